@@ -1,0 +1,63 @@
+# One line declares a folder's library or its test program. Sources are found by glob.
+
+include(GoogleTest)
+
+function(_ostrel_precompiled_headers name)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_link_libraries(${name} PRIVATE fmt::fmt)
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string> <string_view>
+    <unordered_map> <unordered_set> <vector> <fmt/format.h> ${ARGN})
+endfunction()
+
+_ostrel_precompiled_headers(source_pch)
+_ostrel_precompiled_headers(test_pch <gtest/gtest.h>)
+target_link_libraries(test_pch PRIVATE GTest::gtest)
+
+# ostrel_library(<folder> [FLAT] [USES <folder>...] [PRIVATE <system library>...])
+# Makes ostrel_<folder> of the folder's sources; FLAT leaves its sub-folders out.
+function(ostrel_library folder)
+  cmake_parse_arguments(arg "FLAT" "" "USES;PRIVATE" ${ARGN})
+  string(REPLACE "/" "_" target ostrel_${folder})
+  if(arg_FLAT)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  endif()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(TRANSFORM arg_USES PREPEND ostrel_)
+  add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${target} PUBLIC fmt::fmt ${arg_USES} PRIVATE ${arg_PRIVATE})
+  target_precompile_headers(${target} REUSE_FROM source_pch)
+endfunction()
+
+# ostrel_program(<name> <main source> <folder>...)
+function(ostrel_program name main)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${main})
+    return()
+  endif()
+  list(TRANSFORM ARGN PREPEND ostrel_ OUTPUT_VARIABLE libraries)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${libraries})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()
+
+# ostrel_tests(<folder> <library>...)
+# Makes <folder>_tests of tests/<folder>, and one program of each file in bench/<folder>, on the same libraries.
+function(ostrel_tests folder)
+  string(REPLACE "/" "_" name ${folder})
+  list(TRANSFORM ARGN PREPEND ostrel_ OUTPUT_VARIABLE libraries)
+  set_property(GLOBAL PROPERTY ostrel_test_libraries_${folder} ${libraries})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name}_tests PRIVATE ${libraries} GTest::gtest_main)
+  target_precompile_headers(${name}_tests REUSE_FROM test_pch)
+  gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${name} TIMEOUT 600)
+endfunction()

@@ -1,0 +1,60 @@
+// Background work on the process's worker pool: tasks that the frame polls, and parallel loops.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace OstrelKethra {
+
+// Work queued on the pool. Dropping the handle does not cancel it, so the work must own what it reads.
+class Job {
+public:
+    Job() = default;
+    explicit Job(std::function<void()> work);
+
+    explicit operator bool() const { return _state != nullptr; }
+    bool IsDone() const;
+
+    // Blocks until the work is done, and rethrows what it threw. Work that no worker has begun runs on the caller, so
+    // jobs may wait for jobs.
+    void Wait() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+};
+
+// A job with a result.
+template <typename Result>
+class Task {
+public:
+    Task() = default;
+    explicit Task(std::function<Result()> work)
+        : _result(std::make_shared<std::optional<Result>>()),
+          _job([result = _result, work = std::move(work)] { result->emplace(work()); }) {}
+
+    explicit operator bool() const { return static_cast<bool>(_job); }
+    bool IsDone() const { return _job.IsDone(); }
+
+    // Waits as Job::Wait does.
+    Result& Get() const {
+        _job.Wait();
+        return **_result;
+    }
+
+private:
+    std::shared_ptr<std::optional<Result>> _result;
+    Job _job;
+};
+
+template <typename Work>
+auto RunTask(Work work) {
+    return Task<std::invoke_result_t<Work>>(std::move(work));
+}
+
+// Calls body(i) for every i in [0, count) on the caller and the pool, and returns when all are done. May be nested.
+void ParallelFor(int count, const std::function<void(int)>& body);
+
+}  // namespace OstrelKethra

@@ -1,0 +1,154 @@
+#include "base/Utf8.h"
+
+#include <utf8proc.h>
+
+namespace OstrelKethra::Utf8 {
+namespace {
+
+constexpr char32_t ReplacementCharacter = U'\uFFFD';
+
+utf8proc_category_t CategoryOf(char32_t character) {
+    return utf8proc_category(static_cast<int>(character));
+}
+
+std::string Map(std::string_view text, char32_t (*change)(char32_t)) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) Append(result, change(Next(text, offset)));
+    return result;
+}
+
+std::size_t OffsetOf(std::string_view text, int characterIndex) {
+    std::size_t offset = 0;
+    for (; characterIndex > 0 && offset < text.size(); --characterIndex) Next(text, offset);
+    return offset;
+}
+
+}  // namespace
+
+char32_t Next(std::string_view text, std::size_t& offset) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + offset;
+    utf8proc_int32_t character = 0;
+    const auto size = utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size() - offset), &character);
+    offset += size > 0 ? static_cast<std::size_t>(size) : 1;
+    return size > 0 ? static_cast<char32_t>(character) : ReplacementCharacter;
+}
+
+void Append(std::string& text, char32_t character) {
+    utf8proc_uint8_t bytes[4];
+    text.append(bytes, bytes + utf8proc_encode_char(static_cast<int>(character), bytes));
+}
+
+std::u32string Decode(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t offset = 0; offset < text.size();) characters += Next(text, offset);
+    return characters;
+}
+
+std::string Encode(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) Append(text, character);
+    return text;
+}
+
+std::string Repair(std::string_view text) {
+    return Map(text, [](char32_t character) { return character; });
+}
+
+int Length(std::string_view text) {
+    int length = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++length) Next(text, offset);
+    return length;
+}
+
+std::string_view Left(std::string_view text, int count) {
+    return text.substr(0, OffsetOf(text, count));
+}
+std::string_view Skip(std::string_view text, int count) {
+    return text.substr(OffsetOf(text, count));
+}
+std::string_view Substring(std::string_view text, int start, int count) {
+    return Left(Skip(text, start), count);
+}
+std::string_view Trim(std::string_view text) {
+    return TrimEnd(TrimStart(text));
+}
+
+std::string_view TrimStart(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        if (!IsWhiteSpace(Next(text, offset))) return text.substr(start);
+    }
+    return {};
+}
+
+std::string_view TrimEnd(std::string_view text) {
+    std::size_t end = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (!IsWhiteSpace(Next(text, offset))) end = offset;
+    }
+    return text.substr(0, end);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator, bool keepEmpty) {
+    std::vector<std::string_view> pieces;
+    for (;;) {
+        const std::size_t end = text.find(separator);
+        const std::string_view piece = text.substr(0, end);
+        if (keepEmpty || !piece.empty()) pieces.push_back(piece);
+        if (end == std::string_view::npos) return pieces;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t found = 0; !from.empty() && (found = text.find(from)) != std::string_view::npos;) {
+        result.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return result.append(text);
+}
+
+char32_t ToLower(char32_t character) {
+    return static_cast<char32_t>(utf8proc_tolower(static_cast<int>(character)));
+}
+char32_t ToUpper(char32_t character) {
+    return static_cast<char32_t>(utf8proc_toupper(static_cast<int>(character)));
+}
+std::string ToLower(std::string_view text) {
+    return Map(text, ToLower);
+}
+std::string ToUpper(std::string_view text) {
+    return Map(text, ToUpper);
+}
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return ToLower(a) == ToLower(b);
+}
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    return ToLower(text).find(ToLower(part)) != std::string::npos;
+}
+
+bool IsLetter(char32_t character) {
+    const utf8proc_category_t category = CategoryOf(character);
+    return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+}
+
+bool IsDigit(char32_t character) {
+    return CategoryOf(character) == UTF8PROC_CATEGORY_ND;
+}
+bool IsLetterOrDigit(char32_t character) {
+    return IsLetter(character) || IsDigit(character);
+}
+bool IsControl(char32_t character) {
+    return CategoryOf(character) == UTF8PROC_CATEGORY_CC;
+}
+
+bool IsWhiteSpace(char32_t character) {
+    if ((character >= U'\t' && character <= U'\r') || character == U'\x85') return true;
+    const utf8proc_category_t category = CategoryOf(character);
+    return category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP;
+}
+
+}  // namespace OstrelKethra::Utf8
