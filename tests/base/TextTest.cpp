@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "base/EnumNames.h"
+#include "base/Math.h"
+#include "base/Numbers.h"
+#include "base/Utf8.h"
+
+namespace OstrelKethra {
+namespace {
+
+OSTREL_ENUM(Fruit, std::uint8_t, Apple, Pear = 5,
+            Plum,  // Comments and a trailing comma are not members.
+);
+
+TEST(Utf8, WorksOnCharactersNotBytes) {
+    EXPECT_EQ(Utf8::Length("Ёж ok"), 5);
+    EXPECT_EQ(Utf8::Substring("Привет", 1, 3), "рив");
+    EXPECT_EQ(Utf8::Left("да", 9), "да");
+    EXPECT_EQ(Utf8::ToLower("ЁЖ Ok"), "ёж ok");
+    EXPECT_EQ(Utf8::Trim("\u00A0 а б\n"), "а б");
+    EXPECT_EQ(Utf8::Repair("a\xD0"), "a\uFFFD");
+}
+
+TEST(Numbers, FormatsByPattern) {
+    const struct {
+        float Value;
+        const char *Pattern, *Text;
+    } cases[] = {
+        {2.5f, "0", "3"},
+        {9.96f, "0.0", "10.0"},
+        {1.005f, "0.00", "1.01"},
+        {1.5f, "0.##", "1.5"},
+        {2.0f, "0.##", "2"},
+        {7.0f, "00", "07"},
+        {-0.04f, "0.0", "0.0"},
+        {-1.25f, "0.0", "-1.3"},
+        {0.3f, "+0.0;-0.0", "+0.3"},
+        {-3.0f, "+0.0;-0.0", "-3.0"},
+        {-0.01f, "+0.0;-0.0", "+0.0"},
+        {0.0f, "+0;-0;0", "0"},
+        {NaN, "0.0", "NaN"},
+    };
+    for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text);
+}
+
+TEST(Numbers, ParsesOnlyWholeTexts) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseFloat("-1.5e1"), -15.0f);
+    for (const char* text : {"", "1x", "1,5", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
+}
+
+TEST(EnumNames, GoBothWays) {
+    EXPECT_EQ(NameOf(Fruit{6}), "Plum");
+    EXPECT_EQ(ParseEnum<Fruit>("pear"), Fruit::Pear);
+    EXPECT_FALSE(ParseEnum<Fruit>("Fig"));
+    EXPECT_FALSE(IsDefined(Fruit{1}));
+    EXPECT_EQ(EnumValues<Fruit>().size(), 3u);
+}
+
+}  // namespace
+}  // namespace OstrelKethra
