@@ -1,0 +1,46 @@
+#include "platform/scene/Handle.h"
+
+#include <deque>
+#include <vector>
+
+namespace OstrelKethra::Platform {
+namespace {
+
+class LifeSlots {
+public:
+    SceneId* Acquire() {
+        if (_free.empty()) _free.push_back(&_slots.emplace_back());
+        SceneId* slot = _free.back();
+        _free.pop_back();
+        *slot = ++_lastId;
+        return slot;
+    }
+
+    void Release(SceneId* slot) {
+        *slot = 0;
+        _free.push_back(slot);
+    }
+
+private:
+    std::deque<SceneId> _slots;
+    std::vector<SceneId*> _free;
+    SceneId _lastId = 0;
+};
+
+// Never destroyed: handles in static caches may be tested while the process exits.
+LifeSlots& Slots() {
+    static auto* slots = new LifeSlots;
+    return *slots;
+}
+
+}  // namespace
+
+SceneObject::SceneObject() : _lifeSlot(Slots().Acquire()) {
+    _id = *_lifeSlot;
+}
+
+SceneObject::~SceneObject() {
+    Slots().Release(_lifeSlot);
+}
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,119 @@
+// A node's transform. The world transform is a cache: a write marks the subtree stale, and a read
+// rebuilds only the chain of ancestors that it needs.
+#include "platform/scene/Node.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+// A rotation as seen through a parent whose axes are flipped by `signs`. Its own inverse.
+Quaternion Reflected(Quaternion rotation, Vector3 signs) {
+    return {rotation.X * signs.Y * signs.Z, rotation.Y * signs.X * signs.Z, rotation.Z * signs.X * signs.Y, rotation.W};
+}
+
+Vector3 SignsOf(Vector3 scale) {
+    return {SignOrOne(scale.X), SignOrOne(scale.Y), SignOrOne(scale.Z)};
+}
+
+// An axis that is scaled to nothing collapses to zero instead of dividing by it.
+Vector3 Divided(Vector3 v, Vector3 scale) {
+    for (int axis = 0; axis < 3; ++axis) v[axis] = scale[axis] != 0.0f ? v[axis] / scale[axis] : 0.0f;
+    return v;
+}
+
+}  // namespace
+
+void Node::SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    MarkMoved();
+}
+
+void Node::SetLocalRotation(Quaternion rotation) {
+    // Rotations are fed back into themselves frame after frame, and would drift off unit length.
+    const bool drifted = !(std::abs(Quaternion::Dot(rotation, rotation) - 1.0f) < 1e-6f);
+    _localRotation = drifted ? rotation.Normalized() : rotation;
+    MarkMoved();
+}
+
+void Node::SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    MarkMoved();
+}
+
+void Node::SetLocalPose(Vector3 position, Quaternion rotation) {
+    _localPosition = position;
+    SetLocalRotation(rotation);
+}
+
+Vector3 Node::LossyScale() const {
+    const Matrix4& matrix = LocalToWorld();
+    return {Vector3::Dot(matrix.Axis(0), Right()), Vector3::Dot(matrix.Axis(1), Up()),
+            Vector3::Dot(matrix.Axis(2), Forward())};
+}
+
+void Node::SetLossyScale(Vector3 scale) {
+    SetLocalScale(Vector3::One);
+    SetLocalScale(Divided(scale, LossyScale()));
+}
+
+void Node::SetPosition(Vector3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+void Node::SetRotation(Quaternion rotation) {
+    SetLocalRotation(_parent ? Reflected(_parent->Rotation().Inverse() * rotation, _parent->World().ScaleSigns)
+                             : rotation);
+}
+
+void Node::SetPose(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Node::RotateAround(Vector3 pivot, Quaternion worldTurn) {
+    SetPose(pivot + worldTurn * (Position() - pivot), worldTurn * Rotation());
+}
+
+void Node::LookAt(Vector3 target, Vector3 up) {
+    if (!Vector3::Approximately(target, Position())) SetRotation(Quaternion::LookRotation(target - Position(), up));
+}
+
+Vector3 Node::InverseTransformVector(Vector3 world) const {
+    const Matrix4& matrix = LocalToWorld();
+    const float volume = matrix.Determinant3();
+    if (!std::isnormal(volume)) return Divided(InverseTransformDirection(world), LossyScale());
+    const auto along = [&](int first, int second) {
+        return Vector3::Dot(world, Vector3::Cross(matrix.Axis(first), matrix.Axis(second)));
+    };
+    return Vector3(along(1, 2), along(2, 0), along(0, 1)) / volume;
+}
+
+void Node::ClearChanged() {
+    World();  // Only a fresh node hears of its ancestors' next move.
+    _changed = false;
+}
+
+void Node::RefreshWorld() const {
+    if (_parent) {
+        const WorldTransform& above = _parent->World();
+        _world = {above.Matrix * LocalMatrix(), above.Rotation * Reflected(_localRotation, above.ScaleSigns),
+                  Vector3::Scale(above.ScaleSigns, SignsOf(_localScale))};
+    } else {
+        _world = {LocalMatrix(), _localRotation, SignsOf(_localScale)};
+    }
+    _worldStale = false;
+}
+
+void Node::MarkMoved() {
+    if (_worldStale) return;
+    _worldStale = true;
+    _changed = true;
+    NotifyChanged();
+    for (Node* child : _children) child->MarkMoved();
+}
+
+void Node::NotifyChanged() {
+    if (!_hasChangeListener) return;
+    for (const auto& component : _components) component->OnNodeChanged();
+}
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,67 @@
+// The state behind `Scene`: the roots, who wants which frame hook, and what is due to be destroyed.
+// Internal to the scene.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/RoutineRunner.h"
+
+namespace OstrelKethra::Platform {
+
+class Scheduler {
+public:
+    using Hook = void (Component::*)();
+
+    // The components that override one hook, in the order they run.
+    class Phase {
+    public:
+        explicit Phase(Hook hook) : _hook(hook) {}
+
+        // Takes effect the next time the phase runs.
+        void Add(Component& component) { _joining.emplace_back(&component); }
+        void Run();
+        const std::vector<Handle<Component>>& Members();
+
+    private:
+        Hook _hook;
+        std::vector<Handle<Component>> _members;
+        std::vector<Handle<Component>> _joining;
+    };
+
+    Phase Updates{&Component::Update};
+    Phase Animations{&Component::Animate};
+    Phase LateUpdates{&Component::LateUpdate};
+    Phase GuiPasses{&Component::OnGui};
+
+    static Scheduler& Instance();
+    // One failing component is logged, and does not take the frame down with it.
+    static void RunGuarded(Component& component, Hook hook);
+
+    std::vector<Node*>& Roots() { return _roots; }
+    RoutineRunner& Routines() { return _routines; }
+
+    void Register(Component& component);
+    void StartNewComponents();
+
+    void DestroyLater(Node* node, float gameSeconds);
+    void DestroyLater(Component* component) { _doomedComponents.emplace_back(component); }
+    void DestroyDue();
+    void DestroyAllButTemplates();
+
+private:
+    struct DoomedNode {
+        Handle<Node> Target;
+        double DueAt = 0.0;
+    };
+
+    static void StartOnce(Component& component);
+
+    std::vector<Node*> _roots;
+    std::vector<Handle<Component>> _unstarted;
+    std::vector<DoomedNode> _doomedNodes;
+    std::vector<Handle<Component>> _doomedComponents;
+    RoutineRunner _routines;
+};
+
+}  // namespace OstrelKethra::Platform
