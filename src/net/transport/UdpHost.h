@@ -1,0 +1,71 @@
+// One ENet socket with its connections and the thread that services it; both ends of the UDP transport are made of it.
+#pragma once
+
+#include <enet/enet.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "net/transport/TransportEventQueue.h"
+
+namespace OstrelKethra::Shared {
+
+class UdpHost {
+public:
+    // A host with a key accepts the peers that offer it; one without only connects.
+    struct Options {
+        std::optional<ENetAddress> Address{};
+        std::optional<std::uint32_t> KeyHash{};
+        int MaxPeers = 1;
+        int TimeoutMs = DisconnectTimeoutMs;
+    };
+
+    static std::optional<ENetAddress> Resolve(const std::string& host, int port);
+
+    // Throws std::system_error when there is no socket to be had.
+    explicit UdpHost(const Options& options);
+    ~UdpHost();
+
+    std::optional<PeerId> Connect(const ENetAddress& address, std::uint32_t keyHash);
+    void Poll(TransportListener& listener);
+    void Send(PeerId peer, Packet packet, Delivery delivery);
+    void Flush();
+    void Disconnect(PeerId peer);
+
+    int PingMs(PeerId peer) const;
+    bool IsLoopback(PeerId peer) const;
+    int Port() const { return _host->address.port; }
+
+private:
+    struct Connection {
+        ENetPeer* Peer = nullptr;
+        bool Established = false;
+        std::uint32_t LastHeard = 0;  // On ENet's millisecond clock.
+    };
+
+    void Run(std::stop_token stop);
+
+    // These expect the lock to be held.
+    void Service();
+    void Admit(ENetPeer* peer, std::uint32_t offeredKey);
+    void Receive(ENetPeer* peer, const ENetPacket& packet, Delivery delivery);
+    void DropSilentPeers();
+    PeerId Track(ENetPeer* peer);
+    void Abort(PeerId id, DisconnectReason reason);
+    void Forget(PeerId id, DisconnectReason reason);
+    ENetPeer* Find(PeerId id) const;
+
+    const Options _options;
+    ENetHost* _host = nullptr;
+    TransportEventQueue _delivering;  // The polling thread's own.
+
+    mutable std::mutex _lock;  // Guards the host and everything below.
+    std::map<PeerId, Connection> _connections;
+    PeerId _lastId = 0;
+    TransportEventQueue _undelivered;
+
+    std::jthread _thread;
+};
+
+}  // namespace OstrelKethra::Shared
