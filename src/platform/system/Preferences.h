@@ -1,0 +1,33 @@
+// The player's persistent key-value store. It holds the client token, so only its owner can read the file and no
+// value is ever logged.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace OstrelKethra::Platform::Preferences {
+
+// ostrel-kethra/preferences.json in the user's configuration folder; empty when there is no such folder.
+std::filesystem::path DefaultFile();
+
+// Replaces the store by the file's content. A file that cannot be read is set aside under another name. With an empty
+// path, and before the first call, the store lives in memory only.
+void Open(const std::filesystem::path& file);
+
+bool Has(std::string_view key);
+
+// A missing value, or one of another type, gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.0f);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Remove(std::string_view key);
+
+// Writes the store if it changed, replacing the file in one step. A failure is logged and gives false.
+bool Flush();
+
+}  // namespace OstrelKethra::Platform::Preferences
