@@ -1,0 +1,32 @@
+#include "platform/audio/AudioClip.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace OstrelKethra::Platform {
+
+AudioClipPtr AudioClip::Create(std::string name, AudioSamples samples) {
+    AudioClipPtr clip = CreateLazy(std::move(name), [&samples] { return std::move(samples); });
+    clip->Load();
+    return clip;
+}
+
+AudioClipPtr AudioClip::CreateLazy(std::string name, Source source) {
+    return std::make_shared<AudioClip>(std::move(name), std::move(source));
+}
+
+void AudioClip::Load() const {
+    if (IsLoaded()) return;
+    AudioSamples samples = std::exchange(_source, nullptr)();
+    if (samples.Channels < 1 || samples.Channels > AudioOutputChannels || samples.Rate < 1) {
+        throw std::invalid_argument("Audio clip " + _name + " must be mono or stereo, at a positive rate");
+    }
+    _samples = std::move(samples);
+}
+
+const AudioSamples& AudioClip::Samples() const {
+    Load();
+    return _samples;
+}
+
+}  // namespace OstrelKethra::Platform
