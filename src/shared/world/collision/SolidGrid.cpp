@@ -1,0 +1,39 @@
+#include "shared/world/collision/SolidGrid.h"
+
+#include "base/Math.h"
+
+namespace OstrelKethra::Shared {
+namespace {
+
+constexpr int FarthestCell = 1 << 24;  // Leaves a ray's walk room to count on without overflowing.
+
+}  // namespace
+
+int SolidGrid::CellOf(float coordinate) {
+    return std::clamp(FloorToInt(coordinate / CellSize), -FarthestCell, FarthestCell);
+}
+
+SolidGrid::CellRange SolidGrid::RangeOf(const PlanRect& area) {
+    return {Bounded(CellOf(area.X0)), Bounded(CellOf(area.X1)), Bounded(CellOf(area.Z0)), Bounded(CellOf(area.Z1))};
+}
+
+template <class Edit>
+void SolidGrid::EditCellsOf(const Solid& solid, Edit edit) {
+    const CellRange range = RangeOf(solid.PlanBounds());
+    for (int cellX = range.X0; cellX <= range.X1; ++cellX)
+        for (int cellZ = range.Z0; cellZ <= range.Z1; ++cellZ) edit(_cells[IndexOf(cellX, cellZ)]);
+}
+
+void SolidGrid::Add(const SolidPtr& solid) {
+    EditCellsOf(*solid, [&](std::vector<SolidPtr>& cell) { cell.push_back(solid); });
+}
+
+void SolidGrid::Remove(const Solid& solid) {
+    // The grid may hold the last reference, so the solid is known only by its address once erasing begins.
+    EditCellsOf(solid, [address = &solid](std::vector<SolidPtr>& cell) {
+        const auto listed = std::ranges::find(cell, address, &SolidPtr::get);
+        if (listed != cell.end()) cell.erase(listed);
+    });
+}
+
+}  // namespace OstrelKethra::Shared
