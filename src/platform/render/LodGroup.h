@@ -1,0 +1,64 @@
+// Shows one of several sets of renderers, by how tall the thing looks. While it is disabled, all of them show.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/render/Fwd.h"
+#include "platform/scene/Component.h"
+
+namespace OstrelKethra::Platform {
+
+struct View;
+
+struct LodLevel {
+    float ScreenHeight = 0.0f;  // Shown down to this share of the screen's height.
+    std::vector<Handle<Renderer>> Renderers;
+};
+
+class LodGroup : public Component {
+public:
+    static constexpr int MaxLevels = 8;
+
+    // What a camera shows. A level equal to the number of levels is none at all.
+    struct Choice {
+        int Level = 0;
+        int FadingLevel = -1;  // The level on its way out, if any.
+        float Fade = 1.0f;     // How far Level has come in.
+    };
+
+    LodGroup() = default;
+    explicit LodGroup(std::vector<LodLevel> levels) { SetLevels(std::move(levels)); }
+
+    bool CrossFade = false;  // Dissolves from level to level over a moment.
+    Vector3 LocalCenter;
+    float Size = 1.0f;  // The longest side of the thing, before its node's scale.
+
+    // The most detailed first; below the last one's height nothing is drawn. Setting them recalculates the bounds.
+    const std::vector<LodLevel>& Levels() const { return _levels; }
+    int LevelCount() const { return static_cast<int>(_levels.size()); }
+    void SetLevels(std::vector<LodLevel> levels);
+    void SetScreenHeight(int level, float screenHeight) { _levels.at(level).ScreenHeight = screenHeight; }
+    void RecalculateBounds();
+    void ForceLevel(int level) { _forcedLevel = level; }  // Below 0 leaves it to the cameras again.
+
+    // For the renderer. Asking again for the same view costs nothing.
+    const Choice& Choose(const View& view);
+
+    Component* CloneOnto(Node& node) const override;
+    void RemapReferences(const CloneMap& map) override;
+
+private:
+    void ClaimRenderers();
+    int LevelFor(const View& view) const;
+    Choice FadeTo(int level);
+
+    std::vector<LodLevel> _levels;
+    int _forcedLevel = -1;
+    int _chosenForView = -1;
+    Choice _choice;
+    Choice _onScreen;
+    int _lastScreenFrame = -2;
+};
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,102 @@
+#include "platform/render/MeshData.h"
+
+#include <algorithm>
+
+namespace OstrelKethra::Platform {
+namespace {
+
+template <typename Visitor>
+void ForEachTriangle(const MeshData& mesh, Visitor&& visit) {
+    for (const SubMesh& subMesh : mesh.SubMeshes) {
+        if (subMesh.Topology != MeshTopology::Triangles) continue;
+        const std::vector<int>& indices = subMesh.Indices;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) visit(indices[i], indices[i + 1], indices[i + 2]);
+    }
+}
+
+// Sums of face areas are far shorter than what Vector3 still takes for a direction.
+Vector3 UnitOr(Vector3 sum, Vector3 fallback) {
+    const float length = sum.Length();
+    return length > 0.0f ? sum / length : fallback;
+}
+
+}  // namespace
+
+int MeshData::TriangleCount() const {
+    int count = 0;
+    for (const SubMesh& subMesh : SubMeshes) {
+        if (subMesh.Topology == MeshTopology::Triangles) count += static_cast<int>(subMesh.Indices.size() / 3);
+    }
+    return count;
+}
+
+std::vector<int> MeshData::Triangles() const {
+    std::vector<int> indices;
+    indices.reserve(TriangleCount() * 3);
+    ForEachTriangle(*this, [&](int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); });
+    return indices;
+}
+
+Color MeshData::ColorAt(int vertex) const {
+    if (!Colors.empty()) return Colors[vertex];
+    return Colors32.empty() ? Color::White : Color(Colors32[vertex]);
+}
+
+int MeshData::FindBlendShape(std::string_view name) const {
+    const auto found = std::ranges::find(BlendShapes, name, &BlendShape::Name);
+    return found == BlendShapes.end() ? -1 : static_cast<int>(found - BlendShapes.begin());
+}
+
+Bounds MeshData::ComputeBounds() const {
+    return Bounds::Around(Positions);
+}
+
+void MeshData::Clear() {
+    const auto clear = [](auto&... streams) { (streams.clear(), ...); };
+    clear(Positions, Normals, Tangents, Colors, Colors32, Uv0, Uv3, BoneWeights, BindPoses, BlendShapes);
+    for (SubMesh& subMesh : SubMeshes) subMesh.Indices.clear();
+}
+
+void MeshData::TransformVertex(int vertex, const Matrix4& matrix) {
+    Positions[vertex] = matrix.MultiplyPoint(Positions[vertex]);
+    if (!Normals.empty()) Normals[vertex] = matrix.MultiplyNormal(Normals[vertex]);
+    if (Tangents.empty()) return;
+    Vector4& tangent = Tangents[vertex];
+    tangent = {matrix.MultiplyVector(tangent.XYZ()).Normalized(), tangent.W * SignOrOne(matrix.Determinant3())};
+}
+
+void MeshData::RecalculateNormals() {
+    Normals.assign(Positions.size(), Vector3::Zero);
+    ForEachTriangle(*this, [&](int a, int b, int c) {
+        const Vector3 face = Vector3::Cross(Positions[b] - Positions[a], Positions[c] - Positions[a]);
+        for (const int corner : {a, b, c}) Normals[corner] += face;
+    });
+    for (Vector3& normal : Normals) normal = UnitOr(normal, Vector3::Up);
+}
+
+void MeshData::RecalculateTangents() {
+    if (Normals.size() != Positions.size()) RecalculateNormals();
+    std::vector<Vector3> alongU(Positions.size());
+    std::vector<Vector3> alongV(Positions.size());
+    ForEachTriangle(*this, [&](int a, int b, int c) {
+        if (Uv0.empty()) return;
+        const Vector3 toB = Positions[b] - Positions[a];
+        const Vector3 toC = Positions[c] - Positions[a];
+        const Vector2 uvToB = Uv0[b] - Uv0[a];
+        const Vector2 uvToC = Uv0[c] - Uv0[a];
+        const float winding = SignOrOne(Vector2::Cross(uvToB, uvToC));
+        for (const int corner : {a, b, c}) {
+            alongU[corner] += (toB * uvToC.Y - toC * uvToB.Y) * winding;
+            alongV[corner] += (toC * uvToB.X - toB * uvToC.X) * winding;
+        }
+    });
+    Tangents.resize(Positions.size());
+    for (std::size_t i = 0; i < Positions.size(); ++i) {
+        const Vector3 normal = Normals[i];
+        const Vector3 inSurface = Vector3::ProjectOnPlane(UnitOr(alongU[i], Vector3::Zero), normal);
+        const Vector3 tangent = inSurface.NormalizedOr(normal.AnyPerpendicular());
+        Tangents[i] = {tangent, SignOrOne(Vector3::Dot(Vector3::Cross(normal, tangent), alongV[i]))};
+    }
+}
+
+}  // namespace OstrelKethra::Platform

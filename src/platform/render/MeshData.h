@@ -1,0 +1,71 @@
+// The vertices and indices of a mesh as plain arrays: built, read and changed on any thread, without a GPU.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
+
+namespace OstrelKethra::Platform {
+
+enum class MeshTopology : std::uint8_t { Triangles, Lines };
+
+// The part of a mesh that one material draws; it may be empty. The front of triangle (a, b, c) is the side that
+// cross(b - a, c - a) points to. The GPU gets 16-bit indices whenever the vertices allow it.
+struct SubMesh {
+    std::vector<int> Indices;
+    MeshTopology Topology = MeshTopology::Triangles;
+};
+
+// Up to four bones that move a vertex. The weights sum to 1.
+struct BoneWeight {
+    std::array<int, 4> Bones{};
+    std::array<float, 4> Weights{};
+};
+
+// Offsets per vertex at full weight (100). The normals may be left out.
+struct BlendShape {
+    std::string Name;
+    std::vector<Vector3> PositionDeltas;
+    std::vector<Vector3> NormalDeltas;
+};
+
+// Every vertex stream is either empty or as long as Positions.
+struct MeshData {
+    std::vector<Vector3> Positions;
+    std::vector<Vector3> Normals;
+    std::vector<Vector4> Tangents;  // W is the sign of the bitangent.
+    std::vector<Color> Colors;      // Fill this or Colors32. Shaders get either as it is, with no gamma conversion.
+    std::vector<Color32> Colors32;
+    std::vector<Vector2> Uv0;
+    std::vector<Vector4> Uv3;
+    std::vector<BoneWeight> BoneWeights;
+    std::vector<SubMesh> SubMeshes;
+    std::vector<Matrix4> BindPoses;  // Per bone: from mesh space to the bone's space.
+    std::vector<BlendShape> BlendShapes;
+
+    int VertexCount() const { return static_cast<int>(Positions.size()); }
+    int SubMeshCount() const { return static_cast<int>(SubMeshes.size()); }
+    int TriangleCount() const;
+    std::vector<int> Triangles() const;  // The indices of all triangle submeshes, one after another.
+    bool HasColors() const { return !Colors.empty() || !Colors32.empty(); }
+    Color ColorAt(int vertex) const;                  // From whichever stream is filled; white without one.
+    int FindBlendShape(std::string_view name) const;  // -1 when there is none.
+    Bounds ComputeBounds() const;
+
+    // Empties every stream and submesh, but keeps the submeshes and all the memory: for meshes rewritten each frame.
+    void Clear();
+    void TransformVertex(int vertex, const Matrix4& matrix);  // Its position, normal and tangent.
+    void RecalculateNormals();                                // Smooth across shared vertices, weighted by area.
+    void RecalculateTangents();                               // From the normals and Uv0.
+};
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,155 @@
+#include "platform/render/RenderPipeline.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/gl/Gl.h"
+#include "platform/render/gl/PassState.h"
+#include "platform/render/gl/ViewPainter.h"
+#include "platform/render/pipeline/ImmediateDraws.h"
+
+namespace OstrelKethra::Platform::RenderPipeline {
+namespace {
+
+constexpr float MinRenderScale = 0.1f;
+constexpr float MaxRenderScale = 2.0f;
+
+struct Pipeline {
+    int Width = 1280;
+    int Height = 720;
+    Event<Camera&> CameraBegins;
+    Event<Camera&> CameraEnded;
+    std::vector<Handle<Camera>> Cameras;
+    VisibleSet Visible;
+    std::optional<ViewPainter> Painter;  // While there is a context.
+    RenderTexturePtr ScreenPicture;      // What the screen's cameras draw into, at the render scale.
+};
+
+// Never destroyed: the context may be detached after main has returned.
+Pipeline& ThePipeline() {
+    static auto* pipeline = new Pipeline;
+    return *pipeline;
+}
+
+RenderTexture& ScreenPicture() {
+    Pipeline& pipeline = ThePipeline();
+    const QualitySettings& quality = QualitySettings::Current();
+    const float scale = Clamp(quality.RenderScale, MinRenderScale, MaxRenderScale);
+    const int width = Max(RoundToInt(pipeline.Width * scale), 1);
+    const int height = Max(RoundToInt(pipeline.Height * scale), 1);
+    RenderTexturePtr& picture = pipeline.ScreenPicture;
+    if (!picture || picture->Width() != width || picture->Height() != height ||
+        picture->Samples() != quality.AntiAliasing) {
+        picture = RenderTexture::Create("screen", width, height, quality.AntiAliasing);
+    }
+    return *picture;
+}
+
+void RenderCamera(Camera& camera, bool paint) {
+    Pipeline& pipeline = ThePipeline();
+    pipeline.CameraBegins.Raise(camera);
+    const double start = MonotonicSeconds();
+    const View view(camera);
+    pipeline.Visible.Gather(view, Gl::DeviceLimits().UniformAlignment);
+    RenderStats::ThisFrame().RenderSeconds += MonotonicSeconds() - start;
+    if (paint) {
+        const DriverTimer timer;
+        pipeline.Painter->Paint(view, pipeline.Visible, camera.Target ? *camera.Target : ScreenPicture());
+        if (camera.Target) camera.Target->EndDrawing();
+    }
+    pipeline.CameraEnded.Raise(camera);
+}
+
+// Cameras of equal depth keep the order in which they were switched on.
+void OrderCameras() {
+    std::vector<Handle<Camera>>& cameras = ThePipeline().Cameras;
+    cameras.clear();
+    for (Camera* camera : Camera::Running()) {
+        cameras.insert(std::ranges::upper_bound(cameras, camera->Depth, {}, [](Camera* other) { return other->Depth; }),
+                       camera);
+    }
+}
+
+void Present(bool anyPicture, std::uint32_t framebuffer) {
+    Pipeline& pipeline = ThePipeline();
+    const DriverTimer timer;
+    if (anyPicture) pipeline.ScreenPicture->EndDrawing();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, pipeline.Width, pipeline.Height);
+    if (anyPicture) return pipeline.Painter->Present(pipeline.ScreenPicture);
+    ResetRenderState();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+void AttachContext() {
+    Gl::AttachContext();
+    ThePipeline().Painter.emplace();
+}
+
+void DetachContext() {
+    ThePipeline().Painter.reset();
+    ThePipeline().ScreenPicture = nullptr;
+    Gl::DetachContext();
+}
+
+std::string DeviceName() {
+    return Gl::HasContext() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+void SetScreenSize(int width, int height) {
+    ThePipeline().Width = Max(width, 1);
+    ThePipeline().Height = Max(height, 1);
+}
+
+int ScreenWidth() {
+    return ThePipeline().Width;
+}
+
+int ScreenHeight() {
+    return ThePipeline().Height;
+}
+
+void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer) {
+    const bool paint = rasterise == Rasterise::Yes && Gl::HasContext();
+    Gl::CollectGarbage();
+    if (paint) glDisable(GL_SCISSOR_TEST);
+    OrderCameras();
+    bool anyPicture = false;
+    for (Camera* camera : ThePipeline().Cameras) {
+        if (!camera) continue;
+        anyPicture |= !camera->Target;
+        RenderCamera(*camera, paint);
+    }
+    if (paint) Present(anyPicture, framebuffer);
+}
+
+void EndFrame() {
+    ImmediateDraws::Instance().Clear();
+    RenderStats::EndFrame();
+}
+
+void RenderNow(Camera& camera) {
+    if (!camera.Target) return Log::Error("A camera was asked to render without a target");
+    if (!Gl::HasContext()) return RenderCamera(camera, false);
+    Gl::CollectGarbage();
+    const Gl::TargetScope restoreTarget;
+    RenderCamera(camera, true);
+}
+
+Event<Camera&>& CameraBegins() {
+    return ThePipeline().CameraBegins;
+}
+
+Event<Camera&>& CameraEnded() {
+    return ThePipeline().CameraEnded;
+}
+
+}  // namespace OstrelKethra::Platform::RenderPipeline

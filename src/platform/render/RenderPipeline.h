@@ -1,0 +1,39 @@
+// The renderer as the frame loop sees it. Each frame: RenderFrame after the late updates, then the interface, then
+// EndFrame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Event.h"
+#include "platform/render/Fwd.h"
+
+namespace OstrelKethra::Platform::RenderPipeline {
+
+// Once an OpenGL ES 3 context is current, and before it is destroyed. Without one, frames are only counted.
+void AttachContext();
+void DetachContext();
+std::string DeviceName();  // Empty without a context.
+
+void SetScreenSize(int width, int height);
+int ScreenWidth();
+int ScreenHeight();
+
+enum class Rasterise : bool { No, Yes };
+
+// Culls, sorts and counts for every running camera. When rasterising it leaves the picture in `framebuffer`, which has
+// the screen's size and plain RGBA8 colour (it receives sRGB bytes). That stays bound, with the viewport over all of
+// it, and with blending, culling and the depth test off. It may be called again in the same frame.
+void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer = 0);
+
+// Drops the meshes that were drawn for this frame only, and closes the frame's counters.
+void EndFrame();
+
+// What Camera::Render does. The framebuffer and viewport in use are put back.
+void RenderNow(Camera& camera);
+
+// Raised round each camera's rendering, before anything of the scene is read.
+Event<Camera&>& CameraBegins();
+Event<Camera&>& CameraEnded();
+
+}  // namespace OstrelKethra::Platform::RenderPipeline

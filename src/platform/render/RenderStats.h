@@ -1,0 +1,50 @@
+// Counters of what the renderer does and what the program holds, for benchmarks and reports.
+#pragma once
+
+#include <cstdint>
+
+namespace OstrelKethra::Platform {
+
+// Counted alike whether or not the frame is rasterised.
+struct RenderStats {
+    int SetPassCalls = 0;  // Changes of shader, material or render state.
+    int DrawCalls = 0;
+    int Batches = 0;  // Runs of equal draws; a very long one takes several calls.
+    std::int64_t Triangles = 0;
+    int ShadowCasters = 0;
+    std::int64_t AllocatedBytes = 0;  // By the main thread, from one frame's end to the next.
+    double DriverSeconds = 0.0;       // Of the main thread, spent in the driver submitting or waiting.
+    double RenderSeconds = 0.0;       // Of the main thread, spent culling, sorting and batching.
+
+    static const RenderStats& LastFrame();
+    static RenderStats& ThisFrame();  // Still being added to; the interface adds its own draws.
+    static void EndFrame();
+};
+
+// Adds its lifetime to this frame's DriverSeconds.
+class DriverTimer {
+public:
+    DriverTimer();
+    DriverTimer(const DriverTimer&) = delete;
+    ~DriverTimer();
+
+private:
+    double _start;
+};
+
+struct MemoryStats {
+    int Meshes = 0;
+    int Materials = 0;
+    int Textures = 0;
+    std::int64_t TextureBytes = 0;
+    std::int64_t HeapInUseBytes = 0;
+    std::int64_t HeapReservedBytes = 0;
+
+    static MemoryStats Now();
+    // Everything that the calling thread has asked of operator new since it started.
+    static std::int64_t BytesAllocatedByThisThread();
+};
+
+double MonotonicSeconds();
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,36 @@
+// An sRGB texture with a depth buffer that cameras draw into.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace OstrelKethra::Platform {
+
+class RenderTexture : public Texture {
+public:
+    // `samples` above 1 asks for multisampling; the device's most is used when it has fewer.
+    static RenderTexturePtr Create(std::string name, int width, int height, int samples = 1);
+
+    RenderTexture(std::string name, int width, int height, int samples);
+
+    int Samples() const { return _samples; }
+
+    // Waits for the GPU and returns the picture as sRGB bytes, bottom row first. All zero without a graphics context.
+    std::vector<Color32> ReadPixels() const;
+
+    // For the renderer: makes it the target of drawing, and afterwards resolves the samples into the texture.
+    void BeginDrawing();
+    void EndDrawing();
+
+private:
+    void CreateBuffers();
+
+    int _samples;
+    GpuObject _framebuffer;
+    GpuObject _sampledFramebuffer;
+    GpuObject _sampledColor;
+    GpuObject _depth;
+};
+
+}  // namespace OstrelKethra::Platform

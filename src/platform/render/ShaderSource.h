@@ -1,0 +1,61 @@
+// A shader file taken apart: the GLSL with its includes resolved, and what its #pragma lines declare.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/PropertyBlock.h"
+#include "platform/render/Shader.h"
+
+namespace OstrelKethra::Platform {
+
+enum class PropertyType { Float, Vector, Color, HdrColor, Texture, Cube };
+
+struct ShaderProperty {
+    PropertyId Id;
+    PropertyType Type = PropertyType::Float;
+    Vector4 Default;
+    TexturePtr DefaultImage;
+    KeywordSet KeywordWhenSet = 0;  // On while a float is not 0, or a texture is not the default.
+};
+
+// A piece of render state: a number that the file fixes, or that a material's property holds.
+struct StateValue {
+    int Fixed = 0;
+    std::optional<PropertyId> Property;
+
+    int For(const PropertyBlock& material) const {
+        return Property ? static_cast<int>(material.GetFloat(*Property)) : Fixed;
+    }
+};
+
+enum class DepthTest { Always, Less, LessEqual, Greater };
+
+struct ShaderSource {
+    std::string Code;                // Uniforms for the properties, then the body; both stages are compiled from it.
+    std::vector<std::string> Files;  // By the numbers that the compiler's messages use.
+    std::vector<ShaderProperty> Properties;
+    KeywordSet Keywords = 0;
+    int Queue = RenderQueue::Geometry;
+    StateValue SourceBlend{static_cast<int>(BlendFactor::One)};
+    StateValue DestinationBlend{static_cast<int>(BlendFactor::Zero)};
+    StateValue Cull{static_cast<int>(CullMode::Back)};
+    StateValue DepthWrite{1};
+    StateValue DepthCompare{static_cast<int>(DepthTest::LessEqual)};
+    float OffsetFactor = 0.0f;
+    float OffsetUnits = 0.0f;
+    bool CastsShadows = true;  // In opaque queues only.
+
+    const ShaderProperty* FindProperty(PropertyId id) const;
+};
+
+// The text of a file by name, or nothing.
+using ShaderFileReader = std::function<std::optional<std::string_view>(std::string_view)>;
+
+// Throws std::runtime_error, naming the file and line, for a missing include or a malformed #pragma.
+ShaderSource ParseShader(std::string_view fileName, const ShaderFileReader& read);
+
+}  // namespace OstrelKethra::Platform

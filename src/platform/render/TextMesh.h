@@ -1,0 +1,32 @@
+// Text in the world, in the built-in font. It lies in its node's xy plane and reads properly from the -z side.
+#pragma once
+
+#include <string>
+
+#include "platform/render/Renderer.h"
+
+namespace OstrelKethra::Platform {
+
+struct WorldText {
+    std::string Text;       // UTF-8; "\n" starts a line.
+    float EmHeight = 1.0f;  // Metres.
+    Color Tint = Color::White;
+    bool Bold = false;
+    Vector2 Anchor{0.5f, 0.0f};  // The point of the block that sits at the node; (0, 0) is its bottom left.
+};
+
+// Lines are aligned as the anchor is. It is unlit, and neither casts nor receives shadows.
+class TextMesh : public Renderer {
+public:
+    explicit TextMesh(WorldText text);
+
+    const WorldText& GetText() const { return _text; }
+    void SetText(WorldText text);
+
+    Component* CloneOnto(Node& node) const override;
+
+private:
+    WorldText _text;
+};
+
+}  // namespace OstrelKethra::Platform

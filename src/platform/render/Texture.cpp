@@ -1,0 +1,174 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <stdexcept>
+
+#include "base/Math.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+std::atomic<std::int64_t> totalBytes = 0;
+
+TexturePtr SinglePixel(std::string name, TextureFormat format, Color32 color) {
+    return Texture::Create({.Name = std::move(name), .Format = format}, std::span<const Color32>(&color, 1));
+}
+
+int WrapCoordinate(int value, int size, TextureWrap wrap) {
+    return wrap == TextureWrap::Clamp ? Clamp(value, 0, size - 1) : (value % size + size) % size;
+}
+
+void Require(bool condition, const std::string& textureName) {
+    if (!condition) throw std::invalid_argument("the pixels do not fit texture " + textureName);
+}
+
+}  // namespace
+
+TexturePtr Texture::Create(TextureDesc desc) {
+    return std::make_shared<Texture>(std::move(desc));
+}
+
+TexturePtr Texture::Create(TextureDesc desc, std::span<const Color32> pixels) {
+    TexturePtr texture = Create(std::move(desc));
+    texture->SetPixels(pixels);
+    return texture;
+}
+
+TexturePtr Texture::Create(TextureDesc desc, std::span<const Color> pixels) {
+    TexturePtr texture = Create(std::move(desc));
+    texture->SetPixels(pixels);
+    return texture;
+}
+
+const TexturePtr& Texture::White() {
+    static const TexturePtr texture = SinglePixel("white", TextureFormat::Srgb8, {255, 255, 255, 255});
+    return texture;
+}
+
+const TexturePtr& Texture::Black() {
+    static const TexturePtr texture = SinglePixel("black", TextureFormat::Srgb8, {0, 0, 0, 0});
+    return texture;
+}
+
+const TexturePtr& Texture::FlatNormal() {
+    static const TexturePtr texture = SinglePixel("flat normal", TextureFormat::Linear8, {128, 128, 255, 255});
+    return texture;
+}
+
+Vector3 Texture::CubeDirection(CubeFace face, int x, int y, int size) {
+    const float across = (2.0f * x + 1.0f) / size - 1.0f;
+    const float down = (2.0f * y + 1.0f) / size - 1.0f;
+    const Vector3 onFace[CubeFaceCount] = {{1.0f, -down, -across}, {-1.0f, -down, across}, {across, 1.0f, down},
+                                           {across, -1.0f, -down}, {across, -down, 1.0f},  {-across, -down, -1.0f}};
+    return onFace[static_cast<int>(face)].Normalized();
+}
+
+Texture::Texture(TextureDesc desc, WithoutPixels)
+    : Name(std::move(desc.Name)),
+      Sampling{desc.Wrap, desc.Filter, desc.Anisotropy},
+      _width(Max(desc.Width, 1)),
+      _height(desc.Cube ? _width : Max(desc.Height, 1)),
+      _format(desc.Format),
+      _mips(desc.Mips),
+      _cube(desc.Cube),
+      _readable(false) {
+    totalBytes += GpuBytes();
+}
+
+Texture::Texture(TextureDesc desc) : Texture(std::move(desc), WithoutPixels{}) {
+    _readable = true;
+    _floats.resize(PixelCount() * FloatChannels());
+    if (_floats.empty()) _bytes.assign(PixelCount(), Color32{0, 0, 0, 0});
+}
+
+Texture::~Texture() {
+    totalBytes -= GpuBytes();
+}
+
+std::int64_t Texture::TotalBytes() {
+    return totalBytes;
+}
+
+int Texture::MipCount() const {
+    return _mips ? std::bit_width(static_cast<unsigned>(Max(_width, _height))) : 1;
+}
+
+std::size_t Texture::PixelCount() const {
+    return static_cast<std::size_t>(_width) * _height * (_cube ? CubeFaceCount : 1);
+}
+
+int Texture::FloatChannels() const {
+    return _format == TextureFormat::RgbaFloat ? 4 : _format == TextureFormat::RHalf ? 1 : 0;
+}
+
+std::int64_t Texture::GpuBytes() const {
+    const std::int64_t topLevel = PixelCount() * (FloatChannels() > 0 ? 2 * FloatChannels() : sizeof(Color32));
+    return _mips ? topLevel * 4 / 3 : topLevel;
+}
+
+void Texture::MarkRowsChanged(int first, int end) {
+    _firstChangedRow = _changedRowsEnd > 0 ? Min(_firstChangedRow, first) : first;
+    _changedRowsEnd = Max(_changedRowsEnd, end);
+}
+
+void Texture::Store(std::size_t index, Color color) {
+    const float channels[] = {color.R, color.G, color.B, color.A};
+    if (FloatChannels() == 0) _bytes[index] = Color32(color);
+    std::copy_n(channels, FloatChannels(), _floats.begin() + index * FloatChannels());
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+    Require(_readable && pixels.size() == _bytes.size(), Name);
+    std::ranges::copy(pixels, _bytes.begin());
+    MarkRowsChanged(0, _height);
+}
+
+void Texture::SetPixels(std::span<const Color> pixels) {
+    Require(_readable && pixels.size() == PixelCount(), Name);
+    for (std::size_t i = 0; i < pixels.size(); ++i) Store(i, pixels[i]);
+    MarkRowsChanged(0, _height);
+}
+
+void Texture::SetPixels(std::span<const float> channels) {
+    Require(_readable && channels.size() == _floats.size(), Name);
+    std::ranges::copy(channels, _floats.begin());
+    MarkRowsChanged(0, _height);
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    Require(_readable && x >= 0 && x < _width && y >= 0 && y < _height, Name);
+    Store(static_cast<std::size_t>(y) * _width + x, color);
+    MarkRowsChanged(y, y + 1);
+}
+
+void Texture::SetRegion(int x, int y, int width, int height, std::span<const Color32> pixels) {
+    Require(_readable && !_bytes.empty() && x >= 0 && y >= 0 && width >= 0 && height >= 0, Name);
+    Require(x + width <= _width && y + height <= _height && std::ssize(pixels) == width * height, Name);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels.begin() + row * width, width, _bytes.begin() + (y + row) * _width + x);
+    }
+    MarkRowsChanged(y, y + height);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const std::size_t index = WrapCoordinate(y, _height, Sampling.Wrap) * static_cast<std::size_t>(_width) +
+                              WrapCoordinate(x, _width, Sampling.Wrap);
+    if (!_bytes.empty()) return Color(_bytes[index]);
+    if (_floats.empty()) throw std::logic_error("texture " + Name + " is not readable");
+    const float* channels = &_floats[index * FloatChannels()];
+    if (FloatChannels() == 1) return {channels[0], 0.0f, 0.0f, 1.0f};
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+    const float x = u * _width - 0.5f;
+    const float y = v * _height - 0.5f;
+    const int left = FloorToInt(x);
+    const int bottom = FloorToInt(y);
+    const auto alongRow = [&](int row) { return Color::Lerp(GetPixel(left, row), GetPixel(left + 1, row), x - left); };
+    return Color::Lerp(alongRow(bottom), alongRow(bottom + 1), y - bottom);
+}
+
+}  // namespace OstrelKethra::Platform

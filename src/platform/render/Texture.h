@@ -1,0 +1,127 @@
+// An image or cubemap filled in code. Row 0 is the bottom row. It needs no GPU until it is first drawn.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Fwd.h"
+#include "platform/render/GpuObject.h"
+#include "platform/render/LiveCount.h"
+
+namespace OstrelKethra::Platform {
+
+enum class TextureFormat : std::uint8_t {
+    Srgb8,      // RGBA bytes holding a colour picture: shaders read it as linear light.
+    Linear8,    // RGBA bytes holding data: normals, masks.
+    RgbaFloat,  // Linear and unbounded; half precision on the GPU.
+    RHalf,      // One linear channel.
+};
+
+enum class TextureWrap : std::uint8_t { Repeat, Clamp };
+enum class TextureFilter : std::uint8_t { Point, Bilinear, Trilinear };
+enum class CubeFace : std::uint8_t { PositiveX, NegativeX, PositiveY, NegativeY, PositiveZ, NegativeZ };
+inline constexpr int CubeFaceCount = 6;
+
+struct TextureSampling {
+    TextureWrap Wrap = TextureWrap::Repeat;
+    TextureFilter Filter = TextureFilter::Bilinear;
+    int Anisotropy = 1;
+
+    bool operator==(const TextureSampling&) const = default;
+};
+
+struct TextureDesc {
+    std::string Name;
+    int Width = 1;
+    int Height = 1;
+    TextureFormat Format = TextureFormat::Srgb8;
+    bool Mips = false;
+    TextureWrap Wrap = TextureWrap::Repeat;
+    TextureFilter Filter = TextureFilter::Bilinear;
+    int Anisotropy = 1;
+    bool Cube = false;  // Six square faces, whose pixels follow one another in CubeFace order.
+};
+
+class Texture : public LiveCount<Texture> {
+public:
+    static TexturePtr Create(TextureDesc desc);  // All zero.
+    static TexturePtr Create(TextureDesc desc, std::span<const Color32> pixels);
+    static TexturePtr Create(TextureDesc desc, std::span<const Color> pixels);
+
+    static const TexturePtr& White();
+    static const TexturePtr& Black();
+    static const TexturePtr& FlatNormal();
+
+    // The unit direction that pixel (x, y) of a cubemap's face shows.
+    static Vector3 CubeDirection(CubeFace face, int x, int y, int size);
+
+    explicit Texture(TextureDesc desc);
+    Texture(const Texture&) = delete;
+    virtual ~Texture();
+
+    std::string Name;
+    TextureSampling Sampling;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureFormat Format() const { return _format; }
+    bool IsSrgb() const { return _format == TextureFormat::Srgb8; }
+    bool IsCube() const { return _cube; }
+    int MipCount() const;
+
+    // Values are stored as given, with no gamma conversion, and show from the next draw on, with fresh mips.
+    // A wrong number of pixels throws std::invalid_argument.
+    void SetPixels(std::span<const Color32> pixels);
+    void SetPixels(std::span<const Color> pixels);
+    void SetPixels(std::span<const float> channels);  // For the float formats: four per pixel, or one.
+    void SetPixel(int x, int y, Color color);
+    // Replaces a rectangle of a flat byte texture; only the rows it touches are sent to the GPU again.
+    void SetRegion(int x, int y, int width, int height, std::span<const Color32> pixels);
+
+    // Frees the CPU's copy as soon as the GPU has the pixels. They cannot be read or changed afterwards.
+    void DropCpuCopy() { _readable = false; }
+    bool IsReadable() const { return _readable; }
+    Color GetPixel(int x, int y) const;              // Wraps or clamps as the texture does.
+    Color GetPixelBilinear(float u, float v) const;  // Of the stored values.
+    std::span<const Color32> Pixels32() const { return _bytes; }
+
+    // For drawing code inside platform/: binds the texture to the active unit, uploading it first when it has changed.
+    void Bind() const;
+
+    static std::int64_t TotalBytes();  // GPU memory that all living textures take or will take.
+
+protected:
+    struct WithoutPixels {};
+    Texture(TextureDesc desc, WithoutPixels);
+    void BindStorage() const;  // Creates the GPU's texture when there is none.
+
+private:
+    std::size_t PixelCount() const;
+    int FloatChannels() const;
+    std::int64_t GpuBytes() const;
+    void Store(std::size_t index, Color color);
+    void MarkRowsChanged(int first, int end);
+    void Upload() const;
+    void ApplySampling() const;
+
+    friend class RenderTexture;
+
+    int _width;
+    int _height;
+    TextureFormat _format;
+    bool _mips;
+    bool _cube;
+    bool _readable = true;
+    mutable std::vector<Color32> _bytes;
+    mutable std::vector<float> _floats;
+    mutable int _firstChangedRow = 0;
+    mutable int _changedRowsEnd = 0;
+    mutable TextureSampling _appliedSampling;
+    mutable GpuObject _gpu;
+};
+
+}  // namespace OstrelKethra::Platform

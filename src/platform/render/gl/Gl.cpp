@@ -1,0 +1,130 @@
+#include "platform/render/gl/Gl.h"
+
+#include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/render/GpuObject.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+struct DeadObject {
+    GpuKind Kind;
+    GLuint Name;
+};
+
+struct Context {
+    std::atomic<std::uint16_t> Number = 0;  // 0 while there is none.
+    std::uint16_t Made = 0;
+    Gl::Limits Limits;
+    std::mutex DeadMutex;
+    std::vector<DeadObject> Dead;
+};
+
+// Never destroyed: meshes and textures in static caches die after main has returned.
+Context& TheContext() {
+    static auto* context = new Context;
+    return *context;
+}
+
+GLuint Generate(GpuKind kind) {
+    GLuint name = 0;
+    switch (kind) {
+        case GpuKind::Buffer: glGenBuffers(1, &name); break;
+        case GpuKind::VertexArray: glGenVertexArrays(1, &name); break;
+        case GpuKind::Texture: glGenTextures(1, &name); break;
+        case GpuKind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+        case GpuKind::Framebuffer: glGenFramebuffers(1, &name); break;
+        case GpuKind::Program: name = glCreateProgram(); break;
+    }
+    return name;
+}
+
+void Delete(const DeadObject& object) {
+    switch (object.Kind) {
+        case GpuKind::Buffer: glDeleteBuffers(1, &object.Name); break;
+        case GpuKind::VertexArray: glDeleteVertexArrays(1, &object.Name); break;
+        case GpuKind::Texture: glDeleteTextures(1, &object.Name); break;
+        case GpuKind::Renderbuffer: glDeleteRenderbuffers(1, &object.Name); break;
+        case GpuKind::Framebuffer: glDeleteFramebuffers(1, &object.Name); break;
+        case GpuKind::Program: glDeleteProgram(object.Name); break;
+    }
+}
+
+}  // namespace
+
+GpuObject::GpuObject(GpuKind kind) : _name(Generate(kind)), _context(TheContext().Number), _kind(kind) {}
+
+GpuObject::GpuObject(GpuObject&& other) noexcept {
+    *this = std::move(other);
+}
+
+GpuObject& GpuObject::operator=(GpuObject&& other) noexcept {
+    std::swap(_name, other._name);
+    std::swap(_context, other._context);
+    std::swap(_kind, other._kind);
+    return *this;
+}
+
+GpuObject::~GpuObject() {
+    if (!*this) return;
+    const std::scoped_lock lock(TheContext().DeadMutex);
+    TheContext().Dead.push_back({_kind, _name});
+}
+
+GpuObject::operator bool() const {
+    return _name != 0 && _context == TheContext().Number;
+}
+
+namespace Gl {
+
+void AttachContext() {
+    Context& context = TheContext();
+    context.Number = ++context.Made;
+    glGetIntegerv(GL_MAX_SAMPLES, &context.Limits.MaxSamples);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &context.Limits.MaxTextureSize);
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &context.Limits.UniformAlignment);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &context.Limits.MaxAnisotropy);
+    }
+    // A software rasteriser filters anisotropically at many times the cost, and worse than trilinearly.
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (device.starts_with("llvmpipe") || device.starts_with("softpipe")) context.Limits.MaxAnisotropy = 1.0f;
+}
+
+void DetachContext() {
+    const std::scoped_lock lock(TheContext().DeadMutex);
+    TheContext().Number = 0;
+    TheContext().Dead.clear();
+}
+
+bool HasContext() {
+    return TheContext().Number != 0;
+}
+
+const Limits& DeviceLimits() {
+    return TheContext().Limits;
+}
+
+void CollectGarbage() {
+    const std::scoped_lock lock(TheContext().DeadMutex);
+    for (const DeadObject& object : TheContext().Dead) Delete(object);
+    TheContext().Dead.clear();
+}
+
+TargetScope::TargetScope() : _scissor(glIsEnabled(GL_SCISSOR_TEST)) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_framebuffer);
+    glGetIntegerv(GL_VIEWPORT, _viewport);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+TargetScope::~TargetScope() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
+    if (_scissor) glEnable(GL_SCISSOR_TEST);
+}
+
+}  // namespace Gl
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,37 @@
+// OpenGL ES for the sources of platform/; never included by a public header.
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace OstrelKethra::Platform::Gl {
+
+struct Limits {
+    int MaxSamples = 1;
+    int MaxTextureSize = 2048;
+    int UniformAlignment = 256;
+    float MaxAnisotropy = 1.0f;
+};
+
+// Whoever owns the context says when it has become current and when it is about to go.
+void AttachContext();
+void DetachContext();
+bool HasContext();
+const Limits& DeviceLimits();
+
+// Deletes the driver's objects whose owners have died.
+void CollectGarbage();
+
+// Puts back, when it ends, the framebuffer and viewport that were in use.
+class TargetScope {
+public:
+    TargetScope();
+    TargetScope(const TargetScope&) = delete;
+    ~TargetScope();
+
+private:
+    GLint _framebuffer = 0;
+    GLint _viewport[4] = {};
+    bool _scissor;
+};
+
+}  // namespace OstrelKethra::Platform::Gl

@@ -1,0 +1,140 @@
+#include "platform/render/gl/MeshBuffers.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/Log.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/gl/Gl.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+// As Vertex.glsl numbers them.
+enum Attribute : GLuint { Position, Normal, Tangent, VertexColor, Uv0, Uv3, Bones, BoneWeights };
+
+constexpr int MaxShortIndexVertices = 0xFFFF;  // The last 16-bit index restarts the primitive.
+
+struct Stream {
+    Attribute Location;
+    const void* Data;
+    std::size_t Count;
+    std::size_t Stride;
+    GLint Components;
+    GLenum Type;
+    bool Normalized;
+};
+
+template <typename T>
+Stream StreamOf(Attribute location, const std::vector<T>& values, GLenum type = GL_FLOAT, bool normalized = false) {
+    const GLint components = sizeof(T) / (type == GL_FLOAT ? sizeof(float) : 1);
+    return {location, values.data(), values.size(), sizeof(T), components, type, normalized};
+}
+
+struct SkinStreams {
+    std::vector<std::array<std::uint8_t, 4>> Bones;
+    std::vector<std::array<float, 4>> Weights;
+
+    void Fill(const MeshData& data) {
+        const int lastBone = Clamp(static_cast<int>(data.BindPoses.size()) - 1, 0, 255);
+        Bones.resize(data.BoneWeights.size());
+        Weights.resize(data.BoneWeights.size());
+        for (std::size_t i = 0; i < Bones.size(); ++i) {
+            std::ranges::transform(data.BoneWeights[i].Bones, Bones[i].begin(),
+                                   [&](int bone) { return static_cast<std::uint8_t>(Clamp(bone, 0, lastBone)); });
+            Weights[i] = data.BoneWeights[i].Weights;
+        }
+    }
+};
+
+bool IndicesInRange(const MeshData& data) {
+    return std::ranges::all_of(data.SubMeshes, [&](const SubMesh& subMesh) {
+        return std::ranges::all_of(subMesh.Indices,
+                                   [&](int index) { return index >= 0 && index < data.VertexCount(); });
+    });
+}
+
+}  // namespace
+
+void MeshBuffers::SetDefaultStreams() {
+    glVertexAttrib3f(Normal, 0.0f, 1.0f, 0.0f);
+    glVertexAttrib4f(Tangent, 1.0f, 0.0f, 0.0f, 1.0f);
+    glVertexAttrib4f(VertexColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib2f(Uv0, 0.0f, 0.0f);
+    glVertexAttrib4f(Uv3, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void MeshBuffers::Draw(const Mesh& mesh, int subMesh, int instances) {
+    if (!_layout || _version != mesh.Version()) Upload(mesh);
+    if (!_sound) return;
+    const SubMesh& part = mesh.Data().SubMeshes[subMesh];
+    glBindVertexArray(_layout.Name());
+    glDrawElementsInstanced(part.Topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES, part.Indices.size(),
+                            _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                            reinterpret_cast<const void*>(_subMeshOffsets[subMesh]), instances);
+}
+
+void MeshBuffers::Upload(const Mesh& mesh) {
+    if (!_layout) {
+        _layout = GpuObject(GpuKind::VertexArray);
+        _vertices = GpuObject(GpuKind::Buffer);
+        _indices = GpuObject(GpuKind::Buffer);
+    }
+    _version = mesh.Version();
+    _sound = IndicesInRange(mesh.Data());
+    if (!_sound) return Log::Error("Mesh {} has an index beyond its {} vertices", mesh.Name, mesh.VertexCount());
+
+    const GLenum usage = mesh.IsDynamic() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(_layout.Name());
+    UploadVertices(mesh.Data(), usage);
+    _wideIndices = mesh.VertexCount() > MaxShortIndexVertices;
+    _wideIndices ? UploadIndices<std::uint32_t>(mesh.Data(), usage) : UploadIndices<std::uint16_t>(mesh.Data(), usage);
+}
+
+void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {
+    static SkinStreams skin;
+    skin.Fill(data);
+    const Stream streams[] = {
+        StreamOf(Position, data.Positions),
+        StreamOf(Normal, data.Normals),
+        StreamOf(Tangent, data.Tangents),
+        data.Colors.empty() ? StreamOf(VertexColor, data.Colors32, GL_UNSIGNED_BYTE, true)
+                            : StreamOf(VertexColor, data.Colors),
+        StreamOf(Uv0, data.Uv0),
+        StreamOf(Uv3, data.Uv3),
+        StreamOf(Bones, skin.Bones, GL_UNSIGNED_BYTE),
+        StreamOf(BoneWeights, skin.Weights),
+    };
+    std::size_t size = 0;
+    for (const Stream& stream : streams) size += stream.Count * stream.Stride;
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, usage);
+
+    std::size_t offset = 0;
+    for (const Stream& stream : streams) {
+        if (stream.Count < data.Positions.size()) {
+            glDisableVertexAttribArray(stream.Location);
+            continue;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, offset, stream.Count * stream.Stride, stream.Data);
+        glEnableVertexAttribArray(stream.Location);
+        glVertexAttribPointer(stream.Location, stream.Components, stream.Type, stream.Normalized, 0,
+                              reinterpret_cast<const void*>(offset));
+        offset += stream.Count * stream.Stride;
+    }
+}
+
+template <typename Index>
+void MeshBuffers::UploadIndices(const MeshData& data, unsigned usage) {
+    static std::vector<Index> packed;
+    packed.clear();
+    _subMeshOffsets.clear();
+    for (const SubMesh& subMesh : data.SubMeshes) {
+        _subMeshOffsets.push_back(packed.size() * sizeof(Index));
+        packed.insert(packed.end(), subMesh.Indices.begin(), subMesh.Indices.end());
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, packed.size() * sizeof(Index), packed.data(), usage);
+}
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,35 @@
+// A mesh's copy on the GPU.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/render/Fwd.h"
+#include "platform/render/GpuObject.h"
+
+namespace OstrelKethra::Platform {
+
+class MeshBuffers {
+public:
+    // Gives the streams that a mesh lacks their stand-in values. Once before a series of draws.
+    static void SetDefaultStreams();
+
+    // Uploads first when the mesh has changed. A mesh with an index out of range is logged and draws nothing.
+    void Draw(const Mesh& mesh, int subMesh, int instances);
+
+private:
+    void Upload(const Mesh& mesh);
+    void UploadVertices(const MeshData& data, unsigned usage);
+    template <typename Index>
+    void UploadIndices(const MeshData& data, unsigned usage);
+
+    GpuObject _layout;
+    GpuObject _vertices;
+    GpuObject _indices;
+    std::vector<std::size_t> _subMeshOffsets;  // Bytes.
+    std::uint32_t _version = 0;
+    bool _wideIndices = false;
+    bool _sound = false;
+};
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,90 @@
+#include "platform/render/gl/PassState.h"
+
+#include "platform/render/Material.h"
+#include "platform/render/ShaderSource.h"
+#include "platform/render/gl/Gl.h"
+#include "platform/render/gl/ShaderProgram.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+// In the order of BlendFactor and of DepthTest.
+constexpr GLenum BlendFactors[] = {GL_ZERO,
+                                   GL_ONE,
+                                   GL_DST_COLOR,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_SRC_ALPHA_SATURATE,
+                                   GL_ONE_MINUS_SRC_ALPHA};
+constexpr GLenum DepthTests[] = {GL_ALWAYS, GL_LESS, GL_LEQUAL, GL_GREATER};
+
+constexpr float ShadowSlopeOffset = 1.0f;
+
+GLenum Pick(std::span<const GLenum> table, int index) {
+    return table[Clamp(index, 0, static_cast<int>(table.size()) - 1)];
+}
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+bool IsSet(const ShaderProperty& property, const PropertyBlock* values) {
+    const PropertyBlock::Entry* entry = values ? values->Find(property.Id) : nullptr;
+    return entry && (entry->Image ? entry->Image != property.DefaultImage : entry->Value.X != 0.0f);
+}
+
+KeywordSet KeywordsOf(const DrawState& state, const ShaderSource& source) {
+    KeywordSet keywords = state.Surface->Keywords() | ShaderGlobals::Keywords();
+    for (const ShaderProperty& property : source.Properties) {
+        if (property.KeywordWhenSet != 0 && (IsSet(property, state.Surface) || IsSet(property, state.Overrides))) {
+            keywords |= property.KeywordWhenSet;
+        }
+    }
+    keywords = PipelineKeywords::Get().Skinned.SetIn(keywords, state.Skinned);
+    return PipelineKeywords::Get().LodFade.SetIn(keywords, state.Fading);
+}
+
+void ApplyRenderState(const DrawState& state, const ShaderSource& source, bool shadowPass) {
+    const Material& material = *state.Surface;
+    const auto cull = static_cast<CullMode>(source.Cull.For(material));
+    Switch(GL_CULL_FACE, cull != CullMode::Off);
+    glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(state.Mirrored ? GL_CCW : GL_CW);
+
+    const GLenum sourceFactor = Pick(BlendFactors, source.SourceBlend.For(material));
+    const GLenum destinationFactor = Pick(BlendFactors, source.DestinationBlend.For(material));
+    Switch(GL_BLEND, !shadowPass && (sourceFactor != GL_ONE || destinationFactor != GL_ZERO));
+    // An opaque target stays opaque under whatever is blended onto it.
+    glBlendFuncSeparate(sourceFactor, destinationFactor, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(Pick(DepthTests, source.DepthCompare.For(material)));
+    glDepthMask(source.DepthWrite.For(material) != 0);
+    Switch(GL_POLYGON_OFFSET_FILL, shadowPass || source.OffsetFactor != 0.0f || source.OffsetUnits != 0.0f);
+    glPolygonOffset(shadowPass ? ShadowSlopeOffset : source.OffsetFactor, source.OffsetUnits);
+}
+
+}  // namespace
+
+bool ApplyPass(const DrawState& state, KeywordSet passKeywords) {
+    Shader& shader = *state.Surface->GetShader();
+    ShaderProgram* program = shader.Variant(KeywordsOf(state, shader.Source()) | passKeywords);
+    if (!program) return false;
+    program->Use();
+    program->Apply(*state.Surface, state.Overrides);
+    ApplyRenderState(state, shader.Source(), (passKeywords & PipelineKeywords::Get().ShadowPass.Bit()) != 0);
+    return true;
+}
+
+void ResetRenderState() {
+    for (const GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_POLYGON_OFFSET_FILL}) glDisable(feature);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,115 @@
+// The side of Texture that talks to the driver.
+#include <algorithm>
+
+#include "base/Math.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+struct GlFormat {
+    GLenum Internal;
+    GLenum Channels;
+    GLenum Type;
+};
+
+// In TextureFormat order.
+constexpr GlFormat GlFormats[] = {
+    {GL_SRGB8_ALPHA8, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_RGBA16F, GL_RGBA, GL_FLOAT},
+    {GL_R16F, GL_RED, GL_FLOAT},
+};
+
+GLenum TargetOf(const Texture& texture) {
+    return texture.IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+}
+
+GLenum MinifyingFilter(TextureFilter filter, bool mips) {
+    if (filter == TextureFilter::Point) return mips ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    if (!mips) return GL_LINEAR;
+    return filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+}
+
+std::vector<float> Halved(std::span<const float> image, int width, int height, int channels) {
+    std::vector<float> half;
+    const auto at = [&](int x, int y, int channel) {
+        return image[(Min(y, height - 1) * width + Min(x, width - 1)) * channels + channel];
+    };
+    for (int y = 0; y < Max(height / 2, 1) * 2; y += 2) {
+        for (int x = 0; x < Max(width / 2, 1) * 2; x += 2) {
+            for (int c = 0; c < channels; ++c) {
+                half.push_back(0.25f * (at(x, y, c) + at(x + 1, y, c) + at(x, y + 1, c) + at(x + 1, y + 1, c)));
+            }
+        }
+    }
+    return half;
+}
+
+// Drivers need not make the mips of float textures, so they are made here.
+void UploadFloatLevels(const Texture& texture, GLenum face, std::span<const float> image, int channels) {
+    const GlFormat& format = GlFormats[static_cast<int>(texture.Format())];
+    std::vector<float> smaller;
+    for (int level = 0; level < texture.MipCount(); ++level) {
+        const int width = Max(texture.Width() >> level, 1);
+        const int height = Max(texture.Height() >> level, 1);
+        glTexSubImage2D(face, level, 0, 0, width, height, format.Channels, format.Type, image.data());
+        if (level + 1 < texture.MipCount()) image = smaller = Halved(image, width, height, channels);
+    }
+}
+
+}  // namespace
+
+void Texture::BindStorage() const {
+    if (_gpu) return glBindTexture(TargetOf(*this), _gpu.Name());
+    _gpu = GpuObject(GpuKind::Texture);
+    glBindTexture(TargetOf(*this), _gpu.Name());
+    glTexStorage2D(TargetOf(*this), MipCount(), GlFormats[static_cast<int>(_format)].Internal, _width, _height);
+    ApplySampling();
+    _firstChangedRow = 0;
+    _changedRowsEnd = _height;
+}
+
+void Texture::Bind() const {
+    BindStorage();
+    if (_changedRowsEnd > 0) Upload();
+    if (_appliedSampling != Sampling) ApplySampling();
+}
+
+void Texture::Upload() const {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const std::size_t facePixels = static_cast<std::size_t>(_width) * _height;
+    for (int face = 0; face < (_cube ? CubeFaceCount : 1); ++face) {
+        const GLenum target = _cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D;
+        if (!_floats.empty()) {
+            const std::size_t faceFloats = facePixels * FloatChannels();
+            UploadFloatLevels(*this, target, std::span(_floats).subspan(face * faceFloats, faceFloats),
+                              FloatChannels());
+        } else if (!_bytes.empty()) {
+            glTexSubImage2D(target, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
+                            GL_UNSIGNED_BYTE, _bytes.data() + face * facePixels + _firstChangedRow * _width);
+        }
+    }
+    if (_mips && !_bytes.empty()) glGenerateMipmap(TargetOf(*this));
+    _changedRowsEnd = 0;
+    if (_readable) return;
+    _bytes = std::vector<Color32>();
+    _floats = std::vector<float>();
+}
+
+void Texture::ApplySampling() const {
+    const GLenum target = TargetOf(*this);
+    const GLenum wrap = Sampling.Wrap == TextureWrap::Repeat && !_cube ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, MinifyingFilter(Sampling.Filter, _mips));
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, MinifyingFilter(Sampling.Filter, false));
+    if (const float most = Gl::DeviceLimits().MaxAnisotropy; most > 1.0f) {
+        glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                        Clamp(static_cast<float>(Sampling.Anisotropy), 1.0f, most));
+    }
+    _appliedSampling = Sampling;
+}
+
+}  // namespace OstrelKethra::Platform

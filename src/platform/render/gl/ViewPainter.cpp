@@ -1,0 +1,202 @@
+#include "platform/render/gl/ViewPainter.h"
+
+#include <utility>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/gl/Gl.h"
+#include "platform/render/gl/MeshBuffers.h"
+#include "platform/render/gl/PassState.h"
+#include "platform/render/gl/ShaderProgram.h"
+#include "platform/scene/Time.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+constexpr std::size_t ObjectBytes = sizeof(ObjectRows::Object);
+constexpr std::size_t WindowBytes = ObjectRows::MaxPerDraw * ObjectBytes;
+
+constexpr std::string_view PresentShader = R"(
+#pragma texture _Picture black
+#pragma cull Off
+#pragma depthtest Always
+#pragma depthwrite Off
+#ifdef VERTEX
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+#else
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+    vec3 light = texture(_Picture, vUv).rgb;
+    oColor = vec4(mix(light * 12.92, 1.055 * pow(light, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, light)), 1.0);
+}
+#endif
+)";
+
+const Texture* ReflectionCube() {
+    const TexturePtr& reflection = RenderSettings::Current().Reflection;
+    return reflection && reflection->IsCube() ? reflection.get() : nullptr;
+}
+
+void FillCamera(FrameUniforms& uniforms, const View& view, const RenderTexture& target) {
+    const Camera& camera = view.Source;
+    uniforms.ViewProjection = view.ViewProjection;
+    uniforms.CameraPosition = view.Eye.Position;
+    uniforms.CameraRight = view.Eye.Rotation.Right();
+    uniforms.CameraUp = view.Eye.Rotation.Up();
+    uniforms.CameraForward = view.Forward;
+    uniforms.TanHalfFovX = view.HalfSize.X;
+    uniforms.TanHalfFovY = view.HalfSize.Y;
+    uniforms.Orthographic = camera.Orthographic;
+    uniforms.TargetSize = Vector2(target.Width(), target.Height());
+    uniforms.NearPlane = camera.NearPlane;
+    uniforms.FarPlane = camera.FarPlane;
+    uniforms.ToneMapping = camera.PostProcessing && (view.ToScreen || camera.AllowHdr);
+    uniforms.Time = Time::Now();
+}
+
+void FillSurroundings(FrameUniforms& uniforms) {
+    const RenderSettings& settings = RenderSettings::Current();
+    uniforms.FogColor = settings.FogColor.Linear().Rgb();
+    uniforms.FogDensity = settings.Fog ? settings.FogDensity : 0.0f;
+    for (std::size_t i = 0; i < settings.Ambient.Terms.size(); ++i) {
+        uniforms.AmbientTerms[i] = {settings.Ambient.Terms[i] * settings.AmbientIntensity, 0.0f};
+    }
+    const Texture* cube = ReflectionCube();
+    uniforms.ReflectionIntensity = settings.ReflectionIntensity;
+    uniforms.ReflectionLastMip = cube ? Max(cube->MipCount() - 2, 0) : 0;
+    uniforms.AmbientReflection = cube ? 0.0f : 1.0f;
+}
+
+void ClearTarget(const Camera& camera) {
+    const Color background = camera.Background.Linear();
+    glDepthMask(GL_TRUE);
+    glClearColor(background.R, background.G, background.B, background.A);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.Clear == CameraClear::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+}  // namespace
+
+ViewPainter::ViewPainter() {
+    _screenTriangle =
+        Mesh::Create("screen", {.Positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .SubMeshes = {{{0, 1, 2}}}});
+    Shader::Register("Present.glsl", PresentShader);
+    _presenter = Material::Create("Present");
+}
+
+void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTexture& target) {
+    FrameUniforms uniforms;
+    FillCamera(uniforms, view, target);
+    FillSurroundings(uniforms);
+    visible.Lights.Fill(uniforms);
+    visible.Cascades.Fill(uniforms);
+
+    MeshBuffers::SetDefaultStreams();
+    UploadRows(visible.Rows);
+    const bool shadows = visible.Cascades.Count() > 0;
+    if (shadows) PaintShadows(visible, uniforms);
+
+    target.BeginDrawing();
+    ClearTarget(view.Source);
+    UploadFrame(uniforms);
+    BindSurroundings();
+    const KeywordSet keywords = PipelineKeywords::Get().MainShadows.SetIn(0, shadows);
+    Draw(visible.MainPass.OpaqueCalls(), keywords);
+    const MaterialPtr& sky = RenderSettings::Current().Skybox;
+    if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader()) FillTarget(*sky);
+    Draw(visible.MainPass.TransparentCalls(), keywords);
+    ResetRenderState();
+}
+
+void ViewPainter::Present(const RenderTexturePtr& picture) {
+    static const PropertyId pictureId = "_Picture";
+    _presenter->SetTexture(pictureId, picture);
+    FillTarget(*_presenter);
+    ResetRenderState();
+}
+
+void ViewPainter::UploadRows(const ObjectRows& rows) {
+    // A whole window must fit after the start of the last one.
+    glBindBuffer(GL_UNIFORM_BUFFER, _objectBuffer.Name());
+    glBufferData(GL_UNIFORM_BUFFER, rows.Objects().size_bytes() + WindowBytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, rows.Objects().size_bytes(), rows.Objects().data());
+    glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), 0, WindowBytes);
+}
+
+void ViewPainter::UploadFrame(const FrameUniforms& uniforms) {
+    glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer.Name());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, Bindings::FrameBlock, _frameBuffer.Name());
+}
+
+void ViewPainter::PrepareShadowMap(int tileTexels) {
+    if (std::exchange(_shadowTileTexels, tileTexels) == tileTexels) return;
+    _shadowMap = GpuObject(GpuKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, 2 * tileTexels, 2 * tileTexels);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+
+    _shadowFramebuffer = GpuObject(GpuKind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
+    const GLenum noColor = GL_NONE;
+    glDrawBuffers(1, &noColor);
+    glReadBuffer(GL_NONE);
+}
+
+void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms) {
+    const int tile = visible.Cascades.TileTexels();
+    glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
+    PrepareShadowMap(tile);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (int cascade = 0; cascade < visible.Cascades.Count(); ++cascade) {
+        glViewport(cascade % 2 * tile, cascade / 2 * tile, tile, tile);
+        uniforms.ViewProjection = visible.Cascades.ViewProjection(cascade);
+        UploadFrame(uniforms);
+        Draw(visible.ShadowPasses[cascade].OpaqueCalls(), PipelineKeywords::Get().ShadowPass.Bit());
+    }
+}
+
+void ViewPainter::BindSurroundings() const {
+    glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
+    glActiveTexture(GL_TEXTURE0 + Bindings::ReflectionUnit);
+    (ReflectionCube() ? *ReflectionCube() : BlackCube()).Bind();
+}
+
+void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords) const {
+    const DrawState* applied = nullptr;
+    bool usable = false;
+    for (const DrawCall& call : calls) {
+        const DrawState& state = *call.State;
+        if (!applied || !applied->SamePass(state)) usable = ApplyPass(state, passKeywords);
+        applied = &state;
+        if (!usable) continue;
+        glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
+                          WindowBytes);
+        state.Geometry->Buffers().Draw(*state.Geometry, state.SubMesh, call.Instances);
+    }
+}
+
+void ViewPainter::FillTarget(const Material& material) const {
+    if (ApplyPass({.Surface = &material}, 0)) _screenTriangle->Buffers().Draw(*_screenTriangle, 0, 1);
+}
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,36 @@
+// Sends a view's draws to the GPU: the shadow cascades, then the opaque geometry, the sky and the transparent rest.
+#pragma once
+
+#include "platform/render/GpuObject.h"
+#include "platform/render/PropertyId.h"
+#include "platform/render/pipeline/VisibleSet.h"
+
+namespace OstrelKethra::Platform {
+
+class ViewPainter {
+public:
+    ViewPainter();
+
+    void Paint(const View& view, const VisibleSet& visible, RenderTexture& target);
+    // Stretches the picture over the bound framebuffer, as sRGB bytes.
+    void Present(const RenderTexturePtr& picture);
+
+private:
+    void UploadRows(const ObjectRows& rows);
+    void UploadFrame(const FrameUniforms& uniforms);
+    void PrepareShadowMap(int tileTexels);
+    void PaintShadows(const VisibleSet& visible, FrameUniforms uniforms);
+    void BindSurroundings() const;
+    void Draw(std::span<const DrawCall> calls, KeywordSet passKeywords) const;
+    void FillTarget(const Material& material) const;
+
+    GpuObject _frameBuffer{GpuKind::Buffer};
+    GpuObject _objectBuffer{GpuKind::Buffer};
+    GpuObject _shadowMap;
+    GpuObject _shadowFramebuffer;
+    int _shadowTileTexels = 0;
+    MeshPtr _screenTriangle;
+    MaterialPtr _presenter;
+};
+
+}  // namespace OstrelKethra::Platform

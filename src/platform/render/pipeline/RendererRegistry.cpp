@@ -1,0 +1,62 @@
+#include "platform/render/pipeline/RendererRegistry.h"
+
+#include <utility>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+
+namespace OstrelKethra::Platform {
+
+// Never destroyed: the scene may be torn down after main has returned.
+RendererRegistry& RendererRegistry::Instance() {
+    static auto* registry = new RendererRegistry;
+    return *registry;
+}
+
+void RendererRegistry::Add(Renderer& renderer) {
+    renderer._slot = static_cast<int>(_renderers.size());
+    _renderers.push_back(&renderer);
+    _volumes.emplace_back();
+    MarkStale(renderer);
+}
+
+void RendererRegistry::Remove(Renderer& renderer) {
+    const int slot = renderer._slot;
+    _volumes[slot] = _volumes.back();
+    _renderers[slot] = _renderers.back();
+    _renderers[slot]->_slot = slot;
+    _volumes.pop_back();
+    _renderers.pop_back();
+    renderer._slot = -1;
+}
+
+void RendererRegistry::MarkStale(Renderer& renderer) {
+    if (renderer._slot >= 0 && !std::exchange(renderer._stale, true)) _stale.emplace_back(&renderer);
+}
+
+void RendererRegistry::Refresh() {
+    if (std::exchange(_seenMeshChanges, Mesh::PlacedMeshChanges()) != Mesh::PlacedMeshChanges()) {
+        for (Renderer* renderer : _renderers) {
+            if (renderer->BoundsDrift()) MarkStale(*renderer);
+        }
+    }
+    _measuring.swap(_stale);
+    for (Renderer* renderer : _measuring) {
+        if (renderer) Measure(*renderer);
+    }
+    _measuring.clear();
+}
+
+void RendererRegistry::Measure(Renderer& renderer) {
+    renderer._stale = false;
+    if (renderer._slot < 0) return;
+    _volumes[renderer._slot] = CullVolume::Of(renderer.WorldBounds(), renderer.GetNode()->Layer());
+    if (renderer.BoundsDrift()) {
+        MarkStale(renderer);
+    } else if (renderer._mesh) {
+        renderer._mesh->NotePlaced();
+    }
+}
+
+}  // namespace OstrelKethra::Platform

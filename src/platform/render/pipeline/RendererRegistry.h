@@ -1,0 +1,46 @@
+// The world bounds of every running renderer in one dense array, so that culling touches nothing else of those it
+// rejects. Only renderers that have moved or changed are looked at again.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+#include "platform/render/Fwd.h"
+#include "platform/scene/Handle.h"
+
+namespace OstrelKethra::Platform {
+
+// A box in the world, and the sphere round it.
+struct CullVolume {
+    Bounds Box;
+    float Radius = 0.0f;
+    int Layer = 0;
+
+    static CullVolume Of(const Bounds& box, int layer) { return {box, box.Extents.Length(), layer}; }
+};
+
+class RendererRegistry {
+public:
+    static RendererRegistry& Instance();
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void MarkStale(Renderer& renderer);
+    void Refresh();
+
+    // Parallel to each other.
+    std::span<const CullVolume> Volumes() const { return _volumes; }
+    std::span<Renderer* const> Renderers() const { return _renderers; }
+
+private:
+    void Measure(Renderer& renderer);
+
+    std::vector<CullVolume> _volumes;
+    std::vector<Renderer*> _renderers;
+    std::vector<Handle<Renderer>> _stale;
+    std::vector<Handle<Renderer>> _measuring;
+    int _seenMeshChanges = 0;
+};
+
+}  // namespace OstrelKethra::Platform

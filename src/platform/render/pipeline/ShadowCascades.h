@@ -1,0 +1,46 @@
+// Fits the main light's shadow maps round slices of a view. Each cascade is a square across the light whose size does
+// not change as the camera turns, and which moves by whole texels, so shadow edges do not crawl.
+#pragma once
+
+#include <array>
+
+#include "platform/render/pipeline/FrameUniforms.h"
+#include "platform/render/pipeline/View.h"
+
+namespace OstrelKethra::Platform {
+
+class ShadowCascades {
+public:
+    static constexpr int MaxCount = 4;
+
+    // None when the light is null or casts no shadows, or the quality settings allow none.
+    void Fit(const View& view, const Light* light);
+
+    int Count() const { return _count; }
+    int TileTexels() const { return _tileTexels; }
+    // One bit for each cascade that the volume may throw a shadow in.
+    unsigned CascadesOf(const CullVolume& volume) const;
+    Matrix4 ViewProjection(int cascade) const;  // From world space less the eye's position.
+    void Fill(FrameUniforms& uniforms) const;
+
+private:
+    // In light space: x and y across the light, z along it, with the origin at the eye.
+    struct Cascade {
+        Vector3 Center;
+        float Radius = 0.0f;
+    };
+
+    Cascade FitSlice(const View& view, float nearDistance, float farDistance) const;
+
+    std::array<Cascade, MaxCount> _cascades;
+    const Light* _light = nullptr;
+    Vector3 _eye;
+    Matrix4 _toLightSpace;
+    float _distance = 0.0f;
+    float _nearZ = 0.0f;
+    float _depthRange = 1.0f;
+    int _count = 0;
+    int _tileTexels = 0;
+};
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,52 @@
+// A camera as it stands for one rendering, in the form that culling and shading want.
+#pragma once
+
+#include <array>
+
+#include "platform/math/Plane.h"
+#include "platform/math/Pose.h"
+#include "platform/render/Fwd.h"
+#include "platform/render/pipeline/RendererRegistry.h"
+
+namespace OstrelKethra::Platform {
+
+struct View {
+    explicit View(const Camera& camera);
+
+    const Camera& Source;
+    int Number;  // New for each rendering.
+    bool ToScreen;
+    Pose Eye;
+    Vector3 Forward;
+    Vector2 HalfSize;        // Seen at a distance of 1.
+    Matrix4 ViewProjection;  // From world space less the eye's position.
+
+    // Whether the layer is shown at all, and the volume within that layer's distance.
+    bool Admits(const CullVolume& volume) const {
+        return (_layerMask >> volume.Layer & 1) && (!(_limitedLayers >> volume.Layer & 1) || IsNearEnough(volume));
+    }
+
+    bool Sees(Vector3 center, float radius) const {
+        for (const Plane& plane : _planes) {
+            if (plane.SignedDistance(center) < -radius) return false;
+        }
+        return true;
+    }
+
+    bool Sees(const CullVolume& volume) const { return Sees(volume.Box.Center, volume.Radius) && SeesBox(volume.Box); }
+
+    // The share of the screen's height that something of this size takes, times the level-of-detail bias.
+    float BiasedScreenHeight(Vector3 center, float size) const;
+
+private:
+    bool IsNearEnough(const CullVolume& volume) const;
+    bool SeesBox(const Bounds& box) const;
+    void FindPlanes();
+
+    std::array<Plane, 6> _planes;  // Facing inwards.
+    std::uint32_t _layerMask;
+    std::uint32_t _limitedLayers = 0;
+    float _lodBias;
+};
+
+}  // namespace OstrelKethra::Platform

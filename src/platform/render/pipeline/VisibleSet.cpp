@@ -1,0 +1,130 @@
+#include "platform/render/pipeline/VisibleSet.h"
+
+#include <optional>
+
+#include "platform/render/LodGroup.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/pipeline/ImmediateDraws.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+constexpr float FullyShown = 1.0f;
+constexpr float FaintestFade = 0.001f;  // The sign of a fade carries meaning, so it is never 0.
+
+// Above 0 while coming in, below 0 while going out; nothing when none of these levels shows.
+std::optional<float> FadeOf(const LodGroup::Choice& choice, unsigned levels) {
+    const bool incoming = levels >> choice.Level & 1;
+    const bool outgoing = choice.FadingLevel >= 0 && (levels >> choice.FadingLevel & 1);
+    if (incoming == outgoing) return incoming ? std::optional(FullyShown) : std::nullopt;
+    return Max(choice.Fade, FaintestFade) * (incoming ? 1.0f : -1.0f);
+}
+
+const PropertyBlock* OrNull(const PropertyBlock& block) {
+    return block.IsEmpty() ? nullptr : &block;
+}
+
+}  // namespace
+
+void VisibleSet::Gather(const View& view, int uniformAlignment) {
+    Lights.Gather(view);
+    Cascades.Fit(view, Lights.Main());
+    Rows.Reset(uniformAlignment);
+    MainPass.Clear();
+    for (DrawList& pass : ShadowPasses) pass.Clear();
+
+    RendererRegistry& registry = RendererRegistry::Instance();
+    registry.Refresh();
+    const std::span<const CullVolume> volumes = registry.Volumes();
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        const Passes passes = PassesOf(view, volumes[i]);
+        if (passes.Any()) AddRenderer(view, *registry.Renderers()[i], volumes[i], passes);
+    }
+    for (const ImmediateDraw& draw : ImmediateDraws::Instance().Draws()) AddImmediate(view, draw);
+
+    MainPass.Build(Rows);
+    for (DrawList& pass : ShadowPasses) pass.Build(Rows);
+}
+
+VisibleSet::Passes VisibleSet::PassesOf(const View& view, const CullVolume& volume) const {
+    if (!view.Admits(volume)) return {};
+    return {view.Sees(volume), Cascades.CascadesOf(volume), Vector3::DistanceSq(volume.Box.Center, view.Eye.Position)};
+}
+
+void VisibleSet::AddRenderer(const View& view, Renderer& renderer, const CullVolume& volume, Passes passes) {
+    if (renderer.ForceRenderingOff || !renderer._mesh) return;
+    LodGroup* group = renderer._lodGroup;
+    const std::optional<float> fade =
+        group && group->Enabled() ? FadeOf(group->Choose(view), renderer._lodLevels) : FullyShown;
+    if (!fade) return;
+    if (renderer.Shadows == ShadowMode::ShadowsOnly) passes.Main = false;
+    if (renderer.Shadows == ShadowMode::Off || *fade < 0.0f) passes.Cascades = 0;
+    if (!passes.Any()) return;
+    renderer._lastSeenFrame = Time::FrameCount();
+
+    const Node& node = *renderer.GetNode();
+    const std::uint32_t lights = passes.Main ? Lights.BitsFor(volume, renderer.ReceiveShadows) : 0;
+    DrawItem item{.State = {.Geometry = renderer._mesh.get(),
+                            .Overrides = OrNull(renderer.Properties),
+                            .Mirrored = node.IsMirrored(),
+                            .Fading = *fade != FullyShown},
+                  .Instances = {&node.LocalToWorld(), 1},
+                  .Parameters = {static_cast<float>(lights), *fade}};
+    if (SkinnedMeshRenderer* skinned = renderer.AsSkinned()) AddSkin(*skinned, item);
+
+    const int lastSubMesh = renderer._mesh->SubMeshCount() - 1;
+    bool casts = false;
+    for (int slot = 0; const MaterialPtr& material : renderer._materials) {
+        casts |= AddPart(item, material.get(), Min(slot++, lastSubMesh), passes);
+    }
+    RenderStats::ThisFrame().ShadowCasters += casts;
+}
+
+void VisibleSet::AddSkin(SkinnedMeshRenderer& renderer, DrawItem& item) {
+    item.State.Geometry = &renderer.ShapedMesh();
+    if (!renderer.HasSkin()) return;
+    item.State.Skinned = true;
+    item.State.Mirrored = renderer.SkinMatrix(0).Determinant3() < 0.0f;
+    item.BoneWindow = Rows.BeginWindow();
+    const int boneCount = Min<int>(item.State.Geometry->Data().BindPoses.size(), SkinnedMeshRenderer::MaxBones);
+    for (int bone = 0; bone < boneCount; ++bone) Rows.Add(renderer.SkinMatrix(bone), item.Parameters);
+}
+
+void VisibleSet::AddImmediate(const View& view, const ImmediateDraw& draw) {
+    if (draw.Options.OnlyFor && draw.Options.OnlyFor != &view.Source) return;
+    Passes passes = PassesOf(view, draw.Volume);
+    if (!draw.Options.CastShadows) passes.Cascades = 0;
+    if (!passes.Any()) return;
+
+    const std::span<const Matrix4> instances = ImmediateDraws::Instance().MatricesOf(draw);
+    const std::uint32_t lights = Lights.BitsFor(draw.Volume, draw.Options.ReceiveShadows);
+    const DrawItem item{.State = {.Geometry = draw.Geometry.get(),
+                                  .Overrides = OrNull(draw.Overrides),
+                                  .Mirrored = instances[0].Determinant3() < 0.0f},
+                        .Instances = instances,
+                        .Parameters = {static_cast<float>(lights), FullyShown}};
+    RenderStats::ThisFrame().ShadowCasters += AddPart(item, draw.Surface.get(), draw.Options.SubMesh, passes);
+}
+
+bool VisibleSet::AddPart(DrawItem item, const Material* material, int subMesh, Passes passes) {
+    const MeshData& mesh = item.State.Geometry->Data();
+    if (!material || !material->GetShader()) return false;
+    if (subMesh < 0 || subMesh >= mesh.SubMeshCount() || mesh.SubMeshes[subMesh].Indices.empty()) return false;
+
+    item.State.Surface = material;
+    item.State.SubMesh = subMesh;
+    if (passes.Main) MainPass.Add(item, passes.DistanceSq);
+    if (passes.Cascades == 0 || !material->CastsShadows()) return false;
+    item.State.Fading = false;
+    for (int cascade = 0; cascade < Cascades.Count(); ++cascade) {
+        if (passes.Cascades >> cascade & 1) ShadowPasses[cascade].Add(item, 0.0f);
+    }
+    return true;
+}
+
+}  // namespace OstrelKethra::Platform
