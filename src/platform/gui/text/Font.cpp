@@ -44,13 +44,13 @@ public:
 
     ~Typeface() { FT_Done_FreeType(_library); }
 
-    Glyph Find(char32_t character, bool bold) {
-        std::optional<Glyph>& glyph = character < CommonCharacters ? _common[bold][character] : _rare[bold][character];
+    FontGlyph Find(char32_t character, bool bold) {
+        std::optional<FontGlyph>& glyph = character < CommonCharacters ? _common[bold][character] : _rare[bold][character];
         if (!glyph) glyph = Load(character, bold);
         return *glyph;
     }
 
-    GlyphBitmap Rasterise(Glyph glyph, int pixelSize, float shift) {
+    GlyphBitmap Rasterise(FontGlyph glyph, int pixelSize, float shift) {
         const FT_Face face = _faces[glyph.Face];
         // Light hinting snaps only the horizontal edges, which keeps small text crisp without changing its width.
         if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) ||
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    Glyph Load(char32_t character, bool bold) const {
+    FontGlyph Load(char32_t character, bool bold) const {
         if (Utf8::IsControl(character)) return {};
         FaceId id = bold ? Bold : Regular;
         if (FT_Get_Char_Index(_faces[id], character) == 0) id = bold ? FallbackBold : FallbackRegular;
@@ -87,8 +87,8 @@ private:
 
     FT_Library _library = nullptr;
     std::array<FT_Face, FaceCount> _faces{};
-    std::array<std::optional<Glyph>, CommonCharacters> _common[2];
-    std::unordered_map<char32_t, std::optional<Glyph>> _rare[2];
+    std::array<std::optional<FontGlyph>, CommonCharacters> _common[2];
+    std::unordered_map<char32_t, std::optional<FontGlyph>> _rare[2];
     std::array<uint8_t, 256> _weighted{};
     std::vector<uint8_t> _coverage;
 };
@@ -100,11 +100,11 @@ Typeface& TheTypeface() {
 
 }  // namespace
 
-Glyph Find(char32_t character, bool bold) {
+FontGlyph Find(char32_t character, bool bold) {
     return TheTypeface().Find(character, bold);
 }
 
-GlyphBitmap Rasterise(Glyph glyph, int pixelSize, float shift) {
+GlyphBitmap Rasterise(FontGlyph glyph, int pixelSize, float shift) {
     return TheTypeface().Rasterise(glyph, pixelSize, shift);
 }
 

@@ -7,7 +7,7 @@
 namespace OstrelKethra::Platform {
 
 // A character's shape in one weight. Advances are not hinted, so a text's width is proportional to its size.
-struct Glyph {
+struct FontGlyph {
     uint8_t Face = 0;
     bool IsBlank = true;
     uint16_t Index = 0;
@@ -29,10 +29,10 @@ constexpr float Ascent = 0.93f;
 constexpr float LineHeight = 1.17f;
 
 // Control characters are blank and take no room; a character that no face has is a box.
-Glyph Find(char32_t character, bool bold);
+FontGlyph Find(char32_t character, bool bold);
 
 // `shift` moves the outline right by a fraction of a pixel.
-GlyphBitmap Rasterise(Glyph glyph, int pixelSize, float shift);
+GlyphBitmap Rasterise(FontGlyph glyph, int pixelSize, float shift);
 
 }  // namespace Font
 }  // namespace OstrelKethra::Platform

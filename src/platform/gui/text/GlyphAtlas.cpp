@@ -10,7 +10,7 @@ constexpr int ShelfStep = 8;
 
 }  // namespace
 
-AtlasPatch GlyphAtlas::Find(Glyph glyph, int pixelSize, int subpixelStep) {
+AtlasPatch GlyphAtlas::Find(FontGlyph glyph, int pixelSize, int subpixelStep) {
     const uint32_t key = glyph.Index | glyph.Face << 16 | subpixelStep << 18 | pixelSize << 20;
     if (const auto known = _patches.find(key); known != _patches.end()) return known->second;
     const float shift = static_cast<float>(subpixelStep) / SubpixelSteps;

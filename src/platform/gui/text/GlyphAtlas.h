@@ -24,7 +24,7 @@ public:
     static constexpr int MaxPixelSize = 511;
 
     // An empty patch when the atlas has run full; it then starts over at the next BeginFrame.
-    AtlasPatch Find(Glyph glyph, int pixelSize, int subpixelStep);
+    AtlasPatch Find(FontGlyph glyph, int pixelSize, int subpixelStep);
 
     void BeginFrame();
 

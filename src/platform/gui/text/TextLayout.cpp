@@ -33,7 +33,7 @@ void TextLayout::Build(std::string_view text, const TextFormat& format, bool ric
 }
 
 void TextLayout::Add(char32_t character, const TextFormat& format, float wrapWidth) {
-    const Glyph shape = Font::Find(character, format.Bold);
+    const FontGlyph shape = Font::Find(character, format.Bold);
     const float advance = shape.Advance * static_cast<float>(format.Size);
     while (character != ' ' && _pen + advance > wrapWidth && _glyphs.size() > _lineStart) Wrap();
 

@@ -12,7 +12,7 @@
 namespace OstrelKethra::Platform {
 
 struct PlacedGlyph {
-    Glyph Shape;
+    FontGlyph Shape;
     TextFormat Format;
     float X = 0.0f;  // The pen, from the start of the line.
 
