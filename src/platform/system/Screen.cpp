@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/RenderPipeline.h"
+
 namespace OstrelKethra::Platform::Screen {
 namespace {
 
@@ -10,8 +12,6 @@ constexpr float PhoneShortSideInches = 2.7f;
 constexpr float PhoneNotchInches = 0.22f;
 constexpr float PhoneGestureBarInches = 0.08f;
 
-int width = 1280;
-int height = 720;
 float displayDpi = 0.0f;
 ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 bool posingAsPhone = false;
@@ -19,17 +19,17 @@ bool posingAsPhone = false;
 }  // namespace
 
 int Width() {
-    return width;
+    return RenderPipeline::ScreenWidth();
 }
 int Height() {
-    return height;
+    return RenderPipeline::ScreenHeight();
 }
 Vector2 Size() {
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return {static_cast<float>(Width()), static_cast<float>(Height())};
 }
 
 float Dpi() {
-    return posingAsPhone ? static_cast<float>(std::min(width, height)) / PhoneShortSideInches : displayDpi;
+    return posingAsPhone ? static_cast<float>(std::min(Width(), Height())) / PhoneShortSideInches : displayDpi;
 }
 
 Rect SafeArea() {
@@ -46,12 +46,11 @@ ScreenOrientation Orientation() {
 }
 
 Vector2 FlipY(Vector2 position) {
-    return {position.X, static_cast<float>(height) - position.Y};
+    return {position.X, static_cast<float>(Height()) - position.Y};
 }
 
-void Resize(int newWidth, int newHeight) {
-    width = newWidth;
-    height = newHeight;
+void Resize(int width, int height) {
+    RenderPipeline::SetScreenSize(width, height);
 }
 
 void SetDisplayDpi(float dpi) {

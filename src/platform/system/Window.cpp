@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/render/RenderPipeline.h"
 #include "platform/system/Device.h"
 #include "platform/system/Screen.h"
 
@@ -45,8 +46,8 @@ void CreateWindowAndContext(const char* title, int width, int height, Uint32 fla
     if (!created) Fail("Cannot open a window for OpenGL ES 3.0");
     if (!SDL_GL_CreateContext(created)) Fail("Cannot create an OpenGL ES 3.0 context");
     window = created;
-    const GLubyte* renderer = glGetString(GL_RENDERER);
-    Device::Info().GraphicsName = renderer ? reinterpret_cast<const char*>(renderer) : "";
+    RenderPipeline::AttachContext();
+    Device::Info().GraphicsName = RenderPipeline::DeviceName();
     Device::Info().Model = SDL_GetPlatform();
     Device::Info().MemoryMegabytes = SDL_GetSystemRAM();
 }
@@ -77,6 +78,7 @@ void Open(const std::string& title, int width, int height) {
         throw GraphicsError("No display to open a window on; -headless runs without one");
     }
     CreateWindowAndContext(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_DisableScreenSaver();
     SDL_SetWindowMinimumSize(window, MinWidth, MinHeight);
     RefreshMetrics();
 }
@@ -128,15 +130,6 @@ void SetVSync(bool on) {
 
 void SetMouseCaptured(bool captured) {
     if (window && !headless) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
-}
-
-void SetScreenMaySleep(bool maySleep) {
-    if (!window || headless) return;
-    if (maySleep) {
-        SDL_EnableScreenSaver();
-    } else {
-        SDL_DisableScreenSaver();
-    }
 }
 
 void Present() {

@@ -16,7 +16,7 @@ public:
 
 namespace Window {
 
-// Opens a resizable window and makes its context current. Throws GraphicsError.
+// Opens a resizable window, which keeps the screen awake, and makes its context current. Throws GraphicsError.
 void Open(const std::string& title, int width, int height);
 
 // Makes a context that needs no display current, with an off-screen back buffer of the given size. Calling it again
@@ -38,7 +38,6 @@ float PixelScale();
 
 void SetVSync(bool on);
 void SetMouseCaptured(bool captured);
-void SetScreenMaySleep(bool maySleep);
 void Present();
 
 }  // namespace Window

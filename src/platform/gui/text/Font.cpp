@@ -45,7 +45,8 @@ public:
     ~Typeface() { FT_Done_FreeType(_library); }
 
     FontGlyph Find(char32_t character, bool bold) {
-        std::optional<FontGlyph>& glyph = character < CommonCharacters ? _common[bold][character] : _rare[bold][character];
+        std::optional<FontGlyph>& glyph =
+            character < CommonCharacters ? _common[bold][character] : _rare[bold][character];
         if (!glyph) glyph = Load(character, bold);
         return *glyph;
     }

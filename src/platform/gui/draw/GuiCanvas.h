@@ -1,0 +1,68 @@
+// Turns shapes and text in the current coordinates into quads: it keeps the tint, the matrix and the clip groups.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/gui/Gui.h"
+#include "platform/gui/draw/GuiDrawList.h"
+#include "platform/gui/text/GlyphAtlas.h"
+
+namespace OstrelKethra::Platform {
+
+class TextLayout;
+
+class GuiCanvas {
+public:
+    Color Tint = Color::White;
+
+    // Forgets what was drawn.
+    void BeginFrame();
+
+    // White tint, identity matrix, depth 0, no groups.
+    void ResetState();
+
+    const GuiMatrix& Matrix() const { return _matrix; }
+    void SetMatrix(const GuiMatrix& matrix);
+    void SetDepth(int depth);
+    void PushGroup(const Rect& rect);
+    void PopGroup();
+
+    // From the current coordinates to screen pixels: the groups' offset, then the matrix.
+    const GuiMatrix& ToScreen() const { return _toScreen; }
+
+    // Whether an open group hides this point of the screen.
+    bool IsClippedAway(Vector2 screenPoint) const;
+
+    // A box of one colour, or with `image` a picture in that shape.
+    void AddBox(const Rect& rect, const GuiImageOptions& options, const Texture* image, bool smooth);
+
+    // Three or four corners.
+    void AddPolygon(std::span<const GuiPoint> corners, const Texture* image);
+
+    // `alignment` runs from (0, 0), the top left of the rectangle, to (1, 1).
+    void AddText(const TextLayout& layout, const Rect& rect, Vector2 alignment);
+
+    GuiDrawList& List() { return _list; }
+    GlyphAtlas& Atlas() { return _atlas; }
+
+private:
+    struct Group {
+        Vector2 Offset{};
+        GuiClip Clip;
+    };
+
+    void Retarget();
+    bool IsVisible(const Rect& rect) const;
+    GuiClip ScreenBounds(const Rect& rect) const;
+
+    GuiDrawList _list;
+    GlyphAtlas _atlas;
+    GuiMatrix _matrix;
+    GuiMatrix _toScreen;
+    float _scale = 1.0f;
+    int _depth = 0;
+    std::vector<Group> _groups{1};  // The first is the screen.
+};
+
+}  // namespace OstrelKethra::Platform

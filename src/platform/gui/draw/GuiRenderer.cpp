@@ -1,0 +1,152 @@
+#include "platform/gui/draw/GuiRenderer.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/gui/draw/GuiDrawList.h"
+#include "platform/gui/draw/GuiShader.h"
+#include "platform/gui/text/GlyphAtlas.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
+#include "platform/system/Screen.h"
+#include "platform/system/Window.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+constexpr std::array<uint32_t, 6> QuadCorners = {0, 1, 2, 0, 2, 3};
+constexpr GLint ImageUnit = 0;
+constexpr GLint GlyphUnit = 1;
+
+struct Attribute {
+    GLint Components;
+    GLenum Type;
+    GLboolean Normalised;
+    size_t Offset;
+};
+
+// In the order of the shader's locations.
+constexpr Attribute Attributes[] = {
+    {4, GL_FLOAT, GL_FALSE, offsetof(GuiVertex, Position)},
+    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(GuiVertex, Tint)},
+    {2, GL_UNSIGNED_SHORT, GL_FALSE, offsetof(GuiVertex, Paint)},
+    {4, GL_FLOAT, GL_FALSE, offsetof(GuiVertex, FromCentre)},
+    {4, GL_UNSIGNED_SHORT, GL_FALSE, offsetof(GuiVertex, Radii)},
+};
+
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void AttachShader(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GpuObject LinkProgram() {
+    GpuObject program(GpuKind::Program);
+    AttachShader(program.Name(), GL_VERTEX_SHADER, GuiVertexShader);
+    AttachShader(program.Name(), GL_FRAGMENT_SHADER, GuiFragmentShader);
+    glLinkProgram(program.Name());
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    char reason[256] = {};
+    glGetProgramInfoLog(program.Name(), sizeof reason, nullptr, reason);
+    throw GraphicsError(std::string("Cannot build the interface shader: ") + reason);
+}
+
+void SetRenderState() {
+    glBindFramebuffer(GL_FRAMEBUFFER, Window::BackBuffer());
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+void GuiRenderer::Draw(const GuiDrawList& list, GlyphAtlas& atlas) {
+    if (list.Quads().empty()) return;
+    if (!_program) CreateObjects();
+    SetRenderState();
+    glUseProgram(_program.Name());
+    glUniform2f(_screenSizeUniform, Screen::Size().X, Screen::Size().Y);
+    glBindVertexArray(_vertexArray.Name());
+    UploadGlyphs(atlas);
+    UploadQuads(list);
+
+    glActiveTexture(GL_TEXTURE0 + ImageUnit);
+    for (const GuiBatch& batch : list.Batches()) {
+        const Texture& image = batch.Image ? *batch.Image : *Texture::White();
+        image.Bind();
+        glUniform1i(_imageIsSrgbUniform, image.Format() != TextureFormat::Linear8);
+        const GuiClip& clip = batch.Clip;
+        glScissor(clip.Left, Screen::Height() - clip.Bottom, clip.Right - clip.Left, clip.Bottom - clip.Top);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.QuadCount * QuadCorners.size()), GL_UNSIGNED_INT,
+                       BufferOffset(batch.FirstQuad * sizeof QuadCorners));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GuiRenderer::CreateObjects() {
+    _program = LinkProgram();
+    glUseProgram(_program.Name());
+    glUniform1i(glGetUniformLocation(_program.Name(), "image"), ImageUnit);
+    glUniform1i(glGetUniformLocation(_program.Name(), "glyphs"), GlyphUnit);
+    _screenSizeUniform = glGetUniformLocation(_program.Name(), "screenSize");
+    _imageIsSrgbUniform = glGetUniformLocation(_program.Name(), "imageIsSrgb");
+
+    _vertexArray = GpuObject(GpuKind::VertexArray);
+    _vertices = GpuObject(GpuKind::Buffer);
+    _indices = GpuObject(GpuKind::Buffer);
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    for (GLuint location = 0; const Attribute& attribute : Attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.Components, attribute.Type, attribute.Normalised, sizeof(GuiVertex),
+                              BufferOffset(attribute.Offset));
+    }
+
+    _glyphs = GpuObject(GpuKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _glyphs.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::Side, GlyphAtlas::Side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GuiRenderer::UploadGlyphs(GlyphAtlas& atlas) {
+    glActiveTexture(GL_TEXTURE0 + GlyphUnit);
+    glBindTexture(GL_TEXTURE_2D, _glyphs.Name());
+    const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
+    if (rows.Count == 0) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, GlyphAtlas::Side, rows.Count, GL_RED, GL_UNSIGNED_BYTE,
+                    rows.Pixels);
+}
+
+void GuiRenderer::UploadQuads(const GuiDrawList& list) {
+    const std::span<const GuiQuad> quads = list.Quads();
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    if (quads.size() <= _indexedQuads) return;
+
+    _indexedQuads = 2 * quads.size();
+    std::vector<uint32_t> indices;
+    for (uint32_t quad = 0; quad < _indexedQuads; ++quad) {
+        for (const uint32_t corner : QuadCorners) indices.push_back(4 * quad + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,212 @@
+#include "platform/system/Application.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "base/Log.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/gui/GuiContext.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputDevices.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderStats.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/Device.h"
+#include "platform/system/FramePacer.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/Screen.h"
+#include "platform/system/Window.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+using RenderPipeline::Rasterise;
+
+constexpr int HeadlessFrameRate = 60;
+
+struct LoopState {
+    std::optional<int> ExitStatus;
+    bool VSync = true;
+    int TargetFrameRate = Application::UnlimitedFrameRate;
+    bool BackBufferIsCurrent = false;
+    FrameTiming LastFrame;
+};
+
+LoopState loop;
+
+void OpenWindow(const LaunchOptions& options) {
+    if (options.Headless) {
+        Window::OpenHeadless(options.Width, options.Height);
+    } else {
+        Window::Open(options.Title, options.Width, options.Height);
+    }
+    Window::SetVSync(loop.VSync);
+}
+
+void PoseAsPhone(bool on) {
+    Device::Info().IsMobile = on;
+    Screen::SetPosingAsPhone(on);
+}
+
+void RunInterfacePass() {
+    // By index: a component may add others while it runs.
+    for (size_t index = 0; index < Scene::GuiComponents().size(); ++index) {
+        Component* component = Scene::GuiComponents()[index];
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        GuiContext::Get().BeginOwner(component->InstanceId());
+        component->OnGui();
+    }
+}
+
+void DrawFrame(Rasterise rasterise) {
+    RenderPipeline::RenderFrame(rasterise, Window::BackBuffer());
+    GuiContext::Get().RunFrame(RunInterfacePass);
+    loop.BackBufferIsCurrent = rasterise == Rasterise::Yes;
+    if (loop.BackBufferIsCurrent) GuiContext::Get().Rasterise();
+}
+
+// Paints a frame that has only been counted so far, without counting it twice.
+void RasteriseLate() {
+    const RenderStats counted = RenderStats::ThisFrame();
+    const double start = MonotonicSeconds();
+    RenderPipeline::RenderFrame(Rasterise::Yes, Window::BackBuffer());
+    GuiContext::Get().Rasterise();
+    RenderStats::ThisFrame() = counted;
+    RenderStats::ThisFrame().DriverSeconds += MonotonicSeconds() - start;
+    loop.BackBufferIsCurrent = true;
+}
+
+void Present() {
+    const DriverTimer timer;
+    Window::Present();
+    loop.BackBufferIsCurrent = false;
+}
+
+}  // namespace
+
+struct Application::Parts {
+    explicit Parts(const LaunchOptions& options)
+        : Options(options), Audio(options.Headless ? AudioDevice::Output::Nowhere : AudioDevice::Output::Speakers) {}
+
+    LaunchOptions Options;
+    AudioDevice Audio;
+    InputDevices Devices;
+    FramePacer Pacer;
+};
+
+int Application::Main(int argumentCount, char** arguments, const GameDescription& game) try {
+    CommandLine::Set({arguments + Min(1, argumentCount), arguments + argumentCount});
+    LaunchOptions options = LaunchOptions::Parse(CommandLine::Arguments());
+    options.Title = game.Title;
+    if (options.Help) {
+        fmt::print("{}\n\nSwitches:\n{}{}", game.Title, LaunchOptions::Usage(), game.Usage);
+        return EXIT_SUCCESS;
+    }
+    Application application(options);
+    game.Boot();
+    return application.Run();
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return EXIT_FAILURE;
+}
+
+Application::Application(const LaunchOptions& options) {
+    loop = {};
+    OpenWindow(options);
+    PoseAsPhone(options.Phone);
+    Preferences::Open(options.PreferencesFile);
+    _parts = std::make_unique<Parts>(options);
+}
+
+Application::~Application() {
+    Scene::NotifyQuit();
+    Scene::Clear();
+    Preferences::Flush();
+    GuiContext::Get().Reset();
+    Input::Reset();
+    PoseAsPhone(false);
+}
+
+int Application::Run() {
+    while (!IsQuitting()) Step();
+    return *loop.ExitStatus;
+}
+
+void Application::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) RunFrame(nullptr);
+}
+
+Screenshot Application::StepAndCapture() {
+    Screenshot picture;
+    RunFrame(&picture);
+    return picture;
+}
+
+void Application::RunFrame(Screenshot* picture) {
+    const float seconds = WaitForTurn();
+    const double start = MonotonicSeconds();
+    Scene::BeginFrame(seconds);
+    ReadInput();
+    Scene::Update();
+    Scene::Animate();
+    Scene::LateUpdate();
+    DrawFrame(picture || !Window::IsHeadless() ? Rasterise::Yes : Rasterise::No);
+    if (picture) *picture = CaptureScreen();
+    Scene::EndFrame();
+    Present();
+    RenderPipeline::EndFrame();
+
+    const double inDriver = RenderStats::LastFrame().DriverSeconds;
+    loop.LastFrame = {MonotonicSeconds() - start - inDriver, inDriver};
+}
+
+float Application::WaitForTurn() {
+    const LaunchOptions& options = _parts->Options;
+    const int headlessRate = options.Uncapped ? UnlimitedFrameRate : HeadlessFrameRate;
+    const float realSeconds = _parts->Pacer.BeginFrame(options.Headless ? headlessRate : loop.TargetFrameRate);
+    return options.FixedFrameSeconds.value_or(realSeconds);
+}
+
+void Application::ReadInput() {
+    const bool hadFocus = Input::HasFocus();
+    _parts->Devices.SetTyping(Gui::AnyFieldFocused());
+    if (_parts->Devices.Poll()) Quit();
+    Input::BeginFrame();
+    if (Input::HasFocus() != hadFocus) Scene::NotifyFocusChanged(Input::HasFocus());
+}
+
+Screenshot Application::CaptureScreen() {
+    if (!loop.BackBufferIsCurrent) RasteriseLate();
+    return Screenshot::OfBackBuffer();
+}
+
+void Application::Quit(int exitStatus) {
+    if (!loop.ExitStatus) loop.ExitStatus = exitStatus;
+}
+
+bool Application::IsQuitting() {
+    return loop.ExitStatus.has_value();
+}
+
+void Application::SetVSync(bool on) {
+    loop.VSync = on;
+    Window::SetVSync(on);
+}
+
+bool Application::VSync() {
+    return loop.VSync;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    loop.TargetFrameRate = framesPerSecond;
+}
+int Application::TargetFrameRate() {
+    return loop.TargetFrameRate;
+}
+const FrameTiming& Application::LastFrame() {
+    return loop.LastFrame;
+}
+
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,36 @@
+#include "screens/widgets/ScreenFade.h"
+
+#include "platform/gui/Gui.h"
+#include "platform/scene/Time.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float FadeSeconds = 0.16f;
+constexpr float ReplayAfterSeconds = 0.25f;
+constexpr float SlideUnits = 14.0f;
+
+}  // namespace
+
+void ScreenFade::Begin(std::string_view key, float unit) {
+    const float now = Time::UnscaledNow();
+    if (key != _key || now - _lastSeenAt > ReplayAfterSeconds) {
+        _key = key;
+        _startedAt = now;
+    }
+    _lastSeenAt = now;
+    _savedTint = Gui::Tint();
+    _savedMatrix = Gui::Matrix();
+
+    const float remaining = Square(1.0f - Clamp01((now - _startedAt) / FadeSeconds));
+    if (remaining == 0.0f) return;
+    Gui::SetTint(_savedTint.ScaledAlpha(1.0f - remaining));
+    Gui::SetMatrix(GuiMatrix::Translation({0.0f, remaining * SlideUnits * unit}) * _savedMatrix);
+}
+
+void ScreenFade::End() const {
+    Gui::SetTint(_savedTint);
+    Gui::SetMatrix(_savedMatrix);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,179 @@
+#include "screens/widgets/TextFit.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "base/Utf8.h"
+#include "platform/gui/Gui.h"
+#include "screens/widgets/Paint.h"
+
+namespace OstrelKethra::Client::TextFit {
+namespace {
+
+constexpr size_t FitCacheLimit = 600;
+constexpr size_t PlainCacheLimit = 512;
+constexpr int SmallestOneLine = 8;
+constexpr int SmallestWrapped = 7;
+constexpr int OneLineRule = 0;  // In place of a number of lines.
+constexpr float NarrowestBox = 1.0f;
+constexpr std::string_view Ellipsis = "…";
+
+// Everything but the text that decides a fit.
+struct FitRule {
+    int FontSize;
+    bool Bold;
+    int WholeWidth;
+    int MaxLines;
+    int MinPercent;
+
+    auto operator<=>(const FitRule&) const = default;
+};
+
+// The cache is bounded by starting over, and is searched without copying the text.
+template <typename Make>
+const Fitted& Remember(const GuiStyle& style, std::string_view text, float width, int maxLines, float minScale,
+                       Make make) {
+    static std::map<std::tuple<FitRule, std::string>, Fitted, std::less<>> cache;
+    const FitRule rule{style.FontSize, style.Bold, FloorToInt(width), maxLines, RoundToInt(minScale * 100.0f)};
+    if (const auto known = cache.find(std::tuple(rule, text)); known != cache.end()) return known->second;
+    std::tuple key(rule, std::string(text));
+    Fitted fitted = make();
+    if (cache.size() > FitCacheLimit) cache.clear();
+    return cache[std::move(key)] = std::move(fitted);
+}
+
+GuiStyle Unwrapped(GuiStyle style, int size) {
+    style.FontSize = size;
+    style.WordWrap = false;
+    return style;
+}
+
+int FloorSize(const GuiStyle& style, float minScale, int smallest) {
+    return Max(smallest, FloorToInt(static_cast<float>(style.FontSize) * minScale));
+}
+
+std::string WithoutColorTags(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        const size_t tagEnd = text.starts_with("<color") || text.starts_with("</color") ? text.find('>') : text.npos;
+        if (tagEnd == text.npos) plain += text.front();
+        text.remove_prefix(tagEnd == text.npos ? 1 : tagEnd + 1);
+    }
+    return plain;
+}
+
+// Each piece keeps the space or hyphen that ends it.
+std::vector<std::string_view> PiecesOf(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool isLast = at + 1 == text.size();
+        const bool innerHyphen = text[at] == '-' && at > start && !isLast && text[at + 1] != ' ';
+        if (text[at] != ' ' && !innerHyphen && !isLast) continue;
+        pieces.push_back(text.substr(start, at + 1 - start));
+        start = at + 1;
+    }
+    return pieces;
+}
+
+std::vector<std::string> FillLines(const GuiStyle& style, std::string_view text, float width, int size) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (const std::string_view piece : PiecesOf(text)) {
+        if (!current.empty() && LineW(style, Utf8::TrimEnd(current + std::string(piece)), size) > width) {
+            lines.emplace_back(Utf8::TrimEnd(current));
+            current.clear();
+        }
+        current += piece;
+    }
+    if (!current.empty()) lines.emplace_back(Utf8::TrimEnd(current));
+    return lines;
+}
+
+}  // namespace
+
+float LineW(const GuiStyle& style, std::string_view text, int size) {
+    return TextW(Unwrapped(style, size), text);
+}
+
+std::string_view ShadowText(std::string_view text) {
+    static std::map<std::string, std::string, std::less<>> plain;
+    if (text.find("<color") == text.npos) return text;
+    if (const auto known = plain.find(text); known != plain.end()) return known->second;
+    if (plain.size() > PlainCacheLimit) plain.clear();
+    return plain[std::string(text)] = WithoutColorTags(text);
+}
+
+std::string Ellipsize(const GuiStyle& style, std::string_view plain, float width, int size) {
+    if (LineW(style, plain, size) <= width) return std::string(plain);
+    const auto cutAfter = [plain](int count) {
+        return fmt::format("{}{}", Utf8::TrimEnd(Utf8::Left(plain, count)), Ellipsis);
+    };
+    int fits = 0;
+    for (int atMost = Utf8::Length(plain); fits < atMost;) {
+        const int middle = (fits + atMost + 1) / 2;
+        if (LineW(style, cutAfter(middle), size) <= width) {
+            fits = middle;
+        } else {
+            atMost = middle - 1;
+        }
+    }
+    return cutAfter(fits);
+}
+
+std::optional<std::string> Break(const GuiStyle& style, std::string_view text, float width, int size, int maxLines,
+                                 bool force) {
+    std::vector<std::string> lines = FillLines(style, text, width, size);
+    const bool tooManyLines = std::ssize(lines) > maxLines;
+    const auto tooWide = [&](const std::string& line) { return LineW(style, line, size) > width; };
+    if (!force && (tooManyLines || std::ranges::any_of(lines, tooWide))) return std::nullopt;
+
+    if (tooManyLines) {
+        const auto last = lines.begin() + Max(0, maxLines - 1);
+        *last = fmt::to_string(fmt::join(last, lines.end(), " "));
+        lines.erase(last + 1, lines.end());
+    }
+    for (std::string& line : lines) line = Ellipsize(style, line, width, size);
+    return fmt::to_string(fmt::join(lines, "\n"));
+}
+
+const Fitted& FitOneLine(const GuiStyle& style, std::string_view text, float width, float minScale) {
+    return Remember(style, text, width, OneLineRule, minScale, [&]() -> Fitted {
+        const int floor = FloorSize(style, minScale, SmallestOneLine);
+        for (int size = style.FontSize; size >= floor; --size) {
+            if (LineW(style, text, size) <= width) return {std::string(text), size};
+        }
+        const std::string plain = Utf8::Replace(Utf8::Replace(ShadowText(text), "<b>", ""), "</b>", "");
+        return {Ellipsize(style, plain, width, floor), floor};
+    });
+}
+
+const Fitted& WrapWords(const GuiStyle& style, std::string_view text, float width, int maxLines, float minScale) {
+    return Remember(style, text, width, maxLines, minScale, [&]() -> Fitted {
+        const int floor = FloorSize(style, minScale, SmallestWrapped);
+        for (int size = style.FontSize; size >= floor; --size) {
+            if (auto lines = Break(style, text, width, size, maxLines, /*force=*/false))
+                return {std::move(*lines), size};
+        }
+        return {*Break(style, text, width, floor, maxLines, /*force=*/true), floor};
+    });
+}
+
+void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale) {
+    if (text.empty() || rect.Width <= NarrowestBox || !Gui::IsRepaint()) return;
+    const Fitted& fitted = FitOneLine(style, text, rect.Width, minScale);
+    if (shadow) return Paint::Shadowed(rect, fitted.Text, Unwrapped(style, fitted.Size));
+    Gui::Label(rect, fitted.Text, Unwrapped(style, fitted.Size));
+}
+
+void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, int maxLines, float minScale) {
+    if (text.empty() || rect.Width <= NarrowestBox || !Gui::IsRepaint()) return;
+    const Fitted& fitted = WrapWords(style, text, rect.Width, maxLines, minScale);
+    Paint::Shadowed(rect, fitted.Text, Unwrapped(style, fitted.Size));
+}
+
+}  // namespace OstrelKethra::Client::TextFit

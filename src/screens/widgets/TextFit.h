@@ -1,0 +1,39 @@
+// Fits text into fixed boxes: the font shrinks step by step to `minScale` of its size, and only then is the text cut
+// with an ellipsis. Results are cached, and what these functions return by reference or view holds until the next call.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/gui/GuiStyle.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client::TextFit {
+
+struct Fitted {
+    std::string Text;
+    int Size = 0;
+};
+
+void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale);
+// Always shadowed.
+void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, int maxLines, float minScale);
+
+const Fitted& FitOneLine(const GuiStyle& style, std::string_view text, float width, float minScale);
+// The result has its line feeds put in.
+const Fitted& WrapWords(const GuiStyle& style, std::string_view text, float width, int maxLines, float minScale);
+
+// The width on one line at another font size.
+float LineW(const GuiStyle& style, std::string_view text, int size);
+
+// The text without its colour tags.
+std::string_view ShadowText(std::string_view text);
+
+std::string Ellipsize(const GuiStyle& style, std::string_view plain, float width, int size);
+
+// Breaks after spaces and inner hyphens. Nothing when the text does not fit, unless forced to by cutting it.
+std::optional<std::string> Break(const GuiStyle& style, std::string_view text, float width, int size, int maxLines,
+                                 bool force);
+
+}  // namespace OstrelKethra::Client::TextFit

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/RenderStats.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
+#include "support/GuiFixture.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+struct Recorder : Component {
+    explicit Recorder(std::string* log) : Log(log) {}
+    void OnFocusChanged(bool) override { *Log += "focus "; }
+    void Update() override { *Log += "update "; }
+    void LateUpdate() override { *Log += "late "; }
+    void OnGui() override { *Log += "gui "; }
+    void OnQuit() override { *Log += "quit"; }
+
+    std::string* Log;
+};
+
+Routine ShootAndQuit(Screenshot* shot) {
+    co_await EndOfFrame();
+    *shot = Application::CaptureScreen();
+    Application::Quit(3);
+}
+
+TEST(Application, RunsThePhasesInOrderAndTellsOfTheEnd) {
+    std::string log;
+    {
+        Application app(LaunchOptions::ForTests(64, 64));
+        Node::Create("Recorder")->AddComponent<Recorder>(&log);
+        Inject::Focus(false);
+        app.Step();
+    }
+    EXPECT_EQ(log, "focus update late gui gui quit");
+}
+
+TEST(Application, AHeadlessFrameIsRasterisedWhenARoutineReadsItBack) {
+    GuiFixture gui;
+    gui.Show([] { Gui::Fill({0, 0, 10, 10}, Color::Red); });
+    Screenshot shot;
+    Scene::StartRoutine(ShootAndQuit(&shot));
+    EXPECT_EQ(gui.App.Run(), 3);
+    EXPECT_EQ(shot.At(5, 5), Color32(Color::Red));
+    EXPECT_EQ(RenderStats::LastFrame().DrawCalls, 1);
+}
+
+TEST(LaunchOptions, ReadsItsOwnSwitchesAndRefusesABadSize) {
+    using Arguments = std::vector<std::string>;
+    const LaunchOptions options = LaunchOptions::Parse(Arguments{"-tier", "low", "-uncapped", "-size", "2400x1080"});
+    EXPECT_TRUE(options.Headless && options.Uncapped && !options.Phone);
+    EXPECT_EQ(std::pair(options.Width, options.Height), std::pair(2400, 1080));
+    for (const char* size : {"", "800", "800x", "0x0", "800x600x1", "99999999999x600"}) {
+        EXPECT_THROW(LaunchOptions::Parse(Arguments{"-size", size}), std::invalid_argument) << size;
+    }
+    EXPECT_THROW(LaunchOptions::Parse(Arguments{"-size"}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Platform

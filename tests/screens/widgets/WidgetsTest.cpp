@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/system/Screen.h"
+#include "screens/widgets/Glyphs.h"
+#include "screens/widgets/HudIcons.h"
+#include "screens/widgets/ToastTone.h"
+#include "screens/widgets/Ui.h"
+#include "support/GuiFixture.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+TEST(Ui, TheUnitTheInsetsAndTheStylesFollowTheScreen) {
+    LaunchOptions phone = LaunchOptions::ForTests(2400, 1080);
+    phone.Phone = true;
+    const GuiFixture gui(phone);
+    Ui ui;
+    EXPECT_EQ(ui.U, 1.5f);
+    EXPECT_TRUE(ui.Left > 0.0f && ui.Right == 0.0f && ui.Top == 0.0f);
+
+    Screen::Resize(288, 600);
+    ui.Measure();
+    EXPECT_EQ(ui.Styles.BtnText.FontSize, 8);
+    EXPECT_EQ(ui.Styles.Label.FontSize, 9);
+    EXPECT_EQ(ui.Styles.Title.FontSize, 24);
+}
+
+TEST(Ui, OnlyAnEnabledButtonClicksAndSounds) {
+    GuiFixture gui;
+    Ui ui;
+    int clicks = 0, sounds = 0;
+    const Subscription sound = ui.Clicked.Subscribe([&] { ++sounds; });
+    gui.Show([&] {
+        clicks += ui.Btn({0, 0, 100, 40}, "Нет", {.Enabled = false});
+        clicks += ui.Btn({0, 50, 100, 40}, "Да");
+    });
+    gui.Click({50, 20});
+    gui.Click({50, 70});
+    EXPECT_EQ(std::pair(clicks, sounds), std::pair(1, 1));
+}
+
+TEST(Ui, AScreenFadesInAgainOnlyAfterAGap) {
+    GuiFixture gui;
+    Ui ui;
+    bool open = true;
+    float alpha = 0.0f;
+    gui.Show([&] {
+        if (!open) return;
+        ui.BeginScreenFade("inventory");
+        alpha = Gui::Tint().A;
+        ui.EndScreenFade();
+    });
+    const auto alphaAfterGap = [&](int frames) {
+        open = false;
+        gui.App.Step(frames);
+        open = true;
+        gui.App.Step();
+        return alpha;
+    };
+    gui.App.Step(12);
+    EXPECT_EQ(alphaAfterGap(10), 1.0f);
+    EXPECT_EQ(alphaAfterGap(20), 0.0f);
+}
+
+TEST(Ui, CountsAndTonesReadAsPlayersExpect) {
+    const std::pair<int, const char*> counts[] = {{1000, "1000"}, {1001, "1к"}, {9999, "10к"}, {15999, "15к"}};
+    for (const auto& [count, text] : counts) EXPECT_EQ(CountText(count), text);
+    EXPECT_EQ(ToneOf("Рецепт ИЗУЧЕН"), ToastTone::Good);
+    EXPECT_EQ(ToneOf("Рецепт не изучен"), ToastTone::Bad);
+    EXPECT_EQ(ToneOf("Невозможно"), ToastTone::Bad);
+    EXPECT_EQ(ToneOf("Самолёт в пути"), ToastTone::Info);
+}
+
+TEST(TextFit, OneLineShrinksFirstAndThenLosesItsTagsAndItsEnd) {
+    const GuiStyle style{.FontSize = 20};
+    const std::string text = "<color=#ff0000><b>Металлическая</b></color> дверь";
+    const float width = TextW(style, text);
+    EXPECT_EQ(TextFit::FitOneLine(style, text, width, 0.5f).Size, 20);
+    EXPECT_EQ(TextFit::FitOneLine(style, text, width * 0.76f, 0.5f).Size, 15);
+    EXPECT_EQ(TextFit::FitOneLine(style, text, TextW(style, "Металл…"), 1.0f).Text, "Металл…");
+    EXPECT_EQ(TextFit::FitOneLine(style, text, 2.0f, 0.1f).Text, "…");
+    EXPECT_EQ(TextFit::FitOneLine(style, text, 2.0f, 0.1f).Size, 8);
+    EXPECT_EQ(TextFit::ShadowText(text), "<b>Металлическая</b> дверь");
+
+    GuiStyle bold = style;
+    bold.Bold = true;
+    EXPECT_LT(TextFit::FitOneLine(bold, text, width, 0.5f).Size, 20);
+}
+
+TEST(TextFit, WrappingBreaksAtSpacesAndInnerHyphens) {
+    const GuiStyle style{.FontSize = 20};
+    const float width = TextW(style, "Пистолет-");
+    EXPECT_EQ(TextFit::WrapWords(style, "Пистолет-пулемёт", width, 2, 1.0f).Text, "Пистолет-\nпулемёт");
+    EXPECT_EQ(TextFit::Break(style, "Пистолет -пулемётик", width, 20, 5, false), std::nullopt);
+    const std::string cut = TextFit::WrapWords(style, "Большой крепкий ящик", width, 2, 1.0f).Text;
+    EXPECT_TRUE(cut.starts_with("Большой\nкрепкий") && cut.ends_with("…")) << cut;
+}
+
+TEST(HudSymbols, IconsStandUprightAndOnlyRealOnesExist) {
+    EXPECT_EQ(HudIcons::Get(HudIcon::None), nullptr);
+    EXPECT_EQ(HudIcons::Get(HudIcon::Count), nullptr);
+
+    GuiFixture gui;
+    gui.Show([] { HudIcons::Draw({0, 0, 200, 200}, HudIcon::Jump, Color::White); });
+    const Screenshot shot = gui.App.StepAndCapture();
+    EXPECT_EQ(shot.At(50, 170).R, 255);  // The ground under the arrow.
+    EXPECT_EQ(shot.At(50, 30).R, 0);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
