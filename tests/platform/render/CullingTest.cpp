@@ -1,0 +1,122 @@
+// What is drawn, and in how many calls, as the counters tell it. No GPU.
+#include "platform/render/Camera.h"
+#include "platform/render/LodGroup.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/Renderer.h"
+#include "support/Rendering.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+using namespace Testing;
+
+constexpr int CubeTriangles = 12;
+
+class RenderCullingTest : public SceneTest {
+protected:
+    MeshRenderer* AddCube(Vector3 position, Node* parent = nullptr) {
+        return Node::Create("Cube", parent, position)->AddComponent<MeshRenderer>(Primitives::Cube(), Plain);
+    }
+    static int CubesDrawn() { return static_cast<int>(StepFrame().Triangles / CubeTriangles); }
+
+    Camera* Eye = AddCamera({}, Vector3::Forward);
+    MaterialPtr Plain = Material::Create("OstrelLit");
+};
+
+TEST_F(RenderCullingTest, FollowsMovesSwitchesLayersAndMeshEdits) {
+    Node* parent = Node::Create("Parent");
+    MeshRenderer* cube = AddCube({0, 0, 100}, parent);
+    EXPECT_EQ(CubesDrawn(), 1);
+    EXPECT_TRUE(cube->IsVisible());
+
+    parent->SetLocalPosition({0, 0, -200});
+    EXPECT_EQ(CubesDrawn() + CubesDrawn(), 0);
+    EXPECT_FALSE(cube->IsVisible());
+
+    parent->SetActive(false);
+    parent->SetLocalPosition({});
+    EXPECT_EQ(CubesDrawn(), 0);
+    parent->SetActive(true);
+    EXPECT_EQ(CubesDrawn(), 1);
+
+    Eye->LayerCullDistances[25] = 85.0f;
+    cube->GetNode()->SetLayer(25);
+    EXPECT_EQ(CubesDrawn(), 0);
+    Eye->LayerCullDistances[25] = 150.0f;
+    cube->SetMesh(Primitives::Cube()->Clone());
+    EXPECT_EQ(CubesDrawn(), 1);
+
+    for (Vector3& position : cube->GetMesh()->Edit().Positions) position.Y += 500.0f;
+    EXPECT_EQ(CubesDrawn(), 0);
+}
+
+TEST_F(RenderCullingTest, EqualPairsAreInstancedAndASteadyFrameAllocatesNothing) {
+    AddDaylight();
+    for (int i = 0; i < 200; ++i) {
+        MeshRenderer* cube = AddCube({i % 10 - 5.0f, 0, 20.0f + i});
+        cube->Shadows = i < 10 ? ShadowMode::On : ShadowMode::Off;
+        if (i % 2) cube->Properties.SetFloat("_Merged", 1.0f);
+    }
+    for (int i = 0; i < 3; ++i) StepFrame();
+    const RenderStats shadowed = StepFrame();
+    EXPECT_EQ(shadowed.ShadowCasters, 10);
+    EXPECT_EQ(shadowed.AllocatedBytes, 0);
+
+    QualitySettings::Current().ShadowDistance = 0.0f;
+    EXPECT_EQ(StepFrame().DrawCalls, 2);
+}
+
+TEST_F(RenderCullingTest, ClonedLodGroupChoosesByScreenHeightAndBias) {
+    Node* original = Node::CreateTemplate("Rock");
+    const std::vector<Handle<Renderer>> cubes = {AddCube({}, original), AddCube({}, original), AddCube({}, original)};
+    original->AddComponent<LodGroup>(std::vector<LodLevel>{{0.1f, {cubes[0], cubes[1]}}, {0.01f, {cubes[2]}}});
+    Node* rock = original->Clone();
+    original->DestroyNow();
+
+    // At 90 degrees a 1 m cube takes a tenth of the screen's height at 5 m.
+    Eye->FieldOfView = 90.0f;
+    const struct {
+        float Distance, Bias;
+        int Cubes;
+    } cases[] = {{4.9f, 1, 2}, {5.1f, 1, 1}, {9, 2, 2}, {51, 1, 0}};
+    for (const auto& [distance, bias, expected] : cases) {
+        rock->SetPosition({0, 0, distance});
+        QualitySettings::Current().LodBias = bias;
+        EXPECT_EQ(CubesDrawn(), expected) << distance;
+    }
+    rock->GetComponent<LodGroup>()->SetEnabled(false);
+    EXPECT_EQ(CubesDrawn(), 3);
+}
+
+TEST_F(RenderCullingTest, CamerasRunInDepthOrderAndHooksSeeEachBeforeItIsCulled) {
+    MeshRenderer* cube = AddCube({0, 0, 5});
+    Camera* first = AddCamera({}, Vector3::Forward);
+    first->Depth = -50.0f;
+    std::vector<Camera*> order;
+    const Subscription hook = RenderPipeline::CameraBegins().Subscribe([&](Camera& camera) {
+        order.push_back(&camera);
+        cube->SetEnabled(&camera == first);
+    });
+    EXPECT_EQ(CubesDrawn(), 1);
+    EXPECT_EQ(order, (std::vector{first, Eye}));
+    EXPECT_EQ(Camera::Main(), Eye);
+}
+
+TEST_F(RenderCullingTest, ScreenPointsAndRaysAgree) {
+    Eye->GetNode()->SetPose({3, 2, 1}, Quaternion::Euler(20, 70, 5));
+    const Vector3 point = Eye->GetNode()->TransformPoint({1, 2, 10});
+    const Vector3 screen = Eye->WorldToScreenPoint(point);
+    EXPECT_GT(screen.X, Eye->PixelWidth() / 2);
+    EXPECT_GT(screen.Y, Eye->PixelHeight() / 2);
+    EXPECT_NEAR(screen.Z, 10.0f, 1e-4f);
+    const Ray ray = Eye->ScreenPointToRay(screen.XY());
+    EXPECT_LT(Vector3::Distance(ray.PointAt(Vector3::Distance(ray.Origin, point)), point), 1e-3f);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Platform

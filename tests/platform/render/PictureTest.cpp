@@ -1,0 +1,247 @@
+// What ends up in the pixels.
+#include "base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/LodGroup.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/ShaderSource.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/ShaderProgram.h"
+#include "support/Rendering.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+using namespace Testing;
+
+constexpr int Side = 96;
+
+MaterialPtr Matte(Color color) {
+    MaterialPtr material = Material::Create("OstrelLit");
+    material->SetColor("_BaseColor", color);
+    material->SetFloat("_Smoothness", 0.0f);
+    return material;
+}
+
+MaterialPtr Glowing(Color color, float alpha = 1.0f) {
+    MaterialPtr material = Material::Create("OstrelTransparent");
+    material->SetColor("_Color", color.WithAlpha(alpha));
+    material->SetFloat("_Emissive", 1.0f);
+    return material;
+}
+
+MeshRenderer* Place(const MeshPtr& mesh, const MaterialPtr& material, Vector3 position, Vector3 scale = Vector3::One) {
+    return Node::Create("Thing", nullptr, position, {}, scale)->AddComponent<MeshRenderer>(mesh, material);
+}
+
+testing::AssertionResult Shows(Color seen, Color expected) {
+    if ((seen - expected).Rgb().Abs().MaxComponent() < 0.02f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << seen.ToHexRgb() << " instead of " << expected.ToHexRgb();
+}
+
+// The camera stands at z = -4 and looks at the origin, over black, without tone mapping.
+class RenderPictureTest : public RenderTest {
+protected:
+    RenderPictureTest() {
+        Eye->Background = Color::Black;
+        Eye->PostProcessing = false;
+    }
+
+    Color SeenAt(Vector3 world) {
+        const Picture picture = CaptureScreen(Side, Side);
+        const Vector3 viewport = Eye->WorldToViewportPoint(world);
+        return picture.Sample(viewport.X, viewport.Y);
+    }
+
+    void LookDownOnGround() {
+        Eye->GetNode()->SetPosition({0, 8, -6});
+        Eye->GetNode()->LookAt({});
+        Place(Primitives::Plane(), Matte(Color::White), {}, Vector3::Uniform(100));
+        RenderSettings::Current().Ambient = {};
+    }
+
+    Camera* Eye = AddCamera({0, 0, -4}, {});
+};
+
+TEST_F(RenderPictureTest, EveryShaderCompilesWithAndWithoutItsKeywords) {
+    const KeywordSet shadowPass = PipelineKeywords::Get().ShadowPass.Bit();
+    ASSERT_GE(Shader::All().size(), 2u);
+    for (const ShaderPtr& shader : Shader::All()) {
+        const KeywordSet all = shader->Source().Keywords | PipelineKeywords::All();
+        for (const KeywordSet keywords : {KeywordSet{0}, all, all & ~shadowPass & ~Keyword("OSTREL_LOW").Bit()}) {
+            EXPECT_TRUE(shader->Variant(keywords)) << shader->Name();
+        }
+    }
+}
+
+TEST_F(RenderPictureTest, ColoursReachTheScreenAsAuthoredAndBlendInLinearLight) {
+    Eye->Background = {0.2f, 0.4f, 0.6f};
+    Place(Primitives::Quad(), Glowing({0.8f, 0.5f, 0.1f}), {-1, 1, 0});
+    EXPECT_TRUE(Shows(SeenAt({-1, 1, 0}), {0.8f, 0.5f, 0.1f}));
+    EXPECT_TRUE(Shows(SeenAt({1, -1, 0}), Eye->Background));
+
+    // Made near first, so only sorting puts it on top.
+    Place(Primitives::Quad(), Glowing(Color::Red, 0.5f), {0, 0, -1});
+    Place(Primitives::Quad(), Glowing(Color::Blue), {0, 0, 1});
+    QualitySettings::Current().RenderScale = 0.5f;
+    EXPECT_TRUE(Shows(SeenAt({}), Color(0.5f, 0.0f, 0.5f).Gamma()));
+}
+
+TEST_F(RenderPictureTest, SunLightsShadowsDarkenAndFogSwallows) {
+    LookDownOnGround();
+    auto* sun =
+        Node::Create("Sun", nullptr, {}, Quaternion::Euler(45, 90, 0))->AddComponent<Light>(LightType::Directional);
+    sun->Shadows = LightShadows::Soft;
+    MeshRenderer* caster = Place(Primitives::Cube(), Matte(Color::Red), {-2, 2, 0}, Vector3::Uniform(1.5f));
+    const Color sunlit = Color::Shade(SinDeg(45) * 0.98f).Gamma();
+    EXPECT_TRUE(Shows(SeenAt({3, 0, 0}), sunlit));
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
+
+    caster->GetNode()->SetPosition({-60, 60, 0});  // Far outside the view and the cascades' depth.
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
+    caster->GetMaterial()->SetPassEnabled("ShadowCaster", false);
+    EXPECT_TRUE(Shows(SeenAt({}), sunlit));
+
+    RenderSettings& settings = RenderSettings::Current();
+    settings.Fog = true;
+    settings.FogColor = Color::Blue;
+    settings.FogDensity = 0.1f;
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Lerp(Color::Blue, sunlit.Linear(), std::exp(-1.0f)).Gamma()));
+}
+
+TEST_F(RenderPictureTest, LampsKeepToTheirRangeConeAndLayers) {
+    LookDownOnGround();
+    auto* lamp = Node::Create("Lamp", nullptr, {0, 1, 0}, Quaternion::Euler(90, 0, 0))->AddComponent<Light>();
+    lamp->Range = 4.0f;
+    lamp->Intensity = 8.0f;
+    EXPECT_GT(SeenAt({2, 0, 0}).R, 0.2f);
+    EXPECT_TRUE(Shows(SeenAt({4.2f, 0, 0}), Color::Black));
+
+    lamp->Type = LightType::Spot;
+    lamp->SpotAngle = 90.0f;
+    EXPECT_GT(SeenAt({}).R, 0.8f);
+    EXPECT_TRUE(Shows(SeenAt({2, 0, 0}), Color::Black));
+
+    lamp->CullingMask = 1u << 5;
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
+}
+
+TEST_F(RenderPictureTest, OnlyFrontFacesShowAndNegativeScaleKeepsThemInFront) {
+    RenderSettings::Current().Ambient = {};
+    Node::Create("Headlight")->AddComponent<Light>(LightType::Directional);
+    MeshRenderer* quad = Place(Primitives::Quad(), Matte(Color::White), {});
+    const Color front = SeenAt({});
+    EXPECT_GT(front.R, 0.9f);
+
+    quad->GetNode()->SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Shows(SeenAt({}), front));
+    quad->GetNode()->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
+    quad->GetMaterial()->SetFloat("_Cull", 0.0f);
+    EXPECT_TRUE(Shows(SeenAt({}), front));
+}
+
+TEST_F(RenderPictureTest, TexturesStandUprightTileCutOutAndFollowEdits) {
+    RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
+    const std::vector<Color> texels = {Color::Red, Color::Green, Color::Blue, Color::Clear};
+    const TexturePtr texture = Texture::Create({.Width = 2, .Height = 2, .Filter = TextureFilter::Point}, texels);
+    const MaterialPtr material = Matte(Color::White);
+    material->SetTexture("_BaseMap", texture);
+    material->SetFloat("_AlphaClip", 1.0f);
+    Place(Primitives::Quad(), material, {}, Vector3::Uniform(4));
+    EXPECT_GT(SeenAt({-1, -1, 0}).R, 0.9f);
+    EXPECT_GT(SeenAt({-1, 1, 0}).B, 0.9f);
+    EXPECT_TRUE(Shows(SeenAt({1, 1, 0}), Color::Black));
+
+    material->SetTextureScale("_BaseMap", {2, 2});
+    EXPECT_GT(SeenAt({0.5f, 0.5f, 0}).R, 0.9f);
+    texture->SetPixel(0, 0, Color::Green);
+    EXPECT_GT(SeenAt({0.5f, 0.5f, 0}).G, 0.9f);
+}
+
+TEST_F(RenderPictureTest, ClonedSkinFollowsItsOwnBonesAndBlendShapesAndBakesTheSame) {
+    MeshData data = Primitives::Quad()->Data();
+    data.BoneWeights.assign(4, {.Bones = {0, 1}, .Weights = {0.5f, 0.5f}});
+    data.BindPoses.resize(2);
+    data.BlendShapes = {{.Name = "rise", .PositionDeltas = std::vector(4, Vector3(0, 3, 0))}};
+    Node* original = Node::CreateTemplate("Body");
+    original->AddComponent<SkinnedMeshRenderer>(
+        Mesh::Create("skin", data), std::vector{Glowing(Color::Green)},
+        std::vector<Handle<Node>>{Node::Create("Still", original), Node::Create("Moving", original)});
+    Node* body = original->Clone();
+    original->DestroyNow();
+
+    body->Find("Moving")->SetLocalPosition({3, 0, 0});
+    EXPECT_TRUE(Shows(SeenAt({1.5f, 0, 0}), Color::Green));
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
+
+    auto* skin = body->GetComponent<SkinnedMeshRenderer>();
+    skin->SetBlendShapeWeight(0, 50.0f);
+    EXPECT_TRUE(Shows(SeenAt({1.5f, 1.5f, 0}), Color::Green));
+    EXPECT_TRUE(Vector3::Approximately(skin->Bake().ComputeBounds().Center, {1.5f, 1.5f, 0}));
+}
+
+TEST_F(RenderPictureTest, InstancesKeepTheirOwnPlacesAndOverrides) {
+    const MaterialPtr shared = Glowing(Color::White);
+    Place(Primitives::Quad(), shared, {-1.5f, 0, 0})->Properties.SetColor("_Color", Color::Red);
+    Place(Primitives::Quad(), shared, {0, 0, 0});
+    std::vector<Matrix4> copies(600, Matrix4::Translate({0, 1.5f, 0}));
+    copies.back() = Matrix4::Translate({1.5f, -1.5f, 0});
+    Graphics::DrawMeshInstanced(Primitives::Quad(), copies, shared);
+    EXPECT_TRUE(Shows(SeenAt({-1.5f, 0, 0}), Color::Red));
+    EXPECT_TRUE(Shows(SeenAt({}), Color::White));
+    EXPECT_TRUE(Shows(SeenAt({1.5f, -1.5f, 0}), Color::White));
+    StepFrame();
+    EXPECT_TRUE(Shows(SeenAt({1.5f, -1.5f, 0}), Color::Black));
+}
+
+TEST_F(RenderPictureTest, CrossFadingLevelsCoverEveryPixelOnce) {
+    Node* root = Node::Create("Root", nullptr, {}, {}, Vector3::Uniform(10));
+    Renderer* fine = MeshRenderer::Create("Fine", root, Primitives::Quad(), Glowing(Color::Red));
+    Renderer* coarse = MeshRenderer::Create("Coarse", root, Primitives::Quad(), Glowing(Color::Blue));
+    auto* group = root->AddComponent<LodGroup>(std::vector<LodLevel>{{0.5f, {fine}}, {0.1f, {coarse}}});
+    group->CrossFade = true;
+    StepFrame();
+    group->ForceLevel(1);
+    StepFrame(0.2f);
+    const Picture picture = CaptureScreen(Side, Side);
+    const auto red = std::ranges::count(picture.Pixels, Color32(Color::Red));
+    EXPECT_NEAR(red, Side * Side / 2, Side * Side / 20);
+    EXPECT_EQ(red + std::ranges::count(picture.Pixels, Color32(Color::Blue)), Side * Side);
+}
+
+TEST_F(RenderPictureTest, MeshWithABadIndexIsRefusedAndAHugeOneDrawn) {
+    MeshData huge = Primitives::Quad()->Data();
+    huge.Normals.clear();
+    huge.Positions.insert(huge.Positions.begin(), 70000, Vector3::Zero);
+    for (int& index : huge.SubMeshes[0].Indices) index += 70000;
+    const MeshPtr mesh = Mesh::Create("huge", huge);
+    Place(mesh, Glowing(Color::Green), {});
+    EXPECT_TRUE(Shows(SeenAt({0.2f, 0.2f, 0}), Color::Green));
+
+    int errors = 0;
+    const Log::Sink previous = Log::SetSink([&](Log::Level, std::string_view) { ++errors; });
+    mesh->Edit().SubMeshes[0].Indices[0] = 80000;
+    EXPECT_TRUE(Shows(SeenAt({0.2f, 0.2f, 0}), Color::Black));
+    Log::SetSink(previous);
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(RenderPictureTest, WorldTextStandsOnItsAnchor) {
+    Node::Create("Sign")->AddComponent<TextMesh>(WorldText{.Text = "Склад", .EmHeight = 1.2f});
+    const Picture picture = CaptureScreen(Side, Side);
+    EXPECT_GT(picture.Coverage(), 0.02f);
+    EXPECT_EQ(std::count(picture.Pixels.begin(), picture.Pixels.begin() + Side * Side / 2, picture.Pixels[0]),
+              Side * Side / 2);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Platform

@@ -1,0 +1,84 @@
+// Meshes, materials, shader files and probes, apart from any scene.
+#include "platform/render/AmbientProbe.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/ShaderSource.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+using RenderDataTest = Testing::SceneTest;
+
+TEST_F(RenderDataTest, PrimitivesAndMirroredCombinationsWindOutwards) {
+    for (const MeshPtr& shape : {Primitives::Cube(), Primitives::Plane(), Primitives::Quad(), Primitives::Sphere()}) {
+        const CombinePart parts[] = {{&shape->Data()}, {&shape->Data(), 0, Matrix4::Scale({-2, 1, 1})}};
+        const MeshData both = CombineMeshes(parts);
+        ASSERT_EQ(both.TriangleCount(), 2 * shape->TriangleCount());
+        const std::vector<int> corners = both.Triangles();
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const Vector3 a = both.Positions[corners[i]];
+            const Vector3 face = Vector3::Cross(both.Positions[corners[i + 1]] - a, both.Positions[corners[i + 2]] - a);
+            ASSERT_GT(Vector3::Dot(face, both.Normals[corners[i]]), -1e-6f) << shape->Name;
+        }
+    }
+}
+
+TEST_F(RenderDataTest, NormalsAndTangentsOfAMillimetreFaceFollowItsWindingAndUvs) {
+    MeshData mesh = Primitives::Quad()->Data();
+    for (Vector3& position : mesh.Positions) position *= 0.001f;
+    mesh.RecalculateNormals();
+    mesh.RecalculateTangents();
+    const Vector4 tangent = mesh.Tangents[0];
+    EXPECT_TRUE(Vector3::Approximately(mesh.Normals[0], Vector3::Back));
+    EXPECT_TRUE(Vector3::Approximately(tangent.XYZ(), Vector3::Right));
+    EXPECT_TRUE(Vector3::Approximately(Vector3::Cross(mesh.Normals[0], tangent.XYZ()) * tangent.W, Vector3::Up));
+}
+
+TEST_F(RenderDataTest, MaterialsKnowTheirShadersPropertiesAndCopiesStandAlone) {
+    EXPECT_EQ(Shader::Find("OstrelKethra/Lit"), Shader::Find("OstrelLit"));
+    EXPECT_FALSE(Shader::Find("Missing"));
+    const MaterialPtr lit = Material::Create("OstrelLit");
+    lit->SetFloat("_Soft", 1.0f);
+    EXPECT_TRUE(lit->HasProperty("_Veins"));
+    EXPECT_FALSE(lit->HasProperty("_Soft"));
+
+    lit->EnableKeyword("_WIND");
+    const MaterialPtr copy = lit->Clone();
+    copy->SetColor("_BaseColor", Color::Red);
+    copy->SetQueue(2990);
+    EXPECT_TRUE(copy->IsKeywordEnabled("_WIND"));
+    EXPECT_FALSE(copy->CastsShadows());
+    EXPECT_EQ(lit->GetColor("_BaseColor"), Color::White);
+}
+
+TEST_F(RenderDataTest, MalformedShaderFilesAreNamedWithTheirLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\n#pragma color _Tint 1 1", "A.glsl:2: a value is missing or malformed"},
+        {"#pragma cull Sideways", "A.glsl:1: unknown word Sideways"},
+        {"#include \"B.glsl\"", "no shader file B.glsl"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ParseShader("A.glsl", [&, text = text](std::string_view name) {
+                return name == "A.glsl" ? std::optional(text) : std::nullopt;
+            });
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+TEST_F(RenderDataTest, ProbeGivesADirectionalTermInFullOnlyToWhatFacesIt) {
+    const Vector3 direction(1, 2, -2);
+    AmbientProbe probe;
+    probe.AddAmbientLight(Color::Shade(0.25f));
+    probe.AddDirectionalLight(direction, Color::White, 2.0f);
+    EXPECT_NEAR(probe.Evaluate(direction).R, 2.25f, 1e-4f);
+    EXPECT_NEAR(probe.Evaluate(-direction).R, 0.25f, 0.15f);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Platform
