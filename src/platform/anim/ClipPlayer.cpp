@@ -12,6 +12,14 @@ namespace {
 
 const BoneTrack RestTrack;
 
+// A model is often named after its main node, so the root itself is tried last.
+Node* FindBone(Node& root, std::string_view name) {
+    for (Node* child : root.Children()) {
+        if (Node* found = child->FindDeep(name)) return found;
+    }
+    return root.Name() == name ? &root : nullptr;
+}
+
 float ActiveWeight(const ClipState& state) {
     return state.Enabled && state.Weight > 0.0f ? state.Weight : 0.0f;
 }
@@ -23,7 +31,7 @@ ClipState* ClipPlayer::AddClip(AnimationClipPtr clip, std::string name) {
     ClipState added;
     added.Wrap = clip->Loop ? ClipWrap::Loop : ClipWrap::ClampForever;
     for (const BoneTrack& track : clip->Tracks) {
-        Node* node = GetNode()->FindDeep(track.Bone);
+        Node* node = FindBone(*GetNode(), track.Bone);
         if (!node) continue;
         const std::size_t bone = BoneIndexOf(*node);
         _bones[bone].Scaled = _bones[bone].Scaled || !track.Scale.IsEmpty();

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "base/Files.h"
+#include "platform/resources/Image.h"
 #include "platform/resources/Wav.h"
+#include "platform/resources/gltf/GltfImport.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -33,10 +35,23 @@ Resource LoadWavFile(const Path& path) {
     return AudioClip::Create(path.stem().string(), DecodeWav(AsBytes(Contents(path))));
 }
 
+Resource LoadPngFile(const Path& path) {
+    const std::string name = path.stem().string();
+    const bool holdsData = name.ends_with("_normal") || name.ends_with("_mask");
+    return Image::Decode(AsBytes(Contents(path)))
+        .ToTexture(name, holdsData ? TextureFormat::Linear8 : TextureFormat::Srgb8);
+}
+
+Resource LoadGltfFile(const Path& path) {
+    return ModelAsset::Build(path.stem().string(), [&](Node* root) {
+        ImportGltf(AsBytes(Contents(path)), path.parent_path().string(), *root);
+    });
+}
+
 constexpr AssetFormat Formats[] = {
-    {KeyOf<std::string>, ".txt", LoadTextFile},
-    {KeyOf<std::string>, ".json", LoadTextFile},
-    {KeyOf<AudioClip>, ".wav", LoadWavFile},
+    {KeyOf<std::string>, ".txt", LoadTextFile}, {KeyOf<std::string>, ".json", LoadTextFile},
+    {KeyOf<AudioClip>, ".wav", LoadWavFile},    {KeyOf<Texture>, ".png", LoadPngFile},
+    {KeyOf<ModelAsset>, ".glb", LoadGltfFile},  {KeyOf<ModelAsset>, ".gltf", LoadGltfFile},
 };
 
 }  // namespace
