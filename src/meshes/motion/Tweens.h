@@ -1,0 +1,55 @@
+// A pool of one-shot animations of a node's position and scale. It allocates only while it grows.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/scene/Handle.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Platform {
+class Node;
+}
+
+namespace OstrelKethra::Client {
+
+class Tweens {
+public:
+    enum class Kind {
+        PopIn,   // From 0.9 to full size, with an overshoot.
+        Grow,    // From nothing to full size.
+        Drop,    // Bounces from `from` down to `to`.
+        Pulse,   // Throbs round full size.
+        FlyTo,   // Arcs from `from` to `to`, shrinking.
+        Shrink,  // Down to nothing.
+    };
+
+    // A tween that is running on the node first jumps to its end. `from` and `to` are world positions.
+    // `disableAtEnd` switches the node off afterwards and gives it its size back, ready for reuse.
+    void Play(Kind kind, Node* node, float duration, Vector3 from = {}, Vector3 to = {}, bool disableAtEnd = false);
+    bool IsPlaying(const Node* node) const;
+    void Update(float dt);
+
+private:
+    struct Tween {
+        Tweens::Kind Kind = Tweens::Kind::PopIn;
+        Handle<Node> Target;
+        Vector3 From;
+        Vector3 To;
+        Vector3 BaseScale;
+        float Time = 0;
+        float Duration = 0;
+        bool Active = false;
+        bool DisableAtEnd = false;
+
+        bool Animates(const Node* node) const { return Active && Target.Get() == node; }
+    };
+
+    Tween& Take(const Node* node);
+    static void Apply(const Tween& tween, float progress);
+    static void Finish(Tween& tween);
+
+    std::vector<Tween> _list;
+};
+
+}  // namespace OstrelKethra::Client

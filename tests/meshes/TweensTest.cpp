@@ -1,0 +1,66 @@
+#include "meshes/motion/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include "meshes/motion/Ease.h"
+#include "platform/scene/Node.h"
+#include "support/MeshChecks.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using Testing::Near;
+using Kind = Tweens::Kind;
+
+TEST(Ease, CurvesRunFromZeroToOneWithoutJumps) {
+    using namespace Ease;
+    const auto outBack = [](float t) { return OutBack(t); };
+    for (const auto curve : {InQuad, OutQuad, InCubic, OutCubic, InOutCubic, InOutSine, OutBounce, +outBack}) {
+        EXPECT_NEAR(curve(0), 0, 1e-6f);
+        EXPECT_NEAR(curve(1), 1, 1e-6f);
+        for (float t = 0; t < 1; t += 0.001f) ASSERT_NEAR(curve(t), curve(t + 0.001f), 0.006f);
+    }
+    EXPECT_FLOAT_EQ(Kick(0.15f), 1);
+    EXPECT_NEAR(Kick(1), 0, 1e-6f);
+}
+
+TEST(Tweens, EachKindStartsAndEndsAtItsSize) {
+    const std::tuple<Kind, float, float> cases[] = {{Kind::PopIn, 0.9f, 1}, {Kind::Grow, 0.001f, 1},
+                                                    {Kind::Pulse, 1, 1},    {Kind::Drop, 2, 2},
+                                                    {Kind::FlyTo, 2, 0.2f}, {Kind::Shrink, 2, 0}};
+    Tweens tweens;
+    for (const auto& [kind, first, last] : cases) {
+        const Owned<Node> node(Node::Create("thing", nullptr, {}, {}, Vector3::Uniform(2)));
+        tweens.Play(kind, node, 0);
+        EXPECT_NEAR(node->LocalScale().X, first, 1e-5f);
+        tweens.Update(0.02f);
+        EXPECT_NEAR(node->LocalScale().X, last, 1e-5f);
+        EXPECT_FALSE(tweens.IsPlaying(node));
+    }
+}
+
+TEST(Tweens, AFlightArcsAndLeavesItsNodeReadyForReuse) {
+    Tweens tweens;
+    const Owned<Node> node(Node::Create("token"));
+    tweens.Play(Kind::FlyTo, node, 1, {}, {8, 0, 0}, true);
+    tweens.Update(0.5f);
+    EXPECT_TRUE(Near(node->Position(), {1, 0.35f, 0}));
+    tweens.Update(0.5f);
+    EXPECT_FALSE(node->ActiveSelf());
+    EXPECT_EQ(node->LocalScale(), Vector3::One);
+}
+
+TEST(Tweens, ASecondTweenFinishesTheFirstAndADestroyedNodeIsDropped) {
+    Tweens tweens;
+    Node* node = Node::Create("crate");
+    tweens.Play(Kind::Drop, node, 1, {0, 5, 0}, {0, 1, 0});
+    tweens.Play(Kind::Pulse, node, 1);
+    tweens.Update(0.1f);
+    EXPECT_EQ(node->Position(), Vector3(0, 1, 0));
+    node->DestroyNow();
+    tweens.Update(0.1f);
+    EXPECT_FALSE(tweens.IsPlaying(nullptr));
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
