@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/text/TextLayout.h"
+#include "platform/render/Material.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "support/GuiFixture.h"
+#include "support/Rendering.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -72,6 +76,20 @@ TEST_F(GuiDrawing, RichTextIsColouredAndClipped) {
     EXPECT_GT(CountIn(shot, {112, 20, 44, 60}, Red), 100);
     EXPECT_GT(CountIn(shot, {156, 20, 14, 60}, White), 30);
     EXPECT_EQ(CountIn(shot, {170, 0, 150, 100}, Black), 15000);
+}
+
+TEST_F(GuiDrawing, TheInterfaceCoversTheSceneAndNeitherDisturbsTheOther) {
+    Testing::ResetScene();
+    Testing::AddDaylight();
+    Testing::AddCamera({1, 1, -2}, {});
+    Node::Create("Cube")->AddComponent<MeshRenderer>(Primitives::Cube(), Material::Create("OstrelLit"));
+    const Screenshot scene = App.StepAndCapture();
+    Show([] { Gui::Label({0, 0, 50, 60}, "<color=#ff0000>Ш</color>", {.FontSize = 48}); });
+    App.StepAndCapture();
+    const Screenshot both = App.StepAndCapture();
+    EXPECT_GT(CountIn(both, {0, 0, 50, 60}, Red), 100);
+    EXPECT_EQ(both.At(160, 100), scene.At(160, 100));
+    EXPECT_NE(both.At(160, 100), both.At(310, 10));
 }
 
 TEST_F(GuiDrawing, BoxesAndTextShareADrawAndASteadyFrameAllocatesNothing) {
