@@ -28,6 +28,7 @@ std::span<const EmbeddedFile> ${name}();
 ]])
   file(CONFIGURE OUTPUT ${stem}.cpp CONTENT [[
 #include "embedded/${name}.h"
+#include "embedded/${name}.hashes"
 ${blobs}
 std::span<const OstrelKethra::EmbeddedFile> OstrelKethra::Embedded::${name}() {
     static const EmbeddedFile files[] = {
@@ -35,6 +36,9 @@ ${rows}    };
     return files;
 }
 ]])
-  target_sources(${target} PRIVATE ${stem}.cpp)
-  set_source_files_properties(${stem}.cpp PROPERTIES OBJECT_DEPENDS "${ARGN}")
+  # The compiler cache does not see what the assembler reads, so the source includes the files' hashes.
+  add_custom_command(OUTPUT ${stem}.hashes DEPENDS ${ARGN} VERBATIM
+                     COMMAND ${CMAKE_COMMAND} -E sha256sum ${ARGN} | sed "s,^,// ," > ${stem}.hashes)
+  target_sources(${target} PRIVATE ${stem}.cpp ${stem}.hashes)
+  set_source_files_properties(${stem}.cpp PROPERTIES OBJECT_DEPENDS ${stem}.hashes)
 endfunction()

@@ -28,8 +28,8 @@ constexpr int PhotoLayer = 31;
 constexpr float PhotoFieldOfView = 26.0f;
 constexpr float PhotoMargin = 1.06f;
 
-constexpr Color Zenith{0.3f, 0.45f, 0.75f};
-constexpr Color Horizon{0.8f, 0.86f, 0.92f};
+constexpr Color Zenith{0.25f, 0.45f, 0.9f};
+constexpr Color Horizon{0.8f, 0.92f, 1.08f};
 constexpr Color Earth{0.2f, 0.18f, 0.14f};
 
 TexturePtr MakeSkyCube() {

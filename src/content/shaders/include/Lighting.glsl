@@ -14,7 +14,7 @@ const int LitBySunBit = 1 << MaxExtraLights;
 const int ReceivesShadowsBit = LitBySunBit << 1;
 
 // How steeply a lamp dims within its range; gentler than the inverse square, so that its range means something.
-const float LampFalloff = 70.0;
+const float LampFalloff = 36.0;
 
 struct Surface {
     vec3 albedo;

@@ -3,13 +3,17 @@
 
 out vec4 oColor;
 
-const float Exposure = 0.62;
+const float Exposure = 0.64;
+const float HueKeeping = 0.45;  // At 0 bright colours wash out to white; at 1 they never do.
 
-// A filmic curve: a short toe for contrast, and a long shoulder along which bright colours wash towards white.
+// A short toe for contrast, and a long shoulder.
+vec4 FilmicCurve(vec4 exposed) { return exposed * (2.3 * exposed + 0.17) / (exposed * (2.25 * exposed + 0.95) + 0.2); }
+
 vec3 ToneMap(vec3 light) {
-    vec3 exposed = max(light, 0.0) * Exposure;
-    exposed = mix(exposed, vec3(Luminance(exposed)), 0.06);
-    vec3 mapped = exposed * (2.3 * exposed + 0.17) / (exposed * (2.25 * exposed + 0.95) + 0.2);
+    vec3 exposed = max(light, 1e-6) * Exposure;
+    float peak = max(exposed.r, max(exposed.g, exposed.b));
+    vec4 curved = FilmicCurve(vec4(exposed, peak));
+    vec3 mapped = mix(curved.rgb, exposed * (curved.a / peak), HueKeeping);
     return Saturate(mix(light, mapped, ToneMapping));
 }
 
