@@ -85,6 +85,12 @@ void Wheels4(const VehicleState& state, const CarTuning& car, const CollisionWor
              std::array<Wheel, 4>& wheels);
 // The direction in which a wheel rolls, in the world.
 Vec3 Heading(const VehicleState& state, int index);
+// Radians between where a wheel points and where it goes.
+float SlipAngle(float sideSpeed, float rollSpeed);
+
+constexpr bool IsFront(int index) {
+    return index < 2;
+}
 
 // Terrain, platform or, up to `rockCap`, a rock within `feel` of the point.
 Support WheelGround(const CollisionWorld& world, float x, float z, float fromY, float feel, float rockCap);

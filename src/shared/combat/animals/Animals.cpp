@@ -4,6 +4,7 @@
 
 #include "base/Math.h"
 #include "shared/combat/hits/AnimalHits.h"
+#include "shared/core/GameConfig.h"
 
 namespace OstrelKethra::Shared::Animals {
 namespace {
@@ -24,7 +25,6 @@ enum Noise { Silent, Creeping, Walking, Sprinting };
 
 constexpr float SolidMargin = 0.04f;
 // The two cylinders stay close enough that a player cannot squeeze in between.
-constexpr float PlayerRadius = 0.35f;
 constexpr float SqueezeMargin = 0.06f;
 
 constexpr float RayRange = 1000.0f;
@@ -78,7 +78,7 @@ float SolidRadius(const AnimalDef& animal) {
 
 float SolidOffset(const AnimalDef& animal) {
     const float radius = SolidRadius(animal);
-    return Max(0.0f, Min(animal.Length * 0.5f - radius, (radius + PlayerRadius) - SqueezeMargin));
+    return Max(0.0f, Min(animal.Length * 0.5f - radius, (radius + GameConfig::PlayerRadius) - SqueezeMargin));
 }
 
 float Mass(const AnimalDef& animal) {
