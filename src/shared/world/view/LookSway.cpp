@@ -1,0 +1,40 @@
+#include "shared/world/view/LookSway.h"
+
+#include <cmath>
+
+#include "shared/world/view/ViewMotion.h"
+
+namespace OstrelKethra::Shared {
+namespace {
+
+constexpr float SnapTurn = 90.0f;  // A jump of the view, such as a respawn, sways nothing.
+
+}  // namespace
+
+float LookSway::DeltaAngle(float from, float to) {
+    const float delta = std::fmod(to - from, 360.0f);
+    if (delta > 180.0f) return delta - 360.0f;
+    return delta < -180.0f ? delta + 360.0f : delta;
+}
+
+void LookSway::Step(float yaw, float pitch, float dt, float scale) {
+    const float turn = DeltaAngle(_lastYaw, yaw);
+    const float tilt = pitch - _lastPitch;
+    const bool continuous = _hasLast && std::abs(turn) <= SnapTurn && std::abs(tilt) <= SnapTurn;
+    _lastYaw = yaw;
+    _lastPitch = pitch;
+    _hasLast = true;
+    if (dt <= 0.0f) return;
+
+    const auto swayOf = [&](float change) { return continuous ? ViewMotion::SoftClamp(((change / dt) * Gain) * scale, scale * Max) : 0.0f; };
+    Yaw.Step(swayOf(-turn), Omega, 1.0f, dt);
+    Pitch.Step(swayOf(tilt), Omega, 1.0f, dt);
+}
+
+void LookSway::Reset() {
+    _hasLast = false;
+    Yaw.Reset();
+    Pitch.Reset();
+}
+
+}  // namespace OstrelKethra::Shared
