@@ -58,7 +58,8 @@ C3 CoverColour(const Layers& layers, size_t index) {
 
 // The light comes from the north-west, 45 degrees up.
 float HillShade(PlanVec slope) {
-    const float lit = ((slope.X * 0.5f + 0.7071f) - slope.Z * 0.5f) / std::sqrt((slope.X * slope.X + 1.0f) + slope.Z * slope.Z);
+    const float lit =
+        ((slope.X * 0.5f + 0.7071f) - slope.Z * 0.5f) / std::sqrt((slope.X * slope.X + 1.0f) + slope.Z * slope.Z);
     return lit * 0.68f + 0.5f;
 }
 
@@ -69,8 +70,9 @@ std::vector<SampleLook> LookOfSamples(const HeightField& field, const Layers& la
             const size_t index = HeightField::IndexOf(column, row);
             const float tint = Clamp01(field.AtGrid(column, row) / HighlandHeight) * HighlandTint;
             const float shade = HillShade(field.RiseAcross(column, row) / (2.0f * HeightField::Spacing));
-            looks[index] = {C3::Lerp(CoverColour(layers, index), Highland, tint) * shade,
-                            FreshWater::PondAt(field.Ponds, HeightField::GridToWorld(column), HeightField::GridToWorld(row), 1.0f)};
+            looks[index] = {
+                C3::Lerp(CoverColour(layers, index), Highland, tint) * shade,
+                FreshWater::PondAt(field.Ponds, HeightField::GridToWorld(column), HeightField::GridToWorld(row), 1.0f)};
         }
     });
     return looks;
@@ -117,7 +119,8 @@ float ContourFactor(float height, float risePerPixel) {
     return std::abs(majors - RoundHalfEven(majors)) < 0.11f ? MajorContourShade : ContourShade;
 }
 
-C3 PixelColour(const HeightField& field, std::span<const SampleLook> looks, GridPlace x, GridPlace z, float metresPerPixel) {
+C3 PixelColour(const HeightField& field, std::span<const SampleLook> looks, GridPlace x, GridPlace z,
+               float metresPerPixel) {
     const float height = Bi(x, z, [&](size_t index) { return field.Heights()[index]; });
     const int pond = looks[HeightField::IndexOf(x.Nearest(), z.Nearest())].Pond;
     const float depth = (pond < 0 ? GameConfig::SeaLevel : field.Ponds[static_cast<size_t>(pond)].Level) - height;
@@ -126,7 +129,8 @@ C3 PixelColour(const HeightField& field, std::span<const SampleLook> looks, Grid
     const C3 land = Bi(x, z, [&](size_t index) { return looks[index].Colour; });
     if (height <= LowestContour) return land;
     const float corner = field.AtGrid(x.Sample, z.Sample);
-    const float rise = std::abs(field.AtGrid(x.Sample + 1, z.Sample) - corner) + std::abs(field.AtGrid(x.Sample, z.Sample + 1) - corner);
+    const float rise = std::abs(field.AtGrid(x.Sample + 1, z.Sample) - corner) +
+                       std::abs(field.AtGrid(x.Sample, z.Sample + 1) - corner);
     return land * ContourFactor(height, rise / HeightField::Spacing * metresPerPixel);
 }
 
@@ -141,9 +145,12 @@ void DrawTerrain(MapCanvas& canvas, const HeightField& field, const Layers& laye
 
 }  // namespace
 
-Layers Layers::Of(const GroundCover& cover) { return {GroundCover::Res, cover.Forest, cover.Sand, cover.Damp, cover.Rock, cover.Dirt}; }
+Layers Layers::Of(const GroundCover& cover) {
+    return {GroundCover::Res, cover.Forest, cover.Sand, cover.Damp, cover.Rock, cover.Dirt};
+}
 
-std::vector<uint8_t> Render(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments, int size) {
+std::vector<uint8_t> Render(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments,
+                            int size) {
     if (size <= 0) return {};
     MapCanvas canvas(size);
     DrawTerrain(canvas, field, layers);

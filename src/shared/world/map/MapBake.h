@@ -23,7 +23,8 @@ struct Layers {
 };
 
 // size * size RGBA pixels. The first row is the south edge, and each row starts in the west.
-std::vector<uint8_t> Render(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments, int size);
+std::vector<uint8_t> Render(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments,
+                            int size);
 
 }  // namespace MapBake
 }  // namespace OstrelKethra::Shared

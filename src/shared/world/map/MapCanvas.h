@@ -31,13 +31,18 @@ struct C3 {
 class MapCanvas {
 public:
     explicit MapCanvas(int size)
-        : Size(size), MetresPerPixel(WorldSize / static_cast<float>(size)), Pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4) {}
+        : Size(size),
+          MetresPerPixel(WorldSize / static_cast<float>(size)),
+          Pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4) {}
 
     // The world coordinate of the middle of a pixel column or row.
-    float CentreOf(int pixel) const { return MetresPerPixel * (static_cast<float>(pixel) + 0.5f) - GameConfig::WorldHalfSize; }
+    float CentreOf(int pixel) const {
+        return MetresPerPixel * (static_cast<float>(pixel) + 0.5f) - GameConfig::WorldHalfSize;
+    }
 
     void Put(int column, int row, C3 colour) {
-        uint8_t* pixel = &Pixels[(static_cast<size_t>(row) * static_cast<size_t>(Size) + static_cast<size_t>(column)) * 4];
+        uint8_t* pixel =
+            &Pixels[(static_cast<size_t>(row) * static_cast<size_t>(Size) + static_cast<size_t>(column)) * 4];
         pixel[0] = ToByte(colour.R);
         pixel[1] = ToByte(colour.G);
         pixel[2] = ToByte(colour.B);
@@ -59,7 +64,9 @@ private:
         int FirstColumn, LastColumn, FirstRow, LastRow;
     };
 
-    static uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::min(std::max(0.0f, channel), 1.0f) * 255.0f + 0.5f); }
+    static uint8_t ToByte(float channel) {
+        return static_cast<uint8_t>(std::min(std::max(0.0f, channel), 1.0f) * 255.0f + 0.5f);
+    }
 
     int ToPx(float coordinate) const;
     PixelRange PixelsOf(const PlanRect& area) const;

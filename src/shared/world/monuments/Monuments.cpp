@@ -35,11 +35,13 @@ bool HasDryApproach(const HeightField& field, float x, float z) {
 }  // namespace
 
 MonumentLayout Build(const MonumentPlacement& placement) {
-    return placement.Kind == MonumentKind::Showcase ? ShowcaseLayout::Build(placement) : WarehouseLayout::Build(placement);
+    return placement.Kind == MonumentKind::Showcase ? ShowcaseLayout::Build(placement)
+                                                    : WarehouseLayout::Build(placement);
 }
 
 void Flatten(HeightField& field, const MonumentLayout& layout) {
-    field.Flatten(layout.X0 - FlatMargin, layout.Z0 - FlatMargin, layout.X1 + FlatMargin, layout.Z1 + FlatMargin, layout.Place.Y - GroundSink, Blend);
+    field.Flatten(layout.X0 - FlatMargin, layout.Z0 - FlatMargin, layout.X1 + FlatMargin, layout.Z1 + FlatMargin,
+                  layout.Place.Y - GroundSink, Blend);
 }
 
 MonumentLayout Install(const MonumentPlacement& placement, int index, HeightField& field, CollisionWorld& world) {

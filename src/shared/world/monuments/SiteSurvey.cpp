@@ -18,7 +18,8 @@ void SiteSurvey::Consider(float x, float z) {
     float sum = 0.0f;
     for (int column = 0; column < _grid.Columns; ++column) {
         for (int row = 0; row < _grid.Rows; ++row) {
-            const PlanVec offset = _grid.First + PlanVec{static_cast<float>(column), static_cast<float>(row)} * _grid.Spacing;
+            const PlanVec offset =
+                _grid.First + PlanVec{static_cast<float>(column), static_cast<float>(row)} * _grid.Spacing;
             const float height = _field.Sample(x + offset.X, z + offset.Z);
             if (height < LowestGround) return;
             relief = {Min(relief.Min, height), Max(relief.Max, height)};

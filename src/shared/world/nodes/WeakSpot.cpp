@@ -29,13 +29,17 @@ constexpr float HopPenalty = 6.0f;    // Per metre too near or too far.
 constexpr float SummitPenalty = 2.0f;
 constexpr float TiltPenalty = 1.0f;
 
-float Draw(const NodeSpawn& node, int32_t seq, int drawsPerSeq, int draw) { return Hash01(node.Id, WrapAdd(WrapMul(seq, drawsPerSeq), draw)); }
+float Draw(const NodeSpawn& node, int32_t seq, int drawsPerSeq, int draw) {
+    return Hash01(node.Id, WrapAdd(WrapMul(seq, drawsPerSeq), draw));
+}
 
 bool NearSummit(const NodeSpawn& rock, float height, float smallestRadius, float headroom) {
     return NodeShapes::Radius(rock, height) < smallestRadius || NodeShapes::Radius(rock, height + headroom) <= 0.0f;
 }
 
-float NormalY(const NodeSpawn& node, SurfaceSpot spot) { return NodeShapes::Normal(node, spot.Angle, spot.Height).Y; }
+float NormalY(const NodeSpawn& node, SurfaceSpot spot) {
+    return NodeShapes::Normal(node, spot.Angle, spot.Height).Y;
+}
 
 bool IsOnFlank(const NodeSpawn& rock, SurfaceSpot spot) {
     if (NearSummit(rock, spot.Height, 0.3f, 0.2f)) return false;
@@ -44,7 +48,9 @@ bool IsOnFlank(const NodeSpawn& rock, SurfaceSpot spot) {
 }
 
 // How far a value lies outside a range.
-float Excess(float value, float low, float high) { return value < low ? low - value : Max(0.0f, value - high); }
+float Excess(float value, float low, float high) {
+    return value < low ? low - value : Max(0.0f, value - high);
+}
 
 // The part of a node's surface that faces the gatherer.
 struct Patch {
@@ -53,11 +59,13 @@ struct Patch {
     HeightRange Heights;
 
     SurfaceSpot Confine(SurfaceSpot spot) const {
-        return {Toward + Clamp(Wrap(spot.Angle - Toward), -HalfAngle, HalfAngle), Clamp(spot.Height, Heights.Min, Heights.Max)};
+        return {Toward + Clamp(Wrap(spot.Angle - Toward), -HalfAngle, HalfAngle),
+                Clamp(spot.Height, Heights.Min, Heights.Max)};
     }
 
     float Penalty(SurfaceSpot spot) const {
-        return Excess(std::abs(Wrap(spot.Angle - Toward)), 0.0f, HalfAngle) * StrayPenalty + Excess(spot.Height, Heights.Min, Heights.Max) * StrayPenalty;
+        return Excess(std::abs(Wrap(spot.Angle - Toward)), 0.0f, HalfAngle) * StrayPenalty +
+               Excess(spot.Height, Heights.Min, Heights.Max) * StrayPenalty;
     }
 };
 
@@ -117,13 +125,21 @@ SurfaceSpot PickNear(const NodeSpawn& node, int32_t seq, SurfaceSpot from, float
     return best.Spot;
 }
 
-Vec3 Position(const NodeSpawn& node, SurfaceSpot spot) { return NodeShapes::Point(node, spot.Angle, spot.Height); }
+Vec3 Position(const NodeSpawn& node, SurfaceSpot spot) {
+    return NodeShapes::Point(node, spot.Angle, spot.Height);
+}
 
-SurfaceSpot ToSurface(const NodeSpawn& node, Vec3 point) { return {Toward(node, point.X, point.Z), point.Y - node.Y}; }
+SurfaceSpot ToSurface(const NodeSpawn& node, Vec3 point) {
+    return {Toward(node, point.X, point.Z), point.Y - node.Y};
+}
 
-float Toward(const NodeSpawn& node, float x, float z) { return std::atan2(x - node.X, z - node.Z); }
+float Toward(const NodeSpawn& node, float x, float z) {
+    return std::atan2(x - node.X, z - node.Z);
+}
 
-float Wrap(float angle) { return std::remainder(angle, FullTurn); }
+float Wrap(float angle) {
+    return std::remainder(angle, FullTurn);
+}
 
 bool FacesPoint(const NodeSpawn& node, float angle, float x, float z, float within) {
     return std::abs(Wrap(angle - Toward(node, x, z))) <= within + FacingSlack;
@@ -140,6 +156,8 @@ bool IsHit(const NodeSpawn& node, SurfaceSpot spot, Vec3 origin, Vec3 direction,
     return (toSpot - direction * along).LengthSq() <= Square(slack + Radius);
 }
 
-float Hash01(int32_t a, int32_t b) { return ValueNoise::PairHash(a, b, 0); }
+float Hash01(int32_t a, int32_t b) {
+    return ValueNoise::PairHash(a, b, 0);
+}
 
 }  // namespace OstrelKethra::Shared::WeakSpot

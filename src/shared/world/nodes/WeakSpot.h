@@ -26,10 +26,16 @@ inline constexpr float Facing = 1.0471976f;      // 60 degrees.
 inline constexpr float TreeFacing = 0.5235988f;  // 30 degrees.
 inline constexpr float Hemisphere = 1.5707964f;
 
-constexpr bool Has(NodeKind kind) { return kind != NodeKind::Bush; }
-constexpr float SurfaceRadius(NodeKind kind) { return kind == NodeKind::Tree ? NodeShapes::TrunkRadius : NodeShape::Radius; }
+constexpr bool Has(NodeKind kind) {
+    return kind != NodeKind::Bush;
+}
+constexpr float SurfaceRadius(NodeKind kind) {
+    return kind == NodeKind::Tree ? NodeShapes::TrunkRadius : NodeShape::Radius;
+}
 // How far from the wanted side a moved spot may sit.
-constexpr float FacingOf(NodeKind kind) { return kind == NodeKind::Tree ? TreeFacing : Facing; }
+constexpr float FacingOf(NodeKind kind) {
+    return kind == NodeKind::Tree ? TreeFacing : Facing;
+}
 // The heights that a moved spot may have.
 HeightRange Band(const NodeSpawn& node);
 

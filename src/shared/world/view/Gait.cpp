@@ -24,8 +24,12 @@ void Gait::Step(float speed, bool grounded, float dt) {
     Amount = ViewMotion::Damp(Amount, target, AmountRate, dt);
 }
 
-float Gait::X() const { return std::sin(Phase) * Amount; }
+float Gait::X() const {
+    return std::sin(Phase) * Amount;
+}
 
-float Gait::Y() const { return (1.0f - std::cos(2.0f * Phase)) * -0.5f * Amount; }
+float Gait::Y() const {
+    return (1.0f - std::cos(2.0f * Phase)) * -0.5f * Amount;
+}
 
 }  // namespace OstrelKethra::Shared

@@ -49,7 +49,8 @@ Result Compose(const GunPoseInput& input) {
     const float aim = Clamp01(input.Aim);
     const float hip = 1.0f - aim;
     const auto leftWhenAiming = [&](float share) { return hip + aim * share; };
-    Result pose{input.HipPos + (input.AdsPos - input.HipPos) * aim, ViewMotion::Slerp(Euler(input.HipEuler), Euler(input.AdsEuler), aim)};
+    Result pose{input.HipPos + (input.AdsPos - input.HipPos) * aim,
+                ViewMotion::Slerp(Euler(input.HipEuler), Euler(input.AdsEuler), aim)};
 
     Adopt(pose, Crouched, input.Crouch * hip);
     Adopt(pose, Sprinting, input.Sprint);
@@ -68,6 +69,8 @@ Result Compose(const GunPoseInput& input) {
     return pose;
 }
 
-Vec3 Origin(Vec3 position, Quat rotation, Vec3 pivot) { return position + pivot - rotation.Rotate(pivot); }
+Vec3 Origin(Vec3 position, Quat rotation, Vec3 pivot) {
+    return position + pivot - rotation.Rotate(pivot);
+}
 
 }  // namespace OstrelKethra::Shared::GunPose

@@ -9,13 +9,13 @@ namespace OstrelKethra::Shared {
 struct GunPoseInput {
     Vec3 HipPos, HipEuler;
     Vec3 AdsPos, AdsEuler;
-    Vec3 Pivot;                                                   // For GunPose::Origin.
-    float Aim = 0.0f;                                             // 0 at the hip, 1 down the sights.
+    Vec3 Pivot;                                                     // For GunPose::Origin.
+    float Aim = 0.0f;                                               // 0 at the hip, 1 down the sights.
     float Sprint = 0.0f, Crouch = 0.0f, Lower = 0.0f, Wall = 0.0f;  // Postures, each 0..1.
-    float BobX = 0.0f, BobY = 0.0f, BobRoll = 0.0f;               // From a Gait.
-    float SwayYaw = 0.0f, SwayPitch = 0.0f;                       // From a LookSway.
-    float Time = 0.0f;                                            // Seconds; drives the breathing.
-    float KickBack = 0.0f;                                        // Recoil along z.
+    float BobX = 0.0f, BobY = 0.0f, BobRoll = 0.0f;                 // From a Gait.
+    float SwayYaw = 0.0f, SwayPitch = 0.0f;                         // From a LookSway.
+    float Time = 0.0f;                                              // Seconds; drives the breathing.
+    float KickBack = 0.0f;                                          // Recoil along z.
     float KickPitch = 0.0f, KickYaw = 0.0f, KickRoll = 0.0f;
     float Impulse = 0.0f;    // From a BodyImpulse.
     float ReachPull = 0.0f;  // From ViewMotion::ReachPull.

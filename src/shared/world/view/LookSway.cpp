@@ -26,7 +26,9 @@ void LookSway::Step(float yaw, float pitch, float dt, float scale) {
     _hasLast = true;
     if (dt <= 0.0f) return;
 
-    const auto swayOf = [&](float change) { return continuous ? ViewMotion::SoftClamp(((change / dt) * Gain) * scale, scale * Max) : 0.0f; };
+    const auto swayOf = [&](float change) {
+        return continuous ? ViewMotion::SoftClamp(((change / dt) * Gain) * scale, scale * Max) : 0.0f;
+    };
     Yaw.Step(swayOf(-turn), Omega, 1.0f, dt);
     Pitch.Step(swayOf(tilt), Omega, 1.0f, dt);
 }

@@ -16,7 +16,8 @@ namespace OstrelKethra::Shared {
 //   Animal     AnimalKind, 1 for a male         Wreck      WreckModel
 OSTREL_ENUM(ExhibitType, uint8_t, Node, Structure, Building, Vehicle, Animal, Guard, Character, Item, Foliage, Wreck);
 
-OSTREL_ENUM(BuildSample, uint8_t, Foundation, Wall, Doorway, Door, WindowWall, LowWall, Floor, Roof, Stairs, StairsU, StairsL, StairsShort);
+OSTREL_ENUM(BuildSample, uint8_t, Foundation, Wall, Doorway, Door, WindowWall, LowWall, Floor, Roof, Stairs, StairsU,
+            StairsL, StairsShort);
 
 enum class FoliageExhibit : uint8_t { Fern, Stump, Boulder, DeadTrunk, Sapling };
 

@@ -35,7 +35,9 @@ struct Subject {
 };
 
 // The x of one of `count` places centred on the gallery's axis.
-float Row(size_t count, float spacing, size_t index) { return (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * spacing; }
+float Row(size_t count, float spacing, size_t index) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * spacing;
+}
 
 class Gallery {
 public:
@@ -45,8 +47,16 @@ public:
     }
 
     Exhibit& Add(std::string_view name, std::string_view desc, Subject subject, float x, float labelY) {
-        return Exhibits.emplace_back(Exhibit{.Number = static_cast<int>(Exhibits.size()) + 1, .Name = std::string(name), .Desc = std::string(desc),
-            .Group = _heading, .Type = subject.Type, .A = subject.A, .B = subject.B, .X = x, .Z = _z, .LabelY = labelY});
+        return Exhibits.emplace_back(Exhibit{.Number = static_cast<int>(Exhibits.size()) + 1,
+                                             .Name = std::string(name),
+                                             .Desc = std::string(desc),
+                                             .Group = _heading,
+                                             .Type = subject.Type,
+                                             .A = subject.A,
+                                             .B = subject.B,
+                                             .X = x,
+                                             .Z = _z,
+                                             .LabelY = labelY});
     }
 
     std::vector<Exhibit> Exhibits;
@@ -72,38 +82,48 @@ void AddSeries(Gallery& gallery, float spacing, std::initializer_list<Series> ro
     size_t place = 0;
     for (const Series& series : row) {
         for (int variant = 0; variant < series.Count; ++variant) {
-            const auto numbered = [&](std::string_view text) { return series.Count > 1 ? fmt::format("{} {}", text, variant + 1) : std::string(text); };
+            const auto numbered = [&](std::string_view text) {
+                return series.Count > 1 ? fmt::format("{} {}", text, variant + 1) : std::string(text);
+            };
             const Subject subject{series.What.Type, series.What.A, variant};
-            gallery.Add(numbered(series.Name), numbered(series.Desc), subject, Row(places, spacing, place++), series.LabelY).Birch = series.Birch;
+            gallery
+                .Add(numbered(series.Name), numbered(series.Desc), subject, Row(places, spacing, place++),
+                     series.LabelY)
+                .Birch = series.Birch;
         }
     }
 }
 
 void AddNodes(Gallery& gallery) {
     gallery.BeginGroup("Деревья и кусты", -40);
-    AddSeries(gallery, 6.5f, {
-        {"Хвойное дерево", "ресурс: дерево (ель/сосна), вариант модели", {Node, NodeKind::Tree}, Conifers, 4.5f},
-        {"Берёза", "ресурс: дерево (берёза), вариант", {Node, NodeKind::Tree}, Birches, 4.5f, true},
-        {"Куст с ягодами", "ресурс: куст (ягоды, ткань), вариант", {Node, NodeKind::Bush}, Bushes, 2.6f},
-    });
+    AddSeries(
+        gallery, 6.5f,
+        {
+            {"Хвойное дерево", "ресурс: дерево (ель/сосна), вариант модели", {Node, NodeKind::Tree}, Conifers, 4.5f},
+            {"Берёза", "ресурс: дерево (берёза), вариант", {Node, NodeKind::Tree}, Birches, 4.5f, true},
+            {"Куст с ягодами", "ресурс: куст (ягоды, ткань), вариант", {Node, NodeKind::Bush}, Bushes, 2.6f},
+        });
     gallery.BeginGroup("Камни и руда", -31);
-    AddSeries(gallery, 6, {
-        {"Камень", "ресурс: камень, вариант", {Node, NodeKind::Stone}, Stones, 3.2f},
-        {"Железная руда", "ресурс: металлическая руда, вариант", {Node, NodeKind::Metal}, MetalRocks, 3.2f},
-        {"Серная руда", "ресурс: сера, вариант", {Node, NodeKind::Sulfur}, SulfurRocks, 3.2f},
-    });
+    AddSeries(gallery, 6,
+              {
+                  {"Камень", "ресурс: камень, вариант", {Node, NodeKind::Stone}, Stones, 3.2f},
+                  {"Железная руда", "ресурс: металлическая руда, вариант", {Node, NodeKind::Metal}, MetalRocks, 3.2f},
+                  {"Серная руда", "ресурс: сера, вариант", {Node, NodeKind::Sulfur}, SulfurRocks, 3.2f},
+              });
 }
 
 void AddScenery(Gallery& gallery) {
     gallery.BeginGroup("Валуны (декорации)", -23);
-    AddSeries(gallery, 6, {{"Валун", "декорация острова: валун, модель", {Foliage, FoliageExhibit::Boulder}, Boulders, 3.2f}});
+    AddSeries(gallery, 6,
+              {{"Валун", "декорация острова: валун, модель", {Foliage, FoliageExhibit::Boulder}, Boulders, 3.2f}});
     gallery.BeginGroup("Растения и брёвна (декорации)", -15);
-    AddSeries(gallery, 5, {
-        {"Папоротник", "декорация: папоротник/трава, модель", {Foliage, FoliageExhibit::Fern}, Ferns, 2},
-        {"Пень", "декорация: пень", {Foliage, FoliageExhibit::Stump}, 1, 2},
-        {"Бревно", "декорация: упавший ствол, модель", {Foliage, FoliageExhibit::DeadTrunk}, DeadTrunks, 2},
-        {"Молодое деревце", "декорация: саженец, модель", {Foliage, FoliageExhibit::Sapling}, Saplings, 3},
-    });
+    AddSeries(gallery, 5,
+              {
+                  {"Папоротник", "декорация: папоротник/трава, модель", {Foliage, FoliageExhibit::Fern}, Ferns, 2},
+                  {"Пень", "декорация: пень", {Foliage, FoliageExhibit::Stump}, 1, 2},
+                  {"Бревно", "декорация: упавший ствол, модель", {Foliage, FoliageExhibit::DeadTrunk}, DeadTrunks, 2},
+                  {"Молодое деревце", "декорация: саженец, модель", {Foliage, FoliageExhibit::Sapling}, Saplings, 3},
+              });
 }
 
 struct DescribedStructure {
@@ -157,7 +177,8 @@ void AddCreatures(Gallery& gallery) {
     constexpr int Female = 0, Male = 1;
     constexpr std::string_view Model = "реалистичная модель";
     constexpr std::string_view DeerClips = "idle, еда, шаг, рысь, бег, смерть, лечь / встать";
-    const auto animal = [&](std::string_view name, Subject subject, float x, float labelY, std::string_view model, std::string_view clips) {
+    const auto animal = [&](std::string_view name, Subject subject, float x, float labelY, std::string_view model,
+                            std::string_view clips) {
         gallery.Add(name, fmt::format("{} (своя модель): {}", model, clips), subject, x, labelY).Yaw = SideOn;
     };
     gallery.BeginGroup("Животные и люди", PeopleRowZ);
@@ -165,11 +186,13 @@ void AddCreatures(Gallery& gallery) {
     animal("Олень (самец)", {Animal, AnimalKind::Deer, Male}, -32, 3, "реалистичная модель вапити", DeerClips);
     animal("Олень (самка)", {Animal, AnimalKind::Deer, Female}, -24, 3, Model, DeerClips);
     animal("Волк", {Animal, AnimalKind::Wolf, Male}, -16, 2.6f, Model, "idle, шаг, бег, атака, удар, смерть, вой");
-    animal("Медведь", {Animal, AnimalKind::Bear, Male}, -6, 3.4f, Model, "idle, еда, шаг, рысь, бег, атака, смерть, лечь / встать");
+    animal("Медведь", {Animal, AnimalKind::Bear, Male}, -6, 3.4f, Model,
+           "idle, еда, шаг, рысь, бег, атака, смерть, лечь / встать");
 
     gallery.Add("Охранник", "охранник монумента (манекен, не стреляет)", {Guard, 0}, 6, PersonLabelY);
     for (size_t i = 0; i < CharacterNames.size(); ++i)
-        gallery.Add(CharacterTitles[i], CharacterDescs[i], {Character, i, PlainLook}, 4.0f * static_cast<float>(i) + 13.0f, PersonLabelY);
+        gallery.Add(CharacterTitles[i], CharacterDescs[i], {Character, i, PlainLook},
+                    4.0f * static_cast<float>(i) + 13.0f, PersonLabelY);
 }
 
 void AddBuildingSamples(Gallery& gallery) {
@@ -178,8 +201,9 @@ void AddBuildingSamples(Gallery& gallery) {
         for (const BuildSample sample : EnumValues<BuildSample>()) {
             if (sample > BuildSample::Stairs) break;
             const bool tall = sample == BuildSample::Floor || sample == BuildSample::Roof || StairsSample(sample);
-            gallery.Add(fmt::format("{} ({})", SampleName(sample), Utf8::ToLower(GradeLabel(grade))), "образец постройки: " + Utf8::ToLower(SampleName(sample)),
-                        {Building, sample, grade}, 7.5f * static_cast<float>(sample) - 41.0f, tall ? 7.2f : 5.0f);
+            gallery.Add(fmt::format("{} ({})", SampleName(sample), Utf8::ToLower(GradeLabel(grade))),
+                        "образец постройки: " + Utf8::ToLower(SampleName(sample)), {Building, sample, grade},
+                        7.5f * static_cast<float>(sample) - 41.0f, tall ? 7.2f : 5.0f);
         }
     }
 }
@@ -191,7 +215,10 @@ void AddItems(Gallery& gallery) {
         const ItemDef& item = Items::Get(id);
         if (item.Id != id) continue;
         gallery.BeginGroup("Предметы", TableZ[placed / ItemsPerRow]);
-        gallery.Add(item.Name, fmt::format("предмет: {}", ItemKind(item)), {Item, id}, Row(ItemsPerRow, ItemSpacing, placed % ItemsPerRow), TableLabelY).Small = true;
+        gallery
+            .Add(item.Name, fmt::format("предмет: {}", ItemKind(item)), {Item, id},
+                 Row(ItemsPerRow, ItemSpacing, placed % ItemsPerRow), TableLabelY)
+            .Small = true;
         ++placed;
     }
 }
@@ -214,15 +241,21 @@ void AddWeapons(Gallery& gallery) {
     for (size_t place = 0; place < DiyRow.size(); ++place) {
         const ItemId id = DiyRow[place];
         if (const WeaponAnchors::Set* model = WeaponAnchors::Get(id))
-            gallery.Add(Items::Get(id).Name, DescribeModel(*model), {Item, id}, Row(DiyRow.size(), DiySpacing, place), TableLabelY).Small = true;
+            gallery
+                .Add(Items::Get(id).Name, DescribeModel(*model), {Item, id}, Row(DiyRow.size(), DiySpacing, place),
+                     TableLabelY)
+                .Small = true;
     }
 }
 
 void AddMasks(Gallery& gallery) {
     gallery.BeginGroup("Деревянная маска", PeopleRowZ);
-    gallery.Add("Деревянная маска", "стартовая маска игрока: всегда на лице, не снимается и не выпадает", {Character, 0, MaskLook}, 41, PersonLabelY);
-    gallery.Add("Маска и открытый шлем", "костяной шлем не закрывает лицо: маска остаётся", {Character, 0, MaskOpenHelmet}, 44.5f, PersonLabelY);
-    gallery.Add("Шлем с забралом", "стальной шлем закрывает лицо: маска скрыта", {Character, 0, MaskClosedHelmet}, 48, PersonLabelY);
+    gallery.Add("Деревянная маска", "стартовая маска игрока: всегда на лице, не снимается и не выпадает",
+                {Character, 0, MaskLook}, 41, PersonLabelY);
+    gallery.Add("Маска и открытый шлем", "костяной шлем не закрывает лицо: маска остаётся",
+                {Character, 0, MaskOpenHelmet}, 44.5f, PersonLabelY);
+    gallery.Add("Шлем с забралом", "стальной шлем закрывает лицо: маска скрыта", {Character, 0, MaskClosedHelmet}, 48,
+                PersonLabelY);
 }
 
 void AddWrecks(Gallery& gallery) {
@@ -232,10 +265,12 @@ void AddWrecks(Gallery& gallery) {
     gallery.BeginGroup("Брошенные машины и пикап", WreckRowZ);
     for (const WreckShape& shape : shapes) {
         const bool searched = Wrecks::StashCount(static_cast<uint8_t>(shape.Model)) > 0;
-        const std::string desc = fmt::format("развалина №{}: {}", WreckSets::SourceNumber(shape.Model), searched ? "обыскать" : "двери, капот, багажник с ящиком");
+        const std::string desc = fmt::format("развалина №{}: {}", WreckSets::SourceNumber(shape.Model),
+                                             searched ? "обыскать" : "двери, капот, багажник с ящиком");
         gallery.Add(WreckSets::Name(shape.Model), desc, {Wreck, shape.Model}, nextX(), shape.Height + 1.2f);
     }
-    gallery.Add("Ржавый пикап", "№220: чинится деталями, ездит на горючем, кузов на 12 мест", {Vehicle, VehicleKind::Truck}, nextX(), 3.3f);
+    gallery.Add("Ржавый пикап", "№220: чинится деталями, ездит на горючем, кузов на 12 мест",
+                {Vehicle, VehicleKind::Truck}, nextX(), 3.3f);
 }
 
 std::vector<Exhibit> Make() {
@@ -259,7 +294,9 @@ std::span<const Exhibit> Exhibits() {
     return all;
 }
 
-std::string_view GradeLabel(BuildGrade grade) { return StructureDefs::GradeName(grade); }
+std::string_view GradeLabel(BuildGrade grade) {
+    return StructureDefs::GradeName(grade);
+}
 
 std::string_view SampleName(BuildSample sample) {
     switch (sample) {

@@ -23,7 +23,9 @@ constexpr SiteSurvey::Grid GalleryGrid{.First = {X0, Z0}, .Spacing = 10.0f, .Col
 constexpr float CostPerMetre = 0.03f;
 
 MonBox Table(const MonumentPlacement& place, float z, PlanVec half) {
-    MonBox table{{place.X - half.X, place.X + half.X, place.Y, place.Y + TableTop, place.Z + z - half.Z, place.Z + z + half.Z}, MonMat::Wood};
+    MonBox table{
+        {place.X - half.X, place.X + half.X, place.Y, place.Y + TableTop, place.Z + z - half.Z, place.Z + z + half.Z},
+        MonMat::Wood};
     table.Platform = true;
     return table;
 }
@@ -32,7 +34,12 @@ MonBox Table(const MonumentPlacement& place, float z, PlanVec half) {
 std::optional<SceneryProp> SolidPropOf(const Exhibit& exhibit) {
     const auto prop = [&](SceneryKind kind, float scale, float sink) {
         const int lastModel = static_cast<int>(Scenery::ModelsOf(kind).size()) - 1;
-        return SceneryProp{.Kind = kind, .Model = static_cast<uint8_t>(std::min(exhibit.B, lastModel)), .Y = -sink, .Yaw = exhibit.Yaw, .Scale = scale, .Added = {}};
+        return SceneryProp{.Kind = kind,
+                           .Model = static_cast<uint8_t>(std::min(exhibit.B, lastModel)),
+                           .Y = -sink,
+                           .Yaw = exhibit.Yaw,
+                           .Scale = scale,
+                           .Added = {}};
     };
     if (exhibit.Type != ExhibitType::Foliage) return std::nullopt;
     switch (static_cast<FoliageExhibit>(exhibit.A)) {
@@ -44,7 +51,8 @@ std::optional<SceneryProp> SolidPropOf(const Exhibit& exhibit) {
 }
 
 bool Crowds(const MonumentLayout& other, float x, float z) {
-    return x + X1 + Separation > other.X0 && x + X0 - Separation < other.X1 && z + Z1 + Separation > other.Z0 && z + Z0 - Separation < other.Z1;
+    return x + X1 + Separation > other.X0 && x + X0 - Separation < other.X1 && z + Z1 + Separation > other.Z0 &&
+           z + Z0 - Separation < other.Z1;
 }
 
 }  // namespace
@@ -103,7 +111,8 @@ MonumentPlacement FindSite(const HeightField& field, std::span<const MonumentLay
     SiteSurvey survey(field, MonumentKind::Showcase, GalleryGrid, CostPerMetre);
     for (float x = -SearchReach; x <= SearchReach; x += SearchStep) {
         for (float z = -SearchReach; z <= SearchReach; z += SearchStep) {
-            if (std::ranges::none_of(avoid, [&](const MonumentLayout& other) { return Crowds(other, x, z); })) survey.Consider(x, z);
+            if (std::ranges::none_of(avoid, [&](const MonumentLayout& other) { return Crowds(other, x, z); }))
+                survey.Consider(x, z);
         }
     }
     return survey.Best();

@@ -47,7 +47,8 @@ inline constexpr float StumpScale = 0.65f;
 inline constexpr int PlainLook = 0, MaskLook = 1, MaskOpenHelmet = 2, MaskClosedHelmet = 3;
 
 inline constexpr std::array<std::string_view, 7> CharacterNames{"Own1", "Own2", "Own3", "Own4", "Own5", "Own6", "Slim"};
-inline constexpr std::array<std::string_view, 7> CharacterTitles{"Персонаж 1", "Персонаж 2", "Персонаж 3", "Персонаж 4", "Персонаж 5", "Персонаж 6", "Прежний персонаж"};
+inline constexpr std::array<std::string_view, 7> CharacterTitles{
+    "Персонаж 1", "Персонаж 2", "Персонаж 3", "Персонаж 4", "Персонаж 5", "Персонаж 6", "Прежний персонаж"};
 inline constexpr std::array<std::string_view, 7> CharacterDescs{
     "своя модель: худой, светлая кожа, ~30 лет, шорты хаки",
     "своя модель: жилистый, ~42 года, обветренный, щетина, оливковые шорты",
@@ -60,9 +61,11 @@ inline constexpr std::array<std::string_view, 7> CharacterDescs{
 
 // The weapon table, from west to east.
 inline constexpr std::array DiyRow{
-    ItemId::Pistol, ItemId::HeavyPistol, ItemId::PipeGun, ItemId::PipeShotgun, ItemId::Smg, ItemId::DrumSmg, ItemId::AssaultRifle, ItemId::Rifle,
-    ItemId::MachineGun, ItemId::RocketLauncher, ItemId::Crossbow, ItemId::Bow, ItemId::Spear, ItemId::IronSpear, ItemId::Machete, ItemId::Katana,
-    ItemId::Sword, ItemId::Club, ItemId::Hatchet, ItemId::HeavyAxe, ItemId::Chainsaw, ItemId::Pickaxe, ItemId::StoneCrusher,
+    ItemId::Pistol,   ItemId::HeavyPistol,  ItemId::PipeGun,      ItemId::PipeShotgun, ItemId::Smg,
+    ItemId::DrumSmg,  ItemId::AssaultRifle, ItemId::Rifle,        ItemId::MachineGun,  ItemId::RocketLauncher,
+    ItemId::Crossbow, ItemId::Bow,          ItemId::Spear,        ItemId::IronSpear,   ItemId::Machete,
+    ItemId::Katana,   ItemId::Sword,        ItemId::Club,         ItemId::Hatchet,     ItemId::HeavyAxe,
+    ItemId::Chainsaw, ItemId::Pickaxe,      ItemId::StoneCrusher,
 };
 
 // Made on first use, from the weapon models that are in use then.
@@ -73,7 +76,9 @@ const Exhibit* ByNodeId(int32_t nodeId);
 
 std::string_view GradeLabel(BuildGrade grade);
 std::string_view SampleName(BuildSample sample);
-constexpr bool StairsSample(BuildSample sample) { return sample >= BuildSample::Stairs; }
+constexpr bool StairsSample(BuildSample sample) {
+    return sample >= BuildSample::Stairs;
+}
 std::string_view ItemKind(const ItemDef& item);
 
 MonumentLayout Build(const MonumentPlacement& placement);

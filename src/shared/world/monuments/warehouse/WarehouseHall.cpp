@@ -32,7 +32,8 @@ void AddRollerDoors(Kit& kit) {
         const float x1 = DoorX[door] + HalfDoor;
         const float bottom = FloorH + DoorOpenness[door] * DoorH;
         if (bottom < LintelH - 0.05f) kit.Box({x0, x1, bottom, LintelH, 2.05f, 2.17f}, Shutter, Hidden);
-        kit.Feature(Kind::RollerDoor, {x0, x1, FloorH, LintelH, BZ0, InnerSouth}, {.Dir = South, .Seed = static_cast<int>(door), .Mat = Shutter, .A = DoorOpenness[door]});
+        kit.Feature(Kind::RollerDoor, {x0, x1, FloorH, LintelH, BZ0, InnerSouth},
+                    {.Dir = South, .Seed = static_cast<int>(door), .Mat = Shutter, .A = DoorOpenness[door]});
     }
 }
 
@@ -60,7 +61,8 @@ void AddRoof(Kit& kit) {
     kit.Box({Eaves.X0, Eaves.X1, EaveH, SlabTop, Eaves.Z0, Eaves.Z1}, Roof, Hidden);
     for (float layer = 1.0f; layer <= RoofSteps; layer += 1.0f) {
         const float inset = ((layer - 0.5f) * HalfSpan) / RoofSteps;
-        kit.Box({Eaves.X0, Eaves.X1, SlabTop, SlabTop + (layer * Rise) / RoofSteps, Eaves.Z0 + inset, Eaves.Z1 - inset}, Roof, Walkable | Hidden);
+        kit.Box({Eaves.X0, Eaves.X1, SlabTop, SlabTop + (layer * Rise) / RoofSteps, Eaves.Z0 + inset, Eaves.Z1 - inset},
+                Roof, Walkable | Hidden);
     }
     kit.Feature(Kind::Roof, {Eaves.X0, Eaves.X1, EaveH, RidgeH, Eaves.Z0, Eaves.Z1});
 
@@ -114,11 +116,14 @@ void AddOffice(Kit& kit) {
 
     kit.Box({InnerWest, -21, 4.6f, DeckH, 21, InnerNorth}, Grate, Walkable);
     kit.Fixture(Kind::Desk, {-29.4f, -27.6f, FloorH, FloorH + 0.78f, 25.6f, 26.5f}, Wood, Clutter, {.Seed = 1});
-    kit.Fixture(Kind::Locker, {-24.5f, -21.4f, FloorH, FloorH + 1.9f, 27.1f, 27.6f}, Paint, Hidden, {.Dir = South, .Seed = 2});
+    kit.Fixture(Kind::Locker, {-24.5f, -21.4f, FloorH, FloorH + 1.9f, 27.1f, 27.6f}, Paint, Hidden,
+                {.Dir = South, .Seed = 2});
 }
 
 void AddCatwalks(Kit& kit) {
-    const auto deck = [&](const PlanRect& area) { kit.Box({area.X0, area.X1, CatwalkUnderside, DeckH, area.Z0, area.Z1}, Grate, Walkable); };
+    const auto deck = [&](const PlanRect& area) {
+        kit.Box({area.X0, area.X1, CatwalkUnderside, DeckH, area.Z0, area.Z1}, Grate, Walkable);
+    };
     deck({-21, InnerEast, 26.1f, InnerNorth});
     deck({EastCatwalkEdge, InnerEast, 6, 26.1f});
     deck({-21, -19.5f, 20.5f, 26.1f});
@@ -135,15 +140,19 @@ void AddCatwalks(Kit& kit) {
     kit.Rail({InnerWest, 21}, {-21, 21}, DeckH);
 
     constexpr float HalfPost = 0.08f;
-    for (const float x : {-16.0f, -10.0f, -4.0f, 2.0f, 8.0f}) kit.Box({x - HalfPost, x + HalfPost, FloorH, CatwalkUnderside, 26.02f, 26.18f}, Steel);
+    for (const float x : {-16.0f, -10.0f, -4.0f, 2.0f, 8.0f})
+        kit.Box({x - HalfPost, x + HalfPost, FloorH, CatwalkUnderside, 26.02f, 26.18f}, Steel);
     for (const float z : {14.0f, 20.0f})
-        kit.Box({EastCatwalkEdge - HalfPost, EastCatwalkEdge + HalfPost, FloorH, CatwalkUnderside, z - HalfPost, z + HalfPost}, Steel);
+        kit.Box({EastCatwalkEdge - HalfPost, EastCatwalkEdge + HalfPost, FloorH, CatwalkUnderside, z - HalfPost,
+                 z + HalfPost},
+                Steel);
 }
 
 void AddRacks(Kit& kit) {
     int seed = 0;
     for (const float z : {8.0f, 13.5f, 19.0f}) {
-        kit.Fixture(Kind::Rack, {-17, -5.5f, FloorH, FloorH + 4.2f, z - 1.1f, z + 1.1f}, Steel, Hidden, {.Seed = seed++});
+        kit.Fixture(Kind::Rack, {-17, -5.5f, FloorH, FloorH + 4.2f, z - 1.1f, z + 1.1f}, Steel, Hidden,
+                    {.Seed = seed++});
         kit.Fixture(Kind::Rack, {-3.5f, 8, FloorH, FloorH + 4.2f, z - 1.1f, z + 1.1f}, Steel, Hidden, {.Seed = seed++});
     }
 }
@@ -154,15 +163,20 @@ void AddStock(Kit& kit) {
         int Seed;
         float Height;
     };
-    constexpr Stack Pallets[] = {{-15.2f, 3, 1, 1.2f}, {-13.8f, 3, 2, 0.9f}, {-6.2f, 3, 3, 1.5f}, {6.4f, 3, 4, 1.2f}, {-27.5f, 4, 5, 1.6f},
-        {-27.5f, 6.2f, 6, 0.6f}, {-28.4f, 17, 8, 1.8f}, {10.6f, 24, 9, 1.4f}, {4, 23.6f, 10, 0.7f}, {-10, 24.2f, 11, 1.6f}};
+    constexpr Stack Pallets[] = {{-15.2f, 3, 1, 1.2f},  {-13.8f, 3, 2, 0.9f}, {-6.2f, 3, 3, 1.5f},
+                                 {6.4f, 3, 4, 1.2f},    {-27.5f, 4, 5, 1.6f}, {-27.5f, 6.2f, 6, 0.6f},
+                                 {-28.4f, 17, 8, 1.8f}, {10.6f, 24, 9, 1.4f}, {4, 23.6f, 10, 0.7f},
+                                 {-10, 24.2f, 11, 1.6f}};
     for (const auto& [x, z, seed, height] : Pallets)
-        kit.Fixture(Kind::PalletStack, {x - 0.6f, x + 0.6f, FloorH, FloorH + height, z - 0.5f, z + 0.5f}, Wood, Clutter, {.Seed = seed});
+        kit.Fixture(Kind::PalletStack, {x - 0.6f, x + 0.6f, FloorH, FloorH + height, z - 0.5f, z + 0.5f}, Wood, Clutter,
+                    {.Seed = seed});
 
-    kit.Fixture(Kind::Forklift, {-1.1f, 0.5f, FloorH, FloorH + 2.1f, 23.4f, 26}, Paint, Hidden, {.Dir = South, .Seed = 1, .Mat = Paint});
+    kit.Fixture(Kind::Forklift, {-1.1f, 0.5f, FloorH, FloorH + 2.1f, 23.4f, 26}, Paint, Hidden,
+                {.Dir = South, .Seed = 1, .Mat = Paint});
     kit.Box({-29.5f, -28.5f, FloorH, FloorH + 0.9f, 10.5f, 11.5f}, Steel, Clutter);
     kit.Feature(Kind::Barrels, {-29.6f, -28.4f, FloorH, FloorH + 0.9f, 10.4f, 11.6f}, {.Seed = 2, .Count = 2});
-    kit.Fixture(Kind::Spool, {-23.5f, -22.2f, FloorH, FloorH + 1.2f, 11, 12.3f}, Wood, Clutter, {.Dir = East, .Seed = 3});
+    kit.Fixture(Kind::Spool, {-23.5f, -22.2f, FloorH, FloorH + 1.2f, 11, 12.3f}, Wood, Clutter,
+                {.Dir = East, .Seed = 3});
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ Aabb Lying(PlanVec centre, int lie, float halfLength, float halfWidth, float y0,
 }
 
 // Swaps x and z.
-Aabb Transposed(const Aabb& box) { return {box.Z0, box.Z1, box.Y0, box.Y1, box.X0, box.X1}; }
+Aabb Transposed(const Aabb& box) {
+    return {box.Z0, box.Z1, box.Y0, box.Y1, box.X0, box.X1};
+}
 
 // The stretch of a flight of stairs between two distances from its foot.
 PlanRect Tread(const PlanRect& flight, int risingTo, float from, float to) {
@@ -61,7 +63,8 @@ PlanRect LampArm(float x, float z, int facing) {
 
 void Kit::Box(const Aabb& bounds, MonMat mat, unsigned flags) {
     const auto has = [flags](BoxFlags flag) { return (flags & flag) != 0; };
-    _layout.Boxes.push_back({ToWorld(bounds), mat, has(Visual), has(Walkable), has(LowStep), has(Hidden), has(SeeThrough)});
+    _layout.Boxes.push_back(
+        {ToWorld(bounds), mat, has(Visual), has(Walkable), has(LowStep), has(Hidden), has(SeeThrough)});
 }
 
 void Kit::Feature(MonFeatureKind kind, const Aabb& bounds, const Look& look) {
@@ -94,14 +97,18 @@ void Kit::Stairs(const PlanRect& area, float y0, float y1, int risingTo) {
         const float bottom = steel ? Max(y0 - StairFooting, top - SteelTreadDepth) : y0 - StairFooting;
         Box({tread.X0, tread.X1, bottom, top, tread.Z0, tread.Z1}, steel ? MonMat::Steel : MonMat::Concrete, Walkable);
     }
-    Feature(MonFeatureKind::Stairs, {area.X0, area.X1, y0, y1, area.Z0, area.Z1}, {.Dir = risingTo, .Seed = ToInt(steps)});
+    Feature(MonFeatureKind::Stairs, {area.X0, area.X1, y0, y1, area.Z0, area.Z1},
+            {.Dir = risingTo, .Seed = ToInt(steps)});
 }
 
 void Kit::Container(PlanVec centre, float y, int lie, MonMat colour, int openEnd, int seed) {
     const Aabb shell = Lying(centre, lie, 3.03f, 1.22f, y, y + ContainerHeight);
-    if (openEnd == Shut) Box(shell, colour, Clutter);
-    else OpenContainer(shell, lie, colour, openEnd);
-    Feature(MonFeatureKind::Container, shell, {.Dir = lie, .Seed = seed, .Mat = colour, .A = static_cast<float>(openEnd)});
+    if (openEnd == Shut)
+        Box(shell, colour, Clutter);
+    else
+        OpenContainer(shell, lie, colour, openEnd);
+    Feature(MonFeatureKind::Container, shell,
+            {.Dir = lie, .Seed = seed, .Mat = colour, .A = static_cast<float>(openEnd)});
 }
 
 // Laid out along x, and transposed for a container that lies along z.
@@ -114,7 +121,9 @@ void Kit::OpenContainer(const Aabb& shell, int lie, MonMat colour, int openEnd) 
     Box(orient({x0, x1, y0, y1, z1 - ContainerWall, z1}), colour, Hidden);
 
     const bool opensAtHighEnd = openEnd == (lie == AlongX ? East : North);
-    Box(orient(opensAtHighEnd ? Aabb{x0, x0 + ContainerWall, y0, y1, z0, z1} : Aabb{x1 - ContainerWall, x1, y0, y1, z0, z1}), colour, Hidden);
+    Box(orient(opensAtHighEnd ? Aabb{x0, x0 + ContainerWall, y0, y1, z0, z1}
+                              : Aabb{x1 - ContainerWall, x1, y0, y1, z0, z1}),
+        colour, Hidden);
     const float leafStart = opensAtHighEnd ? x1 - LeafLength : x0;
     const float leafEnd = opensAtHighEnd ? x1 : x0 + LeafLength;
     Box(orient({leafStart, leafEnd, y0, y1, z0 - LeafThickness, z0}), colour, Hidden);
@@ -122,7 +131,8 @@ void Kit::OpenContainer(const Aabb& shell, int lie, MonMat colour, int openEnd) 
 }
 
 void Kit::Barrier(PlanVec centre, int lie) {
-    Fixture(MonFeatureKind::Barrier, Lying(centre, lie, 1.5f, 0.3f, 0, 0.82f), MonMat::Barrier, Clutter, {.Dir = lie, .Seed = ToInt(7.0f * centre.X + centre.Z)});
+    Fixture(MonFeatureKind::Barrier, Lying(centre, lie, 1.5f, 0.3f, 0, 0.82f), MonMat::Barrier, Clutter,
+            {.Dir = lie, .Seed = ToInt(7.0f * centre.X + centre.Z)});
 }
 
 void Kit::Car(PlanVec centre, int lie, MonMat paint, int seed) {
@@ -135,8 +145,8 @@ void Kit::Truck(PlanVec centre, int lie, MonMat paint, int seed) {
 
 void Kit::WallLamp(float x, float y, float z, int facing, bool lit) {
     const PlanRect arm = LampArm(x, z, facing);
-    Fixture(MonFeatureKind::WallLamp, {arm.X0, arm.X1, y - LampHalfHeight, y + LampHalfHeight, arm.Z0, arm.Z1}, MonMat::Steel, Hidden,
-            {.Dir = facing, .Seed = ToInt(x + z) + 70, .Count = lit ? 1 : 0});
+    Fixture(MonFeatureKind::WallLamp, {arm.X0, arm.X1, y - LampHalfHeight, y + LampHalfHeight, arm.Z0, arm.Z1},
+            MonMat::Steel, Hidden, {.Dir = facing, .Seed = ToInt(x + z) + 70, .Count = lit ? 1 : 0});
 }
 
 }  // namespace OstrelKethra::Shared::WarehouseLayout

@@ -101,11 +101,11 @@ constexpr Waypoint Waypoints[] = {
 };
 
 constexpr MonumentCrate Crates[] = {
-    {-28.9f, FloorH, 22.6f, Military, East},  // The office.
-    {-27.5f, DeckH, 26.6f, Military, North},  // The mezzanine.
-    {12.9f, DeckH, 25.2f, Military, North},  // The corner of the catwalks.
+    {-28.9f, FloorH, 22.6f, Military, East},    // The office.
+    {-27.5f, DeckH, 26.6f, Military, North},    // The mezzanine.
+    {12.9f, DeckH, 25.2f, Military, North},     // The corner of the catwalks.
     {12.7f, TowerTop, -26.6f, Military, East},  // The tower.
-    {-17.2f, FloorH, 3, Ordinary, North},  // The hall.
+    {-17.2f, FloorH, 3, Ordinary, North},       // The hall.
     {4.7f, FloorH, 3, Ordinary, North},
     {-4.5f, FloorH, 25.2f, Ordinary, North},
     {9.6f, FloorH, 20.8f, Ordinary, South},
@@ -155,11 +155,13 @@ void AddLinks(MonumentLayout& layout) {
     link({"contE", "contEin"});
     link({"contE", "eastMid"});
     link({"chicane", "gateW"});
-    link({"barrierW", "contW", "contWne", "contWopen", "westMid", "westStepsFoot", "westLanding", "westDoor", "westHall"});
+    link({"barrierW", "contW", "contWne", "contWopen", "westMid", "westStepsFoot", "westLanding", "westDoor",
+          "westHall"});
     link({"contWopen", "contWin"});
     link({"westStepsFoot", "westNorth", "backW", "backMid", "fireFoot", "fireLanding", "fireDoor", "back2"});
     link({"fireFoot", "backE", "eastNorth", "eastMid"});
-    link({"trailer", "trailerS", "trailerSW", "dockWFoot", "dockW", "dockA", "dockB", "dockC", "dockD", "dockE", "dockEFoot", "midE"});
+    link({"trailer", "trailerS", "trailerSW", "dockWFoot", "dockW", "dockA", "dockB", "dockC", "dockD", "dockE",
+          "dockEFoot", "midE"});
     link({"barrierW", "trailerSW"});
     link({"mid", "dockEFoot"});
 
@@ -175,7 +177,8 @@ void AddLinks(MonumentLayout& layout) {
     link({"back0", "back1", "back2"});
     link({"westHall", "westHall2", "officeDoorOut", "officeIn", "officeDesk"});
     link({"westHall2", "officeStairFoot", "laneB0"});
-    link({"officeStairFoot", "officeStairTop", "landingN", "catN0", "catN1", "catNE", "catE1", "catE0", "eastStairTop", "eastStairFoot", "laneB2"});
+    link({"officeStairFoot", "officeStairTop", "landingN", "catN0", "catN1", "catNE", "catE1", "catE0", "eastStairTop",
+          "eastStairFoot", "laneB2"});
     link({"landingN", "mezz"});
     link({"eastStairFoot", "laneA2"});
 }
@@ -185,19 +188,23 @@ void AddPosts(MonumentLayout& layout) {
     const auto patrol = [&](Names route) { layout.Posts.push_back({Resolve(layout, route), false}); };
     sentry({"gateW"});
     sentry({"towerWest", "towerTop"});
-    patrol({"chicane", "midW", "trailer", "barrierW", "yardSW", "gateW", "gate", "gateE", "yardSE", "contE", "midE", "mid"});
+    patrol({"chicane", "midW", "trailer", "barrierW", "yardSW", "gateW", "gate", "gateE", "yardSE", "contE", "midE",
+            "mid"});
     patrol({"dockA", "dockD", "dockB"});
-    patrol({"front1", "laneA0", "laneA1", "laneA2", "laneB2", "laneB1", "laneB0", "back0", "back1", "back2", "front4", "front3", "front2"});
+    patrol({"front1", "laneA0", "laneA1", "laneA2", "laneB2", "laneB1", "laneB0", "back0", "back1", "back2", "front4",
+            "front3", "front2"});
     patrol({"westHall", "officeDoorOut", "officeIn", "officeDesk", "officeIn", "westHall2", "front0"});
     patrol({"mezz", "catN0", "catN1", "catNE", "catE1", "catE0", "catE1", "catNE", "catN1"});
-    patrol({"westNorth", "backW", "backMid", "fireFoot", "backE", "eastNorth", "eastMid", "eastBreach", "eastMid", "eastNorth", "backE", "backMid", "backW"});
+    patrol({"westNorth", "backW", "backMid", "fireFoot", "backE", "eastNorth", "eastMid", "eastBreach", "eastMid",
+            "eastNorth", "backE", "backMid", "backW"});
 }
 
 }  // namespace
 
 void AddGuardRoutes(MonumentLayout& layout) {
     for (const Waypoint& point : Waypoints)
-        layout.Nodes.push_back(ToWorld(NavNode{std::string(point.Name), point.X, point.Y, point.Z, point.GivesCover}, layout.Place));
+        layout.Nodes.push_back(
+            ToWorld(NavNode{std::string(point.Name), point.X, point.Y, point.Z, point.GivesCover}, layout.Place));
     AddLinks(layout);
     AddPosts(layout);
 }

@@ -45,7 +45,8 @@ constexpr Goods OtherGoods[] = {
 };
 
 void AddGoods(Kit& kit, std::span<const Goods> list) {
-    for (const Goods& goods : list) kit.Fixture(goods.Feature, goods.Bounds, goods.Mat, Clutter, {goods.Dir, goods.Seed, goods.Count, goods.Mat});
+    for (const Goods& goods : list)
+        kit.Fixture(goods.Feature, goods.Bounds, goods.Mat, Clutter, {goods.Dir, goods.Seed, goods.Count, goods.Mat});
 }
 
 void AddContainers(Kit& kit) {
@@ -64,7 +65,8 @@ void AddContainers(Kit& kit) {
 
 // A chicane behind the gate, more barriers about the yard, and the gate guard's nest.
 void AddDefences(Kit& kit) {
-    for (const PlanVec centre : {PlanVec{-3, -26}, {4, -21}, {-6, -16}, {14, -6}, {-16, -18}}) kit.Barrier(centre, AlongX);
+    for (const PlanVec centre : {PlanVec{-3, -26}, {4, -21}, {-6, -16}, {14, -6}, {-16, -18}})
+        kit.Barrier(centre, AlongX);
     kit.Barrier({26, -24}, AlongZ);
     kit.Barrier({-12, -6}, AlongX);
 
@@ -92,11 +94,12 @@ void AddLampPosts(Kit& kit) {
         float X, Z;
         int Dir;
     };
-    constexpr Post Posts[] = {{-20, -30, North}, {20, -30, North}, {-44, 0, East}, {43.5f, 0, West},
-        {-20, 36.5f, South}, {24, 36.5f, South}, {43.5f, -35.5f, West}, {-44, 35.5f, East}};
+    constexpr Post Posts[] = {{-20, -30, North},   {20, -30, North},   {-44, 0, East},        {43.5f, 0, West},
+                              {-20, 36.5f, South}, {24, 36.5f, South}, {43.5f, -35.5f, West}, {-44, 35.5f, East}};
     constexpr float HalfPole = 0.12f;
     for (const auto& [x, z, dir] : Posts)
-        kit.Fixture(Kind::Lamp, {x - HalfPole, x + HalfPole, 0, 8, z - HalfPole, z + HalfPole}, Steel, Hidden, {.Dir = dir, .Seed = ToInt(x + z)});
+        kit.Fixture(Kind::Lamp, {x - HalfPole, x + HalfPole, 0, 8, z - HalfPole, z + HalfPole}, Steel, Hidden,
+                    {.Dir = dir, .Seed = ToInt(x + z)});
 }
 
 }  // namespace
@@ -124,7 +127,8 @@ void AddYard(Kit& kit) {
     AddLampPosts(kit);
     kit.Fixture(Kind::Rack, {-38, -27, 0, 4.2f, 35, 37.2f}, Steel, Hidden, {.Seed = 7});
     AddGoods(kit, NorthFenceGoods);
-    kit.Fixture(Kind::Forklift, {43, 44.6f, 0, 2.1f, 24, 26.6f}, Paint, Hidden, {.Dir = South, .Seed = 45, .Mat = Paint});
+    kit.Fixture(Kind::Forklift, {43, 44.6f, 0, 2.1f, 24, 26.6f}, Paint, Hidden,
+                {.Dir = South, .Seed = 45, .Mat = Paint});
     AddGoods(kit, OtherGoods);
 }
 
