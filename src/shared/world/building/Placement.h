@@ -6,6 +6,7 @@
 
 #include "base/EnumNames.h"
 #include "shared/core/Vec3.h"
+#include "shared/world/building/GridCell.h"
 #include "shared/world/building/StructureKind.h"
 
 namespace OstrelKethra::Shared {
@@ -33,6 +34,13 @@ struct Placement {
     std::uint8_t Lock = 0;
 
     Vec3 Position() const { return {X, Y, Z}; }
+    PlanVec Plan() const { return {X, Z}; }
+    GridCell Cell() const { return {Cx, Cz}; }
+
+    void MoveTo(GridCell cell, PlanVec point);
+    // To the centre of the cell.
+    void MoveTo(GridCell cell) { MoveTo(cell, cell.Centre()); }
+
     // A straw piece standing here, with no id, owner or hit points yet.
     Structure ToStructure() const;
 };
