@@ -14,7 +14,9 @@ enum class AttachSlot : std::uint8_t { Sight, Muzzle, Under };
 namespace AttachSlots {
 
 std::span<const AttachSlot> Of(ItemId item);
-inline int Count(ItemId item) { return static_cast<int>(Of(item).size()); }
+inline int Count(ItemId item) {
+    return static_cast<int>(Of(item).size());
+}
 bool Filled(const ItemStack& stack, int index);
 int FilledCount(const ItemStack& stack);
 std::string_view Name(AttachSlot slot);

@@ -25,7 +25,8 @@ std::bitset<Count> ReadBits(ByteReader& reader) {
     const std::size_t sent = reader.GetU16();
     const std::span<const std::uint8_t> bytes = reader.GetBytes((sent + 7) / 8);
     std::bitset<Count> bits;
-    for (std::size_t index = 0; index < std::min(sent, Count); ++index) bits[index] = ((bytes[index / 8] >> (index % 8)) & 1) != 0;
+    for (std::size_t index = 0; index < std::min(sent, Count); ++index)
+        bits[index] = ((bytes[index / 8] >> (index % 8)) & 1) != 0;
     return bits;
 }
 
@@ -51,7 +52,9 @@ bool Blueprints::Unlocked(const TechNode& node) const {
     return node.AlwaysOpen() || _open || (node.Id >= 0 && node.Id < TechTree::IdCount && _nodes[node.Id]);
 }
 
-bool Blueprints::Unlocked(int nodeId) const { return Unlocked(TechTree::Get(nodeId)); }
+bool Blueprints::Unlocked(int nodeId) const {
+    return Unlocked(TechTree::Get(nodeId));
+}
 
 bool Blueprints::Unlock(int nodeId) {
     const TechNode* node = TechTree::Get(nodeId);
@@ -92,7 +95,8 @@ std::vector<int> Blueprints::LearnedIds() const {
 }
 
 int Blueprints::LearnedCount() const {
-    return static_cast<int>(std::ranges::count_if(Research::List(), [this](const Recipe* recipe) { return Knows(*recipe); }));
+    return static_cast<int>(
+        std::ranges::count_if(Research::List(), [this](const Recipe* recipe) { return Knows(*recipe); }));
 }
 
 int Blueprints::ShareInto(Blueprints& other) const {

@@ -19,11 +19,17 @@ constexpr bool IsWorkbench(StructureKind kind) {
     return kind >= StructureKind::Workbench1 && kind <= StructureKind::Workbench3;
 }
 // All benches are equal: a recipe's tier only decides whether one is needed.
-constexpr int WorkbenchTier(StructureKind kind) { return IsWorkbench(kind) ? 1 : 0; }
-constexpr bool IsOven(StructureKind kind) { return kind == StructureKind::Furnace || kind == StructureKind::Campfire; }
+constexpr int WorkbenchTier(StructureKind kind) {
+    return IsWorkbench(kind) ? 1 : 0;
+}
+constexpr bool IsOven(StructureKind kind) {
+    return kind == StructureKind::Furnace || kind == StructureKind::Campfire;
+}
 
 bool NearWorkbench(const StructureTable& table, Vec3 point);
-inline int TierAt(const StructureTable& table, Vec3 point) { return NearWorkbench(table, point) ? 1 : 0; }
+inline int TierAt(const StructureTable& table, Vec3 point) {
+    return NearWorkbench(table, point) ? 1 : 0;
+}
 bool CanCraftHere(const Recipe& recipe, const Blueprints* known, bool atBench);
 
 // Cupboards and turrets have slots too, but follow rules of their own.

@@ -43,14 +43,18 @@ void Break(Inventory& inventory, ItemStack& slot) {
 
 }  // namespace
 
-int Max(ItemId item) { return Items::IsValid(item) ? Table[static_cast<std::size_t>(item)] : 0; }
+int Max(ItemId item) {
+    return Items::IsValid(item) ? Table[static_cast<std::size_t>(item)] : 0;
+}
 
 float Fraction(const ItemStack& stack) {
     if (stack.IsEmpty() || !Has(stack.Item)) return 1.0f;
     return Clamp01(1.0f - static_cast<float>(stack.Worn) / static_cast<float>(Max(stack.Item)));
 }
 
-int Left(const ItemStack& stack) { return std::max(0, Max(stack.Item) - stack.Worn); }
+int Left(const ItemStack& stack) {
+    return std::max(0, Max(stack.Item) - stack.Worn);
+}
 
 bool Use(Inventory* inventory, int slot, int uses) {
     if (inventory == nullptr || !inventory->HasSlot(slot) || uses <= 0) return false;
@@ -69,6 +73,8 @@ std::string Text(const ItemStack& stack) {
     return fmt::format("Прочность {}%", CeilToInt(Fraction(stack) * 100.0f - PercentSlack));
 }
 
-std::string BrokeText(ItemId item) { return Items::Get(item).Name + ": сломано"; }
+std::string BrokeText(ItemId item) {
+    return Items::Get(item).Name + ": сломано";
+}
 
 }  // namespace OstrelKethra::Shared::Durability

@@ -13,7 +13,9 @@ namespace Durability {
 
 // Uses that the item survives; 0 when it does not wear.
 int Max(ItemId item);
-inline bool Has(ItemId item) { return Max(item) > 0; }
+inline bool Has(ItemId item) {
+    return Max(item) > 0;
+}
 // The share that is left, 0..1.
 float Fraction(const ItemStack& stack);
 int Left(const ItemStack& stack);

@@ -20,8 +20,12 @@ inline constexpr float BaseDepth = 0.26f;
 inline constexpr float BaseHeight = 0.08f;
 inline constexpr float LeanDegrees = 5.0f;
 
-constexpr bool IsWearSlot(int slot) { return slot >= WearOffset && slot < Slots; }
-constexpr bool IsHotbarSlot(int slot) { return slot >= 0 && slot < Inventory::HotbarSlots; }
+constexpr bool IsWearSlot(int slot) {
+    return slot >= WearOffset && slot < Slots;
+}
+constexpr bool IsHotbarSlot(int slot) {
+    return slot >= 0 && slot < Inventory::HotbarSlots;
+}
 
 // `extra` goes into the pack's part of the grave as far as there is room; the rest is lost.
 Inventory Pack(const Inventory& pack, const Inventory& wear, std::span<const ItemStack> extra = {});

@@ -28,9 +28,13 @@ constexpr float LidEdgeDrop = 0.01f;
 constexpr float EngineBayDepth = 0.15f;
 constexpr float TrunkBoxReach = 0.05f;
 
-float Eased(float openness) { return openness * openness * (3.0f - 2.0f * openness); }
+float Eased(float openness) {
+    return openness * openness * (3.0f - 2.0f * openness);
+}
 
-float OpennessOf(const Structure& structure) { return structure.Open ? 1.0f : 0.0f; }
+float OpennessOf(const Structure& structure) {
+    return structure.Open ? 1.0f : 0.0f;
+}
 
 Vec3 OnActorSide(const Structure& door, const InteractActor& actor, Vec3 local) {
     return {local.X, local.Y, DoorFace(door, OpennessOf(door), actor.Position) * local.Z};
@@ -50,7 +54,8 @@ InteractMotion SwingMotion(const Structure& door, const InteractActor& actor) {
 }
 
 float SwingDegrees(const Structure& part) {
-    if (Wrecks::IsRealModel(part.Variant)) return Wrecks::OpenAngle(part.Kind, Wrecks::LeftSide(part.Variant, part.Kind));
+    if (Wrecks::IsRealModel(part.Variant))
+        return Wrecks::OpenAngle(part.Kind, Wrecks::LeftSide(part.Variant, part.Kind));
     switch (part.Kind) {
         case StructureKind::WreckDoorL: return 62.0f;
         case StructureKind::WreckDoorR: return -62.0f;
@@ -72,11 +77,14 @@ Vec3 Swung(const Structure& part, float degrees, Vec3 local) {
 Vec3 CarDoorHandle(const WreckPartBox& part) {
     const Aabb& box = part.Box;
     const float height = box.Y1 - box.Y0;
-    return {part.Left ? box.X0 - CarHandleProud : box.X1 + CarHandleProud, box.Y0 + height * (height > TallDoorHeight ? 0.62f : 0.72f), std::abs(box.Z0) > std::abs(box.Z1) ? box.Z0 + CarHandleInset : box.Z1 - CarHandleInset};
+    return {part.Left ? box.X0 - CarHandleProud : box.X1 + CarHandleProud,
+            box.Y0 + height * (height > TallDoorHeight ? 0.62f : 0.72f),
+            std::abs(box.Z0) > std::abs(box.Z1) ? box.Z0 + CarHandleInset : box.Z1 - CarHandleInset};
 }
 
 Vec3 LidEdge(const Aabb& box) {
-    return {(box.X0 + box.X1) * 0.5f, box.Y1 - LidEdgeDrop, std::abs(box.Z1) > std::abs(box.Z0) ? box.Z1 - LidEdgeInset : box.Z0 + LidEdgeInset};
+    return {(box.X0 + box.X1) * 0.5f, box.Y1 - LidEdgeDrop,
+            std::abs(box.Z1) > std::abs(box.Z0) ? box.Z1 - LidEdgeInset : box.Z0 + LidEdgeInset};
 }
 
 InteractMotion PartMotion(const Structure& part) {
@@ -147,7 +155,9 @@ std::optional<WreckPartBox> PartBox(const Structure& part) {
     const WreckPartShape* shape = Wrecks::TryPart(Wrecks::Shape(part.Variant), part.Kind);
     if (shape == nullptr) return std::nullopt;
     const Aabb& box = shape->Box;
-    return WreckPartBox{{box.X0 - shape->Px, box.X1 - shape->Px, box.Y0 - shape->Py, box.Y1 - shape->Py, box.Z0 - shape->Pz, box.Z1 - shape->Pz}, shape->OnLeft()};
+    return WreckPartBox{{box.X0 - shape->Px, box.X1 - shape->Px, box.Y0 - shape->Py, box.Y1 - shape->Py,
+                         box.Z0 - shape->Pz, box.Z1 - shape->Pz},
+                        shape->OnLeft()};
 }
 
 std::optional<Vec3> PartHandleLocal(const Structure& part) {
@@ -163,8 +173,10 @@ Vec3 PartPoint(const Structure& part, float openness, Vec3 local) {
 }
 
 InteractInfo ForWreck(const Structure& wreck, const InteractActor& actor, Vec3 hit) {
-    if (const std::optional<Vec3> handle = PartHandleLocal(wreck); handle && Wrecks::IsPart(wreck.Kind)) return ForPart(wreck, actor, *handle);
-    if (wreck.Kind == StructureKind::WreckTrunkBox) return PickUpAt(InteractMotion::Rummage, wreck.Id, actor, {wreck.X, wreck.Y + TrunkBoxReach, wreck.Z});
+    if (const std::optional<Vec3> handle = PartHandleLocal(wreck); handle && Wrecks::IsPart(wreck.Kind))
+        return ForPart(wreck, actor, *handle);
+    if (wreck.Kind == StructureKind::WreckTrunkBox)
+        return PickUpAt(InteractMotion::Rummage, wreck.Id, actor, {wreck.X, wreck.Y + TrunkBoxReach, wreck.Z});
     const bool inCabin = wreck.Kind == StructureKind::WreckCabinBox || wreck.Kind == StructureKind::WreckStash;
     return PickUpAt(inCabin ? InteractMotion::CabinSearch : InteractMotion::Rummage, wreck.Id, actor, hit);
 }

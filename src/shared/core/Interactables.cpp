@@ -28,9 +28,14 @@ InteractKind Of(StructureKind kind) {
     if (Wrecks::Toggles(kind)) return InteractKind::WreckDoor;
     if (Wrecks::HoldsLoot(kind)) return InteractKind::LootCrate;
     switch (kind) {
-        case Crate: case MilitaryCrate: case FoodCrate: case SupplyCrate: return InteractKind::LootCrate;
-        case Barrel: case FuelBarrel: return InteractKind::Breakable;
-        case Strongbox: case BlueFuelCan: return InteractKind::Pickup;
+        case Crate:
+        case MilitaryCrate:
+        case FoodCrate:
+        case SupplyCrate: return InteractKind::LootCrate;
+        case Barrel:
+        case FuelBarrel: return InteractKind::Breakable;
+        case Strongbox:
+        case BlueFuelCan: return InteractKind::Pickup;
         case Cupboard: return InteractKind::Cupboard;
         case Recycler: return InteractKind::Recycler;
         case Smelter: return InteractKind::Smelter;
@@ -45,7 +50,8 @@ bool IsLootTarget(StructureKind kind) {
 }
 
 std::optional<std::string> Hint(const Structure& structure, bool touch) {
-    if (structure.Kind == StructureKind::SupplyCrate && Airdrops::Falling(structure)) return "Груз с самолёта: ещё в воздухе";
+    if (structure.Kind == StructureKind::SupplyCrate && Airdrops::Falling(structure))
+        return "Груз с самолёта: ещё в воздухе";
     const std::string key = touch ? "" : "[E] ";
     const auto name = [&structure] { return Utf8::ToLower(StructureDefs::Name(structure.Kind)); };
     switch (Of(structure.Kind)) {

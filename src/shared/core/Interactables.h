@@ -11,7 +11,8 @@ namespace OstrelKethra::Shared {
 
 struct Structure;
 
-OSTREL_ENUM(InteractKind, std::uint8_t, None, Door, Storage, Oven, Workbench, Cupboard, LootCrate, Breakable, Recycler, WreckDoor, Smelter, Pickup);
+OSTREL_ENUM(InteractKind, std::uint8_t, None, Door, Storage, Oven, Workbench, Cupboard, LootCrate, Breakable, Recycler,
+            WreckDoor, Smelter, Pickup);
 
 namespace Interactables {
 

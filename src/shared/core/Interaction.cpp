@@ -26,7 +26,8 @@ Vec3 LidGrip(const Solid& box, PlanVec player, Vec3 hit) {
     const auto nearMiddle = [](float value, float middle, float halfLength) {
         return Clamp(value, middle - LidGripShare * halfLength, middle + LidGripShare * halfLength);
     };
-    if (std::abs(offset.X) * half.Z > half.X * std::abs(offset.Z)) return {offset.X > 0.0f ? box.X1 : box.X0, box.Y1, nearMiddle(hit.Z, box.CentreZ(), half.Z)};
+    if (std::abs(offset.X) * half.Z > half.X * std::abs(offset.Z))
+        return {offset.X > 0.0f ? box.X1 : box.X0, box.Y1, nearMiddle(hit.Z, box.CentreZ(), half.Z)};
     return {nearMiddle(hit.X, box.CentreX(), half.X), box.Y1, offset.Z > 0.0f ? box.Z1 : box.Z0};
 }
 
@@ -37,7 +38,8 @@ Vec3 BoxPoint(const Solid& box, InteractMotion motion, PlanVec player, Vec3 hit)
         case InteractMotion::Rummage: return {box.CentreX(), box.Y1, box.CentreZ()};
         case InteractMotion::LidOpen: return LidGrip(box, player, hit);
         case InteractMotion::Panel:
-            return {Clamp(hit.X, box.X0, box.X1), Clamp(hit.Y, box.Y0 + PanelFloorGap, box.Y1 - PanelTopGap), Clamp(hit.Z, box.Z0, box.Z1)};
+            return {Clamp(hit.X, box.X0, box.X1), Clamp(hit.Y, box.Y0 + PanelFloorGap, box.Y1 - PanelTopGap),
+                    Clamp(hit.Z, box.Z0, box.Z1)};
         default: return hit;
     }
 }
@@ -60,7 +62,8 @@ InteractInfo ReadTail(ByteReader& reader, Vec3 point) {
 
 bool TwoHanded(InteractMotion motion) {
     using enum InteractMotion;
-    return motion == PickUpHeavy || motion == DoorShove || motion == LidOpen || motion == Rummage || motion == Hood || motion == CabinSearch || motion == TakeDown;
+    return motion == PickUpHeavy || motion == DoorShove || motion == LidOpen || motion == Rummage || motion == Hood ||
+           motion == CabinSearch || motion == TakeDown;
 }
 
 InteractHand HandFor(InteractMotion motion, const InteractActor& actor, PlanVec target) {
@@ -72,8 +75,12 @@ InteractHand HandFor(InteractMotion motion, const InteractActor& actor, PlanVec 
 
 InteractMotion MotionFor(StructureKind kind) {
     using enum StructureKind;
-    if (kind == Box || kind == LargeBox || kind == Crate || kind == MilitaryCrate || kind == FoodCrate || kind == SupplyCrate) return InteractMotion::LidOpen;
-    if (kind == Cupboard || kind == Recycler || kind == Smelter || Crafting::IsOven(kind) || Crafting::IsWorkbench(kind)) return InteractMotion::Panel;
+    if (kind == Box || kind == LargeBox || kind == Crate || kind == MilitaryCrate || kind == FoodCrate ||
+        kind == SupplyCrate)
+        return InteractMotion::LidOpen;
+    if (kind == Cupboard || kind == Recycler || kind == Smelter || Crafting::IsOven(kind) ||
+        Crafting::IsWorkbench(kind))
+        return InteractMotion::Panel;
     return Loot::IsDropBag(kind) ? InteractMotion::Rummage : InteractMotion::None;
 }
 
@@ -82,7 +89,8 @@ InteractInfo PickUpAt(InteractMotion motion, int target, const InteractActor& ac
 }
 
 InteractInfo ForBox(const Structure& box, InteractMotion motion, const InteractActor& actor, Vec3 hit) {
-    return PickUpAt(motion, box.Id, actor, box.Solid != nullptr ? BoxPoint(*box.Solid, motion, actor.Position, hit) : hit);
+    return PickUpAt(motion, box.Id, actor,
+                    box.Solid != nullptr ? BoxPoint(*box.Solid, motion, actor.Position, hit) : hit);
 }
 
 PlanVec Dir(float yaw) {

@@ -46,12 +46,17 @@ void WriteTail(ByteWriter& writer, const InteractInfo& info);
 InteractInfo ReadTail(ByteReader& reader, Vec3 point);
 
 bool TwoHanded(InteractMotion motion);
-constexpr bool IsDoorMotion(InteractMotion motion) { return motion >= InteractMotion::DoorPush && motion <= InteractMotion::DoorLocked; }
+constexpr bool IsDoorMotion(InteractMotion motion) {
+    return motion >= InteractMotion::DoorPush && motion <= InteractMotion::DoorLocked;
+}
 // The target moves with the hand.
 constexpr bool Swings(InteractMotion motion) {
-    return (IsDoorMotion(motion) && motion != InteractMotion::DoorLocked) || (motion >= InteractMotion::CarDoor && motion <= InteractMotion::TrunkShut);
+    return (IsDoorMotion(motion) && motion != InteractMotion::DoorLocked) ||
+           (motion >= InteractMotion::CarDoor && motion <= InteractMotion::TrunkShut);
 }
-constexpr bool HeldInLeft(ItemId held) { return held == ItemId::Bow; }
+constexpr bool HeldInLeft(ItemId held) {
+    return held == ItemId::Bow;
+}
 
 // The free hand; with both free, the one on the target's side.
 InteractHand HandFor(InteractMotion motion, const InteractActor& actor, PlanVec target);

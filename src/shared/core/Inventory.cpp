@@ -13,7 +13,9 @@
 namespace OstrelKethra::Shared {
 namespace {
 
-bool CarriesState(const ItemStack& stack) { return stack.Ammo > 0 || stack.Mod != ItemId::None || stack.Worn > 0; }
+bool CarriesState(const ItemStack& stack) {
+    return stack.Ammo > 0 || stack.Mod != ItemId::None || stack.Worn > 0;
+}
 
 void WriteStack(ByteWriter& writer, const ItemStack& stack) {
     writer.PutEnum(stack.Item);
@@ -63,21 +65,29 @@ int Inventory::AddStack(const ItemStack& stack) {
     return Add(stack.Item, stack.Count - 1);
 }
 
-int Inventory::CountOf(ItemId item) const { return SlotRange::CountOf(Slots, item); }
+int Inventory::CountOf(ItemId item) const {
+    return SlotRange::CountOf(Slots, item);
+}
 
 bool Inventory::Has(CostList costs) const {
     return std::ranges::all_of(costs, [this](const ItemCost& cost) { return CountOf(cost.Item) >= cost.Count; });
 }
 
-bool Inventory::IsEmpty() const { return std::ranges::all_of(Slots, &ItemStack::IsEmpty); }
+bool Inventory::IsEmpty() const {
+    return std::ranges::all_of(Slots, &ItemStack::IsEmpty);
+}
 
-void Inventory::Remove(ItemId item, int count) { SlotRange::Take(Slots, item, count); }
+void Inventory::Remove(ItemId item, int count) {
+    SlotRange::Take(Slots, item, count);
+}
 
 void Inventory::Remove(CostList costs) {
     for (const ItemCost& cost : costs) Remove(cost.Item, cost.Count);
 }
 
-void Inventory::Clear() { std::ranges::fill(Slots, ItemStack{}); }
+void Inventory::Clear() {
+    std::ranges::fill(Slots, ItemStack{});
+}
 
 void Inventory::Write(ByteWriter& writer) const {
     const auto count = static_cast<std::uint8_t>(Slots.size());

@@ -39,7 +39,8 @@ std::string Kind(ItemId item) {
 }
 
 bool IsAmmo(ItemId item) {
-    return std::ranges::any_of(Items::All(), [item](const ItemDef& def) { return def.Use == ItemUse::Ranged && def.Ammo == item; });
+    return std::ranges::any_of(Items::All(),
+                               [item](const ItemDef& def) { return def.Use == ItemUse::Ranged && def.Ammo == item; });
 }
 
 std::string List(std::span<const std::string> texts, std::size_t most) {

@@ -16,7 +16,9 @@ namespace {
 
 using Pieces = std::vector<std::string>;
 
-std::string DamageText(const ItemDef& def) { return "Урон " + Num(def.PlayerDamage); }
+std::string DamageText(const ItemDef& def) {
+    return "Урон " + Num(def.PlayerDamage);
+}
 
 Pieces GunPieces(const ItemDef& def, const WeaponStats& gun) {
     Pieces pieces = {
@@ -36,17 +38,21 @@ Pieces BowPieces(const ItemDef& def) {
 }
 
 Pieces MeleePieces(const ItemDef& def) {
-    return {DamageText(def), fmt::format("удар раз в {} с", Num(def.Cooldown)), "постройкам " + Num(def.StructureDamage)};
+    return {DamageText(def), fmt::format("удар раз в {} с", Num(def.Cooldown)),
+            "постройкам " + Num(def.StructureDamage)};
 }
 
 void AddYield(Pieces& pieces, const ItemDef& def, NodeKind node, std::string_view what, std::string_view spotsNote) {
     const int yield = Gathering::Bite(def, def.Id, node);
-    if (yield > 0) pieces.push_back(fmt::format("{} +{}{}", what, yield, Gathering::Spots(def.Id, node) ? spotsNote : ""));
+    if (yield > 0)
+        pieces.push_back(fmt::format("{} +{}{}", what, yield, Gathering::Spots(def.Id, node) ? spotsNote : ""));
 }
 
 Pieces WeaponPieces(const ItemDef& def) {
     const WeaponStats* gun = Weapons::Get(def.Id);
-    Pieces pieces = gun != nullptr ? GunPieces(def, *gun) : def.Use == ItemUse::Ranged ? BowPieces(def) : MeleePieces(def);
+    Pieces pieces = gun != nullptr               ? GunPieces(def, *gun)
+                    : def.Use == ItemUse::Ranged ? BowPieces(def)
+                                                 : MeleePieces(def);
     if (Ranged::Throwable(def.Id)) pieces.emplace_back("можно метнуть (держите ПКМ)");
     AddYield(pieces, def, NodeKind::Tree, "дерево", " (метки)");
     AddYield(pieces, def, NodeKind::Stone, "камень и руда", " (блеск)");
@@ -57,12 +63,15 @@ Pieces UsePieces(const ItemDef& def) {
     switch (def.Use) {
         case ItemUse::Melee:
         case ItemUse::Ranged: return WeaponPieces(def);
-        case ItemUse::Food: return {"Сытость +" + Num(def.Restore) + (def.Water > 0.0f ? ", жажда +" + Num(def.Water) : "")};
+        case ItemUse::Food:
+            return {"Сытость +" + Num(def.Restore) + (def.Water > 0.0f ? ", жажда +" + Num(def.Water) : "")};
         case ItemUse::Heal: return {"Здоровье +" + Num(def.Restore)};
         case ItemUse::Explosive: return {"Урон постройкам " + Num(def.StructureDamage)};
         case ItemUse::Armor:
-            return {fmt::format("{}, защита {}%{}{}", SlotName(def.Slot), ProtectionPercent(def), def.CoversFace ? ", закрывает лицо" : "", WearRules::EffectText(def.Id))};
-        case ItemUse::Drink: return {fmt::format("Жажда +{} за глоток, {} глотков", Num(def.Water), Survival::FlaskSips)};
+            return {fmt::format("{}, защита {}%{}{}", SlotName(def.Slot), ProtectionPercent(def),
+                                def.CoversFace ? ", закрывает лицо" : "", WearRules::EffectText(def.Id))};
+        case ItemUse::Drink:
+            return {fmt::format("Жажда +{} за глоток, {} глотков", Num(def.Water), Survival::FlaskSips)};
         default: return {};
     }
 }

@@ -18,7 +18,9 @@ namespace {
 
 constexpr float MaxProtection = 0.8f;
 
-std::size_t IndexOf(ItemId id) { return IsValid(id) ? static_cast<std::size_t>(id) : 0; }
+std::size_t IndexOf(ItemId id) {
+    return IsValid(id) ? static_cast<std::size_t>(id) : 0;
+}
 
 }  // namespace
 
@@ -32,9 +34,13 @@ std::span<const Recipe> Recipes() {
     return table;
 }
 
-const ItemDef& Get(ItemId id) { return Defs()[IndexOf(id)]; }
+const ItemDef& Get(ItemId id) {
+    return Defs()[IndexOf(id)];
+}
 
-const Recipe* FindRecipe(int id) { return id >= 0 && id < RecipeCount ? &Recipes()[id] : nullptr; }
+const Recipe* FindRecipe(int id) {
+    return id >= 0 && id < RecipeCount ? &Recipes()[id] : nullptr;
+}
 
 const Recipe* RecipeFor(ItemId result) {
     for (const Recipe& recipe : Recipes()) {
@@ -43,7 +49,9 @@ const Recipe* RecipeFor(ItemId result) {
     return nullptr;
 }
 
-int ChargeCapacity(ItemId id) { return id == ItemId::WaterBottle ? Survival::FlaskSips : Weapons::MagSize(id); }
+int ChargeCapacity(ItemId id) {
+    return id == ItemId::WaterBottle ? Survival::FlaskSips : Weapons::MagSize(id);
+}
 
 bool FitsWear(ItemId id, int slot) {
     const ItemDef& def = Get(id);
@@ -98,8 +106,12 @@ std::string CostText(CostList costs) {
     return text;
 }
 
-std::string Num(float value) { return FormatNumber(value, "0.##"); }
+std::string Num(float value) {
+    return FormatNumber(value, "0.##");
+}
 
-int ProtectionPercent(const ItemDef& def) { return ToInt(def.Protection * 100.0f + 0.5f); }
+int ProtectionPercent(const ItemDef& def) {
+    return ToInt(def.Protection * 100.0f + 0.5f);
+}
 
 }  // namespace OstrelKethra::Shared::Items

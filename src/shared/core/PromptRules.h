@@ -12,11 +12,14 @@ OSTREL_ENUM(UseTarget, std::uint8_t, None, Usable, Door, Carcass, Vehicle, Water
 
 namespace PromptRules {
 
-constexpr bool AllowedInBuildMode(UseTarget target) { return target == UseTarget::Usable || target == UseTarget::Door; }
+constexpr bool AllowedInBuildMode(UseTarget target) {
+    return target == UseTarget::Usable || target == UseTarget::Door;
+}
 
 constexpr bool UseButton(UseTarget target, bool aimed, bool inReach) {
     using enum UseTarget;
-    return aimed && inReach && (target == Usable || target == Door || target == Water || target == Stuck || target == Bush);
+    return aimed && inReach &&
+           (target == Usable || target == Door || target == Water || target == Stuck || target == Bush);
 }
 
 constexpr bool PromptTappable(UseTarget target, bool aimed, bool pointerAvailable) {

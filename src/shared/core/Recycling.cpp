@@ -58,12 +58,15 @@ Costs HalfOf(const Recipe& recipe) {
 
 Costs BreakDown(const ItemDef& def) {
     if (const Costs* parts = PartsOf(def.Id)) return *parts;
-    const bool isGear = def.Use == ItemUse::Melee || def.Use == ItemUse::Ranged || def.Use == ItemUse::Armor || def.Use == ItemUse::Hammer;
+    const bool isGear = def.Use == ItemUse::Melee || def.Use == ItemUse::Ranged || def.Use == ItemUse::Armor ||
+                        def.Use == ItemUse::Hammer;
     const Recipe* recipe = Items::RecipeFor(def.Id);
     return isGear && recipe != nullptr ? HalfOf(*recipe) : Costs{};
 }
 
-bool CanRecycle(const ItemStack& stack) { return !stack.IsEmpty() && !Output(stack.Item).empty(); }
+bool CanRecycle(const ItemStack& stack) {
+    return !stack.IsEmpty() && !Output(stack.Item).empty();
+}
 
 bool TryRecycle(Inventory& recycler, int slot) {
     Inventory trial = recycler;
@@ -86,7 +89,9 @@ CostList Output(ItemId item) {
     return Items::IsValid(item) ? CostList(outputs[static_cast<std::size_t>(item)]) : CostList();
 }
 
-std::string OutputText(ItemId item) { return Output(item).empty() ? "не перерабатывается" : Items::CostText(Output(item)); }
+std::string OutputText(ItemId item) {
+    return Output(item).empty() ? "не перерабатывается" : Items::CostText(Output(item));
+}
 
 int ComponentScrap(ItemId item) {
     const Costs* parts = PartsOf(item);
@@ -95,7 +100,9 @@ int ComponentScrap(ItemId item) {
     return line != parts->end() ? line->Count : 0;
 }
 
-bool HasWork(const Inventory& recycler) { return std::ranges::any_of(recycler.Slots, CanRecycle); }
+bool HasWork(const Inventory& recycler) {
+    return std::ranges::any_of(recycler.Slots, CanRecycle);
+}
 
 bool RecycleOne(Inventory& recycler) {
     for (int slot = 0; slot < recycler.Size(); ++slot) {

@@ -19,13 +19,16 @@ std::vector<const Recipe*> BuildList() {
     for (const Recipe& recipe : Items::Recipes()) {
         if (IsResearchable(recipe)) list.push_back(&recipe);
     }
-    std::ranges::sort(list, {}, [](const Recipe* recipe) { return std::tuple(recipe->Tier, recipe->Category, recipe->Id); });
+    std::ranges::sort(list, {},
+                      [](const Recipe* recipe) { return std::tuple(recipe->Tier, recipe->Category, recipe->Id); });
     return list;
 }
 
 }  // namespace
 
-int BaseCost(const Recipe& recipe) { return CostByTier[std::clamp(recipe.Tier, 0, TopTier)]; }
+int BaseCost(const Recipe& recipe) {
+    return CostByTier[std::clamp(recipe.Tier, 0, TopTier)];
+}
 
 int Cost(const Recipe& recipe, ResearchMode mode) {
     return BaseCost(recipe) * (mode == ResearchMode::Scheme ? SchemeMultiplier : 1);

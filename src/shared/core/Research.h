@@ -23,7 +23,9 @@ inline constexpr float ScrapChancePerHit = 0.15f;
 inline constexpr int ScrapPerHit = 1;
 inline constexpr int ScrapOnBreak = 3;
 
-inline bool IsResearchable(const Recipe& recipe) { return recipe.Tier >= 1 && !recipe.Hidden; }
+inline bool IsResearchable(const Recipe& recipe) {
+    return recipe.Tier >= 1 && !recipe.Hidden;
+}
 int BaseCost(const Recipe& recipe);
 int Cost(const Recipe& recipe, ResearchMode mode);
 float Seconds(const Recipe& recipe);

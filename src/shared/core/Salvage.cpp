@@ -10,7 +10,9 @@ namespace {
 
 constexpr int MaxDepth = 4;
 
-bool IsComponent(ItemId item) { return Recycling::ComponentScrap(item) >= 0; }
+bool IsComponent(ItemId item) {
+    return Recycling::ComponentScrap(item) >= 0;
+}
 
 int Content(ItemId item, int depth) {
     if (item == ItemId::Scrap) return 1;
@@ -24,7 +26,9 @@ int Content(ItemId item, int depth) {
 
 }  // namespace
 
-int ScrapContent(ItemId item) { return Content(item, 0); }
+int ScrapContent(ItemId item) {
+    return Content(item, 0);
+}
 
 int HandScrap(ItemId item) {
     if (item == ItemId::Scrap || !Items::IsValid(item)) return 0;

@@ -11,6 +11,8 @@ inline constexpr int GearDivisor = 4;
 // All the scrap that went into one unit, through its ingredients and theirs.
 int ScrapContent(ItemId item);
 int HandScrap(ItemId item);
-inline bool CanSalvage(ItemId item) { return HandScrap(item) > 0; }
+inline bool CanSalvage(ItemId item) {
+    return HandScrap(item) > 0;
+}
 
 }  // namespace OstrelKethra::Shared::Salvage

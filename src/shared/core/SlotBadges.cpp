@@ -31,15 +31,25 @@ Rgb Blend(const Rgb& from, const Rgb& to, float share) {
 
 }  // namespace
 
-bool ShowsRounds(ItemId item) { return Weapons::IsFirearm(item) && !Ranged::IsArrow(item); }
+bool ShowsRounds(ItemId item) {
+    return Weapons::IsFirearm(item) && !Ranged::IsArrow(item);
+}
 
-bool ShowsLoadedIcon(ItemId item) { return Ranged::IsArrow(item); }
+bool ShowsLoadedIcon(ItemId item) {
+    return Ranged::IsArrow(item);
+}
 
-bool ShowsBar(ItemId item) { return Durability::Has(item); }
+bool ShowsBar(ItemId item) {
+    return Durability::Has(item);
+}
 
-bool Loaded(ItemId item, int rounds, int arrowsCarried) { return (item == ItemId::Bow ? arrowsCarried : rounds) > 0; }
+bool Loaded(ItemId item, int rounds, int arrowsCarried) {
+    return (item == ItemId::Bow ? arrowsCarried : rounds) > 0;
+}
 
-std::string RoundsText(int rounds) { return std::to_string(Max(0, rounds)); }
+std::string RoundsText(int rounds) {
+    return std::to_string(Max(0, rounds));
+}
 
 float BarFill(float fraction, float width, float height) {
     if (fraction <= 0.0f) return 0.0f;

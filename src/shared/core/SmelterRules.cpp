@@ -23,7 +23,24 @@ const LootTable& StrongboxTable() {
     using enum ItemId;
     static const LootTable table{
         .Always = {{Scrap, 40, 70, 1.0f}, {RifleAmmo, 20, 40, 1.0f}},
-        .Pool = {{AssaultRifle, 1, 1, 3.0f}, {Rifle, 1, 1, 4.0f}, {DrumSmg, 1, 1, 3.0f}, {MachineGun, 1, 1, 1.0f}, {RocketLauncher, 1, 1, 0.8f}, {Rocket, 1, 2, 2.0f}, {BlastCharge, 1, 2, 2.5f}, {MetalHelmet, 1, 1, 3.0f}, {MetalChest, 1, 1, 3.0f}, {TacticalGloves, 1, 1, 2.0f}, {MilitaryBoots, 1, 1, 2.0f}, {Scope, 1, 1, 2.0f}, {HoloSight, 1, 1, 3.0f}, {MedKit, 2, 3, 4.0f}, {Electronics, 2, 4, 4.0f}, {RifleFrame, 1, 2, 4.0f}, {Steel, 10, 20, 3.0f}, {Ammo50, 8, 16, 3.0f}},
+        .Pool = {{AssaultRifle, 1, 1, 3.0f},
+                 {Rifle, 1, 1, 4.0f},
+                 {DrumSmg, 1, 1, 3.0f},
+                 {MachineGun, 1, 1, 1.0f},
+                 {RocketLauncher, 1, 1, 0.8f},
+                 {Rocket, 1, 2, 2.0f},
+                 {BlastCharge, 1, 2, 2.5f},
+                 {MetalHelmet, 1, 1, 3.0f},
+                 {MetalChest, 1, 1, 3.0f},
+                 {TacticalGloves, 1, 1, 2.0f},
+                 {MilitaryBoots, 1, 1, 2.0f},
+                 {Scope, 1, 1, 2.0f},
+                 {HoloSight, 1, 1, 3.0f},
+                 {MedKit, 2, 3, 4.0f},
+                 {Electronics, 2, 4, 4.0f},
+                 {RifleFrame, 1, 2, 4.0f},
+                 {Steel, 10, 20, 3.0f},
+                 {Ammo50, 8, 16, 3.0f}},
         .RollsMin = 3,
         .RollsMax = 4,
         .FlaskWaterMax = 5,
@@ -46,7 +63,8 @@ ItemId PickupItem(StructureKind kind) {
 }
 
 bool Accepts(int slot, ItemId item) {
-    return item == ItemId::None || (slot == CrateSlot && item == ItemId::LockedCrate) || (slot == FuelSlot && item == ItemId::BlueFuel);
+    return item == ItemId::None || (slot == CrateSlot && item == ItemId::LockedCrate) ||
+           (slot == FuelSlot && item == ItemId::BlueFuel);
 }
 
 std::optional<std::string> Refusal(int slot, ItemId item) {
@@ -89,7 +107,9 @@ std::uint8_t HeatByte(const SmelterState& state, const SmelterProfile& profile) 
     return static_cast<std::uint8_t>(std::isfinite(percent) ? Clamp(ToInt(percent), 0, 100) : 0);
 }
 
-float Heat01(const Structure& smelter) { return Min(static_cast<float>(smelter.Lock) / 100.0f, 1.0f); }
+float Heat01(const Structure& smelter) {
+    return Min(static_cast<float>(smelter.Lock) / 100.0f, 1.0f);
+}
 
 PlanVec LootPoint(const Structure& smelter) {
     const float angle = static_cast<float>(smelter.Facing()) * Pi * 0.5f;

@@ -19,10 +19,8 @@ struct Cooking {
 };
 
 constexpr Cooking CookingTable[] = {
-    {ItemId::MetalOre, ItemId::MetalFragments, 2.0f},
-    {ItemId::MetalFragments, ItemId::Steel, 6.0f, SteelScrap, true},
-    {ItemId::SulfurOre, ItemId::Sulfur, 1.5f},
-    {ItemId::Tuber, ItemId::BakedTuber, 3.0f},
+    {ItemId::MetalOre, ItemId::MetalFragments, 2.0f}, {ItemId::MetalFragments, ItemId::Steel, 6.0f, SteelScrap, true},
+    {ItemId::SulfurOre, ItemId::Sulfur, 1.5f},        {ItemId::Tuber, ItemId::BakedTuber, 3.0f},
     {ItemId::RawMeat, ItemId::CookedMeat, 3.0f},
 };
 
@@ -36,7 +34,9 @@ auto SlotsBetween(auto& oven, int first, int end) {
     return std::span(oven.Slots).first(std::min(end, oven.Size())).subspan(std::min(first, oven.Size()));
 }
 
-auto Outputs(auto& oven) { return SlotsBetween(oven, FirstOutput, oven.Size()); }
+auto Outputs(auto& oven) {
+    return SlotsBetween(oven, FirstOutput, oven.Size());
+}
 
 bool LightLog(StructureKind kind, Inventory& oven, OvenState& state) {
     const bool hasWood = oven.Slots[FuelSlot].Holds(Fuel);
@@ -70,11 +70,17 @@ bool Cook(Inventory& oven, OvenState& state, int slot, float dt) {
 
 }  // namespace
 
-ItemId Output(ItemId input) { return CookingOf(input).Output; }
+ItemId Output(ItemId input) {
+    return CookingOf(input).Output;
+}
 
-float CookSeconds(ItemId input) { return CookingOf(input).Seconds; }
+float CookSeconds(ItemId input) {
+    return CookingOf(input).Seconds;
+}
 
-int InputPer(ItemId input) { return CookingOf(input).InputPer; }
+int InputPer(ItemId input) {
+    return CookingOf(input).InputPer;
+}
 
 bool Accepts(int slot, ItemId item) {
     if (item == ItemId::None) return true;
@@ -99,13 +105,21 @@ bool RoomFor(const Inventory& oven, ItemId item, int count) {
     return false;
 }
 
-void AddOutput(Inventory& oven, ItemId item, int count) { SlotRange::Store(Outputs(oven), {item, count}); }
+void AddOutput(Inventory& oven, ItemId item, int count) {
+    SlotRange::Store(Outputs(oven), {item, count});
+}
 
-void AddOutputStack(Inventory& oven, ItemStack& stack) { stack.Count = SlotRange::Store(Outputs(oven), stack); }
+void AddOutputStack(Inventory& oven, ItemStack& stack) {
+    stack.Count = SlotRange::Store(Outputs(oven), stack);
+}
 
-int OutputCountOf(const Inventory& oven, ItemId item) { return SlotRange::CountOf(Outputs(oven), item); }
+int OutputCountOf(const Inventory& oven, ItemId item) {
+    return SlotRange::CountOf(Outputs(oven), item);
+}
 
-void RemoveOutput(Inventory& oven, ItemId item, int count) { SlotRange::Take(Outputs(oven), item, count); }
+void RemoveOutput(Inventory& oven, ItemId item, int count) {
+    SlotRange::Take(Outputs(oven), item, count);
+}
 
 bool HasFuel(const Inventory& oven, const OvenState& state) {
     return state.FuelLeft > 0.0f || (oven.HasSlot(FuelSlot) && oven.Slots[FuelSlot].Holds(Fuel));

@@ -21,8 +21,8 @@ inline constexpr int SteelScrap = 4;  // Metal fragments that go into a bar of s
 }  // namespace Smelting
 
 struct OvenState {
-    float FuelLeft = 0.0f;  // Seconds; at or below zero the next step lights a log.
-    float Progress = 0.0f;  // For the oven's owner to use; the rules leave it alone.
+    float FuelLeft = 0.0f;                                   // Seconds; at or below zero the next step lights a log.
+    float Progress = 0.0f;                                   // For the oven's owner to use; the rules leave it alone.
     std::array<float, Smelting::InputCount> SlotProgress{};  // Seconds cooked.
     std::array<ItemId, Smelting::InputCount> SlotItem{};     // What each input held at the last step.
     bool StoppedFull = false;  // The fire last went out for want of room for charcoal, not of wood.
@@ -35,9 +35,15 @@ struct OvenStep {
 
 namespace Smelting {
 
-constexpr float SecondsPerLog(StructureKind /*oven*/) { return 2.0f; }
-constexpr bool IsInput(int slot) { return slot >= 0 && slot < InputCount; }
-constexpr bool IsOutput(int slot) { return slot >= FirstOutput && slot < Slots; }
+constexpr float SecondsPerLog(StructureKind /*oven*/) {
+    return 2.0f;
+}
+constexpr bool IsInput(int slot) {
+    return slot >= 0 && slot < InputCount;
+}
+constexpr bool IsOutput(int slot) {
+    return slot >= FirstOutput && slot < Slots;
+}
 
 // `None` for what cannot be cooked.
 ItemId Output(ItemId input);

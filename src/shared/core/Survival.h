@@ -18,7 +18,9 @@ inline constexpr int FlaskSips = 5;
 inline constexpr float SipWater = 20.0f;
 
 // The hours around noon.
-constexpr bool IsHot(float dayFraction) { return dayFraction > 0.37f && dayFraction < 0.63f; }
+constexpr bool IsHot(float dayFraction) {
+    return dayFraction > 0.37f && dayFraction < 0.63f;
+}
 
 // Thirst lost per second.
 constexpr float ThirstDrain(bool sprinting, float dayFraction) {

@@ -55,13 +55,19 @@ const TechNode* FindNode(auto matches) {
     return found != TheTree().Nodes.end() ? &*found : nullptr;
 }
 
-TechLayout::PageSize PageOf(int tier) { return tier >= 1 && tier <= Tiers ? TheTree().Pages[tier] : TechLayout::PageSize{}; }
+TechLayout::PageSize PageOf(int tier) {
+    return tier >= 1 && tier <= Tiers ? TheTree().Pages[tier] : TechLayout::PageSize{};
+}
 
 }  // namespace
 
-std::span<const TechNode> All() { return TheTree().Nodes; }
+std::span<const TechNode> All() {
+    return TheTree().Nodes;
+}
 
-const TechNode* Get(int id) { return id >= 0 && id < IdCount ? TheTree().ById[id] : nullptr; }
+const TechNode* Get(int id) {
+    return id >= 0 && id < IdCount ? TheTree().ById[id] : nullptr;
+}
 
 const TechNode* ForRecipe(int recipeId) {
     return FindNode([=](const TechNode& node) { return node.Kind == TechKind::Recipe && node.Recipe == recipeId; });
@@ -85,9 +91,13 @@ bool PieceAllowed(StructureKind piece, const Blueprints* known) {
     return node == nullptr || (known != nullptr && known->Unlocked(*node));
 }
 
-bool ParentOpen(const TechNode& node, const Blueprints& known) { return node.Parent < 0 || known.Unlocked(node.Parent); }
+bool ParentOpen(const TechNode& node, const Blueprints& known) {
+    return node.Parent < 0 || known.Unlocked(node.Parent);
+}
 
-bool Available(const TechNode& node, const Blueprints& known) { return !known.Unlocked(node) && ParentOpen(node, known); }
+bool Available(const TechNode& node, const Blueprints& known) {
+    return !known.Unlocked(node) && ParentOpen(node, known);
+}
 
 TechResult Check(int nodeId, const Blueprints& known, int scrap, bool atBench) {
     const TechNode* node = Get(nodeId);
@@ -125,16 +135,22 @@ int TotalCost(int tier) {
     return total;
 }
 
-int CountOn(int tier) { return static_cast<int>(std::ranges::count(All(), tier, &TechNode::Tier)); }
+int CountOn(int tier) {
+    return static_cast<int>(std::ranges::count(All(), tier, &TechNode::Tier));
+}
 
 int OpenOn(int tier, const Blueprints& known) {
     const auto isOpenHere = [&](const TechNode& node) { return node.Tier == tier && known.Unlocked(node); };
     return static_cast<int>(std::ranges::count_if(All(), isOpenHere));
 }
 
-float PageWidth(int tier) { return PageOf(tier).Width; }
+float PageWidth(int tier) {
+    return PageOf(tier).Width;
+}
 
-float PageHeight(int tier) { return PageOf(tier).Height; }
+float PageHeight(int tier) {
+    return PageOf(tier).Height;
+}
 
 float RootX(int tier) {
     const TechNode* root = RootOf(tier);

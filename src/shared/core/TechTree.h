@@ -32,7 +32,9 @@ const TechNode* ForPiece(StructureKind piece);
 const TechNode* ForItem(ItemId item);
 const TechNode* RootOf(int tier);
 
-inline bool RequiresResearch(StructureKind piece) { return ForPiece(piece) != nullptr; }
+inline bool RequiresResearch(StructureKind piece) {
+    return ForPiece(piece) != nullptr;
+}
 bool PieceAllowed(StructureKind piece, const Blueprints* known);
 bool ParentOpen(const TechNode& node, const Blueprints& known);
 // Not yet open, and next in line.

@@ -49,7 +49,9 @@ int ResourceIndex(ItemId item) {
     return found != Resources.end() ? static_cast<int>(found - Resources.begin()) : -1;
 }
 
-bool Counts(StructureKind kind) { return StructureDefs::IsGraded(kind) || StructureDefs::InOpening(kind); }
+bool Counts(StructureKind kind) {
+    return StructureDefs::IsGraded(kind) || StructureDefs::InOpening(kind);
+}
 
 ItemId Needs(StructureKind kind, BuildGrade grade) {
     int last = -1;
@@ -102,7 +104,9 @@ double ProtectedSeconds(const Amounts& daily, const Amounts& stored) {
     return seconds < Endless ? seconds : -1.0;
 }
 
-float DecayHours(StructureKind kind, BuildGrade grade) { return GradeDecayHours(DecayGrade(kind, grade)); }
+float DecayHours(StructureKind kind, BuildGrade grade) {
+    return GradeDecayHours(DecayGrade(kind, grade));
+}
 
 float DecayDamage(StructureKind kind, BuildGrade grade, float seconds) {
     return StructureDefs::MaxHp(kind, grade) * seconds / (DecayHours(kind, grade) * 3600.0f);

@@ -30,7 +30,9 @@ using ExactAmounts = std::array<float, Resources.size()>;
 
 // -1 for an item that is no upkeep resource.
 int ResourceIndex(ItemId item);
-inline bool Accepts(ItemId item) { return ResourceIndex(item) >= 0; }
+inline bool Accepts(ItemId item) {
+    return ResourceIndex(item) >= 0;
+}
 // Whether the kind pays upkeep at all.
 bool Counts(StructureKind kind);
 // The resource whose lack makes the piece decay.

@@ -23,9 +23,13 @@ int Best(std::span<const UseCandidate> candidates, auto competes, auto beats) {
     return best;
 }
 
-bool HitSooner(Candidate candidate, Candidate best) { return candidate.RayDistance < best.RayDistance; }
+bool HitSooner(Candidate candidate, Candidate best) {
+    return candidate.RayDistance < best.RayDistance;
+}
 
-bool Nearer(Candidate candidate, Candidate best) { return candidate.Distance < best.Distance; }
+bool Nearer(Candidate candidate, Candidate best) {
+    return candidate.Distance < best.Distance;
+}
 
 bool CloserToAim(Candidate candidate, Candidate best) {
     const float gain = best.AngleDeg - candidate.AngleDeg;
@@ -37,7 +41,9 @@ bool CloserToAim(Candidate candidate, Candidate best) {
 int Choose(std::span<const UseCandidate> candidates, float cone) {
     const auto isHit = [](Candidate candidate) { return candidate.RayHit; };
     const auto isNear = [](Candidate candidate) { return candidate.Proximity; };
-    const auto isNearAndAhead = [cone](Candidate candidate) { return candidate.Proximity && candidate.AngleDeg <= cone; };
+    const auto isNearAndAhead = [cone](Candidate candidate) {
+        return candidate.Proximity && candidate.AngleDeg <= cone;
+    };
     if (const int hit = Best(candidates, isHit, HitSooner); hit >= 0) return hit;
     if (const int ahead = Best(candidates, isNearAndAhead, CloserToAim); ahead >= 0) return ahead;
     return Best(candidates, isNear, Nearer);

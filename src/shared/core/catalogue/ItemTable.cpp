@@ -181,25 +181,60 @@ void AddPart(ItemTable& table, const MaterialRow& row) {
 }
 
 void AddConsumable(ItemTable& table, const ConsumableRow& row) {
-    Add(table, {.Id = row.Id, .Name = row.Name, .Stack = row.Stack, .Use = row.Use, .Cooldown = row.Cooldown, .Range = row.Range, .Restore = row.Restore, .Water = row.Water});
+    Add(table, {.Id = row.Id,
+                .Name = row.Name,
+                .Stack = row.Stack,
+                .Use = row.Use,
+                .Cooldown = row.Cooldown,
+                .Range = row.Range,
+                .Restore = row.Restore,
+                .Water = row.Water});
 }
 
 void AddMelee(ItemTable& table, const MeleeRow& row) {
-    Add(table, {.Id = row.Id, .Name = row.Name, .Use = ItemUse::Melee, .PlayerDamage = row.PlayerDamage, .StructureDamage = row.StructureDamage, .Cooldown = row.Cooldown, .Range = row.Range, .GatherWood = row.GatherWood, .GatherOre = row.GatherOre});
+    Add(table, {.Id = row.Id,
+                .Name = row.Name,
+                .Use = ItemUse::Melee,
+                .PlayerDamage = row.PlayerDamage,
+                .StructureDamage = row.StructureDamage,
+                .Cooldown = row.Cooldown,
+                .Range = row.Range,
+                .GatherWood = row.GatherWood,
+                .GatherOre = row.GatherOre});
 }
 
 void AddRanged(ItemTable& table, const GunRow& row, float cooldown) {
-    Add(table, {.Id = row.Id, .Name = row.Name, .Use = ItemUse::Ranged, .PlayerDamage = row.PlayerDamage, .StructureDamage = row.StructureDamage, .Cooldown = cooldown, .Range = row.Range, .Ammo = row.Ammunition});
+    Add(table, {.Id = row.Id,
+                .Name = row.Name,
+                .Use = ItemUse::Ranged,
+                .PlayerDamage = row.PlayerDamage,
+                .StructureDamage = row.StructureDamage,
+                .Cooldown = cooldown,
+                .Range = row.Range,
+                .Ammo = row.Ammunition});
 }
 
-void AddGun(ItemTable& table, const GunRow& row) { AddRanged(table, row, Weapons::Get(row.Id)->Cooldown()); }
+void AddGun(ItemTable& table, const GunRow& row) {
+    AddRanged(table, row, Weapons::Get(row.Id)->Cooldown());
+}
 
 void AddExplosive(ItemTable& table, const ExplosiveRow& row) {
-    Add(table, {.Id = row.Id, .Name = row.Name, .Stack = row.Stack, .Use = ItemUse::Explosive, .StructureDamage = row.StructureDamage, .Cooldown = row.Cooldown, .Range = row.Range});
+    Add(table, {.Id = row.Id,
+                .Name = row.Name,
+                .Stack = row.Stack,
+                .Use = ItemUse::Explosive,
+                .StructureDamage = row.StructureDamage,
+                .Cooldown = row.Cooldown,
+                .Range = row.Range});
 }
 
 void AddArmor(ItemTable& table, const ArmorRow& row) {
-    Add(table, {.Id = row.Id, .Name = row.Name, .Use = ItemUse::Armor, .Slot = row.Slot, .Protection = row.Protection, .CoversFace = row.CoversFace});
+    Add(table, {.Id = row.Id,
+                .Name = row.Name,
+                .Use = ItemUse::Armor,
+                .Slot = row.Slot,
+                .Protection = row.Protection,
+                .CoversFace = row.CoversFace});
 }
 
 }  // namespace

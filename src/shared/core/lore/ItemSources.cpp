@@ -39,9 +39,12 @@ constexpr NodeYield NodeYields[] = {
 };
 
 void AddGathering(Lines& lines, ItemId item) {
-    const std::string lead = item == ItemId::Scrap ? fmt::format("иногда при ударе по жиле, {} шт. когда она разбита: ", Research::ScrapOnBreak) : "";
+    const std::string lead = item == ItemId::Scrap ? fmt::format("иногда при ударе по жиле, {} шт. когда она разбита: ",
+                                                                 Research::ScrapOnBreak)
+                                                   : "";
     for (const NodeYield& node : NodeYields) {
-        if (std::ranges::count(node.Gives, item) > 0) lines.push_back({"Добыча", fmt::format("{}{} — {}", lead, node.Name, node.How)});
+        if (std::ranges::count(node.Gives, item) > 0)
+            lines.push_back({"Добыча", fmt::format("{}{} — {}", lead, node.Name, node.How)});
     }
 }
 
@@ -59,14 +62,16 @@ void AddHunting(Lines& lines, ItemId item) {
     Texts yields;
     for (int kind = 0; kind < Animals::KindCount; ++kind) {
         const AnimalDef& animal = Animals::Get(static_cast<AnimalKind>(kind));
-        if (const int yield = CarcassYield(animal, item); yield >= 1) yields.push_back(fmt::format("{} {}", Utf8::ToLower(animal.Name), yield));
+        if (const int yield = CarcassYield(animal, item); yield >= 1)
+            yields.push_back(fmt::format("{} {}", Utf8::ToLower(animal.Name), yield));
     }
     AddList(lines, "Охота", "разделка туши (лучше ножом или топором): ", yields);
 }
 
 std::string CraftingPlace(const Recipe& recipe) {
     if (recipe.Tier < 1) return "руками, где угодно";
-    return fmt::format("у верстака, после изучения ({} {})", Research::BaseCost(recipe), Items::LowerName(Research::Currency));
+    return fmt::format("у верстака, после изучения ({} {})", Research::BaseCost(recipe),
+                       Items::LowerName(Research::Currency));
 }
 
 void AddCrafting(Lines& lines, ItemId item) {
@@ -82,16 +87,20 @@ void AddOven(Lines& lines, ItemId item) {
     for (const ItemDef& input : Items::All()) {
         if (Smelting::Output(input.Id) != item) continue;
         const int count = Smelting::InputPer(input.Id);
-        inputs.push_back((count >= 2 ? fmt::format("{} ", count) : "") + Items::LowerName(input.Id) + (item == ItemId::Steel ? " + уголь" : ""));
+        inputs.push_back((count >= 2 ? fmt::format("{} ", count) : "") + Items::LowerName(input.Id) +
+                         (item == ItemId::Steel ? " + уголь" : ""));
     }
     AddList(lines, "Печь", "из ", inputs);
-    if (item == ItemId::Charcoal) lines.push_back({"Печь", fmt::format("остаётся от дров ({}), сгоревших в печи", Items::LowerName(Smelting::Fuel))});
+    if (item == ItemId::Charcoal)
+        lines.push_back(
+            {"Печь", fmt::format("остаётся от дров ({}), сгоревших в печи", Items::LowerName(Smelting::Fuel))});
 }
 
 void AddLoot(Lines& lines, ItemId item) {
     Texts places;
     for (const LootSource& source : LootSources()) {
-        if (const auto chance = Chance(source.Table, item)) places.push_back(fmt::format("{} ({})", source.Name, *chance));
+        if (const auto chance = Chance(source.Table, item))
+            places.push_back(fmt::format("{} ({})", source.Name, *chance));
     }
     AddList(lines, "Лут", "", places, MostLootSources);
 }
@@ -107,8 +116,11 @@ void AddRecycling(Lines& lines, ItemId item) {
 void AddWarehouse(Lines& lines, ItemId item) {
     constexpr int FuelMinutes = ToInt(SmelterRules::FuelRespawnSeconds / 60.0f);
     constexpr int CrateMinutes = ToInt(SmelterRules::StrongboxRespawnSeconds / 60.0f);
-    if (item == ItemId::BlueFuel) lines.push_back({"Склад", fmt::format("канистры по всему складу, каждая возвращается через {} мин", FuelMinutes)});
-    if (item == ItemId::LockedCrate) lines.push_back({"Склад", fmt::format("лежит в цеху склада, появляется снова через {} мин", CrateMinutes)});
+    if (item == ItemId::BlueFuel)
+        lines.push_back(
+            {"Склад", fmt::format("канистры по всему складу, каждая возвращается через {} мин", FuelMinutes)});
+    if (item == ItemId::LockedCrate)
+        lines.push_back({"Склад", fmt::format("лежит в цеху склада, появляется снова через {} мин", CrateMinutes)});
 }
 
 }  // namespace

@@ -29,10 +29,17 @@ constexpr std::size_t MostPieces = 7;
 // The pieces worth naming, the most telling first.
 constexpr auto BuildKinds = [] {
     using enum StructureKind;
-    return std::array{Foundation, Wall, Doorway, WindowWall, LowWall, Floor, Roof, Stairs, Door, MetalDoor, ArmoredDoor, Box, LargeBox, Bag, Cupboard, Furnace, Workbench1, Turret, RoofPitch, RoofHip, GableWall, GarageFrame, DoubleDoorway, GarageDoor, DoubleDoor, DoubleMetalDoor, WindowBars, Embrasure, Shutters};
+    return std::array{Foundation,      Wall,        Doorway,       WindowWall, LowWall,
+                      Floor,           Roof,        Stairs,        Door,       MetalDoor,
+                      ArmoredDoor,     Box,         LargeBox,      Bag,        Cupboard,
+                      Furnace,         Workbench1,  Turret,        RoofPitch,  RoofHip,
+                      GableWall,       GarageFrame, DoubleDoorway, GarageDoor, DoubleDoor,
+                      DoubleMetalDoor, WindowBars,  Embrasure,     Shutters};
 }();
 
-std::string Amount(float value) { return FormatLocal(value, "0.#######"); }
+std::string Amount(float value) {
+    return FormatLocal(value, "0.#######");
+}
 
 std::string MeleeText(const ItemDef& def) {
     Texts jobs;
@@ -44,19 +51,24 @@ std::string MeleeText(const ItemDef& def) {
 }
 
 std::string ArmorText(const ItemDef& def) {
-    return fmt::format("{}, защита {}%{}", Utf8::ToLower(Items::SlotName(def.Slot)), Items::ProtectionPercent(def), WearRules::EffectText(def.Id));
+    return fmt::format("{}, защита {}%{}", Utf8::ToLower(Items::SlotName(def.Slot)), Items::ProtectionPercent(def),
+                       WearRules::EffectText(def.Id));
 }
 
 Lines OwnUse(const ItemDef& def) {
     switch (def.Use) {
         case ItemUse::Melee: return {{"В руке", MeleeText(def)}};
-        case ItemUse::Ranged: return {{"Стрельба", "урон " + Amount(def.PlayerDamage) + ", патроны: " + Items::LowerName(def.Ammo)}};
-        case ItemUse::Food: return {{"Еда", "сытость +" + Amount(def.Restore) + (def.Water > 0.0f ? ", жажда +" + Amount(def.Water) : "")}};
+        case ItemUse::Ranged:
+            return {{"Стрельба", "урон " + Amount(def.PlayerDamage) + ", патроны: " + Items::LowerName(def.Ammo)}};
+        case ItemUse::Food:
+            return {
+                {"Еда", "сытость +" + Amount(def.Restore) + (def.Water > 0.0f ? ", жажда +" + Amount(def.Water) : "")}};
         case ItemUse::Heal: return {{"Лечение", "здоровье +" + Amount(def.Restore)}};
         case ItemUse::Explosive: return {{"Рейд", "бросок, урон постройкам " + Amount(def.StructureDamage)}};
         case ItemUse::Armor: return {{"Надеть", ArmorText(def)}};
         case ItemUse::Hammer: return {LoreLine{"Стройка", "в руке: улучшает, чинит, поворачивает и сносит постройки"}};
-        case ItemUse::Drink: return {{"Питьё", fmt::format("наполните у пресной воды, затем пейте: {} глотков", Survival::FlaskSips)}};
+        case ItemUse::Drink:
+            return {{"Питьё", fmt::format("наполните у пресной воды, затем пейте: {} глотков", Survival::FlaskSips)}};
         default: return {};
     }
 }
@@ -74,7 +86,8 @@ void AddCrafting(Lines& lines, ItemId item) {
     Texts results;
     for (const Recipe& recipe : Items::Recipes()) {
         const std::string& name = Items::LowerName(recipe.Result);
-        if (!recipe.Hidden && Mentions(recipe.Costs, item) && std::ranges::count(results, name) == 0) results.push_back(name);
+        if (!recipe.Hidden && Mentions(recipe.Costs, item) && std::ranges::count(results, name) == 0)
+            results.push_back(name);
     }
     AddList(lines, "Крафт", "", results, MostCrafts);
 }
@@ -87,7 +100,8 @@ void AddBuilding(Lines& lines, ItemId item) {
     AddList(lines, "Стройка", "", pieces, MostPieces);
     for (const BuildGrade grade : {BuildGrade::Wood, BuildGrade::Stone, BuildGrade::Metal, BuildGrade::Steel}) {
         if (!Mentions(StructureDefs::UpgradeCost(StructureKind::Wall, grade), item)) continue;
-        lines.push_back({"Улучшение", fmt::format("киянкой: постройки до уровня «{}»", Utf8::ToLower(StructureDefs::GradeName(grade)))});
+        lines.push_back({"Улучшение", fmt::format("киянкой: постройки до уровня «{}»",
+                                                  Utf8::ToLower(StructureDefs::GradeName(grade)))});
     }
 }
 
@@ -97,22 +111,27 @@ void AddOven(Lines& lines, ItemId item) {
     const ItemId output = Smelting::Output(item);
     if (output == ItemId::None) return;
     const int count = Smelting::InputPer(item);
-    lines.push_back({"Печь", "переплавка → " + Items::LowerName(output) + (count >= 2 ? fmt::format(" ({} шт. + уголь на слиток)", count) : "")});
+    lines.push_back({"Печь", "переплавка → " + Items::LowerName(output) +
+                                 (count >= 2 ? fmt::format(" ({} шт. + уголь на слиток)", count) : "")});
 }
 
 void AddTruck(Lines& lines, ItemId item) {
     for (const ItemCost& part : TruckSim::Repair) {
         if (part.Item == item) lines.push_back({"Ремонт", fmt::format("ржавый пикап: нужно {} шт.", part.Count)});
     }
-    if (item == ItemId::LowGradeFuel) lines.push_back({"Пикап", "горючее для починенного пикапа: заливается в бак (отдельная ячейка в окне кузова)"});
+    if (item == ItemId::LowGradeFuel)
+        lines.push_back({"Пикап", "горючее для починенного пикапа: заливается в бак (отдельная ячейка в окне кузова)"});
 }
 
 void AddSmelter(Lines& lines, ItemId item) {
     const SmelterProfile& smelter = SmelterRules::Profile(0);
     if (item == ItemId::BlueFuel) {
-        lines.push_back({"Плавильня", fmt::format("топливо большой плавильни: {} канистры, чтобы вскрыть запертый ящик", smelter.FuelPerRun)});
+        lines.push_back({"Плавильня", fmt::format("топливо большой плавильни: {} канистры, чтобы вскрыть запертый ящик",
+                                                  smelter.FuelPerRun)});
     } else if (item == ItemId::LockedCrate) {
-        lines.push_back({"Плавильня", fmt::format("вскрывается в большой плавильне на складе: {} канистры синего топлива, {} с нагрева, добыча выпадает перед плавильней", smelter.FuelPerRun, ToInt(smelter.HeatSeconds))});
+        lines.push_back({"Плавильня", fmt::format("вскрывается в большой плавильне на складе: {} канистры синего "
+                                                  "топлива, {} с нагрева, добыча выпадает перед плавильней",
+                                                  smelter.FuelPerRun, ToInt(smelter.HeatSeconds))});
     }
 }
 
@@ -124,13 +143,18 @@ std::vector<LoreLine> Uses(ItemId item) {
     AddAmmunition(lines, item);
     AddCrafting(lines, item);
     AddBuilding(lines, item);
-    if (Attachments::IsAttachment(item)) lines.push_back({"Прицел", fmt::format("ставится на: {} — выберите оружие в инвентаре", Attachments::FitsText(item))});
+    if (Attachments::IsAttachment(item))
+        lines.push_back(
+            {"Прицел", fmt::format("ставится на: {} — выберите оружие в инвентаре", Attachments::FitsText(item))});
     if (Upkeep::Accepts(item)) lines.push_back({"Шкаф", "положите в шкаф — содержание построек от гниения"});
     AddOven(lines, item);
     if (item == ItemId::Scrap) lines.push_back({"Изучение", "тратится на изучение рецептов у верстака"});
     AddTruck(lines, item);
-    if (item == ItemId::Flare) lines.push_back({"Сигнал", "выстрел вверх, в открытое небо: через полминуты самолёт сбросит рядом ящик с припасами"});
-    if (!Recycling::Output(item).empty()) lines.push_back({"Переработка", "в переработчике → " + Recycling::OutputText(item)});
+    if (item == ItemId::Flare)
+        lines.push_back(
+            {"Сигнал", "выстрел вверх, в открытое небо: через полминуты самолёт сбросит рядом ящик с припасами"});
+    if (!Recycling::Output(item).empty())
+        lines.push_back({"Переработка", "в переработчике → " + Recycling::OutputText(item)});
     AddSmelter(lines, item);
     return lines;
 }

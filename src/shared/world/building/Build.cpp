@@ -35,7 +35,8 @@ bool IsDeployableBody(const Solid& solid, const StructureTable& table) {
 
 }  // namespace
 
-bool WouldOverlap(const Placement& placement, const CollisionWorld& world, const std::function<bool(const Solid&)>& counts) {
+bool WouldOverlap(const Placement& placement, const CollisionWorld& world,
+                  const std::function<bool(const Solid&)>& counts) {
     for (const SolidPtr& solid : MakeSolids(placement.ToStructure(), &world.Field)) {
         if (world.AnyOverlap(*solid, counts)) return true;
     }
@@ -58,11 +59,13 @@ BuildResult Resolve(const BuildRequest& request, const StructureTable& table, Pl
 }
 
 BuildResult CheckAccess(const Placement& placement, Vec3 eye, Vec3 aim, const CollisionWorld& world) {
-    const bool inReach = (aim - eye).LengthSq() <= Square(GameConfig::BuildReach) && (placement.Position() - eye).LengthSq() <= Square(PieceReach);
+    const bool inReach = (aim - eye).LengthSq() <= Square(GameConfig::BuildReach) &&
+                         (placement.Position() - eye).LengthSq() <= Square(PieceReach);
     if (!inReach) return BuildResult::TooFar;
     if (world.SegmentBlocked(eye, aim, SightMargin)) return BuildResult::Blocked;
     const Vec3 body{placement.X, placement.Y + DeployableSightHeight, placement.Z};
-    if (StructureDefs::IsDeployable(placement.Kind) && world.SegmentBlocked(eye, body, SightMargin)) return BuildResult::Blocked;
+    if (StructureDefs::IsDeployable(placement.Kind) && world.SegmentBlocked(eye, body, SightMargin))
+        return BuildResult::Blocked;
     return BuildResult::Ok;
 }
 
@@ -70,8 +73,12 @@ bool MayDemolish(const Structure& structure, int playerId, double now) {
     return playerId != 0 && playerId == structure.Owner && now < structure.EditUntil;
 }
 
-bool MayPickUp(const Structure& structure) { return StructureDefs::IsDoor(structure.Kind) && (structure.Lock & CodeLockFitted) == 0; }
+bool MayPickUp(const Structure& structure) {
+    return StructureDefs::IsDoor(structure.Kind) && (structure.Lock & CodeLockFitted) == 0;
+}
 
-bool IsSupported(const Structure& structure) { return !StructureTable::InGraph(structure) || structure.Stability > 0; }
+bool IsSupported(const Structure& structure) {
+    return !StructureTable::InGraph(structure) || structure.Stability > 0;
+}
 
 }  // namespace OstrelKethra::Shared::Build

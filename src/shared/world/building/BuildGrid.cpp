@@ -19,11 +19,17 @@ constexpr int FarthestCell = 1 << 30;       // Leaves room to count on from any 
 constexpr PlanVec SquareNormals[] = {{1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f}};
 constexpr PlanVec FacingDirs[] = {{0.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {-1.0f, 0.0f}};
 
-int Wrap(int value, int period) { return (value % period + period) % period; }
+int Wrap(int value, int period) {
+    return (value % period + period) % period;
+}
 
-float SnapToZero(float component) { return std::abs(component) < AxisTolerance ? 0.0f : component; }
+float SnapToZero(float component) {
+    return std::abs(component) < AxisTolerance ? 0.0f : component;
+}
 
-bool IsWhole(float value) { return std::abs(value - static_cast<float>(Nearest(value))) < GridLineTolerance; }
+bool IsWhole(float value) {
+    return std::abs(value - static_cast<float>(Nearest(value))) < GridLineTolerance;
+}
 
 }  // namespace
 
@@ -33,11 +39,14 @@ int Nearest(float value) {
     return value >= 0.0f ? FloorToInt(value + 0.5f) : CeilToInt(value - 0.5f);
 }
 
-int CellOf(float coordinate) { return Clamp(FloorToInt(coordinate / Cell), -FarthestCell, FarthestCell); }
+int CellOf(float coordinate) {
+    return Clamp(FloorToInt(coordinate / Cell), -FarthestCell, FarthestCell);
+}
 
 float CellDistance(PlanVec point, GridCell cell) {
     const PlanRect bounds = cell.Bounds();
-    const PlanVec outside{Max(0.0f, bounds.X0 - point.X, point.X - bounds.X1), Max(0.0f, bounds.Z0 - point.Z, point.Z - bounds.Z1)};
+    const PlanVec outside{Max(0.0f, bounds.X0 - point.X, point.X - bounds.X1),
+                          Max(0.0f, bounds.Z0 - point.Z, point.Z - bounds.Z1)};
     return outside.Length();
 }
 
@@ -50,17 +59,29 @@ PlanVec Dir(float yaw) {
     return {SnapToZero(std::sin(radians)), SnapToZero(std::cos(radians))};
 }
 
-float YawOfDir(PlanVec direction) { return std::atan2(direction.X, direction.Z) * 180.0f / Pi; }
+float YawOfDir(PlanVec direction) {
+    return std::atan2(direction.X, direction.Z) * 180.0f / Pi;
+}
 
-int YawStep(float yaw) { return Wrap(Nearest(yaw / StepDegrees), StepsPerTurn); }
+int YawStep(float yaw) {
+    return Wrap(Nearest(yaw / StepDegrees), StepsPerTurn);
+}
 
-std::uint8_t TriTurn(float yaw) { return static_cast<std::uint8_t>(YawStep(yaw) & 3); }
+std::uint8_t TriTurn(float yaw) {
+    return static_cast<std::uint8_t>(YawStep(yaw) & 3);
+}
 
-float TriYaw(int edge) { return static_cast<float>(edge % StepsPerTurn) * StepDegrees; }
+float TriYaw(int edge) {
+    return static_cast<float>(edge % StepsPerTurn) * StepDegrees;
+}
 
-std::uint8_t FacingOf(float yaw) { return static_cast<std::uint8_t>(Wrap(Nearest(yaw / 90.0f), 4)); }
+std::uint8_t FacingOf(float yaw) {
+    return static_cast<std::uint8_t>(Wrap(Nearest(yaw / 90.0f), 4));
+}
 
-PlanVec FacingDir(int facing) { return FacingDirs[facing & 3]; }
+PlanVec FacingDir(int facing) {
+    return FacingDirs[facing & 3];
+}
 
 PlanVec FacingOffset(int facing, float right, float forward) {
     const PlanVec ahead = FacingDir(facing);
@@ -72,12 +93,17 @@ float EdgeYaw(int edge) {
     return edge == EdgeAlongZ ? 90.0f : static_cast<float>(edge - FirstFreeEdge) * StepDegrees;
 }
 
-PlanVec EdgeNormal(int edge) { return Dir(EdgeYaw(edge)); }
+PlanVec EdgeNormal(int edge) {
+    return Dir(EdgeYaw(edge));
+}
 
-PlanVec EdgeAxis(int edge) { return RightOf(EdgeNormal(edge)); }
+PlanVec EdgeAxis(int edge) {
+    return RightOf(EdgeNormal(edge));
+}
 
 bool IsFreeEdge(const Structure& piece) {
-    return piece.Edge >= FirstFreeEdge && (StructureDefs::IsWallLike(piece.Kind) || StructureDefs::InOpening(piece.Kind));
+    return piece.Edge >= FirstFreeEdge &&
+           (StructureDefs::IsWallLike(piece.Kind) || StructureDefs::InOpening(piece.Kind));
 }
 
 EdgeSlot WallSlot(PlanVec middle, float normalYaw) {
@@ -85,8 +111,10 @@ EdgeSlot WallSlot(PlanVec middle, float normalYaw) {
     constexpr int NormalAlongX = 3;
     const int step = YawStep(normalYaw) % (StepsPerTurn / 2);
     const PlanVec cells = middle / Cell;
-    if (step == NormalAlongX && IsWhole(cells.X) && IsWhole(cells.Z - 0.5f)) return {{Nearest(cells.X), CellOf(middle.Z)}, EdgeAlongZ};
-    if (step == NormalAlongZ && IsWhole(cells.Z) && IsWhole(cells.X - 0.5f)) return {{CellOf(middle.X), Nearest(cells.Z)}, EdgeAlongX};
+    if (step == NormalAlongX && IsWhole(cells.X) && IsWhole(cells.Z - 0.5f))
+        return {{Nearest(cells.X), CellOf(middle.Z)}, EdgeAlongZ};
+    if (step == NormalAlongZ && IsWhole(cells.Z) && IsWhole(cells.X - 0.5f))
+        return {{CellOf(middle.X), Nearest(cells.Z)}, EdgeAlongX};
     return {CellOf(middle), static_cast<std::uint8_t>(FirstFreeEdge + step)};
 }
 
@@ -95,7 +123,9 @@ float OpeningMiddle(StructureKind frame) {
     return frame == StructureKind::GarageFrame ? 1.25f : 1.1f;
 }
 
-int DeckSides(StructureKind kind) { return StructureDefs::IsTri(kind) ? 3 : 4; }
+int DeckSides(StructureKind kind) {
+    return StructureDefs::IsTri(kind) ? 3 : 4;
+}
 
 DeckSide DeckEdge(StructureKind kind, PlanVec centre, int edge, int side) {
     if (!StructureDefs::IsTri(kind)) return {centre + SquareNormals[side & 3] * HalfCell, SquareNormals[side & 3]};
@@ -112,7 +142,8 @@ PerSide<DeckSide> DeckEdges(StructureKind kind, PlanVec centre, int edge) {
 PerSide<PlanVec> DeckPoly(StructureKind kind, PlanVec centre, int edge, float shrink) {
     if (StructureDefs::IsTri(kind)) {
         PerSide<PlanVec> corners{.Count = 3};
-        for (int corner = 0; corner < corners.Count; ++corner) corners.Values[corner] = TriCorner(centre, edge, corner, TriCircR - 2.0f * shrink);
+        for (int corner = 0; corner < corners.Count; ++corner)
+            corners.Values[corner] = TriCorner(centre, edge, corner, TriCircR - 2.0f * shrink);
         return corners;
     }
     const PlanRect square = PlanRect::Around(centre.X, centre.Z, HalfCell - shrink);

@@ -47,8 +47,12 @@ struct EdgeSlot {
 // To the nearest whole number, halves to the even one.
 int Nearest(float value);
 int CellOf(float coordinate);
-inline GridCell CellOf(PlanVec point) { return {CellOf(point.X), CellOf(point.Z)}; }
-inline float Dist(PlanVec from, PlanVec to) { return (from - to).Length(); }
+inline GridCell CellOf(PlanVec point) {
+    return {CellOf(point.X), CellOf(point.Z)};
+}
+inline float Dist(PlanVec from, PlanVec to) {
+    return (from - to).Length();
+}
 // 0 inside the cell.
 float CellDistance(PlanVec point, GridCell cell);
 // Within the tolerance of a side's midpoint on both axes.
@@ -58,7 +62,9 @@ bool SamePoint(PlanVec first, PlanVec second);
 PlanVec Dir(float yaw);
 float YawOfDir(PlanVec direction);
 // The direction a quarter turn to the right.
-constexpr PlanVec RightOf(PlanVec direction) { return {direction.Z, 0.0f - direction.X}; }
+constexpr PlanVec RightOf(PlanVec direction) {
+    return {direction.Z, 0.0f - direction.X};
+}
 // A yaw in steps of 30 degrees, 0..11.
 int YawStep(float yaw);
 // A triangle looks the same after a third of a turn, so four steps cover all its turns.
@@ -84,13 +90,19 @@ int DeckSides(StructureKind kind);
 // The sides of a square are +x, -x, +z and -z, in that order.
 DeckSide DeckEdge(StructureKind kind, PlanVec centre, int edge, int side);
 PerSide<DeckSide> DeckEdges(StructureKind kind, PlanVec centre, int edge);
-inline PerSide<DeckSide> DeckEdges(const Structure& deck) { return DeckEdges(deck.Kind, deck.Plan(), deck.Edge); }
+inline PerSide<DeckSide> DeckEdges(const Structure& deck) {
+    return DeckEdges(deck.Kind, deck.Plan(), deck.Edge);
+}
 // The outline, with every side moved inwards by `shrink`.
 PerSide<PlanVec> DeckPoly(StructureKind kind, PlanVec centre, int edge, float shrink = 0.0f);
-inline PerSide<PlanVec> DeckPoly(const Structure& deck) { return DeckPoly(deck.Kind, deck.Plan(), deck.Edge); }
+inline PerSide<PlanVec> DeckPoly(const Structure& deck) {
+    return DeckPoly(deck.Kind, deck.Plan(), deck.Edge);
+}
 PlanVec TriCorner(PlanVec centre, int edge, int corner, float radius);
 // The centre of the triangle that shares this side from outside.
-inline PlanVec TriBeyond(const DeckSide& side) { return side.Middle + side.Normal * TriInR; }
+inline PlanVec TriBeyond(const DeckSide& side) {
+    return side.Middle + side.Normal * TriInR;
+}
 bool HasEdgeAt(const Structure& deck, PlanVec middle);
 
 }  // namespace OstrelKethra::Shared::Build

@@ -7,7 +7,8 @@ namespace {
 
 std::vector<StructureKind> Flatten() {
     std::vector<StructureKind> kinds;
-    for (const Category& category : Categories()) kinds.insert(kinds.end(), category.Kinds.begin(), category.Kinds.end());
+    for (const Category& category : Categories())
+        kinds.insert(kinds.end(), category.Kinds.begin(), category.Kinds.end());
     return kinds;
 }
 

@@ -13,20 +13,33 @@ constexpr int TriSurveySteps = 6;          // Along each side.
 FoundationLegs LegsOn(const HeightField& field, Vec3 top, const PerSide<PlanVec>& posts, float groundMin) {
     const auto foot = [&](int post) { return field.Sample(posts[post].X, posts[post].Z) - FoundationSink; };
     const float bottom = top.Y - FoundationSlab;
-    return {.Solid = bottom - field.Sample(top.X, top.Z) < MaxBlockGap, .Bottom = bottom, .GroundMin = groundMin, .Foot0 = foot(0), .Foot1 = foot(1), .Foot2 = foot(2), .Foot3 = foot(posts.Count - 1)};
+    return {.Solid = bottom - field.Sample(top.X, top.Z) < MaxBlockGap,
+            .Bottom = bottom,
+            .GroundMin = groundMin,
+            .Foot0 = foot(0),
+            .Foot1 = foot(1),
+            .Foot2 = foot(2),
+            .Foot3 = foot(posts.Count - 1)};
 }
 
 }  // namespace
 
-float LowestDeck(float groundMax) { return Max(groundMax + FoundationClearance, FoundationFreeboard); }
-
-bool FoundationFits(float top, HeightRange ground) { return top - ground.Min <= MaxFoundationLegs && top >= LowestDeck(ground.Max); }
-
-bool FitsFlush(float top, HeightRange ground) {
-    return top - ground.Min <= MaxFoundationLegs && top >= Max(ground.Max + FoundationClearance - FlushSink, FoundationFreeboard);
+float LowestDeck(float groundMax) {
+    return Max(groundMax + FoundationClearance, FoundationFreeboard);
 }
 
-bool CellOnLand(const HeightField& field, GridCell cell) { return field.Sample(cell.Centre().X, cell.Centre().Z) >= ShoreHeight; }
+bool FoundationFits(float top, HeightRange ground) {
+    return top - ground.Min <= MaxFoundationLegs && top >= LowestDeck(ground.Max);
+}
+
+bool FitsFlush(float top, HeightRange ground) {
+    return top - ground.Min <= MaxFoundationLegs &&
+           top >= Max(ground.Max + FoundationClearance - FlushSink, FoundationFreeboard);
+}
+
+bool CellOnLand(const HeightField& field, GridCell cell) {
+    return field.Sample(cell.Centre().X, cell.Centre().Z) >= ShoreHeight;
+}
 
 HeightRange TriGround(const HeightField& field, PlanVec centre, int edge) {
     const PerSide<PlanVec> corners = DeckPoly(StructureKind::TriFoundation, centre, edge);
@@ -64,7 +77,8 @@ FoundationLegs Legs(Vec3 top, const HeightField& field) {
 
 FoundationLegs TriLegs(Vec3 top, int edge, const HeightField& field) {
     const PlanVec centre{top.X, top.Z};
-    return LegsOn(field, top, FoundationPosts(StructureKind::TriFoundation, centre, edge), TriGround(field, centre, edge).Min);
+    return LegsOn(field, top, FoundationPosts(StructureKind::TriFoundation, centre, edge),
+                  TriGround(field, centre, edge).Min);
 }
 
 }  // namespace OstrelKethra::Shared::Build

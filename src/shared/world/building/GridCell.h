@@ -14,7 +14,9 @@ struct GridCell {
 
     // The corner with the lowest x and z.
     constexpr PlanVec Origin() const { return {static_cast<float>(X) * Size, static_cast<float>(Z) * Size}; }
-    constexpr PlanVec Centre() const { return {(static_cast<float>(X) + 0.5f) * Size, (static_cast<float>(Z) + 0.5f) * Size}; }
+    constexpr PlanVec Centre() const {
+        return {(static_cast<float>(X) + 0.5f) * Size, (static_cast<float>(Z) + 0.5f) * Size};
+    }
     constexpr PlanRect Bounds() const { return {Origin().X, Origin().X + Size, Origin().Z, Origin().Z + Size}; }
     // Where a point lies in the cell, from 0 to 1 along each axis.
     constexpr PlanVec ShareOf(PlanVec point) const {

@@ -5,10 +5,10 @@
 namespace OstrelKethra::Shared {
 
 void Placement::MoveTo(GridCell cell, PlanVec point) {
-Cx = cell.X;
-Cz = cell.Z;
-X = point.X;
-Z = point.Z;
+    Cx = cell.X;
+    Cz = cell.Z;
+    X = point.X;
+    Z = point.Z;
 }
 
 Structure Placement::ToStructure() const {

@@ -11,11 +11,14 @@ namespace {
 constexpr float ClipTolerance = 1e-5f;
 constexpr float TriEaveR = 1.2410254f;  // From a triangle's centre to the tip of a side's overhang.
 
-float Cross(PlanVec first, PlanVec second) { return first.X * second.Z - second.X * first.Z; }
+float Cross(PlanVec first, PlanVec second) {
+    return first.X * second.Z - second.X * first.Z;
+}
 
 std::vector<PlanVec> CounterClockwise(std::vector<PlanVec> poly) {
     float area = 0.0f;
-    for (std::size_t index = 0; index < poly.size(); ++index) area += Cross(poly[index], poly[(index + 1) % poly.size()]);
+    for (std::size_t index = 0; index < poly.size(); ++index)
+        area += Cross(poly[index], poly[(index + 1) % poly.size()]);
     if (area < 0.0f) std::ranges::reverse(poly);
     return poly;
 }
@@ -39,7 +42,8 @@ std::vector<PlanVec> TriangleOutline(StructureKind kind, int edge, int joined) {
         const int next = (side + 1) % sides.Count;
         const PlanVec normal = sides[side].Normal;
         const PlanVec nextNormal = sides[next].Normal;
-        const PlanVec scaled{nextNormal.Z * reach(side) - normal.Z * reach(next), normal.X * reach(next) - reach(side) * nextNormal.X};
+        const PlanVec scaled{nextNormal.Z * reach(side) - normal.Z * reach(next),
+                             normal.X * reach(next) - reach(side) * nextNormal.X};
         outline.push_back(scaled / Cross(normal, nextNormal));
     }
     return CounterClockwise(std::move(outline));
@@ -47,7 +51,9 @@ std::vector<PlanVec> TriangleOutline(StructureKind kind, int edge, int joined) {
 
 }  // namespace
 
-PlanVec RoofCornerSigns(int corner) { return {static_cast<float>(RoofCorner(corner).X), static_cast<float>(RoofCorner(corner).Z)}; }
+PlanVec RoofCornerSigns(int corner) {
+    return {static_cast<float>(RoofCorner(corner).X), static_cast<float>(RoofCorner(corner).Z)};
+}
 
 std::vector<PlanVec> RoofOutline(StructureKind kind, int edge, int joined) {
     return StructureDefs::IsTri(kind) ? TriangleOutline(kind, edge, joined) : SquareOutline(joined);

@@ -19,21 +19,31 @@ inline constexpr float RoofTop = 1.15f;
 // each side that meets another roof, in the order of `DeckEdge`, then a bit for each corner that needs special care.
 inline constexpr int RoofCorners = 4;
 
-constexpr GridCell RoofCorner(int corner) { return {(corner & 1) != 0 ? -1 : 1, (corner & 2) != 0 ? -1 : 1}; }
-constexpr int RoofCornerBit(int corner) { return 16 << corner; }
+constexpr GridCell RoofCorner(int corner) {
+    return {(corner & 1) != 0 ? -1 : 1, (corner & 2) != 0 ? -1 : 1};
+}
+constexpr int RoofCornerBit(int corner) {
+    return 16 << corner;
+}
 constexpr int RoofSideBit(int signX, int signZ) {
     if (signX != 0) return signX > 0 ? 1 : 2;
     return signZ > 0 ? 4 : 8;
 }
-constexpr bool SideJoined(int joined, int side) { return (joined & (1 << side)) != 0; }
+constexpr bool SideJoined(int joined, int side) {
+    return (joined & (1 << side)) != 0;
+}
 constexpr bool BothSides(int joined, int corner) {
     const int sides = RoofSideBit(RoofCorner(corner).X, 0) | RoofSideBit(0, RoofCorner(corner).Z);
     return (joined & sides) == sides;
 }
 // An inner corner, where the slopes of the two neighbours meet.
-constexpr bool RoofValley(int joined, int corner) { return (joined & RoofCornerBit(corner)) != 0 && BothSides(joined, corner); }
+constexpr bool RoofValley(int joined, int corner) {
+    return (joined & RoofCornerBit(corner)) != 0 && BothSides(joined, corner);
+}
 // A corner whose overhang is cut off to make room for a diagonal neighbour.
-constexpr bool RoofMitre(int joined, int corner) { return (joined & RoofCornerBit(corner)) != 0 && !BothSides(joined, corner); }
+constexpr bool RoofMitre(int joined, int corner) {
+    return (joined & RoofCornerBit(corner)) != 0 && !BothSides(joined, corner);
+}
 PlanVec RoofCornerSigns(int corner);
 
 // Counter-clockwise.
@@ -58,8 +68,12 @@ struct FacingRect {
     float F0 = 0.0f, F1 = 0.0f;
 };
 
-inline PitchAxes PitchFrame(int facing) { return {FacingDir(facing), RightOf(FacingDir(facing))}; }
-inline PlanVec PitchLocal(int facing, float right, float forward) { return FacingOffset(facing, right, forward); }
+inline PitchAxes PitchFrame(int facing) {
+    return {FacingDir(facing), RightOf(FacingDir(facing))};
+}
+inline PlanVec PitchLocal(int facing, float right, float forward) {
+    return FacingOffset(facing, right, forward);
+}
 FacingRect PitchExtent(StructureKind kind);
 float PitchCover(StructureKind kind, int facing, PlanVec offset);
 // Whether that side of the cell is a low side of the roof.
@@ -69,7 +83,9 @@ inline constexpr float GableGap = 0.005f;         // Between a gable's top and t
 inline constexpr float GableFoot = -0.01999998f;  // Reaches down to the top of the wall below.
 inline constexpr std::uint8_t GableFlip = 1;      // In `Structure::Lock`: it rises against its edge's axis.
 
-inline bool GableFlipped(const Structure& gable) { return (gable.Lock & GableFlip) != 0; }
+inline bool GableFlipped(const Structure& gable) {
+    return (gable.Lock & GableFlip) != 0;
+}
 float GableTop(bool flipped, float along);
 
 }  // namespace OstrelKethra::Shared::Build

@@ -19,7 +19,8 @@ Steps Flight(int count, FacingRect area, float baseHeight) {
     Steps steps;
     for (int index = 0; index < count; ++index) {
         const auto below = static_cast<float>(index);
-        steps.push_back({area.R0, area.R1, area.F0 + depth * below, area.F0 + depth * (below + 1.0f), (below + 1.0f) * Rise + baseHeight});
+        steps.push_back({area.R0, area.R1, area.F0 + depth * below, area.F0 + depth * (below + 1.0f),
+                         (below + 1.0f) * Rise + baseHeight});
     }
     return steps;
 }
@@ -46,8 +47,12 @@ std::span<const StairBox> StairShape(StructureKind kind) {
     constexpr FacingRect WholeCell{-StairHalfWidth, StairHalfWidth, -HalfCell, HalfCell};
     static const Steps straight = Flight(StairSteps, WholeCell, 0.0f);
     static const Steps halfStorey = Flight(StairSteps / 2, WholeCell, 0.0f);
-    static const Steps uTurn = Join(Flight(3, {WellHalf, TurnReach, -HalfCell, 0.0f}, 0.0f), {-TurnReach, TurnReach, 0.0f, TurnReach, LandingHeight}, Mirror(Flight(4, {-TurnReach, -WellHalf, 0.0f, HalfCell}, LandingHeight)));
-    static const Steps lTurn = Join(Flight(3, {-TurnReach, 0.0f, -HalfCell, 0.0f}, 0.0f), {-TurnReach, 0.0f, 0.0f, TurnReach, LandingHeight}, Sideways(Flight(4, {0.0f, TurnReach, 0.0f, HalfCell}, LandingHeight)));
+    static const Steps uTurn = Join(Flight(3, {WellHalf, TurnReach, -HalfCell, 0.0f}, 0.0f),
+                                    {-TurnReach, TurnReach, 0.0f, TurnReach, LandingHeight},
+                                    Mirror(Flight(4, {-TurnReach, -WellHalf, 0.0f, HalfCell}, LandingHeight)));
+    static const Steps lTurn =
+        Join(Flight(3, {-TurnReach, 0.0f, -HalfCell, 0.0f}, 0.0f), {-TurnReach, 0.0f, 0.0f, TurnReach, LandingHeight},
+             Sideways(Flight(4, {0.0f, TurnReach, 0.0f, HalfCell}, LandingHeight)));
     switch (kind) {
         case StructureKind::StairsShort: return halfStorey;
         case StructureKind::StairsU: return uTurn;

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/Math.h"
-#include "shared/loot/Loot.h"
 #include "shared/defenders/TurretRules.h"
+#include "shared/loot/Loot.h"
 #include "shared/world/building/Structure.h"
 #include "shared/world/wrecks/Wrecks.h"
 
@@ -30,7 +30,9 @@ constexpr std::array<GradeDef, 5> Grades = {{
     {"Сталь", 500, {ItemId::Steel, 5}},
 }};
 
-std::size_t GradeIndex(BuildGrade grade) { return grade <= TopGrade ? static_cast<std::size_t>(grade) : 0; }
+std::size_t GradeIndex(BuildGrade grade) {
+    return grade <= TopGrade ? static_cast<std::size_t>(grade) : 0;
+}
 
 struct KindDef {
     StructureKind Kind = StructureKind::None;
@@ -100,7 +102,8 @@ std::vector<KindDef> ListKinds() {
         Fixed(TireStack, "Покрышки", 1.0f),
         Fixed(ScrapSheets, "Листы железа", 1.0f),
         Fixed(MetalDoor, "Железная дверь", 600.0f, {{ItemId::MetalFragments, 150}, {ItemId::Wood, 20}}),
-        Fixed(ArmoredDoor, "Укреплённая железная дверь", 1200.0f, {{ItemId::MetalFragments, 300}, {ItemId::SheetMetal, 4}, {ItemId::Gear, 2}}),
+        Fixed(ArmoredDoor, "Укреплённая железная дверь", 1200.0f,
+              {{ItemId::MetalFragments, 300}, {ItemId::SheetMetal, 4}, {ItemId::Gear, 2}}),
         Fixed(Turret, "Автотурель", 500.0f, {{ItemId::Turret, 1}}),
         Fixed(Grave, "Надгробие", 50.0f),
         Fixed(Smelter, "Большая плавильня", 1000.0f),
@@ -131,17 +134,25 @@ bool IsDeployable(StructureKind kind) {
     return IsPlayerDeployable(kind) || Loot::IsDropBag(kind) || Loot::IsWorldLoot(kind);
 }
 
-int Units(StructureKind kind) { return DefOf(kind).Units; }
+int Units(StructureKind kind) {
+    return DefOf(kind).Units;
+}
 
-int HpPerUnit(BuildGrade grade) { return Grades[GradeIndex(grade)].HpPerUnit; }
+int HpPerUnit(BuildGrade grade) {
+    return Grades[GradeIndex(grade)].HpPerUnit;
+}
 
 float MaxHp(StructureKind kind, BuildGrade grade) {
     return IsGraded(kind) ? static_cast<float>(Units(kind) * HpPerUnit(grade)) : DefOf(kind).FixedHp;
 }
 
-float MaxHp(const Structure& structure) { return MaxHp(structure.Kind, structure.Grade); }
+float MaxHp(const Structure& structure) {
+    return MaxHp(structure.Kind, structure.Grade);
+}
 
-CostList Cost(StructureKind kind) { return DefOf(kind).PlaceCost; }
+CostList Cost(StructureKind kind) {
+    return DefOf(kind).PlaceCost;
+}
 
 CostList UpgradeCost(StructureKind kind, BuildGrade grade) {
     if (Units(kind) == 0) return {};
@@ -161,7 +172,9 @@ CostList DoorUpgradeCost(StructureKind kind) {
     }
 }
 
-CostList BaseCost(StructureKind kind, BuildGrade grade) { return IsGraded(kind) ? UpgradeCost(kind, grade) : Cost(kind); }
+CostList BaseCost(StructureKind kind, BuildGrade grade) {
+    return IsGraded(kind) ? UpgradeCost(kind, grade) : Cost(kind);
+}
 
 std::vector<ItemCost> RepairCost(StructureKind kind, BuildGrade grade, float hp) {
     const float maxHp = MaxHp(kind, grade);
@@ -175,8 +188,12 @@ std::vector<ItemCost> RepairCost(StructureKind kind, BuildGrade grade, float hp)
     return cost;
 }
 
-std::string_view Name(StructureKind kind) { return Wrecks::IsWreck(kind) ? Wrecks::PartName(kind) : DefOf(kind).Name; }
+std::string_view Name(StructureKind kind) {
+    return Wrecks::IsWreck(kind) ? Wrecks::PartName(kind) : DefOf(kind).Name;
+}
 
-std::string_view GradeName(BuildGrade grade) { return Grades[GradeIndex(grade)].Name; }
+std::string_view GradeName(BuildGrade grade) {
+    return Grades[GradeIndex(grade)].Name;
+}
 
 }  // namespace OstrelKethra::Shared::StructureDefs

@@ -19,9 +19,13 @@ std::int64_t CellKey(GridCell cell, int level) {
     return static_cast<std::int64_t>((high << 32) | low);
 }
 
-std::int64_t EdgeKey(GridCell cell, int edge, int level) { return CellKey(cell, level) | (edge & 0xFF); }
+std::int64_t EdgeKey(GridCell cell, int edge, int level) {
+    return CellKey(cell, level) | (edge & 0xFF);
+}
 
-std::int64_t Quantise(float coordinate) { return Build::Nearest(coordinate / StructureIndex::KeyStep); }
+std::int64_t Quantise(float coordinate) {
+    return Build::Nearest(coordinate / StructureIndex::KeyStep);
+}
 
 std::int64_t PointKey(std::int64_t stepX, std::int64_t stepZ, int level) {
     constexpr std::int64_t Bias = 1 << 21;
@@ -39,13 +43,21 @@ void InsertById(std::vector<Structure*>& list, Structure& piece) {
 
 }  // namespace
 
-Structure* StructureIndex::Deck(GridCell cell, int level) const { return Lookup(_decks, CellKey(cell, level)); }
+Structure* StructureIndex::Deck(GridCell cell, int level) const {
+    return Lookup(_decks, CellKey(cell, level));
+}
 
-Structure* StructureIndex::Stairs(GridCell cell, int level) const { return Lookup(_stairs, CellKey(cell, level)); }
+Structure* StructureIndex::Stairs(GridCell cell, int level) const {
+    return Lookup(_stairs, CellKey(cell, level));
+}
 
-Structure* StructureIndex::Edge(GridCell cell, int edge, int level) const { return Lookup(_edges, EdgeKey(cell, edge, level)); }
+Structure* StructureIndex::Edge(GridCell cell, int edge, int level) const {
+    return Lookup(_edges, EdgeKey(cell, edge, level));
+}
 
-Structure* StructureIndex::Door(GridCell cell, int edge, int level) const { return Lookup(_doors, EdgeKey(cell, edge, level)); }
+Structure* StructureIndex::Door(GridCell cell, int edge, int level) const {
+    return Lookup(_doors, EdgeKey(cell, edge, level));
+}
 
 Structure* StructureIndex::CarryingWallAt(PlanVec middle, int level) const {
     Structure* wall = level >= 0 ? WallAt(middle, level) : nullptr;
@@ -101,7 +113,8 @@ bool StructureIndex::DeckSpaceFree(StructureKind kind, PlanVec centre, int edge,
 
 bool StructureIndex::OverlapsTriDeck(std::span<const PlanVec> outline, PlanVec centre, int level) const {
     return std::ranges::any_of(TriDecks(), [&](const Structure* deck) {
-        return deck->Level == level && (deck->Plan() - centre).LengthSq() <= Square(TriOverlapReach) && Solid::PolysOverlap(outline, Build::DeckPoly(*deck), 0.0f);
+        return deck->Level == level && (deck->Plan() - centre).LengthSq() <= Square(TriOverlapReach) &&
+               Solid::PolysOverlap(outline, Build::DeckPoly(*deck), 0.0f);
     });
 }
 
@@ -111,7 +124,8 @@ bool StructureIndex::ChainReachesLand(GridCell start, const std::function<bool(G
     const auto expand = [&](GridCell cell) {
         for (const GridCell step : CellBlock) {
             const GridCell neighbour = cell + step;
-            if (Foundation(neighbour) != nullptr && visited.insert(CellKey(neighbour, 0)).second) queue.push_back(neighbour);
+            if (Foundation(neighbour) != nullptr && visited.insert(CellKey(neighbour, 0)).second)
+                queue.push_back(neighbour);
         }
     };
     expand(start);

@@ -22,9 +22,11 @@ SolidList MakeSolids(const Structure& structure, const HeightField* field) {
 SolidPtr MakeNodeSolid(const NodeSpawn& node) {
     if (NodeShape::IsRock(node.Kind)) {
         const auto rock = NodeShape::Rock(node);
-        return Solid::Rock(SolidKind::Node, node.Id, node.X, node.Z, rock.Radius, node.Y + NodeShape::Base(node), node.Y + rock.Top);
+        return Solid::Rock(SolidKind::Node, node.Id, node.X, node.Z, rock.Radius, node.Y + NodeShape::Base(node),
+                           node.Y + rock.Top);
     }
-    if (node.Kind == NodeKind::Bush) return Passable(Solid::Cylinder(SolidKind::Node, node.Id, node.X, node.Z, 0.6f, node.Y - 0.5f, node.Y + 1.1f));
+    if (node.Kind == NodeKind::Bush)
+        return Passable(Solid::Cylinder(SolidKind::Node, node.Id, node.X, node.Z, 0.6f, node.Y - 0.5f, node.Y + 1.1f));
     return Solid::Cylinder(SolidKind::Node, node.Id, node.X, node.Z, TreeRadius, node.Y - 1.0f, node.Y + 7.0f);
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr float RoofJoinTolerance = 0.05f;  // In height.
 
 bool SameRoof(const Structure& roof, const Structure* other) {
-    return other != nullptr && other != &roof && StructureDefs::IsFlatRoof(other->Kind) && std::abs(other->Y - roof.Y) < RoofJoinTolerance;
+    return other != nullptr && other != &roof && StructureDefs::IsFlatRoof(other->Kind) &&
+           std::abs(other->Y - roof.Y) < RoofJoinTolerance;
 }
 
 // An open door's leaves stay in the world, disabled, so that they can be aimed at. A box in a wreck is only there to be
@@ -22,7 +23,8 @@ void EnableByOpenState(Structure& structure) {
     const int count = static_cast<int>(structure.Solids.size());
     for (int index = 0; index < count; ++index) {
         Solid& solid = *structure.Solids[index];
-        if (StructureDefs::IsDoor(structure.Kind)) solid.Enabled = !structure.Open || Build::DoorPartFixed(structure.Kind, index, count);
+        if (StructureDefs::IsDoor(structure.Kind))
+            solid.Enabled = !structure.Open || Build::DoorPartFixed(structure.Kind, index, count);
         if (Wrecks::IsBox(structure.Kind)) solid.Enabled = structure.Open;
     }
 }
@@ -65,7 +67,8 @@ std::vector<StructurePtr> StructureTable::Remove(int id) {
 void StructureTable::SetOpen(Structure& structure, bool open) {
     if (structure.Open == open) return;
     structure.Open = open;
-    if (StructureDefs::IsDoor(structure.Kind) || Wrecks::Toggles(structure.Kind) || Wrecks::IsBox(structure.Kind)) Refresh(structure);
+    if (StructureDefs::IsDoor(structure.Kind) || Wrecks::Toggles(structure.Kind) || Wrecks::IsBox(structure.Kind))
+        Refresh(structure);
 }
 
 void StructureTable::Refresh(Structure& structure) {
@@ -110,7 +113,8 @@ void StructureTable::RemoveSolids(const Structure& structure) {
 void StructureTable::RefreshRoofsAround(const Structure& roof) {
     for (int side = 0; side < Build::DeckSides(roof.Kind); ++side) RefreshRoof(DeckAcross(roof, side, roof.Level));
     if (roof.Kind != StructureKind::Roof) return;
-    for (int corner = 0; corner < Build::RoofCorners; ++corner) RefreshRoof(Deck(roof.Cell() + Build::RoofCorner(corner), roof.Level));
+    for (int corner = 0; corner < Build::RoofCorners; ++corner)
+        RefreshRoof(Deck(roof.Cell() + Build::RoofCorner(corner), roof.Level));
 }
 
 void StructureTable::RefreshRoof(Structure* roof) {

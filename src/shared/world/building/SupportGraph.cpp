@@ -28,7 +28,9 @@ private:
     int _count = 0;
 };
 
-bool CanBeStoodOn(StructureKind deck) { return !IsAnyRoof(deck); }
+bool CanBeStoodOn(StructureKind deck) {
+    return !IsAnyRoof(deck);
+}
 
 std::array<Structure*, 2> DecksBeside(const StructureIndex& index, const Structure& wall, int level) {
     const PlanVec normal = Build::EdgeNormal(wall.Edge);
@@ -37,15 +39,18 @@ std::array<Structure*, 2> DecksBeside(const StructureIndex& index, const Structu
 
 void AddFloorsAcross(const StructureIndex& index, const Structure& deck, Neighbours& into) {
     if (!IsFloor(deck.Kind)) return;
-    for (const Build::DeckSide& side : Build::DeckEdges(deck)) into.AddIf(index.DeckBeside(side, deck.Level, &deck), IsFloor);
+    for (const Build::DeckSide& side : Build::DeckEdges(deck))
+        into.AddIf(index.DeckBeside(side, deck.Level, &deck), IsFloor);
 }
 
 Neighbours Supports(const StructureIndex& index, const Structure& piece) {
     Neighbours supports;
     if (InOpening(piece.Kind)) {
-        supports.AddIf(index.WallAt(piece.Plan(), piece.Level), [&](StructureKind wall) { return wall == FrameOf(piece.Kind); });
+        supports.AddIf(index.WallAt(piece.Plan(), piece.Level),
+                       [&](StructureKind wall) { return wall == FrameOf(piece.Kind); });
     } else if (IsFloor(piece.Kind) || IsAnyRoof(piece.Kind)) {
-        for (const Build::DeckSide& side : Build::DeckEdges(piece)) supports.Add(index.CarryingWallAt(side.Middle, piece.Level - 1));
+        for (const Build::DeckSide& side : Build::DeckEdges(piece))
+            supports.Add(index.CarryingWallAt(side.Middle, piece.Level - 1));
         AddFloorsAcross(index, piece, supports);
     } else if (IsStairs(piece.Kind)) {
         supports.AddIf(index.Deck(piece.Cell(), piece.Level), CanBeStoodOn);
@@ -59,7 +64,8 @@ Neighbours Supports(const StructureIndex& index, const Structure& piece) {
 Neighbours Dependents(const StructureIndex& index, const Structure& piece) {
     Neighbours dependents;
     if (IsFoundation(piece.Kind) || IsFloor(piece.Kind)) {
-        for (const Build::DeckSide& side : Build::DeckEdges(piece)) dependents.Add(index.WallAt(side.Middle, piece.Level));
+        for (const Build::DeckSide& side : Build::DeckEdges(piece))
+            dependents.Add(index.WallAt(side.Middle, piece.Level));
         if (!IsTri(piece.Kind)) dependents.Add(index.Stairs(piece.Cell(), piece.Level));
         AddFloorsAcross(index, piece, dependents);
     } else if (Carries(piece.Kind)) {
@@ -83,7 +89,9 @@ int Build::StabilityLoss(StructureKind support, StructureKind supported) {
     return IsFloor(support) ? LossWallOnFloor : LossWallOnWall;
 }
 
-bool SupportGraph::InGraph(const Structure& piece) { return piece.Kind != StructureKind::None && !IsDeployable(piece.Kind); }
+bool SupportGraph::InGraph(const Structure& piece) {
+    return piece.Kind != StructureKind::None && !IsDeployable(piece.Kind);
+}
 
 int SupportGraph::Evaluate(const Structure& piece) const {
     if (!InGraph(piece) || IsFoundation(piece.Kind)) return Build::FullStability;
@@ -105,7 +113,8 @@ std::vector<Structure*> SupportGraph::Invalidate(const Structure& gone) {
     const auto spreadFrom = [&](const Structure& support) {
         for (Structure* dependent : Dependents(_index, support)) {
             const bool heldBetterElsewhere = dependent->Stability > std::max(0, PassedOn(support, *dependent));
-            if (dependent != &gone && !heldBetterElsewhere && _affected.insert(dependent).second) affected.push_back(dependent);
+            if (dependent != &gone && !heldBetterElsewhere && _affected.insert(dependent).second)
+                affected.push_back(dependent);
         }
     };
     spreadFrom(gone);
@@ -136,7 +145,8 @@ void SupportGraph::Propagate(const PieceSet* limit) {
             if (support.Stability != stability) continue;  // Raised since, and already handled.
             for (Structure* dependent : Dependents(_index, support)) {
                 const int offered = PassedOn(support, *dependent);
-                if (offered > dependent->Stability && (limit == nullptr || limit->contains(dependent))) Settle(*dependent, offered);
+                if (offered > dependent->Stability && (limit == nullptr || limit->contains(dependent)))
+                    Settle(*dependent, offered);
             }
         }
         bucket.clear();

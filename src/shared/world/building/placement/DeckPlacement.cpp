@@ -9,7 +9,7 @@ namespace {
 
 constexpr float DeckEyeBias = 0.15f;  // Pulls the aim back, so that a wall's top means the slot on its near side.
 constexpr float LeastAimDistance = 0.01f;
-constexpr float DeckReach = 1.6f;  // From the aim to the rim of a slot.
+constexpr float DeckReach = 1.6f;           // From the aim to the rim of a slot.
 constexpr float TriDeckReach = 2.4660254f;  // The same, to the centre of a triangle.
 constexpr float TriWallReach = 3.2f;        // From the aim to a wall that may carry a triangle.
 constexpr float TriFloorReach = 4.0f;       // From the aim to a triangle that another may reach out from.
@@ -39,7 +39,8 @@ public:
         int WallsBelow = 0;
     };
 
-    SlotContest(const StructureTable& table, float aimHeight, Placement& best) : _table(table), _aimHeight(aimHeight), _best(best) {}
+    SlotContest(const StructureTable& table, float aimHeight, Placement& best)
+        : _table(table), _aimHeight(aimHeight), _best(best) {}
 
     void Offer(const Entry& entry) {
         if (!entry.Free) {
@@ -61,7 +62,8 @@ public:
 private:
     float Score(const Entry& entry) const {
         const auto missingWalls = static_cast<float>(DeckSides(entry.Slot.Kind) - entry.WallsBelow);
-        return entry.Distance + std::abs(entry.Slot.Y - _aimHeight) * PenaltyPerHeight + missingWalls * PenaltyPerMissingWall;
+        return entry.Distance + std::abs(entry.Slot.Y - _aimHeight) * PenaltyPerHeight +
+               missingWalls * PenaltyPerMissingWall;
     }
 
     const StructureTable& _table;
@@ -78,7 +80,8 @@ struct WallsUnderCell {
 };
 
 WallsUnderCell WallsBelow(const StructureTable& table, GridCell cell, int level) {
-    constexpr EdgeSlot Sides[] = {{{0, 0}, EdgeAlongX}, {{0, 1}, EdgeAlongX}, {{0, 0}, EdgeAlongZ}, {{1, 0}, EdgeAlongZ}};
+    constexpr EdgeSlot Sides[] = {
+        {{0, 0}, EdgeAlongX}, {{0, 1}, EdgeAlongX}, {{0, 0}, EdgeAlongZ}, {{1, 0}, EdgeAlongZ}};
     WallsUnderCell walls;
     for (const EdgeSlot& side : Sides) {
         const Structure* wall = table.Edge(cell + side.Cell, side.Edge, level - 1);
@@ -94,7 +97,8 @@ const Structure* FloorIn(const StructureTable& table, GridCell cell, int level) 
 }
 
 // NaN where nothing holds the deck. Only a floor may reach out from another.
-float DeckHeight(StructureKind kind, const StructureTable& table, GridCell cell, int level, const Structure* wallBelow) {
+float DeckHeight(StructureKind kind, const StructureTable& table, GridCell cell, int level,
+                 const Structure* wallBelow) {
     constexpr GridCell Steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     if (wallBelow != nullptr) return wallBelow->Y + WallHeight;
     if (kind != StructureKind::Floor) return NaN;
@@ -106,7 +110,8 @@ float DeckHeight(StructureKind kind, const StructureTable& table, GridCell cell,
 
 // Stairs rise into the slot above their own.
 bool SquareSlotFree(const StructureTable& table, GridCell cell, int level) {
-    return table.Deck(cell, level) == nullptr && table.Stairs(cell, level - 1) == nullptr && !TriInCell(table, cell, level);
+    return table.Deck(cell, level) == nullptr && table.Stairs(cell, level - 1) == nullptr &&
+           !TriInCell(table, cell, level);
 }
 
 // A wall that rises through a pitched roof's storey may meet its high sides, but not an eave.
@@ -146,9 +151,14 @@ struct TriangleOffers {
         const PlanVec centre = TriBeyond(side);
         const float distance = Dist(Aim, centre);
         if (level < 1 || level > MaxLevel || distance > TriDeckReach) return;
-        Placement slot{.Kind = Kind, .Edge = TriTurn(normalYaw), .Level = static_cast<std::uint8_t>(level), .Y = height};
+        Placement slot{
+            .Kind = Kind, .Edge = TriTurn(normalYaw), .Level = static_cast<std::uint8_t>(level), .Y = height};
         slot.MoveTo(CellOf(centre), centre);
-        Contest.Offer({.Slot = slot, .Free = Table.DeckSpaceFree(Kind, centre, slot.Edge, level), .UnderAim = distance < TriInR, .Distance = distance, .WallsBelow = Table.FullWallsOnSides(Kind, centre, slot.Edge, level - 1)});
+        Contest.Offer({.Slot = slot,
+                       .Free = Table.DeckSpaceFree(Kind, centre, slot.Edge, level),
+                       .UnderAim = distance < TriInR,
+                       .Distance = distance,
+                       .WallsBelow = Table.FullWallsOnSides(Kind, centre, slot.Edge, level - 1)});
     }
 
     void OnWalls() const {
@@ -189,10 +199,15 @@ BuildResult ResolveDeck(const BuildRequest& request, const StructureTable& table
         if (distance > DeckReach) continue;
         for (std::uint8_t level = 1; level <= MaxLevel; ++level) {
             const WallsUnderCell walls = WallsBelow(table, cell, level);
-            Placement slot{.Kind = request.Kind, .Level = level, .Y = DeckHeight(request.Kind, table, cell, level, walls.First)};
+            Placement slot{
+                .Kind = request.Kind, .Level = level, .Y = DeckHeight(request.Kind, table, cell, level, walls.First)};
             if (std::isnan(slot.Y)) continue;
             slot.MoveTo(cell);
-            contest.Offer({.Slot = slot, .Free = SquareSlotFree(table, cell, level), .UnderAim = cell == aimed, .Distance = distance, .WallsBelow = walls.Count});
+            contest.Offer({.Slot = slot,
+                           .Free = SquareSlotFree(table, cell, level),
+                           .UnderAim = cell == aimed,
+                           .Distance = distance,
+                           .WallsBelow = walls.Count});
         }
     }
     return contest.Result();
@@ -201,7 +216,8 @@ BuildResult ResolveDeck(const BuildRequest& request, const StructureTable& table
 BuildResult ResolvePitched(const BuildRequest& request, const StructureTable& table, Placement& placement) {
     const BuildResult result = ResolveDeck(request, table, placement);
     if (result != BuildResult::Ok) return result;
-    const int preferred = request.Kind == StructureKind::RoofHip ? HipFacing(table, placement, request.Facing) : request.Facing;
+    const int preferred =
+        request.Kind == StructureKind::RoofHip ? HipFacing(table, placement, request.Facing) : request.Facing;
     for (int turns = 0; turns < 4; ++turns) {
         placement.Edge = (preferred + turns) & 3;
         if (!EaveTaken(table, placement.ToStructure(), placement.Edge)) return BuildResult::Ok;
@@ -220,6 +236,8 @@ BuildResult ResolveTriDeck(const BuildRequest& request, const StructureTable& ta
     return contest.Result();
 }
 
-bool PitchFacingFree(const StructureTable& table, const Structure& roof, int facing) { return !EaveTaken(table, roof, facing); }
+bool PitchFacingFree(const StructureTable& table, const Structure& roof, int facing) {
+    return !EaveTaken(table, roof, facing);
+}
 
 }  // namespace OstrelKethra::Shared::Build

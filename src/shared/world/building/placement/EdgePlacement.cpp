@@ -9,10 +9,10 @@
 namespace OstrelKethra::Shared::Build {
 namespace {
 
-constexpr float TriSnapReach = 3.0f;    // From the aim to the centre of a triangle whose sides compete.
-constexpr float InsideMargin = 0.05f;   // An aim this near to a triangle counts as on it.
-constexpr float FrameReachSq = 5.76f;   // From the aim to the middle of a frame's opening: 2.4 m.
-constexpr float SlopeProbe = 1.4f;      // How far along a gable the roof beside it is measured, both ways.
+constexpr float TriSnapReach = 3.0f;   // From the aim to the centre of a triangle whose sides compete.
+constexpr float InsideMargin = 0.05f;  // An aim this near to a triangle counts as on it.
+constexpr float FrameReachSq = 5.76f;  // From the aim to the middle of a frame's opening: 2.4 m.
+constexpr float SlopeProbe = 1.4f;     // How far along a gable the roof beside it is measured, both ways.
 constexpr float LeastSlopeRise = 0.05f;
 constexpr float AgainstAxis = -0.1f;
 
@@ -66,7 +66,8 @@ void SnapTriEdge(Placement& placement, PlanVec aim, const StructureTable& table)
         }
     }
     const float toGridLine = std::abs(placement.Edge == EdgeAlongZ ? aim.X - placement.X : aim.Z - placement.Z);
-    if (best && (aimedAtTriangle || bestDistance < toGridLine)) MoveToSlot(placement, WallSlot(best->Middle, YawOfDir(best->Normal)), best->Middle);
+    if (best && (aimedAtTriangle || bestDistance < toGridLine))
+        MoveToSlot(placement, WallSlot(best->Middle, YawOfDir(best->Normal)), best->Middle);
 }
 
 void SnapToSide(Placement& placement, Vec3 aim, const StructureTable& table) {
@@ -99,7 +100,9 @@ float EdgeBase(const StructureTable& table, const Placement& wall, int level) {
     return TopOfWallBelow(table, wall, level);
 }
 
-bool IsPitchedRoof(const Structure* deck) { return deck != nullptr && StructureDefs::IsPitched(deck->Kind); }
+bool IsPitchedRoof(const Structure* deck) {
+    return deck != nullptr && StructureDefs::IsPitched(deck->Kind);
+}
 
 bool HasEaveAt(const Structure* deck, PlanVec middle) {
     if (!IsPitchedRoof(deck)) return false;
@@ -126,7 +129,9 @@ bool GableRisesAgainstAxis(const StructureTable& table, const Placement& gable, 
     const DecksBeside decks = FindDecksBeside(table, gable, gable.Level);
     for (const Structure* roof : {decks.Behind, decks.InFront}) {
         if (!IsPitchedRoof(roof)) continue;
-        const auto coverAt = [&](float along) { return PitchCover(roof->Kind, roof->Facing(), gable.Plan() + axis * along - roof->Plan()); };
+        const auto coverAt = [&](float along) {
+            return PitchCover(roof->Kind, roof->Facing(), gable.Plan() + axis * along - roof->Plan());
+        };
         const float rise = coverAt(SlopeProbe) - coverAt(-SlopeProbe);
         if (std::abs(rise) > LeastSlopeRise) return rise < 0.0f;
     }
@@ -159,7 +164,8 @@ BuildResult ResolveGable(const BuildRequest& request, const StructureTable& tabl
     const auto baseAt = [&](int level) { return TopOfWallBelow(table, placement, level); };
     if (!ChooseStorey(placement, request.Aim.Y, baseAt)) return BuildResult::NoWallBelow;
     const BuildResult result = CheckWallSlot(table, placement);
-    if (result == BuildResult::Ok && GableRisesAgainstAxis(table, placement, request.Facing)) placement.Lock = GableFlip;
+    if (result == BuildResult::Ok && GableRisesAgainstAxis(table, placement, request.Facing))
+        placement.Lock = GableFlip;
     return result;
 }
 

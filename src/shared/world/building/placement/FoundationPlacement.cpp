@@ -28,9 +28,13 @@ constexpr float TriOccupiedReach = 1.4f;  // A taken slot this near to the aim i
 constexpr GridCell SideSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 constexpr GridCell CornerSteps[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
-float NaturalHeight(float groundAtCentre, HeightRange ground) { return Max(groundAtCentre + FoundationLift, LowestDeck(ground.Max)); }
+float NaturalHeight(float groundAtCentre, HeightRange ground) {
+    return Max(groundAtCentre + FoundationLift, LowestDeck(ground.Max));
+}
 
-bool CellFree(const StructureTable& table, GridCell cell) { return table.Foundation(cell) == nullptr && !TriInCell(table, cell, 0); }
+bool CellFree(const StructureTable& table, GridCell cell) {
+    return table.Foundation(cell) == nullptr && !TriInCell(table, cell, 0);
+}
 
 // The free neighbour of a taken cell that is nearest to the aim.
 std::optional<GridCell> SnapBeside(const StructureTable& table, GridCell cell, PlanVec aim) {
@@ -77,14 +81,16 @@ float EntryShare(float from, float to, float low, float high) {
 
 // The height at which the line from an eye outside the cell to a target inside it enters the cell's column.
 float LookHeight(Vec3 eye, Vec3 target, const PlanRect& cell) {
-    const float entry = Max(0.0f, EntryShare(eye.X, target.X, cell.X0, cell.X1), EntryShare(eye.Z, target.Z, cell.Z0, cell.Z1));
+    const float entry =
+        Max(0.0f, EntryShare(eye.X, target.X, cell.X0, cell.X1), EntryShare(eye.Z, target.Z, cell.Z0, cell.Z1));
     return eye.Y + (target.Y - eye.Y) * Min(entry, 1.0f);
 }
 
 // Grows as the line of sight passes higher than the one to the ground at the cell's centre.
 float LookRaise(const BuildRequest& request, GridCell cell, float groundAtCentre) {
     const PlanRect bounds = cell.Bounds();
-    const bool looksIntoCell = bounds.Contains(request.Aim.X, request.Aim.Z, LookCellMargin) && !bounds.Contains(request.Eye.X, request.Eye.Z);
+    const bool looksIntoCell =
+        bounds.Contains(request.Aim.X, request.Aim.Z, LookCellMargin) && !bounds.Contains(request.Eye.X, request.Eye.Z);
     if (!request.Eye.IsFinite() || !looksIntoCell) return 0.0f;
     const Vec3 centre{cell.Centre().X, groundAtCentre, cell.Centre().Z};
     const float above = LookHeight(request.Eye, request.Aim, bounds) - LookHeight(request.Eye, centre, bounds);
@@ -112,11 +118,13 @@ BuildResult ChooseHeight(const BuildRequest& request, const StructureTable& tabl
 
     const FlushSearch flush = FindFlushHeight(table, cell, ground, natural);
     const float base = flush.Height.value_or(natural);
-    const std::optional<float> raised = RaisedHeight(base, LookRaise(request, cell, groundAtCentre), ground.Min + MaxFoundationLegs);
+    const std::optional<float> raised =
+        RaisedHeight(base, LookRaise(request, cell, groundAtCentre), ground.Min + MaxFoundationLegs);
     placement.Y = raised.value_or(base);
     if (raised || flush.Height) return BuildResult::Ok;
 
-    if (natural - ground.Min > MaxFoundationLegs) return onLand(cell) && ground.Min >= 0.0f ? BuildResult::TooSteep : BuildResult::TooDeep;
+    if (natural - ground.Min > MaxFoundationLegs)
+        return onLand(cell) && ground.Min >= 0.0f ? BuildResult::TooSteep : BuildResult::TooDeep;
     if (flush.SawNeighbour) placement.Note = flush.SawLowNeighbour ? NoteGroundHigh : NoteLegsShort;
     return BuildResult::Ok;
 }
@@ -150,7 +158,8 @@ TriAttachment FindAttachment(const StructureTable& table, PlanVec aim) {
         if (const Structure* square = table.Foundation(CellOf(aim) + step)) best.TrySidesOf(*square, aim, table);
     }
     for (const Structure* triangle : table.TriDecks()) {
-        if (triangle->Level == 0 && Dist(aim, triangle->Plan()) < TriSearchReach) best.TrySidesOf(*triangle, aim, table);
+        if (triangle->Level == 0 && Dist(aim, triangle->Plan()) < TriSearchReach)
+            best.TrySidesOf(*triangle, aim, table);
     }
     return best;
 }
@@ -189,7 +198,8 @@ BuildResult ResolveTriFoundation(const BuildRequest& request, const StructureTab
     const HeightRange ground = TriGround(field, aim, placement.Edge);
     const float groundAtCentre = field.Sample(aim.X, aim.Z);
     placement.Y = NaturalHeight(groundAtCentre, ground);
-    if (attachment.AimedAtTaken || !table.DeckSpaceFree(request.Kind, aim, placement.Edge, 0)) return BuildResult::Occupied;
+    if (attachment.AimedAtTaken || !table.DeckSpaceFree(request.Kind, aim, placement.Edge, 0))
+        return BuildResult::Occupied;
     if (groundAtCentre < ShoreHeight) return BuildResult::NeedShore;
     return placement.Y - ground.Min > MaxFoundationLegs ? BuildResult::TooSteep : BuildResult::Ok;
 }

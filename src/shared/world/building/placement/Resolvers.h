@@ -20,7 +20,9 @@ BuildResult ResolveTriDeck(const BuildRequest& request, const StructureTable& ta
 BuildResult ResolveStairs(const BuildRequest& request, const StructureTable& table, Placement& placement);
 BuildResult ResolveDeployable(const BuildRequest& request, const StructureTable& table, Placement& placement);
 
-inline PlanVec InPlan(Vec3 point) { return {point.X, point.Z}; }
+inline PlanVec InPlan(Vec3 point) {
+    return {point.X, point.Z};
+}
 
 // Whether a triangle deck of that level covers part of the cell.
 inline bool TriInCell(const StructureTable& table, GridCell cell, int level) {
@@ -29,7 +31,8 @@ inline bool TriInCell(const StructureTable& table, GridCell cell, int level) {
 }
 
 // Whether the piece would cut into a solid for which `counts` is true.
-bool WouldOverlap(const Placement& placement, const CollisionWorld& world, const std::function<bool(const Solid&)>& counts);
+bool WouldOverlap(const Placement& placement, const CollisionWorld& world,
+                  const std::function<bool(const Solid&)>& counts);
 
 // Puts the piece on the highest storey whose base is not much above the aim, or else on the lowest that has a base.
 // `baseAt` gives a storey's base height, or NaN where it has none. False when no storey has one.

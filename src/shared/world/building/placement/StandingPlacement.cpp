@@ -15,7 +15,8 @@ constexpr float StandingSlack = 0.05f;  // A platform up to this far above the f
 
 bool CrowdsDeployable(const StructureTable& table, const Placement& placement) {
     return std::ranges::any_of(table.Deployables(), [&](const Structure* other) {
-        return (other->Plan() - placement.Plan()).LengthSq() < Square(DeployableSpacing) && std::abs(other->Y - placement.Y) < DeployableSpacing;
+        return (other->Plan() - placement.Plan()).LengthSq() < Square(DeployableSpacing) &&
+               std::abs(other->Y - placement.Y) < DeployableSpacing;
     });
 }
 
@@ -31,7 +32,8 @@ BuildResult ResolveStairs(const BuildRequest& request, const StructureTable& tab
     };
     if (!ChooseStorey(placement, request.Aim.Y, baseAt)) return BuildResult::NoFoundation;
     if (StructureDefs::IsFullStairs(request.Kind) && placement.Level >= MaxLevel - 1) return BuildResult::TooHigh;
-    const bool taken = table.Stairs(cell, placement.Level) != nullptr || table.Deck(cell, placement.Level + 1) != nullptr;
+    const bool taken =
+        table.Stairs(cell, placement.Level) != nullptr || table.Deck(cell, placement.Level + 1) != nullptr;
     return taken ? BuildResult::Occupied : BuildResult::Ok;
 }
 

@@ -12,14 +12,17 @@ constexpr float ShortestPost = 0.01f;
 
 SolidPtr Slab(const Structure& deck, float bottom) {
     const Interval height{bottom, deck.Y};
-    return Platform(StructureDefs::IsTri(deck.Kind) ? Prism(deck, DeckPoly(deck), height) : SquareColumn(deck, deck.Plan(), HalfCell, height));
+    return Platform(StructureDefs::IsTri(deck.Kind) ? Prism(deck, DeckPoly(deck), height)
+                                                    : SquareColumn(deck, deck.Plan(), HalfCell, height));
 }
 
 }  // namespace
 
 SolidList FoundationSolids(const Structure& foundation, const HeightField* field) {
     if (field == nullptr) return {Slab(foundation, foundation.Y - WallHeight)};
-    const FoundationLegs legs = StructureDefs::IsTri(foundation.Kind) ? TriLegs(foundation.Position(), foundation.Edge, *field) : Legs(foundation.Position(), *field);
+    const FoundationLegs legs = StructureDefs::IsTri(foundation.Kind)
+                                    ? TriLegs(foundation.Position(), foundation.Edge, *field)
+                                    : Legs(foundation.Position(), *field);
     if (legs.Solid) return {Slab(foundation, legs.GroundMin - FoundationSink)};
 
     SolidList solids = {Slab(foundation, legs.Bottom)};
@@ -31,7 +34,9 @@ SolidList FoundationSolids(const Structure& foundation, const HeightField* field
     return solids;
 }
 
-SolidList FloorSolids(const Structure& floor) { return {Slab(floor, floor.Y - FloorThickness)}; }
+SolidList FloorSolids(const Structure& floor) {
+    return {Slab(floor, floor.Y - FloorThickness)};
+}
 
 SolidList StairSolids(const Structure& stairs) {
     SolidList solids;

@@ -9,15 +9,21 @@
 namespace OstrelKethra::Shared::Build {
 namespace {
 
-Interval Above(const Structure& structure, Interval up) { return {structure.Y + up.Low, structure.Y + up.High}; }
+Interval Above(const Structure& structure, Interval up) {
+    return {structure.Y + up.Low, structure.Y + up.High};
+}
 
 SolidPtr BoxBetween(const Structure& structure, PlanVec corner, PlanVec opposite, Interval height) {
-    return Solid::Box(SolidKind::Structure, structure.Id, Min(corner.X, opposite.X), Max(corner.X, opposite.X), height.Low, height.High, Min(corner.Z, opposite.Z), Max(corner.Z, opposite.Z));
+    return Solid::Box(SolidKind::Structure, structure.Id, Min(corner.X, opposite.X), Max(corner.X, opposite.X),
+                      height.Low, height.High, Min(corner.Z, opposite.Z), Max(corner.Z, opposite.Z));
 }
 
 std::array<PlanVec, 4> EdgeCorners(const Structure& piece, const EdgeBounds& box, PlanVec normal) {
-    const auto corner = [&](float along, float across) { return piece.Plan() + RightOf(normal) * along + normal * across; };
-    return {corner(box.Along.Low, box.Across.Low), corner(box.Along.High, box.Across.Low), corner(box.Along.High, box.Across.High), corner(box.Along.Low, box.Across.High)};
+    const auto corner = [&](float along, float across) {
+        return piece.Plan() + RightOf(normal) * along + normal * across;
+    };
+    return {corner(box.Along.Low, box.Across.Low), corner(box.Along.High, box.Across.Low),
+            corner(box.Along.High, box.Across.High), corner(box.Along.Low, box.Across.High)};
 }
 
 // Unlike `EdgeNormal`, this keeps the rounding error of a normal that lies along an axis, as the server does.
@@ -53,8 +59,10 @@ SolidPtr SquareColumn(const Structure& structure, PlanVec centre, float half, In
     return BoxBetween(structure, centre - PlanVec{half, half}, centre + PlanVec{half, half}, height);
 }
 
-SolidPtr Prism(const Structure& structure, std::span<const PlanVec> poly, Interval height, std::vector<TopPlane> planes) {
-    return Solid::Hull(SolidKind::Structure, structure.Id, {poly.begin(), poly.end()}, height.Low, height.High, std::move(planes));
+SolidPtr Prism(const Structure& structure, std::span<const PlanVec> poly, Interval height,
+               std::vector<TopPlane> planes) {
+    return Solid::Hull(SolidKind::Structure, structure.Id, {poly.begin(), poly.end()}, height.Low, height.High,
+                       std::move(planes));
 }
 
 SolidPtr Platform(SolidPtr solid) {

@@ -14,7 +14,9 @@ struct Interval {
     float High = 0.0f;
 };
 
-constexpr Interval Centred(float half) { return {-half, half}; }
+constexpr Interval Centred(float half) {
+    return {-half, half};
+}
 
 // A box on a wall's line, measured from the middle of the wall's foot.
 struct EdgeBounds {
@@ -34,7 +36,8 @@ SolidPtr EdgeLocalPrism(const Structure& piece, const EdgeBounds& box, std::vect
 SolidPtr FacingBox(const Structure& structure, FacingRect area, Interval up);
 // These two take world positions and heights.
 SolidPtr SquareColumn(const Structure& structure, PlanVec centre, float half, Interval height);
-SolidPtr Prism(const Structure& structure, std::span<const PlanVec> poly, Interval height, std::vector<TopPlane> planes = {});
+SolidPtr Prism(const Structure& structure, std::span<const PlanVec> poly, Interval height,
+               std::vector<TopPlane> planes = {});
 
 // Each marks the solid and hands it back.
 SolidPtr Platform(SolidPtr solid);

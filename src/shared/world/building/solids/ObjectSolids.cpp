@@ -21,7 +21,8 @@ SolidList WorkbenchSolids(const Structure& bench) {
     SolidList solids = {LowPlatform(FacingBox(bench, {-0.8f, 0.8f, -0.45f, 0.45f}, {Underside, Surface}))};
     for (const float forward : {-0.37f, 0.37f}) {
         for (const float right : {-0.72f, 0.72f}) {
-            solids.push_back(FacingBox(bench, {right - LegHalf, right + LegHalf, forward - LegHalf, forward + LegHalf}, {0.0f, Underside}));
+            solids.push_back(FacingBox(bench, {right - LegHalf, right + LegHalf, forward - LegHalf, forward + LegHalf},
+                                       {0.0f, Underside}));
         }
     }
     const SolidPtr backPanel = FacingBox(bench, {-0.79f, 0.79f, -0.45f, -0.295f}, {Surface, 1.85f});
@@ -31,8 +32,11 @@ SolidList WorkbenchSolids(const Structure& bench) {
 }
 
 SolidPtr LootBody(const Structure& loot, LootSize size) {
-    const bool round = Loot::IsBarrel(loot.Kind) || loot.Kind == StructureKind::ScrapDrum || loot.Kind == StructureKind::TireStack;
-    const SolidPtr body = round ? Solid::Cylinder(SolidKind::Structure, loot.Id, loot.X, loot.Z, size.Width * 0.5f, loot.Y, loot.Y + size.Height) : Body(loot, size.Width * 0.5f, size.Depth * 0.5f, size.Height);
+    const bool round =
+        Loot::IsBarrel(loot.Kind) || loot.Kind == StructureKind::ScrapDrum || loot.Kind == StructureKind::TireStack;
+    const SolidPtr body = round ? Solid::Cylinder(SolidKind::Structure, loot.Id, loot.X, loot.Z, size.Width * 0.5f,
+                                                  loot.Y, loot.Y + size.Height)
+                                : Body(loot, size.Width * 0.5f, size.Depth * 0.5f, size.Height);
     return size.Height < ClimbableHeight ? LowPlatform(body) : body;
 }
 
@@ -43,8 +47,10 @@ SolidList LootSolids(const Structure& loot) {
         case StructureKind::Recycler:
             return {LootBody(loot, size), FacingBox(loot, {-0.1f, 0.6f, front, front + 0.18f}, {0.45f, 0.8f})};
         case StructureKind::FoodCrate:
-            return {LootBody(loot, size), FacingBox(loot, {0.06f, 0.39f, -0.21f, 0.05f}, {size.Height, size.Height + 0.19f})};
-        case StructureKind::ScrapSheets: return {LowPlatform(FacingBox(loot, {-0.81f, 0.7f, -front, front}, {0.0f, size.Height}))};
+            return {LootBody(loot, size),
+                    FacingBox(loot, {0.06f, 0.39f, -0.21f, 0.05f}, {size.Height, size.Height + 0.19f})};
+        case StructureKind::ScrapSheets:
+            return {LowPlatform(FacingBox(loot, {-0.81f, 0.7f, -front, front}, {0.0f, size.Height}))};
         case StructureKind::Smelter: return {LowPlatform(Body(loot, size.Width * 0.5f, front, size.Height))};
         case StructureKind::Strongbox:
         case StructureKind::BlueFuelCan:
@@ -53,7 +59,9 @@ SolidList LootSolids(const Structure& loot) {
     }
 }
 
-SolidPtr CarFrameBox(const Structure& wreck, const Aabb& box) { return FacingBox(wreck, {box.X0, box.X1, box.Z0, box.Z1}, {box.Y0, box.Y1}); }
+SolidPtr CarFrameBox(const Structure& wreck, const Aabb& box) {
+    return FacingBox(wreck, {box.X0, box.X1, box.Z0, box.Z1}, {box.Y0, box.Y1});
+}
 
 SolidList WreckBodySolids(const Structure& wreck) {
     SolidList solids;

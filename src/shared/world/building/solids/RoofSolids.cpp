@@ -28,7 +28,8 @@ Planes FreeSidePlanes(const Structure& roof) {
 
 SolidPtr RoofPrism(const Structure& roof, std::vector<PlanVec> outline, Planes planes) {
     for (PlanVec& corner : outline) corner = corner + roof.Plan();
-    return Platform(Prism(roof, outline, {roof.Y - FloorThickness, (roof.Y + RoofEave) + FlatRoofRise}, std::move(planes)));
+    return Platform(
+        Prism(roof, outline, {roof.Y - FloorThickness, (roof.Y + RoofEave) + FlatRoofRise}, std::move(planes)));
 }
 
 bool HasValley(const Structure& roof) {
@@ -44,7 +45,8 @@ Planes QuarterPlanes(const Structure& roof, PlanVec direction) {
     for (int corner = 0; corner < RoofCorners; ++corner) {
         if (!RoofValley(roof.Join, corner)) continue;
         const PlanVec signs = RoofCornerSigns(corner);
-        const PlanVec outward = signs.Z * direction.Z < signs.X * direction.X ? PlanVec{0.0f, signs.Z} : PlanVec{signs.X, 0.0f};
+        const PlanVec outward =
+            signs.Z * direction.Z < signs.X * direction.X ? PlanVec{0.0f, signs.Z} : PlanVec{signs.X, 0.0f};
         planes.push_back(EavePlane(roof, roof.Plan().Dot(outward) + HalfCell, outward));
     }
     return planes;
@@ -56,15 +58,19 @@ std::vector<PlanVec> QuarterOf(std::span<const PlanVec> outline, PlanVec directi
 }
 
 TopPlane PitchPlane(const Structure& roof, PlanVec uphill) {
-    return {HalfCell * PitchSlope + (roof.Y + RoofEave) - roof.Plan().Dot(uphill) * PitchSlope, uphill.X * PitchSlope, uphill.Z * PitchSlope};
+    return {HalfCell * PitchSlope + (roof.Y + RoofEave) - roof.Plan().Dot(uphill) * PitchSlope, uphill.X * PitchSlope,
+            uphill.Z * PitchSlope};
 }
 
 SolidPtr PitchPrism(const Structure& roof, FacingRect area, float bottom) {
     const PitchAxes axes = PitchFrame(roof.Facing());
     Planes planes = {PitchPlane(roof, axes.Forward)};
     if (roof.Kind == StructureKind::RoofHip) planes.push_back(PitchPlane(roof, axes.Right));
-    const auto corner = [&](float right, float forward) { return roof.Plan() + PitchLocal(roof.Facing(), right, forward); };
-    const std::array corners = {corner(area.R0, area.F0), corner(area.R1, area.F0), corner(area.R1, area.F1), corner(area.R0, area.F1)};
+    const auto corner = [&](float right, float forward) {
+        return roof.Plan() + PitchLocal(roof.Facing(), right, forward);
+    };
+    const std::array corners = {corner(area.R0, area.F0), corner(area.R1, area.F0), corner(area.R1, area.F1),
+                                corner(area.R0, area.F1)};
     return Platform(Prism(roof, corners, {bottom, roof.Y + RoofEave + PitchRise}, std::move(planes)));
 }
 
@@ -77,7 +83,8 @@ SolidList RoofSolids(const Structure& roof) {
     SolidList solids;
     for (const DeckSide& side : DeckEdges(roof)) {
         std::vector<PlanVec> quarter = QuarterOf(outline, side.Normal);
-        if (quarter.size() >= 3) solids.push_back(RoofPrism(roof, std::move(quarter), QuarterPlanes(roof, side.Normal)));
+        if (quarter.size() >= 3)
+            solids.push_back(RoofPrism(roof, std::move(quarter), QuarterPlanes(roof, side.Normal)));
     }
     return solids;
 }
@@ -85,8 +92,10 @@ SolidList RoofSolids(const Structure& roof) {
 SolidList PitchSolids(const Structure& roof) {
     const FacingRect extent = PitchExtent(roof.Kind);
     const float eaveBottom = (roof.Y + RoofEave) - RoofOverhang * PitchSlope - PitchSheet;
-    SolidList solids = {PitchPrism(roof, {-HalfCell, HalfCell, -HalfCell, HalfCell}, roof.Y - FloorThickness), PitchPrism(roof, {extent.R0, HalfCell, extent.F0, -HalfCell}, eaveBottom)};
-    if (roof.Kind == StructureKind::RoofHip) solids.push_back(PitchPrism(roof, {extent.R0, -HalfCell, -HalfCell, HalfCell}, eaveBottom));
+    SolidList solids = {PitchPrism(roof, {-HalfCell, HalfCell, -HalfCell, HalfCell}, roof.Y - FloorThickness),
+                        PitchPrism(roof, {extent.R0, HalfCell, extent.F0, -HalfCell}, eaveBottom)};
+    if (roof.Kind == StructureKind::RoofHip)
+        solids.push_back(PitchPrism(roof, {extent.R0, -HalfCell, -HalfCell, HalfCell}, eaveBottom));
     return solids;
 }
 

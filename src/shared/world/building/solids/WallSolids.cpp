@@ -26,12 +26,17 @@ using BoxMaker = SolidPtr (*)(const Structure&, const EdgeBounds&);
 
 // Two jambs and a lintel.
 SolidList WallAround(const Structure& wall, Opening door, BoxMaker makeBox) {
-    return {makeBox(wall, {{-HalfCell, door.Along.Low}, FullHeight, WallThickness}), makeBox(wall, {{door.Along.High, HalfCell}, FullHeight, WallThickness}), makeBox(wall, {door.Along, {door.Up.High, WallTop}, WallThickness})};
+    return {makeBox(wall, {{-HalfCell, door.Along.Low}, FullHeight, WallThickness}),
+            makeBox(wall, {{door.Along.High, HalfCell}, FullHeight, WallThickness}),
+            makeBox(wall, {door.Along, {door.Up.High, WallTop}, WallThickness})};
 }
 
 // The parts below, above and to both sides of a hole.
 SolidList PlateAround(const Structure& piece, const EdgeBounds& plate, Opening hole, BoxMaker makeBox) {
-    return {makeBox(piece, {plate.Along, {plate.Up.Low, hole.Up.Low}, plate.Across}), makeBox(piece, {plate.Along, {hole.Up.High, plate.Up.High}, plate.Across}), makeBox(piece, {{plate.Along.Low, hole.Along.Low}, hole.Up, plate.Across}), makeBox(piece, {{hole.Along.High, plate.Along.High}, hole.Up, plate.Across})};
+    return {makeBox(piece, {plate.Along, {plate.Up.Low, hole.Up.Low}, plate.Across}),
+            makeBox(piece, {plate.Along, {hole.Up.High, plate.Up.High}, plate.Across}),
+            makeBox(piece, {{plate.Along.Low, hole.Along.Low}, hole.Up, plate.Across}),
+            makeBox(piece, {{hole.Along.High, plate.Along.High}, hole.Up, plate.Across})};
 }
 
 SolidPtr Gable(const Structure& gable) {
@@ -42,7 +47,9 @@ SolidPtr Gable(const Structure& gable) {
     return EdgeLocalPrism(gable, {FullWidth, {GableFoot, GableTop(false, HalfCell)}, WallThickness}, {top});
 }
 
-constexpr EdgeBounds Filling(Opening opening, float halfThickness) { return {opening.Along, opening.Up, Centred(halfThickness)}; }
+constexpr EdgeBounds Filling(Opening opening, float halfThickness) {
+    return {opening.Along, opening.Up, Centred(halfThickness)};
+}
 
 // An open leaf on the far jamb, and its mirror image on the near one.
 SolidList LeafPair(const Structure& door, const EdgeBounds& leaf) {
