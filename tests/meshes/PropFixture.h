@@ -10,15 +10,15 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/Node.h"
 #include "support/MeshChecks.h"
+#include "support/SceneTest.h"
 
 namespace OstrelKethra::Client {
 
-class PropFixture : public ::testing::Test {
+class PropFixture : public Testing::SceneTest {
 protected:
     ~PropFixture() override {
-        Scene::Clear();
         Resources::Reset();
         ArtLibrary::ForgetInstance();
     }
