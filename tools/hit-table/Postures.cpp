@@ -12,6 +12,7 @@ constexpr Vec3 SeatedHips{0.001f, 0.647f, 0.019f};
 // How much of the aim's pitch the chest and the head take.
 constexpr float ChestShare = 0.45f;
 constexpr float HeadShare = 0.85f;
+constexpr float HighestWrist = 0.35f;  // Above the shoulders.
 constexpr float FootSpread = 0.12f;
 constexpr float ToeDipPerLift = 160.0f;  // Degrees per metre that a foot is raised.
 
@@ -102,7 +103,8 @@ Posture OnFoot(HitBase base, HitHold hold, float aimPitch, std::optional<float> 
 
         Vec3 wrist = grip.Wrists[side];
         if (grip.Swings[side]) wrist += {0.0f, gait.ElbowLift, 0.4f * gait.ElbowLift - gait.ArmSwing * cycle.Ahead};
-        posture.Wrists[side] = Pitch(aimPitch * grip.FollowsAim).Rotate(wrist);
+        wrist = Pitch(aimPitch * grip.FollowsAim).Rotate(wrist);
+        posture.Wrists[side] = {wrist.X, Min(wrist.Y, HighestWrist), wrist.Z};
     }
     return posture;
 }

@@ -85,9 +85,10 @@ Result Attach(Inventory& inventory, int slot, ItemId mod) {
     if (fitting && inventory.CountOf(mod) < 1) return Result::NoneInBag;
 
     // The new sight leaves the bag first: its slot may be the room that the old one needs.
+    const Inventory before = inventory;
     if (fitting) inventory.Remove(mod, 1);
     if (!Stow(inventory, gun.Mod)) {
-        Stow(inventory, mod);
+        inventory = before;
         return Result::NoRoom;
     }
     gun.Mod = mod;
