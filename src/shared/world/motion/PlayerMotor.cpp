@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Math.h"
+#include "shared/core/Admin.h"
 #include "shared/world/collision/Aim.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/motion/Swim.h"
@@ -22,8 +23,6 @@ constexpr float FloatingSlack = 0.05f;
 constexpr float SplashDamping = 0.3f;
 constexpr float FastestPlunge = -3.0f;
 
-constexpr float FlySpeed = 9.0f;
-constexpr float FlySprintSpeed = 28.0f;
 constexpr float FlyClimbFactor = 6.0f;
 constexpr float FlyFloor = -20.0f;
 constexpr float FlyCeiling = 400.0f;
@@ -147,7 +146,7 @@ void Fly(MotorState& state, const InputCmd& cmd, float dt) {
     const PlanVec input = MoveInput(cmd);
     const PlanVec forward = ForwardOf(cmd);
     const Vec3 look = Aim::Direction(cmd.Yaw, cmd.Pitch);
-    const float speed = cmd.Sprint ? FlySprintSpeed : FlySpeed;
+    const float speed = cmd.Sprint ? Admin::FlySprintSpeed : Admin::FlySpeed;
     const float lift = (cmd.Jump ? FlyClimbFactor : 0.0f) - (cmd.Crouch ? 1.0f : 0.0f);
 
     const PlanVec wish{input.X * forward.Z + input.Z * look.X, input.Z * look.Z - input.X * forward.X};

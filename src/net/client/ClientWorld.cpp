@@ -1,0 +1,182 @@
+#include "net/client/ClientWorld.h"
+
+#include <utility>
+
+#include "net/client/Session.h"
+#include "net/protocol/toclient/WorldMessages.h"
+#include "shared/world/building/DoorLocks.h"
+#include "shared/world/building/StructureSolids.h"
+#include "shared/world/building/StructureTable.h"
+#include "shared/world/collision/CollisionWorld.h"
+#include "shared/world/monuments/Monuments.h"
+#include "shared/world/nodes/WeakSpot.h"
+#include "shared/world/ruins/Ruins.h"
+#include "shared/world/scenery/Scenery.h"
+#include "shared/world/terrain/HeightField.h"
+
+namespace OstrelKethra::Shared {
+namespace {
+
+struct RetiredWorld {
+    std::unique_ptr<HeightField> Field;
+    std::unique_ptr<CollisionWorld> World;
+    std::unique_ptr<StructureTable> Structures;
+    std::vector<MonumentLayout> Monuments;
+};
+
+bool BecomesAnotherDoor(const Structure& piece, const ToClient::StructureUpdate& update) {
+    return update.Kind != piece.Kind && StructureDefs::IsDoor(update.Kind) && StructureDefs::IsDoor(piece.Kind);
+}
+
+// A gable keeps its flip in its lock byte, and a foundation's grade decides its legs.
+bool ChangesSolids(const Structure& piece, const ToClient::StructureUpdate& update) {
+    const bool flips = piece.Kind == StructureKind::GableWall && update.Lock != piece.Lock;
+    const bool changesLegs = StructureDefs::IsFoundation(piece.Kind) && update.Grade != piece.Grade;
+    return update.Edge != piece.Edge || flips || changesLegs || BecomesAnotherDoor(piece, update);
+}
+
+}  // namespace
+
+ClientWorld::ClientWorld(const Session& session) : _session(session) {}
+
+ClientWorld::~ClientWorld() = default;
+
+const Structure* ClientWorld::FindStructure(int id) const {
+    return Structures ? Structures->Get(id).get() : nullptr;
+}
+
+std::optional<WeakSpotPoint> ClientWorld::WeakSpotOf(int nodeId) const {
+    const auto node = Nodes.find(nodeId);
+    const auto spot = NodeSpots.find(nodeId);
+    if (node == Nodes.end() || spot == NodeSpots.end() || !WeakSpot::Has(node->second.Kind) || !IsNodeAlive(nodeId))
+        return std::nullopt;
+    return WeakSpotPoint{WeakSpot::Position(node->second, {spot->second.Angle, spot->second.Height}),
+                         spot->second.Angle};
+}
+
+float ClientWorld::EditSecondsLeft(const Structure& structure) const {
+    return static_cast<float>(Max(0.0, structure.EditUntil - _session.Clock));
+}
+
+bool ClientWorld::MayPassDoor(const Structure& door) const {
+    return (door.Lock & DoorLocks::HasCode) == 0 || door.Owner == _session.MyId || DoorAuth.contains(door.Id);
+}
+
+// The server builds its world in this very order, and prediction needs the two to match.
+std::shared_ptr<void> ClientWorld::BuildWorld(const ToClient::Welcome& welcome) {
+    auto retired = std::make_shared<RetiredWorld>(
+        RetiredWorld{std::move(Field), std::move(World), std::move(Structures), std::move(Monuments)});
+    DayTime = welcome.DayTime;
+    Field = std::make_unique<HeightField>(welcome.Seed);
+    World = std::make_unique<CollisionWorld>(*Field);
+    Ruins::AddSolids(*Field, *World);
+    Scenery::AddSolids(*Field, *World);
+    Structures = std::make_unique<StructureTable>(*World);
+
+    AddNodes(welcome);
+    for (const ToClient::StructureRecord& record : welcome.Structures)
+        Structures->Add(std::make_shared<Structure>(record.ToStructure(_session.Clock)));
+    ReadMonuments(welcome);
+    return retired;
+}
+
+void ClientWorld::AddNodes(const ToClient::Welcome& welcome) {
+    Nodes.clear();
+    _nodeSolids.clear();
+    _deadNodes.clear();
+    for (const ToClient::NodeEntry& entry : welcome.Nodes) {
+        const NodeSpawn node{entry.Id, entry.Kind, entry.Pos.X, entry.Pos.Y, entry.Pos.Z};
+        if (!Nodes.emplace(node.Id, node).second) continue;
+        const SolidPtr& solid = _nodeSolids[node.Id] = Build::MakeNodeSolid(node);
+        if (entry.Alive) {
+            World->Add(solid);
+        } else {
+            _deadNodes.insert(node.Id);
+        }
+    }
+}
+
+void ClientWorld::ReadMonuments(const ToClient::Welcome& welcome) {
+    Monuments.clear();
+    for (const MonumentPlacement& placement : welcome.Monuments) {
+        Monuments.push_back(Shared::Monuments::Install(placement, static_cast<int>(Monuments.size()), *Field, *World));
+    }
+}
+
+void ClientWorld::SetNode(const ToClient::NodeState& state) {
+    if (!Nodes.contains(state.Id) || IsNodeAlive(state.Id) == state.Alive) return;
+    SolidPtr& solid = _nodeSolids.at(state.Id);
+    if (state.Alive) {
+        _deadNodes.erase(state.Id);
+        if (NodeSpawn& node = Nodes.at(state.Id); node.Layer != 0) {
+            node.Layer = 0;
+            solid = Build::MakeNodeSolid(node);
+        }
+        World->Add(solid);
+    } else {
+        _deadNodes.insert(state.Id);
+        World->Remove(solid);
+    }
+    if (NodeSpots.erase(state.Id) > 0) NodeSpotChanged.Raise(state.Id);
+    NodeChanged.Raise(state.Id, state.Alive);
+}
+
+void ClientWorld::SetNodeLayer(const ToClient::NodeLayer& change) {
+    const auto node = Nodes.find(change.Id);
+    if (node == Nodes.end() || node->second.Layer == change.Layer) return;
+    node->second.Layer = change.Layer;
+
+    SolidPtr& solid = _nodeSolids.at(change.Id);
+    const SolidPtr previous = std::exchange(solid, Build::MakeNodeSolid(node->second));
+    if (IsNodeAlive(change.Id)) {
+        World->Remove(previous);
+        World->Add(solid);
+    }
+    NodeLayerChanged.Raise(change.Id, change.Layer);
+}
+
+void ClientWorld::ReadNodeSpot(const ToClient::NodeSpot& spot) {
+    NodeSpots[spot.Id] = {spot.Seq, spot.Angle, spot.Height};
+    NodeSpotChanged.Raise(spot.Id);
+}
+
+void ClientWorld::ReadStructure(const ToClient::StructureAdd& message) {
+    if (!Structures) return;
+    const auto structure = std::make_shared<Structure>(message.Record.ToStructure(_session.Clock));
+    Structures->Add(structure);
+    StructureAdded.Raise(*structure);
+}
+
+void ClientWorld::ReadStructureUpdate(const ToClient::StructureUpdate& update) {
+    const StructurePtr piece = Structures ? Structures->Get(update.Id) : nullptr;
+    if (!piece) return;
+    const bool changesSolids = ChangesSolids(*piece, update);
+
+    piece->Hp = update.Hp;
+    piece->Lock = update.Lock;
+    piece->EditUntil = _session.Clock + update.EditSecondsLeft;
+    Structures->SetOpen(*piece, update.Open);
+    piece->Grade = update.Grade;
+    if (BecomesAnotherDoor(*piece, update)) piece->Kind = update.Kind;
+    piece->Edge = update.Edge;
+    if (changesSolids) Structures->Refresh(*piece);
+    StructureChanged.Raise(*piece);
+}
+
+void ClientWorld::ReadSackMove(const ToClient::SackMove& move) {
+    const StructurePtr sack = Structures ? Structures->Get(move.Id) : nullptr;
+    if (!sack) return;
+    Structures->MoveLoose(*sack, move.Pos);
+    SackMoved.Raise(*sack, move.Flags);
+}
+
+void ClientWorld::ReadDoorLock(const ToClient::DoorLock& answer) {
+    if (answer.Flags & DoorLocks::FlagAuthorized) {
+        DoorAuth.insert(answer.Door);
+    } else {
+        DoorAuth.erase(answer.Door);
+    }
+    DoorLock.Raise(answer.Door, answer.Flags, answer.LockoutSeconds);
+}
+
+}  // namespace OstrelKethra::Shared

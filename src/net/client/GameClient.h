@@ -1,0 +1,79 @@
+// One connection to a game server, and the hub that every view and screen reads.
+//
+// Each base class is one concern, with its own state, queries and events, and is handed only the concerns that it
+// needs: look there for what the client offers. This class adds the order of a frame and sends each message to the
+// concerns that it touches. Public fields are the client's to write, unless their comment says otherwise; events are
+// raised inside Update. Main thread only.
+#pragma once
+
+#include "net/client/AirdropTracker.h"
+#include "net/client/BuildPrivilege.h"
+#include "net/client/ChatFeed.h"
+#include "net/client/ClientWorld.h"
+#include "net/client/CombatFeed.h"
+#include "net/client/Groups.h"
+#include "net/client/OwnStatus.h"
+#include "net/client/Prediction.h"
+#include "net/client/Requests.h"
+#include "net/client/Session.h"
+#include "net/client/WorldMap.h"
+#include "net/client/remote/RemoteAnimals.h"
+#include "net/client/remote/RemoteBodies.h"
+#include "net/client/vehicles/SeatedPrediction.h"
+#include "net/client/vehicles/VehicleTable.h"
+
+namespace OstrelKethra::Shared {
+
+class GameClient final : public Session,
+                         public OwnStatus,
+                         public ClientWorld,
+                         public Prediction,
+                         public RemoteBodies,
+                         public RemoteAnimals,
+                         public VehicleTable,
+                         public SeatedPrediction,
+                         public CombatFeed,
+                         public AirdropTracker,
+                         public BuildPrivilege,
+                         public Groups,
+                         public WorldMap,
+                         public ChatFeed,
+                         public Requests {
+public:
+    // Over UDP, or over the given transport. Connects nothing yet.
+    GameClient();
+    explicit GameClient(std::unique_ptr<ClientTransport> transport);
+    ~GameClient();
+
+    // The whole work of one frame. Give the frame's input first.
+    void Update(float dt);
+
+    // Handles one packet from the server, as Update does with each that has arrived. A malformed one changes nothing.
+    void OnReceive(Packet packet) override;
+
+    // The welcome has been read and the world is built. Any earlier world dies only after this event.
+    Event<> WorldReady;
+
+    // Is it an animal, its id, the direction's x and z, and the seconds that it stays down.
+    Event<bool, int, float, float, float> KnockedDown;
+
+    // The animal's id, the direction's x and z, and the seconds that it lies, gets up and limps.
+    Event<int, float, float, float, float, float> AnimalKnocked;
+
+private:
+    class Inbox;
+
+    void StepPrediction();
+    void Dispatch(S2C type);
+    void ReadWelcome(const ToClient::Welcome& welcome);
+    void ReadSnapshot(const ToClient::Snapshot& snapshot);
+    void ReadVehicleSnapshot(const ToClient::VehicleSnapshot& snapshot);
+    void ReadDied(const ToClient::Died& message);
+    void ReadRespawned(const ToClient::Respawned& message);
+    void ReadKnockdown(const ToClient::Knockdown& knockdown);
+    void RemoveStructure(int id);
+
+    std::unique_ptr<Inbox> _inbox;
+};
+
+}  // namespace OstrelKethra::Shared

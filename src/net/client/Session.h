@@ -1,0 +1,79 @@
+// The client's connection: the handshake, its failures, the clock that all its times are on, and the gate of every
+// send.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "base/ByteWriter.h"
+#include "net/protocol/Protocol.h"
+#include "net/transport/Transport.h"
+
+namespace OstrelKethra::Shared {
+
+OSTREL_ENUM(ClientState, int, Idle, Connecting, InWorld, Failed);
+
+template <typename Message>
+std::span<const std::uint8_t> Encode(ByteWriter& writer, const Message& message);
+
+class Session : private TransportListener {
+public:
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void Connect(const std::string& host, int port, std::string token, std::string name);
+
+    // Closes the connection for good. The replicated state stays readable.
+    void Dispose();
+
+    // Only the first failure's text is kept.
+    void Fail(std::string message);
+
+    bool InWorld() const { return State == ClientState::InWorld; }
+    double ClientTime() const { return Clock; }
+
+    // The round trip; 0 without a connection.
+    int PingMs() const;
+
+    // Outside the world a message is dropped.
+    template <typename Message>
+    void SendReliable(const Message& message) {
+        SendInWorld(Encode(_writer, message), Delivery::Reliable);
+    }
+    template <typename Message>
+    void SendUnreliable(const Message& message) {
+        SendInWorld(Encode(_writer, message), Delivery::Unreliable);
+    }
+
+    bool IsBot = false;  // The owner's to set, before Connect.
+
+    ClientState State = ClientState::Idle;
+    std::string Error;
+    int MyId = 0;
+    double Clock = 0.0;  // The sum of all frame times.
+
+    // Received payload, type bytes included.
+    std::int64_t BytesIn = 0;
+    std::array<std::int64_t, 256> BytesInByType{};
+
+protected:
+    explicit Session(std::unique_ptr<ClientTransport> transport) : _transport(std::move(transport)) {}
+    ~Session() = default;
+
+    virtual void OnReceive(Packet packet) = 0;
+    void Poll();
+    void Flush();
+
+private:
+    void OnConnected(PeerId peer) override;
+    void OnDisconnected(PeerId peer, DisconnectReason reason) override;
+    void OnReceived(PeerId peer, Packet packet, Delivery delivery) override;
+    void SendInWorld(Packet packet, Delivery delivery);
+
+    std::shared_ptr<ClientTransport> _transport;  // Shared with a poll under way, in case a callback disposes.
+    std::optional<PeerId> _peer;
+    std::string _token, _name;
+    ByteWriter _writer;
+};
+
+}  // namespace OstrelKethra::Shared

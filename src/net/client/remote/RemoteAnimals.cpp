@@ -1,0 +1,95 @@
+#include "net/client/remote/RemoteAnimals.h"
+
+#include "net/client/ClientWorld.h"
+#include "net/client/Session.h"
+#include "net/client/remote/Samples.h"
+#include "net/protocol/toclient/BodyMessages.h"
+#include "shared/combat/animals/AnimalSolids.h"
+#include "shared/combat/hits/AnimalHits.h"
+
+namespace OstrelKethra::Shared {
+
+const RemoteAnimal* RemoteAnimals::FindAnimal(int id) const {
+    const auto found = Animals.find(id);
+    return found == Animals.end() ? nullptr : found->second.get();
+}
+
+std::optional<AnimalRayHit> RemoteAnimals::RaycastAnimal(Vec3 origin, Vec3 direction, float maxDistance,
+                                                         float pad) const {
+    std::optional<AnimalRayHit> nearest;
+    HitRay ray{origin, direction, maxDistance, pad};
+    for (const auto& [id, animal] : Animals) {
+        if (!animal->Visible) continue;
+        const AnimalPose pose = AnimalHits::PoseOf(animal->Dead(), animal->Knocked(), animal->State);
+        const AnimalBody body{animal->Kind, id, animal->Male(), pose, animal->Position(), animal->Yaw};
+        const std::optional<BodyHit> hit = AnimalHits::RayOnGround(_world.Field.get(), body, ray);
+        if (!hit || hit->Distance > ray.Max) continue;
+        nearest = AnimalRayHit{animal.get(), hit->Distance, hit->Part};
+        ray.Max = hit->Distance;
+    }
+    return nearest;
+}
+
+double RemoteAnimals::AnimalViewTime() const {
+    return _animalClock.At(_session.Clock - InterpolationDelay);
+}
+
+void RemoteAnimals::ReadAnimals(const ToClient::Animals& message) {
+    const double now = _session.Clock;
+    _animalClock.Add(now, message.ServerTime);
+    for (const ToClient::AnimalEntry& entry : message.Entries) {
+        RemoteAnimal& animal = GetAnimal(entry.Id, entry.Kind);
+        animal.LastSeen = now;
+        animal.Health = entry.Health;
+        SampleTrack::Append(animal.Samples, {now, entry.Pos, entry.Yaw, entry.State, entry.Flags});
+    }
+}
+
+void RemoteAnimals::UpdateAnimals() {
+    const double now = _session.Clock;
+    for (const auto& [id, animal] : Animals) {
+        if (now - animal->LastSeen >= SampleTrack::HideAfterSeconds) animal->Samples.clear();
+        animal->Visible = !animal->Samples.empty();
+        if (animal->Visible) {
+            ShowAnimal(*animal);
+        } else {
+            DropAnimalSolids(*animal);
+        }
+    }
+    std::erase_if(Animals,
+                  [now](const auto& entry) { return now - entry.second->LastSeen > SampleTrack::ForgetAfterSeconds; });
+}
+
+RemoteAnimal& RemoteAnimals::GetAnimal(int id, AnimalKind kind) {
+    RemoteAnimalPtr& animal = Animals[id];
+    if (animal && animal->Kind == kind) return *animal;
+    if (animal) DropAnimalSolids(*animal);
+    animal = std::make_shared<RemoteAnimal>(RemoteAnimal{.Id = id, .Kind = kind});
+    return *animal;
+}
+
+void RemoteAnimals::ShowAnimal(RemoteAnimal& animal) {
+    const auto bracket = SampleTrack::Advance(animal.Samples, _session.Clock - InterpolationDelay);
+    const Vec3 position = SampleTrack::Blend(bracket.From.Pos, bracket.To.Pos, bracket.Clamped());
+    animal.X = position.X;
+    animal.Y = position.Y;
+    animal.Z = position.Z;
+    animal.Yaw = SampleTrack::BlendYaw(bracket.From.Yaw, bracket.To.Yaw, bracket.Clamped());
+
+    // The server collides with the animal where it is, not where it is drawn.
+    const RemoteAnimal::Sample& newest = animal.Samples.back();
+    animal.State = newest.State;
+    animal.Flags = newest.Flags;
+    if (animal.Dead()) return DropAnimalSolids(animal);
+    if (!animal.Solids.front()) animal.Solids = Shared::Animals::MakeSolids(animal.Kind, animal.Id);
+    Shared::Animals::PlaceSolids(*_world.World, animal.Solids, animal.SolidsIn, animal.Kind, newest.Pos, newest.Yaw);
+    animal.SolidsIn = true;
+}
+
+void RemoteAnimals::DropAnimalSolids(RemoteAnimal& animal) {
+    if (!animal.SolidsIn) return;
+    Shared::Animals::RemoveSolids(*_world.World, animal.Solids);
+    animal.SolidsIn = false;
+}
+
+}  // namespace OstrelKethra::Shared
