@@ -155,7 +155,7 @@ struct Importer {
         return true;
     }
 
-    bool FillBundle(Node* root) const {
+    bool Bundle(Node* root) const {
         const PreparedCopy sample = Prepare(root, false);
         const Bounds bounds = BoundsIn(*root, sample.Renderers);
         sample.Root->DestroyNow();
@@ -203,7 +203,7 @@ Node* SpawnReal(Kind kind, Node* parent, const MaterialPtr& lit, bool shadows) {
     const Importer importer{*model, *SpecOf(kind), lit, shadows};
     const bool isBundle = kind == Kind::Crate;
     Node* root = Node::Create(model->Name() + (isBundle ? " bundle (model)" : " (model)"), parent);
-    if (isBundle ? importer.FillBundle(root) : importer.FillFitted(root)) return root;
+    if (isBundle ? importer.Bundle(root) : importer.FillFitted(root)) return root;
     root->DestroyNow();
     return nullptr;
 }
