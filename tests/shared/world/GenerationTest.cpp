@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+#include "shared/world/SeededRandom.h"
+#include "shared/world/WorldDigest.h"
+#include "shared/world/map/MapBake.h"
+#include "shared/world/nodes/WorldGen.h"
+#include "shared/world/terrain/GroundCover.h"
+#include "support/TestWorlds.h"
+
+namespace OstrelKethra::Shared {
+namespace {
+
+const HeightField& ReferenceField() {
+    static const HeightField field(ReferenceSeed);
+    return field;
+}
+
+TEST(SeededRandom, DrawsTheServersSequence) {
+    for (const int32_t seed : {ReferenceSeed, -ReferenceSeed}) {
+        SeededRandom random(seed);
+        for (const int32_t expected : {143337951, 150666398, 1663795458}) EXPECT_EQ(random.Next(), expected);
+    }
+    EXPECT_EQ(SeededRandom(INT_MIN).Next(), SeededRandom(INT_MAX).Next());
+}
+
+TEST(SeededRandom, EmptyRangesDrawOnceAndBadOnesNotAtAll) {
+    SeededRandom random(ReferenceSeed);
+    EXPECT_THROW(random.NextBelow(-1), std::out_of_range);
+    EXPECT_THROW(random.NextBetween(2, 1), std::out_of_range);
+    EXPECT_EQ(random.NextBelow(0), 0);
+    EXPECT_EQ(random.NextBetween(7, 7), 7);
+    EXPECT_EQ(random.Next(), 1663795458);
+
+    SeededRandom wide(ReferenceSeed);
+    wide.NextBetween(INT_MIN, INT_MAX);
+    EXPECT_EQ(wide.Next(), 1663795458);
+}
+
+TEST(Generation, MakesTheServersIsland) {
+    const HeightField& field = ReferenceField();
+    EXPECT_EQ(std::bit_cast<uint32_t>(field.AtGrid(200, 200)), 0x4104C52Cu);
+    EXPECT_EQ(field.Ponds.size(), 6u);
+    EXPECT_EQ(field.Ruins().size(), 9u);
+    EXPECT_EQ(WorldDigest::OfHeights(field), 0xFA97D8CEA7F4DE0Fu);
+
+    const std::vector<NodeSpawn> nodes = WorldGen::GenerateNodes(field);
+    using enum NodeKind;
+    for (const auto& [kind, count] : {std::pair{Tree, 1477}, {Stone, 159}, {Metal, 66}, {Bush, 295}, {Sulfur, 66}})
+        EXPECT_EQ(std::ranges::count(nodes, kind, &NodeSpawn::Kind), count) << NameOf(kind);
+    EXPECT_EQ(WorldDigest::OfNodes(nodes), 0xDCB3046E3DAD1307u);
+}
+
+TEST(HeightField, IsDefinedForEveryFloat) {
+    const HeightField& field = ReferenceField();
+    for (const float odd : {NaN, Infinity, -Infinity, MaxFloat, -1e20f}) {
+        EXPECT_TRUE(std::isfinite(field.Sample(odd, 0.0f)));
+        EXPECT_TRUE(std::isfinite(field.Gradient(0.0f, odd).Z));
+        EXPECT_TRUE(std::isfinite(field.Range(-odd, 0.0f, odd, 1.0f).Max));
+    }
+    EXPECT_EQ(field.Sample(1e9f, 1e9f), field.Sample(400.0f, 400.0f));
+}
+
+TEST(HeightField, RangeBoundsADenseSampling) {
+    const HeightField& field = ReferenceField();
+    const HeightRange range = field.Range(10.3f, -20.7f, 17.3f, -13.7f);
+    HeightRange seen{MaxFloat, -MaxFloat};
+    for (float east = 0; east <= 140; ++east) {
+        for (float north = 0; north <= 140; ++north) {
+            const float height = field.Sample(10.3f + east * 0.05f, -20.7f + north * 0.05f);
+            seen = {Min(seen.Min, height), Max(seen.Max, height)};
+        }
+    }
+    EXPECT_NEAR(range.Min, seen.Min, 1e-3f);
+    EXPECT_NEAR(range.Max, seen.Max, 1e-3f);
+}
+
+TEST(HeightField, FlattensARectangleAndBlendsAroundIt) {
+    BareWorld ground(10.0f);
+    ground.Field.Flatten(-4, -4, 4, 4, 2.0f, 8.0f);
+    EXPECT_EQ(ground.Field.Sample(3, -3), 2.0f);
+    EXPECT_EQ(ground.Field.Sample(8, 0), 6.0f);
+    EXPECT_EQ(ground.Field.Sample(12, 0), 10.0f);
+    EXPECT_TRUE(ground.Field.InFlatZone(7, 0, 3));
+    EXPECT_FALSE(ground.Field.InFlatZone(7.1f, 0, 3));
+
+    const GroundCover cover(ground.Field, {});
+    EXPECT_EQ(GroundCover::Sample(cover.Dirt, 6, 0), 1.0f);
+    EXPECT_EQ(cover.SampleGrass(6, 0), 0.0f);
+}
+
+TEST(FreshWater, TellsPondsFromTheSea) {
+    const HeightField& field = ReferenceField();
+    const Pond& pond = field.Ponds[0];
+    const Vec3 down = -Vec3::Up;
+
+    const auto fresh = FreshWater::RayHit(field, {pond.X, pond.Level + 2, pond.Z}, down, 3);
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->Fresh);
+    EXPECT_NEAR(fresh->Distance, 2.0f, 1e-4f);
+    EXPECT_FALSE(FreshWater::RayHit(field, {pond.X, pond.Level + 2, pond.Z}, down, 1.9f));
+    EXPECT_FALSE(FreshWater::RayHit(field, {pond.X, pond.Level - 0.5f, pond.Z}, down, 100));
+    EXPECT_FALSE(FreshWater::RayHit(field, {390, 2, 390}, down, 3).value().Fresh);
+
+    EXPECT_TRUE(FreshWater::FeetInFresh(field, pond.X, pond.Level, pond.Z));
+    EXPECT_FALSE(FreshWater::FeetInFresh(field, pond.X, pond.Level + 0.1f, pond.Z));
+    EXPECT_FALSE(FreshWater::FeetInFresh(field, 390, -1, 390));
+}
+
+TEST(Ruins, BuildTheReferenceLayouts) {
+    Ruin shack{.X = 123.456f, .Y = 17.25f, .Z = -88.125f, .Rot = 1, .Pieces = {}, .Loot = {}, .Added = {}};
+    Ruin yard = shack;
+    Ruins::Build(shack, 16.5f);
+    EXPECT_FLOAT_EQ(shack.Pieces[0].Y, 16.675f);
+    EXPECT_FLOAT_EQ(shack.Pieces[0].SY, 1.15f);
+    EXPECT_FLOAT_EQ(shack.Pieces[1].X, 125.696f);
+    EXPECT_EQ(shack.Pieces[1].SZ, 0.119999886f);
+    EXPECT_FLOAT_EQ(shack.Loot[0].X, 125.206f);
+    EXPECT_FLOAT_EQ(shack.Loot[0].Z, -86.925f);
+    EXPECT_EQ(shack.Loot[0].Facing, 3);
+
+    const std::vector<SolidPtr> solids = Ruins::Solids(shack);
+    EXPECT_FALSE(solids[0]->LowStep);
+    EXPECT_TRUE(solids[1]->LowStep);
+    EXPECT_NEAR(solids[1]->Z1 - solids[1]->Z0, 4.4f, 1e-4f);
+
+    yard.Layout = 1;
+    yard.Rot = 3;
+    Ruins::Build(yard, 16.5f);
+    EXPECT_EQ(yard.Pieces.size(), 147u);
+    EXPECT_EQ(yard.Loot.size(), 7u);
+}
+
+TEST(Scenery, HasEveryKindAndKeepsClearOfRuinsAndPonds) {
+    const HeightField& field = ReferenceField();
+    for (const SceneryKind kind : EnumValues<SceneryKind>())
+        EXPECT_GT(std::ranges::count(field.Scenery(), kind, &SceneryProp::Kind), 0) << NameOf(kind);
+    for (const SceneryProp& prop : field.Scenery()) {
+        ASSERT_FALSE(Ruins::Covers(field.Ruins(), prop.X, prop.Z, 1.5f));
+        ASSERT_LT(FreshWater::PondAt(field.Ponds, prop.X, prop.Z, 1.05f), 0);
+        ASSERT_EQ(Scenery::Solids(prop).size(), prop.Solid() ? 1u : 0u);
+    }
+}
+
+TEST(Scenery, FitsADomeToARoundBoulderAndARidgeToALongOne) {
+    SceneryProp boulder;
+    boulder.Kind = SceneryKind::Boulder;
+    boulder.Model = 3;
+    EXPECT_EQ(Scenery::Solids(boulder)[0]->HalfLen, 0.0f);
+
+    boulder.Model = 1;  // Long in z, and so in x after a quarter turn.
+    boulder.Yaw = 90.0f;
+    const SolidPtr ridge = Scenery::Solids(boulder)[0];
+    EXPECT_NEAR(ridge->AxisX, 1.0f, 1e-6f);
+    EXPECT_NEAR(ridge->X1 - ridge->X0, 2 * 1.6808f, 1e-4f);
+    EXPECT_EQ(ridge->Tag, static_cast<uint8_t>(PropMat::Rock));
+}
+
+TEST(MapBake, PaintsWaterLandContoursAndMonuments) {
+    const BareWorld ground([](float, float z) { return z * 0.1f; });
+    const MonumentLayout monuments[] = {Monuments::Build({MonumentKind::Warehouse, 340, 30, 340})};
+    constexpr int Size = 800;  // A pixel to the metre.
+    const std::vector<uint8_t> pixels = MapBake::Render(ground.Field, {}, monuments, Size);
+    const auto at = [&](int x, int z) {
+        const uint8_t* pixel = &pixels.at(static_cast<size_t>((z + 400) * Size + x + 400) * 4);
+        return std::array<int, 4>{pixel[0], pixel[1], pixel[2], pixel[3]};
+    };
+    EXPECT_EQ(at(-390, -390), (std::array{28, 64, 97, 255}));
+    EXPECT_GT(at(-390, -1)[0], at(-390, -5)[0] + 40) << "surf";
+    EXPECT_GT(at(-390, 50)[1], at(-390, 50)[2]) << "grass";
+    EXPECT_NEAR(at(-390, 100)[1], at(-390, 102)[1] * 0.88, 1.5) << "contour";
+    EXPECT_EQ(at(340, 355), (std::array{92, 94, 102, 255})) << "the hall's roof";
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Shared
