@@ -1,8 +1,13 @@
 #include "platform/audio/MixerChannel.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace OstrelKethra::Platform {
+
+// Two stereo frames in one SIMD register: left, right, left, right.
+constexpr std::size_t LaneCount = 4;
+using Lanes = float __attribute__((vector_size(LaneCount * sizeof(float))));
 
 Playhead& MixerChannel::TakeOneShot() {
     const auto oneShots = std::span(_playheads).subspan(1);
@@ -38,20 +43,25 @@ void MixerChannel::Skip(int frames) {
 
 void MixerChannel::AddWithGains(std::span<float> output, std::span<const float> sound) const {
     const auto frames = static_cast<float>(output.size() / AudioOutputChannels);
-    const float leftStep = (Mix.LeftGain - _applied.LeftGain) / frames;
-    const float rightStep = (Mix.RightGain - _applied.RightGain) / frames;
     const float crossFeed = Mix.MonoShare * 0.5f;
-    float leftGain = _applied.LeftGain;
-    float rightGain = _applied.RightGain;
-    for (std::size_t i = 0; i < output.size(); i += AudioOutputChannels) {
-        const float left = sound[i];
-        const float right = sound[i + 1];
-        const float towardsRight = (right - left) * crossFeed;
-        output[i] += (left + towardsRight) * leftGain;
-        output[i + 1] += (right - towardsRight) * rightGain;
-        leftGain += leftStep;
-        rightGain += rightStep;
-    }
+    Lanes gains{_applied.LeftGain, _applied.RightGain};
+    Lanes step = (Lanes{Mix.LeftGain, Mix.RightGain} - gains) / frames;
+    gains = Lanes{gains[0], gains[1], gains[0] + step[0], gains[1] + step[1]};
+    step = Lanes{step[0], step[1], step[0], step[1]} * 2.0f;
+
+    const auto addFrames = [&](std::size_t at, std::size_t bytes) {
+        Lanes input{};
+        Lanes sum{};
+        std::memcpy(&input, &sound[at], bytes);
+        std::memcpy(&sum, &output[at], bytes);
+        const Lanes otherSide{input[1], input[0], input[3], input[2]};
+        sum += (input + (otherSide - input) * crossFeed) * gains;
+        std::memcpy(&output[at], &sum, bytes);
+        gains += step;
+    };
+    std::size_t at = 0;
+    for (; at + LaneCount <= output.size(); at += LaneCount) addFrames(at, sizeof(Lanes));
+    if (at < output.size()) addFrames(at, sizeof(Lanes) / 2);
 }
 
 }  // namespace OstrelKethra::Platform

@@ -3,6 +3,26 @@
 #include "platform/math/Scalar.h"
 
 namespace OstrelKethra::Platform {
+namespace {
+
+constexpr int FractionBits = 32;
+constexpr double OneFrame = 1ull << FractionBits;
+
+constexpr std::uint64_t StartOfFrame(int frame) {
+    return static_cast<std::uint64_t>(frame) << FractionBits;
+}
+
+// Adds one stereo frame that lies between two of the clip's.
+template <int Channels>
+void AddFrame(float* out, const float* from, const float* to, std::uint64_t position, float gain) {
+    const float between = static_cast<float>(static_cast<std::uint32_t>(position)) * static_cast<float>(1.0 / OneFrame);
+    const float left = LerpUnclamped(from[0], to[0], between) * gain;
+    const float right = LerpUnclamped(from[Channels - 1], to[Channels - 1], between) * gain;
+    out[0] += left;
+    out[1] += right;
+}
+
+}  // namespace
 
 void Playhead::Start(AudioClipPtr clip, float offsetSeconds, float delaySeconds, float gain) {
     _clip = std::move(clip);
@@ -15,11 +35,12 @@ void Playhead::Start(AudioClipPtr clip, float offsetSeconds, float delaySeconds,
 }
 
 void Playhead::Seek(float seconds) {
-    if (_playing) _frame = Clamp(RoundToInt(seconds * static_cast<float>(_samples->Rate)), 0, _frameCount - 1);
+    if (_playing)
+        _position = StartOfFrame(Clamp(RoundToInt(seconds * static_cast<float>(_samples->Rate)), 0, _frameCount - 1));
 }
 
 float Playhead::Seconds() const {
-    return _playing ? static_cast<float>(_frame / _samples->Rate) : 0.0f;
+    return _playing ? static_cast<float>(static_cast<double>(_position) / OneFrame / _samples->Rate) : 0.0f;
 }
 
 int Playhead::Wait(int frames) {
@@ -28,35 +49,37 @@ int Playhead::Wait(int frames) {
     return waited;
 }
 
-double Playhead::Step(float pitch) const {
-    return static_cast<double>(pitch) * _samples->Rate / AudioOutputRate;
+Playhead::Position Playhead::Step(float pitch) const {
+    return static_cast<Position>(static_cast<double>(pitch) * _samples->Rate / AudioOutputRate * OneFrame);
 }
 
 bool Playhead::WrapAtEnd() {
-    if (_frame < _frameCount) return true;
-    _frame = std::fmod(_frame, _frameCount);
+    if (_position < StartOfFrame(_frameCount)) return true;
+    _position %= StartOfFrame(_frameCount);
     _playing = Loop;
     return _playing;
 }
 
 template <int Channels>
-void Playhead::Resample(std::span<float> block, double step) {
-    const float* values = _samples->Values.data();
+void Playhead::Resample(std::span<float> block, Position step) {
+    const float* firstFrame = _samples->Values.data();
+    const float* lastFrame = firstFrame + (_frameCount - 1) * Channels;
+    const Position lastFrameStart = StartOfFrame(_frameCount - 1);
     const float gain = _gain;
-    const int lastFrame = _frameCount - 1;
-    const int afterLast = Loop ? 0 : lastFrame;
-    for (std::size_t out = 0; out < block.size(); out += AudioOutputChannels) {
-        const int frame = static_cast<int>(_frame);
-        const float between = static_cast<float>(_frame - frame);
-        const float* from = values + frame * Channels;
-        const float* to = values + (frame < lastFrame ? frame + 1 : afterLast) * Channels;
-        const float left = LerpUnclamped(from[0], to[0], between) * gain;
-        const float right = LerpUnclamped(from[Channels - 1], to[Channels - 1], between) * gain;
-        block[out] += left;
-        block[out + 1] += right;
-        _frame += step;
-        if (!WrapAtEnd()) return;
-    }
+    float* out = block.data();
+    const float* end = out + block.size();
+    do {
+        // The last frame has no successor in memory, so it gets a loop of its own and the hot one needs no test for it.
+        Position position = _position;
+        for (; out < end && position < lastFrameStart; out += AudioOutputChannels, position += step) {
+            const float* frame = firstFrame + (position >> FractionBits) * Channels;
+            AddFrame<Channels>(out, frame, frame + Channels, position, gain);
+        }
+        for (; out < end && position < StartOfFrame(_frameCount); out += AudioOutputChannels, position += step) {
+            AddFrame<Channels>(out, lastFrame, Loop ? firstFrame : lastFrame, position, gain);
+        }
+        _position = position;
+    } while (WrapAtEnd() && out < end);
 }
 
 void Playhead::AddTo(std::span<float> block, float pitch) {
@@ -72,7 +95,7 @@ void Playhead::AddTo(std::span<float> block, float pitch) {
 
 void Playhead::Skip(int frames, float pitch) {
     if (!_playing) return;
-    _frame += (frames - Wait(frames)) * Step(pitch);
+    _position += static_cast<Position>(frames - Wait(frames)) * Step(pitch);
     WrapAtEnd();
 }
 

@@ -1,6 +1,7 @@
 // A position in a clip, moving at a pitch. Internal to the mixer.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "platform/audio/AudioClip.h"
@@ -24,17 +25,20 @@ public:
     void Skip(int frames, float pitch);
 
 private:
+    // In frames of the clip, as 32.32 fixed point.
+    using Position = std::uint64_t;
+
     // Spends the start delay, and returns how many of the frames it took.
     int Wait(int frames);
-    double Step(float pitch) const;
+    Position Step(float pitch) const;
     // Loops or stops at the end of the clip; true while there is more to play.
     bool WrapAtEnd();
     template <int Channels>
-    void Resample(std::span<float> block, double step);
+    void Resample(std::span<float> block, Position step);
 
     AudioClipPtr _clip;
     const AudioSamples* _samples = nullptr;
-    double _frame = 0.0;
+    Position _position = 0;
     int _frameCount = 0;
     int _delayFrames = 0;
     float _gain = 1.0f;

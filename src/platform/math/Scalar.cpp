@@ -21,7 +21,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     const float offset = Clamp(current - target, -reach, reach);
     const float drift = (velocity + frequency * offset) * dt;
     const float next = current - offset + (offset + drift) * decay;
-    const bool overshot = (target > current) == (next > target);
+    const bool overshot = (target - current) * (next - target) >= 0.0f;
     velocity = overshot ? 0.0f : (velocity - frequency * drift) * decay;
     return overshot ? target : next;
 }

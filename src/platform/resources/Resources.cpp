@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/Log.h"
+#include "platform/render/Shader.h"
 #include "platform/resources/AssetFormats.h"
 
 namespace OstrelKethra::Platform::Resources {
@@ -89,6 +90,7 @@ void Detail::Register(TypeKey type, std::string name, std::function<Resource()> 
 }
 
 Resource Detail::Load(TypeKey type, std::string_view name) {
+    if (type == KeyOf<Shader>) return Shader::Find(name);
     ByName<Resource>& loaded = TheStore().Loaded[type];
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     loaded.emplace(name, nullptr);  // A generator that asks for itself gets null instead of recursing.

@@ -9,7 +9,7 @@
 //     model       .glb, .gltf      RegisterModel
 //     any other   none             Register<ArtLibrary>("ArtLibrary", ...)
 //
-// Shaders are found with `Shader::Find`.
+// Shaders keep a list of their own: `Load<Shader>` is `Shader::Find`.
 #pragma once
 
 #include <functional>

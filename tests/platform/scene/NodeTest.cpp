@@ -1,0 +1,115 @@
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Scene.h"
+#include "support/LogCapture.h"
+#include "support/MathChecks.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+using Testing::Near;
+using Nodes = Testing::SceneTest;
+
+struct Pointer : Component {
+    Handle<Node> Inside;
+    Handle<Node> Outside;
+
+    Component* CloneOnto(Node& node) const override { return node.AddComponent<Pointer>(*this); }
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(Inside);
+        map.Remap(Outside);
+    }
+};
+
+TEST_F(Nodes, AWriteShowsInDescendantsAtOnce) {
+    Node* root = Node::Create("Root");
+    Node* tip = Node::Create("Tip", Node::Create("Middle", root, Vector3::Up), Vector3::Forward);
+    tip->ClearChanged();
+    EXPECT_FALSE(tip->HasChanged());
+
+    root->SetLocalPose({5, 0, 0}, Quaternion::FromYaw(90));
+    root->SetLocalScale(2.0f);
+    EXPECT_TRUE(tip->HasChanged());
+    EXPECT_TRUE(Near(tip->Position(), {7, 2, 0}));
+    EXPECT_TRUE(Near(tip->InverseTransformPoint({9, 2, 0}), Vector3::Forward));
+}
+
+TEST_F(Nodes, AMirroredParentMirrorsItsChildrensRotations) {
+    Node* mirror = Node::Create("Mirror", nullptr, {}, Quaternion::FromYaw(10), {-1, 1, 1});
+    Node* child = Node::Create("Child", mirror, {}, Quaternion::FromYaw(30));
+    EXPECT_TRUE(child->IsMirrored());
+    EXPECT_TRUE(Near(child->Forward(), child->TransformVector(Vector3::Forward)));
+    EXPECT_TRUE(Near(child->LossyScale(), {-1, 1, 1}));
+
+    child->SetRotation(Quaternion::Euler(20, 50, 70));
+    EXPECT_TRUE(Near(child->Rotation(), Quaternion::Euler(20, 50, 70)));
+}
+
+TEST_F(Nodes, ReparentingKeepsWhatIsAskedAndRefusesLoops) {
+    Node* parent = Node::Create("Parent", nullptr, {1, 2, 3}, Quaternion::Euler(30, 40, 0), Vector3::Uniform(4));
+    Node* child = Node::Create("Child", nullptr, {9, 0, 0});
+    child->SetParent(parent, Keep::World);
+    EXPECT_TRUE(Near(child->TransformPoint(Vector3::One), {10, 1, 1}));
+
+    const Testing::LogCapture log;
+    parent->SetParent(child);
+    EXPECT_EQ(parent->Parent(), nullptr);
+    EXPECT_EQ(log.Lines.size(), 1u);
+
+    parent->SetLocalScale(0.0f);
+    child->SetPosition(Vector3::One);
+    EXPECT_TRUE(child->LocalPosition().IsFinite());
+}
+
+TEST_F(Nodes, SearchesReachInactiveNodes) {
+    Node* root = Node::Create("Root");
+    Node::Create("Armour", root);
+    Node* hand = Node::Create("Hand", Node::Create("Arm", root));
+    hand->AddComponent<Pointer>();
+    hand->Parent()->SetActive(false);
+
+    EXPECT_EQ(root->Find("Arm/Hand"), hand);
+    EXPECT_EQ(root->Find("Hand"), nullptr);
+    EXPECT_EQ(root->FindDeep("Hand"), hand);
+    EXPECT_FALSE(hand->ActiveInHierarchy());
+    EXPECT_EQ(root->GetComponentsInChildren<Pointer>().size(), 1u);
+    EXPECT_EQ(root->GetComponentInChildren<Pointer>(Inactive::Skip), nullptr);
+}
+
+TEST_F(Nodes, ClonesPointIntoThemselvesAndTemplatesOutliveTheScene) {
+    const Owned<Node> model(Node::CreateTemplate("Model"));
+    auto* pointer = model->AddComponent<Pointer>();
+    pointer->Inside = Node::Create("Bone", model);
+    pointer->Outside = Node::Create("Elsewhere");
+
+    const Handle<Node> copy = model->Clone();
+    const auto* copied = copy->GetComponent<Pointer>();
+    EXPECT_TRUE(copied->IsActiveAndEnabled());
+    EXPECT_EQ(copied->Inside, copy->Find("Bone"));
+    EXPECT_EQ(copied->Outside, pointer->Outside);
+
+    Scene::Clear();
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(model);
+}
+
+TEST_F(Nodes, HandlesExpireWhenTheirTargetGoesAndNeverRevive) {
+    const Handle<Node> timed = Node::Create("Timed");
+    const Handle<Node> doomed = Node::Create("Doomed");
+    const Handle<Pointer> below = Node::Create("Child", doomed)->AddComponent<Pointer>();
+    timed->DestroyAfter(0.3f);
+    doomed->Destroy();
+    doomed->Destroy();
+    EXPECT_TRUE(below);
+
+    Scene::Step(0.2f);
+    for (int i = 0; i < 8; ++i) Node::Create("Newcomer");
+    EXPECT_FALSE(doomed);
+    EXPECT_FALSE(below);
+    EXPECT_TRUE(timed);
+    Scene::Step(0.2f);
+    EXPECT_FALSE(timed);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Platform
