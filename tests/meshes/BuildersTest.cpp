@@ -48,6 +48,14 @@ TEST(MeshBuilder, TheFaceRuleWinsOverTheColourRuleWhichWinsOverTheSlot) {
     EXPECT_EQ(triangles, (std::vector{0, 12, 24, 0, 6, 6}));
 }
 
+TEST(MeshBuilder, ColoursReachTheShaderAsLinearLightEvenAfterMerging) {
+    const MeshData box = MeshBuilder().Box({}, Vector3::One, {128, 128, 128}).Data();
+    const CombinePart parts[] = {{&box}};
+    EXPECT_EQ(box.Colors32[0], Color32(128, 128, 128));
+    EXPECT_NEAR(box.ColorAt(0).R, 0.216f, 0.001f);
+    EXPECT_EQ(CombineMeshes(parts).ColorAt(0), box.ColorAt(0));
+}
+
 TEST(MeshBuilder, MapsTextures) {
     EXPECT_EQ(MeshBuilder::Project({1, 2, 3}, {1, 1, 0}), Vector2(1, 3));
     EXPECT_EQ(MeshBuilder::Project({1, 2, 3}, {1, 0, 1}), Vector2(3, 2));

@@ -9,7 +9,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
-#include "shared/loot/Loot.h"
 #include "shared/world/building/FoundationLegs.h"
 #include "shared/world/building/StructureDefs.h"
 #include "shared/world/wrecks/Wrecks.h"
@@ -61,8 +60,10 @@ TEST_F(MeshSheets, DoorsDeployablesAndNodes) {
     for (const Kind kind : EnumValues<Kind>()) {
         const MeshPtr mesh = Models::Structure(kind, BuildGrade::Wood);
         if (!StructureDefs::IsGraded(kind) && mesh->Name != "none") Add(mesh);
-        if (Loot::IsWorldLoot(kind) || Loot::IsDecor(kind)) Add(LootModels::Make(kind));
     }
+    for (const Kind kind : {Kind::MilitaryCrate, Kind::Recycler, Kind::FuelBarrel, Kind::ScrapDrum, Kind::FoodCrate,
+                            Kind::Pallet, Kind::TireStack, Kind::ScrapSheets})
+        Add(LootModels::Make(kind));
     for (const NodeKind kind : EnumValues<NodeKind>()) Add(Models::Node(kind, 0));
     for (const MeshPtr& mesh : {Models::Oven(Kind::Campfire, true), Models::CampfireLogs(), Models::Flame(),
                                 Models::Stump(), Models::Berries(0), Models::Rubble(false), Models::PlayerBody()})

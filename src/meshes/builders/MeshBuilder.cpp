@@ -61,6 +61,7 @@ Vector3 OnRing(int index, int count, float radius, float y) {
 
 MeshBuilder::MeshBuilder() {
     _data.SubMeshes.resize(1);
+    _data.SrgbColors = true;
 }
 
 Vector2 MeshBuilder::Project(Vector3 point, Vector3 normal) {

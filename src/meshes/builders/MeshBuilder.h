@@ -1,5 +1,6 @@
 // Collects flat-shaded, vertex-coloured triangles into a mesh with one submesh per material slot. Triangles share no
-// vertices, and (a, b, c) is seen from the side of cross(b - a, c - a).
+// vertices, and (a, b, c) is seen from the side of cross(b - a, c - a). Colours are sRGB; the finished mesh makes them
+// linear by itself, so never convert them again.
 #pragma once
 
 #include <functional>

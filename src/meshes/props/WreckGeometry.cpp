@@ -12,6 +12,7 @@ constexpr int MissingTireVariant = 1;
 constexpr int BrokenSeatVariant = 2;
 constexpr float AxleZ = 1.35f;
 constexpr float AxleY = 0.24f;
+constexpr float HubProud = 0.004f;  // Flush with the tyre's wall, the hub would flicker through it.
 
 // A box by its bounds. Rows that are drawn on both sides give those of the right side.
 struct Slab {
@@ -87,7 +88,7 @@ void WheelCyl(MeshBuilder& builder, Vector3 center, float halfWidth, float radiu
 
 void AddWheel(MeshBuilder& builder, float side, float z, bool hasTire) {
     if (hasTire) WheelCyl(builder, {0.78f * side, AxleY, z}, 0.11f, 0.31f, 12, 0, Dark);
-    WheelCyl(builder, {0.8f * side, AxleY, z}, 0.09f, hasTire ? 0.17f : 0.2f, 10, 0, hasTire ? Bare : Rust);
+    WheelCyl(builder, {0.8f * side, AxleY, z}, 0.09f + HubProud, hasTire ? 0.17f : 0.2f, 10, 0, hasTire ? Bare : Rust);
 }
 
 void AddPillars(MeshBuilder& builder, float side) {

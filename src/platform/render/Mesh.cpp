@@ -26,6 +26,7 @@ public:
             _normals |= !part.Source->Normals.empty();
             _tangents |= !part.Source->Tangents.empty();
             _floatColors |= !part.Source->Colors.empty();
+            _floatColors |= part.Source->SrgbColors;  // Bytes are too coarse for dark linear colours.
             _byteColors |= !part.Source->Colors32.empty();
             _uv0 |= !part.Source->Uv0.empty();
             _uv3 |= !part.Source->Uv3.empty();

@@ -39,7 +39,9 @@ std::vector<int> MeshData::Triangles() const {
 
 Color MeshData::ColorAt(int vertex) const {
     if (!Colors.empty()) return Colors[vertex];
-    return Colors32.empty() ? Color::White : Color(Colors32[vertex]);
+    if (Colors32.empty()) return Color::White;
+    const Color stored = Colors32[vertex];
+    return SrgbColors ? stored.Linear() : stored;
 }
 
 int MeshData::FindBlendShape(std::string_view name) const {

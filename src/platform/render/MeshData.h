@@ -43,7 +43,7 @@ struct MeshData {
     std::vector<Vector3> Positions;
     std::vector<Vector3> Normals;
     std::vector<Vector4> Tangents;  // W is the sign of the bitangent.
-    std::vector<Color> Colors;      // Fill this or Colors32. Shaders get either as it is, with no gamma conversion.
+    std::vector<Color> Colors;      // Fill this or Colors32. Shaders get either as it is, but see SrgbColors.
     std::vector<Color32> Colors32;
     std::vector<Vector2> Uv0;
     std::vector<Vector4> Uv3;
@@ -51,13 +51,14 @@ struct MeshData {
     std::vector<SubMesh> SubMeshes;
     std::vector<Matrix4> BindPoses;  // Per bone: from mesh space to the bone's space.
     std::vector<BlendShape> BlendShapes;
+    bool SrgbColors = false;  // Colors32 holds paint as the eye sees it, which is made linear for the shaders.
 
     int VertexCount() const { return static_cast<int>(Positions.size()); }
     int SubMeshCount() const { return static_cast<int>(SubMeshes.size()); }
     int TriangleCount() const;
     std::vector<int> Triangles() const;  // The indices of all triangle submeshes, one after another.
     bool HasColors() const { return !Colors.empty() || !Colors32.empty(); }
-    Color ColorAt(int vertex) const;                  // From whichever stream is filled; white without one.
+    Color ColorAt(int vertex) const;                  // As shaders get it; white without a colour stream.
     int FindBlendShape(std::string_view name) const;  // -1 when there is none.
     Bounds ComputeBounds() const;
 

@@ -94,12 +94,15 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {
     static SkinStreams skin;
     skin.Fill(data);
+    std::vector<Color> decoded(data.SrgbColors ? data.Colors32.size() : 0);
+    for (int vertex = 0; vertex < std::ssize(decoded); ++vertex) decoded[vertex] = data.ColorAt(vertex);
+    const std::vector<Color>& floatColors = decoded.empty() ? data.Colors : decoded;
     const Stream streams[] = {
         StreamOf(Position, data.Positions),
         StreamOf(Normal, data.Normals),
         StreamOf(Tangent, data.Tangents),
-        data.Colors.empty() ? StreamOf(VertexColor, data.Colors32, GL_UNSIGNED_BYTE, true)
-                            : StreamOf(VertexColor, data.Colors),
+        floatColors.empty() ? StreamOf(VertexColor, data.Colors32, GL_UNSIGNED_BYTE, true)
+                            : StreamOf(VertexColor, floatColors),
         StreamOf(Uv0, data.Uv0),
         StreamOf(Uv3, data.Uv3),
         StreamOf(Bones, skin.Bones, GL_UNSIGNED_BYTE),
