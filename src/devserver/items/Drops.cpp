@@ -1,0 +1,127 @@
+#include "devserver/items/Drops.h"
+
+#include "shared/core/Durability.h"
+#include "shared/core/Graves.h"
+#include "shared/core/ItemSacks.h"
+#include "shared/loot/Loot.h"
+#include "shared/world/building/Build.h"
+
+namespace OstrelKethra::DevServer {
+namespace {
+
+constexpr float TossDistance = 1.1f;
+constexpr float KickReach = 0.4f, KickDistance = 0.3f;
+constexpr std::uint8_t SackBumpedAndResting = 3;
+
+}  // namespace
+
+Drops::Drops(Realm& realm, Estate& estate) : _realm(realm), _estate(estate) {
+    _onRemoved = estate.Removed.Subscribe([this](const Structure& gone, const Inventory& contents) {
+        if (gone.Owner != 0 && !Loot::IsDropBag(gone.Kind)) Spill(gone.Position(), contents.Slots);
+    });
+}
+
+void Drops::Give(Player& player, ItemStack stack) {
+    if (stack.IsEmpty()) return;
+    stack.Count = player.Pack.AddStack(stack);
+    if (stack.IsEmpty()) return;
+    _realm.Out.Toast(player, "Нет места в инвентаре");
+    Toss(player, stack);
+}
+
+void Drops::Gain(Player& player, const ItemStack& stack, bool bonus) {
+    if (stack.IsEmpty()) return;
+    Give(player, stack);
+    _realm.Out.Send(player, ToClient::Gained{.Item = stack.Item, .Count = stack.Count, .Bonus = bonus});
+}
+
+void Drops::Refund(Player& player, CostList costs) {
+    for (const ItemCost& cost : costs) Give(player, {cost.Item, cost.Count});
+}
+
+bool Drops::Charge(Player& player, CostList costs) {
+    if (!player.Pack.Has(costs)) {
+        _realm.Out.Toast(player, "Не хватает ресурсов: " + Items::CostText(costs));
+        return false;
+    }
+    player.Pack.Remove(costs);
+    return true;
+}
+
+void Drops::WearHeld(Player& player) {
+    const ItemId item = player.Held();
+    if (Durability::Use(&player.Pack, player.Slot, 1)) _realm.Out.Toast(player, Durability::BrokeText(item));
+}
+
+Structure& Drops::PlaceSack(Vec3 point, std::span<const ItemStack> stacks) {
+    Structure& sack = _estate.Place(StructureKind::ItemSack, _realm.Land.Below(point));
+    std::ranges::copy(stacks, _estate.Contents(sack.Id)->Slots.begin());
+    _estate.ExpireIn(sack, ItemSacks::Lifetime);
+    return sack;
+}
+
+void Drops::Spill(Vec3 centre, std::span<const ItemStack> stacks) {
+    std::vector<ItemStack> split;
+    for (ItemStack rest : stacks) {
+        while (!rest.IsEmpty()) {
+            ItemStack& stack = split.emplace_back(rest);
+            stack.Count = rest.Take(Items::Get(rest.Item).Stack);
+        }
+    }
+    const int count = (static_cast<int>(split.size()) + ItemSacks::Slots - 1) / ItemSacks::Slots;
+    const int seed = _realm.Random.Next();
+    for (int index = 0; index < count; ++index) {
+        const PlanVec spot =
+            count == 1 ? PlanVec{centre.X, centre.Z} : ItemSacks::Spill({centre.X, centre.Z}, index, count, seed);
+        const auto rest = std::span(split).subspan(index * ItemSacks::Slots);
+        PlaceSack({spot.X, centre.Y, spot.Z}, rest.first(Min<std::size_t>(rest.size(), ItemSacks::Slots)));
+    }
+}
+
+void Drops::Toss(const Player& player, const ItemStack& stack) {
+    const Vec3 ahead = Aim::Direction(player.Yaw, 0.0f) * TossDistance;
+    const bool walled = _realm.Land.Collision.SegmentBlocked(player.Chest(), player.Chest() + ahead, 0.0f);
+    Spill(walled ? player.Feet() : player.Feet() + ahead, {&stack, 1});
+}
+
+void Drops::Bury(Player& player) {
+    Inventory carried = Graves::Pack(player.Pack, player.Wear);
+    player.Pack.Clear();
+    player.Wear.Clear();
+    if (carried.IsEmpty()) return;
+    const Vec3 ground = _realm.Land.Below(player.Feet());
+    const Structure& grave = _estate.Place({.Kind = StructureKind::Grave,
+                                            .Edge = Build::FacingOf(player.Yaw),
+                                            .X = ground.X,
+                                            .Y = ground.Y,
+                                            .Z = ground.Z,
+                                            .Owner = player.Id});
+    *_estate.Contents(grave.Id) = std::move(carried);
+    _estate.ExpireIn(grave, Graves::Lifetime);
+}
+
+void Drops::MoveSack(Structure& sack, Vec3 to) {
+    const Vec3 lift = Vec3::Up * 0.2f;
+    if (_realm.Land.Collision.SegmentBlocked(sack.Position() + lift, to + lift, 0.0f)) return;
+    to = _realm.Land.Below(to);
+    _realm.Land.Structures.MoveLoose(sack, to);
+    _realm.Out.Broadcast(ToClient::SackMove{.Id = sack.Id, .Pos = to, .Flags = SackBumpedAndResting});
+}
+
+void Drops::Tick() {
+    for (const StructureKind kind : {StructureKind::ItemSack, StructureKind::Grave}) {
+        for (const int id : std::vector(_estate.OfKind(kind))) {
+            if (_estate.Contents(id)->IsEmpty()) _estate.Remove(id);
+        }
+    }
+    for (const int id : _estate.OfKind(StructureKind::ItemSack)) {
+        Structure& sack = *_estate.Find(id);
+        for (const Player* player : _realm.Players.Online()) {
+            if (!player->Active() || !player->Moving() || !Within(player->Feet(), sack.Position(), KickReach)) continue;
+            MoveSack(sack, sack.Position() +
+                               Aim::Direction(YawTowards(player->Feet(), sack.Position()), 0.0f) * KickDistance);
+        }
+    }
+}
+
+}  // namespace OstrelKethra::DevServer

@@ -1,0 +1,40 @@
+// Items on their way into a pack or onto the ground. What does not fit lands in a sack, so nothing is ever lost.
+#pragma once
+
+#include <span>
+
+#include "devserver/building/Estate.h"
+
+namespace OstrelKethra::DevServer {
+
+class Drops {
+public:
+    Drops(Realm& realm, Estate& estate);
+
+    // `Gain` also shows the items in the player's feed.
+    void Give(Player& player, ItemStack stack);
+    void Gain(Player& player, const ItemStack& stack, bool bonus = false);
+    void Refund(Player& player, CostList costs);
+    // Takes the price, or tells the player what it is.
+    bool Charge(Player& player, CostList costs);
+    // Wears the item in the hand by one use.
+    void WearHeld(Player& player);
+
+    void Spill(Vec3 centre, std::span<const ItemStack> stacks);
+    void Toss(const Player& player, const ItemStack& stack);
+    // Moves all that the player carries into a grave.
+    void Bury(Player& player);
+
+    // Sacks roll out from under feet, and emptied bags vanish.
+    void Tick();
+
+private:
+    Structure& PlaceSack(Vec3 point, std::span<const ItemStack> stacks);
+    void MoveSack(Structure& sack, Vec3 to);
+
+    Realm& _realm;
+    Estate& _estate;
+    Subscription _onRemoved;
+};
+
+}  // namespace OstrelKethra::DevServer

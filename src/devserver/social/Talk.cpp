@@ -1,0 +1,60 @@
+#include "devserver/social/Talk.h"
+
+#include <ctime>
+
+#include "shared/social/SocialText.h"
+
+namespace OstrelKethra::DevServer {
+namespace {
+
+constexpr float VoiceRange = 50.0f;  // A little beyond where the client fades a voice out.
+constexpr std::size_t MaxVoiceFrameBytes = 1000;
+
+}  // namespace
+
+Talk::Talk(Realm& realm) : _realm(realm) {
+    _onJoined = realm.PlayerJoined.Subscribe([this](const Player& player) {
+        for (const ToClient::Chat& line : _history) _realm.Out.Send(player, line);
+    });
+}
+
+void Talk::Handle(Player& player, const ToServer::Chat& request) {
+    const std::string text = SocialText::Filter(SocialText::CleanChat(request.Text));
+    if (text.empty() || request.Channel == ChatChannel::System) return;
+    if (!_limits[player.Id].Take(_realm.Now, SocialRules::ChatBurst, 1.0f / SocialRules::ChatRefillSeconds)) {
+        return _realm.Out.Toast(player, "Слишком часто: подождите немного");
+    }
+    const GroupInfo* clan = _realm.Clans.Of(player.Id);
+    const ToClient::Chat line{.Channel = request.Channel,
+                              .Sender = player.Id,
+                              .Name = player.Name,
+                              .Tag = clan ? clan->Tag : "",
+                              .Unix = std::time(nullptr),
+                              .Text = text};
+    if (request.Channel == ChatChannel::Global) {
+        _history.push_back(line);
+        if (std::ssize(_history) > SocialRules::ChatHistory) _history.pop_front();
+        return _realm.Out.Broadcast(line);
+    }
+    const bool toClan = request.Channel == ChatChannel::Clan;
+    const GroupInfo* group = toClan ? clan : _realm.Teams.Of(player.Id);
+    if (!group) return _realm.Out.Toast(player, SocialRules::ResultText(GroupResult::NotMember, toClan));
+    for (const int member : group->Members) _realm.Out.Send(*_realm.Players.Find(member), line);
+}
+
+void Talk::Handle(Player& player, const ToServer::Voice& request) {
+    if (request.Frame.size() > MaxVoiceFrameBytes) return;
+    const GroupInfo* group = (request.Channel == VoiceChannel::Clan ? _realm.Clans : _realm.Teams).Of(player.Id);
+    const auto hears = [&](const Player& listener) {
+        if (request.Channel == VoiceChannel::Proximity) return Within(listener.Feet(), player.Feet(), VoiceRange);
+        return group && group->Has(listener.Id);
+    };
+    ToClient::Voice frame{.Speaker = player.Id, .Channel = request.Channel, .Seq = request.Seq, .Frame = request.Frame};
+    for (const Player* listener : _realm.Players.Online()) {
+        if (listener != &player && hears(*listener)) _realm.Out.Send(*listener, frame, Delivery::Unreliable);
+    }
+    frame.Speaker = Roster::EchoId;
+    if (_realm.Options.EchoVoice) _realm.Out.Send(player, frame, Delivery::Unreliable);
+}
+
+}  // namespace OstrelKethra::DevServer

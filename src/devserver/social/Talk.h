@@ -1,0 +1,27 @@
+// Relays chat lines and voice frames to those who may hear them.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "devserver/realm/Realm.h"
+#include "net/protocol/ToServer.h"
+#include "shared/social/RateLimiter.h"
+
+namespace OstrelKethra::DevServer {
+
+class Talk {
+public:
+    explicit Talk(Realm& realm);
+
+    void Handle(Player& player, const ToServer::Chat& request);
+    void Handle(Player& player, const ToServer::Voice& request);
+
+private:
+    Realm& _realm;
+    std::deque<ToClient::Chat> _history;  // Of the global channel.
+    std::map<int, RateLimiter> _limits;   // By player id.
+    Subscription _onJoined;
+};
+
+}  // namespace OstrelKethra::DevServer
