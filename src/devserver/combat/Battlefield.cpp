@@ -7,7 +7,7 @@
 namespace OstrelKethra::DevServer {
 namespace {
 
-constexpr float BulletShareOnVehicles = 0.3f;
+constexpr float BulletShareOnVehicles = 0.3f, BlastShareOnVehicles = 4.0f;  // Of what a player would take.
 constexpr float LargestPiece = 3.5f;  // From a structure's origin to its farthest corner.
 constexpr int TerrainRefinements = 6;
 
@@ -115,8 +115,9 @@ void Battlefield::Explode(FxKind kind, Vec3 centre, const WeaponStats& blast, in
     };
     for (Population* population : _populations)
         population->HurtAround(damageAt, {.Kind = Harm::Blast, .Attacker = attacker, .Cause = "Вы погибли от взрыва"});
-    for (auto& [id, vehicle] : _fleet.All())
-        vehicle.Hp -= Weapons::BlastPlayerDamage(blast, (vehicle.State.Pos - centre).Length());
+    for (auto& [id, vehicle] : _fleet.All()) {
+        vehicle.Hp -= BlastShareOnVehicles * Weapons::BlastPlayerDamage(blast, (vehicle.State.Pos - centre).Length());
+    }
     for (const int id : _estate.Around(centre, Weapons::StructureRadius(blast) + LargestPiece)) {
         Structure* piece = _estate.Find(id);
         if (!piece) continue;
