@@ -1,0 +1,111 @@
+#include "net/InWorld.h"
+#include "shared/world/collision/Solid.h"
+
+namespace OstrelKethra::Shared {
+namespace {
+
+struct RemoteTest : InWorld {
+    void Report(std::vector<ToClient::PlayerEntry> players, double serverTime = 0.0) {
+        Say(ToClient::Snapshot{.ServerTime = serverTime, .Own = Client.Motor, .Players = std::move(players)});
+    }
+};
+
+TEST_F(RemoteTest, APlayerIsBlendedThenRunsOnThenFreezesThenHides) {
+    Report({{.Id = 8, .Yaw = 350.0f}}, 10.0);
+    Run(0.1f);
+    Report({{.Id = 8, .Pos = {1.0f, 0.0f, 0.0f}, .Yaw = 10.0f, .Flags = SnapFlags::Crouched}}, 10.1);
+    const RemotePlayer& player = *Client.FindPlayer(8);
+
+    Run(0.09f);
+    EXPECT_NEAR(player.X, 0.4f, 1e-3f);
+    EXPECT_NEAR(player.Yaw, 358.0f, 0.1f);
+    EXPECT_FALSE(player.Crouched);
+    EXPECT_NEAR(Client.PlayerViewTime(), 10.04, 1e-4);
+    Run(0.02f);
+    EXPECT_TRUE(player.Crouched);
+    Run(0.5f);
+    EXPECT_NEAR(player.X, 2.2f, 1e-3f);
+    Run(0.4f);
+    EXPECT_FALSE(player.Visible);
+}
+
+TEST_F(RemoteTest, JitterStaysOutOfTheStampsAndAStallStartsThemAfresh) {
+    Report({{.Id = 8}});
+    Run(0.15f);
+    Report({{.Id = 8}});
+    EXPECT_NEAR(Client.FindPlayer(8)->Samples.back().Time, 0.105, 1e-4);
+
+    Run(0.5f);
+    Report({{.Id = 8, .Pos = {1.0f, 0.0f, 0.0f}}});
+    EXPECT_EQ(Client.FindPlayer(8)->Samples.back().Time, Client.Clock);
+    Run(0.5f);
+    EXPECT_EQ(Client.FindPlayer(8)->X, 1.0f) << "no running on across a long gap";
+}
+
+TEST_F(RemoteTest, AGuardNeverRunsOnAndIsForgotten) {
+    Say(ToClient::Guards{0.0, {{.Id = 3}}});
+    Run(0.1f);
+    Say(ToClient::Guards{0.1, {{.Id = 3, .Pos = {1.0f, 0.0f, 0.0f}, .Flags = GuardFlags::Hurt}}});
+    Run(0.5f);
+    const RemoteGuard& guard = Client.Guards.at(3);
+    EXPECT_EQ(guard.Body->X, 1.0f);
+    EXPECT_EQ(guard.Body->Id, 1048579);
+    EXPECT_TRUE(guard.Hurt);
+    EXPECT_FALSE(guard.Body->Swimming);
+    Run(10.0f, 0.25f);
+    EXPECT_TRUE(Client.Guards.empty());
+}
+
+TEST_F(RemoteTest, ATurretEasesTheShortWayRound) {
+    Say(ToClient::Turrets{{{9, 350.0f, 0.0f}}});
+    RemoteTurret& turret = Client.Turrets.at(9);
+    EXPECT_NEAR(turret.Yaw, 350.0f, 0.01f);
+    Say(ToClient::Turrets{{{9, 30.0f, 10.0f}}});
+    Run(0.05f);
+    Client.TurretAim(turret);
+    EXPECT_NEAR(turret.Yaw, 10.0f, 0.05f);
+    EXPECT_NEAR(turret.Pitch, 5.0f, 0.01f);
+    Say(ToClient::StructureRemove{9});
+    EXPECT_TRUE(Client.Turrets.empty());
+}
+
+TEST_F(RemoteTest, AnAnimalIsSolidAheadOfItsPoseAndCanBeAimedAt) {
+    Say(ToClient::Animals{0.0, {{3, AnimalKind::Bear, Ground(10.0f, 0.0f)}}});
+    Run(0.1f);
+    Say(ToClient::Animals{0.1, {{3, AnimalKind::Bear, Ground(11.0f, 0.0f)}}});
+    Run(0.01f);
+    const RemoteAnimalPtr bear = Client.Animals.at(3);
+    EXPECT_EQ(bear->X, 10.0f);
+    EXPECT_NEAR(bear->Solids[0]->CentreX(), 11.0f, 0.01f);
+
+    const Vec3 above = bear->Position() + Vec3::Up * 10.0f;
+    EXPECT_EQ(Client.RaycastAnimal(above, -Vec3::Up, 20.0f).value().Animal, bear.get());
+    EXPECT_FALSE(Client.RaycastAnimal(above, -Vec3::Up, 5.0f));
+
+    Say(ToClient::Animals{0.2, {{3, AnimalKind::Deer, bear->Position()}}});
+    EXPECT_FALSE(bear->SolidsIn);
+    EXPECT_NE(Client.Animals.at(3), bear);
+    Run(1.1f);
+    EXPECT_FALSE(Client.Animals.at(3)->SolidsIn);
+    EXPECT_FALSE(Client.RaycastAnimal(above, -Vec3::Up, 20.0f));
+}
+
+TEST_F(RemoteTest, AnActionCarriesTheFourStridesNearestTheAim) {
+    std::vector<ToClient::PlayerEntry> crowd;
+    for (int i = 0; i < 7; ++i)
+        crowd.push_back({.Id = 20 + i, .Pos = Client.Motor.Feet() + Vec3(7.0f - static_cast<float>(i), 0.6f, 40.0f)});
+    crowd.push_back({.Id = 30, .Pos = Client.Motor.Feet() - Vec3::Forward * 5.0f});
+    Report(crowd);
+    Run(0.01f);
+    Client.DrawnGait = [](bool, int id) { return id == 25 ? -1.0f : 0.999f; };
+    Client.SendAction(0);
+
+    const ToServer::Action action = Heard<ToServer::Action>().at(0);
+    std::vector<int> ids;
+    for (const ToServer::Gait& gait : action.Gaits) ids.push_back(gait.Id);
+    EXPECT_EQ(ids, (std::vector{26, 24, 23, 22}));
+    EXPECT_EQ(action.Gaits[0].Phase, 255.0f / 256.0f);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Shared

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "net/SamplePackets.h"
+#include "support/LogCapture.h"
+
+namespace OstrelKethra::Shared {
+namespace {
+
+TEST(Session, NothingButHelloLeavesBeforeTheWelcomeOrAfterDispose) {
+    ScriptedServer server;
+    server.Client.SendCraft(1);
+    server.Client.SendOpenBag(9);
+    server.Run(0.2f);
+    EXPECT_EQ(server.Client.State, ClientState::Connecting);
+    EXPECT_EQ(server.Client.StripBagId, 9);
+    EXPECT_EQ(server.Heard().size(), 1u);
+
+    server.Welcome();
+    server.Client.Dispose();
+    server.Run(0.2f);
+    EXPECT_EQ(server.Client.State, ClientState::Idle);
+    EXPECT_TRUE(server.Heard().empty());
+}
+
+TEST(Session, TheFirstFailureTextStays) {
+    ScriptedServer refused;
+    refused.Say(ToClient::Rejected{"Сервер полон"});
+    refused.HangUp();
+    refused.Run(0.01f);
+    EXPECT_EQ(refused.Client.State, ClientState::Failed);
+    EXPECT_EQ(refused.Client.Error, "Сервер полон");
+
+    ScriptedServer closed;
+    closed.HangUp();
+    closed.Run(0.01f);
+    EXPECT_EQ(closed.Client.Error, "Соединение закрыто: Closed");
+
+    GameClient alone(MemoryNetwork().MakeClient());
+    alone.Connect("memory", 0, "token", "");
+    alone.Update(0.01f);
+    EXPECT_EQ(alone.Error, "Нет связи с сервером");
+}
+
+TEST(Session, AHostThatCannotBeFailsAtOnce) {
+    GameClient client;
+    client.Connect("no such host", 7777, "token", "");
+    EXPECT_EQ(client.State, ClientState::Failed);
+    EXPECT_EQ(client.Error, "Не удалось найти сервер: no such host");
+}
+
+TEST(Session, ACallbackMayDisposeTheClient) {
+    MemoryNetwork network;
+    const auto server = network.Listen();
+    GameClient client(network.MakeClient());
+    int toasts = 0;
+    const Subscription leave = client.Toast.Subscribe([&](const std::string&) {
+        ++toasts;
+        client.Dispose();
+    });
+    client.Connect("memory", 0, "token", "");
+    for (int i = 0; i < 2; ++i) server->Send(1, BytesOf(ToClient::Toast{"A"}), Delivery::Reliable);
+    client.Update(0.1f);
+    EXPECT_EQ(toasts, 1);
+}
+
+TEST(Session, ACutWelcomeFailsTheConnection) {
+    Testing::LogCapture log;
+    ScriptedServer server;
+    server.Client.OnReceive(Packet(SamplePackets().front().Expected).first(60));
+    EXPECT_EQ(server.Client.State, ClientState::Failed);
+    EXPECT_FALSE(server.Client.Error.empty());
+    EXPECT_EQ(server.Client.World, nullptr);
+}
+
+TEST(Session, BadPacketsAreCountedChangeNothingAndDoNotFloodTheLog) {
+    Testing::LogCapture log;
+    ScriptedServer server;
+    server.Client.OnReceive({});
+    server.Client.OnReceive(FromHex("c8 0102"));
+    for (int i = 0; i < 100; ++i) server.Client.OnReceive(FromHex("07 00000040 00000040"));
+    EXPECT_EQ(server.Client.Hp, 100.0f);
+    EXPECT_EQ(server.Client.BytesIn, 903);
+    EXPECT_EQ(server.Client.BytesInByType[200], 3);
+    EXPECT_EQ(log.Lines.size(), 5u);
+}
+
+// Mostly for the sanitizers to judge.
+TEST(Session, SurvivesEveryMessageCutAtEveryLength) {
+    Testing::LogCapture log;
+    const std::vector<SamplePacket> samples = SamplePackets();
+    for (const bool welcomed : {false, true}) {
+        ScriptedServer server;
+        for (const SamplePacket& sample : std::span(samples).subspan(welcomed ? 0 : 1)) {
+            for (std::size_t length = 0; length <= sample.Expected.size(); ++length) {
+                const PacketBytes cut(sample.Expected.begin(),
+                                      sample.Expected.begin() + static_cast<std::ptrdiff_t>(length));
+                server.Client.OnReceive(cut);
+                server.Client.Update(0.02f);
+            }
+            ASSERT_TRUE(server.Client.RenderPos().IsFinite());
+        }
+        EXPECT_EQ(server.Client.World != nullptr, welcomed);
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Shared

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "net/transport/MemoryNetwork.h"
+#include "net/transport/UdpTransport.h"
+
+namespace OstrelKethra::Shared {
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+struct Recorder final : TransportListener {
+    void OnConnected(PeerId peer) override { Peer = peer; }
+    void OnDisconnected(PeerId, DisconnectReason reason) override { Reason = reason; }
+    void OnReceived(PeerId, Packet packet, Delivery) override { Packets.emplace_back(packet.begin(), packet.end()); }
+
+    // The limit only keeps a broken transport from hanging the run.
+    template <typename Condition>
+    bool PollUntil(Transport& transport, Condition done) {
+        for (int tries = 0; tries < 30000 && !done(); ++tries) {
+            std::this_thread::sleep_for(2ms);
+            transport.Poll(*this);
+        }
+        return done();
+    }
+
+    PeerId Peer = 0;
+    std::optional<DisconnectReason> Reason;
+    std::vector<Bytes> Packets;
+};
+
+struct UdpPair {
+    explicit UdpPair(std::string_view key = "key", int timeoutMs = 60000)
+        : Server(ListenUdp({.Key = "key", .TimeoutMs = timeoutMs})), Client(MakeUdpClient(timeoutMs)) {
+        Client->Connect("127.0.0.1", Server->Port(), key);
+    }
+
+    bool Connect() {
+        return AtServer.PollUntil(*Server, [&] { return AtServer.Peer != 0; }) &&
+               AtClient.PollUntil(*Client, [&] { return AtClient.Peer != 0; });
+    }
+    bool ClientIsCutOff() {
+        return AtClient.PollUntil(*Client, [&] { return AtClient.Reason.has_value(); });
+    }
+
+    std::unique_ptr<ServerTransport> Server;
+    std::unique_ptr<ClientTransport> Client;
+    Recorder AtServer, AtClient;
+};
+
+TEST(UdpTransport, WhatWasSentArrivesInOrderBeforeTheGoodbye) {
+    UdpPair pair;
+    ASSERT_TRUE(pair.Connect());
+    EXPECT_TRUE(pair.Server->IsLoopback(pair.AtServer.Peer));
+    pair.Client->Send(pair.AtClient.Peer, Bytes{9}, Delivery::Unreliable);
+    EXPECT_TRUE(pair.AtServer.PollUntil(*pair.Server, [&] { return pair.AtServer.Packets.size() == 1; }));
+
+    const std::vector<Bytes> sent{Bytes(300000, 1), {2}, {3}};
+    for (const Bytes& packet : sent) pair.Server->Send(pair.AtServer.Peer, packet, Delivery::Reliable);
+    pair.Server->Disconnect(pair.AtServer.Peer);
+    ASSERT_TRUE(pair.ClientIsCutOff());
+    EXPECT_EQ(pair.AtClient.Reason, DisconnectReason::Closed);
+    EXPECT_TRUE(pair.AtClient.Packets == sent);
+    EXPECT_TRUE(pair.AtServer.PollUntil(*pair.Server, [&] { return pair.AtServer.Reason.has_value(); }));
+}
+
+TEST(UdpTransport, AWrongKeyNeverReachesTheServer) {
+    UdpPair pair("other");
+    ASSERT_TRUE(pair.ClientIsCutOff());
+    EXPECT_EQ(pair.AtClient.Reason, DisconnectReason::ConnectionRejected);
+    pair.Server->Poll(pair.AtServer);
+    EXPECT_EQ(pair.AtServer.Peer, 0);
+}
+
+TEST(UdpTransport, ASilentServerFailsTheAttempt) {
+    constexpr int DiscardPort = 9;
+    const auto client = MakeUdpClient(200);
+    Recorder recorder;
+    ASSERT_TRUE(client->Connect("127.0.0.1", DiscardPort, "key"));
+    ASSERT_TRUE(recorder.PollUntil(*client, [&] { return recorder.Reason.has_value(); }));
+    EXPECT_EQ(recorder.Reason, DisconnectReason::ConnectionFailed);
+}
+
+TEST(UdpTransport, AStallLongerThanTheTimeoutKeepsTheConnection) {
+    UdpPair pair("key", DisconnectTimeoutMs);
+    ASSERT_TRUE(pair.Connect());
+    std::this_thread::sleep_for(12s);
+    pair.Server->Send(pair.AtServer.Peer, Bytes{1}, Delivery::Reliable);
+    pair.AtClient.PollUntil(*pair.Client, [&] { return pair.AtClient.Reason || !pair.AtClient.Packets.empty(); });
+    EXPECT_FALSE(pair.AtClient.Reason);
+}
+
+TEST(UdpTransport, ATakenPortIsRefusedWithItsNumber) {
+    const auto first = ListenUdp({});
+    try {
+        ListenUdp({.Port = first->Port()});
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(std::to_string(first->Port())), std::string::npos);
+    }
+}
+
+TEST(MemoryNetwork, LagDelaysEverythingAndLossTakesOnlyUnreliableMessages) {
+    MemoryNetwork network({.LagMs = 100, .LossPercent = 20.0f});
+    const auto server = network.Listen();
+    const auto client = network.MakeClient();
+    const PeerId peer = client->Connect("", 0, ConnectionKey()).value();
+    for (int i = 0; i < 1000; ++i) {
+        client->Send(peer, Bytes{0}, Delivery::Reliable);
+        client->Send(peer, Bytes{1}, Delivery::Unreliable);
+    }
+
+    Recorder recorder;
+    server->Poll(recorder);
+    network.Advance(0.049);
+    server->Poll(recorder);
+    EXPECT_EQ(recorder.Peer, 0);
+    network.Advance(0.002);
+    server->Poll(recorder);
+    EXPECT_EQ(std::ranges::count(recorder.Packets, Bytes{0}), 1000);
+    EXPECT_NEAR(static_cast<double>(std::ranges::count(recorder.Packets, Bytes{1})), 800.0, 50.0);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Shared
