@@ -1,0 +1,122 @@
+// The scene of the replicated world. It lives on the node "World", owns every sub-view (the smoothing of moved sacks
+// among them) and keeps the order of the frame. Main thread only.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "base/Event.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/Fwd.h"
+#include "platform/scene/Component.h"
+#include "settings/Namespaces.h"
+#include "shared/core/ItemId.h"
+#include "shared/world/building/StructureKind.h"
+
+namespace OstrelKethra::Shared {
+class GameClient;
+struct InteractInfo;
+struct Placement;
+struct RemotePlayer;
+}  // namespace OstrelKethra::Shared
+
+namespace OstrelKethra::Client {
+
+class AnimalView;
+class ChargeView;
+class GroundMap;
+class InteractPlan;
+class PlayerAvatar;
+class VehicleView;
+class ViewModel;
+class WeaponView;
+
+class WorldView final : public Component {
+public:
+    WorldView();
+    ~WorldView() override;
+
+    // Builds the whole scene. Call it once, before anything else, when the client has its world.
+    void Init(GameClient& client);
+    // One frame, after the client's update. `dt` is unscaled.
+    void Render(float dt, ItemId heldItem, int heldSlot, bool aiming);
+
+    Camera* Cam() const;
+    // Smoothed, above the feet.
+    float EyeHeight() const;
+    // The third-person camera is on, and neither a script, a seat nor death has taken it away.
+    bool ThirdPerson() const;
+    bool Underwater() const { return _underwater; }
+    // The item in the first-person hands; `ItemId::Count` before the first frame.
+    ItemId HeldShown() const { return _heldItem; }
+
+    const GroundMap* GroundCover() const;
+    WeaponView* Weapons() const;
+    VehicleView* Vehicles() const;
+    ChargeView* Charges() const;
+    AnimalView* Animals() const;
+    ViewModel* Viewmodel() const;
+    // Null while none runs.
+    const InteractPlan* FirstPersonPlan() const;
+    // The animal in which the last own arrow stopped, or 0.
+    int LastArrowAnimalStop() const;
+
+    // Null when the structure is not drawn.
+    Node* StructureObject(int id) const;
+    // Null when the player has no body, or only the stand-in figure.
+    PlayerAvatar* AvatarOf(int playerId) const;
+    // Where the player's name tag goes.
+    Vector3 LabelPoint(const RemotePlayer& player) const;
+
+    // The own player's actions, shown at once.
+
+    // A shot, or else a throw.
+    void PlayAttack(bool ranged);
+    void PlayMelee(ItemId item, float range);
+    void PlaySwing() { PlayMelee(_heldItem, 0.0f); }
+    // Eating, drinking or healing.
+    void PlayUse();
+    void PredictOwnShot(ItemId launcher, float speed, float yaw, float pitch);
+    void PredictInteract(const InteractInfo& info);
+    void KeypadPress(int doorId, int digit);
+    void ShowGhost(StructureKind kind, const Placement& placement, bool valid);
+    void HideGhost();
+
+    // The root writes these each frame, before Render.
+    float BowDraw = 0.0f;
+    float ThrowRaise = 0.0f;
+    float BowNock = 1.0f;  // 1 once the arrow is on the string.
+    bool BowNocked = false;
+    bool BowNoArrows = false;
+    bool BowZoom = false;
+
+    // For scripts.
+    float DayTimeOverride = -1.0f;  // A fraction of the day; below 0 the server's holds.
+    bool CameraOverride = false;    // Puts the camera at the pose below.
+    Vector3 CameraPos;
+    Quaternion CameraRot;
+    bool HideHeld = false;
+    std::set<int> HiddenPlayers;
+    float SwingOverride = -1.0f;  // Holds the swing at this fraction; below 0 it runs.
+    bool SwingOverrideHit = false;
+    bool SwingOverrideBack = false;
+    // The parts of a vehicle crash that are shown.
+    static inline bool FxSparks = true, FxBody = true, FxSound = true;
+
+    // The first-person interaction has reached the moment at which the hand takes hold.
+    static inline Event<const InteractPlan&> FirstPersonGrab;
+
+private:
+    struct Parts;
+
+    void UpdateCamera(float dt, bool aiming);
+    void UpdateSurroundings(float dt, Vector3 eye);
+    void UpdateActors(float dt, Vector3 eye);
+    void UpdateFirstPerson(float dt, int heldSlot);
+
+    std::unique_ptr<Parts> _parts;
+    ItemId _heldItem = ItemId::Count;
+    bool _underwater = false;
+};
+
+}  // namespace OstrelKethra::Client

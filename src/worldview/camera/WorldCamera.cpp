@@ -1,0 +1,105 @@
+#include "worldview/camera/WorldCamera.h"
+
+#include "net/client/GameClient.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "settings/Convert.h"
+#include "shared/combat/Weapons.h"
+#include "shared/core/Items.h"
+#include "shared/world/collision/CollisionWorld.h"
+#include "shared/world/motion/Swim.h"
+#include "worldview/ViewContext.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float WallRayLength = 1.2f;
+constexpr float FirearmReach = 1.0f;  // A wall nearer than this starts to push the item back,
+constexpr float ToolReach = 0.75f;
+constexpr float WallContact = 0.3f;  // and here it has pushed it all the way.
+constexpr float WallRate = 10.0f;
+constexpr float MaxWallBlockForAim = 0.5f;
+
+constexpr float AimRate = 6.0f;
+constexpr float KnockShake = 0.9f;
+
+}  // namespace
+
+WorldCamera::WorldCamera(ViewContext& context) : _context(context) {
+    _knockedDown = context.Game.KnockedDown.Subscribe([this](bool animal, int id, float x, float z, float) {
+        if (!animal && id == _context.Game.MyId) OnKnockedDown({x, 0.0f, z});
+    });
+}
+
+bool WorldCamera::InWater() const {
+    return _context.Game.Motor.Swimming && !_context.Game.InVehicle();
+}
+
+void WorldCamera::Update(const CameraInput& input, float dt) {
+    const Pose eye = EyePose(input, dt);
+    _context.Cam->GetNode()->SetPose(input.Override.value_or(eye));
+    // TODO(avatar): ThirdPersonView::UpdateInput(input.ThirdPerson); then, in third person, ThirdPersonView::Place with
+    // the camera, the pivot 0.9 * _eye.EyeHeight() above the drawn feet, the client's yaw, its world and its field.
+    TrackWall(input, dt);
+    Zoom(input, dt);
+}
+
+Pose WorldCamera::EyePose(const CameraInput& input, float dt) {
+    const GameClient& client = _context.Game;
+    const EyeInput body{
+        .Feet = ToVector3(client.RenderPos()),
+        .EyeHeight = client.EyeHeight(),
+        .Grounded = client.Motor.Grounded,
+        .VerticalSpeed = client.Motor.VelY,
+        .InWater = InWater(),
+        .WaterSurface = Swim::SurfaceAt(*client.Field, client.RenderX, client.RenderZ),
+        .PlayerId = client.MyId,
+        .Time = Time::Now(),
+    };
+    _context.Jolts.Decay(dt);
+    const Vector3 angles = Vector3(client.Pitch, client.Yaw, 0.0f) + _context.Jolts.Angles(body.Time, input.Recoiling);
+    Pose view{_eye.Step(body, dt), Quaternion::Euler(angles) * input.Punch};
+
+    const bool knocked = client.Knocked() && !client.InVehicle();
+    _knock.Apply(view, knocked ? std::optional(client.KnockProgress()) : std::nullopt, _eye.EyeHeight(), dt);
+    return view;
+}
+
+float WorldCamera::WallDistance() const {
+    const Node& eye = *_context.Cam->GetNode();
+    const Vector3 towardsWeapon = (eye.Forward() - eye.Up() * 0.3f + eye.Right() * 0.2f).Normalized();
+    float nearest = WallRayLength;
+    for (const Vector3 direction : {eye.Forward(), towardsWeapon}) {
+        const std::optional<RayHit> hit = _context.Game.World->Raycast(ToVec3(eye.Position()), ToVec3(direction),
+                                                                       WallRayLength, RayFilter::BlockersOnly);
+        if (hit && hit->Solid) nearest = Min(nearest, hit->Distance);
+    }
+    return nearest;
+}
+
+void WorldCamera::TrackWall(const CameraInput& input, float dt) {
+    const bool weaponInView = !input.Override && !input.ThirdPerson && !_context.Game.InVehicle();
+    const float reach = Weapons::IsFirearm(input.Held) ? FirearmReach : ToolReach;
+    const float target = weaponInView ? InverseLerp(reach, WallContact, WallDistance()) : 0.0f;
+    _wallBlock = Damp(_wallBlock, target, WallRate, dt);
+    _aiming = input.Aiming && _wallBlock <= MaxWallBlockForAim;
+}
+
+void WorldCamera::Zoom(const CameraInput& input, float dt) {
+    const bool zooming = _aiming && input.Held != ItemId::None && Items::Get(input.Held).Use == ItemUse::Ranged;
+    _aimBlend = MoveTowards(_aimBlend, zooming ? 1.0f : 0.0f, AimRate * dt);
+
+    // TODO(firstperson): pass this through WeaponView::AdsFov(input.Held, aimed).
+    const float aimed = input.Held == ItemId::Bow && input.BowZoom ? BowZoomFieldOfView : AimFieldOfView;
+    _context.Cam->FieldOfView = input.ThirdPerson ? FieldOfView : Lerp(FieldOfView, aimed, _aimBlend);
+}
+
+void WorldCamera::OnKnockedDown(Vector3 direction) {
+    _context.Jolts.Shake(KnockShake);
+    _knock.Knock(direction, _context.Game.Yaw);
+    // TODO(audio): play "melee_flesh" without a position: volume 0.8, range 1, no category, pitch 0.85, jitter 0.06,
+    // priority 1, tag "knocked down".
+}
+
+}  // namespace OstrelKethra::Client

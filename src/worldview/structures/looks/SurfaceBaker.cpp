@@ -1,0 +1,125 @@
+#include "worldview/structures/looks/SurfaceBaker.h"
+
+#include "base/Tasks.h"
+#include "meshes/props/PropMaterials.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+namespace OstrelKethra::Client::BuildingSkins {
+namespace {
+
+constexpr int Anisotropy = 4;
+
+int WrapIndex(int index, int period) {
+    const int remainder = index % period;
+    return remainder < 0 ? remainder + period : remainder;
+}
+
+int NextIndex(int index, int period) {
+    return index + 1 == period ? 0 : index + 1;
+}
+
+std::uint8_t RoundedByte(float level) {
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(level) * 255.0f));
+}
+
+std::uint8_t TruncatedByte(float level) {
+    return static_cast<std::uint8_t>(ToInt(Clamp01(level) * 255.0f));
+}
+
+Color32 PackAlbedo(Color color) {
+    return {RoundedByte(color.R), RoundedByte(color.G), RoundedByte(color.B), RoundedByte(color.A)};
+}
+
+Color32 PackMask(const Texel& texel) {
+    return {TruncatedByte(texel.Metallic), TruncatedByte(texel.Occlusion), 0, TruncatedByte(texel.Smoothness)};
+}
+
+Color32 PackNormal(Vector3 normal) {
+    const Vector3 level = normal * 0.5f + Vector3::Uniform(0.5f);
+    return {TruncatedByte(level.X), TruncatedByte(level.Y), TruncatedByte(level.Z)};
+}
+
+std::vector<Color32> NormalsOf(const std::vector<float>& heights, int size, float bump) {
+    std::vector<Color32> normals(heights.size());
+    ParallelFor(size, [&](int y) {
+        const float* row = &heights[y * size];
+        const float* below = &heights[WrapIndex(y - 1, size) * size];
+        const float* above = &heights[NextIndex(y, size) * size];
+        for (int x = 0; x < size; ++x) {
+            const float slopeX = row[NextIndex(x, size)] - row[WrapIndex(x - 1, size)];
+            const float slopeY = above[x] - below[x];
+            normals[y * size + x] = PackNormal(Vector3(-slopeX * bump, -slopeY * bump, 1.0f).Normalized());
+        }
+    });
+    return normals;
+}
+
+TexturePtr MakeTexture(std::string name, int size, TextureFormat format, const std::vector<Color32>& pixels) {
+    TexturePtr texture = Texture::Create({.Name = std::move(name),
+                                          .Width = size,
+                                          .Height = size,
+                                          .Format = format,
+                                          .Mips = true,
+                                          .Filter = TextureFilter::Trilinear,
+                                          .Anisotropy = Anisotropy},
+                                         pixels);
+    texture->DropCpuCopy();
+    return texture;
+}
+
+}  // namespace
+
+float Hash(int x, int y) {
+    std::uint32_t hash = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    hash = (hash ^ (hash >> 13)) * 1274126177u;
+    return static_cast<float>((hash & 0xFFFFFFu) ^ (hash >> 16)) / 16777215.0f;
+}
+
+float Noise(float x, float y, int periodX, int periodY) {
+    const float cellX = std::floor(x), cellY = std::floor(y);
+    const int left = WrapIndex(ToInt(cellX), periodX), right = NextIndex(left, periodX);
+    const int low = WrapIndex(ToInt(cellY), periodY), high = NextIndex(low, periodY);
+    const float across = SmoothStep(x - cellX);
+    const float bottom = Lerp(Hash(left, low), Hash(right, low), across);
+    const float top = Lerp(Hash(left, high), Hash(right, high), across);
+    return Lerp(bottom, top, SmoothStep(y - cellY));
+}
+
+SurfaceMaps Bake(int size, const TexelFunction& texelAt, float bump) {
+    std::vector<float> heights(size * size);
+    std::vector<Color32> albedo(heights.size()), mask(heights.size());
+    const auto centre = [size](int index) { return (static_cast<float>(index) + 0.5f) / static_cast<float>(size); };
+    ParallelFor(size, [&](int y) {
+        for (int x = 0; x < size; ++x) {
+            const Texel texel = texelAt(centre(x), centre(y));
+            const int index = y * size + x;
+            heights[index] = texel.Height;
+            albedo[index] = PackAlbedo(texel.Albedo);
+            mask[index] = PackMask(texel);
+        }
+    });
+    return {MakeTexture("albedo", size, TextureFormat::Srgb8, albedo),
+            MakeTexture("normal", size, TextureFormat::Linear8, NormalsOf(heights, size, bump)),
+            MakeTexture("mask", size, TextureFormat::Linear8, mask)};
+}
+
+MaterialPtr Mat(const MaterialPtr& source, std::string name, const SurfaceMaps& maps, Color tint, float smoothness,
+                float metallic) {
+    MaterialPtr material = source ? source->Clone() : Material::Create("OstrelKethra/Lit");
+    material->Name = std::move(name);
+    material->SetTexture("_BaseMap", maps.Albedo);
+    material->SetTexture("_BumpMap", maps.Normal);
+    material->SetTexture("_MaskMap", maps.Mask);
+    material->SetTextureScale("_BaseMap", {1.0f, 1.0f});
+    material->SetTextureOffset("_BaseMap", {});
+    material->SetColor("_BaseColor", tint);
+    material->SetFloat("_Metallic", metallic);
+    material->SetFloat("_Smoothness", smoothness);
+    material->SetFloat("_BumpScale", 1.0f);
+    material->SetFloat("_OcclusionStrength", 1.0f);
+    SetIfPresent(*material, "_VertexColor", 0.0f);
+    return material;
+}
+
+}  // namespace OstrelKethra::Client::BuildingSkins
