@@ -1,0 +1,137 @@
+// The root's life: start-up, connecting, entering and leaving a world. Its frame is in GameRootFrame.cpp.
+#include "app/GameRoot.h"
+
+#include "app/GameScreens.h"
+#include "app/ServerAddress.h"
+#include "base/SecureRandom.h"
+#include "base/Utf8.h"
+#include "net/client/GameClient.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
+#include "platform/system/Preferences.h"
+#include "settings/ServerList.h"
+#include "settings/Settings.h"
+#include "worldview/WorldView.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr int ShortestToken = 16;
+constexpr std::size_t TokenBytes = 24;
+
+}  // namespace
+
+GameRoot::GameRoot()
+    : Notices(static_cast<PlayState&>(*this)),
+      AimTargets(static_cast<PlayState&>(*this)),
+      HammerActions(*this, *this, *this),
+      UseActions(*this, *this),
+      DoorHolds(*this, *this, *this),
+      GunActions(*this, *this, *this),
+      RangedActions(*this, *this, *this),
+      AttackActions(*this, *this, *this, *this, *this, *this),
+      MakeClient([] { return std::make_unique<GameClient>(); }) {}
+
+void GameRoot::Awake() {
+    ServerList::Load(Preferences::GetString(AddressKey));
+    Address = ServerList::Address();
+    PlayerName = Preferences::GetString(NameKey);
+
+    _menuCamera = GetNode()->AddComponent<Camera>();
+    _menuCamera->Clear = CameraClear::SolidColor;
+    _menuCamera->Background = Color::Black;
+    _menuCamera->CullingMask = 0;
+}
+
+void GameRoot::OnQuit() {
+    ShutDownClient();
+    if (Settings::Dirty) Settings::Save();
+}
+
+void GameRoot::OnDestroy() {
+    ShutDownClient();
+}
+
+std::string GameRoot::LoadToken() {
+    std::string token = Preferences::GetString(TokenKey);
+    if (Utf8::Length(token) >= ShortestToken) return token;
+    token = SecureRandomHex(TokenBytes);
+    Preferences::SetString(TokenKey, token);
+    Preferences::Flush();
+    return token;
+}
+
+void GameRoot::Connect() {
+    ServerList::Save();
+    Preferences::SetString(AddressKey, Address);
+    Preferences::SetString(NameKey, PlayerName);
+    Preferences::Flush();
+    ShutDownClient();
+
+    MenuMessage = "Подключение к серверу…";
+    Client = MakeClient();
+    _clientEvents.push_back(Client->WorldReady.Subscribe([this] { OnWorldReady(); }));
+    _clientEvents.push_back(Client->Toast.Subscribe([this](const std::string& text) { ShowToast(text); }));
+
+    const ServerAddress server = ServerAddress::Parse(Address);
+    if (server.PortValid()) {
+        Client->Connect(server.Host, server.Port, LoadToken(), PlayerName);
+    } else {
+        Client->Fail("Не удалось найти сервер: " + server.Host);
+    }
+}
+
+void GameRoot::Disconnect() {
+    ShutDownClient();
+    MenuMessage.clear();
+}
+
+void GameRoot::OnWorldReady() {
+    LeaveWorld();  // A server may welcome twice.
+    View = Node::Create("World")->AddComponent<WorldView>();
+    View->Init(*Client);
+    // TODO(audio): add GameAudio to the view's node, with the client, the view and what it reads of the root.
+
+    MenuMessage.clear();
+    Paused = false;
+    // TODO(avatar): ThirdPersonView::On = false.
+    Controls.ReleaseAll();
+    Controls.CrouchToggled = false;
+    _lastHp = Client->Hp;
+    Screens->OnWorldEntered();
+    // TODO(vehicles): give View->Vehicles() the LookAngles of `Controls`.
+}
+
+// Everything that points into the world goes at once, while the client and its world are still there.
+void GameRoot::LeaveWorld() {
+    if (View) {
+        Screens->OnWorldLeft();
+        View->GetNode()->DestroyNow();
+    }
+    ClearAim();
+    ForgetHolds();
+    Controls.ClearButtons();
+    _sentSlot = -1;
+}
+
+void GameRoot::ShutDownClient() {
+    LeaveWorld();
+    _clientEvents.clear();
+    if (Client) Client->Dispose();
+    Client.reset();
+
+    SetBuildKind(StructureKind::None);
+    InventoryOpen = Paused = AimHeld = false;
+    Controls.CrouchToggled = false;
+    SetCursorLocked(false);
+}
+
+void GameRoot::SetCursorLocked(bool locked) {
+    if (locked == _wasLocked) return;
+    _wasLocked = locked;
+    if (locked) _lockedAt = Time::UnscaledNow();
+    Input::SetCursorLocked(locked);
+}
+
+}  // namespace OstrelKethra::Client

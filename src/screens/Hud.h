@@ -1,0 +1,94 @@
+// The interface. It owns one object per screen, and in every pass draws exactly one of them, which thereby has the
+// pointer and the keys. A new screen is a HudPart: a member here and a line in the dispatch.
+#pragma once
+
+#include <memory>
+
+#include "app/GameScreens.h"
+#include "platform/scene/Component.h"
+#include "screens/HudPart.h"
+
+namespace OstrelKethra::Client {
+
+class CreditsScreen;
+class DeathScreen;
+class LayoutEditor;
+class LoadingScreen;
+class MainMenu;
+class OnScreenControls;
+class PauseScreen;
+class SettingsScreen;
+class VehicleHud;
+
+class Hud final : public Component, public HudState, public GameScreens {
+public:
+    explicit Hud(GameRoot& root);
+    ~Hud() override;
+
+    // A seek above 0 starts the roll that many seconds in, already faded in.
+    void OpenCredits(bool open, float seek);
+
+    // Pauses, and opens the settings on a tab and a sub-tab of the controls; both are clamped.
+    void ShowSettings(int tab, int sub);
+    void CloseSettings();
+
+    void StartHudEdit(EditGroupKind group);
+    void EndHudEdit(bool backToSettings);
+
+    void ToggleMap();
+    void CloseMap();
+    void CloseChat();
+    void CloseSocial();
+    void ResetSocial();
+    void CloseTechTree();
+    void CloseKeypad();
+
+    // What the root asks for.
+    void OnWorldEntered() override;
+    void OnWorldLeft() override;
+    void HandleMenuKeys() override;
+    bool OwnsInput() const override;
+    void LayOutControls() override;
+    void UpdateVehicleControls() override;
+    bool HudEditing() const override { return EditGroup != EditGroupKind::None; }
+    bool AttackHeld() const override;
+    bool UseHeld() const override;
+    bool LockHeld() const override;
+    bool TryUseChoice() override;
+    void PushToast(const std::string& text) override;
+    void SelectBuildTab(int tab) override;
+    void OpenWorkbench(bool research) override;
+    void OpenKeypad(int door, KeypadMode mode) override;
+    bool KeypadOpen() const override { return Keypad != KeypadMode::None; }
+    int KeypadHeldDoor() const override;
+
+    void LateUpdate() override;
+    void OnGui() override;
+
+    GameRoot& Root;
+    Ui Frame;
+    const HudContext Context{Frame, Root, *this};
+
+    // Never null.
+    const std::unique_ptr<OnScreenControls> Buttons;
+    const std::unique_ptr<VehicleHud> Vehicle;
+    // TODO(screens): the in-game screens, one member each; what they all share goes into HudState.
+
+private:
+    void Measure();
+    void DrawOutsideWorld();
+    void DrawInWorld();
+    bool DrawOpenScreen();
+    void DrawHud();
+
+    const std::unique_ptr<CreditsScreen> _credits;
+    const std::unique_ptr<MainMenu> _menu;
+    const std::unique_ptr<LoadingScreen> _loading;
+    const std::unique_ptr<DeathScreen> _death;
+    const std::unique_ptr<SettingsScreen> _settings;
+    const std::unique_ptr<PauseScreen> _pause;
+    const std::unique_ptr<LayoutEditor> _editor;
+    Subscriptions _subscriptions;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,58 @@
+// What the parts of the interface tell one another: which screens are open, what the use action is aimed at, and the
+// places that others must keep clear of.
+#pragma once
+
+#include <string>
+
+#include "app/GameScreens.h"
+#include "base/EnumNames.h"
+#include "screens/widgets/Ui.h"
+#include "shared/core/PromptRules.h"
+#include "shared/core/UsePick.h"
+
+namespace OstrelKethra::Client {
+
+// The set of on-screen controls that the layout editor shows.
+OSTREL_ENUM(EditGroupKind, int, None, Foot, Car, Copter);
+
+OSTREL_ENUM(TargetKind, int, None, Structure, Vehicle, Carcass, Bush, Water, Stuck);
+
+// What the prompt and the use button speak of.
+struct HudTarget {
+    TargetKind Kind = TargetKind::None;
+    UseTarget Use = UseTarget::None;
+    bool Aimed = false;  // Under the crosshair, not merely near.
+    std::string Verb;
+    // TODO(screens): the id, name, key, icon, health and distance.
+};
+
+struct HudState {
+    // A screen is drawn while its flag is set; the root has those of the pause, the inventory and the admin panel.
+    bool SettingsOpen = false, CreditsOpen = false;
+    bool MapOpen = false, TechTreeOpen = false;
+    bool SocialOpen = false, ChatPanelOpen = false;
+    KeypadMode Keypad = KeypadMode::None;
+    EditGroupKind EditGroup = EditGroupKind::None;
+    bool PreviewDeath = false;  // A script's: the death screen without dying.
+
+    // A text field has the keyboard.
+    bool ChatTyping = false, SocialTextFocus = false;
+
+    // Found anew in every late step.
+    HudTarget Target;
+    UseSource UseChoice = UseSource::None;
+
+    // As the overlay last drew them.
+    Rect PromptRect = Hidden;
+    Rect BuildPill = Hidden;
+    bool WaterRowShown = false;
+    bool UnreadChat = false;
+
+    bool SocialModal() const { return ChatTyping || ChatPanelOpen || SocialOpen; }
+    bool EditingVehicle() const { return EditGroup == EditGroupKind::Car || EditGroup == EditGroupKind::Copter; }
+
+    // The box of the survival stats.
+    Rect StatusRect(const Ui& ui) const;
+};
+
+}  // namespace OstrelKethra::Client
