@@ -1,0 +1,58 @@
+#include "effects/charges/LiveCharge.h"
+
+#include "effects/WeaponFx.h"
+#include "effects/charges/ChargeArt.h"
+#include "platform/render/Renderer.h"
+#include "shared/combat/Explosives.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float SparkInterval = 0.05f;
+
+}  // namespace
+
+LiveCharge::LiveCharge(const ChargeStats& stats, float fuseSeconds, int soundKey, Node* parent, const MaterialPtr& lit,
+                       bool centred)
+    : _stats(&stats), _lit(lit), _soundKey(soundKey), _beeps(Explosives::Beeps(stats, fuseSeconds)) {
+    const ChargeArt::Spawned spawned = ChargeArt::Spawn(stats.Item, parent, lit, true, centred);
+    _root = spawned.Root;
+    _led = spawned.Led;
+}
+
+void LiveCharge::SkipBeepsBefore(float elapsed) {
+    while (_nextBeep < _beeps.size() && _beeps[_nextBeep] < elapsed) ++_nextBeep;
+}
+
+void LiveCharge::Burn(WeaponFx& fx, float elapsed, Vector3 at, Vector3 up, float dt) {
+    Beep(elapsed, at);
+    Blink(fx, elapsed);
+    if (_stats->Sparks) Spark(fx, up, dt);
+}
+
+// Beeps that fall into one frame make one sound.
+void LiveCharge::Beep(float elapsed, [[maybe_unused]] Vector3 at) {
+    const std::size_t first = _nextBeep;
+    while (_nextBeep < _beeps.size() && _beeps[_nextBeep] <= elapsed) ++_nextBeep;
+    if (_nextBeep == first) return;
+    // TODO(audio): GameAudio::I->ChargeBeep(_stats->Item, at).
+}
+
+void LiveCharge::Blink(WeaponFx& fx, float elapsed) {
+    const bool lit = Explosives::LedOn(_beeps, elapsed);
+    if (lit == _ledLit || !_led) return;
+    _ledLit = lit;
+    _led->SetMaterial(ChargeArt::LedMaterial(lit, _lit));
+    if (lit) fx.ChargeGlint(_led->GetNode()->Position(), _stats->Item == ItemId::BlastCharge ? 0.06f : 0.05f);
+}
+
+void LiveCharge::Spark(WeaponFx& fx, Vector3 up, float dt) {
+    const Vector3 tip = _root->TransformPoint(ChargeArt::Get(_stats->Item, _lit).FuseTip);
+    // TODO(audio): GameAudio::I->ChargeFuse(_soundKey, tip).
+    _sinceSparks += dt;
+    if (_sinceSparks < SparkInterval) return;
+    _sinceSparks = 0.0f;
+    fx.FuseSparks(tip, up);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,38 @@
+#include "effects/particles/FxPrewarm.h"
+
+#include "effects/particles/FxEmitter.h"
+#include "platform/system/CommandLine.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr int WarmFrames = 3;
+constexpr float Life = 0.02f;
+constexpr Color Invisible{1.0f, 1.0f, 1.0f, 0.0f};
+
+}  // namespace
+
+FxPrewarm::FxPrewarm() : _framesLeft(CommandLine::Has("-noprewarm") ? 0 : WarmFrames) {}
+
+void FxPrewarm::Step(FxEmitter& fx) {
+    if (_framesLeft == 0 || ++_framesWaited < WarmAfterFrames) return;
+    --_framesLeft;
+
+    const Pose camera = fx.CameraPose();
+    const Vector3 forward = camera.Rotation.Forward();
+    const Vector3 ahead = camera.Position + forward * 3.0f;
+    for (ParticleBatch* batch : fx.Batches()) {
+        batch->Add({.Pos = ahead, .Life = Life, .Max = Life, .Size = 0.05f, .Col = Invisible});
+        batch->Add({.Pos = ahead,
+                    .Vel = forward,
+                    .Life = Life,
+                    .Max = Life,
+                    .Size = 0.01f,
+                    .Length = 0.05f,
+                    .Col = Invisible,
+                    .Streak = true});
+    }
+    fx.Lights.Warm(ahead, camera.Rotation.Right() * 0.2f, _framesLeft > 0);
+}
+
+}  // namespace OstrelKethra::Client
