@@ -1,0 +1,144 @@
+#include "worldview/landscape/GrassField.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/math/Quaternion.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/PropertyBlock.h"
+#include "shared/world/SeededRandom.h"
+#include "worldview/landscape/GroundGrid.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using GroundGrid::CellSize;
+
+constexpr float HighRadius = 48.0f, LowRadius = 24.0f;
+constexpr int HighPerCell = 110, LowPerCell = 45;
+constexpr float FadeStart = 0.6f;  // Of the radius.
+constexpr size_t CellsBeforeEviction = 600;
+constexpr float EvictBeyond = 1.6f;  // Of the radius.
+constexpr Vector3 CellBoundsSize{10.0f, 16.0f, 10.0f};
+
+constexpr float AboveSea = 0.4f, AbovePond = 0.3f;
+constexpr float RootDepth = 0.03f;
+
+constexpr int ClumpSeed = 3;
+constexpr int BladesPerClump = 18;
+constexpr float ClumpRadius = 0.32f;
+// Where the eight blades stand across the grass texture.
+constexpr std::array BladeColumns{0.063f, 0.166f, 0.264f, 0.356f, 0.464f, 0.557f, 0.654f, 0.757f};
+constexpr float BladeColumnHalfWidth = 0.045f;
+
+const PropertyId FadeId = "_OstrelGrassFade";
+
+void AddBlade(MeshData& mesh, SeededRandom& random) {
+    const auto draw = [&] { return static_cast<float>(random.NextUnit()); };
+    const float rootAngle = TwoPi * draw();
+    const Vector3 root = Vector3(std::cos(rootAngle), 0, std::sin(rootAngle)) * (std::sqrt(draw()) * ClumpRadius);
+    const float facing = TwoPi * draw();
+    const float bend = 0.08f + 0.18f * draw();
+    const float height = 0.2f + 0.24f * draw();
+    const float column = BladeColumns[random.NextBelow(BladeColumns.size())];
+    const Vector3 lean = root.Normalized() * 0.06f + Vector3(-std::sin(facing), 0, std::cos(facing)) * bend;
+    const Vector3 halfWidth = Vector3(std::cos(facing), 0, std::sin(facing)) * (0.16f * height / 2);
+
+    const int first = mesh.VertexCount();
+    for (const float along : {0.0f, 0.5f, 1.0f}) {
+        const Vector3 center = root + Vector3::Up * (height * along) + lean * Square(along);
+        for (const float side : {-1.0f, 1.0f}) {
+            mesh.Positions.push_back(center + halfWidth * side);
+            mesh.Normals.push_back(Vector3::Up);
+            mesh.Colors.push_back(Color::White.WithAlpha(along));
+            mesh.Uv0.emplace_back(column + BladeColumnHalfWidth * side, 0.07f + 0.85f * along);
+        }
+    }
+    for (const int corner : {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5}) mesh.SubMeshes[0].Indices.push_back(first + corner);
+}
+
+float PlanDistance(Vector3 a, Vector3 b) {
+    return (a - b).Flat().Length();
+}
+
+}  // namespace
+
+GrassField::GrassField(const GroundMap& ground, MaterialPtr material, bool highQuality)
+    : _ground(ground),
+      _material(std::move(material)),
+      _radius(highQuality ? HighRadius : LowRadius),
+      _perCell(highQuality ? HighPerCell : LowPerCell) {}
+
+MeshPtr GrassField::BuildClump() {
+    MeshData mesh;
+    mesh.SubMeshes.resize(1);
+    SeededRandom random(ClumpSeed);
+    for (int blade = 0; blade < BladesPerClump; ++blade) AddBlade(mesh, random);
+    return Mesh::Create("grass-clump", std::move(mesh));
+}
+
+std::span<const Rect> GrassField::RectsIn(const RectsByCell& index, std::uint64_t key) {
+    const auto found = index.find(key);
+    return found == index.end() ? std::span<const Rect>() : found->second;
+}
+
+void GrassField::SetBlocked(std::span<const Rect> rectangles) {
+    constexpr float Margin = 0.01f;  // A clump may stand exactly on its cell's far edge.
+    RectsByCell blocked;
+    for (const Rect& rectangle : rectangles) {
+        GroundGrid::ForEachCell(rectangle.X - Margin, rectangle.Y - Margin, rectangle.XMax(), rectangle.YMax(),
+                                [&](int x, int z) { blocked[GroundGrid::Key(x, z)].push_back(rectangle); });
+    }
+    std::erase_if(_cells, [&](const auto& cell) {
+        return !std::ranges::is_permutation(RectsIn(blocked, cell.first), RectsIn(_blocked, cell.first));
+    });
+    _blocked = std::move(blocked);
+}
+
+std::vector<Matrix4> GrassField::BuildCell(int cellX, int cellZ) const {
+    const auto hash = GroundMap::Hash01;
+    const std::span<const Rect> blocked = RectsIn(_blocked, GroundGrid::Key(cellX, cellZ));
+    std::vector<Matrix4> clumps;
+    for (int i = 0; i < _perCell; ++i) {
+        const float x = (hash(i + 131 * cellX, 71 * cellZ - 3 * i) + cellX) * CellSize;
+        const float z = (hash(17 * cellX - 7 * i, 113 * cellZ + i) + cellZ) * CellSize;
+        const float cover = _ground.SampleGrass(x, z);
+        if (hash(7 * cellX + 13 * i, 5 * cellZ - 11 * i) > 1.15f * Square(cover)) continue;
+        if (std::ranges::any_of(blocked, [&](const Rect& rectangle) { return rectangle.Contains({x, z}); })) continue;
+        const float y = _ground.Field.Sample(x, z);
+        if (y < AboveSea || y < _ground.Field.PondLevel(x, z) + AbovePond) continue;
+
+        const float size = 0.75f + 0.6f * hash(cellX - i, cellZ + 5 * i);
+        clumps.push_back(Matrix4::TRS({x, y - RootDepth, z},
+                                      Quaternion::FromYaw(hash(3 * i + cellX, cellZ - i) * 360.0f),
+                                      {size, size * (0.45f * cover + 0.8f), size}));
+    }
+    return clumps;
+}
+
+void GrassField::Render(Vector3 eye) {
+    ShaderGlobals::SetVector(FadeId, {FadeStart * _radius, _radius, 0, 0});
+    if (!Enabled || !_material) return;
+    GroundGrid::ForEachCell(eye.X - _radius, eye.Z - _radius, eye.X + _radius, eye.Z + _radius,
+                            [&](int x, int z) { DrawCell(x, z, eye); });
+    if (_cells.size() > CellsBeforeEviction) Evict(eye);
+}
+
+void GrassField::DrawCell(int cellX, int cellZ, Vector3 eye) {
+    const Vector3 center = Vector3(cellX + 0.5f, 0, cellZ + 0.5f) * CellSize;
+    if (PlanDistance(center, eye) > _radius + CellSize) return;
+    const auto [entry, isNew] = _cells.try_emplace(GroundGrid::Key(cellX, cellZ));
+    Cell& cell = entry->second;
+    if (isNew) cell = {center.WithY(_ground.Field.Sample(center.X, center.Z)), BuildCell(cellX, cellZ)};
+    if (cell.Clumps.empty()) return;
+    Graphics::DrawMeshInstanced(_mesh, cell.Clumps, _material, {.WorldBounds = Bounds(cell.Center, CellBoundsSize)});
+}
+
+void GrassField::Evict(Vector3 eye) {
+    std::erase_if(_cells,
+                  [&](const auto& cell) { return PlanDistance(cell.second.Center, eye) > EvictBeyond * _radius; });
+}
+
+}  // namespace OstrelKethra::Client

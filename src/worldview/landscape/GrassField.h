@@ -1,0 +1,50 @@
+// Instanced clumps of grass round the camera. A cell's clumps follow from its coordinates alone, so cells are built
+// when they come into range and forgotten at will.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Matrix4.h"
+#include "platform/math/Rect.h"
+#include "worldview/landscape/GroundMap.h"
+
+namespace OstrelKethra::Client {
+
+class GrassField {
+public:
+    bool Enabled = true;
+
+    GrassField(const GroundMap& ground, MaterialPtr material, bool highQuality);
+
+    // The rectangles (x, z, width, depth) in which nothing grows. Only cells whose rectangles change are built again.
+    void SetBlocked(std::span<const Rect> rectangles);
+    void Render(Vector3 eye);
+
+    static MeshPtr BuildClump();
+    std::vector<Matrix4> BuildCell(int cellX, int cellZ) const;
+    int CachedCells() const { return static_cast<int>(_cells.size()); }
+
+private:
+    struct Cell {
+        Vector3 Center;  // On the ground.
+        std::vector<Matrix4> Clumps;
+    };
+    using RectsByCell = std::unordered_map<std::uint64_t, std::vector<Rect>>;
+
+    static std::span<const Rect> RectsIn(const RectsByCell& index, std::uint64_t key);
+    void DrawCell(int cellX, int cellZ, Vector3 eye);
+    void Evict(Vector3 eye);
+
+    const GroundMap& _ground;
+    MaterialPtr _material;
+    MeshPtr _mesh = BuildClump();
+    float _radius;
+    int _perCell;
+    std::unordered_map<std::uint64_t, Cell> _cells;
+    RectsByCell _blocked;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,22 @@
+// The ground cover as the views use it: its layers, their sampling and its hashes, and what is drawn from them.
+#pragma once
+
+#include "platform/render/Fwd.h"
+#include "settings/Namespaces.h"
+#include "shared/world/terrain/GroundCover.h"
+
+namespace OstrelKethra::Client {
+
+class GroundMap : public GroundCover {
+public:
+    using GroundCover::GroundCover;
+
+    // The terrain of a block of cells, with (forest, sand, rock, dirt) as its colours and (damp, macro) as its texture
+    // coordinates. Null for a block that lies wholly on the deep sea floor.
+    MeshPtr Chunk(int x0, int z0, int width, int depth) const;
+
+    // A new texture with one height for each grid point.
+    TexturePtr HeightTexture() const;
+};
+
+}  // namespace OstrelKethra::Client
