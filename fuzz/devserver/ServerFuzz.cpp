@@ -1,0 +1,68 @@
+// Feeds the development server any sequence of requests from an admin, beside a second player.
+//
+// An input is any number of steps: a byte that picks the sender and the ticks to run, a length byte, and a request of
+// that length. Building an island costs more than many inputs, so one server takes a few hundred in a row.
+#include <cstdlib>
+
+#include "devserver/Server.h"
+#include "net/transport/MemoryNetwork.h"
+#include "support/LogCapture.h"
+
+namespace OstrelKethra::DevServer {
+namespace {
+
+constexpr int InputsPerServer = 300;
+
+// A connection that has said hello and ignores every answer.
+class Sender final : private TransportListener {
+public:
+    Sender(MemoryNetwork& network, const std::string& token)
+        : _link(network.MakeClient()), _peer(*_link->Connect("", 1, ConnectionKey())) {
+        ByteWriter writer;
+        Send(Encode(writer, ToServer::Hello{.Token = token}));
+    }
+
+    void Send(Packet request) {
+        _link->Poll(*this);
+        _link->Send(_peer, request, Delivery::Reliable);
+    }
+
+private:
+    void OnConnected(PeerId) override {}
+    void OnDisconnected(PeerId, DisconnectReason) override { std::abort(); }
+    void OnReceived(PeerId, Packet, Delivery) override {}
+
+    std::unique_ptr<ClientTransport> _link;
+    PeerId _peer;
+};
+
+struct Arena {
+    void Play(ByteReader input) {
+        while (input.BytesLeft() >= 2) {
+            const int step = input.GetU8();
+            const std::size_t length = input.GetU8();
+            Senders[step & 1].Send(input.GetBytes(Min(length, input.BytesLeft())));
+            Host.Update(static_cast<double>(step >> 5) * Realm::Dt);
+        }
+        for (const Player* player : Host.State().Players.Online()) {
+            if (!player->Feet().IsFinite() || !std::isfinite(player->Hp)) std::abort();
+        }
+    }
+
+    MemoryNetwork Network;
+    Server Host{{.Unlocked = true}, Network.Listen()};
+    Sender Senders[2] = {{Network, "first"}, {Network, "second"}};
+    int InputsLeft = InputsPerServer;
+};
+
+}  // namespace
+}  // namespace OstrelKethra::DevServer
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace OstrelKethra;
+    static std::optional<DevServer::Arena> arena;
+    Testing::LogCapture log;
+    if (!arena || --arena->InputsLeft < 0) arena.emplace();
+    arena->Play(ByteReader({data, size}));
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "runner/ShotRunner.h"
+
+#include <filesystem>
+
+#include "app/GameRoot.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Utf8.h"
+#include "net/transport/UsbRelay.h"
+#include "platform/scene/Node.h"
+#include "platform/system/Application.h"
+#include "platform/system/CommandLine.h"
+#include "runner/commands/ActionCommands.h"
+#include "runner/commands/AirdropCommands.h"
+#include "runner/commands/BenchCommands.h"
+#include "runner/commands/BotCommands.h"
+#include "runner/commands/BuildCommands.h"
+#include "runner/commands/CameraCommands.h"
+#include "runner/commands/FlowCommands.h"
+#include "runner/commands/InterfaceCommands.h"
+#include "runner/commands/ItemCommands.h"
+#include "runner/commands/LookCommands.h"
+#include "runner/commands/MoveCommands.h"
+#include "runner/commands/RenderCommands.h"
+#include "settings/ScriptHooks.h"
+#include "settings/ServerList.h"
+#include "settings/Settings.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float ConnectPollSeconds = 0.1f;
+constexpr int ConnectPolls = 600;
+constexpr float SettleSeconds = 2.0f;
+constexpr int PhoneFrameRate = 60;
+
+std::string ServerAddress() {
+    const std::optional<std::string> relay = CommandLine::ValueOf("-usbrelay");
+    if (!relay) return CommandLine::ValueOf("-connect").value_or(std::string(ServerList::Loopback));
+    const std::optional<int> port = ParseInt(*relay);
+    if (!port) throw ScriptError("-usbrelay takes a port number");
+    return fmt::format("{}:{}", ServerList::Loopback, UsbRelay::Start(*port));
+}
+
+}  // namespace
+
+void ShotRunner::TryStart(GameRoot& root) {
+    const std::optional<std::string> path = CommandLine::ValueOf("-shots");
+    std::optional<std::string> script = path ? ReadFile(*path) : std::nullopt;
+    if (!script) return;
+    const std::string folder =
+        CommandLine::ValueOf("-shotdir").value_or(std::filesystem::absolute(*path).parent_path());
+    root.GetNode()->AddComponent<ShotRunner>(root, std::move(*script), folder);
+}
+
+ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFolder)
+    : _script(std::move(script)), _stage(root, std::move(outputFolder)) {
+    // Families update in this order, and the first to add a word has it.
+    AddFamilies<FlowCommands, BenchCommands, RenderCommands>();
+    AddFamilies<CameraCommands, LookCommands, MoveCommands>();
+    AddFamilies<ActionCommands, ItemCommands, BuildCommands>();
+
+    AddFamilies<InterfaceCommands>();
+    // TODO(screens): the interface, map, marks, social and tech-tree families.
+
+    // TODO(audio): the audio words.
+
+    // TODO(vehicles): "vehicle", "vlog", "fp", "vcam", "wheels", "drive" and the crash family.
+
+    // TODO(avatar): "tp" and "avatar".
+
+    // TODO(firstperson): "freeze", "drawat", "useat", "tilt", "fpclips", "clipelbows", "fptune", "fidget" and the draw
+    // family.
+
+    // TODO(runner): the rig checks (interaction, avatar, legs and bow families).
+
+    AddFamilies<AirdropCommands>();
+    // TODO(effects): the charge family.
+
+    AddFamilies<BotCommands>();
+}
+
+void ShotRunner::Start() {
+    StartRoutine(Run());
+}
+
+void ShotRunner::Update() {
+    for (const auto& family : _families) family->Update();
+}
+
+Routine ShotRunner::Run() {
+    try {
+        co_await EnterWorld();
+        co_await Play();
+        Application::Quit();
+    } catch (const std::exception& error) {
+        Application::Quit(EXIT_FAILURE);
+        _stage.Log("{}{}", _position, error.what());
+    }
+}
+
+Routine ShotRunner::EnterWorld() {
+    GameRoot& root = _stage.Root;
+    ServerList::Custom = root.Address = ServerAddress();
+    ServerList::SelectCustom();
+    root.PlayerName = "Shots";
+    co_await NextFrame();
+
+    root.Connect();
+    for (int poll = 0; poll < ConnectPolls && root.Client && !root.InGame(); ++poll)
+        co_await WaitSeconds(ConnectPollSeconds);
+    if (!root.InGame()) throw ScriptError("could not connect: " + root.MenuMessage);
+
+    Script.HideHud = true;
+    Application::SetVSync(false);
+    Application::SetTargetFrameRate(Settings::IsMobile() ? PhoneFrameRate : Application::UnlimitedFrameRate);
+    co_await WaitSeconds(SettleSeconds);
+}
+
+Routine ShotRunner::Play() {
+    const std::vector<std::string_view> lines = Utf8::Split(_script, '\n');
+    for (std::size_t index = 0; index < lines.size() && !Application::IsQuitting(); ++index) {
+        const ScriptLine line(lines[index]);
+        if (!line.IsCommand()) continue;
+        _position = fmt::format("FAIL line {} \"{}\": ", index + 1, line.Text());
+        _stage.LineStarted.Raise(line.Text());
+        co_await _commands.Run(line);
+    }
+}
+
+}  // namespace OstrelKethra::Client

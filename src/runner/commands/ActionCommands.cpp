@@ -1,0 +1,95 @@
+#include "runner/commands/ActionCommands.h"
+
+#include "app/GameRoot.h"
+#include "effects/WeaponFx.h"
+#include "net/client/GameClient.h"
+#include "platform/scene/Time.h"
+#include "runner/stage/Stage.h"
+#include "settings/ScriptHooks.h"
+#include "shared/combat/Melee.h"
+#include "worldview/WorldView.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float UseSeconds = 0.5f;
+
+}  // namespace
+
+ActionCommands::ActionCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
+    table.Add("fire", this, &ActionCommands::Fire);
+    table.Add("burst", this, &ActionCommands::Burst);
+    table.Add("swing", this, &ActionCommands::Swing);
+    table.Add("swinghit", this, &ActionCommands::SwingToContact);
+    table.Add("swingat", this, &ActionCommands::HoldSwing);
+    table.Add("shoot", [this](const ScriptLine&) { _stage.View().PlayAttack(true); });
+    table.Add("use", [this](const ScriptLine&) { _stage.View().PlayUse(); });
+    table.Add("interact", [this](const ScriptLine&) -> Routine {
+        _stage.Root.Interact();
+        co_await WaitSeconds(UseSeconds);
+    });
+    table.Add("usekey", [this](const ScriptLine&) -> Routine {
+        _stage.Root.UseNow();
+        co_await WaitSeconds(UseSeconds);
+    });
+    table.Add("reload", [this](const ScriptLine&) { _stage.Root.ReloadGun(); });
+    table.Add("slot", [this](const ScriptLine& line) {
+        _stage.Root.HotbarSlot = Clamp(line.Integer(1), 0, Inventory::HotbarSlots - 1);
+    });
+    table.Add("aim", [this](const ScriptLine& line) { _stage.Root.AimOverride = Script.AimOverride = line.Flag(1); });
+    table.Add("draw", [this](const ScriptLine& line) { _stage.Root.DrawOverride = line.NumberOrOff(1); });
+    table.Add("fxfreeze", [](const ScriptLine& line) { WeaponFx::Freeze = line.Flag(1); });
+    table.Add("held", this, &ActionCommands::ShowHeld);
+    table.Add("respawn", this, &ActionCommands::Respawn);
+}
+
+Routine ActionCommands::Fire(const ScriptLine&) {
+    _stage.Root.Attack();
+    co_await NextFrame();
+    WeaponFx::Freeze = true;  // Until the next picture is taken.
+}
+
+Routine ActionCommands::Burst(const ScriptLine& line) {
+    const float end = Time::Now() + line.Number(1);
+    while (Time::Now() < end) {
+        _stage.Root.Attack();
+        co_await NextFrame();
+    }
+}
+
+Routine ActionCommands::Swing(const ScriptLine& line) {
+    if (!line.Has(1)) co_return _stage.View().PlaySwing();
+    for (int left = line.Integer(1); left > 0; --left) {
+        _stage.Root.Attack();
+        co_await WaitSeconds(line.Number(2, 0.6f));
+    }
+}
+
+Routine ActionCommands::SwingToContact(const ScriptLine&) {
+    _stage.View().PlaySwing();
+    co_await WaitSeconds(Melee::Windup(_stage.Root.HotbarStack().Item));
+}
+
+void ActionCommands::HoldSwing(const ScriptLine& line) {
+    WorldView& view = _stage.View();
+    view.SwingOverride = line.NumberOrOff(1);
+    view.SwingOverrideHit = line.Mentions("hit", 2);
+    view.SwingOverrideBack = line.Mentions("back", 2);
+}
+
+void ActionCommands::ShowHeld(const ScriptLine& line) {
+    Script.HeldOverride = line.Is(1, "none")   ? ItemId::Count
+                          : line.Is(1, "bare") ? ItemId::None
+                                               : line.Member<ItemId>(1);
+    _stage.View().HideHeld = false;
+}
+
+Routine ActionCommands::Respawn(const ScriptLine&) {
+    if (_stage.Player().Dead) {
+        _stage.Player().SendRespawn(false);
+        co_await WaitSeconds(2.0f);
+    }
+    _stage.Log("alive, {} stacks", std::ranges::count_if(_stage.Player().Inv.Slots, std::not_fn(&ItemStack::IsEmpty)));
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,132 @@
+#include "runner/commands/BotCommands.h"
+
+#include "platform/scene/Time.h"
+#include "runner/stage/Finders.h"
+#include "runner/stage/PlayerActions.h"
+#include "shared/vehicles/VehicleDefs.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float BoardingReach = 1.8f, BoardingSeconds = 30.0f;
+
+}  // namespace
+
+BotCommands::BotCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
+    table.Add("bot", [this](const ScriptLine& line) { _stage.Bot.Start(line.Number(1, 60.0f)); });
+    AddSettings(table);
+    AddRequests(table);
+    table.Add("botequip", this, &BotCommands::Equip);
+    table.Add("botgive", this, &BotCommands::Give);
+    table.Add("botburst", this, &BotCommands::Burst);
+    table.Add("botvehicle", this, &BotCommands::Board);
+}
+
+void BotCommands::Update() {
+    _stage.Bot.Update();
+}
+
+void BotCommands::AddSettings(CommandTable& table) {
+    TestBot& bot = _stage.Bot;
+    table.Add("botauto", [&bot](const ScriptLine& line) { bot.AutoRespawn = line.Flag(1); });
+    table.Add("botface", [&bot](const ScriptLine& line) { bot.Face = line.Number(1); });
+    table.Add("botstay", [&bot](const ScriptLine& line) { bot.Stay = line.Flag(1); });
+    table.Add("botcrouch", [&bot](const ScriptLine& line) { bot.Crouch = line.Flag(1); });
+    table.Add("botgoal off", [&bot](const ScriptLine&) { bot.SetGoal(std::nullopt); });
+    table.Add("botgoal",
+              [&bot](const ScriptLine& line) { bot.SetGoal(Vector3(line.Number(1), 0.0f, line.Number(2))); });
+    table.Add("botsea", [this](const ScriptLine& line) {
+        _stage.Bot.SetGoal(_stage.DeepWater(line.Number(1, 4.0f)) + Vector3::Right * line.Number(2, 0.0f));
+    });
+}
+
+void BotCommands::AddRequests(CommandTable& table) {
+    TestBot& bot = _stage.Bot;
+    table.Add("botdie", [&bot](const ScriptLine&) {
+        bot.AutoRespawn = false;
+        if (bot.Link()) bot.Link()->SendAdmin(AdminOp::Die);
+    });
+    table.Add("botrespawn", [&bot](const ScriptLine&) {
+        if (bot.Link()) bot.Link()->SendRespawn(false);
+    });
+    table.Add("botslot", [&bot](const ScriptLine& line) {
+        bot.Slot = line.Integer(1);
+        if (bot.Link()) bot.Link()->SendEquip(bot.Slot);
+    });
+    table.Add("botmove", [&bot](const ScriptLine& line) {
+        if (bot.Link())
+            bot.Link()->SendMoveItem(Protocol::SelfContainer, line.Integer(1), Protocol::SelfContainer,
+                                     line.Integer(2));
+    });
+    table.Add("botfire", [&bot](const ScriptLine& line) {
+        if (bot.Link()) bot.Link()->SendAction(line.Integer(1, bot.Slot));
+    });
+    table.Add("botreload", [&bot](const ScriptLine&) {
+        if (bot.Link()) bot.Link()->SendReload(bot.Slot);
+    });
+    table.Add("botexit", [&bot](const ScriptLine&) {
+        bot.Seated = false;
+        if (bot.Link()) bot.Link()->SendExitVehicle();
+    });
+}
+
+void BotCommands::Equip(const ScriptLine& line) {
+    GameClient* link = _stage.Bot.Link();
+    if (!link) return;
+    const int from = Find::Slot(link->Inv, line.Member<ItemId>(1)), to = _stage.Bot.Slot;
+    if (from >= 0 && from != to) link->SendMoveItem(Protocol::SelfContainer, from, Protocol::SelfContainer, to);
+    link->SendEquip(to);
+}
+
+Routine BotCommands::Give(const ScriptLine& line) {
+    const auto item = line.Member<ItemId>(1);
+    GameClient* link = _stage.Bot.Link();
+    if (const int slot = link ? PlayerActions::SlotToFree(link->Inv) : -1; slot >= 0)
+        link->SendDropItem(Protocol::SelfContainer, slot);
+    co_await WaitSeconds(0.4f);
+    if (link) link->SendAdminGive(item, line.Integer(2, 1));
+}
+
+Routine BotCommands::Burst(const ScriptLine& line) {
+    const float end = Time::Now() + line.Number(1);
+    while (_stage.Bot.Link() && Time::Now() < end) {
+        _stage.Bot.Link()->SendAction(0);
+        co_await WaitSeconds(0.1f);
+    }
+}
+
+int BotCommands::VehicleToBoard(const ScriptLine& line) const {
+    const GameClient& player = _stage.Player();
+    if (line.Is(3, "mine")) return player.MyVehicleId;
+    for (const ClientVehicle* vehicle :
+         Find::Vehicles(player, ToVector3(_stage.Bot.Link()->RenderPos()), VehicleKindOf(line.Word(1)))) {
+        if (vehicle->SeatOf(player.MyId) < 0) return vehicle->Id;
+    }
+    return 0;
+}
+
+Routine BotCommands::Board(const ScriptLine& line) {
+    TestBot& bot = _stage.Bot;
+    if (!bot.Link()) co_return;
+    const int id = VehicleToBoard(line);
+    if (id == 0) co_return _stage.Log("no {} for the bot", NameOf(VehicleKindOf(line.Word(1))));
+
+    for (float spent = 0.0f; spent < BoardingSeconds; spent += Time::DeltaTime()) {
+        const ClientVehicle* vehicle = _stage.Player().FindVehicle(id);
+        if (!vehicle) break;
+        const Vec3 seat = vehicle->Def().Seats.front();
+        const Vector3 target = ToVector3(vehicle->State.Pos + vehicle->State.Rot.Rotate({seat.X, 0.0f, seat.Z}));
+        if ((target - ToVector3(bot.Link()->RenderPos())).Flat().Length() < BoardingReach) break;
+        bot.SetGoal(target);
+        co_await NextFrame();
+    }
+    bot.SetGoal(std::nullopt);
+    bot.Seated = true;
+    bot.Link()->SendEnterVehicle(id, line.Integer(2, -1));
+    co_await WaitSeconds(0.5f);
+    const ClientVehicle* vehicle = _stage.Player().FindVehicle(id);
+    const int seat = vehicle ? vehicle->SeatOf(bot.Link()->MyId) : -1;
+    _stage.Log("bot seat: {}", seat >= 0 ? fmt::format("in seat {}", seat) : "not seated");
+}
+
+}  // namespace OstrelKethra::Client

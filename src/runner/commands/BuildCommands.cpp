@@ -1,0 +1,165 @@
+#include "runner/commands/BuildCommands.h"
+
+#include "app/GameRoot.h"
+#include "runner/stage/Finders.h"
+#include "runner/stage/Stage.h"
+#include "shared/world/building/Build.h"
+#include "shared/world/building/StructureDefs.h"
+#include "shared/world/building/StructureTable.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float AnswerSeconds = 0.6f;
+constexpr float WallOffset = 1.4f;  // From a foundation's middle, just inside its edge.
+
+std::string Describe(Vector3 point) {
+    return fmt::format("({}, {}, {})", Fixed(point.X, 2), Fixed(point.Y, 2), Fixed(point.Z, 2));
+}
+
+bool WithinSquare(const Structure& structure, Vector3 centre, float reach) {
+    return std::abs(structure.X - centre.X) <= reach && std::abs(structure.Z - centre.Z) <= reach;
+}
+
+// A point that far outside the middle of a deck's side, and that high above the deck.
+Vector3 BesideSide(const Structure& deck, int side, float outward, float height) {
+    const auto edge = Build::DeckEdges(deck)[side];
+    const PlanVec point = edge.Middle + edge.Normal * outward;
+    return {point.X, deck.Y + height, point.Z};
+}
+
+int SideNearest(const Structure& deck, Vector3 point) {
+    const auto distance = [&](int side) { return (BesideSide(deck, side, 0.0f, 0.0f) - point).Flat().LengthSq(); };
+    return std::ranges::min({0, 1, 2, 3}, {}, distance);
+}
+
+}  // namespace
+
+BuildCommands::BuildCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
+    table.Add("build", [this](const ScriptLine& line) {
+        _stage.Root.SetBuildKind(line.Is(1, "off") ? StructureKind::None : line.Member<StructureKind>(1));
+    });
+    table.Add("upgrade", [this](const ScriptLine& line) {
+        _stage.Player().SendHammer(HammerOp::Upgrade, line.Member<BuildGrade>(1));
+    });
+    table.Add("deploy", this, &BuildCommands::Deploy);
+    table.Add("wall", this, &BuildCommands::BuildWall);
+    table.Add("tribase", this, &BuildCommands::TriBase);
+    table.Add("cupboard place", this, &BuildCommands::PlaceCupboard);
+    table.Add("cupboard open", this, &BuildCommands::OpenCupboard);
+    table.Add("cupboard fill", this, &BuildCommands::FillCupboard);
+}
+
+Routine BuildCommands::Place(StructureKind kind, Vector3 point, float waitSeconds) {
+    _built.reset();
+    const Subscription watch = _stage.Player().StructureAdded.Subscribe([this, kind](const Structure& piece) {
+        if (piece.Kind == StructureDefs::Retired(kind) && piece.Owner == _stage.Player().MyId) _built = piece;
+    });
+    _stage.Player().SendBuild(kind, ToVec3(point));
+    co_await WaitSeconds(waitSeconds);
+}
+
+Routine BuildCommands::Deploy(const ScriptLine& line) {
+    const auto kind = line.Member<StructureKind>(1);
+    const Vector3 point = _stage.Ahead(line.Number(2));
+    if (_stage.Player().OpenContainerId != 0) _stage.Player().SendCloseContainer();
+    co_await Place(kind, point, AnswerSeconds);
+    _stage.Log("deploy {}: {}", NameOf(kind),
+               _built ? "built" : "not built, " + std::string(_stage.Root.CurrentToast()));
+}
+
+Routine BuildCommands::BuildWall(const ScriptLine& line) {
+    co_await Place(StructureKind::Foundation, _stage.Ahead(line.Number(1)), AnswerSeconds);
+    if (!_built) co_return _stage.Log("foundation not built");
+
+    const Vector3 deck = PositionOf(*_built), toPlayer = _stage.Feet() - deck;
+    const bool alongX = std::abs(toPlayer.X) > std::abs(toPlayer.Z);
+    const float offset = (alongX ? toPlayer.X : toPlayer.Z) >= 0.0f ? WallOffset : -WallOffset;
+    const Vector3 edge = deck + (alongX ? Vector3::Right : Vector3::Forward) * offset;
+    co_await Place(StructureKind::Wall, edge, AnswerSeconds);
+    if (!_built) co_return _stage.Log("wall not built");
+    _stage.Wall = PositionOf(*_built);
+    _stage.Log("wall at {}", Describe(_stage.Wall));
+}
+
+Routine BuildCommands::TriBase(const ScriptLine& line) {
+    const bool admin = _stage.Player().IsAdmin;
+    if (admin) {
+        _stage.Player().SendAdminGive(ItemId::Wood, 5000);
+        co_await WaitSeconds(0.4f);
+    }
+    co_await Place(StructureKind::Foundation, _stage.Ahead(line.Number(1)), AnswerSeconds);
+    if (!_built) co_return _stage.Log("foundation not built");
+
+    const Structure square = *_built;
+    const int entrance = SideNearest(square, _stage.Feet());
+    std::vector<Structure> decks(1, square);
+    for (int side = 0; side < 4; ++side) {
+        if (side == entrance) continue;
+        co_await Place(StructureKind::TriFoundation, BesideSide(square, side, 0.7f, 0.0f), 0.5f);
+        if (_built) decks.push_back(*_built);
+    }
+    _stage.Log("triangles: {}", decks.size() - 1);
+
+    co_await WallIn(decks, entrance);
+    if (admin) {
+        _stage.Player().SendAdminTeleport(square.X, square.Z);
+        co_await WaitSeconds(1.0f);
+    }
+    for (const Structure& deck : decks) {
+        co_await Place(deck.Id == square.Id ? StructureKind::Roof : StructureKind::TriRoof,
+                       PositionOf(deck).WithY(square.Y + 3.0f), 0.5f);
+    }
+    _stage.Wall = PositionOf(square);
+    const auto partOfIt = [this](const Structure& piece) {
+        return StructureDefs::IsGraded(piece.Kind) && WithinSquare(piece, _stage.Wall, 5.0f);
+    };
+    _stage.Log("tribase: {} pieces at {}", Find::Structures(_stage.Player(), _stage.Wall, partOfIt).size(),
+               Describe(_stage.Wall));
+}
+
+Routine BuildCommands::WallIn(std::vector<Structure> decks, int entrance) {
+    bool hasWindow = false;
+    for (const Structure& deck : decks) {
+        const bool triangle = StructureDefs::IsTri(deck.Kind);
+        for (int side = 0; side < Build::DeckSides(deck.Kind); ++side) {
+            if (_stage.Player().Structures->DeckAcross(deck, side, 0)) continue;
+            StructureKind kind = StructureKind::Wall;
+            if (!triangle && side == entrance) kind = StructureKind::Doorway;
+            if (triangle && !std::exchange(hasWindow, true)) kind = StructureKind::WindowWall;
+            co_await Place(kind, BesideSide(deck, side, -0.3f, 1.0f), 0.4f);
+        }
+    }
+}
+
+Routine BuildCommands::PlaceCupboard(const ScriptLine& line) {
+    if (_stage.Player().IsAdmin) {
+        _stage.Player().SendAdminGive(ItemId::Wood, 1000);
+        _stage.Player().SendAdminGive(ItemId::Stone, 1000);
+        co_await WaitSeconds(0.4f);
+    }
+    Vector3 point = _stage.Ahead(line.Number(2, 2.0f));
+    const Structure* floor = Find::Nth(Find::Structures(_stage.Player(), point, StructureKind::Foundation));
+    if (floor && WithinSquare(*floor, point, 1.5f)) point.Y = floor->Y;
+    co_await Place(StructureKind::Cupboard, point, AnswerSeconds);
+    if (!_built) co_return _stage.Log("cupboard not built");
+    _cupboard = PositionOf(*_built);
+    _stage.Log("cupboard at {}", Describe(_cupboard));
+}
+
+Routine BuildCommands::OpenCupboard(const ScriptLine&) {
+    _stage.LookAt(_cupboard + Vector3::Up * 0.9f);
+    co_await WaitSeconds(0.3f);
+    _stage.Player().SendInteract();
+    co_await WaitSeconds(0.5f);
+}
+
+Routine BuildCommands::FillCupboard(const ScriptLine&) {
+    GameClient& player = _stage.Player();
+    const int slot = Find::Slot(player.Inv, ItemId::Stone);
+    if (slot >= 0 && player.OpenContainerId != 0)
+        player.SendMoveItem(Protocol::SelfContainer, slot, player.OpenContainerId, -1);
+    co_await WaitSeconds(1.5f);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,41 @@
+#include "runner/commands/FlowCommands.h"
+
+#include "app/GameRoot.h"
+#include "effects/WeaponFx.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/system/Application.h"
+#include "runner/stage/Stage.h"
+#include "settings/ScriptHooks.h"
+
+namespace OstrelKethra::Client {
+
+FlowCommands::FlowCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
+    table.Add("wait", [](const ScriptLine& line) -> Routine { co_await WaitSeconds(line.Number(1)); });
+    table.Add("quit", [](const ScriptLine&) { Application::Quit(); });
+    table.Add("disconnect", this, &FlowCommands::Disconnect);
+    table.Add("pause", [this](const ScriptLine& line) { _stage.Root.Paused = line.Flag(1); });
+    table.Add("hud", [](const ScriptLine& line) { Script.HideHud = line.Word(1) == "0"; });
+    table.Add("quality", [](const ScriptLine& line) {
+        QualitySettings::SetLevel(line.Integer(1));
+        Application::SetVSync(false);
+    });
+    table.Add("pos", [this](const ScriptLine& line) { _stage.LogPos(line.Name(1)); });
+    table.Add("shot", this, &FlowCommands::Shot);
+    // TODO(icons): the word "iconpng".
+}
+
+Routine FlowCommands::Disconnect(const ScriptLine&) {
+    _stage.Root.Disconnect();
+    co_await WaitSeconds(0.5f);
+}
+
+Routine FlowCommands::Shot(const ScriptLine& line) {
+    const std::string path = _stage.Output.PathOf(line.Word(1) + ".png");
+    co_await EndOfFrame();
+    Application::CaptureScreen().SavePng(path);
+    _stage.Log("shot {}", path);
+    co_await WaitFrames(2);
+    WeaponFx::Freeze = false;
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,17 @@
+// Waiting, ending, screenshots and the plain status lines.
+#pragma once
+
+#include "runner/script/CommandTable.h"
+
+namespace OstrelKethra::Client {
+
+class FlowCommands final : public CommandFamily {
+public:
+    FlowCommands(Stage& stage, CommandTable& table);
+
+private:
+    Routine Shot(const ScriptLine& line);
+    Routine Disconnect(const ScriptLine& line);
+};
+
+}  // namespace OstrelKethra::Client

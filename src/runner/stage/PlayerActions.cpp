@@ -1,0 +1,82 @@
+#include "runner/stage/PlayerActions.h"
+
+#include "app/GameRoot.h"
+#include "platform/scene/Time.h"
+#include "runner/stage/Finders.h"
+#include "settings/ScriptHooks.h"
+#include "worldview/WorldView.h"
+
+namespace OstrelKethra::Client {
+namespace PlayerActions {
+namespace {
+
+constexpr float PollSeconds = 0.05f;
+constexpr int MaxPolls = 30;
+constexpr float GoalReach = 0.6f;
+constexpr int LastHotbarSlot = Inventory::HotbarSlots - 1;
+
+Routine PollUntil(std::function<bool()> done) {
+    for (int poll = 0; poll < MaxPolls && !done(); ++poll) co_await WaitSeconds(PollSeconds);
+}
+
+}  // namespace
+
+int SlotToFree(const Inventory& pack) {
+    return Find::Slot(pack, ItemId::None) < 0 ? pack.Size() - 1 : -1;
+}
+
+Routine Give(Stage& stage, ItemId item, int count) {
+    const auto carried = [&stage, item] { return Find::Slot(stage.Player().Inv, item) >= 0; };
+    if (const int slot = SlotToFree(stage.Player().Inv); slot >= 0 && !carried()) {
+        stage.Log("backpack full: threw out {}", NameOf(stage.Player().Inv.Slots[slot].Item));
+        stage.Player().SendDropItem(Protocol::SelfContainer, slot);
+        co_await WaitSeconds(0.4f);
+    }
+    stage.Player().SendAdminGive(item, count);
+    co_await PollUntil(carried);
+    if (!carried()) stage.Log("give {}: not in the inventory", NameOf(item));
+}
+
+Routine Equip(Stage& stage, ItemId item) {
+    Script.HeldOverride = ItemId::Count;
+    stage.View().HideHeld = false;
+    int slot = Find::Slot(stage.Player().Inv, item);
+    if (slot < 0) {
+        stage.Log("no {} in the inventory", NameOf(item));
+        co_return;
+    }
+    if (slot > LastHotbarSlot) {
+        // An item is swapped into the first slot; for bare hands the last slot is emptied into the backpack.
+        const bool bare = item == ItemId::None;
+        stage.Player().SendMoveItem(Protocol::SelfContainer, bare ? LastHotbarSlot : slot, Protocol::SelfContainer,
+                                    bare ? slot : 0);
+        slot = bare ? LastHotbarSlot : 0;
+        const auto arrived = [&stage, slot, item] { return stage.Player().Inv.Slots[slot].Item == item; };
+        co_await PollUntil(arrived);
+    }
+    stage.Root.HotbarSlot = slot;
+    co_await WaitSeconds(0.8f);
+}
+
+Routine WalkTo(Stage& stage, std::function<std::optional<Vector3>()> target, float reach, float limitSeconds) {
+    for (float spent = 0.0f; spent < limitSeconds; spent += Time::DeltaTime()) {
+        const std::optional<Vector3> point = target();
+        if (!point || stage.DistanceTo(*point) < reach) break;
+        Script.Walking = true;
+        Script.WalkYaw = stage.YawTo(*point);
+        co_await NextFrame();
+    }
+    Script.Walking = false;
+}
+
+Routine GoTo(Stage& stage, Vector3 goal, float limitSeconds) {
+    const auto target = [goal] { return goal; };
+    co_await WalkTo(stage, target, GoalReach, limitSeconds);
+    stage.Root.Controls.Yaw = Script.WalkYaw;
+    co_await WaitSeconds(0.3f);
+    stage.LogPos("goto");
+}
+
+}  // namespace PlayerActions
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,29 @@
+// Doings of the local player that take several frames. They send what the game's own controls would, and watch the
+// replicated state for the answer.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/scene/Routine.h"
+#include "runner/stage/Stage.h"
+#include "shared/core/Inventory.h"
+
+namespace OstrelKethra::Client {
+namespace PlayerActions {
+
+Routine Give(Stage& stage, ItemId item, int count);
+// None is bare hands.
+Routine Equip(Stage& stage, ItemId item);
+
+// Until within `reach` of the target, which is asked for every frame, or out of time, or the target is gone.
+Routine WalkTo(Stage& stage, std::function<std::optional<Vector3>()> target, float reach, float limitSeconds);
+// Walks there, stays facing that way and reports the position.
+Routine GoTo(Stage& stage, Vector3 goal, float limitSeconds);
+
+// The last occupied backpack slot of a pack without a free slot; otherwise -1.
+int SlotToFree(const Inventory& pack);
+
+}  // namespace PlayerActions
+
+}  // namespace OstrelKethra::Client
