@@ -1,0 +1,46 @@
+#include "content/character/Character.h"
+
+#include "base/Tasks.h"
+#include "content/character/LookModel.h"
+#include "content/character/body/SkinAtlas.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/Resources.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using namespace CharacterArt;
+
+std::vector<LookMeshes> BuildAllMeshes() {
+    const BodySurface surface = BuildBodySurface();
+    const Sculptor sculptor(surface);
+    std::vector<LookMeshes> meshes(Looks().size());
+    ParallelFor(static_cast<int>(meshes.size()),
+                [&](int look) { meshes[look] = BuildLookMeshes(Looks()[look], surface, sculptor); });
+    return meshes;
+}
+
+std::shared_ptr<CharacterLibrary> GenerateLibrary() {
+    const auto skinPixels = RunTask(PaintSkinAtlas);
+    std::vector<LookMeshes> meshes = BuildAllMeshes();
+    const TexturePtr skinAtlas = Texture::Create({.Name = "Skin",
+                                                  .Width = SkinAtlasSize,
+                                                  .Height = SkinAtlasSize,
+                                                  .Mips = true,
+                                                  .Wrap = TextureWrap::Clamp,
+                                                  .Filter = TextureFilter::Trilinear,
+                                                  .Anisotropy = 4},
+                                                 skinPixels.Get());
+    auto library = std::make_shared<CharacterLibrary>();
+    for (std::size_t look = 0; look < meshes.size(); ++look)
+        library->Characters.push_back(BuildEntry(Looks()[look], std::move(meshes[look]), skinAtlas));
+    return library;
+}
+
+}  // namespace
+
+void RegisterCharacter() {
+    Resources::Register<CharacterLibrary>(std::string(CharacterLibrary::ResourceName), GenerateLibrary);
+}
+
+}  // namespace OstrelKethra::Client
