@@ -1,0 +1,80 @@
+#pragma once
+
+// The shapes that monuments are drawn with. They are collected by material and ground cell, and each such group
+// becomes one mesh. Positions and texture coordinates are world metres, so a texture keeps its scale on every part.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "platform/math/Quaternion.h"
+#include "platform/render/Fwd.h"
+#include "platform/render/MeshData.h"
+#include "settings/Namespaces.h"
+#include "shared/world/Plan.h"
+
+namespace OstrelKethra::Platform {
+class Node;
+}
+
+namespace OstrelKethra::Client {
+
+// A stretch of one axis, with its ends in either order.
+struct Extent {
+    float From;
+    float To;
+
+    static constexpr Extent Around(float centre, float reach) { return {centre - reach, centre + reach}; }
+    static constexpr Extent Starting(float from, float length) { return {from, from + length}; }
+};
+
+struct BoxFaces {
+    MaterialPtr Top{};  // Null for the material of the sides.
+    bool Bottom = false;
+};
+
+// A lined cylinder is open, and can be seen from inside too.
+enum class CylinderEnds { Open, Lined, Capped };
+
+class MonumentGeometry {
+public:
+    static constexpr float Cell = 8.0f;
+
+    using Corners = std::array<Vector3, 4>;
+
+    // A face goes to the cell of `cellAt`, or else of its own centre.
+    void Quad(const MaterialPtr& material, const Corners& corners, const std::array<Vector2, 4>& uvs,
+              std::optional<Vector3> cellAt = {});
+    // These two take their texture coordinates from where they are in the world.
+    void WQuad(const MaterialPtr& material, const Corners& corners, std::optional<Vector3> cellAt = {});
+    void Tri(const MaterialPtr& material, Vector3 a, Vector3 b, Vector3 c, Vector3 cellAt);
+
+    void Box(const MaterialPtr& material, Extent x, Extent y, Extent z, const BoxFaces& faces = {});
+    void Box(const MaterialPtr& material, const Aabb& box, const BoxFaces& faces = {});
+    // A large box as several, none longer than a cell.
+    void Tiled(const MaterialPtr& material, const Aabb& box, const BoxFaces& faces);
+    void OBox(const MaterialPtr& material, Vector3 centre, Quaternion rotation, Vector3 size);
+    // A beam, square unless given a height.
+    void Bar(const MaterialPtr& material, Vector3 from, Vector3 to, float width, std::optional<float> height = {});
+    // A smooth cylinder, or a frustum when the far end has a radius of its own.
+    void Cyl(const MaterialPtr& material, Vector3 from, Vector3 to, float radius, int sides, CylinderEnds ends,
+             std::optional<float> farRadius = {});
+
+    // Makes a renderer under `parent` of each group, and starts afresh.
+    void Flush(Node* parent);
+
+private:
+    struct Acc {
+        MaterialPtr Surface;
+        MeshData Data;
+    };
+
+    MeshData& Get(const MaterialPtr& material, Vector3 at);
+
+    std::vector<Acc> _acc;
+    std::map<std::tuple<const Material*, int, int>, std::size_t> _accIndex;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,26 @@
+#pragma once
+
+// What a feature of a monument is drawn with: shapes, materials and lights.
+
+#include "worldview/monuments/MonumentGeometry.h"
+#include "worldview/monuments/MonumentLights.h"
+#include "worldview/monuments/MonumentMaterials.h"
+
+namespace OstrelKethra::Client {
+
+struct MonumentKit : MonumentGeometry {
+    MonumentKit(MonumentMaterials& materials, MonumentLights& lights) : Materials(materials), Lights(lights) {}
+
+    MaterialPtr Mat(MonMat surface) const { return Materials.Mat(surface); }
+    // The shining face of a lamp.
+    void Glow(Vector3 centre, Vector3 size, Quaternion rotation) { OBox(Materials.LampGlow(), centre, rotation, size); }
+
+    MonumentMaterials& Materials;
+    MonumentLights& Lights;
+    const MaterialPtr Steel = Mat(MonMat::Steel);
+    const MaterialPtr Yellow = Mat(MonMat::Rail);
+    const MaterialPtr Rubber = Mat(MonMat::Rubber);
+    const MaterialPtr Wood = Mat(MonMat::Wood);
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,26 @@
+#pragma once
+
+// The monuments as static geometry, built once from their layouts. After that only their lamps and windows change,
+// with the time of day.
+
+#include <span>
+
+#include "worldview/monuments/MonumentLights.h"
+#include "worldview/monuments/MonumentMaterials.h"
+
+namespace OstrelKethra::Client {
+
+class MonumentView {
+public:
+    // `fallback` is copied for every surface that the monument art has no material for.
+    MonumentView(Node* parent, std::span<const MonumentLayout> monuments, MaterialPtr fallback, bool mobile);
+
+    void Update(float dayFraction);
+
+private:
+    Handle<Node> _root;
+    MonumentMaterials _materials;
+    MonumentLights _lights;
+};
+
+}  // namespace OstrelKethra::Client
