@@ -1,0 +1,92 @@
+// The island's ground. The vertex colour holds the shares of forest, sand, rock and dirt, and the texture coordinates
+// those of damp shore and a large-scale variation; grass has the rest. Each layer's texture holds brightness, a place
+// between the layer's two colours, and a slope.
+
+#pragma texture _TurfMap white
+#pragma texture _ForestMap white
+#pragma texture _SandMap white
+#pragma texture _RockMap white
+#pragma texture _DirtMap white
+#pragma float _SeaLevel 0
+
+#include "Lighting.glsl"
+#include "Meadow.glsl"
+
+#ifdef VERTEX
+void main() { WriteVertex(ReadVertex()); }
+#else
+
+const vec3 Needles = vec3(0.070, 0.050, 0.028), DeadLeaves = vec3(0.165, 0.098, 0.036), Moss = vec3(0.048, 0.085, 0.018);
+const vec3 DrySand = vec3(0.43, 0.345, 0.21), Shingle = vec3(0.33, 0.29, 0.23);
+const vec3 CoolRock = vec3(0.150, 0.155, 0.160), WarmRock = vec3(0.225, 0.200, 0.165);
+const vec3 Soil = vec3(0.135, 0.088, 0.048), Pebbles = vec3(0.200, 0.175, 0.140);
+const float WetBand = 0.55;  // Metres above the sea that the waves keep dark.
+
+// The layers so far, weighted.
+struct Blend {
+    vec3 color;
+    vec2 slope;
+    float weight;
+};
+
+// Where layers meet, the bright (and so high) parts of each win, which frays the border. Returns the layer's weight.
+float AddLayer(inout Blend blend, float share, vec4 texel, vec3 color) {
+    float weight = max(share, 0.0) * (0.25 + texel.r);
+    weight *= weight;
+    weight *= weight;
+    blend.color += color * (2.0 * texel.r * weight);
+    blend.slope += (texel.ba * 2.0 - 1.0) * weight;
+    blend.weight += weight;
+    return weight;
+}
+
+// A steep face is read from the side, so that it is not smeared.
+vec4 RockTexel(vec2 plan, vec3 normal) {
+    vec4 above = texture(_RockMap, plan / 7.0);
+#ifdef OSTREL_LOW
+    return above;
+#else
+    vec4 side = texture(_RockMap, vec2(plan.x + plan.y, 1.4 * vPosition.y) / 8.0);
+    return mix(side, above, smoothstep(0.6, 0.8, normal.y));
+#endif
+}
+
+void main() {
+    vec3 normal = SafeNormalize(vNormal);
+    vec4 broad = texture(_VariationMap, VariationUv(vPosition));
+#ifdef OSTREL_LOW
+    vec4 fine = broad.abgr;
+#else
+    vec4 fine = texture(_VariationMap, mat2(0.8, 0.6, -0.6, 0.8) * vPosition.xz / 19.0);
+#endif
+    // Bending the coordinates keeps the textures' repeats from lining up.
+    vec2 plan = vPosition.xz + 1.6 * broad.rg;
+    vec4 turf = texture(_TurfMap, plan / 2.3);
+    vec4 forest = texture(_ForestMap, plan / 3.1);
+    vec4 sand = texture(_SandMap, plan / 3.7);
+    vec4 dirt = texture(_DirtMap, plan / 2.9);
+    vec4 rock = RockTexel(plan, normal);
+
+    float damp = vUv.x;
+    float grassShare = 1.0 - dot(vColor, vec4(1.0)) - damp;
+    float mossy = smoothstep(0.42, 0.7, 0.5 * (fine.g + broad.b) + 0.25 * (0.5 - forest.r));
+    vec3 meadow = MeadowColor(broad) * mix(0.9, 1.1, vUv.y);
+
+    Blend blend = Blend(vec3(0.0), vec2(0.0), 0.0);
+    AddLayer(blend, grassShare * (0.6 + fine.r) + 0.01, turf, mix(meadow, StrawColor, turf.g * turf.g * 0.7));
+    AddLayer(blend, vColor.r, forest, mix(mix(Needles, DeadLeaves, forest.g), Moss, 0.85 * mossy));
+    AddLayer(blend, vColor.b * (0.7 + 0.6 * fine.b), rock, mix(CoolRock, WarmRock, rock.g));
+    AddLayer(blend, vColor.a * (0.6 + 0.8 * fine.g), dirt, mix(Soil, Pebbles, dirt.g));
+    float sandy = AddLayer(blend, vColor.g + damp, sand, mix(DrySand, Shingle, sand.g)) / blend.weight;
+
+    float wet = smoothstep(WetBand, 0.5 * WetBand, vPosition.y - _SeaLevel + 0.3 * (broad.a - 0.5));
+    vec3 albedo = blend.color / blend.weight * mix(mix(0.78, 1.2, fine.a), mix(0.94, 1.06, fine.a), sandy);
+    albedo *= 1.0 - 0.42 * max(wet, 0.6 * damp);
+    vec2 slope = blend.slope / blend.weight * (1.0 - 0.6 * wet);
+
+    Surface surface = PlainSurface(albedo, normalize(normal - vec3(slope.x, 0.0, slope.y)));
+    surface.smoothness = 0.55 * wet;
+    surface.occlusion = 1.0 - 0.25 * vColor.r;  // The trees hide some of the sky.
+    WritePixel(vec4(FinishColor(Shade(surface)), 1.0));
+}
+#endif

@@ -1,0 +1,109 @@
+// The materials of the terrain, the grass, the water and the sky, with the pictures that their shaders read.
+#include "base/Tasks.h"
+#include "content/world/ArtSections.h"
+#include "content/world/landscape/GroundLayers.h"
+#include "content/world/paint/Dice.h"
+#include "content/world/paint/Tiling.h"
+
+namespace OstrelKethra::Client::WorldArt {
+namespace {
+
+using namespace Tiling;
+
+// Where the grass clump's mesh looks for its eight blades.
+constexpr float BladeColumns[] = {0.063f, 0.166f, 0.264f, 0.356f, 0.464f, 0.557f, 0.654f, 0.757f};
+constexpr int FlowerColumn = 2, SeedColumn = 5;
+
+// Four unrelated noises, by which the landscape varies over many metres.
+TexturePtr Variation() {
+    const auto field = [](Vector2 uv, int cells, int seed) { return 2 * Fbm(uv, cells, 4, seed) - 0.5f; };
+    return Easel(256)
+        .Fill([&](Vector2 uv) { return Color(field(uv, 5, 1), field(uv, 9, 2), field(uv, 14, 3), field(uv, 20, 4)); })
+        .ToTexture("Landscape variation", TextureFormat::Linear8);
+}
+
+// Red is brightness, green marks petals and blue marks straw.
+TexturePtr GrassBlades() {
+    constexpr int Joints = 6;
+    constexpr Color Petal{1, 1, 0}, Straw{0.8f, 0, 1};
+    Easel easel(256, TextureWrap::Clamp, {0.55f, 0, 0, 0});
+    Dice dice(5);
+    for (int column = 0; column < std::ssize(BladeColumns); ++column) {
+        const float middle = BladeColumns[column];
+        for (const float side : {-1.0f, 1.0f, 0.0f}) {
+            const float height = side == 0 ? 0.88f : dice.Between(0.5f, 0.85f), brightness = dice.Between(0.42f, 0.72f);
+            const Color paint{brightness, 0, dice.Chance(0.12f) ? 0.7f : 0.0f};
+            const auto at = [&](float along) { return Vector2(middle + side * (0.022f + 0.016f * Square(along)), 0.04f + height * along); };
+            const auto radius = [](float along) { return 0.0135f * (1 - Square(along)) + 0.001f; };
+            for (int joint = 0; joint < Joints; ++joint) {
+                const float from = static_cast<float>(joint) / Joints, to = from + 1.0f / Joints;
+                easel.Stroke(at(from), at(to), radius(from), radius(to), paint, paint);
+            }
+        }
+        if (column == SeedColumn) easel.Leaf({middle, 0.7f}, {middle, 0.92f}, 0.014f, Straw);
+        if (column == FlowerColumn) easel.Stroke({middle, 0.84f}, {middle, 0.87f}, 0.036f, 0.04f, Petal, Petal);
+    }
+    return easel.ToTexture("Grass blades", TextureFormat::Linear8);
+}
+
+// Red and green are the slope, and blue is a lace of foam.
+TexturePtr Waves() {
+    constexpr float Steepness = 16;
+    Easel heights(256), waves(256);
+    heights.Fill([](Vector2 uv) { return Color::Shade(Fbm(Warp(uv, 5, 0.05f, 11), {5, 9}, 4, 13)); });
+    waves.Fill([&](Vector2 uv) {
+        const Vector2 slope = heights.Slope(uv, 0) * Steepness;
+        const float lace = SmoothRamp(0.5f, 0, Cells(Warp(uv, 20, 0.02f, 14), 14, 16).Border);
+        return Color(0.5f + slope.X, 0.5f + slope.Y, 0.45f * lace + 0.55f * Fbm(uv, 10, 4, 17));
+    });
+    return waves.ToTexture("Waves", TextureFormat::Linear8);
+}
+
+// Red is the density of heaped cloud, and green that of high streaks.
+TexturePtr Clouds() {
+    return Easel(512)
+        .Fill([](Vector2 uv) {
+            const float heaps = 0.6f * Fbm(uv, 6, 2, 21) + 0.4f * Fbm(Warp(uv, 30, 0.006f, 22), 18, 4, 24);
+            return Color(2 * heaps - 0.5f, 2 * Fbm(Warp(uv, 4, 0.06f, 25), {3, 12}, 4, 27) - 0.5f, 0);
+        })
+        .ToTexture("Clouds", TextureFormat::Linear8);
+}
+
+struct Picture {
+    const char* Property;
+    TexturePtr (*Paint)();
+    std::vector<MaterialPtr> Users;
+    TexturePtr Painted = nullptr;
+};
+
+MaterialPtr Named(std::string name, std::string_view shader) {
+    MaterialPtr material = Material::Create(shader);
+    material->Name = std::move(name);
+    return material;
+}
+
+}  // namespace
+
+void AddLandscape(ArtLibrary& art) {
+    art.Terrain = Named("Terrain", "OstrelTerrain");
+    art.Grass = Named("Grass", "OstrelGrass");
+    art.Water = Named("Water", "OstrelWater");
+    art.Sky = Named("Sky", "OstrelSky");
+
+    Picture pictures[] = {
+        {"_TurfMap", GroundLayers::Turf, {art.Terrain}},
+        {"_ForestMap", GroundLayers::ForestFloor, {art.Terrain}},
+        {"_SandMap", GroundLayers::Sand, {art.Terrain}},
+        {"_RockMap", GroundLayers::Bedrock, {art.Terrain}},
+        {"_DirtMap", GroundLayers::Dirt, {art.Terrain}},
+        {"_VariationMap", Variation, {art.Terrain, art.Grass}},
+        {"_BladeMap", GrassBlades, {art.Grass}},
+        {"_WaveMap", Waves, {art.Water}},
+        {"_CloudMap", Clouds, {art.Sky, art.Water}},
+    };
+    ParallelFor(std::size(pictures), [&](int index) { pictures[index].Painted = pictures[index].Paint(); });
+    for (const Picture& picture : pictures)
+        for (const MaterialPtr& material : picture.Users) material->SetTexture(picture.Property, picture.Painted);
+}
+
+}  // namespace OstrelKethra::Client::WorldArt

@@ -1,0 +1,88 @@
+// The library's conifers, saplings, bushes and ferns.
+#include <fmt/format.h>
+
+#include "base/Tasks.h"
+#include "content/world/ArtSections.h"
+#include "content/world/ModelKit.h"
+#include "content/world/nature/FoliagePictures.h"
+#include "content/world/nature/PlantShapes.h"
+
+namespace OstrelKethra::Client::WorldArt {
+namespace {
+
+// Trees are as tall as the world shows them, and their trunks stay inside the sleeves that the tree kit adds.
+constexpr ConiferShape Conifers[] = {
+    // Height, trunk, crown base and radius, roundness, droop, boughs, tint.
+    {9.6f, 0.17f, 2.3f, 2.5f, 0.0f, 20, 130, {0.85f, 0.95f, 0.9f}},
+    {9.6f, 0.17f, 2.7f, 2.1f, 0.15f, 27, 125, {0.72f, 0.86f, 1.0f}},
+    {9.6f, 0.17f, 4.4f, 2.3f, 0.85f, 4, 90, {1.0f, 1.0f, 0.85f}},
+    {9.6f, 0.17f, 2.1f, 2.75f, 0.05f, 15, 135, {1.0f, 0.98f, 0.75f}},
+    {9.6f, 0.17f, 3.4f, 2.3f, 0.45f, 14, 105, {0.9f, 0.92f, 0.8f}},
+};
+constexpr ConiferShape YoungConifer{1.3f, 0.016f, 0.22f, 0.55f, 0.0f, 6, 34, {1.0f, 1.0f, 0.85f}};
+
+constexpr ShrubShape Bushes[] = {
+    // Radii, crown height, spray size, sprays, tint.
+    {{0.72f, 0.66f, 0.68f}, 0.52f, 0.5f, 64, {0.8f, 0.9f, 0.8f}},
+    {{0.66f, 0.72f, 0.62f}, 0.55f, 0.46f, 70, {0.68f, 0.82f, 0.85f}},
+    {{0.78f, 0.6f, 0.72f}, 0.5f, 0.52f, 60, {0.95f, 0.95f, 0.7f}},
+};
+constexpr ShrubShape YoungBroadleaf{{0.48f, 0.5f, 0.48f}, 0.8f, 0.42f, 24, {1.0f, 1.0f, 0.8f}};
+
+MaterialPtr FoliageMaterial(std::string name, TexturePtr picture, float wind) {
+    MaterialPtr material = CutOutMaterial(std::move(name), std::move(picture), {.Smoothness = 0.1f, .VertexColors = true});
+    material->SetFloat("_Translucency", 0.55f);
+    material->SetFloat("_WindStrength", wind);
+    material->EnableKeyword("_WIND");
+    return material;
+}
+
+void AddConifers(ArtLibrary& art, const std::vector<MaterialPtr>& materials) {
+    for (int seed = 0; const ConiferShape& shape : Conifers) {
+        const Levels levels = EachLevel([&](int level) { return GrowConifer(shape, seed, level); });
+        ModelEntry tree = MakeModel(fmt::format("conifer_{}", seed++), levels, materials);
+        tree.TrunkRadius = shape.TrunkRadius;
+        art.Trees.push_back(std::move(tree));
+    }
+}
+
+void AddSaplings(ArtLibrary& art, const std::vector<MaterialPtr>& leafy, const std::vector<MaterialPtr>& needled) {
+    for (int seed = 0; const ModelBox& box : Scenery::Saplings) {
+        const bool broadleaf = seed % 2 == 0;
+        const Levels levels = EachLevel([&](int level) {
+            return broadleaf ? GrowShrub(YoungBroadleaf, seed, level) : GrowConifer(YoungConifer, seed, level);
+        });
+        art.Saplings.push_back(MakeModel(fmt::format("sapling_{}", seed++), FittedTo(levels, box), broadleaf ? leafy : needled));
+    }
+}
+
+void AddBushes(ArtLibrary& art, const std::vector<MaterialPtr>& materials) {
+    for (int seed = 0; const ShrubShape& shape : Bushes) {
+        const Levels levels = EachLevel([&](int level) { return GrowShrub(shape, seed, level); });
+        art.Bushes.push_back(MakeModel(fmt::format("bush_{}", seed++), levels, materials));
+    }
+}
+
+void AddFerns(ArtLibrary& art, const std::vector<MaterialPtr>& materials) {
+    for (int seed = 0; const ModelBox& box : Scenery::Ferns) {
+        const Levels levels = EachLevel([&](int level) { return GrowFern(seed, level); });
+        art.Ferns.push_back(MakeModel(fmt::format("fern_{}", seed++), FittedTo(levels, box), materials));
+    }
+}
+
+}  // namespace
+
+void AddPlants(ArtLibrary& art, const Surfaces& surfaces) {
+    const auto spray = RunTask(FoliagePictures::LeafSpray), frond = RunTask(FoliagePictures::FernFrond);
+    // The tree kit finds its templates for birches among the saplings' materials, by the words "bark" and "canopy".
+    const MaterialPtr bark = LitMaterial("bark", surfaces.Bark, {.Smoothness = 0.08f});
+    const MaterialPtr needles = FoliageMaterial("needle canopy", FoliagePictures::ConiferBough(), 0.4f);
+    const MaterialPtr leaves = FoliageMaterial("canopy", spray.Get(), 0.55f);
+
+    AddConifers(art, {bark, needles});
+    AddSaplings(art, {bark, leaves}, {bark, needles});
+    AddBushes(art, {bark, leaves});
+    AddFerns(art, {bark, FoliageMaterial("fronds", frond.Get(), 2.0f)});
+}
+
+}  // namespace OstrelKethra::Client::WorldArt

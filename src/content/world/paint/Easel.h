@@ -1,0 +1,44 @@
+// A square picture that is painted with functions and brush strokes. Positions and sizes are shares of its side.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client::WorldArt {
+
+class Easel {
+public:
+    // The size is a power of two. With Repeat, strokes that leave one edge come back at the other.
+    explicit Easel(int size, TextureWrap wrap = TextureWrap::Repeat, Color ground = Color::Clear);
+
+    // Calls `paint` for every pixel, on several threads.
+    Easel& Fill(const std::function<Color(Vector2 uv)>& paint);
+    // A line that tapers and changes colour from one end to the other.
+    void Stroke(Vector2 from, Vector2 to, float fromRadius, float toRadius, Color fromColor, Color toColor);
+    // A pointed blade with a midrib, one half of it a little darker.
+    void Leaf(Vector2 base, Vector2 tip, float halfWidth, Color color);
+
+    // The rise of one channel per pixel.
+    Vector2 Slope(Vector2 uv, int channel) const;
+    Color At(Vector2 uv) const { return Pixel(ToInt(uv.X * _size), ToInt(uv.Y * _size)); }
+    int Size() const { return _size; }
+
+    TexturePtr ToTexture(std::string name, TextureFormat format = TextureFormat::Srgb8) const;
+
+private:
+    size_t IndexOf(int x, int y) const { return (y & (_size - 1)) * _size + (x & (_size - 1)); }
+    Color Pixel(int x, int y) const { return _pixels[IndexOf(x, y)]; }
+    // Paints round a line; `brush` maps (share along, distance across) to (distance inside the shape, colour).
+    template <typename Brush>
+    void Sweep(Vector2 from, Vector2 to, float reach, const Brush& brush);
+
+    int _size;
+    TextureWrap _wrap;
+    std::vector<Color> _pixels;
+};
+
+}  // namespace OstrelKethra::Client::WorldArt

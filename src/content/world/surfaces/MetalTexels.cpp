@@ -1,0 +1,51 @@
+// Sheet metal in various stages of decay.
+#include "content/world/paint/Tiling.h"
+#include "content/world/surfaces/Surfaces.h"
+
+namespace OstrelKethra::Client::WorldArt::Texels {
+namespace {
+
+using namespace Tiling;
+
+constexpr Color DarkRust{0.33f, 0.19f, 0.12f}, BrightRust{0.68f, 0.4f, 0.2f}, Stain{0.66f, 0.52f, 0.38f};
+
+// Rust eats patches out of `paint` and runs down from them. The higher `resistance`, the less of it there is.
+Color Rusted(Color paint, Vector2 uv, float resistance, int seed) {
+    const float decay = Fbm(uv, 5, 6, seed);
+    const float runs = Fbm(uv, {36, 3}, 2, seed + 1), scale = Fbm(uv, 48, 2, seed + 2);
+    const float eaten = SmoothRamp(resistance, resistance + 0.035f, decay);
+    const float stained = SmoothRamp(resistance - 0.14f, resistance + 0.08f, 0.65f * decay + 0.35f * runs);
+    const Color color = Color::Lerp(paint * Lerp(0.92f, 1.05f, runs), Stain, 0.6f * stained);
+    const Color rust = Color::Lerp(BrightRust, DarkRust, 7 * (decay - resistance) + scale - 0.3f);
+    return Color::Lerp(color, rust, eaten).WithAlpha(0.5f + eaten * (0.4f * scale - 0.35f));
+}
+
+}  // namespace
+
+Color Metal(Vector2 uv) {
+    const float mottle = Fbm(uv, 6, 4, 1), scuffs = Noise(uv, {10, 128}, 2);
+    return Rusted(Color::Shade(0.6f + 0.2f * mottle + 0.05f * scuffs), uv, 0.7f, 3);
+}
+
+Color RustySheet(Vector2 uv) {
+    const Color sheet = Rusted(Color(0.76f, 0.75f, 0.72f), uv, 0.57f, 11);
+    const float dents = Noise(uv, 7, 15);
+    return sheet.WithAlpha(sheet.A + 2.5f * dents);
+}
+
+Color Corrugated(Vector2 uv) {
+    constexpr int Ribs = 16;
+    const float rib = Clamp01(0.5f + 0.65f * std::sin(TwoPi * Ribs * uv.X));
+    return (Rusted(Color(0.72f, 0.73f, 0.73f), uv, 0.64f, 21) * Lerp(0.82f, 1.02f, rib)).WithAlpha(rib);
+}
+
+Color Tread(Vector2 uv) {
+    constexpr int Studs = 10;
+    const Vector2 at = uv * Studs;
+    const float lean = (ToInt(at.X) + ToInt(at.Y)) % 2 == 0 ? 45 : -45;
+    const Vector2 local = Vector2(Frac(at.X) - 0.5f, Frac(at.Y) - 0.5f).Rotated(lean);
+    const float stud = SmoothRamp(1, 0.5f, Vector2::Scale(local, {2, 7}).Length());
+    return Color::Shade(0.5f + 0.16f * stud + 0.2f * Fbm(uv, 3, 3, 31), stud);
+}
+
+}  // namespace OstrelKethra::Client::WorldArt::Texels
