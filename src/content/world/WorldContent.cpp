@@ -23,7 +23,8 @@ ArtLibrary MakeArtLibrary(const Surfaces& surfaces) {
 
 template <typename Art>
 void RegisterArt(std::string name, Art (*make)(const Surfaces&)) {
-    Resources::Register<Art>(std::move(name), [make] { return std::make_shared<Art>(make(*Resources::Load<Surfaces>(SurfacesName))); });
+    Resources::Register<Art>(std::move(name),
+                             [make] { return std::make_shared<Art>(make(*Resources::Load<Surfaces>(SurfacesName))); });
 }
 
 }  // namespace

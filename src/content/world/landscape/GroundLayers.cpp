@@ -12,7 +12,9 @@ using namespace Tiling;
 constexpr int Size = 512;
 
 // What a layer is painted with.
-constexpr Color Ground(float brightness, float ramp, float height) { return {brightness, ramp, height}; }
+constexpr Color Ground(float brightness, float ramp, float height) {
+    return {brightness, ramp, height};
+}
 
 TexturePtr Pack(std::string name, const Easel& layer, float steepness) {
     constexpr int HeightChannel = 2;
@@ -48,7 +50,9 @@ void Scatter(Easel& layer, Dice& dice, const Litter& litter) {
 // 1 on top of a pebble, and 0 between them.
 float Pebble(const Cell& cell, float share) {
     const float radius = Lerp(0.18f, 0.42f, cell.Id / share);
-    return cell.Id < share ? std::sqrt(Max(0.0f, 1 - Square(cell.Distance / radius))) * SmoothRamp(0, 0.15f, cell.Border) : 0;
+    return cell.Id < share
+               ? std::sqrt(Max(0.0f, 1 - Square(cell.Distance / radius))) * SmoothRamp(0, 0.15f, cell.Border)
+               : 0;
 }
 
 }  // namespace
@@ -105,7 +109,8 @@ TexturePtr Dirt() {
         const float clods = Fbm(uv, 14, 5, 31);
         const Cell large = Cells(Warp(uv, 60, 0.004f, 32), 22, 34), small = Cells(uv, 70, 35);
         const float pebble = Max(Pebble(large, 0.16f), 0.6f * Pebble(small, 0.3f));
-        return Ground(0.2f + 0.56f * clods + 0.14f * pebble, Lerp(0.5f * clods, 1, 1.6f * pebble), 0.7f * clods + 0.4f * pebble);
+        return Ground(0.2f + 0.56f * clods + 0.14f * pebble, Lerp(0.5f * clods, 1, 1.6f * pebble),
+                      0.7f * clods + 0.4f * pebble);
     });
     return Pack("Dirt", layer, 2.6f);
 }

@@ -33,7 +33,9 @@ TexturePtr GrassBlades() {
         for (const float side : {-1.0f, 1.0f, 0.0f}) {
             const float height = side == 0 ? 0.88f : dice.Between(0.5f, 0.85f), brightness = dice.Between(0.42f, 0.72f);
             const Color paint{brightness, 0, dice.Chance(0.12f) ? 0.7f : 0.0f};
-            const auto at = [&](float along) { return Vector2(middle + side * (0.022f + 0.016f * Square(along)), 0.04f + height * along); };
+            const auto at = [&](float along) {
+                return Vector2(middle + side * (0.022f + 0.016f * Square(along)), 0.04f + height * along);
+            };
             const auto radius = [](float along) { return 0.0135f * (1 - Square(along)) + 0.001f; };
             for (int joint = 0; joint < Joints; ++joint) {
                 const float from = static_cast<float>(joint) / Joints, to = from + 1.0f / Joints;
@@ -91,14 +93,10 @@ void AddLandscape(ArtLibrary& art) {
     art.Sky = Named("Sky", "OstrelSky");
 
     Picture pictures[] = {
-        {"_TurfMap", GroundLayers::Turf, {art.Terrain}},
-        {"_ForestMap", GroundLayers::ForestFloor, {art.Terrain}},
-        {"_SandMap", GroundLayers::Sand, {art.Terrain}},
-        {"_RockMap", GroundLayers::Bedrock, {art.Terrain}},
-        {"_DirtMap", GroundLayers::Dirt, {art.Terrain}},
-        {"_VariationMap", Variation, {art.Terrain, art.Grass}},
-        {"_BladeMap", GrassBlades, {art.Grass}},
-        {"_WaveMap", Waves, {art.Water}},
+        {"_TurfMap", GroundLayers::Turf, {art.Terrain}}, {"_ForestMap", GroundLayers::ForestFloor, {art.Terrain}},
+        {"_SandMap", GroundLayers::Sand, {art.Terrain}}, {"_RockMap", GroundLayers::Bedrock, {art.Terrain}},
+        {"_DirtMap", GroundLayers::Dirt, {art.Terrain}}, {"_VariationMap", Variation, {art.Terrain, art.Grass}},
+        {"_BladeMap", GrassBlades, {art.Grass}},         {"_WaveMap", Waves, {art.Water}},
         {"_CloudMap", Clouds, {art.Sky, art.Water}},
     };
     ParallelFor(std::size(pictures), [&](int index) { pictures[index].Painted = pictures[index].Paint(); });

@@ -16,10 +16,16 @@ struct SkyPalette {
     Color Earth;  // Only ever seen in reflections.
 };
 
-constexpr SkyPalette DayPalette{"Day sky", {0.22f, 0.44f, 0.8f}, {0.4f, 0.62f, 0.89f}, {0.68f, 0.79f, 0.9f}, {0.8f, 0.86f, 0.92f}, 0.3f, {0.4f, 0.42f, 0.36f}};
-constexpr SkyPalette DuskPalette{"Dusk sky", {0.17f, 0.24f, 0.46f}, {0.4f, 0.42f, 0.61f}, {0.74f, 0.55f, 0.57f}, {1.0f, 0.66f, 0.33f}, 0.26f, {0.24f, 0.2f, 0.18f}};
+constexpr SkyPalette DayPalette{
+    "Day sky", {0.22f, 0.44f, 0.8f}, {0.4f, 0.62f, 0.89f}, {0.68f, 0.79f, 0.9f}, {0.8f, 0.86f, 0.92f},
+    0.3f,      {0.4f, 0.42f, 0.36f}};
+constexpr SkyPalette DuskPalette{
+    "Dusk sky", {0.17f, 0.24f, 0.46f}, {0.4f, 0.42f, 0.61f}, {0.74f, 0.55f, 0.57f}, {1.0f, 0.66f, 0.33f},
+    0.26f,      {0.24f, 0.2f, 0.18f}};
 // Far brighter than it is shown, so that its bytes hold enough shades.
-constexpr SkyPalette NightPalette{"Night sky", {0.14f, 0.17f, 0.24f}, {0.22f, 0.26f, 0.33f}, {0.33f, 0.36f, 0.41f}, {0.38f, 0.42f, 0.46f}, 0.4f, {0.14f, 0.15f, 0.16f}};
+constexpr SkyPalette NightPalette{"Night sky",           {0.14f, 0.17f, 0.24f}, {0.22f, 0.26f, 0.33f},
+                                  {0.33f, 0.36f, 0.41f}, {0.38f, 0.42f, 0.46f}, 0.4f,
+                                  {0.14f, 0.15f, 0.16f}};
 
 Color SkyColor(const SkyPalette& palette, Vector3 direction) {
     const float height = Max(direction.Y, 0.0f);
@@ -37,8 +43,14 @@ TexturePtr PaintCube(const SkyPalette& palette) {
         for (int x = 0; x < FaceSize; ++x)
             pixels[row * FaceSize + x] = SkyColor(palette, Texture::CubeDirection(face, x, row % FaceSize, FaceSize));
     });
-    return Texture::Create({.Name = palette.Name, .Width = FaceSize, .Height = FaceSize, .Mips = true, .Wrap = TextureWrap::Clamp,
-                            .Filter = TextureFilter::Trilinear, .Cube = true}, pixels);
+    return Texture::Create({.Name = palette.Name,
+                            .Width = FaceSize,
+                            .Height = FaceSize,
+                            .Mips = true,
+                            .Wrap = TextureWrap::Clamp,
+                            .Filter = TextureFilter::Trilinear,
+                            .Cube = true},
+                           pixels);
 }
 
 }  // namespace
@@ -46,9 +58,18 @@ TexturePtr PaintCube(const SkyPalette& palette) {
 // The horizons colour the fog and the zeniths the ambient light. With these brightnesses the day's and the dusk's
 // pictures show exactly as painted.
 void AddSkies(ArtLibrary& art) {
-    art.Day = {.Cube = PaintCube(DayPalette), .Horizon = {0.82f, 0.94f, 1.06f}, .Zenith = {0.6f, 0.74f, 0.98f}, .Brightness = 1.15f};
-    art.Dusk = {.Cube = PaintCube(DuskPalette), .Horizon = {1.0f, 0.62f, 0.46f}, .Zenith = {0.5f, 0.46f, 0.6f}, .Brightness = 0.5f};
-    art.Night = {.Cube = PaintCube(NightPalette), .Horizon = NightPalette.Low, .Zenith = NightPalette.Zenith, .Brightness = 0.28f};
+    art.Day = {.Cube = PaintCube(DayPalette),
+               .Horizon = {0.82f, 0.94f, 1.06f},
+               .Zenith = {0.6f, 0.74f, 0.98f},
+               .Brightness = 1.15f};
+    art.Dusk = {.Cube = PaintCube(DuskPalette),
+                .Horizon = {1.0f, 0.62f, 0.46f},
+                .Zenith = {0.5f, 0.46f, 0.6f},
+                .Brightness = 0.5f};
+    art.Night = {.Cube = PaintCube(NightPalette),
+                 .Horizon = NightPalette.Low,
+                 .Zenith = NightPalette.Zenith,
+                 .Brightness = 0.28f};
 }
 
 }  // namespace OstrelKethra::Client::WorldArt

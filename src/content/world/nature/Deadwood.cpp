@@ -21,8 +21,10 @@ Color EndGrain(Vector2 uv) {
     const Vector2 offset = uv * 2 - Vector2::One;
     const float radius = offset.Length(), blotch = Tiling::Fbm(uv, 5, 4, 1);
     const float ring = Frac(13 * radius + 1.5f * blotch);
-    const float split = SmoothRamp(0.82f, 0.95f, Tiling::Noise({Atan2Deg(offset.Y, offset.X) / 360, 0.3f * radius}, {70, 4}, 2));
-    const Color wood = Color::Lerp(Heart, Sap, radius) * Lerp(1, 0.75f, Square(ring)) * Lerp(0.75f, 1.15f, blotch) * (1 - 0.5f * split);
+    const float split =
+        SmoothRamp(0.82f, 0.95f, Tiling::Noise({Atan2Deg(offset.Y, offset.X) / 360, 0.3f * radius}, {70, 4}, 2));
+    const Color wood = Color::Lerp(Heart, Sap, radius) * Lerp(1, 0.75f, Square(ring)) * Lerp(0.75f, 1.15f, blotch) *
+                       (1 - 0.5f * split);
     return Color::Lerp(wood, Rind, SmoothRamp(0.9f, 0.95f, radius)).WithAlpha(0.3f * ring + blotch - split);
 }
 
@@ -32,7 +34,8 @@ void AddEnd(Sculpt& sculpt, const Side& side, int sides, bool last) {
     const Vector3 outwards = middle - (side(0, 0.5f) + side(0.5f, 0.5f)) / 2;
     sculpt.Patch(CutSlot, sides, 1, [&](float around, float v) -> SculptPoint {
         const float reach = last ? 1 - v : v;
-        return {Vector3::Lerp(middle, side(around, along), reach), outwards, (Vector2::One + Vector2::FromAngle(360 * around) * reach) / 2};
+        return {Vector3::Lerp(middle, side(around, along), reach), outwards,
+                (Vector2::One + Vector2::FromAngle(360 * around) * reach) / 2};
     });
 }
 
@@ -43,7 +46,8 @@ MeshData ShapeTrunk(const Side& side, Vector2 repeats, int level) {
     sculpt.Patch(BarkSlot, SidesAtLevel[level], RingsAtLevel[level], [&](float around, float along) -> SculptPoint {
         const Vector3 position = side(around, along);
         const Vector3 normal = Vector3::Cross(side(around + Step, along) - side(around - Step, along),
-                                              side(around, along + Step) - side(around, along - Step)).Normalized();
+                                              side(around, along + Step) - side(around, along - Step))
+                                   .Normalized();
         const float moss = SmoothRamp(0.4f, 1, 0.8f * normal.Y + Lumps(position * 2, 5));
         return {position, normal, Vector2::Scale({around, along}, repeats), Color::Lerp(Color::White, Moss, moss)};
     });
@@ -77,9 +81,9 @@ Levels Stump() {
 }  // namespace
 
 void AddDeadwood(ArtLibrary& art, const Surfaces& surfaces) {
-    const std::vector materials{
-        LitMaterial("dead bark", surfaces.Bark, {.Tint = {1.1f, 1.12f, 1.12f}, .Smoothness = 0.08f, .VertexColors = true}),
-        LitMaterial("end grain", Bake({"End grain", 256, 1, 0.008f, EndGrain}))};
+    const std::vector materials{LitMaterial("dead bark", surfaces.Bark,
+                                            {.Tint = {1.1f, 1.12f, 1.12f}, .Smoothness = 0.08f, .VertexColors = true}),
+                                LitMaterial("end grain", Bake({"End grain", 256, 1, 0.008f, EndGrain}))};
     for (int seed = 0; const ModelBox& box : Scenery::DeadTrunks) {
         art.DeadTrunks.push_back(MakeModel(fmt::format("dead_trunk_{}", seed), FallenTrunk(box, seed), materials));
         ++seed;

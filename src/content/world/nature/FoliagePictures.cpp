@@ -28,7 +28,8 @@ void Shoot(Easel& easel, Dice& dice, Vector2 from, Vector2 to) {
             const Vector2 root = from + heading * along;
             const Color color = Color::Lerp(OldNeedles, YoungNeedles, freshness * along / length + dice.Spread(0.2f));
             const Vector2 needle = heading.Rotated(side * dice.Between(22, 55)) * NeedleLength;
-            easel.Stroke(root, root + needle, NeedleRadius, 0.6f * NeedleRadius, color.ScaledRgb(0.85f), color.ScaledRgb(1.1f));
+            easel.Stroke(root, root + needle, NeedleRadius, 0.6f * NeedleRadius, color.ScaledRgb(0.85f),
+                         color.ScaledRgb(1.1f));
         }
     }
 }
@@ -49,7 +50,8 @@ void LeafyTwig(Easel& easel, Dice& dice, Vector2 root, Vector2 heading, float le
     float side = 1;
     for (float along = 0.25f * length; along < length + 0.02f; along += 0.036f, side = -side) {
         const Vector2 base = root + heading * Min(along, length);
-        const float turn = along > length - 0.02f ? 0 : side * dice.Between(35, 70), size = dice.Between(0.085f, 0.125f);
+        const float turn = along > length - 0.02f ? 0 : side * dice.Between(35, 70),
+                    size = dice.Between(0.085f, 0.125f);
         const Color color = Color::Lerp(ShadeLeaf, SunLeaf, 0.4f * along / length + dice.Between(0, 0.6f));
         easel.Leaf(base, base + heading.Rotated(turn) * size, 0.3f * size, color);
     }
@@ -62,7 +64,8 @@ void Pinna(Easel& easel, Vector2 root, Vector2 heading, float length, Color colo
         const float along = (lobe + 0.3f) / Lobes;
         const Vector2 base = root + heading * (along * length);
         for (const float side : Sides)
-            easel.Leaf(base, base + heading.Rotated(side * 55) * Lerp(0.032f, 0.012f, along), 0.035f * length + 0.003f, color);
+            easel.Leaf(base, base + heading.Rotated(side * 55) * Lerp(0.032f, 0.012f, along), 0.035f * length + 0.003f,
+                       color);
     }
 }
 

@@ -33,9 +33,12 @@ struct Card {
 void AddCard(Sculpt& sculpt, const Card& card, const Detail& detail, Vector3 crownCenter) {
     sculpt.Patch(FoliageSlot, detail.Columns, detail.Rows, [&](float across, float along) -> SculptPoint {
         const float sideways = across - 0.5f;
-        const float rise = 4 * along * (1 - along) * card.Arch * card.Length - 2 * std::abs(sideways) * card.Fold * card.Width;
+        const float rise =
+            4 * along * (1 - along) * card.Arch * card.Length - 2 * std::abs(sideways) * card.Fold * card.Width;
         const Vector3 position = card.Root + card.Turn * Vector3(sideways * card.Width, rise, along * card.Length);
-        return {position, (position - crownCenter).Normalized() + Vector3::Up * 0.75f, {across, along},
+        return {position,
+                (position - crownCenter).Normalized() + Vector3::Up * 0.75f,
+                {across, along},
                 card.Tint.ScaledRgb(Lerp(InnerShade, 1, 1.15f * along))};
     });
 }
@@ -58,8 +61,10 @@ void AddBoughs(Sculpt& sculpt, const ConiferShape& shape, const Detail& detail, 
         const float height = static_cast<float>(bough) / count;
         const Vector3 root = Vector3::Up * Lerp(shape.CrownBase, 0.96f * shape.Height, height);
         const float length = CrownReach(shape, height) * dice.Between(0.75f, 1.15f);
-        const Vector3 angles{Lerp(shape.Droop, -28, Square(height)) + dice.Spread(9), GoldenAngle * bough + dice.Spread(18), dice.Spread(30)};
-        const Card card{root, Quaternion::Euler(angles), length, 0.78f * length * detail.CardWidth, -0.07f, 0.26f, Varied(shape.Tint, dice)};
+        const Vector3 angles{Lerp(shape.Droop, -28, Square(height)) + dice.Spread(9),
+                             GoldenAngle * bough + dice.Spread(18), dice.Spread(30)};
+        const Card card{root,  Quaternion::Euler(angles), length, 0.78f * length * detail.CardWidth, -0.07f,
+                        0.26f, Varied(shape.Tint, dice)};
         AddCard(sculpt, card, detail, root);
     }
 }
@@ -69,7 +74,8 @@ void AddLeader(Sculpt& sculpt, const ConiferShape& shape) {
     const float length = 0.13f * shape.Height;
     const Vector3 root = Vector3::Up * (shape.Height - length);
     for (const float yaw : {0.0f, 90.0f})
-        AddCard(sculpt, {root, Quaternion::Euler({-90, yaw, 0}), length, 0.42f * length, 0, 0, shape.Tint}, Details[2], root);
+        AddCard(sculpt, {root, Quaternion::Euler({-90, yaw, 0}), length, 0.42f * length, 0, 0, shape.Tint}, Details[2],
+                root);
 }
 
 void AddDeadTwigs(Sculpt& sculpt, const ConiferShape& shape, Dice& dice) {
@@ -86,7 +92,8 @@ void AddDeadTwigs(Sculpt& sculpt, const ConiferShape& shape, Dice& dice) {
 MeshData GrowConifer(const ConiferShape& shape, int seed, int level) {
     Sculpt sculpt;
     Dice dice(seed);
-    sculpt.Limb(WoodSlot, {}, Vector3::Up * (0.95f * shape.Height), shape.TrunkRadius, 0.05f * shape.TrunkRadius, Details[level].WoodSides);
+    sculpt.Limb(WoodSlot, {}, Vector3::Up * (0.95f * shape.Height), shape.TrunkRadius, 0.05f * shape.TrunkRadius,
+                Details[level].WoodSides);
     AddBoughs(sculpt, shape, Details[level], dice);
     AddLeader(sculpt, shape);
     if (level == 0) AddDeadTwigs(sculpt, shape, dice);
@@ -110,7 +117,8 @@ MeshData GrowShrub(const ShrubShape& shape, int seed, int level) {
         const Vector3 facing = outwards + dice.InCube() * 0.7f;
         const float size = shape.SpraySize * std::sqrt(detail.CardWidth) * dice.Between(0.8f, 1.15f);
         const Vector3 start = tip - heading * size, root = start.WithY(Max(start.Y, 0.3f * size));
-        AddCard(sculpt, {root, Quaternion::LookRotation(heading, facing), size, size, 0.1f, 0.1f, Varied(shape.Tint, dice)},
+        AddCard(sculpt,
+                {root, Quaternion::LookRotation(heading, facing), size, size, 0.1f, 0.1f, Varied(shape.Tint, dice)},
                 Details[Min(level + 1, 2)], fork);
         if (level == 0 && spray % SpraysToALimb == 0) sculpt.Limb(WoodSlot, fork, root, 0.009f, 0.004f, 3);
     }
@@ -128,7 +136,14 @@ MeshData GrowFern(int seed, int level) {
         const float youth = static_cast<float>(frond) / count;
         const Vector3 angles{Lerp(-10, -55, youth), GoldenAngle * frond + dice.Spread(15), dice.Spread(14)};
         const float length = Lerp(0.55f, 0.45f, youth) * dice.Between(0.85f, 1.1f);
-        AddCard(sculpt, {{}, Quaternion::Euler(angles), length, 0.42f * length * detail.CardWidth, 0.24f, 0.08f, Varied(Color::White, dice)},
+        AddCard(sculpt,
+                {{},
+                 Quaternion::Euler(angles),
+                 length,
+                 0.42f * length * detail.CardWidth,
+                 0.24f,
+                 0.08f,
+                 Varied(Color::White, dice)},
                 detail, Vector3::Down * 0.3f);
     }
     return sculpt.Take();

@@ -13,12 +13,12 @@ inline constexpr int FoliageSlot = 1;
 struct ConiferShape {
     float Height;
     float TrunkRadius;
-    float CrownBase;    // The height of the lowest living bough.
+    float CrownBase;  // The height of the lowest living bough.
     float CrownRadius;
-    float Roundness;    // 0 for a spruce's cone, 1 for a pine's dome.
-    float Droop;        // Degrees below level at which the lowest boughs hang.
+    float Roundness;  // 0 for a spruce's cone, 1 for a pine's dome.
+    float Droop;      // Degrees below level at which the lowest boughs hang.
     int Boughs;
-    Color Tint;         // Linear.
+    Color Tint;  // Linear.
 };
 
 struct ShrubShape {

@@ -30,7 +30,8 @@ constexpr ShrubShape Bushes[] = {
 constexpr ShrubShape YoungBroadleaf{{0.48f, 0.5f, 0.48f}, 0.8f, 0.42f, 24, {1.0f, 1.0f, 0.8f}};
 
 MaterialPtr FoliageMaterial(std::string name, TexturePtr picture, float wind) {
-    MaterialPtr material = CutOutMaterial(std::move(name), std::move(picture), {.Smoothness = 0.1f, .VertexColors = true});
+    MaterialPtr material =
+        CutOutMaterial(std::move(name), std::move(picture), {.Smoothness = 0.1f, .VertexColors = true});
     material->SetFloat("_Translucency", 0.55f);
     material->SetFloat("_WindStrength", wind);
     material->EnableKeyword("_WIND");
@@ -52,7 +53,8 @@ void AddSaplings(ArtLibrary& art, const std::vector<MaterialPtr>& leafy, const s
         const Levels levels = EachLevel([&](int level) {
             return broadleaf ? GrowShrub(YoungBroadleaf, seed, level) : GrowConifer(YoungConifer, seed, level);
         });
-        art.Saplings.push_back(MakeModel(fmt::format("sapling_{}", seed++), FittedTo(levels, box), broadleaf ? leafy : needled));
+        art.Saplings.push_back(
+            MakeModel(fmt::format("sapling_{}", seed++), FittedTo(levels, box), broadleaf ? leafy : needled));
     }
 }
 

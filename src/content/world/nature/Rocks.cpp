@@ -40,8 +40,10 @@ public:
 
     MeshData Build(int level, Vector3 size) const {
         Sculpt sculpt;
-        for (const Vector3 face : {Vector3::Up, Vector3::Down, Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back}) {
-            const Vector3 upwards = face.Y == 0 ? Vector3::Up : Vector3::Forward, across = Vector3::Cross(upwards, face);
+        for (const Vector3 face :
+             {Vector3::Up, Vector3::Down, Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back}) {
+            const Vector3 upwards = face.Y == 0 ? Vector3::Up : Vector3::Forward,
+                          across = Vector3::Cross(upwards, face);
             const int divisions = FaceDivisions[level];
             sculpt.Patch(0, divisions, divisions, [&](float u, float v) {
                 SculptPoint point = PointAt(face + across * (2 * u - 1) + upwards * (2 * v - 1), 0.5f / divisions);
@@ -58,7 +60,8 @@ private:
         const Vector3 direction = towards.Normalized();
         float nearest = 0, softness = 0;
         for (const Vector3 facet : _facets) nearest = Max(nearest, Vector3::Dot(facet, direction));
-        for (const Vector3 facet : _facets) softness += std::exp(_style.Sharpness * (Vector3::Dot(facet, direction) - nearest));
+        for (const Vector3 facet : _facets)
+            softness += std::exp(_style.Sharpness * (Vector3::Dot(facet, direction) - nearest));
         const Vector3 smooth = direction / (nearest + std::log(softness) / _style.Sharpness);
         return smooth * (1 + 0.07f * Lumps(smooth * 1.7f, _seed) + 0.025f * Lumps(smooth * 4.5f, _seed + 1));
     }
@@ -68,8 +71,10 @@ private:
         const Vector3 direction = towards.Normalized(), position = Surface(direction);
         const Vector3 east = direction.AnyPerpendicular() * step, north = Vector3::Cross(direction, east);
         const Vector3 normal = Vector3::Cross(Surface(direction + east) - Surface(direction - east),
-                                              Surface(direction + north) - Surface(direction - north)).Normalized();
-        const float moss = _style.Mossiness * SmoothRamp(0.55f, 1.0f, 0.8f * normal.Y + 0.9f * Lumps(position * 2.2f, _seed + 2));
+                                              Surface(direction + north) - Surface(direction - north))
+                                   .Normalized();
+        const float moss =
+            _style.Mossiness * SmoothRamp(0.55f, 1.0f, 0.8f * normal.Y + 0.9f * Lumps(position * 2.2f, _seed + 2));
         const float grime = Lerp(0.5f, 1, SmoothRamp(-Underside, 0.15f, position.Y));
         return {position, normal, {}, Color::Lerp(Color::White, Moss, moss).ScaledRgb(grime)};
     }
@@ -79,12 +84,15 @@ private:
     std::vector<Vector3> _facets;  // Normals, each divided by its plane's distance.
 };
 
-ModelList MakeRocks(std::string_view name, std::span<const ModelBox> boxes, int firstSeed, RockStyle style, const MaterialPtr& material) {
+ModelList MakeRocks(std::string_view name, std::span<const ModelBox> boxes, int firstSeed, RockStyle style,
+                    const MaterialPtr& material) {
     std::vector<Levels> shapes(boxes.size());
     ParallelFor(std::ssize(boxes), [&](int index) {
         const ModelBox& box = boxes[index];
         const RockShape shape(firstSeed + index, style);
-        shapes[index] = FittedTo(EachLevel([&](int level) { return shape.Build(level, Vector3(box.EX, 1.55f * box.EY, box.EZ) * 1.15f); }), box);
+        shapes[index] = FittedTo(
+            EachLevel([&](int level) { return shape.Build(level, Vector3(box.EX, 1.55f * box.EY, box.EZ) * 1.15f); }),
+            box);
     });
     ModelList rocks;
     for (const Levels& levels : shapes) {
@@ -107,7 +115,8 @@ MaterialPtr Veined(const Material& rock, std::string name, Color tint, Color vei
 }  // namespace
 
 void AddRocks(ArtLibrary& art, const Surfaces& surfaces) {
-    const MaterialPtr boulder = LitMaterial("boulder", surfaces.Rock, {.Tint = Color::Shade(0.92f), .VertexColors = true});
+    const MaterialPtr boulder =
+        LitMaterial("boulder", surfaces.Rock, {.Tint = Color::Shade(0.92f), .VertexColors = true});
     const MaterialPtr rock = LitMaterial("rock", surfaces.Rock, {.Tint = {1.16f, 1.15f, 1.12f}, .VertexColors = true});
     art.VeinBase = {rock};
     art.VeinMetal = {Veined(*rock, "rock with metal", {0.74f, 0.66f, 0.62f}, {0.72f, 0.45f, 0.28f, 1})};

@@ -31,7 +31,8 @@ void Sculpt::Limb(int slot, Vector3 from, Vector3 to, float fromRadius, float to
     const float length = Vector3::Distance(from, to);
     Patch(slot, sides, 1, [&](float around, float along) -> SculptPoint {
         const Vector3 normal = side * CosDeg(360 * around) + across * SinDeg(360 * around);
-        return {Vector3::Lerp(from, to, along) + normal * Lerp(fromRadius, toRadius, along), normal,
+        return {Vector3::Lerp(from, to, along) + normal * Lerp(fromRadius, toRadius, along),
+                normal,
                 {around * TwoPi * fromRadius, along * length}};
     });
 }

@@ -60,7 +60,9 @@ void Easel::Leaf(Vector2 base, Vector2 tip, float halfWidth, Color color) {
 
 Vector2 Easel::Slope(Vector2 uv, int channel) const {
     const int x = ToInt(uv.X * _size), y = ToInt(uv.Y * _size);
-    return Vector2(Pixel(x + 1, y)[channel] - Pixel(x - 1, y)[channel], Pixel(x, y + 1)[channel] - Pixel(x, y - 1)[channel]) / 2;
+    return Vector2(Pixel(x + 1, y)[channel] - Pixel(x - 1, y)[channel],
+                   Pixel(x, y + 1)[channel] - Pixel(x, y - 1)[channel]) /
+           2;
 }
 
 TexturePtr Easel::ToTexture(std::string name, TextureFormat format) const {
@@ -68,8 +70,15 @@ TexturePtr Easel::ToTexture(std::string name, TextureFormat format) const {
     ParallelFor(_size, [&](int y) {
         for (int x = 0; x < _size; ++x) bytes[IndexOf(x, y)] = Pixel(x, y);
     });
-    TexturePtr texture = Texture::Create({.Name = std::move(name), .Width = _size, .Height = _size, .Format = format, .Mips = true,
-                                          .Wrap = _wrap, .Filter = TextureFilter::Trilinear, .Anisotropy = Anisotropy}, bytes);
+    TexturePtr texture = Texture::Create({.Name = std::move(name),
+                                          .Width = _size,
+                                          .Height = _size,
+                                          .Format = format,
+                                          .Mips = true,
+                                          .Wrap = _wrap,
+                                          .Filter = TextureFilter::Trilinear,
+                                          .Anisotropy = Anisotropy},
+                                         bytes);
     texture->DropCpuCopy();
     return texture;
 }

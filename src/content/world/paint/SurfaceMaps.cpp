@@ -11,7 +11,8 @@ SurfaceMaps Bake(const SurfaceRecipe& recipe) {
     SurfaceMaps maps{.Metres = recipe.Metres};
     maps.Albedo = derived.Fill([&](Vector2 uv) { return surface.At(uv).WithAlpha(1); }).ToTexture(recipe.Name);
     derived.Fill([&](Vector2 uv) {
-        const Vector3 packed = (Vector3(surface.Slope(uv, HeightChannel) * -steepness, 1).Normalized() + Vector3::One) / 2;
+        const Vector3 packed =
+            (Vector3(surface.Slope(uv, HeightChannel) * -steepness, 1).Normalized() + Vector3::One) / 2;
         return Color(packed.X, packed.Y, packed.Z);
     });
     maps.Normal = derived.ToTexture(recipe.Name + " normal", TextureFormat::Linear8);

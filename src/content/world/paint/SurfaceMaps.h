@@ -18,7 +18,7 @@ struct SurfaceRecipe {
     std::string Name;
     int Size;
     float Metres;
-    float Relief;                 // Metres between a height of 0 and one of 1.
+    float Relief;                // Metres between a height of 0 and one of 1.
     Color (*Texel)(Vector2 uv);  // The colour, with the height as its alpha.
 };
 

@@ -21,17 +21,23 @@ struct Place {
     }
 };
 
-int Wrapped(int index, int count) { return index < 0 ? index + count : index >= count ? index - count : index; }
+int Wrapped(int index, int count) {
+    return index < 0 ? index + count : index >= count ? index - count : index;
+}
 
 }  // namespace
 
-float Hash(int x, int y, int seed) { return ValueNoise::PairHash(x, y, static_cast<unsigned>(seed) * 0x632BE5ABu); }
+float Hash(int x, int y, int seed) {
+    return ValueNoise::PairHash(x, y, static_cast<unsigned>(seed) * 0x632BE5ABu);
+}
 
 float Noise(Vector2 uv, Grid grid, int seed) {
     const Place x(uv.X, grid.Across), y(uv.Y, grid.Up);
     const int nextX = Wrapped(x.Index + 1, grid.Across);
     const float across = ValueNoise::Fade(x.Within);
-    const auto row = [&](int index) { return LerpUnclamped(Hash(x.Index, index, seed), Hash(nextX, index, seed), across); };
+    const auto row = [&](int index) {
+        return LerpUnclamped(Hash(x.Index, index, seed), Hash(nextX, index, seed), across);
+    };
     return LerpUnclamped(row(y.Index), row(Wrapped(y.Index + 1, grid.Up)), ValueNoise::Fade(y.Within));
 }
 
@@ -39,7 +45,8 @@ float Fbm(Vector2 uv, Grid grid, int octaves, int seed) {
     constexpr Vector2 OctaveShift{0.137f, 0.291f};  // Keeps the octaves' lattices from lining up.
     float sum = 0, total = 0, weight = 1;
     for (int octave = 0; octave < octaves; ++octave) {
-        sum += weight * Noise(uv + OctaveShift * octave, {grid.Across << octave, grid.Up << octave}, seed + 101 * octave);
+        sum +=
+            weight * Noise(uv + OctaveShift * octave, {grid.Across << octave, grid.Up << octave}, seed + 101 * octave);
         total += weight;
         weight *= OctaveGain;
     }

@@ -17,14 +17,16 @@ float Grain(Vector2 uv, int seed) {
 float Weave(Vector2 uv, int threads) {
     const Vector2 at = uv * threads;
     const bool warpOnTop = (ToInt(at.X) + ToInt(at.Y)) % 2 == 0;
-    const float across = std::sin(Pi * Frac(warpOnTop ? at.X : at.Y)), along = std::sin(Pi * Frac(warpOnTop ? at.Y : at.X));
+    const float across = std::sin(Pi * Frac(warpOnTop ? at.X : at.Y)),
+                along = std::sin(Pi * Frac(warpOnTop ? at.Y : at.X));
     return across * (0.4f + 0.6f * along);
 }
 
 }  // namespace
 
 Color Bark(Vector2 uv) {
-    constexpr Color Furrow{0.17f, 0.125f, 0.095f}, Red{0.44f, 0.31f, 0.22f}, Grey{0.42f, 0.37f, 0.32f}, Lichen{0.47f, 0.51f, 0.4f};
+    constexpr Color Furrow{0.17f, 0.125f, 0.095f}, Red{0.44f, 0.31f, 0.22f}, Grey{0.42f, 0.37f, 0.32f},
+        Lichen{0.47f, 0.51f, 0.4f};
     const Cell plate = Cells(Warp(uv, {12, 10}, 0.018f, 1), {16, 4}, 3);
     const float flakes = Fbm(uv, {32, 24}, 3, 4);
     const float raised = SmoothRamp(0, 0.3f, plate.Border);
@@ -57,7 +59,8 @@ Color Planks(Vector2 uv) {
 
 Color Wicker(Vector2 uv) {
     const float height = Weave(uv, 10);
-    return (Color(0.72f, 0.58f, 0.35f) * Lerp(0.4f, 1, height) * Lerp(0.85f, 1.1f, Noise(uv, 10, 31))).WithAlpha(height);
+    return (Color(0.72f, 0.58f, 0.35f) * Lerp(0.4f, 1, height) * Lerp(0.85f, 1.1f, Noise(uv, 10, 31)))
+        .WithAlpha(height);
 }
 
 Color Cloth(Vector2 uv) {

@@ -25,8 +25,10 @@ void AddTexturedMaterials(ArtLibrary& art, const Surfaces& surfaces) {
     art.Planks = LitMaterial("Planks", surfaces.Planks);
     art.Stone = LitMaterial("Stone", surfaces.Rock);
     art.Soot = LitMaterial("Soot", surfaces.Asphalt, {.Tint = Color::Shade(0.45f), .Smoothness = 0.05f});
-    art.Iron = LitMaterial("Iron", surfaces.Metal, {.Tint = {0.6f, 0.58f, 0.57f}, .Smoothness = 0.35f, .Metallic = 0.45f});
-    art.Steel = LitMaterial("Steel", surfaces.Metal, {.Tint = {0.8f, 0.84f, 0.88f}, .Smoothness = 0.48f, .Metallic = 0.6f});
+    art.Iron =
+        LitMaterial("Iron", surfaces.Metal, {.Tint = {0.6f, 0.58f, 0.57f}, .Smoothness = 0.35f, .Metallic = 0.45f});
+    art.Steel =
+        LitMaterial("Steel", surfaces.Metal, {.Tint = {0.8f, 0.84f, 0.88f}, .Smoothness = 0.48f, .Metallic = 0.6f});
 }
 
 void AddBuildingMaterials(ArtLibrary& art, const Surfaces& surfaces) {
@@ -39,7 +41,8 @@ void AddBuildingMaterials(ArtLibrary& art, const Surfaces& surfaces) {
                      LitMaterial("Wood trim", surfaces.Timber, {.Tint = Color::Shade(0.88f)}),
                      LitMaterial("Stone trim", surfaces.Rock, {.Tint = {1.04f, 1.02f, 0.98f}}),
                      LitMaterial("Rusty sheet", surfaces.RustySheet, Sheet)};
-    art.GradeRoof = {LitMaterial("Thatch", surfaces.Wicker), LitMaterial("Wood roof", surfaces.Planks, {.Tint = Color::Shade(0.8f)}),
+    art.GradeRoof = {LitMaterial("Thatch", surfaces.Wicker),
+                     LitMaterial("Wood roof", surfaces.Planks, {.Tint = Color::Shade(0.8f)}),
                      LitMaterial("Slate roof", surfaces.Masonry, {.Tint = {0.66f, 0.68f, 0.74f}}), corrugated};
     art.FoundationBase = LitMaterial("Foundation base", surfaces.Masonry, {.Tint = Color::Shade(0.86f)});
     art.DoorWood = LitMaterial("Wooden door", surfaces.Planks, {.Tint = {0.92f, 0.84f, 0.76f}});

@@ -7,7 +7,9 @@ namespace {
 
 constexpr float ChainLinkMetres = 0.14f;
 
-Finish Painted(Color tint) { return {.Tint = tint, .Smoothness = 0.32f, .Metallic = 0.1f}; }
+Finish Painted(Color tint) {
+    return {.Tint = tint, .Smoothness = 0.32f, .Metallic = 0.1f};
+}
 
 MaterialPtr ChainLink() {
     constexpr Color Wire{0.56f, 0.57f, 0.56f};
@@ -15,7 +17,8 @@ MaterialPtr ChainLink() {
     Easel easel(64, TextureWrap::Repeat, Wire.WithAlpha(0));
     easel.Stroke({0, 0}, {1, 1}, WireRadius, WireRadius, Wire, Wire);
     easel.Stroke({0, 1}, {1, 0}, WireRadius, WireRadius, Wire, Wire);
-    MaterialPtr material = CutOutMaterial("Fence", easel.ToTexture("Chain link"), {.Smoothness = 0.35f, .Metallic = 0.4f});
+    MaterialPtr material =
+        CutOutMaterial("Fence", easel.ToTexture("Chain link"), {.Smoothness = 0.35f, .Metallic = 0.4f});
     material->SetTextureScale("_BaseMap", Vector2::One / ChainLinkMetres);
     material->SetFloat("_Cutoff", 0.42f);
     return material;
