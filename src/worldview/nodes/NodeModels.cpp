@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "shared/world/monuments/showcase/ShowcaseLayout.h"
+#include "worldview/landscape/Decor.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -30,7 +31,7 @@ constexpr float StumpSink = 0.06f;
 // An exhibit of the showcase has its model by number, any other node by seed.
 const ModelEntry* Choose(const NodeVis& node, const ModelList& list, int seed) {
     const Exhibit* exhibit = ShowcaseLayout::ByNodeId(node.Id);
-    return exhibit ? ArtLibrary::Nth(list, exhibit->B) : ArtLibrary::Pick(list, seed);
+    return exhibit ? Decor::Nth(list, exhibit->B) : ArtLibrary::Pick(list, seed);
 }
 
 const ModelList& RockSet(const ArtLibrary& art, NodeKind kind) {
