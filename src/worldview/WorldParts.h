@@ -1,15 +1,24 @@
 // The sub-views of one world, in the order in which they are built. For the world view's own source files.
 #pragma once
 
+#include "net/client/GameClient.h"
+#include "settings/Settings.h"
 #include "worldview/StepGuard.h"
 #include "worldview/ViewContext.h"
 #include "worldview/WorldView.h"
 #include "worldview/camera/WorldCamera.h"
+#include "worldview/monuments/MonumentView.h"
+#include "worldview/nodes/EconomyView.h"
+#include "worldview/nodes/NodeView.h"
 
 namespace OstrelKethra::Client {
 
 struct WorldView::Parts {
-    Parts(GameClient& client, Node* root) : Context(client, root) { Context.Ready = true; }
+    Parts(GameClient& client, Node* root) : Context(client, root) {
+        // TODO(worldview/landscape): clear the decor here, and keep the grass off EconomyView::PadRects.
+        EconomyView::Build(root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea, {});
+        Context.Ready = true;
+    }
 
     ViewContext Context;
     StepGuard Guard;
@@ -17,8 +26,11 @@ struct WorldView::Parts {
 
     // TODO(worldview/landscape): the sky, the ground map and its terrain, the sea, the grass and the decor.
 
-    // TODO(worldview/nodes): the marks, the tree kit, the monuments, ruins and ponds, the nodes, and the pools of
-    // debris, blobs, fallers and tokens.
+    MonumentView Monuments{Context.Root, Context.Game.Monuments, Context.Materials.Lit, Settings::IsMobile()};
+    WorldDebris Debris{Context};
+    NodeView Nodes{Context, Debris};
+    // TODO(firstperson): subscribe the weapon view's WeaponFx::Impact to Nodes.Impact().
+    // TODO(audio): subscribe GameAudio::TreeLanded to Debris.TreeLanded.
 
     // TODO(worldview/showcase): the ShowcaseView.
 

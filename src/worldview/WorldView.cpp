@@ -27,9 +27,9 @@ void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
 
     MobileQuality::Tick(Time::UnscaledDeltaTime());
 
-    // TODO(worldview/nodes): update the blobs, then the debris.
+    parts.Debris.UpdateChipsAndBlobs(dt);
     parts.Context.Tweens.Update(dt);
-    // TODO(worldview/nodes): update the fallers.
+    parts.Debris.UpdateFallers(dt);
 
     // TODO(worldview/landscape): switch the grass by the settings, block it under changed footprints, and draw it.
 
@@ -48,14 +48,14 @@ void WorldView::UpdateCamera(float dt, bool aiming) {
     // TODO(vehicles): unless CameraOverride, VehicleView::UpdateCamera(*Cam(), dt).
 }
 
-void WorldView::UpdateSurroundings([[maybe_unused]] float dt, [[maybe_unused]] Vector3 eye) {
+void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
     Parts& parts = *_parts;
     const GameClient& client = parts.Context.Game;
-    [[maybe_unused]] const float dayTime = DayTimeOverride >= 0.0f ? DayTimeOverride : client.DayTime;
+    const float dayTime = DayTimeOverride >= 0.0f ? DayTimeOverride : client.DayTime;
 
     // TODO(worldview/landscape): apply the sky with dayTime, the camera and the quality's fog distance.
 
-    // TODO(worldview/nodes): update the monuments with dayTime.
+    parts.Monuments.Update(dayTime);
 
     // TODO(worldview/showcase): ShowcaseView::Update(*Cam()).
 
@@ -63,7 +63,9 @@ void WorldView::UpdateSurroundings([[maybe_unused]] float dt, [[maybe_unused]] V
 
     // TODO(worldview/landscape): update the decor with the eye.
 
-    // TODO(worldview/nodes): cull and update the nodes; the own speed is parts.Camera.Eye().Speed().
+    parts.Nodes.CullNodes(eye);
+    // TODO(avatar): give the remote bodies that have a position as Passers.
+    parts.Nodes.UpdateNodes(dt, {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera.Eye().Speed()});
 }
 
 void WorldView::UpdateActors([[maybe_unused]] float dt, [[maybe_unused]] Vector3 eye) {

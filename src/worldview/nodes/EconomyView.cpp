@@ -39,7 +39,8 @@ Pose PoseOf(const PropPiece& piece) {
 
 void OrientedBox(MeshBuilder& builder, const Pose& pose, Vector3 size, Color32 color = White) {
     for (const BoxFace& face : BoxFaceTable) {
-        const auto [a, b, c, d] = face.Corners([&](Vector3 sign) { return pose.TransformPoint(Vector3::Scale(sign, size / 2)); });
+        const auto [a, b, c, d] =
+            face.Corners([&](Vector3 sign) { return pose.TransformPoint(Vector3::Scale(sign, size / 2)); });
         builder.Quad(a, b, c, d, color);
     }
 }
@@ -56,7 +57,9 @@ void Sandbags(MeshBuilder& builder, const PropPiece& wall, int seed) {
     SeededRandom random(WrapAdd(WrapAdd(ToInt(wall.X * 13), WrapMul(seed, 977)), ToInt(wall.Z * 7)));
     const auto skew = [&](float degrees) { return (static_cast<float>(random.NextUnit()) - 0.5f) * degrees; };
     const bool alongX = wall.SX >= wall.SZ;
-    const auto oriented = [&](float along, float up, float across) { return alongX ? Vector3{along, up, across} : Vector3{across, up, along}; };
+    const auto oriented = [&](float along, float up, float across) {
+        return alongX ? Vector3{along, up, across} : Vector3{across, up, along};
+    };
     const Pose foot{{wall.X, wall.Y - wall.SY / 2, wall.Z}, Quaternion::FromYaw(wall.Yaw)};
     const int rows = Max(1, RoundToInt(wall.SY / BagHeight));
     const float end = Max(wall.SX, wall.SZ) / 2, rowHeight = wall.SY / rows;
@@ -67,7 +70,8 @@ void Sandbags(MeshBuilder& builder, const PropPiece& wall, int seed) {
             const float from = Max(start, -end), to = Min(start + BagLength, end);
             if (to - from < ShortestBag) continue;
             const float yaw = wall.Yaw + skew(8), roll = skew(5), length = to - from - 0.03f;
-            const Pose bag{foot.TransformPoint(oriented((from + to) / 2, (row + 0.5f) * rowHeight, 0)), Quaternion::Euler(0, yaw, roll)};
+            const Pose bag{foot.TransformPoint(oriented((from + to) / 2, (row + 0.5f) * rowHeight, 0)),
+                           Quaternion::Euler(0, yaw, roll)};
             // A flat box with a shorter, fatter one through it reads as a stuffed bag.
             OrientedBox(builder, bag, oriented(length, height * 0.8f, depth));
             OrientedBox(builder, bag, oriented(length * 0.72f, height, depth * 1.04f));
@@ -113,15 +117,21 @@ private:
     MaterialPtr Make(PropMat surface) const {
         constexpr Grades Main = &ArtLibrary::GradeMain, Trim = &ArtLibrary::GradeTrim;
         switch (surface) {
-            case PropMat::Concrete: return Graded(Main, BuildGrade::Stone, {0.55f, 0.55f, 0.53f}, Color{0.82f, 0.82f, 0.8f});
+            case PropMat::Concrete:
+                return Graded(Main, BuildGrade::Stone, {0.55f, 0.55f, 0.53f}, Color{0.82f, 0.82f, 0.8f});
             case PropMat::Planks: return Graded(Main, BuildGrade::Wood, {0.5f, 0.4f, 0.3f});
             case PropMat::DarkPlanks: return Graded(Trim, BuildGrade::Wood, {0.35f, 0.27f, 0.2f});
             case PropMat::Corrugated: return Graded(Main, BuildGrade::Metal, {0.5f, 0.35f, 0.25f});
             case PropMat::RustSheet: return Graded(Trim, BuildGrade::Metal, {0.45f, 0.3f, 0.22f});
-            case PropMat::ContainerRed: return Graded(Trim, BuildGrade::Metal, {0.6f, 0.2f, 0.15f}, Color{0.66f, 0.4f, 0.34f});
-            case PropMat::ContainerBlue: return Graded(Trim, BuildGrade::Metal, {0.2f, 0.32f, 0.5f}, Color{0.46f, 0.55f, 0.64f});
-            case PropMat::ContainerGreen: return Graded(Trim, BuildGrade::Metal, {0.25f, 0.4f, 0.22f}, Color{0.52f, 0.6f, 0.44f});
-            case PropMat::Sandbag: return _art && _art->Canvas ? Tinted(*_art->Canvas, {1.55f, 1.45f, 1.25f}) : Plain({0.55f, 0.5f, 0.38f});
+            case PropMat::ContainerRed:
+                return Graded(Trim, BuildGrade::Metal, {0.6f, 0.2f, 0.15f}, Color{0.66f, 0.4f, 0.34f});
+            case PropMat::ContainerBlue:
+                return Graded(Trim, BuildGrade::Metal, {0.2f, 0.32f, 0.5f}, Color{0.46f, 0.55f, 0.64f});
+            case PropMat::ContainerGreen:
+                return Graded(Trim, BuildGrade::Metal, {0.25f, 0.4f, 0.22f}, Color{0.52f, 0.6f, 0.44f});
+            case PropMat::Sandbag:
+                return _art && _art->Canvas ? Tinted(*_art->Canvas, {1.55f, 1.45f, 1.25f})
+                                            : Plain({0.55f, 0.5f, 0.38f});
             default: return _lit;
         }
     }
@@ -137,7 +147,8 @@ void BuildRuin(Node* parent, const Ruin& ruin, RuinMaterials& materials) {
     for (const PropPiece& piece : ruin.Pieces) AddPiece(builders[piece.Mat], piece, ruin.Id);
     for (const auto& [surface, builder] : builders) {
         const std::string name(NameOf(surface));
-        MeshRenderer::Create(name, site, builder.ToMesh(fmt::format("site{}{}", ruin.Id, name)), materials.MaterialOf(surface));
+        MeshRenderer::Create(name, site, builder.ToMesh(fmt::format("site{}{}", ruin.Id, name)),
+                             materials.MaterialOf(surface));
     }
 }
 
@@ -161,10 +172,11 @@ const MeshPtr& Disc(float radius) {
     MeshPtr& disc = discs[RoundToInt(radius * 10)];
     if (disc) return disc;
     return disc = BuildMesh("lake", [&](MeshBuilder& builder) {
-        for (int side = 0; side < DiscSides; ++side) {
-            builder.Tri(Vector3::Zero, OnRing(side, DiscSides, radius, 0), OnRing(side + 1, DiscSides, radius, 0), White);
-        }
-    });
+               for (int side = 0; side < DiscSides; ++side) {
+                   builder.Tri(Vector3::Zero, OnRing(side, DiscSides, radius, 0),
+                               OnRing(side + 1, DiscSides, radius, 0), White);
+               }
+           });
 }
 
 }  // namespace
@@ -175,8 +187,8 @@ void AddPiece(MeshBuilder& builder, const PropPiece& piece, int ruinId) {
     OrientedBox(builder, PoseOf(piece), {piece.SX, piece.SY, piece.SZ});
 }
 
-void Build(Node* parent, const HeightField& field, const ArtLibrary* art, const MaterialPtr& lit, const MaterialPtr& water,
-           const ClearDecor& clearDecor) {
+void Build(Node* parent, const HeightField& field, const ArtLibrary* art, const MaterialPtr& lit,
+           const MaterialPtr& water, const ClearDecor& clearDecor) {
     Node* root = Node::Create("Economy", parent);
     RuinMaterials materials(art, lit);
     for (const Ruin& ruin : field.Ruins()) {
@@ -201,7 +213,8 @@ std::vector<Rect> PadRects(const HeightField& field) {
         for (const PropPiece& piece : ruin.Pieces) {
             if (!piece.Platform || piece.Mat != PropMat::Concrete) continue;
             const bool turned = RoundToInt(piece.Yaw / 90) % 2 != 0;
-            const float width = (turned ? piece.SZ : piece.SX) + 2 * PadMargin, depth = (turned ? piece.SX : piece.SZ) + 2 * PadMargin;
+            const float width = (turned ? piece.SZ : piece.SX) + 2 * PadMargin,
+                        depth = (turned ? piece.SX : piece.SZ) + 2 * PadMargin;
             pads.push_back({piece.X - width / 2, piece.Z - depth / 2, width, depth});
         }
     }

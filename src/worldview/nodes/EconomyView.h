@@ -29,8 +29,8 @@ namespace EconomyView {
 using ClearDecor = std::function<void(Vector3 centre, float radius)>;
 
 // `art` and `clearDecor` may be null. Without `water` there are no ponds.
-void Build(Node* parent, const HeightField& field, const ArtLibrary* art, const MaterialPtr& lit, const MaterialPtr& water,
-           const ClearDecor& clearDecor);
+void Build(Node* parent, const HeightField& field, const ArtLibrary* art, const MaterialPtr& lit,
+           const MaterialPtr& water, const ClearDecor& clearDecor);
 
 // The ruins' concrete pads in plan (x, z), with a margin: no grass grows there.
 std::vector<Rect> PadRects(const HeightField& field);

@@ -42,11 +42,15 @@ Vector3 Above(const NodeVis& node, float height) {
     return node.Pos + Vector3::Up * height;
 }
 
-void ThrowShard(WorldDebris& debris, const NodeVis& rock, const Shard& shard, float angle, Spread radius, Spread height) {
+void ThrowShard(WorldDebris& debris, const NodeVis& rock, const Shard& shard, float angle, Spread radius,
+                Spread height) {
     const Vector3 outward = Vector3::FromYaw(angle * RadToDeg);
-    debris.Chips.Spawn(debris.ChipOf(rock.Kind), {.Start = Above(rock, height.Draw()) + outward * radius.Draw(),
-                                                  .Velocity = (outward * shard.Outward.Draw()).WithY(shard.Upward.Draw()),
-                                                  .Scale = shard.Scale.Draw(), .Life = shard.Life.Draw(), .Ground = NodeEffects::Ground(rock)});
+    debris.Chips.Spawn(debris.ChipOf(rock.Kind),
+                       {.Start = Above(rock, height.Draw()) + outward * radius.Draw(),
+                        .Velocity = (outward * shard.Outward.Draw()).WithY(shard.Upward.Draw()),
+                        .Scale = shard.Scale.Draw(),
+                        .Life = shard.Life.Draw(),
+                        .Ground = NodeEffects::Ground(rock)});
 }
 
 }  // namespace
@@ -58,7 +62,8 @@ const NodeSpawn* FindRecord(const GameClient& client, int nodeId) {
 
 void NodeEffects::BreakLayer(const NodeVis& rock) {
     for (int chip = 0; chip < LayerChips; ++chip) {
-        ThrowShard(_debris, rock, chip < LayerChunks ? LayerChunk : LayerChip, Rand::Range(0, TwoPi), {0.1f, 0.85f}, {0.88f, 1.52f});
+        ThrowShard(_debris, rock, chip < LayerChunks ? LayerChunk : LayerChip, Rand::Range(0, TwoPi), {0.1f, 0.85f},
+                   {0.88f, 1.52f});
     }
     _debris.Blobs.Dust(Above(rock, 1.2f), 4, 1.2f);
     Impact.Raise(FxKind::BulletStone, Above(rock, 1.12f), Vector3::Down, Vector3::Zero);
@@ -70,8 +75,9 @@ void NodeEffects::CrackRock(NodeVis& rock, int count, float size) {
     if (!record) return;
     for (int crack = 0; crack < count; ++crack) {
         const float angle = Rand::Range(0, TwoPi), height = NodeShapes::Top(*record) * Rand::Range(0.2f, 0.75f);
-        const SurfaceContact at = RockSurface::Snap(rock.SurfaceOf(), ToVector3(NodeShapes::Point(*record, angle, height)),
-                                                    ToVector3(NodeShapes::Normal(*record, angle, height)));
+        const SurfaceContact at =
+            RockSurface::Snap(rock.SurfaceOf(), ToVector3(NodeShapes::Point(*record, angle, height)),
+                              ToVector3(NodeShapes::Normal(*record, angle, height)));
         _marks.Crack(rock.Id, rock.Root, at, size * Rand::Range(0.8f, 1.2f));
     }
 }
@@ -83,7 +89,8 @@ void NodeEffects::BurstRock(NodeVis& rock) {
     const float top = NodeShape::Top * rock.SquashScale() - NodeShape::BrokenDrop * rock.SquashEase();
     const Spread radius{0.15f, BurstRadius * rock.SquashScale()}, height{0.15f, Max(0.3f, 0.85f * top)};
     for (int chip = 0; chip < BurstChips; ++chip) {
-        ThrowShard(_debris, rock, chip < BurstChunks ? BurstChunk : BurstChip, GoldenAngle * chip + Rand::Range(-0.4f, 0.4f), radius, height);
+        ThrowShard(_debris, rock, chip < BurstChunks ? BurstChunk : BurstChip,
+                   GoldenAngle * chip + Rand::Range(-0.4f, 0.4f), radius, height);
     }
     _debris.Blobs.Dust(Above(rock, 0.35f), 5, 1.6f);
     _debris.Blobs.Dust(Above(rock, Max(0.6f * top, 0.4f)), 3, 1.1f);
@@ -96,9 +103,12 @@ void NodeEffects::BurstRock(NodeVis& rock) {
 
 void NodeEffects::StripBush(const NodeVis& bush) {
     for (int leaf = 0; leaf < BushLeaves; ++leaf) {
-        _debris.Chips.Spawn(_debris.ChipOf(NodeKind::Bush), {.Start = Above(bush, 0.6f),
-                                                             .Velocity = {Rand::Range(-1.5f, 1.5f), Rand::Range(1, 2.5f), Rand::Range(-1.5f, 1.5f)},
-                                                             .Scale = 1.6f, .Life = 1.2f, .Ground = Ground(bush)});
+        _debris.Chips.Spawn(_debris.ChipOf(NodeKind::Bush),
+                            {.Start = Above(bush, 0.6f),
+                             .Velocity = {Rand::Range(-1.5f, 1.5f), Rand::Range(1, 2.5f), Rand::Range(-1.5f, 1.5f)},
+                             .Scale = 1.6f,
+                             .Life = 1.2f,
+                             .Ground = Ground(bush)});
     }
 }
 

@@ -11,7 +11,8 @@ namespace OstrelKethra::Client {
 
 class NodeEffects {
 public:
-    NodeEffects(ViewContext& context, WorldDebris& debris, NodeMarks& marks) : _context(context), _debris(debris), _marks(marks) {}
+    NodeEffects(ViewContext& context, WorldDebris& debris, NodeMarks& marks)
+        : _context(context), _debris(debris), _marks(marks) {}
 
     void BreakLayer(const NodeVis& rock);
     void CrackRock(NodeVis& rock, int count, float size);

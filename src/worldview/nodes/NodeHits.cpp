@@ -75,7 +75,8 @@ SurfaceContact NodeHits::FindContact(NodeVis& node, const NodeBlow& blow) const 
     const Vector3 eye = _context.CameraPosition(), aim = _context.Cam->GetNode()->Forward();
     if (record && IsRock(node.Kind)) {
         const float reach = Vector3::Distance(eye, blow.At) + RockRayOvershoot;
-        const std::optional<SurfaceContact> aimed = blow.Mine ? RockSurface::Raycast(node.SurfaceOf(), eye, aim, reach) : std::nullopt;
+        const std::optional<SurfaceContact> aimed =
+            blow.Mine ? RockSurface::Raycast(node.SurfaceOf(), eye, aim, reach) : std::nullopt;
         return aimed ? *aimed : RockSurface::Snap(node.SurfaceOf(), blow.At, DomeNormal(*record, blow.At));
     }
     const bool ownChop = record && blow.Mine && node.Kind == NodeKind::Tree;
@@ -107,23 +108,28 @@ void NodeHits::SprayChips(const NodeVis& node, Vector3 from, float strength, Vec
         const Vector3 scatter{Rand::Range(-1.4f, 1.4f), Rand::Range(1.2f, 3.4f), Rand::Range(-1.4f, 1.4f)};
         _debris.Chips.Spawn(_debris.ChipOf(node.Kind), {.Start = from + towardsCamera * 0.03f,
                                                         .Velocity = towardsCamera * Rand::Range(1.2f, 3.2f) + scatter,
-                                                        .Scale = Rand::Range(0.6f, 1.2f), .Life = Rand::Range(0.6f, 1.1f),
+                                                        .Scale = Rand::Range(0.6f, 1.2f),
+                                                        .Life = Rand::Range(0.6f, 1.1f),
                                                         .Ground = NodeEffects::Ground(node)});
     }
 }
 
 void NodeHits::ShedLeaves(const NodeVis& tree) {
     for (int leaf = 0; leaf < FallingLeaves; ++leaf) {
-        const Vector3 inCrown{Rand::Range(-1.6f, 1.6f), Rand::Range(0.5f, 0.85f) * tree.Height, Rand::Range(-1.2f, 1.2f)};
-        _debris.Chips.Spawn(_debris.ChipOf(NodeKind::Bush), {.Start = tree.Pos + inCrown,
-                                                             .Velocity = {Rand::Range(-0.6f, 0.6f), Rand::Range(0.5f, 1.5f), Rand::Range(-0.6f, 0.6f)},
-                                                             .Scale = 1.4f, .Life = 1.6f, .Ground = NodeEffects::Ground(tree)});
+        const Vector3 inCrown{Rand::Range(-1.6f, 1.6f), Rand::Range(0.5f, 0.85f) * tree.Height,
+                              Rand::Range(-1.2f, 1.2f)};
+        _debris.Chips.Spawn(_debris.ChipOf(NodeKind::Bush),
+                            {.Start = tree.Pos + inCrown,
+                             .Velocity = {Rand::Range(-0.6f, 0.6f), Rand::Range(0.5f, 1.5f), Rand::Range(-0.6f, 0.6f)},
+                             .Scale = 1.4f,
+                             .Life = 1.6f,
+                             .Ground = NodeEffects::Ground(tree)});
     }
 }
 
 void NodeHits::Strike(NodeVis& node, const NodeBlow& blow) {
     const SurfaceContact contact = FindContact(node, blow);
-    if (Gathering::Fit(HeldItems::Shown(blow.Tool), node.Kind) == Gathering::ToolFit::None) return Glance(node, contact);
+    if (Gathering::Fit(HeldItems::Shown(blow.Tool), node.Kind) == ToolFit::None) return Glance(node, contact);
 
     const int yield = MeleeYield(blow.Tool, node.Kind);
     const float strength = Clamp(std::sqrt(yield / ReferenceYield), WeakestBlow, StrongestBlow);
@@ -133,14 +139,16 @@ void NodeHits::Strike(NodeVis& node, const NodeBlow& blow) {
 
     if (node.Kind != NodeKind::Bush) ShowImpact(ImpactOf(node.Kind), contact);
     if (node.Kind == NodeKind::Tree) ShedLeaves(node);
-    if (node.Kind == NodeKind::Metal || (IsRock(node.Kind) && yield >= SparkingYield)) ShowImpact(FxKind::BulletMetal, contact);
+    if (node.Kind == NodeKind::Metal || (IsRock(node.Kind) && yield >= SparkingYield))
+        ShowImpact(FxKind::BulletMetal, contact);
     _marks.Scar(node.Id, node.Kind, node.Root, contact);
     if (blow.Mine && !blow.Predicted) _debris.FlyToPlayer(_debris.ChipOf(node.Kind), contact.Point);
 }
 
 Vector3 BlowDirection(const ViewContext& context, int source, Vector3 at) {
     const RemotePlayer* remote = source == context.Game.MyId ? nullptr : context.Game.FindPlayer(source);
-    const Vector3 origin = remote ? ToVector3(remote->Position()) + Vector3::Up * ShoulderHeight : context.CameraPosition();
+    const Vector3 origin =
+        remote ? ToVector3(remote->Position()) + Vector3::Up * ShoulderHeight : context.CameraPosition();
     return Vector3::DistanceSq(origin, at) <= 1e-4f ? context.Cam->GetNode()->Forward() : (at - origin).Normalized();
 }
 

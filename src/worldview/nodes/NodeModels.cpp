@@ -35,17 +35,21 @@ const ModelEntry* Choose(const NodeVis& node, const ModelList& list, int seed) {
 }
 
 const ModelList& RockSet(const ArtLibrary& art, NodeKind kind) {
-    const ModelList& own = art.Closed(kind == NodeKind::Metal ? art.MetalRocks : kind == NodeKind::Sulfur ? art.SulfurRocks : art.Rocks);
+    const ModelList& own = art.Closed(kind == NodeKind::Metal    ? art.MetalRocks
+                                      : kind == NodeKind::Sulfur ? art.SulfurRocks
+                                                                 : art.Rocks);
     return own.empty() ? art.Closed(art.Rocks) : own;
 }
 
 // Birches gather in broad bands across the island.
 bool IsBirch(const NodeVis& tree) {
-    return tree.Hash(SpeciesSalt) < 0.3f + 0.25f * std::sin(0.011f * tree.Pos.X + 1.7f) * std::cos(0.013f * tree.Pos.Z - 0.6f);
+    return tree.Hash(SpeciesSalt) <
+           0.3f + 0.25f * std::sin(0.011f * tree.Pos.X + 1.7f) * std::cos(0.013f * tree.Pos.Z - 0.6f);
 }
 
 std::optional<int> BirchVariant(const NodeVis& tree) {
-    if (const Exhibit* exhibit = ShowcaseLayout::ByNodeId(tree.Id)) return exhibit->Birch ? std::optional(exhibit->B) : std::nullopt;
+    if (const Exhibit* exhibit = ShowcaseLayout::ByNodeId(tree.Id))
+        return exhibit->Birch ? std::optional(exhibit->B) : std::nullopt;
     return IsBirch(tree) ? std::optional(FloorToInt(TreeKit::Variants * tree.Hash(BirchVariantSalt))) : std::nullopt;
 }
 
@@ -69,12 +73,14 @@ void NodeModels::BuildNodeVisual(NodeVis& node) {
 }
 
 void NodeModels::PlaceRock(NodeVis& node) const {
-    const ModelEntry* entry = Choose(node, RockSet(*_art, node.Kind), WrapAdd(WrapMul(3, node.Id), static_cast<int>(node.Kind)));
+    const ModelEntry* entry =
+        Choose(node, RockSet(*_art, node.Kind), WrapAdd(WrapMul(3, node.Id), static_cast<int>(node.Kind)));
     if (!entry) return;
     const Node* model = Place(node, *entry, RockFit::Fit(*entry), ModelSpawn::RockLods);
     if (node.Kind == NodeKind::Stone) return;
     model->ForEachComponent<Renderer>([&](Renderer& renderer) {
-        ReplaceMaterials(renderer, [&](const MaterialPtr& rock) { return _art->OreVariant(rock, node.Kind == NodeKind::Sulfur); });
+        ReplaceMaterials(
+            renderer, [&](const MaterialPtr& rock) { return _art->OreVariant(rock, node.Kind == NodeKind::Sulfur); });
     });
 }
 
@@ -92,8 +98,8 @@ void NodeModels::AddCompanions(const NodeVis& bush) const {
     const auto add = [&](int index, const ModelEntry* entry, float radius, float scale) {
         if (!entry) return;
         const float angle = 2.1f * index + 2 * bush.Hash(CompanionAngleSalt + index);
-        ModelSpawn::Place(*entry, bush.Root, Vector3::FromYaw(angle * RadToDeg) * radius, Quaternion::FromYaw(57 * angle),
-                          Vector3::Uniform(scale), ModelSpawn::SmallLods, false);
+        ModelSpawn::Place(*entry, bush.Root, Vector3::FromYaw(angle * RadToDeg) * radius,
+                          Quaternion::FromYaw(57 * angle), Vector3::Uniform(scale), ModelSpawn::SmallLods, false);
     };
     for (int index = 0; index < CompanionBushes; ++index) {
         add(index, ArtLibrary::Pick(_art->Bushes, WrapAdd(bush.Id, 7 + 13 * index)), 0.3f,
@@ -109,7 +115,8 @@ void NodeModels::AddBerries(const NodeVis& bush) const {
         const float height = size.Y * (0.45f + 0.35f * bush.Hash(BerryHeightSalt + cluster));
         Renderer* berries = MeshRenderer::Create("Berries", bush.Root, Models::Berries(cluster), _art->Berry);
         berries->SetShadows(false, false);
-        berries->GetNode()->SetLocalPosition((Vector3::FromYaw(360 * turn) * 0.38f * Max(size.X, size.Z)).WithY(height));
+        berries->GetNode()->SetLocalPosition(
+            (Vector3::FromYaw(360 * turn) * 0.38f * Max(size.X, size.Z)).WithY(height));
     }
 }
 
@@ -126,9 +133,11 @@ void NodeModels::PlaceTree(NodeVis& node) {
 }
 
 Node* NodeModels::NewStump() const {
-    if (!_art || !_art->Stump.Valid()) return MeshRenderer::Create("Stump", _context.Root, Models::Stump(), _context.Materials.Lit)->GetNode();
+    if (!_art || !_art->Stump.Valid())
+        return MeshRenderer::Create("Stump", _context.Root, Models::Stump(), _context.Materials.Lit)->GetNode();
     Node* stump = Node::Create("Stump", _context.Root);
-    ModelSpawn::Place(_art->Stump, stump, Vector3::Down * StumpSink, Quaternion::Identity, Vector3::Uniform(StumpScale), ModelSpawn::PropLods, true);
+    ModelSpawn::Place(_art->Stump, stump, Vector3::Down * StumpSink, Quaternion::Identity, Vector3::Uniform(StumpScale),
+                      ModelSpawn::PropLods, true);
     return stump;
 }
 

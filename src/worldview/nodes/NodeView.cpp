@@ -25,12 +25,14 @@ constexpr float CalmRustle = 0.5f;  // Below this a bush can be brushed again.
 
 }  // namespace
 
-NodeView::NodeView(ViewContext& context, WorldDebris& debris) : _context(context), _debris(debris), _marks(context.Root, context.Cam->GetNode()) {
+NodeView::NodeView(ViewContext& context, WorldDebris& debris)
+    : _context(context), _debris(debris), _marks(context.Root, context.Cam->GetNode()) {
     const GameClient& client = context.Game;
     for (const auto& [id, spawn] : client.Nodes) AddNode(spawn);
     _nearNodes.reserve(_nodeList.size());
     _subscriptions.push_back(client.NodeChanged.Subscribe([this](int id, bool alive) { OnNodeChanged(id, alive); }));
-    _subscriptions.push_back(client.NodeLayerChanged.Subscribe([this](int id, std::uint8_t layer) { OnNodeLayer(id, layer); }));
+    _subscriptions.push_back(
+        client.NodeLayerChanged.Subscribe([this](int id, std::uint8_t layer) { OnNodeLayer(id, layer); }));
 }
 
 void NodeView::AddNode(const NodeSpawn& spawn) {
@@ -60,7 +62,8 @@ NodeVis* NodeView::NodeAt(float x, float z, float maxDistance) const {
 
 void NodeView::Cull(NodeVis& node, Vector3 eye) {
     const float distanceSq = node.DistanceSq(eye);
-    const bool drawn = distanceSq < Square(_context.Quality.NodeDrawDistance) && (_context.Game.IsNodeAlive(node.Id) || node.Breaking > 0);
+    const bool drawn = distanceSq < Square(_context.Quality.NodeDrawDistance) &&
+                       (_context.Game.IsNodeAlive(node.Id) || node.Breaking > 0);
     const bool near = drawn && distanceSq < Square(AnimateDistance);
     node.Root->SetActive(drawn);
     if (near == node.Near) return;
@@ -84,12 +87,14 @@ void NodeView::CullNodes(Vector3 eye) {
 bool NodeView::SomeoneBrushes(const NodeVis& bush, const NodeFrame& frame) const {
     const auto touches = [&](Vector3 feet) { return bush.DistanceSq(feet) < Square(BrushReach); };
     if (frame.OwnSpeed > BrushSpeed && touches(ToVector3(_context.Game.RenderPos()))) return true;
-    return std::ranges::any_of(frame.Passers, [&](const Passer& passer) { return passer.Speed >= BrushSpeed && touches(passer.Position); });
+    return std::ranges::any_of(
+        frame.Passers, [&](const Passer& passer) { return passer.Speed >= BrushSpeed && touches(passer.Position); });
 }
 
 void NodeView::UpdateNodes(float dt, const NodeFrame& frame) {
     for (NodeVis* node : _nearNodes) {
-        if (node->Kind == NodeKind::Bush && node->Rustle < CalmRustle && SomeoneBrushes(*node, frame)) node->Rustle = BrushRustle;
+        if (node->Kind == NodeKind::Bush && node->Rustle < CalmRustle && SomeoneBrushes(*node, frame))
+            node->Rustle = BrushRustle;
         const NodeSpawn* record = node->Breaking > 0 ? FindRecord(_context.Game, node->Id) : nullptr;
         AnimateNode(*node, record ? record->Layer : 0, dt, _effects);
     }

@@ -11,8 +11,13 @@
 namespace OstrelKethra::Client {
 
 NodeVis::NodeVis(const NodeSpawn& spawn, Node* parent)
-    : Id(spawn.Id), Kind(spawn.Kind), Root(Node::Create("Node", parent)), Pos(spawn.X, spawn.Y, spawn.Z),
-      Yaw(static_cast<float>(WrapMul(Id, 47) % 360)), Phase(TwoPi * std::fmod(Id * 0.618f, 1.0f)), SquashTo(spawn.Layer != 0 ? 1 : 0) {
+    : Id(spawn.Id),
+      Kind(spawn.Kind),
+      Root(Node::Create("Node", parent)),
+      Pos(spawn.X, spawn.Y, spawn.Z),
+      Yaw(static_cast<float>(WrapMul(Id, 47) % 360)),
+      Phase(TwoPi * std::fmod(Id * 0.618f, 1.0f)),
+      SquashTo(spawn.Layer != 0 ? 1 : 0) {
     SnapToRest();
 }
 

@@ -32,8 +32,9 @@ void Offer(Nearest& nearest, Candidate candidate) {
 SurfaceContact ToLocal(NodeVis& node, SurfaceContact spot) {
     const bool rock = IsRock(node.Kind);
     if (rock) spot = RockSurface::Snap(node.SurfaceOf(), spot.Point, spot.Normal);
-    const Matrix4 toLocal = rock ? node.Root->WorldToLocal()
-                                 : Matrix4::TRS(node.RestPos(), Quaternion::FromYaw(node.Yaw), node.Root->LocalScale()).Inverse();
+    const Matrix4 toLocal =
+        rock ? node.Root->WorldToLocal()
+             : Matrix4::TRS(node.RestPos(), Quaternion::FromYaw(node.Yaw), node.Root->LocalScale()).Inverse();
     return {toLocal.MultiplyPoint(spot.Point), toLocal.MultiplyVector(spot.Normal).Normalized()};
 }
 
@@ -45,7 +46,8 @@ void Show(NodeMarks& marks, const GameClient& client, NodeVis& node) {
     const NodeSpotInfo info = known == client.NodeSpots.end() ? NodeSpotInfo{} : known->second;
 
     if (info.Seq != node.SpotSeq || record->Layer != node.SpotLayer || node.Settling()) {
-        node.SpotLocal = ToLocal(node, {ToVector3(spot->Pos), ToVector3(NodeShapes::Normal(*record, spot->Angle, info.Height))});
+        node.SpotLocal =
+            ToLocal(node, {ToVector3(spot->Pos), ToVector3(NodeShapes::Normal(*record, spot->Angle, info.Height))});
     }
     if (!node.Settling()) {
         node.SpotSeq = info.Seq;
@@ -56,7 +58,8 @@ void Show(NodeMarks& marks, const GameClient& client, NodeVis& node) {
 
 }  // namespace
 
-void UpdateSpots(NodeMarks& marks, const GameClient& client, std::span<NodeVis* const> nearNodes, Vector3 eye, ItemId held) {
+void UpdateSpots(NodeMarks& marks, const GameClient& client, std::span<NodeVis* const> nearNodes, Vector3 eye,
+                 ItemId held) {
     const ItemId tool = HeldItems::Shown(held);
     Nearest trees, rocks;
     for (NodeVis* node : nearNodes) {

@@ -8,6 +8,7 @@
 
 namespace OstrelKethra::Client {
 
-void UpdateSpots(NodeMarks& marks, const GameClient& client, std::span<NodeVis* const> nearNodes, Vector3 eye, ItemId held);
+void UpdateSpots(NodeMarks& marks, const GameClient& client, std::span<NodeVis* const> nearNodes, Vector3 eye,
+                 ItemId held);
 
 }  // namespace OstrelKethra::Client

@@ -34,12 +34,14 @@ const MaterialPtr& ChipMaterial(const WorldMaterials& materials, NodeKind kind) 
 WorldDebris::WorldDebris(ViewContext& context)
     : Chips([&](const MeshPtr& mesh) { return context.NewRenderer("Debris", mesh, context.Materials.Lit); },
             Models::Chip(NodeKind::Stone), ChipCount),
-      Blobs(context), _context(context) {
+      Blobs(context),
+      _context(context) {
     const MaterialPtr& lit = context.Materials.Lit;
     for (const NodeKind kind : EnumValues<NodeKind>()) {
         _chipLooks[static_cast<std::size_t>(kind)] = {Models::Chip(kind), ChipMaterial(context.Materials, kind)};
     }
-    for (int i = 0; i < FallerCount; ++i) _fallers.emplace_back(context.NewRenderer("Felled", Models::Node(NodeKind::Tree, 0), lit));
+    for (int i = 0; i < FallerCount; ++i)
+        _fallers.emplace_back(context.NewRenderer("Felled", Models::Node(NodeKind::Tree, 0), lit));
     for (int i = 0; i < TokenCount; ++i) {
         _tokens.push_back(context.NewRenderer("Pickup", Models::Chip(NodeKind::Tree), lit));
         _tokens.back()->GetNode()->SetActive(false);
@@ -77,7 +79,9 @@ void WorldDebris::ShowLanding(const Faller& faller) {
     for (int leaf = 0; leaf < LandingLeaves; ++leaf) {
         Chips.Spawn(ChipOf(NodeKind::Bush), {.Start = tip + Vector3::Up * 0.5f,
                                              .Velocity = {Rand::Range(-2, 2), Rand::Range(1.5f, 3), Rand::Range(-2, 2)},
-                                             .Scale = 1.5f, .Life = 1.4f, .Ground = tip.Y - 0.3f});
+                                             .Scale = 1.5f,
+                                             .Life = 1.4f,
+                                             .Ground = tip.Y - 0.3f});
     }
     _context.ShakeCamera(tip, 0.8f, 18);
 }

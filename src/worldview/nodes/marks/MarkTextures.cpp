@@ -28,10 +28,17 @@ TexturePtr Paint(std::string name, int size, const ColorAt& colorAt) {
     std::vector<Color32> pixels;
     pixels.reserve(size * size);
     for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) pixels.push_back(colorAt(Pixel{x, y, Vector2{x + 0.5f, y + 0.5f} / size * 2 - Vector2::One}));
+        for (int x = 0; x < size; ++x)
+            pixels.push_back(colorAt(Pixel{x, y, Vector2{x + 0.5f, y + 0.5f} / size * 2 - Vector2::One}));
     }
-    TexturePtr texture = Texture::Create({.Name = std::move(name), .Width = size, .Height = size, .Mips = true,
-                                          .Wrap = TextureWrap::Clamp, .Filter = TextureFilter::Trilinear, .Anisotropy = 2}, pixels);
+    TexturePtr texture = Texture::Create({.Name = std::move(name),
+                                          .Width = size,
+                                          .Height = size,
+                                          .Mips = true,
+                                          .Wrap = TextureWrap::Clamp,
+                                          .Filter = TextureFilter::Trilinear,
+                                          .Anisotropy = 2},
+                                         pixels);
     texture->DropCpuCopy();
     return texture;
 }
@@ -83,10 +90,12 @@ float CrackArm(Vector2 at, int arm) {
     const float cover = FadeOut(0.8f, 0.97f, along) * FadeOut(0.4f * width, width, across);
 
     constexpr float BranchLength = 0.35f;
-    const Vector2 branch = direction.Rotated((arm % 2 == 0 ? 0.6f : -0.6f) * RadToDeg), fromFork = at - direction * 0.45f;
+    const Vector2 branch = direction.Rotated((arm % 2 == 0 ? 0.6f : -0.6f) * RadToDeg),
+                  fromFork = at - direction * 0.45f;
     const float alongBranch = Vector2::Dot(branch, fromFork);
     if (alongBranch <= 0 || alongBranch >= BranchLength) return cover;
-    return Max(cover, (1 - alongBranch / BranchLength) * FadeOut(0.006f, 0.02f, std::abs(Vector2::Cross(branch, fromFork))));
+    return Max(cover,
+               (1 - alongBranch / BranchLength) * FadeOut(0.006f, 0.02f, std::abs(Vector2::Cross(branch, fromFork))));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ const MaterialPtr& NodeDecals::ScarMaterial(NodeKind kind) const {
 NodeDecals::Quad& NodeDecals::TakeScar(int nodeId) {
     const bool full = std::ranges::count(_scars, nodeId, &Quad::NodeId) >= ScarsPerNode;
     const int preferredOwner = full ? nodeId : Idle;
-    Quad& scar = *std::ranges::min_element(_scars, {}, [&](const Quad& quad) { return std::pair(quad.NodeId != preferredOwner, quad.Born); });
+    Quad& scar = *std::ranges::min_element(
+        _scars, {}, [&](const Quad& quad) { return std::pair(quad.NodeId != preferredOwner, quad.Born); });
     if (const int owner = std::exchange(scar.NodeId, nodeId); owner != Idle) Fade(owner);
     scar.Born = ++_scarsPlaced;
     return scar;
@@ -88,14 +89,16 @@ void NodeDecals::Release(Quad& quad) {
 void NodeDecals::Fade(int nodeId) {
     for (Quad& scar : _scars) {
         if (scar.NodeId != nodeId) continue;
-        const auto newer = std::ranges::count_if(_scars, [&](const Quad& other) { return other.NodeId == nodeId && other.Born > scar.Born; });
+        const auto newer = std::ranges::count_if(
+            _scars, [&](const Quad& other) { return other.NodeId == nodeId && other.Born > scar.Born; });
         MarkKit::SetAlpha(*scar.Picture, 1 - FadePerScar * newer);
     }
 }
 
 void NodeDecals::ClearScarsNear(int nodeId, Vector3 point, float reach) {
     for (Quad& scar : _scars) {
-        if (scar.NodeId == nodeId && Vector3::Distance(scar.Picture->GetNode()->Position(), point) < reach) Release(scar);
+        if (scar.NodeId == nodeId && Vector3::Distance(scar.Picture->GetNode()->Position(), point) < reach)
+            Release(scar);
     }
     Fade(nodeId);
 }

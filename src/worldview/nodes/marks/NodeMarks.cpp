@@ -94,11 +94,14 @@ void NodeMarks::Draw(const Spot& spot, Vector3 normal) const {
     // Showcase nodes have ids in the millions, at which a float could no longer hold the rest of the angle.
     const float spin = 23 * (spot.NodeId % 360) + 9 * now + 7 * std::sin(phase + 0.9f * now);
     const float growth = 1 + GrowthPerMetre * Clamp(toViewer.Length() - GrowFromDistance, 0.0f, GrowOverDistance);
-    const float size = growth * Ease::OutBack(Clamp01(age / PopSeconds)) * (0.3f + 0.05f * pulse + 0.07f * sparkle + 0.12f * flash);
+    const float size =
+        growth * Ease::OutBack(Clamp01(age / PopSeconds)) * (0.3f + 0.05f * pulse + 0.07f * sparkle + 0.12f * flash);
 
-    const Pose billboard{spot.World + normal * StarLift, Quaternion::LookRotation(-view, _viewer ? _viewer->Up() : Vector3::Up)};
+    const Pose billboard{spot.World + normal * StarLift,
+                         Quaternion::LookRotation(-view, _viewer ? _viewer->Up() : Vector3::Up)};
     Place(*spot.Star, billboard, spin, size, facing * (0.9f + 0.12f * pulse + 0.3f * sparkle + 0.6f * flash));
-    Place(*spot.Spark, billboard, spin + 45, size * (0.45f + 0.4f * sparkle + 0.3f * flash), facing * (0.2f + 0.8f * sparkle + 0.5f * flash));
+    Place(*spot.Spark, billboard, spin + 45, size * (0.45f + 0.4f * sparkle + 0.3f * flash),
+          facing * (0.2f + 0.8f * sparkle + 0.5f * flash));
 }
 
 bool NodeMarks::NearSpot(int nodeId, Vector3 point) const {

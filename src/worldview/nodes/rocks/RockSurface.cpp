@@ -33,7 +33,8 @@ bool Usable(const Renderer* renderer) {
 }
 
 bool IsCoarseLevel(const std::string& name) {
-    return std::ranges::any_of(std::array{"LOD1", "LOD2", "LOD3"}, [&](const char* tag) { return name.find(tag) != std::string::npos; });
+    return std::ranges::any_of(std::array{"LOD1", "LOD2", "LOD3"},
+                               [&](const char* tag) { return name.find(tag) != std::string::npos; });
 }
 
 bool CanReach(const Bounds& bounds, const LocalRay& ray, float maxDistance) {
@@ -63,7 +64,8 @@ std::optional<Vector3> HitMesh(const MeshData& mesh, const LocalRay& ray, float&
     for (const SubMesh& subMesh : mesh.SubMeshes) {
         const std::vector<int>& indices = subMesh.Indices;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-            const Vector3 a = mesh.Positions[indices[first]], b = mesh.Positions[indices[first + 1]], c = mesh.Positions[indices[first + 2]];
+            const Vector3 a = mesh.Positions[indices[first]], b = mesh.Positions[indices[first + 1]],
+                          c = mesh.Positions[indices[first + 2]];
             const std::optional<float> distance = HitTriangle(ray, a, b, c);
             if (!distance || *distance <= 0 || *distance >= reach) continue;
             reach = *distance;
@@ -78,7 +80,8 @@ std::optional<Vector3> HitMesh(const MeshData& mesh, const LocalRay& ray, float&
 ModelFit RockFit::Fit(const ModelEntry& rock) {
     const Vector3 size = rock.Bounds.Size();
     const float across = NodeShape::ModelWidth / Max(size.X, size.Z, SmallestSize);
-    const float up = Clamp(NodeShape::ModelHeight / Max(size.Y, SmallestSize), FlattestFit * across, TallestFit * across);
+    const float up =
+        Clamp(NodeShape::ModelHeight / Max(size.Y, SmallestSize), FlattestFit * across, TallestFit * across);
     return {{across, up, across}, {0, -NodeShape::ModelSink - rock.Bounds.Min().Y * up, 0}};
 }
 
@@ -94,7 +97,8 @@ std::vector<Handle<Renderer>> RockSurface::Lod0(const Node& root) {
     return found;
 }
 
-std::optional<SurfaceContact> RockSurface::Raycast(Meshes meshes, Vector3 origin, Vector3 direction, float maxDistance) {
+std::optional<SurfaceContact> RockSurface::Raycast(Meshes meshes, Vector3 origin, Vector3 direction,
+                                                   float maxDistance) {
     direction = direction.Normalized();
     std::optional<SurfaceContact> nearest;
     for (const Renderer* renderer : meshes) {
@@ -113,7 +117,8 @@ std::optional<SurfaceContact> RockSurface::Raycast(Meshes meshes, Vector3 origin
 
 SurfaceContact RockSurface::Snap(Meshes meshes, Vector3 domePoint, Vector3 outward) {
     outward = outward.NormalizedOr(Vector3::Up);
-    return Raycast(meshes, domePoint + outward * SnapStandoff, -outward, SnapReach).value_or(SurfaceContact{domePoint, outward});
+    return Raycast(meshes, domePoint + outward * SnapStandoff, -outward, SnapReach)
+        .value_or(SurfaceContact{domePoint, outward});
 }
 
 }  // namespace OstrelKethra::Client

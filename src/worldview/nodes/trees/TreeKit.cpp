@@ -28,7 +28,8 @@ constexpr float BirchScreenHeights[TreeMeshes::BirchLevels] = {0.3f, 0.1f, 0.01f
 constexpr int SleevedLevels = 2;
 
 // The first material of the library's saplings that has one of these lower-case words in its name.
-MaterialPtr ArtMaterial(const ArtLibrary& art, std::initializer_list<std::string_view> words, const MaterialPtr& fallback) {
+MaterialPtr ArtMaterial(const ArtLibrary& art, std::initializer_list<std::string_view> words,
+                        const MaterialPtr& fallback) {
     for (const ModelEntry& sapling : art.Saplings) {
         if (!sapling.Valid()) continue;
         for (const Renderer* renderer : sapling.Template->GetComponentsInChildren<Renderer>()) {
@@ -43,7 +44,8 @@ MaterialPtr ArtMaterial(const ArtLibrary& art, std::initializer_list<std::string
     return fallback;
 }
 
-MaterialPtr BirchMaterial(const Material& source, std::string name, TexturePtr albedo, TexturePtr normal, float smoothness) {
+MaterialPtr BirchMaterial(const Material& source, std::string name, TexturePtr albedo, TexturePtr normal,
+                          float smoothness) {
     MaterialPtr material = source.Clone(std::move(name));
     material->SetTexture("_BaseMap", std::move(albedo));
     material->SetTexture("_BumpMap", std::move(normal));
@@ -65,17 +67,21 @@ void ShowOnNearLevels(Node& model, Renderer* renderer) {
     auto* group = model.GetComponentInChildren<LodGroup>();
     if (!group) return;
     std::vector<LodLevel> levels = group->Levels();
-    for (int level = 0; level < Min(SleevedLevels, group->LevelCount()); ++level) levels[level].Renderers.push_back(renderer);
+    for (int level = 0; level < Min(SleevedLevels, group->LevelCount()); ++level)
+        levels[level].Renderers.push_back(renderer);
     group->SetLevels(std::move(levels));
 }
 
 }  // namespace
 
-TreeKit::TreeKit(Node* parent, const ArtLibrary& art, const MaterialPtr& fallback) : _parent(parent), _pineBarkTemplate(art.PineBark) {
+TreeKit::TreeKit(Node* parent, const ArtLibrary& art, const MaterialPtr& fallback)
+    : _parent(parent), _pineBarkTemplate(art.PineBark) {
     const TreeTextures::Bark bark = TreeTextures::BirchBark();
-    _bark = BirchMaterial(*ArtMaterial(art, {"bark", "branches"}, fallback), "Birch bark", bark.Albedo, bark.Normal, 0.35f);
+    _bark =
+        BirchMaterial(*ArtMaterial(art, {"bark", "branches"}, fallback), "Birch bark", bark.Albedo, bark.Normal, 0.35f);
     _bark->SetFloat("_BumpScale", 1);
-    _leaves = BirchMaterial(*ArtMaterial(art, {"canopy"}, fallback), "Birch leaves", TreeTextures::LeafTexture(), Texture::FlatNormal(), 0.25f);
+    _leaves = BirchMaterial(*ArtMaterial(art, {"canopy"}, fallback), "Birch leaves", TreeTextures::LeafTexture(),
+                            Texture::FlatNormal(), 0.25f);
     _leaves->SetFloat("_AlphaClip", 1);  // The fallback is opaque, and would draw whole cards.
 
     Node* templates = CreateShelf("Birch templates", parent);
@@ -87,7 +93,8 @@ ModelEntry TreeKit::MakeBirch(Node* templates, int variant) const {
     std::vector<LodLevel> levels;
     for (int lod = 0; lod < TreeMeshes::BirchLevels; ++lod) {
         const MeshPtr mesh = TreeMeshes::Birch(variant, ShortestBirch + BirchHeightStep * variant, lod);
-        Renderer* renderer = MeshRenderer::Create(fmt::format("Birch {}_LOD{}", variant, lod), birch, mesh, {_bark, _leaves});
+        Renderer* renderer =
+            MeshRenderer::Create(fmt::format("Birch {}_LOD{}", variant, lod), birch, mesh, {_bark, _leaves});
         levels.push_back({BirchScreenHeights[lod], {renderer}});
     }
     const Bounds bounds = levels.front().Renderers.front()->GetMesh()->LocalBounds();
@@ -119,11 +126,15 @@ const TreeKit::FittedConifer& TreeKit::Conifer(const ModelEntry& source) {
     const float scale = ModelSpawn::ToHeight(source, ConiferHeight);
     Node* copy = source.Template->Clone(_coniferRoot);
     copy->SetName(source.Template->Name() + " + trunk");
-    Renderer* sleeve = MeshRenderer::Create("Trunk sleeve", copy, TreeMeshes::SleeveMesh(scale, static_cast<int>(_conifers.size())), _pineBark);
+    Renderer* sleeve = MeshRenderer::Create(
+        "Trunk sleeve", copy, TreeMeshes::SleeveMesh(scale, static_cast<int>(_conifers.size())), _pineBark);
     sleeve->GetNode()->SetLocalPosition({source.TrunkAxis.X, source.Bounds.Min().Y, source.TrunkAxis.Y});
     ShowOnNearLevels(*copy, sleeve);
 
-    const ModelEntry fitted{.Template = copy, .Bounds = source.Bounds, .TrunkRadius = NodeShapes::TrunkRadius / scale, .TrunkAxis = source.TrunkAxis};
+    const ModelEntry fitted{.Template = copy,
+                            .Bounds = source.Bounds,
+                            .TrunkRadius = NodeShapes::TrunkRadius / scale,
+                            .TrunkAxis = source.TrunkAxis};
     return _conifers[&source] = {fitted, scale};
 }
 

@@ -79,7 +79,11 @@ void JoinRings(MeshData& data, int sides, bool reversed = false) {
 class BirchBuilder {
 public:
     BirchBuilder(int variant, float height, int lod)
-        : _random(variant * 7919 + 4021), _detail(BirchDetails[lod]), _finest(lod == 0), _height(height), _top(0.9f * height) {
+        : _random(variant * 7919 + 4021),
+          _detail(BirchDetails[lod]),
+          _finest(lod == 0),
+          _height(height),
+          _top(0.9f * height) {
         const Vector3 leanDirection = Vector3::FromYaw(360 * Draw());
         _bend = leanDirection * (0.35f * Draw() + 0.25f);
     }
@@ -126,7 +130,8 @@ private:
     void Limb(Vector3 base, Vector3 tip, float baseRadius) {
         const int sides = _detail.LimbSides;
         const Vector3 along = (tip - base).Normalized();
-        const Vector3 across = Vector3::Cross(along, std::abs(along.Y) > 0.9f ? Vector3::Right : Vector3::Up).Normalized();
+        const Vector3 across =
+            Vector3::Cross(along, std::abs(along.Y) > 0.9f ? Vector3::Right : Vector3::Up).Normalized();
         const auto addRing = [&](Vector3 centre, float radius, float v) {
             for (int side = 0; side <= sides; ++side) {
                 const float angle = TwoPi * side / sides;
@@ -174,7 +179,8 @@ private:
     // Its normals point away from the middle of the crown, so that the crown is lit as one body.
     void Card(Vector3 centre, Quaternion rotation, float size, float tint) {
         const Vector3 crown = Axis(0.72f * _height);
-        const Color32 color(static_cast<std::uint8_t>(205 + 50 * tint), static_cast<std::uint8_t>(225 + 30 * tint), 200);
+        const Color32 color(static_cast<std::uint8_t>(205 + 50 * tint), static_cast<std::uint8_t>(225 + 30 * tint),
+                            200);
         AppendQuad(IndicesOfSlot(_data, LeafSlot), _data.VertexCount(), true);
         for (const Vector2 uv : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}) {
             const Vector3 corner = centre + rotation * Vector3((uv - Vector2{0.5f, 0.5f}) * size, 0);
@@ -195,7 +201,8 @@ private:
 float SleeveRadius(float y, float angle, float lobePhase) {
     const float height = Max(y, 0.0f);
     const float thinning = 1 - 0.45f * InverseLerp(Chest, SleeveTop, height);
-    const float lobeShape = 0.3f * std::cos(5 * angle + lobePhase) + 0.15f * std::cos(3 * angle - 0.7f * lobePhase) + 0.7f;
+    const float lobeShape =
+        0.3f * std::cos(5 * angle + lobePhase) + 0.15f * std::cos(3 * angle - 0.7f * lobePhase) + 0.7f;
     const float lobes = 1 + Max(0.0f, std::exp(-height / 0.3f) - 0.013123733f) * lobeShape;
     const float buriedSpread = 1 - 0.6f * Min(y, 0.0f);
     return TrunkRadius(height, SleeveTaperLength) * thinning * lobes * buriedSpread;
@@ -209,14 +216,18 @@ MeshPtr Birch(int variant, float height, int lod) {
 
 MeshPtr SleeveMesh(float scale, int seed) {
     const float lobePhase = 1.7f * seed;
-    const std::vector<float> rings = RingHeights({-0.35f, -0.05f, 0.08f, 0.2f, 0.36f, 0.56f, 0.82f, Chest}, 0.8f, SleeveTop);
+    const std::vector<float> rings =
+        RingHeights({-0.35f, -0.05f, 0.08f, 0.2f, 0.36f, 0.56f, 0.82f, Chest}, 0.8f, SleeveTop);
     MeshData data;
     for (const float y : rings) {
         const auto grey = static_cast<std::uint8_t>(200 + 55 * Clamp01(2 * y));
         for (int side = 0; side <= SleeveSides; ++side) {
-            const auto radiusAt = [&](float height) { return SleeveRadius(height, TwoPi * side / SleeveSides, lobePhase); };
+            const auto radiusAt = [&](float height) {
+                return SleeveRadius(height, TwoPi * side / SleeveSides, lobePhase);
+            };
             const float slope = (radiusAt(y + 0.05f) - radiusAt(y - 0.05f)) / 0.1f;
-            AddVertex(data, OnRing(side, SleeveSides, radiusAt(y), y) / scale, OnRing(side, SleeveSides, 1, -slope).Normalized(),
+            AddVertex(data, OnRing(side, SleeveSides, radiusAt(y), y) / scale,
+                      OnRing(side, SleeveSides, 1, -slope).Normalized(),
                       {static_cast<float>(side) / SleeveSides, y / 1.25f}, {grey, grey, grey});
         }
         if (y > rings.front()) JoinRings(data, SleeveSides);

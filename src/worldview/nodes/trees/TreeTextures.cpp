@@ -55,7 +55,8 @@ class BarkShade {
 public:
     BarkShade() {
         for (int y = 0; y < BarkH; ++y) {
-            for (int x = 0; x < BarkW; ++x) _shade.push_back(0.9f + 0.06f * Hash(x, y, 1) + 0.04f * TileNoise(x, y, 2, 40, 11));
+            for (int x = 0; x < BarkW; ++x)
+                _shade.push_back(0.9f + 0.06f * Hash(x, y, 1) + 0.04f * TileNoise(x, y, 2, 40, 11));
         }
         for (int i = 0; i < Lenticels; ++i) AddLenticel();
         for (int i = 0; i < Scars; ++i) AddScar();
@@ -86,7 +87,8 @@ private:
         const int halfWidth = _random.NextBelow(18) + 10, halfHeight = _random.NextBelow(7) + 3;
         for (int dx = -halfWidth; dx <= halfWidth; ++dx) {
             for (int dy = -2 * halfHeight; dy <= halfHeight; ++dy) {
-                const float reach = static_cast<float>(Square(dx)) / Square(halfWidth) + Square(std::abs(dx) * 0.45f + dy) / Square(halfHeight);
+                const float reach = static_cast<float>(Square(dx)) / Square(halfWidth) +
+                                    Square(std::abs(dx) * 0.45f + dy) / Square(halfHeight);
                 const int x = Wrap(centreX + dx, BarkW), y = Wrap(centreY + dy, BarkH);
                 if (reach <= 1) Darken(x, y, 0.35f * reach + 0.08f + 0.12f * Hash(x, y, 5));
             }
@@ -121,7 +123,8 @@ TexturePtr PaintBark(std::string name, TextureFormat format, const ColorAt& colo
     for (int y = 0; y < BarkH; ++y) {
         for (int x = 0; x < BarkW; ++x) pixels.push_back(colorAt(x, y));
     }
-    return Upload({.Name = std::move(name), .Width = BarkW, .Height = BarkH, .Format = format, .Anisotropy = 4}, pixels);
+    return Upload({.Name = std::move(name), .Width = BarkW, .Height = BarkH, .Format = format, .Anisotropy = 4},
+                  pixels);
 }
 
 TexturePtr BarkTexture(const BarkShade& shade) {
@@ -159,7 +162,8 @@ void PaintLeaf(std::vector<Color32>& pixels, SeededRandom& random) {
         for (int dx = -LeafReach; dx <= LeafReach; ++dx) {
             const Vector2 offset = Vector2(dx, dy) / halfLength;
             const float along = Vector2::Dot(axis, offset), across = Vector2::Cross(axis, offset) / 0.62f;
-            if (std::abs(along) > 1 || Square(across) > 0.5f * Square((1 - Square(along)) * (1 - 0.35f * along))) continue;
+            if (std::abs(along) > 1 || Square(across) > 0.5f * Square((1 - Square(along)) * (1 - 0.35f * along)))
+                continue;
             const float midrib = std::abs(across) < 0.06f ? 0.85f : 1, light = 0.15f * along + 0.85f;
             Plot(pixels, centreX + dx, centreY + dy, (green * Color{light, light, 1}).ScaledRgb(midrib));
         }
@@ -179,7 +183,8 @@ TexturePtr PineBarkTexture() {
         const float sideGap = std::pow(std::abs(x % 32 - 15.5f) / 15.5f, 4.0f);
         const float endGap = std::pow(std::abs((x & 32 ? y + 40 : y) % 80 - 39.5f) / 39.5f, 6.0f);
         const float plate = Clamp01(1 - Max(sideGap, endGap)) * 0.75f + 0.25f;
-        return Color{0.46f, 0.30f, 0.20f}.ScaledRgb((0.75f + 0.25f * Hash(x, y, 3) + 0.2f * Hash(x / 3, y / 5, 8)) * plate);
+        return Color{0.46f, 0.30f, 0.20f}.ScaledRgb((0.75f + 0.25f * Hash(x, y, 3) + 0.2f * Hash(x / 3, y / 5, 8)) *
+                                                    plate);
     });
 }
 
@@ -188,7 +193,9 @@ TexturePtr LeafTexture() {
     std::vector<Color32> pixels(LeafSize * LeafSize);
     for (int twig = 0; twig < Twigs; ++twig) PaintTwig(pixels, 0.6f * twig - 1.2f + 0.3f * Unit(random));
     for (int leaf = 0; leaf < Leaves; ++leaf) PaintLeaf(pixels, random);
-    return Upload({.Name = "Birch leaves", .Width = LeafSize, .Height = LeafSize, .Wrap = TextureWrap::Clamp, .Anisotropy = 2}, pixels);
+    return Upload(
+        {.Name = "Birch leaves", .Width = LeafSize, .Height = LeafSize, .Wrap = TextureWrap::Clamp, .Anisotropy = 2},
+        pixels);
 }
 
 }  // namespace OstrelKethra::Client::TreeTextures
