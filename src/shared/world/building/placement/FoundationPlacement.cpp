@@ -43,7 +43,7 @@ std::optional<GridCell> SnapBeside(const StructureTable& table, GridCell cell, P
     const GridCell corner{share.X < 0.5f ? -1 : 1, share.Z < 0.5f ? -1 : 1};
     std::array steps = {GridCell{corner.X, 0}, GridCell{0, corner.Z}, corner};
     if (toSide.X > toSide.Z) std::swap(steps[0], steps[1]);
-    if (toSide.X < CornerSnap && toSide.Z < CornerSnap) std::ranges::rotate(steps, steps.end() - 1);
+    if (toSide.X < CornerSnap && toSide.Z < CornerSnap) std::rotate(steps.begin(), steps.end() - 1, steps.end());
     for (const GridCell step : steps) {
         if (CellFree(table, cell + step)) return cell + step;
     }
