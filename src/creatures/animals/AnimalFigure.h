@@ -1,5 +1,5 @@
-// One animal's body in the scene. The root stands where the animal is; the pivot below it carries the bob, the lunge and
-// the fall. BuiltAnimal and ImportedAnimal fill it in and animate it.
+// One animal's body in the scene. The root stands where the animal is; the pivot below it carries the bob, the lunge
+// and the fall. BuiltAnimal and ImportedAnimal fill it in and animate it.
 #pragma once
 
 #include "creatures/animals/AnimalMotion.h"

@@ -26,7 +26,9 @@ struct AnimalFrame {
     // Of the ground that a body lying at this point rests on.
     Vector3 GroundNormalAt(Vector3 point) const {
         constexpr float Reach = 0.6f;
-        const auto fall = [&](Vector3 along) { return GroundAt(point - along * Reach) - GroundAt(point + along * Reach); };
+        const auto fall = [&](Vector3 along) {
+            return GroundAt(point - along * Reach) - GroundAt(point + along * Reach);
+        };
         return Vector3(fall(Vector3::Right), 2.0f * Reach, fall(Vector3::Forward)).Normalized();
     }
 };

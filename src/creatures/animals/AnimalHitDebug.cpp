@@ -28,8 +28,12 @@ Color32 ColorOf(AnimalHitPart part) {
 class CapsuleWire {
 public:
     CapsuleWire(MeshData& lines, const RemoteAnimal& animal, const HitCapsule& capsule)
-        : _lines(lines), _animal(animal), _capsule(capsule), _scale(AnimalHits::Scale(animal.Kind, animal.Id, animal.Male())),
-          _length((capsule.B - capsule.A).Length()), _axis(_length > 1e-5f ? (capsule.B - capsule.A) / _length : Vec3::Up) {
+        : _lines(lines),
+          _animal(animal),
+          _capsule(capsule),
+          _scale(AnimalHits::Scale(animal.Kind, animal.Id, animal.Male())),
+          _length((capsule.B - capsule.A).Length()),
+          _axis(_length > 1e-5f ? (capsule.B - capsule.A) / _length : Vec3::Up) {
         const Vec3 side = Vec3::Cross(_axis, capsule.U);
         _side = (side.LengthSq() < 1e-8f ? Vec3::Cross(_axis, Vec3::Right) : side).Normalized();
     }
@@ -47,19 +51,23 @@ public:
     }
 
 private:
-    Vec3 Offset(float degrees) const { return (_side * CosDeg(degrees) + _capsule.U * (_capsule.K * SinDeg(degrees))) * _capsule.R; }
+    Vec3 Offset(float degrees) const {
+        return (_side * CosDeg(degrees) + _capsule.U * (_capsule.K * SinDeg(degrees))) * _capsule.R;
+    }
 
     void Ring(Vec3 centre) {
         Arc(360.0f, RingSegments, [&](float angle) { return centre + Offset(angle); });
     }
 
     void Cap(Vec3 end, Vec3 offset, Vec3 outward) {
-        Arc(90.0f, CapSegments, [&](float angle) { return end + offset * CosDeg(angle) + outward * (_capsule.R * SinDeg(angle)); });
+        Arc(90.0f, CapSegments,
+            [&](float angle) { return end + offset * CosDeg(angle) + outward * (_capsule.R * SinDeg(angle)); });
     }
 
     void Arc(float degrees, int segments, const auto& pointAt) {
         const float step = degrees / static_cast<float>(segments);
-        for (int i = 0; i < segments; ++i) Line(pointAt(step * static_cast<float>(i)), pointAt(step * static_cast<float>(i + 1)));
+        for (int i = 0; i < segments; ++i)
+            Line(pointAt(step * static_cast<float>(i)), pointAt(step * static_cast<float>(i + 1)));
     }
 
     void Line(Vec3 from, Vec3 to) {
@@ -110,7 +118,8 @@ void Draw(const GameClient& client, Vector3 eye) {
     for (const auto& [id, animal] : client.Animals) {
         if (!animal->Visible || Vector3::DistanceSq(ToVector3(animal->Position()), eye) > Square(Range)) continue;
         const AnimalPose pose = AnimalHits::PoseOf(animal->Dead(), animal->Knocked(), animal->State);
-        for (const HitCapsule& capsule : AnimalHits::AnimalShapes(animal->Kind, id, pose, animal->Male())) CapsuleWire(lines, *animal, capsule).Draw();
+        for (const HitCapsule& capsule : AnimalHits::AnimalShapes(animal->Kind, id, pose, animal->Male()))
+            CapsuleWire(lines, *animal, capsule).Draw();
     }
     if (lines.Positions.empty()) return;
     mesh->SetBounds({eye, Vector3::Uniform(BoundsSize)});

@@ -22,7 +22,8 @@ MaterialPtr VertexPainted(const Material& lit, std::string name, const AnimalMes
 
 MaterialPtr FurMaterial(const Material& lit, AnimalKind kind) {
     const bool bristly = kind == AnimalKind::Boar;
-    MaterialPtr fur = VertexPainted(lit, fmt::format("Fur {}", NameOf(kind)), AnimalMeshes::FurTextures(), bristly ? 0.03f : 0.05f);
+    MaterialPtr fur =
+        VertexPainted(lit, fmt::format("Fur {}", NameOf(kind)), AnimalMeshes::FurTextures(), bristly ? 0.03f : 0.05f);
     fur->SetFloat("_BumpScale", bristly ? 1.25f : 1.0f);
     fur->SetTextureScale("_BaseMap", {kind == AnimalKind::Bear ? 5.0f : 4.0f, 1.0f});
     return fur;
@@ -30,7 +31,8 @@ MaterialPtr FurMaterial(const Material& lit, AnimalKind kind) {
 
 }  // namespace
 
-AnimalLooks::AnimalLooks(MaterialPtr lit, bool shadows) : Lit(std::move(lit)), Shadows(shadows), Plain(VertexPainted(*Lit, "Animal plain", {}, 0.55f)) {
+AnimalLooks::AnimalLooks(MaterialPtr lit, bool shadows)
+    : Lit(std::move(lit)), Shadows(shadows), Plain(VertexPainted(*Lit, "Animal plain", {}, 0.55f)) {
     for (std::size_t kind = 0; kind < Fur.size(); ++kind) Fur[kind] = FurMaterial(*Lit, static_cast<AnimalKind>(kind));
 }
 

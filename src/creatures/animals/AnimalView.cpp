@@ -18,9 +18,10 @@ constexpr float KnockKeptSeconds = 1.0f;  // After its limp is over.
 
 AnimalView::AnimalView(Node* parent, const GameClient& client, const MaterialPtr& lit, bool shadows)
     : _client(client), _parent(parent), _looks(std::make_unique<AnimalLooks>(lit, shadows)) {
-    _onKnocked = client.AnimalKnocked.Subscribe([this](int id, float pushX, float pushZ, float lie, float up, float limp) {
-        OnKnocked(id, {pushX, 0.0f, pushZ}, lie, up, limp);
-    });
+    _onKnocked =
+        client.AnimalKnocked.Subscribe([this](int id, float pushX, float pushZ, float lie, float up, float limp) {
+            OnKnocked(id, {pushX, 0.0f, pushZ}, lie, up, limp);
+        });
 }
 
 AnimalView::~AnimalView() = default;

@@ -33,7 +33,8 @@ RisePose FailedTry(float progress) {
 // Rolls onto its belly, lifts the chest, then the haunch, and staggers.
 RisePose StandUp(float progress, float side, float severity) {
     const auto lowOver = [&](float from, float to) { return 1.0f - Ease::InOutSine(InverseLerp(from, to, progress)); };
-    RisePose pose{.Side = side * lowOver(0.0f, 0.25f), .FrontLow = lowOver(0.25f, 0.55f), .HindLow = lowOver(0.55f, 0.8f)};
+    RisePose pose{
+        .Side = side * lowOver(0.0f, 0.25f), .FrontLow = lowOver(0.25f, 0.55f), .HindLow = lowOver(0.55f, 0.8f)};
     if (progress >= 0.8f) {
         const float stagger = InverseLerp(0.8f, 1.0f, progress);
         pose.Stumble = std::sin(stagger * Pi) * (0.35f * severity + 0.55f);

@@ -8,10 +8,10 @@ namespace OstrelKethra::Client {
 
 // How far the body is down. All zero while it stands.
 struct Collapse {
-    float Fall = 0.0f;     // Rolled onto its flank, 0..1.
-    float Buckle = 0.0f;   // The front legs give way, 0..1.
-    float Slack = 0.0f;    // Gone limp on the ground, 0..1.
-    float Bounce = 0.0f;   // Metres off the ground after hitting it.
+    float Fall = 0.0f;      // Rolled onto its flank, 0..1.
+    float Buckle = 0.0f;    // The front legs give way, 0..1.
+    float Slack = 0.0f;     // Gone limp on the ground, 0..1.
+    float Bounce = 0.0f;    // Metres off the ground after hitting it.
     float FrontLow = 0.0f;  // These three as in RisePose.
     float HindLow = 0.0f;
     float Wobble = 0.0f;

@@ -41,7 +41,12 @@ Collapse Falling(float death) {
 
 Collapse Rising(const KnockState& knock) {
     const RisePose rise = Rise(*knock.Record, knock.Elapsed);
-    return {.Fall = rise.Side, .Buckle = rise.Stumble, .Slack = rise.Side * 0.6f, .FrontLow = rise.FrontLow, .HindLow = rise.HindLow, .Wobble = rise.Wobble};
+    return {.Fall = rise.Side,
+            .Buckle = rise.Stumble,
+            .Slack = rise.Side * 0.6f,
+            .FrontLow = rise.FrontLow,
+            .HindLow = rise.HindLow,
+            .Wobble = rise.Wobble};
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ BuiltAnimal::BuiltAnimal(const RemoteAnimal& animal, Node* parent, const AnimalL
       _style(StyleOf(_kind)),
       _rig(_root, _pivot, AnimalMeshes::Get(_kind, _male), _kind, looks),
       _cycle(_def, _style, _rig.Model.Front.Length()),
- _wasDead(animal.Dead()) {
+      _wasDead(animal.Dead()) {
     _scale = (_seed * 0.12f + 0.94f) * (_kind == AnimalKind::Deer && !_male ? DoeScale : 1.0f);
     _deathSide = animal.Id % 2 != 0 ? -1.0f : 1.0f;
     _root->SetLocalScale(_scale);
@@ -92,10 +97,18 @@ void BuiltAnimal::Animate(const AnimalFrame& frame) {
 
     const bool lying = animal.Dead() || _death > 0.0f;
     const Bearing bearing{
-        .Frame = frame, .Def = _def, .Style = _style, .Reactions = Reactions,
+        .Frame = frame,
+        .Def = _def,
+        .Style = _style,
+        .Reactions = Reactions,
         .Beat = _cycle.Advance(lying ? 0.0f : _motion.Speed() / _scale, frame.Dt),
         .Down = frame.Knock.Rising ? Rising(frame.Knock) : Falling(_death),
-        .Scale = _scale, .Seed = _seed, .Clock = OwnTime(frame), .DeathSide = _deathSide, .Fight = _fight, .Turn = _motion.Turn(),
+        .Scale = _scale,
+        .Seed = _seed,
+        .Clock = OwnTime(frame),
+        .DeathSide = _deathSide,
+        .Fight = _fight,
+        .Turn = _motion.Turn(),
         .Feeding = animal.State == AnimalState::Graze && InMoodToFeed(frame),
     };
     PlaceRoot(frame, position, bearing.Down.Fall, lying);
@@ -110,7 +123,8 @@ void BuiltAnimal::FollowKnock(const AnimalFrame& frame) {
     if (!knock.Down()) return;
     _deathSide = knock.Record->Side;
     const float kicks = (knock.Elapsed - FirstKickAfter) / KickInterval;
-    if (kicks > 0.0f && std::floor(kicks) != std::floor(kicks - frame.Dt / KickInterval)) Reactions.Twitch = knock.Record->Severity() * 0.3f + 0.7f;
+    if (kicks > 0.0f && std::floor(kicks) != std::floor(kicks - frame.Dt / KickInterval))
+        Reactions.Twitch = knock.Record->Severity() * 0.3f + 0.7f;
 }
 
 void BuiltAnimal::FollowDeath(const AnimalFrame& frame) {
@@ -138,7 +152,9 @@ bool BuiltAnimal::Fighting(const RemoteAnimal& animal) const {
 
 void BuiltAnimal::PlaceRoot(const AnimalFrame& frame, Vector3 position, float fall, bool lying) const {
     Quaternion rotation = Quaternion::FromYaw(frame.Animal.Yaw);
-    if (fall > 0.0f) rotation = Quaternion::Slerp(rotation, Quaternion::FromTo(Vector3::Up, frame.GroundNormalAt(position)) * rotation, fall);
+    if (fall > 0.0f)
+        rotation = Quaternion::Slerp(rotation,
+                                     Quaternion::FromTo(Vector3::Up, frame.GroundNormalAt(position)) * rotation, fall);
     position += rotation.Forward() * (Ease::OutCubic(Clamp01(2.0f * _death)) * _deathSlide);
     if (lying) position.Y = frame.GroundAt(position);
     _root->SetPose(position, rotation);

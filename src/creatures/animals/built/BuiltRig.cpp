@@ -14,7 +14,11 @@ constexpr float BendMargin = 0.5f;  // Added to the size of the torso's bounds.
 }  // namespace
 
 BuiltRig::BuiltRig(Node* root, Node* pivot, const AnimalModel& model, AnimalKind kind, const AnimalLooks& looks)
-    : Model(model), Root(root), Pivot(pivot), Chest(Node::Create("Chest", pivot, model.Middle())), Haunch(Node::Create("Haunch", pivot, model.Middle())) {
+    : Model(model),
+      Root(root),
+      Pivot(pivot),
+      Chest(Node::Create("Chest", pivot, model.Middle())),
+      Haunch(Node::Create("Haunch", pivot, model.Middle())) {
     const std::vector<MaterialPtr> materials{looks.FurOf(kind), looks.Plain};
     const auto part = [&](std::string name, const MeshPtr& mesh, Node* parent, Vector3 at) {
         Node* node = Node::Create(std::move(name), parent, at);
@@ -22,7 +26,9 @@ BuiltRig::BuiltRig(Node* root, Node* pivot, const AnimalModel& model, AnimalKind
         return node;
     };
 
-    auto* torso = Node::Create("Torso", pivot)->AddComponent<SkinnedMeshRenderer>(model.Torso, materials, std::vector<Handle<Node>>{Haunch, Chest});
+    auto* torso =
+        Node::Create("Torso", pivot)
+            ->AddComponent<SkinnedMeshRenderer>(model.Torso, materials, std::vector<Handle<Node>>{Haunch, Chest});
     torso->RootBone = pivot;
     torso->LocalBounds = model.Torso->LocalBounds();
     torso->LocalBounds->Expand(BendMargin);
@@ -39,7 +45,8 @@ BuiltRig::BuiltRig(Node* root, Node* pivot, const AnimalModel& model, AnimalKind
         leg.Front = i < 2;
         leg.Side = i % 2 == 0 ? -1.0f : 1.0f;
         const LegModel& parts = *(leg.Model = leg.Front ? &model.Front : &model.Hind);
-        leg.Hip = part(fmt::format("Leg{}", i), parts.Upper.Mesh, leg.Front ? Chest : Haunch, parts.Hip.WithX(parts.Hip.X * leg.Side) - middle);
+        leg.Hip = part(fmt::format("Leg{}", i), parts.Upper.Mesh, leg.Front ? Chest : Haunch,
+                       parts.Hip.WithX(parts.Hip.X * leg.Side) - middle);
         leg.Knee = part(fmt::format("Cannon{}", i), parts.Mid.Mesh, leg.Hip, Vector3::Down * parts.Upper.Length);
         leg.Ankle = part(fmt::format("Foot{}", i), parts.Lower.Mesh, leg.Knee, Vector3::Down * parts.Mid.Length);
     }

@@ -6,7 +6,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float SlowestPace = 0.05f;
-constexpr float FastestCycle = 3.6f;   // Per second.
+constexpr float FastestCycle = 3.6f;  // Per second.
 constexpr float GaitChangeRate = 2.2f;
 constexpr float SettleRate = 0.8f;  // Cycles a second, towards standing square.
 constexpr float PhaseWrap = 1000.0f;
@@ -36,7 +36,8 @@ float GaitBeat::Angle() const {
 }
 
 float GaitBeat::LegPhase(const GaitStyle& style, int leg) const {
-    const float offset = Gait < 1.0f ? Circ(style.Walk[leg], style.Trot[leg], Gait) : Circ(style.Trot[leg], style.Run[leg], Gait - 1.0f);
+    const float offset =
+        Gait < 1.0f ? Circ(style.Walk[leg], style.Trot[leg], Gait) : Circ(style.Trot[leg], style.Run[leg], Gait - 1.0f);
     return Frac(offset + Phase);
 }
 
@@ -49,7 +50,8 @@ GaitBeat GaitCycle::Advance(float pace, float dt) {
     _phase = stepping ? _phase + rate * dt : MoveTowards(_phase, RoundHalfEven(_phase), SettleRate * dt);
     if (_phase > PhaseWrap) _phase -= PhaseWrap;
 
-    const float duty = _gait < 1.0f ? Lerp(_style.DutyWalk, _style.DutyTrot, _gait) : Lerp(_style.DutyTrot, _style.DutyRun, _gait - 1.0f);
+    const float duty = _gait < 1.0f ? Lerp(_style.DutyWalk, _style.DutyTrot, _gait)
+                                    : Lerp(_style.DutyTrot, _style.DutyRun, _gait - 1.0f);
     return {pace, _gait, _phase, stepping ? pace / rate : 0.0f, duty};
 }
 

@@ -26,7 +26,8 @@ struct GaitBeat {
 
 class GaitCycle {
 public:
-    GaitCycle(const AnimalDef& animal, const GaitStyle& style, float legLength) : _animal(animal), _style(style), _legLength(legLength) {}
+    GaitCycle(const AnimalDef& animal, const GaitStyle& style, float legLength)
+        : _animal(animal), _style(style), _legLength(legLength) {}
 
     GaitBeat Advance(float pace, float dt);
 

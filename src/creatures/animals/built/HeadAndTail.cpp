@@ -53,7 +53,8 @@ float WantedTailLift(const Bearing& bearing) {
     if (animal.Dead()) return 25.0f;
     switch (animal.Kind) {
         case AnimalKind::Boar: return bearing.Beat.Pace > bearing.Def.TrotSpeed ? -60.0f : 0.0f;
-        case AnimalKind::Deer: return animal.State == AnimalState::Alert || animal.State == AnimalState::Flee ? -75.0f : 0.0f;
+        case AnimalKind::Deer:
+            return animal.State == AnimalState::Alert || animal.State == AnimalState::Flee ? -75.0f : 0.0f;
         case AnimalKind::Wolf: return Hunting(animal) ? bearing.Beat.Running() * 15.0f - 30.0f : 0.0f;
         default: return 0.0f;
     }
@@ -84,13 +85,15 @@ void HeadAndTail::PoseNeck(const BuiltRig& rig, const Bearing& bearing, const Tr
     const GaitStyle& style = bearing.Style;
 
     const float stretch = beat.Moving() * beat.Running() * style.RunNeckStretch;
-    const float carriage = rig.Model.NeckPitch + stretch + 16.0f * bearing.Fight + StrideNod(bearing) - down.Upright() * trunk.Pitch * style.HeadLevel;
+    const float carriage = rig.Model.NeckPitch + stretch + 16.0f * bearing.Fight + StrideNod(bearing) -
+                           down.Upright() * trunk.Pitch * style.HeadLevel;
     const float attention = _graze * rig.Model.GrazePitch + 0.6f * _lookPitch;
     const float reaction = 0.5f * LungeToss(bearing) - 10.0f * bearing.Reactions.FlinchWave();
     const float pitch = 25.0f * down.Buckle - 12.0f * down.Fall + down.Upright() * (carriage + attention + reaction);
 
     const float sway = beat.Moving() * std::sin(beat.Angle()) * style.HeadSway;
-    const float yaw = down.Upright() * (0.8f * trunk.Yaw + 0.55f * _lookYaw + sway) - 28.0f * down.Slack * bearing.DeathSide;
+    const float yaw =
+        down.Upright() * (0.8f * trunk.Yaw + 0.55f * _lookYaw + sway) - 28.0f * down.Slack * bearing.DeathSide;
     rig.Neck->SetLocalEulerAngles({pitch, yaw, 0.0f});
 }
 
@@ -99,7 +102,8 @@ void HeadAndTail::PoseHead(const BuiltRig& rig, const Bearing& bearing) const {
     const float chew = _graze > 0.9f ? 2.0f * std::sin(bearing.Clock * 9.0f) : 0.0f;
     const float carriage = rig.Model.HeadPitch - 14.0f * bearing.Fight - 0.4f * StrideNod(bearing);
     const float attention = chew - 0.25f * _graze * rig.Model.GrazePitch + 0.4f * _lookPitch;
-    const float pitch = 10.0f * down.Fall + 6.0f * bearing.Reactions.TwitchWave() + down.Upright() * (carriage + attention + 0.6f * LungeToss(bearing));
+    const float pitch = 10.0f * down.Fall + 6.0f * bearing.Reactions.TwitchWave() +
+                        down.Upright() * (carriage + attention + 0.6f * LungeToss(bearing));
     const float yaw = down.Upright() * 0.45f * _lookYaw - 14.0f * down.Slack * bearing.DeathSide;
     rig.Head->SetLocalEulerAngles({pitch, yaw, 8.0f * bearing.Reactions.FlinchWave()});
 }
@@ -107,7 +111,9 @@ void HeadAndTail::PoseHead(const BuiltRig& rig, const Bearing& bearing) const {
 void HeadAndTail::PoseTail(const BuiltRig& rig, const Bearing& bearing, const TrunkBend& trunk) {
     const GaitBeat& beat = bearing.Beat;
     _tailLift = Damp(_tailLift, WantedTailLift(bearing), TailEasing, bearing.Frame.Dt);
-    const float wag = bearing.Frame.Animal.Dead() ? 0.0f : (1.5f * beat.Pace + 8.0f) * std::sin(bearing.Clock * (0.6f * beat.Pace + 2.2f));
+    const float wag = bearing.Frame.Animal.Dead()
+                          ? 0.0f
+                          : (1.5f * beat.Pace + 8.0f) * std::sin(bearing.Clock * (0.6f * beat.Pace + 2.2f));
     const float bounce = beat.Moving() * std::sin(2.0f * beat.Angle()) * 6.0f;
     rig.Tail->SetLocalEulerAngles({rig.Model.TailPitch + _tailLift + bounce, wag - trunk.Yaw, 0.0f});
 }

@@ -5,7 +5,7 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float FootInset = 0.92f;  // The feet stand closer together than the hips.
+constexpr float FootInset = 0.92f;   // The feet stand closer together than the hips.
 constexpr float GaitSpread = 0.02f;  // The faster the gait, the farther apart front and hind feet.
 
 // How far off the ground the feet of a lying animal rest.
@@ -35,7 +35,8 @@ FootStep StepOf(const BuiltRig& rig, const Bearing& bearing, int index) {
     const float swing = InverseLerp(beat.Duty, 1.0f, phase);
     const float arc = beat.Moving() * std::sin(swing * Pi);
     const float folded = rig.Legs[index].Front ? style.FetlockFrontSwing : style.FetlockHindSwing;
-    return {Lerp(-reach, reach, Ease::InOutSine(swing)), arc * rig.Model.Lift * style.Lift * Lerp(0.6f, 1.2f, beat.Gait * 0.5f),
+    return {Lerp(-reach, reach, Ease::InOutSine(swing)),
+            arc * rig.Model.Lift * style.Lift * Lerp(0.6f, 1.2f, beat.Gait * 0.5f),
             Lerp(style.FetlockStand, folded, arc * Lerp(0.6f, 1.0f, beat.Gait))};
 }
 
@@ -62,7 +63,8 @@ LegAngles Stand(const BuiltRig& rig, const Bearing& bearing, int index) {
     const float spread = (leg.Front ? GaitSpread : -GaitSpread) * bearing.Beat.Gait;
     Vector3 foot = rig.Root->TransformPoint({hip.X * FootInset, 0.0f, hip.Z + step.Ahead + spread});
     foot.Y = bearing.Frame.GroundAt(foot) + bearing.Scale * (bearing.Style.FootClearance + step.Lift);
-    return SolveLeg3(trunk.InverseTransformPoint(foot) - leg.Hip->LocalPosition(), *leg.Model, BendOf(leg), step.Fetlock);
+    return SolveLeg3(trunk.InverseTransformPoint(foot) - leg.Hip->LocalPosition(), *leg.Model, BendOf(leg),
+                     step.Fetlock);
 }
 
 // No two legs of a corpse, and no two corpses, lie alike.
@@ -70,7 +72,8 @@ LegAngles Sprawl(const BuiltRig::Leg& leg, const Bearing& bearing, int index) {
     const float fold = Frac(static_cast<float>(index) * 0.37f + bearing.Seed * 7.3f);
     const float kick = -8.0f * leg.Side * bearing.Reactions.TwitchWave();
     return {(leg.Front ? -(22.0f * fold + 18.0f) : 22.0f * fold + 14.0f) + kick,
-            -BendOf(leg) * (35.0f * fold + 12.0f) * (0.4f * bearing.Down.Slack + 0.6f), (fold + 0.5f) * (leg.Front ? 20.0f : -15.0f)};
+            -BendOf(leg) * (35.0f * fold + 12.0f) * (0.4f * bearing.Down.Slack + 0.6f),
+            (fold + 0.5f) * (leg.Front ? 20.0f : -15.0f)};
 }
 
 // Swings a lying leg about the body's long axis until its foot rests on the ground.
@@ -116,7 +119,8 @@ void PoseLegs(const BuiltRig& rig, const Bearing& bearing) {
         const LegAngles standing = fall < 1.0f ? Stand(rig, bearing, index) : LegAngles{};
         const LegAngles lying = fall > 0.0f ? Sprawl(leg, bearing, index) : standing;
         const auto pitch = [&](Node* joint, float LegAngles::*angle) {
-            joint->SetLocalRotation(Quaternion::AngleAxis(LerpAngle(standing.*angle, lying.*angle, fall), Vector3::Right));
+            joint->SetLocalRotation(
+                Quaternion::AngleAxis(LerpAngle(standing.*angle, lying.*angle, fall), Vector3::Right));
         };
         pitch(leg.Hip, &LegAngles::Hip);
         pitch(leg.Knee, &LegAngles::Knee);

@@ -75,7 +75,8 @@ float PivotPitch(const BuiltRig& rig, const Bearing& bearing, const Slope& slope
     const Collapse& down = bearing.Down;
     const float kneel = Atan2Deg((down.FrontLow - down.HindLow) * BellyDrop(rig, bearing), rig.Model.HipSpan());
     const float rear = bearing.Style.LungePitch * bearing.Reactions.LungeReach();
-    const float standing = down.Upright() * slope.Pitch + 0.5f * Gallop(bearing, 0.6f) - rear + 4.0f * bearing.Fight + kneel;
+    const float standing =
+        down.Upright() * slope.Pitch + 0.5f * Gallop(bearing, 0.6f) - rear + 4.0f * bearing.Fight + kneel;
     return 2.0f * bearing.Reactions.TwitchWave() + 14.0f * down.Buckle + down.Upright() * standing;
 }
 
@@ -83,10 +84,12 @@ float PivotPitch(const BuiltRig& rig, const Bearing& bearing, const Slope& slope
 float PosePivot(const BuiltRig& rig, const Bearing& bearing) {
     const Slope slope = SlopeUnder(rig, bearing);
     const float limpDip = LimpDip(bearing);
-    const float roll = bearing.Down.Fall * bearing.DeathSide * AnimalHits::LieRoll + bearing.Reactions.FlinchWave() * FlinchRoll * bearing.Reactions.FlinchSide;
+    const float roll = bearing.Down.Fall * bearing.DeathSide * AnimalHits::LieRoll +
+                       bearing.Reactions.FlinchWave() * FlinchRoll * bearing.Reactions.FlinchSide;
     const float stagger = 9.0f * bearing.Down.Wobble + 6.0f * limpDip * bearing.DeathSide;
     const float pitch = PivotPitch(rig, bearing, slope);
-    rig.Pivot->SetLocalPose(PivotOffset(rig, bearing, slope, roll, limpDip), Quaternion::Euler(pitch, 0.0f, roll + stagger));
+    rig.Pivot->SetLocalPose(PivotOffset(rig, bearing, slope, roll, limpDip),
+                            Quaternion::Euler(pitch, 0.0f, roll + stagger));
 
     // A corpse's health is what is left to harvest.
     const RemoteAnimal& animal = bearing.Frame.Animal;
@@ -103,7 +106,8 @@ TrunkBend PoseTrunk(const BuiltRig& rig, const Bearing& bearing) {
     const GaitBeat& beat = bearing.Beat;
     const float flex = down.Upright() * Gallop(bearing, 1.2f);
     const float bend = down.Upright() * Clamp(bearing.Turn * 0.05f, -SharpestBend, SharpestBend);
-    const float sway = down.Upright() * beat.Moving() * bearing.Style.Roll * std::sin(beat.Angle() + TwoPi * bearing.Style.Walk[0]);
+    const float sway =
+        down.Upright() * beat.Moving() * bearing.Style.Roll * std::sin(beat.Angle() + TwoPi * bearing.Style.Walk[0]);
     const float twist = down.Slack * 4.0f * bearing.DeathSide;
     rig.Chest->SetLocalEulerAngles({8.0f * down.Buckle - 0.6f * flex, bend, sway + twist});
     rig.Haunch->SetLocalEulerAngles({0.4f * flex, -0.6f * bend, -0.4f * sway - 0.5f * twist});

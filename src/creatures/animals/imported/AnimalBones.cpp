@@ -38,7 +38,8 @@ Node* FindDeep(Node& from, std::string_view name) {
 }
 
 Node* FindHead(Node& from) {
-    return FindFirst(from, [](const std::string& name) { return name.starts_with("righead") || name.ends_with("head"); });
+    return FindFirst(from,
+                     [](const std::string& name) { return name.starts_with("righead") || name.ends_with("head"); });
 }
 
 Node* MainChild(const Node& bone) {
@@ -99,7 +100,8 @@ void RootFrame::Solve(const Leg& leg, Vector3 target) const {
     const Vector3 plane = Vector3::Cross(ankle - hip, knee - hip);
     const Vector3 hinge = plane.LengthSq() >= 1e-8f ? plane.Normalized() : (leg.Front ? Vector3::Left : Vector3::Right);
 
-    const float reach = Clamp(Vector3::Distance(hip, target), (thigh + shin) * NearestReach, (thigh + shin) * FarthestReach);
+    const float reach =
+        Clamp(Vector3::Distance(hip, target), (thigh + shin) * NearestReach, (thigh + shin) * FarthestReach);
     const float atHip = AcosDeg((Square(thigh) + Square(reach) - Square(shin)) / (2.0f * thigh * reach));
     const float atKnee = AcosDeg((Square(thigh) + Square(shin) - Square(reach)) / (2.0f * thigh * shin));
     Rotate(leg.Upper, Quaternion::AngleAxis(atHip - Vector3::Angle(ankle - hip, knee - hip), hinge));

@@ -12,9 +12,11 @@ constexpr float QuickestGetUp = 0.3f;
 
 }  // namespace
 
-ClipDirector::ClipDirector(ClipPlayer* player, const RealAnimalModels::Model& model, bool dead) : _mixer(player, model), _wasDead(dead) {}
+ClipDirector::ClipDirector(ClipPlayer* player, const RealAnimalModels::Model& model, bool dead)
+    : _mixer(player, model), _wasDead(dead) {}
 
-void ClipDirector::Step(const AnimalFrame& frame, const AnimalReactions& reactions, float pace, std::string_view forced) {
+void ClipDirector::Step(const AnimalFrame& frame, const AnimalReactions& reactions, float pace,
+                        std::string_view forced) {
     if (Track* track = forced.empty() ? nullptr : _mixer.Find(forced)) {
         Force(*track);
     } else if (frame.Animal.Dead()) {
@@ -71,7 +73,8 @@ void ClipDirector::Act(const AnimalFrame& frame, const AnimalReactions& reaction
         return PlayOnce(vary ? _otherAttack : _attack, 0.1f, 1.25f, 0.9f, frame.Now);
     }
     if (_oneShot) return;
-    if (reactions.Flinch > JustBegun && pace < FastestWincingPace && _hit) return PlayOnce(_hit, 0.08f, 1.3f, 0.85f, frame.Now);
+    if (reactions.Flinch > JustBegun && pace < FastestWincingPace && _hit)
+        return PlayOnce(_hit, 0.08f, 1.3f, 0.85f, frame.Now);
     Locomotion(frame, pace);
 }
 

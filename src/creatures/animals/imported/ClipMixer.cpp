@@ -45,7 +45,8 @@ void ClipMixer::CollectGaits() {
         if (track.IsGait && track.Info->Speed > SlowestGait) _gaitTracks.push_back(&track);
     }
     std::ranges::sort(_gaitTracks, {}, [](const Track* track) { return track->Info->Speed; });
-    for (const Track* track : _gaitTracks) _gaits.push_back({std::string(track->Info->Name), track->Info->Speed, track->Info->Length});
+    for (const Track* track : _gaitTracks)
+        _gaits.push_back({std::string(track->Info->Name), track->Info->Speed, track->Info->Length});
     _hasTrot = Find("trot") != nullptr;
 }
 
@@ -101,7 +102,8 @@ void ClipMixer::Mix(float dt) {
 void ClipMixer::KeepGaitsInStep() const {
     const ClipState& leader = *(_blend < 0.5f ? _current : _second)->State;
     ClipState& follower = *(_blend < 0.5f ? _second : _current)->State;
-    if (leader.Enabled && follower.Enabled && leader.Length() > 0.0f) follower.SetNormalizedTime(Frac(leader.NormalizedTime()));
+    if (leader.Enabled && follower.Enabled && leader.Length() > 0.0f)
+        follower.SetNormalizedTime(Frac(leader.NormalizedTime()));
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,5 +1,5 @@
-// Cross-fades the clips of an imported animal, and blends two gaits in step. It only sets the weights, speeds and times;
-// the model's clip player does the rest.
+// Cross-fades the clips of an imported animal, and blends two gaits in step. It only sets the weights, speeds and
+// times; the model's clip player does the rest.
 #pragma once
 
 #include <string_view>

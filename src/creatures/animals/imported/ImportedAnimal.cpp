@@ -47,18 +47,21 @@ void Dress(SkinnedMeshRenderer& skin, const std::vector<MaterialPtr>& materials,
 
 void TuneLods(LodGroup& group) {
     const auto& heights = Settings::IsMobile() ? PhoneLods : DesktopLods;
-    for (int level = 0; level < Min(group.LevelCount(), static_cast<int>(heights.size())); ++level) group.SetScreenHeight(level, heights[level]);
+    for (int level = 0; level < Min(group.LevelCount(), static_cast<int>(heights.size())); ++level)
+        group.SetScreenHeight(level, heights[level]);
     group.RecalculateBounds();
 }
 
 Node* Instantiate(const Node& source, Node* pivot, const Model& model, const AnimalLooks& looks) {
     Node* instance = source.Clone(pivot);
     instance->SetName(std::string(model.Id));
-    if (const Node* head = AnimalBones::FindHead(*instance); head && instance->InverseTransformPoint(head->Position()).Z < 0.0f) {
+    if (const Node* head = AnimalBones::FindHead(*instance);
+        head && instance->InverseTransformPoint(head->Position()).Z < 0.0f) {
         instance->SetLocalRotation(Quaternion::FromYaw(180.0f) * instance->LocalRotation());
     }
     const std::vector<MaterialPtr>& materials = RealAnimalModels::Materials(model, *looks.Lit);
-    instance->ForEachComponent<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) { Dress(skin, materials, looks.Shadows); });
+    instance->ForEachComponent<SkinnedMeshRenderer>(
+        [&](SkinnedMeshRenderer& skin) { Dress(skin, materials, looks.Shadows); });
     if (LodGroup* group = instance->GetComponentInChildren<LodGroup>()) TuneLods(*group);
     return instance;
 }
@@ -85,14 +88,17 @@ std::optional<Vector3> LookTarget(const AnimalFrame& frame, Vector3 position) {
 
 }  // namespace
 
-std::unique_ptr<ImportedAnimal> ImportedAnimal::Create(const RemoteAnimal& animal, Node* parent, const AnimalLooks& looks) {
+std::unique_ptr<ImportedAnimal> ImportedAnimal::Create(const RemoteAnimal& animal, Node* parent,
+                                                       const AnimalLooks& looks) {
     const Model* model = RealAnimalModels::Get(animal.Kind, animal.Male());
     const Node* source = model ? RealAnimalModels::LoadModel(*model) : nullptr;
     return source ? std::make_unique<ImportedAnimal>(animal, parent, looks, *model, *source) : nullptr;
 }
 
-ImportedAnimal::ImportedAnimal(const RemoteAnimal& animal, Node* parent, const AnimalLooks& looks, const Model& model, const Node& source)
-    : AnimalFigure(animal, parent), _instance(Instantiate(source, _pivot, model, looks)),
+ImportedAnimal::ImportedAnimal(const RemoteAnimal& animal, Node* parent, const AnimalLooks& looks, const Model& model,
+                               const Node& source)
+    : AnimalFigure(animal, parent),
+      _instance(Instantiate(source, _pivot, model, looks)),
       _clips(_instance->GetComponentInChildren<ClipPlayer>(), model, animal.Dead()) {
     _scale = AnimalHits::Scale(_kind, animal.Id, _male);
     _deathSide = static_cast<float>(AnimalHits::LieSide(animal.Id));
@@ -122,16 +128,19 @@ void ImportedAnimal::PlaceRoot(const AnimalFrame& frame, Vector3 position, bool 
     const float halfLength = _scale * _def.Length * 0.4f, halfWidth = _scale * _def.Width * 0.5f;
     const float front = frame.GroundAt(position + yaw.Forward() * halfLength);
     const float back = frame.GroundAt(position - yaw.Forward() * halfLength);
-    const float sideRise = frame.GroundAt(position + yaw.Right() * halfWidth) - frame.GroundAt(position - yaw.Right() * halfWidth);
+    const float sideRise =
+        frame.GroundAt(position + yaw.Right() * halfWidth) - frame.GroundAt(position - yaw.Right() * halfWidth);
 
     const float easing = std::exchange(_placed, true) ? DampFactor(TiltEasing, frame.Dt) : 1.0f;
     _pitch = Lerp(_pitch, Clamp(-Atan2Deg(front - back, 2.0f * halfLength), -SteepestPitch, SteepestPitch), easing);
     _roll = Lerp(_roll, Clamp(Atan2Deg(sideRise, 2.0f * halfWidth) * RollShare, -SteepestRoll, SteepestRoll), easing);
 
     if (lying) {
-        _root->SetPose(position.WithY(frame.GroundAt(position)), Quaternion::FromTo(Vector3::Up, frame.GroundNormalAt(position)) * yaw);
+        _root->SetPose(position.WithY(frame.GroundAt(position)),
+                       Quaternion::FromTo(Vector3::Up, frame.GroundNormalAt(position)) * yaw);
     } else {
-        _root->SetPose(position.WithY(Min(position.Y, (front + back) * 0.5f)), yaw * Quaternion::Euler(_pitch, 0.0f, _roll));
+        _root->SetPose(position.WithY(Min(position.Y, (front + back) * 0.5f)),
+                       yaw * Quaternion::Euler(_pitch, 0.0f, _roll));
     }
 }
 
@@ -139,15 +148,18 @@ void ImportedAnimal::PlaceRoot(const AnimalFrame& frame, Vector3 position, bool 
 void ImportedAnimal::PosePivot(const AnimalFrame& frame, float pace) const {
     Pose pose;
     if (const std::optional<float> cycle = _clips.CycleShare(); cycle && pace > 0.1f) {
-        const float dip = frame.Knock.Limp * Max(std::sin((2.0f * *cycle + (_deathSide > 0.0f ? 0.5f : 0.0f)) * Pi), 0.0f);
-        pose = {Vector3::Down * (_def.Height * 0.06f * dip), Quaternion::Euler(-3.0f * dip, 0.0f, 5.0f * dip * _deathSide)};
+        const float dip =
+            frame.Knock.Limp * Max(std::sin((2.0f * *cycle + (_deathSide > 0.0f ? 0.5f : 0.0f)) * Pi), 0.0f);
+        pose = {Vector3::Down * (_def.Height * 0.06f * dip),
+                Quaternion::Euler(-3.0f * dip, 0.0f, 5.0f * dip * _deathSide)};
     }
     if (!_clips.CanAttack()) {
         const float reach = Reactions.LungeReach();
         pose.Position += {0.0f, Max(reach, 0.0f) * 0.08f, 0.3f * reach};
         pose.Rotation *= Quaternion::AngleAxis(-12.0f * reach, Vector3::Right);
     }
-    if (!_clips.Wincing()) pose.Rotation *= Quaternion::AngleAxis(6.0f * Reactions.FlinchWave() * Reactions.FlinchSide, Vector3::Forward);
+    if (!_clips.Wincing())
+        pose.Rotation *= Quaternion::AngleAxis(6.0f * Reactions.FlinchWave() * Reactions.FlinchSide, Vector3::Forward);
     pose.Rotation *= Quaternion::AngleAxis(3.0f * Reactions.TwitchWave(), Vector3::Right);
 
     _pivot->SetLocalPose(pose);
@@ -158,7 +170,8 @@ void ImportedAnimal::BriefPosePass(const AnimalFrame& frame, Vector3 position, f
     const bool grazing = !lying && frame.Animal.State == AnimalState::Graze && pace < FastestGrazingPace;
     const bool bowNeck = grazing && !_clips.CanEat() && InMoodToFeed(frame);
     _pose->Graze = MoveTowards(_pose->Graze, bowNeck ? 1.0f : 0.0f, GrazeRate * frame.Dt);
-    _pose->Detail = Vector3::DistanceSq(position, frame.Eye) < Square(FeetRange) && MobileQuality::Current != MobileQuality::Tier::Low;
+    _pose->Detail = Vector3::DistanceSq(position, frame.Eye) < Square(FeetRange) &&
+                    MobileQuality::Current != MobileQuality::Tier::Low;
     _pose->Field = &frame.Field;
     _pose->Feet = !lying && !_clips.Jumping() && AnimalView::ForceClip.empty();
     _pose->LookAt = lying ? std::nullopt : LookTarget(frame, position);

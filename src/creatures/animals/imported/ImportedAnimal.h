@@ -1,5 +1,5 @@
-// An animal's body made from a rigged model: moved by the model's own clips, tilted to the ground here, and finished late
-// in the frame by RealAnimalPose.
+// An animal's body made from a rigged model: moved by the model's own clips, tilted to the ground here, and finished
+// late in the frame by RealAnimalPose.
 #pragma once
 
 #include <memory>
@@ -19,7 +19,8 @@ public:
     // Null when imported animals are switched off, or this one's model is missing.
     static std::unique_ptr<ImportedAnimal> Create(const RemoteAnimal& animal, Node* parent, const AnimalLooks& looks);
 
-    ImportedAnimal(const RemoteAnimal& animal, Node* parent, const AnimalLooks& looks, const RealAnimalModels::Model& model, const Node& source);
+    ImportedAnimal(const RemoteAnimal& animal, Node* parent, const AnimalLooks& looks,
+                   const RealAnimalModels::Model& model, const Node& source);
 
     void Step(const AnimalFrame& frame) override;
 

@@ -58,7 +58,8 @@ TexturePtr LoadTexture(std::string_view name) {
 
 MaterialPtr MaterialOf(const Model& model, std::size_t set, const Material& lit) {
     const Tex& textures = model.Textures[set];
-    const TexturePtr normal = MobileQuality::Current != MobileQuality::Tier::Low ? LoadTexture(textures.Normal) : nullptr;
+    const TexturePtr normal =
+        MobileQuality::Current != MobileQuality::Tier::Low ? LoadTexture(textures.Normal) : nullptr;
     MaterialPtr material = lit.Clone(fmt::format("{} {}", model.Id, set));
     material->SetTexture("_BaseMap", LoadTexture(textures.Albedo));
     material->SetTextureScale("_BaseMap", Vector2::One);

@@ -44,13 +44,19 @@ struct PairOnGround {
 }  // namespace
 
 RealAnimalPose::RealAnimalPose(Node* root, Node* pivot, const RealAnimalModels::Model& model, float seed)
-    : _root(root), _pivot(pivot), _frame(*root), _neck(AnimalBones::FindNeck(*GetNode(), model)), _grazeTilt(model.GrazeTilt), _seed(seed) {
+    : _root(root),
+      _pivot(pivot),
+      _frame(*root),
+      _neck(AnimalBones::FindNeck(*GetNode(), model)),
+      _grazeTilt(model.GrazeTilt),
+      _seed(seed) {
     const auto touch = [&](Node* bone) { _touched.push_back({bone, bone->LocalRotation(), bone->LocalRotation()}); };
     for (const AnimalBones::Leg& leg : AnimalBones::FindLegs(*root, *GetNode(), model)) {
         _legs.push_back({leg});
         for (Node* bone : {leg.Upper, leg.Middle, leg.Lower}) touch(bone);
         const Vector3 knee = _frame.PositionOf(leg.Middle);
-        _legLength += Vector3::Distance(_frame.PositionOf(leg.Upper), knee) + Vector3::Distance(knee, _frame.PositionOf(leg.Lower));
+        _legLength += Vector3::Distance(_frame.PositionOf(leg.Upper), knee) +
+                      Vector3::Distance(knee, _frame.PositionOf(leg.Lower));
     }
     if (!_legs.empty()) _legLength = Max(_legLength / static_cast<float>(_legs.size()), 0.1f);
     for (Node* bone : _neck) touch(bone);
@@ -76,7 +82,8 @@ void RealAnimalPose::LateUpdate() {
 // A bone that no clip has written since would be turned a little further in every frame.
 void RealAnimalPose::UndoLastFrame() {
     for (TouchedBone& touched : _touched) {
-        if (Quaternion::Dot(touched.Bone->LocalRotation(), touched.Written) > 0.999999f) touched.Bone->SetLocalRotation(touched.FromClips);
+        if (Quaternion::Dot(touched.Bone->LocalRotation(), touched.Written) > 0.999999f)
+            touched.Bone->SetLocalRotation(touched.FromClips);
         touched.FromClips = touched.Bone->LocalRotation();
     }
 }
@@ -115,7 +122,8 @@ void RealAnimalPose::FeelGround(float dt) {
     for (PlacedLeg& leg : _legs) {
         const Vector3 tip = leg.Bones.Tip->Position();
         const float plane = up.Y > 0.2f ? origin.Y - Vector3::Dot(up, (tip - origin).Flat()) / up.Y : origin.Y;
-        const float gap = Clamp(Field->Sample(tip.X, tip.Z) - plane, -DeepestHole * _legLength, HighestBump * _legLength);
+        const float gap =
+            Clamp(Field->Sample(tip.X, tip.Z) - plane, -DeepestHole * _legLength, HighestBump * _legLength);
         leg.Delta = Damp(leg.Delta, gap, FootEasing, dt);
         leg.Target = _frame.PositionOf(leg.Bones.Lower) + worldUp * (leg.Delta * _legWeight);
     }
@@ -136,7 +144,8 @@ void RealAnimalPose::SinkBody(float dt) {
     const float span = front.Count > 0 && hind.Count > 0 ? Max(std::abs(front.MeanZ() - hind.MeanZ()), 0.2f) : 1.0f;
     const float weight = _legWeight / Max(_root->LossyScale().Y, 0.01f);
     const Quaternion pitch = Quaternion::AngleAxis(Atan2Deg((_pelvis - _chest) * weight, span), Vector3::Right);
-    _pivot->SetLocalPose(_pivot->LocalPosition() + Vector3::Up * ((_pelvis + _chest) * 0.5f * weight), pitch * _pivot->LocalRotation());
+    _pivot->SetLocalPose(_pivot->LocalPosition() + Vector3::Up * ((_pelvis + _chest) * 0.5f * weight),
+                         pitch * _pivot->LocalRotation());
 }
 
 }  // namespace OstrelKethra::Client

@@ -17,7 +17,8 @@ Vector3 OnSide(Vector3 right, float side) {
 // Starts above its own joint and, unless it is the lowest, ends inside the next segment, so that no gap opens.
 void AddShank(LoftBuilder& part, const SegmentShape& shape, const Painter& paint, bool lowest) {
     const auto tapered = [&](float y, float z, float widthShare, float depthShare) {
-        return Ring(0, y, z, Lerp(shape.TopWidth, shape.BottomWidth, widthShare), Lerp(shape.TopDepth, shape.BottomDepth, depthShare));
+        return Ring(0, y, z, Lerp(shape.TopWidth, shape.BottomWidth, widthShare),
+                    Lerp(shape.TopDepth, shape.BottomDepth, depthShare));
     };
     const float length = shape.Length;
     std::vector<Ring> rings{
@@ -93,7 +94,8 @@ void AddTube(LoftBuilder& part, std::vector<Ring> rings, const Painter& paint, c
     part.Tube(std::move(rings), style.Segments, paintVertex, style.Submesh, style.VScale, style.UScale, style.Round);
 }
 
-void AddTrunk(LoftBuilder& part, std::initializer_list<Section> sections, const Painter& paint, const TubeStyle& style) {
+void AddTrunk(LoftBuilder& part, std::initializer_list<Section> sections, const Painter& paint,
+              const TubeStyle& style) {
     std::vector<Ring> rings;
     for (const Section& at : sections) rings.emplace_back(0, at.Y, at.Z, at.HalfWidth, at.HalfHeight, at.Belly);
     AddTube(part, std::move(rings), paint, style);
@@ -106,27 +108,32 @@ MeshPtr Trunk(std::string name, std::initializer_list<Section> sections, const P
 }
 
 void AddEyes(LoftBuilder& head, Vector3 right, float radius) {
-    for (const float side : BothSides) head.Sphere(OnSide(right, side), Vector3::Uniform(radius), 10, Eye, PlainSubmesh);
+    for (const float side : BothSides)
+        head.Sphere(OnSide(right, side), Vector3::Uniform(radius), 10, Eye, PlainSubmesh);
 }
 
-void AddEars(LoftBuilder& head, Vector3 rightBase, Vector3 rightDirection, std::initializer_list<EarSection> sections, const Painter& paint) {
+void AddEars(LoftBuilder& head, Vector3 rightBase, Vector3 rightDirection, std::initializer_list<EarSection> sections,
+             const Painter& paint) {
     for (const float side : BothSides) {
         std::vector<Ring> rings;
         for (const EarSection& at : sections) {
-            rings.emplace_back(OnSide(rightBase + rightDirection.Normalized() * at.Distance, side), at.HalfWidth, at.HalfHeight);
+            rings.emplace_back(OnSide(rightBase + rightDirection.Normalized() * at.Distance, side), at.HalfWidth,
+                               at.HalfHeight);
         }
         AddTube(head, std::move(rings), paint, {.Segments = 10, .Round = false});
     }
 }
 
-void AddHorns(LoftBuilder& head, std::vector<Vector3> rightPath, float rootRadius, float tipRadius, int segments, Color color) {
+void AddHorns(LoftBuilder& head, std::vector<Vector3> rightPath, float rootRadius, float tipRadius, int segments,
+              Color color) {
     for (int horn = 0; horn < 2; ++horn) {
         for (Vector3& point : rightPath) point.X = -point.X;
         head.Horn(rightPath, rootRadius, tipRadius, segments, color, PlainSubmesh);
     }
 }
 
-LegModel Leg(Vector3 hip, const SegmentShape& upper, const SegmentShape& mid, const SegmentShape& lower, const Painter& paint, const Foot& foot) {
+LegModel Leg(Vector3 hip, const SegmentShape& upper, const SegmentShape& mid, const SegmentShape& lower,
+             const Painter& paint, const Foot& foot) {
     return {hip, Segment(upper, paint, nullptr), Segment(mid, paint, nullptr), Segment(lower, paint, &foot)};
 }
 

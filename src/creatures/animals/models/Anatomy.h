@@ -55,10 +55,13 @@ struct TubeStyle {
     int Submesh = FurSubmesh;
 };
 
-void AddTube(LoftBuilder& part, std::vector<LoftBuilder::Ring> rings, const Painter& paint, const TubeStyle& style = {});
-void AddTrunk(LoftBuilder& part, std::initializer_list<Section> sections, const Painter& paint, const TubeStyle& style = {});
+void AddTube(LoftBuilder& part, std::vector<LoftBuilder::Ring> rings, const Painter& paint,
+             const TubeStyle& style = {});
+void AddTrunk(LoftBuilder& part, std::initializer_list<Section> sections, const Painter& paint,
+              const TubeStyle& style = {});
 // A part that is one trunk and nothing else.
-MeshPtr Trunk(std::string name, std::initializer_list<Section> sections, const Painter& paint, const TubeStyle& style = {});
+MeshPtr Trunk(std::string name, std::initializer_list<Section> sections, const Painter& paint,
+              const TubeStyle& style = {});
 
 // The pair of which `right` is the right one; likewise below.
 void AddEyes(LoftBuilder& head, Vector3 right, float radius);
@@ -68,8 +71,10 @@ struct EarSection {
     float HalfWidth, HalfHeight;
 };
 
-void AddEars(LoftBuilder& head, Vector3 rightBase, Vector3 rightDirection, std::initializer_list<EarSection> sections, const Painter& paint);
-void AddHorns(LoftBuilder& head, std::vector<Vector3> rightPath, float rootRadius, float tipRadius, int segments, Color color);
+void AddEars(LoftBuilder& head, Vector3 rightBase, Vector3 rightDirection, std::initializer_list<EarSection> sections,
+             const Painter& paint);
+void AddHorns(LoftBuilder& head, std::vector<Vector3> rightPath, float rootRadius, float tipRadius, int segments,
+              Color color);
 
 // Half-widths run from side to side, half-depths from front to back.
 struct SegmentShape {
@@ -87,6 +92,7 @@ struct Foot {
     float Size;
 };
 
-LegModel Leg(Vector3 hip, const SegmentShape& upper, const SegmentShape& mid, const SegmentShape& lower, const Painter& paint, const Foot& foot);
+LegModel Leg(Vector3 hip, const SegmentShape& upper, const SegmentShape& mid, const SegmentShape& lower,
+             const Painter& paint, const Foot& foot);
 
 }  // namespace OstrelKethra::Client::Anatomy

@@ -25,7 +25,8 @@ struct Octave {
     }
 
     float Corner(int column, int row) const {
-        return GroundCover::Hash01(131 * Salt + 7 * (column % (Size / CellWidth)), 13 * (row % (Size / CellHeight)) - 17 * Salt);
+        return GroundCover::Hash01(131 * Salt + 7 * (column % (Size / CellWidth)),
+                                   13 * (row % (Size / CellHeight)) - 17 * Salt);
     }
 };
 
@@ -39,7 +40,9 @@ std::uint8_t Truncated(float level) {
 }
 
 TexturePtr Upload(std::string name, TextureFormat format, const std::vector<Color32>& pixels) {
-    TexturePtr texture = Texture::Create({.Name = std::move(name), .Width = Size, .Height = Size, .Format = format, .Mips = true, .Anisotropy = 2}, pixels);
+    TexturePtr texture = Texture::Create(
+        {.Name = std::move(name), .Width = Size, .Height = Size, .Format = format, .Mips = true, .Anisotropy = 2},
+        pixels);
     texture->DropCpuCopy();
     return texture;
 }
@@ -56,7 +59,8 @@ Fur PaintFur() {
         for (int x = 0; x < Size; ++x) {
             const std::uint8_t grey = Truncated(80.0f * pileAt(x, y) + 188.0f);
             albedo.emplace_back(grey, grey, grey);
-            const Vector3 tilt{-2.2f * (pileAt(x + 1, y) - pileAt(x - 1, y)), -0.8f * (pileAt(x, y + 1) - pileAt(x, y - 1)), 1.0f};
+            const Vector3 tilt{-2.2f * (pileAt(x + 1, y) - pileAt(x - 1, y)),
+                               -0.8f * (pileAt(x, y + 1) - pileAt(x, y - 1)), 1.0f};
             const Vector3 levels = (tilt.Normalized() + Vector3::One) * 127.5f;
             normals.emplace_back(Truncated(levels.X), Truncated(levels.Y), Truncated(levels.Z));
         }
