@@ -19,6 +19,8 @@ class Node;
 
 namespace OstrelKethra::Client {
 
+class WeaponMesh;
+
 namespace DiyWeapons {
 struct Model;
 }
@@ -50,7 +52,7 @@ const SlottedMesh& SightMesh(ItemId sight);
 // What the launcher shoots, or the thrown thing itself: its tip at the origin, its body along -z.
 const SlottedMesh& Projectile(ItemId launcher);
 // The mesh of that name, which `build` draws the first time.
-const SlottedMesh& CachedMesh(const std::string& key, const std::function<void(GunMesh&)>& build);
+const SlottedMesh& CachedMesh(const std::string& key, const std::function<void(WeaponMesh&)>& build);
 
 // Shows a share of the "Part_Belt_NN" cartridges below the root. Most weapons have none.
 void ShowBelt(Node* root, int rounds, int capacity);

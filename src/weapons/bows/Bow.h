@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/math/Color.h"
 #include "weapons/WeaponModels.h"
 
 namespace OstrelKethra::Client::WeaponModels {
@@ -13,6 +14,7 @@ inline constexpr float BowBrace = 0.21f;       // The string at rest lies this f
 inline constexpr float BowDrawLength = 0.42f;  // And this much further at full draw.
 inline constexpr float LimbRoot = 0.1f;        // Where a limb leaves the riser.
 inline constexpr float StringRadius = 0.0017f;
+inline constexpr Color32 StringTint{232, 224, 200};
 
 struct BowTipPoints {
     Vector3 Upper;

@@ -42,6 +42,9 @@ struct Model {
 
 using Roles = std::span<const std::string_view>;
 
+// Ends the name of a node that holds a part's coarser mesh.
+inline constexpr char Lod1Suffix[] = "_LOD1";
+
 // While it is off, no item has a part model.
 inline bool Enabled = true;
 
@@ -50,6 +53,9 @@ const Model* Get(ItemId item);
 const Model* Quiver();
 // The set must outlive the program's use of the model.
 const Model* Load(const WeaponAnchors::Set* set);
+
+// What Resources::LoadModel knows the set's model by.
+std::string ResourceName(const WeaponAnchors::Set& set);
 
 // The table slot of each of the renderer's materials, found by name.
 std::vector<int> SlotsOf(const Renderer* renderer);

@@ -95,7 +95,9 @@ Surface ReadLitSurface() {
     // Foliage is shaded by the normals of its crown, whichever side of a leaf is seen.
     vec3 normal = _Translucency > 0.0 ? SafeNormalize(vNormal) : FacingNormal();
 #if defined(HAS_BUMP_MAP) && !defined(OSTREL_LOW)
-    normal = BumpNormal(normal, texture(_BumpMap, vUv), _BumpScale);
+    // A normal map keeps x in red or in alpha, and the other of the two is full.
+    vec4 bump = texture(_BumpMap, vUv);
+    normal = BumpNormal(normal, vec4(bump.r * bump.a, bump.gba), _BumpScale);
 #endif
     Surface surface = Surface(base.rgb, normal, _Metallic * mask.r, _Smoothness * mask.a,
                               mix(1.0, mask.g, _OcclusionStrength), _Translucency, _EmissionColor.rgb);
