@@ -1,12 +1,14 @@
 #include "content/Content.h"
 
 #include "content/shaders/Shaders.h"
+#include "content/world/WorldContent.h"
 
 namespace OstrelKethra::Client {
 
 void RegisterContent() {
     RegisterShaders();
-    // TODO(content): the entries of world/, weapons/, character/ and sounds/.
+    RegisterWorldContent();
+    // TODO(content): the entries of weapons/, character/ and sounds/.
 }
 
 }  // namespace OstrelKethra::Client

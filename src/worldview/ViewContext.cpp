@@ -8,6 +8,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
+#include "settings/CullLayers.h"
 #include "settings/MobileQuality.h"
 #include "settings/Settings.h"
 #include "worldview/camera/WorldCamera.h"
@@ -35,7 +36,7 @@ Camera* CreateCamera(Node* root, const ArtLibrary* art, bool highQuality) {
     camera->NearPlane = NearPlane;
     camera->FarPlane = highQuality ? HighFarPlane : LowFarPlane;
     camera->AllowHdr = highQuality;
-    // TODO(worldview/landscape): CullLayers::Apply(*camera, Settings::IsMobile()).
+    CullLayers::Apply(*camera, Settings::IsMobile());
     MobileQuality::SetupCamera(*camera);
     node->GetOrAddComponent<AudioListener>();
     return camera;

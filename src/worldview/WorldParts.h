@@ -10,13 +10,13 @@
 #include "worldview/monuments/MonumentView.h"
 #include "worldview/nodes/EconomyView.h"
 #include "worldview/nodes/NodeView.h"
+#include "worldview/landscape/Landscape.h"
 
 namespace OstrelKethra::Client {
 
 struct WorldView::Parts {
     Parts(GameClient& client, Node* root) : Context(client, root) {
-        // TODO(worldview/landscape): clear the decor here, and keep the grass off EconomyView::PadRects.
-        EconomyView::Build(root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea, {});
+        EconomyView::Build(root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea, &Landscape.Decor);
         Context.Ready = true;
     }
 
@@ -24,7 +24,7 @@ struct WorldView::Parts {
     StepGuard Guard;
     WorldCamera Camera{Context};
 
-    // TODO(worldview/landscape): the sky, the ground map and its terrain, the sea, the grass and the decor.
+    Client::Landscape Landscape{Context};
 
     MonumentView Monuments{Context.Root, Context.Game.Monuments, Context.Materials.Lit, Settings::IsMobile()};
     WorldDebris Debris{Context};

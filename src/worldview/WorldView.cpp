@@ -31,7 +31,7 @@ void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
     parts.Context.Tweens.Update(dt);
     parts.Debris.UpdateFallers(dt);
 
-    // TODO(worldview/landscape): switch the grass by the settings, block it under changed footprints, and draw it.
+    parts.Landscape.RenderGrass(eye);
 
     // TODO(vehicles): VehicleView::Render(dt, eye).
 }
@@ -53,7 +53,7 @@ void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
     const GameClient& client = parts.Context.Game;
     const float dayTime = DayTimeOverride >= 0.0f ? DayTimeOverride : client.DayTime;
 
-    // TODO(worldview/landscape): apply the sky with dayTime, the camera and the quality's fog distance.
+    parts.Landscape.ApplySky(dayTime);
 
     parts.Monuments.Update(dayTime);
 
@@ -61,7 +61,7 @@ void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
 
     _underwater = ApplyUnderwater(*Cam(), *client.Field);
 
-    // TODO(worldview/landscape): update the decor with the eye.
+    parts.Landscape.Decor.Update(eye);
 
     parts.Nodes.CullNodes(eye);
     // TODO(avatar): give the remote bodies that have a position as Passers.

@@ -20,7 +20,7 @@ bool WorldView::ThirdPerson() const {
 }
 
 const GroundMap* WorldView::GroundCover() const {
-    return nullptr;  // TODO(worldview/landscape): the ground map.
+    return &_parts->Landscape.Ground;
 }
 
 WeaponView* WorldView::Weapons() const {

@@ -16,6 +16,7 @@
 #include "shared/world/SeededRandom.h"
 #include "shared/world/ruins/Ruin.h"
 #include "shared/world/terrain/HeightField.h"
+#include "worldview/landscape/Decor.h"
 
 namespace OstrelKethra::Client::EconomyView {
 namespace {
@@ -188,12 +189,12 @@ void AddPiece(MeshBuilder& builder, const PropPiece& piece, int ruinId) {
 }
 
 void Build(Node* parent, const HeightField& field, const ArtLibrary* art, const MaterialPtr& lit,
-           const MaterialPtr& water, const ClearDecor& clearDecor) {
+           const MaterialPtr& water, Decor* decor) {
     Node* root = Node::Create("Economy", parent);
     RuinMaterials materials(art, lit);
     for (const Ruin& ruin : field.Ruins()) {
         BuildRuin(root, ruin, materials);
-        if (clearDecor) clearDecor({ruin.X, ruin.Y, ruin.Z}, ruin.Radius + RuinClearing);
+        if (decor) decor->Clear({ruin.X, ruin.Y, ruin.Z}, ruin.Radius + RuinClearing, true);
     }
     if (!water) return;
 
@@ -203,7 +204,7 @@ void Build(Node* parent, const HeightField& field, const ArtLibrary* art, const 
         Renderer* lake = MeshRenderer::Create("Lake", root, Disc(pond.Radius), pondWater);
         lake->SetShadows(false, false);
         lake->GetNode()->SetLocalPosition(centre);
-        if (clearDecor) clearDecor(centre, pond.Radius * PondClearing);
+        if (decor) decor->Clear(centre, pond.Radius * PondClearing, true);
     }
 }
 

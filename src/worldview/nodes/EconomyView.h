@@ -1,7 +1,6 @@
 // The ruins and the ponds as static scenery: one mesh for each material of a ruin, and a disc of still water.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/math/Rect.h"
@@ -21,16 +20,14 @@ struct PropPiece;
 namespace OstrelKethra::Client {
 
 class ArtLibrary;
+class Decor;
 class MeshBuilder;
 
 namespace EconomyView {
 
-// Removes the small scenery within a radius.
-using ClearDecor = std::function<void(Vector3 centre, float radius)>;
-
-// `art` and `clearDecor` may be null. Without `water` there are no ponds.
+// `art` and `decor` may be null. Without `water` there are no ponds.
 void Build(Node* parent, const HeightField& field, const ArtLibrary* art, const MaterialPtr& lit,
-           const MaterialPtr& water, const ClearDecor& clearDecor);
+           const MaterialPtr& water, Decor* decor);
 
 // The ruins' concrete pads in plan (x, z), with a margin: no grass grows there.
 std::vector<Rect> PadRects(const HeightField& field);

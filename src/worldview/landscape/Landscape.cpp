@@ -1,0 +1,63 @@
+#include "worldview/landscape/Landscape.h"
+
+#include <utility>
+
+#include "net/client/GameClient.h"
+#include "settings/Settings.h"
+#include "shared/world/building/StructureDefs.h"
+#include "shared/world/building/StructureTable.h"
+#include "worldview/ViewContext.h"
+#include "worldview/landscape/Terrain.h"
+#include "worldview/nodes/EconomyView.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float HighDecorDistance = 260.0f;
+constexpr float LowDecorReach = 0.8f;  // Of the nodes' draw distance.
+constexpr float SquareFootprint = 3.3f, TriangleFootprint = 2.5f;
+
+std::vector<NodeSpawn> NodesOf(const GameClient& client) {
+    std::vector<NodeSpawn> nodes;
+    for (const auto& [id, node] : client.Nodes) nodes.push_back(node);
+    return nodes;
+}
+
+}  // namespace
+
+Landscape::Landscape(const ViewContext& context)
+    : Sky(context.Root, context.Art, context.Quality.High),
+      Ground(*context.Game.Field, NodesOf(context.Game)),
+      Decor(context.Root, context.Art, *context.Game.Field, context.Quality.High),
+      _context(context),
+      _structureAdded(context.Game.StructureAdded.Subscribe([this](const Structure&) { _grassDirty = true; })),
+      _structureRemoved(context.Game.StructureRemoved.Subscribe([this](int) { _grassDirty = true; })) {
+    BuildTerrain(context.Root, Ground, context.Art, context.Materials.Lit);
+    BuildSea(context.Root, Ground, context.Art, context.Materials.Sea);
+    if (context.Art && context.Art->Grass) _grass.emplace(Ground, context.Art->Grass, context.Quality.High);
+    Decor.DrawDistance = context.Quality.High ? HighDecorDistance : LowDecorReach * context.Quality.NodeDrawDistance;
+}
+
+void Landscape::ApplySky(float dayTime) {
+    Sky.Apply(dayTime, _context.Cam, _context.Quality.FogDistance);
+}
+
+void Landscape::RenderGrass(Vector3 eye) {
+    if (!_grass) return;
+    _grass->Enabled = Settings::Grass;
+    if (std::exchange(_grassDirty, false)) _grass->SetBlocked(Footprints());
+    _grass->Render(eye);
+}
+
+std::vector<Rect> Landscape::Footprints() const {
+    std::vector<Rect> footprints = EconomyView::PadRects(Ground.Field);
+    for (const auto& [id, piece] : _context.Game.Structures->All) {
+        const StructureKind shape = StructureDefs::Square(piece->Kind);
+        if (shape != StructureKind::Foundation && shape != StructureKind::Floor) continue;
+        const float side = StructureDefs::IsTri(piece->Kind) ? TriangleFootprint : SquareFootprint;
+        footprints.push_back(Rect::Centered({piece->X, piece->Z}, side, side));
+    }
+    return footprints;
+}
+
+}  // namespace OstrelKethra::Client

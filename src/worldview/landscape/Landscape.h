@@ -1,0 +1,40 @@
+// Everything of one world that nobody built: the sky, the ground, the sea, the grass and the scenery.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/Event.h"
+#include "worldview/landscape/DayNight.h"
+#include "worldview/landscape/Decor.h"
+#include "worldview/landscape/GrassField.h"
+#include "worldview/landscape/GroundMap.h"
+
+namespace OstrelKethra::Client {
+
+struct ViewContext;
+
+class Landscape {
+public:
+    explicit Landscape(const ViewContext& context);
+    Landscape(const Landscape&) = delete;
+
+    void ApplySky(float dayTime);
+    // Keeps the grass out from under foundations and floors as they come and go.
+    void RenderGrass(Vector3 eye);
+
+    // Where no grass grows: under foundations, floors and the ruins' concrete pads.
+    std::vector<Rect> Footprints() const;
+
+    DayNight Sky;
+    const GroundMap Ground;
+    Client::Decor Decor;
+
+private:
+    const ViewContext& _context;
+    std::optional<GrassField> _grass;
+    bool _grassDirty = true;
+    Subscription _structureAdded, _structureRemoved;
+};
+
+}  // namespace OstrelKethra::Client
