@@ -7,16 +7,17 @@
 #include "worldview/ViewContext.h"
 #include "worldview/WorldView.h"
 #include "worldview/camera/WorldCamera.h"
+#include "worldview/landscape/Landscape.h"
 #include "worldview/monuments/MonumentView.h"
 #include "worldview/nodes/EconomyView.h"
 #include "worldview/nodes/NodeView.h"
-#include "worldview/landscape/Landscape.h"
 
 namespace OstrelKethra::Client {
 
 struct WorldView::Parts {
     Parts(GameClient& client, Node* root) : Context(client, root) {
-        EconomyView::Build(root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea, &Landscape.Decor);
+        EconomyView::Build(root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea,
+                           &Landscape.Decor);
         Context.Ready = true;
     }
 
