@@ -3,6 +3,7 @@
 #include "base/Tasks.h"
 #include "content/character/LookModel.h"
 #include "content/character/body/SkinAtlas.h"
+#include "content/character/motion/Controller.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 
@@ -22,6 +23,7 @@ std::vector<LookMeshes> BuildAllMeshes() {
 
 std::shared_ptr<CharacterLibrary> GenerateLibrary() {
     const auto skinPixels = RunTask(PaintSkinAtlas);
+    const auto controller = RunTask(BuildController);
     std::vector<LookMeshes> meshes = BuildAllMeshes();
     const TexturePtr skinAtlas = Texture::Create({.Name = "Skin",
                                                   .Width = SkinAtlasSize,
@@ -34,6 +36,7 @@ std::shared_ptr<CharacterLibrary> GenerateLibrary() {
     auto library = std::make_shared<CharacterLibrary>();
     for (std::size_t look = 0; look < meshes.size(); ++look)
         library->Characters.push_back(BuildEntry(Looks()[look], std::move(meshes[look]), skinAtlas));
+    library->Controller = controller.Get();
     return library;
 }
 
