@@ -46,13 +46,17 @@ Keys<T> KeysOf(const std::vector<HumanPose>& poses, float seconds, Read read) {
 AnimationClip Bake(AnimationClip clip, int frames, const std::function<Posture(float)>& postureAt) {
     std::vector<HumanPose> poses;
     poses.reserve(frames + 1);
-    for (int frame = 0; frame <= frames; ++frame) poses.push_back(Solve(postureAt(static_cast<float>(frame) / static_cast<float>(frames))));
+    for (int frame = 0; frame <= frames; ++frame)
+        poses.push_back(Solve(postureAt(static_cast<float>(frame) / static_cast<float>(frames))));
     clip.Tracks.reserve(HumanBoneCount);
     for (const HumanBone bone : EnumValues<HumanBone>()) {
         clip.Tracks.push_back({.Bone = std::string(NameOf(bone)),
-                               .Rotation = KeysOf<Quaternion>(poses, clip.Length, [bone](const HumanPose& pose) { return pose.Rotations[bone]; })});
+                               .Rotation = KeysOf<Quaternion>(poses, clip.Length, [bone](const HumanPose& pose) {
+                                   return pose.Rotations[bone];
+                               })});
     }
-    clip.Track(NameOf(HumanBone::Hips)).Position = KeysOf<Vector3>(poses, clip.Length, [](const HumanPose& pose) { return pose.HipsOffset; });
+    clip.Track(NameOf(HumanBone::Hips)).Position =
+        KeysOf<Vector3>(poses, clip.Length, [](const HumanPose& pose) { return pose.HipsOffset; });
     return clip;
 }
 
@@ -72,7 +76,8 @@ Posture Interpolate(const PostureKeys& keys, float time) {
     const Channels arriving = SlopesAt(keys, key + 1);
     Channels values = ChannelsOf(keys[key]);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        values[i] = SmoothLerp(values[i], to[i], share) + span * share * (1.0f - share) * (leaving[i] * (1.0f - share) - arriving[i] * share);
+        values[i] = SmoothLerp(values[i], to[i], share) +
+                    span * share * (1.0f - share) * (leaving[i] * (1.0f - share) - arriving[i] * share);
     }
     return std::bit_cast<Posture>(values);
 }
@@ -82,7 +87,8 @@ AnimationClip BakeLoop(std::string name, float seconds, const std::function<Post
 }
 
 AnimatorMotion OneShot(std::string name, float seconds, const PostureKeys& keys) {
-    return AnimatorMotion::Single(Share(Bake({.Name = std::move(name), .Length = seconds}, OneShotFrames, Through(keys))));
+    return AnimatorMotion::Single(
+        Share(Bake({.Name = std::move(name), .Length = seconds}, OneShotFrames, Through(keys))));
 }
 
 AnimatorMotion KeyedLoop(std::string name, float seconds, const PostureKeys& keys) {

@@ -43,16 +43,31 @@ constexpr Pace Paces[]{
 Pace PaceAt(float speed) {
     const Pace* low = Paces;
     while (low + 2 < std::end(Paces) && speed > low[1].Speed) ++low;
-    const auto mix = [&](float Pace::*field) { return Lerp(low->*field, low[1].*field, InverseLerp(low->Speed, low[1].Speed, speed)); };
-    return {speed, mix(&Pace::Period), mix(&Pace::Duty), mix(&Pace::Trail), mix(&Pace::Lift), mix(&Pace::Drop), mix(&Pace::Bob),
-            mix(&Pace::Lean), mix(&Pace::HeelStrike), mix(&Pace::ToeOff), mix(&Pace::ArmSwing), mix(&Pace::ArmReach)};
+    const auto mix = [&](float Pace::*field) {
+        return Lerp(low->*field, low[1].*field, InverseLerp(low->Speed, low[1].Speed, speed));
+    };
+    return {speed,
+            mix(&Pace::Period),
+            mix(&Pace::Duty),
+            mix(&Pace::Trail),
+            mix(&Pace::Lift),
+            mix(&Pace::Drop),
+            mix(&Pace::Bob),
+            mix(&Pace::Lean),
+            mix(&Pace::HeelStrike),
+            mix(&Pace::ToeOff),
+            mix(&Pace::ArmSwing),
+            mix(&Pace::ArmReach)};
 }
 
 // One cycle of a carriage at one velocity.
 class Stride {
 public:
     Stride(const Carriage& carriage, float heading, float speed)
-        : _carriage(carriage), _pace(PaceAt(speed)), _direction(Vector3::FromYaw(heading)), _forwards(Max(_direction.Z, 0.0f)),
+        : _carriage(carriage),
+          _pace(PaceAt(speed)),
+          _direction(Vector3::FromYaw(heading)),
+          _forwards(Max(_direction.Z, 0.0f)),
           _upright(InverseLerp(Postures::Crouching.Hips.Y, Postures::Standing.Hips.Y, carriage.OnTheMove.Hips.Y)) {
         // Steps are shorter and quicker sideways, backwards and in a crouch.
         _pace.Period *= Lerp(0.8f, 1.0f, _forwards) * Lerp(0.88f, 1.0f, _upright);
@@ -66,7 +81,8 @@ public:
         AnimationClip clip = BakeLoop(std::move(name), _pace.Period, [this](float phase) { return At(phase); });
         const float loudness = _carriage.Loudness * Lerp(0.5f, 1.0f, InverseLerp(CreepSpeed, 3.6f, _pace.Speed));
         for (const int foot : {0, 1})
-            clip.Events.push_back({(static_cast<float>(foot + 1) - _pace.Duty) * 0.5f * _pace.Period, "Footstep", foot, loudness});
+            clip.Events.push_back(
+                {(static_cast<float>(foot + 1) - _pace.Duty) * 0.5f * _pace.Period, "Footstep", foot, loudness});
         return clip;
     }
 
@@ -82,7 +98,8 @@ private:
         posture.Hips.X += 0.02f * overRight / Max(_pace.Speed, 1.0f);
         posture.Hips.Y += _pace.Bob * CosDeg(720.0f * phase) - _pace.Drop * _upright - sag;
         posture.Pelvis += {0.6f * lean, _hipsYaw + twist, 2.5f * overRight * _carriage.Swagger};
-        posture.Spine += {0.4f * lean + 90.0f * sag, -_hipsYaw - 2.0f * twist, -3.0f * overRight * _carriage.Swagger - 120.0f * sag};
+        posture.Spine +=
+            {0.4f * lean + 90.0f * sag, -_hipsYaw - 2.0f * twist, -3.0f * overRight * _carriage.Swagger - 120.0f * sag};
         posture.Gaze.X += 0.25f * lean;
         posture.LeftLeg = LegAt(phase + 0.5f, true);
         posture.RightLeg = LegAt(phase, false);
@@ -97,7 +114,9 @@ private:
         const float angle = Lerp(7.0f, 26.0f, running) + _pace.ArmSwing * ahead;
         const float reach = _pace.ArmReach - Lerp(0.008f, 0.04f, running) * ahead;
         return {{0.065f - 0.07f * running * Max(ahead, 0.0f), -CosDeg(angle) * reach, SinDeg(angle) * reach},
-                {0.25f, -SinDeg(angle), -CosDeg(angle)}, {12.0f, 0.0f, 0.0f}, Lerp(RelaxedFingers, 0.68f, running)};
+                {0.25f, -SinDeg(angle), -CosDeg(angle)},
+                {12.0f, 0.0f, 0.0f},
+                Lerp(RelaxedFingers, 0.68f, running)};
     }
 
     // `phase` is 0 in the middle of the foot's stance.
@@ -111,7 +130,8 @@ private:
         if (sinceContact < _pace.Duty) {
             const float stance = sinceContact / _pace.Duty;
             ahead = 0.5f - stance;
-            leg.Pitch = heelStrike * SmoothRamp(0.22f, 0.0f, stance) + toeOff * Square(InverseLerp(0.45f, 1.0f, stance));
+            leg.Pitch =
+                heelStrike * SmoothRamp(0.22f, 0.0f, stance) + toeOff * Square(InverseLerp(0.45f, 1.0f, stance));
         } else {
             const float swing = InverseLerp(_pace.Duty, 1.0f, sinceContact);
             // The foot leaves and meets the ground still moving with it.
@@ -120,7 +140,8 @@ private:
             leg.Foot.Y = _pace.Lift * SinDeg(180.0f * swing) * Lerp(1.35f, 0.45f, swing);
             leg.Pitch = SmoothLerp(toeOff, heelStrike, swing) + 130.0f * leg.Foot.Y * (1.0f - swing) * _forwards;
         }
-        const Vector3 beside = Quaternion::FromYaw(1.8f * _hipsYaw) * OnSide(Vector3::Right * Lerp(0.15f, Track, _upright), left);
+        const Vector3 beside =
+            Quaternion::FromYaw(1.8f * _hipsYaw) * OnSide(Vector3::Right * Lerp(0.15f, Track, _upright), left);
         leg.Foot += OnSide(beside + _direction * (ahead * travel - _pace.Trail) + Vector3::Back * 0.03f, left);
         return leg;
     }
@@ -158,19 +179,22 @@ AnimationClipPtr SwimCycle(std::string name, float seconds, const PostureKeys& a
         posture.RightLeg.Foot -= kick;
         return posture;
     });
-    for (const int foot : {0, 1}) clip.Events.push_back({(0.25f + 0.5f * static_cast<float>(foot)) * seconds, "Footstep", foot, 0.5f});
+    for (const int foot : {0, 1})
+        clip.Events.push_back({(0.25f + 0.5f * static_cast<float>(foot)) * seconds, "Footstep", foot, 0.5f});
     return Share(std::move(clip));
 }
 
 }  // namespace
 
 AnimatorMotion Locomotion(const Carriage& carriage) {
-    std::vector<MotionClip> clips{{Share(BakeLoop(carriage.Name + "_idle", IdleSeconds, [&](float phase) { return Idling(carriage.AtRest, phase); }))}};
+    std::vector<MotionClip> clips{{Share(
+        BakeLoop(carriage.Name + "_idle", IdleSeconds, [&](float phase) { return Idling(carriage.AtRest, phase); }))}};
     for (int heading = 0; heading < 360; heading += 45) {
         const Vector3 direction = Vector3::FromYaw(static_cast<float>(heading));
         const auto add = [&](float speed) {
             const Stride stride(carriage, static_cast<float>(heading), speed);
-            clips.push_back({Share(stride.Bake(fmt::format("{}_{}_{:.1f}", carriage.Name, heading, speed))), direction.XZ() * speed});
+            clips.push_back({Share(stride.Bake(fmt::format("{}_{}_{:.1f}", carriage.Name, heading, speed))),
+                             direction.XZ() * speed});
         };
         const float top = TopSpeedTowards(carriage.Top, direction);
         if (heading % 90 == 0) add(CreepSpeed);
@@ -184,18 +208,27 @@ AnimatorMotion Locomotion(const Carriage& carriage) {
 
 AnimatorMotion Swimming() {
     const auto tread = [](Vector3 wrist, float roll) {
-        return Posture{.Hips{0, 0.95f, -0.08f}, .Pelvis{8, 0, 0}, .RightArm{wrist, {0.6f, -0.3f, -1}, {roll, 0, 0}, 0.08f},
+        return Posture{.Hips{0, 0.95f, -0.08f},
+                       .Pelvis{8, 0, 0},
+                       .RightArm{wrist, {0.6f, -0.3f, -1}, {roll, 0, 0}, 0.08f},
                        .RightLeg{{0.2f, 0.1f, -0.2f}, 45}};
     };
     const auto stroke = [](Vector3 wrist, float roll, float arch) {
-        return Posture{.Hips{0, 0.69f, 0.045f}, .Pelvis{76, 0, 0}, .Spine{-arch, 0, 0}, .Gaze{22, 0, 0},
-                       .RightArm{wrist, {1, -0.4f, -0.1f}, {roll, 0, 0}, 0.06f}, .RightLeg{{0.12f, 0.27f, -1.0f}, 128, 0}};
+        return Posture{.Hips{0, 0.69f, 0.045f},
+                       .Pelvis{76, 0, 0},
+                       .Spine{-arch, 0, 0},
+                       .Gaze{22, 0, 0},
+                       .RightArm{wrist, {1, -0.4f, -0.1f}, {roll, 0, 0}, 0.06f},
+                       .RightLeg{{0.12f, 0.27f, -1.0f}, 128, 0}};
     };
     const Posture spread = tread({0.42f, -0.24f, 0.14f}, 25);
     const Posture glide = stroke({-0.1f, 0.5f, 0.24f}, 30, 9);
     const PostureKeys treading{{0, spread}, {0.5f, tread({0.1f, -0.22f, 0.4f}, 60)}, {1, spread}};
-    const PostureKeys stroking{{0, stroke({-0.1f, 0.16f, 0.22f}, -20, 15)}, {0.22f, glide}, {0.34f, glide},
-                               {0.56f, stroke({0.34f, 0.3f, 0.26f}, 50, 11)}, {0.78f, stroke({0.16f, 0.0f, 0.36f}, 10, 17)},
+    const PostureKeys stroking{{0, stroke({-0.1f, 0.16f, 0.22f}, -20, 15)},
+                               {0.22f, glide},
+                               {0.34f, glide},
+                               {0.56f, stroke({0.34f, 0.3f, 0.26f}, 50, 11)},
+                               {0.78f, stroke({0.16f, 0.0f, 0.36f}, 10, 17)},
                                {1, stroke({-0.1f, 0.16f, 0.22f}, -20, 15)}};
     return AnimatorMotion::Blend1D("SwimMove", {{SwimCycle("tread_water", 2.0f, treading, 0.14f), {0.0f, 0.0f}},
                                                 {SwimCycle("breaststroke", 1.6f, stroking, 0.13f), {1.0f, 0.0f}}});

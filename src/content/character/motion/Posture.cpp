@@ -41,7 +41,9 @@ class SideWriter {
 public:
     SideWriter(HumanPose& pose, bool left) : _pose(pose), _left(left) {}
 
-    void Set(HumanBone rightBone, Quaternion rotation) { _pose.Rotations[_left ? MirrorOf(rightBone) : rightBone] = Seen(rotation); }
+    void Set(HumanBone rightBone, Quaternion rotation) {
+        _pose.Rotations[_left ? MirrorOf(rightBone) : rightBone] = Seen(rotation);
+    }
     Quaternion Seen(Quaternion rotation) const { return _left ? rotation.MirroredX() : rotation; }
     Vector3 Seen(Vector3 point) const { return OnSide(point, _left); }
 
@@ -52,7 +54,8 @@ private:
 
 void CurlFingers(SideWriter side, float curl) {
     for (int joint = 0; joint < HumanFingerJoints; ++joint) {
-        side.Set(FingerBone(false, ThumbFinger, joint), Quaternion::AngleAxis(ThumbBends[joint] * Lerp(0.2f, 1.0f, curl), ThumbHinge));
+        side.Set(FingerBone(false, ThumbFinger, joint),
+                 Quaternion::AngleAxis(ThumbBends[joint] * Lerp(0.2f, 1.0f, curl), ThumbHinge));
         for (int finger = 1; finger < HumanFingerCount; ++finger) {
             // A hand at rest closes further towards the little finger.
             const float own = curl + 0.22f * static_cast<float>(finger - 2) * curl * (1.0f - curl);
@@ -62,14 +65,17 @@ void CurlFingers(SideWriter side, float curl) {
 }
 
 void SolveArm(SideWriter side, const ArmPosture& arm) {
-    const Quaternion shrug = Quaternion::Euler(0.0f, -26.0f * arm.Wrist.Z, Lerp(-7.0f, 22.0f, SmoothRamp(-0.5f, 0.55f, arm.Wrist.Y)));
+    const Quaternion shrug =
+        Quaternion::Euler(0.0f, -26.0f * arm.Wrist.Z, Lerp(-7.0f, 22.0f, SmoothRamp(-0.5f, 0.55f, arm.Wrist.Y)));
     const Vector3 collarbone = BoneBetween(RightShoulder, RightUpperArm);
-    const LimbBend bend = Reach(arm.Wrist + collarbone - shrug * collarbone, arm.Elbow, BoneBetween(RightUpperArm, RightLowerArm).Length(),
-                                BoneBetween(RightLowerArm, RightHand).Length());
+    const LimbBend bend =
+        Reach(arm.Wrist + collarbone - shrug * collarbone, arm.Elbow,
+              BoneBetween(RightUpperArm, RightLowerArm).Length(), BoneBetween(RightLowerArm, RightHand).Length());
     const Vector3 crook = Vector3::ProjectOnPlane(bend.Lower, bend.Upper).Normalized();
     const auto roll = [&](float share) { return Quaternion::AngleAxis(arm.Hand.X * share, Vector3::Right); };
     side.Set(RightShoulder, shrug);
-    side.Set(RightUpperArm, shrug.Inverse() * Quaternion::FromAxes(bend.Upper, Vector3::Cross(crook, bend.Upper), crook));
+    side.Set(RightUpperArm,
+             shrug.Inverse() * Quaternion::FromAxes(bend.Upper, Vector3::Cross(crook, bend.Upper), crook));
     side.Set(RightLowerArm, Quaternion::FromYaw(-Vector3::Angle(bend.Upper, bend.Lower)) * roll(ForearmRollShare));
     side.Set(RightHand, roll(1.0f - ForearmRollShare) * Quaternion::Euler(arm.Hand.WithX(0.0f)));
     CurlFingers(side, arm.Curl);
@@ -107,7 +113,8 @@ void SolveTrunk(HumanPose& pose, const Posture& posture) {
     const Quaternion head = (pelvis * spine).Inverse() * Quaternion::Euler(posture.Gaze);
     pose.HipsOffset = posture.Hips - JointOf(Hips);
     pose.Rotations[Hips] = pelvis;
-    for (const HumanBone bone : {Spine, Chest, UpperChest}) pose.Rotations[bone] = Quaternion::Slerp({}, spine, 1.0f / 3.0f);
+    for (const HumanBone bone : {Spine, Chest, UpperChest})
+        pose.Rotations[bone] = Quaternion::Slerp({}, spine, 1.0f / 3.0f);
     pose.Rotations[Neck] = Quaternion::Slerp({}, head, NeckShare);
     pose.Rotations[Head] = Quaternion::Slerp({}, head, 1.0f - NeckShare);
 }

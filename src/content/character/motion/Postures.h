@@ -27,32 +27,55 @@ inline constexpr ArmPosture PistolSupport{{-0.15f, 0.02f, 0.49f}, ElbowDown, {0,
 namespace Postures {
 inline constexpr Posture Standing{};
 
-inline constexpr Posture Crouching{.Hips{0, 0.48f, -0.17f}, .Pelvis{22, 0, 0}, .Spine{20, 0, 0}, .Gaze{5, 0, 0},
-                                   .LeftArm = Arms::OverKnee, .RightArm = Arms::OverKnee,
-                                   .LeftLeg{{0.16f, 0, 0.05f}, 0, 14}, .RightLeg{{0.15f, 0, -0.17f}, 28, 18}};
+inline constexpr Posture Crouching{.Hips{0, 0.48f, -0.17f},
+                                   .Pelvis{22, 0, 0},
+                                   .Spine{20, 0, 0},
+                                   .Gaze{5, 0, 0},
+                                   .LeftArm = Arms::OverKnee,
+                                   .RightArm = Arms::OverKnee,
+                                   .LeftLeg{{0.16f, 0, 0.05f}, 0, 14},
+                                   .RightLeg{{0.15f, 0, -0.17f}, 28, 18}};
 
-inline constexpr Posture Airborne{.Hips{0, 0.95f, 0}, .Pelvis{4, 0, 0}, .Spine{7, 0, 0}, .Gaze{8, 0, 0},
-                                  .LeftArm = Arms::Balancing, .RightArm = Arms::Balancing,
-                                  .LeftLeg{{0.13f, 0.17f, 0.12f}, 18}, .RightLeg{{0.13f, 0.1f, -0.2f}, 40}};
+inline constexpr Posture Airborne{.Hips{0, 0.95f, 0},
+                                  .Pelvis{4, 0, 0},
+                                  .Spine{7, 0, 0},
+                                  .Gaze{8, 0, 0},
+                                  .LeftArm = Arms::Balancing,
+                                  .RightArm = Arms::Balancing,
+                                  .LeftLeg{{0.13f, 0.17f, 0.12f}, 18},
+                                  .RightLeg{{0.13f, 0.1f, -0.2f}, 40}};
 
 // Down on the right knee.
-inline constexpr Posture Kneeling{.Hips{0, 0.5f, -0.1f}, .Pelvis{14, 0, 0}, .Spine{22, 0, 0}, .Gaze{25, 0, 0},
-                                  .LeftArm = Arms::OverKnee, .RightArm = Arms::Ready,
-                                  .LeftLeg{{0.14f, 0, 0.24f}, 0, 10}, .RightLeg{{0.12f, 0, -0.52f}, 72, 3}};
+inline constexpr Posture Kneeling{.Hips{0, 0.5f, -0.1f},
+                                  .Pelvis{14, 0, 0},
+                                  .Spine{22, 0, 0},
+                                  .Gaze{25, 0, 0},
+                                  .LeftArm = Arms::OverKnee,
+                                  .RightArm = Arms::Ready,
+                                  .LeftLeg{{0.14f, 0, 0.24f}, 0, 10},
+                                  .RightLeg{{0.12f, 0, -0.52f}, 72, 3}};
 
 // With the hips `ahead` of the root.
 constexpr Posture OnBack(float ahead) {
-    return {.Hips{0, 0.125f, ahead}, .Pelvis{-90, 0, 0}, .Spine{2, 0, 0}, .Gaze{-84, 0, 0},
+    return {.Hips{0, 0.125f, ahead},
+            .Pelvis{-90, 0, 0},
+            .Spine{2, 0, 0},
+            .Gaze{-84, 0, 0},
             .LeftArm{{0.36f, -0.37f, -0.06f}, {0.8f, 0.3f, -0.25f}, {-30, 0, 0}},
             .RightArm{{0.44f, -0.17f, -0.06f}, {0.3f, -1, -0.15f}, {-20, 0, 0}},
-            .LeftLeg{{0.2f, 0, ahead + 0.93f}, -58, 18}, .RightLeg{{0.17f, 0, ahead + 0.76f}, -20, 14}};
+            .LeftLeg{{0.2f, 0, ahead + 0.93f}, -58, 18},
+            .RightLeg{{0.17f, 0, ahead + 0.76f}, -20, 14}};
 }
 
 constexpr Posture OnFace(float ahead) {
-    return {.Hips{0, 0.125f, ahead}, .Pelvis{88, 0, 0}, .Spine{0, 0, 4}, .Gaze{20, 86, 84},
+    return {.Hips{0, 0.125f, ahead},
+            .Pelvis{88, 0, 0},
+            .Spine{0, 0, 4},
+            .Gaze{20, 86, 84},
             .LeftArm{{0.2f, -0.46f, 0.09f}, {1, 0, 0.1f}, {30, 0, 0}},
             .RightArm{{0.22f, 0.26f, 0.1f}, {1, -0.4f, 0.1f}, {0, 0, 10}},
-            .LeftLeg{{0.15f, 0, ahead - 1.17f}, 140, 0}, .RightLeg{{0.24f, 0, ahead - 1.15f}, 135, -8}};
+            .LeftLeg{{0.15f, 0, ahead - 1.17f}, 140, 0},
+            .RightLeg{{0.24f, 0, ahead - 1.15f}, 135, -8}};
 }
 }  // namespace Postures
 
