@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/character/Character.h"
 #include "content/shaders/Shaders.h"
 #include "content/world/WorldContent.h"
 
@@ -7,8 +8,9 @@ namespace OstrelKethra::Client {
 
 void RegisterContent() {
     RegisterShaders();
+    RegisterCharacter();
     RegisterWorldContent();
-    // TODO(content): the entries of weapons/, character/ and sounds/.
+    // TODO(content): the entries of weapons/ and sounds/.
 }
 
 }  // namespace OstrelKethra::Client
