@@ -1,0 +1,37 @@
+// The buggy in the scene: wheels that steer and roll on a working suspension, a steering wheel and brake lights.
+#pragma once
+
+#include <array>
+
+#include "vehicles/VehicleArt.h"
+#include "vehicles/VehicleDust.h"
+#include "vehicles/rigs/VehicleRig.h"
+
+namespace OstrelKethra::Client {
+
+class BuggyRig final : public VehicleRig {
+public:
+    BuggyRig(Node* parent, const VehicleArt& art);
+
+    void Animate(const RigFrame& frame) override;
+
+private:
+    struct Corner : RollingWheel {
+        Handle<Node> Knuckle, Lower, Upper, Shock;
+        WheelTrail Trail;
+    };
+
+    void AddCorner(int index, const std::vector<MaterialPtr>& materials);
+    void FitSeats();
+    void AimSuspension(int index) const;
+    void LeaveTrail(const RigFrame& frame, int index);
+    void LightBrakes(bool lit);
+
+    std::array<Corner, 4> _corners;
+    std::array<BuggySim::Wheel, 4> _wheels;
+    Handle<Node> _steeringWheel;
+    MaterialPtr _brakeLamp;
+    bool _brakeLit = false;
+};
+
+}  // namespace OstrelKethra::Client
