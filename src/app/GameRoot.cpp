@@ -12,6 +12,7 @@
 #include "platform/system/Preferences.h"
 #include "settings/ServerList.h"
 #include "settings/Settings.h"
+#include "vehicles/VehicleView.h"
 #include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
@@ -100,7 +101,7 @@ void GameRoot::OnWorldReady() {
     Controls.CrouchToggled = false;
     _lastHp = Client->Hp;
     Screens->OnWorldEntered();
-    // TODO(vehicles): give View->Vehicles() the LookAngles of `Controls`.
+    View->Vehicles()->Controls = &Controls;
 }
 
 // Everything that points into the world goes at once, while the client and its world are still there.

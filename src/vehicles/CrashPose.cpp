@@ -16,8 +16,10 @@ constexpr float RehearsalStrength = 0.01f;
 
 void Shudder(Node& root, float strength, float phase) {
     const float time = 38 * Time::Now() + phase;
-    root.Translate(Vector3{std::sin(1.3f * time), 0.6f * std::sin(1.7f * time + 1), std::sin(1.1f * time + 2)} * (ShakeReach * strength));
-    root.RotateLocal(Quaternion::Euler(Vector3{2.2f * std::sin(time), 0, 2.6f * std::sin(1.4f * time + 0.5f)} * strength));
+    root.Translate(Vector3{std::sin(1.3f * time), 0.6f * std::sin(1.7f * time + 1), std::sin(1.1f * time + 2)} *
+                   (ShakeReach * strength));
+    root.RotateLocal(
+        Quaternion::Euler(Vector3{2.2f * std::sin(time), 0, 2.6f * std::sin(1.4f * time + 0.5f)} * strength));
 }
 
 }  // namespace

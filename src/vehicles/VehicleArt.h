@@ -15,11 +15,12 @@ struct VehicleArt {
     // A set of its own.
     static VehicleArt Make(const ArtLibrary* art);
 
-    MaterialPtr Pipe, RustSheet, Corrugated, Planks, RoughWood, Rubber, RubberOld, Engine, Rope, Steel, FadedPaint, Lamp;
+    MaterialPtr Pipe, RustSheet, Corrugated, Planks, RoughWood, Rubber, RubberOld, Engine, Rope, Steel, FadedPaint,
+        Lamp;
     MaterialPtr BrakeLamp, Blur;  // Templates: each vehicle changes a copy of its own.
     MaterialPtr Skid, Puff;
     MaterialPtr Cloth, Skin;  // Of the stand-in riders.
-    ModelEntry Jerrycan;  // Not valid when the library has none.
+    ModelEntry Jerrycan;      // Not valid when the library has none.
 };
 
 }  // namespace OstrelKethra::Client

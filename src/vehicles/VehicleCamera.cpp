@@ -80,10 +80,13 @@ Pose ChaseView(const LookAngles& look, const VehicleShot& shot) {
     const VehicleState& state = shot.Vehicle.State;
     const ChaseTuning& tuning = TuningOf(shot.Vehicle);
     const Vector3 pivot = ToVector3(state.Pos) + Vector3::Up * tuning.PivotHeight;
-    const Vector3 direction = Quaternion::Euler(Clamp(look.Pitch, LowestChasePitch, HighestChasePitch), look.Yaw, 0).Forward();
+    const Vector3 direction =
+        Quaternion::Euler(Clamp(look.Pitch, LowestChasePitch, HighestChasePitch), look.Yaw, 0).Forward();
 
-    float distance = shot.ScriptDistance > 0 ? shot.ScriptDistance : tuning.Distance + DistancePerSpeed * Min(state.Speed(), FullSpeed);
-    const std::optional<RayHit> wall = shot.World.Raycast(ToVec3(pivot), ToVec3(-direction), distance, RayFilter::BlockersOnly);
+    float distance = shot.ScriptDistance > 0 ? shot.ScriptDistance
+                                             : tuning.Distance + DistancePerSpeed * Min(state.Speed(), FullSpeed);
+    const std::optional<RayHit> wall =
+        shot.World.Raycast(ToVec3(pivot), ToVec3(-direction), distance, RayFilter::BlockersOnly);
     if (wall && wall->Distance < distance) distance = Max(wall->Distance - WallMargin, ClosestChase);
 
     Vector3 position = pivot - direction * distance;
@@ -107,7 +110,8 @@ Pose VehicleCamera::CameraJolt(const Pose& view, float dt) {
     _jolt = Max(0.0f, _jolt - JoltDecay * dt);
 
     const float time = 41 * Time::Now();
-    const Vector3 rattle = Vector3{std::sin(time), std::sin(1.3f * time + 1), std::sin(0.9f * time + 2)} * (0.05f * Square(_jolt));
+    const Vector3 rattle =
+        Vector3{std::sin(time), std::sin(1.3f * time + 1), std::sin(0.9f * time + 2)} * (0.05f * Square(_jolt));
     const Vector3 lurch = _joltDir * (-0.22f * _jolt * std::sin(Min(9 * _joltPhase, Pi)));
     const Vector3 wobble{2.5f * std::sin(1.1f * time), 1.5f * std::sin(0.8f * time + 1), 3 * std::sin(1.5f * time + 2)};
     return {view.Position + rattle + lurch, view.Rotation * Quaternion::Euler(wobble * Square(_jolt))};
@@ -116,7 +120,9 @@ Pose VehicleCamera::CameraJolt(const Pose& view, float dt) {
 void VehicleCamera::Update(Camera& camera, LookAngles& look, const VehicleShot& shot, float dt) {
     SteerLook(look, shot, dt);
     camera.GetNode()->SetPose(CameraJolt(shot.FirstPerson ? SeatView(look, shot) : ChaseView(look, shot), dt));
-    camera.FieldOfView = shot.FirstPerson ? SeatFieldOfView : Lerp(ChaseFieldOfView, FullSpeedFieldOfView, shot.Vehicle.State.Speed() / FullSpeed);
+    camera.FieldOfView = shot.FirstPerson
+                             ? SeatFieldOfView
+                             : Lerp(ChaseFieldOfView, FullSpeedFieldOfView, shot.Vehicle.State.Speed() / FullSpeed);
 }
 
 }  // namespace OstrelKethra::Client

@@ -60,7 +60,8 @@ void VehicleDust::LayMarks(WheelTrail& trail, const BuggySim::Wheel& wheel, cons
     trail.LastMark = point;
 }
 
-void VehicleDust::RaiseDust(WheelTrail& trail, const BuggySim::Wheel& wheel, const VehicleState& state, bool driven, float dt) {
+void VehicleDust::RaiseDust(WheelTrail& trail, const BuggySim::Wheel& wheel, const VehicleState& state, bool driven,
+                            float dt) {
     const Vector3 point = ToVector3(wheel.Point);
     const bool onBareGround = point.Y > DryGround && point.Y < _client.Field->Sample(point.X, point.Z) + TerrainContact;
     if (!onBareGround) return;
@@ -86,12 +87,14 @@ void VehicleDust::Downwash(PuffDebt& debt, const VehicleState& copter, float dt)
 
     const float strength = copter.Rotor * (1 - (hub.Y - surface) / DownwashReach);
     const bool overLand = surface > 0.01f;
-    const Color color = overLand ? Color{0.62f, 0.55f, 0.44f, 0.45f * strength} : Color{0.85f, 0.9f, 0.92f, 0.35f * strength};
+    const Color color =
+        overLand ? Color{0.62f, 0.55f, 0.44f, 0.45f * strength} : Color{0.85f, 0.9f, 0.92f, 0.35f * strength};
     for (int due = debt.Accrue(DownwashRate * strength, dt); due > 0; --due) {
         const Vector3 outward = Vector3::FromYaw(Rand::Range(0, 360));
         Vector3 at = (hub + outward * Rand::Range(1.2f, 3.5f)).WithY(surface + Clearance);
         if (overLand) at.Y = SurfaceBelow(at + Vector3::Up * 2) + Clearance;
-        _puffs.Spawn(at, outward * Rand::Range(3, 6.5f) + Rise(0.2f, 1), color, Rand::Range(0.5f, 0.9f), Rand::Range(0.9f, 1.5f));
+        _puffs.Spawn(at, outward * Rand::Range(3, 6.5f) + Rise(0.2f, 1), color, Rand::Range(0.5f, 0.9f),
+                     Rand::Range(0.9f, 1.5f));
     }
 }
 
@@ -108,15 +111,17 @@ void VehicleDust::Smoke(PuffDebt& debt, const ClientVehicle& vehicle, float dt) 
 
 void VehicleDust::WreckSmoke(Vector3 at) {
     for (int puff = 0; puff < WreckPuffs; ++puff) {
-        _puffs.Spawn(at + Rand::InsideUnitSphere() * 1.2f, Rand::InsideUnitSphere() * 2 + Vector3::Up * 2.5f, {0.12f, 0.11f, 0.10f, 0.8f}, 1.4f, 2.5f);
+        _puffs.Spawn(at + Rand::InsideUnitSphere() * 1.2f, Rand::InsideUnitSphere() * 2 + Vector3::Up * 2.5f,
+                     {0.12f, 0.11f, 0.10f, 0.8f}, 1.4f, 2.5f);
     }
 }
 
 void VehicleDust::CrashDust(const VehicleCrash& crash, float severity) {
     for (int puff = 0, count = RoundToInt(6 * severity) + 2; puff < count; ++puff) {
-        const Vector3 velocity = ToVector3(crash.Normal).Flat() * Rand::Range(1, 3) + Rise(0.5f, 1.6f) + Rand::InsideUnitSphere();
-        _puffs.Spawn(ToVector3(crash.Point) + Rand::InsideUnitSphere() * 0.3f, velocity, {0.6f, 0.53f, 0.43f, 0.35f + 0.25f * severity},
-                     Rand::Range(0.35f, 0.7f), Rand::Range(0.8f, 1.5f));
+        const Vector3 velocity =
+            ToVector3(crash.Normal).Flat() * Rand::Range(1, 3) + Rise(0.5f, 1.6f) + Rand::InsideUnitSphere();
+        _puffs.Spawn(ToVector3(crash.Point) + Rand::InsideUnitSphere() * 0.3f, velocity,
+                     {0.6f, 0.53f, 0.43f, 0.35f + 0.25f * severity}, Rand::Range(0.35f, 0.7f), Rand::Range(0.8f, 1.5f));
     }
 }
 

@@ -32,13 +32,15 @@ void Fit(Node* seat, const SeatPosture& posture, Node* leftHand, Node* rightHand
 
 std::vector<Handle<Node>> SeatAnchors(Node* root, const VehicleDef& def, std::string_view prefix) {
     std::vector<Handle<Node>> seats;
-    for (const Vec3& point : def.Seats) seats.push_back(Node::Create(fmt::format("{}{}", prefix, seats.size()), root, ToVector3(point)));
+    for (const Vec3& point : def.Seats)
+        seats.push_back(Node::Create(fmt::format("{}{}", prefix, seats.size()), root, ToVector3(point)));
     return seats;
 }
 
 Node* Sitter(Node* seat, const VehicleArt& art, bool driver) {
     using enum Models::BodyPart;
-    const auto add = [&](std::string name, Models::BodyPart part, Node* parent, Vector3 at, Vector3 rotation, Vector3 scale = Vector3::One) {
+    const auto add = [&](std::string name, Models::BodyPart part, Node* parent, Vector3 at, Vector3 rotation,
+                         Vector3 scale = Vector3::One) {
         Node* node = Spawn(std::move(name), parent, Models::PlayerPart(part), {art.Cloth, art.Skin})->GetNode();
         node->SetLocalPose(at, Quaternion::Euler(rotation));
         node->SetLocalScale(scale);
@@ -52,14 +54,15 @@ Node* Sitter(Node* seat, const VehicleArt& art, bool driver) {
     Node* torso = add("Torso", Torso, sitter, {}, {-8, 0, 0});
     add("Head", Head, torso, {0, 0.6f, 0}, {6, 0, 0});
     for (const float side : BothSides) {
-        add("Arm", Arm, torso, {0.31f * side, 0.54f, 0}, driver ? Vector3{-60, 0, 12 * side} : Vector3{-25, 0, 8 * side});
+        add("Arm", Arm, torso, {0.31f * side, 0.54f, 0},
+            driver ? Vector3{-60, 0, 12 * side} : Vector3{-25, 0, 8 * side});
     }
     return sitter;
 }
 
 std::vector<MaterialPtr> Mats(const VehicleArt& art) {
-    return {art.Pipe, art.RustSheet, art.Corrugated, art.Planks, art.RoughWood, art.Rubber,
-            art.Engine, art.Rope, art.Steel, art.FadedPaint, art.Lamp, art.RubberOld};
+    return {art.Pipe,   art.RustSheet, art.Corrugated, art.Planks,     art.RoughWood, art.Rubber,
+            art.Engine, art.Rope,      art.Steel,      art.FadedPaint, art.Lamp,      art.RubberOld};
 }
 
 Renderer* Spawn(std::string name, Node* parent, const MeshPtr& mesh, std::vector<MaterialPtr> materials, bool shadows) {

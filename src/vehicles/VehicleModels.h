@@ -47,7 +47,8 @@ Node* Sitter(Node* seat, const VehicleArt& art, bool driver);
 // The material of each slot of a code-built vehicle mesh.
 std::vector<MaterialPtr> Mats(const VehicleArt& art);
 // Submeshes beyond the materials get the last one.
-Renderer* Spawn(std::string name, Node* parent, const MeshPtr& mesh, std::vector<MaterialPtr> materials, bool shadows = true);
+Renderer* Spawn(std::string name, Node* parent, const MeshPtr& mesh, std::vector<MaterialPtr> materials,
+                bool shadows = true);
 // A copy of the model, `height` tall, standing on `foot`. False when there is no model.
 bool Prop(const ModelEntry& model, Node* parent, Vector3 foot, Quaternion rotation, float height);
 

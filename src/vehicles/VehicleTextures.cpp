@@ -38,8 +38,14 @@ void ForEachTexel(int size, const Visit& visit) {
 }
 
 TexturePtr NewTex(int size, const std::vector<Color32>& pixels, TextureFormat format = TextureFormat::Srgb8) {
-    return Texture::Create({.Name = "Vehicle", .Width = size, .Height = size, .Format = format, .Mips = true,
-                            .Filter = TextureFilter::Trilinear, .Anisotropy = 4}, pixels);
+    return Texture::Create({.Name = "Vehicle",
+                            .Width = size,
+                            .Height = size,
+                            .Format = format,
+                            .Mips = true,
+                            .Filter = TextureFilter::Trilinear,
+                            .Anisotropy = 4},
+                           pixels);
 }
 
 }  // namespace
@@ -62,7 +68,8 @@ Maps PaintTexture(int size, int seed) {
 
 Maps NoiseTexture(int size, int seed, float darkest, float lightest) {
     std::vector<Color32> pixels;
-    ForEachTexel(size, [&](Vector2 uv) { pixels.push_back(Color::Shade(Lerp(darkest, lightest, Fbm(uv, 8, 4, seed)))); });
+    ForEachTexel(size,
+                 [&](Vector2 uv) { pixels.push_back(Color::Shade(Lerp(darkest, lightest, Fbm(uv, 8, 4, seed)))); });
     return {NewTex(size, pixels)};
 }
 
@@ -70,7 +77,8 @@ Maps RubberTexture(int size, int seed) {
     std::vector<Color32> pixels;
     ForEachTexel(size, [&](Vector2 uv) {
         const Color rubber = Color{0.055f, 0.055f, 0.058f} * (0.8f + 0.4f * Fbm(uv, 8, 3, seed));
-        pixels.push_back(Color::Lerp(rubber, {0.32f, 0.27f, 0.21f}, Clamp01((Fbm(uv, 4, 3, seed + 3) - 0.55f) * 3) * 0.5f));
+        pixels.push_back(
+            Color::Lerp(rubber, {0.32f, 0.27f, 0.21f}, Clamp01((Fbm(uv, 4, 3, seed + 3) - 0.55f) * 3) * 0.5f));
     });
     return {NewTex(size, pixels)};
 }

@@ -27,7 +27,11 @@ void PlaceAt(Node& root, const VehicleState& state) {
 }  // namespace
 
 VehicleView::VehicleView(const GameClient& client, Node* parent, const ArtLibrary* art)
-    : _client(client), _parent(parent), _lib(art), _art(VehicleArt::Get(art)), _prewarm(!CommandLine::Has("-noprewarm")),
+    : _client(client),
+      _parent(parent),
+      _lib(art),
+      _art(VehicleArt::Get(art)),
+      _prewarm(!CommandLine::Has("-noprewarm")),
       _dust(client, parent, _art) {
     for (const auto& [id, vehicle] : client.Vehicles) Add(vehicle);
     _subscriptions.push_back(client.VehicleAdded.Subscribe([this](const ClientVehiclePtr& vehicle) { Add(vehicle); }));
@@ -102,7 +106,8 @@ void VehicleView::Render(float dt, Vector3 eye) {
 bool VehicleView::UpdateCamera(Camera& camera, float dt) {
     const ClientVehicle* vehicle = _client.MyVehicle();
     if (!vehicle || !Controls) return false;
-    _camera.Update(camera, *Controls, {*vehicle, *_client.World, _client.MySeat, FirstPerson, ScriptYaw, ScriptPitch, ScriptDistance}, dt);
+    _camera.Update(camera, *Controls,
+                   {*vehicle, *_client.World, _client.MySeat, FirstPerson, ScriptYaw, ScriptPitch, ScriptDistance}, dt);
     return true;
 }
 
@@ -120,7 +125,8 @@ void VehicleView::OnCrash(const VehicleCrash& crash) {
 std::optional<OccupiedSeat> VehicleView::TryGetSeat(int playerId) const {
     for (const auto& [id, vis] : _vis) {
         const int seat = vis.Vehicle->Visible ? vis.Vehicle->SeatOf(playerId) : -1;
-        if (seat >= 0 && seat < std::ssize(vis.Rig->Seats)) return OccupiedSeat{vis.Rig->Seats[seat], seat, vis.Vehicle->Kind};
+        if (seat >= 0 && seat < std::ssize(vis.Rig->Seats))
+            return OccupiedSeat{vis.Rig->Seats[seat], seat, vis.Vehicle->Kind};
     }
     return {};
 }

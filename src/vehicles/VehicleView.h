@@ -28,7 +28,8 @@ struct OccupiedSeat {
 
 class VehicleView {
 public:
-    static constexpr std::array<std::string_view, 5> CrashSounds{"crash", "crash_heavy", "melee_metal", "melee_stone", "melee_flesh"};
+    static constexpr std::array<std::string_view, 5> CrashSounds{"crash", "crash_heavy", "melee_metal", "melee_stone",
+                                                                 "melee_flesh"};
 
     // `parent` must sit at the world's origin; `art` may be null.
     VehicleView(const GameClient& client, Node* parent, const ArtLibrary* art);

@@ -3,6 +3,7 @@
 
 #include "net/client/GameClient.h"
 #include "settings/Settings.h"
+#include "vehicles/VehicleView.h"
 #include "worldview/StepGuard.h"
 #include "worldview/ViewContext.h"
 #include "worldview/WorldView.h"
@@ -41,7 +42,10 @@ struct WorldView::Parts {
 
     // TODO(effects): the RangedView with its OwnLaunchPoint, the ChargeView, and the ground map as WeaponFx::Cover.
 
-    // TODO(vehicles): the VehicleView.
+    VehicleView Vehicles{Context.Game, Context.Root, Context.Art};
+    // TODO(audio): set Vehicles.WarmSound to GameAudio::Warm.
+    // TODO(avatar): keep Vehicles.PlaceholderSitters on only without the character library, and seat or hide the riders
+    // that Vehicles.TryGetSeat finds.
 };
 
 }  // namespace OstrelKethra::Client

@@ -33,7 +33,7 @@ void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
 
     parts.Landscape.RenderGrass(eye);
 
-    // TODO(vehicles): VehicleView::Render(dt, eye).
+    parts.Vehicles.Render(dt, eye);
 }
 
 void WorldView::UpdateCamera(float dt, bool aiming) {
@@ -45,7 +45,7 @@ void WorldView::UpdateCamera(float dt, bool aiming) {
     // TODO(firstperson): input.Recoiling while the held item's recoil is above 0; input.Punch = WeaponView::CamPunch.
     if (CameraOverride) input.Override = Pose{CameraPos, CameraRot};
     _parts->Camera.Update(input, dt);
-    // TODO(vehicles): unless CameraOverride, VehicleView::UpdateCamera(*Cam(), dt).
+    if (!CameraOverride) _parts->Vehicles.UpdateCamera(*Cam(), dt);
 }
 
 void WorldView::UpdateSurroundings(float dt, Vector3 eye) {

@@ -28,7 +28,7 @@ WeaponView* WorldView::Weapons() const {
 }
 
 VehicleView* WorldView::Vehicles() const {
-    return nullptr;  // TODO(vehicles): the vehicle view.
+    return &_parts->Vehicles;
 }
 
 ChargeView* WorldView::Charges() const {

@@ -11,7 +11,8 @@ constexpr float FrameWeld = 0.048f;
 constexpr int Sides = ScrapMesh::TubeSides;
 constexpr int Thin = ScrapMesh::ThinSides;
 
-// Moves the frame's joints a little off their marks. Each call takes the next offset, so their order is part of the look.
+// Moves the frame's joints a little off their marks. Each call takes the next offset, so their order is part of the
+// look.
 class CrookedJoints {
 public:
     Vector3 operator()(Vector3 point, float reach = 0.015f) {
@@ -36,16 +37,19 @@ void AddChassis(ScrapMesh& mesh, CrookedJoints& joint) {
     }
     for (int plank = 0; plank < 7; ++plank) {
         mesh.Board({0.02f * Jitter(40 + plank), -0.31f + 0.006f * Jitter(50 + plank), 0.6f - 0.19f * plank},
-                   {1.02f + 0.04f * Jitter(60 + plank), 0.032f, 0.165f}, {0, 2.5f * Jitter(70 + plank), 1.2f * Jitter(80 + plank)});
+                   {1.02f + 0.04f * Jitter(60 + plank), 0.032f, 0.165f},
+                   {0, 2.5f * Jitter(70 + plank), 1.2f * Jitter(80 + plank)});
     }
 }
 
 void AddSeat(ScrapMesh& mesh, int seat, float x) {
-    for (const float leg : {x - 0.17f, x + 0.17f}) mesh.In(Pipe).Rod({leg, -0.3f, 0.06f}, {leg, -0.2f, 0.06f}, 0.022f, Thin);
+    for (const float leg : {x - 0.17f, x + 0.17f})
+        mesh.In(Pipe).Rod({leg, -0.3f, 0.06f}, {leg, -0.2f, 0.06f}, 0.022f, Thin);
     mesh.Board({x, -0.19f, -0.1f}, {0.44f, 0.035f, 0.42f}, {-5, 3 * Jitter(90 + seat), 0});
     mesh.In(Rope).Slab({x, -0.155f, -0.12f}, {0.36f, 0.045f, 0.34f}, {-5, 6 * Jitter(95 + seat), 0});
     for (const int board : {0, 1}) {
-        mesh.Board({x - 0.1f + 0.2f * board, 0.12f, -0.4f}, {0.17f, 0.6f + 0.05f * Jitter(100 + 2 * seat + board), 0.03f},
+        mesh.Board({x - 0.1f + 0.2f * board, 0.12f, -0.4f},
+                   {0.17f, 0.6f + 0.05f * Jitter(100 + 2 * seat + board), 0.03f},
                    {-12, 0, 3 * Jitter(110 + seat + board)}, Bolts::Without);
     }
 }
@@ -71,14 +75,17 @@ void AddRollBar(ScrapMesh& mesh, CrookedJoints& joint) {
 }
 
 void AddDash(ScrapMesh& mesh) {
-    mesh.In(Pipe).Bent(FrameTube, Sides, {{-0.47f, -0.34f, 0.66f}, {-0.46f, 0.05f, 0.62f}, {0.44f, 0.07f, 0.63f}, {0.47f, -0.34f, 0.66f}});
+    mesh.In(Pipe).Bent(
+        FrameTube, Sides,
+        {{-0.47f, -0.34f, 0.66f}, {-0.46f, 0.05f, 0.62f}, {0.44f, 0.07f, 0.63f}, {0.47f, -0.34f, 0.66f}});
     mesh.In(Steel).Rod({-0.36f, 0.06f, 0.62f}, {-0.36f, 0.31f, 0.36f}, 0.022f);
     for (const float pedal : {-0.44f, -0.3f}) mesh.Slab({pedal, -0.24f, 0.68f}, {0.08f, 0.1f, 0.015f}, {-25, 0, 0});
 }
 
 void AddNose(ScrapMesh& mesh) {
     for (const float side : BothSides) {
-        mesh.In(Pipe).Bent(FrameTube, Sides, {{0.46f * side, -0.34f, 0.66f}, {0.38f * side, -0.06f, 1.2f}, {0.42f * side, -0.16f, 1.6f}});
+        mesh.In(Pipe).Bent(FrameTube, Sides,
+                           {{0.46f * side, -0.34f, 0.66f}, {0.38f * side, -0.06f, 1.2f}, {0.42f * side, -0.16f, 1.6f}});
         mesh.Lashing({0.39f * side, -0.17f, 1.63f}, Vector3::Right, 0.085f, 4);
     }
     mesh.In(Beam).Slab({0, -0.17f, 1.64f}, {0.94f, 0.13f, 0.13f}, {0, 1.5f, -1.5f});
@@ -111,21 +118,26 @@ void AddEngine(ScrapMesh& mesh) {
 
 void AddExhaust(ScrapMesh& mesh) {
     const Vector3 collector{0.22f, 0.05f, -1.55f}, mufflerTop{0.24f, 0.42f, -1.62f};
-    mesh.In(Pipe).Bent(0.028f, Sides, {{-0.27f, 0.22f, -1.06f}, {-0.32f, 0.12f, -1.3f}, {-0.1f, 0.05f, -1.5f}, collector});
+    mesh.In(Pipe).Bent(0.028f, Sides,
+                       {{-0.27f, 0.22f, -1.06f}, {-0.32f, 0.12f, -1.3f}, {-0.1f, 0.05f, -1.5f}, collector});
     mesh.Bent(0.028f, Sides, {{0.27f, 0.22f, -1.06f}, {0.3f, 0.1f, -1.35f}, collector});
     mesh.In(Engine).Rod({0.22f, 0.05f, -1.58f}, mufflerTop, 0.06f, 12);
     mesh.Rod(mufflerTop, {0.25f, 0.55f, -1.63f}, 0.03f);
 }
 
 void AddCanRack(ScrapMesh& mesh) {
-    mesh.In(Pipe).Bent(0.026f, Thin, {{-0.45f, -0.3f, -1.42f}, {-0.48f, -0.3f, -1.64f}, {0.48f, -0.3f, -1.64f}, {0.45f, -0.3f, -1.42f}});
+    mesh.In(Pipe).Bent(
+        0.026f, Thin,
+        {{-0.45f, -0.3f, -1.42f}, {-0.48f, -0.3f, -1.64f}, {0.48f, -0.3f, -1.64f}, {0.45f, -0.3f, -1.42f}});
     mesh.Lashing({-0.3f, -0.08f, -1.47f}, Vector3::Right, 0.11f, 2);
 }
 
 // The right bracket has lost its lamp.
 void AddHeadlamp(ScrapMesh& mesh) {
-    mesh.In(Steel).Lathe({-0.3f, 0.13f, 1.48f}, Vector3::Forward, {{-0.06f, 0}, {-0.06f, 0.07f}, {0.03f, 0.075f}, {0.03f, 0}}, 12);
-    for (const float side : BothSides) mesh.In(Pipe).Rod({0.3f * side, 0.06f, 1.44f}, {0.38f * side, -0.06f, 1.2f}, 0.014f, Thin);
+    mesh.In(Steel).Lathe({-0.3f, 0.13f, 1.48f}, Vector3::Forward,
+                         {{-0.06f, 0}, {-0.06f, 0.07f}, {0.03f, 0.075f}, {0.03f, 0}}, 12);
+    for (const float side : BothSides)
+        mesh.In(Pipe).Rod({0.3f * side, 0.06f, 1.44f}, {0.38f * side, -0.06f, 1.2f}, 0.014f, Thin);
     mesh.In(Lamp).Disc({-0.3f, 0.13f, 1.512f}, Vector3::Forward, 0.058f, 12);
 }
 
@@ -147,7 +159,8 @@ MeshPtr BodyMesh() {
 
 MeshPtr BrakeLightMesh() {
     ScrapMesh mesh;
-    for (const float x : {-0.38f, 0.42f}) mesh.Lathe({x, -0.02f, -1.6f}, Vector3::Back, {{0, 0}, {0, 0.045f}, {0.02f, 0}}, 10);
+    for (const float x : {-0.38f, 0.42f})
+        mesh.Lathe({x, -0.02f, -1.6f}, Vector3::Back, {{0, 0}, {0, 0.045f}, {0.02f, 0}}, 10);
     return mesh.ToMesh("brake-lights");
 }
 

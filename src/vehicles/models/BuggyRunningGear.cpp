@@ -55,7 +55,11 @@ Vector3 OnArc(float x, float radius, float degrees) {
 
 void AddTyre(ScrapMesh& mesh, const WheelLook& look) {
     const float wall = look.HalfWidth;
-    std::vector<Vector2> profile{{0.03f - wall, 0.24f}, {-wall, 0.29f}, {-0.005f - wall, 0.33f}, {0.01f - wall, 0.375f}, {0.04f - wall, look.Radius}};
+    std::vector<Vector2> profile{{0.03f - wall, 0.24f},
+                                 {-wall, 0.29f},
+                                 {-0.005f - wall, 0.33f},
+                                 {0.01f - wall, 0.375f},
+                                 {0.04f - wall, look.Radius}};
     for (std::size_t i = profile.size(); i-- > 0;) profile.push_back({-profile[i].X, profile[i].Y});
     mesh.In(look.Tyre).Lathe(Vector3::Zero, Vector3::Right, profile, 32);
 
@@ -63,8 +67,10 @@ void AddTyre(ScrapMesh& mesh, const WheelLook& look) {
     for (int block = 0; block < 2 * tread.Lugs; ++block) {
         const float angle = block * 180.0f / tread.Lugs, row = BothSides[block % 2];
         const Quaternion radial = Quaternion::Euler(angle, 0, 0);
-        mesh.Box(OnArc(row * tread.RowOffset * wall, tread.Radius, angle), tread.BlockSize, radial * Quaternion::FromYaw(-row * tread.Skew));
-        if (tread.Shoulders) mesh.Box(OnArc(row * (wall - 0.005f), look.Radius - 0.01f, angle), {0.04f, 0.05f, 0.07f}, radial);
+        mesh.Box(OnArc(row * tread.RowOffset * wall, tread.Radius, angle), tread.BlockSize,
+                 radial * Quaternion::FromYaw(-row * tread.Skew));
+        if (tread.Shoulders)
+            mesh.Box(OnArc(row * (wall - 0.005f), look.Radius - 0.01f, angle), {0.04f, 0.05f, 0.07f}, radial);
     }
 }
 
@@ -72,8 +78,16 @@ void AddRim(ScrapMesh& mesh, const WheelLook& look, float side) {
     const float wall = look.HalfWidth;
     const Vector3 outward = Vector3::Right * side;
     mesh.In(look.Rim).Lathe(Vector3::Zero, outward,
-                            {{0.03f - wall, 0.235f}, {0.04f - wall, 0.225f}, {wall - 0.04f, 0.225f}, {wall - 0.03f, 0.235f},
-                             {wall - 0.06f, 0.21f}, {0.03f, 0.12f}, {0.05f, 0.07f}, {0.07f, 0.06f}, {0.075f, 0}}, 20);
+                            {{0.03f - wall, 0.235f},
+                             {0.04f - wall, 0.225f},
+                             {wall - 0.04f, 0.225f},
+                             {wall - 0.03f, 0.235f},
+                             {wall - 0.06f, 0.21f},
+                             {0.03f, 0.12f},
+                             {0.05f, 0.07f},
+                             {0.07f, 0.06f},
+                             {0.075f, 0}},
+                            20);
     for (int nut = 0; nut < 5; ++nut) {
         const Vector3 seat = OnArc(0.06f * side, 0.085f, 72.0f * nut);
         mesh.In(Engine).Rod(seat, seat + outward * 0.025f, 0.014f, Thin);
@@ -103,12 +117,14 @@ MeshPtr FenderMesh(int wheel) {
     ScrapMesh mesh;
     for (int slat = 0; slat < FenderSlats; ++slat) {
         const float angle = start + step * (slat + 0.5f);
-        mesh.In(WheelLooks[wheel].Fender).Slab(OnArc(0.006f * Jitter(9 * wheel + 310 + slat), radius + 0.01f, angle),
-                                               {2 * FenderHalfWidth, 0.018f, 2 * radius * SinDeg(step / 2) + 0.012f},
-                                               {angle, 0, 1.2f * Jitter(7 * wheel + 320 + slat)});
+        mesh.In(WheelLooks[wheel].Fender)
+            .Slab(OnArc(0.006f * Jitter(9 * wheel + 310 + slat), radius + 0.01f, angle),
+                  {2 * FenderHalfWidth, 0.018f, 2 * radius * SinDeg(step / 2) + 0.012f},
+                  {angle, 0, 1.2f * Jitter(7 * wheel + 320 + slat)});
     }
     std::vector<Vector3> edge;
-    for (int seam = 0; seam <= FenderSlats; ++seam) edge.push_back(OnArc(FenderHalfWidth * SideOf(wheel), radius, start + step * seam));
+    for (int seam = 0; seam <= FenderSlats; ++seam)
+        edge.push_back(OnArc(FenderHalfWidth * SideOf(wheel), radius, start + step * seam));
     mesh.In(Pipe).Bent(0.012f, Thin, edge);
     for (const int seam : {1, 3, 5}) mesh.Rivet(OnArc(0, radius + 0.022f, start + step * seam), 0.011f);
     AddFenderStay(mesh, wheel, radius);
@@ -133,7 +149,8 @@ MeshPtr ArmMesh() {
 
 MeshPtr ShockMesh() {
     ScrapMesh mesh;
-    for (int coil = 0; coil < 9; ++coil) mesh.In(Engine).Drum({0.12f + 0.085f * coil, 0, 0}, Vector3::Right, 0.012f, 0.058f, 12, 0.045f);
+    for (int coil = 0; coil < 9; ++coil)
+        mesh.In(Engine).Drum({0.12f + 0.085f * coil, 0, 0}, Vector3::Right, 0.012f, 0.058f, 12, 0.045f);
     mesh.In(Steel).Rod({0.5f, 0, 0}, {1, 0, 0}, 0.014f);
     mesh.In(Pipe).Rod(Vector3::Zero, {0.55f, 0, 0}, 0.032f, 10);
     return mesh.ToMesh("buggy-shock");
@@ -156,7 +173,10 @@ MeshPtr SteeringWheelMesh() {
 }  // namespace
 
 const RunningGearMeshes& RunningGearMeshes::Get() {
-    static const RunningGearMeshes meshes{KnuckleMesh(), ArmMesh(), ShockMesh(), SteeringWheelMesh(),
+    static const RunningGearMeshes meshes{KnuckleMesh(),
+                                          ArmMesh(),
+                                          ShockMesh(),
+                                          SteeringWheelMesh(),
                                           {WheelMesh(0), WheelMesh(1), WheelMesh(2), WheelMesh(3)},
                                           {FenderMesh(0), FenderMesh(1), FenderMesh(2), FenderMesh(3)}};
     return meshes;

@@ -24,19 +24,29 @@ Vector3 OnBoom(float share) {
 
 void AddSkids(ScrapMesh& mesh) {
     for (const float x : {-SkidX, SkidX}) {
-        mesh.In(Pipe).Bent(0.036f, Sides, {{x, -0.84f, -1.05f}, {x, SkidY, -0.9f}, {x, SkidY, 1.05f}, {x, -0.78f, 1.3f}, {x, -0.64f, 1.4f}});
+        mesh.In(Pipe).Bent(
+            0.036f, Sides,
+            {{x, -0.84f, -1.05f}, {x, SkidY, -0.9f}, {x, SkidY, 1.05f}, {x, -0.78f, 1.3f}, {x, -0.64f, 1.4f}});
     }
     for (const float z : {0.72f, -0.62f}) {
-        mesh.In(Pipe).Bent(FrameTube, Sides, {{-SkidX, SkidY, z}, {-0.6f, -0.66f, z}, {-0.46f, FloorY, z}, {0.46f, FloorY, z}, {0.6f, -0.66f, z}, {SkidX, SkidY, z}});
+        mesh.In(Pipe).Bent(FrameTube, Sides,
+                           {{-SkidX, SkidY, z},
+                            {-0.6f, -0.66f, z},
+                            {-0.46f, FloorY, z},
+                            {0.46f, FloorY, z},
+                            {0.6f, -0.66f, z},
+                            {SkidX, SkidY, z}});
         for (const float x : {-SkidX, SkidX}) mesh.Weld({x, SkidY, z}, 0.05f);
     }
 }
 
 void AddFloor(ScrapMesh& mesh) {
     const Vector3 start{-0.48f, FloorY, 1.05f};
-    mesh.In(Pipe).Bent(FrameTube, Sides, {start, {-0.48f, FloorY, -0.78f}, {0.48f, FloorY, -0.78f}, {0.48f, FloorY, 1.05f}, start});
+    mesh.In(Pipe).Bent(FrameTube, Sides,
+                       {start, {-0.48f, FloorY, -0.78f}, {0.48f, FloorY, -0.78f}, {0.48f, FloorY, 1.05f}, start});
     for (int board = 0; board < 4; ++board) {
-        mesh.Board({0.01f * Jitter(200 + board), -0.5f, 0.5f + 0.17f * board}, {0.94f, 0.03f, 0.155f}, {0, 2 * Jitter(210 + board), 0});
+        mesh.Board({0.01f * Jitter(200 + board), -0.5f, 0.5f + 0.17f * board}, {0.94f, 0.03f, 0.155f},
+                   {0, 2 * Jitter(210 + board), 0});
     }
 }
 
@@ -60,7 +70,8 @@ void AddCollectiveAndPedals(ScrapMesh& mesh) {
     mesh.In(Pipe).Rod({-0.56f, -0.5f, 0}, grip, 0.018f, Thin);
     mesh.In(Rubber).Rod(grip, {-0.55f, -0.2f, 0.52f}, 0.026f);
     mesh.In(Pipe).Rod({-0.5f, -0.46f, 1}, {0.05f, -0.46f, 1}, 0.02f, Thin);
-    for (const float pedal : {-0.42f, -0.18f}) mesh.In(Sheet).Slab({pedal, -0.43f, 0.98f}, {0.1f, 0.12f, 0.02f}, {-30, 0, 0});
+    for (const float pedal : {-0.42f, -0.18f})
+        mesh.In(Sheet).Slab({pedal, -0.43f, 0.98f}, {0.1f, 0.12f, 0.02f}, {-30, 0, 0});
 }
 
 void AddDash(ScrapMesh& mesh) {
@@ -79,7 +90,8 @@ void AddEngine(ScrapMesh& mesh) {
     for (const float side : BothSides) mesh.Cylinder({0.15f * side, -0.28f, -0.42f}, Vector3::Right * side, 0.2f);
 
     const Vector3 muffler{0, -0.45f, -1.1f};
-    mesh.In(Pipe).Bent(0.026f, Sides, {{-0.38f, -0.32f, -0.42f}, {-0.32f, -0.5f, -0.6f}, {-0.1f, -0.5f, -0.85f}, muffler});
+    mesh.In(Pipe).Bent(0.026f, Sides,
+                       {{-0.38f, -0.32f, -0.42f}, {-0.32f, -0.5f, -0.6f}, {-0.1f, -0.5f, -0.85f}, muffler});
     mesh.In(Engine).Rod(muffler, {0, -0.42f, -1.32f}, 0.055f, 10);
 }
 
@@ -124,7 +136,8 @@ void AddBoom(ScrapMesh& mesh) {
 
     const Vector3 shaftLift = Vector3::Up * 0.07f;
     mesh.In(Steel).Rod(BoomRoot + shaftLift, BoomTip + shaftLift, 0.012f, Thin);
-    for (int clamp = 1; clamp <= 5; ++clamp) mesh.Lashing(OnBoom(clamp / 6.0f) + shaftLift / 2, BoomTip - BoomRoot, 0.04f, 1);
+    for (int clamp = 1; clamp <= 5; ++clamp)
+        mesh.Lashing(OnBoom(clamp / 6.0f) + shaftLift / 2, BoomTip - BoomRoot, 0.04f, 1);
 }
 
 void AddTail(ScrapMesh& mesh) {
@@ -154,7 +167,8 @@ MeshPtr BodyMesh() {
 
 MeshPtr MainRotorMesh() {
     ScrapMesh mesh;
-    mesh.In(Engine).Lathe(Vector3::Zero, Vector3::Up, {{-0.07f, 0}, {-0.07f, 0.1f}, {0.06f, 0.1f}, {0.09f, 0.03f}, {0.1f, 0}}, 14);
+    mesh.In(Engine).Lathe(Vector3::Zero, Vector3::Up,
+                          {{-0.07f, 0}, {-0.07f, 0.1f}, {0.06f, 0.1f}, {0.09f, 0.03f}, {0.1f, 0}}, 14);
     mesh.Slab(Vector3::Zero, {0.56f, 0.07f, 0.1f});
     for (const float side : BothSides) {
         mesh.In(Steel).Blade({0.24f * side, 0.02f, 0}, {3 * side, 0.02f, 0}, Vector3::Forward, 0.19f, 0.17f, 0.028f);
@@ -166,7 +180,8 @@ MeshPtr MainRotorMesh() {
 
 MeshPtr TailRotorMesh() {
     ScrapMesh mesh;
-    mesh.In(Engine).Lathe(Vector3::Zero, Vector3::Right, {{-0.03f, 0}, {-0.03f, 0.05f}, {0.04f, 0.05f}, {0.05f, 0}}, 10);
+    mesh.In(Engine).Lathe(Vector3::Zero, Vector3::Right, {{-0.03f, 0}, {-0.03f, 0.05f}, {0.04f, 0.05f}, {0.05f, 0}},
+                          10);
     for (const float side : BothSides) {
         mesh.In(Sheet).Slab({0.01f, 0.26f * side, 0}, {0.018f, 0.44f, 0.08f});
         mesh.In(Paint).Slab({0.01f, 0.49f * side, 0}, {0.02f, 0.07f, 0.08f});

@@ -17,7 +17,8 @@ float Jitter(int index) {
 }
 
 void ScrapMesh::Drum(Vector3 centre, Vector3 axis, float halfLength, float radius, int sides, float innerRadius) {
-    Lathe(centre, axis, {{-halfLength, innerRadius}, {-halfLength, radius}, {halfLength, radius}, {halfLength, innerRadius}}, sides);
+    Lathe(centre, axis,
+          {{-halfLength, innerRadius}, {-halfLength, radius}, {halfLength, radius}, {halfLength, innerRadius}}, sides);
 }
 
 void ScrapMesh::Board(Vector3 centre, Vector3 size, Vector3 rotation, Bolts bolts) {
@@ -27,7 +28,8 @@ void ScrapMesh::Board(Vector3 centre, Vector3 size, Vector3 rotation, Bolts bolt
 
     const Vector3 toEnd = (size.X >= size.Z ? turn.Right() : turn.Forward()) * (Max(size.X, size.Z) / 2 - 0.05f);
     const Vector3 top = centre + turn.Up() * (size.Y / 2 + 0.004f);
-    for (const float end : BothSides) In(Steel).Lathe(top + toEnd * end, turn.Up(), {{0, 0.016f}, {0.008f, 0.012f}, {0.01f, 0}}, ThinSides);
+    for (const float end : BothSides)
+        In(Steel).Lathe(top + toEnd * end, turn.Up(), {{0, 0.016f}, {0.008f, 0.012f}, {0.01f, 0}}, ThinSides);
 }
 
 void ScrapMesh::Lashing(Vector3 centre, Vector3 axis, float barRadius, int turns) {

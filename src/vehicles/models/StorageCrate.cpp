@@ -23,9 +23,11 @@ void AddWoodwork(ScrapMesh& mesh, Vector3 centre, Vector3 size) {
                             {size.X + 0.004f, plankPitch - 0.012f, size.Z + 0.004f}, {0, 0, 0.8f * Jitter(40 + plank)});
     }
     for (const float side : BothSides) {
-        mesh.In(Plank).Slab(centre + Vector3{side * size.X / 4, half.Y + 0.006f, 0}, {0.48f * size.X, 0.022f, size.Z + 0.02f});
+        mesh.In(Plank).Slab(centre + Vector3{side * size.X / 4, half.Y + 0.006f, 0},
+                            {0.48f * size.X, 0.022f, size.Z + 0.02f});
         for (const float end : BothSides) {
-            mesh.In(Beam).Slab(centre + Vector3{side * (half.X - 0.012f), 0, end * (half.Z - 0.012f)}, {0.034f, size.Y + 0.01f, 0.034f});
+            mesh.In(Beam).Slab(centre + Vector3{side * (half.X - 0.012f), 0, end * (half.Z - 0.012f)},
+                               {0.034f, size.Y + 0.01f, 0.034f});
         }
     }
 }
@@ -36,7 +38,9 @@ void AddIronwork(ScrapMesh& mesh, Vector3 centre, Vector3 size) {
         return size.X < size.Z ? Vector3{across, up, along} : Vector3{along, up, across};
     };
     const float length = Max(size.X, size.Z), width = Min(size.X, size.Z);
-    for (const float end : BothSides) mesh.In(Steel).Slab(centre + oriented(0.28f * length * end, 0, 0), oriented(0.03f, size.Y + 0.03f, width + 0.03f));
+    for (const float end : BothSides)
+        mesh.In(Steel).Slab(centre + oriented(0.28f * length * end, 0, 0),
+                            oriented(0.03f, size.Y + 0.03f, width + 0.03f));
     mesh.Slab(centre + oriented(0, 0.32f * size.Y, -width / 2 - 0.012f), oriented(0.05f, 0.07f, 0.014f));
 }
 

@@ -33,7 +33,8 @@ const PropertyId EmissionColorId = "_EmissionColor";
 // Where a hand holds the steering wheel.
 Node* Grip(std::string name, Node* wheel, float side) {
     const Vector3 rim{0.158f * side, 0.062f, 0};
-    return Node::Create(std::move(name), wheel, rim + Vector3{0.03f * side, -0.025f, -0.06f}, Quaternion::LookRotation({-0.35f * side, 0.05f, 1}));
+    return Node::Create(std::move(name), wheel, rim + Vector3{0.03f * side, -0.025f, -0.06f},
+                        Quaternion::LookRotation({-0.35f * side, 0.05f, 1}));
 }
 
 // Stretches a part that is modelled along +x from one point to the other.
@@ -64,9 +65,12 @@ BuggyRig::BuggyRig(Node* parent, const VehicleArt& art) : _brakeLamp(art.BrakeLa
 void BuggyRig::AddCorner(int index, const std::vector<MaterialPtr>& materials) {
     const RunningGearMeshes& meshes = RunningGearMeshes::Get();
     Corner& corner = _corners[index];
-    corner.Hub = Node::Create(fmt::format("Hub{}", index), Root, RollingWheel::WheelCentre(BuggySim::Buggy, index, ParkedSuspension));
+    corner.Hub = Node::Create(fmt::format("Hub{}", index), Root,
+                              RollingWheel::WheelCentre(BuggySim::Buggy, index, ParkedSuspension));
     corner.Knuckle = Node::Create("Knuckle", corner.Hub);
-    Spawn("Brake", corner.Knuckle, meshes.Knuckle, materials)->GetNode()->SetLocalScale({SignOrOne(BuggySim::Wheels[index].X), 1, 1});
+    Spawn("Brake", corner.Knuckle, meshes.Knuckle, materials)
+        ->GetNode()
+        ->SetLocalScale({SignOrOne(BuggySim::Wheels[index].X), 1, 1});
     corner.Spin = Node::Create("Spin", corner.Knuckle);
     Spawn("Tyre", corner.Spin, meshes.Wheels[index], materials);
     Spawn("Fender", corner.Hub, meshes.Fenders[index], materials);
@@ -86,8 +90,10 @@ void BuggyRig::AimSuspension(int index) const {
     const Corner& corner = _corners[index];
     const Vector3 hub = corner.Hub->LocalPosition();
     const float side = SignOrOne(hub.X), shockLean = BuggySim::IsFront(index) ? -0.14f : 0.14f;
-    Aim(*corner.Lower, {0.40f * side, -0.37f, hub.Z}, hub + Vector3{-0.12f * side, -0.09f, 0}, RunningGearMeshes::ArmLength);
-    Aim(*corner.Upper, {0.42f * side, -0.13f, hub.Z}, hub + Vector3{-0.13f * side, 0.11f, 0}, RunningGearMeshes::ArmLength);
+    Aim(*corner.Lower, {0.40f * side, -0.37f, hub.Z}, hub + Vector3{-0.12f * side, -0.09f, 0},
+        RunningGearMeshes::ArmLength);
+    Aim(*corner.Upper, {0.42f * side, -0.13f, hub.Z}, hub + Vector3{-0.13f * side, 0.11f, 0},
+        RunningGearMeshes::ArmLength);
     Aim(*corner.Shock, {0.47f * side, 0.24f, hub.Z + shockLean}, hub + Vector3{-0.08f * side, -0.06f, 0}, 1);
 }
 

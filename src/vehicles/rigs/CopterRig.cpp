@@ -68,7 +68,8 @@ Renderer* CopterRig::AddDisc(std::string name, const Pose& place, float radius) 
 void CopterRig::FitSeats() {
     Seats = SeatAnchors(Root, VehicleDefs::Minicopter());
     Node* rightHand = Node::Create("HandR", _stick, {0.04f, 0.47f, 0}, Quaternion::LookRotation({-1, -0.15f, 0.35f}));
-    Node* leftHand = Node::Create("HandL", Root, {-0.555f, -0.14f, 0.41f}, Quaternion::LookRotation({0.1f, -0.65f, 0.75f}));
+    Node* leftHand =
+        Node::Create("HandL", Root, {-0.555f, -0.14f, 0.41f}, Quaternion::LookRotation({0.1f, -0.65f, 0.75f}));
     Fit(Seats[0], PilotPosture, leftHand, rightHand);
     Fit(Seats[1], PassengerPosture);
 }

@@ -47,7 +47,9 @@ MeshPtr BoxBody() {
 
 MeshPtr BoxWheel() {
     const float diameter = 2 * TruckSim::Tuning().WheelRadius;
-    return BuildMesh("truck wheel fallback", [&](MeshBuilder& builder) { builder.Box({}, {0.3f, diameter, diameter}, {30, 30, 30}); });
+    return BuildMesh("truck wheel fallback", [&](MeshBuilder& builder) {
+        builder.Box({}, {0.3f, diameter, diameter}, {30, 30, 30});
+    });
 }
 
 }  // namespace
@@ -56,15 +58,16 @@ TruckRig::TruckRig(Node* parent, const ArtLibrary* art, const MaterialPtr& fallb
     Root = Node::Create("Truck", parent);
     ModelWheels modelWheels{};
     if (const ModelEntry* model = WreckArt::Model(art, WreckShapes::Truck().Asset)) {
-        modelWheels = TakeWheels(*ModelSpawn::Place(*model, Root, ToVector3(TruckSim::ModelOffset()), Quaternion::Identity, Vector3::One,
-                                                    ModelSpawn::PropLods, true));
+        modelWheels = TakeWheels(*ModelSpawn::Place(*model, Root, ToVector3(TruckSim::ModelOffset()),
+                                                    Quaternion::Identity, Vector3::One, ModelSpawn::PropLods, true));
     } else {
         VehicleModels::Spawn("Body", Root, BoxBody(), {fallback});
     }
 
     for (int index = 0; index < std::ssize(_hubs); ++index) {
         RollingWheel& wheel = _hubs[index];
-        wheel.Hub = Node::Create(fmt::format("Hub {}", index), Root, ToVector3(TruckSim::Wheel(index)) + Vector3::Down * ParkedDrop);
+        wheel.Hub = Node::Create(fmt::format("Hub {}", index), Root,
+                                 ToVector3(TruckSim::Wheel(index)) + Vector3::Down * ParkedDrop);
         wheel.Spin = Node::Create("Spin", wheel.Hub);
         if (modelWheels[index]) {
             WreckArt::Copy(modelWheels[index], wheel.Spin, Vector3::Zero);
