@@ -18,6 +18,8 @@ ArtLibrary MakeArtLibrary(const Surfaces& surfaces) {
     AddPlants(art, surfaces);
     AddRocks(art, surfaces);
     AddDeadwood(art, surfaces);
+    AddProps(art, surfaces);
+    AddVehicles(art, surfaces);
     return art;
 }
 

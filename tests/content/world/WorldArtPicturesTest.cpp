@@ -2,6 +2,7 @@
 #include "WorldArtTest.h"
 #include "meshes/art/MonumentArt.h"
 #include "meshes/builders/MeshBuilder.h"
+#include "meshes/props/PropModels.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "support/Rendering.h"
@@ -43,6 +44,29 @@ TEST_F(WorldArtPictures, RocksAndDeadwood) {
                   Photograph(ore->GetMesh(), {Art().OreVariant(ore->GetMaterial(), sulfur)}));
     }
     sheet.Save("art-rocks");
+}
+
+TEST_F(WorldArtPictures, Props) {
+    const ArtLibrary& art = Art();
+    ContactSheet sheet(6);
+    for (const ModelEntry* entry :
+         {&art.Barrel, &art.Crate, &art.CrateLarge, &art.Jerrycan, &art.BlueFuel, &art.Strongbox, &art.Smelter})
+        Add(sheet, *entry);
+    for (const StructureKind kind : {StructureKind::Box, StructureKind::LargeBox}) {
+        Node* chest = Node::Create(std::string(NameOf(kind)));
+        PropModels::SetLid(PropModels::BuildChest(chest, kind, &art), kind, 1);
+        sheet.Add(chest->Name(), Photograph(*chest, {.Ground = true}));
+    }
+    sheet.Save("art-props");
+}
+
+TEST_F(WorldArtPictures, Vehicles) {
+    for (const float yaw : {230.0f, 50.0f}) {
+        ContactSheet sheet(4);
+        for (const ModelEntry& entry : Art().Vehicles)
+            Add(sheet, entry, {.Width = 480, .Height = 300, .Yaw = yaw, .Pitch = 16, .Zoom = 1.15f, .Ground = true});
+        sheet.Save(yaw > 180 ? "art-vehicles-front" : "art-vehicles-rear");
+    }
 }
 
 TEST_F(WorldArtPictures, Materials) {

@@ -69,12 +69,14 @@ void CutOut(float alpha) {
 #ifdef _VEINS
 // Seams of ore that wind through the stone.
 void AddVeins(inout Surface surface) {
-    float field = ValueNoise(vVeinPoint * 2.3);
+    float field = ValueNoise(vVeinPoint * 3.4);
 #ifdef OSTREL_HQ
-    field += 0.22 * (ValueNoise(vVeinPoint * 9.0) - 0.5);
+    field += 0.26 * (ValueNoise(vVeinPoint * 14.0) - 0.5);
 #endif
-    float vein = (1.0 - smoothstep(0.025, 0.075, abs(field - 0.5))) * Saturate(_Veins);
-    surface.albedo = mix(surface.albedo, _VeinColor.rgb, vein);
+    // Seams swell into nests and pinch out, and the stone's own grain shows through them.
+    float width = 0.13 * smoothstep(0.1, 0.8, ValueNoise(vVeinPoint.zx * 4.6 + vVeinPoint.y * 3.9));
+    float vein = smoothstep(0.0, 0.03, width - abs(field - 0.5)) * Saturate(_Veins);
+    surface.albedo = mix(surface.albedo, _VeinColor.rgb * min(5.0 * Luminance(surface.albedo), 1.0), vein);
     surface.metallic = mix(surface.metallic, 0.7 * _VeinColor.a, vein);
     surface.smoothness = mix(surface.smoothness, 0.6, vein);
 }

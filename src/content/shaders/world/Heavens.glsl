@@ -9,7 +9,7 @@ uniform mediump samplerCube _OstrelSkyDusk;
 uniform mediump samplerCube _OstrelSkyNight;
 uniform vec4 _OstrelSkySun;  // The way to the sun, and how much it is night.
 
-const float CloudCover = 0.53;  // The density at which cloud begins.
+const float CloudCover = 0.5;  // The density at which cloud begins.
 const vec2 CloudDrift = vec2(0.0011, 0.0008);
 
 // How the three pictures are mixed: a weight and a turn about the vertical for each, and a tint for all.
@@ -38,7 +38,7 @@ vec3 CloudColor(SkyMix sky, vec3 direction, float lit) {
     float moonward = pow(Saturate(dot(direction, MoonDirection())), 10.0);
     vec3 day = mix(vec3(0.44, 0.52, 0.66), vec3(0.97, 0.96, 0.94), lit);
     vec3 dusk = mix(vec3(0.15, 0.115, 0.17), mix(vec3(0.62, 0.3, 0.3), vec3(1.1, 0.5, 0.18), sunward * sunward), lit);
-    vec3 night = mix(vec3(0.035, 0.046, 0.075), vec3(0.09, 0.11, 0.17) * (1.0 + 3.0 * moonward), lit);
+    vec3 night = mix(vec3(0.026, 0.042, 0.09), vec3(0.065, 0.095, 0.19) * (1.0 + 3.0 * moonward), lit);
     return sky.weights.x * day + sky.weights.y * dusk + sky.weights.z * night;
 }
 
@@ -50,11 +50,13 @@ vec4 Clouds(SkyMix sky, vec3 direction) {
     vec2 uv = CloudUv(direction);
     vec2 here = texture(_CloudMap, uv).rg;
     float density = here.r - CloudCover;
-    float lit = 0.95 - 1.5 * max(density, 0.0);
+    float lit = 0.95 - 1.9 * max(density, 0.0);
 #ifndef OSTREL_LOW
     // Cloud is bright where it thins towards the light and towards the zenith, which is the top of a distant heap.
     vec2 towardsLight = 0.008 * (SunDirection.xz - direction.xz);
-    lit += 2.2 * (here.r - texture(_CloudMap, uv + towardsLight).r);
+    float billows = texture(_CloudMap, uv * 5.3 + CloudDrift * Time).r - 0.5;
+    lit += 2.2 * (here.r - texture(_CloudMap, uv + towardsLight).r) + 0.22 * billows;
+    density += 0.13 * billows;
 #endif
     float heaps = smoothstep(0.0, 0.17, density);
     float streaks = 0.3 * smoothstep(0.5, 1.1, here.g);

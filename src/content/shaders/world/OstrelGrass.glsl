@@ -15,6 +15,7 @@ flat VARYING vec4 vPetals;  // Their colour; alpha is 0 in a clump without flowe
 
 #ifdef VERTEX
 
+const int BladeVertices = 6;
 const vec3 Downwind = vec3(0.8, 0.0, 0.6);
 
 // Gusts roll across the meadow, and each blade flutters on top of them.
@@ -39,10 +40,10 @@ void main() {
     float size = 1.0 - smoothstep(_OstrelGrassFade.x, _OstrelGrassFade.y, distance(root.xz, CameraPosition.xz));
 
     // Spread out, neighbouring clumps run together into one sward.
-    vec3 offset = (vertex.position - root) * vec3(1.55, mix(0.8, 1.3, variation.a), 1.55);
+    vec3 offset = (vertex.position - root) * vec3(1.55, mix(0.7, 1.2, variation.a), 1.55);
     offset += Sway(vertex.position) * tip * tip;
     vertex.position = root + offset * vec3(sqrt(size), size, sqrt(size));
-    vertex.color.rgb = MeadowColor(variation) * mix(0.88, 1.12, chance);
+    vertex.color.rgb = MeadowColor(variation) * mix(0.7, 1.25, fract(chance + 0.618 * float(gl_VertexID / BladeVertices)));
     vPetals = Petals(variation, chance);
     WriteVertex(vertex);
 }
@@ -50,14 +51,14 @@ void main() {
 #else
 
 void main() {
-    vec4 blade = texture(_BladeMap, vUv);
+    vec4 blade = texture(_BladeMap, vUv, -1.0);
     // Mips average the blades' alpha away; far off, less of it is asked for.
-    float cutoff = mix(0.5, 0.22, Saturate(distance(vPosition, CameraPosition) / 14.0));
+    float cutoff = mix(0.55, 0.25, Saturate(distance(vPosition, CameraPosition) / 30.0));
     if (blade.a - blade.g * (1.0 - vPetals.a) < cutoff) discard;
 
     float tip = vColor.a;
-    vec3 green = vColor.rgb * mix(vec3(0.7), vec3(1.4, 1.3, 1.1), tip);
-    vec3 albedo = mix(green, StrawColor, blade.b) * (0.35 + 1.3 * blade.r);
+    vec3 green = vColor.rgb * mix(vec3(0.42), vec3(1.6, 1.5, 1.3), tip);
+    vec3 albedo = mix(green, StrawColor, blade.b) * (0.05 + 1.8 * blade.r);
     Surface surface = PlainSurface(mix(albedo, vPetals.rgb, Saturate(2.0 * blade.g) * vPetals.a), SafeNormalize(vNormal));
     surface.translucency = 0.7 * tip;
     WritePixel(vec4(FinishColor(Shade(surface)), 1.0));

@@ -16,10 +16,11 @@
 void main() { WriteVertex(ReadVertex()); }
 #else
 
-const vec3 Needles = vec3(0.070, 0.050, 0.028), DeadLeaves = vec3(0.165, 0.098, 0.036), Moss = vec3(0.048, 0.085, 0.018);
-const vec3 DrySand = vec3(0.43, 0.345, 0.21), Shingle = vec3(0.33, 0.29, 0.23);
-const vec3 CoolRock = vec3(0.150, 0.155, 0.160), WarmRock = vec3(0.225, 0.200, 0.165);
-const vec3 Soil = vec3(0.135, 0.088, 0.048), Pebbles = vec3(0.200, 0.175, 0.140);
+const vec3 Needles = vec3(0.055, 0.043, 0.026), DeadLeaves = vec3(0.115, 0.080, 0.036), Moss = vec3(0.036, 0.064, 0.015);
+const vec3 DrySand = vec3(0.34, 0.275, 0.17), Shingle = vec3(0.26, 0.23, 0.185);
+const vec3 CoolRock = vec3(0.110, 0.114, 0.118), WarmRock = vec3(0.165, 0.148, 0.125);
+const vec3 Soil = vec3(0.100, 0.070, 0.042), Pebbles = vec3(0.150, 0.135, 0.110);
+const float Sharpen = -0.7;  // The ground is mostly seen at a slant, where mips blur it too early.
 const float WetBand = 0.55;  // Metres above the sea that the waves keep dark.
 
 // The layers so far, weighted.
@@ -57,14 +58,14 @@ void main() {
 #ifdef OSTREL_LOW
     vec4 fine = broad.abgr;
 #else
-    vec4 fine = texture(_VariationMap, mat2(0.8, 0.6, -0.6, 0.8) * vPosition.xz / 19.0);
+    vec4 fine = texture(_VariationMap, mat2(0.8, 0.6, -0.6, 0.8) * vPosition.xz / 13.0);
 #endif
     // Bending the coordinates keeps the textures' repeats from lining up.
     vec2 plan = vPosition.xz + 1.6 * broad.rg;
-    vec4 turf = texture(_TurfMap, plan / 2.3);
-    vec4 forest = texture(_ForestMap, plan / 3.1);
-    vec4 sand = texture(_SandMap, plan / 3.7);
-    vec4 dirt = texture(_DirtMap, plan / 2.9);
+    vec4 turf = texture(_TurfMap, plan / 2.9, Sharpen);
+    vec4 forest = texture(_ForestMap, plan / 3.1, Sharpen);
+    vec4 sand = texture(_SandMap, plan / 3.7, Sharpen);
+    vec4 dirt = texture(_DirtMap, plan / 2.7, Sharpen);
     vec4 rock = RockTexel(plan, normal);
 
     float damp = vUv.x;
@@ -80,7 +81,7 @@ void main() {
     float sandy = AddLayer(blend, vColor.g + damp, sand, mix(DrySand, Shingle, sand.g)) / blend.weight;
 
     float wet = smoothstep(WetBand, 0.5 * WetBand, vPosition.y - _SeaLevel + 0.3 * (broad.a - 0.5));
-    vec3 albedo = blend.color / blend.weight * mix(mix(0.78, 1.2, fine.a), mix(0.94, 1.06, fine.a), sandy);
+    vec3 albedo = blend.color / blend.weight * mix(mix(0.66, 1.28, fine.a), mix(0.94, 1.06, fine.a), sandy);
     albedo *= 1.0 - 0.42 * max(wet, 0.6 * damp);
     vec2 slope = blend.slope / blend.weight * (1.0 - 0.6 * wet);
 

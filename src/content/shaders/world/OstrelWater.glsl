@@ -4,8 +4,8 @@
 #pragma texture _HeightTex black
 #pragma vector _HeightRect 0 0 0 0
 #pragma vector _WaveParams 31 7.3 1 1
-#pragma color _ShallowColor 0.16 0.5 0.48 1
-#pragma color _DeepColor 0.03 0.17 0.26 1
+#pragma color _ShallowColor 0.15 0.41 0.39 1
+#pragma color _DeepColor 0.04 0.16 0.22 1
 #pragma color _FoamColor 0.86 0.88 0.88 1
 #pragma float _Clarity 2.9
 #pragma queue 2900
@@ -43,7 +43,7 @@ vec3 Waves() {
     vec3 swell = texture(_WaveMap, (vPosition.xz + drift * vec2(0.35, 0.6)) / _WaveParams.x).rgb;
     vec2 across = mat2(0.8, 0.6, -0.6, 0.8) * vPosition.xz;
     vec3 chop = texture(_WaveMap, (across + drift * vec2(0.12, -0.3)) / _WaveParams.y + 0.04 * swell.rg).rgb;
-    return vec3((swell.rg + chop.rg - 1.0) * 0.42 * _WaveParams.w, 0.75 * chop.b + 0.25 * swell.b);
+    return vec3((swell.rg + chop.rg - 1.0) * 0.34 * _WaveParams.w, 0.75 * chop.b + 0.25 * swell.b);
 }
 
 // Rings that spread from swimmers: their slope, and their foam.
@@ -91,11 +91,11 @@ void main() {
 
     float murk = fromBelow ? 0.6 : Saturate(depth / _Clarity);
     vec3 body = mix(_ShallowColor.rgb, _DeepColor.rgb, smoothstep(0.05, 1.25, fromBelow ? 0.0 : depth / _Clarity));
-    vec4 water = vec4(ToneMap(body * light), 1.0) * (1.0 - pow(1.0 - murk, 2.5));
+    vec4 water = vec4(ToneMap(body * light * (1.0 - 0.55 * _OstrelSkySun.w)), 1.0) * (1.0 - pow(1.0 - murk, 2.5));
 
     // At a grazing angle one sees the faces of the waves that lean towards the eye, and those mirror higher sky.
     vec3 mirrored = reflect(-toEye, normal);
-    mirrored.y = abs(mirrored.y) + 0.1 * _WaveParams.w * (1.0 - toEye.y);
+    mirrored.y = abs(mirrored.y) + 0.06 * _WaveParams.w * (1.0 - toEye.y);
     float fresnel = 0.03 + mix(0.75, 0.55, _WaveParams.w) * pow(1.0 - Saturate(dot(normal, toEye)), 5.0);
     water = Over(vec4(MirroredSky(normalize(mirrored)), 1.0) * fresnel, water);
     water.rgb += ToneMap(SunColor * 0.02 * Highlight(normal, SunDirection, toEye, 0.84));

@@ -98,7 +98,7 @@ TexturePtr Bedrock() {
     Easel layer(Size);
     layer.Fill([](Vector2 uv) {
         const Color rock = Texels::Rock(uv);
-        return Ground(1.9f * Square(rock.G), 0.2f + 8 * (rock.R - rock.B), rock.A);
+        return Ground(2.6f * Square(rock.G), 0.2f + 12 * (rock.R - rock.B), rock.A);
     });
     return Pack("Bedrock", layer, 12);
 }

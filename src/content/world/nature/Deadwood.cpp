@@ -17,7 +17,7 @@ constexpr Color Moss{0.5f, 0.85f, 0.25f};
 using Side = std::function<Vector3(float around, float along)>;
 
 Color EndGrain(Vector2 uv) {
-    constexpr Color Heart{0.52f, 0.38f, 0.24f}, Sap{0.72f, 0.6f, 0.42f}, Rind{0.25f, 0.18f, 0.13f};
+    constexpr Color Heart{0.43f, 0.33f, 0.22f}, Sap{0.6f, 0.5f, 0.37f}, Rind{0.25f, 0.18f, 0.13f};
     const Vector2 offset = uv * 2 - Vector2::One;
     const float radius = offset.Length(), blotch = Tiling::Fbm(uv, 5, 4, 1);
     const float ring = Frac(13 * radius + 1.5f * blotch);
@@ -63,7 +63,7 @@ Levels FallenTrunk(const ModelBox& box, int seed) {
         const float splinters = 0.45f * box.EY * Lumps(outwards * 3, seed + 1) * Square(2 * along - 1);
         return axis + outwards * radius + Vector3::Right * splinters;
     };
-    const Vector2 repeats{std::ceil(4 * box.EY), 1.4f * box.EX};
+    const Vector2 repeats{std::ceil(5 * box.EY), 1.6f * box.EX};
     return FittedTo(EachLevel([&](int level) { return ShapeTrunk(side, repeats, level); }), box);
 }
 
@@ -75,7 +75,7 @@ Levels Stump() {
         const float radius = 0.49f + 0.3f * root * std::exp(-3.5f * along) + 0.04f * Lumps(outwards * 1.5f, 9);
         return outwards * radius + Vector3::Up * (along * (0.52f + 0.05f * outwards.X));
     };
-    return FittedTo(EachLevel([&](int level) { return ShapeTrunk(side, {2, 0.4f}, level); }), Scenery::Stump);
+    return FittedTo(EachLevel([&](int level) { return ShapeTrunk(side, {3, 0.5f}, level); }), Scenery::Stump);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace {
 
 constexpr float Sides[] = {-1, 1};
 constexpr Color Twig{0.27f, 0.2f, 0.13f};
-constexpr Color OldNeedles{0.17f, 0.27f, 0.15f}, YoungNeedles{0.37f, 0.49f, 0.22f};
-constexpr Color ShadeLeaf{0.2f, 0.34f, 0.12f}, SunLeaf{0.42f, 0.55f, 0.2f};
-constexpr Color FernBase{0.23f, 0.39f, 0.14f}, FernTip{0.42f, 0.57f, 0.22f};
+constexpr Color OldNeedles{0.18f, 0.27f, 0.17f}, YoungNeedles{0.38f, 0.48f, 0.25f};
+constexpr Color ShadeLeaf{0.17f, 0.28f, 0.12f}, SunLeaf{0.38f, 0.49f, 0.2f};
+constexpr Color FernBase{0.21f, 0.33f, 0.14f}, FernTip{0.37f, 0.49f, 0.21f};
 
 // The empty parts keep the foliage's colour, or mips would draw a dark line round every leaf.
 Easel Sheet(int size, Color dark, Color light) {
@@ -19,10 +19,10 @@ Easel Sheet(int size, Color dark, Color light) {
 
 // A shoot with needles all along it, fresher towards its tip.
 void Shoot(Easel& easel, Dice& dice, Vector2 from, Vector2 to) {
-    constexpr float Spacing = 0.0075f, NeedleLength = 0.026f, NeedleRadius = 0.0026f;
+    constexpr float Spacing = 0.006f, NeedleLength = 0.016f, NeedleRadius = 0.0019f;
     const Vector2 heading = (to - from).Normalized();
     const float length = Vector2::Distance(from, to), freshness = dice.Between(0.45f, 1);
-    easel.Stroke(from, to, 0.005f, 0.004f, OldNeedles, OldNeedles);
+    easel.Stroke(from, to, 0.003f, 0.002f, OldNeedles, OldNeedles);
     for (float along = 0; along < length; along += Spacing) {
         for (const float side : Sides) {
             const Vector2 root = from + heading * along;
@@ -35,11 +35,11 @@ void Shoot(Easel& easel, Dice& dice, Vector2 from, Vector2 to) {
 }
 
 void SideBranch(Easel& easel, Dice& dice, Vector2 root, Vector2 heading, float length) {
-    for (float along = 0.2f * length; along < length - 0.04f; along += 0.052f) {
+    for (float along = 0.2f * length; along < length - 0.04f; along += 0.058f) {
         for (const float side : Sides) {
             const Vector2 fork = root + heading * (along + dice.Spread(0.015f));
-            const float reach = Min(0.03f + 0.4f * (length - along), 0.11f) * dice.Between(0.6f, 1);
-            Shoot(easel, dice, fork, fork + heading.Rotated(side * 38) * reach);
+            const float reach = Min(0.025f + 0.3f * (length - along), 0.085f) * dice.Between(0.45f, 1);
+            Shoot(easel, dice, fork, fork + heading.Rotated(side * 30) * reach);
         }
     }
     Shoot(easel, dice, root, root + heading * length);
@@ -72,7 +72,7 @@ void Pinna(Easel& easel, Vector2 root, Vector2 heading, float length, Color colo
 }  // namespace
 
 TexturePtr ConiferBough() {
-    constexpr int Pairs = 11;
+    constexpr int Pairs = 7;
     Easel easel = Sheet(512, OldNeedles, YoungNeedles);
     Dice dice(11);
     easel.Stroke({0.5f, 0}, {0.5f, 0.8f}, 0.011f, 0.004f, Twig, Twig);
@@ -80,9 +80,9 @@ TexturePtr ConiferBough() {
         const float along = static_cast<float>(pair) / Pairs;
         const float longest = 0.56f * Min(0.45f + 2.4f * along, 1.3f - 1.2f * along, 1.0f);
         for (const float side : Sides) {
-            const Vector2 root{0.5f, 0.05f + 0.8f * along + dice.Spread(0.02f)};
+            const Vector2 root{0.5f, 0.05f + 0.88f * along + dice.Spread(0.03f)};
             const Vector2 heading = Vector2::Up.Rotated(side * dice.Between(42, 54));
-            SideBranch(easel, dice, root, heading, longest * dice.Between(0.72f, 1));
+            SideBranch(easel, dice, root, heading, longest * dice.Between(0.62f, 1));
         }
     }
     Shoot(easel, dice, {0.5f, 0.5f}, {0.5f, 0.96f});
@@ -103,7 +103,7 @@ TexturePtr LeafSpray() {
 }
 
 TexturePtr FernFrond() {
-    constexpr int Pairs = 17;
+    constexpr int Pairs = 13;
     Easel easel = Sheet(256, FernBase, FernTip);
     for (int pair = 0; pair < Pairs; ++pair) {
         const float along = static_cast<float>(pair) / Pairs;

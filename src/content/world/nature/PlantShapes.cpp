@@ -16,9 +16,10 @@ struct Detail {
     float CardWidth;
     int Columns, Rows;
     int WoodSides;
+    int Slot = FoliageSlot;
 };
 
-constexpr Detail Details[] = {{1.0f, 1.0f, 2, 2, 7}, {0.55f, 1.25f, 2, 1, 5}, {0.3f, 1.6f, 1, 1, 3}};
+constexpr Detail Details[] = {{1.0f, 1.0f, 2, 2, 7}, {0.55f, 1.25f, 2, 1, 5}, {0.26f, 1.35f, 1, 1, 3, FarFoliageSlot}};
 
 struct Card {
     Vector3 Root;
@@ -31,7 +32,7 @@ struct Card {
 
 // A card is lit as the crown's surface would be, not by its own normal, so that the crown looks like one soft mass.
 void AddCard(Sculpt& sculpt, const Card& card, const Detail& detail, Vector3 crownCenter) {
-    sculpt.Patch(FoliageSlot, detail.Columns, detail.Rows, [&](float across, float along) -> SculptPoint {
+    sculpt.Patch(detail.Slot, detail.Columns, detail.Rows, [&](float across, float along) -> SculptPoint {
         const float sideways = across - 0.5f;
         const float rise =
             4 * along * (1 - along) * card.Arch * card.Length - 2 * std::abs(sideways) * card.Fold * card.Width;
@@ -62,19 +63,19 @@ void AddBoughs(Sculpt& sculpt, const ConiferShape& shape, const Detail& detail, 
         const Vector3 root = Vector3::Up * Lerp(shape.CrownBase, 0.96f * shape.Height, height);
         const float length = CrownReach(shape, height) * dice.Between(0.75f, 1.15f);
         const Vector3 angles{Lerp(shape.Droop, -28, Square(height)) + dice.Spread(9),
-                             GoldenAngle * bough + dice.Spread(18), dice.Spread(30)};
-        const Card card{root,  Quaternion::Euler(angles), length, 0.78f * length * detail.CardWidth, -0.07f,
-                        0.26f, Varied(shape.Tint, dice)};
+                             GoldenAngle * bough + dice.Spread(18), dice.Spread(42)};
+        const Card card{root,  Quaternion::Euler(angles), length, 0.78f * length * detail.CardWidth, -0.08f,
+                        0.34f, Varied(shape.Tint, dice)};
         AddCard(sculpt, card, detail, root);
     }
 }
 
 // Two crossed cards make the leading shoot.
-void AddLeader(Sculpt& sculpt, const ConiferShape& shape) {
+void AddLeader(Sculpt& sculpt, const ConiferShape& shape, const Detail& detail) {
     const float length = 0.13f * shape.Height;
     const Vector3 root = Vector3::Up * (shape.Height - length);
     for (const float yaw : {0.0f, 90.0f})
-        AddCard(sculpt, {root, Quaternion::Euler({-90, yaw, 0}), length, 0.42f * length, 0, 0, shape.Tint}, Details[2],
+        AddCard(sculpt, {root, Quaternion::Euler({-90, yaw, 0}), length, 0.42f * length, 0, 0, shape.Tint}, detail,
                 root);
 }
 
@@ -95,18 +96,20 @@ MeshData GrowConifer(const ConiferShape& shape, int seed, int level) {
     sculpt.Limb(WoodSlot, {}, Vector3::Up * (0.95f * shape.Height), shape.TrunkRadius, 0.05f * shape.TrunkRadius,
                 Details[level].WoodSides);
     AddBoughs(sculpt, shape, Details[level], dice);
-    AddLeader(sculpt, shape);
+    AddLeader(sculpt, shape, Details[level]);
     if (level == 0) AddDeadTwigs(sculpt, shape, dice);
     return sculpt.Take();
 }
 
 MeshData GrowShrub(const ShrubShape& shape, int seed, int level) {
     constexpr int SpraysToALimb = 6;
-    const Detail& detail = Details[level];
+    constexpr Detail ShrubDetails[] = {
+        {1.0f, 1.0f, 2, 1, 5}, {0.55f, 1.25f, 1, 1, 3}, {0.3f, 1.5f, 1, 1, 0, FarFoliageSlot}};
+    const Detail& detail = ShrubDetails[level];
     const Vector3 center = Vector3::Up * shape.CrownHeight, fork = center * 0.45f;
     Sculpt sculpt;
     Dice dice(seed);
-    if (level < 2) sculpt.Limb(WoodSlot, {}, center, 0.016f, 0.008f, detail.WoodSides);
+    if (detail.WoodSides > 0) sculpt.Limb(WoodSlot, {}, center, 0.016f, 0.008f, detail.WoodSides);
 
     const int count = RoundToInt(shape.Sprays * detail.CardShare);
     for (int spray = 0; spray < count; ++spray) {
@@ -119,14 +122,15 @@ MeshData GrowShrub(const ShrubShape& shape, int seed, int level) {
         const Vector3 start = tip - heading * size, root = start.WithY(Max(start.Y, 0.3f * size));
         AddCard(sculpt,
                 {root, Quaternion::LookRotation(heading, facing), size, size, 0.1f, 0.1f, Varied(shape.Tint, dice)},
-                Details[Min(level + 1, 2)], fork);
+                detail, fork);
         if (level == 0 && spray % SpraysToALimb == 0) sculpt.Limb(WoodSlot, fork, root, 0.009f, 0.004f, 3);
     }
     return sculpt.Take();
 }
 
 MeshData GrowFern(int seed, int level) {
-    constexpr Detail FernDetails[] = {{1.0f, 1.0f, 2, 4, 0}, {0.7f, 1.15f, 1, 3, 0}, {0.45f, 1.4f, 1, 2, 0}};
+    constexpr Detail FernDetails[] = {
+        {1.0f, 1.0f, 2, 4, 0}, {0.7f, 1.15f, 1, 3, 0}, {0.45f, 1.4f, 1, 2, 0, FarFoliageSlot}};
     constexpr int Fronds = 15;
     const Detail& detail = FernDetails[level];
     Sculpt sculpt;

@@ -9,6 +9,7 @@ namespace OstrelKethra::Client::WorldArt {
 
 inline constexpr int WoodSlot = 0;
 inline constexpr int FoliageSlot = 1;
+inline constexpr int FarFoliageSlot = 2;  // The coarsest level's, whose few cards must look denser.
 
 struct ConiferShape {
     float Height;

@@ -13,13 +13,13 @@ namespace {
 // Trees are as tall as the world shows them, and their trunks stay inside the sleeves that the tree kit adds.
 constexpr ConiferShape Conifers[] = {
     // Height, trunk, crown base and radius, roundness, droop, boughs, tint.
-    {9.6f, 0.17f, 2.3f, 2.5f, 0.0f, 20, 130, {0.85f, 0.95f, 0.9f}},
-    {9.6f, 0.17f, 2.7f, 2.1f, 0.15f, 27, 125, {0.72f, 0.86f, 1.0f}},
-    {9.6f, 0.17f, 4.4f, 2.3f, 0.85f, 4, 90, {1.0f, 1.0f, 0.85f}},
-    {9.6f, 0.17f, 2.1f, 2.75f, 0.05f, 15, 135, {1.0f, 0.98f, 0.75f}},
-    {9.6f, 0.17f, 3.4f, 2.3f, 0.45f, 14, 105, {0.9f, 0.92f, 0.8f}},
+    {9.6f, 0.17f, 2.9f, 2.45f, 0.0f, 20, 140, {0.85f, 0.95f, 0.9f}},
+    {9.6f, 0.17f, 3.1f, 2.1f, 0.15f, 27, 135, {0.72f, 0.86f, 1.0f}},
+    {9.6f, 0.17f, 4.8f, 2.3f, 0.85f, 4, 95, {1.0f, 1.0f, 0.85f}},
+    {9.6f, 0.17f, 2.7f, 2.65f, 0.05f, 15, 145, {1.0f, 0.98f, 0.75f}},
+    {9.6f, 0.17f, 3.8f, 2.3f, 0.45f, 14, 115, {0.9f, 0.92f, 0.8f}},
 };
-constexpr ConiferShape YoungConifer{1.3f, 0.016f, 0.22f, 0.55f, 0.0f, 6, 34, {1.0f, 1.0f, 0.85f}};
+constexpr ConiferShape YoungConifer{1.3f, 0.016f, 0.22f, 0.55f, 0.0f, 6, 60, {1.0f, 1.0f, 0.85f}};
 
 constexpr ShrubShape Bushes[] = {
     // Radii, crown height, spray size, sprays, tint.
@@ -29,13 +29,15 @@ constexpr ShrubShape Bushes[] = {
 };
 constexpr ShrubShape YoungBroadleaf{{0.48f, 0.5f, 0.48f}, 0.8f, 0.42f, 24, {1.0f, 1.0f, 0.8f}};
 
-MaterialPtr FoliageMaterial(std::string name, TexturePtr picture, float wind) {
-    MaterialPtr material =
-        CutOutMaterial(std::move(name), std::move(picture), {.Smoothness = 0.1f, .VertexColors = true});
-    material->SetFloat("_Translucency", 0.55f);
-    material->SetFloat("_WindStrength", wind);
-    material->EnableKeyword("_WIND");
-    return material;
+// One material for each of a plant's slots.
+std::vector<MaterialPtr> PlantMaterials(const MaterialPtr& bark, std::string name, TexturePtr picture, float wind) {
+    const MaterialPtr foliage = CutOutMaterial(name, std::move(picture), {.Smoothness = 0.1f, .VertexColors = true});
+    foliage->SetFloat("_Translucency", 0.55f);
+    foliage->SetFloat("_WindStrength", wind);
+    const MaterialPtr distant = foliage->Clone("far " + name);
+    distant->SetFloat("_Cutoff", 0.25f);
+    foliage->EnableKeyword("_WIND");
+    return {bark, foliage, distant};
 }
 
 void AddConifers(ArtLibrary& art, const std::vector<MaterialPtr>& materials) {
@@ -78,13 +80,13 @@ void AddPlants(ArtLibrary& art, const Surfaces& surfaces) {
     const auto spray = RunTask(FoliagePictures::LeafSpray), frond = RunTask(FoliagePictures::FernFrond);
     // The tree kit finds its templates for birches among the saplings' materials, by the words "bark" and "canopy".
     const MaterialPtr bark = LitMaterial("bark", surfaces.Bark, {.Smoothness = 0.08f});
-    const MaterialPtr needles = FoliageMaterial("needle canopy", FoliagePictures::ConiferBough(), 0.4f);
-    const MaterialPtr leaves = FoliageMaterial("canopy", spray.Get(), 0.55f);
+    const auto needled = PlantMaterials(bark, "needle canopy", FoliagePictures::ConiferBough(), 0.4f);
+    const auto leafy = PlantMaterials(bark, "canopy", spray.Get(), 0.55f);
 
-    AddConifers(art, {bark, needles});
-    AddSaplings(art, {bark, leaves}, {bark, needles});
-    AddBushes(art, {bark, leaves});
-    AddFerns(art, {bark, FoliageMaterial("fronds", frond.Get(), 2.0f)});
+    AddConifers(art, needled);
+    AddSaplings(art, leafy, needled);
+    AddBushes(art, leafy);
+    AddFerns(art, PlantMaterials(bark, "fronds", frond.Get(), 2.0f));
 }
 
 }  // namespace OstrelKethra::Client::WorldArt

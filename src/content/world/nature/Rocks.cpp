@@ -10,19 +10,25 @@
 namespace OstrelKethra::Client::WorldArt {
 namespace {
 
-constexpr int FaceDivisions[DetailLevels] = {11, 5, 2};
+constexpr int FaceDivisions[DetailLevels] = {12, 5, 3};
 constexpr int Facets = 22;
 constexpr float Underside = 0.3f;  // Below the middle, in radii: a rock is widest near the ground.
 constexpr ModelBox NodeBox{0, 0.875f, 0, 1.25f, 0.875f, 1.2f};  // The size at which the world shows a mined rock.
 constexpr int ModelsOfEachOre = 4;
-constexpr Color Moss{0.42f, 0.62f, 0.2f};
+constexpr Color Moss{0.42f, 0.56f, 0.22f};
 
 struct RockStyle {
     float Sharpness;  // Of the edges between facets.
     float Mossiness;
 };
 
-constexpr RockStyle Weathered{16, 0.9f}, Quarried{44, 0.25f}, Ore{60, 0};
+constexpr RockStyle Weathered{22, 0.9f}, Quarried{70, 0.25f}, Ore{80, 0};
+
+// The texture lies over the rock like a cloth, from its top down, so that its only seam is underneath.
+Vector2 Draped(Vector3 position, Vector3 size) {
+    const float fromTop = AcosDeg(position.Normalized().Y) * DegToRad;
+    return Vector2::Scale(position.XZ().Normalized(), size.XZ() + Vector2::One * size.Y) * (0.38f * fromTop);
+}
 
 // A ball with facets ground off it, and roughened.
 class RockShape {
@@ -47,8 +53,7 @@ public:
             const int divisions = FaceDivisions[level];
             sculpt.Patch(0, divisions, divisions, [&](float u, float v) {
                 SculptPoint point = PointAt(face + across * (2 * u - 1) + upwards * (2 * v - 1), 0.5f / divisions);
-                const Vector3 metres = Vector3::Scale(point.Position, size);
-                point.Uv = {Vector3::Dot(metres, across) + _seed * 0.37f, Vector3::Dot(metres, upwards)};
+                point.Uv = Draped(point.Position, size) + Vector2::One * (_seed * 0.37f);
                 return point;
             });
         }
@@ -116,10 +121,10 @@ MaterialPtr Veined(const Material& rock, std::string name, Color tint, Color vei
 
 void AddRocks(ArtLibrary& art, const Surfaces& surfaces) {
     const MaterialPtr boulder =
-        LitMaterial("boulder", surfaces.Rock, {.Tint = Color::Shade(0.92f), .VertexColors = true});
+        LitMaterial("boulder", surfaces.Rock, {.Tint = Color::Shade(0.96f), .VertexColors = true});
     const MaterialPtr rock = LitMaterial("rock", surfaces.Rock, {.Tint = {1.16f, 1.15f, 1.12f}, .VertexColors = true});
     art.VeinBase = {rock};
-    art.VeinMetal = {Veined(*rock, "rock with metal", {0.74f, 0.66f, 0.62f}, {0.72f, 0.45f, 0.28f, 1})};
+    art.VeinMetal = {Veined(*rock, "rock with metal", {0.84f, 0.76f, 0.72f}, {0.86f, 0.6f, 0.42f, 1})};
     art.VeinSulfur = {Veined(*rock, "rock with sulfur", {0.98f, 0.94f, 0.78f}, {0.8f, 0.69f, 0.14f, 0})};
 
     const std::vector nodeBoxes(ModelsOfEachOre, NodeBox);

@@ -25,14 +25,13 @@ float Weave(Vector2 uv, int threads) {
 }  // namespace
 
 Color Bark(Vector2 uv) {
-    constexpr Color Furrow{0.17f, 0.125f, 0.095f}, Red{0.44f, 0.31f, 0.22f}, Grey{0.42f, 0.37f, 0.32f},
-        Lichen{0.47f, 0.51f, 0.4f};
-    const Cell plate = Cells(Warp(uv, {12, 10}, 0.018f, 1), {16, 4}, 3);
-    const float flakes = Fbm(uv, {32, 24}, 3, 4);
-    const float raised = SmoothRamp(0, 0.3f, plate.Border);
-    Color color = Color::Lerp(Red, Grey, plate.Id) * Lerp(0.7f, 1.25f, flakes);
-    color = Color::Lerp(color, Lichen, 0.6f * SmoothRamp(0.6f, 0.75f, Fbm(uv, 5, 4, 5)));
-    return Color::Lerp(Furrow, color, 0.15f + raised).WithAlpha(0.6f * raised + 0.4f * flakes);
+    constexpr Color Furrow{0.19f, 0.15f, 0.12f}, Red{0.39f, 0.29f, 0.22f}, Grey{0.39f, 0.35f, 0.3f},
+        Lichen{0.44f, 0.47f, 0.38f};
+    const float ridge = SmoothRamp(0, 0.16f, std::abs(Fbm(Warp(uv, {20, 24}, 0.008f, 1), {22, 4}, 2, 3) - 0.5f));
+    const float flakes = Fbm(uv, {44, 26}, 3, 4), patches = Fbm(uv, 5, 3, 5);
+    Color color = Color::Lerp(Red, Grey, 2.4f * patches - 0.7f) * Lerp(0.62f, 1.36f, flakes);
+    color = Color::Lerp(color, Lichen, 0.5f * SmoothRamp(0.6f, 0.7f, 0.7f * patches + 0.3f * flakes));
+    return Color::Lerp(Furrow, color, 0.2f + ridge).WithAlpha(0.4f * ridge + 0.6f * flakes);
 }
 
 Color Timber(Vector2 uv) {

@@ -9,7 +9,7 @@ void AddPlainMaterials(ArtLibrary& art) {
     art.Skin = LitMaterial("Skin", {}, {.Smoothness = 0.3f, .VertexColors = true});
     art.Leaf = LitMaterial("Leaf", {}, {.Tint = {0.3f, 0.46f, 0.17f}, .Smoothness = 0.3f});
     art.Berry = LitMaterial("Berry", {}, {.Tint = {0.72f, 0.07f, 0.1f}, .Smoothness = 0.65f});
-    art.Ember = GlowMaterial("Ember", {0.3f, 0.1f, 0.04f}, {3.6f, 0.85f, 0.12f});
+    art.Ember = GlowMaterial("Ember", {0.3f, 0.1f, 0.04f}, {2.6f, 0.42f, 0.04f});
     art.Ghost = Material::Create("OstrelTransparent");
     art.Ghost->Name = "Ghost";
     art.Fire = Material::Create("OstrelFlame");
@@ -24,7 +24,7 @@ void AddTexturedMaterials(ArtLibrary& art, const Surfaces& surfaces) {
     art.PineBark = LitMaterial("Pine bark", surfaces.Bark, {.Smoothness = 0.08f, .VertexColors = true});
     art.Planks = LitMaterial("Planks", surfaces.Planks);
     art.Stone = LitMaterial("Stone", surfaces.Rock);
-    art.Soot = LitMaterial("Soot", surfaces.Asphalt, {.Tint = Color::Shade(0.45f), .Smoothness = 0.05f});
+    art.Soot = LitMaterial("Soot", surfaces.Rock, {.Tint = Color::Shade(0.32f), .Smoothness = 0.05f});
     art.Iron =
         LitMaterial("Iron", surfaces.Metal, {.Tint = {0.6f, 0.58f, 0.57f}, .Smoothness = 0.35f, .Metallic = 0.45f});
     art.Steel =
@@ -39,7 +39,7 @@ void AddBuildingMaterials(ArtLibrary& art, const Surfaces& surfaces) {
                      LitMaterial("Masonry", surfaces.Masonry), corrugated};
     art.GradeTrim = {LitMaterial("Straw trim", surfaces.Timber, {.Tint = Straw}),
                      LitMaterial("Wood trim", surfaces.Timber, {.Tint = Color::Shade(0.88f)}),
-                     LitMaterial("Stone trim", surfaces.Rock, {.Tint = {1.04f, 1.02f, 0.98f}}),
+                     LitMaterial("Stone trim", surfaces.Rock, {.Tint = {1.14f, 1.12f, 1.08f}}),
                      LitMaterial("Rusty sheet", surfaces.RustySheet, Sheet)};
     art.GradeRoof = {LitMaterial("Thatch", surfaces.Wicker),
                      LitMaterial("Wood roof", surfaces.Planks, {.Tint = Color::Shade(0.8f)}),

@@ -7,11 +7,11 @@ namespace {
 
 using namespace Tiling;
 
-constexpr Color DarkRust{0.33f, 0.19f, 0.12f}, BrightRust{0.68f, 0.4f, 0.2f}, Stain{0.66f, 0.52f, 0.38f};
+constexpr Color DarkRust{0.36f, 0.25f, 0.19f}, BrightRust{0.64f, 0.41f, 0.25f}, Stain{0.6f, 0.5f, 0.4f};
 
 // Rust eats patches out of `paint` and runs down from them. The higher `resistance`, the less of it there is.
 Color Rusted(Color paint, Vector2 uv, float resistance, int seed) {
-    const float decay = Fbm(uv, 5, 6, seed);
+    const float decay = 0.58f * Fbm(uv, 4, 3, seed) + 0.42f * Fbm(uv, 40, 3, seed + 3);
     const float runs = Fbm(uv, {36, 3}, 2, seed + 1), scale = Fbm(uv, 48, 2, seed + 2);
     const float eaten = SmoothRamp(resistance, resistance + 0.035f, decay);
     const float stained = SmoothRamp(resistance - 0.14f, resistance + 0.08f, 0.65f * decay + 0.35f * runs);
@@ -24,11 +24,11 @@ Color Rusted(Color paint, Vector2 uv, float resistance, int seed) {
 
 Color Metal(Vector2 uv) {
     const float mottle = Fbm(uv, 6, 4, 1), scuffs = Noise(uv, {10, 128}, 2);
-    return Rusted(Color::Shade(0.6f + 0.2f * mottle + 0.05f * scuffs), uv, 0.7f, 3);
+    return Rusted(Color::Shade(0.6f + 0.2f * mottle + 0.05f * scuffs), uv, 0.71f, 3);
 }
 
 Color RustySheet(Vector2 uv) {
-    const Color sheet = Rusted(Color(0.76f, 0.75f, 0.72f), uv, 0.57f, 11);
+    const Color sheet = Rusted(Color(0.7f, 0.69f, 0.66f), uv, 0.55f, 11);
     const float dents = Noise(uv, 7, 15);
     return sheet.WithAlpha(sheet.A + 2.5f * dents);
 }
@@ -36,7 +36,7 @@ Color RustySheet(Vector2 uv) {
 Color Corrugated(Vector2 uv) {
     constexpr int Ribs = 16;
     const float rib = Clamp01(0.5f + 0.65f * std::sin(TwoPi * Ribs * uv.X));
-    return (Rusted(Color(0.72f, 0.73f, 0.73f), uv, 0.64f, 21) * Lerp(0.82f, 1.02f, rib)).WithAlpha(rib);
+    return (Rusted(Color(0.64f, 0.65f, 0.65f), uv, 0.635f, 21) * Lerp(0.82f, 1.02f, rib)).WithAlpha(rib);
 }
 
 Color Tread(Vector2 uv) {

@@ -16,7 +16,7 @@ float Cracks(Vector2 uv, int cells, float width, int seed) {
 }  // namespace
 
 Color Rock(Vector2 uv) {
-    constexpr Color Cool{0.47f, 0.475f, 0.48f}, Warm{0.57f, 0.54f, 0.49f}, Lichen{0.66f, 0.68f, 0.56f};
+    constexpr Color Cool{0.42f, 0.42f, 0.42f}, Warm{0.48f, 0.46f, 0.425f}, Lichen{0.56f, 0.57f, 0.49f};
     const Cell facet = Cells(Warp(uv, 14, 0.02f, 1), {5, 8}, 3);
     const float tilt = Vector2::Dot(facet.Offset, {Frac(facet.Id * 7) - 0.5f, Frac(facet.Id * 13) - 0.3f});
     const float seam = SmoothRamp(0, 0.14f, facet.Border);
@@ -24,14 +24,14 @@ Color Rock(Vector2 uv) {
     const float crack = SmoothRamp(0.05f, 0, facet.Border) * SmoothRamp(0.5f, 0.7f, patches);
 
     Color color = Color::Lerp(Cool, Warm, 2 * patches - 0.8f + 0.5f * facet.Id);
-    color *= Lerp(0.66f, 1.3f, rough) * Lerp(0.92f, 1.08f, grit) * (1 - 0.45f * crack);
+    color *= Lerp(0.66f, 1.3f, rough) * Lerp(0.88f, 1.12f, grit) * (1 - 0.45f * crack);
     color = Color::Lerp(color, Lichen, 0.55f * SmoothRamp(0.64f, 0.68f, 0.6f * rough + 0.4f * Noise(uv, 18, 7)));
     return color.WithAlpha(0.55f * tilt * seam + 0.6f * rough - 0.1f * crack + 0.015f * grit);
 }
 
 Color Masonry(Vector2 uv) {
     constexpr int Courses = 8;
-    constexpr Color Mortar{0.4f, 0.385f, 0.355f}, Cool{0.55f, 0.555f, 0.55f}, Warm{0.66f, 0.62f, 0.54f};
+    constexpr Color Mortar{0.36f, 0.345f, 0.32f}, Cool{0.48f, 0.48f, 0.47f}, Warm{0.56f, 0.53f, 0.475f};
     const Vector2 at = Warp(uv, 28, 0.003f, 11);
     const int course = ToInt(Frac(at.Y) * Courses);
     const int stones = 4 + ToInt(2.5f * Hash(course, 0, 13));
@@ -50,13 +50,13 @@ Color Concrete(Vector2 uv) {
     const float stains = Fbm(uv, 3, 5, 21), grit = Noise(uv, 250, 22), crack = Cracks(uv, 3, 0.012f, 23);
     const float pit = SmoothRamp(0.9f, 0.97f, Noise(uv, 150, 28));
     const float shade = Lerp(0.78f, 1.16f, stains) * Lerp(0.95f, 1.05f, grit) * (1 - 0.35f * crack - 0.16f * pit);
-    return (Color(0.64f, 0.63f, 0.6f) * shade).WithAlpha(0.6f * stains + 0.15f * grit - 0.5f * crack - 0.3f * pit);
+    return (Color(0.55f, 0.545f, 0.52f) * shade).WithAlpha(0.6f * stains + 0.15f * grit - 0.15f * crack - 0.2f * pit);
 }
 
 Color Asphalt(Vector2 uv) {
     const float wear = Fbm(uv, 3, 4, 31), grit = Noise(uv, 200, 32), crack = Cracks(uv, 3, 0.025f, 33);
     const float shade = Lerp(0.78f, 1.22f, wear) * Lerp(0.86f, 1.14f, grit) * (1 - 0.45f * crack);
-    return (Color(0.33f, 0.325f, 0.32f) * shade).WithAlpha(0.4f * grit - crack);
+    return (Color(0.33f, 0.325f, 0.32f) * shade).WithAlpha(0.3f * grit - 0.3f * crack);
 }
 
 }  // namespace OstrelKethra::Client::WorldArt::Texels

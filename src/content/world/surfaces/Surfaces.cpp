@@ -17,7 +17,7 @@ Surfaces Surfaces::BakeAll() {
         {&Surfaces::Concrete, {"Concrete", 512, 4.0f, 0.012f, Texels::Concrete}},
         {&Surfaces::Corrugated, {"Corrugated", 256, 2.4f, 0.025f, Texels::Corrugated}},
         {&Surfaces::Asphalt, {"Asphalt", 256, 4.0f, 0.012f, Texels::Asphalt}},
-        {&Surfaces::Bark, {"Bark", 256, 1.0f, 0.022f, Texels::Bark}},
+        {&Surfaces::Bark, {"Bark", 512, 1.0f, 0.016f, Texels::Bark}},
         {&Surfaces::Timber, {"Timber", 256, 1.0f, 0.005f, Texels::Timber}},
         {&Surfaces::Metal, {"Metal", 256, 1.2f, 0.002f, Texels::Metal}},
         {&Surfaces::Tread, {"Tread", 128, 0.5f, 0.004f, Texels::Tread}},

@@ -1,0 +1,53 @@
+// The library's wrecks and its truck.
+#include "content/world/ArtSections.h"
+#include "content/world/ModelKit.h"
+#include "content/world/wrecks/Coachwork.h"
+#include "meshes/props/WreckArt.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+#include "settings/Convert.h"
+
+namespace OstrelKethra::Client::WorldArt {
+namespace {
+
+constexpr std::string_view WheelNames[] = {"WHEEL_FL", "WHEEL_FR", "WHEEL_RL", "WHEEL_RR"};
+constexpr float TruckTyreWidth = 0.3f;
+
+// A child whose origin is the point that it turns about. `mesh` is in the vehicle's frame.
+void AddPivoted(Node* vehicle, std::string_view name, MeshData mesh, Vector3 pivot,
+                const std::vector<MaterialPtr>& materials) {
+    for (Vector3& position : mesh.Positions) position -= pivot;
+    AddPiece(vehicle, std::string(name), std::move(mesh), materials)->GetNode()->SetLocalPosition(pivot);
+}
+
+void AddTruckWheels(Node* truck, const std::vector<MaterialPtr>& materials) {
+    for (size_t wheel = 0; wheel < std::size(WheelNames); ++wheel) {
+        const Vector3 hub = ToVector3(WreckShapes::TruckWheels[wheel]);
+        AddPivoted(truck, WheelNames[wheel],
+                   Workshop().Wheel(hub, WreckShapes::TruckWheelRadius, TruckTyreWidth).Data(), hub, materials);
+    }
+}
+
+ModelEntry MakeVehicle(const BodyStyle& style, const StuffMaterials& stuffs) {
+    const std::string name(style.Shape.Asset);
+    const std::vector<MaterialPtr> materials = stuffs.Painted(name, style.Paint);
+    Coachwork coachwork;
+    AddShell(coachwork, style);
+    AddFittings(coachwork.Body, style);
+
+    ModelEntry vehicle = MakeModel(name, {coachwork.Body.Data()}, materials);
+    for (const WreckPartShape& part : style.Shape.Parts)
+        AddPivoted(vehicle.Template, WreckArt::ChildName(part.Kind), coachwork.Parts[part.Kind].Data(),
+                   {part.Px, part.Py, part.Pz}, materials);
+    if (style.Running == Wheels::Turning) AddTruckWheels(vehicle.Template, materials);
+    return vehicle;
+}
+
+}  // namespace
+
+void AddVehicles(ArtLibrary& art, const Surfaces& surfaces) {
+    const StuffMaterials stuffs(art, surfaces);
+    for (const BodyStyle& style : BodyStyles()) art.Vehicles.push_back(MakeVehicle(style, stuffs));
+}
+
+}  // namespace OstrelKethra::Client::WorldArt
