@@ -1,0 +1,46 @@
+// A detached copy of a hand's fingers as plain matrices. It is taken on the main thread, and can then be posed and
+// measured on any other while the real hand moves on. The rig must outlive it.
+#pragma once
+
+#include "hands/rig/HandRig.h"
+
+namespace OstrelKethra::Client {
+
+class HandPose {
+public:
+    explicit HandPose(const HandRig& rig) : _rig(&rig) {}
+
+    const HandRig& Rig() const { return *_rig; }
+
+    // The bind pose, at the place where the hand is now.
+    void Snapshot() { SnapshotAt(_rig->Hand->LocalToWorld()); }
+    void SnapshotAt(const Matrix4& handToWorld);
+    // The fingers as they are now.
+    void Capture();
+
+    // Degrees. The rest of the finger follows.
+    void Set(int joint, float flex, float side);
+    // All three joints of a finger; only its knuckle spreads.
+    void SetFinger(int finger, const std::array<float, Phalanx::Count>& flex, float side);
+
+    const Matrix4& World(int boneId) const { return _world[boneId]; }
+    Vector3 A(int joint) const { return _world[joint].Position(); }
+    Vector3 B(int joint) const { return _world[joint].MultiplyPoint(_rig->End[joint]); }
+    float Radius(int joint) const { return _rig->PadRadius[joint] * ScaleOf(joint); }
+    float GirthW(int joint) const { return _rig->Girth[joint] * ScaleOf(joint); }
+    Vector3 PadDir(int joint) const { return _world[joint].MultiplyVector(_rig->Pad[joint]).Normalized(); }
+    Vector3 PositionOf(const SkinPoint& point) const;
+
+private:
+    float ScaleOf(int joint) const { return _world[joint].Axis(0).Length(); }
+    void SetLocal(int joint, Quaternion rotation);
+    void PlaceHand(const Matrix4& handToWorld);
+    void Chain(int fromJoint);
+
+    const HandRig* _rig;
+    PerJoint<Matrix4> _local;
+    std::array<Matrix4, HandJoints::Count + 1> _world;  // The hand's comes last.
+    std::array<Matrix4, Finger::Count> _knuckleParents;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,76 @@
+// Keeps one hand's fingers on what it holds. Each frame it looks the grip up by where the hand lies on the item, has a
+// missing one solved in the background, and eases the bones towards the newest answer. It never waits. Main thread
+// only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "base/Tasks.h"
+#include "hands/rig/HandRig.h"
+#include "hands/solver/GripRequest.h"
+#include "hands/surface/GripTarget.h"
+
+namespace OstrelKethra::Client {
+
+class HandGrip {
+public:
+    static constexpr int MaxJobs = 2;  // Over all hands.
+
+    // Off, grips, palm seats and grip surfaces are worked out on the spot.
+    static inline bool Async = true;
+    // Seconds to ease into a new grip; 0 snaps.
+    static inline float BlendTime = 0.12f;
+
+    // Placements that differ by less share one answer.
+    float PosStep = 0.003f;
+    float RotStep = 0.03f;
+
+    explicit HandGrip(HandRig rig = {}) : _rig(std::make_shared<const HandRig>(std::move(rig))) {}
+
+    const HandRig& Rig() const { return *_rig; }
+    bool Valid() const { return _rig->Valid; }
+    bool Busy() const { return static_cast<bool>(_job.Answer); }
+    const PerJoint<float>& Flex() const { return _applied.Flex; }
+    const PerJoint<float>& Side() const { return _applied.Side; }
+
+    // Whether the finger bones were written. Below full weight they are blended with the pose they had.
+    bool Apply(GripTarget& target, const GripRequest& request, float weight) {
+        return ApplyBlend(target, request, request, 0.0f, weight);
+    }
+    bool ApplyBlend(GripTarget& target, const GripRequest& from, const GripRequest& to, float blend, float weight);
+
+    // Bends one finger further, until the next Apply.
+    void Offset(int finger, float degrees);
+    // Forgets every answer, those still being solved too.
+    void Clear();
+
+    std::uint64_t Key(const GripTarget& target, const GripRequest& request) const;
+
+private:
+    struct SolveJob {
+        Task<HandAngles> Answer;
+        std::uint64_t Key = 0;
+        int Generation = 0;
+    };
+
+    std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
+    void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
+    void Collect();
+    void Store(std::uint64_t key, const HandAngles& answer);
+    void Mix(const HandAngles& from, const HandAngles& to, float blend);
+    void Ease();
+    void WriteBones(float weight) const;
+
+    std::shared_ptr<const HandRig> _rig;  // Shared with the job, which may outlive the hand.
+    std::unordered_map<std::uint64_t, HandAngles> _cache;
+    SolveJob _job;
+    HandAngles _applied;
+    HandAngles _goal;
+    bool _hasAnswer = false;
+    int _generation = 0;
+    int _easedFrame = -1;
+};
+
+}  // namespace OstrelKethra::Client

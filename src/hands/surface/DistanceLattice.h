@@ -1,0 +1,48 @@
+// Signed distances on a 3 mm lattice, each worked out the first time a query lands beside it. It takes no locks: two
+// threads that compute the same value store the same number.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "hands/surface/GridIndex.h"
+#include "platform/math/Bounds.h"
+
+namespace OstrelKethra::Client {
+
+class DistanceLattice {
+public:
+    static constexpr float FieldStep = 0.003f;
+    static constexpr float FieldRange = 0.012f;
+
+    // Over all lattices, for diagnostics: look-ups, and values that had to be computed.
+    static inline std::atomic<std::int64_t> FastCalls = 0;
+    static inline std::atomic<std::int64_t> CornerMisses = 0;
+
+    using ExactDistance = std::function<float(Vector3)>;
+
+    // The lattice covers `extent` and FieldRange around it, and has a point at `anchor`, just below the extent.
+    DistanceLattice(const Bounds& extent, Vector3 anchor, ExactDistance exact);
+    ~DistanceLattice();
+
+    float Sample(Vector3 point) const;
+
+private:
+    struct Brick;
+
+    Vector3 LatticeCoordinates(Vector3 point) const;
+    Brick& BrickOf(GridIndex corner) const;
+    float ValueIn(Brick& brick, GridIndex corner) const;
+
+    Vector3 _reachMin;
+    Vector3 _reachMax;
+    Vector3 _anchor;
+    ExactDistance _exact;
+    GridIndex _size;  // In bricks.
+    mutable std::vector<std::atomic<Brick*>> _bricks;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,61 @@
+// What a hand closes on, in the world: an item's surface where its node has it, and capsules that block the fingers.
+#pragma once
+
+#include <vector>
+
+#include "hands/surface/GripSurface.h"
+#include "platform/math/Matrix4.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Node.h"
+
+namespace OstrelKethra::Client {
+
+struct GripCapsule {
+    Vector3 A;
+    Vector3 B;
+    float Radius = 0.0f;
+
+    // One finger segment of a HandRig or a HandPose.
+    template <typename Hand>
+    static GripCapsule Of(const Hand& hand, int joint) {
+        return {hand.A(joint), hand.B(joint), hand.GirthW(joint)};
+    }
+
+    float Distance(Vector3 point) const;
+};
+
+class HandRig;
+
+class GripTarget {
+public:
+    GripSurfacePtr Surface;
+    Handle<Node> Space;  // See GripSurface::SpaceOf.
+    std::vector<GripCapsule> Capsules;
+
+    bool Valid() const { return (Surface && (_placed || Space)) || !Capsules.empty(); }
+    bool Placed() const { return Surface && _placed; }
+
+    // Adds all the finger segments of another hand to the capsules.
+    void BlockWith(const HandRig& otherHand);
+
+    // Takes the item's place from its node. Main thread only.
+    void Refresh();
+    // A refreshed copy without the node, which a worker may read. Main thread only.
+    GripTarget Snapshot();
+
+    // Signed clearance, at most `range`. The fast form reads no more than 12 mm from the item, however far it is.
+    float Distance(Vector3 point, float range) const;
+    float DistanceExact(Vector3 point, float range) const;
+    // Of the item alone, without the capsules.
+    GripSurfaceHit SurfaceDistance(Vector3 point, float range) const;
+
+private:
+    float NearerCapsule(Vector3 point, float distance) const;
+
+    Matrix4 _toLocal;
+    Matrix4 _toWorld;
+    float _scale = 1.0f;
+    bool _placed = false;
+};
+
+}  // namespace OstrelKethra::Client
