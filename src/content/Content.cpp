@@ -2,15 +2,17 @@
 
 #include "content/character/Character.h"
 #include "content/shaders/Shaders.h"
+#include "content/weapons/WeaponContent.h"
 #include "content/world/WorldContent.h"
 
 namespace OstrelKethra::Client {
 
 void RegisterContent() {
     RegisterShaders();
+    RegisterWeaponContent();
     RegisterCharacter();
     RegisterWorldContent();
-    // TODO(content): the entries of weapons/ and sounds/.
+    // TODO(content): the entry of sounds/.
 }
 
 }  // namespace OstrelKethra::Client

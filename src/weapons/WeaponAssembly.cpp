@@ -14,6 +14,7 @@ namespace {
 
 using WeaponAnchors::Point;
 
+constexpr int LargestBodyVertices = 10000;
 // Where the finger rests on a gun that has no trigger blade, from the grip.
 constexpr float FingerAlongGrip = 0.045f;
 constexpr Vector3 FingerReach{0, 0, 0.055f};
@@ -142,6 +143,7 @@ SlottedMesh MovingPart(const DiyWeapons::Model* diy, std::string_view role, Vect
 WeaponModel Assemble(ItemId item) {
     const DiyWeapons::Model* diy = DiyWeapons::Get(item);
     WeaponDraft draft;
+    draft.Body.Reserve(LargestBodyVertices);
     Draw(item, draft);
     draft.Rig.Id = item;
     TuneVariant(draft.Rig);

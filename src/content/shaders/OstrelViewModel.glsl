@@ -18,7 +18,7 @@
 void main() {
     Vertex vertex = ReadLitVertex();
 #ifdef HAS_ARM_DETAIL
-    vertex.color = mix(vertex.color, vec4(aColor.rgb * aColor.rgb, aColor.a), _ArmParams.x);
+    vertex.color = mix(vertex.color, aColor, _ArmParams.x);
 #endif
     WriteVertex(vertex);
     UseViewModelProjection();

@@ -9,5 +9,10 @@ void main() {
     UseViewModelProjection();
 }
 #else
-void main() { WritePixel(vec4(FinishColor(Shade(ReadLitSurface())), 1.0)); }
+void main() {
+    Surface surface = ReadLitSurface();
+    // One material glows for sight dots and lenses alike; a lens's dark tint keeps it from glaring at the eye.
+    surface.emission *= vColor.rgb;
+    WritePixel(vec4(FinishColor(Shade(surface)), 1.0));
+}
 #endif

@@ -12,6 +12,13 @@ constexpr float MinDoubleArea = 1e-11f;
 
 }  // namespace
 
+void GunMesh::Reserve(int vertices) {
+    _vertices.Positions.reserve(vertices);
+    _vertices.Normals.reserve(vertices);
+    _vertices.Uv0.reserve(vertices);
+    _vertices.Colors32.reserve(vertices);
+}
+
 GunMesh& GunMesh::M(int mat) {
     Mat = mat;
     return *this;

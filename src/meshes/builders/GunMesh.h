@@ -30,6 +30,8 @@ public:
     int Mat = 0;                  // The material of the triangles that follow.
     Color32 Tint{255, 255, 255};  // The colour of the vertices that follow.
 
+    // Makes room for a large model in one go; a flat triangle takes three vertices.
+    void Reserve(int vertices);
     GunMesh& M(int mat);
     void Push(Vector3 position, Quaternion rotation, float scale = 1);
     void Pop();

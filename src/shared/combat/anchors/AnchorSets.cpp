@@ -17,7 +17,7 @@ Point MagazineWell(ItemId gun) {
         case ItemId::Smg:
         case ItemId::DrumSmg: return {0.0f, -0.01f, 0.072f};
         case ItemId::AssaultRifle: return {0.0f, -0.035f, 0.062f};
-        case ItemId::MachineGun: return {0.0f, -0.04f, 0.03f};
+        case ItemId::MachineGun: return {-0.008f, -0.05f, 0.232f};
         default: return {};
     }
 }

@@ -108,7 +108,7 @@ std::vector<Set> DiySets() {
 }
 
 Set QuiverSet() {
-    Set quiver = Diy(ItemId::None, 1204, 540, {.GripAxis = Upwards, .ArrowDraw = {0, 0.32f, 0}},
+    Set quiver = Diy(ItemId::None, 866, 0, {.GripAxis = Upwards, .ArrowDraw = {0, 0.32f, 0}},
                      {PartOf("Part_QuiverArrow_1", BodyRole, {0.02f, 0.2f, 0}),
                       PartOf("Part_QuiverArrow_2", BodyRole, {0.00612f, 0.2f, 0.01904f}),
                       PartOf("Part_QuiverArrow_3", BodyRole, {-0.01626f, 0.2f, 0.01165f}),

@@ -33,7 +33,7 @@ Set PipeGun() {
 Set PipeShotgun() {
     Set gun = GunPoints(ItemId::PipeShotgun);
     gun.MagOut = Upwards;
-    return Real(ItemId::PipeShotgun, 4500, 2024, gun);
+    return Real(ItemId::PipeShotgun, 1284, 0, gun);
 }
 
 Set MagazineFed(ItemId item, int tris, int trisLod1) {
@@ -74,7 +74,7 @@ Set Chainsaw() {
     Set saw = ToolPoints(Downwards, {0, 0.14f, 0.125f});
     saw.SupportAxis = Across;
     saw.Muzzle = {0, -0.02f, 0.79f};
-    return Real(ItemId::Chainsaw, 4251, 1912, saw, {PartOf("Part_Chain", BodyRole, {0, -0.02f, 0.52f})});
+    return Real(ItemId::Chainsaw, 1916, 0, saw, {PartOf("Part_Chain", BodyRole, {0, -0.02f, 0.52f})});
 }
 
 Set RocketLauncher() {
@@ -89,7 +89,7 @@ Set MachineGun() {
     // The belt comes in from the left, so the cases leave to the right.
     gun.Eject.X = -gun.Eject.X;
     gun.EjectDir = Unit(1, 0.3f, 0.1f);
-    std::vector parts{MagazineOf(ItemId::MachineGun), PartOf(Cover, ExtraRole, gun.Hinge), BoltOf(gun), TriggerOf(gun)};
+    std::vector parts{PartOf(Mag, MagRole, {0, -0.04f, 0.03f}), PartOf(Cover, ExtraRole, gun.Hinge), BoltOf(gun), TriggerOf(gun)};
     for (std::size_t index = 0; index < BeltPivots.size(); ++index) {
         parts.push_back(PartOf(fmt::format("Part_Belt_{:02}", index), MagRole, BeltPivots[index]));
     }
@@ -130,9 +130,9 @@ std::vector<Set> RealSets() {
         Real(ItemId::Hatchet, 3000, 1350, ToolPoints(Upwards, {0, -0.005f, -0.085f})),
         StoneHatchet(),
         Real(ItemId::Machete, 2500, 1125, ToolPoints(Downwards)),
-        Real(ItemId::HeavyAxe, 3500, 1575, ToolPoints(Upwards, {0, -0.005f, -0.095f})),
-        MagazineFed(ItemId::DrumSmg, 7193, 3236),
-        Real(ItemId::StoneCrusher, 3500, 1575, ToolPoints(Upwards, {0, 0, -0.09f})),
+        Real(ItemId::HeavyAxe, 624, 0, ToolPoints(Upwards, {0, -0.005f, -0.095f})),
+        MagazineFed(ItemId::DrumSmg, 4048, 0),
+        Real(ItemId::StoneCrusher, 540, 0, ToolPoints(Upwards, {0, 0, -0.09f})),
         Chainsaw(),
         RocketLauncher(),
         MachineGun(),
