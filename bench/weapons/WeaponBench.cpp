@@ -44,7 +44,8 @@ BENCHMARK_CAPTURE(CodeBuiltTool, Hammer, ToolModels::Hammer)->Unit(benchmark::kM
 
 void Chainsaw(benchmark::State& state) {
     RegisterContent();
-    for (auto _ : state) benchmark::DoNotOptimize(DiyWeapons::Combine(*DiyWeapons::Get(ItemId::Chainsaw), {}, {}, "tool"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DiyWeapons::Combine(*DiyWeapons::Get(ItemId::Chainsaw), {}, {}, "tool"));
 }
 BENCHMARK(Chainsaw)->Unit(benchmark::kMillisecond);
 

@@ -7,11 +7,13 @@
 namespace OstrelKethra::Client {
 namespace {
 
-using Testing::Near;
 using CrossbowParts::StringState;
+using Testing::Near;
 using BowsTest = WeaponTest;
 
-Vector3 EndOf(const Node* span) { return span->TransformPoint(Vector3::Forward); }
+Vector3 EndOf(const Node* span) {
+    return span->TransformPoint(Vector3::Forward);
+}
 
 TEST_F(BowsTest, TheStringStaysOnTheTipsAndTheNock) {
     Node* bow = Spawn(ItemId::Bow);

@@ -34,7 +34,9 @@ Node* AddPart(Node* parent, const char* name, Vector3 position, std::initializer
 }
 
 const DiyWeapons::Model& Revolver() {
-    static const WeaponAnchors::Set anchors{.Model = "diy_Fixture", .Parts = {{"Part_Body", "Body"}, {"Part_Absent", "Slide"}, {"Part_Cylinder", "Mag"}, {"Part_Cover", "Extra"}}};
+    static const WeaponAnchors::Set anchors{
+        .Model = "diy_Fixture",
+        .Parts = {{"Part_Body", "Body"}, {"Part_Absent", "Slide"}, {"Part_Cylinder", "Mag"}, {"Part_Cover", "Extra"}}};
     Resources::RegisterModel("DiyWeapons/diy_Fixture", [](Node* root) {
         Node* body = AddPart(root, "Part_Body", {0, 0, 1}, {"diy_wood.001", "unknown", "diy_wood"});
         AddPart(body, "Part_Body_LOD1", {}, {"diy_rust"});
@@ -57,7 +59,8 @@ TEST_F(PartModelsTest, CombiningSortsSlotsAndFillsInMissingStreams) {
     EXPECT_EQ(data.Normals[0], Vector3::Up);
     EXPECT_EQ(data.ColorAt(0), Color::White);
 
-    EXPECT_EQ(DiyWeapons::Combine(model, std::array{WeaponAnchors::BodyRole}, {}, "far", true).Slots, std::vector<int>{WeaponArt::DiyRust});
+    EXPECT_EQ(DiyWeapons::Combine(model, std::array{WeaponAnchors::BodyRole}, {}, "far", true).Slots,
+              std::vector<int>{WeaponArt::DiyRust});
     EXPECT_FALSE(DiyWeapons::Combine(model, std::array{WeaponAnchors::SlideRole}, {}, "none"));
 }
 
@@ -98,7 +101,8 @@ TEST_F(PartModelsTest, MaterialNamesChooseTheirSlots) {
 }
 
 TEST(WeaponNoise, TilesOnBothSidesOfZero) {
-    for (const float x : {-3.25f, 0.5f, 7.75f}) EXPECT_FLOAT_EQ(WeaponArt::Value(x, 1.5f, 8, 3), WeaponArt::Value(x + 8, -6.5f, 8, 3));
+    for (const float x : {-3.25f, 0.5f, 7.75f})
+        EXPECT_FLOAT_EQ(WeaponArt::Value(x, 1.5f, 8, 3), WeaponArt::Value(x + 8, -6.5f, 8, 3));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ float Raycast(const WeaponModel& model, Vector3 origin, Vector3 direction) {
         const std::vector<Vector3>& points = part->Mesh->Data().Positions;
         const std::vector<int> indices = part->Mesh->Data().Triangles();
         for (std::size_t i = 0; i < indices.size(); i += 3) {
-            const Vector3 corner = points[indices[i]], first = points[indices[i + 1]] - corner, second = points[indices[i + 2]] - corner;
+            const Vector3 corner = points[indices[i]], first = points[indices[i + 1]] - corner,
+                          second = points[indices[i + 2]] - corner;
             const Vector3 normal = Vector3::Cross(first, second), swept = Vector3::Cross(start - corner, direction);
             const float facing = -Vector3::Dot(direction, normal);
             const float u = Vector3::Dot(second, swept) / facing, v = -Vector3::Dot(first, swept) / facing;
@@ -39,10 +40,12 @@ TEST_F(WeaponModelsTest, ModelsReachTheirExtents) {
     const struct {
         ItemId Item;
         float Back, Front;
-    } cases[] = {{HeavyPistol, -0.088f, 0.2055f}, {Smg, -0.416f, 0.332f}, {AssaultRifle, -0.548f, 0.476f}, {MachineGun, -0.647f, 0.88f},
-                 {Rifle, -0.564f, 0.6f}, {PipeGun, -0.42f, 0.522f}, {RocketLauncher, -0.64f, 0.815f}, {FlareGun, -0.1f, 0.174f},
-                 {Machete, -0.098f, 0.537f}, {Katana, -0.262f, 0.752f}, {Sword, -0.19f, 0.87f}, {Club, -0.12f, 0.56f}, {BoneClub, -0.12f, 0.53f},
-                 {BoneKnife, -0.105f, 0.235f}, {Hammer, -0.135f, 0.32f}, {StoneHatchet, -0.14f, 0.345f}, {IronSpear, -0.93f, 1.31f}, {Spear, -0.95f, 1.2f}};
+    } cases[] = {{HeavyPistol, -0.088f, 0.2055f},  {Smg, -0.416f, 0.332f},       {AssaultRifle, -0.548f, 0.476f},
+                 {MachineGun, -0.647f, 0.88f},     {Rifle, -0.564f, 0.6f},       {PipeGun, -0.42f, 0.522f},
+                 {RocketLauncher, -0.64f, 0.815f}, {FlareGun, -0.1f, 0.174f},    {Machete, -0.098f, 0.537f},
+                 {Katana, -0.262f, 0.752f},        {Sword, -0.19f, 0.87f},       {Club, -0.12f, 0.56f},
+                 {BoneClub, -0.12f, 0.53f},        {BoneKnife, -0.105f, 0.235f}, {Hammer, -0.135f, 0.32f},
+                 {StoneHatchet, -0.14f, 0.345f},   {IronSpear, -0.93f, 1.31f},   {Spear, -0.95f, 1.2f}};
     for (const auto& [item, back, front] : cases) {
         const Bounds bounds = Testing::DrawnBounds(*Spawn(item));
         EXPECT_NEAR(bounds.Min().Z, back, 0.0015f) << NameOf(item);
@@ -57,7 +60,8 @@ TEST_F(WeaponModelsTest, TheSightLineIsClearAndTouchesTheFrontPost) {
         const Vector3 eye = model.Rig.SightRear + Vector3::Back * model.Rig.EyeRelief;
         if (item != Crossbow) {  // Its bolt's vane stands in the line.
             EXPECT_EQ(Raycast(model, eye + Hair, Vector3::Forward), Infinity) << NameOf(item);
-            EXPECT_NEAR(eye.Z + Raycast(model, eye - Hair, Vector3::Forward), model.Rig.SightFront.Z, 0.005f) << NameOf(item);
+            EXPECT_NEAR(eye.Z + Raycast(model, eye - Hair, Vector3::Forward), model.Rig.SightFront.Z, 0.005f)
+                << NameOf(item);
         }
         EXPECT_NEAR(Raycast(model, model.Rig.SightFront + Hair, Vector3::Down), Hair.Y, 1e-4f) << NameOf(item);
     }
@@ -67,14 +71,17 @@ TEST_F(WeaponModelsTest, HandsSightsAndShouldersFindTheGunWhereTheTablesSay) {
     for (const ItemId item : ItemsWhere(HasSights)) {
         SCOPED_TRACE(NameOf(item));
         const WeaponModel& model = WeaponModels::Get(item);
-        for (const Vector3 direction : {Vector3::Left, Vector3::Right}) EXPECT_LT(Raycast(model, model.Rig.Grip, direction), 0.021f);
+        for (const Vector3 direction : {Vector3::Left, Vector3::Right})
+            EXPECT_LT(Raycast(model, model.Rig.Grip, direction), 0.021f);
         const Vector3 across = Vector3::Cross(model.Rig.SupportAxis, {1, 1, 1}).Normalized();
-        for (const Vector3 direction : {across, -across}) EXPECT_LT(Raycast(model, model.Rig.Support, direction), 0.06f);
+        for (const Vector3 direction : {across, -across})
+            EXPECT_LT(Raycast(model, model.Rig.Support, direction), 0.06f);
 
         if (const Attachments::Mount mount = Attachments::MountOf(item); mount.Valid && item != Crossbow) {
             EXPECT_NEAR(Raycast(model, {mount.X, mount.Y + 0.01f, mount.Z}, Vector3::Down), 0.0113f, 0.0015f);
         }
-        if (const auto butt = WeaponAnchors::Get(item) ? WeaponAnchors::Get(item)->StockButt : WeaponAnchors::Point{}; !butt.IsZero()) {
+        if (const auto butt = WeaponAnchors::Get(item) ? WeaponAnchors::Get(item)->StockButt : WeaponAnchors::Point{};
+            !butt.IsZero()) {
             const Vector3 inwards = item == RocketLauncher ? Vector3::Up : Vector3::Forward;
             EXPECT_NEAR(Raycast(model, ToVector3(butt) - inwards * 0.02f, inwards), 0.02f, 0.004f);
         }
@@ -86,7 +93,8 @@ TEST_F(WeaponModelsTest, EveryWeaponSpawnsWithAMaterialOnEverySubmesh) {
     for (const ItemId item : ItemsWhere(WeaponModels::Has)) {
         Spawn(item, true)->ForEachComponent<MeshRenderer>([&](const MeshRenderer& renderer) {
             ASSERT_EQ(std::ssize(renderer.Materials()), renderer.GetMesh()->SubMeshCount()) << NameOf(item);
-            for (const MaterialPtr& material : renderer.Materials()) EXPECT_TRUE(material->Name.ends_with(" (view)")) << NameOf(item);
+            for (const MaterialPtr& material : renderer.Materials())
+                EXPECT_TRUE(material->Name.ends_with(" (view)")) << NameOf(item);
         });
     }
     EXPECT_EQ(WeaponModels::Get(Wood).Body.Mesh->VertexCount(), 0);
@@ -124,13 +132,15 @@ TEST_F(WeaponModelsTest, OnlyTheGeneratedModelsCountAsImportedAndTheirCountsAreT
     for (const ItemId item : imported) models.push_back(DiyWeapons::Get(item));
     for (const DiyWeapons::Model* model : models) {
         EXPECT_EQ(model->Parts.size(), model->Anchors->Parts.size());
-        EXPECT_EQ(DiyWeapons::Combine(*model, {}, {}, "all").Mesh->TriangleCount(), model->Triangles) << model->Anchors->Model;
+        EXPECT_EQ(DiyWeapons::Combine(*model, {}, {}, "all").Mesh->TriangleCount(), model->Triangles)
+            << model->Anchors->Model;
     }
 }
 
 TEST_F(WeaponModelsTest, ToolsFallBackAlongTheirAliases) {
     EXPECT_EQ(ToolModels::Get(MetalHatchet), ToolModels::Get(Hatchet));
-    for (const ItemId tool : ItemsWhere(ToolModels::Has)) EXPECT_EQ(std::ssize(ToolModels::MaterialsFor(tool)), ToolModels::Get(tool)->SubMeshCount());
+    for (const ItemId tool : ItemsWhere(ToolModels::Has))
+        EXPECT_EQ(std::ssize(ToolModels::MaterialsFor(tool)), ToolModels::Get(tool)->SubMeshCount());
     EXPECT_EQ(ToolModels::Resolve(Chainsaw), Chainsaw);
     DiyWeapons::Enabled = false;
     EXPECT_EQ(ToolModels::Resolve(Chainsaw), Hatchet);
@@ -139,7 +149,8 @@ TEST_F(WeaponModelsTest, ToolsFallBackAlongTheirAliases) {
 }
 
 TEST_F(WeaponModelsTest, ProjectilesEndAtTheirTip) {
-    for (const auto& [launcher, length] : {std::pair{Bow, 0.68f}, {Crossbow, 0.4f}, {Spear, 2.15f}, {IronSpear, 2.24f}}) {
+    for (const auto& [launcher, length] :
+         {std::pair{Bow, 0.68f}, {Crossbow, 0.4f}, {Spear, 2.15f}, {IronSpear, 2.24f}}) {
         const Bounds& bounds = WeaponModels::Projectile(launcher).Mesh->LocalBounds();
         EXPECT_NEAR(bounds.Max().Z, 0, 1e-4f) << NameOf(launcher);
         EXPECT_NEAR(bounds.Min().Z, -length, 1e-4f) << NameOf(launcher);

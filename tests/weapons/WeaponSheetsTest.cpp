@@ -81,7 +81,10 @@ TEST_F(WeaponSheets, HandWeaponsAndTools) {
         AddSideView(sheet, NameOf(item), weapon);
     }
     for (const ItemId item : ItemsWhere([](ItemId id) { return ToolModels::Has(id) && ToolModels::Resolve(id) == id; }))
-        AddSideView(sheet, NameOf(item), MeshRenderer::Create("tool", nullptr, ToolModels::Get(item), ToolModels::MaterialsFor(item))->GetNode(), 75);
+        AddSideView(
+            sheet, NameOf(item),
+            MeshRenderer::Create("tool", nullptr, ToolModels::Get(item), ToolModels::MaterialsFor(item))->GetNode(),
+            75);
     AddSideView(sheet, "Quiver", DiyWeapons::SpawnQuiver(nullptr, Lit, true, true));
     sheet.Save("hand-weapons");
 }

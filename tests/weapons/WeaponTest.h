@@ -15,7 +15,9 @@ class WeaponTest : public Testing::SceneTest {
 protected:
     WeaponTest() { RegisterWeaponContent(); }
 
-    Node* Spawn(ItemId item, bool viewModel = false) const { return WeaponModels::Spawn(item, nullptr, Lit, true, true, viewModel); }
+    Node* Spawn(ItemId item, bool viewModel = false) const {
+        return WeaponModels::Spawn(item, nullptr, Lit, true, true, viewModel);
+    }
 
     Testing::LogCapture Logged;
     MaterialPtr Lit = Material::Create("OstrelLit");
@@ -29,6 +31,8 @@ inline std::vector<ItemId> ItemsWhere(bool (*test)(ItemId)) {
     return items;
 }
 
-inline bool HasSights(ItemId item) { return WeaponModels::Has(item) && WeaponModels::Get(item).Rig.SightFront != Vector3::Zero; }
+inline bool HasSights(ItemId item) {
+    return WeaponModels::Has(item) && WeaponModels::Get(item).Rig.SightFront != Vector3::Zero;
+}
 
 }  // namespace OstrelKethra::Client

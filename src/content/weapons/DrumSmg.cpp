@@ -20,10 +20,13 @@ void AddReceiver(WeaponMesh& body) {
     body.Slab({{-0.14f, 0}, {0.115f, 0}, {0.115f, -0.03f}, {-0.14f, -0.032f}}, 0.0165f, 0.002f);
     body.Box({0, 0.03f, 0.02f}, {0.013f, 0.01f, 0.1f}, 0.001f);
     body.Rail(-0.035f, 0.075f, RailTop - WeaponMesh::RailHeight, 0.0078f);
-    body.Strap({{0.048f, -0.03f}, {0.047f, -0.051f}, {0.039f, -0.059f}, {0.002f, -0.059f}, {-0.012f, -0.054f}}, 0.011f, 0.003f);
+    body.Strap({{0.048f, -0.03f}, {0.047f, -0.051f}, {0.039f, -0.059f}, {0.002f, -0.059f}, {-0.012f, -0.054f}}, 0.011f,
+               0.003f);
     body.Use(DiyBlade).Trigger(0.016f, -0.031f, 0.02f);
     for (const float z : {-0.115f, -0.04f, 0.035f, 0.1f}) body.RivetPair({0.0165f, -0.021f, z}, 0.0028f);
-    body.Use(DiyPaint, Soot).Box({0.0207f, 0.01f, 0.03f}, {0.002f, 0.011f, 0.044f}).Box({-0.0207f, 0.01f, 0.045f}, {0.002f, 0.005f, 0.075f});
+    body.Use(DiyPaint, Soot)
+        .Box({0.0207f, 0.01f, 0.03f}, {0.002f, 0.011f, 0.044f})
+        .Box({-0.0207f, 0.01f, 0.045f}, {0.002f, 0.005f, 0.075f});
 }
 
 void AddShroud(WeaponMesh& body, float muzzleZ) {
@@ -34,14 +37,16 @@ void AddShroud(WeaponMesh& body, float muzzleZ) {
     body.Use(DiyPaint, Soot).Rod(0.324f, 0.33f, 0.0048f, 14);
     for (const float roll : {-62.0f, 0.0f, 62.0f}) {
         body.Push({}, Quaternion::Euler(0, 0, roll));
-        for (int slot = 0; slot < 5; ++slot) body.Box({0, 0.0166f, 0.153f + 0.029f * slot}, {0.0075f, 0.0022f, 0.019f}, 0.0005f);
+        for (int slot = 0; slot < 5; ++slot)
+            body.Box({0, 0.0166f, 0.153f + 0.029f * slot}, {0.0075f, 0.0022f, 0.019f}, 0.0005f);
         body.Pop();
     }
 }
 
 void AddSights(WeaponMesh& body) {
     const SightLine line = GunSights::GetReal(ItemId::DrumSmg);
-    body.Use(DiySteel, DarkSteel).Slab({{-0.14f, 0.024f}, {-0.104f, 0.024f}, {-0.124f, 0.043f}, {-0.136f, 0.043f}}, 0.009f, 0.0012f);
+    body.Use(DiySteel, DarkSteel)
+        .Slab({{-0.14f, 0.024f}, {-0.104f, 0.024f}, {-0.124f, 0.043f}, {-0.136f, 0.043f}}, 0.009f, 0.0012f);
     body.RearNotch(line, 0.042f, 0.018f, 0.005f);
     body.Slab({{0.288f, 0.014f}, {0.312f, 0.014f}, {0.306f, 0.043f}, {0.294f, 0.043f}}, 0.0055f, 0.0012f);
     body.Ring(line.FrontZ - 0.005f, line.FrontZ + 0.005f, 0.0125f, 0.0108f, 20, {0, line.FrontY});
@@ -50,9 +55,21 @@ void AddSights(WeaponMesh& body) {
 
 void AddFurniture(WeaponMesh& body, const WeaponAnchors::Set& anchors) {
     const float butt = anchors.StockButt.Z;
-    body.Use(DiyWood, Walnut).Slab(Outlines::PistolGrip(ToVector3(anchors.Grip), ToVector3(anchors.GripAxis), {0.047f, 0.019f, -0.03f}), 0.0148f, 0.0055f);
-    body.LoftZ(Outlines::UShape(0.021f, 0.034f, 10), {{0.118f, 0.85f, 1, -0.013f}, {0.14f, 1, 1.1f, -0.013f}, {0.24f, 1, 1, -0.012f}, {0.27f, 0.8f, 0.75f, -0.009f}});
-    body.Slab({{-0.138f, 0}, {-0.21f, -0.006f}, {-0.24f, 0.01f}, {butt + 0.008f, 0.012f}, {butt + 0.008f, -0.092f}, {-0.21f, -0.042f}, {-0.138f, -0.032f}}, 0.017f, 0.007f);
+    body.Use(DiyWood, Walnut)
+        .Slab(Outlines::PistolGrip(ToVector3(anchors.Grip), ToVector3(anchors.GripAxis), {0.047f, 0.019f, -0.03f}),
+              0.0148f, 0.0055f);
+    body.LoftZ(Outlines::UShape(0.021f, 0.034f, 10), {{0.118f, 0.85f, 1, -0.013f},
+                                                      {0.14f, 1, 1.1f, -0.013f},
+                                                      {0.24f, 1, 1, -0.012f},
+                                                      {0.27f, 0.8f, 0.75f, -0.009f}});
+    body.Slab({{-0.138f, 0},
+               {-0.21f, -0.006f},
+               {-0.24f, 0.01f},
+               {butt + 0.008f, 0.012f},
+               {butt + 0.008f, -0.092f},
+               {-0.21f, -0.042f},
+               {-0.138f, -0.032f}},
+              0.017f, 0.007f);
     body.Use(DiyTape).Box({0, -0.04f, butt + 0.005f}, {0.036f, 0.11f, 0.01f}, 0.003f);
 }
 
@@ -76,7 +93,9 @@ void DrumSmg(const WeaponAnchors::Set& anchors, Parts& parts) {
     AddFurniture(body, anchors);
     AddDrum(parts[WeaponAnchors::Mag]);
     WeaponMesh& bolt = parts[WeaponAnchors::Bolt];
-    bolt.Use(DiyBlade).Box({0.0205f, 0.01f, 0.033f}, {0.0032f, 0.008f, 0.036f}, 0.001f).PinX({-0.028f, 0.01f, 0.075f}, 0.003f, 0.018f);
+    bolt.Use(DiyBlade)
+        .Box({0.0205f, 0.01f, 0.033f}, {0.0032f, 0.008f, 0.036f}, 0.001f)
+        .PinX({-0.028f, 0.01f, 0.075f}, 0.003f, 0.018f);
     bolt.PinX({-0.041f, 0.01f, 0.075f}, 0.0065f, 0.012f, 12);
 }
 

@@ -25,9 +25,13 @@ struct Texel {
 };
 
 // Noise drawn out along u. It tiles because both of its periods are whole.
-float Streaks(float u, float v, int seed) { return Value(4 * u, 64 * v, 4, seed); }
+float Streaks(float u, float v, int seed) {
+    return Value(4 * u, 64 * v, 4, seed);
+}
 
-Color Gray(float level) { return {level, level, level}; }
+Color Gray(float level) {
+    return {level, level, level};
+}
 
 Texel Steel(float u, float v) {
     const float patina = Fbm(u, v, 4, 3, 101);
@@ -36,7 +40,8 @@ Texel Steel(float u, float v) {
 
 Texel Rust(float u, float v) {
     const float field = Fbm(u, v, 6, 3, 111), scale = SmoothRamp(0.35f, 0.6f, field);
-    return {Color::Lerp({0.34f, 0.32f, 0.31f}, {0.4f, 0.22f, 0.12f}, scale), 0.6f * (1 - scale), 0.45f - 0.3f * scale, 0.5f * field};
+    return {Color::Lerp({0.34f, 0.32f, 0.31f}, {0.4f, 0.22f, 0.12f}, scale), 0.6f * (1 - scale), 0.45f - 0.3f * scale,
+            0.5f * field};
 }
 
 // White, to take a tint, and chipped.
@@ -57,7 +62,9 @@ Texel Rope(float u, float v) {
 }
 
 // 1 along the edge where one turn of a tape lies over the last.
-float Overlap(float u, float v, int turns) { return SmoothRamp(0.85f, 1, Frac(turns * u + v)); }
+float Overlap(float u, float v, int turns) {
+    return SmoothRamp(0.85f, 1, Frac(turns * u + v));
+}
 
 Texel Tape(float u, float v) {
     const float edge = Overlap(u, v, 9);
@@ -71,7 +78,8 @@ Texel Duct(float u, float v) {
 
 Texel Blade(float u, float v) {
     const float scratches = Streaks(u, v, 171);
-    return {Color(0.7f, 0.71f, 0.73f).ScaledRgb(0.92f + 0.08f * scratches), 0.9f, 0.58f + 0.12f * scratches, 0.03f * scratches};
+    return {Color(0.7f, 0.71f, 0.73f).ScaledRgb(0.92f + 0.08f * scratches), 0.9f, 0.58f + 0.12f * scratches,
+            0.03f * scratches};
 }
 
 using Surface = Texel (*)(float u, float v);
@@ -82,8 +90,13 @@ void RegisterMaps(std::string_view name, Surface surface) {
         const std::string resource = fmt::format("{}/Tex/{}_{}", WeaponAnchors::DiyFolder, name, map);
         Resources::Register<Texture>(resource, [resource, paint] { return paint(resource); });
     };
-    add("albedo", [surface](const std::string& resource) { return ColorTexture(resource, [surface](float u, float v) { return surface(u, v).Albedo; }); });
-    add("normal", [surface](const std::string& resource) { return NormalTexture(resource, [surface](float u, float v) { return surface(u, v).Height; }, BumpStrength); });
+    add("albedo", [surface](const std::string& resource) {
+        return ColorTexture(resource, [surface](float u, float v) { return surface(u, v).Albedo; });
+    });
+    add("normal", [surface](const std::string& resource) {
+        return NormalTexture(
+            resource, [surface](float u, float v) { return surface(u, v).Height; }, BumpStrength);
+    });
     add("mask", [surface](const std::string& resource) {
         return DataTexture(resource, [surface](float u, float v) {
             const Texel texel = surface(u, v);

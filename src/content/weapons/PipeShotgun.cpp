@@ -32,12 +32,28 @@ void AddBarrel(WeaponMesh& body, float muzzleZ) {
 
 void AddLock(WeaponMesh& body) {
     const SightLine line = GunSights::GetReal(ItemId::PipeShotgun);
-    body.Use(DiySteel, DarkSteel).Slab({{-0.03f, 0.019f}, {-0.03f, -0.012f}, {0.07f, -0.012f}, {0.066f, -0.028f}, {-0.07f, -0.031f}, {-0.076f, -0.012f}, {-0.066f, 0.019f}}, 0.0165f, 0.003f);
+    body.Use(DiySteel, DarkSteel)
+        .Slab({{-0.03f, 0.019f},
+               {-0.03f, -0.012f},
+               {0.07f, -0.012f},
+               {0.066f, -0.028f},
+               {-0.07f, -0.031f},
+               {-0.076f, -0.012f},
+               {-0.066f, 0.019f}},
+              0.0165f, 0.003f);
     body.RearNotch(line, 0.018f, 0.016f, 0.005f);
     body.FrontPost(line, 0.016f, 0.0036f, 0.012f);
-    body.Strap({{0.064f, -0.026f}, {0.062f, -0.05f}, {0.052f, -0.061f}, {0.014f, -0.061f}, {-0.004f, -0.054f}}, 0.01f, 0.003f);
+    body.Strap({{0.064f, -0.026f}, {0.062f, -0.05f}, {0.052f, -0.061f}, {0.014f, -0.061f}, {-0.004f, -0.054f}}, 0.01f,
+               0.003f);
     body.Use(DiyBlade).Trigger(0.034f, -0.028f, 0.025f);
-    body.Slab({{-0.066f, -0.012f}, {-0.066f, 0.014f}, {-0.074f, 0.018f}, {-0.092f, 0.023f}, {-0.093f, 0.017f}, {-0.079f, 0.007f}, {-0.078f, -0.012f}}, 0.004f, 0.001f);  // The hammer.
+    body.Slab({{-0.066f, -0.012f},
+               {-0.066f, 0.014f},
+               {-0.074f, 0.018f},
+               {-0.092f, 0.023f},
+               {-0.093f, 0.017f},
+               {-0.079f, 0.007f},
+               {-0.078f, -0.012f}},
+              0.004f, 0.001f);  // The hammer.
     body.PinX({0, -0.02f, 0.052f}, 0.0042f, 0.037f, 10).PinX({0, -0.007f, -0.0525f}, 0.003f, 0.036f);
 }
 
@@ -47,9 +63,11 @@ void PipeShotgun(const WeaponAnchors::Set& anchors, Parts& parts) {
     WeaponMesh& body = parts[WeaponAnchors::Body];
     AddBarrel(body, anchors.Muzzle.Z);
     AddLock(body);
-    body.Use(DiyWood).Slab(Outlines::PistolGrip(GripCenter, ToVector3(anchors.GripAxis), {0.048f, 0.031f, -0.028f}), 0.016f, 0.007f);
+    body.Use(DiyWood).Slab(Outlines::PistolGrip(GripCenter, ToVector3(anchors.GripAxis), {0.048f, 0.031f, -0.028f}),
+                           0.016f, 0.007f);
     body.Slab({{0.068f, -0.008f}, {0.165f, -0.008f}, {0.16f, -0.027f}, {0.068f, -0.028f}}, 0.0135f, 0.005f);
-    for (const float along : {-0.025f, 0.02f}) body.Use(DiyBlade).RivetPair((GripCenter + ToVector3(anchors.GripAxis) * along).WithX(0.0158f), 0.0032f);
+    for (const float along : {-0.025f, 0.02f})
+        body.Use(DiyBlade).RivetPair((GripCenter + ToVector3(anchors.GripAxis) * along).WithX(0.0158f), 0.0032f);
 }
 
 }  // namespace OstrelKethra::Client::PartModels

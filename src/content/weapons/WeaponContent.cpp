@@ -32,7 +32,9 @@ void AddPart(Node* root, const WeaponAnchors::Part& part, const WeaponMesh& draw
     for (Vector2& uv : data.Uv0) uv = uv * TilesPerMetre;
     std::vector<MaterialPtr> materials;
     for (const int slot : slots) materials.push_back(Placeholder(slot));
-    MeshRenderer::Create(part.Name, root, FinishMesh(part.Name, std::move(data)), std::move(materials))->GetNode()->SetLocalPosition(pivot);
+    MeshRenderer::Create(part.Name, root, FinishMesh(part.Name, std::move(data)), std::move(materials))
+        ->GetNode()
+        ->SetLocalPosition(pivot);
 }
 
 void Register(const WeaponAnchors::Set& anchors, Generator generate) {
@@ -54,7 +56,8 @@ void RegisterWeaponContent() {
     Register(*WeaponAnchors::GetReal(ItemId::Chainsaw), PartModels::Chainsaw);
     Register(WeaponAnchors::Quiver(), PartModels::Quiver);
 
-    WeaponAnchors::FindImportedModels([](const WeaponAnchors::Set& set) { return Resources::LoadModel(DiyWeapons::ResourceName(set)) != nullptr; });
+    WeaponAnchors::FindImportedModels(
+        [](const WeaponAnchors::Set& set) { return Resources::LoadModel(DiyWeapons::ResourceName(set)) != nullptr; });
     TurretModel::SetWeaponMaterialLookup(WeaponArt::MaterialNamed);
 }
 

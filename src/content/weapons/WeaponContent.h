@@ -3,7 +3,8 @@
 
 namespace OstrelKethra::Client {
 
-// Registers them, and then tells WeaponAnchors which imported models can be loaded, files in the assets folder included.
+// Registers them, and then tells WeaponAnchors which imported models can be loaded, files in the assets folder
+// included.
 void RegisterWeaponContent();
 
 }  // namespace OstrelKethra::Client

@@ -89,7 +89,8 @@ Set MachineGun() {
     // The belt comes in from the left, so the cases leave to the right.
     gun.Eject.X = -gun.Eject.X;
     gun.EjectDir = Unit(1, 0.3f, 0.1f);
-    std::vector parts{PartOf(Mag, MagRole, {0, -0.04f, 0.03f}), PartOf(Cover, ExtraRole, gun.Hinge), BoltOf(gun), TriggerOf(gun)};
+    std::vector parts{PartOf(Mag, MagRole, {0, -0.04f, 0.03f}), PartOf(Cover, ExtraRole, gun.Hinge), BoltOf(gun),
+                      TriggerOf(gun)};
     for (std::size_t index = 0; index < BeltPivots.size(); ++index) {
         parts.push_back(PartOf(fmt::format("Part_Belt_{:02}", index), MagRole, BeltPivots[index]));
     }
