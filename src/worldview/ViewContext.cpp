@@ -1,5 +1,6 @@
 #include "worldview/ViewContext.h"
 
+#include "effects/WeaponFx.h"
 #include "meshes/art/ArtLibrary.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
@@ -79,7 +80,10 @@ ViewContext::ViewContext(GameClient& client, Node* root)
       Art(ArtLibrary::Instance()),
       Quality(ViewQuality::Choose()),
       Materials(WorldMaterials::Create(Art)),
-      Cam(CreateCamera(root, Art, Quality.High)) {}
+      Cam(CreateCamera(root, Art, Quality.High)),
+ Fx(std::make_unique<WeaponFx>(root, Cam, client, Materials.Lit, Quality.High)) {}
+
+ViewContext::~ViewContext() = default;
 
 MeshRenderer* ViewContext::NewRenderer(std::string name, MeshPtr mesh, std::vector<MaterialPtr> materials,
                                        bool shadows) const {

@@ -1,7 +1,8 @@
-// What every part of the world view is handed: the client, the scene's root, the art, the shared materials and the
-// camera. The world view owns it, and it outlives all the parts.
+// What every part of the world view is handed: the client, the scene's root, the art, the shared materials, the
+// camera and the effects. The world view owns it, and it outlives all the parts.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class GameClient;
 namespace OstrelKethra::Client {
 
 class ArtLibrary;
+class WeaponFx;
 
 struct ViewQuality {
     bool High = false;
@@ -38,8 +40,9 @@ struct WorldMaterials {
 };
 
 struct ViewContext {
-    // Chooses the quality, and makes the materials and the camera.
+    // Chooses the quality, and makes the materials, the camera and the effects.
     ViewContext(GameClient& client, Node* root);
+    ~ViewContext();
 
     // A new node under `Root`. With fewer materials than submeshes, pass them through `Fill`.
     MeshRenderer* NewRenderer(std::string name, MeshPtr mesh, std::vector<MaterialPtr> materials, bool shadows) const;
@@ -56,6 +59,7 @@ struct ViewContext {
     const ViewQuality Quality;
     const WorldMaterials Materials;
     Camera* const Cam;
+    const std::unique_ptr<WeaponFx> Fx;
 
     Client::Tweens Tweens;
     CameraJolts Jolts;

@@ -1,6 +1,16 @@
 // The sub-views of one world, in the order in which they are built. For the world view's own source files.
 #pragma once
 
+#include "creatures/animals/AnimalView.h"
+#include "effects/WeaponFx.h"
+#include "effects/charges/ChargeView.h"
+#include "effects/projectiles/RangedView.h"
+#include "worldview/CrashEffects.h"
+#include "worldview/EffectDispatch.h"
+#include "worldview/airdrops/AirdropSky.h"
+#include "worldview/bodies/PlayerBodies.h"
+#include "worldview/structures/BuildGhost.h"
+#include "worldview/structures/StructureVisuals.h"
 #include "net/client/GameClient.h"
 #include "settings/Settings.h"
 #include "vehicles/VehicleView.h"
@@ -10,17 +20,12 @@
 #include "worldview/camera/WorldCamera.h"
 #include "worldview/landscape/Landscape.h"
 #include "worldview/monuments/MonumentView.h"
-#include "worldview/nodes/EconomyView.h"
 #include "worldview/nodes/NodeView.h"
 
 namespace OstrelKethra::Client {
 
 struct WorldView::Parts {
-    Parts(GameClient& client, Node* root) : Context(client, root) {
-        EconomyView::Build(root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea,
-                           &Landscape.Decor);
-        Context.Ready = true;
-    }
+    Parts(const WorldView& view, GameClient& client);
 
     ViewContext Context;
     StepGuard Guard;
@@ -31,21 +36,30 @@ struct WorldView::Parts {
     MonumentView Monuments{Context.Root, Context.Game.Monuments, Context.Materials.Lit, Settings::IsMobile()};
     WorldDebris Debris{Context};
     NodeView Nodes{Context, Debris};
-    // TODO(firstperson): subscribe the weapon view's WeaponFx::Impact to Nodes.Impact().
+    Subscription NodeImpacts;
     // TODO(audio): subscribe GameAudio::TreeLanded to Debris.TreeLanded.
+
+    StructureVisuals Structures{Context, Landscape.Decor, Debris};
+    BuildGhost Ghost{Context};
+    AirdropSky Airdrops{Context};
 
     // TODO(worldview/showcase): the ShowcaseView.
 
-    // TODO(creatures): the GuardView and the AnimalView, and the guards' half of GameClient::DrawnGait.
+    AnimalView Animals{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High};
+    // TODO(creatures): the GuardView, and the guards' half of GameClient::DrawnGait.
 
-    // TODO(firstperson): the ViewModel and the WeaponView, with its ThirdPersonShot and its feedback's Locate.
+    // TODO(firstperson): the ViewModel, and the WeaponView on Context.Fx, with Effects.OwnBodyShot as its
+    // ThirdPersonShot and Effects.RemoteMuzzle as its feedback's Locate; and Ranged.OwnLaunchPoint.
 
-    // TODO(effects): the RangedView with its OwnLaunchPoint, the ChargeView, and the ground map as WeaponFx::Cover.
+    RangedView Ranged{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High, *Context.Fx};
+    ChargeView Charges{Context.Root, Context.Game, Context.Materials.Lit, *Context.Fx};
 
     VehicleView Vehicles{Context.Game, Context.Root, Context.Art};
     // TODO(audio): set Vehicles.WarmSound to GameAudio::Warm.
-    // TODO(avatar): keep Vehicles.PlaceholderSitters on only without the character library, and seat or hide the riders
-    // that Vehicles.TryGetSeat finds.
+    PlayerBodies Bodies{Context, Vehicles};
+
+    EffectDispatch Effects;
+    CrashEffects Crashes{Context, Vehicles};
 };
 
 }  // namespace OstrelKethra::Client

@@ -4,15 +4,26 @@
 #include "platform/scene/Time.h"
 #include "settings/MobileQuality.h"
 #include "worldview/WorldParts.h"
+#include "creatures/animals/AnimalHitDebug.h"
 #include "worldview/camera/Underwater.h"
+#include "worldview/nodes/EconomyView.h"
 
 namespace OstrelKethra::Client {
+
+WorldView::Parts::Parts(const WorldView& view, GameClient& client)
+    : Context(client, view.GetNode()),
+      Effects(Context, view, {Bodies, Structures.Turrets(), Animals, Ranged, Charges, Nodes, Debris.Blobs}) {
+    EconomyView::Build(Context.Root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea, &Landscape.Decor);
+    Context.Fx->Cover = &Landscape.Ground;
+    NodeImpacts = Nodes.Impact().Subscribe(std::bind_front(&WeaponFx::Impact, Context.Fx.get()));
+    Context.Ready = true;
+}
 
 WorldView::WorldView() = default;
 WorldView::~WorldView() = default;
 
 void WorldView::Init(GameClient& client) {
-    _parts = std::make_unique<Parts>(client, GetNode());
+    _parts = std::make_unique<Parts>(*this, client);
 }
 
 void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
@@ -24,6 +35,7 @@ void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
     UpdateSurroundings(dt, eye);
     UpdateActors(dt, eye);
     UpdateFirstPerson(dt, heldSlot);
+    parts.Structures.Update(dt);
 
     MobileQuality::Tick(Time::UnscaledDeltaTime());
 
@@ -64,22 +76,34 @@ void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
     parts.Landscape.Decor.Update(eye);
 
     parts.Nodes.CullNodes(eye);
-    // TODO(avatar): give the remote bodies that have a position as Passers.
-    parts.Nodes.UpdateNodes(dt, {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera.Eye().Speed()});
+    parts.Nodes.UpdateNodes(dt, {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera.Eye().Speed(), .Passers = parts.Bodies.Passers()});
 }
 
-void WorldView::UpdateActors([[maybe_unused]] float dt, [[maybe_unused]] Vector3 eye) {
-    // TODO(creatures): guarded "guards", GuardView::Update(dt, eye, mobile), and "animals", AnimalView::Update(dt,
-    // eye).
-
-    // TODO(creatures): guarded "animal hitboxes", AnimalHitDebug::Draw(client, eye).
+void WorldView::UpdateActors(float dt, Vector3 eye) {
+    Parts& parts = *_parts;
+    parts.Guard.Run("players", [&] {
+        parts.Effects.OwnShotFlash();
+        parts.Bodies.Update({.ThirdPerson = ThirdPerson(), .OwnHeld = _heldItem, .Hidden = HiddenPlayers}, dt);
+    });
+    parts.Bodies.SwimmersToWater();
+    // TODO(creatures): guarded "guards", GuardView::Update(dt, eye, Settings::IsMobile()).
+    parts.Guard.Run("animals", [&] { parts.Animals.Update(dt, eye); });
+    parts.Guard.Run("turrets", [&] { parts.Structures.Turrets().Update(dt); });
+    parts.Guard.Run("airdrops", [&] {
+        parts.Airdrops.Update(dt);
+        parts.Structures.Crates().Update(dt);
+    });
+    parts.Guard.Run("animal hitboxes", [&] { AnimalHitDebug::Draw(parts.Context.Game, eye); });
 }
 
-void WorldView::UpdateFirstPerson([[maybe_unused]] float dt, [[maybe_unused]] int heldSlot) {
+void WorldView::UpdateFirstPerson(float dt, [[maybe_unused]] int heldSlot) {
+    Parts& parts = *_parts;
+    parts.Context.Fx->Update(dt);
     // TODO(firstperson): the idle step; then the WeaponView's WallBlock and Update, from the camera's WallBlock(),
     // Aiming() and Eye().Speed().
 
-    // TODO(effects): RangedView::Update(dt); then, guarded "charges", ChargeView::Update(dt).
+    parts.Ranged.Update(dt);
+    parts.Guard.Run("charges", [&] { parts.Charges.Update(dt); });
 
     // TODO(firstperson): feed the view model, update the held item, pose the bow's or crossbow's string, set the view
     // model's visibility, and step the interaction.

@@ -1,6 +1,5 @@
 // The world view's queries and actions, each passed on to the sub-view that it concerns.
 #include "net/client/GameClient.h"
-#include "settings/Convert.h"
 #include "worldview/WorldParts.h"
 
 namespace OstrelKethra::Client {
@@ -32,11 +31,11 @@ VehicleView* WorldView::Vehicles() const {
 }
 
 ChargeView* WorldView::Charges() const {
-    return nullptr;  // TODO(effects): the charge view.
+    return &_parts->Charges;
 }
 
 AnimalView* WorldView::Animals() const {
-    return nullptr;  // TODO(creatures): the animal view.
+    return &_parts->Animals;
 }
 
 ViewModel* WorldView::Viewmodel() const {
@@ -48,11 +47,11 @@ const InteractPlan* WorldView::FirstPersonPlan() const {
 }
 
 int WorldView::LastArrowAnimalStop() const {
-    return 0;  // TODO(effects): RangedView::LastAnimalStop.
+    return _parts->Ranged.LastAnimalStop;
 }
 
-Node* WorldView::StructureObject(int) const {
-    return nullptr;
+Node* WorldView::StructureObject(int id) const {
+    return _parts->Structures.StructureObject(id);
 }
 
 PlayerAvatar* WorldView::AvatarOf(int) const {
@@ -60,14 +59,19 @@ PlayerAvatar* WorldView::AvatarOf(int) const {
 }
 
 Vector3 WorldView::LabelPoint(const RemotePlayer& player) const {
-    return ToVector3(player.Position());
+    return _parts->Bodies.LabelPoint(player);
 }
 
-void WorldView::ShowGhost(StructureKind, const Placement&, bool) {}
+void WorldView::ShowGhost(StructureKind kind, const Placement& placement, bool valid) {
+_parts->Ghost.Show(kind, placement, valid);
+}
 
-void WorldView::HideGhost() {}
+void WorldView::HideGhost() {
+_parts->Ghost.Hide();
+}
 
-// TODO(firstperson): pass these six on to the held item and the interaction.
+// TODO(firstperson): pass these six on to the held item and the interaction. They find MakeHeld in bodies/, the kicks in
+// Context.Jolts, Effects.NotePredictedHit, and the doors in Structures.Doors().AnimOf and Structures.Place.
 void WorldView::PlayAttack(bool) {}
 void WorldView::PlayMelee(ItemId, float) {}
 void WorldView::PlayUse() {}

@@ -8,14 +8,9 @@
 
 #include "worldview/nodes/NodeHits.h"
 #include "worldview/nodes/NodeModels.h"
+#include "worldview/nodes/Passer.h"
 
 namespace OstrelKethra::Client {
-
-// Another player's body, which may brush through a bush.
-struct Passer {
-    Vector3 Position;
-    float Speed = 0;
-};
 
 struct NodeFrame {
     Vector3 Eye;

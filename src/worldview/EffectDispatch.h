@@ -1,0 +1,76 @@
+// Turns each effect that the server announces into what the player sees and feels, leaving out what the own client has
+// already shown.
+#pragma once
+
+#include <optional>
+
+#include "base/Event.h"
+#include "effects/DrawnMuzzle.h"
+#include "shared/combat/FxKind.h"
+
+namespace OstrelKethra::Client {
+
+class AnimalView;
+class ChargeView;
+class NodeView;
+class PlayerBodies;
+class RangedView;
+class SplashBlobs;
+class TurretViews;
+class WorldView;
+struct ViewContext;
+
+// Whoever may have to react to an effect.
+struct EffectTargets {
+    PlayerBodies& Bodies;
+    TurretViews& Turrets;
+    AnimalView& Animals;
+    RangedView& Ranged;
+    ChargeView& Charges;
+    NodeView& Nodes;
+    SplashBlobs& Blobs;
+};
+
+class EffectDispatch {
+public:
+    EffectDispatch(ViewContext& context, const WorldView& view, EffectTargets targets);
+    EffectDispatch(const EffectDispatch&) = delete;
+
+    // The muzzle of the player, guard or turret that is the source of a shot.
+    std::optional<DrawnMuzzle> RemoteMuzzle(int source) const;
+
+    // The own blow has just been shown, so the server's word on it need not be.
+    void NotePredictedHit();
+    // The own body fires in third person. Its flash follows in the next OwnShotFlash.
+    void OwnBodyShot();
+    // Once a frame.
+    void OwnShotFlash();
+
+private:
+    struct Effect {
+        FxKind Kind;
+        Vector3 At;
+        int Source;
+        bool Own;
+    };
+
+    void OnFx(const Effect& effect);
+    void ShakeAndFlinch(const Effect& effect);
+    void AnimateSource(const Effect& effect);
+    // True when another view has taken the effect.
+    bool HandOff(const Effect& effect);
+    void ShowBlow(const Effect& effect, bool predicted);
+    void HitNode(const Effect& effect);
+    void HitStructure(const Effect& effect);
+    void HitFlesh(const Effect& effect);
+    void Puff(const Effect& effect);
+
+    ViewContext& _context;
+    const WorldView& _view;
+    EffectTargets _targets;
+    float _predictedHitAt = -10.0f;
+    bool _ownShotFlash = false;
+    Subscription _fx;
+};
+
+}  // namespace OstrelKethra::Client

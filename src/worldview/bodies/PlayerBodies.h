@@ -1,0 +1,66 @@
+// The bodies of the players: made when first seen, hidden and shown, and driven from the replicated state.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "base/Event.h"
+#include "effects/DrawnMuzzle.h"
+#include "net/client/remote/RemotePlayer.h"
+#include "worldview/bodies/StandInFigure.h"
+#include "worldview/nodes/Passer.h"
+
+namespace OstrelKethra::Client {
+
+class VehicleView;
+
+struct RemoteBody {
+    Owned<Node> Root;  // At the feet, turned to the player's yaw.
+    bool Bot = false;
+    std::optional<Vector3> LastPos;  // None while it is hidden or seated.
+    // TODO(avatar): the PlayerAvatar, which takes the figure's place, and the look version that it was built for.
+    std::optional<StandInFigure> Figure;
+};
+
+class PlayerBodies {
+public:
+    struct Frame {
+        bool ThirdPerson = false;
+        ItemId OwnHeld = ItemId::None;
+        const std::set<int>& Hidden;  // By a script.
+    };
+
+    PlayerBodies(const ViewContext& context, VehicleView& vehicles);
+    PlayerBodies(const PlayerBodies&) = delete;
+
+    void Update(const Frame& frame, float dt);
+    void SwimmersToWater() const;
+
+    // Null when the player has none.
+    RemoteBody* Find(int playerId);
+    Vector3 LabelPoint(const RemotePlayer& player) const;
+    // None for a hidden body, or one that holds no weapon.
+    std::optional<DrawnMuzzle> MuzzleOf(int playerId) const;
+    // The drawn bodies, as of the last update.
+    std::span<const Passer> Passers() const { return _passers; }
+    // Every drawn body within `radius`, measured on the level.
+    void FlinchNear(Vector3 at, bool head, bool heavy, float radius);
+
+private:
+    void UpdatePlayer(const RemotePlayer& player, const Frame& frame, float dt);
+    RemoteBody& BodyFor(int playerId, bool bot);
+    static void Hide(RemoteBody& body);
+    static void Drive(RemoteBody& body, const RemotePlayer& player, float dt);
+
+    const ViewContext& _context;
+    VehicleView& _vehicles;
+    std::map<int, RemoteBody> _bodies;
+    std::vector<Passer> _passers;
+    RemotePlayer _selfProxy;
+    Subscription _playerGone;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,154 @@
+#include "worldview/structures/StructureBatcher.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "base/OrderedMap.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "shared/world/building/StructureDefs.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr int ChunkShift = 2;  // Four cells along each side.
+constexpr float ScaleTolerance = 1.0e-6f;
+
+// By identity, so that an entry never points at a renderer.
+std::unordered_set<SceneId> mergedRenderers;
+
+bool Drawn(const Renderer* renderer) {
+    return renderer && renderer->IsActiveAndEnabled() && renderer->GetMesh();
+}
+
+bool Animating(const Renderer* renderer) {
+    return Vector3::DistanceSq(renderer->GetNode()->LocalScale(), Vector3::One) > ScaleTolerance;
+}
+
+// Each vertex also carries its piece's origin, by which the shader varies one piece from the next.
+MeshData Combine(const std::vector<CombinePart>& parts) {
+    MeshData combined = CombineMeshes(parts);
+    combined.Uv3.resize(combined.Positions.size());
+    auto index = combined.SubMeshes.front().Indices.begin();
+    for (const CombinePart& part : parts) {
+        const Vector4 origin(part.Transform.Position(), 1.0f);
+        const auto end = index + std::ssize(part.Source->SubMeshes[part.SubMeshIndex].Indices);
+        for (; index != end; ++index) combined.Uv3[*index] = origin;
+    }
+    return combined;
+}
+
+}  // namespace
+
+bool StructureBatcher::Merged(const Renderer& renderer) {
+    return mergedRenderers.contains(renderer.InstanceId());
+}
+
+StructureBatcher::StructureBatcher(Node* parent) : _root(Node::Create("Merged structures", parent)) {}
+
+StructureBatcher::~StructureBatcher() {
+    for (const auto& [key, chunk] : _chunks) {
+        for (const MergedPiece& piece : chunk.Pieces) mergedRenderers.erase(piece.BodyId);
+    }
+}
+
+void StructureBatcher::Touch(const Structure& piece, Renderer* renderer) {
+    if (!StructureDefs::IsGraded(piece.Kind)) return Remove(piece.Id);
+    const Key key = _chunkOf.try_emplace(piece.Id, piece.Cx >> ChunkShift, piece.Cz >> ChunkShift).first->second;
+    _chunks[key].Members[piece.Id] = renderer;
+    DirtyAround(key);
+}
+
+void StructureBatcher::Remove(int id) {
+    const auto removed = _chunkOf.extract(id);
+    if (!removed) return;
+    _chunks[removed.mapped()].Members.erase(id);
+    DirtyAround(removed.mapped());
+}
+
+// A piece on a border changes how the walls and roofs beyond it look.
+void StructureBatcher::DirtyAround(Key key) {
+    for (const GridCell step : CellBlock) {
+        const auto found = _chunks.find({key.first + step.X, key.second + step.Z});
+        if (found != _chunks.end()) Dirty(found->second);
+    }
+}
+
+void StructureBatcher::Dirty(Chunk& chunk) {
+    Split(chunk);
+    chunk.Dirty = true;
+    chunk.DirtyAt = Time::Now();
+}
+
+void StructureBatcher::Split(Chunk& chunk) {
+    chunk.Batches.clear();
+    for (const MergedPiece& piece : chunk.Pieces) {
+        mergedRenderers.erase(piece.BodyId);
+        if (piece.Body) piece.Body->SetEnabled(true);
+    }
+    chunk.Pieces.clear();
+}
+
+void StructureBatcher::Update() {
+    for (auto& [key, chunk] : _chunks) {
+        if (!chunk.Dirty || Time::Now() - chunk.DirtyAt < QuietSeconds) continue;
+        Merge(chunk);
+        break;
+    }
+    VerifyNext();
+}
+
+void StructureBatcher::Merge(Chunk& chunk) {
+    std::vector<Renderer*> pieces;
+    for (const auto& [id, renderer] : chunk.Members) {
+        if (Drawn(renderer)) pieces.push_back(renderer);
+    }
+    if (std::ranges::any_of(pieces, Animating)) return Dirty(chunk);
+    chunk.Dirty = false;
+    if (pieces.size() < MinPieces) return;
+
+    AddBatches(chunk, pieces);
+    for (Renderer* piece : pieces) {
+        chunk.Pieces.push_back({piece, piece->InstanceId(), piece->GetMesh(), piece->Materials()});
+        mergedRenderers.insert(piece->InstanceId());
+        piece->SetEnabled(false);
+        piece->GetNode()->ClearChanged();
+    }
+}
+
+void StructureBatcher::AddBatches(Chunk& chunk, const std::vector<Renderer*>& pieces) {
+    OrderedMap<MaterialPtr, std::vector<CombinePart>> byMaterial;
+    for (const Renderer* piece : pieces) {
+        const MeshData& data = piece->GetMesh()->Data();
+        for (int slot = 0; slot < data.SubMeshCount(); ++slot) {
+            const SubMesh& subMesh = data.SubMeshes[slot];
+            const MaterialPtr material = piece->GetMaterial(slot);
+            if (material && subMesh.Topology == MeshTopology::Triangles && !subMesh.Indices.empty())
+                byMaterial[material].push_back({&data, slot, piece->GetNode()->LocalToWorld()});
+        }
+    }
+    for (const auto& [material, parts] : byMaterial) {
+        const std::string name = "Merged " + material->Name;
+        MeshRenderer* batch = MeshRenderer::Create(name, _root, Mesh::Create(name, Combine(parts)), material);
+        batch->Properties.SetFloat("_Merged", 1.0f);
+        chunk.Batches.emplace_back(batch->GetNode());
+    }
+}
+
+bool StructureBatcher::MergedPiece::Stale() const {
+    return !Body || Body->Enabled() || Body->GetMesh() != Shape || Body->GetNode()->HasChanged() ||
+           Body->Materials() != Materials;
+}
+
+// Catches the changes that no event announces, such as a wall whose inner side a distant deck has turned.
+void StructureBatcher::VerifyNext() {
+    if (_chunks.empty()) return;
+    auto next = _chunks.upper_bound(_lastVerified);
+    if (next == _chunks.end()) next = _chunks.begin();
+    _lastVerified = next->first;
+    if (std::ranges::any_of(next->second.Pieces, &MergedPiece::Stale)) Dirty(next->second);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,60 @@
+#include "worldview/structures/looks/BuildingSkins.h"
+
+#include "meshes/art/ArtLibrary.h"
+#include "settings/Settings.h"
+#include "worldview/structures/looks/CabinTexels.h"
+
+namespace OstrelKethra::Client::BuildingSkins {
+namespace {
+
+constexpr int FullSize = 512;  // Bump strengths are given for this size.
+constexpr Color PlankColor{0.84f, 0.68f, 0.47f};
+constexpr Color BeamColor{0.56f, 0.39f, 0.22f};
+constexpr Color StrawTint{1.1f, 1.08f, 1.02f};
+
+struct CabinMaps {
+    SurfaceMaps Logs, Planks, Shingles, Beam;
+};
+
+SurfaceMaps BakeCabin(const TexelFunction& texelAt, float bump) {
+    const int size = Settings::IsMobile() ? FullSize / 2 : FullSize;
+    return Bake(size, texelAt, static_cast<float>(size) * bump / FullSize);
+}
+
+SurfaceMaps BakePlanks(Color color, int boards) {
+    return BakeCabin([=](float u, float v) { return CabinTexels::Planks(u, v, color, boards); }, 3.0f);
+}
+
+void UsePhoto(MaterialPtr& baked, const MaterialPtr& photo) {
+    if (photo) baked = photo;
+}
+
+Set Make(const MaterialPtr& source, bool straw) {
+    static const CabinMaps maps{BakeCabin(CabinTexels::Logs, 14.0f), BakePlanks(PlankColor, 3),
+                                BakeCabin(CabinTexels::Shingles, 4.0f), BakePlanks(BeamColor, 4)};
+    const auto make = [&](const std::string& name, const SurfaceMaps& surface, float smoothness) {
+        return Mat(source, straw ? name + " straw" : name, surface, straw ? StrawTint : Color::White, smoothness, 0.0f);
+    };
+    Set set{make("Cabin logs", maps.Logs, 0.85f), make("Cabin planks", maps.Planks, 0.9f),
+            make("Cabin shingles", maps.Shingles, 0.8f), make("Cabin beam", maps.Beam, 0.85f)};
+    if (Photo()) {
+        const ArtLibrary& art = *ArtLibrary::Instance();
+        UsePhoto(set.Logs, straw ? art.BldStrawOut : art.BldWoodOut);
+        UsePhoto(set.Planks, straw ? art.BldStrawIn : art.BldWoodIn);
+        UsePhoto(set.Beam, straw ? art.BldStrawBeam : art.BldBeam);
+    }
+    return set;
+}
+
+}  // namespace
+
+const Set& Get(BuildGrade grade, const MaterialPtr& source) {
+    if (grade == BuildGrade::Straw) {
+        static const Set straw = Make(source, true);
+        return straw;
+    }
+    static const Set wood = Make(source, false);
+    return wood;
+}
+
+}  // namespace OstrelKethra::Client::BuildingSkins

@@ -1,0 +1,16 @@
+// The log-cabin materials of the two lowest grades. They are made on first request and kept for the program's life.
+#pragma once
+
+#include "meshes/art/BuildSkin.h"
+#include "platform/render/Fwd.h"
+
+namespace OstrelKethra::Client::BuildingSkins {
+
+struct Set {
+    MaterialPtr Logs, Planks, Shingles, Beam;
+};
+
+// The straw set for Straw, else the wooden one. Only the first request's `source`, which may be null, is copied.
+const Set& Get(BuildGrade grade, const MaterialPtr& source);
+
+}  // namespace OstrelKethra::Client::BuildingSkins

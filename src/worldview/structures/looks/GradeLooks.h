@@ -1,0 +1,32 @@
+// The baked materials of the stone and metal grades. Each is made on its first request, as a copy of that request's
+// `source` (which may be null), and kept for the program's life. The art library's photographs replace the metal ones.
+#pragma once
+
+#include "platform/render/Fwd.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+class ArtLibrary;
+
+namespace GradeLooks {
+
+MaterialPtr StonePlaster(const MaterialPtr& source);
+MaterialPtr StoneFloor(const MaterialPtr& source);
+MaterialPtr ScrapOuter(const MaterialPtr& source);
+MaterialPtr ScrapInner(const MaterialPtr& source);
+MaterialPtr ScrapFloor(const MaterialPtr& source);
+MaterialPtr ScrapDoor(const MaterialPtr& source);
+
+// Whether there is a library, with a main, a trim and a roof material for each grade up to Metal.
+bool HasGrades(const ArtLibrary* art);
+
+}  // namespace GradeLooks
+
+namespace LooksPrewarm {
+
+// Bakes every building surface ahead, once, so that the first wall does not stall a frame.
+void Run(const ArtLibrary* art);
+
+}  // namespace LooksPrewarm
+}  // namespace OstrelKethra::Client
