@@ -18,7 +18,8 @@ constexpr float ShakeRadius = 14.0f;
 }  // namespace
 
 CrashEffects::CrashEffects(ViewContext& context, VehicleView& vehicles)
-    : _context(context), _vehicles(vehicles),
+    : _context(context),
+      _vehicles(vehicles),
       _crashed(context.Game.VehicleCrashed.Subscribe([this](const VehicleCrash& crash) { OnVehicleCrash(crash); })) {}
 
 void CrashEffects::OnVehicleCrash(const VehicleCrash& crash) {
@@ -30,7 +31,8 @@ void CrashEffects::OnVehicleCrash(const VehicleCrash& crash) {
     // TODO(audio): with WorldView::FxSound: duck to 0.85 - 0.3 * severity for 0.25 s. Play "crash_heavy" above severity
     // 0.6, else "crash", at the point: volume 0.45 + 0.55 * severity, range 110, category Vehicle, pitch 1.05 - 0.15 *
     // severity, jitter 0.05, priority 1.8, tag "crash". Above 0.35 also "melee_metal" (IntoVehicle) or "melee_stone":
-    // volume 0.4 + 0.4 * severity, range 60, no category, pitch 0.8, jitter 0.1, delay 0.03, priority 1, tag "crash into".
+    // volume 0.4 + 0.4 * severity, range 60, no category, pitch 0.8, jitter 0.1, delay 0.03, priority 1, tag "crash
+    // into".
 
     // The own crash moves the vehicle's camera instead.
     if (!crash.Mine) _context.ShakeCamera(point, 0.25f + 0.5f * severity, ShakeRadius);

@@ -94,9 +94,10 @@ void EffectDispatch::AnimateSource(const Effect& effect) {
     if (!body) return;
     const bool attacks = effect.Kind == FxKind::Swing || (shot && !effect.Own);
     if (attacks && body->Figure) body->Figure->Swing();
-    // TODO(avatar): OnStrikeContact for IsBlow kinds; OnUse(kind) for Heal, Drink, Eat, Loot, PickUp and Build; OnReload
-    // for Reload; OnLaunch for BowShot. When it attacks: OnShot for a shot, else OnAttack(SwingSequence::Begin(source,
-    // start, length)), with the own swing's start and length, or now and the SwingLength of the avatar's item.
+    // TODO(avatar): OnStrikeContact for IsBlow kinds; OnUse(kind) for Heal, Drink, Eat, Loot, PickUp and Build;
+    // OnReload for Reload; OnLaunch for BowShot. When it attacks: OnShot for a shot, else
+    // OnAttack(SwingSequence::Begin(source, start, length)), with the own swing's start and length, or now and the
+    // SwingLength of the avatar's item.
 }
 
 bool EffectDispatch::HandOff(const Effect& effect) {

@@ -81,7 +81,7 @@ ViewContext::ViewContext(GameClient& client, Node* root)
       Quality(ViewQuality::Choose()),
       Materials(WorldMaterials::Create(Art)),
       Cam(CreateCamera(root, Art, Quality.High)),
- Fx(std::make_unique<WeaponFx>(root, Cam, client, Materials.Lit, Quality.High)) {}
+      Fx(std::make_unique<WeaponFx>(root, Cam, client, Materials.Lit, Quality.High)) {}
 
 ViewContext::~ViewContext() = default;
 

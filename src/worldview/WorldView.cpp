@@ -1,10 +1,10 @@
 #include "worldview/WorldView.h"
 
+#include "creatures/animals/AnimalHitDebug.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
 #include "settings/MobileQuality.h"
 #include "worldview/WorldParts.h"
-#include "creatures/animals/AnimalHitDebug.h"
 #include "worldview/camera/Underwater.h"
 #include "worldview/nodes/EconomyView.h"
 
@@ -13,7 +13,8 @@ namespace OstrelKethra::Client {
 WorldView::Parts::Parts(const WorldView& view, GameClient& client)
     : Context(client, view.GetNode()),
       Effects(Context, view, {Bodies, Structures.Turrets(), Animals, Ranged, Charges, Nodes, Debris.Blobs}) {
-    EconomyView::Build(Context.Root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea, &Landscape.Decor);
+    EconomyView::Build(Context.Root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea,
+                       &Landscape.Decor);
     Context.Fx->Cover = &Landscape.Ground;
     NodeImpacts = Nodes.Impact().Subscribe(std::bind_front(&WeaponFx::Impact, Context.Fx.get()));
     Context.Ready = true;
@@ -76,7 +77,8 @@ void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
     parts.Landscape.Decor.Update(eye);
 
     parts.Nodes.CullNodes(eye);
-    parts.Nodes.UpdateNodes(dt, {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera.Eye().Speed(), .Passers = parts.Bodies.Passers()});
+    parts.Nodes.UpdateNodes(
+        dt, {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera.Eye().Speed(), .Passers = parts.Bodies.Passers()});
 }
 
 void WorldView::UpdateActors(float dt, Vector3 eye) {

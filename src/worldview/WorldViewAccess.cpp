@@ -63,15 +63,15 @@ Vector3 WorldView::LabelPoint(const RemotePlayer& player) const {
 }
 
 void WorldView::ShowGhost(StructureKind kind, const Placement& placement, bool valid) {
-_parts->Ghost.Show(kind, placement, valid);
+    _parts->Ghost.Show(kind, placement, valid);
 }
 
 void WorldView::HideGhost() {
-_parts->Ghost.Hide();
+    _parts->Ghost.Hide();
 }
 
-// TODO(firstperson): pass these six on to the held item and the interaction. They find MakeHeld in bodies/, the kicks in
-// Context.Jolts, Effects.NotePredictedHit, and the doors in Structures.Doors().AnimOf and Structures.Place.
+// TODO(firstperson): pass these six on to the held item and the interaction. They find MakeHeld in bodies/, the kicks
+// in Context.Jolts, Effects.NotePredictedHit, and the doors in Structures.Doors().AnimOf and Structures.Place.
 void WorldView::PlayAttack(bool) {}
 void WorldView::PlayMelee(ItemId, float) {}
 void WorldView::PlayUse() {}

@@ -73,11 +73,13 @@ void SupplyCrates::OnLanded(const ClientCrate& crate) {
     const Vector3 direction{Rand::Signed(), 0.0f, Rand::Signed()};
     rig.CollapseDir = direction.LengthSq() > 0.01f ? direction.Normalized() : Vector3::Right;
     _context.Fx->CrateDust(ToVector3(crate.Pos), DustWidth);
-    // TODO(audio): play "crate_land" at the crate: volume 1, range 260, category Build, pitch 1, jitter 0.05, priority 2.
+    // TODO(audio): play "crate_land" at the crate: volume 1, range 260, category Build, pitch 1, jitter 0.05,
+    // priority 2.
 }
 
 void SupplyCrates::Update(float dt) {
-    std::erase_if(_rigs, [this](const auto& rig) { return !rig.second.Holder || !_context.Game.FindStructure(rig.first); });
+    std::erase_if(_rigs,
+                  [this](const auto& rig) { return !rig.second.Holder || !_context.Game.FindStructure(rig.first); });
     for (auto& [id, rig] : _rigs) Animate(rig, *_context.Game.FindStructure(id), dt);
 }
 

@@ -21,12 +21,13 @@ Node* MakeWeaponHeld(const ViewContext& context, ItemId item, Node* parent, bool
 }
 
 MeshRenderer* MakePlainHeld(const ViewContext& context, ItemId item, Node* parent) {
-    if (ToolModels::Has(item)) return MeshRenderer::Create({}, parent, ToolModels::Get(item), ToolModels::MaterialsFor(item));
+    if (ToolModels::Has(item))
+        return MeshRenderer::Create({}, parent, ToolModels::Get(item), ToolModels::MaterialsFor(item));
     const MeshPtr mesh = Models::Held(item);
     const MaterialPtr& lit = context.Materials.Lit;
     const ArtLibrary* art = context.Art;
-    return MeshRenderer::Create({}, parent, mesh,
-                                Fill(*mesh, art ? std::vector{art->Bark, art->Steel, lit, art->Stone} : std::vector{lit}));
+    return MeshRenderer::Create(
+        {}, parent, mesh, Fill(*mesh, art ? std::vector{art->Bark, art->Steel, lit, art->Stone} : std::vector{lit}));
 }
 
 Node* MakeModel(const ViewContext& context, ItemId item, Node* parent, bool firstPerson) {

@@ -128,7 +128,8 @@ void StandInFigure::PoseUpperBody(const Motion& motion, float lookPitch) {
     const float armSwing = motion.Walk * (26.0f * motion.Run + 24.0f) * motion.Stride;
     const float spread = 6.0f + 60.0f * motion.Fall;
     _armL->SetLocalEulerAngles({(-armSwing - 10.0f * motion.Crouch) * motion.Alive(), 0.0f, -spread});
-    const float reach = 0.3f * armSwing - 55.0f - 75.0f * AttackCurve(1.0f - _swing) + 0.5f * Clamp(lookPitch, -40.0f, 40.0f);
+    const float reach =
+        0.3f * armSwing - 55.0f - 75.0f * AttackCurve(1.0f - _swing) + 0.5f * Clamp(lookPitch, -40.0f, 40.0f);
     _armR->SetLocalEulerAngles({motion.Alive() * reach - 20.0f * motion.Fall, 0.0f, spread});
 }
 

@@ -71,7 +71,8 @@ void DoorViews::BuildLeaves(Door& door) {
     for (const int side : {0, 1}) {
         const MeshPtr mesh = Models::DoorPart(piece.Kind, side);
         door.Leaves[side] = MeshRenderer::Create(side == 0 ? "LeafL" : "LeafR", door.Vis->Holder(), mesh,
-                                                 _materials.For(piece.Kind, piece.Grade, *mesh))->GetNode();
+                                                 _materials.For(piece.Kind, piece.Grade, *mesh))
+                                ->GetNode();
         door.Leaves[side]->SetLocalPosition(side == 0 ? hinge.WithX(-hinge.X) : hinge);
     }
     if (StructureDefs::HasLock(piece.Kind))
@@ -133,7 +134,9 @@ void DoorViews::Update(float dt) {
     const MaterialPtr& blink = Frac(BlinksPerSecond * Time::Now()) < 0.5f ? _lockRed : _lockDim;
     for (auto& [id, door] : _doors) {
         const std::uint8_t lock = door.Vis->Piece->Lock;
-        const MaterialPtr& wanted = lock & DoorLocks::Blinking ? blink : lock & DoorLocks::HasCode ? _lockRed : _lockGreen;
+        const MaterialPtr& wanted = lock & DoorLocks::Blinking  ? blink
+                                    : lock & DoorLocks::HasCode ? _lockRed
+                                                                : _lockGreen;
         if (door.Light && door.Light->Materials().front() != wanted) door.Light->SetMaterial(wanted);
         Swing(door, dt);
     }

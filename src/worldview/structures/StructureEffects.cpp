@@ -85,14 +85,16 @@ void StructureEffects::Gone(const StructVis& vis) {
 void StructureEffects::Crumble(const StructVis& vis) {
     const Rubble& rubble = RubbleOf(vis.Kind);
     const Pose piece = vis.Root->WorldPose();
-    const ChipLook look{Models::Rubble(rubble.Stone), rubble.Stone ? _context.Materials.ChipStone : _context.Materials.ChipWood};
+    const ChipLook look{Models::Rubble(rubble.Stone),
+                        rubble.Stone ? _context.Materials.ChipStone : _context.Materials.ChipWood};
     const float groundY = piece.Position.Y - (rubble.Stone ? 0.3f : 0.0f);
     for (int i = 0; i < rubble.Chunks; ++i) {
         const Vector3 start = piece.Position + piece.Rotation * RandomBetween(rubble.Low, rubble.High);
         const Vector3 velocity = RandomBetween({-1.5f, 0.0f, -1.5f}, {1.5f, 2.0f, 1.5f});
         _debris.Chips.Spawn(look, {start, velocity, Rand::Range(0.8f, 1.3f), Rand::Range(1.4f, 2.2f), groundY});
     }
-    _debris.Blobs.Dust(piece.Position + piece.Rotation * (Vector3::Up * rubble.DustHeight), rubble.DustCount, rubble.DustSize);
+    _debris.Blobs.Dust(piece.Position + piece.Rotation * (Vector3::Up * rubble.DustHeight), rubble.DustCount,
+                       rubble.DustSize);
 }
 
 }  // namespace OstrelKethra::Client

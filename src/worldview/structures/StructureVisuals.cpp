@@ -39,9 +39,11 @@ StructureVisuals::StructureVisuals(ViewContext& context, Decor& decor, WorldDebr
     LooksPrewarm::Run(context.Art);
     for (const auto& [id, piece] : client.Structures->All) AddStructure(id);
 
-    _subscriptions.push_back(client.StructureAdded.Subscribe([this](const Structure& piece) { AddStructure(piece.Id); }));
+    _subscriptions.push_back(
+        client.StructureAdded.Subscribe([this](const Structure& piece) { AddStructure(piece.Id); }));
     _subscriptions.push_back(client.StructureRemoved.Subscribe([this](int id) { RemoveStructure(id); }));
-    _subscriptions.push_back(client.StructureChanged.Subscribe([this](const Structure& piece) { UpdateStructure(piece); }));
+    _subscriptions.push_back(
+        client.StructureChanged.Subscribe([this](const Structure& piece) { UpdateStructure(piece); }));
     _subscriptions.push_back(client.SackMoved.Subscribe([this](const Structure& sack, std::uint8_t flags) {
         _sacks.OnMoved(sack.Id, StructureObject(sack.Id), ToVector3(sack.Position()), flags);
     }));
@@ -156,9 +158,10 @@ void StructureVisuals::Dress(StructVis& vis, const MeshPtr& mesh) {
     vis.Body->SetEnabled(mesh != nullptr);
     if (!mesh) return;
 
-    vis.Body->SetMaterials(Wrecks::IsWreck(vis.Kind)
-                               ? WreckModels::Materials(_context.Art, WreckModels::Seed(*vis.Piece), _context.Materials.Lit)
-                               : _materials.For(vis.Kind, vis.Grade, *mesh));
+    vis.Body->SetMaterials(
+        Wrecks::IsWreck(vis.Kind)
+            ? WreckModels::Materials(_context.Art, WreckModels::Seed(*vis.Piece), _context.Materials.Lit)
+            : _materials.For(vis.Kind, vis.Grade, *mesh));
     vis.InsideIsFront = false;
     ApplyWallSide(vis);
 }

@@ -32,7 +32,8 @@ void TurretViews::BuildModel(StructVis& vis) {
 }
 
 void TurretViews::Update(float dt) {
-    std::erase_if(_rigs, [this](const auto& rig) { return !rig.second.Root || !_context.Game.FindStructure(rig.first); });
+    std::erase_if(_rigs,
+                  [this](const auto& rig) { return !rig.second.Root || !_context.Game.FindStructure(rig.first); });
     for (auto& [id, rig] : _rigs) Follow(rig, *_context.Game.FindStructure(id), dt);
 }
 

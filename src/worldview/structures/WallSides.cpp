@@ -71,7 +71,8 @@ bool WallSides::InsideIsFront(Vector3 wall, Vector3 forward) const {
 
     Vector3 towardsBase;
     ForEachDeckNear(wall, BaseRadius, [&](Vector3 offset) {
-        if (std::abs(offset.Y) <= BaseHalfHeight && offset.Flat().LengthSq() <= Square(BaseRadius)) towardsBase += offset;
+        if (std::abs(offset.Y) <= BaseHalfHeight && offset.Flat().LengthSq() <= Square(BaseRadius))
+            towardsBase += offset;
     });
     return Vector3::Dot(forward, towardsBase.Flat()) > 0.0f;
 }

@@ -26,7 +26,8 @@ struct Row {
     int Index;
     float Across;  // 0 at its lower edge, 1 at its upper.
 
-    Row(float v, int count) : Index(FloorToInt(v * static_cast<float>(count))), Across(Frac(v * static_cast<float>(count))) {}
+    Row(float v, int count)
+        : Index(FloorToInt(v * static_cast<float>(count))), Across(Frac(v * static_cast<float>(count))) {}
 };
 
 float Grain(float u, float v, int seed) {

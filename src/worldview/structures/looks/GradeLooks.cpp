@@ -41,7 +41,8 @@ constexpr Look Door      {"Scrap door",       GradeTexels::ScrapDoor,   512, 5, 
 
 MaterialPtr Make(const Look& look, const MaterialPtr& source) {
     const int shrink = Settings::IsMobile() ? 2 : 1;
-    const SurfaceMaps maps = BuildingSkins::Bake(look.Size / shrink, look.TexelAt, look.Bump / static_cast<float>(shrink));
+    const SurfaceMaps maps =
+        BuildingSkins::Bake(look.Size / shrink, look.TexelAt, look.Bump / static_cast<float>(shrink));
     MaterialPtr material = BuildingSkins::Mat(source, look.Name, maps, Color::White, look.Smoothness, look.Metallic);
     if (look.Repeat > 0.0f) {
         material->SetTextureScale("_BaseMap", Vector2(1.0f, 1.0f) / look.Repeat);

@@ -66,7 +66,8 @@ Texel Flagstones(float u, float v) {
     const int course = FloorToInt(at.Y / CourseHeight);
     const float along = Repeat(at.X - Tile * Hash(course, 43), Tile);
     const Flagstone stone = StoneAt(course, along);
-    const PanelPoint onStone{{along - stone.Left, Repeat(at.Y, CourseHeight)}, {stone.Right - stone.Left, CourseHeight}};
+    const PanelPoint onStone{{along - stone.Left, Repeat(at.Y, CourseHeight)},
+                             {stone.Right - stone.Left, CourseHeight}};
 
     Texel texel = Joint;
     if (onStone.ToEdge() >= JointWidth) {

@@ -1,0 +1,90 @@
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
+#include "support/LogCapture.h"
+#include "worldview/StepGuard.h"
+#include "worldview/WorldViewFixture.h"
+#include "worldview/airdrops/AirdropSky.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+class WorldViewTest : public WorldViewFixture {
+protected:
+    static constexpr int OtherId = 9;
+
+    // Long enough for the interpolation to reach the samples.
+    void ShowOther(std::uint8_t flags = 0) {
+        for (int i = 0; i < 4; ++i) {
+            Server.Say(ToClient::Snapshot{.ServerTime = Server.Client.Clock,
+                                          .Own = Server.Client.Motor,
+                                          .Players{{.Id = OtherId, .Pos{0.0f, DeckY, 4.0f}, .Flags = flags}}});
+            Run(0.1f);
+        }
+    }
+};
+
+TEST_F(WorldViewTest, AWallInFrontStopsTheZoom) {
+    const auto aim = [this] {
+        for (int i = 0; i < 60; ++i) View->Render(FrameSeconds, ItemId::Bow, 0, true);
+        return View->Cam()->FieldOfView;
+    };
+    EXPECT_FLOAT_EQ(aim(), 52.0f);
+    View->BowZoom = true;
+    EXPECT_FLOAT_EQ(aim(), 40.0f);
+    Add({.Kind = StructureKind::Wall, .Pos = Server.Client.RenderPos() + Vec3(0.0f, 0.0f, 0.5f)});
+    EXPECT_FLOAT_EQ(aim(), 68.0f);
+}
+
+TEST_F(WorldViewTest, TheWatersFogEndsAtItsSurface) {
+    const float airDensity = RenderSettings::Current().FogDensity;
+    LookFrom({395.0f, -20.0f, 395.0f}, {});
+    EXPECT_TRUE(View->Underwater());
+    EXPECT_FLOAT_EQ(RenderSettings::Current().FogDensity, 1.85f / 13.0f);
+    LookFrom({395.0f, 1.0f, 395.0f}, {});
+    EXPECT_FALSE(View->Underwater());
+    EXPECT_FLOAT_EQ(RenderSettings::Current().FogDensity, airDensity);
+    EXPECT_EQ(View->Cam()->Clear, CameraClear::Skybox);
+}
+
+TEST_F(WorldViewTest, ANearExplosionShakesTheCameraAndAFarOneDoesNot) {
+    for (const auto& [distance, shakes] : {std::pair{46.0f, false}, {5.0f, true}}) {
+        Server.Say(ToClient::Fx{FxKind::HeavyExplosion, Server.Client.RenderEye() + Vec3(distance, 0.0f, 0.0f)});
+        Run(FrameSeconds);
+        EXPECT_EQ(Quaternion::Angle(View->Cam()->GetNode()->Rotation(), {}) > 0.2f, shakes) << distance;
+    }
+}
+
+TEST_F(WorldViewTest, BodiesComeHideAndGoWithTheirPlayers) {
+    Server.Say(ToClient::PlayerJoin{OtherId, "Other"});
+    Server.Say(ToClient::PlayerJoin{ScriptedServer::OwnId, "Own"});
+    ShowOther();
+    EXPECT_EQ(CountActive("Player"), 1);
+    View->HiddenPlayers.insert(OtherId);
+    ShowOther();
+    EXPECT_EQ(CountActive("Player"), 0);
+
+    Server.Say(ToClient::PlayerLeave{OtherId});
+    Run(FrameSeconds);
+    EXPECT_EQ(View->GetNode()->Find("Player"), nullptr);
+}
+
+TEST(AirdropSky, TheEngineIsShiftedAndFades) {
+    const Vector3 east = Vector3::Right * 62.0f;
+    EXPECT_FLOAT_EQ(AirdropSky::EnginePitch({}, east, east), 1.18f);
+    EXPECT_FLOAT_EQ(AirdropSky::EnginePitch({}, east, -east), 0.85f);
+    EXPECT_FLOAT_EQ(AirdropSky::EnginePitch({}, east, Vector3::Down * 200.0f), 1.0f);
+    EXPECT_FLOAT_EQ(AirdropSky::EngineVolume(28.5f, 30.0f), 0.5f);
+}
+
+TEST(StepGuard, AFailingStepIsLoggedOnceAndTriedAgain) {
+    Testing::LogCapture log;
+    StepGuard guard;
+    int tries = 0;
+    for (int frame = 0; frame < 3; ++frame)
+        guard.Run("turrets", [&] { throw std::runtime_error(std::to_string(++tries)); });
+    EXPECT_EQ(tries, 3);
+    EXPECT_EQ(log.Lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client

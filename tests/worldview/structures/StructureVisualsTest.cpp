@@ -1,0 +1,179 @@
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "shared/world/building/DoorLocks.h"
+#include "worldview/WorldViewFixture.h"
+#include "worldview/structures/StructureBatcher.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using enum StructureKind;
+
+class StructureVisualsTest : public WorldViewFixture {
+protected:
+    int Batches() const { return View->GetNode()->Find("Merged structures")->ChildCount(); }
+    bool PlasterInFront(int wall) const { return Body(wall).GetMaterial(0)->Name == "Stone plaster"; }
+};
+
+TEST_F(StructureVisualsTest, FourPiecesMergeAfterThreeSecondsAndAnUpgradeSplitsThem) {
+    const int first = Add(Foundation, {0, 0});
+    Add(Foundation, {1, 0});
+    Add(Wall, {0, 0});
+    Add(Door, {1, 0});
+    Run(4.0f);
+    EXPECT_EQ(Batches(), 0);
+
+    const int wall = Add(Wall, {0, 1});
+    Run(2.9f);
+    EXPECT_EQ(Batches(), 0);
+    Run(0.2f);
+    EXPECT_GT(Batches(), 0);
+    EXPECT_FALSE(Body(first).Enabled());
+    EXPECT_TRUE(StructureBatcher::Merged(Body(first)));
+
+    Change(wall, [](auto& update) { update.Grade = BuildGrade::Stone; });
+    EXPECT_TRUE(Body(first).Enabled());
+    EXPECT_TRUE(Body(wall).Enabled());
+    EXPECT_FALSE(StructureBatcher::Merged(Body(first)));
+    Run(FrameSeconds);
+    EXPECT_EQ(Batches(), 0);
+
+    Run(3.1f);
+    Add(Foundation, {-1, 0});  // In the chunk next door.
+    EXPECT_TRUE(Body(first).Enabled());
+}
+
+TEST_F(StructureVisualsTest, AMergedBaseLooksTheSame) {
+    for (const GridCell cell : {GridCell{0, 0}, GridCell{1, 0}}) {
+        Add(Foundation, cell, BuildGrade::Stone);
+        Add(Wall, cell, cell.X == 0 ? BuildGrade::Wood : BuildGrade::Metal);
+    }
+    LookFrom({3.0f, DeckY + 1.5f, -2.4f}, {3.0f, DeckY + 1.5f, 0.0f});
+    Run(2.5f);
+    const Testing::Picture apart = Testing::CaptureScreen(160, 160);
+    Run(1.0f);
+    ASSERT_GT(Batches(), 0);
+    const Testing::Picture merged = Testing::CaptureScreen(160, 160);
+
+    int differing = 0;
+    for (int y = 20; y < 140; ++y) {
+        for (int x = 0; x < 160; ++x) differing += (apart.At(x, y) - merged.At(x, y)).Rgb().Length() > 0.05f;
+    }
+    EXPECT_LT(differing, 100);
+}
+
+TEST_F(StructureVisualsTest, WallsTurnTheirInnerFaceToTheBase) {
+    const int south = Add(Wall, {0, 0}, BuildGrade::Stone);
+    const int north = Add(Wall, {0, 1}, BuildGrade::Stone);
+    EXPECT_FALSE(PlasterInFront(south));
+
+    const int deck = Add(Foundation, {0, 0});
+    Run(FrameSeconds);
+    EXPECT_TRUE(PlasterInFront(south));
+    EXPECT_FALSE(PlasterInFront(north));
+
+    // With no deck beside them, both follow the rest of the base.
+    Remove(deck);
+    Add(Foundation, {0, 4});
+    Run(FrameSeconds);
+    EXPECT_TRUE(PlasterInFront(south));
+    EXPECT_TRUE(PlasterInFront(north));
+}
+
+TEST_F(StructureVisualsTest, RoofsJoinAndPartAgain) {
+    const int roof = Add(Roof, {0, 0}, BuildGrade::Wood, 0, 1);
+    const MeshPtr alone = Body(roof).GetMesh();
+    const int neighbour = Add(Roof, {1, 0}, BuildGrade::Wood, 0, 1);
+    Run(FrameSeconds);
+    EXPECT_NE(Body(roof).GetMesh(), alone);
+    Remove(neighbour);
+    Run(FrameSeconds);
+    EXPECT_EQ(Body(roof).GetMesh(), alone);
+}
+
+TEST_F(StructureVisualsTest, DoorsSwingAboutTheirHingeAndKeepOneLockLight) {
+    const Vector3 hinge{0.64f, 0.0f, -0.06f};
+    const int door = Add(Door, {0, 0});
+    const int garage = Add(GarageDoor, {1, 0});
+    const Vector3 hingeAt = Object(door).TransformPoint(hinge);
+    SetOpen(door, true);
+    SetOpen(garage, true);
+    Run(0.15f);
+    EXPECT_NEAR(Object(door).Forward().Yaw(), -45.0f, 0.1f);
+    EXPECT_LT(Vector3::Distance(Object(door).TransformPoint(hinge), hingeAt), 0.001f);
+    const Node& curtain = *Object(garage).Find("Models/Curtain");
+    EXPECT_NEAR(curtain.LocalPosition().Y, 1.25f, 0.01f);
+
+    Change(door, [](auto& update) {
+        update.Kind = MetalDoor;
+        update.Lock = DoorLocks::HasCode;
+    });
+    Run(0.2f);
+    EXPECT_NEAR(Object(door).Forward().Yaw(), -90.0f, 0.1f);
+    EXPECT_FALSE(curtain.GetComponent<Renderer>()->Enabled());
+    ASSERT_EQ(Object(door).ChildCount(), 1);
+    EXPECT_EQ(Object(door).Find("LockLight")->GetComponent<Renderer>()->GetMaterial()->GetColor("_BaseColor").R, 1.0f);
+}
+
+TEST_F(StructureVisualsTest, ARepeatedAddReplacesTheOldVisualAndRemovalLeavesRubble) {
+    const int id = Add(Furnace, {0, 0});
+    SetOpen(id, true);
+    EXPECT_TRUE(Object(id).Find("Fire")->ActiveSelf());
+    Add({.Id = id, .Kind = Wall, .Pos{1.5f, DeckY, 0.0f}});
+    Run(0.1f);
+    EXPECT_EQ(CountActive("Furnace"), 0);
+    EXPECT_EQ(CountActive("Wall"), 1);
+
+    Remove(id);
+    Remove(id);
+    Run(FrameSeconds);
+    EXPECT_EQ(View->StructureObject(id), nullptr);
+    EXPECT_EQ(CountActive("Wall"), 0);
+    EXPECT_EQ(CountActive("Debris"), 10);
+}
+
+TEST_F(StructureVisualsTest, TheSmelterBurstsOnce) {
+    const int id = Add({.Kind = Smelter, .Pos{0.0f, DeckY, 6.0f}, .Open = true, .Lock = 99});
+    Change(id, [](auto& update) {
+        update.Open = false;
+        update.Lock = 100;
+    });
+    Run(FrameSeconds);
+    EXPECT_FLOAT_EQ(Object(id).GetComponentInChildren<Light>()->Intensity, 6.0f);
+    Run(1.3f);
+    EXPECT_EQ(Object(id).GetComponentInChildren<Light>()->Intensity, 0.0f);
+    EXPECT_EQ(CountActive("Puff"), 16);
+}
+
+TEST_F(StructureVisualsTest, ABumpedSackGlidesSquashesAndComesToRest) {
+    const int id = Add(ItemSack, {0, 0});
+    Run(0.5f);
+    const Vector3 target = Object(id).Position() + Vector3::Right;
+    Server.Say(ToClient::SackMove{id, ToVec3(target), 3});
+    Run(0.05f);
+    const Vector3 scale = Object(id).LocalScale();
+    EXPECT_LT(scale.Y, 0.9f);
+    EXPECT_NEAR(scale.X * scale.Y * scale.Z, 1.0f, 0.001f);
+    EXPECT_NEAR(Vector3::Distance(Object(id).Position(), target), 0.45f, 0.02f);
+    Run(2.0f);
+    EXPECT_EQ(Object(id).Position(), target);
+    EXPECT_EQ(Object(id).LocalScale(), Vector3::One);
+}
+
+TEST_F(StructureVisualsTest, EveryKindIsDrawnWithAllItsMaterials) {
+    int column = 0;
+    for (const StructureKind kind : EnumValues<StructureKind>()) {
+        if (kind == None || kind == WreckTrunkBox || kind == WreckCabinBox || kind == WreckStash) continue;
+        int drawn = 0;
+        Object(Add(kind, {column++, 0}, BuildGrade::Steel)).ForEachComponent<Renderer>([&](const Renderer& renderer) {
+            if (!renderer.Enabled()) return;
+            ++drawn;
+            for (const MaterialPtr& material : renderer.Materials()) EXPECT_TRUE(material) << NameOf(kind);
+        });
+        EXPECT_GT(drawn, 0) << NameOf(kind);
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
