@@ -74,8 +74,7 @@ void GameRoot::ReadInput(float dt) {
 }
 
 bool GameRoot::IsModal() const {
-    const bool containerWindow = Client->OpenContainer && !Client->StripOpen();
-    return InventoryOpen || Client->Dead || containerWindow || Paused || AdminOpen || Screens->OwnsInput();
+    return InventoryShown() || Client->Dead || Paused || AdminOpen || Screens->OwnsInput();
 }
 
 void GameRoot::Play(float dt) {

@@ -15,6 +15,10 @@ bool PlayState::Swimming() const {
     return Client && Client->Motor.Swimming && !Client->InVehicle();
 }
 
+bool PlayState::InventoryShown() const {
+    return InventoryOpen || (Client && Client->OpenContainer && !Client->StripOpen());
+}
+
 AimRay PlayState::Aim() const {
     return {Client->RenderPos() + Vec3::Up * View->EyeHeight(), Client->AimDirection()};
 }

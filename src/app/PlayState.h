@@ -43,6 +43,8 @@ public:
 
     bool InGame() const { return View != nullptr; }
     bool Swimming() const;
+    // The inventory screen is up: by itself, or with a container that is not in the loot strip.
+    bool InventoryShown() const;
 
     // Only in the world.
     AimRay Aim() const;

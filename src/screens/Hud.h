@@ -78,16 +78,16 @@ private:
     void Measure();
     void DrawOutsideWorld();
     void DrawInWorld();
-    bool DrawOpenScreen();
+    void DrawGameScreen();
     void DrawHud();
 
     const std::unique_ptr<CreditsScreen> _credits;
     const std::unique_ptr<MainMenu> _menu;
     const std::unique_ptr<LoadingScreen> _loading;
     const std::unique_ptr<DeathScreen> _death;
+    const std::unique_ptr<LayoutEditor> _editor;
     const std::unique_ptr<SettingsScreen> _settings;
     const std::unique_ptr<PauseScreen> _pause;
-    const std::unique_ptr<LayoutEditor> _editor;
     Subscriptions _subscriptions;
 };
 

@@ -7,6 +7,7 @@
 #include "app/GameScreens.h"
 #include "base/EnumNames.h"
 #include "screens/widgets/Ui.h"
+#include "shared/core/ItemId.h"
 #include "shared/core/PromptRules.h"
 #include "shared/core/UsePick.h"
 
@@ -26,9 +27,20 @@ struct HudTarget {
     // TODO(screens): the id, name, key, icon, health and distance.
 };
 
+// What the voice chat says of the microphone.
+struct MicStatus {
+    bool On = false;
+    bool Transmitting = false;
+    float Level = 0.0f;  // 0..1.
+    std::string Error;
+};
+
+enum class SettingsTab { Controls, Hud, Sound, Video };
+
 struct HudState {
     // A screen is drawn while its flag is set; the root has those of the pause, the inventory and the admin panel.
     bool SettingsOpen = false, CreditsOpen = false;
+    SettingsTab SetTab = SettingsTab::Controls;
     bool MapOpen = false, TechTreeOpen = false;
     bool SocialOpen = false, ChatPanelOpen = false;
     KeypadMode Keypad = KeypadMode::None;
@@ -41,12 +53,16 @@ struct HudState {
     // Found anew in every late step.
     HudTarget Target;
     UseSource UseChoice = UseSource::None;
+    MicStatus Mic;
 
     // As the overlay last drew them.
     Rect PromptRect = Hidden;
     Rect BuildPill = Hidden;
     bool WaterRowShown = false;
     bool UnreadChat = false;
+
+    // The menu asks for the hand-pose editor on this item.
+    Event<ItemId> PoseEditorRequested;
 
     bool SocialModal() const { return ChatTyping || ChatPanelOpen || SocialOpen; }
     bool EditingVehicle() const { return EditGroup == EditGroupKind::Car || EditGroup == EditGroupKind::Copter; }

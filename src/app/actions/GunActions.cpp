@@ -1,5 +1,7 @@
 #include "app/actions/GunActions.h"
 
+#include <utility>
+
 #include "app/Notices.h"
 #include "app/PlayState.h"
 #include "app/actions/AttackClock.h"

@@ -8,6 +8,7 @@
 
 namespace OstrelKethra::Client {
 
+class ButtonGrid;
 class Ui;
 
 class VehicleButtons {
@@ -36,9 +37,9 @@ public:
 
 private:
     ControlButton* Own(ControlButton* button) { return _mine.emplace_back(button); }
-    void LayOutCar(const Ui& ui);
-    void LayOutPedals(const Ui& ui);
-    void LayOutCopter(const Ui& ui);
+    void LayOutSteering(const ButtonGrid& grid);
+    void LayOutPedals(const ButtonGrid& grid);
+    void LayOutCopter(const ButtonGrid& grid);
 
     std::vector<ControlButton*> _mine;
     ControlButton *_carStick, *_carPad;

@@ -60,6 +60,8 @@ private:
         float Seconds = 0.0f;
     };
 
+    bool Walking() const;
+    void LayoutSeated();
     void Seated();
     void LeftVehicle();
     void OnFoot();

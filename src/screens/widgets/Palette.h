@@ -26,6 +26,7 @@ inline constexpr Color MutedCol{0.62f, 0.65f, 0.68f};
 inline constexpr Color ButtonCol{0.2f, 0.22f, 0.24f, 0.9f};
 inline constexpr Color ButtonHot{0.27f, 0.29f, 0.31f, 0.95f};
 inline constexpr Color ButtonDown{0.36f, 0.38f, 0.4f, 0.98f};
+inline constexpr Color DangerTint{0.35f, 0.12f, 0.1f, 0.9f};
 inline constexpr Color GlassCol{0.03f, 0.04f, 0.05f, 0.36f};
 inline constexpr Color OnAirCol{0.78f, 0.16f, 0.12f, 0.62f};
 

@@ -70,6 +70,13 @@ void Ui::Panel(const Rect& rect, float alpha) const {
     Paint::Ring(rect, PanelEdge.ScaledAlpha(alpha), Max(1.0f, U), PanelRadius * U);
 }
 
+void Ui::HeaderRule(const Rect& panel, float y, float padding) const {
+    const float thickness = Max(1.0f, U);
+    const float x = panel.X + padding;
+    Paint::Round({x, y, panel.Width - 2.0f * padding, thickness}, Color::White.WithAlpha(0.07f), thickness);
+    Paint::Round({x, y - thickness * 0.5f, 34.0f * U, 2.0f * thickness}, Accent.WithAlpha(0.8f), thickness);
+}
+
 bool Ui::Btn(const Rect& rect, std::string_view text, const ButtonLook& look) {
     if (Gui::IsRepaint()) DrawButton(rect, text, look);
     const bool wasEnabled = Gui::Enabled();

@@ -19,6 +19,12 @@ namespace OstrelKethra::Client {
 // The rectangle of a control that does not apply.
 inline constexpr Rect Hidden{-1000.0f, -1000.0f, 0.0f, 0.0f};
 
+// One of `count` equal columns of a row, with a gap between neighbours.
+constexpr Rect ColumnOf(const Rect& row, int index, int count, float gap) {
+    const float pitch = (row.Width + gap) / static_cast<float>(count);
+    return {row.X + pitch * static_cast<float>(index), row.Y, pitch - gap, row.Height};
+}
+
 struct ButtonLook {
     bool Enabled = true;
     bool Picked = false;              // The current choice of its group. Overrules the tint.
@@ -53,6 +59,8 @@ public:
     void EndScreenFade() const { _fade.End(); }
 
     void Panel(const Rect& rect, float alpha = 1.0f) const;
+    // The divider under a panel's title.
+    void HeaderRule(const Rect& panel, float y, float padding) const;
     bool Btn(const Rect& rect, std::string_view text, const ButtonLook& look = {});
 
     // True when the text changed. A name lets Gui::Focus and Gui::IsFocused find the field.

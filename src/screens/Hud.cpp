@@ -1,0 +1,234 @@
+#include "screens/Hud.h"
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "screens/MenuKeys.h"
+#include "screens/controls/LayoutEditor.h"
+#include "screens/controls/OnScreenControls.h"
+#include "screens/menus/CreditsScreen.h"
+#include "screens/menus/DeathScreen.h"
+#include "screens/menus/LoadingScreen.h"
+#include "screens/menus/MainMenu.h"
+#include "screens/menus/PauseScreen.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/vehicle/VehicleHud.h"
+#include "settings/ScriptHooks.h"
+
+namespace OstrelKethra::Client {
+
+Hud::Hud(GameRoot& root)
+    : Root(root),
+      Buttons(std::make_unique<OnScreenControls>(Context)),
+      Vehicle(std::make_unique<VehicleHud>(Context)),
+      _credits(std::make_unique<CreditsScreen>(Context)),
+      _menu(std::make_unique<MainMenu>(Context, *_credits)),
+      _loading(std::make_unique<LoadingScreen>(Context)),
+      _death(std::make_unique<DeathScreen>(Context)),
+      _editor(std::make_unique<LayoutEditor>(Context)),
+      _settings(std::make_unique<SettingsScreen>(Context, *_editor, Buttons->Painter)),
+      _pause(std::make_unique<PauseScreen>(Context, *_settings)) {
+    // TODO(audio): _subscriptions.push_back(Frame.Clicked.Subscribe(GameAudio::Click)).
+}
+
+Hud::~Hud() = default;
+
+void Hud::OnWorldEntered() {
+    Buttons->BuildButtons([this] { ToggleMap(); });
+    // TODO(screens): watch the client's Gained (clearing the feed) and DoorLock; PrepareMap.
+    Vehicle->BuildButtons();
+    // TODO(screens): the loot strip's BuildButtons.
+}
+
+void Hud::OnWorldLeft() {
+    ResetSocial();
+    CloseMap();
+    CloseTechTree();
+    CloseKeypad();
+    Target = {};
+    Buttons->Reset();
+    Vehicle->Reset();
+    // TODO(screens): drop the loot strip's buttons and whatever else points into the client.
+}
+
+void Hud::Measure() {
+    Frame.Measure();
+    Root.Controls.UiScale = Frame.U;
+}
+
+void Hud::HandleMenuKeys() {
+    if (!_settings->CapturingKey()) MenuKeys::Handle(*this);
+}
+
+bool Hud::OwnsInput() const {
+    // TODO(screens): also while the loot strip WantsCursor.
+    return KeypadOpen() || SocialModal() || Vehicle->RepairOpen() || MapOpen;
+}
+
+void Hud::LayOutControls() {
+    Measure();
+    Buttons->UpdateLayout();
+    // TODO(audio): the voice chat's ButtonHeld = Buttons->MicHeld().
+    Vehicle->Layout();
+    // TODO(screens): the loot strip's Layout, unless seated.
+}
+
+void Hud::UpdateVehicleControls() {
+    Vehicle->Update();
+}
+
+void Hud::LateUpdate() {
+    // TODO(audio): fill `Mic` from the voice chat.
+    // TODO(screens): pump the icons, tick the look preview; in the world update the stats, Target, UseChoice and the
+    // rim.
+}
+
+void Hud::OnGui() {
+    if (Script.HideHud) return;
+    Measure();
+    if (Root.InGame()) {
+        DrawInWorld();
+    } else if (!Script.PoseEditorOpen) {
+        DrawOutsideWorld();
+    }
+    Vehicle->Draw();
+    // TODO(screens): the loot strip and the sound marks.
+}
+
+void Hud::DrawOutsideWorld() {
+    if (Root.Client) {
+        _loading->Draw();
+    } else if (CreditsOpen) {
+        _credits->Draw();
+    } else {
+        _menu->Draw();
+    }
+}
+
+void Hud::DrawInWorld() {
+    if (Root.Client->Dead || PreviewDeath) return _death->Draw();
+    if (Root.Paused) {
+        if (HudEditing()) EndHudEdit(false);
+        return SettingsOpen ? _settings->Draw() : _pause->Draw();
+    }
+    if (SettingsOpen) CloseSettings();
+    if (HudEditing()) {
+        if (Gui::IsRepaint()) DrawHud();
+        return _editor->DrawEditPanel();
+    }
+    DrawGameScreen();
+}
+
+void Hud::DrawGameScreen() {
+    if (MapOpen) return;         // TODO(screens): draw the map.
+    if (Root.AdminOpen) return;  // TODO(screens): draw the admin panel.
+    if (KeypadOpen()) return;    // TODO(screens): draw the keypad.
+    if (SocialOpen) return;      // TODO(screens): draw the social screen.
+    if (ChatPanelOpen) return;   // TODO(screens): draw the chat panel.
+    if (TechTreeOpen) {
+        if (Root.InventoryOpen && !Root.Client->OpenContainer) return;  // TODO(screens): draw the tech tree.
+        CloseTechTree();
+    }
+    if (Root.InventoryShown()) return;  // TODO(screens): draw the inventory.
+
+    // TODO(screens): the chat overlay, in every pass.
+    if (Gui::IsRepaint()) DrawHud();
+}
+
+void Hud::DrawHud() {
+    // TODO(screens): the overlay, from the door-hold hint to the hammer panel (Buttons->HammerPanel has its layout).
+    Buttons->Draw();
+}
+
+bool Hud::AttackHeld() const {
+    return Buttons->AttackHeld();
+}
+
+bool Hud::UseHeld() const {
+    return Buttons->UseHeld();
+}
+
+bool Hud::LockHeld() const {
+    return Buttons->LockHeld();
+}
+
+bool Hud::TryUseChoice() {
+    switch (UseChoice) {
+        case UseSource::Strip: return false;  // TODO(screens): the loot strip's TakeAllKey.
+        case UseSource::Vehicle: return Vehicle->EDown(false);
+        case UseSource::VehicleCrate: return Vehicle->EDown(true);
+        default: return false;
+    }
+}
+
+void Hud::SelectBuildTab(int tab) {
+    Buttons->Picker.SelectBuildTab(tab);
+}
+
+void Hud::OpenCredits(bool open, float seek) {
+    _credits->Open(seek);
+    CreditsOpen = open;
+}
+
+void Hud::ShowSettings(int tab, int sub) {
+    _settings->Show(tab, sub);
+}
+
+void Hud::CloseSettings() {
+    _settings->Close();
+}
+
+void Hud::StartHudEdit(EditGroupKind group) {
+    _editor->Start(group);
+}
+
+void Hud::EndHudEdit(bool backToSettings) {
+    _editor->End(backToSettings);
+}
+
+// TODO(screens): these only keep the flags so far; each belongs to its screen.
+
+void Hud::PushToast(const std::string& /*text*/) {}
+
+void Hud::OpenWorkbench(bool /*research*/) {
+    Root.InventoryOpen = true;
+}
+
+void Hud::ToggleMap() {
+    MapOpen = !MapOpen;
+}
+
+void Hud::CloseMap() {
+    MapOpen = false;
+}
+
+void Hud::CloseChat() {
+    ChatTyping = false;
+}
+
+void Hud::CloseSocial() {
+    SocialOpen = SocialTextFocus = false;
+}
+
+void Hud::ResetSocial() {
+    CloseChat();
+    CloseSocial();
+    ChatPanelOpen = false;
+}
+
+void Hud::CloseTechTree() {
+    TechTreeOpen = false;
+}
+
+void Hud::OpenKeypad(int /*door*/, KeypadMode mode) {
+    Keypad = mode;
+}
+
+void Hud::CloseKeypad() {
+    Keypad = KeypadMode::None;
+}
+
+int Hud::KeypadHeldDoor() const {
+    return 0;
+}
+
+}  // namespace OstrelKethra::Client

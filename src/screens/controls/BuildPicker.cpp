@@ -1,0 +1,216 @@
+#include "screens/controls/BuildPicker.h"
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "platform/input/Input.h"
+#include "screens/controls/Glass.h"
+#include "screens/controls/HudButtons.h"
+#include "screens/widgets/Glyphs.h"
+#include "screens/widgets/Pictures.h"
+#include "settings/Settings.h"
+#include "shared/core/TechTree.h"
+#include "shared/world/building/BuildMenu.h"
+#include "shared/world/building/StructureDefs.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using namespace Glass;
+using namespace Palette;
+
+// In units.
+constexpr float TabH = 40.0f;
+constexpr float PickTile = 70.0f;
+constexpr float PickGap = 6.0f;
+constexpr float ChipHeight = 34.0f;
+
+struct TileName {
+    StructureKind Kind;
+    std::string_view Name;
+};
+
+constexpr TileName TileNames[] = {
+    {StructureKind::Foundation, "Квадрат"},
+    {StructureKind::TriFoundation, "Треугольник"},
+    {StructureKind::Wall, "Стена"},
+    {StructureKind::Doorway, "Дверной проём"},
+    {StructureKind::WindowWall, "Окно"},
+    {StructureKind::LowWall, "Полстены"},
+    {StructureKind::DoubleDoorway, "Двойной проём"},
+    {StructureKind::GarageFrame, "Проём ворот"},
+    {StructureKind::GableWall, "Фронтон"},
+    {StructureKind::Floor, "Пол"},
+    {StructureKind::TriFloor, "Треуг. пол"},
+    {StructureKind::Roof, "Крыша"},
+    {StructureKind::TriRoof, "Треуг. крыша"},
+    {StructureKind::RoofPitch, "Скат"},
+    {StructureKind::RoofHip, "Угол ската"},
+    {StructureKind::Stairs, "Лестница"},
+    {StructureKind::Door, "Деревянная"},
+    {StructureKind::MetalDoor, "Железная"},
+    {StructureKind::ArmoredDoor, "Укреплённая"},
+    {StructureKind::DoubleDoor, "Двойная дер."},
+    {StructureKind::DoubleMetalDoor, "Двойная жел."},
+    {StructureKind::GarageDoor, "Ворота"},
+    {StructureKind::WindowBars, "Решётка"},
+    {StructureKind::Embrasure, "Бойница"},
+    {StructureKind::Shutters, "Ставни"},
+    {StructureKind::Box, "Ящик"},
+    {StructureKind::LargeBox, "Большой ящик"},
+    {StructureKind::Bag, "Спальник"},
+    {StructureKind::Cupboard, "Шкаф"},
+    {StructureKind::Furnace, "Печь"},
+    {StructureKind::Workbench1, "Верстак"},
+    {StructureKind::Turret, "Турель"},
+};
+
+std::string_view TabName(const BuildMenu::Category& category, bool shortName) {
+    return shortName ? category.Short : category.Name;
+}
+
+}  // namespace
+
+BuildPicker::BuildPicker(const HudContext& context) : HudPart(context) {
+    for (const BuildMenu::Category& category : BuildMenu::Categories()) _tabPick.push_back(category.Kinds.front());
+}
+
+std::string_view BuildPicker::ShortName(StructureKind kind) {
+    const auto* found = std::ranges::find(TileNames, kind, &TileName::Kind);
+    return found != std::end(TileNames) ? found->Name : StructureDefs::Name(kind);
+}
+
+int BuildPicker::BuildTab() const {
+    return Max(0, BuildMenu::CategoryOf(_root.BuildKind()));
+}
+
+void BuildPicker::SelectBuildTab(int tab) {
+    if (tab >= 0 && tab < std::ssize(_tabPick)) _root.SetBuildKind(_tabPick[tab]);
+}
+
+float BuildPicker::TabW(std::string_view name) const {
+    return Max(70.0f * _ui.U, TextW(_ui.Styles.BtnSmall, name) + 26.0f * _ui.U);
+}
+
+float BuildPicker::TabsWidth(bool shortNames) const {
+    float width = -PickGap * _ui.U;
+    for (const BuildMenu::Category& category : BuildMenu::Categories()) {
+        width += TabW(TabName(category, shortNames)) + PickGap * _ui.U;
+    }
+    return width;
+}
+
+void BuildPicker::LayoutPicker(HudButtons& buttons) {
+    _area = Hidden;
+    for (ControlButton* tab : buttons.BuildTabs) tab->Rect = Hidden;
+    for (ControlButton* tile : buttons.BuildBar) tile->Rect = Hidden;
+    if (!_root.BuildMode() || _state.EditGroup != EditGroupKind::None) return;
+    _tabPick[BuildTab()] = _root.BuildKind();
+
+    const float u = _ui.U;
+    const bool touch = Settings::TouchMode();
+    const bool shortNames = TabsWidth(false) > (touch ? 0.56f * _ui.Width : _ui.SafeRect().Width - 40.0f * u);
+    const auto tileCount = static_cast<float>(BuildMenu::Categories()[BuildTab()].Kinds.size());
+    const float tilesWidth = ((PickTile + PickGap) * tileCount - PickGap) * u;
+    const float width = Max(TabsWidth(shortNames), tilesWidth);
+
+    // Under the stats on a phone, and centred otherwise.
+    const Vector2 origin = touch ? Vector2(_ui.Left + 14.0f * u, _state.StatusRect(_ui).YMax() + 12.0f * u)
+                                 : Vector2((_ui.Width - width) * 0.5f, _ui.Top + 128.0f * u);
+    LayoutTabs(buttons, origin, shortNames);
+    LayoutTiles(buttons, {touch ? origin.X : (_ui.Width - tilesWidth) * 0.5f, origin.Y + (TabH + PickGap) * u});
+    _area = {origin, {width, (TabH + PickGap + PickTile) * u}};
+}
+
+void BuildPicker::LayoutTabs(HudButtons& buttons, Vector2 origin, bool shortNames) const {
+    for (int index = 0; index < std::ssize(buttons.BuildTabs); ++index) {
+        ControlButton& tab = *buttons.BuildTabs[index];
+        tab.Label = TabName(BuildMenu::Categories()[index], shortNames);
+        tab.Rect = {origin, {TabW(tab.Label), TabH * _ui.U}};
+        tab.Highlight = index == BuildTab();
+        origin.X = tab.Rect.XMax() + PickGap * _ui.U;
+    }
+}
+
+void BuildPicker::LayoutTiles(HudButtons& buttons, Vector2 origin) const {
+    for (std::size_t index = 0; index < buttons.BuildBar.size(); ++index) {
+        const StructureKind kind = BuildMenu::All()[index];
+        if (BuildMenu::CategoryOf(kind) != BuildTab()) continue;
+        ControlButton& tile = *buttons.BuildBar[index];
+        tile.Rect = {origin, Vector2::One * PickTile * _ui.U};
+        tile.Highlight = kind == _root.BuildKind();
+        origin.X = tile.Rect.XMax() + PickGap * _ui.U;
+    }
+}
+
+void BuildPicker::DrawPicker(const HudButtons& buttons) const {
+    if (!_root.BuildMode()) return;
+    for (const ControlButton* tab : buttons.BuildTabs) {
+        if (tab->Shown()) DrawTab(*tab);
+    }
+
+    // A lifted finger leaves the pointer where it was, which is how a phone hovers.
+    const bool hovering = Settings::TouchMode() && Input::Touches().empty();
+    int key = 0;
+    for (std::size_t index = 0; index < buttons.BuildBar.size(); ++index) {
+        const ControlButton& tile = *buttons.BuildBar[index];
+        if (!tile.Shown()) continue;
+        DrawTile(tile, BuildMenu::All()[index], ++key);
+        if (hovering && tile.Rect.Contains(Gui::Current().MousePosition))
+            DrawTooltip(tile.Rect, BuildMenu::All()[index]);
+    }
+}
+
+void BuildPicker::DrawTab(const ControlButton& tab) const {
+    if (tab.Highlight) {
+        Glossy(tab.Rect, {0.36f, 0.25f, 0.09f, 0.86f}, Accent, Max(2.0f * _ui.U, 1.5f));
+    } else {
+        Glossy(tab.Rect, tab.Held ? White(0.3f) : GlassCol, White(0.26f), Max(1.2f * _ui.U, 1.0f));
+    }
+    Paint::Shadowed(tab.Rect, tab.Label, _ui.Styles.BtnSmall);
+}
+
+void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int key) const {
+    const float u = _ui.U;
+    const Rect& rect = tile.Rect;
+    const bool allowed = TechTree::PieceAllowed(kind, &_root.Client->Blueprints);
+    const bool affordable = allowed && _root.Client->Inv.Has(StructureDefs::Cost(kind));
+    if (tile.Highlight) {
+        Glossy(rect, {0.3f, 0.22f, 0.1f, 0.88f}, Accent, Max(2.5f * u, 2.0f), 12.0f * u, 0.04f);
+    } else {
+        Glossy(rect, tile.Held ? ButtonDown : Color(0.06f, 0.07f, 0.08f, 0.62f),
+               affordable ? SlotEdge : BadCol.WithAlpha(0.55f), Max(u, 1.0f), 12.0f * u, 0.04f);
+    }
+
+    const Rect picture{rect.PointAt(0.17f, 0.04f), rect.Size() * 0.66f};
+    if (!Pictures::DrawStructure(picture, kind, affordable ? 1.0f : 0.4f)) {
+        Gui::Label(picture, StructureDefs::Name(kind), _ui.Styles.SlotName);
+    }
+    // TODO(screens): DrawLock in place of the glyph.
+    if (!allowed) DrawGlyph({rect.PointAt(0.64f, 0.06f), rect.Size() * 0.3f}, Glyph::Lock, LockColor);
+
+    GuiStyle name = _ui.Styles.SlotName;
+    name.TextColor = affordable ? Color(0.9f, 0.91f, 0.93f) : BadCol;
+    Gui::Label(Rect(rect.PointAt(0.0f, 0.68f), {rect.Width, 0.3f * rect.Height}).Grown(4.0f * u, 0.0f), ShortName(kind),
+               name);
+    if (!Settings::TouchMode())
+        Gui::Label(rect.Moved(6.0f * u, 3.0f * u).WithHeight(18.0f * u), CountText(key), _ui.Styles.TileKey);
+}
+
+void BuildPicker::DrawTooltip(const Rect& tile, StructureKind kind) const {
+    const float u = _ui.U;
+    const std::string_view name = StructureDefs::Name(kind);
+    const float nameWidth = TextW(_ui.Styles.Small, name) + 20.0f * u;
+    float width = nameWidth + 12.0f * u;
+    for (const ItemCost& cost : StructureDefs::Cost(kind)) {
+        width += (ChipHeight + 18.0f) * u + TextW(_ui.Styles.Badge, CountText(cost.Count));
+    }
+
+    const Rect room = _ui.SafeRect().Inset(4.0f);
+    const Rect box{Clamp(tile.X, room.X, room.XMax() - width), tile.YMax() + 6.0f * u, width, 42.0f * u};
+    Shape(box, {0.03f, 0.035f, 0.045f, 0.96f}, White(0.14f), Max(u, 1.0f), 8.0f * u);
+    Gui::Label(box.Moved(10.0f * u, 0.0f), name, _ui.Styles.SmallL);
+    // TODO(screens): CostChips of the kind's cost at (box.X + nameWidth + 6u, box.Y + 4u), ChipHeight high, not
+    // centred.
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,27 @@
+// The settings of moving, shooting and looking, and the key bindings, each on a sub-tab.
+#pragma once
+
+#include "screens/HudPart.h"
+#include "screens/settings/KeysTab.h"
+
+namespace OstrelKethra::Client {
+
+class ControlsTab : public HudPart {
+public:
+    using HudPart::HudPart;
+
+    // Clamped.
+    void ShowPage(int index);
+    void Draw(const Rect& body);
+
+    KeysTab Keys;
+
+private:
+    enum class Page { Movement, Shooting, Looking, Keys };
+
+    void DrawPageButtons(const Rect& body);
+
+    Page _page = Page::Movement;
+};
+
+}  // namespace OstrelKethra::Client

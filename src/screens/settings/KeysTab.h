@@ -1,0 +1,28 @@
+// The key bindings: click an action's key, then press the new one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "screens/widgets/Ui.h"
+#include "settings/KeyBinds.h"
+
+namespace OstrelKethra::Client {
+
+class KeysTab {
+public:
+    void Draw(Ui& ui, const Rect& body);
+
+    bool Capturing() const { return _rebind.has_value(); }
+    void CancelCapture() { _rebind.reset(); }
+
+private:
+    void Capture();
+    void DrawAction(Ui& ui, const Rect& row, KeyBinds::Act action, bool clashes);
+    void DrawFooter(Ui& ui, const Rect& row);
+
+    std::optional<KeyBinds::Act> _rebind;
+    std::string _rebindNote;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,104 @@
+#include "screens/settings/SettingsScreen.h"
+
+#include "app/GameRoot.h"
+#include "screens/settings/SettingsColumn.h"
+#include "screens/settings/SoundTab.h"
+#include "settings/Settings.h"
+#include "settings/VoiceSettings.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr std::string_view SetTabs[] = {"Управление", "HUD", "Звук", "Графика"};
+
+// In units.
+constexpr float WidestPanel = 1220.0f;
+constexpr float Padding = 18.0f;
+constexpr float DoneWidth = 170.0f;
+
+void DrawVideoTab(SettingsColumn column) {
+    column.Toggle("Трава", Settings::Grass, "травинки вокруг игрока; на слабых телефонах лучше выключить");
+    if (Settings::IsMobile()) {
+        column.Note("Телефон держит до 60 кадров в секунду, чтобы беречь батарею.", 50.0f);
+    } else if (column.Toggle("Вертикальная синхронизация", Settings::VSync,
+                             "без разрывов кадра при быстрых поворотах")) {
+        Settings::ApplyVideo();
+    }
+}
+
+}  // namespace
+
+void SettingsScreen::Open() {
+    _state.SettingsOpen = true;
+    _controls.Keys.CancelCapture();
+}
+
+void SettingsScreen::Show(int tab, int controlsPage) {
+    _root.Paused = true;
+    Open();
+    _state.SetTab = static_cast<SettingsTab>(Clamp(tab, 0, static_cast<int>(SettingsTab::Video)));
+    _controls.ShowPage(controlsPage);
+}
+
+void SettingsScreen::Close() {
+    _state.SettingsOpen = false;
+    _controls.Keys.CancelCapture();
+    Settings::Save();
+    VoiceSettings::Save();
+}
+
+bool SettingsScreen::CapturingKey() const {
+    return _root.Paused && _state.SettingsOpen && _controls.Keys.Capturing();
+}
+
+void SettingsScreen::Draw() {
+    const float u = _ui.U;
+    const Rect safe = _ui.SafeRect();
+    const Rect panel =
+        Rect::Centered(safe.Center(), Min(WidestPanel * u, safe.Width - 24.0f * u), safe.Height - 20.0f * u);
+    const Rect inner = panel.Inset(Padding * u, 0.0f);
+    const Rect header = inner.Moved(0.0f, 8.0f * u).WithHeight(44.0f * u);
+
+    Paint::Backdrop({0.03f, 0.04f, 0.05f, 0.86f});
+    _ui.Panel(panel);
+    Paint::Shadowed(header, "Настройки", _ui.Styles.Heading);
+    if (_ui.Btn(header.RightStrip(DoneWidth * u), "Готово", {.Picked = true, .Style = &_ui.Styles.BtnSmall}))
+        return Close();
+    DrawTabButtons(header);
+    _ui.HeaderRule(panel, panel.Y + 60.0f * u, Padding * u);
+    DrawTab(inner.Moved(0.0f, 72.0f * u).WithHeight(panel.Height - 84.0f * u));
+}
+
+void SettingsScreen::DrawTabButtons(const Rect& header) {
+    const float u = _ui.U;
+    const float width = Min(190.0f * u, (header.Width - (DoneWidth + 320.0f) * u) / 4.0f);
+    Rect button = header.Moved(200.0f * u, 0.0f).WithWidth(width);
+    for (int index = 0; index < std::ssize(SetTabs); ++index) {
+        const auto tab = static_cast<SettingsTab>(index);
+        if (_ui.Btn(button, SetTabs[index], {.Picked = tab == _state.SetTab, .Style = &_ui.Styles.BtnSmall})) {
+            _state.SetTab = tab;
+            _controls.Keys.CancelCapture();
+        }
+        button.X += width + 6.0f * u;
+    }
+}
+
+void SettingsScreen::DrawTab(const Rect& body) {
+    switch (_state.SetTab) {
+        case SettingsTab::Controls: return _controls.Draw(body);
+        case SettingsTab::Hud: return _hud.Draw(body);
+        case SettingsTab::Sound:
+            if (DrawSoundTab(_ui, body, _state.Mic)) OpenVoiceChannels();
+            return;
+        case SettingsTab::Video: return DrawVideoTab(SettingsColumn(_ui, body).Half(0));
+    }
+}
+
+void SettingsScreen::OpenVoiceChannels() {
+    Close();
+    _root.Paused = false;
+    _state.SocialOpen = true;
+    // TODO(screens): on the social screen's voice tab, with the member list scrolled to the top.
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,34 @@
+// The settings, reached through the pause. Every change takes effect at once, and closing the screen saves them.
+#pragma once
+
+#include "screens/HudPart.h"
+#include "screens/settings/ControlsTab.h"
+#include "screens/settings/HudTab.h"
+
+namespace OstrelKethra::Client {
+
+class SettingsScreen : public HudPart {
+public:
+    SettingsScreen(const HudContext& context, LayoutEditor& editor, const ControlPainter& painter)
+        : HudPart(context), _controls(context), _hud(context, editor, painter) {}
+
+    void Open();
+    // Also pauses. Both indices are clamped.
+    void Show(int tab, int controlsPage);
+    void Close();
+
+    // The next key is for a binding, and must do nothing else.
+    bool CapturingKey() const;
+
+    void Draw();
+
+private:
+    void DrawTabButtons(const Rect& header);
+    void DrawTab(const Rect& body);
+    void OpenVoiceChannels();
+
+    ControlsTab _controls;
+    HudTab _hud;
+};
+
+}  // namespace OstrelKethra::Client

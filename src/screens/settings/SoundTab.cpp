@@ -1,0 +1,78 @@
+#include "screens/settings/SoundTab.h"
+
+#include <fmt/format.h>
+
+#include "platform/gui/text/RichText.h"
+#include "screens/settings/SettingsColumn.h"
+#include "settings/KeyBinds.h"
+#include "settings/Settings.h"
+#include "settings/VoiceSettings.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using namespace SettingsRows;
+
+constexpr std::string_view MicNames[] = {"Удерживать", "Касание: вкл / выкл", "Всегда включён"};
+constexpr float MeterGain = 4.0f;  // From a gate's level to the meter's scale.
+
+void DrawVolumes(SettingsColumn column) {
+    using namespace VoiceSettings;
+    column.SliderRow("Громкость", Pct(Settings::MasterVolume), Settings::MasterVolume, {});
+    column.SliderRow("Эффекты", Pct(Settings::EffectsVolume), Settings::EffectsVolume, {});
+    column.SliderRow("Голоса игроков", Pct(VoiceVolume), VoiceVolume, {0.0f, MaxVoiceVolume});
+    column.SliderRow("Громкость микрофона", Times(MicGain), MicGain, {0.0f, MaxMicGain});
+}
+
+void DrawLevelMeter(const Ui& ui, const Rect& meter, const MicStatus& mic) {
+    Paint::ProgressBar(meter, mic.Level, mic.Transmitting ? Palette::BadCol : Palette::GoodCol);
+    // TODO(audio): the minimum level of MicSwitch::GateFor(threshold).
+    const float threshold = Settings::Hud.MicThreshold;
+    const float gate = 0.06f * threshold * std::sqrt(threshold) + 0.003f;
+    Paint::Round(Rect::Centered(meter.PointAt(Clamp01(MeterGain * gate), 0.5f), 3.0f * ui.U, 22.0f * ui.U),
+                 Color::White, 1.5f * ui.U);
+}
+
+std::string ModeHelp(MicMode mode) {
+    const std::string key = KeyBinds::Name(KeyBinds::Act::Talk);
+    if (mode == MicMode::PushToTalk) return fmt::format("Говорите, пока держите кнопку микрофона (на ПК — {}).", key);
+    if (mode == MicMode::Toggle) {
+        return fmt::format(
+            "Одно касание кнопки микрофона ({}) включает его, второе выключает. Кнопка горит красным, пока он включён.",
+            key);
+    }
+    return fmt::format(
+        "Микрофон слушает всё время и передаёт речь громче порога. Касание кнопки ({}) глушит и включает его.", key);
+}
+
+void DrawMicrophone(Ui& ui, SettingsColumn& column, const MicStatus& mic) {
+    HudPrefs& prefs = Settings::Hud;
+    RowLabel(ui, column.Row(28.0f), "Микрофон");
+    column.Skip(32.0f);
+    prefs.Mic = static_cast<MicMode>(PickOne(ui, column.Row(46.0f), MicNames, static_cast<int>(prefs.Mic)));
+    column.Skip(56.0f);
+
+    SettingsColumn gate = column;
+    gate.Width *= 0.72f;
+    gate.SliderRow("Порог открытого микрофона", Pct(prefs.MicThreshold), prefs.MicThreshold, {},
+                   prefs.Mic == MicMode::Open);
+    column.Y = gate.Y;
+    DrawLevelMeter(ui, column.Row(14.0f).RightStrip(0.24f * column.Width).Moved(0.0f, -30.0f * ui.U), mic);
+
+    std::string help = ModeHelp(prefs.Mic);
+    if (!mic.Error.empty()) help += fmt::format("\n<color=#ff8a7a>{}</color>", RichText::Escape(mic.Error));
+    column.Note(help, 90.0f);
+}
+
+}  // namespace
+
+bool DrawSoundTab(Ui& ui, const Rect& body, const MicStatus& mic) {
+    const SettingsColumn page(ui, body);
+    DrawVolumes(page.Half(0));
+    SettingsColumn right = page.Half(1);
+    DrawMicrophone(ui, right, mic);
+    right.Skip(6.0f);
+    return ui.Btn(right.Row(46.0f), "Каналы и заглушённые: «Команда, клан и голос»", {.Style = &ui.Styles.BtnSmall});
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,91 @@
+#include "screens/vehicle/VehicleStatus.h"
+
+#include <fmt/format.h>
+
+#include "net/client/GameClient.h"
+#include "settings/KeyBinds.h"
+#include "settings/Settings.h"
+#include "shared/vehicles/CopterSim.h"
+#include "shared/vehicles/TruckSim.h"
+#include "shared/vehicles/VehicleDefs.h"
+#include "shared/vehicles/VehicleSim.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float KmhPerMetreASecond = 3.6f;
+constexpr Color Wrecked{0.85f, 0.2f, 0.15f}, Sound{0.35f, 0.8f, 0.3f};
+
+// Text that is put together every frame, on the stack.
+class Sentence {
+public:
+    template <typename... Args>
+    void Add(fmt::format_string<Args...> format, Args&&... args) {
+        fmt::format_to(std::back_inserter(_text), format, std::forward<Args>(args)...);
+    }
+    operator std::string_view() const { return {_text.data(), _text.size()}; }
+
+private:
+    fmt::memory_buffer _text;
+};
+
+Sentence StatusLine(const GameClient& client, const ClientVehicle& vehicle) {
+    const VehicleState& state = vehicle.State;
+    Sentence line;
+    line.Add("<b>{}</b>   {:.0f} км/ч", vehicle.Def().Name,
+             std::abs(Vec3::Dot(state.Vel, state.Rot.Forward())) * KmhPerMetreASecond);
+    if (vehicle.Kind == VehicleKind::Minicopter) {
+        const float height = Max(CopterSim::HeightAboveGround(state, *client.World), 0.0f);
+        line.Add("   высота {:.0f} м   ротор {:.0f}%", height, state.Rotor * 100.0f);
+    } else if (vehicle.Kind == VehicleKind::Truck && (vehicle.Status & TruckSim::StatusNoFuel) != 0) {
+        line.Add("   <color=#ff8a6a>бак пуст: залейте горючее (окно кузова, ячейка «Бак»)</color>");
+    } else if (vehicle.Kind == VehicleKind::Truck) {
+        line.Add("   бак: {} горючего + {}%", vehicle.FuelItems, vehicle.Tank);
+    }
+    if (!client.Driving()) line.Add("   (пассажир)");
+    return line;
+}
+
+std::string_view SeatKeys(VehicleKind kind, bool driving) {
+    if (!driving) return "Мышь — обзор   ";
+    if (!VehicleDefs::IsCar(kind))
+        return "W/S — наклон вперёд/назад   A/D — поворот   ←/→ — крен   Shift/Ctrl — вверх/вниз   ";
+    return "W/S — газ/тормоз   W+S + руль — дрифт   A/D — руль   Пробел — ручник   R — перевернуть   ";
+}
+
+void DrawKeyHelp(const Ui& ui, const ClientVehicle& vehicle, bool driving) {
+    using KeyBinds::Act;
+    Sentence help;
+    help.Add("{}{} — вид   {} — выйти", SeatKeys(vehicle.Kind, driving), KeyBinds::Name(Act::View),
+             KeyBinds::Name(Act::Use));
+    DrawVehicleLine(ui, help, ui.Height - 36.0f * ui.U, {1000.0f, 30.0f},
+                    HudStyles::Make(16.0f * ui.U, GuiAlign::MiddleCenter));
+    if (driving && VehicleSim::Capsized(vehicle.State)) {
+        DrawVehicleLine(ui, "Перевернулись: R — поставить на колёса", 0.3f * ui.Height, {600.0f, 34.0f},
+                        ui.Styles.Center);
+    }
+}
+
+}  // namespace
+
+void DrawVehicleLine(const Ui& ui, std::string_view text, float top, Vector2 size, const GuiStyle& style) {
+    Gui::Label({{(ui.Width - size.X * ui.U) * 0.5f, top}, size * ui.U}, text, style);
+}
+
+void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle) {
+    const float u = ui.U;
+    const Rect box{ui.Width * 0.5f - 280.0f * u, ui.Height - 110.0f * u, 560.0f * u, 54.0f * u};
+    Paint::Fill(box, Color::Black.WithAlpha(0.42f));
+    // The text keeps its lower edge, so that a line too long for the box grows upwards and not over the bar.
+    GuiStyle style = ui.Styles.Center;
+    style.Alignment = GuiAlign::LowerCenter;
+    Gui::Label(box.WithHeight(33.0f * u), StatusLine(client, vehicle), style);
+
+    const float health = Clamp01(vehicle.Hp / vehicle.Def().MaxHp);
+    const Rect bar{box.X + 10.0f * u, box.Y + 42.0f * u, 540.0f * u, 8.0f * u};
+    Paint::Fill(bar, Color::Black.WithAlpha(0.5f));
+    Paint::Fill(bar.WithWidth(bar.Width * health), Color::Lerp(Wrecked, Sound, health));
+    if (!Settings::TouchMode()) DrawKeyHelp(ui, vehicle, client.Driving());
+}
+
+}  // namespace OstrelKethra::Client
