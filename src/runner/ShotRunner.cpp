@@ -12,10 +12,12 @@
 #include "platform/system/CommandLine.h"
 #include "runner/commands/ActionCommands.h"
 #include "runner/commands/AirdropCommands.h"
+#include "runner/commands/AnimalCommands.h"
 #include "runner/commands/BenchCommands.h"
 #include "runner/commands/BotCommands.h"
 #include "runner/commands/BuildCommands.h"
 #include "runner/commands/CameraCommands.h"
+#include "runner/commands/ChargeCommands.h"
 #include "runner/commands/FlowCommands.h"
 #include "runner/commands/InterfaceCommands.h"
 #include "runner/commands/ItemCommands.h"
@@ -74,8 +76,7 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
 
     // TODO(runner): the rig checks (interaction, avatar, legs and bow families).
 
-    AddFamilies<AirdropCommands>();
-    // TODO(effects): the charge family.
+    AddFamilies<AirdropCommands, ChargeCommands, AnimalCommands>();
 
     AddFamilies<BotCommands>();
 }

@@ -11,7 +11,9 @@
 const float DepthBias = 0.05;
 
 void main() {
-    WriteVertex(ReadVertex());
+    Vertex vertex = ReadVertex();
+    vertex.color.rgb = pow(vertex.color.rgb, vec3(2.2));  // The tints are sRGB.
+    WriteVertex(vertex);
     PullTowardsCamera(DepthBias);
 }
 #else

@@ -19,12 +19,14 @@ void main() {
 }
 #else
 const float BlendOne = 1.0;
-const float GlowStrength = 1.3;
+const float GlowStrength = 1.5;
 
 void main() {
-    vec4 color = vColor * texture(_MainTex, vUv);
-    // Added light only dims in fog: mixing the fog's colour in would show the whole quad.
-    vec3 added = color.rgb * (color.a * GlowStrength * FogVisibility(vPosition));
+    vec4 texel = texture(_MainTex, vUv);
+    vec4 color = vColor * texel;
+    // Light adds up linearly, where a halo needs a steeper falloff not to look like a disc. Fog only dims it: mixing
+    // the fog's colour in would show the whole quad.
+    vec3 added = color.rgb * (color.a * texel.a * GlowStrength * FogVisibility(vPosition));
     vec3 covering = FinishColor(color.rgb * mix(vec3(1.0), LightFromAllSides(), _Lit));
     WritePixel(_DstBlend == BlendOne ? vec4(added, 0.0) : vec4(covering, color.a));
 }

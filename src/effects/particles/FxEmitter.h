@@ -18,7 +18,6 @@ public:
     Pose CameraPose() const;
     float DistanceTo(Vector3 point) const { return Vector3::Distance(CameraPose().Position, point); }
 
-    // In the order of drawing.
     std::array<ParticleBatch*, 7> Batches() { return {&Glow, &Flash, &Smoke, &Chips, &Debris, &Blood, &Ring}; }
 
     const FxTier Tier;

@@ -33,7 +33,8 @@ MaterialPtr CreateMaterial(const TexturePtr& texture, ParticleBatch::Blend blend
     const bool additive = blend == ParticleBatch::Blend::Additive;
     MaterialPtr material = Material::Create("OstrelFx");
     material->Name = "fx " + texture->Name;
-    material->SetQueue(RenderQueue);
+    // Nothing is sorted, so fire comes last: otherwise an explosion's own smoke would hide its fireball.
+    material->SetQueue(additive ? RenderQueue + 1 : RenderQueue);
     material->SetTexture("_MainTex", texture);
     material->SetFloat("_Lit", lit);
     material->SetFloat("_SrcBlend", static_cast<float>(additive ? BlendFactor::One : BlendFactor::SrcAlpha));
