@@ -1,0 +1,116 @@
+#include "worldview/monuments/MonumentView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "shared/world/monuments/Monuments.h"
+
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+class MonumentViewTest : public Testing::SceneTest {
+protected:
+    MonumentViewTest() {
+        Resources::Reset();
+        MonumentArt::ForgetInstance();
+    }
+
+    MonumentView Show(const MonumentLayout& layout, bool mobile = false) {
+        Root = Node::Create("World");
+        return MonumentView(Root, std::span(&layout, 1), Material::Create("OstrelLit"), mobile);
+    }
+
+    // Away from the cell lines, and in a monument that has no painted lines.
+    void ShowAlone(MonFeatureKind kind, int dir) {
+        MonumentLayout layout;
+        layout.Place.Kind = MonumentKind::Showcase;
+        layout.Features.push_back({{3, 5, 0, 1, 3, 5}, kind, dir});
+        Show(layout);
+    }
+
+    int Triangles() const {
+        int count = 0;
+        Root->ForEachComponent<Renderer>([&](Renderer& renderer) { count += renderer.GetMesh()->TriangleCount(); });
+        return count;
+    }
+
+    const MonumentLayout Warehouse = Monuments::Build({MonumentKind::Warehouse, 0, 5, 0});
+    Handle<Node> Root;
+};
+
+TEST_F(MonumentViewTest, EveryTriangleOfTheWarehouseIsWoundTheWayItsNormalsPoint) {
+    Show(Warehouse);
+    ASSERT_GT(Triangles(), 10000);
+    for (const Renderer* renderer : Root->GetComponentsInChildren<Renderer>()) {
+        const MeshData& mesh = renderer->GetMesh()->Data();
+        const std::vector<int> indices = mesh.Triangles();
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const Vector3 corner = mesh.Positions[indices[i]];
+            const Vector3 face = Vector3::Cross(mesh.Positions[indices[i + 1]] - corner, mesh.Positions[indices[i + 2]] - corner);
+            ASSERT_GE(Vector3::Dot(face, mesh.Normals[indices[i]]), 0) << renderer->GetNode()->Name();
+        }
+    }
+}
+
+TEST_F(MonumentViewTest, BarriersAndDrumsFaceOutwardsInBothDirections) {
+    const Vector3 inside{4, 0.5f, 4};
+    for (const MonFeatureKind kind : {MonFeatureKind::Barrier, MonFeatureKind::Barrels}) {
+        for (const int dir : {0, 1}) {
+            ShowAlone(kind, dir);
+            ASSERT_GT(Triangles(), 0);
+            for (const Renderer* renderer : Root->GetComponentsInChildren<Renderer>()) {
+                const MeshData& mesh = renderer->GetMesh()->Data();
+                for (int vertex = 0; vertex < mesh.VertexCount(); ++vertex) {
+                    ASSERT_GT(Vector3::Dot(mesh.Positions[vertex] - inside, mesh.Normals[vertex]), 0) << NameOf(kind) << dir;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MonumentViewTest, BoxesAreCutToCellsAndHaveBottomsOnlyWhenRaised) {
+    struct Case {
+        MonBox Box;
+        int Triangles;
+    };
+    const Case cases[] = {
+        {{{0, 20, 0.5f, 1, 0, 5}}, 3 * 10},
+        {{{0, 2, 0.51f, 1, 0, 2}}, 12},
+        {{{0, 2, 0.1f, 1, 0, 2}, MonMat::Steel, false, true}, 12},
+        {{{0, 2, 0, 1, 0, 2}, MonMat::Glass}, 0},
+        {{{0, 2, 0, 1, 0, 2}, MonMat::Wood, false, false, false, true}, 0},
+        {{{0, 0.6f, 0, 0.36f, 0, 0.4f}, MonMat::Sandbag, false, false, false, true}, 3 * 12},
+    };
+    for (const Case& each : cases) {
+        MonumentLayout layout;
+        layout.Place.Kind = MonumentKind::Showcase;
+        layout.Boxes = {each.Box};
+        Show(layout);
+        EXPECT_EQ(Triangles(), each.Triangles) << &each - cases;
+    }
+}
+
+TEST_F(MonumentViewTest, OnlyTheHallsLampsBurnAtNoonAndPhonesGetFewLights) {
+    MonumentView view = Show(Warehouse);
+    const std::vector<Light*> lights = Root->GetComponentsInChildren<Light>();
+    ASSERT_GT(lights.size(), 6u);
+    view.Update(0.5f);
+    for (const Light* light : lights) EXPECT_EQ(light->Enabled(), light->Type == LightType::Point);
+    view.Update(0.2f);
+    for (const Light* light : lights) EXPECT_TRUE(light->Enabled() && light->Intensity > 3);
+
+    Show(Warehouse, true);
+    const std::vector<Light*> few = Root->GetComponentsInChildren<Light>();
+    EXPECT_LE(few.size(), 6u);
+    EXPECT_LE(std::ranges::count(few, LightType::Spot, &Light::Type), 3);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
