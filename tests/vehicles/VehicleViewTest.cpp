@@ -44,7 +44,8 @@ protected:
 
     ClientVehicle& Add(int id, VehicleKind kind = VehicleKind::Buggy) {
         const VehicleDef& def = VehicleDefs::Get(kind);
-        Server.Say(ToClient::VehicleAdd{id, kind, 0, def.MaxHp, VehicleState::At(0, Server.Client.Field->Sample(0, 0) + def.RideHeight, 0, 0)});
+        Server.Say(ToClient::VehicleAdd{id, kind, 0, def.MaxHp,
+                                        VehicleState::At(0, Server.Client.Field->Sample(0, 0) + def.RideHeight, 0, 0)});
         ClientVehicle& vehicle = *Server.Client.FindVehicle(id);
         vehicle.Visible = true;
         return vehicle;
@@ -56,7 +57,9 @@ protected:
     }
 
     std::size_t Shown(std::string_view name) { return ShownNodes(*World, name).size(); }
-    Renderer& PartOf(int id, std::string_view name) { return *View->RootOf(id)->FindDeep(name)->GetComponent<Renderer>(); }
+    Renderer& PartOf(int id, std::string_view name) {
+        return *View->RootOf(id)->FindDeep(name)->GetComponent<Renderer>();
+    }
 
     ScriptedServer Server;
     Node* World = Node::Create("World");
@@ -150,7 +153,7 @@ protected:
         return Cam->GetNode()->Position();
     }
 
-    Testing::BareWorld Ground;
+    BareWorld Ground;
     ClientVehicle Buggy{.State = VehicleState::At(0, 0.7f, 0, 0)};
     Camera* Cam = Node::Create("Camera")->AddComponent<Camera>();
     VehicleCamera Chase;
@@ -201,14 +204,19 @@ TEST_F(VehiclePictures, Models) {
     RegisterWorldContent();
     ArtLibrary::ForgetInstance();
     const VehicleArt art = VehicleArt::Make(ArtLibrary::Instance());
-    const Testing::BareWorld ground;
+    const BareWorld ground;
     Testing::ContactSheet sheet(3);
     const auto add = [&](VehicleRig&& rig, VehicleKind kind) {
-        ClientVehicle vehicle{.Kind = kind, .State = VehicleState::At(0, VehicleDefs::Get(kind).RideHeight, 0, 0), .Flags = VehicleFlags::Brake};
+        ClientVehicle vehicle{.Kind = kind,
+                              .State = VehicleState::At(0, VehicleDefs::Get(kind).RideHeight, 0, 0),
+                              .Flags = VehicleFlags::Brake};
         vehicle.State.Steer = 0.4f;
         rig.Animate({vehicle, ground.World, Frame});
         for (const float yaw : {215.0f, 40.0f, 95.0f}) {
-            sheet.Add(std::string(NameOf(kind)), Testing::Photograph(*rig.Root, {.Width = 640, .Height = 420, .Yaw = yaw, .Zoom = 1.4f, .Frame{}, .Ground = true}));
+            sheet.Add(
+                std::string(NameOf(kind)),
+                Testing::Photograph(*rig.Root,
+                                    {.Width = 640, .Height = 420, .Yaw = yaw, .Zoom = 1.4f, .Frame{}, .Ground = true}));
             if (yaw == 40) VehicleModels::Sitter(rig.Seats[0], art, true);
         }
     };

@@ -12,7 +12,12 @@
 #include "Lighting.glsl"
 
 #ifdef VERTEX
-void main() { WriteVertex(ReadVertex()); }
+void main() {
+    Vertex vertex = ReadVertex();
+    // A soft thing is shaded as a ball about its origin, however few facets its mesh has.
+    vertex.normal = mix(vertex.normal, vertex.position - ObjectOrigin(), _Soft);
+    WriteVertex(vertex);
+}
 #else
 const float GlassSmoothness = 0.8;
 

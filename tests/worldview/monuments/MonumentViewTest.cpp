@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "content/world/WorldContent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "shared/world/monuments/Monuments.h"
 
+#include "support/Rendering.h"
 #include "support/SceneTest.h"
 
 namespace OstrelKethra::Client {
@@ -21,6 +24,8 @@ protected:
         Resources::Reset();
         MonumentArt::ForgetInstance();
     }
+
+    ~MonumentViewTest() override { MonumentArt::ForgetInstance(); }
 
     MonumentView Show(const MonumentLayout& layout, bool mobile = false) {
         Root = Node::Create("World");
@@ -53,7 +58,8 @@ TEST_F(MonumentViewTest, EveryTriangleOfTheWarehouseIsWoundTheWayItsNormalsPoint
         const std::vector<int> indices = mesh.Triangles();
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const Vector3 corner = mesh.Positions[indices[i]];
-            const Vector3 face = Vector3::Cross(mesh.Positions[indices[i + 1]] - corner, mesh.Positions[indices[i + 2]] - corner);
+            const Vector3 face =
+                Vector3::Cross(mesh.Positions[indices[i + 1]] - corner, mesh.Positions[indices[i + 2]] - corner);
             ASSERT_GE(Vector3::Dot(face, mesh.Normals[indices[i]]), 0) << renderer->GetNode()->Name();
         }
     }
@@ -68,7 +74,8 @@ TEST_F(MonumentViewTest, BarriersAndDrumsFaceOutwardsInBothDirections) {
             for (const Renderer* renderer : Root->GetComponentsInChildren<Renderer>()) {
                 const MeshData& mesh = renderer->GetMesh()->Data();
                 for (int vertex = 0; vertex < mesh.VertexCount(); ++vertex) {
-                    ASSERT_GT(Vector3::Dot(mesh.Positions[vertex] - inside, mesh.Normals[vertex]), 0) << NameOf(kind) << dir;
+                    ASSERT_GT(Vector3::Dot(mesh.Positions[vertex] - inside, mesh.Normals[vertex]), 0)
+                        << NameOf(kind) << dir;
                 }
             }
         }
@@ -110,6 +117,28 @@ TEST_F(MonumentViewTest, OnlyTheHallsLampsBurnAtNoonAndPhonesGetFewLights) {
     const std::vector<Light*> few = Root->GetComponentsInChildren<Light>();
     EXPECT_LE(few.size(), 6u);
     EXPECT_LE(std::ranges::count(few, LightType::Spot, &Light::Type), 3);
+}
+
+TEST_F(MonumentViewTest, Pictures) {
+    if (!Testing::PicturesWanted()) GTEST_SKIP();
+    RegisterWorldContent();
+    MonumentView view = Show(Warehouse);
+    view.Update(0.5f);
+    Light* sun = Testing::AddDaylight();
+    Testing::ContactSheet sheet(3);
+    const auto shoot = [&](std::string label, Vector3 from, Vector3 at) {
+        sheet.Add(std::move(label), Testing::Capture(*Testing::AddCamera(from, at), 660, 420));
+    };
+    shoot("site", {40, 40, -60}, {0, 5, 0});
+    shoot("gate", {4, 7, -22}, {-8, 8, -34});
+    shoot("dock", {-4, 7, -18}, {-16, 8, 2});
+    shoot("hall", {10, 8, 5}, {-10, 9, 16});
+    shoot("yard", {14, 9, -20}, {34, 6, 4});
+    view.Update(0);
+    sun->Intensity = 0;
+    RenderSettings::Current().Ambient = {};
+    shoot("night", {14, 12, -36}, {-8, 7, 2});
+    sheet.Save("warehouse");
 }
 
 }  // namespace

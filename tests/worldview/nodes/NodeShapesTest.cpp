@@ -38,7 +38,8 @@ TEST_F(NodeShapesTest, AConiferIsFittedOnceWithASleeveOnItsNearLevels) {
     const MaterialPtr lit = Material::Create("OstrelLit");
     Node* model = Node::Create("Fir");
     std::vector<LodLevel> levels;
-    for (const float height : {0.3f, 0.1f, 0.01f}) levels.push_back({height, {MeshRenderer::Create("Level", model, Primitives::Cube(), lit)}});
+    for (const float height : {0.3f, 0.1f, 0.01f})
+        levels.push_back({height, {MeshRenderer::Create("Level", model, Primitives::Cube(), lit)}});
     model->AddComponent<LodGroup>(levels);
     const ModelEntry fir{.Template = model, .Bounds = {{0, 2.4f, 0}, {2, 4.8f, 2}}};
 
@@ -61,7 +62,8 @@ TEST_F(NodeShapesTest, AFlatRockIsStretchedOnlySoFar) {
 
 TEST_F(NodeShapesTest, RaysFindTheNearestFaceOfScaledMeshesInWorldMetres) {
     Node* rock = Node::Create("Rock");
-    for (const float size : {1.0f, 4.0f, 2.0f}) MeshRenderer::Create("Part", rock, Primitives::Cube(), MaterialPtr{})->GetNode()->SetLocalScale({size, 1, 1});
+    for (const float size : {1.0f, 4.0f, 2.0f})
+        MeshRenderer::Create("Part", rock, Primitives::Cube(), MaterialPtr{})->GetNode()->SetLocalScale({size, 1, 1});
     MeshRenderer::Create("Rock_LOD1", rock, Primitives::Cube(), MaterialPtr{})->GetNode()->SetLocalScale(9);
     const auto meshes = RockSurface::Lod0(*rock);
 
@@ -70,7 +72,8 @@ TEST_F(NodeShapesTest, RaysFindTheNearestFaceOfScaledMeshesInWorldMetres) {
     EXPECT_TRUE(Near(outside->Point, {2, 0.1f, 0.2f}));
     EXPECT_TRUE(Near(outside->Normal, Vector3::Right));
     EXPECT_FALSE(RockSurface::Raycast(meshes, {5, 0.1f, 0.2f}, Vector3::Left, 2.9f));
-    EXPECT_TRUE(Near(RockSurface::Raycast(meshes, {1.5f, 0.1f, 0.2f}, Vector3::Right, 1).value().Normal, Vector3::Left));
+    EXPECT_TRUE(
+        Near(RockSurface::Raycast(meshes, {1.5f, 0.1f, 0.2f}, Vector3::Right, 1).value().Normal, Vector3::Left));
     EXPECT_TRUE(Near(RockSurface::Snap(meshes, {0, 9, 0}, {}).Point, {0, 9, 0}));
 }
 

@@ -28,17 +28,19 @@ protected:
         Resources::Reset();
         ArtLibrary::ForgetInstance();
         if (withArt) RegisterWorldContent();
-        Server.Welcome();
-        Server.Client.Nodes = {{TreeId, {TreeId, NodeKind::Tree, 0, 0, 3}},
-                               {RockId, {RockId, NodeKind::Stone, 5, 0, 3}},
-                               {BushId, {BushId, NodeKind::Bush, -4, 0, 3}},
-                               {FarRockId, {FarRockId, NodeKind::Stone, 0, 0, 80}},
-                               {OreId, {OreId, NodeKind::Metal, 5, 0, -4}}};
+        ToClient::Welcome welcome;
+        welcome.Nodes = {{TreeId, NodeKind::Tree, {0, 0, 3}},
+                         {RockId, NodeKind::Stone, {5, 0, 3}},
+                         {BushId, NodeKind::Bush, {-4, 0, 3}},
+                         {FarRockId, NodeKind::Stone, {0, 0, 80}},
+                         {OreId, NodeKind::Metal, {5, 0, -4}}};
+        Server.Welcome(welcome);
         Context.emplace(Server.Client, Node::Create("World"));
         Debris.emplace(*Context);
         Nodes.emplace(*Context, *Debris);
         Context->Ready = true;
-        Listening = Nodes->Impact().Subscribe([this](FxKind kind, Vector3, Vector3, Vector3) { Impacts.push_back(kind); });
+        Listening =
+            Nodes->Impact().Subscribe([this](FxKind kind, Vector3, Vector3, Vector3) { Impacts.push_back(kind); });
         Look({0, 1.5f, 0}, {0, 1.5f, 3});
         Run(Frame);
     }
@@ -217,9 +219,11 @@ TEST_F(NodePictures, Gathering) {
     Nodes->HitNode({{0, 1.5f, 2.8f}, Held, true});
     Run(0.15f);
     Shoot("chop");
+    Run(2);
+    Shoot("scar");
     Server.Say(ToClient::NodeState{TreeId, false});
     Look({-14, 3, 5}, {0, 3, 7});
-    for (const float seconds : {0.1f, 1.9f, 0.7f}) {
+    for (const float seconds : {2.0f, 0.7f}) {
         Run(seconds);
         Shoot("fall");
     }
@@ -235,10 +239,19 @@ TEST_F(NodePictures, Gathering) {
     Run(0.2f);
     Shoot("layer");
     Run(2);
-    Shoot("cracked");
     Server.Say(ToClient::NodeState{OreId, false});
-    Run(0.45f);
+    Run(0.1f);
+    Shoot("cracked");
+    Run(0.35f);
     Shoot("burst");
+
+    const TreeKit kit(Context->Root, *Context->Art, Context->Materials.Lit);
+    for (int variant = 0; variant < TreeKit::Variants; ++variant) {
+        Node& birch = *kit.Entry(variant).Template->Clone();
+        Sheet.Add("birch",
+                  Testing::Photograph(
+                      birch, {.Width = 480, .Height = 400, .Pitch = 5, .Zoom = variant == 3 ? 4.0f : 1.2f, .Frame{}}));
+    }
     Sheet.Save("gathering");
 }
 

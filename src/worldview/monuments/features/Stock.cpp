@@ -16,6 +16,8 @@ constexpr float BayLength = 2.75f;
 constexpr float ShelfHeights[] = {0.12f, 1.48f, 2.84f};
 constexpr float EmptySlotShare = 0.18f;
 
+const BoxFaces SeenFromBelow{.Bottom = true};  // The upper shelves are overhead.
+
 // Whether goods take the whole height that they are given, so that they match a solid.
 enum class Fill { Loose, Exact };
 
@@ -39,7 +41,7 @@ MaterialPtr DrumPaint(MonumentKit& kit, float roll) {
 // A box over `at` that reaches these shares of the pallet's size to either side.
 void AddBlock(MonumentKit& kit, const MaterialPtr& material, const Goods& goods, Vector3 at, Vector2 share, Extent y) {
     kit.Box(material, Extent::Around(at.X, share.X * goods.Footprint.X), y,
-            Extent::Around(at.Z, share.Y * goods.Footprint.Y));
+            Extent::Around(at.Z, share.Y * goods.Footprint.Y), SeenFromBelow);
 }
 
 Vector3 QuarterCentre(const Goods& goods, int column, int row) {
@@ -132,7 +134,7 @@ void AddShelf(MonumentKit& kit, const MonFeature& rack, int bay, float bayLength
         const Extent row = RackRows(rack)[side];
         for (const float z : {row.From, row.To}) {
             kit.Box(beam, {start + 0.05f, start + bayLength - 0.05f}, Extent::Starting(y, BeamHeight),
-                    Extent::Around(z, 0.05f));
+                    Extent::Around(z, 0.05f), SeenFromBelow);
         }
         for (const int slot : {0, 1}) {
             const int seed = 3 * side + 7 * ToInt(10 * level) + 41 * bay + 997 * rack.Seed + slot;
@@ -153,12 +155,13 @@ void Pallet(MonumentKit& kit, Vector3 foot, Vector2 footprint) {
     const float deck = foot.Y + 0.1f;
     for (int bearer = 0; bearer < 3; ++bearer) {
         const float z = foot.Z + (footprint.Y - 0.1f) * (bearer / 2.0f - 0.5f);
-        kit.Box(kit.Wood, Extent::Around(foot.X, footprint.X / 2), {foot.Y, deck}, Extent::Around(z, 0.05f));
+        kit.Box(kit.Wood, Extent::Around(foot.X, footprint.X / 2), {foot.Y, deck}, Extent::Around(z, 0.05f),
+                SeenFromBelow);
     }
     for (int board = 0; board < 5; ++board) {
         const float x = foot.X + (footprint.X - 0.12f) * (board / 4.0f - 0.5f);
         kit.Box(kit.Wood, Extent::Around(x, 0.06f), {deck, foot.Y + PalletHeight},
-                Extent::Around(foot.Z, footprint.Y / 2));
+                Extent::Around(foot.Z, footprint.Y / 2), SeenFromBelow);
     }
 }
 
