@@ -57,10 +57,10 @@ void main() {
     if (blade.a - blade.g * (1.0 - vPetals.a) < cutoff) discard;
 
     float tip = vColor.a;
-    vec3 green = vColor.rgb * mix(vec3(0.42), vec3(1.6, 1.5, 1.3), tip);
+    vec3 green = vColor.rgb * mix(vec3(0.6), vec3(1.45, 1.38, 1.2), tip);
     vec3 albedo = mix(green, StrawColor, blade.b) * (0.05 + 1.8 * blade.r);
     Surface surface = PlainSurface(mix(albedo, vPetals.rgb, Saturate(2.0 * blade.g) * vPetals.a), SafeNormalize(vNormal));
-    surface.translucency = 0.7 * tip;
+    surface.translucency = 0.3 + 0.8 * tip;
     WritePixel(vec4(FinishColor(Shade(surface)), 1.0));
 }
 

@@ -18,8 +18,10 @@ void main() { WriteVertex(ReadVertex()); }
 
 const vec3 Needles = vec3(0.055, 0.043, 0.026), DeadLeaves = vec3(0.115, 0.080, 0.036), Moss = vec3(0.036, 0.064, 0.015);
 const vec3 DrySand = vec3(0.34, 0.275, 0.17), Shingle = vec3(0.26, 0.23, 0.185);
-const vec3 CoolRock = vec3(0.110, 0.114, 0.118), WarmRock = vec3(0.165, 0.148, 0.125);
+const vec3 CoolRock = vec3(0.088, 0.091, 0.094), WarmRock = vec3(0.135, 0.121, 0.100);
 const vec3 Soil = vec3(0.100, 0.070, 0.042), Pebbles = vec3(0.150, 0.135, 0.110);
+const vec3 Mud = vec3(0.085, 0.068, 0.042);
+const float HighestBeach = 3.5;  // Metres above the sea. Sand higher up is the bank of a pond.
 const float Sharpen = -0.7;  // The ground is mostly seen at a slant, where mips blur it too early.
 const float WetBand = 0.55;  // Metres above the sea that the waves keep dark.
 
@@ -41,14 +43,14 @@ float AddLayer(inout Blend blend, float share, vec4 texel, vec3 color) {
     return weight;
 }
 
-// A steep face is read from the side, so that it is not smeared.
-vec4 RockTexel(vec2 plan, vec3 normal) {
-    vec4 above = texture(_RockMap, plan / 7.0);
+// Slabs, with a finer grain over them that also climbs with height, so that steep faces are not smeared.
+vec4 RockTexel(vec2 plan) {
+    vec4 above = texture(_RockMap, plan / 9.0);
 #ifdef OSTREL_LOW
     return above;
 #else
-    vec4 side = texture(_RockMap, vec2(plan.x + plan.y, 1.4 * vPosition.y) / 8.0);
-    return mix(side, above, smoothstep(0.6, 0.8, normal.y));
+    vec4 close = texture(_RockMap, (plan.yx + vec2(0.6, 0.9) * vPosition.y) / 2.3, Sharpen);
+    return clamp(above + (close - 0.5) * vec4(0.8, 0.3, 0.7, 0.7), 0.05, 1.0);
 #endif
 }
 
@@ -66,10 +68,12 @@ void main() {
     vec4 forest = texture(_ForestMap, plan / 3.1, Sharpen);
     vec4 sand = texture(_SandMap, plan / 3.7, Sharpen);
     vec4 dirt = texture(_DirtMap, plan / 2.7, Sharpen);
-    vec4 rock = RockTexel(plan, normal);
+    vec4 rock = RockTexel(plan);
 
     float damp = vUv.x;
-    float grassShare = 1.0 - dot(vColor, vec4(1.0)) - damp;
+    float height = vPosition.y - _SeaLevel;
+    float bank = (vColor.g + damp) * smoothstep(HighestBeach, HighestBeach + 1.0, height);
+    float grassShare = 1.0 - dot(vColor, vec4(1.0)) - damp + 0.8 * bank * smoothstep(0.35, 0.75, fine.b);
     float mossy = smoothstep(0.42, 0.7, 0.5 * (fine.g + broad.b) + 0.25 * (0.5 - forest.r));
     vec3 meadow = MeadowColor(broad) * mix(0.9, 1.1, vUv.y);
 
@@ -78,9 +82,10 @@ void main() {
     AddLayer(blend, vColor.r, forest, mix(mix(Needles, DeadLeaves, forest.g), Moss, 0.85 * mossy));
     AddLayer(blend, vColor.b * (0.7 + 0.6 * fine.b), rock, mix(CoolRock, WarmRock, rock.g));
     AddLayer(blend, vColor.a * (0.6 + 0.8 * fine.g), dirt, mix(Soil, Pebbles, dirt.g));
-    float sandy = AddLayer(blend, vColor.g + damp, sand, mix(DrySand, Shingle, sand.g)) / blend.weight;
+    AddLayer(blend, 0.7 * bank, dirt, mix(Mud, Pebbles, dirt.g));
+    float sandy = AddLayer(blend, vColor.g + damp - bank, sand, mix(DrySand, Shingle, sand.g)) / blend.weight;
 
-    float wet = smoothstep(WetBand, 0.5 * WetBand, vPosition.y - _SeaLevel + 0.3 * (broad.a - 0.5));
+    float wet = smoothstep(WetBand, 0.5 * WetBand, height + 0.3 * (broad.a - 0.5));
     vec3 albedo = blend.color / blend.weight * mix(mix(0.66, 1.28, fine.a), mix(0.94, 1.06, fine.a), sandy);
     albedo *= 1.0 - 0.42 * max(wet, 0.6 * damp);
     vec2 slope = blend.slope / blend.weight * (1.0 - 0.6 * wet);

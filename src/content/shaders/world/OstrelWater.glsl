@@ -64,7 +64,8 @@ float Surf(float depth) {
     float phase = 1.7 * depth / SurfDepth + 0.16 * Time * _WaveParams.z + 0.3 * sin(dot(vPosition.xz, vec2(0.11, 0.14)));
     float breaker = 1.0 - fract(phase);
     breaker *= smoothstep(1.0, 0.92, breaker);
-    return smoothstep(SurfDepth, 0.0, depth) * (0.2 + 0.55 * breaker * breaker) + 0.3 * smoothstep(0.07, 0.0, depth);
+    float surf = smoothstep(SurfDepth, 0.0, depth) * (0.25 + 0.6 * breaker * breaker) * _WaveParams.w;
+    return surf + 0.28 * smoothstep(0.07, 0.0, depth);
 }
 
 vec3 MirroredSky(vec3 direction) {
@@ -96,11 +97,11 @@ void main() {
     // At a grazing angle one sees the faces of the waves that lean towards the eye, and those mirror higher sky.
     vec3 mirrored = reflect(-toEye, normal);
     mirrored.y = abs(mirrored.y) + 0.06 * _WaveParams.w * (1.0 - toEye.y);
-    float fresnel = 0.03 + mix(0.75, 0.55, _WaveParams.w) * pow(1.0 - Saturate(dot(normal, toEye)), 5.0);
+    float fresnel = 0.03 + mix(0.7, 0.55, _WaveParams.w) * pow(1.0 - Saturate(dot(normal, toEye)), 5.0);
     water = Over(vec4(MirroredSky(normalize(mirrored)), 1.0) * fresnel, water);
     water.rgb += ToneMap(SunColor * 0.02 * Highlight(normal, SunDirection, toEye, 0.84));
 
-    float foam = smoothstep(0.82, 1.15, waves.z + Surf(depth) + ripples.z);
+    float foam = smoothstep(0.74, 1.1, waves.z + Surf(depth) + ripples.z);
     water = Over(vec4(ToneMap(_FoamColor.rgb * light), 1.0) * 0.85 * foam, water);
     water *= smoothstep(0.0, 0.035, depth);
     WritePixel(vec4(mix(FogColor * water.a, water.rgb, FogVisibility(vPosition)), water.a));

@@ -18,12 +18,10 @@ constexpr Color Ground(float brightness, float ramp, float height) {
 
 TexturePtr Pack(std::string name, const Easel& layer, float steepness) {
     constexpr int HeightChannel = 2;
-    Easel packed(Size);
-    packed.Fill([&](Vector2 uv) {
+    return PaintTexture(std::move(name), Size, TextureFormat::Linear8, [&](Vector2 uv) {
         const Vector2 slope = layer.Slope(uv, HeightChannel) * steepness;
         return Color(layer.At(uv).R, layer.At(uv).G, 0.5f + slope.X, 0.5f + slope.Y);
     });
-    return packed.ToTexture(std::move(name), TextureFormat::Linear8);
 }
 
 // Blades, needles or twigs, lying every way.
@@ -61,7 +59,7 @@ TexturePtr Turf() {
     Easel layer(Size);
     layer.Fill([](Vector2 uv) { return Ground(0.22f + 0.2f * Noise(uv, 24, 1), 0.7f, 0); });
     Dice dice(1);
-    Scatter(layer, dice, {22000, 0.028f, 0.0017f, 0.3f, 0.78f, 0.0f, 0.55f});
+    Scatter(layer, dice, {17000, 0.028f, 0.0018f, 0.3f, 0.78f, 0.0f, 0.55f});
     Scatter(layer, dice, {900, 0.034f, 0.0012f, 0.5f, 0.85f, 0.7f, 1.0f});
     return Pack("Turf", layer, 0.9f);
 }
@@ -70,7 +68,7 @@ TexturePtr ForestFloor() {
     Easel layer(Size);
     layer.Fill([](Vector2 uv) { return Ground(0.2f + 0.26f * Fbm(uv, 12, 3, 11), 0.3f, 0); });
     Dice dice(2);
-    Scatter(layer, dice, {14000, 0.024f, 0.0012f, 0.3f, 0.76f, 0.1f, 0.7f});
+    Scatter(layer, dice, {11000, 0.024f, 0.0012f, 0.3f, 0.76f, 0.1f, 0.7f});
     for (int leaf = 0; leaf < 520; ++leaf) {
         const Vector2 base = dice.InSquare(), heading = dice.Heading();
         const float length = dice.Between(0.016f, 0.03f), brightness = dice.Between(0.42f, 0.85f);
@@ -98,7 +96,7 @@ TexturePtr Bedrock() {
     Easel layer(Size);
     layer.Fill([](Vector2 uv) {
         const Color rock = Texels::Rock(uv);
-        return Ground(2.6f * Square(rock.G), 0.2f + 12 * (rock.R - rock.B), rock.A);
+        return Ground(6.2f * rock.G * Square(rock.G), 0.2f + 12 * (rock.R - rock.B), rock.A);
     });
     return Pack("Bedrock", layer, 12);
 }

@@ -17,9 +17,9 @@ constexpr int FlowerColumn = 2, SeedColumn = 5;
 // Four unrelated noises, by which the landscape varies over many metres.
 TexturePtr Variation() {
     const auto field = [](Vector2 uv, int cells, int seed) { return 2 * Fbm(uv, cells, 4, seed) - 0.5f; };
-    return Easel(256)
-        .Fill([&](Vector2 uv) { return Color(field(uv, 5, 1), field(uv, 9, 2), field(uv, 14, 3), field(uv, 20, 4)); })
-        .ToTexture("Landscape variation", TextureFormat::Linear8);
+    return PaintTexture("Landscape variation", 256, TextureFormat::Linear8, [&](Vector2 uv) {
+        return Color(field(uv, 5, 1), field(uv, 9, 2), field(uv, 14, 3), field(uv, 20, 4));
+    });
 }
 
 // Red is brightness, green marks petals and blue marks straw.
@@ -51,24 +51,21 @@ TexturePtr GrassBlades() {
 // Red and green are the slope, and blue is a lace of foam.
 TexturePtr Waves() {
     constexpr float Steepness = 16;
-    Easel heights(256), waves(256);
+    Easel heights(256);
     heights.Fill([](Vector2 uv) { return Color::Shade(Fbm(Warp(uv, 5, 0.05f, 11), {5, 9}, 4, 13)); });
-    waves.Fill([&](Vector2 uv) {
+    return PaintTexture("Waves", 256, TextureFormat::Linear8, [&](Vector2 uv) {
         const Vector2 slope = heights.Slope(uv, 0) * Steepness;
         const float lace = SmoothRamp(0.5f, 0, Cells(Warp(uv, 20, 0.02f, 14), 14, 16).Border);
-        return Color(0.5f + slope.X, 0.5f + slope.Y, 0.45f * lace + 0.55f * Fbm(uv, 10, 4, 17));
+        return Color(0.5f + slope.X, 0.5f + slope.Y, 0.25f * lace + 0.75f * Fbm(uv, 12, 5, 17));
     });
-    return waves.ToTexture("Waves", TextureFormat::Linear8);
 }
 
 // Red is the density of heaped cloud, and green that of high streaks.
 TexturePtr Clouds() {
-    return Easel(512)
-        .Fill([](Vector2 uv) {
-            const float heaps = 0.6f * Fbm(uv, 6, 2, 21) + 0.4f * Fbm(Warp(uv, 30, 0.006f, 22), 18, 4, 24);
-            return Color(2 * heaps - 0.5f, 2 * Fbm(Warp(uv, 4, 0.06f, 25), {3, 12}, 4, 27) - 0.5f, 0);
-        })
-        .ToTexture("Clouds", TextureFormat::Linear8);
+    return PaintTexture("Clouds", 512, TextureFormat::Linear8, [](Vector2 uv) {
+        const float heaps = 0.6f * Fbm(uv, 6, 2, 21) + 0.4f * Fbm(Warp(uv, 30, 0.006f, 22), 18, 4, 24);
+        return Color(2 * heaps - 0.5f, 2 * Fbm(Warp(uv, 4, 0.06f, 25), {3, 12}, 4, 27) - 0.5f, 0);
+    });
 }
 
 struct Picture {

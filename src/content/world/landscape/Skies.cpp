@@ -64,7 +64,7 @@ void AddSkies(ArtLibrary& art) {
                .Brightness = 1.15f};
     art.Dusk = {.Cube = PaintCube(DuskPalette),
                 .Horizon = {1.0f, 0.62f, 0.46f},
-                .Zenith = {0.5f, 0.46f, 0.6f},
+                .Zenith = {0.92f, 0.78f, 0.9f},
                 .Brightness = 0.5f};
     art.Night = {.Cube = PaintCube(NightPalette),
                  .Horizon = NightPalette.Low,

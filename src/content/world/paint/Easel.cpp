@@ -12,14 +12,36 @@ struct Dab {
     Color Paint;
 };
 
+template <typename Pixel>
+void PaintPixels(std::vector<Pixel>& pixels, int size, const Painter& paint) {
+    const float step = 1.0f / size;
+    ParallelFor(size, [&](int y) {
+        for (int x = 0; x < size; ++x) pixels[y * size + x] = paint(Vector2(x + 0.5f, y + 0.5f) * step);
+    });
+}
+
 }  // namespace
+
+TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint, TextureWrap wrap) {
+    std::vector<Color32> bytes(size * size);
+    PaintPixels(bytes, size, paint);
+    TexturePtr texture = Texture::Create({.Name = std::move(name),
+                                          .Width = size,
+                                          .Height = size,
+                                          .Format = format,
+                                          .Mips = true,
+                                          .Wrap = wrap,
+                                          .Filter = TextureFilter::Trilinear,
+                                          .Anisotropy = Anisotropy},
+                                         bytes);
+    texture->DropCpuCopy();
+    return texture;
+}
 
 Easel::Easel(int size, TextureWrap wrap, Color ground) : _size(size), _wrap(wrap), _pixels(size * size, ground) {}
 
-Easel& Easel::Fill(const std::function<Color(Vector2)>& paint) {
-    ParallelFor(_size, [&](int y) {
-        for (int x = 0; x < _size; ++x) _pixels[IndexOf(x, y)] = paint(Vector2(x + 0.5f, y + 0.5f) / _size);
-    });
+Easel& Easel::Fill(const Painter& paint) {
+    PaintPixels(_pixels, _size, paint);
     return *this;
 }
 
@@ -66,21 +88,8 @@ Vector2 Easel::Slope(Vector2 uv, int channel) const {
 }
 
 TexturePtr Easel::ToTexture(std::string name, TextureFormat format) const {
-    std::vector<Color32> bytes(_pixels.size());
-    ParallelFor(_size, [&](int y) {
-        for (int x = 0; x < _size; ++x) bytes[IndexOf(x, y)] = Pixel(x, y);
-    });
-    TexturePtr texture = Texture::Create({.Name = std::move(name),
-                                          .Width = _size,
-                                          .Height = _size,
-                                          .Format = format,
-                                          .Mips = true,
-                                          .Wrap = _wrap,
-                                          .Filter = TextureFilter::Trilinear,
-                                          .Anisotropy = Anisotropy},
-                                         bytes);
-    texture->DropCpuCopy();
-    return texture;
+    return PaintTexture(
+        std::move(name), _size, format, [this](Vector2 uv) { return At(uv); }, _wrap);
 }
 
 }  // namespace OstrelKethra::Client::WorldArt

@@ -10,13 +10,18 @@
 
 namespace OstrelKethra::Client::WorldArt {
 
+using Painter = std::function<Color(Vector2 uv)>;
+
+// A square texture with mips. `paint` is called for every pixel, on several threads.
+TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint,
+                        TextureWrap wrap = TextureWrap::Repeat);
+
 class Easel {
 public:
     // The size is a power of two. With Repeat, strokes that leave one edge come back at the other.
     explicit Easel(int size, TextureWrap wrap = TextureWrap::Repeat, Color ground = Color::Clear);
 
-    // Calls `paint` for every pixel, on several threads.
-    Easel& Fill(const std::function<Color(Vector2 uv)>& paint);
+    Easel& Fill(const Painter& paint);
     // A line that tapers and changes colour from one end to the other.
     void Stroke(Vector2 from, Vector2 to, float fromRadius, float toRadius, Color fromColor, Color toColor);
     // A pointed blade with a midrib, one half of it a little darker.
@@ -25,7 +30,6 @@ public:
     // The rise of one channel per pixel.
     Vector2 Slope(Vector2 uv, int channel) const;
     Color At(Vector2 uv) const { return Pixel(ToInt(uv.X * _size), ToInt(uv.Y * _size)); }
-    int Size() const { return _size; }
 
     TexturePtr ToTexture(std::string name, TextureFormat format = TextureFormat::Srgb8) const;
 

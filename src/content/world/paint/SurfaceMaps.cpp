@@ -3,19 +3,23 @@
 namespace OstrelKethra::Client::WorldArt {
 
 SurfaceMaps Bake(const SurfaceRecipe& recipe) {
-    constexpr int HeightChannel = 3;
-    const float steepness = recipe.Relief * recipe.Size / recipe.Metres;
-    Easel surface(recipe.Size), derived(recipe.Size);
-    surface.Fill(recipe.Texel);
-
+    const int size = recipe.Size;
+    std::vector<float> heights(size * size);
+    const auto height = [&](Vector2 uv, int across = 0, int up = 0) -> float& {
+        return heights[((ToInt(uv.Y * size) + up) & (size - 1)) * size + ((ToInt(uv.X * size) + across) & (size - 1))];
+    };
     SurfaceMaps maps{.Metres = recipe.Metres};
-    maps.Albedo = derived.Fill([&](Vector2 uv) { return surface.At(uv).WithAlpha(1); }).ToTexture(recipe.Name);
-    derived.Fill([&](Vector2 uv) {
-        const Vector3 packed =
-            (Vector3(surface.Slope(uv, HeightChannel) * -steepness, 1).Normalized() + Vector3::One) / 2;
+    maps.Albedo = PaintTexture(recipe.Name, size, TextureFormat::Srgb8, [&](Vector2 uv) {
+        const Color texel = recipe.Texel(uv);
+        height(uv) = texel.A * recipe.Relief;
+        return texel.WithAlpha(1);
+    });
+    maps.Normal = PaintTexture(recipe.Name + " normal", size, TextureFormat::Linear8, [&](Vector2 uv) {
+        const Vector3 normal{height(uv, -1, 0) - height(uv, 1, 0), height(uv, 0, -1) - height(uv, 0, 1),
+                             2 * recipe.Metres / size};
+        const Vector3 packed = (normal.Normalized() + Vector3::One) / 2;
         return Color(packed.X, packed.Y, packed.Z);
     });
-    maps.Normal = derived.ToTexture(recipe.Name + " normal", TextureFormat::Linear8);
     return maps;
 }
 

@@ -16,7 +16,7 @@ struct SurfaceMaps {
 
 struct SurfaceRecipe {
     std::string Name;
-    int Size;
+    int Size;  // A power of two.
     float Metres;
     float Relief;                // Metres between a height of 0 and one of 1.
     Color (*Texel)(Vector2 uv);  // The colour, with the height as its alpha.

@@ -1,11 +1,18 @@
 #include "content/world/paint/Tiling.h"
 
+#include <array>
+
 #include "shared/world/terrain/ValueNoise.h"
 
 namespace OstrelKethra::Client::WorldArt::Tiling {
 namespace {
 
 constexpr float OctaveGain = 0.55f;
+
+// Of a positive value.
+float Fraction(float value) {
+    return value - static_cast<int>(value);
+}
 
 // Where a coordinate falls among cells that repeat.
 struct Place {
@@ -14,8 +21,7 @@ struct Place {
 
     Place(float coordinate, int count) {
         constexpr float Repeats = 4;  // Keeps slightly negative coordinates clear of the truncation at zero.
-        const float shifted = coordinate + Repeats;
-        const float scaled = (shifted - static_cast<int>(shifted)) * count;
+        const float scaled = Fraction(coordinate + Repeats) * count;
         Index = Min(static_cast<int>(scaled), count - 1);
         Within = scaled - Index;
     }
@@ -23,6 +29,20 @@ struct Place {
 
 int Wrapped(int index, int count) {
     return index < 0 ? index + count : index >= count ? index - count : index;
+}
+
+// Random values to look up, which is several times faster than hashing. A seed picks where to start in them.
+constexpr unsigned LatticeSize = 1 << 13;
+constexpr unsigned RowStride = 389, SeedStride = 2713;
+
+constexpr auto Lattice = [] {
+    std::array<float, LatticeSize> values{};
+    for (unsigned i = 0; i < LatticeSize; ++i) values[i] = ValueNoise::PairHash(i, 1, 0);
+    return values;
+}();
+
+float LatticeAt(unsigned x, unsigned y, unsigned seed) {
+    return Lattice[(x + y * RowStride + seed * SeedStride) % LatticeSize];
 }
 
 }  // namespace
@@ -36,7 +56,7 @@ float Noise(Vector2 uv, Grid grid, int seed) {
     const int nextX = Wrapped(x.Index + 1, grid.Across);
     const float across = ValueNoise::Fade(x.Within);
     const auto row = [&](int index) {
-        return LerpUnclamped(Hash(x.Index, index, seed), Hash(nextX, index, seed), across);
+        return LerpUnclamped(LatticeAt(x.Index, index, seed), LatticeAt(nextX, index, seed), across);
     };
     return LerpUnclamped(row(y.Index), row(Wrapped(y.Index + 1, grid.Up)), ValueNoise::Fade(y.Within));
 }
@@ -59,8 +79,8 @@ Cell Cells(Vector2 uv, Grid grid, int seed) {
     float nearest = Infinity, second = Infinity;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            const float id = Hash(Wrapped(x.Index + dx, grid.Across), Wrapped(y.Index + dy, grid.Up), seed);
-            const Vector2 point{dx + Frac(id * 61.0f), dy + Frac(id * 4093.0f)};
+            const float id = LatticeAt(Wrapped(x.Index + dx, grid.Across), Wrapped(y.Index + dy, grid.Up), seed);
+            const Vector2 point{dx + Fraction(id * 61.0f), dy + Fraction(id * 4093.0f)};
             const Vector2 offset = Vector2(x.Within, y.Within) - point;
             const float distanceSq = offset.LengthSq();
             second = Min(second, Max(nearest, distanceSq));

@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include "content/Content.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
+#include "shared/world/scenery/SceneryProp.h"
+#include "support/LogCapture.h"
+#include "support/MeshChecks.h"
+#include "support/Rendering.h"
+#include "support/SceneTest.h"
+#include "worldview/landscape/Landscape.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using namespace Testing;
+
+using SkyTest = SceneTest;
+
+TEST_F(SkyTest, TheSunHandsOverToTheMoon) {
+    struct Case {
+        float DayTime, Day, Dusk, Night, Intensity, ShadowStrength, LightHeight;
+    };
+    const Case cases[] = {
+        {0.25f, 0, 1, 0, 2.9f * SmoothStep(5.0f / 14), 0.92f, 0.0599f},
+        {0.5f, 1, 0, 0, 2.9f, 0.92f, 0.9119f},
+        {0.0f, 0, 0, 1, 1.15f, 0.6f, 0.9119f},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.DayTime);
+        const SkyState sky = SkyState::At(expected.DayTime, nullptr);
+        EXPECT_TRUE(
+            Near({sky.Shares.Day, sky.Shares.Dusk, sky.Shares.Night}, {expected.Day, expected.Dusk, expected.Night}));
+        EXPECT_NEAR(sky.Daylight, expected.Day + expected.Dusk / 2, 1e-4f);
+        EXPECT_NEAR(sky.Light.Intensity, expected.Intensity, 1e-4f);
+        EXPECT_EQ(sky.Light.ShadowStrength, expected.ShadowStrength);
+        EXPECT_NEAR(sky.Light.Direction.Y, expected.LightHeight, 1e-3f);
+    }
+}
+
+TEST_F(SkyTest, WithoutArtTheCameraClearsToThePlainFog) {
+    DayNight sky(nullptr, nullptr, false);
+    Camera* camera = AddCamera({}, Vector3::Forward);
+    sky.Apply(0.5f, camera, 10);
+    EXPECT_EQ(camera->Clear, CameraClear::SolidColor);
+    EXPECT_TRUE(Near(camera->Background.Rgb(), Vector3(0.62f, 0.74f, 0.88f) * 0.82f));
+    EXPECT_NEAR(RenderSettings::Current().FogDensity, 0.037f, 1e-6f);
+    EXPECT_TRUE(Near(RenderSettings::Current().Sun->GetNode()->Forward(), -sky.SunDirection()));
+}
+
+TEST_F(SkyTest, ThePicturesAreWeightedAndTheStrongestIsMirrored) {
+    ArtLibrary art;
+    art.Sky = Material::Create("OstrelSky");
+    for (SkyEntry* entry : {&art.Day, &art.Dusk, &art.Night})
+        *entry = {.Cube = Texture::Create({.Cube = true}), .Brightness = 2};
+    DayNight sky(nullptr, &art, true);
+    const RenderSettings& settings = RenderSettings::Current();
+
+    sky.Apply(0.5f, nullptr, 650);
+    EXPECT_EQ(settings.Reflection, art.Day.Cube);
+    EXPECT_FLOAT_EQ(settings.Skybox->GetVector("_Weights").X, 0.575f);
+    sky.Apply(0, nullptr, 650);
+    EXPECT_EQ(settings.Reflection, art.Night.Cube);
+    EXPECT_FLOAT_EQ(settings.ReflectionIntensity, 0.0375f);
+    EXPECT_EQ(art.Sky->GetVector("_Weights").Z, 0) << "the library's own material stays as it is";
+}
+
+// A plain at 5 m that falls into the deep sea west of x = -200.
+class PlainTest : public SceneTest {
+protected:
+    HeightField Field{[](float x, float) { return x < -200 ? -10.0f : 5.0f; }};
+    GroundMap Ground{Field, {}};
+    GrassField Grass{Ground, Material::Create("OstrelGrass"), true};
+};
+
+TEST_F(PlainTest, ChunksFaceUpAndSkipTheSeaFloor) {
+    EXPECT_EQ(Ground.Chunk(0, 0, 50, 50), nullptr);
+    const MeshPtr chunk = Ground.Chunk(200, 200, 50, 19);
+    const MeshData& mesh = chunk->Data();
+    EXPECT_EQ(mesh.VertexCount(), 51 * 20);
+    EXPECT_TRUE(Near(mesh.Positions.back(), {100, 5, 38}));
+    const auto corner = [&](int index) { return mesh.Positions[mesh.SubMeshes[0].Indices[index]]; };
+    EXPECT_GT(Vector3::Cross(corner(1) - corner(0), corner(2) - corner(0)).Y, 0);
+}
+
+TEST_F(PlainTest, GrassKeepsOffTheSeaAndOutOfBlockedRectangles) {
+    EXPECT_EQ(GrassField::BuildClump()->TriangleCount(), 72);
+    EXPECT_TRUE(Grass.BuildCell(-40, 0).empty());
+
+    const Rect floor{-2, -2, 6, 6};
+    const auto onFloor = [&](const Matrix4& clump) { return floor.Contains(clump.Position().XZ()); };
+    const std::vector<Matrix4> free = Grass.BuildCell(0, 0);
+    const auto covered = std::ranges::count_if(free, onFloor);
+    ASSERT_GT(covered, 0);
+    Grass.SetBlocked({&floor, 1});
+    const std::vector<Matrix4> blocked = Grass.BuildCell(0, 0);
+    EXPECT_EQ(blocked.size(), free.size() - covered);
+    EXPECT_TRUE(std::ranges::none_of(blocked, onFloor));
+}
+
+TEST_F(PlainTest, GrassForgetsOnlyTheCellsThatChangeOrLieFarBehind) {
+    Grass.Render({});
+    const int cached = Grass.CachedCells();
+    const Rect floors[] = {{-2, -2, 4, 4}, {17, 17, 3, 3}};
+    Grass.SetBlocked(floors);
+    EXPECT_EQ(Grass.CachedCells(), cached - 5);
+    Grass.Render({});
+    Grass.SetBlocked({floors, 1});
+    EXPECT_EQ(Grass.CachedCells(), cached - 1);
+
+    for (float z = -380; z < 380; z += 20) {
+        Grass.Render({100, 0, z});
+        ASSERT_LE(Grass.CachedCells(), 600);
+    }
+}
+
+TEST_F(PlainTest, DecorIsClearedForGoodButItsSolidsStay) {
+    RegisterContent();
+    ArtLibrary::ForgetInstance();
+    Field.Scenery() = {{.Kind = SceneryKind::Fern, .Model = 200, .X = -1},
+                       {.Kind = SceneryKind::Boulder, .X = 1},
+                       {.Kind = SceneryKind::Sapling, .X = 3}};
+    const LogCapture log;
+    Node* world = Node::Create("World");
+    Decor decor(world, ArtLibrary::Instance(), Field, true);
+    EXPECT_EQ(log.Lines, std::vector<std::string>{"Decor: 3 props"});
+    const auto shown = [&] {
+        std::vector<bool> states;
+        for (const Node* prop : world->Find("Decor")->Children()) states.push_back(prop->ActiveSelf());
+        return states;
+    };
+
+    decor.Clear({}, 10, false);
+    decor.Clear({}, 2.4f, true);
+    EXPECT_EQ(shown(), (std::vector{false, true, true}));
+    decor.Update({252, 0, 0});
+    EXPECT_EQ(shown(), (std::vector{false, false, true}));
+    decor.Update({});
+    EXPECT_EQ(shown(), (std::vector{false, true, true}));
+}
+
+TEST_F(PlainTest, DecorWarnsOfArtThatDoesNotMatchTheSolids) {
+    const ArtLibrary empty;
+    const LogCapture log;
+    Decor(nullptr, &empty, Field, true);
+    EXPECT_TRUE(log.Lines.front().starts_with("Decor: the art library's boulders/trunks differ"));
+    EXPECT_EQ(log.Lines.back(), "Decor: 0 props");
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
