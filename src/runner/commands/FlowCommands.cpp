@@ -6,6 +6,8 @@
 #include "platform/system/Application.h"
 #include "runner/stage/Stage.h"
 #include "settings/ScriptHooks.h"
+#include "icons/studio/IconStudio.h.h"
+#include "platform/render/Png.h.h"
 
 namespace OstrelKethra::Client {
 
@@ -21,7 +23,7 @@ FlowCommands::FlowCommands(Stage& stage, CommandTable& table) : CommandFamily(st
     });
     table.Add("pos", [this](const ScriptLine& line) { _stage.LogPos(line.Name(1)); });
     table.Add("shot", this, &FlowCommands::Shot);
-    // TODO(icons): the word "iconpng".
+    table.Add("iconpng", this, &FlowCommands::IconPng);
 }
 
 Routine FlowCommands::Disconnect(const ScriptLine&) {
@@ -36,6 +38,16 @@ Routine FlowCommands::Shot(const ScriptLine& line) {
     _stage.Log("shot {}", path);
     co_await WaitFrames(2);
     WeaponFx::Freeze = false;
+}
+
+void FlowCommands::IconPng(const ScriptLine& line) {
+    std::string name = line.Word(1);
+    const int size = line.Integer(2, 256);
+    if (size < 1 || size > 4096) throw std::out_of_range("the size must lie in 1..4096");
+    const auto pixels = IconStudio::Render(name, size);
+    if (!pixels) return _stage.Log("iconpng {}: no model", name);
+    std::ranges::replace_if(name, [](char c) { return c == '/' || c == '+'; }, '_');
+    WritePng(_stage.Output.PathOf(name + ".png"), *pixels, size, size);
 }
 
 }  // namespace OstrelKethra::Client

@@ -11,6 +11,7 @@ public:
 
 private:
     Routine Shot(const ScriptLine& line);
+    void IconPng(const ScriptLine& line);
     Routine Disconnect(const ScriptLine& line);
 };
 

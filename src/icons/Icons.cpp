@@ -1,0 +1,147 @@
+#include "icons/Icons.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+
+#include "base/Log.h"
+#include "icons/AtlasLayout.h"
+#include "icons/IconKeys.h"
+#include "icons/studio/IconStudio.h"
+#include "platform/gui/Gui.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Time.h"
+#include "platform/system/CommandLine.h"
+#include "settings/Settings.h"
+
+namespace OstrelKethra::Client::Icons {
+namespace {
+
+constexpr std::string_view AtlasResource = "Icons/ItemIcons";
+constexpr float SecondsBetweenRenders = 0.05f;  // A screen full of new icons fills in without a stall.
+constexpr int MobileSize = 128;
+constexpr int DesktopSize = 192;
+constexpr int ItemCount = static_cast<int>(ItemId::Count);
+
+class Cache {
+public:
+    Cache() {
+        if (!IgnoreAtlas && !CommandLine::Has("-icons-runtime")) Load();
+    }
+
+    Icon Get(std::string_view key) {
+        if (const auto known = _map.find(key); known != _map.end()) return known->second;
+        if (!_requested.contains(key)) _pending.push_back(*_requested.emplace(key).first);
+        return {};
+    }
+
+    void Pump() {
+        if (_pending.empty() || Time::UnscaledNow() < _nextRender) return;
+        const std::string key = std::move(_pending.front());
+        _pending.pop_front();
+        try {
+            if (Render(key)) _nextRender = Time::UnscaledNow() + SecondsBetweenRenders;
+        } catch (const std::exception& error) {
+            Log::Warning("Icon {}: {}", key, error.what());
+        }
+    }
+
+    int PendingCount() const { return static_cast<int>(_pending.size()); }
+
+private:
+    void Load() {
+        const TexturePtr atlas = Resources::Load<Texture>(AtlasResource);
+        const auto text = Resources::LoadText(AtlasResource);
+        const std::optional<AtlasLayout> layout = atlas && text ? ParseLayout(*text) : std::nullopt;
+        if (!layout) return;
+        _textures.push_back(atlas);
+        for (const auto& [key, cell] : layout->Cells) _map[key] = {atlas.get(), layout->UvOf(cell)};
+    }
+
+    bool Render(const std::string& key) {
+        const int size = RuntimeSize();
+        const std::optional<IconStudio::Pixels> pixels = IconStudio::Render(key, size);
+        if (!pixels) return false;
+        const TexturePtr texture = Texture::Create({.Name = "Icon " + key, .Width = size, .Height = size, .Mips = true,
+                                                    .Wrap = TextureWrap::Clamp, .Filter = TextureFilter::Trilinear}, *pixels);
+        texture->DropCpuCopy();
+        _textures.push_back(texture);
+        _map[key] = {texture.get(), {0, 0, 1, 1}};
+        return true;
+    }
+
+    std::map<std::string, Icon, std::less<>> _map;
+    std::set<std::string, std::less<>> _requested;  // Queued, rendered or failed: no key is tried twice.
+    std::deque<std::string> _pending;
+    std::vector<TexturePtr> _textures;
+    double _nextRender = 0;
+};
+
+std::optional<Cache> cache;
+
+Cache& TheCache() {
+    if (!cache) cache.emplace();
+    return *cache;
+}
+
+// The interface asks every frame, so each key is put together only once.
+template <typename... Subject>
+Icon GetByKeptKey(std::string& key, Subject... subject) {
+    if (key.empty()) key = IconModels::Key(subject...);
+    return Get(key);
+}
+
+}  // namespace
+
+int RuntimeSize() {
+    return Settings::IsMobile() ? MobileSize : DesktopSize;
+}
+
+Icon Item(ItemId id) {
+    static std::array<std::string, 256> keys;
+    return id == ItemId::None ? Icon{} : GetByKeptKey(keys[static_cast<int>(id)], id);
+}
+
+Icon Item(ItemId id, bool loaded) {
+    static std::array<std::string, 2 * ItemCount> loadedKeys;
+    if (id == ItemId::None || id >= ItemId::Count) return {};
+    return GetByKeptKey(loadedKeys[2 * static_cast<int>(id) + loaded], id, loaded);
+}
+
+Icon Structure(StructureKind kind) {
+    static std::array<std::string, 256> keys;
+    return kind == StructureKind::None ? Icon{} : GetByKeptKey(keys[static_cast<int>(kind)], kind);
+}
+
+Icon Get(std::string_view key) {
+    return TheCache().Get(key);
+}
+
+void Pump() {
+    if (cache) cache->Pump();
+}
+
+int PendingCount() {
+    return cache ? cache->PendingCount() : 0;
+}
+
+bool Draw(const Rect& rect, const Icon& icon, float alpha) {
+    if (icon.Ok() && Gui::IsRepaint()) {
+        const float side = Min(rect.Width, rect.Height);
+        Gui::DrawTexture(Rect::Centered(rect.Center(), side, side), *icon.Tex, {.Tint = Color::White.WithAlpha(alpha), .Source = icon.Uv});
+    }
+    return icon.Ok();
+}
+
+bool Draw(const Rect& rect, ItemId id, float alpha) {
+    return Draw(rect, Item(id), alpha);
+}
+
+void Forget() {
+    cache.reset();
+}
+
+}  // namespace OstrelKethra::Client::Icons

@@ -1,0 +1,46 @@
+// The picture of every item and structure kind. One that the optional atlas lacks is queued on its first request, and
+// is empty until Pump has rendered it. Pictures are kept for the life of the program. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/math/Rect.h"
+#include "platform/render/Fwd.h"
+#include "settings/Namespaces.h"
+#include "shared/core/ItemId.h"
+#include "shared/world/building/StructureKind.h"
+
+namespace OstrelKethra::Client::Icons {
+
+struct Icon {
+    const Texture* Tex = nullptr;
+    Rect Uv;  // The picture's part of the texture, from the bottom left.
+
+    bool Ok() const { return Tex != nullptr; }
+};
+
+// Set before the first request, it has every icon rendered even where there is an atlas.
+inline bool IgnoreAtlas = false;
+
+// The side of a rendered icon, in pixels.
+int RuntimeSize();
+
+Icon Item(ItemId id);
+// A bow or crossbow, with or without its arrow.
+Icon Item(ItemId id, bool loaded);
+Icon Structure(StructureKind kind);
+Icon Get(std::string_view key);
+
+// Renders at most one queued icon. Call it once a frame, outside the interface's passes.
+void Pump();
+int PendingCount();
+
+// Draws into the largest square centred in `rect`. False while there is no picture.
+bool Draw(const Rect& rect, const Icon& icon, float alpha = 1.0f);
+bool Draw(const Rect& rect, ItemId id, float alpha = 1.0f);
+
+// Drops every picture and the queue, for tests.
+void Forget();
+
+}  // namespace OstrelKethra::Client::Icons
