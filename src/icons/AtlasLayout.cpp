@@ -12,7 +12,8 @@ constexpr std::string_view Header = "ostrel-icons";
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) pieces.push_back(text.substr(0, end));
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
     pieces.push_back(text);
     return pieces;
 }
@@ -39,7 +40,8 @@ std::optional<AtlasLayout> ParseLayout(std::string_view text) {
 
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> tokens = Tokens(lines[i]);
-        if (const auto cell = tokens.size() >= 2 ? ParseInt(tokens[1]) : std::nullopt) layout.Cells[std::string(tokens[0])] = *cell;
+        if (const auto cell = tokens.size() >= 2 ? ParseInt(tokens[1]) : std::nullopt)
+            layout.Cells[std::string(tokens[0])] = *cell;
     }
     return layout;
 }

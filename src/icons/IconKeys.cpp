@@ -15,7 +15,8 @@ constexpr std::string_view EmptySuffix = "+empty";
 
 template <typename Enum>
 std::string Prefixed(std::string_view prefix, Enum value) {
-    return IsDefined(value) ? fmt::format("{}{}", prefix, NameOf(value)) : fmt::format("{}{}", prefix, static_cast<int>(value));
+    return IsDefined(value) ? fmt::format("{}{}", prefix, NameOf(value))
+                            : fmt::format("{}{}", prefix, static_cast<int>(value));
 }
 
 template <typename Enum>

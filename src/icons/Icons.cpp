@@ -65,8 +65,13 @@ private:
         const int size = RuntimeSize();
         const std::optional<IconStudio::Pixels> pixels = IconStudio::Render(key, size);
         if (!pixels) return false;
-        const TexturePtr texture = Texture::Create({.Name = "Icon " + key, .Width = size, .Height = size, .Mips = true,
-                                                    .Wrap = TextureWrap::Clamp, .Filter = TextureFilter::Trilinear}, *pixels);
+        const TexturePtr texture = Texture::Create({.Name = "Icon " + key,
+                                                    .Width = size,
+                                                    .Height = size,
+                                                    .Mips = true,
+                                                    .Wrap = TextureWrap::Clamp,
+                                                    .Filter = TextureFilter::Trilinear},
+                                                   *pixels);
         texture->DropCpuCopy();
         _textures.push_back(texture);
         _map[key] = {texture.get(), {0, 0, 1, 1}};
@@ -131,7 +136,8 @@ int PendingCount() {
 bool Draw(const Rect& rect, const Icon& icon, float alpha) {
     if (icon.Ok() && Gui::IsRepaint()) {
         const float side = Min(rect.Width, rect.Height);
-        Gui::DrawTexture(Rect::Centered(rect.Center(), side, side), *icon.Tex, {.Tint = Color::White.WithAlpha(alpha), .Source = icon.Uv});
+        Gui::DrawTexture(Rect::Centered(rect.Center(), side, side), *icon.Tex,
+                         {.Tint = Color::White.WithAlpha(alpha), .Source = icon.Uv});
     }
     return icon.Ok();
 }

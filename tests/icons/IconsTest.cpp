@@ -85,10 +85,12 @@ TEST_F(IconsTest, TheQueueRendersOneIconAtATimeAndNeverRetriesAFailure) {
 
 TEST_F(IconsTest, AnAtlasServesTheIconsItLists) {
     Resources::Register<Texture>("Icons/ItemIcons", [] { return Texture::Create({.Width = 8, .Height = 4}); });
-    Resources::RegisterText("Icons/ItemIcons", [] { return "ostrel-icons 1 2 4 2\r\ni/Rope 0\r\ni/Tarp x\r\ni/Rope 6\r\n"; });
+    Resources::RegisterText("Icons/ItemIcons",
+                            [] { return "ostrel-icons 1 2 4 2\r\ni/Rope 0\r\ni/Tarp x\r\ni/Rope 6\r\n"; });
     EXPECT_EQ(Icons::Item(ItemId::Rope).Uv, Rect(0.5f, 0, 0.25f, 0.5f));
     EXPECT_FALSE(Icons::Item(ItemId::Tarp).Ok());
-    for (const char* text : {"", "icons 1 2 4 2", "ostrel-icons 1 2 4", "ostrel-icons 1 2 0 2", "ostrel-icons 1 2  4 2"}) {
+    for (const char* text :
+         {"", "icons 1 2 4 2", "ostrel-icons 1 2 4", "ostrel-icons 1 2 0 2", "ostrel-icons 1 2  4 2"}) {
         EXPECT_FALSE(Icons::ParseLayout(text)) << text;
     }
 }

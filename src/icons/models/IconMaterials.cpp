@@ -1,7 +1,7 @@
 #include "icons/models/IconMaterials.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/props/PropMaterials.h"
@@ -21,21 +21,21 @@ struct Surface {
 };
 
 constexpr std::array<Surface, IconMatCount> Surfaces{{
-    {0, 0.22f},  // Matte
-    {0, 0.48f},  // Satin
-    {0, 0.8f},  // Gloss
-    {1, 0.58f},  // Metal
-    {1, 0.86f},  // Chrome
-    {0, 0.5f},  // Glow
+    {0, 0.22f},                      // Matte
+    {0, 0.48f},                      // Satin
+    {0, 0.8f},                       // Gloss
+    {1, 0.58f},                      // Metal
+    {1, 0.86f},                      // Chrome
+    {0, 0.5f},                       // Glow
     {0, 0.2f, &ArtLibrary::Planks},  // Bark
     {0, 0.3f, &ArtLibrary::Planks},  // Planks
     {0, 0.25f, &ArtLibrary::Stone},  // Stone
-    {0, 0.2f, &ArtLibrary::Cloth},  // Cloth
+    {0, 0.2f, &ArtLibrary::Cloth},   // Cloth
     {0, 0.2f, &ArtLibrary::Canvas},  // Canvas
-    {1, 0.5f, &ArtLibrary::Iron},  // Iron
-    {0, 0.35f, &ArtLibrary::Leaf},  // Leaf
-    {0, 0.3f, &ArtLibrary::Stone},  // OreVein
-    {0, 0.3f, &ArtLibrary::Stone},  // SulfurVein
+    {1, 0.5f, &ArtLibrary::Iron},    // Iron
+    {0, 0.35f, &ArtLibrary::Leaf},   // Leaf
+    {0, 0.3f, &ArtLibrary::Stone},   // OreVein
+    {0, 0.3f, &ArtLibrary::Stone},   // SulfurVein
 }};
 
 MaterialPtr MakeSurface(const Surface& surface) {

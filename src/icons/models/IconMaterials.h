@@ -9,7 +9,8 @@
 
 namespace OstrelKethra::Client {
 
-OSTREL_ENUM(IconMat, int, Matte, Satin, Gloss, Metal, Chrome, Glow, Bark, Planks, Stone, Cloth, Canvas, Iron, Leaf, OreVein, SulfurVein, Count);
+OSTREL_ENUM(IconMat, int, Matte, Satin, Gloss, Metal, Chrome, Glow, Bark, Planks, Stone, Cloth, Canvas, Iron, Leaf,
+            OreVein, SulfurVein, Count);
 
 inline constexpr int IconMatCount = static_cast<int>(IconMat::Count);
 

@@ -27,7 +27,9 @@ IconMesh::Path Trace(int steps, const std::function<Vector3(float)>& pointAt) {
 }
 
 IconMesh::Path Hoop(int steps, float radius, float height) {
-    return Trace(steps, [=](float turn) { return Vector3(radius * std::cos(TwoPi * turn), height, radius * std::sin(TwoPi * turn)); });
+    return Trace(steps, [=](float turn) {
+        return Vector3(radius * std::cos(TwoPi * turn), height, radius * std::sin(TwoPi * turn));
+    });
 }
 
 IconMesh::ColorByIndex TwoTone(Color first, int secondFrom, Color second) {
@@ -83,7 +85,9 @@ IconMesh& IconMesh::FlatQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color c
 
 IconMesh& IconMesh::Box(Vector3 center, Vector3 size, Color color, std::optional<Color> top) {
     const Bounds box(center, size);
-    const auto face = [&](int a, int b, int c, int d, Color faceColor) { FlatQuad(box.Corner(a), box.Corner(b), box.Corner(c), box.Corner(d), faceColor); };
+    const auto face = [&](int a, int b, int c, int d, Color faceColor) {
+        FlatQuad(box.Corner(a), box.Corner(b), box.Corner(c), box.Corner(d), faceColor);
+    };
     face(0, 2, 3, 1, color);
     face(5, 7, 6, 4, color);
     face(4, 6, 2, 0, color);
@@ -93,7 +97,8 @@ IconMesh& IconMesh::Box(Vector3 center, Vector3 size, Color color, std::optional
     return *this;
 }
 
-IconMesh& IconMesh::Disc(Vector3 center, Vector3 normal, float radius, int sides, const Varying<Color, float>& color, int rings) {
+IconMesh& IconMesh::Disc(Vector3 center, Vector3 normal, float radius, int sides, const Varying<Color, float>& color,
+                         int rings) {
     const Quaternion turn = Quaternion::FromTo(Vector3::Up, normal);
     const auto point = [&](int ring, int side) {
         const float angle = side * TwoPi / sides;
@@ -109,7 +114,8 @@ IconMesh& IconMesh::Disc(Vector3 center, Vector3 normal, float radius, int sides
     return *this;
 }
 
-IconMesh& IconMesh::Sheet(float width, float depth, int cellsX, int cellsZ, const Varying<float, float, float>& lift, const Varying<Color, float, float>& color, float thickness) {
+IconMesh& IconMesh::Sheet(float width, float depth, int cellsX, int cellsZ, const Varying<float, float, float>& lift,
+                          const Varying<Color, float, float>& color, float thickness) {
     const auto corner = [&](float x, float z, float side) {
         const float u = x / cellsX;
         const float v = z / cellsZ;
@@ -119,7 +125,8 @@ IconMesh& IconMesh::Sheet(float width, float depth, int cellsX, int cellsZ, cons
         for (int z = 0; z < cellsZ; ++z) {
             const Color cell = color((x + 0.5f) / cellsX, (z + 0.5f) / cellsZ);
             FlatQuad(corner(x, z, 1), corner(x, z + 1, 1), corner(x + 1, z + 1, 1), corner(x + 1, z, 1), cell);
-            FlatQuad(corner(x, z, -1), corner(x + 1, z, -1), corner(x + 1, z + 1, -1), corner(x, z + 1, -1), cell * SheetUndersideShade);
+            FlatQuad(corner(x, z, -1), corner(x + 1, z, -1), corner(x + 1, z + 1, -1), corner(x, z + 1, -1),
+                     cell * SheetUndersideShade);
         }
     }
     return *this;

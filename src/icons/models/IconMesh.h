@@ -45,21 +45,26 @@ public:
     IconMesh& FlatQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color);
     IconMesh& Box(Vector3 center, Vector3 size, Color color, std::optional<Color> top = {});
     // A ring's colour goes by its inner radius, as a share of the whole.
-    IconMesh& Disc(Vector3 center, Vector3 normal, float radius, int sides, const Varying<Color, float>& color, int rings = 1);
+    IconMesh& Disc(Vector3 center, Vector3 normal, float radius, int sides, const Varying<Color, float>& color,
+                   int rings = 1);
     // Two-sided and open at its edges. Both functions take (u, v) in 0..1.
-    IconMesh& Sheet(float width, float depth, int cellsX, int cellsZ, const Varying<float, float, float>& lift, const Varying<Color, float, float>& color, float thickness);
+    IconMesh& Sheet(float width, float depth, int cellsX, int cellsZ, const Varying<float, float, float>& lift,
+                    const Varying<Color, float, float>& color, float thickness);
 
     // Turned about y, coloured by profile point.
     IconMesh& Lathe(const Profile& profile, int sides, const ColorByIndex& color, float squashZ = 1);
     IconMesh& FacetedLathe(const Profile& profile, int sides, const ColorByIndex& color, float squashZ = 1);
     // Stands on the origin.
     IconMesh& Cylinder(float radius, float height, int sides, Color side, Color cap);
-    IconMesh& Tube(const Path& path, const Varying<float, int>& radius, int sides, const ColorByIndex& color, Ends ends = Ends::Capped, float squash = 1);
+    IconMesh& Tube(const Path& path, const Varying<float, int>& radius, int sides, const ColorByIndex& color,
+                   Ends ends = Ends::Capped, float squash = 1);
 
     // A bumpy ellipsoid, coloured by the offset from its centre and the normal.
-    IconMesh& Blob(Vector3 center, Vector3 radii, int seed, float bumps, const Varying<Color, Vector3, Vector3>& color, int rows);
+    IconMesh& Blob(Vector3 center, Vector3 radii, int seed, float bumps, const Varying<Color, Vector3, Vector3>& color,
+                   int rows);
     // A faceted stone, coloured by face.
-    IconMesh& Rock(Vector3 center, Vector3 size, int seed, const ColorByIndex& faceColor, float rough, int subdivisions);
+    IconMesh& Rock(Vector3 center, Vector3 size, int seed, const ColorByIndex& faceColor, float rough,
+                   int subdivisions);
     IconMesh& Rock(Vector3 center, Vector3 size, int seed, Color color, float rough, int subdivisions, float jitter);
 
     bool Empty() const { return _data.Positions.empty(); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace OstrelKethra::Client {
 namespace {
@@ -20,8 +21,10 @@ float Hash(int a, int b) {
 // In about -1.5..1.5.
 float Noise3(Vector3 point, int seed) {
     const float phase = 1.37f * seed;
-    const float coarse = std::sin(3.1f * point.X + phase) * std::sin(2.7f * point.Y + 1.9f * phase) * std::sin(3.7f * point.Z + 0.7f * phase);
-    const float fine = std::sin(6.3f * point.X - phase) * std::sin(5.9f * point.Y + 2.3f * phase) * std::sin(7.1f * point.Z + 1.3f * phase);
+    const float coarse = std::sin(3.1f * point.X + phase) * std::sin(2.7f * point.Y + 1.9f * phase) *
+                         std::sin(3.7f * point.Z + 0.7f * phase);
+    const float fine = std::sin(6.3f * point.X - phase) * std::sin(5.9f * point.Y + 2.3f * phase) *
+                       std::sin(7.1f * point.Z + 1.3f * phase);
     return coarse + 0.5f * fine;
 }
 
@@ -62,7 +65,9 @@ void Subdivide(Sphere& sphere) {
 // Flattens what sticks out past the seed's cutting planes.
 Vector3 Chisel(Vector3 point, int seed) {
     for (int cut = 0; cut < RockCuts; ++cut) {
-        const Vector3 normal = (Vector3(Hash(seed, 3 * cut), Hash(seed, 3 * cut + 1), Hash(seed, 3 * cut + 2)) - Vector3::Uniform(0.5f)).Normalized();
+        const Vector3 normal =
+            (Vector3(Hash(seed, 3 * cut), Hash(seed, 3 * cut + 1), Hash(seed, 3 * cut + 2)) - Vector3::Uniform(0.5f))
+                .Normalized();
         const float excess = Vector3::Dot(point, normal) - (0.62f + 0.3f * Hash(seed, 40 + cut));
         if (excess > 0) point -= normal * excess;
     }
@@ -71,12 +76,14 @@ Vector3 Chisel(Vector3 point, int seed) {
 
 }  // namespace
 
-IconMesh& IconMesh::Blob(Vector3 center, Vector3 radii, int seed, float bumps, const Varying<Color, Vector3, Vector3>& color, int rows) {
+IconMesh& IconMesh::Blob(Vector3 center, Vector3 radii, int seed, float bumps,
+                         const Varying<Color, Vector3, Vector3>& color, int rows) {
     const int columns = 2 * rows;
     const auto offsetAt = [&](int row, int column) {
         const float polar = Pi * row / rows;
         const float around = TwoPi * column / columns;
-        const Vector3 direction{std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around)};
+        const Vector3 direction{std::sin(polar) * std::cos(around), std::cos(polar),
+                                std::sin(polar) * std::sin(around)};
         return Vector3::Scale(radii, direction) * (Noise3(direction * 1.3f, seed) * bumps + 1);
     };
     const auto normalAt = [&](int row, int column) {
@@ -92,26 +99,32 @@ IconMesh& IconMesh::Blob(Vector3 center, Vector3 radii, int seed, float bumps, c
             const Vector3 offset = offsetAt(row, column % columns);
             const Vector3 normal = normalAt(row, column % columns);
             const Vector3 outward = normal * SignOrOne(Vector3::Dot(offset, normal));
-            Vert(center + offset, outward, color(offset, outward), {radii.X * column / columns * 6, radii.Y * row / rows * 3});
+            Vert(center + offset, outward, color(offset, outward),
+                 {radii.X * column / columns * 6, radii.Y * row / rows * 3});
         }
     }
     JoinRows(first, rows + 1, columns);
     return *this;
 }
 
-IconMesh& IconMesh::Rock(Vector3 center, Vector3 size, int seed, const ColorByIndex& faceColor, float rough, int subdivisions) {
+IconMesh& IconMesh::Rock(Vector3 center, Vector3 size, int seed, const ColorByIndex& faceColor, float rough,
+                         int subdivisions) {
     Sphere sphere = Icosahedron();
     for (int pass = 0; pass < subdivisions; ++pass) Subdivide(sphere);
-    for (int index = 0; Vector3& point : sphere.Points) {
+    for (int index = 0; Vector3 & point : sphere.Points) {
         const float swell = Noise3(point * 1.7f, seed) * rough + 1 + rough * 0.4f * (Hash(seed + index++, 7) - 0.5f);
         point = center + Vector3::Scale(size, Chisel(point * swell, seed));
     }
-    for (int face = 0; const auto& [a, b, c] : sphere.Faces) FlatTri(sphere.Points[a], sphere.Points[b], sphere.Points[c], faceColor(face++));
+    for (int face = 0; const auto& [a, b, c] : sphere.Faces)
+        FlatTri(sphere.Points[a], sphere.Points[b], sphere.Points[c], faceColor(face++));
     return *this;
 }
 
-IconMesh& IconMesh::Rock(Vector3 center, Vector3 size, int seed, Color color, float rough, int subdivisions, float jitter) {
-    const auto shade = [=](int face) { return (color * (1 + jitter * 2 * (Hash(face + 31 * seed, 11) - 0.5f))).WithAlpha(1); };
+IconMesh& IconMesh::Rock(Vector3 center, Vector3 size, int seed, Color color, float rough, int subdivisions,
+                         float jitter) {
+    const auto shade = [=](int face) {
+        return (color * (1 + jitter * 2 * (Hash(face + 31 * seed, 11) - 0.5f))).WithAlpha(1);
+    };
     return Rock(center, size, seed, shade, rough, subdivisions);
 }
 

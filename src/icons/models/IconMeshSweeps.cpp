@@ -29,10 +29,13 @@ IconMesh& IconMesh::Lathe(const Profile& profile, int sides, const ColorByIndex&
     for (int point = 0; point < count; ++point) {
         if (point > 0) travelled += (profile[point] - profile[point - 1]).Length();
         const Vector2 chord = Chord(profile, point);
-        const Vector2 normal = chord.LengthSq() < Square(OnAxis) ? Vector2(1, 0) : Vector2(chord.Y, -chord.X).Normalized();
+        const Vector2 normal =
+            chord.LengthSq() < Square(OnAxis) ? Vector2(1, 0) : Vector2(chord.Y, -chord.X).Normalized();
         for (int side = 0; side <= sides; ++side) {
             const float angle = side * TwoPi / sides;
-            Vert(LathePoint(profile[point], angle, squashZ), LathePoint(normal, angle, 1 / Max(squashZ, FlattestSquash)), color(point), {angle * LatheUvPerRadian, travelled});
+            Vert(LathePoint(profile[point], angle, squashZ),
+                 LathePoint(normal, angle, 1 / Max(squashZ, FlattestSquash)), color(point),
+                 {angle * LatheUvPerRadian, travelled});
         }
     }
     JoinRows(first, count, sides);
@@ -43,8 +46,10 @@ IconMesh& IconMesh::FacetedLathe(const Profile& profile, int sides, const ColorB
     const auto corner = [&](int point, int side) { return LathePoint(profile[point], side * TwoPi / sides, squashZ); };
     for (int point = 0; point + 1 < std::ssize(profile); ++point) {
         for (int side = 0; side < sides; ++side) {
-            if (profile[point].X > OnAxis) FlatTri(corner(point, side), corner(point, side + 1), corner(point + 1, side), color(point));
-            if (profile[point + 1].X > OnAxis) FlatTri(corner(point, side + 1), corner(point + 1, side + 1), corner(point + 1, side), color(point));
+            if (profile[point].X > OnAxis)
+                FlatTri(corner(point, side), corner(point, side + 1), corner(point + 1, side), color(point));
+            if (profile[point + 1].X > OnAxis)
+                FlatTri(corner(point, side + 1), corner(point + 1, side + 1), corner(point + 1, side), color(point));
         }
     }
     return *this;
@@ -56,7 +61,8 @@ IconMesh& IconMesh::Cylinder(float radius, float height, int sides, Color side, 
     return Disc({0, height, 0}, Vector3::Up, radius, sides, cap);
 }
 
-IconMesh& IconMesh::Tube(const Path& path, const Varying<float, int>& radius, int sides, const ColorByIndex& color, Ends ends, float squash) {
+IconMesh& IconMesh::Tube(const Path& path, const Varying<float, int>& radius, int sides, const ColorByIndex& color,
+                         Ends ends, float squash) {
     const int count = static_cast<int>(path.size());
     if (count < 2) return *this;
     const int first = _data.VertexCount();
@@ -73,7 +79,8 @@ IconMesh& IconMesh::Tube(const Path& path, const Varying<float, int>& radius, in
             const float angle = side * TwoPi / sides;
             const Vector3 across = wide * std::cos(angle);
             const Vector3 up = narrow * std::sin(angle);
-            Vert(path[point] + (across + up * squash) * radius(point), across + up / Max(squash, FlattestSquash), color(point), {travelled, radius(point) * angle});
+            Vert(path[point] + (across + up * squash) * radius(point), across + up / Max(squash, FlattestSquash),
+                 color(point), {travelled, radius(point) * angle});
         }
     }
     JoinRows(first, count, sides, true);

@@ -13,7 +13,8 @@ namespace {
 void PoseLoaded(ItemId id, Node* model, bool loaded) {
     if (id == ItemId::Bow) WeaponModels::PoseBow(model->Child(0), 0, loaded);
     if (Node* crossbow = id == ItemId::Crossbow ? CrossbowParts::RootOf(model) : nullptr) {
-        CrossbowParts::String(crossbow, loaded ? CrossbowParts::StringState::Spanned : CrossbowParts::StringState::Slack);
+        CrossbowParts::String(crossbow,
+                              loaded ? CrossbowParts::StringState::Spanned : CrossbowParts::StringState::Slack);
         CrossbowParts::Bolt(crossbow, loaded);
     }
 }

@@ -9,11 +9,12 @@ namespace OstrelKethra::Client::IconModels {
 struct Pose {
     float Elevation = 30;  // The tilt towards the camera.
     float Yaw = 35;
-    float Roll = 0;  // In the picture's plane.
+    float Roll = 0;     // In the picture's plane.
     Quaternion Base{};  // The model's own turn, which acts first.
 
     Quaternion Rotation() const {
-        return Quaternion::AngleAxis(Roll, Vector3::Forward) * Quaternion::AngleAxis(-Elevation, Vector3::Right) * Quaternion::AngleAxis(Yaw, Vector3::Up) * Base;
+        return Quaternion::AngleAxis(Roll, Vector3::Forward) * Quaternion::AngleAxis(-Elevation, Vector3::Right) *
+               Quaternion::AngleAxis(Yaw, Vector3::Up) * Base;
     }
 };
 

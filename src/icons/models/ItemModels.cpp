@@ -42,7 +42,8 @@ std::optional<Pose> BuildGameModel(ItemId id, Node* parent) {
         return id == ItemId::Scope ? Long(30, 20, 14) : Pose{26, 30};
     }
     if (ChargeArt::Has(id)) {
-        ChargeArt::Spawn(id, parent, lit, Shadows, /*centred=*/true).Led->SetMaterial(ChargeArt::LedMaterial(true, lit));
+        ChargeArt::Spawn(id, parent, lit, Shadows, /*centred=*/true)
+            .Led->SetMaterial(ChargeArt::LedMaterial(true, lit));
         return id == ItemId::BlastCharge ? Pose{38, 32} : Pose{32, 36};
     }
     const bool hasOwnIconShape = id == ItemId::Crossbow || (id == ItemId::Bow && !DiyWeapons::Get(id));
@@ -77,7 +78,8 @@ Pose BuildItem(ItemId id, Node* parent) {
     IconMesh mesh;
     if (const ArtLibrary* art = ArtLibrary::Instance(); art && !pose) pose = BuildArtModel(id, *art, parent, mesh);
     if (!pose) pose = ShapeItem(id, mesh);
-    if (!mesh.Empty()) FromBuilder(parent, mesh, id == ItemId::Crossbow ? "Crossbow icon" : fmt::format("Item {}", NameOf(id)));
+    if (!mesh.Empty())
+        FromBuilder(parent, mesh, id == ItemId::Crossbow ? "Crossbow icon" : fmt::format("Item {}", NameOf(id)));
     return *pose;
 }
 

@@ -30,7 +30,8 @@ float ScaleToLongestSide(const ModelEntry& entry, float size) {
 }
 
 Node* PlaceCentered(const ModelEntry& entry, Node* parent, Vector3 center, Quaternion rotation, float scale) {
-    return PlaceModel(entry, parent, center - rotation * (entry.Bounds.Center * scale), rotation, Vector3::Uniform(scale));
+    return PlaceModel(entry, parent, center - rotation * (entry.Bounds.Center * scale), rotation,
+                      Vector3::Uniform(scale));
 }
 
 std::vector<const ModelEntry*> RocksOf(const ArtLibrary& art, RockKind kind) {
@@ -56,7 +57,8 @@ void StripToLod0(Node* model) {
         for (const LodLevel& level : group.Levels()) {
             const auto& kept = group.Levels().front().Renderers;
             for (const Handle<Renderer>& renderer : level.Renderers) {
-                if (renderer && std::ranges::find(kept, renderer.Get(), &Handle<Renderer>::Get) == kept.end()) renderer->SetEnabled(false);
+                if (renderer && std::ranges::find(kept, renderer.Get(), &Handle<Renderer>::Get) == kept.end())
+                    renderer->SetEnabled(false);
             }
         }
         group.SetEnabled(false);
@@ -93,7 +95,8 @@ bool RockPile(Node* parent, RockKind kind, int count) {
         Node* rock = PlaceCentered(entry, parent, center, Quaternion::Euler({7.0f * i, slot.Yaw, -5.0f * i}), scale);
         if (kind == RockKind::Plain) continue;
         rock->ForEachComponent<Renderer>([&](Renderer& renderer) {
-            ReplaceMaterials(renderer, [&](const MaterialPtr& plain) { return art->OreVariant(plain, kind == RockKind::Sulfur); });
+            ReplaceMaterials(
+                renderer, [&](const MaterialPtr& plain) { return art->OreVariant(plain, kind == RockKind::Sulfur); });
         });
     }
     return true;

@@ -23,13 +23,23 @@ std::vector<MaterialPtr> ArtMaterials(StructureKind shape, std::size_t grade, co
     if (StructureDefs::IsWallLike(shape)) return {main, trim, roof, main};
     switch (shape) {
         case Foundation: return {main, trim, art.FoundationBase};
-        case Door: case DoubleDoor: case Shutters: return {art.DoorWood, art.Iron, art.Steel};
-        case MetalDoor: case DoubleMetalDoor: return {orIron(art.DoorMetal), art.Iron, art.Steel};
-        case ArmoredDoor: case WindowBars: case Embrasure: return {orIron(art.Steel), art.Iron, orIron(art.Soot)};
+        case Door:
+        case DoubleDoor:
+        case Shutters: return {art.DoorWood, art.Iron, art.Steel};
+        case MetalDoor:
+        case DoubleMetalDoor: return {orIron(art.DoorMetal), art.Iron, art.Steel};
+        case ArmoredDoor:
+        case WindowBars:
+        case Embrasure: return {orIron(art.Steel), art.Iron, orIron(art.Soot)};
         case GarageDoor: return {art.Iron, art.Iron, orIron(art.Soot)};
-        case Box: case LargeBox: return {art.Planks, art.Iron, art.Ember};
-        case Workbench1: case Workbench2: case Workbench3: return {art.Planks, art.Iron, art.Steel};
-        case Bag: case LootBag: case ItemSack: return {art.Canvas};
+        case Box:
+        case LargeBox: return {art.Planks, art.Iron, art.Ember};
+        case Workbench1:
+        case Workbench2:
+        case Workbench3: return {art.Planks, art.Iron, art.Steel};
+        case Bag:
+        case LootBag:
+        case ItemSack: return {art.Canvas};
         case Cupboard: return {EntryOrNull(art.GradeTrim, 1), art.Iron};
         case Grave: return {art.VertexLit};
         default: return {main, trim, roof};

@@ -42,7 +42,8 @@ Pose BuildTurret(Node* parent) {
 void StackCrates(Node* parent, const ModelEntry& crate, Vector3 size, const std::array<float, 4>& yaws) {
     for (int i = 0; i < 4; ++i) {
         const int level = i / 2;
-        PlaceModel(crate, parent, {0, level * size.Y, (i % 2 - 0.5f) * size.Z}, Quaternion::AngleAxis(yaws[i], Vector3::Up), ModelSpawn::ToSize(crate.Bounds.Size(), size));
+        PlaceModel(crate, parent, {0, level * size.Y, (i % 2 - 0.5f) * size.Z},
+                   Quaternion::AngleAxis(yaws[i], Vector3::Up), ModelSpawn::ToSize(crate.Bounds.Size(), size));
     }
 }
 
@@ -66,7 +67,8 @@ std::optional<Pose> BuildFromArt(Kind kind, Node* parent, const ArtLibrary& art)
     if (PropModels::Has(kind, &art) && PropModels::Build(parent, kind, &art)) {
         return kind == Kind::Bag ? Pose{34, 30} : kind == Kind::Recycler ? RecyclerPose : Pose{22, -30};
     }
-    if ((kind == Kind::Box || kind == Kind::LargeBox) && PropModels::BuildChest(parent, kind, &art)) return Pose{24, -30};
+    if ((kind == Kind::Box || kind == Kind::LargeBox) && PropModels::BuildChest(parent, kind, &art))
+        return Pose{24, -30};
     if (kind == Kind::Box && art.Crate.Valid()) {
         StackCrates(parent, art.Crate, {0.9f, 0.35f, 0.45f}, {-3, -1, 181, 183});
         return UsualPose;
@@ -88,7 +90,8 @@ std::optional<Pose> BuildFromArt(Kind kind, Node* parent, const ArtLibrary& art)
 
 std::vector<MaterialPtr> OvenMaterials(Kind kind, const ArtLibrary* art) {
     constexpr std::size_t StoneGrade = 2;
-    if (!art || art->GradeTrim.size() <= StoneGrade) return {Get(IconMat::Stone), Get(IconMat::Iron), Get(IconMat::Glow)};
+    if (!art || art->GradeTrim.size() <= StoneGrade)
+        return {Get(IconMat::Stone), Get(IconMat::Iron), Get(IconMat::Glow)};
     if (kind == Kind::Furnace) return {art->GradeTrim[StoneGrade], art->Iron, art->Ember};
     return {art->Stone, art->Bark, art->Ember};
 }

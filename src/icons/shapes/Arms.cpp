@@ -19,7 +19,12 @@ IconMesh::Profile CaseProfile(const Round& round) {
     const float radius = round.CaseRadius;
     const float length = round.CaseLength;
     // The rim and the extractor groove.
-    IconMesh::Profile profile{{0, 0}, {1.02f * radius, 0}, {1.02f * radius, 0.35f * radius}, {0.86f * radius, 0.45f * radius}, {0.88f * radius, 0.75f * radius}, {radius, 0.9f * radius}};
+    IconMesh::Profile profile{{0, 0},
+                              {1.02f * radius, 0},
+                              {1.02f * radius, 0.35f * radius},
+                              {0.86f * radius, 0.45f * radius},
+                              {0.88f * radius, 0.75f * radius},
+                              {radius, 0.9f * radius}};
     if (round.Bottleneck) {
         const float neck = 1.12f * round.BulletRadius;
         profile.insert(profile.end(), {{0.97f * radius, 0.72f * length}, {neck, 0.84f * length}, {neck, length}});
@@ -80,16 +85,16 @@ Varying<float, int> LimbRadius(int steps, float middle) {
 
 void CrossbowIcon(IconMesh& mesh) {
     mesh.Use(IconMat::Planks).At({});
-    mesh.Box({0, 0, 0.06f}, {0.07f, 0.075f, 0.62f}, C("a0703e"), C("b8844c"));  // Stock.
+    mesh.Box({0, 0, 0.06f}, {0.07f, 0.075f, 0.62f}, C("a0703e"), C("b8844c"));         // Stock.
     mesh.Box({0, -0.035f, -0.25f}, {0.065f, 0.13f, 0.12f}, C("8a5c30"), C("9c6a38"));  // Butt.
-    mesh.Box({0, -0.09f, -0.04f}, {0.05f, 0.12f, 0.055f}, C("7a5028"));  // Grip.
+    mesh.Box({0, -0.09f, -0.04f}, {0.05f, 0.12f, 0.055f}, C("7a5028"));                // Grip.
 
     const IconMesh::Path prod = Trace(14, [](float along) {
         const float across = 2 * along - 1;
         return Vector3(0.36f * across, 0.035f, 0.32f + 0.05f * (1 - Square(across)));
     });
     mesh.Use(IconMat::Metal);
-    mesh.Box({0, 0.045f, 0.12f}, {0.03f, 0.016f, 0.5f}, C("4a4e54"));  // Rail.
+    mesh.Box({0, 0.045f, 0.12f}, {0.03f, 0.016f, 0.5f}, C("4a4e54"));    // Rail.
     mesh.Box({0, -0.06f, 0.04f}, {0.012f, 0.05f, 0.012f}, C("3a3c40"));  // Trigger.
     mesh.Tube(prod, LimbRadius(14, 0.024f), 8, C("2e3236"));
     mesh.Box({0, 0.035f, 0.36f}, {0.09f, 0.05f, 0.06f}, C("26292c"));
@@ -112,7 +117,8 @@ void Bow(IconMesh& mesh) {
 }
 
 void Club(IconMesh& mesh) {
-    const IconMesh::Profile club{{0, -0.12f}, {0.02f, -0.118f}, {0.022f, 0}, {0.034f, 0.25f}, {0.048f, 0.42f}, {0.044f, 0.47f}, {0, 0.48f}};
+    const IconMesh::Profile club{{0, -0.12f},     {0.02f, -0.118f}, {0.022f, 0}, {0.034f, 0.25f},
+                                 {0.048f, 0.42f}, {0.044f, 0.47f},  {0, 0.48f}};
     mesh.Use(IconMat::Bark).At({}, {90, 0, 0}).Lathe(club, 12, TwoTone(C("ece0d0"), 4, C("d8c4b0")));
     mesh.Use(IconMat::Cloth).Lathe({{0.024f, -0.1f}, {0.025f, 0.02f}}, 12, C("5a4632"));
 }
@@ -135,13 +141,15 @@ void HeavyRounds(IconMesh& mesh) {
 }
 
 void Shells(IconMesh& mesh) {
-    const IconMesh::Profile hull{{0, 0}, {0.0085f, 0}, {0.0108f, 0.006f}, {0.0108f, 0.06f}, {0.0085f, 0.06f}, {0.0085f, 0.054f}};
+    const IconMesh::Profile hull{{0, 0},           {0.0085f, 0},     {0.0108f, 0.006f},
+                                 {0.0108f, 0.06f}, {0.0085f, 0.06f}, {0.0085f, 0.054f}};
     const IconMesh::Profile primer{{0, -0.0015f}, {0.0042f, -0.0015f}, {0.0042f, 0.001f}, {0, 0.001f}};
     const IconMesh::Profile crimp{{0.0086f, 0.052f}, {0.0084f, 0.062f}, {0.0062f, 0.0655f}, {0, 0.0665f}};
     for (int shell = 0; shell < 3; ++shell) {
         mesh.At({(shell - 1) * 0.026f, 0, shell == 1 ? -0.01f : 0.004f}, {0, 37.0f * shell, 0});
         mesh.Use(IconMat::Metal).Lathe(hull, 12, C("7a726a"));
-        for (const float ring : {0.02f, 0.037f}) mesh.Lathe({{0.0114f, ring}, {0.0116f, ring + 0.0015f}, {0.0114f, ring + 0.003f}}, 12, C("a8946e"));
+        for (const float ring : {0.02f, 0.037f})
+            mesh.Lathe({{0.0114f, ring}, {0.0116f, ring + 0.0015f}, {0.0114f, ring + 0.003f}}, 12, C("a8946e"));
         mesh.Use(IconMat::Chrome).Lathe(primer, 8, C("c8c4ba"));
         mesh.Use(IconMat::Cloth).Lathe(crimp, 12, C("c4b084"));
     }
@@ -172,9 +180,12 @@ void FlareShells(IconMesh& mesh) {
 }
 
 void Satchel(IconMesh& mesh) {
-    const IconMesh::Profile bag{{0, 0}, {0.07f, 0.005f}, {0.095f, 0.05f}, {0.09f, 0.11f}, {0.05f, 0.155f}, {0.022f, 0.17f}, {0.03f, 0.2f}, {0, 0.205f}};
-    const IconMesh::Path tie{{-0.024f, 0.168f, 0}, {0, 0.166f, 0.022f}, {0.024f, 0.168f, 0}, {0, 0.17f, -0.022f}, {-0.024f, 0.168f, 0}};
-    const IconMesh::Path fuse = Trace(10, [](float along) { return Vector3(0.09f * along, 0.2f + 0.04f * std::sin(3 * along), 0.02f * along); });
+    const IconMesh::Profile bag{{0, 0},          {0.07f, 0.005f}, {0.095f, 0.05f}, {0.09f, 0.11f},
+                                {0.05f, 0.155f}, {0.022f, 0.17f}, {0.03f, 0.2f},   {0, 0.205f}};
+    const IconMesh::Path tie{
+        {-0.024f, 0.168f, 0}, {0, 0.166f, 0.022f}, {0.024f, 0.168f, 0}, {0, 0.17f, -0.022f}, {-0.024f, 0.168f, 0}};
+    const IconMesh::Path fuse = Trace(
+        10, [](float along) { return Vector3(0.09f * along, 0.2f + 0.04f * std::sin(3 * along), 0.02f * along); });
     mesh.Use(IconMat::Canvas).At({}).Lathe(bag, 16, C("8a6e4a"), 0.85f);
     mesh.Use(IconMat::Matte).Tube(tie, 0.006f, 6, C("5a4428"), Open);
     mesh.Use(IconMat::Satin).Tube(fuse, 0.0035f, 5, C("c8b890"));

@@ -17,10 +17,10 @@ struct KitLook {
 
 constexpr KitLook KitLooks[] = {
     {IconMat::Planks, {"a0784c", "8a643e"}},  // Wood
-    {IconMat::Metal, {"9aa0a8", "8a9098"}},  // Metal
-    {IconMat::Satin, {"eadfc4", "d8caa8"}},  // Bone
-    {IconMat::Cloth, {"8a5e38", "7a5230"}},  // Hide
-    {IconMat::Cloth, {"8e8a4e", "7a7642"}},  // Fibre
+    {IconMat::Metal, {"9aa0a8", "8a9098"}},   // Metal
+    {IconMat::Satin, {"eadfc4", "d8caa8"}},   // Bone
+    {IconMat::Cloth, {"8a5e38", "7a5230"}},   // Hide
+    {IconMat::Cloth, {"8e8a4e", "7a7642"}},   // Fibre
 };
 
 IconMat KitMat(Kit kit) {
@@ -38,9 +38,12 @@ void AddRivet(IconMesh& mesh, Vector3 at, float radius, int seed, Color color) {
 
 void AddSkullFeatures(IconMesh& mesh) {
     for (const float side : Sides) {
-        mesh.Use(IconMat::Matte).At({0.035f * side, 0.07f, -0.098f}, {-90, 0, 0}).Disc({}, Vector3::Up, 0.018f, 10, C("2a2018"));
+        mesh.Use(IconMat::Matte)
+            .At({0.035f * side, 0.07f, -0.098f}, {-90, 0, 0})
+            .Disc({}, Vector3::Up, 0.018f, 10, C("2a2018"));
         const IconMesh::Path horn = Trace(8, [=](float along) {
-            return Vector3((0.07f + 0.06f * along) * side, 0.11f + 0.06f * along - 0.02f * Square(along), -0.02f - 0.02f * along);
+            return Vector3((0.07f + 0.06f * along) * side, 0.11f + 0.06f * along - 0.02f * Square(along),
+                           -0.02f - 0.02f * along);
         });
         const auto radius = [](int point) { return 0.017f - 0.014f * point / 8; };
         const auto color = [](int point) { return Color::Lerp(C("d8caa8"), C("fff6e0"), point / 8.0f); };
@@ -53,7 +56,8 @@ Vector3 ChestPoint(float column, float row, float inset) {
     const float across = column / ChestColumns * 2 - 1;
     const float up = row / ChestRows;
     const float neck = up > 0.86f ? Max(0.35f - std::abs(across), 0.0f) * 0.12f : 0;
-    return {across * 0.2f * (0.82f + 0.25f * up - 0.1f * up * up * up), up * 0.32f - neck, inset - 0.09f * std::cos(across * Pi / 2) * (0.7f + 0.3f * std::sin(up * Pi))};
+    return {across * 0.2f * (0.82f + 0.25f * up - 0.1f * up * up * up), up * 0.32f - neck,
+            inset - 0.09f * std::cos(across * Pi / 2) * (0.7f + 0.3f * std::sin(up * Pi))};
 }
 
 Color PanelColor(Kit kit, int column, int row) {
@@ -77,7 +81,8 @@ void AddChestPlate(IconMesh& mesh, Kit kit) {
 
 void AddShoulder(IconMesh& mesh, Kit kit, float side) {
     if (kit == Kit::Hide) {
-        const IconMesh::Path strap{{0.13f * side, 0.304f, -0.06f}, {0.15f * side, 0.35f, 0}, {0.14f * side, 0.304f, 0.07f}};
+        const IconMesh::Path strap{
+            {0.13f * side, 0.304f, -0.06f}, {0.15f * side, 0.35f, 0}, {0.14f * side, 0.304f, 0.07f}};
         mesh.Tube(strap, 0.018f, 6, KitColor(kit, 1), IconMesh::Ends::Capped, 0.4f);
         return;
     }
@@ -118,11 +123,13 @@ Fabric GloveFabric(Make make) {
 void Helmet(IconMesh& mesh, Kit kit) {
     constexpr float Oval = 0.92f;
     IconMesh::Profile dome;
-    for (int point = 0; point <= 10; ++point) dome.emplace_back(0.11f * CosDeg(9.0f * point), 0.03f + 0.105f * SinDeg(9.0f * point));
+    for (int point = 0; point <= 10; ++point)
+        dome.emplace_back(0.11f * CosDeg(9.0f * point), 0.03f + 0.105f * SinDeg(9.0f * point));
     dome.back().X = 0;
     mesh.Use(KitMat(kit)).At({});
     if (kit == Kit::Wood) {
-        mesh.FacetedLathe(dome, 12, [](int point) { return KitColor(Kit::Wood, point); }, Oval);
+        mesh.FacetedLathe(
+            dome, 12, [](int point) { return KitColor(Kit::Wood, point); }, Oval);
     } else {
         mesh.Lathe(dome, 24, KitColor(kit, 0), Oval);
     }
@@ -132,13 +139,16 @@ void Helmet(IconMesh& mesh, Kit kit) {
     mesh.Lathe({{0.104f, 0.012f}, {brim, 0.02f}, {brim, 0.034f}, {0.11f, 0.04f}}, 24, brimColor, Oval);
 
     if (kit == Kit::Metal) {
-        for (int rivet = 0; rivet < 8; ++rivet) AddRivet(mesh, {0.112f * SinDeg(45.0f * rivet), 0.06f, 0.103f * CosDeg(45.0f * rivet)}, 0.006f, rivet, C("c0c4ca"));
+        for (int rivet = 0; rivet < 8; ++rivet)
+            AddRivet(mesh, {0.112f * SinDeg(45.0f * rivet), 0.06f, 0.103f * CosDeg(45.0f * rivet)}, 0.006f, rivet,
+                     C("c0c4ca"));
         mesh.Use(IconMat::Metal).Lathe({{0.01f, 0.13f}, {0.012f, 0.14f}, {0, 0.142f}}, 8, C("8a9098"));
     }
     if (kit == Kit::Bone) AddSkullFeatures(mesh);
     if (kit == Kit::Wood || kit == Kit::Hide) {
         for (const float side : Sides) {
-            const IconMesh::Path chinStrap{{0.1f * side, 0.03f, 0}, {0.085f * side, -0.02f, -0.03f}, {0.05f * side, -0.04f, -0.06f}};
+            const IconMesh::Path chinStrap{
+                {0.1f * side, 0.03f, 0}, {0.085f * side, -0.02f, -0.03f}, {0.05f * side, -0.04f, -0.06f}};
             mesh.Use(IconMat::Cloth).Tube(chinStrap, 0.006f, 5, C("4a3420"), Open);
         }
     }
@@ -149,13 +159,15 @@ void Chest(IconMesh& mesh, Kit kit) {
     for (const float side : Sides) AddShoulder(mesh, kit, side);
     if (kit == Kit::Wood || kit == Kit::Hide) {
         for (const float row : {2, 5}) {
-            const IconMesh::Path strap = Trace(ChestColumns, [=](float along) { return ChestPoint(along * ChestColumns, row, -0.006f); });
+            const IconMesh::Path strap =
+                Trace(ChestColumns, [=](float along) { return ChestPoint(along * ChestColumns, row, -0.006f); });
             mesh.Use(IconMat::Cloth).Tube(strap, 0.009f, 5, C("4a3420"), Open, 0.5f);
         }
     }
     if (kit == Kit::Metal) {
         for (const int row : {2, 4, 6}) {
-            for (const int column : {2, 12}) AddRivet(mesh, ChestPoint(column, row, -0.004f), 0.007f, row / 2, C("c8ccd2"));
+            for (const int column : {2, 12})
+                AddRivet(mesh, ChestPoint(column, row, -0.004f), 0.007f, row / 2, C("c8ccd2"));
         }
         mesh.Use(IconMat::Metal).Box({0, 0.16f, -0.094f}, {0.01f, 0.256f, 0.01f}, C("b0b6be"));
     }
@@ -166,8 +178,11 @@ void Pants(IconMesh& mesh, Kit kit) {
     const Color dark = KitColor(kit, 1);
     mesh.Use(KitMat(kit)).At({}).Lathe({{0.16f, 0.36f}, {0.165f, 0.4f}, {0.15f, 0.42f}}, 20, dark, 0.55f);
     for (const float side : Sides) {
-        const IconMesh::Path leg{{0.07f * side, 0.38f, 0}, {0.085f * side, 0.24f, 0}, {0.1f * side, 0.1f, 0.005f}, {0.11f * side, 0, 0.01f}};
-        mesh.Tube(leg, [](int point) { return 0.085f - 0.01f * point; }, 16, TwoTone(main, 3, dark), IconMesh::Ends::Capped, 0.85f);
+        const IconMesh::Path leg{
+            {0.07f * side, 0.38f, 0}, {0.085f * side, 0.24f, 0}, {0.1f * side, 0.1f, 0.005f}, {0.11f * side, 0, 0.01f}};
+        mesh.Tube(
+            leg, [](int point) { return 0.085f - 0.01f * point; }, 16, TwoTone(main, 3, dark), IconMesh::Ends::Capped,
+            0.85f);
     }
     mesh.At({0, 0.33f, -0.07f}).Lathe({{0.06f, -0.03f}, {0.075f, 0}, {0.06f, 0.03f}}, 10, main, 0.3f);
     const IconMesh::Path drawstring{{-0.03f, 0.39f, -0.09f}, {0, 0.37f, -0.095f}, {0.03f, 0.39f, -0.09f}};
@@ -176,12 +191,16 @@ void Pants(IconMesh& mesh, Kit kit) {
 
 void Boot(IconMesh& mesh, Make make) {
     const auto [look, shaft, sole] = BootCutOf(make);
-    const IconMesh::Path leg{{-0.035f, sole + 0.045f, 0}, {-0.038f, 0.5f * shaft + 0.06f, 0}, {-0.04f, shaft + 0.07f, 0}};
+    const IconMesh::Path leg{
+        {-0.035f, sole + 0.045f, 0}, {-0.038f, 0.5f * shaft + 0.06f, 0}, {-0.04f, shaft + 0.07f, 0}};
     const IconMesh::Path foot{{-0.06f, sole + 0.035f, 0}, {0.02f, sole + 0.03f, 0}, {0.085f, sole + 0.026f, 0}};
     mesh.Use(look.Mat).At({});
-    mesh.Tube(leg, [](int point) { return 0.046f + 0.002f * point; }, 16, look.Main, IconMesh::Ends::Capped, 0.9f);
-    mesh.Tube(foot, [](int point) { return point < 2 ? 0.04f : 0.03f; }, 16, look.Main, IconMesh::Ends::Capped, 0.85f);
-    if (sole > 0) mesh.Use(IconMat::Matte).Box({0.015f, 0.5f * sole + 0.004f, 0}, {0.2f, sole + 0.008f, 0.085f}, look.Dark);
+    mesh.Tube(
+        leg, [](int point) { return 0.046f + 0.002f * point; }, 16, look.Main, IconMesh::Ends::Capped, 0.9f);
+    mesh.Tube(
+        foot, [](int point) { return point < 2 ? 0.04f : 0.03f; }, 16, look.Main, IconMesh::Ends::Capped, 0.85f);
+    if (sole > 0)
+        mesh.Use(IconMat::Matte).Box({0.015f, 0.5f * sole + 0.004f, 0}, {0.2f, sole + 0.008f, 0.085f}, look.Dark);
 
     const int ties = make == Make::Wraps ? 3 : RoundToInt(shaft / 0.03f);
     for (int tie = 0; tie < ties; ++tie) {

@@ -22,12 +22,21 @@ Color SteakColor(Vector3 at, Vector3 normal, bool cooked) {
 void Bone(IconMesh& mesh, Vector3 at, Vector3 euler, float length, float radius) {
     const float end = length / 2;
     const Color ivory = C("e8dcc0");
-    const IconMesh::Profile shaft{{0, -end - 0.6f * radius}, {1.3f * radius, -end}, {0.85f * radius, -end + 1.4f * radius}, {0.6f * radius, -end / 2}, {0.55f * radius, 0},
-        {0.6f * radius, end / 2}, {0.85f * radius, end - 1.4f * radius}, {1.3f * radius, end}, {0, end + 0.6f * radius}};
-    mesh.At(at, euler).Lathe(shaft, 12, [&](int point) { return shaft[point].X == 0 ? C("c4b48e") : ivory; }, 0.85f);
+    const IconMesh::Profile shaft{{0, -end - 0.6f * radius},
+                                  {1.3f * radius, -end},
+                                  {0.85f * radius, -end + 1.4f * radius},
+                                  {0.6f * radius, -end / 2},
+                                  {0.55f * radius, 0},
+                                  {0.6f * radius, end / 2},
+                                  {0.85f * radius, end - 1.4f * radius},
+                                  {1.3f * radius, end},
+                                  {0, end + 0.6f * radius}};
+    mesh.At(at, euler).Lathe(
+        shaft, 12, [&](int point) { return shaft[point].X == 0 ? C("c4b48e") : ivory; }, 0.85f);
     int seed = 0;
     for (const float y : {end, -end}) {
-        for (const float side : {1, -1}) mesh.Blob({0.7f * radius * side, y, 0}, Vector3::Uniform(0.85f * radius), ++seed, 0.05f, ivory, 8);
+        for (const float side : {1, -1})
+            mesh.Blob({0.7f * radius * side, y, 0}, Vector3::Uniform(0.85f * radius), ++seed, 0.05f, ivory, 8);
     }
 }
 
@@ -35,9 +44,12 @@ void Bone(IconMesh& mesh, Vector3 at, Vector3 euler, float length, float radius)
 
 void Steak(IconMesh& mesh, bool cooked) {
     mesh.Use(cooked ? IconMat::Satin : IconMat::Gloss).At({0, 0.025f, 0}, {0, 10, 0});
-    mesh.Blob({}, SteakRadii, 17, 0.12f, [=](Vector3 at, Vector3 normal) { return SteakColor(at, normal, cooked); }, 20);
+    mesh.Blob(
+        {}, SteakRadii, 17, 0.12f, [=](Vector3 at, Vector3 normal) { return SteakColor(at, normal, cooked); }, 20);
     const IconMesh::Profile boneStub{{0, -0.03f}, {0.016f, -0.025f}, {0.012f, 0}, {0.017f, 0.02f}, {0, 0.028f}};
-    mesh.Use(IconMat::Satin).At({0.11f, 0.024f, -0.03f}, {0, 0, 90}).Lathe(boneStub, 10, C(cooked ? "d8c09a" : "eee2cc"));
+    mesh.Use(IconMat::Satin)
+        .At({0.11f, 0.024f, -0.03f}, {0, 0, 90})
+        .Lathe(boneStub, 10, C(cooked ? "d8c09a" : "eee2cc"));
 }
 
 void Fat(IconMesh& mesh) {
@@ -55,17 +67,21 @@ void Bones(IconMesh& mesh) {
 }
 
 void HideRoll(IconMesh& mesh) {
-    const IconMesh::Profile roll{{0, -0.12f}, {0.05f, -0.12f}, {0.058f, -0.08f}, {0.062f, 0}, {0.058f, 0.08f}, {0.05f, 0.12f}, {0, 0.12f}};
+    const IconMesh::Profile roll{{0, -0.12f},     {0.05f, -0.12f}, {0.058f, -0.08f}, {0.062f, 0},
+                                 {0.058f, 0.08f}, {0.05f, 0.12f},  {0, 0.12f}};
     const auto layers = [](float out) { return C(FloorToInt(5 * out) % 2 ? "6a4a2c" : "caa070"); };
     mesh.Use(IconMat::Cloth).At({0, 0.06f, 0}, {0, 0, 90});
     mesh.Lathe(roll, 16, [&](int point) { return C(roll[point].X == 0 ? "5a3c22" : "8a6038"); });
     mesh.Use(IconMat::Matte).Disc({0, 0.1205f, 0}, Vector3::Up, 0.05f, 16, layers, 5);
     mesh.Use(IconMat::Satin);
-    for (const float tie : {-0.06f, 0.06f}) mesh.Tube(Hoop(16, 0.064f, tie), 0.006f, 5, C("3a2616"), IconMesh::Ends::Open);
+    for (const float tie : {-0.06f, 0.06f})
+        mesh.Tube(Hoop(16, 0.064f, tie), 0.006f, 5, C("3a2616"), IconMesh::Ends::Open);
 }
 
 void Fish(IconMesh& mesh) {
-    const auto scales = [](Vector3, Vector3 normal) { return Color::Lerp(C("6a7a86"), C("d8dee2"), 0.5f - 0.5f * normal.Y); };
+    const auto scales = [](Vector3, Vector3 normal) {
+        return Color::Lerp(C("6a7a86"), C("d8dee2"), 0.5f - 0.5f * normal.Y);
+    };
     mesh.Use(IconMat::Gloss).At({0, 0.03f, 0}).Blob({}, {0.12f, 0.035f, 0.022f}, 31, 0.02f, scales, 18);
     const Vector3 root{-0.11f, 0.03f, 0}, upper{-0.17f, 0.075f, 0}, lower{-0.17f, -0.015f, 0};
     mesh.FlatTri(root, upper, lower, C("5a6a76")).FlatTri(root, lower, upper, C("5a6a76"));

@@ -49,7 +49,9 @@ std::optional<PosedShape> OwnShape(ItemId id) {
         case ItemId::Gunpowder: return S{Powder, {30, 30}};
         case ItemId::Scrap: return S{BrassCogs, {30, 24}};
         case ItemId::Steel: return S{Ingots, {32, 28}};
-        case ItemId::LowGradeFuel: case ItemId::BlueFuel: case ItemId::LockedCrate: return S{Canister, {18, -30}};
+        case ItemId::LowGradeFuel:
+        case ItemId::BlueFuel:
+        case ItemId::LockedCrate: return S{Canister, {18, -30}};
 
         case ItemId::Berries: return S{Berries, {34, 20}};
         case ItemId::Tuber: return S{With<Tubers, false>};
@@ -134,7 +136,8 @@ std::optional<PosedShape> ShapeByName(std::string_view name) {
         {{"bone"}, {Bones}},
     };
     for (const Rule& rule : rules) {
-        if (std::ranges::any_of(rule.Words, [&](std::string_view word) { return name.find(word) != name.npos; })) return rule.Shape;
+        if (std::ranges::any_of(rule.Words, [&](std::string_view word) { return name.find(word) != name.npos; }))
+            return rule.Shape;
     }
     return std::nullopt;
 }

@@ -12,7 +12,9 @@ namespace {
 void Cog(IconMesh& mesh, float radius, float thickness, int teeth, Color color) {
     const int corners = 4 * teeth;
     const Vector3 up{0, thickness / 2, 0};
-    const auto direction = [&](int corner) { return Vector3(std::cos(corner * TwoPi / corners), 0, std::sin(corner * TwoPi / corners)); };
+    const auto direction = [&](int corner) {
+        return Vector3(std::cos(corner * TwoPi / corners), 0, std::sin(corner * TwoPi / corners));
+    };
     const auto rim = [&](int corner) { return direction(corner) * (corner & 2 ? 0.82f * radius : radius); };
     const auto hole = [&](int corner) { return direction(corner) * (0.3f * radius); };
     for (int from = 0, to = 1; from < corners; ++from, ++to) {
@@ -49,11 +51,15 @@ void AddFlake(IconMesh& mesh, SeededRandom& random, Color color) {
 }
 
 void AddIngot(IconMesh& mesh, Vector3 at, float yaw) {
-    constexpr std::array<Vector3, 4> Foot{{{-0.11f, 0, -0.05f}, {0.11f, 0, -0.05f}, {0.11f, 0, 0.05f}, {-0.11f, 0, 0.05f}}};
-    constexpr std::array<Vector3, 4> Top{{{-0.088f, 0.05f, -0.032f}, {0.088f, 0.05f, -0.032f}, {0.088f, 0.05f, 0.032f}, {-0.088f, 0.05f, 0.032f}}};
+    constexpr std::array<Vector3, 4> Foot{
+        {{-0.11f, 0, -0.05f}, {0.11f, 0, -0.05f}, {0.11f, 0, 0.05f}, {-0.11f, 0, 0.05f}}};
+    constexpr std::array<Vector3, 4> Top{
+        {{-0.088f, 0.05f, -0.032f}, {0.088f, 0.05f, -0.032f}, {0.088f, 0.05f, 0.032f}, {-0.088f, 0.05f, 0.032f}}};
     const Color side = C("8e98a4");
     const Color top = C("c9d1da");
-    const auto bothSides = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) { mesh.FlatQuad(a, b, c, d, color).FlatQuad(d, c, b, a, color); };
+    const auto bothSides = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) {
+        mesh.FlatQuad(a, b, c, d, color).FlatQuad(d, c, b, a, color);
+    };
     mesh.At(at, {0, yaw, 0});
     bothSides(Top[0], Top[3], Top[2], Top[1], top);
     for (int from = 0; from < 4; ++from) {
@@ -72,7 +78,8 @@ void Shards(IconMesh& mesh) {
         const float pitch = 30 * random.NextUnit() - 15;
         const float roll = 30 * random.NextUnit() - 15;
         const float out = 0.06f * (flake % 3);
-        mesh.At({out * std::cos(1.05f * flake), 0.012f + 0.007f * flake, out * std::sin(1.05f * flake)}, {pitch, 63.0f * flake, roll});
+        mesh.At({out * std::cos(1.05f * flake), 0.012f + 0.007f * flake, out * std::sin(1.05f * flake)},
+                {pitch, 63.0f * flake, roll});
         AddFlake(mesh, random, C(flake == 2 ? "8d9198" : flake % 2 ? "8a4a2c" : "b0643a"));
     }
 }
@@ -123,13 +130,17 @@ void Gears(IconMesh& mesh) {
 }
 
 void Spring(IconMesh& mesh) {
-    const auto coil = [](float along) { return Vector3(0.04f * std::cos(16 * Pi * along), 0.22f * along, 0.04f * std::sin(16 * Pi * along)); };
+    const auto coil = [](float along) {
+        return Vector3(0.04f * std::cos(16 * Pi * along), 0.22f * along, 0.04f * std::sin(16 * Pi * along));
+    };
     mesh.Use(IconMat::Chrome).At({}).Tube(Trace(160, coil), 0.006f, 6, C("a8acb2"));
 }
 
 void Springs(IconMesh& mesh) {
     Spring(mesh);
-    const auto lying = [](float along) { return Vector3(0.028f * std::cos(12 * Pi * along), 0.028f * std::sin(12 * Pi * along), 0.14f * along); };
+    const auto lying = [](float along) {
+        return Vector3(0.028f * std::cos(12 * Pi * along), 0.028f * std::sin(12 * Pi * along), 0.14f * along);
+    };
     mesh.At({0.08f, 0.03f, -0.07f}, {0, 30, 0}).Tube(Trace(120, lying), 0.005f, 6, C("8e9298"));
 }
 
@@ -147,7 +158,8 @@ void SheetMetal(IconMesh& mesh) {
     mesh.Use(IconMat::Metal);
     for (int layer = 0; layer < 3; ++layer) {
         const auto corroded = [=](float u, float v) {
-            return Color::Lerp(C(layer == 2 ? "9aa0a6" : "80868c"), C("9a5a32"), (std::sin(17 * u + 9 * v + layer) - 0.55f) * 2);
+            return Color::Lerp(C(layer == 2 ? "9aa0a6" : "80868c"), C("9a5a32"),
+                               (std::sin(17 * u + 9 * v + layer) - 0.55f) * 2);
         };
         mesh.At(Vector3(0.008f, 0.016f, -0.006f) * layer, {0, 7.0f * layer - 7, 0});
         mesh.Sheet(0.24f, 0.17f, 24, 2, corrugation, corroded, 0.004f);
@@ -156,9 +168,11 @@ void SheetMetal(IconMesh& mesh) {
 
 void BladeBlank(IconMesh& mesh) {
     mesh.Use(IconMat::Chrome).At({});
-    mesh.FlatQuad({-0.15f, 0.006f, -0.03f}, {-0.15f, 0.006f, 0.03f}, {0.18f, 0, 0.02f}, {0.15f, 0.006f, -0.025f}, C("b8bcc4"));
+    mesh.FlatQuad({-0.15f, 0.006f, -0.03f}, {-0.15f, 0.006f, 0.03f}, {0.18f, 0, 0.02f}, {0.15f, 0.006f, -0.025f},
+                  C("b8bcc4"));
     mesh.FlatQuad({-0.15f, 0, -0.03f}, {0.15f, 0, -0.025f}, {0.18f, 0, 0.02f}, {-0.15f, 0, 0.03f}, C("8a8e94"));
-    mesh.FlatQuad({-0.15f, 0, -0.03f}, {-0.15f, 0.006f, -0.03f}, {0.15f, 0.006f, -0.025f}, {0.15f, 0, -0.025f}, C("6a6e74"));
+    mesh.FlatQuad({-0.15f, 0, -0.03f}, {-0.15f, 0.006f, -0.03f}, {0.15f, 0.006f, -0.025f}, {0.15f, 0, -0.025f},
+                  C("6a6e74"));
 }
 
 }  // namespace OstrelKethra::Client::IconModels

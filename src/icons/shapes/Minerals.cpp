@@ -20,7 +20,9 @@ void HandRock(IconMesh& mesh) {
 }
 
 void StonePile(IconMesh& mesh) {
-    const auto stone = [&](Vector3 center, Vector3 size, int seed, float shade) { mesh.Rock(center, size, seed, C("a8a49c") * shade, 0.22f, 1, 0.08f); };
+    const auto stone = [&](Vector3 center, Vector3 size, int seed, float shade) {
+        mesh.Rock(center, size, seed, C("a8a49c") * shade, 0.22f, 1, 0.08f);
+    };
     mesh.Use(IconMat::Stone).At({});
     stone({-0.07f, 0.055f, 0.02f}, {0.09f, 0.065f, 0.08f}, 21, 1);
     stone({0.08f, 0.05f, -0.01f}, {0.08f, 0.06f, 0.075f}, 22, 0.92f);
@@ -32,7 +34,9 @@ void OrePile(IconMesh& mesh, bool sulfur) {
     const Color host = C(sulfur ? "b8b4aa" : "9c8e86");
     const Color vein = C(sulfur ? "e8d040" : "c87038");
     const auto lump = [&](Vector3 center, Vector3 size, int number) {
-        const auto faceColor = [&](int face) { return (13 * number + 7 * face) % 10 <= 2 ? vein : host * (0.92f + 0.08f * (5 * face % 3)); };
+        const auto faceColor = [&](int face) {
+            return (13 * number + 7 * face) % 10 <= 2 ? vein : host * (0.92f + 0.08f * (5 * face % 3));
+        };
         mesh.Rock(center, size, 30 + number, faceColor, 0.22f, 1);
     };
     mesh.Use(sulfur ? IconMat::SulfurVein : IconMat::OreVein).At({});
@@ -57,7 +61,8 @@ void SulfurCrystals(IconMesh& mesh) {
     const Color bright = C("f2dc3c");
     const Color dull = C("d9b81e");
     const auto crystal = [&](Vector3 at, Vector3 euler, float radius, float height, Color color) {
-        mesh.At(at, euler).FacetedLathe({{0, -0.01f}, {radius, 0}, {0.95f * radius, 0.75f * height}, {0, height}}, 6, color);
+        mesh.At(at, euler).FacetedLathe({{0, -0.01f}, {radius, 0}, {0.95f * radius, 0.75f * height}, {0, height}}, 6,
+                                        color);
     };
     mesh.Use(IconMat::Gloss);
     crystal({}, {0, 10, 4}, 0.04f, 0.2f, bright);
@@ -69,7 +74,9 @@ void SulfurCrystals(IconMesh& mesh) {
 }
 
 void Charcoal(IconMesh& mesh) {
-    const auto coal = [&](Vector3 center, Vector3 size, int seed, float shade) { mesh.Rock(center, size, seed, C("2a2a2c") * shade, 0.2f, 1, 0.25f); };
+    const auto coal = [&](Vector3 center, Vector3 size, int seed, float shade) {
+        mesh.Rock(center, size, seed, C("2a2a2c") * shade, 0.2f, 1, 0.25f);
+    };
     mesh.Use(IconMat::Satin).At({});
     coal({-0.06f, 0.05f, 0}, {0.08f, 0.05f, 0.06f}, 41, 1);
     coal({0.07f, 0.045f, 0.02f}, {0.07f, 0.045f, 0.055f}, 42, 1);
@@ -79,8 +86,10 @@ void Charcoal(IconMesh& mesh) {
 }
 
 void Powder(IconMesh& mesh) {
-    const IconMesh::Profile sack{{0, 0}, {0.07f, 0.01f}, {0.085f, 0.06f}, {0.06f, 0.12f}, {0.03f, 0.14f}, {0.045f, 0.165f}, {0.035f, 0.17f}};
-    const IconMesh::Path tie{{-0.034f, 0.14f, 0}, {0, 0.137f, 0.035f}, {0.034f, 0.14f, 0}, {0, 0.143f, -0.035f}, {-0.034f, 0.14f, 0}};
+    const IconMesh::Profile sack{{0, 0},         {0.07f, 0.01f},   {0.085f, 0.06f}, {0.06f, 0.12f},
+                                 {0.03f, 0.14f}, {0.045f, 0.165f}, {0.035f, 0.17f}};
+    const IconMesh::Path tie{
+        {-0.034f, 0.14f, 0}, {0, 0.137f, 0.035f}, {0.034f, 0.14f, 0}, {0, 0.143f, -0.035f}, {-0.034f, 0.14f, 0}};
     mesh.Use(IconMat::Canvas).At({-0.03f, 0, -0.02f}).Lathe(sack, 16, C("b59a74"));
     mesh.Use(IconMat::Matte).Disc({0, 0.168f, 0}, Vector3::Up, 0.034f, 12, C("2e2e30"));
     mesh.Use(IconMat::Cloth).Tube(tie, 0.006f, 6, C("8a3a2a"), IconMesh::Ends::Open);

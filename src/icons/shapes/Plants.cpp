@@ -18,12 +18,15 @@ void Log(IconMesh& mesh, Vector3 at, Vector3 euler, float radius, float length, 
     IconMesh::Profile profile;
     for (int i = 0; i <= Segments; ++i) {
         const float chamfer = i == 0 || i == Segments ? 0.02f : 0;
-        profile.emplace_back(radius * (0.95f + 0.05f * std::sin(2.3f * i + seed) - chamfer), length * i / Segments - length / 2);
+        profile.emplace_back(radius * (0.95f + 0.05f * std::sin(2.3f * i + seed) - chamfer),
+                             length * i / Segments - length / 2);
     }
     const auto bark = [=](int i) { return C((i + seed) % 3 == 0 ? "5e4430" : i % 2 ? "6c4e36" : "7a5a3e"); };
     mesh.At(at, euler).Use(IconMat::Satin).FacetedLathe(profile, 12, bark);
 
-    const auto endGrain = [=](float out) { return C(out > 0.86f ? "6e5038" : FloorToInt(6 * out + seed) % 2 ? "c49a62" : "e2c48e"); };
+    const auto endGrain = [=](float out) {
+        return C(out > 0.86f ? "6e5038" : FloorToInt(6 * out + seed) % 2 ? "c49a62" : "e2c48e");
+    };
     mesh.Use(IconMat::Matte);
     mesh.Disc({0, length / 2, 0}, Vector3::Up, 0.94f * radius, 14, endGrain, 6);
     mesh.Disc({0, -length / 2, 0}, Vector3::Down, 0.96f * radius, 14, endGrain, 6);
@@ -40,7 +43,9 @@ void Logs(IconMesh& mesh) {
 void Resin(IconMesh& mesh) {
     mesh.Use(IconMat::Bark).At({}).Box({0, 0.012f, 0}, {0.22f, 0.024f, 0.12f}, C("7a5a3e"), C("9a7652"));
     const auto drop = [&](Vector3 center, Vector3 radii, int seed, Color highlight) {
-        mesh.Blob(center, radii, seed, 0.1f, [=](Vector3, Vector3 normal) { return Color::Lerp(C("e08a1e"), highlight, normal.Y); }, 18);
+        mesh.Blob(
+            center, radii, seed, 0.1f,
+            [=](Vector3, Vector3 normal) { return Color::Lerp(C("e08a1e"), highlight, normal.Y); }, 18);
     };
     mesh.Use(IconMat::Gloss);
     drop({-0.04f, 0.05f, 0}, {0.04f, 0.03f, 0.035f}, 3, C("ffd27a"));
@@ -58,21 +63,27 @@ void Fibre(IconMesh& mesh) {
         const Color color = Color::Lerp(C("a8a054"), C("7f8a3c"), random.NextUnit());
         const IconMesh::Path path = Trace(6, [&](float along) {
             const float spread = 0.6f + splay * std::abs(2 * along - 1);
-            return Vector3(across * spread, 0.04f + 0.003f * std::sin(strand + 6 * along) + up * spread, 0.4f * along - 0.2f);
+            return Vector3(across * spread, 0.04f + 0.003f * std::sin(strand + 6 * along) + up * spread,
+                           0.4f * along - 0.2f);
         });
         mesh.Tube(path, 0.0035f, 4, color, IconMesh::Ends::Open);
     }
-    mesh.Use(IconMat::Satin).At({0, 0.04f, 0}, {-90, 0, 0}).Tube(Hoop(12, 0.033f, 0), 0.006f, 6, C("6a5a2a"), IconMesh::Ends::Open);
+    mesh.Use(IconMat::Satin)
+        .At({0, 0.04f, 0}, {-90, 0, 0})
+        .Tube(Hoop(12, 0.033f, 0), 0.006f, 6, C("6a5a2a"), IconMesh::Ends::Open);
 }
 
 void Berries(IconMesh& mesh) {
     const auto curl = [](float u, float v) { return 0.02f * v + 0.12f * Square(u - 0.5f); };
     const auto green = [](float, float v) { return Color::Lerp(C("4c7a34"), C("6a9a44"), v); };
     mesh.Use(IconMat::Leaf);
-    for (const float yaw : {20, 140, 260}) mesh.At({0, 0.005f, 0}, {0, yaw, 0}).Sheet(0.07f, 0.14f, 4, 6, curl, green, 0.004f);
+    for (const float yaw : {20, 140, 260})
+        mesh.At({0, 0.005f, 0}, {0, yaw, 0}).Sheet(0.07f, 0.14f, 4, 6, curl, green, 0.004f);
 
     SeededRandom random(11);
-    const auto red = [](Vector3, Vector3 normal) { return Color::Lerp(C("7a1030"), C("c8305a"), 0.7f * normal.Y + 0.3f); };
+    const auto red = [](Vector3, Vector3 normal) {
+        return Color::Lerp(C("7a1030"), C("c8305a"), 0.7f * normal.Y + 0.3f);
+    };
     mesh.Use(IconMat::Gloss);
     for (int berry = 0; berry < 9; ++berry) {
         const float out = berry == 0 ? 0 : 0.025f + 0.012f * (berry % 3);
@@ -93,7 +104,10 @@ void Tubers(IconMesh& mesh, bool baked) {
     mesh.Use(IconMat::Satin);
     mesh.At({-0.02f, 0.045f, 0}, {0, 20, 0}).Blob({}, {0.09f, 0.045f, 0.055f}, 12, 0.12f, skin, 18);
     mesh.At({0.07f, 0.035f, 0.05f}, {0, -40, 0}).Blob({}, {0.06f, 0.034f, 0.04f}, 13, 0.14f, skin, 18);
-    if (baked) mesh.Use(IconMat::Gloss).At({-0.02f, 0.09f, 0}, {0, 20, 0}).Box({}, {0.1f, 0.006f, 0.022f}, C("f0c060"));  // Butter.
+    if (baked)
+        mesh.Use(IconMat::Gloss)
+            .At({-0.02f, 0.09f, 0}, {0, 20, 0})
+            .Box({}, {0.1f, 0.006f, 0.022f}, C("f0c060"));  // Butter.
 }
 
 void Mushroom(IconMesh& mesh) {

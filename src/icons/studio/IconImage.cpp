@@ -36,7 +36,9 @@ public:
 
     int Side() const { return _side; }
     // Zero outside the image.
-    Value At(int x, int y) const { return x >= 0 && y >= 0 && x < _side && y < _side ? _values[y * _side + x] : Value{}; }
+    Value At(int x, int y) const {
+        return x >= 0 && y >= 0 && x < _side && y < _side ? _values[y * _side + x] : Value{};
+    }
     Value Nearest(int x, int y) const { return _values[Clamp(y, 0, _side - 1) * _side + Clamp(x, 0, _side - 1)]; }
 
 private:
@@ -77,40 +79,44 @@ Premultiplied Frame(const Premultiplied& shot, const Rect& box, int size) {
     const int samples = Clamp(CeilToInt(shotPerPixel), 1, MaxSamplesPerAxis);
     const Vector2 middle{0.5f * size, (0.5f + ModelLift) * size};
     return {size, [&](int x, int y) {
-        Color sum;
-        for (int up = 0; up < samples; ++up) {
-            for (int across = 0; across < samples; ++across) {
-                const Vector2 point{x + (across + 0.5f) / samples, y + (up + 0.5f) / samples};
-                sum += Bilinear(shot, box.Center() + (point - middle) * shotPerPixel - Vector2(0.5f, 0.5f));
-            }
-        }
-        return sum / Square(samples);
-    }};
+                Color sum;
+                for (int up = 0; up < samples; ++up) {
+                    for (int across = 0; across < samples; ++across) {
+                        const Vector2 point{x + (across + 0.5f) / samples, y + (up + 0.5f) / samples};
+                        sum += Bilinear(shot, box.Center() + (point - middle) * shotPerPixel - Vector2(0.5f, 0.5f));
+                    }
+                }
+                return sum / Square(samples);
+            }};
 }
 
 // Grows the mask by a disc with a soft edge.
 Mask Dilate(const Mask& mask, float radius) {
     const int reach = CeilToInt(radius);
-    const Mask disc(2 * reach + 1, [&](int x, int y) { return Clamp01(radius + 0.5f - Vector2(x - reach, y - reach).Length()); });
+    const Mask disc(2 * reach + 1,
+                    [&](int x, int y) { return Clamp01(radius + 0.5f - Vector2(x - reach, y - reach).Length()); });
     return {mask.Side(), [&](int x, int y) {
-        float most = 0;
-        for (int row = 0; row < disc.Side(); ++row) {
-            for (int column = 0; column < disc.Side(); ++column) most = std::max(most, disc.At(column, row) * mask.At(x + column - reach, y + row - reach));
-        }
-        return most;
-    }};
+                float most = 0;
+                for (int row = 0; row < disc.Side(); ++row) {
+                    for (int column = 0; column < disc.Side(); ++column)
+                        most = std::max(most, disc.At(column, row) * mask.At(x + column - reach, y + row - reach));
+                }
+                return most;
+            }};
 }
 
 Mask Blur(const Mask& mask, float sigma) {
     const int reach = CeilToInt(2.5f * sigma);
     std::vector<float> weights;
     float total = 0;
-    for (int offset = -reach; offset <= reach; ++offset) total += weights.emplace_back(std::exp(-Square(offset) / (2 * Square(sigma))));
+    for (int offset = -reach; offset <= reach; ++offset)
+        total += weights.emplace_back(std::exp(-Square(offset) / (2 * Square(sigma))));
 
     const auto along = [&](const Mask& source, int stepX, int stepY) {
         return Mask(source.Side(), [&](int x, int y) {
             float sum = 0;
-            for (int offset = -reach; offset <= reach; ++offset) sum += weights[offset + reach] * source.Nearest(x + offset * stepX, y + offset * stepY);
+            for (int offset = -reach; offset <= reach; ++offset)
+                sum += weights[offset + reach] * source.Nearest(x + offset * stepX, y + offset * stepY);
             return sum / total;
         });
     };
@@ -139,9 +145,12 @@ Pixels Finish(const Pixels& black, const Pixels& white, int shot, int size) {
     const Premultiplied model = Frame(coverage, *box, size);
     const Mask alpha(size, [&](int x, int y) { return model.At(x, y).A; });
     const Mask outline = Blur(Dilate(alpha, Max(1.1f, OutlineWidth * size)), Max(0.6f, OutlineSoftness * size));
-    const Mask shadow = Blur(Shift(alpha, RoundToInt(ShadowOffset.X * size), -RoundToInt(ShadowOffset.Y * size)), ShadowSoftness * size);
+    const Mask shadow = Blur(Shift(alpha, RoundToInt(ShadowOffset.X * size), -RoundToInt(ShadowOffset.Y * size)),
+                             ShadowSoftness * size);
     for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) result[y * size + x] = Compose(model.At(x, y), OutlineOpacity * outline.At(x, y), ShadowOpacity * shadow.At(x, y));
+        for (int x = 0; x < size; ++x)
+            result[y * size + x] =
+                Compose(model.At(x, y), OutlineOpacity * outline.At(x, y), ShadowOpacity * shadow.At(x, y));
     }
     return result;
 }

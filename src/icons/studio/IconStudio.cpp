@@ -71,7 +71,8 @@ struct DestroyNow {
 using ScopedNode = std::unique_ptr<Node, DestroyNow>;
 
 Light* MakeLight(Node* stage, const StudioLight& setup) {
-    Light* light = Node::Create(std::string("Icon ") + setup.Name, stage, {}, Quaternion::Euler(setup.Euler))->AddComponent<Light>(LightType::Directional);
+    Light* light = Node::Create(std::string("Icon ") + setup.Name, stage, {}, Quaternion::Euler(setup.Euler))
+                       ->AddComponent<Light>(LightType::Directional);
     light->Tint = setup.Tint;
     light->Intensity = setup.Intensity;
     light->Shadows = setup.Shadows;
@@ -100,7 +101,8 @@ void LightStage(Node* stage, float radius) {
 
 // It never turns: the pose is in the model.
 Camera& MakeCamera(Node* stage, Vector3 target, float radius) {
-    Camera& camera = *Node::Create("Icon camera", stage, target + Vector3::Back * (3 * radius + 0.5f))->AddComponent<Camera>();
+    Camera& camera =
+        *Node::Create("Icon camera", stage, target + Vector3::Back * (3 * radius + 0.5f))->AddComponent<Camera>();
     camera.SetEnabled(false);
     camera.Orthographic = true;
     camera.OrthographicSize = radius * FrameMargin;

@@ -2,12 +2,12 @@
 
 #include "app/GameRoot.h"
 #include "effects/WeaponFx.h"
+#include "icons/studio/IconStudio.h"
+#include "platform/render/Png.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/system/Application.h"
 #include "runner/stage/Stage.h"
 #include "settings/ScriptHooks.h"
-#include "icons/studio/IconStudio.h.h"
-#include "platform/render/Png.h.h"
 
 namespace OstrelKethra::Client {
 
@@ -46,7 +46,8 @@ void FlowCommands::IconPng(const ScriptLine& line) {
     if (size < 1 || size > 4096) throw std::out_of_range("the size must lie in 1..4096");
     const auto pixels = IconStudio::Render(name, size);
     if (!pixels) return _stage.Log("iconpng {}: no model", name);
-    std::ranges::replace_if(name, [](char c) { return c == '/' || c == '+'; }, '_');
+    std::ranges::replace_if(
+        name, [](char c) { return c == '/' || c == '+'; }, '_');
     WritePng(_stage.Output.PathOf(name + ".png"), *pixels, size, size);
 }
 
