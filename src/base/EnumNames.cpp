@@ -22,6 +22,9 @@ std::string_view EnumTable::NameOf(int value) const {
 }
 
 std::optional<int> EnumTable::ValueOf(std::string_view name) const {
+    // Names mostly come spelt as declared, and folding case is slow.
+    if (const auto exact = std::ranges::find(_members, name, &Member::Name); exact != _members.end())
+        return exact->Value;
     for (const Member& member : _members) {
         if (Utf8::EqualsIgnoreCase(member.Name, name)) return member.Value;
     }

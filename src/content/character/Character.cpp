@@ -3,6 +3,7 @@
 #include "base/Tasks.h"
 #include "content/character/LookModel.h"
 #include "content/character/body/SkinAtlas.h"
+#include "content/character/dress/FaceMask.h"
 #include "content/character/motion/Controller.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
@@ -44,6 +45,8 @@ std::shared_ptr<CharacterLibrary> GenerateLibrary() {
 
 void RegisterCharacter() {
     Resources::Register<CharacterLibrary>(std::string(CharacterLibrary::ResourceName), GenerateLibrary);
+    Resources::RegisterModel("FaceMask/face_mask", BuildFaceMaskModel);
+    Resources::Register<Texture>("FaceMask/Tex/mask_albedo", PaintFaceMask);
 }
 
 }  // namespace OstrelKethra::Client

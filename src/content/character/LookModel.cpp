@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "avatar/body/ForearmTwist.h"
 #include "content/character/body/HeadShape.h"
 #include "content/character/body/Skeleton.h"
 #include "content/character/body/SkinAtlas.h"
@@ -52,7 +53,6 @@ void AddTwistBones(Bones& bones) {
                              hand->LocalPosition() * (static_cast<float>(number) / (TwistBonesPerArm + 1))));
         }
     }
-    // TODO(avatar): attach ForearmTwist to this template's root.
 }
 
 MaterialPtr CreateMaterial(std::string name, float smoothness, float grain, Vector3 grainScale) {
@@ -112,6 +112,7 @@ CharacterEntry BuildEntry(const Look& look, LookMeshes meshes, const TexturePtr&
     Bones bones = AddSkeleton(root, look.Height / FigureHeight);
     if (look.TwistBones) AddTwistBones(bones);
     root->AddComponent<Animator>();
+    if (look.TwistBones) root->AddComponent<ForearmTwist>();
 
     const auto addRenderer = [&](const std::string& name, MeshData& data, const std::vector<MaterialPtr>& materials) {
         for (const Handle<Node>& bone : bones) data.BindPoses.push_back(Matrix4::Translate(-bone->Position()));

@@ -1,4 +1,8 @@
+#include "avatar/gear/BodyRegion.h"
+#include "platform/render/LodGroup.h"
+#include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "support/Characters.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
@@ -14,6 +18,9 @@ protected:
         if (!PicturesWanted()) GTEST_SKIP();
     }
 };
+
+constexpr int UnderShells =
+    RegionMask(BodyRegion::Torso, BodyRegion::Hips, BodyRegion::UpperLeg, BodyRegion::LowerLeg, BodyRegion::Bottoms);
 
 Picture CloseUp(Animator& figure, Vector3 centre, float size, float yaw, float pitch) {
     return Photograph(
@@ -62,14 +69,41 @@ TEST_F(LookSheets, Faces) {
     sheet.Save("character-faces");
 }
 
+TEST_F(LookSheets, Gear) {
+    ContactSheet sheet(4);
+    const CharacterEntry& entry = Characters().Characters[0];
+    const MaterialPtr wood = Material::Create("OstrelLit");
+    wood->SetTexture("_BaseMap", Resources::Load<Texture>("FaceMask/Tex/mask_albedo"));
+    for (const std::string name : {"FaceMask", "Visor"}) {
+        Animator& figure = SpawnCharacter();
+        Node* worn = Resources::LoadModel("FaceMask/face_mask")->Find(name)->Clone(figure.Bone(HumanBone::Head));
+        worn->SetLocalPosition(entry.HeadCenter);
+        worn->SetLocalScale(entry.HeadRadius);
+        worn->GetComponent<Renderer>()->SetMaterial(name == "Visor" ? Material::Create("OstrelLit") : wood);
+        for (const float yaw : {195.0f, 280.0f}) sheet.Add(name, CloseUp(figure, worn->Position(), 0.28f, yaw, 0.0f));
+    }
+    for (const int level : {0, 1}) {
+        Animator& figure = SpawnCharacter();
+        figure.Evaluate(0.0f);
+        figure.GetNode()->GetComponent<LodGroup>()->DestroyNow();
+        figure.GetNode()->ForEachComponent<Renderer>([level](Renderer& renderer) {
+            renderer.SetEnabled((renderer.GetNode()->Name() == "BodyLOD1") == (level == 1));
+            renderer.Properties.SetFloat("_HideMask", level == 0 ? static_cast<float>(UnderShells) : 0.0f);
+        });
+        for (const float yaw : {200.0f, 20.0f})
+            sheet.Add(level == 0 ? "shells" : "distant", CloseUp(figure, Vector3::Up * 1.2f, 0.95f, yaw, 5.0f));
+    }
+    sheet.Save("character-gear");
+}
+
 TEST_F(LookSheets, Hands) {
     ContactSheet sheet(4);
     Animator& figure = SpawnCharacter();
-    const Vector3 palm = figure.Bone(HumanBone::RightMiddleProximal)->Position() - Vector3(0.01f, 0.02f, -0.01f);
+    const Vector3 palm = figure.Bone(HumanBone::RightMiddleProximal)->Position() - Vector3(-0.005f, 0.02f, -0.01f);
     for (const float curl : {0.0f, 0.4f, 0.85f}) {
         CurlRightHand(figure, curl);
         for (const Vector2 view : {Vector2(180.0f, 80.0f), {180.0f, -70.0f}, {160.0f, 15.0f}, {290.0f, 25.0f}})
-            sheet.Add("hand", CloseUp(figure, palm, 0.16f, view.X, view.Y));
+            sheet.Add("hand", CloseUp(figure, palm, 0.14f, view.X, view.Y));
     }
     sheet.Save("character-hands");
 }

@@ -36,8 +36,8 @@ struct LegRing {
 // clang-format off
 constexpr TrunkRing Trunk[]{
     // y      width   front   back     square dip
-    {0.885f,  0.168f, 0.078f, -0.112f, 0.45f, 0.015f, Hips},
-    {0.935f,  0.168f, 0.088f, -0.122f, 0.45f, 0.005f, Hips},
+    {0.885f,  0.164f, 0.078f, -0.112f, 0.15f, 0.01f,  Hips},
+    {0.935f,  0.165f, 0.088f, -0.122f, 0.35f, 0.005f, Hips},
     {0.985f,  0.159f, 0.093f, -0.108f, 0.4f,  0,      Hips},
     {1.035f,  0.148f, 0.096f, -0.09f,  0.35f, 0,      Hips},
     {1.095f,  0.139f, 0.098f, -0.083f, 0.35f, 0,      Torso},
@@ -48,8 +48,8 @@ constexpr TrunkRing Trunk[]{
     {1.395f,  0.172f, 0.092f, -0.12f,  0.5f,  0,      Torso},
     {1.442f,  0.17f,  0.072f, -0.111f, 0.4f,  0.008f, Torso},
     {1.482f,  0.152f, 0.05f,  -0.098f, 0.1f,  0.022f, Torso},
-    {1.503f,  0.088f, 0.04f,  -0.085f, 0,     0.022f, Torso},
-    {NeckTop, 0.062f, 0.037f, -0.078f, 0,     0.012f, Neck},
+    {1.505f,  0.098f, 0.04f,  -0.088f, 0,     0.026f, Torso},
+    {NeckTop, 0.064f, 0.037f, -0.08f,  0,     0.02f,  Neck},
 };
 
 constexpr ArmRing Arm[]{
@@ -93,7 +93,7 @@ constexpr LegRing Leg[]{
 // clang-format on
 
 constexpr Vector3 ToeTip{0.085f, 0.012f, 0.198f};
-constexpr Vector3 Crotch[]{{0.0f, 0.83f, -0.06f}, {0.0f, 0.822f, -0.01f}, {0.0f, 0.828f, 0.04f}};  // Back to front.
+constexpr Vector3 Crotch[]{{0.0f, 0.83f, -0.06f}, {0.0f, 0.822f, -0.01f}, {0.0f, 0.834f, 0.048f}};  // Back to front.
 
 VertexLoop AddLimbRing(Cage& cage, const Section& section, int sides, bool left) {
     VertexLoop ring;

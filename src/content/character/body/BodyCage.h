@@ -5,7 +5,7 @@
 
 namespace OstrelKethra::Client::CharacterArt {
 
-inline constexpr float NeckTop = 1.515f;  // The height of the open ring that the head is set on.
+inline constexpr float NeckTop = 1.521f;  // The height of the open ring that the head is set on.
 
 Cage BuildBodyCage();
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vector3 BallRadii{0.0155f, 0.012f, 0.0118f};
 constexpr int Columns = 13;
-constexpr float LowerLid = -21.0f;  // Degrees above the line of sight.
+constexpr float LowerLid = -19.0f;  // Degrees above the line of sight.
 constexpr float Lashes = 0.12f;     // Their brightness beside the lid's.
 
 struct Sample {
@@ -46,7 +46,7 @@ Patch BuildSheet(int rows, bool left, bool reversed, SampleAt sampleAt) {
 Patch BuildBall(const Look& look, bool left) {
     const Color pupil = Color::Shade(0.005f);
     const Color iris = Color::FromRgb(look.IrisRgb).Linear();
-    const Color white{0.55f, 0.51f, 0.48f};
+    const Color white{0.42f, 0.38f, 0.35f};
     const std::pair<float, Color> rings[]{{0.0f, pupil},
                                           {9.0f, pupil},
                                           {11.0f, iris},
@@ -74,7 +74,7 @@ Patch BuildLid(float edge, float root, bool left) {
     return BuildSheet(static_cast<int>(std::size(Rows)), left, lower, [&](int row, float across) {
         const float lift = Lerp(edge, root, Rows[row].Share);
         const float fromCorner = SinDeg(180.0f * across);
-        const float brightness = lower ? Max(Rows[row].Brightness, 0.5f) : Rows[row].Brightness;
+        const float brightness = lower ? Max(Rows[row].Brightness + 0.12f, 0.6f) : Rows[row].Brightness;
         return Sample{{-CosDeg(180.0f * across), SinDeg(lift) * fromCorner, CosDeg(lift) * fromCorner},
                       Rows[row].Reach,
                       Color(1.0f, 0.9f, 0.88f).ScaledRgb(brightness)};
@@ -94,7 +94,7 @@ MeshData BuildWithUpperLidsAt(const Look& look, float upperLid) {
 }  // namespace
 
 MeshData BuildEyes(const Look& look) {
-    MeshData open = BuildWithUpperLidsAt(look, 20.0f + 6.0f * look.Face.EyeOpening);
+    MeshData open = BuildWithUpperLidsAt(look, 16.0f + 5.0f * look.Face.EyeOpening);
     const MeshData shut = BuildWithUpperLidsAt(look, LowerLid);
     BlendShape blink{"blink"};
     for (int vertex = 0; vertex < open.VertexCount(); ++vertex) {

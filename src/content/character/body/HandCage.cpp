@@ -10,7 +10,7 @@ constexpr int PalmSides = 2 * PalmColumns;
 constexpr int FingerSides = 6;
 constexpr int ThumbSides = 10;
 constexpr TubeHole ThumbHole{1, 2, 15, 3};
-constexpr float FingerGirths[HumanFingerCount]{1.0f, 1.0f, 1.02f, 0.96f, 0.87f};
+constexpr float FingerGirths[HumanFingerCount]{1.05f, 1.08f, 1.09f, 1.04f, 0.96f};
 
 // Millimetres from the wrist. Columns run from the thumb's edge to the little finger's.
 struct PalmRing {

@@ -26,16 +26,16 @@ struct Mass {
 // clang-format off
 constexpr Mass Masses[]{
     {{0, 1.692f, -0.008f},      {0.075f, 0.082f, 0.096f},    0.001f},   // Skull
-    {{0, 1.54f, -0.02f},        {0.055f, 0.16f, 0.056f},     0.016f},   // Neck
+    {{0, 1.52f, -0.021f},       {0.058f, 0.17f, 0.058f},     0.016f},   // Neck
     {{0, 1.7f, 0.036f},         {0.059f, 0.052f, 0.051f},    0.012f},   // Forehead
-    {{0, 1.626f, 0.027f},       {0.061f, 0.066f, 0.058f},    0.012f},   // Face
-    {{0.036f, 1.596f, 0.016f},  {0.022f, 0.026f, 0.038f},    0.014f},   // Corner of the jaw
+    {{0, 1.629f, 0.026f},       {0.064f, 0.068f, 0.06f},     0.012f},   // Face
+    {{0.033f, 1.598f, 0.018f},  {0.022f, 0.026f, 0.038f},    0.016f},   // Corner of the jaw
     {{0, 1.574f, 0.049f},       {0.036f, 0.021f, 0.034f},    0.014f},   // Jaw
     {{0, 1.564f, 0.072f},       {0.02f, 0.016f, 0.017f},     0.01f},    // Chin
-    {{0.045f, 1.644f, 0.052f},  {0.02f, 0.015f, 0.023f},     0.012f},   // Cheekbone
+    {{0.04f, 1.643f, 0.046f},   {0.022f, 0.021f, 0.027f},    0.014f},   // Cheekbone
     {{0, 1.6f, 0.068f},         {0.028f, 0.024f, 0.024f},    0.008f},   // Teeth
-    {{0.026f, 1.684f, 0.074f},  {0.029f, 0.008f, 0.014f},    0.008f},   // Brow
-    {{0.032f, 1.666f, 0.093f},  {0.021f, 0.012f, 0.016f},    -0.008f},  // Eye socket
+    {{0.022f, 1.682f, 0.071f},  {0.028f, 0.009f, 0.016f},    0.01f},    // Brow
+    {{0.031f, 1.666f, 0.094f},  {0.019f, 0.0105f, 0.0155f},  -0.007f},  // Eye socket
     {{0, 1.648f, 0.084f},       {0.0075f, 0.027f, 0.014f},   0.007f},   // Bridge of the nose
     {{0, 1.629f, 0.098f},       {0.009f, 0.0105f, 0.0125f},  0.008f},   // Tip of the nose
     {{0.0115f, 1.624f, 0.09f},  {0.007f, 0.0065f, 0.009f},   0.004f},   // Nostril
@@ -150,9 +150,9 @@ void AddEar(BodySurface& surface, bool left) {
     for (const EarRing& ring : EarRings) {
         for (int i = 0; i < EarSides; ++i) {
             const float angle = 360.0f * static_cast<float>(i) / EarSides;
-            const float up = SinDeg(angle) * 0.029f * ring.Size;
+            const float up = SinDeg(angle) * 0.027f * ring.Size;
             const float back = CosDeg(angle) * (0.015f + 0.12f * up) * ring.Size + 0.2f * up + ring.Back;
-            const float flare = 0.42f * back + 0.1f * up;
+            const float flare = 0.33f * back + 0.1f * up;
             surface.AddVertex(OnSide(EarCentre + Vector3(ring.Out + flare, up, -back), left));
         }
     }

@@ -5,7 +5,7 @@
 
 namespace OstrelKethra::Client::CharacterArt {
 
-inline constexpr Vector3 RightEye{0.0315f, 1.666f, 0.0705f};  // The centre of the eyeball.
+inline constexpr Vector3 RightEye{0.0315f, 1.666f, 0.069f};  // The centre of the eyeball.
 inline constexpr Vector3 Mouth{0.0f, 1.595f, 0.094f};
 inline constexpr Vector3 HeadMiddle{0.0f, 1.668f, 0.003f};
 inline constexpr float HeadSize = 0.096f;  // The radius that helmets and masks are scaled by.

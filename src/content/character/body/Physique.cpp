@@ -25,6 +25,8 @@ constexpr Swell Muscles[]{
     {{0.08f, 1.345f, 0.095f},   {0.1f, 0.075f, 0.07f},     0.014f},    // Chest
     {{0.085f, 1.275f, 0.095f},  {0.09f, 0.03f, 0.06f},     -0.005f},   // Under it
     {{0, 1.33f, 0.105f},        {0.03f, 0.13f, 0.05f},     -0.004f},   // Breastbone
+    {{0.04f, 1.21f, 0.1f},      {0.045f, 0.04f, 0.05f},    0.003f},    // Below the ribs
+    {{0, 1.17f, 0.1f},          {0.02f, 0.12f, 0.05f},     -0.003f},   // Middle of the belly
     {{0.04f, 1.15f, 0.1f},      {0.045f, 0.14f, 0.05f},    0.006f},    // Belly
     {{0.09f, 1.1f, 0.08f},      {0.035f, 0.12f, 0.05f},    -0.005f},   // Beside it
     {{0.085f, 1.456f, 0.04f},   {0.09f, 0.016f, 0.04f},    0.006f},    // Collarbone
@@ -63,12 +65,13 @@ constexpr Swell Cheek{{0.052f, 1.625f, 0.055f}, {0.03f, 0.033f, 0.04f}};
 constexpr Swell Beard{{0.01f, 1.575f, 0.06f}, {0.1f, 0.066f, 0.1f}, 2.2f};
 
 // The height of the hairline against the heading from the face, in degrees.
-constexpr Vector2 Hairline[]{{0, 1.732f}, {32, 1.735f}, {48, 1.722f}, {60, 1.69f}, {72, 1.655f}, {82, 1.655f},
-                             {90, 1.684f}, {108, 1.682f}, {122, 1.63f}, {145, 1.605f}, {180, 1.598f}};
+constexpr Vector2 Hairline[]{{0, 1.735f}, {30, 1.738f}, {46, 1.726f}, {60, 1.692f}, {76, 1.655f},
+                             {100, 1.668f}, {125, 1.635f}, {150, 1.612f}, {180, 1.606f}};
 // clang-format on
 
+constexpr float HollowShade = 0.62f;
 constexpr Color BloodTint{1.03f, 0.8f, 0.78f};
-constexpr Color StubbleTint{0.36f, 0.4f, 0.44f};
+constexpr Color StubbleTint{0.3f, 0.34f, 0.39f};
 constexpr int PalmRgb = 0xD0A088;  // Palms are pale on every skin.
 
 float SumAt(std::span<const Swell> swells, Vector3 point) {
@@ -92,6 +95,19 @@ Vector3 FaceOffset(Vector3 point, const FaceShape& face) {
     return {point.X * widening, (point.Y - Mouth.Y) * 0.3f * lips, 0.004f * nose * face.NoseLength + 0.0025f * lips};
 }
 
+// Hollows get less light than ridges: they are where smoothing the surface would raise it.
+std::vector<float> ShadeOfHollows(const std::vector<Vector3>& positions, const std::vector<Facet>& facets) {
+    const std::vector<Vector3> normals = SmoothNormals(positions, facets);
+    std::vector<Vector3> smoothed = positions;
+    Relax(smoothed, facets, std::vector(positions.size(), 1.0f), 3);
+    std::vector<float> shade;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const float hollow = Vector3::Dot(smoothed[i] - positions[i], normals[i]);
+        shade.push_back(Lerp(1.0f, HollowShade, InverseLerp(-0.0012f, 0.004f, hollow)));
+    }
+    return shade;
+}
+
 // The tint that turns the look's skin into another colour.
 Color TintTowards(int rgb, const Look& look) {
     const Color wanted = Color::FromRgb(rgb).Linear();
@@ -113,12 +129,15 @@ Sculptor::Sculptor(const BodySurface& surface)
         _relief.push_back(SumAt(Muscles, point));
         _flush.push_back(SumAt(Flushes, point));
     }
+    std::vector<Vector3> sculpted = surface.Positions;
+    for (std::size_t i = 0; i < sculpted.size(); ++i) sculpted[i] += _normals[i] * _relief[i];
+    _shade = ShadeOfHollows(sculpted, surface.Fine);
 }
 
 Color Sculptor::TintOf(std::size_t vertex, const Look& look) const {
     const Vector3 point = _surface.Positions[vertex];
-    const float hollowShade = 1.0f + 14.0f * Min(_relief[vertex], 0.0f) * look.Muscle;
-    Color tint = Color::Lerp(Color::White, BloodTint, _flush[vertex]).ScaledRgb(hollowShade);
+
+    Color tint = Color::Lerp(Color::White, BloodTint, _flush[vertex]).ScaledRgb(_shade[vertex]);
     const float pastWrist = std::abs(point.X) - JointOf(HumanBone::RightHand).X;
     if (pastWrist > -0.02f) {
         const float palm = SmoothRamp(-0.02f, 0.015f, pastWrist) * SmoothRamp(0.1f, -0.6f, _normals[vertex].Y);
@@ -129,7 +148,7 @@ Color Sculptor::TintOf(std::size_t vertex, const Look& look) const {
         tint *= Color::Lerp(Color::White, StubbleTint, beard * look.Stubble);
         if (!IsOnEar(point))
             tint = Color::Lerp(tint, TintTowards(look.HairRgb, look),
-                               0.85f * SmoothRamp(-0.007f, 0.007f, DepthInHair(point, look)));
+                               0.85f * SmoothRamp(-0.012f, 0.006f, DepthInHair(point, look)));
     }
     return tint;
 }

@@ -27,6 +27,7 @@ private:
     std::vector<Vector3> _normals;
     std::vector<float> _relief;
     std::vector<float> _flush;
+    std::vector<float> _shade;
 };
 
 // Metres by which a point of the head lies inside the hairline; negative on bare skin.

@@ -39,12 +39,12 @@ const View& ViewOf(int chart) {
 }
 
 // Factors on plain skin.
-constexpr Color Crease{0.74f, 0.62f, 0.58f};
+constexpr Color Crease{0.7f, 0.59f, 0.55f};
 constexpr Color Ridge{1.07f, 1.06f, 1.05f};
-constexpr Color Vein{0.88f, 0.93f, 0.98f};
+constexpr Color Vein{0.8f, 0.86f, 0.9f};
 constexpr Color NailBed{1.1f, 1.0f, 1.04f};
 constexpr Color NailEdge{1.16f, 1.16f, 1.16f};
-constexpr Color Lip{0.88f, 0.68f, 0.7f};
+constexpr Color Lip{0.86f, 0.7f, 0.73f};
 constexpr Color Shadow{0.3f, 0.22f, 0.2f};
 
 struct Brush {
@@ -121,12 +121,12 @@ void PaintFingerBack(const Painter& painter, int finger) {
     constexpr float NailHalfWidths[HumanFingerCount]{0.0066f, 0.0054f, 0.0056f, 0.0052f, 0.0045f};
     const Vector3 along = AlongFinger(finger);
     const Vector3 across = Vector3::Cross(along, FingerBack(finger));
-    for (const int joint : {1, 2}) {
+    for (int joint = finger == ThumbFinger ? 2 : 1; joint < Fingertip; ++joint) {
         const Vector3 knuckle = FingerJoint(finger, joint);
-        const float size = (joint == 1) == (finger != ThumbFinger) ? 1.0f : 0.65f;
-        painter.Dot({Crease, 0.011f * size, 0.22f}, knuckle);
+        const float size = joint == 1 || finger == ThumbFinger ? 1.0f : 0.6f;
+        painter.Dot({Crease, 0.013f, 0.26f * size}, knuckle);
         for (const float offset : {-0.004f, -0.0015f, 0.001f, 0.0036f})
-            painter.Across({Crease, 0.0006f, 0.3f}, knuckle + along * (offset * size), along, across * (0.007f * size),
+            painter.Across({Crease, 0.0007f, 0.38f * size}, knuckle + along * (offset * size), along, across * 0.007f,
                            -0.4f * offset);
     }
     PaintNail(painter, FingerJoint(finger, Fingertip), along, across, NailHalfWidths[finger]);
@@ -150,7 +150,7 @@ void PaintHandBack(const Painter& painter) {
 }
 
 void PaintPalm(const Painter& painter) {
-    const Brush line{Crease, 0.001f, 0.55f};
+    const Brush line{Crease, 0.0011f, 0.45f};
     painter.Arc(line, OnHand(72, 37), OnHand(46, 8), OnHand(10, 2));
     painter.Arc(line, OnHand(74, 37), OnHand(64, 5), OnHand(50, -26));
     painter.Arc(line, OnHand(88, 18), OnHand(73, -8), OnHand(67, -39));
@@ -177,7 +177,7 @@ void PaintFace(const Painter& painter) {
     painter.Line({Shadow, 0.003f, 0.8f}, byMouth(6, 23.5f), byMouth(11, 24.5f));
     painter.Line({Crease, 0.017f, 0.55f}, byEye(-5, 1), byEye(6, 1));
     painter.Line({Shadow, 0.006f, 0.7f}, byEye(-7, 0), byEye(7, 0));
-    painter.Arc({Shadow, 0.0046f, 0.6f, 0.7f}, byEye(-21, 14), byEye(0, 18), byEye(25, 13));
+    painter.Arc({Shadow, 0.0046f, 0.6f, 0.7f}, byEye(-21, 12), byEye(0, 15.5f), byEye(24, 11));
 }
 
 void PaintToes(const Painter& painter) {
@@ -215,7 +215,7 @@ std::vector<Color32> PaintSkinAtlas() {
     PaintFace({pixels, Face});
     PaintToes({pixels, Instep});
     const Painter trunk(pixels, Trunk);
-    trunk.Dot({Crease, 0.015f, 0.85f, 0.5f}, {0.1f, 1.315f, 0.0f});
+    trunk.Dot({Crease, 0.014f, 0.65f, 0.5f}, {0.1f, 1.315f, 0.0f});
     trunk.Dot({Shadow, 0.011f, 0.7f}, {0.0f, 1.075f, 0.0f});
     return pixels;
 }

@@ -92,6 +92,7 @@ Unwrapping UnwrapAsBox(const Patch& patch) {
 
 void AppendGarment(MeshData& mesh, const Garment& garment, const BodySurface& surface, const Physique& physique,
                    Detail detail) {
+    detail = std::max(detail, garment.Finest);
     std::vector<int> sources;
     Patch patch = CutOut(garment, surface, physique, detail, sources);
     const std::vector<Vector3> skin = patch.Positions;
@@ -104,7 +105,8 @@ void AppendGarment(MeshData& mesh, const Garment& garment, const BodySurface& su
     const std::vector<Edge> border = OpenEdges(patch.Facets);
     Drape(patch, garment, border, detail == Detail::Fine ? garment.Smoothing : 0, normals, references);
     AddHem(patch, border, skin);
-    AppendPatch(mesh, patch, garment.Material, UnwrapAsBox(patch));
+    // Only armour is textured.
+    AppendPatch(mesh, patch, garment.Material, garment.Region == BodyRegion::Shell ? UnwrapAsBox(patch) : Unwrapping());
 }
 
 }  // namespace OstrelKethra::Client::CharacterArt

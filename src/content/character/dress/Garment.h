@@ -14,6 +14,7 @@ struct Garment {
     std::function<Color(Vector3 point)> Dye = [](Vector3) { return Color::White; };  // Linear.
     int Smoothing = 2;
     Slot Material = Slot::Cloth;
+    Detail Finest = Detail::Fine;
 };
 
 void AppendGarment(MeshData& mesh, const Garment& garment, const BodySurface& surface, const Physique& physique,

@@ -65,14 +65,13 @@ Garment Footwear(float top) {
             Dyed(LeatherRgb)};
 }
 
+// At the arms it sinks into the shirt.
 Garment Vest() {
-    return {Tops,
-            [](BodyRegion skin, Vector3 point) {
-                return skin == Torso && point.Y > 1.095f && (point.Y < 1.345f || point.X < 0.135f);
-            },
+    return {Tops, [](BodyRegion skin, Vector3 point) { return skin == Torso && point.Y > 1.095f && point.X < 0.19f; },
             [](Vector3 point) {
                 const float pouches = SmoothRamp(1.25f, 1.22f, point.Y) * SmoothRamp(0.05f, 0.08f, point.Z);
-                return Lerp(0.03f, 0.016f, SmoothRamp(1.4f, 1.49f, point.Y)) + 0.022f * pouches;
+                const float armhole = InverseLerp(0.1f, 0.18f, point.X) * InverseLerp(1.28f, 1.36f, point.Y);
+                return Lerp(0.028f, 0.018f, SmoothRamp(1.4f, 1.49f, point.Y)) + 0.022f * pouches - 0.032f * armhole;
             },
             Dyed(VestRgb), 8};
 }
@@ -86,17 +85,22 @@ Garment KneePads() {
 }
 
 Garment Gloves() {
-    return {Hand, [](BodyRegion skin, Vector3 point) { return skin == Hand || (skin == ForeArm && point.X > 0.7f); },
-            [](Vector3) { return 0.0012f; }, Dyed(LeatherRgb), 0};
+    return {Hand,
+            [](BodyRegion skin, Vector3 point) { return skin == Hand || (skin == ForeArm && point.X > 0.7f); },
+            [](Vector3) { return 0.0025f; },
+            Dyed(LeatherRgb),
+            0,
+            Slot::Cloth,
+            Detail::Coarse};
 }
 
 Garment Balaclava() {
     return {Hair,
             [](BodyRegion skin, Vector3 point) {
                 const bool slit = std::abs(point.Y - RightEye.Y - 0.002f) < 0.015f && point.Z > 0.055f;
-                return IsOneOf(skin, Head, Neck) && !slit;
+                return IsOneOf(skin, Head, Neck) && !slit && point.Y < 1.72f;
             },
-            [](Vector3) { return 0.003f; }, Dyed(LeatherRgb), 12};
+            [](Vector3) { return 0.003f; }, Dyed(LeatherRgb), 1};
 }
 
 Garment Helmet() {
@@ -115,12 +119,13 @@ Garment HairOf(const Look& look) {
     };
     return {Hair,
             [&look](BodyRegion skin, Vector3 point) {
-                return skin == Head && !IsOnEar(point) && DepthInHair(point, look) > -0.01f;
+                return skin == Head && !IsOnEar(point) && DepthInHair(point, look) > -0.016f;
             },
             [&look, tufts](Vector3 point) {
                 const float length =
                     Lerp(0.0035f, look.HairLength * (0.6f + 0.7f * tufts(point)), SmoothRamp(1.67f, 1.75f, point.Y));
-                return Lerp(-0.002f, length, InverseLerp(-0.002f, 0.012f, DepthInHair(point, look)));
+                const float depth = DepthInHair(point, look);
+                return depth < 0.012f ? 0.22f * depth : Lerp(0.0026f, length, InverseLerp(0.012f, 0.028f, depth));
             },
             [&look, tufts](Vector3 point) {
                 return Color::FromRgb(look.HairRgb).Linear().ScaledRgb(0.6f + 0.8f * tufts(point));
@@ -134,7 +139,7 @@ Garment HairOf(const Look& look) {
 std::vector<Garment> GarmentsOf(const Look& look) {
     if (look.Clothes == Outfit::Shorts) return {HairOf(look), Legwear(look.ClothRgb, ShortsHem)};
     if (look.Clothes == Outfit::ShirtAndTrousers)
-        return {HairOf(look), Shirt(ShirtRgb, 0.33f), Legwear(look.ClothRgb, TrousersHem), Footwear(TrousersHem)};
+        return {HairOf(look), Shirt(ShirtRgb, 0.355f), Legwear(look.ClothRgb, TrousersHem), Footwear(TrousersHem)};
     return {Shirt(look.ClothRgb, 0.7f),
             Legwear(look.ClothRgb, BootTop),
             Footwear(BootTop),

@@ -42,7 +42,8 @@ AnimatorMotion Action(std::string name, const PostureKeys& keys) {
 AnimatorMotion Chop() {
     return Action("chop",
                   {{0, Armed},
-                   {0.5f, Upper({-8, 24, 0}, Wielding({0.1f, 0.33f, 0.04f}, {0.7f, -0.3f, 1}, {0, -15, 0}), Pointing)},
+                   {0.27f, Upper({-3, 12, 0}, Wielding({0.1f, 0.04f, 0.3f}, ElbowDown, {}), Ready)},
+                   {0.52f, Upper({-8, 24, 0}, Wielding({0.1f, 0.33f, 0.04f}, {0.7f, -0.3f, 1}, {0, -15, 0}), Pointing)},
                    {0.67f, Upper({4, 4, 0}, Wielding({0.02f, 0.3f, 0.36f}, {0.4f, -1, 0.4f}, {0, 5, 0}), Ready)},
                    {ChopContact, Upper({16, -16, 0}, Wielding({0, -0.03f, 0.54f}, ElbowDown, {0, 35, 0}), Tucked)},
                    {1.05f, Upper({21, -22, 0}, Wielding({-0.05f, -0.27f, 0.43f}, ElbowDown, {0, 40, 0}), Tucked)},
@@ -117,6 +118,7 @@ AnimatorMotion SpearStab() {
 AnimatorMotion Throw(std::string name, float release, float seconds) {
     return Action(std::move(name),
                   {{0, Armed},
+                   {0.36f * release, Upper({-4, 18, 0}, Wielding({0.2f, 0, 0.22f}, ElbowDown, {15, 0, 10}), Ready)},
                    {0.68f * release,
                     Upper({-10, 40, 0}, Wielding({0.24f, 0.22f, -0.12f}, {1, -0.6f, 0.4f}, {30, 0, 25}), Pointing)},
                    {release, Upper({9, -14, 0}, {{0.12f, 0.3f, 0.4f}, ElbowOut, {45, 0, -10}, 0.2f}, Ready)},

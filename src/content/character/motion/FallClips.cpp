@@ -93,9 +93,9 @@ AnimatorMotion DeathLeft() {
                         .Spine{14, -22, 0},
                         .Gaze{0, -14, 104},
                         .LeftArm{{-0.12f, 0.16f, 0.45f}, {0, -1, 0}, {-20, 0, 0}},
-                        .RightArm{{-0.26f, -0.24f, 0.3f}, Arms::ElbowOut},
-                        .LeftLeg{{-0.08f, 0, -0.2f}, 40, 50},
-                        .RightLeg{{0.02f, 0, 0.06f}, 40, -55}};
+                        .RightArm{{-0.15f, -0.32f, 0.24f}, Arms::ElbowOut, {0, 0, 35}},
+                        .LeftLeg{{-0.2f, 0.06f, -0.22f}, 25, 0, -86},
+                        .RightLeg{{0.08f, 0.06f, 0.04f}, 25, 0, 98}};
     return Collapse("death_react_left", {{0, Standing}, {0.14f, struck}, {0.4f, buckling}}, 0.6f, lying);
 }
 

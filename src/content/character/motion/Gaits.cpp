@@ -32,8 +32,8 @@ struct Pace {
 // clang-format off
 constexpr Pace Paces[]{
     // speed period duty   trail   lift    drop    bob      lean  heel toe  swing reach
-    {0.45f,  1.15f, 0.68f, 0.02f,  0.04f,  0.008f, 0.004f,  1,    6,   16,  5,    0.54f},
-    {1.5f,   0.95f, 0.58f, 0.07f,  0.07f,  0.026f, 0.018f,  3,    18,  48,  19,   0.53f},
+    {0.45f,  1.15f, 0.68f, 0.02f,  0.04f,  0.01f,  0.004f,  1,    6,   16,  5,    0.547f},
+    {1.5f,   0.95f, 0.58f, 0.07f,  0.07f,  0.027f, 0.02f,   3,    18,  48,  17,   0.54f},
     {2.7f,   0.73f, 0.4f,  0.09f,  0.17f,  0.055f, -0.022f, 7,    10,  48,  28,   0.4f},
     {3.6f,   0.69f, 0.33f, 0.1f,   0.25f,  0.06f,  -0.028f, 9,    8,   52,  34,   0.37f},
     {6.8f,   0.58f, 0.22f, 0.13f,  0.42f,  0.07f,  -0.028f, 17,   0,   58,  52,   0.36f},
@@ -111,7 +111,7 @@ private:
 
     ArmPosture ArmAt(float ahead) const {
         const float running = InverseLerp(0.53f, 0.38f, _pace.ArmReach);
-        const float angle = Lerp(7.0f, 26.0f, running) + _pace.ArmSwing * ahead;
+        const float angle = Lerp(6.0f, 24.0f, running) + _pace.ArmSwing * ahead;
         const float reach = _pace.ArmReach - Lerp(0.008f, 0.04f, running) * ahead;
         return {{0.065f - 0.07f * running * Max(ahead, 0.0f), -CosDeg(angle) * reach, SinDeg(angle) * reach},
                 {0.25f, -SinDeg(angle), -CosDeg(angle)},

@@ -89,18 +89,19 @@ Quaternion Swing(Vector3 rest, Vector3 direction, Vector3 hinge) {
 void SolveLeg(SideWriter side, const LegPosture& leg, const Posture& posture) {
     const Quaternion pelvis = side.Seen(Quaternion::Euler(posture.Pelvis));
     const Quaternion heading = Quaternion::FromYaw(leg.ToeOut);
-    const Quaternion foot = heading * Quaternion::AngleAxis(leg.Pitch, Vector3::Right);
+    const Quaternion foot =
+        Quaternion::AngleAxis(leg.Roll, Vector3::Forward) * heading * Quaternion::AngleAxis(leg.Pitch, Vector3::Right);
     const Vector3 pivot = leg.Pitch > 0.0f ? BallOfFoot : Heel;
     const Vector3 ankle = leg.Foot + heading * pivot + foot * (Vector3::Up * JointOf(RightFoot).Y - pivot);
     const Vector3 toAnkle = ankle - side.Seen(posture.Hips) - pelvis * BoneBetween(Hips, RightUpperLeg);
 
     const Vector3 thighAtRest = BoneBetween(RightUpperLeg, RightLowerLeg);
     const Vector3 shinAtRest = BoneBetween(RightLowerLeg, RightFoot);
-    const Vector3 hinge = Vector3::ProjectOnPlane(pelvis.Right() + 1.5f * heading.Right(), toAnkle).Normalized();
+    const Vector3 hinge = Vector3::ProjectOnPlane(pelvis.Right() + 1.5f * foot.Right(), toAnkle).Normalized();
     const LimbBend bend = Reach(toAnkle, Vector3::Cross(toAnkle, hinge), thighAtRest.Length(), shinAtRest.Length());
     const Quaternion thigh = Swing(thighAtRest, bend.Upper, hinge);
     const Quaternion shin = Swing(shinAtRest, bend.Lower, hinge);
-    const float toeBend = Clamp(leg.Pitch, 0.0f, MostToeBend) * SmoothRamp(0.07f, 0.0f, leg.Foot.Y);
+    const float toeBend = Clamp(leg.Pitch, 0.0f, MostToeBend) * SmoothRamp(0.16f, 0.0f, leg.Foot.Y);
     side.Set(RightUpperLeg, pelvis.Inverse() * thigh);
     side.Set(RightLowerLeg, thigh.Inverse() * shin);
     side.Set(RightFoot, shin.Inverse() * foot);

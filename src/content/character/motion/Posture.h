@@ -14,9 +14,9 @@ inline constexpr float ClenchedFingers = 1.0f;
 
 // In the frame of the chest.
 struct ArmPosture {
-    Vector3 Wrist{0.065f, -0.537f, 0.055f};  // From the shoulder joint.
-    Vector3 Elbow{0.25f, -0.1f, -1.0f};      // The way it points.
-    Vector3 Hand{12.0f, 0.0f, 0.0f};         // Rolled thumb inwards, bent to the little finger, bent backwards.
+    Vector3 Wrist{0.07f, -0.545f, 0.045f};  // From the shoulder joint.
+    Vector3 Elbow{0.25f, -0.1f, -1.0f};     // The way it points.
+    Vector3 Hand{12.0f, 0.0f, 0.0f};        // Rolled thumb inwards, bent to the little finger, bent backwards.
     float Curl = RelaxedFingers;
 };
 
@@ -25,11 +25,12 @@ struct LegPosture {
     Vector3 Foot{0.115f, 0.0f, -0.02f};  // Where the sole would be under the ankle, were the foot flat.
     float Pitch = 0.0f;                  // Up onto the ball; negative is back onto the heel.
     float ToeOut = 7.0f;
+    float Roll = 0.0f;  // Onto its inner edge.
 };
 
 // It holds nothing but floats, which clips interpolate one by one. The default is standing at ease.
 struct Posture {
-    Vector3 Hips{0.0f, 0.965f, 0.0f};
+    Vector3 Hips{0.0f, 0.968f, 0.0f};
     Vector3 Pelvis;  // Its turn.
     Vector3 Spine;   // The chest's turn from the pelvis.
     Vector3 Gaze;    // The head's turn from the model.

@@ -61,7 +61,7 @@ constexpr Posture OnBack(float ahead) {
             .Pelvis{-90, 0, 0},
             .Spine{2, 0, 0},
             .Gaze{-84, 0, 0},
-            .LeftArm{{0.36f, -0.37f, -0.06f}, {0.8f, 0.3f, -0.25f}, {-30, 0, 0}},
+            .LeftArm{{0.46f, -0.26f, -0.06f}, {0.1f, -1, -0.2f}, {-30, 0, 0}},
             .RightArm{{0.44f, -0.17f, -0.06f}, {0.3f, -1, -0.15f}, {-20, 0, 0}},
             .LeftLeg{{0.2f, 0, ahead + 0.93f}, -58, 18},
             .RightLeg{{0.17f, 0, ahead + 0.76f}, -20, 14}};
