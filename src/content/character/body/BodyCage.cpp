@@ -36,7 +36,7 @@ struct LegRing {
 // clang-format off
 constexpr TrunkRing Trunk[]{
     // y      width   front   back     square dip
-    {0.885f,  0.164f, 0.078f, -0.112f, 0.15f, 0.01f,  Hips},
+    {0.885f,  0.162f, 0.078f, -0.112f, 0.1f,  0.01f,  Hips},
     {0.935f,  0.165f, 0.088f, -0.122f, 0.35f, 0.005f, Hips},
     {0.985f,  0.159f, 0.093f, -0.108f, 0.4f,  0,      Hips},
     {1.035f,  0.148f, 0.096f, -0.09f,  0.35f, 0,      Hips},
