@@ -2,7 +2,7 @@
 
 #include "icons/models/IconMaterials.h"
 #include "meshes/art/ArtLibrary.h"
-#include "meshes/art/BuildSkin.h"
+#include "meshes/skins/BuildingSkins.h"
 #include "shared/world/building/StructureDefs.h"
 
 namespace OstrelKethra::Client::IconModels {
@@ -12,6 +12,13 @@ constexpr std::size_t HighestArtGrade = 3;
 
 MaterialPtr EntryOrNull(const std::vector<MaterialPtr>& list, std::size_t index) {
     return index < list.size() ? list[index] : nullptr;
+}
+
+std::vector<MaterialPtr> CabinMaterials(StructureKind shape, const BuildingSkins::Set& set, const ArtLibrary& art) {
+    if (StructureDefs::IsWallLike(shape)) return {set.Logs, set.Beam, set.Beam, set.Planks};
+    if (shape == StructureKind::Roof) return {set.Planks, set.Planks, set.Shingles};
+    if (shape == StructureKind::Foundation) return {set.Planks, set.Logs, art.FoundationBase};
+    return {set.Planks, set.Beam, set.Beam};
 }
 
 std::vector<MaterialPtr> ArtMaterials(StructureKind shape, std::size_t grade, const ArtLibrary& art) {
@@ -53,7 +60,9 @@ std::vector<MaterialPtr> StructureMaterials(StructureKind kind, BuildGrade grade
     if (!art || art->GradeMain.size() <= HighestArtGrade) return Fill(mesh, {TemplateMaterial()});
     const StructureKind shape = StructureDefs::Square(kind);
     const std::size_t artGrade = Min(static_cast<std::size_t>(grade), HighestArtGrade);
-    // TODO(worldview): the cabin skin's materials, once they live below this layer.
+    if (BuildingSkins::IsCabin(grade) && StructureDefs::IsGraded(shape)) {
+        return Fill(mesh, CabinMaterials(shape, BuildingSkins::Get(grade, art->GradeMain[artGrade]), *art));
+    }
     return Fill(mesh, ArtMaterials(shape, artGrade, *art));
 }
 

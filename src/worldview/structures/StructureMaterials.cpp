@@ -7,7 +7,7 @@
 #include "shared/world/building/StructureDefs.h"
 #include "shared/world/monuments/MonumentLayout.h"
 #include "worldview/ViewContext.h"
-#include "worldview/structures/looks/BuildingSkins.h"
+#include "meshes/skins/BuildingSkins.h"
 #include "worldview/structures/looks/GradeLooks.h"
 
 namespace OstrelKethra::Client {

@@ -7,7 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/Time.h"
 #include "settings/Settings.h"
-#include "worldview/structures/looks/BuildingSkins.h"
+#include "meshes/skins/BuildingSkins.h"
 #include "worldview/structures/looks/GradeTexels.h"
 #include "worldview/structures/looks/Ornaments.h"
 

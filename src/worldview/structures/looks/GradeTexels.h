@@ -1,7 +1,7 @@
 // The surfaces of the stone and metal grades, as pure functions of a point in one repeat of the texture.
 #pragma once
 
-#include "worldview/structures/looks/SurfaceBaker.h"
+#include "meshes/skins/SurfaceBaker.h"
 
 namespace OstrelKethra::Client::GradeTexels {
 

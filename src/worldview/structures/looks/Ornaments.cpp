@@ -1,6 +1,6 @@
 #include "worldview/structures/looks/Ornaments.h"
 
-#include "worldview/structures/looks/SurfaceBaker.h"
+#include "meshes/skins/SurfaceBaker.h"
 
 namespace OstrelKethra::Client::Ornaments {
 namespace {

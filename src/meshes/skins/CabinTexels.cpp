@@ -1,4 +1,4 @@
-#include "worldview/structures/looks/CabinTexels.h"
+#include "meshes/skins/CabinTexels.h"
 
 namespace OstrelKethra::Client::CabinTexels {
 namespace {

@@ -1,4 +1,4 @@
-#include "worldview/structures/looks/SurfaceBaker.h"
+#include "meshes/skins/SurfaceBaker.h"
 
 #include "base/Tasks.h"
 #include "meshes/props/PropMaterials.h"

@@ -1,8 +1,8 @@
-#include "worldview/structures/looks/BuildingSkins.h"
+#include "meshes/skins/BuildingSkins.h"
 
 #include "meshes/art/ArtLibrary.h"
 #include "settings/Settings.h"
-#include "worldview/structures/looks/CabinTexels.h"
+#include "meshes/skins/CabinTexels.h"
 
 namespace OstrelKethra::Client::BuildingSkins {
 namespace {

@@ -1,7 +1,7 @@
 // The wooden surfaces of the cabin skin, as pure functions of a point in one repeat of the texture.
 #pragma once
 
-#include "worldview/structures/looks/SurfaceBaker.h"
+#include "meshes/skins/SurfaceBaker.h"
 
 namespace OstrelKethra::Client::CabinTexels {
 
