@@ -1,6 +1,7 @@
 #include "screens/Hud.h"
 
 #include "app/GameRoot.h"
+#include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "screens/MenuKeys.h"
 #include "screens/controls/LayoutEditor.h"
@@ -78,7 +79,8 @@ void Hud::UpdateVehicleControls() {
 
 void Hud::LateUpdate() {
     // TODO(audio): fill `Mic` from the voice chat.
-    // TODO(screens): pump the icons, tick the look preview; in the world update the stats, Target, UseChoice and the
+    Icons::Pump();
+    // TODO(screens): tick the look preview; in the world update the stats, Target, UseChoice and the
     // rim.
 }
 

@@ -1,8 +1,8 @@
 #include "meshes/skins/BuildingSkins.h"
 
 #include "meshes/art/ArtLibrary.h"
-#include "settings/Settings.h"
 #include "meshes/skins/CabinTexels.h"
+#include "settings/Settings.h"
 
 namespace OstrelKethra::Client::BuildingSkins {
 namespace {

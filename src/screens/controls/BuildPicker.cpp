@@ -1,12 +1,12 @@
 #include "screens/controls/BuildPicker.h"
 
 #include "app/GameRoot.h"
+#include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "platform/input/Input.h"
 #include "screens/controls/Glass.h"
 #include "screens/controls/HudButtons.h"
 #include "screens/widgets/Glyphs.h"
-#include "screens/widgets/Pictures.h"
 #include "settings/Settings.h"
 #include "shared/core/TechTree.h"
 #include "shared/world/building/BuildMenu.h"
@@ -182,7 +182,7 @@ void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int ke
     }
 
     const Rect picture{rect.PointAt(0.17f, 0.04f), rect.Size() * 0.66f};
-    if (!Pictures::DrawStructure(picture, kind, affordable ? 1.0f : 0.4f)) {
+    if (!Icons::Draw(picture, Icons::Structure(kind), affordable ? 1.0f : 0.4f)) {
         Gui::Label(picture, StructureDefs::Name(kind), _ui.Styles.SlotName);
     }
     // TODO(screens): DrawLock in place of the glyph.

@@ -1,9 +1,9 @@
 #include "screens/controls/HotbarSlot.h"
 
 #include "app/GameRoot.h"
+#include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "screens/controls/Glass.h"
-#include "screens/widgets/Pictures.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -30,9 +30,9 @@ void DrawHotbarSlot(const Ui& ui, const Rect& rect, const GameRoot& root, int sl
     DrawFrame(ui, rect, stack.IsEmpty(), active);
     if (stack.IsEmpty()) return;
 
-    // TODO(screens): DrawItemIcon in place of Pictures::DrawItem, and DrawItemState at the end.
+    // TODO(screens): DrawItemIcon in place of Icons::Draw, and DrawItemState at the end.
     const Rect picture = rect.Inset(0.09f * rect.Width).Moved(0.0f, -0.018f * rect.Width);
-    if (!Pictures::DrawItem(picture, stack.Item)) Gui::Label(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
+    if (!Icons::Draw(picture, stack.Item)) Gui::Label(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
     if (stack.Count > 1) {
         const Rect corner{rect.X, rect.YMax() - 0.36f * rect.Height, rect.Width - 6.0f * ui.U, 0.34f * rect.Height};
         Paint::Shadowed(corner, CountText(stack.Count), ui.Styles.Count);

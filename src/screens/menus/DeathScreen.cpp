@@ -1,9 +1,9 @@
 #include "screens/menus/DeathScreen.h"
 
 #include "app/GameRoot.h"
+#include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "platform/gui/text/RichText.h"
-#include "screens/widgets/Pictures.h"
 
 namespace OstrelKethra::Client {
 
@@ -22,7 +22,7 @@ void DeathScreen::Draw() {
     _ui.Panel(row(86.0f, 330.0f).Grown(20.0f * u, 0.0f));
 
     const Rect grave = row(100.0f, 70.0f);
-    if (Pictures::DrawStructure(grave.WithWidth(grave.Height), StructureKind::Grave)) {
+    if (Icons::Draw(grave.WithWidth(grave.Height), Icons::Structure(StructureKind::Grave))) {
         Gui::Label(grave.RightStrip(width - 82.0f * u),
                    "Вещи остались под надгробием на месте гибели — успейте вернуться за ними.", _ui.Styles.RichSmall);
     }

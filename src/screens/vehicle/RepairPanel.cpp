@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "icons/Icons.h"
 #include "net/client/GameClient.h"
-#include "screens/widgets/Pictures.h"
 #include "shared/vehicles/TruckSim.h"
 
 namespace OstrelKethra::Client::RepairPanel {
@@ -44,7 +44,7 @@ GuiStyle RowStyle(const Ui& ui, GuiAlign alignment) {
 void DrawPart(const Ui& ui, const Rect& row, const PartNeed& part) {
     const float u = ui.U;
     Paint::Fill(row, Color::White.WithAlpha(0.06f));
-    Pictures::DrawItem({row.X + 4.0f * u, row.Y + 3.0f * u, 34.0f * u, 34.0f * u}, part.Need.Item);
+    Icons::Draw({row.X + 4.0f * u, row.Y + 3.0f * u, 34.0f * u, 34.0f * u}, part.Need.Item);
     Gui::Label(row.Moved(46.0f * u, 0.0f).WithWidth(240.0f * u), Items::Get(part.Need.Item).Name,
                RowStyle(ui, GuiAlign::MiddleLeft));
 

@@ -3,11 +3,11 @@
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/art/MonumentArt.h"
 #include "meshes/props/PropMaterials.h"
+#include "meshes/skins/BuildingSkins.h"
 #include "platform/render/Material.h"
 #include "shared/world/building/StructureDefs.h"
 #include "shared/world/monuments/MonumentLayout.h"
 #include "worldview/ViewContext.h"
-#include "meshes/skins/BuildingSkins.h"
 #include "worldview/structures/looks/GradeLooks.h"
 
 namespace OstrelKethra::Client {

@@ -4,10 +4,10 @@
 
 #include "base/Log.h"
 #include "meshes/art/ArtLibrary.h"
+#include "meshes/skins/BuildingSkins.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Time.h"
 #include "settings/Settings.h"
-#include "meshes/skins/BuildingSkins.h"
 #include "worldview/structures/looks/GradeTexels.h"
 #include "worldview/structures/looks/Ornaments.h"
 
