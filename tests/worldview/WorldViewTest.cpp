@@ -68,6 +68,16 @@ TEST_F(WorldViewTest, BodiesComeHideAndGoWithTheirPlayers) {
     EXPECT_EQ(View->GetNode()->Find("Player"), nullptr);
 }
 
+TEST_F(WorldViewTest, ATurretFollowsItsAimUntilTheNewsIsStale) {
+    const int id = Add(StructureKind::Turret, {0, 0}, BuildGrade::Wood, 1);
+    const Node& head = *Object(id).FindDeep("Part_Pitch");
+    Server.Say(ToClient::Turrets{{{.Id = id, .Yaw = 130.0f}}});
+    Run(1.0f);
+    EXPECT_NEAR(head.Forward().Yaw(), 130.0f, 1.0f);
+    Run(1.5f);
+    EXPECT_NEAR(head.Forward().Yaw(), 90.0f, 0.01f);
+}
+
 TEST(AirdropSky, TheEngineIsShiftedAndFades) {
     const Vector3 east = Vector3::Right * 62.0f;
     EXPECT_FLOAT_EQ(AirdropSky::EnginePitch({}, east, east), 1.18f);

@@ -17,6 +17,13 @@ T ValueOr(const std::vector<T>& stream, int vertex, T fallback) {
     return stream.empty() ? fallback : stream[vertex];
 }
 
+// Null when the part names no submesh of triangles.
+const SubMesh* TrianglesOf(const CombinePart& part) {
+    if (!part.Source || part.SubMeshIndex < 0 || part.SubMeshIndex >= part.Source->SubMeshCount()) return nullptr;
+    const SubMesh& subMesh = part.Source->SubMeshes[part.SubMeshIndex];
+    return subMesh.Topology == MeshTopology::Triangles ? &subMesh : nullptr;
+}
+
 // The combined mesh has each stream that any part has.
 class Combiner {
 public:
@@ -31,18 +38,18 @@ public:
             _uv0 |= !part.Source->Uv0.empty();
             _uv3 |= !part.Source->Uv3.empty();
         }
+        Reserve(parts);
     }
 
     MeshData Result;
 
     void Append(const CombinePart& part, std::vector<int>& indices) {
-        if (!part.Source || part.SubMeshIndex < 0 || part.SubMeshIndex >= part.Source->SubMeshCount()) return;
-        const SubMesh& subMesh = part.Source->SubMeshes[part.SubMeshIndex];
-        if (subMesh.Topology != MeshTopology::Triangles) return;
+        const SubMesh* subMesh = TrianglesOf(part);
+        if (!subMesh) return;
 
         const std::size_t first = indices.size();
         _copies.assign(part.Source->Positions.size(), -1);
-        for (const int vertex : subMesh.Indices) {
+        for (const int vertex : subMesh->Indices) {
             if (_copies.at(vertex) < 0) _copies[vertex] = CopyVertex(*part.Source, vertex, part.Transform);
             indices.push_back(_copies[vertex]);
         }
@@ -51,6 +58,20 @@ public:
     }
 
 private:
+    // A part copies no more vertices than it has, nor more than it has indices.
+    void Reserve(std::span<const CombinePart> parts) {
+        std::size_t most = 0;
+        for (const CombinePart& part : parts) {
+            if (const SubMesh* subMesh = TrianglesOf(part))
+                most += std::min(part.Source->Positions.size(), subMesh->Indices.size());
+        }
+        Result.Positions.reserve(most);
+        if (_normals) Result.Normals.reserve(most);
+        if (_tangents) Result.Tangents.reserve(most);
+        if (_floatColors) Result.Colors.reserve(most);
+        if (_uv0) Result.Uv0.reserve(most);
+    }
+
     int CopyVertex(const MeshData& source, int vertex, const Matrix4& transform) {
         const int copy = Result.VertexCount();
         Result.Positions.push_back(source.Positions[vertex]);

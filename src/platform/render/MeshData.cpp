@@ -20,6 +20,16 @@ Vector3 UnitOr(Vector3 sum, Vector3 fallback) {
     return length > 0.0f ? sum / length : fallback;
 }
 
+// By table, since merging and uploading decode every vertex.
+Color Decode(Color32 paint) {
+    static const std::array<float, 256> linear = [] {
+        std::array<float, 256> levels{};
+        for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = GammaToLinear(static_cast<float>(i) / 255.0f);
+        return levels;
+    }();
+    return {linear[paint.R], linear[paint.G], linear[paint.B], static_cast<float>(paint.A) / 255.0f};
+}
+
 }  // namespace
 
 int MeshData::TriangleCount() const {
@@ -40,8 +50,7 @@ std::vector<int> MeshData::Triangles() const {
 Color MeshData::ColorAt(int vertex) const {
     if (!Colors.empty()) return Colors[vertex];
     if (Colors32.empty()) return Color::White;
-    const Color stored = Colors32[vertex];
-    return SrgbColors ? stored.Linear() : stored;
+    return SrgbColors ? Decode(Colors32[vertex]) : Color(Colors32[vertex]);
 }
 
 int MeshData::FindBlendShape(std::string_view name) const {

@@ -1,4 +1,5 @@
 #include "shared/world/building/DoorLocks.h"
+#include "shared/world/building/Placement.h"
 #include "worldview/WorldViewFixture.h"
 
 namespace OstrelKethra::Client {
@@ -77,6 +78,34 @@ TEST_F(StructurePictures, Deployables) {
             Shoot({}, {middle + 0.5f, 1.9f, middle > 30.0f ? -4.0f : -1.8f}, {middle, 0.8f, 1.5f});
     }
     Sheet.Save("structure_deployables");
+}
+
+TEST_F(StructurePictures, GhostsRubbleAndNeighbours) {
+    View->DayTimeOverride = 0.5f;
+    AddHouse(0, BuildGrade::Wood, Door, DoubleDoor);
+    Add(Foundation, {0, -1}, BuildGrade::Metal);
+    const int wall = Add(Wall, {2, 0});
+    Run(1.0f);
+    Shoot("lock", {2.4f, 1.5f, -1.6f}, {1.7f, 1.3f, 0.0f});
+    for (const bool valid : {true, false}) {
+        View->ShowGhost(valid ? Foundation : Wall, Placement{.X = 4.5f, .Y = DeckY, .Z = -1.5f}, valid);
+        Shoot("ghost", {8.0f, 2.0f, -5.5f}, {4.0f, 0.5f, -1.0f});
+    }
+    View->HideGhost();
+    Remove(wall);
+    Run(0.25f);
+    Shoot("rubble", {9.0f, 1.6f, -4.0f}, {7.5f, 1.0f, 0.0f});
+
+    for (int i = 0; i < 6; ++i) {
+        Server.Say(
+            ToClient::Snapshot{.ServerTime = Server.Client.Clock,
+                               .Own = Server.Client.Motor,
+                               .Players{{.Id = 8, .Pos{0.7f, DeckY, -1.5f}, .Yaw = 150.0f, .Held = ItemId::Hatchet},
+                                        {.Id = 9, .Pos{2.2f, DeckY, -1.5f}, .Yaw = 230.0f, .Held = ItemId::Crossbow}}});
+        Run(0.1f);
+    }
+    Shoot("neighbours", {1.5f, 1.5f, -4.2f}, {1.5f, 1.0f, -1.5f});
+    Sheet.Save("structure_details");
 }
 
 }  // namespace
