@@ -32,16 +32,13 @@ Renderer* AddPiece(Node* parent, const std::string& name, MeshData mesh, const s
 }
 
 ModelEntry MakeModel(const std::string& name, Levels levels, const std::vector<MaterialPtr>& materials) {
-    constexpr float ScreenHeights[DetailLevels] = {ModelSpawn::PropLods.L1, ModelSpawn::PropLods.L2,
-                                                   ModelSpawn::PropLods.Cull};
+    constexpr ModelSpawn::Lods Heights = ModelSpawn::PropLods;
     const ModelEntry entry{.Template = Node::CreateTemplate(name), .Bounds = levels.front().ComputeBounds()};
-    std::vector<LodLevel> shown;
-    for (size_t level = 0; level < levels.size(); ++level) {
-        Renderer* piece =
-            AddPiece(entry.Template, fmt::format("{}_LOD{}", name, level), std::move(levels[level]), materials);
-        shown.push_back({ScreenHeights[level], {piece}});
-    }
-    if (shown.size() > 1) entry.Template->AddComponent<LodGroup>(std::move(shown));
+    std::vector<Renderer*> pieces;
+    for (MeshData& mesh : levels)
+        pieces.push_back(AddPiece(entry.Template, fmt::format("{}_LOD{}", name, pieces.size()), std::move(mesh), materials));
+    entry.Template->AddComponent<LodGroup>(std::vector<LodLevel>{
+        {Heights.L1, {pieces.front()}}, {Heights.L2, {pieces.at(pieces.size() - 2)}}, {Heights.Cull, {pieces.back()}}});
     return entry;
 }
 

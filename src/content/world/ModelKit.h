@@ -28,7 +28,7 @@ Levels EachLevel(const Shape& shape) {
 // Stretches and moves all levels alike, so that the first fills the box.
 Levels FittedTo(Levels levels, const ModelBox& box);
 
-// One material for each submesh. Several levels get a level-of-detail group.
+// One material for each submesh. Of two meshes, the first serves for the two nearer levels of detail.
 ModelEntry MakeModel(const std::string& name, Levels levels, const std::vector<MaterialPtr>& materials);
 
 // A child that draws the mesh. Empty submeshes are dropped, with their materials.

@@ -20,7 +20,7 @@ const vec3 Needles = vec3(0.055, 0.043, 0.026), DeadLeaves = vec3(0.115, 0.080, 
 const vec3 DrySand = vec3(0.34, 0.275, 0.17), Shingle = vec3(0.26, 0.23, 0.185);
 const vec3 CoolRock = vec3(0.088, 0.091, 0.094), WarmRock = vec3(0.135, 0.121, 0.100);
 const vec3 Soil = vec3(0.100, 0.070, 0.042), Pebbles = vec3(0.150, 0.135, 0.110);
-const vec3 Mud = vec3(0.085, 0.068, 0.042);
+const vec3 Mud = vec3(0.052, 0.047, 0.024);
 const float HighestBeach = 3.5;  // Metres above the sea. Sand higher up is the bank of a pond.
 const float Sharpen = -0.7;  // The ground is mostly seen at a slant, where mips blur it too early.
 const float WetBand = 0.55;  // Metres above the sea that the waves keep dark.
@@ -73,7 +73,7 @@ void main() {
     float damp = vUv.x;
     float height = vPosition.y - _SeaLevel;
     float bank = (vColor.g + damp) * smoothstep(HighestBeach, HighestBeach + 1.0, height);
-    float grassShare = 1.0 - dot(vColor, vec4(1.0)) - damp + 0.8 * bank * smoothstep(0.35, 0.75, fine.b);
+    float grassShare = 1.0 - dot(vColor, vec4(1.0)) - damp + 0.75 * bank * smoothstep(0.15, 0.95, fine.b);
     float mossy = smoothstep(0.42, 0.7, 0.5 * (fine.g + broad.b) + 0.25 * (0.5 - forest.r));
     vec3 meadow = MeadowColor(broad) * mix(0.9, 1.1, vUv.y);
 
@@ -82,7 +82,7 @@ void main() {
     AddLayer(blend, vColor.r, forest, mix(mix(Needles, DeadLeaves, forest.g), Moss, 0.85 * mossy));
     AddLayer(blend, vColor.b * (0.7 + 0.6 * fine.b), rock, mix(CoolRock, WarmRock, rock.g));
     AddLayer(blend, vColor.a * (0.6 + 0.8 * fine.g), dirt, mix(Soil, Pebbles, dirt.g));
-    AddLayer(blend, 0.7 * bank, dirt, mix(Mud, Pebbles, dirt.g));
+    AddLayer(blend, 0.7 * bank, dirt, mix(Mud, Soil, dirt.g));
     float sandy = AddLayer(blend, vColor.g + damp - bank, sand, mix(DrySand, Shingle, sand.g)) / blend.weight;
 
     float wet = smoothstep(WetBand, 0.5 * WetBand, height + 0.3 * (broad.a - 0.5));

@@ -1,6 +1,6 @@
 // The library's props: those for which the world has no mesh of its own, and the boxes, whose lids open.
 #include "content/world/ArtSections.h"
-#include "content/world/ModelKit.h"
+#include "content/world/props/StuffMaterials.h"
 #include "content/world/props/PropShapes.h"
 
 namespace OstrelKethra::Client::WorldArt {
@@ -26,11 +26,11 @@ void AddProps(ArtLibrary& art, const Surfaces& surfaces) {
         {art.SteelBoxLid, "steel_box_lid", PropShapes::SteelBoxLid, Olive},
         {art.Smelter, "smelter", PropShapes::Smelter, {0.5f, 0.56f, 0.6f}},
     };
-    const StuffMaterials materials(art, surfaces);
+    const StuffMaterials stuffs(art, surfaces);
     for (const Row& row : rows) {
         Workshop shop;
         row.Shape(shop);
-        row.Entry = MakeModel(row.Name, {shop.Data()}, materials.Painted(row.Name, row.Paint));
+        row.Entry = stuffs.Dress(row.Name, shop, stuffs.Painted(row.Name, row.Paint));
     }
 }
 

@@ -1,8 +1,6 @@
 #include "content/world/props/Workshop.h"
 
-#include "meshes/art/ArtLibrary.h"
 #include "meshes/builders/MeshBuilder.h"
-#include "platform/render/Shader.h"
 
 namespace OstrelKethra::Client::WorldArt {
 namespace {
@@ -88,42 +86,6 @@ Workshop& Workshop::Wheel(Vector3 center, float radius, float width) {
         In(Stuff::Iron).Tube(center, center + outwards * half, 0.24f * rim, 6);
     }
     return *this;
-}
-
-StuffMaterials::StuffMaterials(const ArtLibrary& art, const Surfaces& surfaces)
-    : _materials(static_cast<size_t>(Stuff::Count)) {
-    using enum Stuff;
-    const auto enamel = [&](std::string name, Color tint) {
-        return LitMaterial(std::move(name), surfaces.Metal, {.Tint = tint, .Smoothness = 0.3f});
-    };
-    const std::pair<Stuff, MaterialPtr> rows[] = {
-        {Paint, LitMaterial("paint", surfaces.RustySheet, {.Smoothness = 0.32f})},
-        {Planks, art.Planks},
-        {Timber, art.GradeTrim.at(1)},
-        {Iron, art.Iron},
-        {Steel, art.Steel},
-        {Rust, LitMaterial("rust", surfaces.RustySheet, {.Tint = {0.5f, 0.39f, 0.32f}})},
-        {Dark, LitMaterial("dark", surfaces.Metal, {.Tint = {0.27f, 0.24f, 0.22f}})},
-        {Rubber, LitMaterial("rubber", surfaces.Cloth, {.Tint = Color::Shade(0.16f), .Smoothness = 0.2f})},
-        {Glass, LitMaterial("dirty glass", surfaces.Concrete,
-                            {.Tint = {0.26f, 0.33f, 0.35f}, .Smoothness = 0.8f, .Metallic = 0.2f})},
-        {Masonry, art.FoundationBase},
-        {Canvas, art.Canvas},
-        {White, enamel("white enamel", {1.1f, 1.08f, 1.0f})},
-        {Red, enamel("red enamel", {0.85f, 0.18f, 0.14f})},
-        {Yellow, enamel("yellow enamel", {1.05f, 0.8f, 0.16f})},
-        {BlueGlow, GlowMaterial("blue glow", {0.05f, 0.1f, 0.2f}, {0.05f, 0.25f, 0.9f})},
-    };
-    for (const auto& [stuff, material] : rows) _materials[static_cast<size_t>(stuff)] = material;
-}
-
-std::vector<MaterialPtr> StuffMaterials::Painted(const std::string& name, Color paint) const {
-    std::vector<MaterialPtr> materials = _materials;
-    MaterialPtr& coat = materials[static_cast<size_t>(Stuff::Paint)];
-    coat = coat->Clone(name + " paint");
-    coat->SetShader(Shader::Find("OstrelPainted"));
-    coat->SetColor("_PaintColor", paint);
-    return materials;
 }
 
 }  // namespace OstrelKethra::Client::WorldArt

@@ -3,12 +3,10 @@
 
 #include <vector>
 
-#include "content/world/surfaces/Surfaces.h"
+
 #include "meshes/builders/VMesh.h"
 
-namespace OstrelKethra::Client {
-class ArtLibrary;
-}
+
 
 namespace OstrelKethra::Client::WorldArt {
 
@@ -54,15 +52,6 @@ public:
     int Projected(Vector3 position, Vector3 normal, Vector3 facing);
 };
 
-class StuffMaterials {
-public:
-    StuffMaterials(const ArtLibrary& art, const Surfaces& surfaces);
 
-    // One material for each Stuff.
-    std::vector<MaterialPtr> Painted(const std::string& name, Color paint) const;
-
-private:
-    std::vector<MaterialPtr> _materials;
-};
 
 }  // namespace OstrelKethra::Client::WorldArt

@@ -51,7 +51,7 @@ std::vector<MaterialPtr> SurfaceMaterials(const Surfaces& surfaces) {
         {Glass, {}, {.Tint = {0.16f, 0.21f, 0.24f}, .Smoothness = 0.88f, .Metallic = 0.3f}},
         {Plaster, surfaces.Concrete, {.Tint = {1.2f, 1.18f, 1.1f}}},
         {Sandbag, surfaces.Canvas, {.Tint = {1.35f, 1.28f, 1.12f}}},
-        {Paint, surfaces.Concrete, {.Tint = Color::Shade(1.3f)}},
+        {Paint, surfaces.Concrete, {.Tint = Color::Shade(1.45f)}},
         {Barrier, surfaces.Concrete, {.Tint = {1.08f, 1.07f, 1.03f}}},
     };
     std::vector<MaterialPtr> materials(static_cast<size_t>(Barrier) + 1);

@@ -38,6 +38,7 @@ struct BodyStyle {
     void (*Extras)(Workshop& shop) = nullptr;
 
     Station At(float z) const;
+    float ArchRadius() const { return 1.16f * WheelRadius; }
 };
 
 // The wrecks and the truck.

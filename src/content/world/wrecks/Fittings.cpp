@@ -27,7 +27,7 @@ void AddFloor(Workshop& shop, const BodyStyle& style) {
         if (from > to) shop.Block({-halfWidth, style.Sill, to}, {halfWidth, FloorHeight(style), from});
     };
     for (const float axle : style.Axles) {
-        const float reach = 1.16f * style.WheelRadius,
+        const float reach = style.ArchRadius(),
                     inside = style.At(axle).HalfWidth - TyreWidth * style.WheelRadius - 0.1f;
         floorTo(axle + reach);
         from = axle - reach;

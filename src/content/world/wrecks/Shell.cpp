@@ -17,19 +17,17 @@ enum Strip { Skirt, Flank, WindowBand, RoofEdge, RoofTop, StripCount };
 using Section = std::array<Vector3, StripCount + 1>;
 
 constexpr int ArchSegments = 8;
-constexpr float ArchClearance = 1.16f;  // Of the wheel's radius.
+
 constexpr float SmallestPanel = 0.004f;
 constexpr float SheetThickness = 0.012f;
 
-float ArchRadius(const BodyStyle& style) {
-    return ArchClearance * style.WheelRadius;
-}
+
 
 float LowerEdge(const BodyStyle& style, float z) {
     const float hub = style.WheelRadius * (style.Running == Wheels::Turning ? 1.0f : 0.75f);
     float edge = style.Sill;
     for (const float axle : style.Axles) {
-        const float riseSq = Square(ArchRadius(style)) - Square(z - axle);
+        const float riseSq = Square(style.ArchRadius()) - Square(z - axle);
         if (riseSq > SmallestPanel) edge = Max(edge, hub + std::sqrt(riseSq));
     }
     return edge;
@@ -56,7 +54,7 @@ std::vector<float> Seams(const BodyStyle& style) {
     for (const WreckPartShape& part : style.Shape.Parts) seams.insert(seams.end(), {part.Box.Z0, part.Box.Z1});
     for (const float axle : style.Axles)
         for (int step = 0; step <= ArchSegments; ++step)
-            seams.push_back(axle + ArchRadius(style) * CosDeg(180.0f * step / ArchSegments));
+            seams.push_back(axle + style.ArchRadius() * CosDeg(180.0f * step / ArchSegments));
     for (float& z : seams) z = Clamp(z, style.Stations.back().Z, style.Stations.front().Z);
     std::ranges::sort(seams, std::greater());
     seams.erase(std::unique(seams.begin(), seams.end(), [](float a, float b) { return a - b < SmallestPanel; }),

@@ -1,6 +1,7 @@
 // The library's wrecks and its truck.
 #include "content/world/ArtSections.h"
 #include "content/world/ModelKit.h"
+#include "content/world/props/StuffMaterials.h"
 #include "content/world/wrecks/Coachwork.h"
 #include "meshes/props/WreckArt.h"
 #include "platform/render/Renderer.h"
@@ -35,7 +36,7 @@ ModelEntry MakeVehicle(const BodyStyle& style, const StuffMaterials& stuffs) {
     AddShell(coachwork, style);
     AddFittings(coachwork.Body, style);
 
-    ModelEntry vehicle = MakeModel(name, {coachwork.Body.Data()}, materials);
+    ModelEntry vehicle = stuffs.Dress(name, coachwork.Body, materials);
     for (const WreckPartShape& part : style.Shape.Parts)
         AddPivoted(vehicle.Template, WreckArt::ChildName(part.Kind), coachwork.Parts[part.Kind].Data(),
                    {part.Px, part.Py, part.Pz}, materials);
