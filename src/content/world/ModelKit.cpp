@@ -36,7 +36,8 @@ ModelEntry MakeModel(const std::string& name, Levels levels, const std::vector<M
     const ModelEntry entry{.Template = Node::CreateTemplate(name), .Bounds = levels.front().ComputeBounds()};
     std::vector<Renderer*> pieces;
     for (MeshData& mesh : levels)
-        pieces.push_back(AddPiece(entry.Template, fmt::format("{}_LOD{}", name, pieces.size()), std::move(mesh), materials));
+        pieces.push_back(
+            AddPiece(entry.Template, fmt::format("{}_LOD{}", name, pieces.size()), std::move(mesh), materials));
     entry.Template->AddComponent<LodGroup>(std::vector<LodLevel>{
         {Heights.L1, {pieces.front()}}, {Heights.L2, {pieces.at(pieces.size() - 2)}}, {Heights.Cull, {pieces.back()}}});
     return entry;

@@ -1,7 +1,7 @@
 // The library's props: those for which the world has no mesh of its own, and the boxes, whose lids open.
 #include "content/world/ArtSections.h"
-#include "content/world/props/StuffMaterials.h"
 #include "content/world/props/PropShapes.h"
+#include "content/world/props/StuffMaterials.h"
 
 namespace OstrelKethra::Client::WorldArt {
 

@@ -11,9 +11,12 @@ constexpr int PaintSlot = static_cast<int>(Stuff::Paint);
 
 }  // namespace
 
-StuffMaterials::StuffMaterials(const ArtLibrary& art, const Surfaces& surfaces) : _materials(FarSlot + 1, art.VertexLit) {
+StuffMaterials::StuffMaterials(const ArtLibrary& art, const Surfaces& surfaces)
+    : _materials(FarSlot + 1, art.VertexLit) {
     using enum Stuff;
-    const auto enamel = [&](std::string name, Color tint) { return LitMaterial(std::move(name), surfaces.Metal, {.Tint = tint, .Smoothness = 0.3f}); };
+    const auto enamel = [&](std::string name, Color tint) {
+        return LitMaterial(std::move(name), surfaces.Metal, {.Tint = tint, .Smoothness = 0.3f});
+    };
     struct Row {
         Stuff Kind;
         int Average;  // What it looks like from far away.
@@ -28,7 +31,9 @@ StuffMaterials::StuffMaterials(const ArtLibrary& art, const Surfaces& surfaces) 
         {Rust, 0x523C2E, LitMaterial("rust", surfaces.RustySheet, {.Tint = {0.5f, 0.39f, 0.32f}})},
         {Dark, 0x2E2926, LitMaterial("dark", surfaces.Metal, {.Tint = {0.27f, 0.24f, 0.22f}})},
         {Rubber, 0x222222, LitMaterial("rubber", surfaces.Cloth, {.Tint = Color::Shade(0.16f), .Smoothness = 0.2f})},
-        {Glass, 0x2A3438, LitMaterial("dirty glass", surfaces.Concrete, {.Tint = {0.26f, 0.33f, 0.35f}, .Smoothness = 0.8f, .Metallic = 0.2f})},
+        {Glass, 0x2A3438,
+         LitMaterial("dirty glass", surfaces.Concrete,
+                     {.Tint = {0.26f, 0.33f, 0.35f}, .Smoothness = 0.8f, .Metallic = 0.2f})},
         {Masonry, 0x6E6B64, art.FoundationBase},
         {Canvas, 0x6E6756, art.Canvas},
         {White, 0xC4C0B4, enamel("white enamel", {1.1f, 1.08f, 1.0f})},
@@ -51,9 +56,11 @@ std::vector<MaterialPtr> StuffMaterials::Painted(const std::string& name, Color 
     return materials;
 }
 
-ModelEntry StuffMaterials::Dress(const std::string& name, const Workshop& shop, const std::vector<MaterialPtr>& materials) const {
+ModelEntry StuffMaterials::Dress(const std::string& name, const Workshop& shop,
+                                 const std::vector<MaterialPtr>& materials) const {
     const MeshData& detailed = shop.Data();
-    MeshData flat{.Positions = detailed.Positions, .Normals = detailed.Normals, .Uv0 = detailed.Uv0, .SrgbColors = true};
+    MeshData flat{
+        .Positions = detailed.Positions, .Normals = detailed.Normals, .Uv0 = detailed.Uv0, .SrgbColors = true};
     flat.Colors32.resize(flat.Positions.size());
     for (int slot = 0; slot < detailed.SubMeshCount(); ++slot) {
         const Color coat = slot == PaintSlot ? materials[slot]->GetColor("_PaintColor") : Color::White;

@@ -3,10 +3,7 @@
 
 #include <vector>
 
-
 #include "meshes/builders/VMesh.h"
-
-
 
 namespace OstrelKethra::Client::WorldArt {
 
@@ -51,7 +48,5 @@ public:
     // A vertex with its texture projected in metres, on the plane that `facing` faces most.
     int Projected(Vector3 position, Vector3 normal, Vector3 facing);
 };
-
-
 
 }  // namespace OstrelKethra::Client::WorldArt

@@ -21,8 +21,6 @@ constexpr int ArchSegments = 8;
 constexpr float SmallestPanel = 0.004f;
 constexpr float SheetThickness = 0.012f;
 
-
-
 float LowerEdge(const BodyStyle& style, float z) {
     const float hub = style.WheelRadius * (style.Running == Wheels::Turning ? 1.0f : 0.75f);
     float edge = style.Sill;
