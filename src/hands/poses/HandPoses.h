@@ -86,7 +86,7 @@ struct Places {
     std::string BesideProgram;
 };
 
-// For tests. Nothing restores the usual places.
-void UsePlaces(std::optional<Places> places);
+// For tests; without an argument, the usual places again. The store is loaded afresh.
+void UsePlaces(std::optional<Places> places = {});
 
 }  // namespace OstrelKethra::Client::HandPoses

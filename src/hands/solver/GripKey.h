@@ -9,6 +9,8 @@
 
 namespace OstrelKethra::Client {
 
+class GripSurface;
+
 class GripKey {
 public:
     explicit GripKey(std::uint64_t seed) : _value(seed) {}
@@ -23,6 +25,9 @@ public:
     void Add(Vector3 value, float step) {
         for (int axis = 0; axis < 3; ++axis) Add(value[axis], step);
     }
+
+    // Items that are held alike still differ in shape.
+    void AddItem(const GripSurface* surface) { _value = _value * 31 + reinterpret_cast<std::uintptr_t>(surface); }
 
     // A world pose as the item's node sees it, in world metres. Without a node, the pose itself.
     void AddPlacement(Pose pose, const Node* item, float positionStep, float directionStep) {

@@ -1,0 +1,127 @@
+#include "hands/hold/GripDefs.h"
+
+#include "weapons/ModelAlias.h"
+
+namespace OstrelKethra::Client::GripDefs {
+namespace {
+
+Def OfImportedModel(ItemId item) {
+    switch (item) {
+        case ItemId::Crossbow: return {.MainShift{0.0f, 0.03f, -0.02f}};
+        case ItemId::Rifle: return {.MainShift{0.0f, -0.03f, 0.012f}, .MainAxis{0.0f, 0.42f, 0.91f}};
+        case ItemId::Smg: return {.MainShift{0.0f, 0.01f, -0.02f}};
+        case ItemId::AssaultRifle: return {.MainShift{0.0f, 0.01f, 0.015f}};
+        case ItemId::MachineGun: return {.MainShift{0.0f, 0.01f, -0.01f}};
+        case ItemId::PipeGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
+        case ItemId::RocketLauncher: return {.MainShift{0.0f, -0.01f, -0.01f}};
+        case ItemId::DrumSmg: return {.MainShift{0.0f, 0.02f, 0.0f}, .Trigger{0.0f, -0.042f, -0.09f}};
+        case ItemId::PipeShotgun: return {.MainShift{0.0f, 0.01f, 0.02f}};
+        default: return {};
+    }
+}
+
+HipOffset BuiltInHip(ItemId item) {
+    constexpr Vector3 InAndUp{-0.04f, 0.04f, 0.0f};
+    switch (item) {
+        case ItemId::Pistol:
+        case ItemId::HeavyPistol: return {{7.5f, 12.0f, 12.0f}, InAndUp};
+        case ItemId::Crossbow: return {{6.0f, 12.0f, 4.5f}, InAndUp};
+        case ItemId::Rifle: return {{3.0f, 0.0f, -7.0f}, {}};
+        case ItemId::Smg: return {{6.0f, 12.0f, 7.5f}, InAndUp};
+        case ItemId::AssaultRifle: return {{4.0f, 5.0f, -2.0f}, {-0.01f, 0.01f, 0.0f}};
+        case ItemId::MachineGun: return {{6.0f, 9.0f, 10.5f}, {0.04f, 0.04f, 0.0f}};
+        case ItemId::PipeGun: return {{-9.0f, 0.0f, 12.0f}, {}};
+        case ItemId::RocketLauncher: return {{9.0f, 6.0f, 3.0f}, InAndUp};
+        case ItemId::DrumSmg: return {{6.0f, 3.0f, 6.0f}, {0.02f, 0.02f, 0.0f}};
+        case ItemId::PipeShotgun: return {{6.0f, 12.0f, 3.0f}, {-0.025f, 0.0f, 0.0f}};
+        case ItemId::FlareGun: return {{6.0f, 13.5f, 10.5f}, InAndUp};
+        default: return {};
+    }
+}
+
+template <typename Value>
+Value Overridden(const std::map<ItemId, Value>& overrides, ItemId item, const Value& builtIn) {
+    const auto found = overrides.find(item);
+    return found != overrides.end() ? found->second : builtIn;
+}
+
+Def BuiltIn(ItemId item) {
+    if (item == ItemId::HeavyPistol) return {.MainShift{0.0f, 0.0f, 0.02f}};
+    if (RealWeapons::Has(item)) return OfImportedModel(item);
+    return item == ItemId::Pistol ? Def{.MainShift{0.0f, 0.01f, 0.03f}} : Def{};
+}
+
+bool IsImportedPistol(ItemId item) {
+    return item == ItemId::Pistol && RealWeapons::Has(item);
+}
+
+}  // namespace
+
+Def Of(ItemId item) {
+    return Overridden(Override, item, BuiltIn(item));
+}
+
+Vector3 MainShift(ItemId item) {
+    return Of(item).MainShift;
+}
+
+Vector3 MainAxis(ItemId item, Vector3 rigAxis) {
+    const Vector3 own = Of(item).MainAxis;
+    return own.LengthSq() > 1e-6f ? own.Normalized() : rigAxis;
+}
+
+MainGrip Main(ItemId item, Vector3 rigGrip, Vector3 rigAxis) {
+    return {rigGrip + MainShift(item), MainAxis(item, rigAxis)};
+}
+
+Vector3 TriggerOf(ItemId item, const WeaponRig& rig) {
+    const Vector3 own = Of(item).Trigger;
+    return Vector3::Approximately(own, Vector3::Zero) ? rig.TriggerPoint : own;
+}
+
+float SupportSlide(ItemId item) {
+    switch (item) {
+        case ItemId::Crossbow: return 0.1f;
+        case ItemId::Rifle: return 0.14f;
+        case ItemId::MachineGun: return 0.16f;
+        default: return 0.11f;
+    }
+}
+
+Vector3 PistolSupportOf(ItemId item) {
+    return IsImportedPistol(item) ? PistolSupport + Vector3(0.0f, -0.008f, 0.0f) : PistolSupport;
+}
+
+Cup PistolCup(ItemId item) {
+    if (!PistolCupForAll && IsImportedPistol(item)) return {.Yaw = 15.0f, .Along = 0.74f, .Drop = -0.04f};
+    if (!PistolCupForAll && item == ItemId::HeavyPistol) return {.Along = 0.88f};
+    return {PistolCupYaw, PistolCupAlong, PistolCupDrop};
+}
+
+HipOffset Hip(ItemId item) {
+    const HipOffset builtIn = BuiltInHip(item);
+    return {Overridden(HipTurnOverride, item, builtIn.Turn), Overridden(HipShiftOverride, item, builtIn.Shift)};
+}
+
+Vector3 HipTurn(ItemId item) {
+    return Hip(item).Turn;
+}
+
+Vector3 HipShift(ItemId item) {
+    return Hip(item).Shift;
+}
+
+FistHold Fist(ItemId item) {
+    if (FistForAll) return {FistDiagonal, FistAlong};
+    switch (item) {
+        case ItemId::Hatchet: return {.Diagonal = 25.0f, .Along = 0.82f};
+        case ItemId::Machete:
+        case ItemId::Hammer:
+        case ItemId::StoneHatchet:
+        case ItemId::HeavyAxe:
+        case ItemId::StoneCrusher: return {.Along = 0.82f};
+        default: return {.Along = 0.86f};
+    }
+}
+
+}  // namespace OstrelKethra::Client::GripDefs

@@ -1,0 +1,252 @@
+#include "hands/solver/FingerFit.h"
+
+#include "hands/solver/Closing.h"
+
+namespace OstrelKethra::Client::HandContact {
+namespace {
+
+using Closing::CloseBy;
+
+constexpr float SkinRange = 0.02f;
+// A segment without skin points is tested as spheres along its bone, the last one smaller.
+constexpr std::array Samples{0.3f, 0.55f, 0.8f, 1.0f};
+constexpr float TipRadiusShare = 0.8f;
+constexpr float SphereRange = 0.006f;
+
+// A fully closed finger.
+constexpr float FullProximal = 84.0f;
+constexpr float FullIntermediate = 100.0f;
+constexpr float ClosingStep = 6.0f;
+constexpr float CurlStep = 0.04f;
+constexpr float DeepPenetration = 0.003f;
+constexpr float TipSqueezeDegrees = 18.0f;
+constexpr float MostSpread = 8.0f;
+
+// What a metre of each costs, where a gap costs 1.
+constexpr float PenetrationCost = 12.0f;
+constexpr float TipGapCost = 1.2f;
+
+constexpr float Nudge = 4.0f;  // The most that the last polish moves a joint.
+constexpr int RefinePasses = 6;
+
+constexpr float IndexSpread = 6.0f;
+constexpr float IndexSpreadPerCurl = 50.0f;  // Degrees that a search step of the curl is worth.
+constexpr float IndexPenetrationCost = 30000.0f;
+
+constexpr FingerFlex WithTip(float proximal, float intermediate) {
+    return {proximal, intermediate, DipShare * intermediate};
+}
+
+// One finger against the target, as it tries its angles out.
+class FingerTrial {
+public:
+    FingerTrial(HandPose& pose, const GripTarget& target, int finger, float side, float squeeze)
+        : _pose(pose), _target(target), _finger(finger), _side(side), _squeeze(squeeze) {}
+
+    void Put(const FingerFlex& flex) { _pose.SetFinger(_finger, flex, _side); }
+
+    // From resting, in the pose that was last put.
+    float Gap(int phalanx) const { return SegContact(_pose, _target, HandRig::Id(_finger, phalanx)) - Stop + _squeeze; }
+    float LeastGap(int firstPhalanx) const { return FingerNear(_pose, _target, _finger, firstPhalanx) + _squeeze; }
+
+    float Penetration(const FingerFlex& flex) {
+        Put(flex);
+        return Max(0.0f, -LeastGap(Phalanx::Proximal));
+    }
+
+    float Cost(const FingerFlex& flex) {
+        Put(flex);
+        float cost = 0.0f;
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            const float gap = Gap(phalanx);
+            cost += gap * (gap < 0.0f ? -PenetrationCost : phalanx == Phalanx::Distal ? TipGapCost : 1.0f);
+        }
+        return cost;
+    }
+
+    // Closes the knuckle further, until its own segment touches or, with `wholeFinger`, any does.
+    FingerFlex CloseProximal(FingerFlex from, bool wholeFinger) {
+        const auto contact = [&](float angle) {
+            Put(WithTip(angle, from[Phalanx::Intermediate]));
+            return wholeFinger ? LeastGap(Phalanx::Proximal) : Gap(Phalanx::Proximal);
+        };
+        const float start = from[Phalanx::Proximal];
+        return WithTip(CloseBy(contact, {start, start, FullProximal, ClosingStep}), from[Phalanx::Intermediate]);
+    }
+
+    FingerFlex CloseIntermediate(FingerFlex from) {
+        const auto contact = [&](float angle) {
+            Put(WithTip(from[Phalanx::Proximal], angle));
+            return LeastGap(Phalanx::Intermediate);
+        };
+        const float start = from[Phalanx::Intermediate];
+        return WithTip(from[Phalanx::Proximal], CloseBy(contact, {start, start, FullIntermediate, ClosingStep}));
+    }
+
+    FingerFlex CloseDistal(FingerFlex flex) {
+        const auto contact = [&](float angle) {
+            flex[Phalanx::Distal] = angle;
+            Put(flex);
+            return Gap(Phalanx::Distal);
+        };
+        const float start = flex[Phalanx::Distal];
+        CloseBy(contact,
+                {start, start, Min(HandRig::FingerMax[Phalanx::Distal], start + TipSqueezeDegrees), ClosingStep});
+        return flex;
+    }
+
+    // All joints together, as a hand closes on nothing.
+    FingerFlex CloseEvenly() {
+        const auto flexAt = [](float curl) {
+            return WithTip(FullProximal * Clamp01(curl), FullIntermediate * Clamp01(curl));
+        };
+        const auto contact = [&](float curl) {
+            Put(flexAt(curl));
+            return LeastGap(Phalanx::Proximal);
+        };
+        return flexAt(CloseBy(contact, {0.0f, 0.0f, 1.0f, CurlStep}));
+    }
+
+    // Lets each joint give a little, for the best contact of all three segments.
+    FingerAngles Nudge3(const FingerFlex& start) {
+        FingerFlex best = start;
+        float bestCost = Cost(best);
+        const auto tryStep = [&](int phalanx, float step) {
+            FingerFlex trial = best;
+            const float nearStart = Clamp(best[phalanx] + step, start[phalanx] - Nudge, start[phalanx] + Nudge);
+            trial[phalanx] = Clamp(nearStart, HandRig::FingerMin[phalanx], HandRig::FingerMax[phalanx]);
+            if (trial == best) return false;
+            const float cost = Cost(trial);
+            if (!(cost < bestCost - 1e-7f)) return false;
+            best = trial;
+            bestCost = cost;
+            return true;
+        };
+
+        for (const float step : {2.0f, 1.0f, 0.5f}) {
+            bool improved = true;
+            for (int pass = 0; pass < RefinePasses && improved; ++pass) {
+                improved = false;
+                for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+                    improved |= tryStep(phalanx, -step);
+                    improved |= tryStep(phalanx, step);
+                }
+            }
+        }
+        Put(best);
+        return {best, _side};
+    }
+
+private:
+    HandPose& _pose;
+    const GripTarget& _target;
+    int _finger;
+    float _side;
+    float _squeeze;
+};
+
+// Over an edge, the knuckle may do better to stop as soon as any of the finger touches.
+FingerFlex FitCorner(FingerTrial& trial, const FingerFlex& knuckleFirst) {
+    const FingerFlex tipFirst = trial.CloseIntermediate(trial.CloseProximal({}, true));
+    return trial.Cost(knuckleFirst) < trial.Cost(tipFirst) ? knuckleFirst : tipFirst;
+}
+
+// Closing the knuckle first can swing the rest of the finger into the item; closing evenly cannot.
+FingerFlex FitWrapped(FingerTrial& trial, const FingerFlex& knuckleFirst, bool squeezing) {
+    const float penetration = trial.Penetration(knuckleFirst);
+    if (!squeezing && penetration <= DeepPenetration) return knuckleFirst;
+
+    const FingerFlex even = trial.CloseProximal(trial.CloseIntermediate(trial.CloseEvenly()), true);
+    const float evenPenetration = trial.Penetration(even);
+    if (!squeezing) return evenPenetration < penetration ? even : knuckleFirst;
+
+    const bool evenIsWorse =
+        evenPenetration > DeepPenetration || even[Phalanx::Intermediate] < knuckleFirst[Phalanx::Intermediate];
+    const FingerFlex chosen = evenIsWorse ? knuckleFirst : even;
+    trial.Put(chosen);
+    return trial.Gap(Phalanx::Distal) > Closing::Tol ? trial.CloseDistal(chosen) : chosen;
+}
+
+// The index finger's shape for a curl from 0 to 1.
+FingerFlex IndexCurve(IndexMode mode, float curl) {
+    curl = Clamp01(curl);
+    if (mode == IndexMode::Trigger) return WithTip(8.0f + 42.0f * curl, 22.0f + 58.0f * curl);
+    return WithTip(2.0f + 24.0f * curl, 2.0f + 10.0f * curl);
+}
+
+Vector3 AimingPad(const HandPose& pose, IndexMode mode) {
+    const bool onTrigger = mode == IndexMode::Trigger;
+    const int joint = HandRig::Id(Finger::Index, onTrigger ? Phalanx::Distal : Phalanx::Intermediate);
+    return Vector3::Lerp(pose.A(joint), pose.B(joint), onTrigger ? 0.55f : 0.5f) +
+           pose.PadDir(joint) * pose.Radius(joint);
+}
+
+}  // namespace
+
+float SegContact(const HandPose& pose, const GripTarget& target, int joint) {
+    float clearance = MaxFloat;
+    const std::vector<SkinPoint>& skin = pose.Rig().Skin[joint];
+    for (const SkinPoint& point : skin) clearance = Min(clearance, target.Distance(pose.PositionOf(point), SkinRange));
+    if (!skin.empty()) return clearance;
+
+    for (const float along : Samples) {
+        const float radius = pose.Radius(joint) * (along == Samples.back() ? TipRadiusShare : 1.0f);
+        const Vector3 centre = Vector3::Lerp(pose.A(joint), pose.B(joint), along);
+        clearance = Min(clearance, target.Distance(centre, radius + SphereRange) - radius);
+    }
+    return clearance;
+}
+
+float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int firstPhalanx) {
+    float clearance = MaxFloat;
+    for (int phalanx = firstPhalanx; phalanx < Phalanx::Count; ++phalanx)
+        clearance = Min(clearance, SegContact(pose, target, HandRig::Id(finger, phalanx)));
+    return clearance - Stop;
+}
+
+FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request) {
+    const float side = Clamp((static_cast<float>(finger) - 1.2f) * request.Fan / 2.2f, -MostSpread, MostSpread);
+    FingerTrial trial(pose, target, finger, side, request.Squeeze);
+    const FingerFlex knuckleFirst = trial.CloseIntermediate(trial.CloseProximal({}, false));
+    return trial.Nudge3(request.Corner ? FitCorner(trial, knuckleFirst)
+                                       : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f));
+}
+
+FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripRequest& request) {
+    float bestCurl = 0.5f;
+    float bestSide = 0.0f;
+    float bestCost = Infinity;
+    const auto attempt = [&](float curl, float side) {
+        pose.SetFinger(Finger::Index, IndexCurve(request.Index, curl), side);
+        const float depth = Min(FingerNear(pose, target, Finger::Index, Phalanx::Proximal), 0.0f);
+        const float cost =
+            Vector3::DistanceSq(AimingPad(pose, request.Index), request.Point) + IndexPenetrationCost * Square(depth);
+        if (!(cost < bestCost)) return false;
+        bestCurl = curl;
+        bestSide = side;
+        bestCost = cost;
+        return true;
+    };
+
+    for (float curl = 0.0f; curl <= 1.0001f; curl += 0.05f) {
+        for (float side = -IndexSpread; side <= IndexSpread; side += 3.0f) attempt(curl, side);
+    }
+    for (const float step : {0.02f, 0.01f, 0.005f}) {
+        bool improved = true;
+        for (int pass = 0; pass < RefinePasses && improved; ++pass) {
+            improved = false;
+            for (const float change : {-step, step}) {
+                improved |= attempt(Clamp01(bestCurl + change), bestSide);
+                improved |= attempt(bestCurl, Clamp(bestSide + change * IndexSpreadPerCurl, -IndexSpread, IndexSpread));
+            }
+        }
+    }
+
+    const FingerFlex flex = IndexCurve(request.Index, bestCurl);
+    FingerTrial trial(pose, target, Finger::Index, bestSide, 0.0f);
+    if (request.Index == IndexMode::Rest) return trial.Nudge3(flex);
+    trial.Put(flex);
+    return {flex, bestSide};
+}
+
+}  // namespace OstrelKethra::Client::HandContact

@@ -1,0 +1,122 @@
+#include "hands/solver/HandContact.h"
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+
+#include "hands/solver/Closing.h"
+#include "hands/solver/FingerFit.h"
+
+namespace OstrelKethra::Client::HandContact {
+namespace {
+
+constexpr float SeatRange = 0.012f;
+constexpr float ItemUnderPalm = 0.03f;  // An item further away is not one to seat the palm on.
+constexpr float ItemSearchRange = 0.035f;
+constexpr int SeatHalvings = 14;
+
+std::mutex statsMutex;
+SolveStats stats;
+
+// Counts and times a solve, also one that throws.
+class SolveTimer {
+public:
+    SolveTimer() {
+        const std::scoped_lock lock(statsMutex);
+        ++stats.TotalSolves;
+    }
+
+    ~SolveTimer() {
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - _start;
+        const std::scoped_lock lock(statsMutex);
+        stats.SolveMs += elapsed.count();
+        stats.LastSolveMs = static_cast<float>(elapsed.count());
+    }
+
+private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+// While it lives, a run of the hand's own segments is in the way of the others.
+class OwnSegments {
+public:
+    OwnSegments(GripTarget& target, const HandPose& pose, int firstJoint, int lastJoint)
+        : _capsules(target.Capsules), _callersCount(_capsules.size()) {
+        for (int joint = firstJoint; joint <= lastJoint; ++joint) _capsules.push_back(GripCapsule::Of(pose, joint));
+    }
+
+    ~OwnSegments() { _capsules.resize(_callersCount); }
+
+private:
+    std::vector<GripCapsule>& _capsules;
+    std::size_t _callersCount;
+};
+
+void Record(HandAngles& hand, int finger, const FingerAngles& angles) {
+    const int knuckle = HandRig::Id(finger, Phalanx::Proximal);
+    std::ranges::copy(angles.Flex, hand.Flex.begin() + knuckle);
+    hand.Side[knuckle] = angles.Side;
+}
+
+}  // namespace
+
+HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request) {
+    const SolveTimer timer;
+    HandAngles hand;
+    for (int finger = 0; finger < Finger::Count; ++finger) pose.SetFinger(finger, {}, 0.0f);
+
+    const bool indexWraps = request.Index == IndexMode::Wrap;
+    const int firstWrapping = indexWraps ? Finger::Index : Finger::Middle;
+    if (!indexWraps) Record(hand, Finger::Index, FitIndex(pose, target, request));
+    for (int finger = firstWrapping; finger <= Finger::Little; ++finger)
+        Record(hand, finger, CurlFinger(pose, target, finger, request));
+
+    {
+        const OwnSegments fingers(target, pose, 0, HandRig::Id(Finger::Little, Phalanx::Distal));
+        Record(hand, Finger::Thumb, FitThumb(pose, target, request));
+    }
+
+    // A finger that the thumb now crosses closes again, onto the thumb.
+    const OwnSegments thumb(target, pose, HandRig::Id(Finger::Thumb, Phalanx::Intermediate),
+                            HandRig::Id(Finger::Thumb, Phalanx::Distal));
+    for (int finger = firstWrapping; finger <= Finger::Little; ++finger) {
+        if (FingerNear(pose, target, finger, Phalanx::Proximal) < -Closing::Tol - request.Squeeze)
+            Record(hand, finger, CurlFinger(pose, target, finger, request));
+    }
+    return hand;
+}
+
+SolveStats Stats() {
+    const std::scoped_lock lock(statsMutex);
+    return stats;
+}
+
+float SeatPoints(std::span<const Vector3> palmPoints, const GripTarget& target, const SeatQuery& query) {
+    const auto isClearAt = [&](float depth) {
+        const Vector3 back = query.Normal * depth + query.Shift;
+        return std::ranges::all_of(
+            palmPoints, [&](Vector3 point) { return target.Distance(point - back, SeatRange) + query.Press >= 0.0f; });
+    };
+    const auto isNearItem = [&](Vector3 point) {
+        return target.DistanceExact(point - query.Shift, ItemSearchRange) <= ItemUnderPalm;
+    };
+
+    float sunk = query.MinDepth;
+    float clear = query.MaxDepth;
+    if (isClearAt(sunk)) return std::ranges::any_of(palmPoints, isNearItem) ? sunk : 0.0f;
+    if (!isClearAt(clear)) return clear;
+    for (int i = 0; i < SeatHalvings; ++i) {
+        const float middle = (sunk + clear) * 0.5f;
+        (isClearAt(middle) ? clear : sunk) = middle;
+    }
+    return clear;
+}
+
+float Seat(const HandRig& rig, GripTarget& target, const SeatQuery& query) {
+    std::vector<Vector3> points;
+    for (const Vector3 point : rig.PalmSkin) points.push_back(rig.Hand->TransformPoint(point));
+    target.Refresh();
+    return SeatPoints(points, target, query);
+}
+
+}  // namespace OstrelKethra::Client::HandContact

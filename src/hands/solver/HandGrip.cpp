@@ -1,0 +1,158 @@
+#include "hands/solver/HandGrip.h"
+
+#include <atomic>
+
+#include "base/Log.h"
+#include "hands/solver/GripKey.h"
+#include "hands/solver/HandContact.h"
+#include "platform/scene/Time.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr std::size_t MostAnswers = 96;
+constexpr float MaxSpeed = 300.0f;  // Degrees a second,
+constexpr float MaxStep = 5.0f;     // and in any one frame.
+constexpr float PointStep = 0.002f;
+
+// Weights and blends beyond these count as 0 and 1.
+constexpr float NextToNothing = 0.001f;
+constexpr float NextToAll = 0.999f;
+
+std::atomic<int> runningJobs = 0;
+
+// A job gives its place back itself, so that a hand that is destroyed meanwhile cannot keep it for good.
+struct JobSlotRelease {
+    ~JobSlotRelease() { --runningJobs; }
+};
+
+}  // namespace
+
+bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const GripRequest& to, float blend,
+                          float weight) {
+    if (!Valid() || !target.Valid() || weight <= NextToNothing) {
+        Collect();
+        return false;
+    }
+
+    target.Refresh();
+    const bool needsFrom = blend < NextToAll;
+    const bool needsTo = blend > NextToNothing;
+    const std::optional<HandAngles> first = Get(target, needsFrom ? from : to);
+    const std::optional<HandAngles> second = needsFrom && needsTo ? Get(target, to) : first;
+    if (first && second) Mix(*first, *second, blend);
+    if (!_hasAnswer) return false;
+
+    Ease();
+    WriteBones(weight);
+    return true;
+}
+
+void HandGrip::Offset(int finger, float degrees) {
+    if (degrees == 0.0f || !_hasAnswer) return;
+    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+        const int joint = HandRig::Id(finger, phalanx);
+        _rig->Set(joint, _applied.Flex[joint] + degrees, _applied.Side[joint]);
+    }
+}
+
+void HandGrip::Clear() {
+    _cache.clear();
+    _hasAnswer = false;
+    ++_generation;
+}
+
+std::uint64_t HandGrip::Key(const GripTarget& target, const GripRequest& request) const {
+    GripKey key(17);
+    key.AddItem(target.Surface.get());
+    key.AddPlacement(_rig->Hand->WorldPose(), target.Space, PosStep, RotStep);
+    key.Add(static_cast<int>(request.Index));
+    key.Add(static_cast<int>(request.Thumb));
+    key.Add(request.Version);
+    key.Add(RoundToInt(request.Fan));
+    key.Add(RoundToInt(request.Squeeze * 10000.0f));
+    key.Add(request.Corner ? 1 : 0);
+    key.Add(static_cast<int>(target.Capsules.size()));
+    if (target.Space && request.Index != IndexMode::Wrap)
+        key.Add(target.Space->InverseTransformPoint(request.Point), PointStep);
+    return key.Value();
+}
+
+std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& request) {
+    Collect();
+    const std::uint64_t key = Key(target, request);
+    if (const auto cached = _cache.find(key); cached != _cache.end()) return cached->second;
+
+    if (Async) {
+        if (!Busy() && runningJobs < MaxJobs) StartJob(key, target, request);
+        return std::nullopt;
+    }
+    HandPose pose(*_rig);
+    pose.Snapshot();
+    const HandAngles answer = HandContact::Solve(pose, target, request);
+    Store(key, answer);
+    return answer;
+}
+
+void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request) {
+    HandPose pose(*_rig);
+    pose.Snapshot();
+    auto solve = [rigOfPose = _rig, pose, snapshot = target.Snapshot(), request]() mutable {
+        const JobSlotRelease release;
+        return HandContact::Solve(pose, snapshot, request);
+    };
+    ++runningJobs;
+    _job = {RunTask(std::move(solve)), key, _generation};
+}
+
+void HandGrip::Collect() {
+    if (!Busy() || !_job.Answer.IsDone()) return;
+    const SolveJob finished = std::exchange(_job, {});
+    try {
+        const HandAngles& answer = finished.Answer.Get();
+        if (finished.Generation == _generation) Store(finished.Key, answer);
+    } catch (const std::exception& error) {
+        Log::Warning("Hand contact solve: {}", error.what());
+    }
+}
+
+void HandGrip::Store(std::uint64_t key, const HandAngles& answer) {
+    if (_cache.size() > MostAnswers) _cache.clear();
+    _cache[key] = answer;
+}
+
+void HandGrip::Mix(const HandAngles& from, const HandAngles& to, float blend) {
+    for (int joint = 0; joint < HandRig::Count; ++joint) {
+        _goal.Flex[joint] = Lerp(from.Flex[joint], to.Flex[joint], blend);
+        _goal.Side[joint] = Lerp(from.Side[joint], to.Side[joint], blend);
+    }
+    if (!_hasAnswer) _applied = _goal;
+    _hasAnswer = true;
+}
+
+void HandGrip::Ease() {
+    if (BlendTime <= 0.0f) {
+        _applied = _goal;
+        return;
+    }
+    if (std::exchange(_easedFrame, Time::FrameCount()) == Time::FrameCount()) return;
+
+    const float dt = Time::DeltaTime();
+    const float share = DampFactor(1.0f / Max(BlendTime / 3.0f, 0.01f), dt);
+    const float limit = Min(MaxSpeed * dt, MaxStep);
+    const auto approach = [&](float& angle, float goal) { angle += Clamp((goal - angle) * share, -limit, limit); };
+    for (int joint = 0; joint < HandRig::Count; ++joint) {
+        approach(_applied.Flex[joint], _goal.Flex[joint]);
+        approach(_applied.Side[joint], _goal.Side[joint]);
+    }
+}
+
+void HandGrip::WriteBones(float weight) const {
+    for (int joint = 0; joint < HandRig::Count; ++joint) {
+        Node& bone = *_rig->Bone[joint];
+        const Quaternion solved = _rig->RotationOf(joint, _applied.Flex[joint], _applied.Side[joint]);
+        bone.SetLocalRotation(weight < NextToAll ? Quaternion::Slerp(bone.LocalRotation(), solved, weight) : solved);
+    }
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,142 @@
+// The thumb's root turns two ways, so it is searched over a grid, with the rest of the thumb curled to touch at each
+// point.
+#include "hands/solver/Closing.h"
+#include "hands/solver/FingerFit.h"
+
+namespace OstrelKethra::Client::HandContact {
+namespace {
+
+using Closing::Tol;
+
+constexpr int RootJoint = HandRig::Id(Finger::Thumb, Phalanx::Proximal);
+constexpr int TipJoint = HandRig::Id(Finger::Thumb, Phalanx::Distal);
+
+// Where the root is most at ease, and how far from there it is searched.
+struct ThumbRoot {
+    float Flex = 0.0f;
+    float Side = 0.0f;
+    float Range = 0.0f;
+};
+
+constexpr ThumbRoot AlongRoot{12.0f, 0.0f, 14.0f};
+constexpr ThumbRoot WrapRoot{30.0f, 22.0f, 16.0f};
+constexpr ThumbRoot FistRoot{30.0f, 32.0f, 16.0f};
+
+constexpr float FistLeastFlex = 0.0f;
+constexpr float FistMostFlex = Min(HandRig::MaxOf(RootJoint) - 12.0f, FistRoot.Flex + 28.0f);
+constexpr float FistSideRange = 20.0f;
+constexpr float CoarseStep = 5.0f;
+constexpr std::array FineOffsets{-4.0f, -2.0f, 0.0f, 2.0f, 4.0f};
+constexpr std::array DiscOffsets{-1.0f, -0.5f, 0.0f, 0.5f, 1.0f};
+
+constexpr float CurlStep = 0.05f;
+constexpr float FreeCurl = 0.6f;  // Of a thumb that touches nothing.
+constexpr float TipShare = 0.8f;
+
+// Per metre, except the last.
+constexpr float PenetrationCost = 200.0f;
+constexpr float RootGapCost = 0.3f;
+constexpr float TipGapCost = 2.0f;
+constexpr float OpenFistCost = 2.0f;
+constexpr float StrainCost = 0.002f;
+
+class ThumbSearch {
+public:
+    ThumbSearch(HandPose& pose, const GripTarget& target, const GripRequest& request)
+        : _pose(pose),
+          _target(target),
+          _mode(request.Thumb),
+          _fist(_mode == ThumbMode::Wrap && (request.Squeeze > 0.0f || request.Index != IndexMode::Wrap)),
+          _root(_fist                      ? FistRoot
+                : _mode == ThumbMode::Wrap ? WrapRoot
+                                           : AlongRoot) {
+        const int topFinger = request.Index == IndexMode::Wrap ? Finger::Index : Finger::Middle;
+        const int covered = HandRig::Id(topFinger, Phalanx::Intermediate);
+        _fistGoal = Vector3::Lerp(pose.A(covered), pose.B(covered), 0.5f);
+    }
+
+    FingerAngles Run() {
+        _fist ? SearchFist() : SearchDisc();
+        _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
+        return _best;
+    }
+
+private:
+    void SearchDisc() {
+        for (const float flex : DiscOffsets) {
+            for (const float side : DiscOffsets) {
+                if (Square(flex) + Square(side) <= 1.0f)
+                    Try(_root.Flex + flex * _root.Range, _root.Side + side * _root.Range);
+            }
+        }
+    }
+
+    void SearchFist() {
+        for (float flex = FistLeastFlex; flex <= FistMostFlex; flex += CoarseStep) {
+            for (float side = -FistSideRange; side <= FistSideRange; side += CoarseStep) Try(flex, _root.Side + side);
+        }
+        const FingerAngles coarse = _best;
+        for (const float flexOffset : FineOffsets) {
+            const float flex = coarse.Flex[Phalanx::Proximal] + flexOffset;
+            if (flex < FistLeastFlex || flex > FistMostFlex) continue;
+            for (const float sideOffset : FineOffsets) Try(flex, coarse.Side + sideOffset);
+        }
+    }
+
+    void Try(float rootFlex, float side) {
+        const FingerAngles angles{ThumbCurve(rootFlex, TouchingCurl(rootFlex, side)), side};
+        const float cost = Cost(angles);
+        if (!(cost < _bestCost)) return;
+        _best = angles;
+        _bestCost = cost;
+    }
+
+    FingerFlex ThumbCurve(float rootFlex, float curl) const {
+        const float middle = _mode == ThumbMode::Along ? Lerp(2.0f, 18.0f, curl) : Lerp(6.0f, 56.0f, curl);
+        return {rootFlex, middle, TipShare * middle};
+    }
+
+    float TouchingCurl(float rootFlex, float side) {
+        const auto contact = [&](float curl) {
+            _pose.SetFinger(Finger::Thumb, ThumbCurve(rootFlex, curl), side);
+            return FingerNear(_pose, _target, Finger::Thumb, Phalanx::Intermediate);
+        };
+        if (contact(0.0f) <= 0.0f) return 0.0f;
+        for (float curl = CurlStep; curl <= 1.0001f; curl += CurlStep) {
+            if (contact(curl) <= 0.0f) return Closing::Between(contact, curl - CurlStep, curl);
+        }
+        return FreeCurl;
+    }
+
+    float Cost(const FingerAngles& angles) {
+        _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+        // The root is the soft ball of the thumb: it keeps no gap, and may sink in twice as far.
+        const float root = SegContact(_pose, _target, RootJoint);
+        const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
+        const float tip = SegContact(_pose, _target, TipJoint) - Stop;
+
+        const float penetration = Max(0.0f, -2.0f * Tol - root) + Max(0.0f, -Tol - middle) + Max(0.0f, -Tol - tip);
+        const float gaps = RootGapCost * Max(0.0f, root) + Max(0.0f, middle) + TipGapCost * Max(0.0f, tip);
+        const float strain = (Square(angles.Flex[Phalanx::Proximal] - _root.Flex) + Square(angles.Side - _root.Side)) /
+                             Square(_root.Range);
+        const float openness = _fist ? Vector3::Distance(_pose.B(TipJoint), _fistGoal) : 0.0f;
+        return PenetrationCost * penetration + gaps + StrainCost * strain + OpenFistCost * openness;
+    }
+
+    HandPose& _pose;
+    const GripTarget& _target;
+    ThumbMode _mode;
+    bool _fist;  // The thumb closes over a finger.
+    ThumbRoot _root;
+    Vector3 _fistGoal;
+    FingerAngles _best;
+    float _bestCost = Infinity;
+};
+
+}  // namespace
+
+FingerAngles FitThumb(HandPose& pose, const GripTarget& target, const GripRequest& request) {
+    return ThumbSearch(pose, target, request).Run();
+}
+
+}  // namespace OstrelKethra::Client::HandContact
