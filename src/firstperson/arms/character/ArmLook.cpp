@@ -1,0 +1,71 @@
+#include "firstperson/arms/character/ArmLook.h"
+
+#include "avatar/gear/BodyRegion.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/LodGroup.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr int WholeBody = RegionMask(BodyRegion::Hair) * 2 - 1;
+constexpr int AllButArms = WholeBody & ~RegionMask(BodyRegion::UpperArm, BodyRegion::ForeArm, BodyRegion::Hand);
+
+// This close to the eye, skin with its usual gloss looks wet.
+constexpr float SmoothnessShare = 0.25f;
+constexpr float MostSmoothness = 0.18f;
+
+MaterialPtr ViewCopyOf(const Material& source) {
+    MaterialPtr copy = source.Clone(source.Name + " (view)");
+    copy->SetFloat("_ViewModel", 1.0f);
+    if (source.HasProperty("_Smoothness"))
+        copy->SetFloat("_Smoothness", Min(source.GetFloat("_Smoothness") * SmoothnessShare, MostSmoothness));
+    for (const char* pass : {"DepthOnly", "DepthNormals", "ShadowCaster"}) copy->SetPassEnabled(pass, false);
+    return copy;
+}
+
+}  // namespace
+
+ArmLook::ArmLook(Animator& character, int layer) : _character(character) {
+    Node& model = *character.GetNode();
+    character.SetEnabled(false);
+    if (auto* levels = model.GetComponent<LodGroup>()) levels->SetEnabled(false);
+    model.SetLayerRecursively(layer);
+    model.ForEachComponent<Renderer>([](Renderer& renderer) {
+        renderer.SetEnabled(renderer.GetNode()->Name().ends_with("LOD0"));
+        renderer.SetShadows(false, false);
+    });
+    model.ForEachComponent<SkinnedMeshRenderer>([](SkinnedMeshRenderer& skin) { skin.UpdateWhenOffscreen = true; });
+    HideSkin(AllButArms);
+}
+
+void ArmLook::UseViewModelProjection() {
+    std::map<MaterialPtr, MaterialPtr> copies;
+    _character.GetNode()->ForEachComponent<Renderer>([&](Renderer& renderer) {
+        std::vector<MaterialPtr> materials = renderer.Materials();
+        for (MaterialPtr& material : materials) {
+            if (!material) continue;
+            MaterialPtr& copy = copies[material];
+            if (!copy) copy = ViewCopyOf(*material);
+            material = copy;
+        }
+        renderer.SetMaterials(std::move(materials));
+        renderer.Properties.SetFloat("_ViewModel", 1.0f);
+    });
+}
+
+void ArmLook::SetGloves(ItemId item) {
+    if (item == _gloves) return;
+    _gloves = item;
+    // TODO(hands): show the glove's shell once AvatarEquipment and WearShells have landed.
+}
+
+void ArmLook::HideSkin(int regionMask) {
+    _character.GetNode()->ForEachComponent<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) {
+        if (!skin.GetNode()->Name().starts_with("Shell"))
+            skin.Properties.SetFloat("_HideMask", static_cast<float>(regionMask));
+    });
+}
+
+}  // namespace OstrelKethra::Client

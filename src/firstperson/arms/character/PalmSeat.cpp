@@ -1,0 +1,92 @@
+#include "firstperson/arms/character/PalmSeat.h"
+
+#include <utility>
+
+#include "base/Log.h"
+#include "hands/solver/GripKey.h"
+#include "hands/solver/HandContact.h"
+#include "hands/solver/HandGrip.h"
+#include "platform/scene/Time.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float Press = 0.001f;
+constexpr float LeastDepth = -0.03f;
+constexpr float NoticeableDepth = 0.0002f;
+constexpr float GlideRate = 25.0f;
+constexpr float SeatSpeed = 0.04f;  // Metres a second, at most.
+
+constexpr std::size_t MostDepths = 64;
+constexpr float PositionStep = 0.001f;
+constexpr float DirectionStep = 0.01f;
+
+std::uint64_t KeyOf(const Pose& grip, const MeshFitRequest& fit) {
+    GripKey key(23);
+    key.AddItem(fit.Surface.get());
+    key.AddPlacement(grip, fit.Space, PositionStep, DirectionStep);
+    key.Add(fit.WrapOther ? 1 : 0);
+    key.Add(RoundToInt(fit.Along * 100.0f));
+    return key.Value();
+}
+
+}  // namespace
+
+Vector3 PalmSeat::Step(const Pose& grip, const MeshFitRequest& fit) {
+    const std::optional<float> depth = DepthFor(grip, fit);
+    if (!ViewArmsSwitches::SmoothSeat) {
+        _shown = depth.value_or(0.0f);
+    } else if (depth) {
+        const float dt = Time::DeltaTime();
+        _shown = MoveTowards(_shown, Damp(_shown, *depth, GlideRate, dt), SeatSpeed * dt);
+    }
+
+    const Vector3 shift = AlongShift(fit);
+    if (std::abs(_shown) <= NoticeableDepth && shift.LengthSq() <= 1e-8f) return {};
+    return -(_rig.PalmNormalW() * _shown + shift);
+}
+
+std::optional<float> PalmSeat::DepthFor(const Pose& grip, const MeshFitRequest& fit) {
+    const std::uint64_t key = KeyOf(grip, fit);
+    if (!_depths.contains(key)) Collect();
+    if (!_depths.contains(key) && !_job) {
+        _jobKey = key;
+        StartJob(grip.Position, fit);
+        Collect();
+    }
+    const auto known = _depths.find(key);
+    return known != _depths.end() ? std::optional(known->second) : std::nullopt;
+}
+
+// The other hand stops this one's fingers, but not its palm: the job sees the item alone.
+void PalmSeat::StartJob(Vector3 gripPoint, const MeshFitRequest& fit) {
+    std::vector<Vector3> palm;
+    for (const Vector3 point : _rig.PalmSkin)
+        palm.push_back(gripPoint + _arm.Hand->TransformVector(point - _arm.GripPos));
+
+    GripTarget item;
+    item.Surface = fit.Surface;
+    item.Space = fit.Space;
+    const HandContact::SeatQuery query{_rig.PalmNormalW(), AlongShift(fit), Press, LeastDepth, fit.SeatMax};
+    _job = RunTask(
+        [palm = std::move(palm), item = item.Snapshot(), query] { return HandContact::SeatPoints(palm, item, query); });
+}
+
+void PalmSeat::Collect() {
+    if (!_job || (HandGrip::Async && !_job.IsDone())) return;
+    try {
+        const float depth = std::exchange(_job, {}).Get();
+        if (_depths.size() > MostDepths) _depths.clear();
+        _depths[_jobKey] = depth;
+    } catch (const std::exception& error) {
+        Log::Warning("Palm seat: {}", error.what());
+    }
+}
+
+// From the hand's own grip point to the place along the palm where the item is wanted.
+Vector3 PalmSeat::AlongShift(const MeshFitRequest& fit) const {
+    return fit.Along > 0.0f ? _rig.AlongW() * (_rig.PalmLengthW() * (fit.Along - ArmSkeleton::GripAlong))
+                            : Vector3::Zero;
+}
+
+}  // namespace OstrelKethra::Client
