@@ -1,5 +1,6 @@
 // Contact sheets of the generated art, for a person to look at.
 #include "WorldArtTest.h"
+#include "meshes/Models.h"
 #include "meshes/art/MonumentArt.h"
 #include "meshes/builders/MeshBuilder.h"
 #include "meshes/props/PropModels.h"
@@ -57,6 +58,7 @@ TEST_F(WorldArtPictures, Props) {
         PropModels::SetLid(PropModels::BuildChest(chest, kind, &art), kind, 1);
         sheet.Add(chest->Name(), Photograph(*chest, {.Ground = true}));
     }
+    sheet.Add("flame", Photograph(Models::Flame(), {art.Fire}, {.Background = Color::Shade(0.2f)}));
     sheet.Save("art-props");
 }
 

@@ -9,7 +9,7 @@ uniform mediump samplerCube _OstrelSkyDusk;
 uniform mediump samplerCube _OstrelSkyNight;
 uniform vec4 _OstrelSkySun;  // The way to the sun, and how much it is night.
 
-const float CloudCover = 0.5;  // The density at which cloud begins.
+const float CloudCover = 0.54;  // The density at which cloud begins.
 const vec2 CloudDrift = vec2(0.0011, 0.0008);
 
 // How the three pictures are mixed: a weight and a turn about the vertical for each, and a tint for all.

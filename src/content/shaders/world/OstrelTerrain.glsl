@@ -17,10 +17,11 @@ void main() { WriteVertex(ReadVertex()); }
 #else
 
 const vec3 Needles = vec3(0.055, 0.043, 0.026), DeadLeaves = vec3(0.115, 0.080, 0.036), Moss = vec3(0.036, 0.064, 0.015);
-const vec3 DrySand = vec3(0.34, 0.275, 0.17), Shingle = vec3(0.26, 0.23, 0.185);
+const vec3 DrySand = vec3(0.30, 0.245, 0.155), Shingle = vec3(0.23, 0.205, 0.165);
 const vec3 CoolRock = vec3(0.088, 0.091, 0.094), WarmRock = vec3(0.135, 0.121, 0.100);
-const vec3 Soil = vec3(0.100, 0.070, 0.042), Pebbles = vec3(0.150, 0.135, 0.110);
+const vec3 Soil = vec3(0.076, 0.053, 0.028), Pebbles = vec3(0.112, 0.098, 0.072);
 const vec3 Mud = vec3(0.052, 0.047, 0.024);
+const vec3 SeaAbsorption = vec3(0.55, 0.14, 0.1);  // Of the light that reaches the bottom, per metre.
 const float HighestBeach = 3.5;  // Metres above the sea. Sand higher up is the bank of a pond.
 const float Sharpen = -0.7;  // The ground is mostly seen at a slant, where mips blur it too early.
 const float WetBand = 0.55;  // Metres above the sea that the waves keep dark.
@@ -87,7 +88,7 @@ void main() {
 
     float wet = smoothstep(WetBand, 0.5 * WetBand, height + 0.3 * (broad.a - 0.5));
     vec3 albedo = blend.color / blend.weight * mix(mix(0.66, 1.28, fine.a), mix(0.94, 1.06, fine.a), sandy);
-    albedo *= 1.0 - 0.42 * max(wet, 0.6 * damp);
+    albedo *= (1.0 - 0.42 * max(wet, 0.6 * damp)) * exp(min(height, 0.0) * SeaAbsorption);
     vec2 slope = blend.slope / blend.weight * (1.0 - 0.6 * wet);
 
     Surface surface = PlainSurface(albedo, normalize(normal - vec3(slope.x, 0.0, slope.y)));

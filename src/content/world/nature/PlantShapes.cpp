@@ -115,7 +115,9 @@ MeshData GrowShrub(const ShrubShape& shape, int seed, int level) {
     for (int spray = 0; spray < count; ++spray) {
         const float up = Lerp(-0.55f, 1, (spray + 0.5f) / count);
         const Vector3 outwards = (Vector3::FromYaw(GoldenAngle * spray) * std::sqrt(1 - Square(up))).WithY(up);
-        const Vector3 tip = center + Vector3::Scale(outwards, shape.Radii) * dice.Between(0.75f, 1.1f);
+        // Squarer than a ball, so that berries hung on its shoulders touch it.
+        const float fullness = 1 + 0.3f * Square(2 * up) * (1 - Square(up));
+        const Vector3 tip = center + Vector3::Scale(outwards, shape.Radii) * (fullness * dice.Between(0.85f, 1.03f));
         const Vector3 heading = (outwards + Vector3::Up * 0.45f + dice.InCube() * 0.6f).Normalized();
         const Vector3 facing = outwards + dice.InCube() * 0.7f;
         const float size = shape.SpraySize * std::sqrt(detail.CardWidth) * dice.Between(0.8f, 1.15f);

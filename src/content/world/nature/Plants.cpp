@@ -23,9 +23,9 @@ constexpr ConiferShape YoungConifer{1.3f, 0.016f, 0.22f, 0.55f, 0.0f, 6, 60, {1.
 
 constexpr ShrubShape Bushes[] = {
     // Radii, crown height, spray size, sprays, tint.
-    {{0.72f, 0.66f, 0.68f}, 0.52f, 0.5f, 64, {0.8f, 0.9f, 0.8f}},
-    {{0.66f, 0.72f, 0.62f}, 0.55f, 0.46f, 70, {0.68f, 0.82f, 0.85f}},
-    {{0.78f, 0.6f, 0.72f}, 0.5f, 0.52f, 60, {0.95f, 0.95f, 0.7f}},
+    {{0.72f, 0.58f, 0.7f}, 0.5f, 0.5f, 76, {0.9f, 1.0f, 0.8f}},
+    {{0.68f, 0.62f, 0.66f}, 0.52f, 0.46f, 80, {0.78f, 0.92f, 0.85f}},
+    {{0.76f, 0.54f, 0.74f}, 0.48f, 0.52f, 72, {0.95f, 0.95f, 0.7f}},
 };
 constexpr ShrubShape YoungBroadleaf{{0.48f, 0.5f, 0.48f}, 0.8f, 0.42f, 24, {1.0f, 1.0f, 0.8f}};
 

@@ -36,7 +36,7 @@ Color RustySheet(Vector2 uv) {
 Color Corrugated(Vector2 uv) {
     constexpr int Ribs = 16;
     const float rib = Clamp01(0.5f + 0.65f * std::sin(TwoPi * Ribs * uv.X));
-    return (Rusted(Color(0.64f, 0.65f, 0.65f), uv, 0.635f, 21) * Lerp(0.82f, 1.02f, rib)).WithAlpha(rib);
+    return (Rusted(Color(0.64f, 0.65f, 0.65f), uv, 0.69f, 21) * Lerp(0.82f, 1.02f, rib)).WithAlpha(rib);
 }
 
 Color Tread(Vector2 uv) {

@@ -47,16 +47,16 @@ Color Masonry(Vector2 uv) {
 }
 
 Color Concrete(Vector2 uv) {
-    const float stains = Fbm(uv, 3, 5, 21), grit = Noise(uv, 250, 22), crack = Cracks(uv, 3, 0.012f, 23);
+    const float stains = Fbm(uv, 6, 5, 21), grit = Noise(uv, 250, 22), crack = Cracks(uv, 3, 0.012f, 23);
     const float pit = SmoothRamp(0.9f, 0.97f, Noise(uv, 150, 28));
-    const float shade = Lerp(0.78f, 1.16f, stains) * Lerp(0.95f, 1.05f, grit) * (1 - 0.35f * crack - 0.16f * pit);
+    const float shade = Lerp(0.84f, 1.12f, stains) * Lerp(0.95f, 1.05f, grit) * (1 - 0.35f * crack - 0.16f * pit);
     return (Color(0.55f, 0.545f, 0.52f) * shade).WithAlpha(0.6f * stains + 0.15f * grit - 0.15f * crack - 0.2f * pit);
 }
 
 Color Asphalt(Vector2 uv) {
-    const float wear = Fbm(uv, 3, 4, 31), grit = Noise(uv, 200, 32), crack = Cracks(uv, 3, 0.025f, 33);
-    const float shade = Lerp(0.78f, 1.22f, wear) * Lerp(0.86f, 1.14f, grit) * (1 - 0.45f * crack);
-    return (Color(0.33f, 0.325f, 0.32f) * shade).WithAlpha(0.3f * grit - 0.3f * crack);
+    const float wear = Fbm(uv, 8, 4, 31), grit = Noise(uv, 200, 32), crack = Cracks(uv, 3, 0.025f, 33);
+    const float shade = Lerp(0.9f, 1.1f, wear) * Lerp(0.86f, 1.14f, grit) * (1 - 0.45f * crack);
+    return (Color(0.29f, 0.288f, 0.285f) * shade).WithAlpha(0.3f * grit - 0.3f * crack);
 }
 
 }  // namespace OstrelKethra::Client::WorldArt::Texels
