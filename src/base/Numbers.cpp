@@ -22,8 +22,9 @@ struct Layout {
 
 Layout ParseLayout(std::string_view section) {
     const std::size_t first = section.find_first_of("0#");
-    const std::size_t end = section.find_last_of("0#") + 1;
     if (first == std::string_view::npos) throw std::invalid_argument("number pattern without digits");
+    std::size_t end = section.find_last_of("0#") + 1;
+    if (end < section.size() && section[end] == '.') ++end;  // "0." shows no point when it has no decimals.
     const std::string_view digits = section.substr(first, end - first);
     const std::string_view whole = digits.substr(0, digits.find('.'));
     const std::string_view decimals = digits.substr(Min(whole.size() + 1, digits.size()));
