@@ -1,0 +1,196 @@
+#include "avatar/arms/HandFrame.h"
+
+#include <cmath>
+
+#include "platform/anim/Animator.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float KnuckleLength = 0.09f;  // Metres from the wrist when the fingers are missing, for a scale of 1.
+constexpr float FistDepth = 0.42f;      // Knuckle lengths into the fist, where a handle sits.
+constexpr float ShortestBone = 1e-4f;
+
+struct KnuckleLine {
+    Vector3 Along;  // From the wrist to the knuckles.
+    float Length = 0.0f;
+    Vector3 Across;  // From the little finger to the index.
+    Vector3 Normal;  // Into the fist.
+};
+
+KnuckleLine KnucklesOf(const Animator& skeleton, bool left, const Node& hand, const Node& lower) {
+    const auto bone = [&](HumanBone leftBone) { return skeleton.Bone(SideBone(leftBone, left)); };
+    const Node* index = bone(HumanBone::LeftIndexProximal);
+    const Node* middle = bone(HumanBone::LeftMiddleProximal);
+    const Node* little = bone(HumanBone::LeftLittleProximal);
+    if (!little) little = bone(HumanBone::LeftRingProximal);
+    const Node& root = *skeleton.GetNode();
+    if (!index || !middle || !little) {
+        return {(hand.Position() - lower.Position()).Normalized(), KnuckleLength * root.LossyScale().Y, root.Forward(),
+                -root.Up()};
+    }
+    KnuckleLine line;
+    line.Along = middle->Position() - hand.Position();
+    line.Length = line.Along.Length();
+    line.Along /= Max(line.Length, 1e-5f);
+    line.Across = (index->Position() - little->Position()).Normalized();
+    line.Normal = Vector3::Cross(line.Along, line.Across).Normalized();
+    if (const Node* thumb = bone(HumanBone::LeftThumbProximal);
+        thumb && Vector3::Dot(line.Normal, thumb->Position() - hand.Position()) < 0.0f)
+        line.Normal = -line.Normal;
+    return line;
+}
+
+// The angle from one direction to another about an axis, both taken in the plane across it.
+float AngleAbout(Vector3 from, Vector3 to, Vector3 axis) {
+    const float lengths = from.Length() * to.Length();
+    if (lengths < 1e-15f) return 0.0f;
+    const float angle = AcosDeg(Clamp(Vector3::Dot(from, to) / lengths, -1.0f, 1.0f));
+    return Vector3::Dot(axis, Vector3::Cross(from, to)) < 0.0f ? -angle : angle;
+}
+
+}  // namespace
+
+std::unique_ptr<HandFrame> HandFrame::Make(const Animator& skeleton, bool left) {
+    Node* hand = skeleton.Bone(SideBone(HumanBone::LeftHand, left));
+    Node* upper = skeleton.Bone(SideBone(HumanBone::LeftUpperArm, left));
+    Node* lower = skeleton.Bone(SideBone(HumanBone::LeftLowerArm, left));
+    if (!hand || !upper || !lower) return nullptr;
+
+    auto arm = std::make_unique<HandFrame>();
+    arm->Upper = upper;
+    arm->Lower = lower;
+    arm->Hand = hand;
+    arm->Clav = skeleton.Bone(SideBone(HumanBone::LeftShoulder, left));
+    arm->Left = left;
+
+    const KnuckleLine knuckles = KnucklesOf(skeleton, left, *hand, *lower);
+    arm->L1 = Vector3::Distance(upper->Position(), lower->Position());
+    arm->L2 = Vector3::Distance(lower->Position(), hand->Position());
+    const Vector3 hinge =
+        Vector3::Cross((lower->Position() - upper->Position()).Normalized(), skeleton.GetNode()->Forward())
+            .Normalized();
+    arm->HingeUpper = upper->Rotation().Inverse() * hinge;
+    arm->HingeLower = lower->Rotation().Inverse() * hinge;
+    arm->BindRel = lower->Rotation().Inverse() * hand->Rotation();
+
+    const Vector3 grip =
+        hand->Position() + knuckles.Along * knuckles.Length + knuckles.Normal * (FistDepth * knuckles.Length);
+    const Quaternion basis = Basis(knuckles.Across, knuckles.Along);
+    arm->Palm = Vector3::Distance(grip, hand->Position());
+    arm->Offset = hand->Rotation().Inverse() * (grip - hand->Position());
+    arm->Rot = hand->Rotation().Inverse() * basis;
+
+    Node* frame = Node::Create(left ? "GripL" : "Grip", hand);
+    frame->SetPose(grip, basis);
+    frame->SetLocalScale(1.0f / Max(hand->LossyScale().X, 1e-6f));
+    arm->Frame = frame;
+    return arm;
+}
+
+Quaternion HandFrame::Basis(Vector3 axis, Vector3 knuckle) {
+    const Vector3 along = axis.LengthSq() <= 1e-8f ? Vector3::Up : axis.Normalized();
+    Vector3 k = knuckle - along * Vector3::Dot(knuckle, along);
+    if (k.LengthSq() < 1e-6f) {
+        k = std::abs(along.X) < 0.9f ? Vector3::Cross(along, Vector3::Right) : Vector3::Cross(along, Vector3::Forward);
+    }
+    return Quaternion::LookRotation(k.Normalized(), along);
+}
+
+void HandFrame::Arm(Vector3 wrist, Vector3 pole) const {
+    Node& upper = *Upper;
+    Node& lower = *Lower;
+    const Vector3 shoulder = upper.Position();
+    const float l1 = Vector3::Distance(lower.Position(), shoulder);
+    const float l2 = Vector3::Distance(Hand->Position(), lower.Position());
+    float d = Vector3::Distance(wrist, shoulder);
+    if (d < ShortestBone || l1 < ShortestBone || l2 < ShortestBone) return;
+
+    const Vector3 dir = (wrist - shoulder) / d;
+    pole -= dir * Vector3::Dot(pole, dir);
+    d = Clamp(d, std::abs(l1 - l2) + 0.001f, (l1 + l2) * 0.999f);
+    if (pole.LengthSq() < 1e-6f) pole = Vector3::Cross(dir, Vector3::Up);
+    pole = pole.Normalized();
+
+    const float cosA = Clamp((l1 * l1 + d * d - l2 * l2) / (2.0f * l1 * d), -1.0f, 1.0f);
+    const float sinA = std::sqrt(Max(0.0f, 1.0f - cosA * cosA));
+    const Vector3 elbow = shoulder + dir * (l1 * cosA) + pole * (l1 * sinA);
+    const Vector3 reached = shoulder + dir * d;
+
+    const Vector3 u = (elbow - shoulder).Normalized();
+    const Vector3 f = reached - elbow;
+    Vector3 bend = f - u * Vector3::Dot(f, u);
+    bend = bend.LengthSq() < 1e-6f ? -pole : bend;
+    const Vector3 hinge = Vector3::Cross(u, bend.Normalized()).Normalized();
+
+    Aim(upper, lower.Position(), elbow);
+    Roll(upper, u, HingeUpper, hinge);
+    Aim(lower, Hand->Position(), reached);
+    Roll(lower, f.Normalized(), HingeLower, hinge);
+}
+
+void HandFrame::Aim(Node& bone, Vector3 child, Vector3 towards) {
+    const Vector3 from = child - bone.Position();
+    const Vector3 to = towards - bone.Position();
+    if (from.LengthSq() < 1e-8f || to.LengthSq() < 1e-8f) return;
+    bone.SetRotation(Quaternion::FromTo(from, to) * bone.Rotation());
+}
+
+void HandFrame::Roll(Node& bone, Vector3 axis, Vector3 hingeLocal, Vector3 hinge) {
+    Vector3 current = bone.Rotation() * hingeLocal;
+    if (axis.LengthSq() >= std::numeric_limits<float>::min()) {
+        current = Vector3::ProjectOnPlane(current, axis);
+        hinge = Vector3::ProjectOnPlane(hinge, axis);
+    }
+    if (current.LengthSq() < 1e-6f || hinge.LengthSq() < 1e-6f) return;
+    bone.SetRotation(Quaternion::AngleAxis(AngleAbout(current, hinge, axis), axis) * bone.Rotation());
+}
+
+void HandFrame::SwingTwist(Quaternion q, Vector3 axis, Quaternion& swing, Quaternion& twist) {
+    const Vector3 along = axis * Vector3::Dot(q.XYZ(), axis);
+    const float length = std::sqrt(along.LengthSq() + q.W * q.W);
+    twist = length < 1e-6f ? Quaternion::Identity
+                           : Quaternion(along.X / length, along.Y / length, along.Z / length, q.W / length);
+    swing = q * twist.Inverse();
+}
+
+float HandFrame::SignedAngle(Quaternion twist, Vector3 axis) {
+    float degrees = 0.0f;
+    Vector3 own;
+    twist.ToAngleAxis(degrees, own);
+    if (degrees > 180.0f) degrees -= 360.0f;
+    return Vector3::Dot(own, axis) < 0.0f ? -degrees : degrees;
+}
+
+Vector3 HandFrame::Turn(Vector3 pole, Vector3 axis, float degrees) {
+    return Quaternion::AngleAxis(degrees, axis) * pole;
+}
+
+float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, float gripFree) {
+    if (weight <= 0.001f) return 0.0f;
+    Quaternion hand = rot * Rot.Inverse();
+    Vector3 wrist = pos - hand * Offset;
+    const bool full = weight >= 0.999f;
+    if (!full) {
+        wrist = Vector3::Lerp(Hand->Position(), wrist, weight);
+        hand = Quaternion::Slerp(Hand->Rotation(), hand, weight);
+        Swivel *= weight;
+        GripTurn *= weight;
+    }
+    if (gripFree >= 0.0f && full && MinRoll) {
+        const Placement placed = LeastRoll(pos, rot, pole, gripFree);
+        hand = placed.Hand;
+    } else {
+        Arm(wrist, pole);
+    }
+    Hand->SetRotation(hand);
+    return full ? Vector3::Distance(Frame->Position(), pos) : 0.0f;
+}
+
+void HandFrame::Relative(Quaternion hand, Quaternion& relative, Vector3& axis) const {
+    const Quaternion toForearm = Lower->Rotation().Inverse();
+    relative = toForearm * hand * BindRel.Inverse();
+    axis = (toForearm * (Hand->Position() - Lower->Position())).Normalized();
+}
+
+}  // namespace OstrelKethra::Client

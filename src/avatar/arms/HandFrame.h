@@ -1,0 +1,109 @@
+// One arm of a character: upper arm, forearm and hand, and a grip frame on the hand where a handle sits in the fist.
+// Every procedural arm move of a third-person body goes through it: reaching a grip pose with the least forearm roll
+// and the arm out of the trunk, sharing the remaining roll between forearm and wrist, limiting the wrist, and lifting
+// the shoulder towards what the arm can hardly reach. Positions and rotations are in the world unless named local;
+// angles are in degrees. Main thread only.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/math/Quaternion.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Node.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Platform {
+class Animator;
+}
+
+namespace OstrelKethra::Client {
+
+class AvatarBody;
+
+class HandFrame {
+public:
+    // Switches for every avatar; the scenario runner flips them as "armsclear", "minroll" and "shrug".
+    static inline bool ArmsClear = true;  // The least-roll search also keeps the arm out of the trunk.
+    static inline bool MinRoll = true;    // Off: a plain two-bone reach with the caller's pole.
+    static inline bool ShrugOn = true;
+    // The frame time of the smoothing here. Ten seconds or more snaps it.
+    static inline float Dt = 1.0f / 60.0f;
+
+    static constexpr float MaxRoll = 80.0f;    // Of the wrist.
+    static constexpr float MaxBend = 70.0f;    // Of the wrist.
+    static constexpr float SwivelMax = 60.0f;  // Of the elbow about the shoulder-to-wrist line.
+    static constexpr float MaxShrug = 22.0f;
+    static constexpr float JointLimit = 25.0f;  // The most roll per forearm joint that a body check accepts.
+
+    Handle<Node> Upper;
+    Handle<Node> Lower;
+    Handle<Node> Hand;
+    Handle<Node> Frame;  // The grip frame, a child of the hand with a world scale of 1.
+    Handle<Node> Clav;   // The shoulder; may be missing.
+    float L1 = 0.0f;     // Metres, upper arm and forearm as built.
+    float L2 = 0.0f;
+    float Palm = 0.0f;  // From the hand bone to the grip frame.
+    Vector3 Offset;     // The grip frame in the hand's space...
+    Quaternion Rot;     // ...and its rotation there.
+    bool Left = false;
+    Vector3 HingeUpper;  // The elbow's bend axis in the upper arm's space and the forearm's, as built.
+    Vector3 HingeLower;
+    Quaternion BindRel;  // The hand relative to the forearm as built: the neutral wrist.
+    const AvatarBody* Body = nullptr;
+    float BodyScale = 1.0f;  // Height / 1.8 m.
+
+    float InTrunk = 0.0f;  // Metres of arm in the trunk after the last least-roll reach.
+    float RollBefore = 0.0f;
+    float RollAfter = 0.0f;
+    float BendAfter = 0.0f;
+    bool Twisted = false;  // Twist bones carry the forearm's roll this frame.
+    float Swivel = 0.0f;   // Smoothed over frames.
+    float GripTurn = 0.0f;
+
+    // Null when the skeleton lacks the hand, the forearm or the upper arm of that side.
+    static std::unique_ptr<HandFrame> Make(const Animator& skeleton, bool left);
+
+    // The grip frame's rotation for a handle along `axis` with the knuckles facing `knuckle`.
+    static Quaternion Basis(Vector3 axis, Vector3 knuckle);
+
+    float Span() const { return L1 + L2 + 0.8f * Palm; }
+    float JointRoll() const { return Twisted ? RollAfter / 6.0f : RollAfter; }
+
+    // Puts the grip frame on `pos` at `rot`, the elbow towards `pole`, blended from the current pose by `weight`. The
+    // hand may turn about the handle by up to `gripFree` degrees to spare the forearm; negative: not at all, and no
+    // search. Returns the metres left between the grip frame and `pos` at full weight, else 0.
+    float Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, float gripFree);
+    // Two bones: the hand bone to `wrist`, the elbow towards `pole`. The hand's rotation is the caller's to set.
+    void Arm(Vector3 wrist, Vector3 pole) const;
+    // Gives the forearm its share of the wrist's roll; with `clamp` limits the roll and, with `bend`, the bend.
+    void Wrist(bool clamp, bool bend);
+    void WristAngles(float& roll, float& bend) const;
+    // Lifts the shoulder towards the target, or lets it settle back without one. `flex` is the pose pass's switch.
+    void Shrug(const std::optional<Vector3>& target, bool flex);
+    // Metres of upper arm, forearm, hand and fist in the trunk; 0 without a body.
+    float TrunkDepth(Vector3 fist) const;
+
+    static Vector3 Turn(Vector3 pole, Vector3 axis, float degrees);
+    static void Aim(Node& bone, Vector3 child, Vector3 towards);
+    static void Roll(Node& bone, Vector3 axis, Vector3 hingeLocal, Vector3 hinge);
+    static void SwingTwist(Quaternion q, Vector3 axis, Quaternion& swing, Quaternion& twist);
+    static float SignedAngle(Quaternion twist, Vector3 axis);
+
+private:
+    struct Placement {
+        Vector3 Wrist;
+        Quaternion Hand;
+    };
+
+    Placement LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree);
+    float BestSwivel(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float& score) const;
+    float Score(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel, bool wide) const;
+    float RollWith(Vector3 wrist, Vector3 pole, Quaternion hand) const;
+    // The wanted hand rotation relative to the forearm and the neutral wrist, and the forearm's axis, in its space.
+    void Relative(Quaternion hand, Quaternion& relative, Vector3& axis) const;
+
+    Quaternion _clavLocal;  // The shrug, in the shoulder's parent's space.
+};
+
+}  // namespace OstrelKethra::Client

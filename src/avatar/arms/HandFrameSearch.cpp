@@ -1,0 +1,127 @@
+// The least-roll reach: of the hand's turns about the handle and the elbow's swivels, the one that leaves the forearm
+// least rolled, the arm out of the trunk and the pose close to the last frame's.
+#include <cmath>
+
+#include "avatar/arms/HandFrame.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float TurnStep = 15.0f;  // Degrees between candidate turns of the hand.
+constexpr int MostTurns = 6;       // Each way.
+constexpr float ReachShare = 0.995f;
+constexpr float LargestJump = 60.0f;  // Degrees of hand turn between two frames, unless the frame snaps.
+constexpr float SnappingDt = 0.5f;
+constexpr float WideSwivel = 90.0f;
+constexpr float TrunkPenalty = 3000.0f;  // Per metre in the trunk.
+constexpr float SwivelCost = 0.12f;
+constexpr float TurnCost = 0.15f;
+constexpr float TurnChangeCost = 0.25f;
+constexpr float SwivelChangeCost = 0.06f;
+constexpr float SmoothRate = 10.0f;
+constexpr float FinestStep = 3.0f;
+
+int TurnCount(float gripFree) {
+    if (gripFree <= 0.5f) return 0;
+    const float steps = std::ceil(gripFree / TurnStep);
+    if (!std::isfinite(steps)) return 1;
+    return Clamp(static_cast<int>(steps), 1, MostTurns);
+}
+
+// 0, +t, -t, +2t, -2t, ...
+float TurnAt(int candidate, float step) {
+    if (candidate == 0) return 0.0f;
+    const float size = static_cast<float>((candidate + 1) / 2) * step;
+    return candidate % 2 == 1 ? size : -size;
+}
+
+// Searches wider, and keeps the arm out of the trunk, when there is a body to test.
+bool IsWide(const HandFrame& arm) {
+    return HandFrame::ArmsClear && arm.Body;
+}
+
+}  // namespace
+
+float HandFrame::RollWith(Vector3 wrist, Vector3 pole, Quaternion hand) const {
+    Arm(wrist, pole);
+    Quaternion relative;
+    Vector3 axis;
+    Relative(hand, relative, axis);
+    Quaternion swing;
+    Quaternion twist;
+    SwingTwist(relative, axis, swing, twist);
+    return SignedAngle(twist, axis);
+}
+
+float HandFrame::Score(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel, bool wide) const {
+    const Vector3 axis = (wrist - Upper->Position()).Normalized();
+    const float roll = RollWith(wrist, Turn(pole, axis, swivel), hand);
+    const float trunk = wide ? TrunkPenalty * TrunkDepth(pos) : 0.0f;
+    return std::abs(roll) + trunk + SwivelCost * std::abs(swivel);
+}
+
+float HandFrame::BestSwivel(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float& score) const {
+    const bool wide = IsWide(*this);
+    const float range = wide ? WideSwivel : SwivelMax;
+    float best = 0.0f;
+    score = Score(wrist, pole, hand, pos, 0.0f, wide);
+    const auto tryAt = [&](float swivel) {
+        const float candidate = Score(wrist, pole, hand, pos, swivel, wide);
+        if (candidate < score) {
+            score = candidate;
+            best = swivel;
+        }
+    };
+
+    const float coarse = range / (wide ? 4.0f : 2.0f);
+    for (float swivel = -range; swivel <= range + 0.1f; swivel += coarse) {
+        if (std::abs(swivel) >= 0.1f) tryAt(swivel);
+    }
+    for (float step = range / (wide ? 8.0f : 4.0f); step > FinestStep; step *= 0.5f) {
+        const float centre = best;
+        if (centre - step >= -range) tryAt(centre - step);
+        if (centre + step <= range) tryAt(centre + step);
+    }
+    return best;
+}
+
+HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree) {
+    const Vector3 shoulder = Upper->Position();
+    const Quaternion fromFrame = Rot.Inverse();
+    const int turns = TurnCount(gripFree);
+    const float step = turns > 0 ? gripFree / static_cast<float>(turns) : 0.0f;
+
+    float chosenTurn = 0.0f;
+    float chosenSwivel = 0.0f;
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int candidate = 0; candidate <= 2 * turns; ++candidate) {
+        const float turn = TurnAt(candidate, step);
+        const Quaternion hand = rot * Quaternion::AngleAxis(turn, Vector3::Up) * fromFrame;
+        const Vector3 wrist = pos - hand * Offset;
+        if (candidate > 0) {
+            if (Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
+            if (Dt < SnappingDt && std::abs(turn - GripTurn) > LargestJump) continue;
+        }
+        float score = 0.0f;
+        const float swivel = BestSwivel(wrist, pole, hand, pos, score);
+        const float cost = score + TurnCost * std::abs(turn) + TurnChangeCost * std::abs(turn - GripTurn) +
+                           SwivelChangeCost * std::abs(swivel - Swivel);
+        if (cost < lowest) {
+            lowest = cost;
+            chosenTurn = turn;
+            chosenSwivel = swivel;
+        }
+    }
+
+    const float k = Clamp01(1.0f - std::exp(-SmoothRate * Dt));
+    Swivel += (chosenSwivel - Swivel) * k;
+    GripTurn = gripFree > 0.5f ? GripTurn + (chosenTurn - GripTurn) * k : 0.0f;
+
+    const Quaternion hand = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * fromFrame;
+    const Vector3 wrist = pos - hand * Offset;
+    Arm(wrist, Turn(pole, (wrist - shoulder).Normalized(), Swivel));
+    InTrunk = Body ? TrunkDepth(pos) : 0.0f;
+    return {wrist, hand};
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,114 @@
+// The wrist and the shoulder: the forearm takes its share of the hand's roll, the wrist stays within its limits, and
+// the shoulder lifts towards what the arm can hardly reach.
+#include <cmath>
+
+#include "avatar/arms/HandFrame.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float MostForearmShare = 90.0f;  // Degrees the forearm bone itself may roll.
+constexpr float ShrugShare = 0.4f;         // Of the angle from the upper arm to the target.
+constexpr float ShrugFrom = 0.6f;          // Of the arm's length; fully from ShrugFrom + ShrugRamp.
+constexpr float ShrugRamp = 0.35f;
+constexpr float ShrugRate = 12.0f;
+
+float SwingAngle(Quaternion swing) {
+    float degrees = 0.0f;
+    Vector3 axis;
+    swing.ToAngleAxis(degrees, axis);
+    return degrees > 180.0f ? 360.0f - degrees : degrees;
+}
+
+}  // namespace
+
+void HandFrame::WristAngles(float& roll, float& bend) const {
+    Quaternion relative;
+    Vector3 axis;
+    Relative(Hand->Rotation(), relative, axis);
+    Quaternion swing;
+    Quaternion twist;
+    SwingTwist(relative, axis, swing, twist);
+    roll = SignedAngle(twist, axis);
+    bend = SwingAngle(swing);
+}
+
+void HandFrame::Wrist(bool clamp, bool bend) {
+    if (!Lower || !Hand) return;
+    const Quaternion hand = Hand->Rotation();
+    float roll = 0.0f;
+    float ignored = 0.0f;
+    WristAngles(roll, ignored);
+    RollBefore = roll;
+
+    float share = 0.0f;
+    if (!Twisted) {
+        share = roll / 2.0f;
+        if (std::abs(roll - share) > MaxRoll) share = roll >= 0.0f ? roll - MaxRoll : roll + MaxRoll;
+    }
+    share = Clamp(share, -MostForearmShare, MostForearmShare);
+    if (std::abs(share) > 0.01f) {
+        Lower->Rotate(Quaternion::AngleAxis(share, (Hand->Position() - Lower->Position()).Normalized()));
+        Hand->SetRotation(hand);
+    }
+
+    if (clamp) {
+        Quaternion relative;
+        Vector3 axis;
+        Relative(Hand->Rotation(), relative, axis);
+        Quaternion swing;
+        Quaternion twist;
+        SwingTwist(relative, axis, swing, twist);
+        bool limited = false;
+        const float twistAngle = SignedAngle(twist, axis);
+        if (std::abs(twistAngle) > MaxRoll) {
+            twist = Quaternion::AngleAxis(twistAngle > 0.0f ? MaxRoll : -MaxRoll, axis);
+            limited = true;
+        }
+        const float swingAngle = SwingAngle(swing);
+        if (bend && swingAngle > MaxBend) {
+            swing = Quaternion::Slerp(Quaternion::Identity, swing, MaxBend / swingAngle);
+            limited = true;
+        }
+        if (limited) Hand->SetRotation(Lower->Rotation() * swing * twist * BindRel);
+    }
+    WristAngles(RollAfter, BendAfter);
+}
+
+void HandFrame::Shrug(const std::optional<Vector3>& target, bool flex) {
+    Node* shoulder = Clav;
+    Node* parent = shoulder ? shoulder->Parent() : nullptr;
+    if (!parent) return;
+    const Quaternion parentRot = parent->Rotation();
+
+    Quaternion wanted;
+    if (target && flex && ShrugOn) {
+        const float stretch = Vector3::Distance(Upper->Position(), *target) / Max(L1 + L2, 0.05f);
+        const float share = ShrugShare * Clamp01((stretch - ShrugFrom) / ShrugRamp);
+        const Vector3 toArm = Upper->Position() - shoulder->Position();
+        const Vector3 toTarget = *target - shoulder->Position();
+        if (share > 0.0f && toArm.LengthSq() > 1e-8f && toTarget.LengthSq() > 1e-8f) {
+            float angle = 0.0f;
+            Vector3 axis;
+            Quaternion::FromTo(toArm, toTarget).ToAngleAxis(angle, axis);
+            if (angle > 180.0f) angle -= 360.0f;
+            const Quaternion lift = Quaternion::AngleAxis(Clamp(share * angle, -MaxShrug, MaxShrug), axis);
+            wanted = parentRot.Inverse() * lift * parentRot;
+        }
+    }
+    _clavLocal = Quaternion::Slerp(_clavLocal, wanted, 1.0f - std::exp(-ShrugRate * Dt));
+    if (Quaternion::Angle(_clavLocal, Quaternion::Identity) < 0.01f ||
+        std::abs(Quaternion::Dot(_clavLocal, Quaternion::Identity)) > 0.999999f)
+        return;
+    shoulder->SetRotation(parentRot * _clavLocal * parentRot.Inverse() * shoulder->Rotation());
+}
+
+float HandFrame::TrunkDepth(Vector3 fist) const {
+    if (!Body) return 0.0f;
+    // TODO(avatar): the body proxy's ArmInTrunk of the upper arm, forearm and hand positions and the fist, at
+    // BodyScale.
+    (void)fist;
+    return 0.0f;
+}
+
+}  // namespace OstrelKethra::Client

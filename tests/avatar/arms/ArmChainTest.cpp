@@ -1,0 +1,129 @@
+#include "avatar/arms/BodyFrame.h"
+#include "avatar/arms/HandFrame.h"
+#include "platform/anim/Animator.h"
+#include "support/Characters.h"
+#include "support/MathChecks.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+class ArmChainTest : public SceneTest {
+protected:
+    ArmChainTest() : figure(SpawnCharacter()), arm(HandFrame::Make(figure, false)) { HandFrame::Dt = 1.0f / 60.0f; }
+
+    Vector3 Shoulder() const { return arm->Upper->Position(); }
+    // A point in front of the right shoulder, the given share of the arm's length away.
+    Vector3 Ahead(float share) const {
+        return Shoulder() + Vector3(0.1f, -0.3f, 1.0f).Normalized() * (share * arm->Span());
+    }
+
+    Animator& figure;
+    std::unique_ptr<HandFrame> arm;
+};
+
+TEST_F(ArmChainTest, BuildsAGripFrameInTheFistWithUnitScale) {
+    ASSERT_TRUE(arm);
+    EXPECT_EQ(arm->Frame->Name(), "Grip");
+    EXPECT_NEAR(arm->Frame->LossyScale().X, 1.0f, 1e-4f);
+    EXPECT_GT(arm->Palm, 0.05f);
+    EXPECT_LT(arm->Palm, 0.15f);
+    EXPECT_EQ(HandFrame::Make(figure, true)->Frame->Name(), "GripL");
+}
+
+TEST_F(ArmChainTest, ABasisRunsAlongTheHandleWithTheKnucklesForward) {
+    const Quaternion basis = HandFrame::Basis({0.0f, 2.0f, 0.0f}, {0.3f, 0.5f, 1.0f});
+    EXPECT_TRUE(Near(basis.Up(), Vector3::Up));
+    EXPECT_TRUE(Near(basis.Forward(), Vector3(0.3f, 0.0f, 1.0f).Normalized()));
+    // A knuckle along the axis takes a side of its own rather than failing.
+    EXPECT_TRUE(basis.IsFinite() && HandFrame::Basis(Vector3::Up, Vector3::Up).IsFinite());
+}
+
+TEST_F(ArmChainTest, ReachLandsTheGripOnItsTargetAndBlendsBelowFullWeight) {
+    const Vector3 target = Ahead(0.8f);
+    const Quaternion rot = HandFrame::Basis(Vector3::Right, Vector3::Forward);
+    const Vector3 handBefore = arm->Hand->Position();
+    EXPECT_EQ(arm->Reach(target, rot, Vector3::Down, 0.0005f, 30.0f), 0.0f);
+    EXPECT_EQ(arm->Hand->Position(), handBefore);
+
+    EXPECT_EQ(arm->Reach(target, rot, Vector3::Down, 0.5f, 30.0f), 0.0f);
+    const Vector3 halfway = Vector3::Lerp(handBefore, target - (rot * arm->Rot.Inverse()) * arm->Offset, 0.5f);
+    EXPECT_TRUE(Near(arm->Hand->Position(), halfway, 0.01f));
+
+    EXPECT_LT(arm->Reach(target, rot, Vector3::Down, 1.0f, -1.0f), 0.002f);
+    EXPECT_TRUE(Near(arm->Frame->Rotation(), rot, 0.5f));
+}
+
+TEST_F(ArmChainTest, ATargetOutOfReachStretchesTheArmAndReportsTheRest) {
+    const Vector3 target = Ahead(1.5f);
+    const float left =
+        arm->Reach(target, HandFrame::Basis(Vector3::Right, Vector3::Forward), Vector3::Down, 1.0f, 0.0f);
+    EXPECT_GT(left, 0.3f * arm->Span());
+    const float straight = Vector3::Distance(arm->Hand->Position(), Shoulder());
+    EXPECT_NEAR(straight, 0.999f * (arm->L1 + arm->L2), 0.003f);
+}
+
+TEST_F(ArmChainTest, TheGripTurnsOnlyWithinItsFreedom) {
+    HandFrame::Dt = 10.0f;
+    const Vector3 target = Ahead(0.7f);
+    const Quaternion awkward = HandFrame::Basis(Vector3::Forward, Vector3::Left);
+    arm->Reach(target, awkward, Vector3::Down, 1.0f, 0.0f);
+    EXPECT_EQ(arm->GripTurn, 0.0f);
+    arm->Reach(target, awkward, Vector3::Down, 1.0f, 40.0f);
+    EXPECT_LE(std::abs(arm->GripTurn), 40.0f + 1e-3f);
+    // The candidates are whole steps of a third of the freedom.
+    const float steps = arm->GripTurn / (40.0f / 3.0f);
+    EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+}
+
+TEST_F(ArmChainTest, TheForearmTakesWhatTheWristCannotRoll) {
+    Node& lower = *arm->Lower;
+    Node& hand = *arm->Hand;
+    const Vector3 along = (hand.Position() - lower.Position()).Normalized();
+    hand.Rotate(Quaternion::AngleAxis(200.0f, along));
+    const Quaternion held = hand.Rotation();
+    const Quaternion forearm = lower.Rotation();
+
+    arm->Wrist(false, false);
+    EXPECT_NEAR(arm->RollBefore, -160.0f, 0.1f);
+    EXPECT_NEAR(arm->RollAfter, -80.0f, 0.1f);
+    EXPECT_NEAR(Quaternion::Angle(lower.Rotation(), forearm), 80.0f, 0.1f);
+    EXPECT_TRUE(Near(hand.Rotation(), held));
+
+    arm->Twisted = true;
+    const Quaternion turned = lower.Rotation();
+    arm->Wrist(true, true);
+    EXPECT_EQ(lower.Rotation(), turned);
+    EXPECT_NEAR(std::abs(arm->RollAfter), 80.0f, 0.1f);
+}
+
+TEST_F(ArmChainTest, TheShoulderFollowsOnlyATargetNearTheEndOfTheArm) {
+    HandFrame::Dt = 10.0f;
+    Node& clav = *arm->Clav;
+    const Quaternion rest = clav.Rotation();
+    arm->Shrug(Shoulder() + Vector3::Up * (0.5f * (arm->L1 + arm->L2)), true);
+    EXPECT_TRUE(Near(clav.Rotation(), rest, 0.01f));
+
+    const Vector3 far = Shoulder() + Vector3::Up * (arm->L1 + arm->L2);
+    arm->Shrug(far, false);
+    EXPECT_TRUE(Near(clav.Rotation(), rest, 0.01f));
+    arm->Shrug(far, true);
+    const float lifted = Quaternion::Angle(clav.Rotation(), rest);
+    EXPECT_GT(lifted, 1.0f);
+    EXPECT_LE(lifted, HandFrame::MaxShrug + 0.01f);
+
+    // The animation puts the shoulder back every frame; the shrug then settles away.
+    clav.SetRotation(rest);
+    arm->Shrug(std::nullopt, true);
+    EXPECT_TRUE(Near(clav.Rotation(), rest, 0.01f));
+}
+
+TEST(BodyFrameTest, OffsetsGrowWithTheBody) {
+    const BodyFrame frame{.Root = {1.0f, 0.0f, 2.0f}, .Fwd = Vector3::Back, .Right = Vector3::Left, .Scale = 0.5f};
+    EXPECT_TRUE(Near(frame.At(0.2f, 1.0f, 0.4f), {0.9f, 0.5f, 1.8f}));
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
