@@ -22,6 +22,7 @@
 #include "runner/commands/InterfaceCommands.h"
 #include "runner/commands/ItemCommands.h"
 #include "runner/commands/LookCommands.h"
+#include "runner/commands/MapCommands.h"
 #include "runner/commands/MoveCommands.h"
 #include "runner/commands/RenderCommands.h"
 #include "settings/ScriptHooks.h"
@@ -62,8 +63,8 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<CameraCommands, LookCommands, MoveCommands>();
     AddFamilies<ActionCommands, ItemCommands, BuildCommands>();
 
-    AddFamilies<InterfaceCommands>();
-    // TODO(screens): the interface, map, marks, social and tech-tree families.
+    AddFamilies<InterfaceCommands, MapCommands, MarksCommands>();
+    // TODO(screens): the interface, social and tech-tree families.
 
     // TODO(audio): the audio words.
 

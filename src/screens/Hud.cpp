@@ -6,6 +6,8 @@
 #include "screens/MenuKeys.h"
 #include "screens/controls/LayoutEditor.h"
 #include "screens/controls/OnScreenControls.h"
+#include "screens/map/MapScreen.h"
+#include "screens/map/MiniMap.h"
 #include "screens/menus/CreditsScreen.h"
 #include "screens/menus/DeathScreen.h"
 #include "screens/menus/LoadingScreen.h"
@@ -21,13 +23,17 @@ Hud::Hud(GameRoot& root)
     : Root(root),
       Buttons(std::make_unique<OnScreenControls>(Context)),
       Vehicle(std::make_unique<VehicleHud>(Context)),
+      Map(std::make_unique<MapView>(Context)),
       _credits(std::make_unique<CreditsScreen>(Context)),
       _menu(std::make_unique<MainMenu>(Context, *_credits)),
       _loading(std::make_unique<LoadingScreen>(Context)),
       _death(std::make_unique<DeathScreen>(Context)),
       _editor(std::make_unique<LayoutEditor>(Context)),
       _settings(std::make_unique<SettingsScreen>(Context, *_editor, Buttons->Painter)),
-      _pause(std::make_unique<PauseScreen>(Context, *_settings)) {
+      _pause(std::make_unique<PauseScreen>(Context, *_settings)),
+      _mapLayers(std::make_unique<MapLayers>(Context, *Map)),
+      _mapScreen(std::make_unique<MapScreen>(Context, *Map, *_mapLayers)),
+      _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)) {
     // TODO(audio): _subscriptions.push_back(Frame.Clicked.Subscribe(GameAudio::Click)).
 }
 
@@ -35,14 +41,15 @@ Hud::~Hud() = default;
 
 void Hud::OnWorldEntered() {
     Buttons->BuildButtons([this] { ToggleMap(); });
-    // TODO(screens): watch the client's Gained (clearing the feed) and DoorLock; PrepareMap.
+    // TODO(screens): watch the client's Gained (clearing the feed) and DoorLock.
+    Map->PrepareMap();
     Vehicle->BuildButtons();
     // TODO(screens): the loot strip's BuildButtons.
 }
 
 void Hud::OnWorldLeft() {
     ResetSocial();
-    CloseMap();
+    Map->Forget();
     CloseTechTree();
     CloseKeypad();
     Target = {};
@@ -121,7 +128,7 @@ void Hud::DrawInWorld() {
 }
 
 void Hud::DrawGameScreen() {
-    if (MapOpen) return;         // TODO(screens): draw the map.
+    if (MapOpen) return _mapScreen->Draw();
     if (Root.AdminOpen) return;  // TODO(screens): draw the admin panel.
     if (KeypadOpen()) return;    // TODO(screens): draw the keypad.
     if (SocialOpen) return;      // TODO(screens): draw the social screen.
@@ -138,6 +145,7 @@ void Hud::DrawGameScreen() {
 
 void Hud::DrawHud() {
     // TODO(screens): the overlay, from the door-hold hint to the hammer panel (Buttons->HammerPanel has its layout).
+    DrawMiniMap();
     Buttons->Draw();
 }
 
@@ -195,12 +203,20 @@ void Hud::OpenWorkbench(bool /*research*/) {
     Root.InventoryOpen = true;
 }
 
+void Hud::OpenMap() {
+    Map->Open();
+}
+
 void Hud::ToggleMap() {
-    MapOpen = !MapOpen;
+    Map->Toggle();
 }
 
 void Hud::CloseMap() {
-    MapOpen = false;
+    Map->Close();
+}
+
+void Hud::DrawMiniMap() {
+    _miniMap->Draw();
 }
 
 void Hud::CloseChat() {

@@ -15,6 +15,10 @@ class DeathScreen;
 class LayoutEditor;
 class LoadingScreen;
 class MainMenu;
+class MapLayers;
+class MapScreen;
+class MapView;
+class MiniMap;
 class OnScreenControls;
 class PauseScreen;
 class SettingsScreen;
@@ -35,6 +39,7 @@ public:
     void StartHudEdit(EditGroupKind group);
     void EndHudEdit(bool backToSettings);
 
+    void OpenMap();
     void ToggleMap();
     void CloseMap();
     void CloseChat();
@@ -73,6 +78,10 @@ public:
     const std::unique_ptr<OnScreenControls> Buttons;
     const std::unique_ptr<VehicleHud> Vehicle;
     // TODO(screens): the in-game screens, one member each; what they all share goes into HudState.
+    const std::unique_ptr<MapView> Map;
+
+    // The overlay draws it.
+    void DrawMiniMap();
 
 private:
     void Measure();
@@ -88,6 +97,9 @@ private:
     const std::unique_ptr<LayoutEditor> _editor;
     const std::unique_ptr<SettingsScreen> _settings;
     const std::unique_ptr<PauseScreen> _pause;
+    const std::unique_ptr<MapLayers> _mapLayers;
+    const std::unique_ptr<MapScreen> _mapScreen;
+    const std::unique_ptr<MiniMap> _miniMap;
     Subscriptions _subscriptions;
 };
 

@@ -1,0 +1,102 @@
+#include "screens/map/MapScreen.h"
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "settings/KeyBinds.h"
+#include "settings/Settings.h"
+#include "shared/social/MapMarks.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr Color BarCol{0.05f, 0.06f, 0.07f, 0.78f};
+constexpr Color HelpCol{0.05f, 0.06f, 0.07f, 0.7f};
+constexpr float MeZoom = 2.5f;  // "Ко мне" zooms in at least this far.
+constexpr float ZoomStep = 1.5f;
+
+constexpr std::string_view TouchHelp =
+    "Касание — метка для команды (по ней же — убрать) · щипок — масштаб · тянуть — двигать";
+constexpr std::string_view MouseHelp =
+    "ЛКМ — метка для команды (по ней же или ПКМ — убрать) · колесо — масштаб · тянуть — двигать";
+
+}  // namespace
+
+void MapScreen::Draw() {
+    _view.EnsureStyles();
+    if (!_view.Picture()) return _view.Close();
+    if (Settings::IsMobile() && Gui::Current().Type == GuiEventType::Layout) _view.Touches();
+
+    const Rect area = _view.Area();
+    if (Gui::IsRepaint()) {
+        Paint::Fill(_ui.ScreenRect(), Palette::MapSea);
+        const MapProj proj = _view.FullProj();
+        Gui::BeginGroup(area);
+        const Rect local{0.0f, 0.0f, area.Width, area.Height};
+        MapProj inside = proj;
+        inside.C = proj.C - area.Min();
+        _layers.DrawPicture(inside, local);
+        _layers.DrawGrid(inside, local);
+        _layers.DrawPlaces(inside, local, false);
+        _layers.DrawPeople(inside, local, false, 1.0f);
+        Gui::EndGroup();
+    }
+
+    _view.MapUi.clear();
+    if (!DrawTitleBar()) return;
+    DrawHelpLine();
+    const float u = _ui.U;
+    _layers.DrawLegend({_ui.Width - _ui.Right - 12.0f * u, _ui.Height - _ui.Bottom - 12.0f * u});
+    if (!Settings::IsMobile()) _view.Mouse(Gui::Current());
+}
+
+bool MapScreen::DrawTitleBar() {
+    const float u = _ui.U;
+    GameClient& client = *_root.Client;
+    const Rect bar{_ui.Left + 12.0f * u, _ui.Top + 12.0f * u, _ui.Width - _ui.Left - _ui.Right - 24.0f * u, 54.0f * u};
+    _view.MapUi.push_back(bar);
+    Paint::Round(bar, BarCol, 12.0f * u);
+    Paint::Shadowed({bar.X + 16.0f * u, bar.Y, 260.0f * u, 54.0f * u},
+                    "Карта  <color=#ffc060>" + MapGrid::Label(client.RenderX, client.RenderZ) + "</color>",
+                    _view.TitleStyle());
+
+    float right = bar.XMax() - 6.0f * u;
+    const auto next = [&](float width) {
+        const Rect rect{right - width * u, bar.Y + 5.0f * u, width * u, 44.0f * u};
+        right = rect.X - 8.0f * u;
+        return rect;
+    };
+    const std::string close =
+        Settings::TouchMode() ? std::string("Закрыть") : "Закрыть (" + KeyBinds::Name(KeyBinds::Act::Map) + ")";
+    const Rect closeRect = next(118.0f), meRect = next(118.0f), clearRect = next(118.0f);
+    const Rect plusRect = next(54.0f), minusRect = next(54.0f);
+    const GuiStyle* small = &_ui.Styles.BtnSmall;
+
+    if (_ui.Btn(closeRect, close, {.Picked = true, .Style = small})) {
+        _view.Close();
+        return false;
+    }
+    if (_ui.Btn(meRect, "Ко мне", {.Style = small})) {
+        _view.SetView(client.RenderX, client.RenderZ, Max(_view.Zoom(), MeZoom));
+    }
+    if (_ui.Btn(clearRect, "Убрать метку", {.Enabled = client.TryOwnMark().has_value(), .Style = small})) {
+        client.SendClearMapMark();
+    }
+    const Vector2 centre = _view.Area().Center();
+    if (_ui.Btn(plusRect, "+", {.Enabled = _view.Zoom() < MapView::MapMaxZoom})) _view.ZoomAt(centre, ZoomStep);
+    if (_ui.Btn(minusRect, "−", {.Enabled = _view.Zoom() > 1.0f})) _view.ZoomAt(centre, 1.0f / ZoomStep);
+    return true;
+}
+
+void MapScreen::DrawHelpLine() {
+    const float u = _ui.U;
+    const std::string_view help = Settings::TouchMode() ? TouchHelp : MouseHelp;
+    const GuiStyle& style = _ui.Styles.Note;
+    const float width = Min(_ui.Width - _ui.Left - _ui.Right - 36.0f * u - 170.0f * u, TextW(style, help) + 30.0f * u);
+    const Rect pill{_ui.Left + 12.0f * u, _ui.Height - _ui.Bottom - 12.0f * u - 34.0f * u, width, 34.0f * u};
+    _view.MapUi.push_back(pill);
+    Paint::Round(pill, HelpCol, 17.0f * u);
+    Gui::Label({pill.X + 15.0f * u, pill.Y, pill.Width - 30.0f * u, 34.0f * u},
+               "<color=#c8ccd0>" + std::string(help) + "</color>", style);
+}
+
+}  // namespace OstrelKethra::Client

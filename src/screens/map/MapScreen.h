@@ -1,0 +1,26 @@
+// The full-screen map: the island on the sea, the grid, places and people, a title bar with the player's cell and
+// the zoom and mark buttons, a help line and the legend. It replaces the overlay while the map is open.
+#pragma once
+
+#include "screens/map/MapLayers.h"
+
+namespace OstrelKethra::Client {
+
+class MapScreen : public HudPart {
+public:
+    MapScreen(const HudContext& context, MapView& view, MapLayers& layers)
+        : HudPart(context), _view(view), _layers(layers) {}
+
+    // In every pass while the map is open.
+    void Draw();
+
+private:
+    // False when the screen closed.
+    bool DrawTitleBar();
+    void DrawHelpLine();
+
+    MapView& _view;
+    MapLayers& _layers;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,269 @@
+#include "screens/map/MapView.h"
+
+#include <chrono>
+
+#include "app/GameRoot.h"
+#include "base/Log.h"
+#include "net/client/GameClient.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Time.h"
+#include "platform/system/Screen.h"
+#include "settings/Settings.h"
+#include "shared/social/MapMarks.h"
+#include "shared/world/map/MapBake.h"
+#include "shared/world/terrain/HeightField.h"
+#include "worldview/WorldView.h"
+#include "worldview/landscape/GroundMap.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float HalfWorld = 400.0f;
+constexpr float IslandShare = 0.94f;  // Of the area's shorter side that the island fills at zoom 1.
+constexpr int PhoneMapSize = 1024, DesktopMapSize = 2048;
+
+constexpr float MouseTapSlop = 6.0f;    // Units a press may move and still be a tap.
+constexpr float TouchTapSlop = 14.0f;   // The same for a finger.
+constexpr float TapSeconds = 0.45f;     // A finger held longer sets no mark.
+constexpr float MarkHitRadius = 26.0f;  // Units around the own mark within which a tap clears it.
+constexpr float WheelStep = 1.18f;
+
+float ClampWorld(float metres) {
+    return Clamp(metres, -HalfWorld, HalfWorld);
+}
+
+Vector2 InterfacePoint(Vector2 touch) {
+    return {touch.X, static_cast<float>(Screen::Height()) - touch.Y};
+}
+
+std::vector<Color32> AsPixels(const std::vector<std::uint8_t>& bytes) {
+    std::vector<Color32> pixels(bytes.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]};
+    }
+    return pixels;
+}
+
+}  // namespace
+
+MapView::~MapView() = default;
+
+void MapView::PrepareMap() {
+    const GameClient* client = _root.Client.get();
+    if (!client || !_root.View || !client->Field) return;
+    const GroundMap* cover = _root.View->GroundCover();
+    if (!cover || (_mapTex && _mapFor == client)) return;
+
+    _mapTex.reset();
+    _mapFor = client;
+    const int size = Settings::IsMobile() ? PhoneMapSize : DesktopMapSize;
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::uint8_t> bytes =
+        MapBake::Render(*client->Field, MapBake::Layers::Of(*cover), client->Monuments, size);
+    _mapTex = Texture::Create({.Name = "IslandMap",
+                               .Width = size,
+                               .Height = size,
+                               .Mips = true,
+                               .Wrap = TextureWrap::Clamp,
+                               .Filter = TextureFilter::Trilinear,
+                               .Anisotropy = 2},
+                              AsPixels(bytes));
+    _mapTex->DropCpuCopy();
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    Log::Info("map: baked {} px in {} ms", size, elapsed.count());
+
+    _state.MapOpen = false;
+    _mapZoom = 1.0f;
+    _mapCx = _mapCz = 0.0f;
+}
+
+void MapView::Forget() {
+    Close();
+    _mapTex.reset();
+    _mapFor = nullptr;
+    _mapZoom = 1.0f;
+    _mapCx = _mapCz = 0.0f;
+}
+
+void MapView::Open() {
+    PrepareMap();
+    if (!_mapTex) return;
+    _mapDrag = _mapPinch = false;
+    _mapFinger = -1;
+    _state.MapOpen = true;
+    _mapCx = ClampWorld(_root.Client->RenderX);
+    _mapCz = ClampWorld(_root.Client->RenderZ);
+}
+
+void MapView::Close() {
+    _state.MapOpen = _mapDrag = _mapPinch = false;
+    _mapFinger = -1;
+}
+
+void MapView::Toggle() {
+    if (_state.MapOpen) return Close();
+    Open();
+}
+
+void MapView::SetView(float cx, float cz, float zoom) {
+    _mapZoom = Clamp(zoom, 1.0f, MapMaxZoom);
+    _mapCx = ClampWorld(cx);
+    _mapCz = ClampWorld(cz);
+}
+
+void MapView::ClampCentre() {
+    _mapCx = ClampWorld(_mapCx);
+    _mapCz = ClampWorld(_mapCz);
+}
+
+Rect MapView::Area() const {
+    return _ui.SafeRect();
+}
+
+float MapView::Ppm(const Rect& area) const {
+    return Min(area.Width, area.Height) / 800.0f * IslandShare * _mapZoom;
+}
+
+MapProj MapView::FullProj() const {
+    const Rect area = Area();
+    return {.C = area.Center(), .Cx = _mapCx, .Cz = _mapCz, .Ppm = Ppm(area)};
+}
+
+void MapView::ZoomAt(Vector2 point, float factor) {
+    const WorldXZ under = FullProj().ToWorld(point);
+    _mapZoom = Clamp(_mapZoom * factor, 1.0f, MapMaxZoom);
+    const Rect area = Area();
+    const float ppm = Ppm(area);
+    _mapCx = ClampWorld(under.X - (point.X - area.CenterX()) / ppm);
+    _mapCz = ClampWorld(under.Z + (point.Y - area.CenterY()) / ppm);
+}
+
+void MapView::Pan(Vector2 delta) {
+    const float ppm = Ppm(Area());
+    _mapCx = ClampWorld(_mapCx - delta.X / ppm);
+    _mapCz = ClampWorld(_mapCz + delta.Y / ppm);
+}
+
+bool MapView::InMapUi(Vector2 point) const {
+    return std::ranges::any_of(MapUi, [&](const Rect& rect) { return rect.Contains(point); });
+}
+
+void MapView::Tap(Vector2 point) {
+    GameClient& client = *_root.Client;
+    const MapProj proj = FullProj();
+    if (const std::optional<MapMark> own = client.TryOwnMark()) {
+        if (Vector2::Distance(proj.ToScreen(own->X, own->Z), point) < MarkHitRadius * _ui.U) {
+            return client.SendClearMapMark();
+        }
+    }
+    const WorldXZ at = proj.ToWorld(point);
+    if (MapRules::ValidPoint(at.X, at.Z)) client.SendMapMark(at.X, at.Z);
+}
+
+void MapView::Mouse(GuiEvent& event) {
+    const Vector2 point = event.MousePosition;
+    switch (event.Type) {
+        case GuiEventType::MouseDown:
+            if (InMapUi(point) || event.Button > 1) return;
+            if (event.Button == 1) {
+                _root.Client->SendClearMapMark();
+            } else {
+                _mapDrag = true;
+                _mapMoved = false;
+                _mapFrom = _mapLast = point;
+            }
+            break;
+        case GuiEventType::MouseDrag:
+            if (!_mapDrag) return;
+            if (Vector2::Distance(point, _mapFrom) > MouseTapSlop * _ui.U) _mapMoved = true;
+            if (_mapMoved) Pan(point - _mapLast);
+            _mapLast = point;
+            break;
+        case GuiEventType::MouseUp:
+            if (!_mapDrag) return;
+            _mapDrag = false;
+            if (!_mapMoved) Tap(point);
+            break;
+        case GuiEventType::ScrollWheel: ZoomAt(point, std::pow(WheelStep, event.Delta.Y / -3.0f)); break;
+        default: return;
+    }
+    event.Use();
+}
+
+void MapView::Touches() {
+    if (_mapTouchFrame == Time::FrameCount()) return;
+    _mapTouchFrame = Time::FrameCount();
+    const std::span<const Touch> touches = Input::Touches();
+    if (touches.empty()) {
+        _mapPinch = false;
+        _mapFinger = -1;
+    } else if (touches.size() >= 2) {
+        PinchStep(InterfacePoint(touches[0].Position), InterfacePoint(touches[1].Position));
+    } else {
+        FingerStep(touches[0], InterfacePoint(touches[0].Position));
+    }
+}
+
+void MapView::PinchStep(Vector2 a, Vector2 b) {
+    const Vector2 mid = (a + b) * 0.5f;
+    const float distance = Max(1.0f, Vector2::Distance(a, b));
+    if (_mapPinch) {
+        ZoomAt(mid, distance / _mapPinchDist);
+        Pan(mid - _mapPinchMid);
+    } else {
+        _mapPinch = true;
+    }
+    _mapPinchDist = distance;
+    _mapPinchMid = mid;
+    _mapFinger = -1;
+}
+
+void MapView::FingerStep(const Touch& touch, Vector2 point) {
+    if (_mapPinch) {
+        _mapPinch = false;
+        _mapFinger = touch.FingerId;
+        _mapMoved = true;
+        _mapLast = point;
+        return;
+    }
+    if (touch.Phase == TouchPhase::Began) {
+        if (InMapUi(point)) {
+            _mapFinger = -1;
+            return;
+        }
+        _mapFinger = touch.FingerId;
+        _mapMoved = false;
+        _mapLast = _mapFrom = point;
+        _mapTapTime = Time::UnscaledNow();
+        return;
+    }
+    if (touch.FingerId != _mapFinger) return;
+    if (Vector2::Distance(point, _mapFrom) > TouchTapSlop * _ui.U) _mapMoved = true;
+    if (_mapMoved) Pan(point - _mapLast);
+    _mapLast = point;
+    if (touch.Phase == TouchPhase::Ended) {
+        if (!_mapMoved && Time::UnscaledNow() - _mapTapTime < TapSeconds) Tap(point);
+        _mapFinger = -1;
+    } else if (touch.Phase == TouchPhase::Canceled) {
+        _mapFinger = -1;
+    }
+}
+
+void MapView::EnsureStyles() {
+    const float u = _ui.U;
+    const int key = RoundToInt(16.0f * u);
+    if (_mapStyleSize == key) return;
+    _mapStyleSize = key;
+    _mapLabel = HudStyles::Make(static_cast<float>(Max(9, RoundToInt(15.0f * u))), GuiAlign::MiddleCenter, true);
+    _mapGrid = _mapLabel;
+    _mapGrid.FontSize = Max(8, RoundToInt(13.0f * u));
+    _mapGrid.Alignment = GuiAlign::UpperLeft;
+    _mapGrid.Bold = false;
+    _mapGrid.TextColor = Color::White.WithAlpha(0.75f);
+    _mapTitle = _mapLabel;
+    _mapTitle.FontSize = Max(10, RoundToInt(20.0f * u));
+    _mapTitle.Alignment = GuiAlign::MiddleLeft;
+}
+
+}  // namespace OstrelKethra::Client

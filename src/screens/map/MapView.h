@@ -1,0 +1,80 @@
+// The full map's view and input: the baked picture of the island, the centre and zoom, panning and zooming by mouse
+// and fingers, and the tap that sets or clears the player's mark for the team. The minimap shares the picture.
+#pragma once
+
+#include <vector>
+
+#include "platform/gui/GuiEvent.h"
+#include "platform/gui/GuiStyle.h"
+#include "platform/input/Input.h"
+#include "platform/render/Fwd.h"
+#include "screens/HudPart.h"
+#include "screens/map/MapProj.h"
+
+namespace OstrelKethra::Shared {
+class GameClient;
+}
+
+namespace OstrelKethra::Client {
+
+class MapView : public HudPart {
+public:
+    static constexpr float MapMaxZoom = 10.0f;
+    static constexpr float MiniRadiusMetres = 80.0f;
+
+    explicit MapView(const HudContext& context) : HudPart(context) {}
+    ~MapView();
+
+    // Bakes the picture once for each connection.
+    void PrepareMap();
+    // Forgets the picture of a connection that has ended.
+    void Forget();
+    const Texture* Picture() const { return _mapTex.get(); }
+
+    void Open();
+    void Close();
+    void Toggle();
+    void SetView(float cx, float cz, float zoom);
+    float Zoom() const { return _mapZoom; }
+
+    Rect Area() const;
+    float Ppm(const Rect& area) const;
+    MapProj FullProj() const;
+
+    void ZoomAt(Vector2 point, float factor);
+    void Pan(Vector2 delta);
+    bool InMapUi(Vector2 point) const;
+    void Tap(Vector2 point);
+    void Mouse(GuiEvent& event);
+    void Touches();
+
+    // Rectangles of the map screen's own panels; what starts inside them is no map input.
+    std::vector<Rect> MapUi;
+
+    void EnsureStyles();
+    const GuiStyle& LabelStyle() const { return _mapLabel; }
+    const GuiStyle& GridStyle() const { return _mapGrid; }
+    const GuiStyle& TitleStyle() const { return _mapTitle; }
+
+private:
+    void ClampCentre();
+    void PinchStep(Vector2 a, Vector2 b);
+    void FingerStep(const Touch& touch, Vector2 point);
+
+    TexturePtr _mapTex;
+    const GameClient* _mapFor = nullptr;
+    float _mapCx = 0.0f, _mapCz = 0.0f;
+    float _mapZoom = 1.0f;
+    bool _mapDrag = false, _mapMoved = false;
+    Vector2 _mapFrom{}, _mapLast{};
+    int _mapFinger = -1;
+    int _mapTouchFrame = -1;
+    bool _mapPinch = false;
+    float _mapPinchDist = 0.0f;
+    Vector2 _mapPinchMid{};
+    float _mapTapTime = 0.0f;
+    GuiStyle _mapLabel, _mapGrid, _mapTitle;
+    int _mapStyleSize = 0;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,58 @@
+#include "screens/map/MiniMap.h"
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "platform/math/Scalar.h"
+#include "settings/Settings.h"
+#include "shared/social/MapMarks.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float HalfWorld = 400.0f;
+constexpr Color Backing{0.03f, 0.04f, 0.05f, 0.6f};
+constexpr Color Outline{1.0f, 1.0f, 1.0f, 0.22f};
+constexpr Color BadgeCol{0.05f, 0.06f, 0.07f, 0.85f};
+
+}  // namespace
+
+void MiniMap::Draw() {
+    const MiniMapMode mode = Settings::Hud.MiniMapFor(Settings::IsMobile());
+    const GameClient& client = *_root.Client;
+    if (mode == MiniMapMode::Off || client.StripOpen()) return;
+    _view.PrepareMap();
+    const Texture* picture = _view.Picture();
+    if (!picture || !Gui::IsRepaint()) return;
+    _view.EnsureStyles();
+
+    const float u = _ui.U;
+    const Rect r = _layers.MiniMapRect();
+    const Vector2 c = r.Center();
+    const float radius = r.Width / 2.0f;
+    const float yaw = _root.Controls.Yaw;
+    MapProj proj = MapProj::Turned(c, {client.RenderX, client.RenderZ}, radius / MapView::MiniRadiusMetres, yaw,
+                                   mode == MiniMapMode::Rotating);
+
+    Paint::Round(r.Grown(3.0f * u), Backing, radius + 3.0f * u);
+    if (!_layers.DrawMiniDisc(proj, r)) {
+        const float span = 2.0f * MapView::MiniRadiusMetres / 800.0f;
+        const Rect source{(client.RenderX - MapView::MiniRadiusMetres + HalfWorld) / 800.0f,
+                          (client.RenderZ - MapView::MiniRadiusMetres + HalfWorld) / 800.0f, span, span};
+        Gui::DrawTexture(r, *picture, {.Source = source});
+        proj.Rot = false;
+    }
+    Paint::Ring(r, Outline, Max(1.5f, 2.0f * u), radius);
+    _layers.DrawPlaces(proj, r, true);
+    _layers.DrawPeople(proj, r, true, 0.8f);
+
+    const float badgeDistance = radius - 10.0f * u;
+    const Vector2 badge = proj.Rot ? Vector2{c.X - badgeDistance * SinDeg(yaw), c.Y - badgeDistance * CosDeg(yaw)}
+                                   : Vector2{c.X, c.Y - badgeDistance};
+    const Rect badgeRect = Rect::Centered(badge, 20.0f * u, 20.0f * u);
+    Paint::Round(badgeRect, BadgeCol, 10.0f * u);
+    Paint::Shadowed(badgeRect, "<color=#ffc060>С</color>", _view.LabelStyle());
+    Paint::Shadowed({r.X, r.YMax() + 2.0f * u, r.Width, 22.0f * u}, MapGrid::Label(client.RenderX, client.RenderZ),
+                    _view.LabelStyle(), 0.9f);
+}
+
+}  // namespace OstrelKethra::Client
