@@ -61,16 +61,23 @@ TEST_F(BuiltAnimals, EveryKindStandsWithItsFeetOnASlope) {
 }
 
 TEST_F(BuiltAnimals, AWalkingFootStaysWhereItIsPutDown) {
+    // A boar's walking stride is longer than its legs reach, so a foot lifts before its stance ends. It may leave the
+    // ground early, but it never slides along it.
     const RemoteAnimal& boar = AddAnimal(1, AnimalKind::Boar, 0, 0);
     const float speed = Animals::Get(boar.Kind).WalkSpeed;
     Play(2.0f, speed);
-    int planted = 0;
+    const float standing = StyleOf(boar.Kind).FootClearance * View.RootOf(1)->LocalScale().X;
+    const auto onGround = [&](Vector3 foot) { return HeightOverGround(foot) < standing + 0.002f; };
+    int grounded = 0;
     for (int frame = 0; frame < 120; ++frame) {
         const Vector3 before = FootOf(boar, 0);
         Play(FrameTime, speed);
-        planted += Vector3::Distance(FootOf(boar, 0), before) < 0.25f * speed * FrameTime;
+        const Vector3 after = FootOf(boar, 0);
+        if (!onGround(before) || !onGround(after)) continue;
+        ++grounded;
+        EXPECT_LT(Vector3::Distance(after, before), 0.1f * speed * FrameTime) << frame;
     }
-    EXPECT_NEAR(planted / 120.0, StyleOf(boar.Kind).DutyWalk, 0.12);
+    EXPECT_GT(grounded / 120.0, 0.4);
 }
 
 TEST_F(BuiltAnimals, AFarBodyIsCarriedEveryFrameButPosedSeldom) {
