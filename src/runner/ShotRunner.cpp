@@ -25,6 +25,7 @@
 #include "runner/commands/MapCommands.h"
 #include "runner/commands/MoveCommands.h"
 #include "runner/commands/RenderCommands.h"
+#include "runner/commands/VehicleCommands.h"
 #include "settings/ScriptHooks.h"
 #include "settings/ServerList.h"
 #include "settings/Settings.h"
@@ -68,7 +69,8 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
 
     // TODO(audio): the audio words.
 
-    // TODO(vehicles): "vehicle", "vlog", "fp", "vcam", "wheels", "drive" and the crash family.
+    AddFamilies<VehicleCommands>();
+    // TODO(vehicles): "vlog", "fp", "vcam", "wheels", "drive" and the crash family.
 
     // TODO(avatar): "tp" and "avatar".
 

@@ -101,11 +101,12 @@ Routine BuildCommands::TriBase(const ScriptLine& line) {
     }
     _stage.Log("triangles: {}", decks.size() - 1);
 
-    co_await WallIn(decks, entrance);
+    // From inside, every wall is in reach and in sight; from outside the doorway would hide those behind it.
     if (admin) {
         _stage.Player().SendAdminTeleport(square.X, square.Z);
         co_await WaitSeconds(1.0f);
     }
+    co_await WallIn(decks, entrance);
     for (const Structure& deck : decks) {
         co_await Place(deck.Id == square.Id ? StructureKind::Roof : StructureKind::TriRoof,
                        PositionOf(deck).WithY(square.Y + 3.0f), 0.5f);

@@ -33,6 +33,8 @@ Routine FlowCommands::Disconnect(const ScriptLine&) {
 
 Routine FlowCommands::Shot(const ScriptLine& line) {
     const std::string path = _stage.Output.PathOf(line.Word(1) + ".png");
+    // The view has placed its camera for this frame already; what the lines before have changed shows in the next.
+    co_await NextFrame();
     co_await EndOfFrame();
     Application::CaptureScreen().SavePng(path);
     _stage.Log("shot {}", path);

@@ -50,9 +50,13 @@ std::vector<const RemoteAnimal*> VisibleAnimals(const GameClient& client, Vector
         client.Animals, from, [kind](const RemoteAnimal& animal) { return animal.Kind == kind && animal.Visible; });
 }
 
+std::vector<const ClientVehicle*> Vehicles(const GameClient& client, Vector3 from,
+                                           const std::function<bool(const ClientVehicle&)>& wanted) {
+    return NearestFirst<ClientVehicle>(client.Vehicles, from, wanted);
+}
+
 std::vector<const ClientVehicle*> Vehicles(const GameClient& client, Vector3 from, VehicleKind kind) {
-    return NearestFirst<ClientVehicle>(client.Vehicles, from,
-                                       [kind](const ClientVehicle& vehicle) { return vehicle.Kind == kind; });
+    return Vehicles(client, from, [kind](const ClientVehicle& vehicle) { return vehicle.Kind == kind; });
 }
 
 int Slot(const Inventory& pack, ItemId item, int first) {

@@ -17,6 +17,8 @@ std::vector<const Structure*> Structures(const GameClient& client, Vector3 from,
 std::vector<const Structure*> Structures(const GameClient& client, Vector3 from, StructureKind kind);
 std::vector<const NodeSpawn*> LivingNodes(const GameClient& client, Vector3 from, NodeKind kind);
 std::vector<const RemoteAnimal*> VisibleAnimals(const GameClient& client, Vector3 from, AnimalKind kind);
+std::vector<const ClientVehicle*> Vehicles(const GameClient& client, Vector3 from,
+                                           const std::function<bool(const ClientVehicle&)>& wanted);
 std::vector<const ClientVehicle*> Vehicles(const GameClient& client, Vector3 from, VehicleKind kind);
 
 // The index is clamped to the list; null when that is empty.
