@@ -1,0 +1,43 @@
+// What the driver reads off successive positions and the body record: velocity, acceleration, leans, the swim blend
+// and the aim amount. Speeds are in m/s, angles in degrees.
+#pragma once
+
+#include "hands/hold/HoldSpec.h"
+#include "net/client/remote/RemotePlayer.h"
+#include "platform/math/Vector3.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+struct AvatarMotion {
+    Vector3 LastPos;
+    bool HasPos = false;
+    Vector3 Vel, Accel;
+    float Vy = 0.0f;  // Smoothed apart from the rest.
+    float Speed = 0.0f, PeakSpeed = 0.0f;
+    float StillTime = 0.0f;  // Below 0.3 m/s; 0 while moving.
+    float MoveYaw = 0.0f, TurnRate = 0.0f;
+    float Lean = 0.0f, LeanPitch = 0.0f;  // Into turns, and forward with acceleration.
+    float BodyYaw = 0.0f;                 // Of the body relative to the aim, wrapped.
+    float Pitch = 0.0f;                   // Smoothed aim pitch.
+    bool Crouched = false, Wounded = false;
+    bool Swimming = false, Underwater = false;
+    float Swim = 0.0f;      // Blend weight 0..1.
+    float SwimMove = 0.0f;  // Stroke amount 0..1.
+    float SwimDive = 0.0f;  // Dive pitch.
+    float Aim = 0.0f;       // 0..1.
+
+    // A raw velocity over this reads as a teleport, so as standing still.
+    static constexpr float TeleportSpeed = 20.0f;
+    static constexpr float StillSpeed = 0.3f;
+
+    void Estimate(Vector3 position, float dt);
+    void StepSwim(const RemotePlayer& body, float dt);
+    void StepFlags(const RemotePlayer& body, float dt);
+    void StepLeans(bool dead, float dt);
+    // `shotAgo` is the seconds since the body's last shot: a shooter keeps a gun up after firing.
+    void StepAim(const RemotePlayer& body, HoldClass hold, float shotAgo, float dt);
+    float TravelYaw() const;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,125 @@
+#include "avatar/driver/FeetYaw.h"
+
+#include "avatar/driver/AvatarStates.h"
+#include "avatar/driver/PlayerAvatar.h"
+#include "meshes/motion/Ease.h"
+#include "platform/math/Scalar.h"
+
+namespace OstrelKethra::Client {
+
+using namespace AvatarStates;
+
+namespace {
+
+constexpr float MovingSpeed = 0.6f;
+constexpr float MaxMovingOffset = 70.0f;
+constexpr float MaxStandingOffset = 75.0f;
+
+}  // namespace
+
+float FeetYaw::HipYaw(float rel, bool aimed) {
+    const float most = aimed ? HipYawMaxAimed : HipYawMax;
+    const float off = std::abs(rel);
+    const float sign = rel >= 0.0f ? 1.0f : -1.0f;
+    const auto straighten = [most](float angle) { return most * Clamp01((90.0f - angle) / (90.0f - most)); };
+    if (off <= 90.0f) return sign * (off <= most ? off : straighten(off));
+    const float fromBack = 180.0f - off;
+    float back = 0.0f;
+    if (fromBack <= BackBand) {
+        back = 0.0f;
+    } else if (fromBack <= 2.0f * BackBand) {
+        back = 2.0f * (fromBack - BackBand);
+    } else if (fromBack <= most) {
+        back = fromBack;
+    } else {
+        back = straighten(fromBack);
+    }
+    return -sign * back;
+}
+
+void FeetYaw::Update(const RemotePlayer& body, float aimYaw, float speed, float dt, bool knocked) {
+    const AvatarMotion& motion = _avatar.Motion();
+    if (!Set || body.Dead || motion.Swimming) {
+        Yaw = motion.BodyYaw + aimYaw;
+        Set = true;
+        StopTurn();
+        return;
+    }
+    if (knocked) return Knocked(body, dt);
+    if (speed > MovingSpeed) return Moving(aimYaw, speed, dt);
+    Standing(aimYaw, dt);
+}
+
+void FeetYaw::Moving(float aimYaw, float speed, float dt) {
+    const AvatarMotion& motion = _avatar.Motion();
+    const bool rifleClips = _avatar.Base().RifleClips();
+    const bool aimed = motion.Aim > 0.5f;
+    const float rel = DeltaAngle(aimYaw, motion.TravelYaw());
+    float hips = 0.0f;
+    if (HipsToMove && !rifleClips) {
+        hips = Clamp01((speed - MovingSpeed) / 0.6f) * HipYaw(rel, aimed);
+    } else if (speed > 1.2f && !rifleClips) {
+        const float along = std::abs(rel) > 100.0f ? DeltaAngle(0.0f, rel + 180.0f) : rel;
+        hips = Clamp01((speed - 1.2f) / 1.5f) * Clamp(along, -55.0f, 55.0f) * (aimed ? 0.35f : 1.0f);
+    }
+    StopTurn();
+    float offset = DeltaAngle(aimYaw, Yaw);
+    offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
+    Yaw = Clamp(offset, -MaxMovingOffset, MaxMovingOffset) + aimYaw;
+}
+
+float FeetYaw::StanceOffset() const {
+    const AvatarMotion& motion = _avatar.Motion();
+    if (!Stance || motion.Aim <= 0.5f || motion.Crouched) return 0.0f;
+    const HoldClass hold = _avatar.Hold();
+    if (hold == HoldClass::LongGun) return StanceLong;
+    return hold == HoldClass::Handgun ? StancePistol : 0.0f;
+}
+
+void FeetYaw::Standing(float aimYaw, float dt) {
+    const float stance = StanceOffset();
+    if (!Turning()) {
+        const HoldClass hold = _avatar.Hold();
+        const bool gunUp = (hold == HoldClass::LongGun || hold == HoldClass::Handgun) && _avatar.Motion().Aim > 0.5f;
+        const float threshold = stance != 0.0f ? 18.0f : gunUp ? 35.0f : 55.0f;
+        const float difference = std::abs(DeltaAngle(aimYaw, Yaw) - stance);
+        const BaseLayer& base = _avatar.Base();
+        if (difference > threshold && !base.InAir && !base.OneShotRunning()) StartTurn(aimYaw, stance, difference);
+    }
+    if (Turning()) {
+        TurnTo = aimYaw + TurnStance;
+        TurnT += dt / TurnDur;
+        Yaw = TurnFrom + Ease::InOutSine(Clamp01(TurnT)) * DeltaAngle(TurnFrom, TurnTo);
+        if (TurnT >= 1.0f) StopTurn();
+    }
+    Yaw = Clamp(DeltaAngle(aimYaw, Yaw), -MaxStandingOffset, MaxStandingOffset) + aimYaw;
+}
+
+void FeetYaw::StartTurn(float aimYaw, float stance, float difference) {
+    TurnStance = stance;
+    TurnT = 0.0f;
+    TurnFrom = Yaw;
+    TurnTo = aimYaw + stance;
+    TurnDur = difference < 45.0f ? 0.35f : 0.45f + 0.3f * Clamp01((difference - 40.0f) / 70.0f);
+    const bool crouched = _avatar.Motion().Crouched;
+    const bool feetRight = DeltaAngle(TurnTo, TurnFrom) > 0.0f;
+    const int state = crouched ? (feetRight ? H("CrouchTurnLeft") : H("CrouchTurnRight"))
+                               : (feetRight ? H("TurnLeft") : H("TurnRight"));
+    const float clip = Len(crouched ? "crouch_turn_right" : "turn_x", 1.5f);
+    const float speed = Clamp(difference / 90.0f, 0.35f, 1.2f) * clip / TurnDur;
+    _avatar.Base().PlayBase(state, 0.12f, speed, TurnDur, 0.0f, true);
+}
+
+void FeetYaw::Knocked(const RemotePlayer& body, float dt) {
+    BaseLayer& base = _avatar.Base();
+    if (!base.Knocked) {
+        const bool pushed = body.KnockDirX != 0.0f || body.KnockDirZ != 0.0f;
+        const float push = pushed ? Atan2Deg(body.KnockDirX, body.KnockDirZ) : _avatar.Motion().TravelYaw();
+        base.KnockForward = std::abs(DeltaAngle(Yaw, push)) < 90.0f;
+        base.KnockYaw = base.KnockForward ? push : push + 180.0f;
+    }
+    StopTurn();
+    Yaw += DampFactor(18.0f, dt) * DeltaAngle(Yaw, base.KnockYaw);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,48 @@
+// Where the feet point: the model faces the feet yaw while its parent faces the aim. Standing, the feet lag the aim
+// and catch up with a turn in place; moving, the hips follow the way of travel; knocked down, the body turns to
+// fall along the push. Yaws are world yaws in degrees.
+#pragma once
+
+#include "hands/hold/HoldSpec.h"
+#include "net/client/remote/RemotePlayer.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+class PlayerAvatar;
+
+class FeetYaw {
+public:
+    static inline bool HipsToMove = true;  // The hips follow the way of travel.
+    static inline bool Stance = true;      // An aimed gun stands the body sideways to the aim.
+    static constexpr float HipYawMax = 65.0f;
+    static constexpr float HipYawMaxAimed = 50.0f;
+    static constexpr float BackBand = 8.0f;  // Straight back within it turns the hips not at all.
+    static constexpr float StanceLong = 40.0f;
+    static constexpr float StancePistol = 12.0f;
+
+    explicit FeetYaw(PlayerAvatar& avatar) : _avatar(avatar) {}
+
+    float Yaw = 0.0f;
+    bool Set = false;
+    float TurnFrom = 0.0f, TurnTo = 0.0f, TurnT = -1.0f, TurnDur = 0.0f, TurnStance = 0.0f;
+
+    void Update(const RemotePlayer& body, float aimYaw, float speed, float dt, bool knocked);
+    bool Turning() const { return TurnT >= 0.0f; }
+    void StopTurn() { TurnT = -1.0f; }
+    void Reset() { Set = false; }
+
+    // How far the hips turn toward a way of travel `rel` degrees off the aim.
+    static float HipYaw(float rel, bool aimed);
+
+private:
+    void Moving(float aimYaw, float speed, float dt);
+    void Standing(float aimYaw, float dt);
+    void StartTurn(float aimYaw, float stance, float difference);
+    void Knocked(const RemotePlayer& body, float dt);
+    float StanceOffset() const;
+
+    PlayerAvatar& _avatar;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,74 @@
+#include "avatar/driver/HeldSwitch.h"
+
+#include "avatar/driver/AvatarStates.h"
+#include "avatar/driver/PlayerAvatar.h"
+#include "platform/math/Scalar.h"
+
+namespace OstrelKethra::Client {
+
+using namespace AvatarStates;
+
+bool HeldSwitch::Instant() const {
+    return Held == ItemId::Count || _avatar.Motion().Swimming || _avatar.Seated() ||
+           _avatar.CameraDistance() >= PlayerAvatar::DetailRange || _avatar.Base().Dead;
+}
+
+void HeldSwitch::Begin(ItemId item) {
+    WantHeld = item;
+    if (Instant()) {
+        SetHeldItem(item);
+        Stow = 0.0f;
+        Now = Phase::Idle;
+    } else if (HoldsItem()) {
+        Now = Phase::PuttingAway;
+    } else {
+        SetHeldItem(item);
+        const bool drawing = item != ItemId::None;
+        Stow = drawing ? 1.0f : 0.0f;
+        Now = drawing ? Phase::Drawing : Phase::Idle;
+        StartDraw();
+    }
+}
+
+void HeldSwitch::SetHeldItem(ItemId item) {
+    Held = item;
+    // TODO(avatar): the worn gear shows the item's model in the hand (AvatarEquipment, in avatar/gear).
+    Spec = HoldSpec::For(item);
+    Hold = Spec.Class;
+    _avatar.Upper().CancelReload();
+    _avatar.Rack().Cancel();
+    _avatar.Upper().Bow().Reset();
+}
+
+void HeldSwitch::Update(float dt) {
+    switch (Now) {
+        case Phase::Drawing:
+            Stow = MoveTowards(Stow, 0.0f, dt / DrawSeconds);
+            if (Stow <= 0.0f) Now = Phase::Idle;
+            break;
+        case Phase::PuttingAway:
+            Stow = MoveTowards(Stow, 1.0f, dt / PutAwaySeconds);
+            if (Stow >= 1.0f) {
+                SetHeldItem(WantHeld);
+                const bool drawing = WantHeld != ItemId::None;
+                Now = drawing ? Phase::Drawing : Phase::Idle;
+                if (!drawing) Stow = 0.0f;
+                StartDraw();
+            }
+            break;
+        case Phase::Idle: Stow = 0.0f; break;
+    }
+    _avatar.Rack().Step(dt);
+}
+
+void HeldSwitch::StartDraw() {
+    _avatar.Rack().Begin();
+    StartDrawClip();
+}
+
+void HeldSwitch::StartDrawClip() {
+    if (Now != Phase::Drawing || (Hold != HoldClass::TwoHandTool && Hold != HoldClass::OneHand)) return;
+    _avatar.Upper().PlayUpper(H("Equip"), 0.1f, Len("equip_x", 1.67f) / 0.55f, 0.5f, true, 0.12f);
+}
+
+}  // namespace OstrelKethra::Client

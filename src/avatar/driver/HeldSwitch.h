@@ -1,0 +1,43 @@
+// Putting the held item away and drawing the next: the stow amount that the arms read, and the moment the item in
+// hand changes.
+#pragma once
+
+#include "hands/hold/HoldSpec.h"
+#include "settings/Namespaces.h"
+#include "shared/core/ItemId.h"
+
+namespace OstrelKethra::Client {
+
+class PlayerAvatar;
+
+class HeldSwitch {
+public:
+    enum class Phase : int { Idle = 0, PuttingAway = 1, Drawing = 2 };
+
+    static constexpr float PutAwaySeconds = 0.28f;
+    static constexpr float DrawSeconds = 0.32f;
+
+    explicit HeldSwitch(PlayerAvatar& avatar) : _avatar(avatar) {}
+
+    // `Count` means that nothing was decided yet.
+    ItemId Held = ItemId::Count;
+    ItemId WantHeld = ItemId::Count;
+    HoldClass Hold = HoldClass::Unarmed;
+    HoldSpec Spec;
+    float Stow = 0.0f;  // 1: fully away.
+    Phase Now = Phase::Idle;
+
+    void Begin(ItemId item);
+    void SetHeldItem(ItemId item);
+    void Update(float dt);
+    void StartDraw();
+    bool HoldsItem() const { return Held != ItemId::Count && Held != ItemId::None; }
+
+private:
+    bool Instant() const;
+    void StartDrawClip();
+
+    PlayerAvatar& _avatar;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,216 @@
+#include "avatar/driver/PlayerAvatar.h"
+
+#include "avatar/driver/AvatarStates.h"
+#include "avatar/driver/CharacterLibrary.h"
+#include "platform/math/Scalar.h"
+#include "platform/scene/Time.h"
+
+namespace OstrelKethra::Client {
+
+using namespace AvatarStates;
+
+namespace {
+
+constexpr float LabelAboveHead = 0.32f;  // For a 1.8 m body.
+constexpr float LabelWithoutHead = 2.0f;
+constexpr float ClipHeight = 1.77f;  // The figure the locomotion clips were made for.
+constexpr float MaxPitch = 70.0f;
+
+// The clip speeds of the controller, in m/s.
+constexpr float SprintFwd = 6.8f;
+constexpr float JogSide = 3.6f;
+constexpr float JogBack = 2.7f;
+constexpr float CrouchFwd = 1.4f;
+constexpr float RifleSprintFwd = 5.5f;
+constexpr float RifleSprintSide = 6.2f;
+constexpr float RifleSprintBack = 6.6f;
+constexpr float RifleCrouchFwd = 1.2f;
+
+// Spreads players' gaits over three variants: Knuth's multiplicative hash.
+int LocoVariantOf(int id) {
+    const std::uint32_t hashed = static_cast<std::uint32_t>(id) * 2654435761u;
+    return static_cast<int>((hashed >> 16) % 3u);
+}
+
+}  // namespace
+
+PlayerAvatar* PlayerAvatar::Create(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller,
+                                   Node* parent, int id) {
+    if (!CharacterLibrary::Usable(&entry)) return nullptr;
+    Node* model = entry.Prefab->Clone(parent);
+    model->SetLocalPose({}, Quaternion::Identity);
+    model->SetName(entry.Name);
+    auto* avatar = model->AddComponent<PlayerAvatar>();
+    avatar->Setup(entry, controller, id);
+    return avatar;
+}
+
+void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id) {
+    _entry = &entry;
+    _id = id;
+    _rng.emplace(WrapAdd(WrapMul(id, 7919), 13));
+
+    Node& model = *GetNode();
+    _animator = model.GetComponent<Platform::Animator>();
+    if (_animator) {
+        _animator->SetController(controller);
+        _animator->Culling = Platform::AnimatorCulling::SkipBones;
+        _rig.Find(*_animator, model);
+    }
+    // TODO(avatar): the finger curls and blink (AvatarFingers, AvatarFace), the run-time forearm twist unless a
+    // bone's name ends in "ForeArmTwist1", the worn gear, the held-item solver with the rifle idle hand, and the grip
+    // (avatar/arms and avatar/gear).
+    _feet.MeasureFeet();
+    _feet.StandingFeet(entry, controller);
+    _spine.ClipChestTurn(0.0f, false);
+    ClipLengths(controller);
+
+    int loco = H("Locomotion");
+    const std::array<int, 3> variants{H("Locomotion"), H("LocomotionB"), H("LocomotionC")};
+    const int chosen = variants[static_cast<std::size_t>(LocoVariantOf(id))];
+    if (_animator && _animator->HasState(LBase, chosen)) loco = chosen;
+    _base.Start(loco, Frac(static_cast<float>(id) * 0.618f));
+    _needPose = true;
+    _base.ScheduleIdleLook(10.0f + 14.0f * static_cast<float>(_rng->NextUnit()));
+}
+
+float PlayerAvatar::Height() const {
+    return _entry ? _entry->Height : 1.8f;
+}
+
+double PlayerAvatar::Now() const {
+    return Platform::Time::NowPrecise();
+}
+
+void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, Vector3 camera, bool mobile) {
+    if (dt <= 0.0f || !_animator) return;
+    _avatarId = body.Id;
+    // TODO(avatar): leave the vehicle seat when the body still sits in one (seated drive).
+    _throttle.Apply(Vector3::Distance(camera, position), mobile, *_animator, _rig.Renderers);
+
+    _motion.Estimate(position, dt);
+    _motion.StepSwim(body, dt);
+    const ItemId wanted = _motion.Swimming ? ItemId::None : body.Held;
+    if (wanted != _switch.WantHeld) _switch.Begin(wanted);
+    _switch.Update(dt);
+    // TODO(avatar): hand the worn gear the record's wear slots when its GearVersion differs (AvatarEquipment).
+    _motion.StepFlags(body, dt);
+    _motion.StepLeans(body.Dead, dt);
+    _motion.StepAim(body, Hold(), static_cast<float>(Now() - _upper.ShotAt), dt);
+    const bool bowAiming = body.Aiming && !body.Dead && !_motion.Swimming;
+    _motion.Aim = _upper.UpdateBow(dt, bowAiming, _motion.Aim);
+    _upper.UpdateReload(dt);
+
+    const bool knocked = body.Knocked && !body.Dead;
+    _feetYaw.Update(body, body.Yaw, _motion.Speed, dt, knocked);
+    _motion.BodyYaw = DeltaAngle(body.Yaw, _feetYaw.Yaw);
+    GetNode()->SetLocalRotation(Quaternion::FromYaw(_motion.BodyYaw));
+    Vector3 localVelocity = Quaternion::FromYaw(-(body.Yaw + _motion.BodyYaw)) * _motion.Vel;
+    _motion.Pitch = Damp(_motion.Pitch, Clamp(body.Pitch, -MaxPitch, MaxPitch), 12.0f, dt);
+    _base.Update(body, dt, _motion.Speed, knocked);
+    if (_motion.Swimming) {
+        localVelocity = {};
+        _motion.BodyYaw = Damp(_motion.BodyYaw, 0.0f, 6.0f, dt);
+    }
+    SetParameters(localVelocity, dt);
+
+    _upper.Update(dt, knocked || body.Dead);
+    _upper.UpdateFlinch(dt);
+    _upper.UpdateGesture(dt);
+    // TODO(avatar): the interaction plan's step (avatar/interact).
+    EvaluateAnimation(dt);
+}
+
+float PlayerAvatar::LocomotionRate(Vector3 localVelocity) const {
+    const float speed = _motion.Speed;
+    const bool rifle = _base.RifleClips();
+    float reference = 0.0f;
+    if (_motion.Crouched) {
+        reference = rifle ? RifleCrouchFwd : CrouchFwd;
+    } else {
+        const float along = Max(speed, 0.01f);
+        const float backward = localVelocity.Z < 0.0f ? Min(-localVelocity.Z / along, 1.0f) : 0.0f;
+        const float sideways = Min(Square(std::abs(localVelocity.X) / along), 1.0f);
+        const float forward = rifle ? RifleSprintFwd + (RifleSprintBack - RifleSprintFwd) * backward
+                                    : SprintFwd - (SprintFwd - JogBack) * backward;
+        const float side = rifle ? RifleSprintSide : JogSide;
+        reference = forward + sideways * (side - forward);
+    }
+    return ClipHeight / Max(Height(), 1.0f) * Clamp(speed / reference, 1.0f, 1.8f);
+}
+
+void PlayerAvatar::SetParameters(Vector3 localVelocity, float dt) {
+    _animator->SetFloat(SwimMove, _motion.SwimMove, 0.15f, dt);
+    _animator->SetFloat(MoveX, localVelocity.X, 0.1f, dt);
+    _animator->SetFloat(MoveZ, localVelocity.Z, 0.1f, dt);
+    _animator->SetFloat(LocoSpeed, LocomotionRate(localVelocity));
+}
+
+void PlayerAvatar::EvaluateAnimation(float dt) {
+    if (_needPose) {
+        _needPose = false;
+        _animator->Evaluate(0.0f);
+        _throttle.AnimAccum = 0.0f;
+        return;
+    }
+    if (!_throttle.Manual) return;
+    _throttle.AnimAccum += dt;
+    if (_throttle.AnimAccum < _throttle.AnimInterval) return;
+    const bool culled = _animator->Culling == Platform::AnimatorCulling::CullCompletely && !AnyVisible();
+    if (!culled) _animator->Evaluate(_throttle.AnimAccum);
+    _throttle.AnimAccum = 0.0f;
+}
+
+void PlayerAvatar::SetVisible(bool visible) {
+    Node& node = *GetNode();
+    if (node.ActiveSelf() == visible) return;
+    node.SetActive(visible);
+    if (visible) return;
+    _motion.HasPos = false;
+    _base.Reset();
+    _feetYaw.Reset();
+    // TODO(avatar): no seat, and the lying pose's offset and tilt back to none.
+    _needPose = true;
+    node.SetLocalPosition({});
+    _throttle.FreshFrames = AvatarThrottle::FreshFramesOnShow;
+}
+
+void PlayerAvatar::OnHit() {
+    const Node& model = *GetNode();
+    OnHit(model.Position() + model.Forward() + Vector3::Up, false, false);
+}
+
+Vector3 PlayerAvatar::LabelPoint() const {
+    if (_rig.Head) return _rig.Head->Position() + Vector3::Up * (Height() * LabelAboveHead / 1.8f);
+    return GetNode()->Position() + Vector3::Up * LabelWithoutHead;
+}
+
+bool PlayerAvatar::AnyVisible() const {
+    for (const auto& renderer : _rig.Renderers) {
+        if (renderer && renderer->Enabled() && renderer->IsVisible()) return true;
+    }
+    return false;
+}
+
+void PlayerAvatar::Footstep(int foot, float loudness) {
+    // TODO(avatar): the footstep event and the diagnostics' counters.
+    (void)foot;
+    (void)loudness;
+}
+
+bool PlayerAvatar::FreshPose() const {
+    const Quaternion spine = _rig.Spine->LocalRotation();
+    if (ExactEvalCheck) return !(spine == _lastSpine);
+    return Quaternion::Dot(spine, _lastSpine) <= 0.999999f;
+}
+
+void PlayerAvatar::LateUpdate() {
+    if (!_rig.Spine) return;
+    // TODO(avatar): while seated, place the body on its seat; while dead or down and not seated, the lying pose.
+    ++LateFrames;
+    if (!FreshPose()) return;
+    ++PostPoses;
+    PostPose(Platform::Time::DeltaTime());
+}
+
+}  // namespace OstrelKethra::Client

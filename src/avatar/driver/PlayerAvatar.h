@@ -1,0 +1,162 @@
+// One third-person character, driven from a replicated body record: its owner hands it the record, the position and
+// the camera every frame; the avatar decides what the animation layers play, and late in the frame re-poses the
+// skeleton toward the aim, the ground and the held item. Each concern below keeps its own state; this class only
+// orders their steps and answers for them.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "avatar/arms/HoldState.h"
+#include "avatar/driver/AvatarMotion.h"
+#include "avatar/driver/AvatarRig.h"
+#include "avatar/driver/AvatarThrottle.h"
+#include "avatar/driver/BaseLayer.h"
+#include "avatar/driver/FeetYaw.h"
+#include "avatar/driver/HeldSwitch.h"
+#include "avatar/driver/ThirdPersonRack.h"
+#include "avatar/driver/UpperLayer.h"
+#include "avatar/pose/AvatarSpine.h"
+#include "avatar/pose/FeetOnGround.h"
+#include "net/client/remote/RemotePlayer.h"
+#include "platform/anim/Animator.h"
+#include "shared/world/SeededRandom.h"
+
+namespace OstrelKethra::Shared {
+class CollisionWorld;
+}
+
+namespace OstrelKethra::Client {
+
+struct CharacterEntry;
+
+class PlayerAvatar final : public Component {
+public:
+    using Spring = AvatarSpine::Spring;
+
+    static constexpr float DetailRange = AvatarThrottle::DetailRange;  // Metres: within it an avatar is near.
+    // How the late-frame step tells that the animation wrote a fresh pose: any change of the spine, or a real turn.
+    static inline bool ExactEvalCheck = true;
+
+    // Instantiates the entry's model under the parent; null for an unusable entry.
+    static PlayerAvatar* Create(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller,
+                                Node* parent, int id);
+
+    void Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id);
+
+    // The owner sets it every frame before driving; null outside a world, where falls always have room.
+    void SetWorld(const Shared::CollisionWorld* world) { _world = world; }
+    const Shared::CollisionWorld* World() const { return _world; }
+
+    // Once a frame while the body is shown and on foot. `position` is the body's feet.
+    void Drive(const RemotePlayer& body, Vector3 position, float dt, Vector3 camera, bool mobile);
+    void SetVisible(bool visible);
+
+    // Effects of the body's player, from the world view's handlers.
+    void OnAttack(int swingIndex = -1) { _upper.OnAttack(swingIndex); }
+    void OnStrikeContact() { _upper.OnStrikeContact(); }
+    void OnShot() { _upper.OnShot(); }
+    void CountShot() { _upper.CountShot(); }
+    void OnLaunch() { _upper.OnLaunch(); }
+    void OnReload() { _upper.OnReload(); }
+    void OnHit(Vector3 at, bool head, bool heavy) { _upper.OnHit(at, head, heavy); }
+    void OnHit();
+    void OnUse(Shared::FxKind kind) { _upper.OnUse(kind); }
+    // TODO(avatar): OnInteract (the interaction plan, in avatar/interact).
+
+    // Read by the owners and by the other avatar parts.
+    ItemId HeldItem() const { return _switch.Held; }
+    HoldClass Hold() const { return _switch.Hold; }
+    int BaseState() const { return _base.Base; }
+    float AimAmount() const { return _motion.Aim; }
+    Vector3 Velocity() const { return _motion.Vel; }
+    float BodyYaw() const { return _motion.BodyYaw; }
+    bool IsSwimming() const { return _motion.Swimming; }
+    float GaitPhase() const { return _base.GaitPhase(); }
+    Node* Model() const { return GetNode(); }
+    const CharacterEntry* Entry() const { return _entry; }
+    Platform::Animator* Animator() const { return _animator.Get(); }
+    Node* Head() const { return _rig.Head; }
+    Node* RightHand() const { return _rig.RightHand; }
+    Vector3 LabelPoint() const;
+    bool AnyVisible() const;
+    // The own record's id from the last drive; -2 before one.
+    int AvatarId() const { return _avatarId; }
+    int Id() const { return _id; }
+    float Height() const;
+    float Scale() const { return Height() / 1.8f; }
+    bool Near() const { return _throttle.Near; }
+    float CameraDistance() const { return _throttle.Dist; }
+    double Now() const;
+
+    // The parts, for one another and for read-only views.
+    const AvatarRig& Rig() const { return _rig; }
+    AvatarMotion& Motion() { return _motion; }
+    const AvatarMotion& Motion() const { return _motion; }
+    BaseLayer& Base() { return _base; }
+    const BaseLayer& Base() const { return _base; }
+    UpperLayer& Upper() { return _upper; }
+    const UpperLayer& Upper() const { return _upper; }
+    HeldSwitch& Switch() { return _switch; }
+    const HeldSwitch& Switch() const { return _switch; }
+    ThirdPersonRack& Rack() { return _rack; }
+    const ThirdPersonRack& Rack() const { return _rack; }
+    AvatarSpine& Spine() { return _spine; }
+    const AvatarSpine& Spine() const { return _spine; }
+    FeetYaw& Facing() { return _feetYaw; }
+    const FeetYaw& Facing() const { return _feetYaw; }
+    FeetOnGround& Feet() { return _feet; }
+    const FeetOnGround& Feet() const { return _feet; }
+    Shared::SeededRandom& Random() { return *_rng; }
+    bool Seated() const { return false; }  // TODO(avatar): the vehicle seat (seated drive and pose).
+    bool DeadOrDown() const { return _base.Dead || _base.Knocked; }
+
+    // Footsteps: 0 left, 1 right, 2 a landing; the loudness is 0..1.
+    static constexpr int LandingFoot = 2;
+    void Footstep(int foot, float loudness);
+
+    // Diagnostics.
+    int LateFrames = 0;
+    int PostPoses = 0;
+    Vector3 LookDir = Vector3::Forward;
+
+    // The procedural pass over a fresh animation pose; dt 0 settles every smoother at once.
+    void PostPose(float dt);
+    // The held-item solver's input of this pass.
+    HoldState FillHoldState(float dt) const;
+    // The rack's progress and clip while it runs without a reload; -1 and none otherwise.
+    float RackHoldT() const;
+    const ReloadClip* RackHoldClip() const;
+
+    void LateUpdate() override;
+
+private:
+    void EvaluateAnimation(float dt);
+    void SetParameters(Vector3 localVelocity, float dt);
+    float LocomotionRate(Vector3 localVelocity) const;
+    bool FreshPose() const;
+    void StandingBody(bool down, float dt);
+    void AfterFingers(bool down);
+
+    const CharacterEntry* _entry = nullptr;
+    Handle<Platform::Animator> _animator;
+    const Shared::CollisionWorld* _world = nullptr;
+    int _id = 0;
+    int _avatarId = -2;
+    std::optional<Shared::SeededRandom> _rng;
+    Quaternion _lastSpine;
+    bool _needPose = true;
+
+    AvatarRig _rig;
+    AvatarMotion _motion;
+    AvatarThrottle _throttle;
+    HeldSwitch _switch{*this};
+    ThirdPersonRack _rack{*this};
+    BaseLayer _base{*this};
+    FeetYaw _feetYaw{*this};
+    UpperLayer _upper{*this};
+    AvatarSpine _spine{*this};
+    FeetOnGround _feet{*this};
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,74 @@
+#include "avatar/driver/ThirdPersonRack.h"
+
+#include "avatar/driver/PlayerAvatar.h"
+#include "weapons/WeaponModels.h"
+
+namespace OstrelKethra::Client {
+
+void ThirdPersonRack::Begin() {
+    _rack.Cancel();
+    _clip.reset();
+    const HeldSwitch& held = _avatar.Switch();
+    const bool gun = held.Hold == HoldClass::LongGun || held.Hold == HoldClass::Handgun;
+    if (held.Now != HeldSwitch::Phase::Drawing || !gun || !WeaponModels::Has(held.Held)) return;
+    _rack.Begin(held.Held, RaiseSeconds);
+    if (_rack.Pending()) _clip = ReloadClip::Rack(held.Held);
+}
+
+void ThirdPersonRack::Step(float dt) {
+    if (!_rack.Pending()) return;
+    const bool interrupted = _avatar.Base().Dead || _avatar.Motion().Swimming || _avatar.Seated() ||
+                             _avatar.Upper().Reloading() || _avatar.HeldItem() != _rack.Item;
+    if (interrupted) return Cancel();
+    if (_rack.Step(dt)) {
+        // TODO(audio): GameAudio::Rack(_rack.Item, the avatar's position raised by SoundHeight, or no position when
+        // _avatar.AvatarId() is GameAudio::MyId()).
+    }
+    if (!_rack.Pending()) {
+        _clip.reset();
+        ResetParts();
+    }
+}
+
+void ThirdPersonRack::Cancel() {
+    _rack.Cancel();
+    _clip.reset();
+    ResetParts();
+}
+
+void ThirdPersonRack::ResetParts() {
+    if (!_parts.Of) return;
+    if (_parts.Slide) _parts.Slide->SetLocalPose(_parts.SlideRest);
+    if (_parts.Extra) _parts.Extra->SetLocalRotation(_parts.ExtraRest.Rotation);
+    if (_parts.Cylinder) _parts.Cylinder->SetLocalRotation(_parts.CylinderRest);
+    if (_parts.Mag) _parts.Mag->SetLocalPose(_parts.MagRest);
+}
+
+void ThirdPersonRack::FindParts(Node& model) {
+    _parts = {};
+    _parts.Of = &model;
+    _parts.Slide = FindAny(model, {"Slide", "Part_Slide", "Part_Bolt"});
+    _parts.Extra = FindAny(model, {"Extra", "Part_Cover"});
+    _parts.Cylinder = FindAny(model, {"Part_Cylinder"});
+    _parts.Mag = FindAny(model, {"Mag", "Part_Mag"});
+    if (_parts.Slide) _parts.SlideRest = _parts.Slide->LocalPose();
+    if (_parts.Extra) _parts.ExtraRest = _parts.Extra->LocalPose();
+    if (_parts.Cylinder) _parts.CylinderRest = _parts.Cylinder->LocalRotation();
+    if (_parts.Mag) _parts.MagRest = _parts.Mag->LocalPose();
+}
+
+Node* ThirdPersonRack::FindAny(Node& root, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (Node* child = root.Find(name)) return child;
+    }
+    Node* found = nullptr;
+    root.ForEachNode([&](Node& node) {
+        if (found || &node == &root) return;
+        for (std::string_view name : names) {
+            if (node.Name() == name) found = &node;
+        }
+    });
+    return found;
+}
+
+}  // namespace OstrelKethra::Client

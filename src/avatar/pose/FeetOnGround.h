@@ -1,0 +1,50 @@
+// Planting a standing avatar's feet on the ground under them: the clips walk on a flat floor at the root's height,
+// the world does not. The hips drop when a foot must reach lower ground, each leg bends onto its own ground and
+// each foot tilts to its slope. Also the rest measures of the feet that the leg alignment compares against.
+#pragma once
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/scene/Node.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Shared {
+class CollisionWorld;
+}
+
+namespace OstrelKethra::Client {
+
+class PlayerAvatar;
+struct CharacterEntry;
+
+class FeetOnGround {
+public:
+    static inline bool FeetIK = true;      // A switch for every avatar.
+    static constexpr float Reach = 0.55f;  // Metres above the root that a foot still steps onto...
+    static constexpr float Drop = 0.6f;    // ...and below it.
+    static constexpr float MaxHipsDrop = 0.4f;
+
+    explicit FeetOnGround(PlayerAvatar& avatar) : _avatar(avatar) {}
+
+    float FootOffL = 0.0f, FootOffR = 0.0f;      // Smoothed ground under each foot, relative to the root.
+    float Pelvis = 0.0f;                         // Smoothed hips drop, never above 0.
+    float ToePitchL = 0.0f, ToePitchR = 0.0f;    // Rest slope from the foot to the toe; positive: toe higher.
+    float ToeHeightL = 0.0f, ToeHeightR = 0.0f;  // Rest height of the toe above the root.
+
+    void Plant(float dt);
+    void Reset() { FootOffL = FootOffR = Pelvis = 0.0f; }
+
+    // The ground under a point, relative to the root's height, with its normal; 0 and up where out of reach.
+    static float Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal);
+
+    void MeasureFeet();
+    void StandingFeet(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller);
+    // For the leg check: how far the foot's pitch is off its rest on the ground under it, and the toe's height.
+    float FootPitch(bool left, float& height) const;
+
+private:
+    void Leg(Node* thigh, Node* shin, Node* foot, float raise, Vector3 normal, float rootHeight, float ankle);
+
+    PlayerAvatar& _avatar;
+};
+
+}  // namespace OstrelKethra::Client

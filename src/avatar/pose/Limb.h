@@ -1,0 +1,16 @@
+// Bending a limb of two bones so that its end reaches a point, with the middle joint toward a pole.
+#pragma once
+
+#include "platform/scene/Node.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+// Turns the bone in world space by the shortest rotation that points its child at the goal. Nothing when either
+// direction is shorter than 0.1 mm.
+void Swing(Node& bone, Vector3 child, Vector3 goal);
+
+// The limb never locks straight nor folds flat; a pole along the root-to-target line leaves it as it is.
+void TwoBone(Node* root, Node* mid, Node* end, Vector3 target, Vector3 pole);
+
+}  // namespace OstrelKethra::Client

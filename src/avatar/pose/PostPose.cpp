@@ -1,0 +1,114 @@
+// The order of the procedural pass over a fresh animation pose. Each step belongs to the part named at its call.
+#include "avatar/arms/HoldState.h"
+#include "avatar/driver/AvatarStates.h"
+#include "avatar/driver/PlayerAvatar.h"
+#include "avatar/pose/Stride.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float SettleFrameTime = 10.0f;  // What the arm chains' smoothing takes on a pass with dt 0.
+
+}  // namespace
+
+HoldState PlayerAvatar::FillHoldState(float dt) const {
+    HoldState state;
+    const Node* parent = GetNode()->Parent();
+    const float parentYaw = (parent ? parent->Forward() : GetNode()->Forward()).Yaw();
+    state.Yaw = Quaternion::FromYaw(parentYaw + _spine.ThisPass().YawOffset);
+    state.Pitch = _spine.ThisPass().Pitch;
+    state.Aim = _motion.Aim;
+    state.Action = _upper.Release;
+    state.Recoil = _upper.Recoil;
+    state.Reload = _upper.Reloading() ? 1.0f - _upper.ReloadLeft / Max(_upper.ReloadTime, 0.1f) : RackHoldT();
+    state.Speed = _motion.Speed;
+    state.Thrust = _upper.ThrustLeft > 0.0f ? 1.0f - _upper.ThrustLeft / UpperLayer::ThrustTime : 0.0f;
+    state.Scale = Scale();
+    state.Clip = _upper.ReloadClipNow ? &*_upper.ReloadClipNow : !_upper.Reloading() ? _rack.Clip() : nullptr;
+    state.BowSeq = _upper.Bow().Seq;
+    state.BowLoose = _upper.Bow().Loose;
+    state.Stow = _switch.Stow;
+    state.Dt = dt;
+    state.Stride = Stride(*this);
+    // TODO(avatar): _spine.ClipArms while AvatarHold::ClipHands is on (avatar/arms); it is off by default.
+    state.ClipCarry = 0.0f;
+    return state;
+}
+
+float PlayerAvatar::RackHoldT() const {
+    return !_upper.Reloading() && _rack.Timing().Running() ? _rack.Timing().Progress() : -1.0f;
+}
+
+const ReloadClip* PlayerAvatar::RackHoldClip() const {
+    return !_upper.Reloading() && _rack.Timing().Running() ? _rack.Clip() : nullptr;
+}
+
+void PlayerAvatar::PostPose(float dt) {
+    const bool down = DeadOrDown();
+    const bool seated = Seated();
+    const bool swimming = _motion.Swim > 0.001f;
+    const bool near = _throttle.Near;
+    const Vector3 right = GetNode()->Right();
+    // TODO(avatar): HandFrame::Dt = dt > 0 ? dt : SettleFrameTime, for the arm chains (avatar/arms).
+    (void)SettleFrameTime;
+
+    _spine.CaptureSpine();
+    // TODO(avatar): smooth the swimmer's vertical steps (swimming pose).
+    const Node* parent = GetNode()->Parent();
+    _spine.AimSpring((parent ? parent->Forward() : GetNode()->Forward()).Yaw(), down ? 0.0f : _motion.Pitch, dt);
+    _spine.ComputeAim(down, dt);
+    if (!seated && !down && near) _spine.BodyLean(right);
+    if (AvatarSpine::Flex && !down && Hold() == HoldClass::LongGun && _motion.Aim > 0.001f) _spine.GunSpread(right);
+    _spine.BendSpine(right);
+    // TODO(avatar): reset both hands' finger targets to FingerPose::Relaxed with weight 0 (AvatarFingers).
+
+    bool looked = false;
+    if (!down && !seated && !swimming) {
+        _spine.HeadToLook();
+        looked = true;
+    }
+    if (seated) {
+        // TODO(avatar): the seated pose.
+    } else if (swimming) {
+        // TODO(avatar): the swimming pose.
+    } else if (!down) {
+        StandingBody(down, dt);
+    }
+    if (!down && !looked && !seated) _spine.HeadToLook();
+    _spine.MeasureSpine();
+    // TODO(avatar): ArmTwist::Apply when the avatar has an active run-time forearm twist.
+
+    if (near || Hold() != HoldClass::Unarmed) {
+        // TODO(avatar): finger curls toward this pass's targets (AvatarFingers::Apply), GripContact(dt), the
+        // interaction's after-finger step, and the bow after-pose (AvatarHold::BowAfterPose) for a standing bow.
+        // The lying pose's posing flag also lets these run.
+    }
+    AfterFingers(down);
+    // TODO(avatar): blink and face with dt and the dead flag (AvatarFace::Update).
+    _lastSpine = _rig.Spine->LocalRotation();
+}
+
+void PlayerAvatar::StandingBody(bool down, float dt) {
+    const HoldState hold = FillHoldState(dt);
+    (void)hold;
+    // TODO(avatar): AvatarGrip::BeforeHold with _upper.Release, then AvatarHold::Solve(hold, false) and
+    // GripFingers (avatar/arms); the gesture pose; the interaction body pose (avatar/interact).
+    (void)down;
+    // TODO(avatar): the wounded pose, the first leg alignment, the wrists and the sole lift.
+    const bool grounded = _throttle.Near && !_base.InAir;
+    const bool planting = grounded && FeetOnGround::FeetIK && _world && _base.Shot != AvatarStates::H("PickUp");
+    if (planting) {
+        _feet.Plant(dt);
+    } else {
+        _feet.Pelvis = 0.0f;
+    }
+    // TODO(avatar): the second leg alignment; the interaction arms pose (avatar/interact).
+}
+
+void PlayerAvatar::AfterFingers(bool down) {
+    if (down || Seated()) return;
+    // TODO(avatar): the crossbow after-pose when the held item is the crossbow, then the ammunition and the rack
+    // after-poses (avatar/arms).
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,80 @@
+#include "avatar/pose/FeetOnGround.h"
+
+#include "avatar/AvatarFixture.h"
+#include "avatar/pose/Limb.h"
+#include "support/TestWorlds.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+using FeetOnGroundTest = AvatarTest;
+
+// Terrain 0.2 m below the root, and a platform level with it under the right foot only.
+struct LeftFootOverLowerGround : Shared::BareWorld {
+    LeftFootOverLowerGround() : BareWorld(-0.2f) { AddBox({0.0f, 2.0f, -1.0f, 0.0f, -2.0f, 2.0f})->Platform = true; }
+};
+
+struct Planted {
+    float HipsDrop;
+    float RightFootRise;
+};
+
+Planted PlantFor(PlayerAvatar& avatar, int passes) {
+    Platform::Animator& animator = *avatar.Animator();
+    const AvatarRig& rig = avatar.Rig();
+    animator.Evaluate(0.0f);
+    const float hips = rig.Hips->Position().Y;
+    const float footR = rig.FootR->Position().Y;
+    for (int i = 0; i < passes; ++i) {
+        animator.Evaluate(0.0f);
+        avatar.PostPose(AvatarTest::Frame);
+    }
+    return {hips - rig.Hips->Position().Y, rig.FootR->Position().Y - footR};
+}
+
+TEST_F(FeetOnGroundTest, AFootOverGroundLowerByTwentyCentimetresDropsTheHipsByAsMuch) {
+    const LeftFootOverLowerGround ground;
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&ground.World);
+    Drive();
+
+    const Planted standing = PlantFor(avatar, 120);
+    EXPECT_NEAR(avatar.Feet().Pelvis, -0.2f, 1e-3f);
+    EXPECT_NEAR(standing.HipsDrop, 0.2f, 2e-3f);
+    EXPECT_NEAR(standing.RightFootRise, 0.0f, 5e-3f);  // The right leg bends to keep its foot on the platform.
+
+    Body.Crouched = true;
+    Drive();
+    PlantFor(avatar, 120);
+    EXPECT_NEAR(avatar.Feet().Pelvis, -0.16f, 1e-3f);
+}
+
+TEST_F(FeetOnGroundTest, GroundOutOfReachCountsAsLevel) {
+    const Shared::BareWorld hole(-0.7f);
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&hole.World);
+    Drive();
+    EXPECT_NEAR(PlantFor(avatar, 60).HipsDrop, 0.0f, 1e-5f);
+    EXPECT_EQ(avatar.Feet().Pelvis, 0.0f);
+}
+
+TEST_F(FeetOnGroundTest, TwoBoneStretchesTowardAnUnreachableTargetAndIgnoresAPoleAlongTheLimb) {
+    Node* root = Node::Create("Thigh");
+    Node* mid = Node::Create("Shin", root);
+    Node* end = Node::Create("Foot", mid);
+    mid->SetLocalPosition({0.0f, -0.4f, 0.05f});
+    end->SetLocalPosition({0.0f, -0.4f, -0.05f});
+    const float length = Vector3::Distance({}, mid->Position()) + Vector3::Distance(mid->Position(), end->Position());
+
+    TwoBone(root, mid, end, {0.0f, -3.0f, 0.0f}, Vector3::Forward);
+    EXPECT_NEAR(end->Position().Length(), length * 0.999f, 1e-4f);
+    EXPECT_NEAR(end->Position().Normalized().Y, -1.0f, 1e-4f);
+
+    const Vector3 before = end->Position();
+    TwoBone(root, mid, end, {0.3f, -0.3f, 0.0f}, Vector3{0.3f, -0.3f, 0.0f});
+    EXPECT_EQ(end->Position(), before);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
