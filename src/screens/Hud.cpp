@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
+#include "platform/scene/Time.h"
 #include "screens/MenuKeys.h"
 #include "screens/controls/LayoutEditor.h"
 #include "screens/controls/OnScreenControls.h"
@@ -13,6 +14,7 @@
 #include "screens/menus/LoadingScreen.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/PauseScreen.h"
+#include "screens/overlay/WorldOverlay.h"
 #include "screens/settings/SettingsScreen.h"
 #include "screens/vehicle/VehicleHud.h"
 #include "settings/ScriptHooks.h"
@@ -23,6 +25,7 @@ Hud::Hud(GameRoot& root)
     : Root(root),
       Buttons(std::make_unique<OnScreenControls>(Context)),
       Vehicle(std::make_unique<VehicleHud>(Context)),
+      Overlay(std::make_unique<WorldOverlay>(Context, *Buttons)),
       Map(std::make_unique<MapView>(Context)),
       _credits(std::make_unique<CreditsScreen>(Context)),
       _menu(std::make_unique<MainMenu>(Context, *_credits)),
@@ -41,7 +44,8 @@ Hud::~Hud() = default;
 
 void Hud::OnWorldEntered() {
     Buttons->BuildButtons([this] { ToggleMap(); });
-    // TODO(screens): watch the client's Gained (clearing the feed) and DoorLock.
+    Overlay->OnWorldEntered();
+    // TODO(screens): watch the client's DoorLock.
     Map->PrepareMap();
     Vehicle->BuildButtons();
     // TODO(screens): the loot strip's BuildButtons.
@@ -53,6 +57,7 @@ void Hud::OnWorldLeft() {
     CloseTechTree();
     CloseKeypad();
     Target = {};
+    Overlay->OnWorldLeft();
     Buttons->Reset();
     Vehicle->Reset();
     // TODO(screens): drop the loot strip's buttons and whatever else points into the client.
@@ -87,8 +92,13 @@ void Hud::UpdateVehicleControls() {
 void Hud::LateUpdate() {
     // TODO(audio): fill `Mic` from the voice chat.
     Icons::Pump();
-    // TODO(screens): tick the look preview; in the world update the stats, Target, UseChoice and the
-    // rim.
+    const float dt = Min(Time::UnscaledDeltaTime(), 0.1f);
+    // TODO(screens): tick the look preview.
+    if (Root.InGame()) {
+        Overlay->LateStep(dt);
+    } else {
+        Target = {};
+    }
 }
 
 void Hud::OnGui() {
@@ -144,9 +154,7 @@ void Hud::DrawGameScreen() {
 }
 
 void Hud::DrawHud() {
-    // TODO(screens): the overlay, from the door-hold hint to the hammer panel (Buttons->HammerPanel has its layout).
-    DrawMiniMap();
-    Buttons->Draw();
+    Overlay->DrawHud([this] { DrawMiniMap(); });
 }
 
 bool Hud::AttackHeld() const {
@@ -197,7 +205,9 @@ void Hud::EndHudEdit(bool backToSettings) {
 
 // TODO(screens): these only keep the flags so far; each belongs to its screen.
 
-void Hud::PushToast(const std::string& /*text*/) {}
+void Hud::PushToast(const std::string& text) {
+    Overlay->Toasts.PushToast(text);
+}
 
 void Hud::OpenWorkbench(bool /*research*/) {
     Root.InventoryOpen = true;

@@ -20,6 +20,7 @@ class MapScreen;
 class MapView;
 class MiniMap;
 class OnScreenControls;
+class WorldOverlay;
 class PauseScreen;
 class SettingsScreen;
 class VehicleHud;
@@ -77,6 +78,7 @@ public:
     // Never null.
     const std::unique_ptr<OnScreenControls> Buttons;
     const std::unique_ptr<VehicleHud> Vehicle;
+    const std::unique_ptr<WorldOverlay> Overlay;  // Its toasts are drawn by other screens too.
     // TODO(screens): the in-game screens, one member each; what they all share goes into HudState.
     const std::unique_ptr<MapView> Map;
 

@@ -6,6 +6,7 @@
 
 #include "app/GameScreens.h"
 #include "base/EnumNames.h"
+#include "icons/Icons.h"
 #include "screens/widgets/Ui.h"
 #include "shared/core/ItemId.h"
 #include "shared/core/PromptRules.h"
@@ -23,8 +24,15 @@ struct HudTarget {
     TargetKind Kind = TargetKind::None;
     UseTarget Use = UseTarget::None;
     bool Aimed = false;  // Under the crosshair, not merely near.
+    int Id = 0;          // Of the structure, vehicle, animal, node or stuck projectile; 0 for water.
     std::string Verb;
-    // TODO(screens): the id, name, key, icon, health and distance.
+    std::string Name;
+    std::string Key;  // The key cap beside the verb; empty on touch screens.
+    Icons::Icon Icon;
+    float Hp01 = -1.0f;  // Below 0: no health bar.
+    float Dist = 0.0f;   // Along the eye ray, in metres; 0 when not measured.
+
+    bool SameAs(const HudTarget& other) const { return Kind == other.Kind && Id == other.Id; }
 };
 
 // What the voice chat says of the microphone.
@@ -53,6 +61,7 @@ struct HudState {
     // Found anew in every late step.
     HudTarget Target;
     UseSource UseChoice = UseSource::None;
+    int UseChoiceId = 0;
     MicStatus Mic;
 
     // As the overlay last drew them.

@@ -1,0 +1,50 @@
+// Everything drawn over the world while the player walks it, in a fixed order so that later elements lie over earlier
+// ones. It reacts to no input: the on-screen buttons it paints are pressed through the controls layer.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "base/Event.h"
+#include "screens/HudPart.h"
+#include "screens/overlay/BodyCues.h"
+#include "screens/overlay/CombatFeedback.h"
+#include "screens/overlay/ItemFeed.h"
+#include "screens/overlay/Reticle.h"
+#include "screens/overlay/StatBars.h"
+#include "screens/overlay/ToastQueue.h"
+
+namespace OstrelKethra::Client {
+
+class OnScreenControls;
+
+class WorldOverlay : public HudPart {
+public:
+    WorldOverlay(const HudContext& context, OnScreenControls& controls);
+
+    // The client exists in both.
+    void OnWorldEntered();
+    void OnWorldLeft();
+
+    // Once a frame after every other step, in the world.
+    void LateStep(float dt);
+
+    // Repaint only. The minimap is another screen's, drawn in its place in the order.
+    void DrawHud(const std::function<void()>& drawMiniMap);
+
+    ToastQueue Toasts;
+    ItemFeed Feed;
+    StatBars Stats;
+    std::optional<CombatFeedback> Feedback;  // While in a world.
+
+private:
+    void DrawCentre(float cx, float cy);
+    void DrawHints(float cx, float cy, bool prompted);
+
+    OnScreenControls& _controls;
+    BodyCues _body;
+    ReticleView _reticle;
+    Subscription _gained;
+};
+
+}  // namespace OstrelKethra::Client
