@@ -2,7 +2,9 @@
 #include "app/GameRoot.h"
 
 #include "app/GameScreens.h"
+#include "app/RootAudioScene.h"
 #include "app/ServerAddress.h"
+#include "audio/GameAudio.h"
 #include "base/SecureRandom.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
@@ -92,7 +94,7 @@ void GameRoot::OnWorldReady() {
     LeaveWorld();  // A server may welcome twice.
     View = Node::Create("World")->AddComponent<WorldView>();
     View->Init(*Client);
-    // TODO(audio): add GameAudio to the view's node, with the client, the view and what it reads of the root.
+    View->GetNode()->AddComponent<GameAudio>()->Init(*Client, std::make_unique<RootAudioScene>(*this, View));
 
     MenuMessage.clear();
     Paused = false;

@@ -1,6 +1,7 @@
 #include "screens/Hud.h"
 
 #include "app/GameRoot.h"
+#include "audio/GameAudio.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
@@ -37,7 +38,7 @@ Hud::Hud(GameRoot& root)
       _mapLayers(std::make_unique<MapLayers>(Context, *Map)),
       _mapScreen(std::make_unique<MapScreen>(Context, *Map, *_mapLayers)),
       _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)) {
-    // TODO(audio): _subscriptions.push_back(Frame.Clicked.Subscribe(GameAudio::Click)).
+    _subscriptions.push_back(Frame.Clicked.Subscribe(&GameAudio::Click));
 }
 
 Hud::~Hud() = default;

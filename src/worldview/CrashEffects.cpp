@@ -1,5 +1,6 @@
 #include "worldview/CrashEffects.h"
 
+#include "audio/GameAudio.h"
 #include "effects/WeaponFx.h"
 #include "net/client/GameClient.h"
 #include "settings/Convert.h"
@@ -22,17 +23,35 @@ CrashEffects::CrashEffects(ViewContext& context, VehicleView& vehicles)
       _vehicles(vehicles),
       _crashed(context.Game.VehicleCrashed.Subscribe([this](const VehicleCrash& crash) { OnVehicleCrash(crash); })) {}
 
+void CrashEffects::PlayCrashSound(const VehicleCrash& crash, Vector3 point, float severity) {
+    GameAudio* audio = GameAudio::I;
+    if (!audio) return;
+    audio->Duck(0.85f - 0.3f * severity, 0.25f);
+    audio->Play(severity > 0.6f ? "crash_heavy" : "crash", {.At = point,
+                                                            .Volume = 0.45f + 0.55f * severity,
+                                                            .Range = 110.0f,
+                                                            .Mark = SoundCat::Vehicle,
+                                                            .Pitch = 1.05f - 0.15f * severity,
+                                                            .PitchJitter = 0.05f,
+                                                            .Priority = 1.8f,
+                                                            .Tag = "crash"});
+    if (severity <= 0.35f) return;
+    audio->Play(crash.IntoVehicle ? "melee_metal" : "melee_stone", {.At = point,
+                                                                    .Volume = 0.4f + 0.4f * severity,
+                                                                    .Range = 60.0f,
+                                                                    .Pitch = 0.8f,
+                                                                    .PitchJitter = 0.1f,
+                                                                    .Delay = 0.03f,
+                                                                    .Tag = "crash into"});
+}
+
 void CrashEffects::OnVehicleCrash(const VehicleCrash& crash) {
     const Vector3 point = ToVector3(crash.Point);
     const float severity = Clamp01(crash.Strength / HardestCrash);
     if (WorldView::FxSparks && Vector3::Distance(point, _context.CameraPosition()) < SparkDistance) ThrowSparks(crash);
     if (WorldView::FxBody) _vehicles.OnCrash(crash);
 
-    // TODO(audio): with WorldView::FxSound: duck to 0.85 - 0.3 * severity for 0.25 s. Play "crash_heavy" above severity
-    // 0.6, else "crash", at the point: volume 0.45 + 0.55 * severity, range 110, category Vehicle, pitch 1.05 - 0.15 *
-    // severity, jitter 0.05, priority 1.8, tag "crash". Above 0.35 also "melee_metal" (IntoVehicle) or "melee_stone":
-    // volume 0.4 + 0.4 * severity, range 60, no category, pitch 0.8, jitter 0.1, delay 0.03, priority 1, tag "crash
-    // into".
+    if (WorldView::FxSound) PlayCrashSound(crash, point, severity);
 
     // The own crash moves the vehicle's camera instead.
     if (!crash.Mine) _context.ShakeCamera(point, 0.25f + 0.5f * severity, ShakeRadius);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 
 namespace OstrelKethra::Shared {
@@ -20,6 +21,7 @@ public:
 
 private:
     void OnVehicleCrash(const VehicleCrash& crash);
+    void PlayCrashSound(const VehicleCrash& crash, Vector3 point, float severity);
     void ThrowSparks(const VehicleCrash& crash) const;
 
     ViewContext& _context;

@@ -1,6 +1,7 @@
 // The sub-views of one world, in the order in which they are built. For the world view's own source files.
 #pragma once
 
+#include "audio/GameAudio.h"
 #include "creatures/animals/AnimalView.h"
 #include "effects/WeaponFx.h"
 #include "effects/charges/ChargeView.h"
@@ -37,7 +38,7 @@ struct WorldView::Parts {
     WorldDebris Debris{Context};
     NodeView Nodes{Context, Debris};
     Subscription NodeImpacts;
-    // TODO(audio): subscribe GameAudio::TreeLanded to Debris.TreeLanded.
+    Subscription TreeLandings = Debris.TreeLanded.Subscribe(&GameAudio::TreeLanded);
 
     StructureVisuals Structures{Context, Landscape.Decor, Debris};
     BuildGhost Ghost{Context};
@@ -55,7 +56,12 @@ struct WorldView::Parts {
     ChargeView Charges{Context.Root, Context.Game, Context.Materials.Lit, *Context.Fx};
 
     VehicleView Vehicles{Context.Game, Context.Root, Context.Art};
-    // TODO(audio): set Vehicles.WarmSound to GameAudio::Warm.
+    bool VehicleSoundsWarm = [this] {
+        Vehicles.WarmSound = [](std::string_view group) {
+            if (GameAudio::I) GameAudio::I->Warm(group);
+        };
+        return true;
+    }();
     PlayerBodies Bodies{Context, Vehicles};
 
     EffectDispatch Effects;

@@ -5,6 +5,7 @@
 #include "app/Notices.h"
 #include "app/PlayState.h"
 #include "app/actions/AttackClock.h"
+#include "audio/GameAudio.h"
 #include "net/client/GameClient.h"
 #include "shared/combat/Ranged.h"
 #include "shared/combat/Weapons.h"
@@ -70,7 +71,7 @@ void GunActions::Shoot(const WeaponStats& gun) {
     client.SendAction(_play.HotbarSlot, _play.AimHeld ? ActionFlags::Aiming : 0);
     [[maybe_unused]] const bool moving = std::abs(_play.Controls.MoveX) + std::abs(_play.Controls.MoveZ) > MovingInput;
     // TODO(firstperson): the weapon view's Fire(HotbarSlot, AimHeld, moving, client.Motor.Crouched).
-    // TODO(audio): GameAudio::OwnShot(gun.Item, _play.View->ThirdPerson(), LoadedRounds()).
+    GameAudio::OwnShot(gun.Item, _play.View->ThirdPerson(), LoadedRounds());
 
     const LaunchStats* launch = gun.Arrow ? Ranged::Get(gun.Item) : nullptr;
     if (!launch) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/GameAudio.h"
 #include "effects/WeaponFx.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Rand.h"
@@ -86,9 +87,7 @@ void ChargeView::OnAdded(const ChargeInfo& info) {
     charge.SkipBeepsBefore(_client.ChargeElapsed(known->second) - LateBeepSlack);
     _stuck.emplace(info.Id, Placed{std::move(charge), known->second, normal});
 
-    if (wasThrown && info.Elapsed < info.Fuse - QuietLandingSeconds) {
-        // TODO(audio): GameAudio::I->ChargeLands(at).
-    }
+    if (wasThrown && info.Elapsed < info.Fuse - QuietLandingSeconds) GameAudio::ChargeLands(at);
 }
 
 void ChargeView::OnRemoved(int id, bool exploded) {

@@ -1,5 +1,6 @@
 #include "effects/charges/LiveCharge.h"
 
+#include "audio/GameAudio.h"
 #include "effects/WeaponFx.h"
 #include "effects/charges/ChargeArt.h"
 #include "platform/render/Renderer.h"
@@ -31,11 +32,11 @@ void LiveCharge::Burn(WeaponFx& fx, float elapsed, Vector3 at, Vector3 up, float
 }
 
 // Beeps that fall into one frame make one sound.
-void LiveCharge::Beep(float elapsed, [[maybe_unused]] Vector3 at) {
+void LiveCharge::Beep(float elapsed, Vector3 at) {
     const std::size_t first = _nextBeep;
     while (_nextBeep < _beeps.size() && _beeps[_nextBeep] <= elapsed) ++_nextBeep;
     if (_nextBeep == first) return;
-    // TODO(audio): GameAudio::I->ChargeBeep(_stats->Item, at).
+    GameAudio::ChargeBeep(_stats->Item, at);
 }
 
 void LiveCharge::Blink(WeaponFx& fx, float elapsed) {
@@ -48,7 +49,7 @@ void LiveCharge::Blink(WeaponFx& fx, float elapsed) {
 
 void LiveCharge::Spark(WeaponFx& fx, Vector3 up, float dt) {
     const Vector3 tip = _root->TransformPoint(ChargeArt::Get(_stats->Item, _lit).FuseTip);
-    // TODO(audio): GameAudio::I->ChargeFuse(_soundKey, tip).
+    GameAudio::ChargeFuse(_soundKey, tip);
     _sinceSparks += dt;
     if (_sinceSparks < SparkInterval) return;
     _sinceSparks = 0.0f;

@@ -1,5 +1,7 @@
 #include "worldview/airdrops/AirdropSky.h"
 
+#include "audio/GameAudio.h"
+#include "audio/mixer/KeyedLoops.h"
 #include "effects/WeaponFx.h"
 #include "meshes/props/AirdropModels.h"
 #include "net/client/GameClient.h"
@@ -56,8 +58,7 @@ void AirdropSky::ShowFlare(const ClientFlare& flare, float dt) {
     const float flicker = PerlinNoise(Time::Now() * 9.0f, static_cast<float>(flare.Id) * 0.7f);
     vis.Glow->Intensity = burn * (4.0f + 3.0f * flicker);
     if (burn > BurntOut) _context.Fx->FlareBurn(position, velocity, dt, flicker);
-    // TODO(audio): keep "flare_burn" under the key (5 << 40) + flare.Id at position: volume 0.7 * burn, pitch 1,
-    // range 90.
+    if (GameAudio::I) GameAudio::I->Keep(LoopKeys::Flare + flare.Id, "flare_burn", position, 0.7f * burn, 1.0f, 90.0f);
 }
 
 void AirdropSky::ShowPlane(const ClientPlane& plane) {
@@ -71,8 +72,11 @@ void AirdropSky::ShowPlane(const ClientPlane& plane) {
     const Quaternion heading = Quaternion::LookRotation({plane.Path.DirX, 0.0f, plane.Path.DirZ});
     body->SetPose(position + Vector3::Up * (PlaneBob * std::sin(0.7f * elapsed)),
                   heading * Quaternion::Euler(0.0f, 0.0f, PlaneRoll * std::sin(0.45f * elapsed)));
-    // TODO(audio): keep "plane_loop" under the key (3 << 40) + plane.Id at position, with EngineVolume(elapsed,
-    // plane.Path.Duration), EnginePitch(position, the path's Velocity(), the camera) and range 1600.
+    if (GameAudio::I) {
+        const float pitch = EnginePitch(position, ToVector3(plane.Path.Velocity()), _context.CameraPosition());
+        GameAudio::I->Keep(LoopKeys::Plane + plane.Id, "plane_loop", position,
+                           EngineVolume(elapsed, plane.Path.Duration), pitch, 1600.0f);
+    }
 }
 
 float AirdropSky::EnginePitch(Vector3 plane, Vector3 velocity, Vector3 listener) {

@@ -1,5 +1,7 @@
 #include "worldview/airdrops/SupplyCrates.h"
 
+#include "audio/GameAudio.h"
+#include "audio/mixer/KeyedLoops.h"
 #include "effects/WeaponFx.h"
 #include "meshes/props/AirdropModels.h"
 #include "net/client/GameClient.h"
@@ -73,8 +75,13 @@ void SupplyCrates::OnLanded(const ClientCrate& crate) {
     const Vector3 direction{Rand::Signed(), 0.0f, Rand::Signed()};
     rig.CollapseDir = direction.LengthSq() > 0.01f ? direction.Normalized() : Vector3::Right;
     _context.Fx->CrateDust(ToVector3(crate.Pos), DustWidth);
-    // TODO(audio): play "crate_land" at the crate: volume 1, range 260, category Build, pitch 1, jitter 0.05,
-    // priority 2.
+    if (GameAudio::I) {
+        GameAudio::I->Play("crate_land", {.At = ToVector3(crate.Pos),
+                                          .Range = 260.0f,
+                                          .Mark = SoundCat::Build,
+                                          .PitchJitter = 0.05f,
+                                          .Priority = 2.0f});
+    }
 }
 
 void SupplyCrates::Update(float dt) {
@@ -102,7 +109,7 @@ void SupplyCrates::Smoke(Vector3 position, int id, float dt) {
     const float strength = secondsLeft > 0.0f ? Clamp01(secondsLeft / SmokeFadeSeconds) : 1.0f;
     const Vector3 top = position + Vector3::Up * SmokeHeight;
     _context.Fx->SignalSmoke(top, dt, strength, SmokeWind);
-    // TODO(audio): keep "smoke_hiss" under the key (4 << 40) + id at top: volume 0.65 * strength, pitch 1, range 50.
+    if (GameAudio::I) GameAudio::I->Keep(LoopKeys::Smoke + id, "smoke_hiss", top, 0.65f * strength, 1.0f, 50.0f);
 }
 
 void SupplyCrates::CrateRig::Hang(float dt) {

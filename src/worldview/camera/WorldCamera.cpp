@@ -1,5 +1,6 @@
 #include "worldview/camera/WorldCamera.h"
 
+#include "audio/GameAudio.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -98,8 +99,9 @@ void WorldCamera::Zoom(const CameraInput& input, float dt) {
 void WorldCamera::OnKnockedDown(Vector3 direction) {
     _context.Jolts.Shake(KnockShake);
     _knock.Knock(direction, _context.Game.Yaw);
-    // TODO(audio): play "melee_flesh" without a position: volume 0.8, range 1, no category, pitch 0.85, jitter 0.06,
-    // priority 1, tag "knocked down".
+    if (GameAudio::I)
+        GameAudio::I->Play("melee_flesh",
+                           {.Volume = 0.8f, .Pitch = 0.85f, .PitchJitter = 0.06f, .Tag = "knocked down"});
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,0 +1,42 @@
+// The voices of the animals (hurt and death cries, alarm calls, calls on a random timer, their footsteps) and the
+// radios of guards, all derived from replicated state.
+#pragma once
+
+#include <map>
+
+#include "platform/math/Vector3.h"
+#include "settings/Namespaces.h"
+#include "shared/combat/animals/AnimalKind.h"
+
+namespace OstrelKethra::Shared {
+struct RemoteGuard;
+}
+
+namespace OstrelKethra::Client {
+
+class Footsteps;
+class GameAudio;
+
+class CreatureSounds {
+public:
+    CreatureSounds(GameAudio& audio, Footsteps& steps) : _audio(audio), _steps(steps) {}
+
+    static float PitchOf(AnimalKind kind);
+
+    void UpdateAnimals(double now);
+    // -10 when the animal never cried.
+    float HurtAt(int id) const;
+    void Radio(const RemoteGuard& guard, Vector3 at);
+
+private:
+    void AnimalSteps(int id, AnimalKind kind, Vector3 p, double now);
+
+    GameAudio& _audio;
+    Footsteps& _steps;
+    std::map<int, AnimalState> _animalState;
+    std::map<int, float> _nextCall;
+    std::map<int, float> _hurtAnimal;
+    std::map<int, float> _nextRadio;
+};
+
+}  // namespace OstrelKethra::Client
