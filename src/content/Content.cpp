@@ -2,6 +2,7 @@
 
 #include "content/character/Character.h"
 #include "content/shaders/Shaders.h"
+#include "content/sounds/Sounds.h"
 #include "content/weapons/WeaponContent.h"
 #include "content/world/WorldContent.h"
 
@@ -12,7 +13,7 @@ void RegisterContent() {
     RegisterWeaponContent();
     RegisterCharacter();
     RegisterWorldContent();
-    // TODO(content): the entry of sounds/.
+    RegisterSounds();
 }
 
 }  // namespace OstrelKethra::Client

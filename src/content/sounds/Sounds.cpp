@@ -1,0 +1,53 @@
+#include "content/sounds/Sounds.h"
+
+#include <fmt/format.h>
+
+#include "base/Tasks.h"
+#include "content/sounds/Recipes.h"
+#include "platform/resources/Resources.h"
+
+namespace OstrelKethra::Client {
+namespace Sounds {
+
+std::vector<RenderedClip> RenderBank() {
+    std::vector<RenderedClip> clips;
+    std::vector<std::pair<const Recipe*, int>> jobs;
+    for (const Recipe& recipe : AllRecipes()) {
+        for (int variant = 0; variant < recipe.Variants; ++variant) {
+            clips.push_back({fmt::format("{}_{}", recipe.Group, variant + 1), {}});
+            jobs.emplace_back(&recipe, variant);
+        }
+    }
+    ParallelFor(static_cast<int>(jobs.size()), [&](int i) {
+        const auto [recipe, variant] = jobs[static_cast<std::size_t>(i)];
+        Signal signal = Render(*recipe, variant);
+        clips[static_cast<std::size_t>(i)].Samples = {std::move(signal.Samples), 1, signal.Rate};
+    });
+    return clips;
+}
+
+}  // namespace Sounds
+
+void RegisterSounds() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // Made once for the process, and shared by every clip's generator, which waits for it only if it is early.
+    static const Task<std::vector<Sounds::RenderedClip>> bank = RunTask(&Sounds::RenderBank);
+    std::size_t index = 0;
+    for (const Sounds::Recipe& recipe : Sounds::AllRecipes()) {
+        for (int variant = 0; variant < recipe.Variants; ++variant, ++index) {
+            const std::string name = fmt::format("{}_{}", recipe.Group, variant + 1);
+            Platform::Resources::Register<Platform::AudioClip>("Audio/" + name, [name, index, &recipe, variant] {
+                Platform::AudioSamples& made = bank.Get()[index].Samples;
+                if (made.Values.empty()) {  // Taken by an earlier load, before the resources were reset.
+                    Sounds::Signal again = Sounds::Render(recipe, variant);
+                    made = {std::move(again.Samples), 1, again.Rate};
+                }
+                return Platform::AudioClip::Create(name, std::move(made));
+            });
+        }
+    }
+}
+
+}  // namespace OstrelKethra::Client
