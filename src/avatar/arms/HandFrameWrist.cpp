@@ -2,6 +2,7 @@
 // the shoulder lifts towards what the arm can hardly reach.
 #include <cmath>
 
+#include "avatar/arms/BodyProbe.h"
 #include "avatar/arms/HandFrame.h"
 
 namespace OstrelKethra::Client {
@@ -105,10 +106,7 @@ void HandFrame::Shrug(const std::optional<Vector3>& target, bool flex) {
 
 float HandFrame::TrunkDepth(Vector3 fist) const {
     if (!Body) return 0.0f;
-    // TODO(avatar): the body proxy's ArmInTrunk of the upper arm, forearm and hand positions and the fist, at
-    // BodyScale.
-    (void)fist;
-    return 0.0f;
+    return BodyProbe::ArmInTrunk(Body, Upper->Position(), Lower->Position(), Hand->Position(), fist, BodyScale);
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,0 +1,222 @@
+#include "avatar/arms/AvatarHold.h"
+
+#include "avatar/arms/AvatarHoldSolving.h"
+#include "avatar/arms/BodyProbe.h"
+#include "avatar/driver/CharacterLibrary.h"
+#include "platform/anim/Animator.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float SlideStep = 0.01f;  // Metres, refined by halving.
+constexpr int SlideRefinements = 7;
+constexpr float SupportReachShare = 0.985f;
+constexpr float LetGoFrom = 1.15f;  // Of the arm's length; the support hand holds fully up to LetGoFrom - LetGoRamp.
+constexpr float LetGoRamp = 0.13f;
+
+bool IsGun(HoldClass hold) {
+    return hold == HoldClass::LongGun || hold == HoldClass::Handgun;
+}
+
+}  // namespace
+
+AvatarHold::AvatarHold(const Animator& skeleton, const CharacterEntry* entry, HeldArms& gear)
+    : _gear(gear),
+      _bones(HoldBones::Of(skeleton)),
+      _torso(_bones, Body),
+      _look(_bones),
+      _reload(_bones),
+      _bow(gear, _bones, _torso, _results, skeleton) {
+    // TODO(avatar): Body = a new body proxy for the skeleton and the entry's model, with a head radius of the entry's
+    // HeadRadius (0.11 without one) times the root's world scale along y.
+    const float scale = (entry ? entry->Height : 1.8f) / 1.8f;
+    for (HandFrame* arm : {gear.RightHand.get(), gear.LeftHand.get()}) {
+        if (!arm) continue;
+        arm->Body = Body;
+        arm->BodyScale = scale;
+    }
+}
+
+AvatarHold::~AvatarHold() = default;
+
+float AvatarHold::GripFree(HoldClass hold, bool support) {
+    switch (hold) {
+        case HoldClass::LongGun: return support ? 45.0f : 12.0f;
+        case HoldClass::Handgun: return 10.0f;
+        case HoldClass::Bow: return -1.0f;
+        case HoldClass::Spear: return 90.0f;
+        case HoldClass::TwoHandTool:
+        case HoldClass::OneHand: return 45.0f;
+        default: return 0.0f;
+    }
+}
+
+float AvatarHold::MaxSlide(const HoldSpec& spec, float span) {
+    float limit = Min(span - 0.08f, spec.SupportSlideMax);
+    if (spec.SupportSlide >= 0.0f) limit = Min(limit, spec.SupportSlide);
+    return Max(0.0f, limit);
+}
+
+Vector3 AvatarHold::ChestForward(Vector3 shoulderR, Vector3 shoulderL, Quaternion fallback) {
+    const Vector3 across = (shoulderR - shoulderL).Flat();
+    if (across.LengthSq() < 1e-6f) return (fallback * Vector3::Forward).Flat().Normalized();
+    return Vector3::Cross(across.Normalized(), Vector3::Up).Normalized();
+}
+
+Quaternion AvatarHold::ItemRot(const HoldSpec& spec, Vector3 axis, Vector3 knuckle) {
+    return HandFrame::Basis(axis, knuckle) * HandFrame::Basis(spec.Axis, spec.Knuckle).Inverse();
+}
+
+void AvatarHold::Solve(const HoldState& state, bool dead) {
+    _results.SupportUsed = false;
+    _results.MainError = _results.SupportError = 0.0f;
+    _results.LastYawOffChest = _results.LastFrontFix = 0.0f;
+    BodyProbe::RefreshCapsules(Body);
+    if (dead || !_gear.RightHand || !_gear.LeftHand) return;
+
+    Solving at;
+    at.St = state;
+    at.Spec = _gear.HeldSpec;
+    at.Holder = _gear.HeldObject;
+    at.Held = at.Holder && at.Spec.Class != HoldClass::Unarmed;
+    at.Main = _gear.Main();
+    at.Support = _gear.Support();
+    at.ShR = _gear.RightHand->Upper->Position();
+    at.ShL = _gear.LeftHand->Upper->Position();
+    at.M = (at.ShR + at.ShL) * 0.5f;
+    at.C = ChestForward(at.ShR, at.ShL, at.St.Yaw);
+    LimitFacing(at);
+    Frames(at);
+    Target(at);
+
+    if (at.Held) {
+        StrideSway(at);
+        StowBlend(at);
+        WallCheck(at);
+    } else {
+        _results.WallBlock = _wall = 0.0f;
+    }
+    ShrugAndFollow(at);
+    if (at.Held) {
+        BodyClearance(at);
+        if (at.St.Action < 0.5f || at.St.Stow > 0.001f) ReachPasses(at);
+        SteadyCarryStep(at);
+        FrontGuardStep(at);
+    } else {
+        _carrySet = false;
+    }
+
+    if (at.Held) {
+        MainHand(at);
+        _reloadCurl = -1.0f;
+        if (at.Class() == HoldClass::Bow) {
+            _bow.BowHand(at.St, at.Spec, *at.Holder, at.ShR, at.B, at.Scale());
+        } else if (at.Spec.Support) {
+            SupportHand(at);
+        }
+    }
+    _results.SupportCurl = _reloadCurl;
+}
+
+void AvatarHold::LimitFacing(Solving& at) {
+    Vector3 facing = (at.St.Yaw * Vector3::Forward).Flat();
+    if (facing.LengthSq() <= 1e-6f) return;
+    facing = facing.Normalized();
+    const float off = Vector3::SignedAngle(at.C, facing, Vector3::Up);
+    _results.LastYawOffChest = off;
+    if (!FrontGuard) return;
+    const float limit = LowReadyYawOffChest + (MaxHoldYawOffChest - LowReadyYawOffChest) * Clamp01(at.St.Aim);
+    if (std::abs(off) > limit) {
+        at.St.Yaw = Quaternion::AngleAxis(off > 0.0f ? limit : -limit, Vector3::Up) *
+                    Quaternion::LookRotation(at.C, Vector3::Up);
+    }
+}
+
+void AvatarHold::Frames(Solving& at) const {
+    at.Q = at.St.Yaw * Quaternion::Euler(at.St.Pitch, 0.0f, 0.0f);
+    at.B = at.St.Yaw * Quaternion::Euler(0.45f * at.St.Pitch, 0.0f, 0.0f);
+    at.Sprint = Clamp01((at.St.Speed - 3.5f) / 2.5f);
+    at.PoleR = at.B * Vector3(0.55f, -0.8f, -0.25f);
+    at.PoleL = at.B * Vector3(-0.55f, -0.8f, -0.25f);
+}
+
+void AvatarHold::MainHand(Solving& at) {
+    HandFrame& main = *at.Main;
+    const HoldSpec& spec = at.Spec;
+    const Quaternion grip = HandFrame::Basis(spec.Axis, spec.Knuckle);
+    _results.MainTarget = at.P + at.R * spec.Grip;
+    at.MainWeight = at.St.Stow > 0.001f ? 1.0f : 1.0f - at.St.Action;
+    _results.MainError =
+        main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, GripFree(at.Class(), false));
+
+    // The item hangs from the main grip frame, turned with the hand about the handle.
+    const Quaternion local = Quaternion::AngleAxis(-main.GripTurn, Vector3::Up) * grip.Inverse();
+    at.Holder->SetLocalPose(-(local * spec.Grip), local);
+
+    if (at.St.Reload >= 0.0f && spec.Item == ItemId::Crossbow && at.St.Clip) {
+        const auto& keys = spec.LeftMain ? at.St.Clip->Left : at.St.Clip->Right;
+        if (const std::optional<ClipGoal> goal = _reload.ClipHand(at.St, spec, *at.Holder, keys))
+            main.Reach(goal->Pos, goal->Rot, at.MainPole(), goal->Weight, 0.0f);
+    }
+
+    const bool aimedGun = IsGun(at.Class()) && at.St.Aim > 0.5f;
+    const bool thrusting = at.Class() == HoldClass::Spear && at.St.Thrust > 0.0f;
+    if (WristClearOn && at.MainWeight > 0.5f && Body && !aimedGun && at.Class() != HoldClass::Bow && !thrusting)
+        WristClear(main, *at.Holder, at.SkipPart());
+}
+
+// How far along the item, towards the grip, the support hand must slide before its arm reaches.
+float AvatarHold::SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot) const {
+    const HandFrame& arm = *_gear.Support();
+    const float span = Vector3::Distance(grip, support);
+    if (span <= 0.1f) return 0.0f;
+    const float limit = MaxSlide(spec, span);
+    if (limit <= 0.0f) return 0.0f;
+    const Vector3 dir = (grip - support) / span;
+    const Vector3 handOffset = (rot * arm.Rot.Inverse()) * arm.Offset;
+    const Vector3 shoulder = arm.Upper->Position();
+    const float reach = (arm.L1 + arm.L2) * SupportReachShare;
+    const auto reaches = [&](float slide) {
+        return Vector3::Distance(shoulder, support + dir * slide - handOffset) <= reach;
+    };
+    float slide = 0.0f;
+    while (slide < limit && !reaches(slide)) slide += SlideStep;
+    if (slide >= limit) return limit;
+    if (slide > 0.0f) {
+        float low = slide - SlideStep;
+        for (int i = 0; i < SlideRefinements; ++i) {
+            const float middle = (low + slide) * 0.5f;
+            (reaches(middle) ? slide : low) = middle;
+        }
+    }
+    return Min(slide, limit);
+}
+
+void AvatarHold::SupportHand(Solving& at) {
+    HandFrame& support = *at.Support;
+    const HoldSpec& spec = at.Spec;
+    Node& holder = *at.Holder;
+    Vector3 point = holder.TransformPoint(spec.SupportPoint);
+    Quaternion rot = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
+    const Vector3 grip = holder.TransformPoint(spec.Grip);
+    const float slide = SlideToReach(spec, point, grip, rot);
+    if (slide > 0.0f) point += (grip - point).Normalized() * slide;
+
+    const bool reloading = at.St.Reload >= 0.0f;
+    if (reloading && IsGun(at.Class())) _reloadCurl = _reload.ReloadHand(at.St, spec, holder, point, rot);
+
+    const Vector3 wrist = point - (rot * support.Rot.Inverse()) * support.Offset;
+    _results.SupportStretch = Vector3::Distance(support.Upper->Position(), wrist) / Max(support.L1 + support.L2, 0.01f);
+    const float stretch = reloading ? 1.0f : Clamp01((LetGoFrom - _results.SupportStretch) / LetGoRamp);
+    const float aimed = at.Class() == HoldClass::Spear ? 1.0f - at.St.Aim : 1.0f;
+    const float weight = stretch * aimed * Clamp01(1.0f - 3.0f * at.St.Stow);
+
+    _results.SupportHolder = &holder;
+    _results.SupportTarget = point;
+    _results.SupportUsed = weight > 0.99f;
+    _results.SupportLocal = holder.InverseTransformPoint(point);
+    _results.SupportError =
+        support.Reach(point, rot, at.SupportPole(), weight, reloading ? -1.0f : GripFree(at.Class(), true));
+}
+
+}  // namespace OstrelKethra::Client

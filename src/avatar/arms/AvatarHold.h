@@ -1,0 +1,138 @@
+// Where a standing body's held item goes and how both arms hold it. Late in each frame, after the animation, it places
+// the item from the shoulders, facing, look and aim by the way the item is held; keeps it out of walls and the body
+// and within the arms' reach; sends the main hand to the grip and the support hand to the support point; and lets
+// reloads, the bow and the animation drive the hands where they should. It also turns the head towards the look.
+// Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "avatar/arms/BowHold.h"
+#include "avatar/arms/HeadLook.h"
+#include "avatar/arms/HeldArms.h"
+#include "avatar/arms/HoldBones.h"
+#include "avatar/arms/HoldResults.h"
+#include "avatar/arms/HoldState.h"
+#include "avatar/arms/ReloadHands.h"
+#include "avatar/arms/TorsoProbes.h"
+
+namespace OstrelKethra::Shared {
+class CollisionWorld;
+}
+
+namespace OstrelKethra::Client {
+
+struct CharacterEntry;
+
+class AvatarHold {
+public:
+    // Switches and tunables for every body; the scenario runner sets them.
+    static inline bool WallAvoid = true;
+    static inline bool LowReady = true;    // Long guns at low ready.
+    static inline bool FrontCarry = true;  // Long guns across the front, with LowReady on too.
+    static inline bool SteadyCarry = true;
+    static inline bool WristClearOn = true;
+    static inline float FrontPitch = 27.0f;  // Degrees.
+    static inline float FrontYaw = -38.0f;
+    static inline float FrontCant = -15.0f;
+    static inline Vector3 FrontButt{-0.03f, -0.06f, 0.06f};  // From the right shoulder, in the carry frame.
+    static inline float RifleIdlePitch = 18.0f;
+    static inline float RifleIdleYaw = -8.0f;
+    static inline bool ClipHands = false;
+    static inline float MaxHoldYawOffChest = 70.0f;
+    static inline float LowReadyYawOffChest = 50.0f;
+    static inline bool FrontGuard = true;
+    static inline float CheckWall = -1.0f;  // 0 or more: this wall block instead of the rays.
+
+    static constexpr float MinFrontOfChest = -0.06f;      // Metres, for guns...
+    static constexpr float MinFrontOfChestOther = -0.1f;  // ...and the rest.
+    static constexpr float ClearMargin = 0.02f;
+    static constexpr float SprintDrop = 0.06f;
+
+    AvatarHold(const Animator& skeleton, const CharacterEntry* entry, HeldArms& gear);
+    ~AvatarHold();
+    AvatarHold(const AvatarHold&) = delete;
+    AvatarHold& operator=(const AvatarHold&) = delete;
+
+    void Solve(const HoldState& state, bool dead);
+
+    // The collision world of the wall check; null outside a world.
+    void SetWorld(const Shared::CollisionWorld* world) { _world = world; }
+
+    static float GripFree(HoldClass hold, bool support);
+    // Metres the support hand may slide from its point towards the grip, over a grip-to-support span.
+    static float MaxSlide(const HoldSpec& spec, float span);
+    static Vector3 ChestForward(Vector3 shoulderR, Vector3 shoulderL, Quaternion fallback);
+    // The item's rotation that lays its grip axis along `axis` with the knuckles along `knuckle`.
+    static Quaternion ItemRot(const HoldSpec& spec, Vector3 axis, Vector3 knuckle);
+
+    Vector3 Face() const { return _look.Face(); }
+    Vector3 Look(Vector3 wanted, bool spread) const { return _look.Look(wanted, spread); }
+    void BowAfterPose() { _bow.BowAfterPose(); }
+
+    const HoldResults& Results() const { return _results; }
+    float ClipCarryWeight() const { return _clipCarry; }
+    BowHold& Bow() { return _bow; }
+    const BowHold& Bow() const { return _bow; }
+    const TorsoProbes& Torso() const { return _torso; }
+    HeldArms& Gear() const { return _gear; }
+    AvatarBody* Body = nullptr;  // The body's collision proxy; may be missing.
+
+    // The right hand's rotation relative to the model's root in the rifle carry, measured once per model.
+    std::optional<Quaternion> RifleIdleHand;
+    // For the pose pass's flex switch, which the shoulder shrug and the stride sway honour.
+    bool Flex = true;
+
+private:
+    struct Solving;
+
+    void Frames(Solving& at) const;
+    void LimitFacing(Solving& at);
+    void Target(Solving& at);
+    void HandgunTarget(Solving& at) const;
+    void LongGunTarget(Solving& at);
+    void SpearTarget(Solving& at) const;
+    Quaternion ClipTurn(const HoldSpec& spec, Quaternion fallback) const;
+    bool ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const;
+    void StrideSway(Solving& at) const;
+    void StowBlend(Solving& at) const;
+    void SteadyCarryStep(Solving& at);
+
+    void WallCheck(Solving& at);
+    float WallBlockOfRays(const Solving& at, float length, float& low) const;
+    void WallPose(Solving& at) const;
+    void ShrugAndFollow(Solving& at) const;
+    void BodyClearance(Solving& at);
+    void ReachPasses(Solving& at) const;
+    void FrontGuardStep(Solving& at);
+    Vector3 Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
+                  float aim) const;
+    float SupportOver(const HoldSpec& spec, Vector3 p, Quaternion r) const;
+    Vector3 WithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
+    Vector3 SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
+    void WristClear(HandFrame& main, Node& item, int skip) const;
+
+    void MainHand(Solving& at);
+    void SupportHand(Solving& at);
+    float SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot) const;
+
+    HeldArms& _gear;
+    HoldBones _bones;
+    HoldResults _results;
+    TorsoProbes _torso;
+    HeadLook _look;
+    ReloadHands _reload;
+    BowHold _bow;
+    const Shared::CollisionWorld* _world = nullptr;
+
+    float _wall = 0.0f;
+    float _wallLow = 0.0f;
+    bool _carrySet = false;
+    Vector3 _carryPos;
+    Quaternion _carryRot;
+    float _carryAim = 0.0f;
+    float _clipCarry = 0.0f;
+    float _reloadCurl = -1.0f;
+};
+
+}  // namespace OstrelKethra::Client

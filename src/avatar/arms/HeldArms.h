@@ -1,0 +1,22 @@
+// The two arms of a body and what they hold: the part of the worn gear that the arm steps pose.
+#pragma once
+
+#include <memory>
+
+#include "avatar/arms/HandFrame.h"
+#include "hands/hold/HoldSpec.h"
+
+namespace OstrelKethra::Client {
+
+struct HeldArms {
+    std::unique_ptr<HandFrame> RightHand;
+    std::unique_ptr<HandFrame> LeftHand;
+    ItemId HeldItem = ItemId::None;
+    HoldSpec HeldSpec;
+    Handle<Node> HeldObject;  // The held model's root, hanging from the main hand's grip frame.
+
+    HandFrame* Main() const { return HeldSpec.LeftMain ? LeftHand.get() : RightHand.get(); }
+    HandFrame* Support() const { return HeldSpec.LeftMain ? RightHand.get() : LeftHand.get(); }
+};
+
+}  // namespace OstrelKethra::Client

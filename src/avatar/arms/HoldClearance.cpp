@@ -1,0 +1,296 @@
+// Keeping the held item clear: out of walls (the muzzle turned away, a tool hung at the side), following the shrugged
+// shoulders, out of the body, within both arms' reach, in front of the chest, and turned out of the body at the wrist.
+#include <array>
+#include <cmath>
+
+#include "avatar/arms/AvatarHoldSolving.h"
+#include "avatar/arms/BodyProbe.h"
+#include "meshes/motion/Ease.h"
+#include "settings/Convert.h"
+#include "shared/world/collision/CollisionWorld.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float LookAhead = 0.25f;          // Metres of wall ray past the item...
+constexpr float LookAheadPerSpeed = 0.08f;  // ...and more per metre a second, up to MostLookSpeed.
+constexpr float MostLookSpeed = 8.0f;
+constexpr float BlockDepth = 0.55f;  // Of the item's length, from touching to fully blocked.
+constexpr float SteepestRay = -0.5f;
+constexpr float LowObstacle = 0.5f;  // Metres below the chest, for a 1.8 m body.
+constexpr float WallRate = 18.0f;
+constexpr float WallLowRate = 8.0f;
+constexpr float MainReachShare = 0.985f;
+constexpr float SupportReachShare = 0.97f;
+constexpr int MainReachSteps = 40;
+constexpr int SupportReachSteps = 30;
+constexpr float ReachStep = 0.02f;
+constexpr float ReachOvershoot = 0.002f;
+constexpr float BehindTheItem = 0.35f;
+constexpr int ReachPassCount = 3;
+constexpr int ThrustHalvings = 10;
+constexpr float SidewaysCost = 0.005f;  // Metres of the support hand's reach that a sideways push may cost.
+constexpr float WristClearDepth = 0.004f;
+constexpr float WristShortest = 0.05f;
+constexpr float WristExtra = 0.006f;
+constexpr float WristMostTurn = 50.0f;
+constexpr int WristTurns = 8;
+
+float ItemLength(HoldClass hold) {
+    switch (hold) {
+        case HoldClass::LongGun: return 1.05f;
+        case HoldClass::Spear: return 1.5f;
+        case HoldClass::Handgun:
+        case HoldClass::TwoHandTool:
+        case HoldClass::OneHand: return 0.75f;
+        default: return 0.0f;
+    }
+}
+
+}  // namespace
+
+void AvatarHold::WallCheck(Solving& at) {
+    _results.WallBlock = 0.0f;
+    const HoldState& st = at.St;
+    if (!WallAvoid || (!_world && CheckWall < 0.0f) || st.Action >= 0.5f || st.Stow >= 0.5f ||
+        ItemLength(at.Class()) <= 0.0f) {
+        _wall = 0.0f;
+        return;
+    }
+    const float length = ItemLength(at.Class()) * at.Scale();
+    float low = 0.0f;
+    const float block = CheckWall >= 0.0f ? CheckWall : WallBlockOfRays(at, length, low);
+    if (st.Dt > 0.0f) {
+        _wall += (block - _wall) * Clamp01(1.0f - std::exp(-WallRate * st.Dt));
+        const float lowTarget = block > 0.0f ? low / block : _wallLow;
+        _wallLow += (lowTarget - _wallLow) * Clamp01(1.0f - std::exp(-WallLowRate * st.Dt));
+    } else {
+        _wall = block;
+        _wallLow = block > 0.0f ? low / block : 0.0f;
+    }
+    if (_wall > 0.001f) WallPose(at);
+    _results.WallBlock = _wall;
+}
+
+float AvatarHold::WallBlockOfRays(const Solving& at, float length, float& low) const {
+    const float speed = at.St.Speed < 0.0f ? 0.0f : Min(at.St.Speed, MostLookSpeed);
+    const float rayLength = length + LookAhead + LookAheadPerSpeed * speed;
+    const Vector3 along = at.R * Vector3::Forward;
+    const Vector3 flat = (at.B * Vector3::Forward).Flat().Normalized();
+    const std::array<Vector3, 3> rays{along, flat, (along + flat).Normalized()};
+    float block = 0.0f;
+    low = 0.0f;
+    bool flatHit = false;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const bool levelRay = i == 1;
+        if (!levelRay && rays[i].Y < SteepestRay) continue;
+        const std::optional<Shared::RayHit> hit =
+            _world->Raycast(ToVec3(at.M), ToVec3(rays[i]), rayLength, Shared::RayFilter::BlockersOnly);
+        if (!hit || !hit->Solid) continue;
+        const float rayBlock = Clamp01((rayLength - hit->Distance) / (BlockDepth * length));
+        block = Max(block, rayBlock);
+        if (levelRay)
+            flatHit = true;
+        else if (hit->Y < at.M.Y - LowObstacle * at.Scale())
+            low = Max(low, rayBlock);
+    }
+    if (flatHit) low = 0.0f;
+    return block;
+}
+
+void AvatarHold::WallPose(Solving& at) const {
+    const float s = at.Scale();
+    Quaternion rot;
+    Vector3 point;
+    if (at.Class() == HoldClass::TwoHandTool || at.Class() == HoldClass::OneHand) {
+        const float side = at.Spec.LeftMain ? -1.0f : 1.0f;
+        rot = ItemRot(at.Spec, at.B * Vector3::Down, at.B * (at.Spec.LeftMain ? Vector3::Left : Vector3::Right));
+        point = at.Main->Upper->Position() + at.B * (Vector3(0.06f * side, -0.5f, 0.0f) * s);
+    } else {
+        const Quaternion up =
+            Quaternion::Slerp(at.B * Quaternion::Euler(70.0f, -55.0f, -10.0f),
+                              at.B * Quaternion::Euler(84.0f, -75.0f, -10.0f), Clamp01((_wall - 0.6f) / 0.4f));
+        rot = Quaternion::Slerp(up, at.B * Quaternion::Euler(-65.0f, -25.0f, 0.0f), _wallLow);
+        point =
+            at.ShR +
+            Vector3::Lerp(at.B * Vector3(-0.06f, -0.2f, 0.04f), at.B * Vector3(-0.12f, -0.14f, 0.12f), _wallLow) * s;
+    }
+    const float e = Ease::InOutSine(_wall);
+    at.R = Quaternion::Slerp(at.R, rot, e);
+    at.P = Vector3::Lerp(at.P, point, e);
+}
+
+void AvatarHold::ShrugAndFollow(Solving& at) const {
+    HandFrame& main = *(at.Main ? at.Main : _gear.RightHand.get());
+    HandFrame& support = *(at.Support ? at.Support : _gear.LeftHand.get());
+    if (!at.Held || at.St.Action >= 0.5f || at.Class() == HoldClass::Bow) {
+        main.Shrug(std::nullopt, Flex);
+        support.Shrug(std::nullopt, Flex);
+        return;
+    }
+    const Vector3 mainBefore = main.Upper->Position();
+    const Vector3 supportBefore = support.Upper->Position();
+    main.Shrug(at.P + at.R * at.Spec.Grip, Flex);
+    support.Shrug(at.TwoHanded() ? std::optional(at.P + at.R * at.Spec.SupportPoint) : std::nullopt, Flex);
+    const Vector3 mainMoved = main.Upper->Position() - mainBefore;
+    const Vector3 supportMoved = support.Upper->Position() - supportBefore;
+    at.P += at.Class() == HoldClass::Handgun ? (mainMoved + supportMoved) * 0.5f : mainMoved;
+}
+
+void AvatarHold::BodyClearance(Solving& at) {
+    if (!Body || (at.St.Action >= 0.5f && at.St.Stow <= 0.001f)) return;
+    BodyProbe::Refresh(Body);
+    const Vector3 cleared = Clear(at.Spec, *at.Holder, true, at.P, at.R, at.B, at.St.Aim);
+    _results.Pushed = Vector3::Distance(cleared, at.P);
+    at.P = cleared;
+}
+
+Vector3 AvatarHold::Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
+                          float aim) const {
+    const std::span<const Vector3> points = BodyProbe::PointsOf(&item, item.InstanceId());
+    const int skip = spec.Support    ? BodyProbe::SkipBothArms
+                     : spec.LeftMain ? BodyProbe::SkipLeftArm
+                                     : BodyProbe::SkipRightArm;
+    if (aim > 0.5f && spec.Class == HoldClass::LongGun && sideways) {
+        const Vector3 aside = BodyProbe::PushAlong(Body, p, r, points, skip, frame * Vector3::Right, ClearMargin);
+        const float over = SupportOver(spec, aside, r);
+        if (over <= 0.0f || over <= SupportOver(spec, p, r) + SidewaysCost) return aside;
+    }
+    return BodyProbe::PushOut(Body, p, r, points, skip, ClearMargin);
+}
+
+void AvatarHold::ReachPasses(Solving& at) const {
+    const bool thrust = at.Thrusts && at.ThrustDir.LengthSq() >= 1e-10f && _results.WallBlock < 0.01f;
+    float thrustReach = 0.0f;
+    if (thrust) {
+        thrustReach = Vector3::Dot(at.ThrustDir, at.P - at.ThrustBase);
+        at.P = at.ThrustBase;
+    }
+    const bool slideSupport = at.TwoHanded() && at.Class() != HoldClass::Bow && at.St.Reload < 0.0f &&
+                              at.St.Stow < 0.05f && !(at.Class() == HoldClass::Spear && at.St.Aim > 0.5f);
+    for (int pass = 0; pass < ReachPassCount; ++pass) {
+        if (slideSupport) at.P = SupportWithinReach(at.Spec, at.P, at.R);
+        at.P = WithinReach(at.Spec, at.P, at.R);
+        if (pass < 2 && Body) at.P = Clear(at.Spec, *at.Holder, false, at.P, at.R, at.B, at.St.Aim);
+    }
+    if (!thrust) return;
+
+    // The thrust goes only as far as the main arm reaches.
+    const auto reaches = [&](float along) {
+        const Vector3 point = at.P + at.ThrustDir * along;
+        return Vector3::DistanceSq(WithinReach(at.Spec, point, at.R), point) <= 1e-6f;
+    };
+    if (reaches(thrustReach)) {
+        at.P += at.ThrustDir * thrustReach;
+        return;
+    }
+    float lowest = 0.0f;
+    float highest = thrustReach;
+    for (int i = 0; i < ThrustHalvings; ++i) {
+        const float middle = (lowest + highest) * 0.5f;
+        (reaches(middle) ? lowest : highest) = middle;
+    }
+    at.P += at.ThrustDir * lowest;
+}
+
+Vector3 AvatarHold::WithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const {
+    const HandFrame* main = spec.LeftMain ? _gear.LeftHand.get() : _gear.RightHand.get();
+    if (!main) return p;
+    const Vector3 hand = (r * HandFrame::Basis(spec.Axis, spec.Knuckle) * main->Rot.Inverse()) * main->Offset;
+    const Vector3 along = r * Vector3::Forward;
+    const Vector3 shoulder = main->Upper->Position();
+    const float reach = (main->L1 + main->L2) * MainReachShare;
+    for (int i = 0; i < MainReachSteps; ++i) {
+        const Vector3 toShoulder = shoulder - (p + r * spec.Grip - hand);
+        const float distance = toShoulder.Length();
+        const float over = distance - reach;
+        if (over <= 0.0f) break;
+        const Vector3 dir = distance <= 1e-5f ? Vector3::Zero : toShoulder / distance;
+        // With the shoulder behind, the item comes straight back along itself.
+        const Vector3 move = Vector3::Dot(dir, -along) > BehindTheItem ? -along : dir;
+        p += move * Min(over / Max(Vector3::Dot(dir, move), BehindTheItem) + ReachOvershoot, ReachStep);
+    }
+    return p;
+}
+
+namespace {
+
+// The support hand's wrist for the item at (p, r), slid along the item towards the shoulder as far as it may go.
+Vector3 SupportWrist(const HoldSpec& spec, const HandFrame& support, Vector3 p, Quaternion r) {
+    const Vector3 hand =
+        (r * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle) * support.Rot.Inverse()) * support.Offset;
+    const float span = Vector3::Distance(spec.Grip, spec.SupportPoint);
+    const Vector3 towardsGrip = span <= 1e-4f ? Vector3::Zero : (spec.Grip - spec.SupportPoint) / span;
+    const Vector3 start = p + r * spec.SupportPoint - hand;
+    const Vector3 dir = r * towardsGrip;
+    const float slide = Vector3::Dot(dir, support.Upper->Position() - start);
+    return start + dir * Clamp(slide, 0.0f, AvatarHold::MaxSlide(spec, span));
+}
+
+}  // namespace
+
+Vector3 AvatarHold::SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const {
+    const HandFrame* support = spec.LeftMain ? _gear.RightHand.get() : _gear.LeftHand.get();
+    if (!support) return p;
+    const Vector3 shoulder = support->Upper->Position();
+    const float reach = (support->L1 + support->L2) * SupportReachShare;
+    for (int i = 0; i < SupportReachSteps; ++i) {
+        const Vector3 toShoulder = shoulder - SupportWrist(spec, *support, p, r);
+        const float distance = toShoulder.Length();
+        const float over = distance - reach;
+        if (over <= 0.0f) break;
+        const Vector3 way = distance <= 1e-5f ? Vector3::Zero : toShoulder / distance;
+        p += way * Min(over + ReachOvershoot, ReachStep);
+    }
+    return p;
+}
+
+float AvatarHold::SupportOver(const HoldSpec& spec, Vector3 p, Quaternion r) const {
+    const HandFrame* support = spec.LeftMain ? _gear.RightHand.get() : _gear.LeftHand.get();
+    if (!spec.Support || !support) return 0.0f;
+    return Vector3::Distance(support->Upper->Position(), SupportWrist(spec, *support, p, r)) -
+           (support->L1 + support->L2) * SupportReachShare;
+}
+
+void AvatarHold::FrontGuardStep(Solving& at) {
+    if (!FrontGuard || at.St.Stow >= 0.001f) return;
+    const bool gun = at.Class() == HoldClass::LongGun || at.Class() == HoldClass::Handgun;
+    const float minimum = (gun ? MinFrontOfChest : MinFrontOfChestOther) * at.Scale();
+    float front = Vector3::Dot(at.C, at.P + at.R * at.Spec.Grip - at.MainShoulderAtStart());
+    if (at.TwoHanded() && at.Class() != HoldClass::Bow)
+        front = Min(front, Vector3::Dot(at.C, at.P + at.R * at.Spec.SupportPoint - at.SupportShoulderAtStart()));
+    if (front >= minimum) return;
+    at.P += at.C * (minimum - front);
+    _results.LastFrontFix = minimum - front;
+}
+
+void AvatarHold::WristClear(HandFrame& main, Node& item, int skip) const {
+    const std::span<const Vector3> points = BodyProbe::PointsOf(&item, item.InstanceId());
+    if (points.empty()) return;
+    BodyProbe::Refresh(Body);
+    float total = 0.0f;
+    for (int turn = 0; turn < WristTurns && total < WristMostTurn; ++turn) {
+        float deepest = 0.0f;
+        Vector3 deepestPoint;
+        Vector3 normal;
+        for (const Vector3 local : points) {
+            const Vector3 point = item.TransformPoint(local);
+            Vector3 out;
+            const float depth = BodyProbe::Depth(Body, point, skip, out);
+            if (depth <= deepest) continue;
+            deepest = depth;
+            deepestPoint = point;
+            normal = out;
+        }
+        if (deepest < WristClearDepth) return;
+        const Vector3 arm = deepestPoint - main.Hand->Position();
+        if (arm.Length() < WristShortest) return;
+        const Vector3 axis = Vector3::Cross(arm, normal);
+        if (axis.LengthSq() < 1e-8f) return;
+        const float angle = Min(WristMostTurn - total, (deepest + WristExtra) / arm.Length() * RadToDeg);
+        main.Hand->Rotate(Quaternion::AngleAxis(angle, axis.Normalized()));
+        total += angle;
+    }
+}
+
+}  // namespace OstrelKethra::Client

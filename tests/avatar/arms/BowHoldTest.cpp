@@ -1,0 +1,153 @@
+#include "avatar/arms/BowHold.h"
+#include "avatar/arms/HoldStage.h"
+#include "meshes/motion/Ease.h"
+#include "support/MathChecks.h"
+#include "support/SceneTest.h"
+#include "weapons/bows/Bow.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+TEST(BowDrawTest, TheStringIsDrawnOnlyOnceTheBowIsReady) {
+    struct Case {
+        float Seq, Aim, Loose, Draw;
+    };
+    for (const Case c : {Case{0.61f, 1.0f, 0.0f, 0.0f}, Case{0.64f, 1.0f, 0.0f, 0.2f}, Case{0.64f, 0.0f, 0.0f, 0.0f},
+                         Case{0.83f, 1.0f, 0.0f, 0.6f}, Case{1.0f, 1.0f, 0.3f, 0.0f}, Case{1.0f, 0.0f, 0.0f, 1.0f}}) {
+        HoldState st;
+        st.BowSeq = c.Seq;
+        st.Aim = c.Aim;
+        st.BowLoose = c.Loose;
+        EXPECT_NEAR(BowHold::DrawNow(st), c.Draw, 1e-5f) << c.Seq << " " << c.Aim << " " << c.Loose;
+    }
+}
+
+TEST(TorsoPathTest, PassesThroughItsFourPointsAtThirds) {
+    const Vector3 a{0, 0, 0}, b{1, 2, 0}, c{3, 1, 1}, e{4, 0, 2};
+    EXPECT_TRUE(Near(TorsoProbes::Path(a, b, c, e, 0.0f), a));
+    EXPECT_TRUE(Near(TorsoProbes::Path(a, b, c, e, 1.0f / 3.0f), b));
+    EXPECT_TRUE(Near(TorsoProbes::Path(a, b, c, e, 2.0f / 3.0f), c));
+    EXPECT_TRUE(Near(TorsoProbes::Path(a, b, c, e, 1.0f), e));
+    EXPECT_TRUE(Near(TorsoProbes::Path(a, b, c, e, 7.0f), e));
+}
+
+class BowHoldTest : public SceneTest {
+protected:
+    BowHoldTest() { stage.Give(ItemId::Bow); }
+
+    HoldState Bow(float seq, float aim, float loose = 0.0f) const {
+        HoldState st = stage.Standing(aim);
+        st.BowSeq = seq;
+        st.BowLoose = loose;
+        return st;
+    }
+    BowHold& Hold() { return stage.Hold->Bow(); }
+    Node& Holder() { return *stage.Arms.HeldObject; }
+
+    HoldStage stage;
+};
+
+TEST_F(BowHoldTest, DrawnAndAimedTheNockSitsAtTheCheekAndTheArrowAlongTheSight) {
+    stage.Pose(Bow(1.0f, 1.0f));
+    const HoldState st = Bow(1.0f, 1.0f);
+    const Quaternion aim = st.Yaw;
+    const Vector3 shL = stage.Arms.LeftHand->Upper->Position();
+    const Vector3 shR = stage.Arms.RightHand->Upper->Position();
+    const BowPlacement placed = Hold().BowPose(st, shL, shR, aim);
+    const Vector3 head = stage.Figure.Bone(HumanBone::Head)->Position();
+    const Vector3 cheek = head + aim * Vector3(0.035f, 0.03f, 0.075f);
+    // The bow arm is shorter than the draw here, so the bow comes back along the line of sight, at most 40 cm.
+    const Vector3 nock = placed.Grip + placed.ItemRot * WeaponModels::BowNock(1.0f);
+    const Vector3 back = cheek - nock;
+    EXPECT_LT(Vector3::Angle(back, aim * Vector3::Forward), 0.5f);
+    EXPECT_LE(back.Length(), 0.4f + 1e-4f);
+    const HandFrame& bowArm = *stage.Arms.LeftHand;
+    const Vector3 rest = placed.Grip + placed.ItemRot * WeaponModels::BowArrowRest();
+    const Vector3 wrist =
+        rest - placed.ItemRot * WeaponModels::BowArrowRest() - (placed.ItemRot * bowArm.Rot.Inverse()) * bowArm.Offset;
+    EXPECT_LE(Vector3::Distance(shL, wrist), 0.97f * (bowArm.L1 + bowArm.L2) + 1e-4f);
+    const Vector3 arrow = placed.ItemRot * WeaponModels::BowArrowDir(WeaponModels::BowNock(1.0f));
+    EXPECT_LT(Vector3::Angle(arrow, aim * Vector3::Forward), 0.1f);
+}
+
+TEST_F(BowHoldTest, AtLowReadyTheBowPointsDownLessTheFasterTheBodyRuns) {
+    const Vector3 shL = stage.Arms.LeftHand->Upper->Position();
+    const Vector3 shR = stage.Arms.RightHand->Upper->Position();
+    struct Case {
+        float Speed, Down;
+    };
+    for (const Case c :
+         {Case{0.0f, 30.0f}, Case{2.5f, 30.0f}, Case{4.0f, 22.5f}, Case{5.5f, 15.0f}, Case{8.0f, 15.0f}}) {
+        HoldState st = Bow(0.5f, 0.0f);
+        st.Speed = c.Speed;
+        const BowPlacement placed = Hold().BowPose(st, shL, shR, st.Yaw);
+        const Vector3 arrow = placed.ItemRot * WeaponModels::BowArrowDir(WeaponModels::BowNock(0.0f));
+        EXPECT_NEAR(AsinDeg(-arrow.Y), c.Down, 0.05f) << c.Speed;
+    }
+}
+
+TEST_F(BowHoldTest, ALookPitchTiltsTheLowBowByAThirdWithinItsLimits) {
+    const Vector3 shL = stage.Arms.LeftHand->Upper->Position();
+    const Vector3 shR = stage.Arms.RightHand->Upper->Position();
+    for (const auto& [pitch, tilt] : {std::pair{40.0f, 12.0f}, std::pair{-40.0f, -8.0f}, std::pair{20.0f, 6.0f}}) {
+        HoldState st = Bow(0.5f, 0.0f);
+        st.Pitch = pitch;
+        const BowPlacement placed = Hold().BowPose(st, shL, shR, st.Yaw);
+        const Vector3 arrow = placed.ItemRot * WeaponModels::BowArrowDir(WeaponModels::BowNock(0.0f));
+        const Vector3 tilted =
+            (st.Yaw * Quaternion::AngleAxis(tilt, Vector3::Right) * Quaternion::Euler(30.0f, -30.0f, 0.0f)) *
+            Vector3::Forward;
+        EXPECT_LT(Vector3::Angle(arrow, tilted), 0.05f) << pitch;
+    }
+}
+
+TEST_F(BowHoldTest, TheDrawingHandTakesTheArrowFromTheQuiverAndNocksIt) {
+    struct Case {
+        float Seq;
+        bool Arrow, OnString;
+    };
+    for (const Case c : {Case{0.1f, false, false}, Case{0.25f, false, false}, Case{0.30f, true, false},
+                         Case{0.5f, true, false}, Case{0.6f, false, true}, Case{0.9f, false, true}}) {
+        stage.Pose(Bow(c.Seq, 1.0f));
+        EXPECT_EQ(Hold().ArrowShown, c.Arrow) << c.Seq;
+        EXPECT_EQ(Hold().BowNocked, c.OnString) << c.Seq;
+        EXPECT_EQ(stage.Hold->Results().SupportUsed, c.OnString) << c.Seq;
+    }
+    stage.Pose(Bow(0.6f, 1.0f));
+    EXPECT_EQ(Hold().BowDraw, 0.0f);
+}
+
+TEST_F(BowHoldTest, ALooseThrowsTheHandOutAndBackAndHoldsIt) {
+    // Past the first 40 % of the loose the hand stays 8 cm out to the right and 5 cm back.
+    for (const float loose : {0.6f, 0.2f}) {
+        const HoldState st = Bow(-1.0f, 1.0f, loose);
+        stage.Pose(st);
+        const Vector3 full = Hold().BowRootOf(&Holder())->TransformPoint(WeaponModels::BowNock(1.0f));
+        const Vector3 right = stage.Hold->Torso().TorsoAxes(st.Yaw).Right;
+        const Vector3 expected = Hold().Loosed(full, right, st.Scale, 1.0f);
+        EXPECT_TRUE(Near(stage.Hold->Results().SupportTarget, expected, 1e-4f)) << loose;
+        EXPECT_NEAR(Vector3::Distance(expected, full), std::sqrt(0.08f * 0.08f + 0.05f * 0.05f), 0.01f);
+    }
+    // Halfway through the fly-off, OutQuad has it three quarters of the way.
+    const HoldState st = Bow(-1.0f, 1.0f, 0.8f);
+    stage.Pose(st);
+    const Vector3 full = Hold().BowRootOf(&Holder())->TransformPoint(WeaponModels::BowNock(1.0f));
+    const Vector3 right = stage.Hold->Torso().TorsoAxes(st.Yaw).Right;
+    EXPECT_TRUE(Near(stage.Hold->Results().SupportTarget, Hold().Loosed(full, right, st.Scale, 0.75f), 1e-4f));
+}
+
+TEST_F(BowHoldTest, OnTheStringTheDrawingFingersHoldTheStringTheFrameAfter) {
+    for (int frame = 0; frame < 4; ++frame) {
+        stage.Pose(Bow(1.0f, 1.0f));
+        stage.Hold->BowAfterPose();
+    }
+    EXPECT_GE(Hold().BowStringOff, 0.0f);
+    EXPECT_LT(Hold().BowStringOff, 0.01f);
+    EXPECT_GE(Hold().BowArrowOff, 0.0f);
+    EXPECT_LT(Hold().BowArrowOff, 1.0f);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing

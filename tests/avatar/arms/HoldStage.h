@@ -1,0 +1,62 @@
+// A character holding one item, posed by the held-item solver over one frame of its idle animation, without a driver.
+#pragma once
+
+#include <memory>
+
+#include "avatar/arms/AvatarHold.h"
+#include "content/weapons/WeaponContent.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "support/Characters.h"
+#include "weapons/WeaponModels.h"
+#include "weapons/tools/ToolModels.h"
+
+namespace OstrelKethra::Testing {
+
+class HoldStage {
+public:
+    HoldStage() : Figure(SpawnCharacter()) {
+        Client::RegisterWeaponContent();
+        Arms.RightHand = Client::HandFrame::Make(Figure, false);
+        Arms.LeftHand = Client::HandFrame::Make(Figure, true);
+        Hold = std::make_unique<Client::AvatarHold>(Figure, nullptr, Arms);
+    }
+
+    // The item's model hangs from the main hand's grip frame, its grip point on the frame's origin.
+    void Give(Client::ItemId item) {
+        using namespace Client;
+        if (Node* old = Arms.HeldObject) old->DestroyNow();
+        Arms.HeldItem = item;
+        Arms.HeldSpec = HoldSpec::For(item);
+        Node* holder = Node::Create("Held", Arms.Main()->Frame);
+        if (WeaponModels::Has(item)) {
+            Node* model = WeaponModels::Spawn(item, holder, Lit, true, true);
+            model->SetLocalPosition(-WeaponModels::Get(item).Rig.Grip);
+        } else if (ToolModels::Has(item)) {
+            MeshRenderer::Create("Tool", holder, ToolModels::Get(item), ToolModels::MaterialsFor(item));
+        }
+        Arms.HeldObject = holder;
+    }
+
+    // Snaps every smoother: one frame as the pose pass runs it with no time.
+    void Pose(Client::HoldState state) {
+        Client::HandFrame::Dt = 10.0f;
+        Figure.Evaluate(0.4f);
+        Hold->Solve(state, false);
+    }
+
+    Client::HoldState Standing(float aim = 0.0f) const {
+        Client::HoldState state;
+        state.Yaw = Figure.GetNode()->Rotation();
+        state.Aim = aim;
+        state.Dt = 1.0f / 60.0f;
+        return state;
+    }
+
+    Platform::Animator& Figure;
+    Client::HeldArms Arms;
+    std::unique_ptr<Client::AvatarHold> Hold;
+    Platform::MaterialPtr Lit = Platform::Material::Create("OstrelLit");
+};
+
+}  // namespace OstrelKethra::Testing
