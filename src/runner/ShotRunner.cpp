@@ -25,6 +25,7 @@
 #include "runner/commands/MapCommands.h"
 #include "runner/commands/MoveCommands.h"
 #include "runner/commands/RenderCommands.h"
+#include "runner/commands/SocialCommands.h"
 #include "runner/commands/VehicleCommands.h"
 #include "settings/ScriptHooks.h"
 #include "settings/ServerList.h"
@@ -64,8 +65,8 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<CameraCommands, LookCommands, MoveCommands>();
     AddFamilies<ActionCommands, ItemCommands, BuildCommands>();
 
-    AddFamilies<InterfaceCommands, MapCommands, MarksCommands>();
-    // TODO(screens): the interface, social and tech-tree families.
+    AddFamilies<InterfaceCommands, MapCommands, MarksCommands, SocialCommands>();
+    // TODO(screens): the interface and tech-tree families.
 
     // TODO(audio): the audio words.
 

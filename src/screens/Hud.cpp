@@ -17,6 +17,10 @@
 #include "screens/menus/PauseScreen.h"
 #include "screens/overlay/WorldOverlay.h"
 #include "screens/settings/SettingsScreen.h"
+#include "screens/social/ChatOverlay.h"
+#include "screens/social/ChatPanel.h"
+#include "screens/social/SocialScreen.h"
+#include "screens/social/TagSight.h"
 #include "screens/vehicle/VehicleHud.h"
 #include "settings/ScriptHooks.h"
 
@@ -28,6 +32,10 @@ Hud::Hud(GameRoot& root)
       Vehicle(std::make_unique<VehicleHud>(Context)),
       Overlay(std::make_unique<WorldOverlay>(Context, *Buttons)),
       Map(std::make_unique<MapView>(Context)),
+      Chat(std::make_unique<ChatBox>(Context)),
+      Voice(std::make_unique<VoiceTab>(Context)),
+      Social(std::make_unique<SocialScreen>(Context, *Voice)),
+      TagSights(std::make_unique<TagSight>()),
       _credits(std::make_unique<CreditsScreen>(Context)),
       _menu(std::make_unique<MainMenu>(Context, *_credits)),
       _loading(std::make_unique<LoadingScreen>(Context)),
@@ -37,14 +45,22 @@ Hud::Hud(GameRoot& root)
       _pause(std::make_unique<PauseScreen>(Context, *_settings)),
       _mapLayers(std::make_unique<MapLayers>(Context, *Map)),
       _mapScreen(std::make_unique<MapScreen>(Context, *Map, *_mapLayers)),
-      _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)) {
+      _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)),
+      _chatPanel(std::make_unique<ChatPanel>(Context, *Chat)),
+      _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *Voice)) {
     _subscriptions.push_back(Frame.Clicked.Subscribe(&GameAudio::Click));
 }
 
 Hud::~Hud() = default;
 
 void Hud::OnWorldEntered() {
-    Buttons->BuildButtons([this] { ToggleMap(); });
+    Buttons->BuildButtons({.ToggleMap = [this] { ToggleMap(); },
+                           .OpenChatPanel =
+                               [this] {
+                                   ChatPanelOpen = true;
+                                   Chat->Scroll = 0;
+                               },
+                           .CycleTalkChannel = [this] { Voice->CycleTalkChannel(); }});
     Overlay->OnWorldEntered();
     // TODO(screens): watch the client's DoorLock.
     Map->PrepareMap();
@@ -91,6 +107,7 @@ void Hud::UpdateVehicleControls() {
 }
 
 void Hud::LateUpdate() {
+    UnreadChat = Chat->UnreadChat();
     // TODO(audio): fill `Mic` from the voice chat.
     Icons::Pump();
     const float dt = Min(Time::UnscaledDeltaTime(), 0.1f);
@@ -142,15 +159,15 @@ void Hud::DrawGameScreen() {
     if (MapOpen) return _mapScreen->Draw();
     if (Root.AdminOpen) return;  // TODO(screens): draw the admin panel.
     if (KeypadOpen()) return;    // TODO(screens): draw the keypad.
-    if (SocialOpen) return;      // TODO(screens): draw the social screen.
-    if (ChatPanelOpen) return;   // TODO(screens): draw the chat panel.
+    if (SocialOpen) return Social->Draw();
+    if (ChatPanelOpen) return _chatPanel->Draw();
     if (TechTreeOpen) {
         if (Root.InventoryOpen && !Root.Client->OpenContainer) return;  // TODO(screens): draw the tech tree.
         CloseTechTree();
     }
     if (Root.InventoryShown()) return;  // TODO(screens): draw the inventory.
 
-    // TODO(screens): the chat overlay, in every pass.
+    _chatOverlay->Draw();
     if (Gui::IsRepaint()) DrawHud();
 }
 
@@ -231,17 +248,18 @@ void Hud::DrawMiniMap() {
 }
 
 void Hud::CloseChat() {
-    ChatTyping = false;
+    Chat->CloseChat();
 }
 
 void Hud::CloseSocial() {
-    SocialOpen = SocialTextFocus = false;
+    Social->Close();
 }
 
 void Hud::ResetSocial() {
-    CloseChat();
-    CloseSocial();
-    ChatPanelOpen = false;
+    Chat->Reset();
+    SocialOpen = SocialTextFocus = false;
+    TagSights->Forget();
+    // TODO(audio): clear the voice chat's ButtonHeld and KeysBlocked.
 }
 
 void Hud::CloseTechTree() {

@@ -10,6 +10,9 @@
 
 namespace OstrelKethra::Client {
 
+class ChatBox;
+class ChatOverlay;
+class ChatPanel;
 class CreditsScreen;
 class DeathScreen;
 class LayoutEditor;
@@ -23,7 +26,10 @@ class OnScreenControls;
 class WorldOverlay;
 class PauseScreen;
 class SettingsScreen;
+class SocialScreen;
+class TagSight;
 class VehicleHud;
+class VoiceTab;
 
 class Hud final : public Component, public HudState, public GameScreens {
 public:
@@ -81,6 +87,11 @@ public:
     const std::unique_ptr<WorldOverlay> Overlay;  // Its toasts are drawn by other screens too.
     // TODO(screens): the in-game screens, one member each; what they all share goes into HudState.
     const std::unique_ptr<MapView> Map;
+    const std::unique_ptr<ChatBox> Chat;
+    const std::unique_ptr<VoiceTab> Voice;
+    const std::unique_ptr<SocialScreen> Social;
+    // The overlay's name tags ask it.
+    const std::unique_ptr<TagSight> TagSights;
 
     // The overlay draws it.
     void DrawMiniMap();
@@ -102,6 +113,8 @@ private:
     const std::unique_ptr<MapLayers> _mapLayers;
     const std::unique_ptr<MapScreen> _mapScreen;
     const std::unique_ptr<MiniMap> _miniMap;
+    const std::unique_ptr<ChatPanel> _chatPanel;
+    const std::unique_ptr<ChatOverlay> _chatOverlay;
     Subscriptions _subscriptions;
 };
 

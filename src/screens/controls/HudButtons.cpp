@@ -89,12 +89,9 @@ void HudButtons::AddGunButtons() {
 }
 
 void HudButtons::AddSocialButtons(const Actions& actions) {
-    Chat = Add("chat", "Чат", HudIcon::Chat, [this] {
-        _state.ChatPanelOpen = true;
-        // TODO(screens): reset the chat panel's scroll.
-    });
+    Chat = Add("chat", "Чат", HudIcon::Chat, actions.OpenChatPanel);
     Mic = Add("mic", "Голос", HudIcon::Mic);
-    Channel = Add("channel", "", HudIcon::Channel);  // TODO(screens): CycleTalkChannel on a press.
+    Channel = Add("channel", "", HudIcon::Channel, actions.CycleTalkChannel);
     Map = Add("map", "Карта", HudIcon::Map, actions.ToggleMap);
 }
 

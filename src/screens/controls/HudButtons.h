@@ -19,6 +19,8 @@ public:
     struct Actions {
         std::function<void(int tab)> SelectBuildTab;
         std::function<void()> ToggleMap;
+        std::function<void()> OpenChatPanel;
+        std::function<void()> CycleTalkChannel;
     };
 
     // Adds them to the controls, in their drawing order.

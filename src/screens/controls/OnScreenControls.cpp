@@ -7,10 +7,9 @@
 
 namespace OstrelKethra::Client {
 
-void OnScreenControls::BuildButtons(std::function<void()> toggleMap) {
-    Set.emplace(HudContext{_ui, _root, _state},
-                HudButtons::Actions{.SelectBuildTab = [this](int tab) { Picker.SelectBuildTab(tab); },
-                                    .ToggleMap = std::move(toggleMap)});
+void OnScreenControls::BuildButtons(HudButtons::Actions actions) {
+    actions.SelectBuildTab = [this](int tab) { Picker.SelectBuildTab(tab); };
+    Set.emplace(HudContext{_ui, _root, _state}, actions);
 }
 
 void OnScreenControls::Reset() {

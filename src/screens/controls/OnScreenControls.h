@@ -18,7 +18,7 @@ public:
     explicit OnScreenControls(const HudContext& context)
         : HudPart(context), Painter(context), Picker(context), HammerPanel(context), _chips(context) {}
 
-    void BuildButtons(std::function<void()> toggleMap);
+    void BuildButtons(HudButtons::Actions actions);
     // Before the controls are dropped.
     void Reset();
 

@@ -1,0 +1,87 @@
+#include "screens/social/ChatOverlay.h"
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "screens/social/VoiceTab.h"
+#include "settings/Settings.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr int WheelLines = 2;
+
+bool IsEnter(const GuiEvent& event) {
+    return event.IsKeyDown(KeyCode::Return) || event.IsKeyDown(KeyCode::KeypadEnter);
+}
+
+}  // namespace
+
+void ChatOverlay::Draw() {
+    // TODO(audio): the voice chat's KeysBlocked = ChatTyping.
+    GuiEvent& event = Gui::Current();
+    if (!Settings::IsMobile() && !_state.ChatTyping && IsEnter(event)) {
+        _chat.OpenChatLine();
+        event.Use();
+    }
+    const float u = _ui.U;
+    const float x = _ui.Left + 18.0f * u;
+    const float width = Max(260.0f * u, Min(560.0f * u, (_ui.Width - 534.0f * u) / 2.0f - _ui.Left - 40.0f * u));
+    const float bottom =
+        Settings::TouchMode() ? Min(0.62f * _ui.Height, _ui.Top + 420.0f * u) : _ui.Height - _ui.Bottom - 24.0f * u;
+    if (_state.ChatTyping) {
+        DrawTyping(x, width, bottom);
+        return;
+    }
+    const float top = Settings::TouchMode() ? _ui.Top + 170.0f * u : _ui.Height / 2.0f;
+    if (Gui::IsRepaint()) _chat.DrawChatLines(Rect::FromEdges(x, top, x + width, bottom), false, 0);
+    _voice.DrawVoiceHud(x, top - 34.0f * u);
+}
+
+bool ChatOverlay::DrawTyping(float x, float width, float bottom) {
+    const float u = _ui.U, top = 0.36f * _ui.Height;
+    _chat.MarkSeen();
+    const Rect panel{x - 10.0f * u, top, width + 20.0f * u, bottom - top + 8.0f * u};
+    _ui.Panel(panel, 0.75f);
+    GuiEvent& event = Gui::Current();
+    if (event.Type == GuiEventType::ScrollWheel && panel.Contains(event.MousePosition)) {
+        const int step = event.Delta.Y < 0.0f ? WheelLines : -WheelLines;
+        _chat.Scroll = Clamp(_chat.Scroll + step, 0, Max(_chat.LogSize() - 1, 0));
+        event.Use();
+    }
+    if (Gui::IsRepaint()) {
+        _chat.DrawChatLines({x, top + 52.0f * u, width, bottom - 44.0f * u - top - 90.0f * u}, true, _chat.Scroll);
+    }
+    _chat.ChannelChips(x, top + 8.0f * u, 38.0f * u);
+    // The hint is wider than a narrow column: it shrinks rather than losing its start.
+    TextFit::FitLabel({x, bottom - 44.0f * u - 30.0f * u, width, 26.0f * u},
+                      "<color=#8a8f94>Enter — отправить, Esc — закрыть, ↑ ↓ — канал, колесо — история</color>",
+                      _ui.Styles.NoteR, false, 0.6f);
+    if (!HandleKeys()) return false;
+    _chat.ChatInput({x, bottom - 44.0f * u, width, 44.0f * u});
+    return true;
+}
+
+bool ChatOverlay::HandleKeys() {
+    GuiEvent& event = Gui::Current();
+    if (event.Type != GuiEventType::KeyDown || !Gui::IsFocused(ChatBox::ChatField)) return true;
+    if (IsEnter(event)) {
+        event.Use();
+        _chat.SendChatLine();
+        _chat.CloseChat();
+        return false;
+    }
+    if (event.Key == KeyCode::Escape) {
+        event.Use();
+        _chat.CloseChat();
+        return false;
+    }
+    if (event.Key == KeyCode::UpArrow || event.Key == KeyCode::DownArrow) {
+        _chat.Channel = ChatText::NextChannel(_chat.Channel, event.Key == KeyCode::UpArrow ? -1 : 1);
+        event.Use();
+    } else if (event.Character == U'\n') {
+        event.Use();
+    }
+    return true;
+}
+
+}  // namespace OstrelKethra::Client

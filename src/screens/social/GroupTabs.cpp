@@ -1,0 +1,231 @@
+#include "screens/social/GroupTabs.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/GameRoot.h"
+#include "base/Utf8.h"
+#include "net/client/GameClient.h"
+#include "platform/gui/text/RichText.h"
+#include "screens/social/VoiceTab.h"
+#include "settings/VoiceSettings.h"
+#include "shared/core/GameConfig.h"
+#include "shared/social/SocialText.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr Color InviteCol{0.3f, 0.22f, 0.1f, 0.5f};
+constexpr Color OfflineDot{0.4f, 0.42f, 0.45f, 1.0f};
+constexpr float LeftShare = 0.6f;
+constexpr float MemberButton = 120.0f;
+
+std::string SecondsLeft(double expiresAt, double clock) {
+    return std::to_string(static_cast<int>(std::ceil(expiresAt - clock)));
+}
+
+GroupOp Pick(bool clan, GroupOp clanOp, GroupOp teamOp) {
+    return clan ? clanOp : teamOp;
+}
+
+}  // namespace
+
+std::string GroupTabs::InviteWhat(bool clan, std::string_view label) {
+    const std::string safe = RichText::Escape(label);
+    if (clan) return "в клан " + safe;
+    return "в команду (" + Utf8::Replace(safe, "Команда: ", "") + ")";
+}
+
+float GroupTabs::DrawInvites(GameClient& client, float x, float y, float w, float row) {
+    const float u = _ui.U;
+    const double clock = client.ClientTime();
+    std::erase_if(client.Invites, [&](const InviteView& invite) { return invite.ExpiresAt <= clock; });
+    for (std::size_t i = 0; i < client.Invites.size(); ++i) {
+        const InviteView invite = client.Invites[i];
+        Paint::Round({x, y, w, row}, InviteCol, 10.0f * u);
+        Gui::Label({x + 14.0f * u, y, w - 380.0f * u, row},
+                   "<b>" + RichText::Escape(invite.FromName) + "</b> зовёт " + InviteWhat(invite.Clan, invite.Label) +
+                       "  <color=#a8acb0>" + SecondsLeft(invite.ExpiresAt, clock) + " с</color>",
+                   _ui.Styles.Label);
+        const Rect accept{x + w - 2.0f * 170.0f * u - 16.0f * u, y + 4.0f * u, 170.0f * u, row - 8.0f * u};
+        if (_ui.Btn(accept, "Принять", {.Picked = true})) {
+            client.SendGroupOp(Pick(invite.Clan, GroupOp::ClanAccept, GroupOp::TeamAccept), invite.Group);
+        }
+        if (_ui.Btn(accept.WithX(x + w - 170.0f * u - 8.0f * u), "Отклонить")) {
+            client.SendGroupOp(Pick(invite.Clan, GroupOp::ClanDecline, GroupOp::TeamDecline), invite.Group);
+        }
+        y += row + 8.0f * u;
+    }
+    return y;
+}
+
+void GroupTabs::DrawTeamTab(GameClient& client, const Rect& body, float row) {
+    const float u = _ui.U, left = LeftShare * body.Width - 16.0f * u;
+    if (client.Team) {
+        Gui::Label({body.X, body.Y, left, 32.0f * u},
+                   fmt::format("<b>Команда</b>  <color=#a8acb0>{} / {}</color>", client.Team->Members.size(),
+                               SocialRules::MaxTeam),
+                   _ui.Styles.Heading);
+        DrawMembers(client, *client.Team, false, {body.X, body.Y + 40.0f * u, left, body.Height - 40.0f * u}, row);
+    } else {
+        Gui::Label({body.X, body.Y, left, 120.0f * u},
+                   fmt::format("Вы не в команде.\n<color=#a8acb0>Команда — до {} игроков: имена друг друга видны "
+                               "сквозь стены, свой чат и рация. Пригласите игрока справа или создайте "
+                               "команду.</color>",
+                               SocialRules::MaxTeam),
+                   _ui.Styles.Rich);
+        if (_ui.Btn({body.X, body.Y + 130.0f * u, 280.0f * u, row}, "Создать команду", {.Picked = true})) {
+            client.SendGroupOp(GroupOp::TeamCreate);
+        }
+    }
+    DrawInviteList(client, false, Rect::FromEdges(body.X + LeftShare * body.Width, body.Y, body.XMax(), body.YMax()),
+                   row);
+}
+
+void GroupTabs::DrawClanTab(GameClient& client, const Rect& body, float row) {
+    const float u = _ui.U, left = LeftShare * body.Width - 16.0f * u;
+    if (!client.Clan) return DrawFoundingForm(client, body.X, body.Y, left, row);
+    const GroupView& clan = *client.Clan;
+    Gui::Label(
+        {body.X, body.Y, left, 32.0f * u},
+        fmt::format("<color=#{}>[{}]</color> <b>{}</b>  <color=#a8acb0>{} / {}</color>", Palette::ClanCol.ToHexRgb(),
+                    RichText::Escape(clan.Tag), RichText::Escape(clan.Name), clan.Members.size(), SocialRules::MaxClan),
+        _ui.Styles.Heading);
+    DrawMembers(client, clan, true, {body.X, body.Y + 40.0f * u, left, body.Height - 40.0f * u}, row);
+    DrawInviteList(client, true, Rect::FromEdges(body.X + LeftShare * body.Width, body.Y, body.XMax(), body.YMax()),
+                   row);
+}
+
+void GroupTabs::DrawFoundingForm(GameClient& client, float x, float y, float width, float row) {
+    const float u = _ui.U;
+    Gui::Label({x, y, width, 90.0f * u},
+               fmt::format("Вы не в клане.\n<color=#a8acb0>Клан — до {} игроков с общим тегом, чатом и рацией. "
+                           "Вступить можно по приглашению лидера.</color>",
+                           SocialRules::MaxClan),
+               _ui.Styles.Rich);
+    const float nameLabel = y + 100.0f * u;
+    Gui::Label(
+        {x, nameLabel, width, 28.0f * u},
+        fmt::format("<color=#a8acb0>Название ({}–{})</color>", SocialRules::MinClanName, SocialRules::MaxClanName),
+        _ui.Styles.SmallL);
+    _ui.TextField({x, nameLabel + 30.0f * u, width, 56.0f * u}, _clanName, SocialRules::MaxClanName, ClanNameField);
+    const float tagLabel = nameLabel + 30.0f * u + 96.0f * u;
+    Gui::Label(
+        {x, tagLabel, width, 28.0f * u},
+        fmt::format("<color=#a8acb0>Тег ({}–{} букв или цифр)</color>", SocialRules::MinTag, SocialRules::MaxTag),
+        _ui.Styles.SmallL);
+    _ui.TextField({x, tagLabel + 30.0f * u, 220.0f * u, 56.0f * u}, _clanTag, SocialRules::MaxTag, ClanTagField);
+    const bool valid = SocialText::CleanClanName(_clanName) && SocialText::CleanTag(_clanTag);
+    if (_ui.Btn({x, tagLabel + 100.0f * u, 280.0f * u, row}, "Основать клан", {.Enabled = valid, .Picked = valid})) {
+        client.SendCreateClan(_clanName, _clanTag);
+        Gui::ClearFocus();
+    }
+}
+
+void GroupTabs::DrawMembers(GameClient& client, const GroupView& group, bool clan, const Rect& area, float row) {
+    const float u = _ui.U, pitch = row + 4.0f * u;
+    const int members = static_cast<int>(group.Members.size());
+    const int shown = Max(1, static_cast<int>((area.Height - row - 10.0f * u) / pitch));
+    MemberScroll = Clamp(MemberScroll, 0, Max(0, members - shown));
+    for (int i = MemberScroll, k = 0; i < members && k < shown; ++i, ++k) {
+        DrawMemberRow(client, group, clan, {area.X, area.Y + pitch * static_cast<float>(k), area.Width, row}, i);
+    }
+    const float bottom = area.YMax() - row;
+    if (members > shown) {
+        if (_ui.Btn({area.X, bottom, 70.0f * u, row}, "▲", {.Enabled = MemberScroll > 0})) MemberScroll -= shown;
+        if (_ui.Btn({area.X + 76.0f * u, bottom, 70.0f * u, row}, "▼", {.Enabled = MemberScroll + shown < members})) {
+            MemberScroll += shown;
+        }
+    }
+    if (_ui.Btn({area.XMax() - 240.0f * u, bottom, 240.0f * u, row}, clan ? "Покинуть клан" : "Покинуть команду",
+                {.Tint = Palette::DangerTint})) {
+        client.SendGroupOp(Pick(clan, GroupOp::ClanLeave, GroupOp::TeamLeave));
+    }
+}
+
+void GroupTabs::DrawMemberRow(GameClient& client, const GroupView& group, bool clan, const Rect& rect, int index) {
+    const float u = _ui.U;
+    const GroupMember& member = group.Members[index];
+    const bool self = member.Id == client.MyId;
+    Paint::Round(rect, Color::White.WithAlpha(0.04f), 8.0f * u);
+    Paint::Round({rect.X + 12.0f * u, rect.CenterY() - 6.0f * u, 12.0f * u, 12.0f * u},
+                 member.Online ? Palette::GoodCol : OfflineDot, 6.0f * u);
+    const float distance = self || !member.Online ? -1.0f : DistanceTo(client, member.Id);
+    std::string text = "<b>" + RichText::Escape(member.Name) + "</b>";
+    if (member.Id == group.Leader) text += "  <color=#ffc060>лидер</color>";
+    if (self) text += "  <color=#a8acb0>(вы)</color>";
+    if (!member.Online) {
+        text += "  <color=#8a8f94>не в сети</color>";
+    } else if (distance >= 0.0f) {
+        text += fmt::format("  <color=#a8acb0>{} м</color>", RoundToInt(distance));
+    }
+    // TODO(audio): "  <color=#ffc060>говорит</color>" while the voice chat hears the member.
+    Gui::Label({rect.X + 34.0f * u, rect.Y, rect.Width - 3.0f * MemberButton * u, rect.Height}, text,
+               _ui.Styles.SmallL);
+    if (self) return;
+
+    const GuiStyle* small = &_ui.Styles.BtnSmall;
+    Rect button{rect.XMax() - MemberButton * u - 6.0f * u, rect.Y + 4.0f * u, MemberButton * u, rect.Height - 8.0f * u};
+    const bool muted = VoiceSettings::Muted.contains(member.Name);
+    if (_ui.Btn(button, muted ? "Включить" : "Заглушить", {.Picked = muted, .Style = small})) {
+        VoiceTab::ToggleMute(member.Name);
+    }
+    if (group.Leader != client.MyId) return;
+    button = button.Moved(-(MemberButton + 6.0f) * u, 0.0f);
+    if (_ui.Btn(button, "Выгнать", {.Style = small, .Tint = Palette::DangerTint})) {
+        client.SendGroupOp(Pick(clan, GroupOp::ClanKick, GroupOp::TeamKick), member.Id);
+    }
+    button = button.Moved(-(MemberButton + 6.0f) * u, 0.0f);
+    if (_ui.Btn(button, "Лидер", {.Style = small})) {
+        client.SendGroupOp(Pick(clan, GroupOp::ClanPromote, GroupOp::TeamPromote), member.Id);
+    }
+}
+
+void GroupTabs::DrawInviteList(GameClient& client, bool clan, const Rect& area, float row) {
+    const float u = _ui.U;
+    const std::optional<GroupView>& group = clan ? client.Clan : client.Team;
+    const int limit = clan ? SocialRules::MaxClan : SocialRules::MaxTeam;
+    const bool allowed = group ? group->Leader == client.MyId && std::ssize(group->Members) < limit : !clan;
+    Gui::Label({area.X, area.Y, area.Width, 30.0f * u}, "<color=#a8acb0>Пригласить игроков рядом</color>",
+               _ui.Styles.Label);
+
+    _nearby.clear();
+    for (const auto& [id, player] : client.Players) {
+        if (player->Visible && id != client.MyId && !(group && group->Has(id))) _nearby.push_back(player.get());
+    }
+    const auto distanceSq = [&](const RemotePlayer* player) {
+        return Square(player->X - client.RenderX) + Square(player->Z - client.RenderZ);
+    };
+    std::ranges::sort(_nearby, {}, distanceSq);
+
+    float y = area.Y + 34.0f * u;
+    if (_nearby.empty()) {
+        Gui::Label({area.X, y, area.Width, 60.0f * u},
+                   fmt::format("<color=#8a8f94>Рядом никого нет (видны игроки в пределах {} м)</color>",
+                               RoundToInt(GameConfig::InterestRadius)),
+                   _ui.Styles.Note);
+        return;
+    }
+    for (const RemotePlayer* player : _nearby) {
+        if (y + row > area.YMax()) break;
+        Gui::Label({area.X, y, area.Width - 150.0f * u - 8.0f * u, row},
+                   fmt::format("{}  <color=#a8acb0>{} м</color>", RichText::Escape(player->Name),
+                               RoundToInt(std::sqrt(distanceSq(player)))),
+                   _ui.Styles.Label);
+        const Rect invite{area.XMax() - 150.0f * u, y + 4.0f * u, 150.0f * u, row - 8.0f * u};
+        if (_ui.Btn(invite, "Пригласить", {.Enabled = allowed})) {
+            if (!clan && !client.Team) client.SendGroupOp(GroupOp::TeamCreate);
+            client.SendGroupOp(Pick(clan, GroupOp::ClanInvite, GroupOp::TeamInvite), player->Id);
+        }
+        y += row + 4.0f * u;
+    }
+}
+
+float GroupTabs::DistanceTo(const GameClient& client, int id) const {
+    const std::optional<MatePos> position = client.TryMatePosition(id);
+    if (!position) return -1.0f;
+    return std::hypot(position->X - client.RenderX, position->Z - client.RenderZ);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,221 @@
+#include "screens/social/VoiceTab.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/GameRoot.h"
+#include "base/Numbers.h"
+#include "base/Utf8.h"
+#include "net/client/GameClient.h"
+#include "platform/gui/text/RichText.h"
+#include "platform/scene/Time.h"
+#include "settings/KeyBinds.h"
+#include "settings/Settings.h"
+#include "settings/VoiceSettings.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr int ProximityMetres = 40;  // TODO(audio): the voice rules' proximity range.
+constexpr float LabelColumn = 230.0f;
+constexpr float DevicesSeconds = 2.0f;
+constexpr int DeviceChars = 28;
+constexpr float MutedButton = 190.0f;
+
+std::string OnOff(bool on) {
+    return on ? "вкл" : "выкл";
+}
+
+std::string TouchHelp(MicMode mode) {
+    switch (mode) {
+        case MicMode::Toggle: return "Нажмите кнопку микрофона — включится, ещё раз — выключится.";
+        case MicMode::Open: return "Микрофон открыт: говорите, кнопка микрофона глушит его.";
+        default: return "Удерживайте кнопку микрофона, чтобы говорить; кнопка рядом выбирает канал.";
+    }
+}
+
+std::string KeyHelp(MicMode mode, const std::string& key) {
+    switch (mode) {
+        case MicMode::Toggle: return key + " — включить / выключить микрофон.";
+        case MicMode::Open: return "Микрофон открыт: " + key + " глушит его. Порог — в «Настройки → Звук».";
+        default: return "Удерживайте " + key + ", чтобы говорить. Enter — чат, P — это окно.";
+    }
+}
+
+}  // namespace
+
+Rect VoiceTab::Columns::At(int index, float top, float row, int span) const {
+    const float width = Button * static_cast<float>(span) + Gap * static_cast<float>(span - 1);
+    return {Start + (Button + Gap) * static_cast<float>(index), top, width, row};
+}
+
+void VoiceTab::Label(const Columns& cols, float top, float row, std::string_view text) const {
+    Gui::Label({cols.X, top, LabelColumn * _ui.U, row}, text, _ui.Styles.Label);
+}
+
+void VoiceTab::DrawVoiceTab(const GameClient& client, const Rect& body, float row) {
+    const float u = _ui.U, gap = 8.0f * u;
+    const Columns cols{.X = body.X,
+                       .W = body.Width,
+                       .Start = body.X + LabelColumn * u,
+                       .Gap = gap,
+                       .Button = (body.Width - LabelColumn * u - 3.0f * gap) / 3.0f};
+    DrawTalkRow(client, cols, body.Y, row);
+    DrawHearRow(cols, body.Y + row + gap, row);
+    DrawMicRow(cols, body.Y + 2.0f * (row + gap), row);
+    const float helpTop = DrawLevels(cols, body.Y + 2.0f * (row + gap) + row + 2.0f * gap);
+    Gui::Label({body.X, helpTop, body.Width, 56.0f * u}, "<color=#a8acb0>" + HelpText() + "</color>", _ui.Styles.Note);
+    if (!VoiceSettings::Muted.empty()) DrawMuted(cols, helpTop + 62.0f * u, row, body);
+}
+
+void VoiceTab::DrawTalkRow(const GameClient& client, const Columns& cols, float top, float row) {
+    Label(cols, top, row, "Говорить в");
+    const GuiStyle* small = &_ui.Styles.BtnSmall;
+    const auto option = [&](int index, VoiceChannel channel, const std::string& text, bool enabled) {
+        const bool picked = VoiceSettings::TalkChannel == channel;
+        if (!_ui.Btn(cols.At(index, top, row), text, {.Enabled = enabled, .Picked = picked, .Style = small})) return;
+        VoiceSettings::TalkChannel = channel;
+        _voiceDirty = true;
+    };
+    option(0, VoiceChannel::Proximity, fmt::format("Рядом ({} м)", ProximityMetres), true);
+    option(1, VoiceChannel::Team, "Рация команды", client.Team.has_value());
+    option(2, VoiceChannel::Clan, "Рация клана", client.Clan.has_value());
+}
+
+void VoiceTab::DrawHearRow(const Columns& cols, float top, float row) {
+    Label(cols, top, row, "Слышать");
+    const auto option = [&](int index, std::string_view name, bool& setting) {
+        if (!_ui.Btn(cols.At(index, top, row), std::string(name) + OnOff(setting),
+                     {.Picked = setting, .Style = &_ui.Styles.BtnSmall})) {
+            return;
+        }
+        setting = !setting;
+        _voiceDirty = true;
+    };
+    option(0, "Рядом: ", VoiceSettings::HearProximity);
+    option(1, "Команда: ", VoiceSettings::HearTeam);
+    option(2, "Клан: ", VoiceSettings::HearClan);
+}
+
+void VoiceTab::DrawMicRow(const Columns& cols, float top, float row) {
+    Label(cols, top, row, "Микрофон");
+    const GuiStyle* small = &_ui.Styles.BtnSmall;
+    HudPrefs& prefs = Settings::Hud;
+    if (_ui.Btn(cols.At(0, top, row), HudPrefs::MicName(prefs.Mic),
+                {.Picked = prefs.Mic != MicMode::PushToTalk, .Style = small})) {
+        prefs.Mic = static_cast<MicMode>((static_cast<int>(prefs.Mic) + 1) % 3);
+        Settings::Save();
+    }
+    RefreshDevices();
+    const std::string text = "Устройство: " + DeviceText(_devices, VoiceSettings::MicDevice);
+    if (!_ui.Btn(cols.At(1, top, row, 2), text, {.Enabled = _devices.size() > 1, .Style = small})) return;
+    const auto current = std::ranges::find(_devices, VoiceSettings::MicDevice);
+    const std::size_t next = current == _devices.end() ? 0 : (current - _devices.begin() + 1) % _devices.size();
+    VoiceSettings::MicDevice = _devices[next];
+    _voiceDirty = true;
+    // TODO(audio): the voice chat's RestartMic.
+}
+
+float VoiceTab::DrawLevels(const Columns& cols, float top) {
+    const float u = _ui.U;
+    Gui::Label({cols.X, top, cols.W, 30.0f * u},
+               "Громкость микрофона  <color=#ffc060>×" + FormatNumber(VoiceSettings::MicGain, "0.0") + "</color>",
+               _ui.Styles.Label);
+    const Rect gain{cols.X, top + 30.0f * u, 0.7f * cols.W, 36.0f * u};
+    const float newGain = _ui.Slider(gain, VoiceSettings::MicGain, 0.0f, VoiceSettings::MaxMicGain);
+    if (std::abs(newGain - VoiceSettings::MicGain) > 0.001f) {
+        VoiceSettings::MicGain = newGain;
+        _voiceDirty = true;
+    }
+    const MicStatus& mic = _state.Mic;  // TODO(audio): the level and the on-air state come from the voice chat.
+    Paint::ProgressBar({cols.X + 0.74f * cols.W, gain.Y + 10.0f * u, 0.26f * cols.W, 16.0f * u}, mic.Level,
+                       mic.Transmitting ? Palette::BadCol : Palette::GoodCol);
+
+    const float volumeTop = gain.Y + 46.0f * u;
+    Gui::Label(
+        {cols.X, volumeTop, cols.W, 30.0f * u},
+        fmt::format("Громкость голосов  <color=#ffc060>{}%</color>", RoundToInt(VoiceSettings::VoiceVolume * 100.0f)),
+        _ui.Styles.Label);
+    const Rect volume{cols.X, volumeTop + 30.0f * u, 0.7f * cols.W, 36.0f * u};
+    const float newVolume = _ui.Slider(volume, VoiceSettings::VoiceVolume, 0.0f, VoiceSettings::MaxVoiceVolume);
+    if (std::abs(newVolume - VoiceSettings::VoiceVolume) > 0.001f) {
+        VoiceSettings::VoiceVolume = newVolume;
+        _voiceDirty = true;
+    }
+    return volume.Y + 50.0f * u;
+}
+
+std::string VoiceTab::HelpText() const {
+    const MicMode mode = Settings::Hud.Mic;
+    std::string help = Settings::TouchMode() ? TouchHelp(mode) : KeyHelp(mode, KeyBinds::Name(KeyBinds::Act::Talk));
+    // TODO(audio): with a voice chat whose microphone is not running, and not in open mode, add
+    // " Микрофон включится при первом нажатии."
+    if (!_state.Mic.Error.empty()) help += "\n<color=#ff8a7a>" + RichText::Escape(_state.Mic.Error) + "</color>";
+    return help;
+}
+
+void VoiceTab::DrawMuted(const Columns& cols, float top, float row, const Rect& body) {
+    if (top + row > body.YMax()) return;
+    Label(cols, top, row, "Заглушены");
+    const float u = _ui.U;
+    std::string unmute;
+    float x = cols.Start;
+    for (const std::string& name : VoiceSettings::Muted) {
+        const Rect button{x, top, MutedButton * u, row};
+        if (button.XMax() > body.XMax()) break;
+        if (_ui.Btn(button, RichText::Escape(name) + "  ×", {.Style = &_ui.Styles.BtnSmall})) unmute = name;
+        x += (MutedButton * u) + cols.Gap;
+    }
+    if (!unmute.empty()) ToggleMute(unmute);
+}
+
+void VoiceTab::RefreshDevices() {
+    const float now = Time::UnscaledNow();
+    if (now - _devicesAt <= DevicesSeconds) return;
+    _devicesAt = now;
+    // TODO(audio): _devices = the voice chat's Devices.
+}
+
+std::string VoiceTab::DeviceText(const std::vector<std::string>& devices, std::string_view chosen) {
+    if (devices.empty()) return "нет устройств";
+    if (std::ranges::find(devices, chosen) == devices.end()) return "по умолчанию";
+    if (Utf8::Length(chosen) <= DeviceChars) return RichText::Escape(chosen);
+    return RichText::Escape(Utf8::Left(chosen, DeviceChars - 1)) + "…";
+}
+
+void VoiceTab::DrawVoiceHud(float /*x*/, float /*y*/) {
+    // TODO(audio): the on-air, microphone and error lines and the radio speakers, from the voice chat. Without it
+    // there are no status lines.
+}
+
+void VoiceTab::CycleTalkChannel() {
+    const GameClient* client = _root.Client.get();
+    VoiceChannel channel = VoiceSettings::TalkChannel;
+    for (int step = 0; step < 3; ++step) {
+        channel = static_cast<VoiceChannel>((static_cast<int>(channel) + 1) % 3);
+        if (channel == VoiceChannel::Proximity) break;
+        if (channel == VoiceChannel::Team && client && client->Team) break;
+        if (channel == VoiceChannel::Clan && client && client->Clan) break;
+    }
+    VoiceSettings::TalkChannel = channel;
+    VoiceSettings::Save();
+}
+
+void VoiceTab::ToggleMute(std::string_view name) {
+    if (name.empty()) return;
+    if (const auto found = VoiceSettings::Muted.find(name); found != VoiceSettings::Muted.end()) {
+        VoiceSettings::Muted.erase(found);
+    } else {
+        VoiceSettings::Muted.emplace(name);
+    }
+    VoiceSettings::Save();
+}
+
+void VoiceTab::SaveIfChanged() {
+    if (!_voiceDirty) return;
+    VoiceSettings::Save();
+    _voiceDirty = false;
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,58 @@
+// The voice tab of the social screen (whom to talk to and hear, the microphone's mode, device, gain and the voices'
+// volume, the muted players) and the voice status lines above the chat.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screens/HudPart.h"
+#include "shared/social/SocialRules.h"
+
+namespace OstrelKethra::Shared {
+class GameClient;
+}
+
+namespace OstrelKethra::Client {
+
+class VoiceTab : public HudPart {
+public:
+    explicit VoiceTab(const HudContext& context) : HudPart(context) {}
+
+    void DrawVoiceTab(const GameClient& client, const Rect& body, float row);
+    // Upwards from y; repaint only.
+    void DrawVoiceHud(float x, float y);
+
+    // The on-screen talk-channel button's press: the next channel that the player can use, saved at once.
+    void CycleTalkChannel();
+
+    // Adds or removes a name from the muted players, saved at once.
+    static void ToggleMute(std::string_view name);
+    // Saves what the tab changed, once the screen closes.
+    void SaveIfChanged();
+
+    // "по умолчанию", "нет устройств", or the device, cut to 28 characters.
+    static std::string DeviceText(const std::vector<std::string>& devices, std::string_view chosen);
+
+private:
+    // A label column, then three equal buttons.
+    struct Columns {
+        float X = 0.0f, W = 0.0f, Start = 0.0f, Gap = 0.0f, Button = 0.0f;
+        Rect At(int index, float top, float row, int span = 1) const;
+    };
+
+    void DrawTalkRow(const GameClient& client, const Columns& cols, float top, float row);
+    void DrawHearRow(const Columns& cols, float top, float row);
+    void DrawMicRow(const Columns& cols, float top, float row);
+    // Gives the top of the help text.
+    float DrawLevels(const Columns& cols, float top);
+    void Label(const Columns& cols, float top, float row, std::string_view text) const;
+    std::string HelpText() const;
+    void DrawMuted(const Columns& cols, float top, float row, const Rect& body);
+    void RefreshDevices();
+
+    bool _voiceDirty = false;
+    std::vector<std::string> _devices;
+    float _devicesAt = -10.0f;
+};
+
+}  // namespace OstrelKethra::Client
