@@ -15,6 +15,10 @@
 #include "screens/menus/LoadingScreen.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/PauseScreen.h"
+#include "screens/overlay/AimSearch.h"
+#include "screens/overlay/KeypadScreen.h"
+#include "screens/overlay/KeypadState.h"
+#include "screens/overlay/LootStrip.h"
 #include "screens/overlay/WorldOverlay.h"
 #include "screens/settings/SettingsScreen.h"
 #include "screens/social/ChatOverlay.h"
@@ -43,6 +47,10 @@ Hud::Hud(GameRoot& root)
       _editor(std::make_unique<LayoutEditor>(Context)),
       _settings(std::make_unique<SettingsScreen>(Context, *_editor, Buttons->Painter)),
       _pause(std::make_unique<PauseScreen>(Context, *_settings)),
+      _keypadState(std::make_unique<KeypadState>(Root, *this)),
+      _keypad(std::make_unique<KeypadScreen>(Context, *_keypadState)),
+      _aim(std::make_unique<AimSearch>(Context, *Vehicle)),
+      _strip(std::make_unique<LootStrip>(Context)),
       _mapLayers(std::make_unique<MapLayers>(Context, *Map)),
       _mapScreen(std::make_unique<MapScreen>(Context, *Map, *_mapLayers)),
       _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)),
@@ -62,10 +70,10 @@ void Hud::OnWorldEntered() {
                                },
                            .CycleTalkChannel = [this] { Voice->CycleTalkChannel(); }});
     Overlay->OnWorldEntered();
-    // TODO(screens): watch the client's DoorLock.
+    _keypadState->WatchDoorLocks(Root.Client.get());
     Map->PrepareMap();
     Vehicle->BuildButtons();
-    // TODO(screens): the loot strip's BuildButtons.
+    _strip->BuildButtons();
 }
 
 void Hud::OnWorldLeft() {
@@ -75,9 +83,10 @@ void Hud::OnWorldLeft() {
     CloseKeypad();
     Target = {};
     Overlay->OnWorldLeft();
+    _keypadState->WatchDoorLocks(nullptr);
     Buttons->Reset();
     Vehicle->Reset();
-    // TODO(screens): drop the loot strip's buttons and whatever else points into the client.
+    _strip->Reset();
 }
 
 void Hud::Measure() {
@@ -90,8 +99,7 @@ void Hud::HandleMenuKeys() {
 }
 
 bool Hud::OwnsInput() const {
-    // TODO(screens): also while the loot strip WantsCursor.
-    return KeypadOpen() || SocialModal() || Vehicle->RepairOpen() || MapOpen;
+    return _strip->WantsCursor() || KeypadOpen() || SocialModal() || Vehicle->RepairOpen() || MapOpen;
 }
 
 void Hud::LayOutControls() {
@@ -99,7 +107,7 @@ void Hud::LayOutControls() {
     Buttons->UpdateLayout();
     // TODO(audio): the voice chat's ButtonHeld = Buttons->MicHeld().
     Vehicle->Layout();
-    // TODO(screens): the loot strip's Layout, unless seated.
+    if (!Root.Client->InVehicle()) _strip->Layout();
 }
 
 void Hud::UpdateVehicleControls() {
@@ -113,7 +121,9 @@ void Hud::LateUpdate() {
     const float dt = Min(Time::UnscaledDeltaTime(), 0.1f);
     // TODO(screens): tick the look preview.
     if (Root.InGame()) {
+        _strip->Step();
         Overlay->LateStep(dt);
+        _aim->Update();
     } else {
         Target = {};
     }
@@ -128,7 +138,8 @@ void Hud::OnGui() {
         DrawOutsideWorld();
     }
     Vehicle->Draw();
-    // TODO(screens): the loot strip and the sound marks.
+    _strip->Draw();
+    // TODO(screens): the sound marks.
 }
 
 void Hud::DrawOutsideWorld() {
@@ -158,7 +169,7 @@ void Hud::DrawInWorld() {
 void Hud::DrawGameScreen() {
     if (MapOpen) return _mapScreen->Draw();
     if (Root.AdminOpen) return;  // TODO(screens): draw the admin panel.
-    if (KeypadOpen()) return;    // TODO(screens): draw the keypad.
+    if (KeypadOpen()) return _keypad->DrawKeypad();
     if (SocialOpen) return Social->Draw();
     if (ChatPanelOpen) return _chatPanel->Draw();
     if (TechTreeOpen) {
@@ -189,7 +200,7 @@ bool Hud::LockHeld() const {
 
 bool Hud::TryUseChoice() {
     switch (UseChoice) {
-        case UseSource::Strip: return false;  // TODO(screens): the loot strip's TakeAllKey.
+        case UseSource::Strip: return _strip->TakeAllKey();
         case UseSource::Vehicle: return Vehicle->EDown(false);
         case UseSource::VehicleCrate: return Vehicle->EDown(true);
         default: return false;
@@ -266,16 +277,16 @@ void Hud::CloseTechTree() {
     TechTreeOpen = false;
 }
 
-void Hud::OpenKeypad(int /*door*/, KeypadMode mode) {
-    Keypad = mode;
+void Hud::OpenKeypad(int door, KeypadMode mode) {
+    _keypadState->OpenKeypad(door, mode);
 }
 
 void Hud::CloseKeypad() {
-    Keypad = KeypadMode::None;
+    _keypadState->CloseKeypad();
 }
 
 int Hud::KeypadHeldDoor() const {
-    return 0;
+    return _keypadState->KeypadHoldHeld() ? _keypadState->Door() : 0;
 }
 
 }  // namespace OstrelKethra::Client

@@ -19,7 +19,8 @@ WorldOverlay::WorldOverlay(const HudContext& context, OnScreenControls& controls
       Stats(context),
       _controls(controls),
       _body(context),
-      _reticle(context) {}
+      _reticle(context),
+      _prompt(context, controls) {}
 
 void WorldOverlay::OnWorldEntered() {
     GameClient& client = *_root.Client;
@@ -56,7 +57,7 @@ void WorldOverlay::DrawHud(const std::function<void()>& drawMiniMap) {
     drawMiniMap();
     _body.DrawBreath(cx, cy);
     Feed.DrawFeed();
-    DrawHints(cx, cy, false);
+    DrawHints(cx, cy, _prompt.DrawPrompt(cx, cy));
     Toasts.DrawToasts(cx, _root.BuildMode() ? cy + 110.0f * _ui.U : cy - 140.0f * _ui.U, !_root.BuildMode());
     _controls.Draw();
 }

@@ -13,6 +13,7 @@
 #include "screens/overlay/Reticle.h"
 #include "screens/overlay/StatBars.h"
 #include "screens/overlay/ToastQueue.h"
+#include "screens/overlay/UsePrompt.h"
 
 namespace OstrelKethra::Client {
 
@@ -44,6 +45,7 @@ private:
     OnScreenControls& _controls;
     BodyCues _body;
     ReticleView _reticle;
+    UsePrompt _prompt;
     Subscription _gained;
 };
 

@@ -1,0 +1,46 @@
+// Decides every frame what the player is looking at, for the prompt, the use button and the outline, and what the use
+// action will act on when the aimed thing, the loot strip's bag and a nearby vehicle compete for it.
+#pragma once
+
+#include <vector>
+
+#include "app/PlayState.h"
+#include "screens/HudPart.h"
+#include "shared/core/UsePick.h"
+#include "shared/world/building/Structure.h"
+
+namespace OstrelKethra::Client {
+
+class VehicleHud;
+
+class AimSearch : public HudPart {
+public:
+    AimSearch(const HudContext& context, const VehicleHud& vehicles) : HudPart(context), _vehicles(vehicles) {}
+
+    // Fills the state's target and use choice. In the world only.
+    void Update();
+
+    HudTarget FindTarget() const;
+    void PickUse();
+
+    // The name, icon, verb, key and health of a structure.
+    void Describe(const Structure& piece, HudTarget& target) const;
+    static UseTarget UseOf(StructureKind kind);
+    UseTarget UseKind(const HudTarget& target) const;
+
+private:
+    HudTarget Default() const;
+    bool FindStuck(HudTarget& target) const;
+    bool FindCarcass(const AimRay& ray, HudTarget& target) const;
+    // False when the search ends here with the default.
+    bool FindWorld(const AimRay& ray, bool hammer, HudTarget& target, bool& done) const;
+    bool FindWater(const AimRay& ray, HudTarget& target) const;
+    bool FindNear(const AimRay& ray, HudTarget& target) const;
+    bool InSight(const AimRay& ray, Vec3 point, const Structure& piece) const;
+    void AddVehicles(const AimRay& ray);
+
+    const VehicleHud& _vehicles;
+    std::vector<UseCandidate> _useCands;
+};
+
+}  // namespace OstrelKethra::Client
