@@ -94,10 +94,22 @@ void EffectDispatch::AnimateSource(const Effect& effect) {
     if (!body) return;
     const bool attacks = effect.Kind == FxKind::Swing || (shot && !effect.Own);
     if (attacks && body->Figure) body->Figure->Swing();
-    // TODO(avatar): OnStrikeContact for IsBlow kinds; OnUse(kind) for Heal, Drink, Eat, Loot, PickUp and Build;
-    // OnReload for Reload; OnLaunch for BowShot. When it attacks: OnShot for a shot, else
-    // OnAttack(SwingSequence::Begin(source, start, length)), with the own swing's start and length, or now and the
-    // SwingLength of the avatar's item.
+    if (body->Avatar) AnimateAvatar(*body->Avatar, effect, attacks);
+}
+
+void EffectDispatch::AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, bool attacks) {
+    using enum FxKind;
+    const FxKind kind = effect.Kind;
+    if (IsBlow(kind)) avatar.OnStrikeContact();
+    if (kind == Heal || kind == Drink || kind == Eat || kind == Loot || kind == PickUp || kind == Build)
+        avatar.OnUse(kind);
+    if (kind == Reload) avatar.OnReload();
+    if (kind == BowShot) avatar.OnLaunch();
+    if (!attacks) return;
+    if (kind == Shot) return avatar.OnShot();
+    // TODO(firstperson): OnAttack(SwingSequence::Begin(source, start, length)), with the own swing's start and length,
+    // or now and the SwingLength of the avatar's item; until then the avatar counts its own swings.
+    avatar.OnAttack();
 }
 
 bool EffectDispatch::HandOff(const Effect& effect) {
@@ -165,7 +177,7 @@ void EffectDispatch::OwnBodyShot() {
     RemoteBody* body = _view.ThirdPerson() ? _targets.Bodies.Find(_context.Game.MyId) : nullptr;
     if (!body) return;
     if (body->Figure) body->Figure->Swing();
-    // TODO(avatar): OnShot.
+    if (body->Avatar) body->Avatar->OnShot();
     _ownShotFlash = true;
 }
 

@@ -13,6 +13,7 @@ namespace OstrelKethra::Client {
 class AnimalView;
 class ChargeView;
 class NodeView;
+class PlayerAvatar;
 class PlayerBodies;
 class RangedView;
 class SplashBlobs;
@@ -57,6 +58,7 @@ private:
     void OnFx(const Effect& effect);
     void ShakeAndFlinch(const Effect& effect);
     void AnimateSource(const Effect& effect);
+    static void AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, bool attacks);
     // True when another view has taken the effect.
     bool HandOff(const Effect& effect);
     void ShowBlow(const Effect& effect, bool predicted);

@@ -54,8 +54,9 @@ Node* WorldView::StructureObject(int id) const {
     return _parts->Structures.StructureObject(id);
 }
 
-PlayerAvatar* WorldView::AvatarOf(int) const {
-    return nullptr;  // TODO(avatar): the avatar of that player's body.
+PlayerAvatar* WorldView::AvatarOf(int playerId) const {
+    const RemoteBody* body = _parts->Bodies.Find(playerId);
+    return body ? body->Avatar.Get() : nullptr;
 }
 
 Vector3 WorldView::LabelPoint(const RemotePlayer& player) const {

@@ -127,8 +127,7 @@ bool BaseLayer::Airborne(float dt) {
 }
 
 void BaseLayer::ResetLying() {
-    // TODO(avatar): the lying pose's offset and tilt go back to none as well.
-    if (Node* model = _avatar.Model()) model->SetLocalPosition({});
+    _avatar.Lying().Reset();
     DeadTime = 0.0f;
 }
 

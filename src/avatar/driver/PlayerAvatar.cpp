@@ -56,6 +56,9 @@ void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorCo
         _animator->SetController(controller);
         _animator->Culling = Platform::AnimatorCulling::SkipBones;
         _rig.Find(*_animator, model);
+        _animationEvents = _animator->Events.Subscribe([this](const Platform::AnimationEvent& event, float weight) {
+            _footsteps.OnAnimationEvent(event, weight);
+        });
     }
     // TODO(avatar): the finger curls and blink (AvatarFingers, AvatarFace), the run-time forearm twist unless a
     // bone's name ends in "ForeArmTwist1", the worn gear, the held-item solver with the rifle idle hand, and the grip
@@ -85,8 +88,8 @@ double PlayerAvatar::Now() const {
 void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, Vector3 camera, bool mobile) {
     if (dt <= 0.0f || !_animator) return;
     _avatarId = body.Id;
-    // TODO(avatar): leave the vehicle seat when the body still sits in one (seated drive).
-    _throttle.Apply(Vector3::Distance(camera, position), mobile, *_animator, _rig.Renderers);
+    if (Seated()) LeaveSeat();
+    Throttle(Vector3::Distance(camera, position), mobile);
 
     _motion.Estimate(position, dt);
     _motion.StepSwim(body, dt);
@@ -139,6 +142,40 @@ float PlayerAvatar::LocomotionRate(Vector3 localVelocity) const {
     return ClipHeight / Max(Height(), 1.0f) * Clamp(speed / reference, 1.0f, 1.8f);
 }
 
+void PlayerAvatar::Throttle(float distance, bool mobile) {
+    if (!_animator) return;
+    _throttle.Apply(distance, mobile, *_animator, _rig.Renderers);
+    // TODO(avatar): the worn gear follows the shadow setting (AvatarEquipment).
+}
+
+void PlayerAvatar::SitStill(const RemotePlayer& body) {
+    _motion.HasPos = false;
+    _motion.Vy = 0.0f;
+    _motion.BodyYaw = 0.0f;
+    _motion.Vel = {};
+    _base.Dead = _base.InAir = _base.Knocked = false;
+    GetNode()->SetLocalRotation(Quaternion::Identity);
+    if (_switch.HoldsItem()) {
+        _switch.WantHeld = ItemId::None;
+        _switch.SetHeldItem(ItemId::None);
+    }
+    _switch.Stow = 0.0f;
+    _switch.Now = HeldSwitch::Phase::Idle;
+    _upper.GestureNow = Gesture::None;
+    _feetYaw.Reset();
+    _motion.Aim = 0.0f;
+    // TODO(avatar): hand the worn gear the record's wear slots when its GearVersion differs (AvatarEquipment).
+    (void)body;
+    _motion.Pitch = Damp(_motion.Pitch, 0.0f, 6.0f, Platform::Time::DeltaTime());
+}
+
+float PlayerAvatar::ShoulderHeight() const {
+    const Node* left = _animator ? _animator->Bone(Platform::HumanBone::LeftUpperArm) : nullptr;
+    const Node* right = _animator ? _animator->Bone(Platform::HumanBone::RightUpperArm) : nullptr;
+    if (!left || !right) return GetNode()->Position().Y;
+    return (left->Position().Y + right->Position().Y) * 0.5f;
+}
+
 void PlayerAvatar::SetParameters(Vector3 localVelocity, float dt) {
     _animator->SetFloat(SwimMove, _motion.SwimMove, 0.15f, dt);
     _animator->SetFloat(MoveX, localVelocity.X, 0.1f, dt);
@@ -146,7 +183,7 @@ void PlayerAvatar::SetParameters(Vector3 localVelocity, float dt) {
     _animator->SetFloat(LocoSpeed, LocomotionRate(localVelocity));
 }
 
-void PlayerAvatar::EvaluateAnimation(float dt) {
+void PlayerAvatar::EvaluateAnimation(float dt, bool culling) {
     if (_needPose) {
         _needPose = false;
         _animator->Evaluate(0.0f);
@@ -156,7 +193,7 @@ void PlayerAvatar::EvaluateAnimation(float dt) {
     if (!_throttle.Manual) return;
     _throttle.AnimAccum += dt;
     if (_throttle.AnimAccum < _throttle.AnimInterval) return;
-    const bool culled = _animator->Culling == Platform::AnimatorCulling::CullCompletely && !AnyVisible();
+    const bool culled = culling && _animator->Culling == Platform::AnimatorCulling::CullCompletely && !AnyVisible();
     if (!culled) _animator->Evaluate(_throttle.AnimAccum);
     _throttle.AnimAccum = 0.0f;
 }
@@ -169,9 +206,9 @@ void PlayerAvatar::SetVisible(bool visible) {
     _motion.HasPos = false;
     _base.Reset();
     _feetYaw.Reset();
-    // TODO(avatar): no seat, and the lying pose's offset and tilt back to none.
+    _seat.Seat = nullptr;
     _needPose = true;
-    node.SetLocalPosition({});
+    _lying.Reset();
     _throttle.FreshFrames = AvatarThrottle::FreshFramesOnShow;
 }
 
@@ -192,12 +229,6 @@ bool PlayerAvatar::AnyVisible() const {
     return false;
 }
 
-void PlayerAvatar::Footstep(int foot, float loudness) {
-    // TODO(avatar): the footstep event and the diagnostics' counters.
-    (void)foot;
-    (void)loudness;
-}
-
 bool PlayerAvatar::FreshPose() const {
     const Quaternion spine = _rig.Spine->LocalRotation();
     if (ExactEvalCheck) return !(spine == _lastSpine);
@@ -206,7 +237,11 @@ bool PlayerAvatar::FreshPose() const {
 
 void PlayerAvatar::LateUpdate() {
     if (!_rig.Spine) return;
-    // TODO(avatar): while seated, place the body on its seat; while dead or down and not seated, the lying pose.
+    if (Seated()) {
+        _seat.Sit();
+    } else if (DeadOrDown()) {
+        _lying.Step(Platform::Time::DeltaTime());
+    }
     ++LateFrames;
     if (!FreshPose()) return;
     ++PostPoses;

@@ -4,20 +4,27 @@
 // orders their steps and answers for them.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "avatar/arms/HoldState.h"
+#include "avatar/driver/AvatarFootsteps.h"
 #include "avatar/driver/AvatarMotion.h"
 #include "avatar/driver/AvatarRig.h"
 #include "avatar/driver/AvatarThrottle.h"
 #include "avatar/driver/BaseLayer.h"
 #include "avatar/driver/FeetYaw.h"
 #include "avatar/driver/HeldSwitch.h"
+#include "avatar/driver/SeatedDrive.h"
 #include "avatar/driver/ThirdPersonRack.h"
 #include "avatar/driver/UpperLayer.h"
 #include "avatar/pose/AvatarSpine.h"
 #include "avatar/pose/FeetOnGround.h"
+#include "avatar/pose/LegAlignment.h"
+#include "avatar/pose/LyingPose.h"
+#include "avatar/pose/SwimmingPose.h"
 #include "net/client/remote/RemotePlayer.h"
 #include "platform/anim/Animator.h"
 #include "shared/world/SeededRandom.h"
@@ -37,6 +44,13 @@ public:
     static constexpr float DetailRange = AvatarThrottle::DetailRange;  // Metres: within it an avatar is near.
     // How the late-frame step tells that the animation wrote a fresh pose: any change of the spine, or a real turn.
     static inline bool ExactEvalCheck = true;
+    // Switches of the pose pass: the wrists of free hands, and a swimmer's lift to the water line.
+    static inline bool WristFix = true;
+    static inline bool SwimSurface = true;
+    static inline bool SwimAtLine = true;
+    // Bow values forced on instant poses while the first is a number.
+    static inline float CheckBowSeq = NaN;
+    static inline float CheckBowLoose = 0.0f;
 
     // Instantiates the entry's model under the parent; null for an unusable entry.
     static PlayerAvatar* Create(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller,
@@ -50,7 +64,13 @@ public:
 
     // Once a frame while the body is shown and on foot. `position` is the body's feet.
     void Drive(const RemotePlayer& body, Vector3 position, float dt, Vector3 camera, bool mobile);
+    // Instead, while the body sits in a vehicle seat; seat 0 is the driver's.
+    void DriveSeated(const RemotePlayer& body, Node& seat, int seatIndex, float dt, Vector3 camera, bool mobile) {
+        _seat.Drive(body, seat, seatIndex, dt, camera, mobile);
+    }
+    void LeaveSeat() { _seat.Leave(); }
     void SetVisible(bool visible);
+    void Throttle(float distance, bool mobile);
 
     // Effects of the body's player, from the world view's handlers.
     void OnAttack(int swingIndex = -1) { _upper.OnAttack(swingIndex); }
@@ -108,12 +128,49 @@ public:
     FeetOnGround& Feet() { return _feet; }
     const FeetOnGround& Feet() const { return _feet; }
     Shared::SeededRandom& Random() { return *_rng; }
-    bool Seated() const { return false; }  // TODO(avatar): the vehicle seat (seated drive and pose).
+    SeatedDrive& Seat() { return _seat; }
+    const SeatedDrive& Seat() const { return _seat; }
+    LyingPose& Lying() { return _lying; }
+    const AvatarFootsteps& Footsteps() const { return _footsteps; }
+    bool Seated() const { return _seat.Seated(); }
     bool DeadOrDown() const { return _base.Dead || _base.Knocked; }
 
     // Footsteps: 0 left, 1 right, 2 a landing; the loudness is 0..1.
-    static constexpr int LandingFoot = 2;
-    void Footstep(int foot, float loudness);
+    static constexpr int LandingFoot = AvatarFootsteps::Landing;
+    void Footstep(int foot, float loudness) const { _footsteps.Raise(foot, loudness); }
+
+    // A state in one call, for tools: the pass runs at once with every smoother settled.
+    struct InstantPose {
+        ItemId Item = ItemId::None;
+        float Aim = 0.0f, Pitch = 0.0f, Action = 0.0f, Thrust = 0.0f, FeetYaw = 0.0f;
+        float Reload = -1.0f;  // Progress 0..1 of a reload, or negative for none.
+        float Speed = 0.0f;
+    };
+    void PoseNow(const InstantPose& pose);
+    // Settles the feet at once, each of its steps starting from the same leg pose.
+    void FeetNow();
+    struct LegPose {
+        std::array<Quaternion, 7> Rotations{};  // Hips, left thigh, shin, foot, right thigh, shin, foot; local.
+        Vector3 HipsPosition;
+    };
+    LegPose Save() const;
+    void Load(const LegPose& pose);
+    bool Posing = false;  // An instant pose is being computed.
+
+    // For the scenario runner's checks.
+    std::string DebugState() const;
+    bool SupportExpected() const;
+    Vector3 FootPosition(int foot) const;
+    float HeadOverWater() const { return _seat.HeadOverWater(); }
+    static float SwimBob(float time, int id, float move) { return SeatedDrive::SwimBob(time, id, move); }
+    // The mean height of the upper arms.
+    float ShoulderHeight() const;
+    // TODO(avatar): whether the worn gear has both arm chains (AvatarEquipment::RightHand and LeftHand, avatar/gear).
+    bool HasArmChains() const { return false; }
+    // The seated drive's part of the ordinary drive: no motion, nothing in hand.
+    void SitStill(const RemotePlayer& body);
+    // Steps the animation as far as the throttle allows; `culling` skips a completely culled, unseen model.
+    void EvaluateAnimation(float dt, bool culling = true);
 
     // Diagnostics.
     int LateFrames = 0;
@@ -131,11 +188,11 @@ public:
     void LateUpdate() override;
 
 private:
-    void EvaluateAnimation(float dt);
     void SetParameters(Vector3 localVelocity, float dt);
     float LocomotionRate(Vector3 localVelocity) const;
     bool FreshPose() const;
-    void StandingBody(bool down, float dt);
+    void StandingBody(float dt);
+    void WoundedPose();
     void AfterFingers(bool down);
 
     const CharacterEntry* _entry = nullptr;
@@ -157,6 +214,12 @@ private:
     UpperLayer _upper{*this};
     AvatarSpine _spine{*this};
     FeetOnGround _feet{*this};
+    LegAlignment _legs{*this};
+    SeatedDrive _seat{*this};
+    SwimmingPose _swimPose{*this};
+    LyingPose _lying{*this};
+    AvatarFootsteps _footsteps{*this};
+    Subscription _animationEvents;
 };
 
 }  // namespace OstrelKethra::Client

@@ -2,6 +2,7 @@
 #include "avatar/arms/HoldState.h"
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/PlayerAvatar.h"
+#include "avatar/pose/SeatedPose.h"
 #include "avatar/pose/Stride.h"
 
 namespace OstrelKethra::Client {
@@ -29,7 +30,7 @@ HoldState PlayerAvatar::FillHoldState(float dt) const {
     state.BowLoose = _upper.Bow().Loose;
     state.Stow = _switch.Stow;
     state.Dt = dt;
-    state.Stride = Stride(*this);
+    state.Stride = Client::Stride(*this);
     // TODO(avatar): _spine.ClipArms while AvatarHold::ClipHands is on (avatar/arms); it is off by default.
     state.ClipCarry = 0.0f;
     return state;
@@ -53,7 +54,7 @@ void PlayerAvatar::PostPose(float dt) {
     (void)SettleFrameTime;
 
     _spine.CaptureSpine();
-    // TODO(avatar): smooth the swimmer's vertical steps (swimming pose).
+    _swimPose.SmoothSwimSteps(dt);
     const Node* parent = GetNode()->Parent();
     _spine.AimSpring((parent ? parent->Forward() : GetNode()->Forward()).Yaw(), down ? 0.0f : _motion.Pitch, dt);
     _spine.ComputeAim(down, dt);
@@ -68,41 +69,55 @@ void PlayerAvatar::PostPose(float dt) {
         looked = true;
     }
     if (seated) {
-        // TODO(avatar): the seated pose.
+        SitPose(*this);
     } else if (swimming) {
-        // TODO(avatar): the swimming pose.
+        _swimPose.SwimPose();
     } else if (!down) {
-        StandingBody(down, dt);
+        StandingBody(dt);
     }
     if (!down && !looked && !seated) _spine.HeadToLook();
     _spine.MeasureSpine();
     // TODO(avatar): ArmTwist::Apply when the avatar has an active run-time forearm twist.
 
-    if (near || Hold() != HoldClass::Unarmed) {
+    if (near || Posing || Hold() != HoldClass::Unarmed) {
         // TODO(avatar): finger curls toward this pass's targets (AvatarFingers::Apply), GripContact(dt), the
         // interaction's after-finger step, and the bow after-pose (AvatarHold::BowAfterPose) for a standing bow.
-        // The lying pose's posing flag also lets these run.
     }
     AfterFingers(down);
     // TODO(avatar): blink and face with dt and the dead flag (AvatarFace::Update).
     _lastSpine = _rig.Spine->LocalRotation();
 }
 
-void PlayerAvatar::StandingBody(bool down, float dt) {
+void PlayerAvatar::StandingBody(float dt) {
     const HoldState hold = FillHoldState(dt);
     (void)hold;
     // TODO(avatar): AvatarGrip::BeforeHold with _upper.Release, then AvatarHold::Solve(hold, false) and
-    // GripFingers (avatar/arms); the gesture pose; the interaction body pose (avatar/interact).
-    (void)down;
-    // TODO(avatar): the wounded pose, the first leg alignment, the wrists and the sole lift.
-    const bool grounded = _throttle.Near && !_base.InAir;
-    const bool planting = grounded && FeetOnGround::FeetIK && _world && _base.Shot != AvatarStates::H("PickUp");
-    if (planting) {
+    // GripFingers (avatar/arms); the gesture pose; the interaction body pose with dt (avatar/interact).
+    if (_motion.Wounded) WoundedPose();
+    const bool aligning = _throttle.Near && LegAlignment::LegAlign && !_base.InAir;
+    if (aligning) _legs.AlignLegs(true);
+    // TODO(avatar): the wrists while WristFix is on (avatar/arms), and the worn footwear's sole lift (avatar/gear).
+    const bool planting = _throttle.Near && !_base.InAir;
+    if (planting && FeetOnGround::FeetIK && _world && _base.Shot != AvatarStates::H("PickUp")) {
         _feet.Plant(dt);
     } else {
         _feet.Pelvis = 0.0f;
     }
-    // TODO(avatar): the second leg alignment; the interaction arms pose (avatar/interact).
+    if (aligning && _world) _legs.AlignLegs(true);
+    // TODO(avatar): the interaction arms pose (avatar/interact).
+}
+
+void PlayerAvatar::WoundedPose() {
+    constexpr float Hunch = 12.0f;
+    const Vector3 right = GetNode()->Right();
+    if (AvatarSpine::Flex) {
+        _spine.Spread(right, Hunch);
+    } else {
+        AvatarSpine::Bend(_rig.Spine, right, 7.0f, 0.0f);
+        AvatarSpine::Bend(_rig.Chest, right, 5.0f, 0.0f);
+    }
+    // TODO(avatar): the left hand to the belly, when the held item uses no support hand and is not held left-handed,
+    // no gesture or upper-body action runs, and the gear has a left arm chain (HandFrame::Reach, avatar/gear).
 }
 
 void PlayerAvatar::AfterFingers(bool down) {

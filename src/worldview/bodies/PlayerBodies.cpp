@@ -1,7 +1,9 @@
 #include "worldview/bodies/PlayerBodies.h"
 
+#include "avatar/driver/CharacterLibrary.h"
 #include "net/client/GameClient.h"
 #include "settings/Convert.h"
+#include "settings/Settings.h"
 #include "vehicles/VehicleView.h"
 #include "weapons/WeaponModels.h"
 #include "worldview/ViewContext.h"
@@ -14,6 +16,15 @@ namespace {
 constexpr float StandingLabelHeight = 2.05f;
 constexpr float CrouchedLabelHeight = 1.45f;
 
+const CharacterLibrary* UsableLibrary() {
+    const CharacterLibrary* library = CharacterLibrary::Instance();
+    return library && library->Valid() ? library : nullptr;
+}
+
+bool Shown(const RemoteBody& body) {
+    return body.Root->ActiveSelf();
+}
+
 }  // namespace
 
 PlayerBodies::PlayerBodies(const ViewContext& context, VehicleView& vehicles) : _context(context), _vehicles(vehicles) {
@@ -21,8 +32,18 @@ PlayerBodies::PlayerBodies(const ViewContext& context, VehicleView& vehicles) : 
         _bodies.erase(player.Id);
         // TODO(avatar): SwingSequence::Forget(player.Id).
     });
-    // TODO(avatar): hand the avatars the collision world and MakeHeld(context, item, parent, false), without leaving
-    // either in a static; answer GameClient::DrawnGait for a player with the gait phase of an active avatar, else -1.
+    // TODO(avatar): hand the avatars MakeHeld(context, item, parent, false) for their held models (avatar/gear).
+    // TODO(creatures): the guards' half of the gait phases.
+    // The client may outlive these bodies: the answer turns to "not drawn" once they are gone.
+    context.Game.DrawnGait = [this, alive = std::weak_ptr<const bool>(_alive)](bool guard, int id) {
+        return guard || alive.expired() ? -1.0f : GaitOf(id);
+    };
+}
+
+float PlayerBodies::GaitOf(int playerId) const {
+    const auto found = _bodies.find(playerId);
+    if (found == _bodies.end() || !found->second.Avatar || !Shown(found->second)) return -1.0f;
+    return found->second.Avatar->GaitPhase();
 }
 
 void PlayerBodies::Update(const Frame& frame, float dt) {
@@ -30,18 +51,24 @@ void PlayerBodies::Update(const Frame& frame, float dt) {
 
     _passers.clear();
     for (const auto& [id, body] : _bodies) {
-        // TODO(avatar): an avatar's ground speed.
-        if (body.LastPos) _passers.push_back({*body.LastPos, body.Figure ? body.Figure->Speed() : 0.0f});
+        const float speed = body.Avatar   ? body.Avatar->Velocity().Flat().Length()
+                            : body.Figure ? body.Figure->Speed()
+                                          : 0.0f;
+        if (body.LastPos) _passers.push_back({*body.LastPos, speed});
     }
 }
 
 void PlayerBodies::UpdatePlayer(const RemotePlayer& player, const Frame& frame, float dt) {
-    const bool haveCharacters = false;  // TODO(avatar): the CharacterLibrary exists and is valid.
+    const bool haveCharacters = UsableLibrary() != nullptr;
     _vehicles.PlaceholderSitters = !haveCharacters;
     const std::optional<OccupiedSeat> seat = _vehicles.TryGetSeat(player.Id);
-    // TODO(avatar): with characters, a seated player is always visible (the own one unless _vehicles.FirstPerson), has
-    // no LastPos, and is driven by PlayerAvatar::DriveSeated without moving the root.
-    if (player.Id != _context.Game.MyId) {
+    const bool own = player.Id == _context.Game.MyId;
+    if (haveCharacters && seat && !(own && _vehicles.FirstPerson)) {
+        if (!own) return DriveSeated(BodyFor(player.Id, player.Bot), player, *seat, dt);
+        FillSelfProxy(_selfProxy, player, _context.Game, frame.OwnHeld);
+        return DriveSeated(BodyFor(player.Id, false), _selfProxy, *seat, dt);
+    }
+    if (!own) {
         RemoteBody& body = BodyFor(player.Id, player.Bot);
         if (player.Visible && !seat && !frame.Hidden.contains(player.Id)) return Drive(body, player, dt);
     } else if (haveCharacters && frame.ThirdPerson) {
@@ -52,15 +79,19 @@ void PlayerBodies::UpdatePlayer(const RemotePlayer& player, const Frame& frame, 
 }
 
 RemoteBody& PlayerBodies::BodyFor(int playerId, bool bot) {
-    // TODO(avatar): also build it again when CharacterLibrary::LookVersion has changed.
-    if (RemoteBody* body = Find(playerId); body && body->Bot == bot) return *body;
+    const int look = CharacterLibrary::LookVersion;
+    if (RemoteBody* body = Find(playerId); body && body->Bot == bot && body->LookVersion == look) return *body;
     _bodies.erase(playerId);
     RemoteBody& body = _bodies[playerId];
     body.Root = Node::Create("Player", _context.Root);
     body.Bot = bot;
-    // TODO(avatar): with characters, PlayerAvatar::Create from ForBot or ForPlayer instead; a bot with an Npc entry may
-    // not wear a face mask.
-    body.Figure.emplace(_context, body.Root);
+    body.LookVersion = look;
+    if (const CharacterLibrary* library = UsableLibrary()) {
+        const CharacterEntry* entry = bot ? library->ForBot(playerId) : library->ForPlayer(playerId);
+        // TODO(avatar): a bot with an Npc entry may not wear a face mask (AvatarEquipment, avatar/gear).
+        if (entry) body.Avatar = PlayerAvatar::Create(*entry, library->Controller, body.Root, playerId);
+    }
+    if (!body.Avatar) body.Figure.emplace(_context, body.Root);
     return body;
 }
 
@@ -68,10 +99,10 @@ void PlayerBodies::Hide(RemoteBody& body) {
     body.Root->SetActive(false);
     body.LastPos.reset();
     if (body.Figure) body.Figure->Revive();
-    // TODO(avatar): SetVisible(false).
+    if (body.Avatar) body.Avatar->SetVisible(false);
 }
 
-void PlayerBodies::Drive(RemoteBody& body, const RemotePlayer& player, float dt) {
+void PlayerBodies::Drive(RemoteBody& body, const RemotePlayer& player, float dt) const {
     const Vector3 position = ToVector3(player.Position());
     body.Root->SetActive(true);
     body.Root->SetPose(position, Quaternion::FromYaw(player.Yaw));
@@ -79,13 +110,31 @@ void PlayerBodies::Drive(RemoteBody& body, const RemotePlayer& player, float dt)
         if (body.LastPos) body.Figure->TrackSpeed((position - *body.LastPos).Flat().Length(), dt);
         body.Figure->Animate(player, dt);
     }
-    // TODO(avatar): SetVisible(true), then Drive(player, position, dt, the camera's position, Settings::IsMobile()).
+    if (body.Avatar) {
+        body.Avatar->SetVisible(true);
+        body.Avatar->SetWorld(_context.Game.World.get());
+        body.Avatar->Drive(player, position, dt, _context.CameraPosition(), Settings::IsMobile());
+    }
     body.LastPos = position;
+}
+
+// The vehicle places a seated body: its root is left where the avatar puts it.
+void PlayerBodies::DriveSeated(RemoteBody& body, const RemotePlayer& player, const OccupiedSeat& seat, float dt) const {
+    body.Root->SetActive(true);
+    body.LastPos.reset();
+    body.Avatar->SetVisible(true);
+    body.Avatar->SetWorld(_context.Game.World.get());
+    body.Avatar->DriveSeated(player, *seat.Anchor, seat.Index, dt, _context.CameraPosition(), Settings::IsMobile());
 }
 
 void PlayerBodies::SwimmersToWater() const {
     SwimmerRipples ripples(_context.CameraPosition());
-    // TODO(avatar): add each active, swimming avatar by its hips (or its position) and its entry's height.
+    for (const auto& [id, body] : _bodies) {
+        const PlayerAvatar* avatar = body.Avatar;
+        if (!avatar || !Shown(body) || !avatar->IsSwimming()) continue;
+        const Node* hips = avatar->Rig().Hips;
+        ripples.Add(hips ? hips->Position() : avatar->Model()->Position(), avatar->Height());
+    }
     ripples.SendToWater();
 }
 
@@ -95,14 +144,18 @@ RemoteBody* PlayerBodies::Find(int playerId) {
 }
 
 Vector3 PlayerBodies::LabelPoint(const RemotePlayer& player) const {
-    // TODO(avatar): the LabelPoint of an active avatar comes first.
+    const auto found = _bodies.find(player.Id);
+    if (found != _bodies.end() && found->second.Avatar && found->second.Avatar->GetNode()->ActiveInHierarchy()) {
+        return found->second.Avatar->LabelPoint();
+    }
     return ToVector3(player.Position()) + Vector3::Up * (player.Crouched ? CrouchedLabelHeight : StandingLabelHeight);
 }
 
 std::optional<DrawnMuzzle> PlayerBodies::MuzzleOf(int playerId) const {
     const auto found = _bodies.find(playerId);
     if (found == _bodies.end() || !found->second.Root->ActiveSelf()) return std::nullopt;
-    // TODO(avatar): an avatar's are its Gear's HeldObject and HeldItem.
+    // TODO(avatar): an avatar's are its Gear's HeldObject and HeldItem (avatar/gear).
+    if (!found->second.Figure) return std::nullopt;
     const Node* held = found->second.Figure->HeldObject();
     const ItemId item = found->second.Figure->HeldItem();
     if (!held || !WeaponModels::Has(item)) return std::nullopt;
@@ -111,11 +164,11 @@ std::optional<DrawnMuzzle> PlayerBodies::MuzzleOf(int playerId) const {
     return DrawnMuzzle{held->TransformPoint(rig.Muzzle - rig.Grip), held->Forward(), rig.Flash};
 }
 
-void PlayerBodies::FlinchNear(Vector3 at, [[maybe_unused]] bool head, [[maybe_unused]] bool heavy, float radius) {
+void PlayerBodies::FlinchNear(Vector3 at, bool head, bool heavy, float radius) {
     for (auto& [id, body] : _bodies) {
         if (!body.LastPos || (*body.LastPos - at).Flat().Length() >= radius) continue;
         if (body.Figure) body.Figure->Flinch();
-        // TODO(avatar): OnHit(at, head, heavy).
+        if (body.Avatar) body.Avatar->OnHit(at, head, heavy);
     }
 }
 

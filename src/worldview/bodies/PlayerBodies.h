@@ -2,11 +2,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <vector>
 
+#include "avatar/driver/PlayerAvatar.h"
 #include "base/Event.h"
 #include "effects/DrawnMuzzle.h"
 #include "net/client/remote/RemotePlayer.h"
@@ -16,12 +18,15 @@
 namespace OstrelKethra::Client {
 
 class VehicleView;
+struct OccupiedSeat;
 
 struct RemoteBody {
     Owned<Node> Root;  // At the feet, turned to the player's yaw.
     bool Bot = false;
     std::optional<Vector3> LastPos;  // None while it is hidden or seated.
-    // TODO(avatar): the PlayerAvatar, which takes the figure's place, and the look version that it was built for.
+    // With a usable character library the avatar takes the figure's place; it was built for that look version.
+    Handle<PlayerAvatar> Avatar;
+    int LookVersion = -1;
     std::optional<StandInFigure> Figure;
 };
 
@@ -53,7 +58,9 @@ private:
     void UpdatePlayer(const RemotePlayer& player, const Frame& frame, float dt);
     RemoteBody& BodyFor(int playerId, bool bot);
     static void Hide(RemoteBody& body);
-    static void Drive(RemoteBody& body, const RemotePlayer& player, float dt);
+    void Drive(RemoteBody& body, const RemotePlayer& player, float dt) const;
+    void DriveSeated(RemoteBody& body, const RemotePlayer& player, const OccupiedSeat& seat, float dt) const;
+    float GaitOf(int playerId) const;
 
     const ViewContext& _context;
     VehicleView& _vehicles;
@@ -61,6 +68,7 @@ private:
     std::vector<Passer> _passers;
     RemotePlayer _selfProxy;
     Subscription _playerGone;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace OstrelKethra::Client

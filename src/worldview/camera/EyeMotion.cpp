@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "avatar/driver/PlayerAvatar.h"
 #include "meshes/motion/Ease.h"
 #include "shared/world/motion/Swim.h"
 
@@ -77,7 +78,7 @@ float EyeMotion::StepSwim(const EyeInput& input, float dt) {
     if (!input.InWater) return 0.0f;
 
     const float atSurface = Clamp01(1.0f - (input.WaterSurface - Swim::FloatDepth - input.Feet.Y) / DiveFade);
-    const float bob = 0.0f;  // TODO(avatar): PlayerAvatar::SwimBob(input.Time, input.PlayerId, Clamp01(effort)).
+    const float bob = PlayerAvatar::SwimBob(input.Time, input.PlayerId, Clamp01(effort));
     return atSurface * (bob - SwimEyeDrop * _swimBlend);
 }
 

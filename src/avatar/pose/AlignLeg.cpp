@@ -1,0 +1,159 @@
+// The corrections of one leg, in their order.
+#include "avatar/pose/LegAlignment.h"
+#include "platform/math/Scalar.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float Tiny = 0.000001f;
+
+// 1 while the toe is within 2 cm of its ground, 0 from 8 cm up; the pitch's weight reaches 0 at 10 cm.
+float Plant(float height) {
+    return Clamp01(1.0f - (height - 0.02f) / 0.06f);
+}
+float PlantPitch(float height) {
+    return Clamp01(1.0f - (height - 0.02f) / 0.08f);
+}
+
+Vector3 Unit(Vector3 v) {
+    return v.Length() <= 0.00001f ? Vector3{} : v / v.Length();
+}
+
+float Sign(float value) {
+    return value > 0.0f ? 1.0f : value < 0.0f ? -1.0f : 0.0f;
+}
+
+// The part of an angle beyond a tolerance, with its sign.
+float Beyond(float angle, float tolerance) {
+    return Sign(angle) * Max(0.0f, std::abs(angle) - tolerance);
+}
+
+float BendOf(Vector3 thigh, Vector3 shin, Vector3 ankle) {
+    const Vector3 upper = shin - thigh;
+    const Vector3 lower = ankle - shin;
+    if (upper.Length() * lower.Length() < 1e-15f) return 0.0f;
+    return Vector3::Angle(upper, lower);
+}
+
+struct LegPose {
+    const LegAlignment::Leg& Leg;
+    const LegAlignment::Way& Way;
+    Vector3 Ankle;
+    float Bend;
+
+    float Planted() const { return Plant(Leg.Toe->Position().Y - Way.ToeGround); }
+
+    void KneeTowardWalk() const {
+        const float weight = Clamp01((Bend - 6.0f) / 10.0f);
+        if (weight <= 0.0f) return;
+        const Vector3 line = Unit(Ankle - Leg.Thigh->Position());
+        const Vector3 knee = Vector3::ProjectOnPlane(Leg.Shin->Position() - Leg.Thigh->Position(), line);
+        const Vector3 walk = Vector3::ProjectOnPlane(Way.Fwd, line);
+        if (knee.LengthSq() <= Tiny || walk.LengthSq() <= 0.0001f) return;
+        const float off = Vector3::SignedAngle(knee, walk, line);
+        const float angle = weight * Clamp01((walk.Length() - 0.25f) / 0.3f) * Beyond(off, Way.KneeTol);
+        if (std::abs(angle) > 0.01f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+    }
+
+    void UntwistAnkle() const {
+        if (!LegAlignment::AnkleTwistFix) return;
+        const float planted = Planted();
+        if (planted >= 0.999f) return;
+        const Vector3 shinToAnkle = Ankle - Leg.Shin->Position();
+        const Vector3 toToe = Leg.Toe->Position() - Ankle;
+        if (shinToAnkle.LengthSq() <= Tiny || toToe.LengthSq() <= Tiny) return;
+        const Vector3 along = Unit(shinToAnkle);
+        const float across = Clamp01((0.95f - std::abs(Vector3::Dot(along, Unit(toToe)))) / 0.2f);
+        const Vector3 around = Vector3::ProjectOnPlane(toToe, along);
+        const Vector3 knee =
+            Vector3::ProjectOnPlane(Leg.Shin->Position() - Leg.Thigh->Position(), Unit(Ankle - Leg.Thigh->Position()));
+        const float kneeWeight = Clamp01((Bend - 5.0f) / 15.0f) * Min(knee.Length() / 0.02f, 1.0f);
+        const Vector3 forward = Unit(Vector3::ProjectOnPlane(Way.Fwd, along));
+        const Vector3 kneeWay =
+            knee.LengthSq() > 1e-8f ? Unit(Vector3::ProjectOnPlane(Unit(knee), along)) * kneeWeight : Vector3{};
+        if (across <= 0.0f || around.LengthSq() <= Tiny) return;
+        const Vector3 goal = forward * (1.0f - kneeWeight) + kneeWay;
+        if (goal.LengthSq() <= 0.0001f) return;
+        const float off = Vector3::SignedAngle(around, goal, along);
+        const float angle = (1.0f - planted) * across * Beyond(off, LegAlignment::AnkleTolerance);
+        if (std::abs(angle) > 0.01f) Leg.Foot->Rotate(Quaternion::AngleAxis(angle, along));
+    }
+
+    void PitchFoot() const {
+        if (std::isnan(Way.Pitch0)) return;
+        const Vector3 toe = Unit(Leg.Toe->Position() - Leg.Foot->Position());
+        const float excess = AsinDeg(Clamp(toe.Y, -1.0f, 1.0f)) - Way.Pitch0;
+        const Vector3 flat = toe.Flat().LengthSq() <= 0.0025f ? Way.Fwd : Unit(toe.Flat());
+        const Vector3 axis = Vector3::Cross(Vector3::Up, flat);
+        if (excess > 0.0f) {
+            const float allowance =
+                Min(excess, LegAlignment::MaxToesUp) * (1.0f - PlantPitch(Leg.Toe->Position().Y - Way.ToeGround));
+            if (excess - allowance > 0.01f) Leg.Foot->Rotate(Quaternion::AngleAxis(excess - allowance, axis));
+        } else if (Way.Front > 0.0f) {
+            const float floor = 84.0f * Min(Way.Front, 1.0f) - 90.0f;
+            if (excess < floor) Leg.Foot->Rotate(Quaternion::AngleAxis(excess - floor, axis));
+        }
+    }
+
+    void PointPlantedLeg() const {
+        if (!LegAlignment::AnkleTwistFix) return;
+        const float planted = Planted();
+        const Vector3 leg = Leg.Foot->Position() - Leg.Thigh->Position();
+        const Vector3 foot = Leg.Toe->Position() - Leg.Foot->Position();
+        if (planted <= 0.001f || leg.LengthSq() <= Tiny || foot.LengthSq() <= Tiny) return;
+        if (std::abs(Unit(foot).Y) >= 0.6f) return;
+        const Vector3 line = Unit(leg);
+        const Vector3 now = Vector3::ProjectOnPlane(foot, line);
+        const Vector3 way = Vector3::ProjectOnPlane(Way.FootWay, line);
+        if (now.LengthSq() <= Tiny || way.LengthSq() <= 0.0001f) return;
+        const float angle = planted * Beyond(Vector3::SignedAngle(now, way, line), Way.FootTol);
+        if (std::abs(angle) > 0.01f && std::abs(angle) < 80.0f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+    }
+
+    void YawFoot() const {
+        const Vector3 foot = Leg.Toe->Position() - Leg.Foot->Position();
+        if (foot.LengthSq() < Tiny) return;
+        const float steep = std::abs(Unit(foot).Y);
+        const float weight =
+            LegAlignment::AnkleTwistFix ? Planted() * Clamp01((0.5f - steep) / 0.2f) : Clamp01((0.85f - steep) / 0.2f);
+        if (foot.Flat().LengthSq() <= Tiny || weight <= 0.0f) return;
+        const float angle = weight * Beyond(Vector3::SignedAngle(foot.Flat(), Way.FootWay, Vector3::Up), Way.FootTol);
+        if (std::abs(angle) > 0.01f) Leg.Foot->Rotate(Quaternion::AngleAxis(angle, Vector3::Up));
+    }
+
+    void KneeOverFoot() const {
+        if (!LegAlignment::AnkleTwistFix || Bend <= 8.0f) return;
+        const float planted = Planted();
+        const Vector3 leg = Leg.Foot->Position() - Leg.Thigh->Position();
+        const Vector3 flat = (Leg.Toe->Position() - Leg.Foot->Position()).Flat();
+        if (planted <= 0.001f || leg.LengthSq() <= Tiny || flat.LengthSq() <= Tiny) return;
+        const Vector3 line = Unit(leg);
+        const Vector3 knee = Vector3::ProjectOnPlane(Leg.Shin->Position() - Leg.Thigh->Position(), line);
+        const Vector3 over = Vector3::ProjectOnPlane(Unit(flat), line);
+        if (knee.LengthSq() <= Tiny || over.LengthSq() <= 0.0001f) return;
+        const float angle = planted * Beyond(Vector3::SignedAngle(knee, over, line), LegAlignment::AnkleTolerance) *
+                            Clamp01((Bend - 8.0f) / 10.0f);
+        if (std::abs(angle) <= 0.01f || std::abs(angle) >= 70.0f) return;
+        const Quaternion footRotation = Leg.Foot->Rotation();
+        Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+        Leg.Foot->SetRotation(footRotation);
+    }
+};
+
+}  // namespace
+
+void LegAlignment::AlignLeg(const Leg& leg, const Way& way) {
+    const Vector3 ankle = leg.Foot->Position();
+    if ((ankle - leg.Thigh->Position()).LengthSq() < Tiny) return;
+    const LegPose pose{leg, way, ankle, BendOf(leg.Thigh->Position(), leg.Shin->Position(), ankle)};
+    if (KneeFix) pose.KneeTowardWalk();
+    if (!leg.Toe) return;
+    pose.UntwistAnkle();
+    pose.PitchFoot();
+    pose.UntwistAnkle();
+    pose.PointPlantedLeg();
+    pose.YawFoot();
+    pose.KneeOverFoot();
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,59 @@
+// Small corrections of each leg after the spine, the hips and the feet have moved: each foot kept on its own side,
+// the knee turned toward the walking direction, the foot pitched to the slope and untwisted, a planted foot pointed
+// along the walking line and a bent knee brought over it. Each acts only beyond a tolerance and is weighted by how
+// planted the foot is and how bent the knee is. Angles are in degrees.
+#pragma once
+
+#include "platform/scene/Node.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+class PlayerAvatar;
+
+class LegAlignment {
+public:
+    // Switches for every avatar.
+    static inline bool LegAlign = true;
+    static inline bool CrossFix = true;
+    static inline bool KneeFix = true;
+    static inline bool AnkleTwistFix = true;
+    static inline bool FootPitchFix = true;
+
+    static constexpr float KneeTolerance = 0.75f;
+    static constexpr float KneeSideExtra = 2.0f;
+    static constexpr float FootTolerance = 4.0f;
+    static constexpr float FootSideExtra = 8.0f;
+    static constexpr float MaxToesUp = 12.0f;
+    static constexpr float AnkleTolerance = 6.0f;
+
+    explicit LegAlignment(PlayerAvatar& avatar) : _avatar(avatar) {}
+
+    // `pitch` enables the cross fix and the foot pitch; the pass always gives true.
+    void AlignLegs(bool pitch = true);
+
+    // One leg. `pitch0` is the wanted foot pitch, or not a number to leave it; `toeGround` is the height a standing
+    // toe would have here; `front` is how far the foot is ahead of the hips, 0..1.
+    struct Leg {
+        Node* Thigh;
+        Node* Shin;
+        Node* Foot;
+        Node* Toe;
+    };
+    struct Way {
+        Vector3 Fwd, FootWay;
+        float KneeTol, FootTol, Pitch0, ToeGround, Front;
+    };
+    static void AlignLeg(const Leg& leg, const Way& way);
+
+    // The ground's rise along the foot, positive uphill; `ground` becomes the ground height under the foot.
+    float SlopeUnder(const Node* foot, const Node* toe, float& ground) const;
+    float Front(const Node* foot, Vector3 fwd) const;
+
+private:
+    void CrossFixLegs(Vector3 fwd) const;
+
+    PlayerAvatar& _avatar;
+};
+
+}  // namespace OstrelKethra::Client
