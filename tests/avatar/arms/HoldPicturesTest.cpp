@@ -1,6 +1,8 @@
 // Contact sheets of a character holding each kind of item, to look at.
 #include <string>
+#include <utility>
 
+#include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/HoldStage.h"
 #include "hands/hold/HoldSpec.h"
 #include "support/Picture.h"
@@ -42,6 +44,43 @@ TEST_F(HoldPictures, EachKindOfItemAtTheHipAndAimed) {
         }
     }
     sheet.Save("avatar_hold_classes");
+}
+
+TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    HandGrip::Async = false;
+    const float blend = std::exchange(HandGrip::BlendTime, 0.0f);  // No frames pass here to ease the fingers in.
+    HoldStage stage;
+    ContactSheet sheet(4);
+    for (const ItemId item : {ItemId::AssaultRifle, ItemId::Pistol, ItemId::Spear, ItemId::Pickaxe, ItemId::Bow}) {
+        stage.Give(item);
+        AvatarGrip grip(stage.Figure, stage.Arms);
+        for (const float aim : {0.0f, 1.0f}) {
+            for (int frame = 0; frame < 4; ++frame) {
+                grip.BeforeHold(0.0f);
+                stage.Pose(stage.Standing(aim));
+                AvatarGrip::State st;
+                st.Hold = stage.Arms.HeldSpec.Class;
+                st.Aim = aim;
+                st.SupportUsed = stage.Hold->Results().SupportUsed;
+                st.SupportAt = stage.Hold->Results().SupportTarget;
+                st.Distance = 2.0f;
+                grip.Update(st, 0.0f);
+            }
+            const std::string label = std::string(NameOf(item)) + (aim > 0.5f ? " aimed" : "");
+            for (const HandFrame* hand : {stage.Arms.Main(), stage.Arms.Support()}) {
+                const Bounds around(hand->Frame->Position(), Vector3::Uniform(0.22f));
+                for (const float yaw : {200.0f, 300.0f}) {
+                    sheet.Add(label + (hand == stage.Arms.Main() ? " main" : " support"),
+                              Photograph(*stage.Figure.GetNode(),
+                                         {.Width = 300, .Height = 300, .Yaw = yaw, .Pitch = 15.0f, .Frame = around}));
+                }
+            }
+        }
+    }
+    HandGrip::Async = true;
+    HandGrip::BlendTime = blend;
+    sheet.Save("avatar_hold_hands");
 }
 
 }  // namespace

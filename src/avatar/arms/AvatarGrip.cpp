@@ -1,0 +1,239 @@
+#include "avatar/arms/AvatarGrip.h"
+
+#include <cmath>
+
+#include "hands/hold/GripDefs.h"
+#include "shared/combat/Weapons.h"
+#include "weapons/WeaponModels.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float FadeRate = 16.0f;            // Of the finger grips' weights, per second.
+constexpr float StrikeDegrees = 7.0f;        // Of extra flex at a full strike; half for the thumb.
+constexpr float ReseatDistanceSq = 0.0036f;  // Six centimetres.
+constexpr float RestAlong = 0.024f;          // Metres up the grip from the trigger.
+constexpr Vector3 RestAside{0.015f, 0.0f, 0.0f};
+constexpr Vector3 RestProbe{0.06f, 0.0f, 0.012f};
+constexpr float RestRange = 0.1f;
+
+float Fade(float weight, float rate) {
+    return MoveTowards(weight, 1.0f, Max(rate, 1e-4f));
+}
+
+}  // namespace
+
+AvatarGrip::AvatarGrip(const Animator& skeleton, HeldArms& gear)
+    : GripL(HandRig(skeleton, true)), GripR(HandRig(skeleton, false)), _gear(gear) {
+    for (HandFrame* arm : {gear.RightHand.get(), gear.LeftHand.get()}) {
+        if (!arm) continue;
+        (arm->Left ? _defL : _defR) = {arm->Frame->LocalPosition(), arm->Offset, arm->Palm};
+    }
+}
+
+float AvatarGrip::AlongFor(HoldClass hold, bool support) {
+    switch (hold) {
+        case HoldClass::LongGun: return support ? 0.92f : 0.88f;
+        case HoldClass::Handgun: return 0.88f;
+        case HoldClass::Throwable:
+        case HoldClass::Item: return support ? 0.82f : 0.80f;
+        default: return 0.82f;
+    }
+}
+
+float AvatarGrip::FirmSqueeze(HoldClass hold) {
+    const bool melee = hold == HoldClass::Spear || hold == HoldClass::TwoHandTool || hold == HoldClass::OneHand;
+    return melee ? 0.0015f : 0.0f;
+}
+
+float AvatarGrip::HaftSlide(ItemId item) {
+    if (item == ItemId::Pickaxe || item == ItemId::MetalPickaxe) return 0.035f;
+    if (item == ItemId::HeavyAxe || item == ItemId::StoneCrusher) return 0.05f;
+    return 0.0f;
+}
+
+bool AvatarGrip::Seats(ItemId item, HoldClass hold) {
+    return item != ItemId::Chainsaw && hold != HoldClass::Bow;
+}
+
+bool AvatarGrip::IsTriggerGun(ItemId item) {
+    if (!WeaponModels::Has(item) || !(Shared::Weapons::IsFirearm(item) || item == ItemId::Crossbow)) return false;
+    return WeaponModels::Get(item).Rig.TriggerPoint.LengthSq() >= 1e-10f;
+}
+
+Vector3 AvatarGrip::RestPointOf(const GripSurface* surface, const WeaponRig& rig) {
+    const Vector3 axis = rig.GripAxis.LengthSq() <= 1e-6f ? Vector3::Up : rig.GripAxis.Normalized();
+    const Vector3 point = GripDefs::TriggerOf(rig.Id, rig) + axis * RestAlong;
+    if (!surface) return point + RestAside;
+    const GripSurfaceHit hit = surface->Nearest(point + RestProbe, RestRange);
+    return hit.Distance < RestRange - 0.001f ? hit.Closest : point + RestAside;
+}
+
+void AvatarGrip::Restore(HandFrame* arm) const {
+    if (!arm) return;
+    const Creation& made = CreationOf(*arm);
+    arm->Frame->SetLocalPosition(made.Local);
+    arm->Offset = made.Offset;
+    arm->Palm = made.Palm;
+}
+
+void AvatarGrip::BeforeHold(float action) {
+    Node* holder = _gear.HeldObject;
+    if (!holder) {
+        Slide = 0.0f;
+        return;
+    }
+    if (holder == _holder.Get()) ApplySeatShare();
+    const HoldSpec& spec = _gear.HeldSpec;
+    const float haft = Enabled && spec.Class == HoldClass::TwoHandTool ? HaftSlide(_gear.HeldItem) : 0.0f;
+    const float slide = haft * Clamp01(1.0f - 1.6f * action);
+    if (haft > 0.0f) {
+        const HoldSpec own = HoldSpec::For(_gear.HeldItem);
+        const Vector3 grip = own.Grip + own.Axis.Normalized() * slide;
+        _gear.HeldSpec.Grip = grip;
+        holder->SetLocalPosition(-(HandFrame::Basis(own.Axis, own.Knuckle).Inverse() * grip));
+    }
+    Slide = haft > 0.0f ? slide : 0.0f;
+}
+
+void AvatarGrip::ApplySeatShare() {
+    HandFrame* main = MainChain();
+    if (!_seatSet || _seatWant == _seatK || !main) return;
+    const Creation& made = CreationOf(*main);
+    main->Frame->SetLocalPosition(Vector3::Lerp(made.Local, _seatLocal, _seatWant));
+    main->Offset = Vector3::Lerp(made.Offset, _seatOff, _seatWant);
+    main->Palm = Lerp(made.Palm, _seatPalm, _seatWant);
+    _seatK = _seatWant;
+}
+
+void AvatarGrip::Forget(Node* holder) {
+    Restore(_gear.RightHand.get());
+    Restore(_gear.LeftHand.get());
+    _item = _gear.HeldItem;
+    _holder = holder;
+    _hadHolder = holder != nullptr;
+    GripL.Clear();
+    GripR.Clear();
+    _seatSet = _restSet = _mainSeated = _supSeated = false;
+    _reseating = false;
+    _supEase = 1.0f;
+    _supFarFor = 0.0f;
+    _seatWant = _seatK = 1.0f;
+    _mainJob = {};  // A dropped job runs on, and its answer is never read.
+    _supJob = {};
+    _wMain = _wSup = 0.0f;
+    for (GripTarget* target : {&_main, &_support}) {
+        target->Surface = nullptr;
+        target->Space = nullptr;
+    }
+}
+
+bool AvatarGrip::BindSurface(const State& st, Node* holder) {
+    if (holder && !_main.Surface && Enabled && st.Distance <= Range) {
+        if (const GripSurfacePtr& surface = GripSurface::For(_gear.HeldItem)) {
+            Node* space = GripSurface::SpaceOf(holder, _gear.HeldItem);
+            for (GripTarget* target : {&_main, &_support}) {
+                target->Surface = surface;
+                target->Space = space;
+            }
+        }
+    }
+    return Enabled && !st.Down && holder && st.Hold != HoldClass::Unarmed && _main.Surface && _main.Space &&
+           st.Distance <= Range;
+}
+
+void AvatarGrip::Update(const State& st, float dt) {
+    MainOn = SupportOn = false;
+    Node* holder = _gear.HeldObject;
+    if (_gear.HeldItem != _item || holder != _holder.Get() || _hadHolder != (holder != nullptr)) Forget(holder);
+    if (!BindSurface(st, holder)) {
+        _wMain = _wSup = 0.0f;
+        return;
+    }
+    _fadeStep = dt <= 0.0f ? 1.0f : 1.0f - std::exp(-FadeRate * dt);
+    HandFrame* main = MainChain();
+    if (!main || !MainGrip().Valid()) return;
+    _main.Capsules.clear();
+    if (!MainSeatReady(st)) {
+        _wMain = _wSup = 0.0f;
+        return;
+    }
+    if (_seatSet) KeepOutOfBody(*holder);
+    GripMain(st);
+    GripSupport(st, *holder, dt);
+}
+
+void AvatarGrip::GripMain(const State& st) {
+    GripRequest request;
+    request.Squeeze = FirmSqueeze(st.Hold);
+    if (IsTriggerGun(_gear.HeldItem)) {
+        const WeaponRig& rig = WeaponModels::Get(_gear.HeldItem).Rig;
+        Vector3 point;
+        if (st.Aim > 0.5f || st.Recoil > 0.01f) {
+            request.Index = IndexMode::Trigger;
+            point = GripDefs::TriggerOf(_gear.HeldItem, rig);
+        } else {
+            request.Index = IndexMode::Rest;
+            if (!_restSet) {
+                _restModel = RestPointOf(_main.Surface.get(), rig);
+                _restSet = true;
+            }
+            point = _restModel;
+        }
+        request.Point = _main.Space->TransformPoint(point);
+    }
+    if (st.Hold == HoldClass::Handgun) request.Thumb = ThumbMode::Along;
+    MainReq = request;
+    _wMain = Fade(_wMain, _fadeStep);
+    MainOn = MainGrip().Apply(_main, request, _wMain);
+
+    const bool melee =
+        st.Hold == HoldClass::Spear || st.Hold == HoldClass::TwoHandTool || st.Hold == HoldClass::OneHand;
+    if (MainOn && st.Strike > 0.01f && melee) {
+        for (const int finger : {Finger::Index, Finger::Middle, Finger::Ring, Finger::Little})
+            MainGrip().Offset(finger, st.Strike * StrikeDegrees);
+        MainGrip().Offset(Finger::Thumb, st.Strike * StrikeDegrees / 2.0f);
+    }
+}
+
+void AvatarGrip::GripSupport(const State& st, Node& holder, float dt) {
+    HandFrame* support = SupportChain();
+    const bool wanted = _gear.HeldSpec.Support && st.Hold != HoldClass::Bow && st.SupportUsed &&
+                        st.SupportCurl < 0.0f && support && st.Stow < 0.3f && SupportGrip().Valid();
+    if (!wanted) {
+        _wSup = 0.0f;
+        return;
+    }
+    _support.Capsules.clear();
+    _support.BlockWith(MainGrip().Rig());
+    WatchReseat(st, holder, dt);
+    if (!SupportSeatReady(st, holder, dt)) return;
+
+    GripRequest request;
+    request.Thumb = st.Hold == HoldClass::Handgun ? ThumbMode::Along : ThumbMode::Wrap;
+    request.Squeeze = FirmSqueeze(st.Hold);
+    SupportReq = request;
+    _wSup = Fade(_wSup, _fadeStep);
+    SupportOn = SupportGrip().Apply(_support, request, _wSup);
+}
+
+void AvatarGrip::WatchReseat(const State& st, Node& holder, float dt) {
+    const Vector3 at = holder.InverseTransformPoint(st.SupportAt);
+    if (Vector3::DistanceSq(at, _supAt) <= ReseatDistanceSq) {
+        _supFarFor = 0.0f;
+        return;
+    }
+    _supFarFor += dt;
+    if (!_supSeated || _supFarFor <= ReseatDelay) return;
+    HandFrame& support = *SupportChain();
+    _supEaseFrom = support.Frame->LocalPosition();
+    _supEaseOffFrom = support.Offset;
+    _supEase = 0.0f;
+    Restore(&support);
+    _supSeated = false;
+    _supJob = {};
+    _supFarFor = 0.0f;
+    _reseating = true;
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,206 @@
+// The palm seats of a held item: measured once per item and hand on a background task from copied palm points and a
+// detached snapshot of the grip target, then applied to the hand's grip frame on the main thread.
+#include <utility>
+
+#include "avatar/arms/AvatarGrip.h"
+#include "avatar/arms/BodyProbe.h"
+#include "hands/solver/HandContact.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float Press = 0.001f;      // Metres the palm sinks into the surface.
+constexpr float SeatRange = 0.022f;  // Metres either way along the palm's normal.
+constexpr float DeepestAllowed = -0.08f;
+constexpr float IntrusionTolerance = 0.001f;
+
+bool Finished(const Task<float>& job) {
+    return !HandGrip::Async || job.IsDone();
+}
+
+}  // namespace
+
+float AvatarGrip::Collect(Task<float>& job) {
+    Task<float> done = std::exchange(job, {});
+    try {
+        return done.Get();
+    } catch (...) {
+        return 0.0f;  // A failed search moves nothing.
+    }
+}
+
+void AvatarGrip::PlaceFrame(HandFrame& arm, Vector3 seat) const {
+    const Vector3 hand = arm.Hand->Position();
+    const float most = CreationOf(arm).Palm;
+    if (Vector3::Distance(seat, hand) > most) seat = hand + (seat - hand).Normalized() * most;
+    arm.Frame->SetPosition(seat);
+    arm.Offset = arm.Hand->Rotation().Inverse() * (seat - hand);
+    arm.Palm = Vector3::Distance(seat, hand);
+}
+
+bool AvatarGrip::MainSeatReady(const State& st) {
+    if (_mainSeated) return true;
+    if (!Seats(_gear.HeldItem, st.Hold)) {
+        MainSeat = 0.0f;
+        _mainSeated = true;
+        return true;
+    }
+    if (!_mainJob) StartMainSeat(st);
+    if (!Finished(_mainJob)) return false;
+    FinishMainSeat();
+    _mainSeated = true;
+    return true;
+}
+
+void AvatarGrip::StartMainSeat(const State& st) {
+    HandFrame& arm = *MainChain();
+    const HandRig& rig = MainGrip().Rig();
+    const Node& hand = *arm.Hand;
+    const Vector3 frame = arm.Frame->Position();
+    const Vector3 along = rig.AlongW();
+    const Vector3 normal = rig.PalmNormalW();
+    const float wanted = rig.PalmLengthW() * AlongFor(st.Hold, false);
+    const Vector3 shift = along * (wanted - Vector3::Dot(along, frame - hand.Position()));
+
+    std::vector<Vector3> palm;
+    palm.reserve(rig.PalmSkin.size());
+    for (const Vector3 point : rig.PalmSkin) palm.push_back(hand.TransformPoint(point));
+    _seatC = hand.InverseTransformPoint(frame);
+    _seatS = hand.InverseTransformDirection(shift);
+    _seatN = hand.InverseTransformDirection(normal);
+
+    const HandContact::SeatQuery query{normal, shift, Press, -SeatRange, SeatRange};
+    _mainJob = RunTask([palm = std::move(palm), item = _main.Snapshot(), query] {
+        return HandContact::SeatPoints(palm, item, query);
+    });
+}
+
+void AvatarGrip::FinishMainSeat() {
+    MainSeat = Collect(_mainJob);
+    HandFrame& arm = *MainChain();
+    const Node& hand = *arm.Hand;
+    PlaceFrame(arm, hand.TransformPoint(_seatC) + hand.TransformDirection(_seatS + _seatN * MainSeat));
+    _seatLocal = arm.Frame->LocalPosition();
+    _seatOff = arm.Offset;
+    _seatPalm = arm.Palm;
+    _seatK = _seatWant = 1.0f;
+    _seatSet = true;
+}
+
+bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
+    HandFrame& arm = *SupportChain();
+    if (!_supSeated && !Seats(_gear.HeldItem, st.Hold)) {
+        SupportSeat = 0.0f;
+        _supSeated = true;
+    }
+    if (!_supSeated) {
+        if (!_supJob) {
+            _supAt = holder.InverseTransformPoint(st.SupportAt);
+            const HoldSpec& spec = _gear.HeldSpec;
+            const Quaternion rotation = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
+            _supBaseLocal = arm.Frame->LocalPosition();
+            _supBaseOff = arm.Offset;
+            _supBasePalm = arm.Palm;
+            StartSupportSeat(st, st.SupportAt, rotation);
+        }
+        if (Finished(_supJob)) {
+            arm.Frame->SetLocalPosition(_supBaseLocal);
+            arm.Offset = _supBaseOff;
+            arm.Palm = _supBasePalm;
+            FinishSupportSeat();
+            _supSeated = true;
+            _supEaseTo = arm.Frame->LocalPosition();
+            _supEaseOffTo = arm.Offset;
+        } else if (_reseating) {
+            arm.Frame->SetLocalPosition(_supEaseFrom);
+            arm.Offset = _supEaseOffFrom;
+            return true;  // The old seat holds while the new one is measured.
+        } else {
+            _wSup = 0.0f;
+            return false;
+        }
+    }
+    if (_reseating) {
+        _supEase = Min(1.0f, _supEase + dt / ReseatEase);
+        const float e = SmoothStep(_supEase);
+        arm.Frame->SetLocalPosition(Vector3::Lerp(_supEaseFrom, _supEaseTo, e));
+        arm.Offset = Vector3::Lerp(_supEaseOffFrom, _supEaseOffTo, e);
+        if (_supEase >= 1.0f) _reseating = false;
+    }
+    return true;
+}
+
+void AvatarGrip::StartSupportSeat(const State& st, Vector3 target, Quaternion rotation) {
+    HandFrame& arm = *SupportChain();
+    const HandRig& rig = SupportGrip().Rig();
+    const Node& hand = *arm.Hand;
+    const Quaternion frameRot = hand.Rotation() * arm.Rot;
+    const Quaternion toFrame = frameRot.Inverse();
+    const Vector3 frame = arm.Frame->Position();
+
+    std::vector<Vector3> palm;
+    palm.reserve(rig.PalmSkin.size());
+    for (const Vector3 point : rig.PalmSkin)
+        palm.push_back(target + rotation * (toFrame * (hand.TransformPoint(point) - frame)));
+    _supN = toFrame * rig.PalmNormalW();
+    const Vector3 along = toFrame * rig.AlongW();
+    const float wanted = rig.PalmLengthW() * AlongFor(st.Hold, true);
+    _supS = along * (wanted - Vector3::Dot(along, toFrame * (frame - hand.Position())));
+
+    // A long gun's support palm only backs away from the fore-end, and never slides along it.
+    const bool backOff = st.Hold == HoldClass::LongGun;
+    if (backOff) _supS = {};
+    const HandContact::SeatQuery query{rotation * _supN, backOff ? Vector3::Zero : rotation * _supS, Press,
+                                       backOff ? 0.0f : -SeatRange, SeatRange};
+    _supJob = RunTask([palm = std::move(palm), item = _support.Snapshot(), query] {
+        return HandContact::SeatPoints(palm, item, query);
+    });
+}
+
+void AvatarGrip::FinishSupportSeat() {
+    SupportSeat = Collect(_supJob);
+    HandFrame& arm = *SupportChain();
+    const Quaternion frameRot = arm.Hand->Rotation() * arm.Rot;
+    PlaceFrame(arm, arm.Frame->Position() + frameRot * (_supS + _supN * SupportSeat));
+}
+
+// The full seat only where it pushes the item no deeper into the body than no seat at all; else half, else none.
+void AvatarGrip::KeepOutOfBody(Node& holder) {
+    HandFrame* main = MainChain();
+    if (!Body || !main || !main->Frame->Parent()) return;
+    if (BodyProbe::PointsOf(&holder, holder.InstanceId()).empty()) return;
+    const float limit = Max(IntrusionAt(holder, *main, 0.0f), DeepestAllowed) + IntrusionTolerance;
+    if (IntrusionAt(holder, *main, 1.0f) <= limit)
+        _seatWant = 1.0f;
+    else if (IntrusionAt(holder, *main, 0.5f) <= limit)
+        _seatWant = 0.5f;
+    else
+        _seatWant = 0.0f;
+}
+
+float AvatarGrip::IntrusionAt(Node& holder, const HandFrame& arm, float share) const {
+    const Vector3 created = CreationOf(arm).Local;
+    const Vector3 full = _seatLocal - created;
+    const Vector3 current = arm.Frame->LocalPosition() - created;
+    const Vector3 origin = holder.Position() + arm.Frame->Parent()->TransformVector(full * share - current);
+    const Quaternion rotation = holder.Rotation();
+    const bool twoHands = _gear.HeldSpec.Support;
+    const int ownArm = LeftMain() ? 1 : 2;
+
+    float deepest = -std::numeric_limits<float>::infinity();
+    const std::span<const Vector3> points = BodyProbe::PointsOf(&holder, holder.InstanceId());
+    const int count = BodyProbe::CapsuleCount(Body);
+    for (int i = 0; i < count; ++i) {
+        const BodyProbe::Capsule capsule = BodyProbe::CapsuleAt(Body, i);
+        if (capsule.Part != 0 && (twoHands || capsule.Part == ownArm)) continue;
+        for (const Vector3 local : points) {
+            const Vector3 point = origin + rotation * local;
+            const Vector3 ab = capsule.B - capsule.A;
+            const float t = Clamp01(Vector3::Dot(point - capsule.A, ab) / Max(ab.LengthSq(), 1e-8f));
+            deepest = Max(deepest, capsule.Radius - Vector3::Distance(point, capsule.A + ab * t));
+        }
+    }
+    return deepest;
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,162 @@
+#include "avatar/arms/AvatarGrip.h"
+
+#include <thread>
+
+#include "avatar/arms/HoldStage.h"
+#include "support/MathChecks.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+class AvatarGripTest : public SceneTest {
+protected:
+    AvatarGripTest() { HandGrip::Async = true; }
+    ~AvatarGripTest() override { HandGrip::Async = true; }
+
+    AvatarGrip& Hold(ItemId item) {
+        stage.Give(item);
+        grip = std::make_unique<AvatarGrip>(stage.Figure, stage.Arms);
+        return *grip;
+    }
+
+    AvatarGrip::State GripState(float aim = 0.0f, float distance = 3.0f) const {
+        AvatarGrip::State st;
+        st.Hold = stage.Arms.HeldSpec.Class;
+        st.Aim = aim;
+        st.SupportUsed = stage.Hold->Results().SupportUsed;
+        st.SupportAt = stage.Hold->Results().SupportTarget;
+        st.Distance = distance;
+        return st;
+    }
+
+    // One pass: the arms, then the grip. Returns whether the main hand's fingers were applied.
+    bool Frame(float aim = 0.0f, float distance = 3.0f, float dt = 1.0f / 60.0f) {
+        grip->BeforeHold(0.0f);
+        stage.Pose(stage.Standing(aim));
+        grip->Update(GripState(aim, distance), dt);
+        return grip->MainOn;
+    }
+
+    // Until the surface is built, the seats measured and the fingers solved, as frames would go by.
+    void Settle(float aim = 0.0f) {
+        for (int i = 0; i < 600 && !(grip->MainOn && !grip->Measuring()); ++i) {
+            Frame(aim);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    HoldStage stage;
+    std::unique_ptr<AvatarGrip> grip;
+};
+
+TEST(AvatarGripRules, PalmSharesSqueezesAndHaftSlides) {
+    EXPECT_FLOAT_EQ(AvatarGrip::AlongFor(HoldClass::LongGun, true), 0.92f);
+    EXPECT_FLOAT_EQ(AvatarGrip::AlongFor(HoldClass::Item, false), 0.80f);
+    EXPECT_FLOAT_EQ(AvatarGrip::AlongFor(HoldClass::Spear, true), 0.82f);
+    EXPECT_FLOAT_EQ(AvatarGrip::FirmSqueeze(HoldClass::OneHand), 0.0015f);
+    EXPECT_FLOAT_EQ(AvatarGrip::FirmSqueeze(HoldClass::Handgun), 0.0f);
+    EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::MetalPickaxe), 0.035f);
+    EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::StoneCrusher), 0.05f);
+    EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::Hatchet), 0.0f);
+    EXPECT_FALSE(AvatarGrip::Seats(ItemId::Chainsaw, HoldClass::TwoHandTool));
+    EXPECT_FALSE(AvatarGrip::Seats(ItemId::Bow, HoldClass::Bow));
+}
+
+TEST_F(AvatarGripTest, WithSynchronousSeatsAPistolGripsFromItsFirstFrame) {
+    HandGrip::Async = false;
+    Hold(ItemId::Pistol);
+    // The surface is built on the spot too.
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(grip->Measuring());
+    EXPECT_EQ(grip->MainReq.Thumb, ThumbMode::Along);
+}
+
+TEST_F(AvatarGripTest, TheIndexRestsBesideTheTriggerUntilTheGunIsAimed) {
+    HandGrip::Async = false;
+    Hold(ItemId::AssaultRifle);
+    Frame(0.4f);
+    EXPECT_EQ(grip->MainReq.Index, IndexMode::Rest);
+    Frame(0.6f);
+    EXPECT_EQ(grip->MainReq.Index, IndexMode::Trigger);
+}
+
+TEST_F(AvatarGripTest, AHandFarFromTheCameraLetsGo) {
+    HandGrip::Async = false;
+    Hold(ItemId::Pistol);
+    EXPECT_TRUE(Frame(0.0f, 15.0f));
+    EXPECT_FALSE(Frame(0.0f, 15.01f));
+}
+
+TEST_F(AvatarGripTest, ALongGunsSupportPalmOnlyBacksAwayFromTheForeEnd) {
+    HandGrip::Async = false;
+    Hold(ItemId::AssaultRifle);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_GE(grip->SupportSeat, 0.0f);
+    EXPECT_LE(grip->SupportSeat, 0.022f);
+}
+
+TEST_F(AvatarGripTest, AChainsawNeverMeasuresAPalmSeat) {
+    Hold(ItemId::Chainsaw);
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        EXPECT_FALSE(grip->Measuring());
+    }
+    EXPECT_EQ(grip->MainSeat, 0.0f);
+}
+
+TEST_F(AvatarGripTest, WhileTheSeatIsMeasuredTheFingersWaitThenTheyGrip) {
+    Hold(ItemId::Pistol);
+    const float built = stage.Arms.Main()->Palm;
+    EXPECT_FALSE(Frame());
+    Settle();
+    EXPECT_TRUE(grip->MainOn);
+    EXPECT_LE(std::abs(grip->MainSeat), 0.022f);
+    // The grip frame moved to the seat, never farther from the hand than it was built.
+    EXPECT_LE(stage.Arms.Main()->Palm, built + 1e-5f);
+}
+
+TEST_F(AvatarGripTest, APickaxeRestsFurtherUpItsHaftAndSlidesBackInTheSwing) {
+    HandGrip::Async = false;
+    Hold(ItemId::Pickaxe);
+    const Vector3 own = HoldSpec::For(ItemId::Pickaxe).Grip;
+    grip->BeforeHold(0.0f);
+    EXPECT_NEAR(grip->Slide, 0.035f, 1e-6f);
+    EXPECT_NEAR(Vector3::Distance(stage.Arms.HeldSpec.Grip, own), 0.035f, 1e-5f);
+    grip->BeforeHold(0.625f);
+    EXPECT_EQ(grip->Slide, 0.0f);
+    EXPECT_TRUE(Near(stage.Arms.HeldSpec.Grip, own));
+}
+
+// Several bodies seat their palms at once on the worker pool, as a crowd does; the sanitizer watches.
+TEST_F(AvatarGripTest, PalmSeatsOfManyBodiesRunInTheBackground) {
+    std::vector<std::unique_ptr<HoldStage>> crowd;
+    std::vector<std::unique_ptr<AvatarGrip>> grips;
+    for (int i = 0; i < 4; ++i) {
+        crowd.push_back(std::make_unique<HoldStage>());
+        crowd.back()->Give(i % 2 == 0 ? ItemId::AssaultRifle : ItemId::Pistol);
+        grips.push_back(std::make_unique<AvatarGrip>(crowd.back()->Figure, crowd.back()->Arms));
+    }
+    int gripping = 0;
+    for (int frame = 0; frame < 800 && gripping < 4; ++frame) {
+        gripping = 0;
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            grips[i]->BeforeHold(0.0f);
+            crowd[i]->Pose(crowd[i]->Standing());
+            AvatarGrip::State st;
+            st.Hold = crowd[i]->Arms.HeldSpec.Class;
+            st.SupportUsed = crowd[i]->Hold->Results().SupportUsed;
+            st.SupportAt = crowd[i]->Hold->Results().SupportTarget;
+            st.Distance = 2.0f;
+            grips[i]->Update(st, 1.0f / 60.0f);
+            gripping += grips[i]->MainOn && !grips[i]->Measuring() ? 1 : 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(gripping, 4);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
