@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "screens/controls/Glass.h"
 #include "screens/controls/HudButtons.h"
+#include "screens/overlay/CostChips.h"
 #include "screens/widgets/Glyphs.h"
 #include "settings/Settings.h"
 #include "shared/core/TechTree.h"
@@ -185,8 +186,7 @@ void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int ke
     if (!Icons::Draw(picture, Icons::Structure(kind), affordable ? 1.0f : 0.4f)) {
         Gui::Label(picture, StructureDefs::Name(kind), _ui.Styles.SlotName);
     }
-    // TODO(screens): DrawLock in place of the glyph.
-    if (!allowed) DrawGlyph({rect.PointAt(0.64f, 0.06f), rect.Size() * 0.3f}, Glyph::Lock, LockColor);
+    if (!allowed) CostChips::DrawLock({rect.PointAt(0.64f, 0.06f), rect.Size() * 0.3f}, LockColor);
 
     GuiStyle name = _ui.Styles.SlotName;
     name.TextColor = affordable ? Color(0.9f, 0.91f, 0.93f) : BadCol;
@@ -209,8 +209,8 @@ void BuildPicker::DrawTooltip(const Rect& tile, StructureKind kind) const {
     const Rect box{Clamp(tile.X, room.X, room.XMax() - width), tile.YMax() + 6.0f * u, width, 42.0f * u};
     Shape(box, {0.03f, 0.035f, 0.045f, 0.96f}, White(0.14f), Max(u, 1.0f), 8.0f * u);
     Gui::Label(box.Moved(10.0f * u, 0.0f), name, _ui.Styles.SmallL);
-    // TODO(screens): CostChips of the kind's cost at (box.X + nameWidth + 6u, box.Y + 4u), ChipHeight high, not
-    // centred.
+    CostChips::Draw(_ui, &_root.Client->Inv, box.X + nameWidth + 6.0f * u, box.Y + 4.0f * u, ChipHeight * u,
+                    StructureDefs::Cost(kind), false);
 }
 
 }  // namespace OstrelKethra::Client

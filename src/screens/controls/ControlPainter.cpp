@@ -1,6 +1,7 @@
 #include "screens/controls/ControlPainter.h"
 
 #include "app/GameRoot.h"
+#include "icons/Icons.h"
 #include "screens/controls/Glass.h"
 #include "settings/Settings.h"
 
@@ -86,8 +87,8 @@ bool ControlPainter::DrawUseButtonIcon(const ControlButton& button) const {
     if (button.Id != "use" || !_state.Target.Aimed || Editing()) return false;
     const Rect& rect = button.Rect;
     const float side = 0.56f * rect.Width;
-    [[maybe_unused]] const Rect place{rect.CenterX() - side * 0.5f, rect.Y + 0.1f * rect.Height, side, side};
-    const bool drawn = false;  // TODO(screens): Icons::Draw(place, _state.Target.Icon).
+    const Rect place{rect.CenterX() - side * 0.5f, rect.Y + 0.1f * rect.Height, side, side};
+    const bool drawn = Icons::Draw(place, _state.Target.Icon);
     if (drawn && Settings::Hud.ButtonLabels)
         Paint::Shadowed(Caption(rect, 10.0f * _ui.U, 0.26f), button.Label, Tiny(_ui));
     return drawn;

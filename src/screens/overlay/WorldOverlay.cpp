@@ -17,10 +17,14 @@ WorldOverlay::WorldOverlay(const HudContext& context, OnScreenControls& controls
       Toasts(context),
       Feed(context, controls),
       Stats(context),
+      Chips(context),
       _controls(controls),
       _body(context),
       _reticle(context),
-      _prompt(context, controls) {}
+      _prompt(context, controls),
+      _plaque(context),
+      _tags(context),
+      _build(context, controls) {}
 
 void WorldOverlay::OnWorldEntered() {
     GameClient& client = *_root.Client;
@@ -29,6 +33,8 @@ void WorldOverlay::OnWorldEntered() {
         client.Gained.Subscribe([this](ItemId item, int count, bool bonus) { Feed.OnGained(item, count, bonus); });
     Feedback.emplace(client);
     Stats.Reset();
+    _plaque.Reset();
+    _tags.Reset();
 }
 
 void WorldOverlay::OnWorldLeft() {
@@ -55,10 +61,16 @@ void WorldOverlay::DrawHud(const std::function<void()>& drawMiniMap) {
     Stats.DrawStats();
     _body.DrawClock();
     drawMiniMap();
+    _plaque.UpdatePlaque();
+    _plaque.DrawPrivilegePlaque(cx);
+    Chips.DrawProgressChips();
     _body.DrawBreath(cx, cy);
+    _tags.DrawNameTags();
     Feed.DrawFeed();
     DrawHints(cx, cy, _prompt.DrawPrompt(cx, cy));
     Toasts.DrawToasts(cx, _root.BuildMode() ? cy + 110.0f * _ui.U : cy - 140.0f * _ui.U, !_root.BuildMode());
+    if (_root.BuildMode()) _build.DrawBuildInfo(cx);
+    if (_root.HoldingHammer()) _build.DrawHammerPanel();
     _controls.Draw();
 }
 

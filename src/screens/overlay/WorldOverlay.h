@@ -8,12 +8,16 @@
 #include "base/Event.h"
 #include "screens/HudPart.h"
 #include "screens/overlay/BodyCues.h"
+#include "screens/overlay/BuildPanels.h"
 #include "screens/overlay/CombatFeedback.h"
 #include "screens/overlay/ItemFeed.h"
+#include "screens/overlay/NameTags.h"
+#include "screens/overlay/ProgressChips.h"
 #include "screens/overlay/Reticle.h"
 #include "screens/overlay/StatBars.h"
 #include "screens/overlay/ToastQueue.h"
 #include "screens/overlay/UsePrompt.h"
+#include "screens/overlay/ZonePlaque.h"
 
 namespace OstrelKethra::Client {
 
@@ -36,6 +40,7 @@ public:
     ToastQueue Toasts;
     ItemFeed Feed;
     StatBars Stats;
+    ProgressChips Chips;                     // Its protection pill is the character panel's.
     std::optional<CombatFeedback> Feedback;  // While in a world.
 
 private:
@@ -46,6 +51,9 @@ private:
     BodyCues _body;
     ReticleView _reticle;
     UsePrompt _prompt;
+    ZonePlaque _plaque;
+    NameTags _tags;
+    BuildPanels _build;
     Subscription _gained;
 };
 

@@ -1,0 +1,92 @@
+#include "screens/overlay/NameTags.h"
+
+#include <fmt/format.h>
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "shared/world/collision/CollisionWorld.h"
+#include "worldview/WorldView.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float TagRange = 45.0f;
+constexpr float SightSeconds = 0.2f;
+constexpr float SightShort = 0.3f;  // The ray stops this short of the tag, so that the body does not hide it.
+constexpr double MateFresh = 3.0;
+
+}  // namespace
+
+bool NameTags::Occluded(int id, Vec3 from, Vec3 to, float now) {
+    Sight& sight = _sight[id];
+    if (now - sight.At < SightSeconds) return sight.Blocked;
+    const Vec3 way = to - from;
+    const float distance = way.Length() - SightShort;
+    sight.At = now;
+    sight.Blocked =
+        distance > 0.0f && _root.Client->World &&
+        _root.Client->World->Raycast(from, way / way.Length(), distance, RayFilter::BlockersOnly).has_value();
+    return sight.Blocked;
+}
+
+void NameTags::DrawNameTags() {
+    const Camera* camera = _root.View ? _root.View->Cam() : nullptr;
+    if (!camera) return;
+    const GameClient& client = *_root.Client;
+    const Vector3 eyeVector = camera->GetNode()->Position();
+    const Vec3 eye{eyeVector.X, eyeVector.Y, eyeVector.Z};
+    const float now = Time::UnscaledNow(), u = _ui.U;
+    const std::string team = Palette::TeamCol.ToHexRgb(), accent = Palette::Accent.ToHexRgb();
+    for (const auto& [id, player] : client.Players) {
+        if (id == client.MyId || !player->Visible || player->Dead) continue;
+        const Vector3 point = _root.View->LabelPoint(*player);
+        const Vector3 screen = camera->WorldToScreenPoint(point);
+        if (screen.Z <= 0.0f) continue;
+        const Vec3 tag{point.X, point.Y, point.Z};
+        const float distance = (tag - eye).Length();
+        const bool mate = client.IsTeammate(id);
+        if (!mate && (distance > TagRange || Occluded(id, eye, tag, now))) continue;
+        // TODO(audio): a speaking player's name in the accent colour, from VoiceChat::IsSpeaking.
+        const bool speaking = false;
+        const float y = _ui.Height - screen.Y;
+        if (mate) {
+            _text = fmt::format("<color=#{}>{}</color>", speaking ? accent : team, player->Name);
+            if (distance > TagRange)
+                fmt::format_to(std::back_inserter(_text), "  <color=#c4c8cc>{} м</color>", RoundToInt(distance));
+            Paint::Shadowed({screen.X - 140.0f * u, y - 15.0f * u, 280.0f * u, 30.0f * u}, _text, _ui.Styles.Small,
+                            0.8f);
+        } else {
+            _text = speaking ? fmt::format("<color=#{}>{}</color>", accent, player->Name) : player->Name;
+            Paint::Shadowed({screen.X - 100.0f * u, y - 15.0f * u, 200.0f * u, 30.0f * u}, _text, _ui.Styles.Small);
+        }
+    }
+    DrawMates(eye, now);
+}
+
+void NameTags::DrawMates(Vec3 eye, float /*now*/) {
+    const GameClient& client = *_root.Client;
+    if (!client.Team) return;
+    const Camera* camera = _root.View->Cam();
+    const float u = _ui.U;
+    const std::string team = Palette::TeamCol.ToHexRgb();
+    for (const GroupMember& member : client.Team->Members) {
+        if (member.Id == client.MyId || !member.Online) continue;
+        if (const auto body = client.Players.find(member.Id); body != client.Players.end() && body->second->Visible)
+            continue;
+        const auto mate = client.Mates.find(member.Id);
+        if (mate == client.Mates.end() || client.Clock - mate->second.Stamp > MateFresh) continue;
+        const Vec3 point{mate->second.X, mate->second.Y + 2.0f, mate->second.Z};
+        const Vector3 screen = camera->WorldToScreenPoint({point.X, point.Y, point.Z});
+        if (screen.Z <= 0.0f) continue;
+        _text = fmt::format("<color=#{}>▼\n{}</color>  <color=#c4c8cc>{} м</color>", team, member.Name,
+                            RoundToInt((point - eye).Length()));
+        if (mate->second.Dead) _text += " <color=#ff8a7a>†</color>";
+        Paint::Shadowed({screen.X - 140.0f * u, _ui.Height - screen.Y - 26.0f * u, 280.0f * u, 40.0f * u}, _text,
+                        _ui.Styles.Small, 0.7f);
+    }
+}
+
+}  // namespace OstrelKethra::Client
