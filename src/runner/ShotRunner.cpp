@@ -26,6 +26,7 @@
 #include "runner/commands/MoveCommands.h"
 #include "runner/commands/RenderCommands.h"
 #include "runner/commands/SocialCommands.h"
+#include "runner/commands/TechCommands.h"
 #include "runner/commands/VehicleCommands.h"
 #include "settings/ScriptHooks.h"
 #include "settings/ServerList.h"
@@ -65,8 +66,8 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<CameraCommands, LookCommands, MoveCommands>();
     AddFamilies<ActionCommands, ItemCommands, BuildCommands>();
 
-    AddFamilies<InterfaceCommands, MapCommands, MarksCommands, SocialCommands>();
-    // TODO(screens): the interface and tech-tree families.
+    AddFamilies<InterfaceCommands, MapCommands, MarksCommands, SocialCommands, TechCommands>();
+    // TODO(screens): the interface family.
 
     // TODO(audio): the audio words.
 

@@ -25,6 +25,7 @@
 #include "screens/social/ChatPanel.h"
 #include "screens/social/SocialScreen.h"
 #include "screens/social/TagSight.h"
+#include "screens/tech/TechTreeScreen.h"
 #include "screens/vehicle/VehicleHud.h"
 #include "settings/ScriptHooks.h"
 
@@ -40,6 +41,7 @@ Hud::Hud(GameRoot& root)
       Voice(std::make_unique<VoiceTab>(Context)),
       Social(std::make_unique<SocialScreen>(Context, *Voice)),
       TagSights(std::make_unique<TagSight>()),
+      Tech(std::make_unique<TechView>(Context)),
       _credits(std::make_unique<CreditsScreen>(Context)),
       _menu(std::make_unique<MainMenu>(Context, *_credits)),
       _loading(std::make_unique<LoadingScreen>(Context)),
@@ -55,7 +57,8 @@ Hud::Hud(GameRoot& root)
       _mapScreen(std::make_unique<MapScreen>(Context, *Map, *_mapLayers)),
       _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)),
       _chatPanel(std::make_unique<ChatPanel>(Context, *Chat)),
-      _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *Voice)) {
+      _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *Voice)),
+      _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, Overlay->Toasts)) {
     _subscriptions.push_back(Frame.Clicked.Subscribe(&GameAudio::Click));
 }
 
@@ -79,7 +82,7 @@ void Hud::OnWorldEntered() {
 void Hud::OnWorldLeft() {
     ResetSocial();
     Map->Forget();
-    CloseTechTree();
+    _techScreen->Reset();
     CloseKeypad();
     Target = {};
     Overlay->OnWorldLeft();
@@ -173,7 +176,7 @@ void Hud::DrawGameScreen() {
     if (SocialOpen) return Social->Draw();
     if (ChatPanelOpen) return _chatPanel->Draw();
     if (TechTreeOpen) {
-        if (Root.InventoryOpen && !Root.Client->OpenContainer) return;  // TODO(screens): draw the tech tree.
+        if (Root.InventoryOpen && !Root.Client->OpenContainer) return _techScreen->Draw();
         CloseTechTree();
     }
     if (Root.InventoryShown()) return;  // TODO(screens): draw the inventory.
@@ -273,8 +276,12 @@ void Hud::ResetSocial() {
     // TODO(audio): clear the voice chat's ButtonHeld and KeysBlocked.
 }
 
+void Hud::OpenTechTree(int tier, int node) {
+    Tech->Open(tier, node);
+}
+
 void Hud::CloseTechTree() {
-    TechTreeOpen = false;
+    Tech->Close();
 }
 
 void Hud::OpenKeypad(int door, KeypadMode mode) {

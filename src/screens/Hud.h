@@ -32,6 +32,8 @@ class PauseScreen;
 class SettingsScreen;
 class SocialScreen;
 class TagSight;
+class TechTreeScreen;
+class TechView;
 class VehicleHud;
 class VoiceTab;
 
@@ -56,6 +58,7 @@ public:
     void CloseChat();
     void CloseSocial();
     void ResetSocial();
+    void OpenTechTree(int tier, int node);
     void CloseTechTree();
     void CloseKeypad();
 
@@ -96,6 +99,7 @@ public:
     const std::unique_ptr<SocialScreen> Social;
     // The overlay's name tags ask it.
     const std::unique_ptr<TagSight> TagSights;
+    const std::unique_ptr<TechView> Tech;
 
     // The overlay draws it.
     void DrawMiniMap();
@@ -123,6 +127,7 @@ private:
     const std::unique_ptr<MiniMap> _miniMap;
     const std::unique_ptr<ChatPanel> _chatPanel;
     const std::unique_ptr<ChatOverlay> _chatOverlay;
+    const std::unique_ptr<TechTreeScreen> _techScreen;
     Subscriptions _subscriptions;
 };
 

@@ -1,0 +1,37 @@
+// The side card of the tech tree: with a node picked, its tile, text, costs, the nodes it leads to, a description
+// and the one button that asks the server to unlock it; with none, a summary of the shown tier.
+#pragma once
+
+#include <climits>
+#include <string>
+
+#include "screens/tech/TechView.h"
+#include "shared/core/ItemCost.h"
+
+namespace OstrelKethra::Client {
+
+class TechCard : public HudPart {
+public:
+    TechCard(const HudContext& context, TechView& view) : HudPart(context), _view(view) {}
+
+    void DrawTechCard(const Rect& card, const Blueprints& known, int scrap, bool bench);
+    void Reset() { _techCardKey = INT_MIN; }
+
+    // A wrapping row of cost chips; gives the bottom of the last row.
+    float WrapChips(float x, float y, float w, float chipHeight, const CostList* costs) const;
+
+private:
+    const std::string& TechCardText(const TechNode& node, const Blueprints& known, int scrap, bool bench);
+    void DrawPicked(const TechNode& node, const Rect& inner, float actionTop, const Blueprints& known, int scrap,
+                    bool bench);
+    float DrawCosts(const TechNode& node, float x, float y, float width) const;
+    float DrawNextChips(const TechNode& node, float x, float y, float width, float actionTop, const Blueprints& known);
+    void DrawAction(const TechNode& node, const Rect& button, const Blueprints& known, int scrap, bool bench);
+    void DrawSummary(const Rect& inner, const Blueprints& known);
+
+    TechView& _view;
+    std::string _techCardText;
+    int _techCardKey = INT_MIN;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,37 @@
+// The tech tree's remaining panels: the header bar with its title, mode line, "Назад", the scrap counter and the
+// tier tabs; the zoom box; the legend of node looks; and the tooltip beside the hovered node.
+#pragma once
+
+#include <array>
+#include <climits>
+#include <string>
+
+#include "screens/tech/TechView.h"
+
+namespace OstrelKethra::Client {
+
+class TechPanels : public HudPart {
+public:
+    TechPanels(const HudContext& context, TechView& view) : HudPart(context), _view(view) {}
+
+    void DrawTechBar(const Rect& bar, const Blueprints& known, int scrap);
+    void DrawTechZoom(const Rect& box);
+    void DrawTechLegend(const Rect& rect, const Blueprints& known) const;
+    void DrawTechTooltip(const TechNode* node, const Blueprints& known, int scrap);
+    void Reset();
+
+    // A thin divider; the vehicle tank panel draws it too.
+    static void HeaderRuleAt(float x, float y, float w, float unit);
+
+private:
+    void DrawTierTabs(float start, float right, float y, float h, const Blueprints& known);
+
+    TechView& _view;
+
+    std::array<std::string, 4> _techTabText{};
+    int _techTabKey = INT_MIN;
+    std::string _techTipText;
+    int _techTipKey = INT_MIN;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,102 @@
+#include "screens/tech/TechTreeScreen.h"
+
+#include <cmath>
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "screens/overlay/ToastQueue.h"
+#include "settings/Settings.h"
+#include "shared/core/Blueprints.h"
+#include "shared/core/Crafting.h"
+#include "shared/core/TechTree.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float Margin = 14.0f;
+
+}  // namespace
+
+void TechTreeScreen::Reset() {
+    _view.Reset();
+    _card.Reset();
+    _panels.Reset();
+}
+
+TechTreeScreen::Layout TechTreeScreen::LayOut() {
+    const float u = _ui.U, m = Margin * u, w = _ui.Width, h = _ui.Height;
+    Layout layout;
+    layout.Bar = {_ui.Left + m, _ui.Top + m, w - _ui.Right - _ui.Left - 2.0f * m, 64.0f * u};
+    const float graphTop = layout.Bar.YMax();
+    const float cardWidth = std::floor(Clamp(0.3f * (w - _ui.Right - _ui.Left), 300.0f * u, 430.0f * u));
+    layout.Card = {w - _ui.Right - m - cardWidth, graphTop + m, cardWidth, h - _ui.Bottom - m - graphTop - m};
+    _view.Area = {_ui.Left, graphTop, layout.Card.X - _ui.Left - m / 2.0f, h - _ui.Bottom - graphTop};
+    layout.Zoom = {_ui.Left + m, h - _ui.Bottom - m - 56.0f * u, 168.0f * u + 12.0f * u, 56.0f * u};
+    layout.Legend = {layout.Zoom.XMax() + 16.0f * u, layout.Zoom.Y,
+                     Max(0.0f, _view.Area.XMax() - layout.Zoom.XMax() - 30.0f * u), 56.0f * u};
+    return layout;
+}
+
+Rect TechTreeScreen::EntryChip(const TechNode& root, const TechNode& from) const {
+    const float u = _ui.U;
+    const Vector2 at = _view.TechToScreen(root);
+    const float height = 44.0f * u * Clamp(_view.Zoom(), 0.7f, 1.2f);
+    const std::string label = std::string(from.Name()) + " · " + TechTree::TierName(from.Tier);
+    const float width = height + TextW(_ui.Styles.SmallL, label) + 30.0f * u;
+    return {at.X - width / 2.0f, at.Y - 0.72f * _view.TechNodeSize(root.Tier) - 40.0f * u - height, width, height};
+}
+
+void TechTreeScreen::FindHover() {
+    const Vector2 pointer = Gui::Current().MousePosition;
+    if (_view.ForceHover >= 0) {
+        _view.SetHover(_view.ForceHover);
+    } else if (!Settings::IsMobile() && !_view.Dragging() && _view.Area.Contains(pointer) && !_view.InTechUi(pointer)) {
+        _view.SetHover(_view.TechNodeAt(pointer));
+    } else {
+        _view.SetHover(-1);
+    }
+}
+
+void TechTreeScreen::Draw() {
+    _view.TrackTechChanges();
+    const GameClient& client = *_root.Client;
+    const Blueprints& known = client.Blueprints;
+    const int scrap = client.Inv.CountOf(TechTree::Currency);
+    const bool bench = client.Structures && Crafting::NearWorkbench(*client.Structures, client.Motor.Feet());
+
+    const Gui::StateScope restore;
+    const Color tint = Gui::Tint();
+    const float fade = _view.TechOpenK();
+    Gui::SetTint(Gui::Tint().ScaledAlpha(fade));
+
+    const Layout layout = LayOut();
+    const int tier = _view.Tier();
+    _view.EnsureTechFit(tier);
+    const TechNode* root = TechTree::RootOf(tier);
+    const TechNode* from = root ? TechTree::Get(root->Parent) : nullptr;
+    const Rect chip = from ? EntryChip(*root, *from) : Rect{};
+    _view.Ui = {layout.Bar, layout.Card, layout.Zoom};
+    if (from) _view.Ui.push_back(chip);
+
+    if (Settings::IsMobile() && Gui::Current().Type == GuiEventType::Layout) _view.TechTouches();
+    _view.TechMouse(Gui::Current());
+    FindHover();
+
+    if (Gui::IsRepaint()) {
+        _canvas.DrawTechBackground(fade);
+        _canvas.DrawTechEdges(known, fade);
+    }
+    if (from && _view.TechReveal(*root) > 0.5f) _canvas.DrawTechEntry(chip, *from, *root, known);
+    _canvas.DrawTechNodes(known, scrap);
+    _panels.DrawTechBar(layout.Bar, known, scrap);
+    if (!_state.TechTreeOpen) return;
+    _card.DrawTechCard(layout.Card, known, scrap, bench);
+    _panels.DrawTechZoom(layout.Zoom);
+    _panels.DrawTechLegend(layout.Legend, known);
+    if (_view.Hover() >= 0) _panels.DrawTechTooltip(TechTree::Get(_view.Hover()), known, scrap);
+
+    Gui::SetTint(tint);
+    _toasts.DrawToasts(_view.Area.CenterX(), _ui.Height - _ui.Bottom - 110.0f * _ui.U, true);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,45 @@
+// The tech tree screen: it lays out the canvas, the bar, the side card and the zoom box, fades in on opening, routes
+// the pointer to the canvas or the panels over it, and draws everything in order.
+#pragma once
+
+#include "screens/tech/TechCanvas.h"
+#include "screens/tech/TechCard.h"
+#include "screens/tech/TechPanels.h"
+
+namespace OstrelKethra::Client {
+
+class ToastQueue;
+
+class TechTreeScreen : public HudPart {
+public:
+    TechTreeScreen(const HudContext& context, TechView& view, ToastQueue& toasts)
+        : HudPart(context),
+          _view(view),
+          _canvas(context, view),
+          _card(context, view),
+          _panels(context, view),
+          _toasts(toasts) {}
+
+    // In every pass while the tree is shown.
+    void Draw();
+    // Forgets the cached texts with the connection.
+    void Reset();
+
+private:
+    struct Layout {
+        Rect Bar, Card, Zoom, Legend;
+    };
+
+    Layout LayOut();
+    // The chip above the root of a tier that hangs on a node of the tier below; empty for tier I.
+    Rect EntryChip(const TechNode& root, const TechNode& from) const;
+    void FindHover();
+
+    TechView& _view;
+    TechCanvas _canvas;
+    TechCard _card;
+    TechPanels _panels;
+    ToastQueue& _toasts;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,103 @@
+// The tech tree's view: which tier is shown, the pan and zoom of each tier and the rule that frames a tier the
+// first time, the mapping from the tree's columns and rows to the screen, the mouse and finger gestures, the node
+// under a point, each node's look, the reveal wave of a tier and the stamps of fresh unlocks.
+#pragma once
+
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "platform/gui/GuiEvent.h"
+#include "platform/input/Input.h"
+#include "screens/HudPart.h"
+#include "shared/core/TechNode.h"
+
+namespace OstrelKethra::Shared {
+class Blueprints;
+}
+
+namespace OstrelKethra::Client {
+
+enum class TechLook { Open, Avail, Locked };
+
+class TechView : public HudPart {
+public:
+    static constexpr float TechMinZoom = 0.4f, TechMaxZoom = 2.2f;
+
+    explicit TechView(const HudContext& context) : HudPart(context) {}
+
+    // Opens the inventory too. A node picks its own tier; a tier outside 1..3 lets the view choose.
+    void Open(int tier, int node);
+    void Close();
+    // Forgets what the last connection had unlocked.
+    void Reset();
+
+    int FirstTierWithWork() const;
+    void SetTechTier(int tier);
+    void CentreOn(const TechNode& node);
+    void SetTechView(float zoom, int node);
+    void EnsureTechFit(int tier);
+    void FitTechView();
+    void FitTech(int tier);
+    void PickTechNode(int node);
+
+    float TechColW(int tier) const { return 196.0f * _ui.U * _techZoom[tier]; }
+    float TechRowH(int tier) const { return 158.0f * _ui.U * _techZoom[tier]; }
+    float TechNodeSize(int tier) const { return 78.0f * _ui.U * _techZoom[tier]; }
+    float TechBottomStrip() const { return (56.0f + 2.0f * 14.0f) * _ui.U; }
+
+    Vector2 TechToScreen(const TechNode& node) const { return TechToScreen(node.Tier, {node.X, node.Y}); }
+    Vector2 TechToScreen(int tier, Vector2 layout) const;
+    float TechOpenK() const;
+    float TechReveal(const TechNode& node) const;
+
+    void TechZoomAt(Vector2 screen, float factor);
+    void TechPanBy(Vector2 delta);
+    int TechNodeAt(Vector2 point) const;
+    bool InTechUi(Vector2 point) const;
+    void TechTap(Vector2 point);
+    void TechMouse(GuiEvent& event);
+    void TechTouches();
+    void TrackTechChanges();
+    static TechLook LookOf(const TechNode& node, const Blueprints& known);
+
+    const Blueprints& Known() const;
+    int Tier() const { return _techTier; }
+    float Zoom() const { return _techZoom[_techTier]; }
+    int Pick() const { return _techPick; }
+    int Hover() const { return _techHover; }
+    void SetHover(int node) { _techHover = node; }
+    bool Dragging() const { return _techDrag; }
+    float OpenedAt(int node) const { return _techOpenAt[node]; }
+    float& HoverK(int node) { return _techHoverK[node]; }
+
+    int ForceHover = -1;   // A script's: shown as hovered whatever the pointer does.
+    Rect Area;             // The canvas.
+    std::vector<Rect> Ui;  // Panels over the canvas, where pointer input is not the canvas's.
+
+private:
+    void ClampTechPan();
+    void PinchStep(Vector2 a, Vector2 b);
+    void FingerStep(const Touch& touch, Vector2 point);
+
+    int _techTier = 1;
+    int _techPick = -1;
+    int _techHover = -1;
+    std::array<Vector2, 4> _techPan{};
+    std::array<float, 4> _techZoom{};
+    std::array<bool, 4> _techFitted{};
+    float _techOpenedAt = -10.0f;
+    float _techTierAt = -10.0f;
+    bool _techDrag = false, _techMoved = false, _techPinch = false;
+    Vector2 _techFrom{}, _techLast{}, _techPinchMid{};
+    float _techPinchDist = 0.0f;
+    float _techTapTime = 0.0f;
+    int _techFinger = -1;
+    int _techTouchFrame = -1;
+    std::array<float, TechTree::IdCount> _techOpenAt{};
+    std::array<bool, TechTree::IdCount> _techWasOpen{};
+    std::array<float, TechTree::IdCount> _techHoverK{};
+    int _techSeenVersion = std::numeric_limits<int>::min();
+};
+
+}  // namespace OstrelKethra::Client
