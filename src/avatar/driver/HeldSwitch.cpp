@@ -35,6 +35,9 @@ void HeldSwitch::SetHeldItem(ItemId item) {
     // TODO(avatar): the worn gear shows the item's model in the hand (AvatarEquipment, in avatar/gear).
     Spec = HoldSpec::For(item);
     Hold = Spec.Class;
+    HeldArms& arms = _avatar.Arms();
+    arms.HeldItem = item == ItemId::Count ? ItemId::None : item;
+    arms.HeldSpec = Spec;
     _avatar.Upper().CancelReload();
     _avatar.Rack().Cancel();
     _avatar.Upper().Bow().Reset();

@@ -1,5 +1,6 @@
 #include "avatar/driver/PlayerAvatar.h"
 
+#include "avatar/body/ForearmTwist.h"
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/CharacterLibrary.h"
 #include "platform/math/Scalar.h"
@@ -60,9 +61,7 @@ void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorCo
             _footsteps.OnAnimationEvent(event, weight);
         });
     }
-    // TODO(avatar): the finger curls and blink (AvatarFingers, AvatarFace), the run-time forearm twist unless a
-    // bone's name ends in "ForeArmTwist1", the worn gear, the held-item solver with the rifle idle hand, and the grip
-    // (avatar/arms and avatar/gear).
+    SetupArms(entry);
     _feet.MeasureFeet();
     _feet.StandingFeet(entry, controller);
     _spine.ClipChestTurn(0.0f, false);
@@ -75,6 +74,28 @@ void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorCo
     _base.Start(loco, Frac(static_cast<float>(id) * 0.618f));
     _needPose = true;
     _base.ScheduleIdleLook(10.0f + 14.0f * static_cast<float>(_rng->NextUnit()));
+}
+
+void PlayerAvatar::SetupArms(const CharacterEntry& entry) {
+    if (!_animator) return;
+    _fingers = std::make_unique<AvatarFingers>(*_animator);
+    _bakedTwist = ForearmTwist::HasTwistBones(*GetNode());
+    // TODO(avatar): without twist bones of its own, the run-time forearm twist from the animator and the renderers.
+    std::vector<Platform::SkinnedMeshRenderer*> renderers;
+    for (const auto& renderer : _rig.Renderers) {
+        if (renderer) renderers.push_back(renderer.Get());
+    }
+    _face = std::make_unique<AvatarFace>(renderers, _id);
+    _arms.RightHand = HandFrame::Make(*_animator, false);
+    _arms.LeftHand = HandFrame::Make(*_animator, true);
+    _holdPose = std::make_unique<AvatarHold>(*_animator, &entry, _arms);
+    // TODO(avatar): the rifle idle hand measured from the entry and the controller (weapon after-poses, avatar/arms),
+    // and the grip on the held item (AvatarGrip, avatar/arms).
+}
+
+void PlayerAvatar::SetWorld(const Shared::CollisionWorld* world) {
+    _world = world;
+    if (_holdPose) _holdPose->SetWorld(world);
 }
 
 float PlayerAvatar::Height() const {

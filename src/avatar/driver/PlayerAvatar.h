@@ -9,6 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "avatar/arms/AvatarFace.h"
+#include "avatar/arms/AvatarFingers.h"
+#include "avatar/arms/AvatarHold.h"
+#include "avatar/arms/FingerPose.h"
+#include "avatar/arms/HeldArms.h"
 #include "avatar/arms/HoldState.h"
 #include "avatar/driver/AvatarFootsteps.h"
 #include "avatar/driver/AvatarMotion.h"
@@ -59,7 +64,7 @@ public:
     void Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id);
 
     // The owner sets it every frame before driving; null outside a world, where falls always have room.
-    void SetWorld(const Shared::CollisionWorld* world) { _world = world; }
+    void SetWorld(const Shared::CollisionWorld* world);
     const Shared::CollisionWorld* World() const { return _world; }
 
     // Once a frame while the body is shown and on foot. `position` is the body's feet.
@@ -111,6 +116,12 @@ public:
 
     // The parts, for one another and for read-only views.
     const AvatarRig& Rig() const { return _rig; }
+    // TODO(avatar): the worn gear (AvatarEquipment, avatar/gear) takes over the arms and the held model.
+    HeldArms& Arms() { return _arms; }
+    const HeldArms& Arms() const { return _arms; }
+    // Null without a skeleton.
+    AvatarHold* HoldPose() const { return _holdPose.get(); }
+    AvatarFingers* Fingers() const { return _fingers.get(); }
     AvatarMotion& Motion() { return _motion; }
     const AvatarMotion& Motion() const { return _motion; }
     BaseLayer& Base() { return _base; }
@@ -156,6 +167,9 @@ public:
     LegPose Save() const;
     void Load(const LegPose& pose);
     bool Posing = false;  // An instant pose is being computed.
+    // The finger targets of this pass, which the finger curls ease toward.
+    FingerPose FingersL = FingerPose::Relaxed.WithWeight(0.0f);
+    FingerPose FingersR = FingerPose::Relaxed.WithWeight(0.0f);
 
     // For the scenario runner's checks.
     std::string DebugState() const;
@@ -165,8 +179,8 @@ public:
     static float SwimBob(float time, int id, float move) { return SeatedDrive::SwimBob(time, id, move); }
     // The mean height of the upper arms.
     float ShoulderHeight() const;
-    // TODO(avatar): whether the worn gear has both arm chains (AvatarEquipment::RightHand and LeftHand, avatar/gear).
-    bool HasArmChains() const { return false; }
+    // Whether both arm chains exist.
+    bool HasArmChains() const { return _arms.RightHand && _arms.LeftHand; }
     // The seated drive's part of the ordinary drive: no motion, nothing in hand.
     void SitStill(const RemotePlayer& body);
     // Steps the animation as far as the throttle allows; `culling` skips a completely culled, unseen model.
@@ -191,8 +205,12 @@ private:
     void SetParameters(Vector3 localVelocity, float dt);
     float LocomotionRate(Vector3 localVelocity) const;
     bool FreshPose() const;
+    void SetupArms(const CharacterEntry& entry);
     void StandingBody(float dt);
+    void GripFingers();
     void WoundedPose();
+    void Wrists();
+    void FingerPass(bool down, bool seated, bool swimming, float dt);
     void AfterFingers(bool down);
 
     const CharacterEntry* _entry = nullptr;
@@ -205,6 +223,11 @@ private:
     bool _needPose = true;
 
     AvatarRig _rig;
+    HeldArms _arms;
+    std::unique_ptr<AvatarHold> _holdPose;
+    std::unique_ptr<AvatarFingers> _fingers;
+    std::unique_ptr<AvatarFace> _face;
+    bool _bakedTwist = false;  // The model has forearm twist bones of its own.
     AvatarMotion _motion;
     AvatarThrottle _throttle;
     HeldSwitch _switch{*this};

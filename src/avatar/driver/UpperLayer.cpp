@@ -92,8 +92,7 @@ void UpperLayer::Update(float dt, bool dead) {
     } else if (acting) {
         target = 1.0f;
     } else if (idle != H("Empty")) {
-        // TODO(avatar): AvatarHold::LowReady of the arm solver (avatar/arms); it is on by default.
-        constexpr bool lowReady = true;
+        const bool lowReady = AvatarHold::LowReady;
         const float base = _avatar.Base().RifleClips() ? 0.0f : 0.3f;
         target = lowReady ? base + (1.0f - base) * Clamp01(_avatar.Motion().Aim) : 1.0f;
     }

@@ -114,13 +114,13 @@ void AvatarSpine::ComputeAim(bool down, float dt) {
     }
 
     const bool braced = IsGun(hold) || hold == HoldClass::Bow;
-    _aim.Stiffness = braced ? Clamp01(AvatarSpine::LowReady() ? motion.Aim : Max(motion.Aim, 0.5f)) : 0.0f;
+    _aim.Stiffness = braced ? Clamp01(AvatarHold::LowReady ? motion.Aim : Max(motion.Aim, 0.5f)) : 0.0f;
     if (down) {
         _aim.Blade = 0.0f;
     } else if (hold == HoldClass::Bow) {
         _aim.Blade = BowBlade * Ease::InOutSine(motion.Aim);
     } else if (hold == HoldClass::LongGun) {
-        const float raised = LowReady() ? 0.35f + 0.65f * motion.Aim : 0.6f + 0.4f * motion.Aim;
+        const float raised = AvatarHold::LowReady ? 0.35f + 0.65f * motion.Aim : 0.6f + 0.4f * motion.Aim;
         _aim.Blade = (22.0f + 8.0f * motion.Aim) * raised;
     } else {
         _aim.Blade = 0.0f;

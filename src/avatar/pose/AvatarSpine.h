@@ -22,8 +22,6 @@ public:
     static inline bool AimHead = true;
     static constexpr float AimOmega = 20.0f;  // The springs' angular frequency, 1/s.
     static constexpr float BowBlade = 40.0f;
-    // TODO(avatar): AvatarHold::LowReady, the arm solver's low-ready carry (avatar/arms); it is on by default.
-    static bool LowReady() { return true; }
 
     explicit AvatarSpine(PlayerAvatar& avatar) : _avatar(avatar) {}
 

@@ -97,10 +97,9 @@ void AvatarSpine::HeadToLook() {
     const Node* parent = _avatar.Model()->Parent();
     const Quaternion facing = parent ? parent->Rotation() : _avatar.Model()->Rotation();
     const Vector3 wanted = facing * Quaternion::Euler(_avatar.Motion().Pitch, 0.0f, 0.0f) * Vector3::Forward;
-    // TODO(avatar): the interaction look may turn `wanted` toward its target (avatar/interact); then the arm
-    // solver's head look turns the head and gives the final direction (AvatarHold::Look, avatar/arms, with Flex as
-    // its spread flag).
-    _avatar.LookDir = wanted;
+    // TODO(avatar): the interaction look may turn `wanted` toward its target (avatar/interact).
+    const AvatarHold* solver = _avatar.HoldPose();
+    _avatar.LookDir = solver ? solver->Look(wanted, Flex) : wanted;
 
     if (cheek > 0.001f && hold == HoldClass::LongGun) {
         rig.Head->Rotate(Quaternion::AngleAxis(StockCant * cheek, _avatar.LookDir));

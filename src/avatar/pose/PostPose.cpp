@@ -31,8 +31,7 @@ HoldState PlayerAvatar::FillHoldState(float dt) const {
     state.Stow = _switch.Stow;
     state.Dt = dt;
     state.Stride = Client::Stride(*this);
-    // TODO(avatar): _spine.ClipArms while AvatarHold::ClipHands is on (avatar/arms); it is off by default.
-    state.ClipCarry = 0.0f;
+    state.ClipCarry = AvatarHold::ClipHands ? _spine.ClipArms : 0.0f;
     return state;
 }
 
@@ -50,8 +49,7 @@ void PlayerAvatar::PostPose(float dt) {
     const bool swimming = _motion.Swim > 0.001f;
     const bool near = _throttle.Near;
     const Vector3 right = GetNode()->Right();
-    // TODO(avatar): HandFrame::Dt = dt > 0 ? dt : SettleFrameTime, for the arm chains (avatar/arms).
-    (void)SettleFrameTime;
+    HandFrame::Dt = dt > 0.0f ? dt : SettleFrameTime;
 
     _spine.CaptureSpine();
     _swimPose.SmoothSwimSteps(dt);
@@ -61,7 +59,7 @@ void PlayerAvatar::PostPose(float dt) {
     if (!seated && !down && near) _spine.BodyLean(right);
     if (AvatarSpine::Flex && !down && Hold() == HoldClass::LongGun && _motion.Aim > 0.001f) _spine.GunSpread(right);
     _spine.BendSpine(right);
-    // TODO(avatar): reset both hands' finger targets to FingerPose::Relaxed with weight 0 (AvatarFingers).
+    FingersL = FingersR = FingerPose::Relaxed.WithWeight(0.0f);
 
     bool looked = false;
     if (!down && !seated && !swimming) {
@@ -79,24 +77,25 @@ void PlayerAvatar::PostPose(float dt) {
     _spine.MeasureSpine();
     // TODO(avatar): ArmTwist::Apply when the avatar has an active run-time forearm twist.
 
-    if (near || Posing || Hold() != HoldClass::Unarmed) {
-        // TODO(avatar): finger curls toward this pass's targets (AvatarFingers::Apply), GripContact(dt), the
-        // interaction's after-finger step, and the bow after-pose (AvatarHold::BowAfterPose) for a standing bow.
-    }
+    if (near || Posing || Hold() != HoldClass::Unarmed) FingerPass(down, seated, swimming, dt);
     AfterFingers(down);
-    // TODO(avatar): blink and face with dt and the dead flag (AvatarFace::Update).
+    if (_face) _face->Update(dt, down);
     _lastSpine = _rig.Spine->LocalRotation();
 }
 
 void PlayerAvatar::StandingBody(float dt) {
-    const HoldState hold = FillHoldState(dt);
-    (void)hold;
-    // TODO(avatar): AvatarGrip::BeforeHold with _upper.Release, then AvatarHold::Solve(hold, false) and
-    // GripFingers (avatar/arms); the gesture pose; the interaction body pose with dt (avatar/interact).
+    // TODO(avatar): AvatarGrip::BeforeHold with _upper.Release (avatar/arms), before the solve.
+    if (_holdPose) {
+        _holdPose->Flex = AvatarSpine::Flex;
+        _holdPose->Solve(FillHoldState(dt), false);
+    }
+    GripFingers();
+    // TODO(avatar): the gesture pose; the interaction body pose with dt (avatar/interact).
     if (_motion.Wounded) WoundedPose();
     const bool aligning = _throttle.Near && LegAlignment::LegAlign && !_base.InAir;
     if (aligning) _legs.AlignLegs(true);
-    // TODO(avatar): the wrists while WristFix is on (avatar/arms), and the worn footwear's sole lift (avatar/gear).
+    if (WristFix) Wrists();
+    // TODO(avatar): the worn footwear's sole lift (AvatarEquipment::SoleLift, avatar/gear).
     const bool planting = _throttle.Near && !_base.InAir;
     if (planting && FeetOnGround::FeetIK && _world && _base.Shot != AvatarStates::H("PickUp")) {
         _feet.Plant(dt);
@@ -118,6 +117,12 @@ void PlayerAvatar::WoundedPose() {
     }
     // TODO(avatar): the left hand to the belly, when the held item uses no support hand and is not held left-handed,
     // no gesture or upper-body action runs, and the gear has a left arm chain (HandFrame::Reach, avatar/gear).
+}
+
+void PlayerAvatar::FingerPass(bool down, bool seated, bool swimming, float dt) {
+    if (_fingers) _fingers->Apply(FingersL, FingersR, dt);
+    // TODO(avatar): GripContact(dt) (AvatarGrip, avatar/arms), then the interaction's after-finger step.
+    if (_holdPose && Hold() == HoldClass::Bow && !down && !seated && !swimming) _holdPose->BowAfterPose();
 }
 
 void PlayerAvatar::AfterFingers(bool down) {
