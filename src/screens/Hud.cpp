@@ -6,6 +6,7 @@
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
 #include "screens/MenuKeys.h"
+#include "screens/admin/AdminPanel.h"
 #include "screens/controls/LayoutEditor.h"
 #include "screens/controls/OnScreenControls.h"
 #include "screens/map/MapScreen.h"
@@ -58,7 +59,8 @@ Hud::Hud(GameRoot& root)
       _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)),
       _chatPanel(std::make_unique<ChatPanel>(Context, *Chat)),
       _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *Voice)),
-      _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, Overlay->Toasts)) {
+      _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, Overlay->Toasts)),
+      _admin(std::make_unique<AdminPanel>(Context, Overlay->Toasts)) {
     _subscriptions.push_back(Frame.Clicked.Subscribe(&GameAudio::Click));
 }
 
@@ -83,6 +85,7 @@ void Hud::OnWorldLeft() {
     ResetSocial();
     Map->Forget();
     _techScreen->Reset();
+    _admin->Reset();
     CloseKeypad();
     Target = {};
     Overlay->OnWorldLeft();
@@ -171,7 +174,7 @@ void Hud::DrawInWorld() {
 
 void Hud::DrawGameScreen() {
     if (MapOpen) return _mapScreen->Draw();
-    if (Root.AdminOpen) return;  // TODO(screens): draw the admin panel.
+    if (Root.AdminOpen) return _admin->Draw();
     if (KeypadOpen()) return _keypad->DrawKeypad();
     if (SocialOpen) return Social->Draw();
     if (ChatPanelOpen) return _chatPanel->Draw();

@@ -10,6 +10,7 @@
 
 namespace OstrelKethra::Client {
 
+class AdminPanel;
 class ChatBox;
 class ChatOverlay;
 class ChatPanel;
@@ -128,6 +129,7 @@ private:
     const std::unique_ptr<ChatPanel> _chatPanel;
     const std::unique_ptr<ChatOverlay> _chatOverlay;
     const std::unique_ptr<TechTreeScreen> _techScreen;
+    const std::unique_ptr<AdminPanel> _admin;
     Subscriptions _subscriptions;
 };
 

@@ -1,0 +1,154 @@
+#include "screens/admin/AdminActions.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "app/GameRoot.h"
+#include "avatar/driver/CharacterLibrary.h"
+#include "base/Math.h"
+#include "creatures/animals/AnimalHitDebug.h"
+#include "net/client/GameClient.h"
+#include "platform/scene/Time.h"
+#include "screens/overlay/BodyCues.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float AirdropAhead = 15.0f;     // Metres east of the player for "Груз сюда".
+constexpr float TimeShownSeconds = 1.5f;  // The slider shows its own value this long after a send.
+constexpr float TimeSendSeconds = 0.15f;  // At most one time command this often while dragging.
+constexpr float TimeStep = 0.0005f;
+
+std::string OnOff(bool on) {
+    return on ? "вкл" : "выкл";
+}
+
+}  // namespace
+
+void AdminActions::Label(const Row& row, std::string_view label) const {
+    Gui::Label({row.Area.X, row.Y, row.LabelW - 8.0f * _ui.U, row.RowH},
+               "<color=#a8acb0>" + std::string(label) + "</color>", _ui.Styles.Rich);
+}
+
+int AdminActions::Buttons(Row& row, std::string_view label, std::span<const std::string> names,
+                          std::span<const bool> picked) {
+    Label(row, label);
+    const float count = static_cast<float>(names.size());
+    const float width = (row.W - row.Gap * (count - 1.0f)) / count;
+    int pressed = -1;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Rect button{row.X + (width + row.Gap) * static_cast<float>(i), row.Y, width, row.RowH};
+        const bool lit = i < picked.size() && picked[i];
+        if (_ui.Btn(button, names[i], {.Picked = lit, .Style = &_ui.Styles.BtnSmall})) pressed = static_cast<int>(i);
+    }
+    row.Y += row.RowH + row.Gap;
+    return pressed;
+}
+
+void AdminActions::Draw(GameClient& client, const Rect& area, const std::function<void()>& showMap) {
+    const float u = _ui.U;
+    Row row{.Area = area, .Y = area.Y, .LabelW = Min(220.0f * u, 0.28f * area.Width), .Gap = 8.0f * u};
+    row.RowH = Max(52.0f * u, 44.0f);
+    row.X = area.X + row.LabelW;
+    row.W = area.Width - row.LabelW;
+    VehicleRow(client, row);
+    PlayerRow(client, row);
+    ViewRow(row);
+    LookRow(row);
+    const std::array<std::string, 2> drops{"Груз сюда", "Груз куда-нибудь"};
+    const int drop = Buttons(row, "Авиасброс", drops, {});
+    if (drop == 0) client.SendAdminAirdrop(client.RenderX + AirdropAhead, client.RenderZ);
+    if (drop == 1) client.SendAdminAirdrop(NaN, NaN);
+    const std::array<std::string, 3> things{"Тестовый набор", "Очистить инвентарь", "Все рецепты"};
+    const std::array<AdminOp, 3> thingOps{AdminOp::TestKit, AdminOp::ClearInventory, AdminOp::LearnAll};
+    if (const int pressed = Buttons(row, "Вещи", things, {}); pressed >= 0) client.SendAdmin(thingOps[pressed]);
+    TeleportRow(client, row, showMap);
+    AnimalRow(client, row);
+    TimeRow(client, row);
+    Gui::Label({area.X, row.Y + row.RowH + row.Gap, area.Width, 60.0f * u},
+               "<color=#a8acb0>Полёт: W — по направлению взгляда, Пробел — вверх, присед — вниз, Shift — быстрее. Вид "
+               "от 3-го лица: Alt + мышь — облёт, Alt + колесо — ближе/дальше. F1 — открыть / закрыть "
+               "панель.</color>",
+               _ui.Styles.RichSmall);
+}
+
+void AdminActions::VehicleRow(GameClient& client, Row& row) {
+    const std::array<std::string, 5> names{"+1 Багги", "+1 Стрекоза", "+1 Ржавый пикап (сломан)", "Донат: багги",
+                                           "Донат: Стрекоза"};
+    switch (Buttons(row, "Транспорт", names, {})) {
+        case 0: return client.SendAdminVehicle(VehicleKind::Buggy);
+        case 1: return client.SendAdminVehicle(VehicleKind::Minicopter);
+        case 2: return client.SendAdminVehicle(VehicleKind::Truck);
+        case 3: return client.SendAdminDonation(VehicleKind::Buggy);
+        case 4: return client.SendAdminDonation(VehicleKind::Minicopter);
+        default: return;
+    }
+}
+
+void AdminActions::PlayerRow(GameClient& client, Row& row) {
+    const std::array<std::string, 3> names{"Вылечить всё", "Бессмертие: " + OnOff(client.AdminGod),
+                                           "Полёт: " + OnOff(client.AdminFly)};
+    const std::array<bool, 3> picked{false, client.AdminGod, client.AdminFly};
+    const std::array<AdminOp, 3> ops{AdminOp::Heal, AdminOp::ToggleGod, AdminOp::ToggleFly};
+    if (const int pressed = Buttons(row, "Игрок", names, picked); pressed >= 0) client.SendAdmin(ops[pressed]);
+}
+
+void AdminActions::ViewRow(Row& row) {
+    // TODO(avatar): the third-person view's switch, its presets 0, 1 and 2, its zoom by -1 and +1, and which of them
+    // is picked (on, and the orbit yaw within 1 degree of 0, 90 and 180).
+    const std::array<std::string, 6> names{"Выкл", "Сзади", "Сбоку", "Спереди", "Ближе", "Дальше"};
+    Buttons(row, "Вид от 3-го лица", names, {});
+}
+
+void AdminActions::LookRow(Row& row) {
+    const auto& labels = CharacterLibrary::LookLabels;
+    std::vector<std::string> names(labels.begin(), labels.end());
+    std::array<bool, CharacterLibrary::LookChoices.size()> picked{};
+    for (std::size_t i = 0; i < picked.size(); ++i)
+        picked[i] = CharacterLibrary::PlayerLook() == CharacterLibrary::LookChoices[i];
+    const int pressed = Buttons(row, "Персонаж", names, picked);
+    if (pressed >= 0) CharacterLibrary::SetPlayerLook(CharacterLibrary::LookChoices[pressed]);
+}
+
+void AdminActions::TeleportRow(GameClient& client, Row& row, const std::function<void()>& showMap) {
+    const std::array<std::string, 5> names{"Склад", "Ближайшее место", "Спавн", "Музей", "Карта…"};
+    const std::array<AdminPlace, 4> places{AdminPlace::Warehouse, AdminPlace::NearestSite, AdminPlace::Spawn,
+                                           AdminPlace::Showcase};
+    const int pressed = Buttons(row, "Телепорт", names, {});
+    if (pressed == 4) return showMap();
+    if (pressed >= 0) client.SendAdminTeleport(places[pressed]);
+}
+
+void AdminActions::AnimalRow(GameClient& client, Row& row) {
+    const std::array<std::string, 6> names{
+        "Олень", "Кабан", "Волк", "Медведь", "Убить всех рядом", "Хитбоксы: " + OnOff(AnimalHitDebug::On)};
+    const std::array<bool, 6> picked{false, false, false, false, false, AnimalHitDebug::On};
+    const std::array<AnimalKind, 4> kinds{AnimalKind::Deer, AnimalKind::Boar, AnimalKind::Wolf, AnimalKind::Bear};
+    const int pressed = Buttons(row, "Животные", names, picked);
+    if (pressed >= 0 && pressed < 4) client.SendAdminAnimal(kinds[pressed]);
+    if (pressed == 4) client.SendAdmin(AdminOp::KillAnimals);
+    if (pressed == 5) AnimalHitDebug::On = !AnimalHitDebug::On;
+}
+
+void AdminActions::TimeRow(GameClient& client, Row& row) {
+    const float now = Time::UnscaledNow();
+    const bool ownValue = _adminTime >= 0.0f && now - _adminTimeSent < TimeShownSeconds;
+    const float shown = ownValue ? _adminTime : client.DayTime;
+    _adminTime = shown;
+    Label(row, "Время  <color=#ffc060>" + BodyCues::TimeOfDay(shown) + "</color>");
+    const float value = _ui.Slider({row.X, row.Y + 0.2f * row.RowH, row.W, 0.6f * row.RowH}, shown, 0.0f, 1.0f);
+    if (std::abs(value - shown) > TimeStep) {
+        _adminTime = value;
+        if (now - _adminTimeSent > TimeSendSeconds) {
+            client.SendAdminTime(value);
+            _adminTimeSent = now;
+        }
+    }
+    // The release always sends the value under the finger, which the last throttled send may have missed.
+    if (Gui::Current().RawType == GuiEventType::MouseUp && now - _adminTimeSent < TimeShownSeconds) {
+        client.SendAdminTime(_adminTime);
+    }
+}
+
+}  // namespace OstrelKethra::Client

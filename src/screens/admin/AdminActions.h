@@ -1,0 +1,44 @@
+// The actions tab of the admin panel: rows of command buttons, the time of day and a help line.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "screens/HudPart.h"
+
+namespace OstrelKethra::Shared {
+class GameClient;
+}
+
+namespace OstrelKethra::Client {
+
+class AdminActions : public HudPart {
+public:
+    explicit AdminActions(const HudContext& context) : HudPart(context) {}
+
+    void Draw(GameClient& client, const Rect& area, const std::function<void()>& showMap);
+
+private:
+    // One row of the table as it is being laid out.
+    struct Row {
+        Rect Area;
+        float Y = 0.0f, LabelW = 0.0f, X = 0.0f, W = 0.0f, RowH = 0.0f, Gap = 0.0f;
+    };
+
+    void Label(const Row& row, std::string_view label) const;
+    // The index of the pressed button, or -1; moves the row on.
+    int Buttons(Row& row, std::string_view label, std::span<const std::string> names, std::span<const bool> picked);
+    void VehicleRow(GameClient& client, Row& row);
+    void PlayerRow(GameClient& client, Row& row);
+    void ViewRow(Row& row);
+    void LookRow(Row& row);
+    void TeleportRow(GameClient& client, Row& row, const std::function<void()>& showMap);
+    void AnimalRow(GameClient& client, Row& row);
+    void TimeRow(GameClient& client, Row& row);
+
+    float _adminTime = -1.0f;       // A day fraction, or -1 before the slider has moved.
+    float _adminTimeSent = -10.0f;  // Unscaled time of the last time command.
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,62 @@
+#include "screens/admin/AdminPanel.h"
+
+#include <array>
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "screens/overlay/ToastQueue.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr Color BackdropCol{0.03f, 0.04f, 0.05f, 0.82f};
+constexpr std::array<std::string_view, 3> AdminTabs{"Действия", "Предметы", "Карта"};
+
+}  // namespace
+
+void AdminPanel::Draw() {
+    const float u = _ui.U;
+    Paint::Backdrop(BackdropCol);
+    _ui.BeginScreenFade("admin");
+    const Rect panel = _ui.SafeRect().Inset(16.0f * u);
+    _ui.Panel(panel);
+    const float x = panel.X + 14.0f * u, width = panel.Width - 28.0f * u, y0 = panel.Y + 14.0f * u;
+    Paint::Shadowed({x, y0, 300.0f * u, 54.0f * u}, "Админ-панель", _ui.Styles.Heading);
+    const float top = DrawTabs(x, y0, width);
+    if (!_root.AdminOpen) return _ui.EndScreenFade();
+
+    GameClient& client = *_root.Client;
+    const Rect area = Rect::FromEdges(x, top, x + width, panel.YMax() - 14.0f * u);
+    if (_adminTab == 0) {
+        _actions.Draw(client, area, [this] { _adminTab = 2; });
+    } else if (_adminTab == 1) {
+        _items.Draw(client, area);
+    } else {
+        _map.Draw(client, area);
+    }
+    _ui.EndScreenFade();
+    _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
+}
+
+float AdminPanel::DrawTabs(float x, float y0, float width) {
+    const float u = _ui.U;
+    const float tabWidth = Min(170.0f * u, (width - 300.0f * u - 150.0f * u - 20.0f * u) / 3.0f);
+    float start = x + width - 150.0f * u - 10.0f * u - 3.0f * tabWidth, rowY = y0;
+    if (start < x + 220.0f * u) {
+        start = x;
+        rowY = y0 + 54.0f * u + 6.0f * u;
+    }
+    for (int i = 0; i < static_cast<int>(AdminTabs.size()); ++i) {
+        const Rect tab{start + tabWidth * static_cast<float>(i), rowY, tabWidth - 6.0f * u, 54.0f * u};
+        if (_ui.Btn(tab, AdminTabs[i], {.Picked = _adminTab == i, .Style = &_ui.Styles.BtnSmall})) {
+            _adminTab = i;
+            _items.ResetScroll();
+        }
+    }
+    if (_ui.Btn({x + width - 150.0f * u, y0, 150.0f * u, 54.0f * u}, "Закрыть", {.Style = &_ui.Styles.BtnSmall})) {
+        _root.AdminOpen = false;
+    }
+    return rowY + 54.0f * u + 12.0f * u;
+}
+
+}  // namespace OstrelKethra::Client
