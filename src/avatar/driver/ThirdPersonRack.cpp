@@ -1,5 +1,6 @@
 #include "avatar/driver/ThirdPersonRack.h"
 
+#include "audio/GameAudio.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "weapons/WeaponModels.h"
 
@@ -21,8 +22,9 @@ void ThirdPersonRack::Step(float dt) {
                              _avatar.Upper().Reloading() || _avatar.HeldItem() != _rack.Item;
     if (interrupted) return Cancel();
     if (_rack.Step(dt)) {
-        // TODO(audio): GameAudio::Rack(_rack.Item, the avatar's position raised by SoundHeight, or no position when
-        // _avatar.AvatarId() is GameAudio::MyId()).
+        const bool own = _avatar.AvatarId() == GameAudio::MyId();
+        const Vector3 at = _avatar.Model()->Position() + Vector3::Up * SoundHeight;
+        GameAudio::Rack(_rack.Item, own ? std::nullopt : std::optional<Vector3>(at), own);
     }
     if (!_rack.Pending()) {
         _clip.reset();

@@ -1,0 +1,140 @@
+// Contact sheets of a driven body in each state it is shown in, to look at.
+#include <cmath>
+
+#include "avatar/AvatarFixture.h"
+#include "content/world/WorldContent.h"
+#include "meshes/art/ArtLibrary.h"
+#include "net/client/vehicles/ClientVehicle.h"
+#include "platform/render/Material.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
+#include "shared/vehicles/VehicleDefs.h"
+#include "support/Picture.h"
+#include "support/TestWorlds.h"
+#include "vehicles/VehicleArt.h"
+#include "vehicles/rigs/BuggyRig.h"
+#include "vehicles/rigs/CopterRig.h"
+#include "vehicles/rigs/TruckRig.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+using AvatarPictures = AvatarFixture<RenderTest>;
+
+constexpr float SlopeDegrees = 20.0f;
+
+// Bodies that no camera sees are not animated.
+void Watch() {
+    AddCamera({2.0f, 2.0f, -5.0f}, {0.0f, 1.0f, 2.0f});
+}
+
+Picture Shot(Node& subject, float yaw = 215.0f, float zoom = 1.0f) {
+    return Photograph(subject, {.Width = 360, .Height = 420, .Yaw = yaw, .Pitch = 12.0f, .Zoom = zoom, .Ground = true});
+}
+
+// A slab of ground under the slope, so that the picture shows what the feet stand on.
+Node* SlopeSlab(Node* parent) {
+    const MaterialPtr material = Material::Create("OstrelLit");
+    material->SetColor("_BaseColor", {0.42f, 0.40f, 0.33f});
+    Node* slab = MeshRenderer::Create("Slope", parent, Primitives::Cube(), material)->GetNode();
+    slab->SetLocalScale({3.0f, 0.1f, 2.0f});
+    slab->SetLocalEulerAngles({0.0f, 0.0f, SlopeDegrees});
+    slab->SetLocalPosition({0.0f, -0.05f / std::cos(SlopeDegrees * DegToRad), 0.0f});
+    return slab;
+}
+
+TEST_F(AvatarPictures, StandingRunningCrouchingKnockedAndDead) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    ContactSheet sheet(3);
+    const Shared::BareWorld flat;
+    Watch();
+    Node* stage = Node::Create("Stage");
+    // The body runs along +z at `speed`; the stage moves back so that it stays in the frame.
+    const auto take = [&](std::string label, auto&& setUp, int frames, float speed, float yaw) {
+        stage->DestroyChildren();
+        stage->SetPosition({});
+        Spawn(1, CharacterLibrary::DefaultPlayerLook, stage).SetWorld(&flat.World);
+        setUp();
+        for (int i = 0; i < frames; ++i) {
+            Body.Z += speed * Frame;
+            Drive(1, Frame, true);
+        }
+        stage->SetPosition({0.0f, 0.0f, -Body.Z});
+        sheet.Add(std::move(label), Shot(*stage, yaw));
+    };
+    take(
+        "standing", [] {}, 60, 0.0f, 215.0f);
+    take(
+        "running", [] {}, 90, 5.0f, 260.0f);
+    take(
+        "crouching", [&] { Body.Crouched = true; }, 60, 0.0f, 215.0f);
+    take(
+        "aim turned 60 degrees", [&] { Body.Yaw = 60.0f; }, 20, 0.0f, 215.0f);
+    take(
+        "knocked down", [&] { Body.Knocked = true; }, 150, 0.0f, 260.0f);
+    take(
+        "dead", [&] { Body.Dead = true; }, 150, 0.0f, 260.0f);
+    sheet.Save("avatar_states");
+}
+
+TEST_F(AvatarPictures, OnASlopeAndSwimming) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    ContactSheet sheet(3);
+    const float rise = std::tan(SlopeDegrees * DegToRad);
+    const Shared::BareWorld slope([rise](float x, float) { return x * rise; });
+    Watch();
+    Node* stage = Node::Create("Stage");
+    SlopeSlab(stage);
+    PlayerAvatar& standing = Spawn(1, CharacterLibrary::DefaultPlayerLook, stage);
+    standing.SetWorld(&slope.World);
+    Drive(60, Frame, true);
+    sheet.Add("across a 20 degree slope", Shot(*stage, 200.0f));
+    sheet.Add("across a 20 degree slope, behind", Shot(*stage, 160.0f));
+    const Bounds feet({0.0f, 0.25f, 0.0f}, {1.0f, 0.6f, 1.0f});
+    sheet.Add("the feet on the slope",
+              Photograph(*stage, {.Width = 360, .Height = 420, .Yaw = 180.0f, .Pitch = 5.0f, .Frame = feet}));
+    stage->DestroyNow();
+
+    const Shared::BareWorld sea(-4.0f);
+    Node* water = Node::Create("Water");
+    PlayerAvatar& swimmer = Spawn(2, CharacterLibrary::DefaultPlayerLook, water);
+    swimmer.SetWorld(&sea.World);
+    Body.Swimming = true;
+    Body.Y = -1.3f;
+    for (int i = 0; i < 120; ++i) {
+        Body.Z += 1.2f * Frame;
+        Drive(1, Frame, true);
+    }
+    water->SetPosition({0.0f, 0.0f, -Body.Z});
+    sheet.Add("swimming", Shot(*water, 260.0f));
+    sheet.Save("avatar_ground_and_water");
+}
+
+TEST_F(AvatarPictures, SeatedInEachVehicle) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    RegisterWorldContent();
+    ArtLibrary::ForgetInstance();
+    const VehicleArt art = VehicleArt::Make(ArtLibrary::Instance());
+    const Shared::BareWorld ground;
+    Watch();
+    ContactSheet sheet(3);
+    const auto seat = [&](VehicleRig&& rig, VehicleKind kind) {
+        ClientVehicle vehicle{.Kind = kind, .State = VehicleState::At(0, VehicleDefs::Get(kind).RideHeight, 0, 0)};
+        rig.Animate({vehicle, ground.World, Frame});
+        for (std::size_t index = 0; index < rig.Seats.size() && index < 2; ++index) {
+            PlayerAvatar& avatar = Spawn(static_cast<int>(index) + 1, CharacterLibrary::DefaultPlayerLook, rig.Root);
+            avatar.SetWorld(&ground.World);
+            DriveSeated(*rig.Seats[index], static_cast<int>(index), 30);
+        }
+        sheet.Add(std::string(NameOf(kind)), Shot(*rig.Root, 215.0f, 1.2f));
+        sheet.Add(std::string(NameOf(kind)) + " side", Shot(*rig.Root, 280.0f, 1.2f));
+    };
+    seat(BuggyRig(nullptr, art), VehicleKind::Buggy);
+    seat(CopterRig(nullptr, art), VehicleKind::Minicopter);
+    seat(TruckRig(nullptr, ArtLibrary::Instance(), art.RustSheet), VehicleKind::Truck);
+    sheet.Save("avatar_seated");
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
