@@ -72,7 +72,7 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     // TODO(audio): the audio words.
 
     AddFamilies<VehicleCommands>();
-    // TODO(vehicles): "vlog", "fp", "vcam", "wheels", "drive" and the crash family.
+    // TODO(vehicles): the crash family.
 
     // TODO(avatar): "tp" and "avatar".
 

@@ -9,6 +9,7 @@
 #include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/Screen.h"
+#include "runner/stage/FrameLog.h"
 #include "runner/stage/Stage.h"
 #include "settings/MobileQuality.h"
 #include "shared/world/building/StructureTable.h"
@@ -16,68 +17,8 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float HitchSeconds = 0.05f;
-constexpr std::size_t ExpectedFrames = 4096;
 constexpr float FrameTimeSmoothing = 0.2f;
 constexpr std::int64_t Megabyte = 1 << 20;
-
-// The frames of one run. Recording allocates nothing for the first minute or so.
-class FrameLog {
-public:
-    FrameLog() { _frameTimes.reserve(ExpectedFrames); }
-
-    void RecordLastFrame() {
-        const RenderStats& stats = RenderStats::LastFrame();
-        const FrameTiming& timing = Application::LastFrame();
-        _frameTimes.push_back(Time::UnscaledDeltaTime());
-        _seconds += Time::UnscaledDeltaTime();
-        _work += timing.WorkSeconds;
-        _driver += timing.DriverSeconds;
-        _setPasses += stats.SetPassCalls;
-        _draws += stats.DrawCalls;
-        _batches += stats.Batches;
-        _casters += stats.ShadowCasters;
-        _triangles += static_cast<double>(stats.Triangles);
-        _allocated += static_cast<double>(stats.AllocatedBytes);
-    }
-
-    float Seconds() const { return _seconds; }
-    int Frames() const { return static_cast<int>(_frameTimes.size()); }
-    float Fps() const { return _seconds > 0.0f ? static_cast<float>(Frames()) / _seconds : 0.0f; }
-    double MeanMs() const { return Mean(_seconds) * 1000.0; }
-
-    float PercentileMs(float share) {
-        if (_frameTimes.empty()) return 0.0f;
-        std::ranges::sort(_frameTimes);
-        return _frameTimes[ToInt(static_cast<float>(Frames() - 1) * share)] * 1000.0f;
-    }
-
-    std::string Timings() {
-        const auto hitches = std::ranges::count_if(_frameTimes, [](float seconds) { return seconds > HitchSeconds; });
-        return fmt::format(
-            "{} fps, frame avg {} p50 {} p95 {} p99 {} worst {} ms, hitches>50ms {} | cpu main {} render {} gpu n/a "
-            "ms, main thread {} ms",
-            Fixed(Fps(), 1), Fixed(MeanMs(), 2), Fixed(PercentileMs(0.5f), 1), Fixed(PercentileMs(0.95f), 1),
-            Fixed(PercentileMs(0.99f), 1), Fixed(PercentileMs(1.0f), 1), hitches,
-            Fixed(Mean(_work + _driver) * 1000.0, 1), Fixed(Mean(_driver) * 1000.0, 1), Fixed(Mean(_work) * 1000.0, 1));
-    }
-
-    std::string Counters() const {
-        return fmt::format(
-            "setpass {} draws {} batches {} tris {}k casters {} | gc/frame {} KB (profiler {} KB), gc0 collections 0",
-            Fixed(Mean(_setPasses), 0), Fixed(Mean(_draws), 0), Fixed(Mean(_batches), 0),
-            Fixed(Mean(_triangles) / 1000.0, 0), Fixed(Mean(_casters), 0), Fixed(Mean(_allocated) / 1024.0, 1),
-            Fixed(Mean(_allocated) / 1024.0, 1));
-    }
-
-private:
-    double Mean(double sum) const { return sum / Max(Frames(), 1); }
-
-    std::vector<float> _frameTimes;
-    float _seconds = 0.0f;
-    double _work = 0.0, _driver = 0.0;
-    double _setPasses = 0.0, _draws = 0.0, _batches = 0.0, _triangles = 0.0, _casters = 0.0, _allocated = 0.0;
-};
 
 int CountNodes(const std::vector<Node*>& nodes) {
     int count = 0;

@@ -13,10 +13,6 @@ namespace {
 constexpr float AnswerSeconds = 0.6f;
 constexpr float WallOffset = 1.4f;  // From a foundation's middle, just inside its edge.
 
-std::string Describe(Vector3 point) {
-    return fmt::format("({}, {}, {})", Fixed(point.X, 2), Fixed(point.Y, 2), Fixed(point.Z, 2));
-}
-
 bool WithinSquare(const Structure& structure, Vector3 centre, float reach) {
     return std::abs(structure.X - centre.X) <= reach && std::abs(structure.Z - centre.Z) <= reach;
 }
@@ -79,7 +75,7 @@ Routine BuildCommands::BuildWall(const ScriptLine& line) {
     co_await Place(StructureKind::Wall, edge, AnswerSeconds);
     if (!_built) co_return _stage.Log("wall not built");
     _stage.Wall = PositionOf(*_built);
-    _stage.Log("wall at {}", Describe(_stage.Wall));
+    _stage.Log("wall at {}", PointText(_stage.Wall));
 }
 
 Routine BuildCommands::TriBase(const ScriptLine& line) {
@@ -116,7 +112,7 @@ Routine BuildCommands::TriBase(const ScriptLine& line) {
         return StructureDefs::IsGraded(piece.Kind) && WithinSquare(piece, _stage.Wall, 5.0f);
     };
     _stage.Log("tribase: {} pieces at {}", Find::Structures(_stage.Player(), _stage.Wall, partOfIt).size(),
-               Describe(_stage.Wall));
+               PointText(_stage.Wall));
 }
 
 Routine BuildCommands::WallIn(std::vector<Structure> decks, int entrance) {
@@ -145,7 +141,7 @@ Routine BuildCommands::PlaceCupboard(const ScriptLine& line) {
     co_await Place(StructureKind::Cupboard, point, AnswerSeconds);
     if (!_built) co_return _stage.Log("cupboard not built");
     _cupboard = PositionOf(*_built);
-    _stage.Log("cupboard at {}", Describe(_cupboard));
+    _stage.Log("cupboard at {}", PointText(_cupboard));
 }
 
 Routine BuildCommands::OpenCupboard(const ScriptLine&) {

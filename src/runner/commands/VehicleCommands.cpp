@@ -2,6 +2,11 @@
 
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
+#include "runner/stage/VehicleLine.h"
+#include "screens/Hud.h"
+#include "screens/vehicle/VehicleHud.h"
+#include "vehicles/VehicleView.h"
+#include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
 
@@ -11,6 +16,25 @@ VehicleCommands::VehicleCommands(Stage& stage, CommandTable& table) : CommandFam
     table.Add("vehicle exit", [this](const ScriptLine&) { _stage.Player().SendExitVehicle(); });
     table.Add("vehicle enter", this, &VehicleCommands::Enter);
     table.Add("vehicle", [](const ScriptLine&) {});
+    table.Add("vlog", [this](const ScriptLine& line) {
+        _stage.Log("vehicle {}: {}", line.Name(1), VehicleLine(_stage.Player()));
+    });
+
+    table.Add("fp", this, &VehicleCommands::FirstPerson);
+    table.Add("vcam off", [](const ScriptLine&) {
+        VehicleView::ScriptYaw = NaN;
+        VehicleView::ScriptDistance = -1.0f;
+    });
+    table.Add("vcam", [](const ScriptLine& line) {
+        VehicleView::ScriptYaw = line.Number(1);
+        VehicleView::ScriptPitch = line.Number(2);
+        VehicleView::ScriptDistance = line.Number(3);
+    });
+    table.Add("wheels", [](const ScriptLine& line) {
+        VehicleView::ScriptWheelLength = line.NumberOrOff(1, NaN);
+        VehicleView::ScriptSteer = line.Is(1, "off") ? NaN : line.Number(2, NaN);
+    });
+    table.Add("drive", this, &VehicleCommands::Drive);
 }
 
 void VehicleCommands::Enter(const ScriptLine& line) {
@@ -20,6 +44,23 @@ void VehicleCommands::Enter(const ScriptLine& line) {
     const ClientVehicle* nearest = Find::Nth(Find::Vehicles(_stage.Player(), _stage.Feet(), wanted));
     if (!nearest) return _stage.Log("no vehicle to enter");
     _stage.Player().SendEnterVehicle(nearest->Id);
+}
+
+void VehicleCommands::FirstPerson(const ScriptLine& line) {
+    if (VehicleView* vehicles = _stage.View().Vehicles()) vehicles->FirstPerson = line.Flag(1);
+}
+
+// "off" hands the wheel back and leaves the last values as they were.
+void VehicleCommands::Drive(const ScriptLine& line) {
+    VehicleHud& hud = *_stage.Hud().Vehicle;
+    hud.Scripted = !line.Is(1, "off");
+    if (!hud.Scripted) return;
+    hud.ScriptThrottle = line.Number(1);
+    hud.ScriptSteer = line.Number(2);
+    hud.ScriptHandbrake = line.Is(3, "1");
+    hud.ScriptDrift = line.Is(3, "d");
+    hud.ScriptRoll = line.Number(4, 0.0f);
+    hud.ScriptLift = line.Number(5, 0.0f);
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,4 +1,4 @@
-// The words that bring out vehicles and get the player in and out of them.
+// The words that bring out vehicles, get the player in and out, drive, and pose the vehicle camera and wheels.
 #pragma once
 
 #include "runner/script/CommandTable.h"
@@ -11,6 +11,8 @@ public:
 
 private:
     void Enter(const ScriptLine& line);
+    void FirstPerson(const ScriptLine& line);
+    void Drive(const ScriptLine& line);
 };
 
 }  // namespace OstrelKethra::Client

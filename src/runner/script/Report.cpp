@@ -35,4 +35,8 @@ std::string Fixed(double value, int decimals) {
     return FormatNumber(static_cast<float>(value), "0." + std::string(static_cast<std::size_t>(decimals), '0'));
 }
 
+std::string PointText(Vector3 point) {
+    return fmt::format("({}, {}, {})", Fixed(point.X, 2), Fixed(point.Y, 2), Fixed(point.Z, 2));
+}
+
 }  // namespace OstrelKethra::Client

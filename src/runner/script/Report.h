@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/Numbers.h"
+#include "platform/math/Vector3.h"
+#include "settings/Namespaces.h"
 
 namespace OstrelKethra::Client {
 
@@ -23,5 +25,7 @@ private:
 
 // A number with that many decimals, as reports print them.
 std::string Fixed(double value, int decimals);
+// "(x, y, z)", two decimals each.
+std::string PointText(Vector3 point);
 
 }  // namespace OstrelKethra::Client

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "runner/stage/FrameLog.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+TEST(FrameLog, PercentilesTakeAWholeFrameBelowTheShare) {
+    FrameLog log;
+    for (const float milliseconds : {16.0f, 60.0f, 17.0f}) log.Record(milliseconds / 1000.0f, {}, {});
+    for (const float share : {0.5f, 0.95f, 0.99f}) EXPECT_NEAR(log.PercentileMs(share), 17.0f, 1e-3f) << share;
+    EXPECT_NEAR(log.PercentileMs(1.0f), 60.0f, 1e-3f);
+    EXPECT_EQ(log.Hitches(), 1);
+    EXPECT_NEAR(log.Fps(), 3.0f / 0.093f, 1e-2f);
+}
+
+TEST(FrameLog, ARunWithoutFramesReportsZeros) {
+    FrameLog log;
+    EXPECT_EQ(log.Timings(),
+              "0.0 fps, frame avg 0.00 p50 0.0 p95 0.0 p99 0.0 worst 0.0 ms, hitches>50ms 0 | cpu main 0.0 render 0.0 "
+              "gpu n/a ms, main thread 0.0 ms");
+    EXPECT_EQ(log.Counters(),
+              "setpass 0 draws 0 batches 0 tris 0k casters 0 | gc/frame 0.0 KB (profiler 0.0 KB), gc0 collections 0");
+}
+
+TEST(FrameLog, CountersAreMeansOverTheFrames) {
+    FrameLog log;
+    log.Record(0.02f, {.SetPassCalls = 4, .DrawCalls = 10, .Triangles = 3000, .AllocatedBytes = 3072}, {});
+    log.Record(0.02f, {.SetPassCalls = 6, .DrawCalls = 30, .Triangles = 5000, .AllocatedBytes = 1024}, {});
+    EXPECT_EQ(log.Counters(),
+              "setpass 5 draws 20 batches 0 tris 4k casters 0 | gc/frame 2.0 KB (profiler 2.0 KB), gc0 collections 0");
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
