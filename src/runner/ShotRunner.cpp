@@ -74,7 +74,7 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<VehicleCommands>();
     // TODO(vehicles): the crash family.
 
-    // TODO(avatar): "tp" and "avatar".
+    // TODO(avatar): "tp".
 
     // TODO(firstperson): "freeze", "drawat", "useat", "tilt", "fpclips", "clipelbows", "fptune", "fidget" and the draw
     // family.

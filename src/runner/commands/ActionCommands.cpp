@@ -1,6 +1,7 @@
 #include "runner/commands/ActionCommands.h"
 
 #include "app/GameRoot.h"
+#include "avatar/driver/CharacterLibrary.h"
 #include "effects/WeaponFx.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
@@ -40,6 +41,9 @@ ActionCommands::ActionCommands(Stage& stage, CommandTable& table) : CommandFamil
     table.Add("draw", [this](const ScriptLine& line) { _stage.Root.DrawOverride = line.NumberOrOff(1); });
     table.Add("fxfreeze", [](const ScriptLine& line) { WeaponFx::Freeze = line.Flag(1); });
     table.Add("held", this, &ActionCommands::ShowHeld);
+    // Every player and the bot take on that character; without one, each has their own again.
+    table.Add("avatar",
+              [](const ScriptLine& line) { CharacterLibrary::ForceNow(line.Is(1, "off") ? "" : line.Name(1)); });
     table.Add("respawn", this, &ActionCommands::Respawn);
 }
 
