@@ -9,6 +9,8 @@
 #include "screens/admin/AdminPanel.h"
 #include "screens/controls/LayoutEditor.h"
 #include "screens/controls/OnScreenControls.h"
+#include "screens/items/InventoryScreen.h"
+#include "screens/items/ItemPick.h"
 #include "screens/map/MapScreen.h"
 #include "screens/map/MiniMap.h"
 #include "screens/menus/CreditsScreen.h"
@@ -43,6 +45,7 @@ Hud::Hud(GameRoot& root)
       Social(std::make_unique<SocialScreen>(Context, *Voice)),
       TagSights(std::make_unique<TagSight>()),
       Tech(std::make_unique<TechView>(Context)),
+      Items(std::make_unique<ItemPick>(Context)),
       _credits(std::make_unique<CreditsScreen>(Context)),
       _menu(std::make_unique<MainMenu>(Context, *_credits)),
       _loading(std::make_unique<LoadingScreen>(Context)),
@@ -60,8 +63,10 @@ Hud::Hud(GameRoot& root)
       _chatPanel(std::make_unique<ChatPanel>(Context, *Chat)),
       _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *Voice)),
       _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, Overlay->Toasts)),
-      _admin(std::make_unique<AdminPanel>(Context, Overlay->Toasts)) {
+      _admin(std::make_unique<AdminPanel>(Context, Overlay->Toasts)),
+      _inventory(std::make_unique<InventoryScreen>(Context, *Items, Overlay->Toasts)) {
     _subscriptions.push_back(Frame.Clicked.Subscribe(&GameAudio::Click));
+    HudState::OpenTechTree = [this](int tier, int node) { OpenTechTree(tier, node); };
 }
 
 Hud::~Hud() = default;
@@ -90,6 +95,8 @@ void Hud::OnWorldLeft() {
     Target = {};
     Overlay->OnWorldLeft();
     _keypadState->WatchDoorLocks(nullptr);
+    Items->Reset();
+    _inventory->Reset();
     Buttons->Reset();
     Vehicle->Reset();
     _strip->Reset();
@@ -182,7 +189,7 @@ void Hud::DrawGameScreen() {
         if (Root.InventoryOpen && !Root.Client->OpenContainer) return _techScreen->Draw();
         CloseTechTree();
     }
-    if (Root.InventoryShown()) return;  // TODO(screens): draw the inventory.
+    if (Root.InventoryShown()) return _inventory->Draw();
 
     _chatOverlay->Draw();
     if (Gui::IsRepaint()) DrawHud();
@@ -244,8 +251,8 @@ void Hud::PushToast(const std::string& text) {
     Overlay->Toasts.PushToast(text);
 }
 
-void Hud::OpenWorkbench(bool /*research*/) {
-    Root.InventoryOpen = true;
+void Hud::OpenWorkbench(bool research) {
+    Items->OpenWorkbench(research);
 }
 
 void Hud::OpenMap() {

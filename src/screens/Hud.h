@@ -16,6 +16,8 @@ class ChatOverlay;
 class ChatPanel;
 class CreditsScreen;
 class DeathScreen;
+class InventoryScreen;
+class ItemPick;
 class LayoutEditor;
 class LoadingScreen;
 class MainMenu;
@@ -104,6 +106,8 @@ public:
 
     // The overlay draws it.
     void DrawMiniMap();
+    // What the item screens share: the selection, the drag, the item card and the workbench's choices.
+    const std::unique_ptr<ItemPick> Items;
 
 private:
     void Measure();
@@ -130,6 +134,7 @@ private:
     const std::unique_ptr<ChatOverlay> _chatOverlay;
     const std::unique_ptr<TechTreeScreen> _techScreen;
     const std::unique_ptr<AdminPanel> _admin;
+    const std::unique_ptr<InventoryScreen> _inventory;
     Subscriptions _subscriptions;
 };
 

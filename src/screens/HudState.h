@@ -2,6 +2,7 @@
 // places that others must keep clear of.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/GameScreens.h"
@@ -69,6 +70,9 @@ struct HudState {
     Rect BuildPill = Hidden;
     bool WaterRowShown = false;
     bool UnreadChat = false;
+
+    // Opens the tech tree over the inventory on a tier (1..3, else the first with work) and a node (-1 for none).
+    std::function<void(int tier, int node)> OpenTechTree;
 
     // The menu asks for the hand-pose editor on this item.
     Event<ItemId> PoseEditorRequested;

@@ -7,7 +7,7 @@
 #include "screens/controls/Glass.h"
 #include "screens/controls/HudButtons.h"
 #include "screens/overlay/CostChips.h"
-#include "screens/widgets/Glyphs.h"
+#include "screens/widgets/Padlock.h"
 #include "settings/Settings.h"
 #include "shared/core/TechTree.h"
 #include "shared/world/building/BuildMenu.h"
@@ -186,7 +186,7 @@ void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int ke
     if (!Icons::Draw(picture, Icons::Structure(kind), affordable ? 1.0f : 0.4f)) {
         Gui::Label(picture, StructureDefs::Name(kind), _ui.Styles.SlotName);
     }
-    if (!allowed) CostChips::DrawLock({rect.PointAt(0.64f, 0.06f), rect.Size() * 0.3f}, LockColor);
+    if (!allowed) DrawLock({rect.PointAt(0.64f, 0.06f), rect.Size() * 0.3f}, LockColor);
 
     GuiStyle name = _ui.Styles.SlotName;
     name.TextColor = affordable ? Color(0.9f, 0.91f, 0.93f) : BadCol;

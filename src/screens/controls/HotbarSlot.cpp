@@ -4,6 +4,7 @@
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "screens/controls/Glass.h"
+#include "screens/items/SlotPainter.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -30,13 +31,14 @@ void DrawHotbarSlot(const Ui& ui, const Rect& rect, const GameRoot& root, int sl
     DrawFrame(ui, rect, stack.IsEmpty(), active);
     if (stack.IsEmpty()) return;
 
-    // TODO(screens): DrawItemIcon in place of Icons::Draw, and DrawItemState at the end.
     const Rect picture = rect.Inset(0.09f * rect.Width).Moved(0.0f, -0.018f * rect.Width);
-    if (!Icons::Draw(picture, stack.Item)) Gui::Label(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
+    if (!DrawItemIcon(root, picture, stack, slot, 1.0f))
+        Gui::Label(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
     if (stack.Count > 1) {
         const Rect corner{rect.X, rect.YMax() - 0.36f * rect.Height, rect.Width - 6.0f * ui.U, 0.34f * rect.Height};
         Paint::Shadowed(corner, CountText(stack.Count), ui.Styles.Count);
     }
+    DrawItemState(ui, root, rect, stack, slot);
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,7 +1,6 @@
 #include "screens/overlay/CostChips.h"
 
 #include "icons/Icons.h"
-#include "screens/widgets/Glyphs.h"
 #include "shared/core/Inventory.h"
 #include "shared/core/Items.h"
 
@@ -42,12 +41,6 @@ float Draw(const Ui& ui, const Inventory* carried, float x, float y, float heigh
         x += w + ChipGap * u;
     }
     return total;
-}
-
-void DrawLock(const Rect& rect, Color tint) {
-    if (!Gui::IsRepaint()) return;
-    const Gui::StateScope restore;
-    DrawGlyph(rect, Glyph::Lock, tint);
 }
 
 }  // namespace OstrelKethra::Client::CostChips

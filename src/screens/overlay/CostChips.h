@@ -17,7 +17,4 @@ float Width(const Ui& ui, CostList costs, float height);
 // From x, or centred on it; returns the row's width. Without an inventory every chip reads as short.
 float Draw(const Ui& ui, const Inventory* carried, float x, float y, float height, CostList costs, bool centred);
 
-// A padlock scaled into the rectangle, tinted.
-void DrawLock(const Rect& rect, Color tint);
-
 }  // namespace OstrelKethra::Client::CostChips

@@ -14,11 +14,15 @@ constexpr float SlideUnits = 14.0f;
 
 void ScreenFade::Begin(std::string_view key, float unit) {
     const float now = Time::UnscaledNow();
-    if (key != _key || now - _lastSeenAt > ReplayAfterSeconds) {
+    const int frame = Time::FrameCount();
+    // A long frame, such as one that is read back, is no gap: the screen was drawn in the one before.
+    const bool unseen = frame > _lastSeenFrame + 1 && now - _lastSeenAt > ReplayAfterSeconds;
+    if (key != _key || unseen) {
         _key = key;
         _startedAt = now;
     }
     _lastSeenAt = now;
+    _lastSeenFrame = frame;
     _savedTint = Gui::Tint();
     _savedMatrix = Gui::Matrix();
 

@@ -20,6 +20,7 @@ private:
     std::string _key;
     float _startedAt = 0.0f;
     float _lastSeenAt = -10.0f;
+    int _lastSeenFrame = -10;
     Color _savedTint;
     GuiMatrix _savedMatrix;
 };

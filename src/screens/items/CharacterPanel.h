@@ -1,0 +1,33 @@
+// The left panel of the inventory screen: the character's picture with the worn-gear cells around it, the protection
+// they give, and the item in hand. A drag across the picture turns it.
+#pragma once
+
+#include "screens/items/SlotCells.h"
+
+namespace OstrelKethra::Client {
+
+class CharacterPanel : public HudPart {
+public:
+    CharacterPanel(const HudContext& context, SlotCells& cells) : HudPart(context), _cells(cells) {}
+
+    // `side` and `gap` are the backpack's.
+    void Draw(const Rect& panel, float side, float gap);
+
+    // Where the look preview is drawn and turned; the avatar's preview renders only while the frame matches.
+    Rect PreviewRect;
+    int PreviewFrame = -1;
+    float PreviewYaw = 0.0f;   // Degrees.
+    float PreviewSpin = 0.0f;  // Degrees a second of the last drag, for coasting.
+    bool PreviewDragging = false;
+
+private:
+    void DrawPreview(const Rect& preview, float cell) const;
+    void DrawWearCells(const Rect& preview, float cell, float gap, Rect& hands);
+    void DrawHeldCell(const Rect& preview, const Rect& hands, float cell);
+    void Turn(const Rect& preview, float cell);
+    void DrawHint(const Rect& preview) const;
+
+    SlotCells& _cells;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,137 @@
+#include "screens/items/GraveScreen.h"
+
+#include "app/GameRoot.h"
+#include "icons/Icons.h"
+#include "net/client/GameClient.h"
+#include "screens/items/InventoryLayout.h"
+#include "settings/Settings.h"
+#include "shared/core/Items.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+// In units.
+constexpr float Head = 44.0f, Pad = 14.0f, Gap = 6.0f;
+constexpr Color Backdrop{0.03f, 0.035f, 0.045f, 0.86f};
+
+}  // namespace
+
+bool GraveScreen::IsGraveWindow(const Structure* structure, const Inventory& inventory) {
+    return structure && structure->Kind == StructureKind::Grave && inventory.Size() > CarriedSlots + 4;
+}
+
+void GraveScreen::Draw(const Inventory& grave, int graveId) {
+    const float u = _ui.U;
+    Paint::Backdrop(Backdrop);
+    _ui.BeginScreenFade("grave");
+    _pick.HoverSlot = -1;
+    _pick.BeginCardFrame();
+
+    const float pad = Pad * u, gap = Gap * u;
+    const float top = _ui.Top + 12.0f * u;
+    const float height = _ui.Height - _ui.Bottom - pad - top;
+    const float fromWidth = ((_ui.Width - _ui.Left - _ui.Right - 3.0f * pad) * 0.5f - 2.0f * pad) / 6.0f - gap;
+    const float fromHeight = (height - Head * u - 2.0f * pad - 72.0f * u - 30.0f * u - 64.0f * u) / 6.0f - gap;
+    const float side = std::floor(Clamp(Min(fromWidth, fromHeight), 46.0f * u, 92.0f * u));
+    const float gridWidth = 6.0f * (side + gap) - gap;
+    const float panelWidth = 2.0f * pad + gridWidth;
+    const float left = (_ui.Width - (pad + 2.0f * panelWidth)) / 2.0f;
+    const Rect own{left, top, panelWidth, height};
+    const Rect theirs{left + panelWidth + pad, top, panelWidth, height};
+
+    DrawOwnPanel(own, side, gap);
+    DrawGravePanel(theirs, grave, graveId, side, gap);
+    const float buttonHeight = Max(56.0f * u, 44.0f);
+    const float buttonY = top + height - pad - buttonHeight;
+    DrawButtons(theirs, grave, graveId, buttonY, buttonHeight);
+    DrawLootPick({left + pad, buttonY, gridWidth, buttonHeight}, graveId);
+
+    _ui.EndScreenFade();
+    _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
+    _tooltip.Draw();
+    _card.Draw();
+    _pick.FinishDrag();
+}
+
+void GraveScreen::DrawOwnPanel(const Rect& panel, float side, float gap) {
+    const float pad = Pad * _ui.U;
+    const GameClient& client = *_root.Client;
+    _ui.Panel(panel);
+    float y = InventoryLayout::PanelHeader(_ui, panel, "Мои вещи", {});
+    const float x = panel.X + pad;
+    y = _cells.GearBlock(x, y, side, gap, client.Wear, Protocol::WearContainer, 0, "Надето");
+    y = _cells.GridBlock(x, y, side, gap, client.Inv, Protocol::SelfContainer, 0, Inventory::HotbarSlots,
+                         "Быстрый доступ");
+    _cells.GridBlock(x, y, side, gap, client.Inv, Protocol::SelfContainer, Inventory::HotbarSlots,
+                     Inventory::PlayerSlots - Inventory::HotbarSlots, "Рюкзак");
+    _pick.DropOnPanel(panel, Protocol::SelfContainer);
+}
+
+void GraveScreen::DrawGravePanel(const Rect& panel, const Inventory& grave, int graveId, float side, float gap) {
+    const float u = _ui.U, pad = Pad * u, head = Head * u;
+    _ui.Panel(panel);
+    const Rect icon{panel.X + pad, panel.Y + 4.0f * u, head, head};
+    const bool drawn = Icons::Draw(icon, Icons::Structure(StructureKind::Grave));
+    const float titleX = drawn ? icon.XMax() + 8.0f * u : panel.X + pad;
+    Paint::Shadowed({titleX, panel.Y + 4.0f * u, panel.XMax() - pad - titleX, head}, "Надгробие", _ui.Styles.Heading);
+    _ui.HeaderRule(panel, panel.Y + 4.0f * u + head + 2.0f * u, pad);
+    float y = panel.Y + 4.0f * u + head + 8.0f * u;
+    const float x = panel.X + pad;
+    y = _cells.GearBlock(x, y, side, gap, grave, graveId, CarriedSlots, "Было надето");
+    y = _cells.GridBlock(x, y, side, gap, grave, graveId, 0, Inventory::HotbarSlots, "Быстрый доступ");
+    _cells.GridBlock(x, y, side, gap, grave, graveId, Inventory::HotbarSlots, CarriedSlots - Inventory::HotbarSlots,
+                     "Рюкзак");
+    _pick.DropOnPanel(panel, graveId);
+}
+
+void GraveScreen::DrawButtons(const Rect& panel, const Inventory& grave, int graveId, float y, float height) {
+    const float pad = Pad * _ui.U;
+    const float width = (panel.Width - 3.0f * pad) / 2.0f;
+    GameClient& client = *_root.Client;
+    if (_ui.Btn({panel.X + pad, y, width, height}, "Забрать всё", {.Enabled = !grave.IsEmpty(), .Picked = true})) {
+        client.SendTakeAll(graveId);
+        _pick.ClearSelection();
+    }
+    if (_ui.Btn({panel.X + 2.0f * pad + width, y, width, height}, "Закрыть")) {
+        client.SendCloseContainer();
+        _root.InventoryOpen = false;
+        _pick.ClearSelection();
+        _pick.CloseCard();
+    }
+}
+
+void GraveScreen::DrawLootPick(const Rect& row, int lootId) {
+    const float u = _ui.U;
+    const ItemStack* picked = _pick.SelectedStack();
+    if (!picked) {
+        const std::string_view hint = Settings::TouchMode()
+                                          ? "Перетащите вещь пальцем или нажмите на неё, затем на ячейку"
+                                          : "Перетащите вещь мышью или нажмите на неё, затем на ячейку";
+        Gui::Label(row, "<color=#8a8e94>" + std::string(hint) + "</color>", _ui.Styles.NoteC);
+        return;
+    }
+    const ItemStack stack = *picked;
+    const float width = Min(170.0f * u, 0.45f * row.Width);
+    std::string title = "<b>" + Items::Get(stack.Item).Name + "</b>";
+    if (stack.Count >= 2) title += "  <color=#a8acb0>×" + std::to_string(stack.Count) + "</color>";
+    Gui::Label({row.X, row.Y, row.Width - width - 8.0f * u, row.Height}, title, _ui.Styles.SmallL);
+
+    GameClient& client = *_root.Client;
+    const ItemDef& def = Items::Get(stack.Item);
+    int target = lootId;
+    std::string_view text = "Положить";
+    if (_pick.SelectedContainer == lootId) {
+        const int wearSlot = static_cast<int>(def.Slot);
+        const bool wearable =
+            def.Use == ItemUse::Armor && client.Wear.HasSlot(wearSlot) && client.Wear.Slots[wearSlot].IsEmpty();
+        text = wearable ? "Надеть" : "Забрать";
+        target = wearable ? Protocol::WearContainer : Protocol::SelfContainer;
+    }
+    if (_ui.Btn({row.XMax() - width, row.Y, width, row.Height}, text,
+                {.Picked = true, .Style = &_ui.Styles.BtnSmall})) {
+        client.SendMoveItem(_pick.SelectedContainer, _pick.SelectedSlot, target, -1);
+        _pick.ClearSelection();
+    }
+}
+
+}  // namespace OstrelKethra::Client

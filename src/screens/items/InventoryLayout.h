@@ -1,0 +1,33 @@
+// The sizes that the inventory screen's panels share: the slot, the character panel and the panel header.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gui/GuiStyle.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+class Ui;
+
+namespace InventoryLayout {
+
+inline constexpr float Margin = 14.0f, Pad = 14.0f, HeadHeight = 44.0f;  // Units.
+inline constexpr float CloseWidth = 132.0f;                              // Units kept free for a close button.
+
+struct SlotSize {
+    float Side = 0.0f, Gap = 0.0f;
+};
+
+// The backpack's slots.
+SlotSize InventorySlot(const Ui& ui);
+float CharacterPanelWidth(const Ui& ui);
+
+// A panel's title, an optional note and the rule below; returns the y where the content starts.
+float PanelHeader(const Ui& ui, const Rect& panel, std::string_view title, std::string_view note);
+
+// `_btnText` when the caption fits the width less 14u, else `_btnSmall`.
+const GuiStyle& BtnStyleFor(const Ui& ui, std::string_view text, float width);
+
+}  // namespace InventoryLayout
+}  // namespace OstrelKethra::Client

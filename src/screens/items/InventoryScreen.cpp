@@ -1,0 +1,94 @@
+#include "screens/items/InventoryScreen.h"
+
+#include "app/GameRoot.h"
+#include "net/client/GameClient.h"
+#include "screens/items/InventoryLayout.h"
+#include "shared/world/building/StructureTable.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using namespace InventoryLayout;
+
+constexpr Color Backdrop{0.03f, 0.035f, 0.045f, 0.86f};
+constexpr int Columns = 6;
+
+}  // namespace
+
+void InventoryScreen::Reset() {
+    _workbench.Reset();
+    _container.Reset();
+}
+
+void InventoryScreen::Draw() {
+    GameClient& client = *_root.Client;
+    if (client.OpenContainer && client.Structures) {
+        const StructurePtr structure = client.Structures->Get(client.OpenContainerId);
+        if (GraveScreen::IsGraveWindow(structure.get(), *client.OpenContainer)) {
+            return _grave.Draw(*client.OpenContainer, client.OpenContainerId);
+        }
+    }
+    Paint::Backdrop(Backdrop);
+    _ui.BeginScreenFade("inventory");
+    const float u = _ui.U;
+    const SlotSize slot = InventorySlot(_ui);
+    const float margin = Margin * u, pad = Pad * u;
+    const float top = _ui.Top + 12.0f * u;
+    const float height = _ui.Height - _ui.Bottom - margin - top;
+    const float gridWidth = Columns * (slot.Side + slot.Gap) - slot.Gap;
+    _pick.HoverSlot = -1;
+    _pick.BeginCardFrame();
+
+    const Rect character{_ui.Left + margin, top, CharacterPanelWidth(_ui), height};
+    _character.Draw(character, slot.Side, slot.Gap);
+    _pick.DropOnPanel(character, Protocol::WearContainer);
+
+    const Rect backpack{character.XMax() + margin, top, 2.0f * pad + gridWidth, height};
+    DrawBackpack(backpack, slot.Side, slot.Gap);
+
+    const Rect third = Rect::FromEdges(backpack.XMax() + margin, top, _ui.Width - _ui.Right - margin, top + height);
+    const float contentTop = top + 4.0f * u + HeadHeight * u + 8.0f * u;
+    if (client.OpenContainer) {
+        _container.Draw(third, contentTop, slot.Side, slot.Gap);
+    } else {
+        _ui.Panel(third);
+        _workbench.Draw(third.X + pad, contentTop, third.Width - 2.0f * pad, top + 4.0f * u, HeadHeight * u,
+                        top + height - pad);
+        _ui.HeaderRule(third, top + 4.0f * u + HeadHeight * u + 2.0f * u, pad);
+    }
+    DrawCloseButton(third, top);
+
+    _ui.EndScreenFade();
+    _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
+    _tooltip.Draw();
+    _card.Draw();
+    _pick.FinishDrag();
+}
+
+void InventoryScreen::DrawBackpack(const Rect& panel, float side, float gap) {
+    const float u = _ui.U, pad = Pad * u;
+    const Inventory& inventory = _root.Client->Inv;
+    _ui.Panel(panel);
+    const float top = PanelHeader(_ui, panel, "Рюкзак", "верхний ряд — быстрый доступ");
+    _cells.DrawGrid(inventory, Protocol::SelfContainer, panel.X + pad, top, side, gap, Columns);
+    const float gridWidth = panel.Width - 2.0f * pad;
+    Paint::Round({panel.X + pad, top + side + gap / 2.0f - u, gridWidth, Max(2.0f * u, 1.0f)}, Palette::AccentDim, u);
+    const int rows = (inventory.Size() + Columns - 1) / Columns;
+    const float infoTop = top + static_cast<float>(rows) * (side + gap) + gap;
+    _info.Draw({panel.X + pad, infoTop, gridWidth, panel.YMax() - pad - infoTop});
+    _pick.DropOnPanel(panel, Protocol::SelfContainer);
+}
+
+void InventoryScreen::DrawCloseButton(const Rect& third, float top) {
+    const float u = _ui.U;
+    const Rect button{third.XMax() - Pad * u - CloseWidth * u, top + 6.0f * u, CloseWidth * u,
+                      HeadHeight * u - 4.0f * u};
+    if (!_ui.Btn(button, "Закрыть", {.Style = &_ui.Styles.BtnSmall})) return;
+    GameClient& client = *_root.Client;
+    if (client.OpenContainer) client.SendCloseContainer();
+    _root.InventoryOpen = false;
+    _pick.ClearSelection();
+    _pick.CloseCard();
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,122 @@
+#include "screens/items/SlotPainter.h"
+
+#include "app/GameRoot.h"
+#include "icons/Icons.h"
+#include "net/client/GameClient.h"
+#include "screens/widgets/Ui.h"
+#include "shared/core/AttachSlots.h"
+#include "shared/core/Durability.h"
+#include "shared/core/Items.h"
+#include "shared/core/SlotBadges.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using namespace Palette;
+
+constexpr float Radius = 10.0f;  // Units.
+constexpr float IconInset = 0.09f;
+constexpr Color FilledDot{1.0f, 0.84f, 0.5f, 0.97f};
+constexpr Color RoundsCol{1.0f, 0.97f, 0.9f};
+
+// TODO(screens): the overlay's shown rounds, which read the live magazine of the gun in hand.
+int ShownRounds(const ItemStack& stack) {
+    return stack.Ammo;
+}
+
+bool ShownLoaded(const GameRoot& root, const ItemStack& stack) {
+    const int arrows = root.Client ? root.Client->Inv.CountOf(Items::Get(stack.Item).Ammo) : 0;
+    return SlotBadges::Loaded(stack.Item, ShownRounds(stack), arrows);
+}
+
+void DrawCell(const Ui& ui, const Rect& rect, bool empty, SlotLook look) {
+    const float radius = Radius * ui.U;
+    Paint::Round(rect, empty ? SlotEmptyCol : SlotCol, radius);
+    if (!empty) Paint::RoundTop(rect.WithHeight(0.45f * rect.Height), Color::White.WithAlpha(0.03f), radius);
+    if (look == SlotLook::Picked || look == SlotLook::Active) {
+        Paint::Round(rect, Accent.WithAlpha(0.16f), radius);
+        Paint::Ring(rect, Accent, Max(2.0f, 2.6f * ui.U), radius);
+    } else if (look == SlotLook::Target) {
+        Paint::Ring(rect, Color::White.WithAlpha(0.35f), Max(1.0f, 1.5f * ui.U), radius);
+    } else {
+        Paint::Ring(rect, SlotEdge, Max(1.0f, ui.U), radius);
+    }
+}
+
+void DrawAttachmentDots(const Rect& rect, const ItemStack& stack, float side) {
+    const int count = AttachSlots::Count(stack.Item);
+    const float dot = Clamp(0.085f * side, 4.0f, 11.0f);
+    const float ring = Max(0.2f * dot, 1.0f);
+    const float x = rect.X + Max(0.075f * side, 3.0f);
+    for (int index = 0; index < count; ++index) {
+        const Rect disc{x, rect.Y + 0.31f * side + 1.55f * dot * static_cast<float>(index), dot, dot};
+        Paint::Round(disc.Grown(ring), Color::Black.WithAlpha(0.45f), dot);
+        if (AttachSlots::Filled(stack, index)) {
+            Paint::Round(disc, FilledDot, dot);
+        } else {
+            Paint::Round(disc, Color::Black.WithAlpha(0.3f), dot);
+            Paint::Ring(disc, Color::White.WithAlpha(0.8f), ring, dot);
+        }
+    }
+}
+
+void DrawWearBar(const Rect& rect, const ItemStack& stack, float side) {
+    const float inset = Max(0.09f * side, 4.0f);
+    const float height = Max(0.045f * side, 2.0f);
+    const float gap = Max(0.07f * side, 3.0f);
+    const Rect bar{rect.X + inset, rect.YMax() - gap - height, rect.Width - 2.0f * inset, height};
+    Paint::Round(bar.Grown(1.0f), Color::Black.WithAlpha(0.55f), (height + 2.0f) * 0.5f);
+    const float fraction = Durability::Fraction(stack);
+    const float fill = SlotBadges::BarFill(fraction, bar.Width, height);
+    if (fill <= 0.0f) return;
+    const SlotBadges::Rgb colour = SlotBadges::BarColor(fraction);
+    Paint::Round(bar.WithWidth(fill), {colour.R, colour.G, colour.B, 0.97f}, height * 0.5f);
+}
+
+void DrawRounds(const Ui& ui, const Rect& rect, const ItemStack& stack, float side) {
+    const int rounds = ShownRounds(stack);
+    GuiStyle style = ui.Styles.Count;
+    style.Alignment = GuiAlign::UpperRight;
+    style.FontSize = Max(9, RoundToInt(side * 0.2f));
+    style.TextColor = rounds > 0 ? RoundsCol : BadCol;
+    const float inset = Max(0.08f * side, 3.0f);
+    Paint::Shadowed({rect.X, rect.Y + 0.6f * inset, rect.Width - inset, 0.3f * side}, SlotBadges::RoundsText(rounds),
+                    style);
+}
+
+}  // namespace
+
+bool DrawItemIcon(const GameRoot& root, const Rect& rect, const ItemStack& stack, int /*ownSlot*/, float alpha) {
+    if (SlotBadges::ShowsLoadedIcon(stack.Item) &&
+        Icons::Draw(rect, Icons::Item(stack.Item, ShownLoaded(root, stack)), alpha)) {
+        return true;
+    }
+    return Icons::Draw(rect, stack.Item, alpha);
+}
+
+void DrawItemState(const Ui& ui, const GameRoot& /*root*/, const Rect& rect, const ItemStack& stack, int /*ownSlot*/) {
+    if (!Gui::IsRepaint() || stack.IsEmpty()) return;
+    const float side = Min(rect.Width, rect.Height);
+    if (AttachSlots::Count(stack.Item) > 0) DrawAttachmentDots(rect, stack, side);
+    if (SlotBadges::ShowsBar(stack.Item)) DrawWearBar(rect, stack, side);
+    if (SlotBadges::ShowsRounds(stack.Item)) DrawRounds(ui, rect, stack, side);
+}
+
+void DrawSlot(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, SlotLook look,
+              float iconAlpha, int ownSlot) {
+    if (!Gui::IsRepaint()) return;
+    DrawCell(ui, rect, stack.IsEmpty(), look);
+    if (stack.IsEmpty()) return;
+    const float inset = IconInset * rect.Width;
+    const Rect picture{rect.X + inset, rect.Y + 0.8f * inset, rect.Width - 2.0f * inset, rect.Height - 2.0f * inset};
+    if (!DrawItemIcon(root, picture, stack, ownSlot, iconAlpha)) {
+        Gui::Label(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
+    }
+    if (stack.Count > 1) {
+        const Rect corner{rect.X, rect.YMax() - 0.36f * rect.Height, rect.Width - 6.0f * ui.U, 0.34f * rect.Height};
+        Paint::Shadowed(corner, CountText(stack.Count), ui.Styles.Count);
+    }
+    DrawItemState(ui, root, rect, stack, ownSlot);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,23 @@
+// How an item slot looks: its cell, the item's picture, its count and the small overlays of wear, rounds and
+// attachments. Every container window, the hotbar and the recipe tiles draw their stacks with these.
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "settings/Namespaces.h"
+#include "shared/core/ItemStack.h"
+
+namespace OstrelKethra::Client {
+
+class GameRoot;
+class Ui;
+
+enum class SlotLook { Normal, Picked, Active, Target };
+
+// `ownSlot` is the stack's slot in the own inventory, or -1. All three draw only in the repaint pass.
+void DrawSlot(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, SlotLook look,
+              float iconAlpha, int ownSlot);
+// False when there is no picture yet.
+bool DrawItemIcon(const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot, float alpha);
+void DrawItemState(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot);
+
+}  // namespace OstrelKethra::Client
