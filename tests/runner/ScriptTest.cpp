@@ -9,6 +9,7 @@ namespace {
 TEST(ScriptLine, OnlyAWholeLineIsAComment) {
     EXPECT_FALSE(ScriptLine("  # wait 1").IsCommand());
     EXPECT_FALSE(ScriptLine(" \t\r").IsCommand());
+    EXPECT_TRUE(ScriptLine("wait#1 2").IsCommand());
     EXPECT_EQ(ScriptLine("toast\tкод  #1\r").Rest(1), "код #1");
 }
 

@@ -3,6 +3,8 @@
 #include "app/GameRoot.h"
 #include "runner/stage/Stage.h"
 #include "screens/Hud.h"
+#include "screens/overlay/StatBars.h"
+#include "screens/overlay/WorldOverlay.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -17,7 +19,11 @@ InterfaceCommands::InterfaceCommands(Stage& stage, CommandTable& table) : Comman
         Settings::ShowTouchButtons = line.Flag(1);
         _stage.Root.Controls.ReleaseAll();
     });
-    // TODO(screens): the words "gain", "card", "pickslot", "pickcraft", "pick" and "thirst".
+    table.Add("gain", [this](const ScriptLine& line) {
+        _stage.Hud().Overlay->Feed.PreviewGain(line.Member<ItemId>(1), line.Integer(2));
+    });
+    table.Add("thirst", [](const ScriptLine& line) { StatBars::ThirstOverride = line.Number(1); });
+    // TODO(screens): the words "card", "pickslot", "pickcraft" and "pick".
 }
 
 }  // namespace OstrelKethra::Client
