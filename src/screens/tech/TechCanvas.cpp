@@ -136,6 +136,7 @@ void TechCanvas::DrawTechNodes(const Blueprints& known, int scrap) {
     const float s0 = _view.TechNodeSize(_view.Tier());
     const Rect& area = _view.Area;
     const float now = Time::UnscaledNow();
+    _shown.clear();
     for (const TechNode& node : TechTree::All()) {
         if (node.Tier != _view.Tier()) continue;
         const Vector2 c = _view.TechToScreen(node);
@@ -148,28 +149,51 @@ void TechCanvas::DrawTechNodes(const Blueprints& known, int scrap) {
             const float step = HoverRate * Time::UnscaledDeltaTime();
             hover = lit ? Min(1.0f, hover + step) : Max(0.0f, hover - step);
         }
-        const TechLook look = TechView::LookOf(node, known);
         const float since = now - _view.OpenedAt(node.Id);
         const bool burst = _view.OpenedAt(node.Id) > 0.0f && since >= 0.0f && since < BurstSeconds;
         const float pop = burst && since < PopSeconds ? 0.2f * std::sin(Pi * since / PopSeconds) : 0.0f;
-
-        const Gui::StateScope restore;
-        Gui::SetTint(Gui::Tint().ScaledAlpha(reveal));
         const float s = s0 * (0.6f + 0.4f * reveal) * (1.0f + 0.07f * hover + pop);
-        if (node.Kind == TechKind::Root) {
-            DrawTechRoot(node, c, s, look, hover);
-        } else {
-            DrawTechTile(node, c, s, look, scrap, hover);
-        }
-        if (burst) DrawTechBurst(c, s, since);
-        DrawTechName(node, c, s, look);
+        _shown.push_back({&node, c, s, reveal, hover, burst ? since : -1.0f, TechView::LookOf(node, known)});
     }
+    // Bodies and icons, then padlocks, then words: each layer is one batch on screen however many nodes show.
+    for (const NodeLayer layer : {NodeLayer::Body, NodeLayer::Marks, NodeLayer::Words}) {
+        _layer = layer;
+        for (const ShownNode& shown : _shown) DrawShown(shown, scrap);
+    }
+}
+
+void TechCanvas::DrawShown(const ShownNode& shown, int scrap) const {
+    const Gui::StateScope restore;
+    Gui::SetTint(Gui::Tint().ScaledAlpha(shown.Reveal));
+    const TechNode& node = *shown.Node;
+    if (node.Kind == TechKind::Root) {
+        DrawTechRoot(node, shown.C, shown.S, shown.Look, shown.Hover);
+    } else {
+        DrawTechTile(node, shown.C, shown.S, shown.Look, scrap, shown.Hover);
+    }
+    if (shown.Since >= 0.0f && _layer == NodeLayer::Body) DrawTechBurst(shown.C, shown.S, shown.Since);
+    if (_layer == NodeLayer::Words) DrawTechName(node, shown.C, shown.S, shown.Look);
 }
 
 void TechCanvas::DrawTechRoot(const TechNode& node, Vector2 c, float s, TechLook look, float hk) const {
     if (!Gui::IsRepaint()) return;
     const float u = _ui.U, size = 1.18f * s;
     const Rect body = Rect::Centered(c, size, size);
+    const Rect badge{c.X - 0.23f * size, body.Y + size - 0.75f * 0.26f * size, 0.46f * size, 0.26f * size};
+    if (_layer == NodeLayer::Marks) {
+        // TODO(screens): DrawLock in place of the glyph.
+        if (look != TechLook::Open) {
+            DrawGlyph({body.X + 0.7f * size, body.Y + 0.02f * size, 0.26f * size, 0.26f * size}, Glyph::Lock,
+                      LockColor);
+        }
+        return;
+    }
+    if (_layer == NodeLayer::Words) {
+        GuiStyle badgeStyle = _ui.Styles.Badge;
+        badgeStyle.Alignment = GuiAlign::MiddleCenter;
+        Gui::Label(badge, TechTree::TierName(node.Tier), badgeStyle);
+        return;
+    }
     Paint::Round({body.X - 0.05f * size, body.Y + 0.06f * size, 1.1f * size, 1.06f * size},
                  Color::Black.WithAlpha(0.4f), size);
     const float beat = 0.5f + 0.5f * std::sin(1.6f * Time::UnscaledNow());
@@ -191,22 +215,27 @@ void TechCanvas::DrawTechRoot(const TechNode& node, Vector2 c, float s, TechLook
     }
     Icons::Draw({c.X - 0.34f * size, c.Y - 0.36f * size, 0.68f * size, 0.68f * size},
                 Icons::Structure(StructureKind::Workbench1), look == TechLook::Open ? 1.0f : 0.35f);
-    const Rect badge{c.X - 0.23f * size, body.Y + size - 0.75f * 0.26f * size, 0.46f * size, 0.26f * size};
     Paint::Round(badge, look == TechLook::Open ? Color(0.62f, 0.42f, 0.14f) : Color(0.2f, 0.21f, 0.23f),
                  0.4f * badge.Height);
-    GuiStyle badgeStyle = _ui.Styles.Badge;
-    badgeStyle.Alignment = GuiAlign::MiddleCenter;
-    Gui::Label(badge, TechTree::TierName(node.Tier), badgeStyle);
-    // TODO(screens): DrawLock in place of the glyph.
-    if (look != TechLook::Open) {
-        DrawGlyph({body.X + 0.7f * size, body.Y + 0.02f * size, 0.26f * size, 0.26f * size}, Glyph::Lock, LockColor);
-    }
 }
 
 void TechCanvas::DrawTechTile(const TechNode& node, Vector2 c, float s, TechLook look, int scrap, float hk) const {
     if (!Gui::IsRepaint()) return;
-    const float u = _ui.U, r = 0.18f * s, zoomRoot = std::sqrt(_view.Zoom());
+    const float u = _ui.U, r = 0.18f * s, zoomRoot = std::sqrt(_view.Zoom()), m = 0.3f * s;
     const Rect body = Rect::Centered(c, s, s);
+    const Rect picture{body.X + 0.12f * s, body.Y + 0.1f * s, 0.76f * s, 0.76f * s};
+    if (_layer != NodeLayer::Body) {
+        if (_layer == NodeLayer::Marks && look == TechLook::Locked) {
+            // TODO(screens): DrawLock in place of the glyph.
+            DrawGlyph({body.X + s - 0.95f * m, body.Y + s - 0.95f * m, 0.8f * m, 0.8f * m}, Glyph::Lock,
+                      Color::White.WithAlpha(0.45f));
+        }
+        if (_layer != NodeLayer::Words) return;
+        // Until the icon is rendered; shrunk so that a long name stays on the tile.
+        if (!IconOf(node).Ok()) TextFit::WrappedLabel(picture, node.Name(), _ui.Styles.SlotName, 3, 0.45f);
+        if (look == TechLook::Avail) DrawCostPill(node, c, s, m, scrap);
+        return;
+    }
     Paint::Round({body.X - 0.04f * s, body.Y + 0.05f * s, 1.08f * s, 1.06f * s}, Color::Black.WithAlpha(0.35f),
                  1.2f * r);
     if (look == TechLook::Avail) {
@@ -227,22 +256,13 @@ void TechCanvas::DrawTechTile(const TechNode& node, Vector2 c, float s, TechLook
         Paint::Ring(body.Grown(0.09f * s), RingLight.WithAlpha(picked ? 0.85f : 0.4f * hk), Max(1.5f, 2.0f * u),
                     r + 0.09f * s);
     }
-    const Rect picture{body.X + 0.12f * s, body.Y + 0.1f * s, 0.76f * s, 0.76f * s};
-    if (!Icons::Draw(picture, IconOf(node), look == TechLook::Locked ? 0.3f : 1.0f)) {
-        // Until the icon is rendered; shrunk so that a long name stays on the tile.
-        TextFit::WrappedLabel(picture, node.Name(), _ui.Styles.SlotName, 3, 0.45f);
-    }
-    const float m = 0.3f * s;
+    Icons::Draw(picture, IconOf(node), look == TechLook::Locked ? 0.3f : 1.0f);
     if (look == TechLook::Open) {
         const Rect disc{body.X + s - 0.8f * m, body.Y - 0.2f * m, m, m};
         Paint::Round(disc, Color(0.18f, 0.42f, 0.16f), m);
         Paint::Ring(disc, Color(0.7f, 1.0f, 0.6f, 0.8f), Max(1.0f, u), m);
         CheckMark({disc.X + 0.18f * m, disc.Y + 0.16f * m, 0.64f * m, 0.64f * m}, Color::White);
-    } else if (look == TechLook::Locked) {
-        // TODO(screens): DrawLock in place of the glyph.
-        DrawGlyph({body.X + s - 0.95f * m, body.Y + s - 0.95f * m, 0.8f * m, 0.8f * m}, Glyph::Lock,
-                  Color::White.WithAlpha(0.45f));
-    } else {
+    } else if (look == TechLook::Avail) {
         DrawCostPill(node, c, s, m, scrap);
     }
 }
@@ -255,12 +275,15 @@ void TechCanvas::DrawCostPill(const TechNode& node, Vector2 c, float s, float m,
     GuiStyle style = _ui.Styles.Badge;
     const float width = 1.35f * pill + TextW(style, text) * Clamp(_view.Zoom(), 0.6f, 1.2f);
     const Rect box{c.X - width / 2.0f, c.Y - s / 2.0f - 0.62f * pill, width, pill};
+    if (_layer == NodeLayer::Words) {
+        style.Alignment = GuiAlign::MiddleLeft;
+        style.TextColor = shortOf ? Color(1.0f, 0.7f, 0.6f) : Color(0.8f, 1.0f, 0.7f);
+        Gui::Label({box.X + 1.1f * pill, box.Y, width - pill, pill}, text, style);
+        return;
+    }
     Paint::Round(box, shortOf ? Color(0.3f, 0.1f, 0.07f, 0.97f) : Color(0.13f, 0.24f, 0.11f, 0.97f), pill / 2.0f);
     Paint::Ring(box, shortOf ? BadCol.WithAlpha(0.6f) : GoodCol.WithAlpha(0.7f), Max(1.0f, u), pill / 2.0f);
     Icons::Draw({box.X + 0.1f * pill, box.Y, pill, pill}, TechTree::Currency);
-    style.Alignment = GuiAlign::MiddleLeft;
-    style.TextColor = shortOf ? Color(1.0f, 0.7f, 0.6f) : Color(0.8f, 1.0f, 0.7f);
-    Gui::Label({box.X + 1.1f * pill, box.Y, width - pill, pill}, text, style);
 }
 
 void TechCanvas::DrawTechBurst(Vector2 c, float s, float since) const {

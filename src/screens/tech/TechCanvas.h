@@ -3,6 +3,8 @@
 // reveal, unlock pop and burst, and names.
 #pragma once
 
+#include <vector>
+
 #include "screens/tech/TechView.h"
 
 namespace OstrelKethra::Client {
@@ -21,6 +23,19 @@ public:
     static void CheckMark(const Rect& rect, Color color);
 
 private:
+    // Each node is drawn in three passes, so that its shapes and icons, its padlocks and its words lie in a batch
+    // with those of every other node.
+    enum class NodeLayer { Body, Marks, Words };
+
+    struct ShownNode {
+        const TechNode* Node = nullptr;
+        Vector2 C{};
+        float S = 0.0f, Reveal = 0.0f, Hover = 0.0f;
+        float Since = -1.0f;  // Seconds since its unlock while the burst plays, else -1.
+        TechLook Look = TechLook::Locked;
+    };
+
+    void DrawShown(const ShownNode& shown, int scrap) const;
     void DrawTechRoot(const TechNode& node, Vector2 c, float s, TechLook look, float hk) const;
     void DrawTechTile(const TechNode& node, Vector2 c, float s, TechLook look, int scrap, float hk) const;
     void DrawCostPill(const TechNode& node, Vector2 c, float s, float m, int scrap) const;
@@ -30,6 +45,8 @@ private:
                   float fade) const;
 
     TechView& _view;
+    std::vector<ShownNode> _shown;
+    NodeLayer _layer = NodeLayer::Body;
 };
 
 }  // namespace OstrelKethra::Client
