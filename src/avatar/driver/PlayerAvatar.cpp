@@ -62,6 +62,7 @@ void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorCo
         });
     }
     SetupArms(entry);
+    if (_holdPose) _holdPose->RifleIdleHand = WeaponAfterPose::RifleIdleHand(&entry, controller);
     _feet.MeasureFeet();
     _feet.StandingFeet(entry, controller);
     _spine.ClipChestTurn(0.0f, false);
@@ -89,8 +90,8 @@ void PlayerAvatar::SetupArms(const CharacterEntry& entry) {
     _arms.RightHand = HandFrame::Make(*_animator, false);
     _arms.LeftHand = HandFrame::Make(*_animator, true);
     _holdPose = std::make_unique<AvatarHold>(*_animator, &entry, _arms);
-    // TODO(avatar): the rifle idle hand measured from the entry and the controller (weapon after-poses, avatar/arms),
-    // and the grip on the held item (AvatarGrip, avatar/arms).
+    _grip = std::make_unique<AvatarGrip>(*_animator, _arms);
+    _weaponPose = std::make_unique<WeaponAfterPose>(*_animator);
 }
 
 void PlayerAvatar::SetWorld(const Shared::CollisionWorld* world) {

@@ -11,10 +11,12 @@
 
 #include "avatar/arms/AvatarFace.h"
 #include "avatar/arms/AvatarFingers.h"
+#include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/AvatarHold.h"
 #include "avatar/arms/FingerPose.h"
 #include "avatar/arms/HeldArms.h"
 #include "avatar/arms/HoldState.h"
+#include "avatar/arms/WeaponAfterPose.h"
 #include "avatar/driver/AvatarFootsteps.h"
 #include "avatar/driver/AvatarMotion.h"
 #include "avatar/driver/AvatarRig.h"
@@ -122,6 +124,7 @@ public:
     // Null without a skeleton.
     AvatarHold* HoldPose() const { return _holdPose.get(); }
     AvatarFingers* Fingers() const { return _fingers.get(); }
+    AvatarGrip* Grip() const { return _grip.get(); }
     AvatarMotion& Motion() { return _motion; }
     const AvatarMotion& Motion() const { return _motion; }
     BaseLayer& Base() { return _base; }
@@ -227,6 +230,8 @@ private:
     std::unique_ptr<AvatarHold> _holdPose;
     std::unique_ptr<AvatarFingers> _fingers;
     std::unique_ptr<AvatarFace> _face;
+    std::unique_ptr<AvatarGrip> _grip;
+    std::unique_ptr<WeaponAfterPose> _weaponPose;
     bool _bakedTwist = false;  // The model has forearm twist bones of its own.
     AvatarMotion _motion;
     AvatarThrottle _throttle;

@@ -9,6 +9,31 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float SettleFrameTime = 10.0f;  // What the arm chains' smoothing takes on a pass with dt 0.
+// A wounded body's free left hand on its belly: left of, above and in front of the hips, for a 1.8 m body.
+constexpr Vector3 BellyFromHips{-0.1f, 0.14f, 0.1f};
+constexpr Vector3 BellyAxis{0.3f, 1.0f, 0.0f};
+constexpr Vector3 BellyElbow{-0.8f, -0.4f, -0.3f};
+constexpr float BellyWeight = 0.85f;
+
+// The hands' contact with the held item, from what the pass and the solver know this frame.
+void GripContact(const PlayerAvatar& avatar, const AvatarHold& hold, AvatarGrip& grip, float dt, bool down) {
+    const HoldResults& solved = hold.Results();
+    AvatarGrip::State st;
+    st.Hold = avatar.Hold();
+    st.Aim = avatar.AimAmount();
+    st.Recoil = avatar.Upper().Recoil;
+    st.Stow = avatar.Switch().Stow;
+    st.SupportCurl = solved.SupportCurl;
+    st.Strike = avatar.Upper().Release;
+    // TODO(avatar): not while an unfinished interaction plan uses the support hand (avatar/interact).
+    st.SupportUsed = solved.SupportUsed;
+    st.Down = down;
+    const Node* holder = solved.SupportHolder;
+    st.SupportAt = holder ? holder->TransformPoint(solved.SupportLocal) : solved.SupportTarget;
+    st.Distance = avatar.Posing ? 0.0f : avatar.CameraDistance();
+    grip.Body = hold.Body;
+    grip.Update(st, dt);
+}
 
 }  // namespace
 
@@ -84,7 +109,7 @@ void PlayerAvatar::PostPose(float dt) {
 }
 
 void PlayerAvatar::StandingBody(float dt) {
-    // TODO(avatar): AvatarGrip::BeforeHold with _upper.Release (avatar/arms), before the solve.
+    if (_grip) _grip->BeforeHold(_upper.Release);
     if (_holdPose) {
         _holdPose->Flex = AvatarSpine::Flex;
         _holdPose->Solve(FillHoldState(dt), false);
@@ -115,20 +140,31 @@ void PlayerAvatar::WoundedPose() {
         AvatarSpine::Bend(_rig.Spine, right, 7.0f, 0.0f);
         AvatarSpine::Bend(_rig.Chest, right, 5.0f, 0.0f);
     }
-    // TODO(avatar): the left hand to the belly, when the held item uses no support hand and is not held left-handed,
-    // no gesture or upper-body action runs, and the gear has a left arm chain (HandFrame::Reach, avatar/gear).
+    HandFrame* left = _arms.LeftHand.get();
+    const bool handFree = !_switch.Spec.Support && !_switch.Spec.LeftMain;
+    if (!left || !handFree || _upper.GestureNow != Gesture::None || _upper.ActionRunning() || !_rig.Hips) return;
+    const Quaternion body = GetNode()->Rotation();
+    left->Reach(_rig.Hips->Position() + body * (BellyFromHips * Scale()),
+                body * HandFrame::Basis(BellyAxis, Vector3::Right), body * BellyElbow, BellyWeight, 0.0f);
+    FingersL = FingerPose::Open;
 }
 
 void PlayerAvatar::FingerPass(bool down, bool seated, bool swimming, float dt) {
     if (_fingers) _fingers->Apply(FingersL, FingersR, dt);
-    // TODO(avatar): GripContact(dt) (AvatarGrip, avatar/arms), then the interaction's after-finger step.
+    if (_grip && _holdPose) GripContact(*this, *_holdPose, *_grip, dt, down || seated || swimming);
+    // TODO(avatar): the interaction's after-finger step (avatar/interact).
     if (_holdPose && Hold() == HoldClass::Bow && !down && !seated && !swimming) _holdPose->BowAfterPose();
 }
 
 void PlayerAvatar::AfterFingers(bool down) {
     if (down || Seated()) return;
-    // TODO(avatar): the crossbow after-pose when the held item is the crossbow, then the ammunition and the rack
-    // after-poses (avatar/arms).
+    if (!_weaponPose) return;
+    const WeaponAfterPose::Reload reload{
+        _upper.Reloading() ? 1.0f - _upper.ReloadLeft / Max(_upper.ReloadTime, 0.1f) : -1.0f,
+        _upper.ReloadClipNow ? &*_upper.ReloadClipNow : nullptr};
+    if (HeldItem() == ItemId::Crossbow) _weaponPose->CrossbowAfterPose(_arms, reload, _upper.XbowSpent);
+    _weaponPose->AmmoAfterPose(_arms, HeldItem(), reload, _upper.ShotsSinceReload);
+    _weaponPose->RackAfterPose(_arms, _rack, reload);
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,0 +1,86 @@
+// One near avatar holding a rifle, posed every frame: the whole avatar, and its arm steps alone. The aim is 0.2 ms for
+// the avatar.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "avatar/driver/PlayerAvatar.h"
+#include "content/weapons/WeaponContent.h"
+#include "platform/render/Material.h"
+#include "support/Characters.h"
+#include "support/Rendering.h"
+#include "weapons/WeaponModels.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+constexpr ItemId Held = ItemId::AssaultRifle;
+
+struct ArmedAvatar {
+    ArmedAvatar() {
+        Testing::ResetScene();
+        RegisterWeaponContent();
+        const CharacterLibrary& library = Testing::Characters();
+        Parent = Node::Create("Player");
+        Avatar =
+            PlayerAvatar::Create(*library.Find(CharacterLibrary::DefaultPlayerLook), library.Controller, Parent, 1);
+        Body.Id = 1;
+        Body.Held = Held;
+        Body.Yaw = 30.0f;
+        Body.Pitch = 5.0f;
+        // What the worn gear does with a held item: its model hangs from the main hand's grip frame.
+        HeldArms& gear = Avatar->Arms();
+        Node* holder = Node::Create("Held", gear.Main()->Frame);
+        WeaponModels::Spawn(Held, holder, Material::Create("OstrelLit"), true, true)
+            ->SetLocalPosition(-WeaponModels::Get(Held).Rig.Grip);
+        gear.HeldObject = holder;
+        // The draw, the palm seats and the finger solves settle first.
+        for (int frame = 0; frame < 240; ++frame) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void Frame() {
+        const Vector3 feet{Body.X, Body.Y, Body.Z};
+        Parent->SetPose(feet, Quaternion::FromYaw(Body.Yaw));
+        Avatar->Drive(Body, feet, FrameTime, feet + Vector3{0.0f, 1.6f, -3.0f}, false);
+        Avatar->PostPose(FrameTime);
+    }
+
+    Node* Parent = nullptr;
+    PlayerAvatar* Avatar = nullptr;
+    RemotePlayer Body;
+};
+
+void NearArmedAvatar(benchmark::State& state) {
+    ArmedAvatar armed;
+    for (auto _ : state) armed.Frame();
+    state.counters["fingers on the grip"] = armed.Avatar->Grip()->MainOn ? 1 : 0;
+}
+BENCHMARK(NearArmedAvatar)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// The arm steps alone: the held-item solve, the wrists, the finger curls and the grip.
+void ArmStepsOfANearArmedAvatar(benchmark::State& state) {
+    ArmedAvatar armed;
+    PlayerAvatar& avatar = *armed.Avatar;
+    const HoldState hold = avatar.FillHoldState(FrameTime);
+    AvatarGrip::State grip;
+    grip.Hold = HoldClass::LongGun;
+    grip.Distance = 3.0f;
+    for (auto _ : state) {
+        HandFrame::Dt = FrameTime;
+        avatar.Grip()->BeforeHold(0.0f);
+        avatar.HoldPose()->Solve(hold, false);
+        avatar.Fingers()->Apply(FingerPose::Power, FingerPose::Trigger, FrameTime);
+        grip.SupportUsed = avatar.HoldPose()->Results().SupportUsed;
+        grip.SupportAt = avatar.HoldPose()->Results().SupportTarget;
+        avatar.Grip()->Update(grip, FrameTime);
+    }
+}
+BENCHMARK(ArmStepsOfANearArmedAvatar)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+}  // namespace OstrelKethra::Client
