@@ -24,6 +24,7 @@
 #include "runner/commands/LookCommands.h"
 #include "runner/commands/MapCommands.h"
 #include "runner/commands/MoveCommands.h"
+#include "runner/commands/OverlayCommands.h"
 #include "runner/commands/RenderCommands.h"
 #include "runner/commands/SocialCommands.h"
 #include "runner/commands/TechCommands.h"
@@ -67,6 +68,7 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<ActionCommands, ItemCommands, BuildCommands>();
 
     AddFamilies<InterfaceCommands, MapCommands, MarksCommands, SocialCommands, TechCommands>();
+    AddFamilies<OverlayCommands>();
     // TODO(screens): the interface family.
 
     // TODO(audio): the audio words.
