@@ -79,6 +79,8 @@ void ItemPick::DragSlot(const Rect& rect, int container, int slot, const ItemSta
     } else if (event.Type == GuiEventType::MouseDrag && _dragSlot >= 0 && !_dragging) {
         const float start = DragStart * _ui.U;
         if ((event.MousePosition - _dragFrom).LengthSq() > start * start) {
+            // The slot's button keeps the press no longer, so that the release reaches the slot it ends over.
+            Gui::ReleaseHotControl();
             _dragging = true;
             CloseCard();
             SelectedSlot = -1;

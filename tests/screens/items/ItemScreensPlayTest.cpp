@@ -1,0 +1,323 @@
+// The item screens played through the real client against the development server, by injected mouse and touch: a
+// stack dragged into a box, a craft queued and cancelled, a recipe researched, and a furnace lit. The tests lay the
+// screen out as the inventory does, and count the moves that reach the wire.
+#include <gtest/gtest.h>
+
+#include "app/GameRoot.h"
+#include "content/Content.h"
+#include "net/protocol/Protocol.h"
+#include "platform/input/Inject.h"
+#include "platform/system/Application.h"
+#include "screens/Boot.h"
+#include "screens/Hud.h"
+#include "screens/items/InventoryLayout.h"
+#include "screens/items/ItemPick.h"
+#include "settings/Settings.h"
+#include "shared/core/Items.h"
+#include "shared/core/Research.h"
+#include "shared/defenders/TurretRules.h"
+#include "shared/world/building/StructureDefs.h"
+#include "support/LocalServer.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using DevServer::LocalServer;
+using namespace InventoryLayout;
+
+// Passes everything on, and counts the moves the client sends.
+class CountingTransport final : public ClientTransport {
+public:
+    CountingTransport(std::unique_ptr<ClientTransport> inner, int& moves) : _inner(std::move(inner)), _moves(moves) {}
+
+    std::optional<PeerId> Connect(const std::string& host, int port, std::string_view key) override {
+        return _inner->Connect(host, port, key);
+    }
+    void Poll(TransportListener& listener) override { _inner->Poll(listener); }
+    void Send(PeerId peer, Packet packet, Delivery delivery) override {
+        if (!packet.empty() && packet[0] == static_cast<std::uint8_t>(C2S::MoveItem)) ++_moves;
+        _inner->Send(peer, packet, delivery);
+    }
+    void Flush() override { _inner->Flush(); }
+    void Disconnect(PeerId peer) override { _inner->Disconnect(peer); }
+    int PingMs(PeerId peer) const override { return _inner->PingMs(peer); }
+
+private:
+    std::unique_ptr<ClientTransport> _inner;
+    int& _moves;
+};
+
+class ItemScreensPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterContent();
+        Root = &Boot();
+        Root->MakeClient = [this] {
+            return std::make_unique<GameClient>(
+                std::make_unique<CountingTransport>(Game.Network.MakeClient(false), Moves));
+        };
+        Root->Address = "localhost";
+        Root->PlayerName = "Vera";
+        Root->Connect();
+        ASSERT_TRUE(FramesUntil([&] { return Root->InGame(); }));
+        Frames(1.0f);
+    }
+
+    void TearDown() override { Settings::ShowTouchButtons = false; }
+
+    // The app runs at 60 frames a second; the server ticks on every third.
+    void Frames(float seconds) {
+        for (int frame = RoundToInt(seconds * 60.0f); frame > 0; --frame) OneFrame();
+    }
+
+    bool FramesUntil(const std::function<bool()>& done, float limit = 20.0f) {
+        for (int frame = RoundToInt(limit * 60.0f); frame > 0 && !done(); --frame) OneFrame();
+        return done();
+    }
+
+    void OneFrame() {
+        App.Step();
+        if (++_frame % 3 == 0) Game.Step();
+    }
+
+    DevServer::Player& Me() { return *Game.State().Players.Find(Root->Client->MyId); }
+    GameClient& Client() { return *Root->Client; }
+    Hud& Screens() const { return static_cast<Hud&>(*Root->Screens); }
+
+    void LookAt(Vec3 point) {
+        const TurretRules::Angles aim = TurretRules::AimAt(Client().RenderEye(), point);
+        Root->Controls.Yaw = aim.Yaw;
+        Root->Controls.Pitch = aim.Pitch;
+        Frames(0.3f);
+    }
+
+    // A deployable a little north of where the player stands, with the player looking at it.
+    const Structure& Deploy(StructureKind kind) {
+        const auto& land = Game.State().Land;
+        for (const auto& [item, count] : StructureDefs::Cost(kind)) Me().Pack.Add(item, count);
+        Frames(0.3f);
+        const Vec3 feet = Client().RenderPos();
+        const Vec3 spot = land.OnTerrain(feet.X, feet.Z + 2.2f);
+        const std::size_t before = Client().Structures->All.size();
+        Client().SendBuild(kind, spot, 0);
+        FramesUntil([&] { return Client().Structures->All.size() > before; }, 2.0f);
+        const Structure* newest = nullptr;
+        for (const auto& [id, piece] : Client().Structures->All) {
+            if (piece->Kind == kind) newest = piece.get();
+        }
+        if (!newest) throw std::runtime_error(std::string(NameOf(kind)) + ": " + std::string(Root->CurrentToast()));
+        LookAt(newest->Position() + Vec3::Up * 0.3f);
+        return *newest;
+    }
+
+    void OpenWithUseKey(int container) {
+        Inject::KeyStroke(KeyCode::E);
+        ASSERT_TRUE(FramesUntil([&] { return Client().OpenContainerId == container && Client().OpenContainer; }, 2.0f))
+            << Root->CurrentToast();
+        Frames(0.3f);
+    }
+
+    // As the inventory lays its panels out.
+    const Ui& Frame() const { return Screens().Frame; }
+    SlotSize Slot() const { return InventorySlot(Frame()); }
+    float ContentTop() const { return Frame().Top + (12.0f + 4.0f + HeadHeight + 8.0f) * Frame().U; }
+    float BackpackRight() const {
+        const Ui& ui = Frame();
+        const SlotSize s = Slot();
+        return ui.Left + Margin * ui.U + CharacterPanelWidth(ui) + Margin * ui.U + 2.0f * Pad * ui.U +
+               6.0f * (s.Side + s.Gap) - s.Gap;
+    }
+    Rect BackpackSlot(int slot) const {
+        const Ui& ui = Frame();
+        const SlotSize s = Slot();
+        const float x = ui.Left + 2.0f * Margin * ui.U + CharacterPanelWidth(ui) + Pad * ui.U;
+        return {x + (s.Side + s.Gap) * static_cast<float>(slot % 6),
+                ContentTop() + (s.Side + s.Gap) * static_cast<float>(slot / 6), s.Side, s.Side};
+    }
+    // The third panel's inner column.
+    Rect ThirdColumn() const {
+        const Ui& ui = Frame();
+        const float x = BackpackRight() + (Margin + Pad) * ui.U;
+        return Rect::FromEdges(x, ContentTop(), ui.Width - ui.Right - (Margin + Pad) * ui.U,
+                               ui.Height - ui.Bottom - (Margin + Pad) * ui.U);
+    }
+    Rect BoxSlot(int slot) const {
+        const SlotSize s = Slot();
+        const Rect column = ThirdColumn();
+        const int columns = Max(3, FloorToInt((column.Width + s.Gap) / (s.Side + s.Gap)));
+        return {column.X + (s.Side + s.Gap) * static_cast<float>(slot % columns),
+                column.Y + (s.Side + s.Gap) * static_cast<float>(slot / columns), s.Side, s.Side};
+    }
+
+    // A press, a travel of `units` to the right in steps, and a release.
+    void PressMoveRelease(Vector2 from, Vector2 to) {
+        Inject::MouseTo(from);
+        Inject::KeyDown(KeyCode::Mouse0);
+        Frames(0.05f);
+        for (int step = 1; step <= 4; ++step) {
+            Inject::MouseTo(Vector2::Lerp(from, to, static_cast<float>(step) / 4.0f));
+            Frames(0.03f);
+        }
+        Inject::KeyUp(KeyCode::Mouse0);
+        Frames(0.1f);
+    }
+
+    int SlotOf(ItemId item) {
+        const auto& slots = Client().Inv.Slots;
+        return static_cast<int>(std::ranges::find(slots, item, &ItemStack::Item) - slots.begin());
+    }
+
+    Application App{LaunchOptions::ForTests(1280, 720)};
+    LocalServer Game;
+    GameRoot* Root = nullptr;
+    int Moves = 0;
+
+private:
+    int _frame = 0;
+};
+
+TEST_F(ItemScreensPlay, APressThatTravelsTenUnitsIsADragAndOnlyADropOnAnotherSlotMoves) {
+    Me().Pack.Add(ItemId::Wood, 50);
+    Root->InventoryOpen = true;
+    Frames(0.5f);
+    const int wood = SlotOf(ItemId::Wood);
+    const Rect cell = BackpackSlot(wood);
+    const float u = Frame().U;
+    const Vector2 start = cell.Center() - Vector2(20.0f * u, 0.0f);
+
+    // 9u: a click, which picks the stack.
+    PressMoveRelease(start, start + Vector2(9.0f * u, 0.0f));
+    EXPECT_EQ(Screens().Items->SelectedSlot, wood);
+    EXPECT_EQ(Moves, 0);
+    Screens().Items->ClearSelection();
+
+    // 11u within the same slot: a drag that ends where it began, and sends nothing.
+    PressMoveRelease(start, start + Vector2(11.0f * u, 0.0f));
+    EXPECT_EQ(Screens().Items->SelectedSlot, -1);
+    EXPECT_EQ(Moves, 0);
+
+    // A drag onto another slot: one move.
+    const int empty = SlotOf(ItemId::None);
+    PressMoveRelease(cell.Center(), BackpackSlot(empty).Center());
+    EXPECT_EQ(Moves, 1);
+    ASSERT_TRUE(FramesUntil([&] { return Client().Inv.Slots[empty].Holds(ItemId::Wood); }, 1.0f));
+}
+
+TEST_F(ItemScreensPlay, ThePressThatClosesACardDoesNotOpenItAgainOnRelease) {
+    Root->InventoryOpen = true;
+    Frames(0.5f);
+    const Rect rock = BackpackSlot(SlotOf(ItemId::Rock));
+    const float u = Frame().U;
+    const Vector2 badge = rock.Position() + Vector2(8.0f * u, 8.0f * u);
+    Inject::Click(badge);
+    Frames(0.2f);
+    ASSERT_TRUE(Screens().Items->CardPinnedFor(ItemId::Rock));
+    Inject::Click(badge);
+    Frames(0.2f);
+    EXPECT_FALSE(Screens().Items->CardPinned);
+    EXPECT_EQ(Moves, 0);
+}
+
+TEST_F(ItemScreensPlay, AStackIsDraggedIntoABoxByMouseAndBackByTouch) {
+    Me().Pack.Add(ItemId::Stone, 40);
+    const Structure& box = Deploy(StructureKind::Box);
+    OpenWithUseKey(box.Id);
+    const int stone = SlotOf(ItemId::Stone);
+    PressMoveRelease(BackpackSlot(stone).Center(), BoxSlot(2).Center());
+    ASSERT_TRUE(FramesUntil([&] { return Client().OpenContainer->Slots[2].Holds(ItemId::Stone); }, 1.0f));
+    EXPECT_EQ(Client().Inv.CountOf(ItemId::Stone), 0);
+
+    // A finger drops it on the backpack's panel, under its grid, where it goes wherever it fits.
+    Settings::ShowTouchButtons = true;
+    const Vector2 from = BoxSlot(2).Center();
+    const Vector2 to = {BackpackSlot(0).CenterX(), Frame().Height - Frame().Bottom - 40.0f * Frame().U};
+    Inject::TouchDown(1, from);
+    Frames(0.05f);
+    for (int step = 1; step <= 4; ++step) {
+        Inject::TouchMove(1, Vector2::Lerp(from, to, static_cast<float>(step) / 4.0f));
+        Frames(0.03f);
+    }
+    Inject::TouchUp(1);
+    ASSERT_TRUE(FramesUntil([&] { return Client().Inv.CountOf(ItemId::Stone) == 40; }, 1.0f));
+    EXPECT_EQ(Moves, 2);
+}
+
+TEST_F(ItemScreensPlay, ACraftIsQueuedAndCancelledByMouse) {
+    const Recipe& recipe = *Items::RecipeFor(ItemId::StoneHatchet);
+    for (const ItemCost& cost : recipe.Costs) Me().Pack.Add(cost.Item, cost.Count);
+    Root->InventoryOpen = true;
+    Screens().Items->ShowCraft(recipe);
+    Frames(0.5f);
+
+    // The detail column's buttons, as the crafting panel lays them out by hand.
+    const Ui& ui = Frame();
+    const float u = ui.U, pad = 10.0f * u, gap = 6.0f * u;
+    const Rect column = ThirdColumn();
+    const int tabColumns = Clamp(FloorToInt((column.Width + gap) / (112.0f * u + gap)), 1, 7);
+    const float top = column.Y + 52.0f * u * static_cast<float>((7 + tabColumns - 1) / tabColumns) + gap;
+    const float half = std::floor(column.Width / 2.0f);
+    const float listHeight = column.YMax() - top - 64.0f * u - 2.0f * gap;
+    const Rect detail{column.X + half + 2.0f * gap, top, column.Width - half - 2.0f * gap, listHeight};
+    const float buttonHeight = Clamp(0.17f * detail.Height, 46.0f * u, 60.0f * u);
+    const Rect create{detail.X + pad, detail.YMax() - buttonHeight - pad,
+                      std::floor((detail.Width - 3.0f * pad) * 0.62f), buttonHeight};
+    Inject::Click(create.Center());
+    ASSERT_TRUE(FramesUntil([&] { return !Client().CraftQueue.empty(); }, 1.0f));
+
+    const Rect firstCell{column.X + 5.0f * u, column.YMax() - 64.0f * u + 5.0f * u, 54.0f * u, 54.0f * u};
+    Inject::Click(firstCell.Center());
+    ASSERT_TRUE(FramesUntil([&] { return Client().CraftQueue.empty(); }, 1.0f));
+    EXPECT_EQ(Client().Inv.CountOf(ItemId::StoneHatchet), 0);
+}
+
+TEST_F(ItemScreensPlay, AtAWorkbenchARecipeIsResearchedByMouse) {
+    Deploy(StructureKind::Workbench1);
+    const Recipe& recipe = *Research::List().front();
+    Me().Pack.Add(recipe.Result, 1);
+    Me().Pack.Add(Research::Currency, Research::Cost(recipe, ResearchMode::Item));
+    Root->Screens->OpenWorkbench(true);
+    Screens().Items->ShowResearch(recipe.Id);
+    Frames(0.5f);
+    ASSERT_TRUE(Screens().Items->AtBench());
+
+    const Ui& ui = Frame();
+    const float u = ui.U, pad = 10.0f * u, gap = 6.0f * u;
+    const Rect column = ThirdColumn();
+    const float top = column.Y + 52.0f * u + 2.0f * gap;
+    const float half = std::floor(column.Width / 2.0f);
+    const Rect detail{column.X + half + 2.0f * gap, top, column.Width - half - 2.0f * gap, column.YMax() - top};
+    const float barHeight = Clamp(0.17f * detail.Height, 46.0f * u, 60.0f * u);
+    const Rect study{detail.X + pad, detail.YMax() - barHeight - pad, (detail.Width - 3.0f * pad) / 2.0f, barHeight};
+    Inject::Click(study.Center());
+    ASSERT_TRUE(FramesUntil([&] { return Client().ResearchRecipe == recipe.Id; }, 1.0f)) << Root->CurrentToast();
+    EXPECT_TRUE(FramesUntil([&] { return Client().Blueprints.Knows(recipe); }, Research::Seconds(recipe) + 2.0f));
+}
+
+TEST_F(ItemScreensPlay, AFurnaceIsFedWoodAndLitByMouse) {
+    Me().Pack.Add(ItemId::Wood, 20);
+    Me().Pack.Add(ItemId::MetalOre, 10);
+    const Structure& furnace = Deploy(StructureKind::Furnace);
+    OpenWithUseKey(furnace.Id);
+
+    // The furnace lays its slots out from the third column; slot 3 takes the wood.
+    const SlotSize s = Slot();
+    const float u = Frame().U;
+    const Rect column = ThirdColumn();
+    const float left = column.X + Max(128.0f * u, (column.Width - 3.0f * s.Side - 2.0f * s.Gap) / 2.0f);
+    const float row = s.Side + 3.5f * s.Gap;
+    const Rect wood{left + s.Side + s.Gap, column.Y + row, s.Side, s.Side};
+    Inject::Click(BackpackSlot(SlotOf(ItemId::Wood)).Center());
+    Frames(0.1f);
+    Inject::Click(wood.Center());
+    ASSERT_TRUE(FramesUntil([&] { return Client().OpenContainer->Slots[3].Holds(ItemId::Wood); }, 1.0f));
+    PressMoveRelease(BackpackSlot(SlotOf(ItemId::MetalOre)).Center(), Rect(left, column.Y, s.Side, s.Side).Center());
+    ASSERT_TRUE(FramesUntil([&] { return Client().OpenContainer->Slots[0].Holds(ItemId::MetalOre); }, 1.0f));
+
+    const float controls = column.Y + 2.0f * row + s.Side + 16.0f * u;
+    const Rect light{column.X, controls, Min(0.45f * column.Width, 240.0f * u), 60.0f * u};
+    Inject::Click(light.Center());
+    EXPECT_TRUE(FramesUntil([&] { return Client().Structures->Get(furnace.Id)->Open; }, 1.0f)) << Root->CurrentToast();
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
