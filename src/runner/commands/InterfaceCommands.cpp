@@ -1,11 +1,15 @@
 #include "runner/commands/InterfaceCommands.h"
 
 #include "app/GameRoot.h"
+#include "net/protocol/Protocol.h"
 #include "runner/stage/Stage.h"
 #include "screens/Hud.h"
+#include "screens/items/ItemPick.h"
 #include "screens/overlay/StatBars.h"
 #include "screens/overlay/WorldOverlay.h"
 #include "settings/Settings.h"
+#include "shared/core/Items.h"
+#include "shared/core/Research.h"
 
 namespace OstrelKethra::Client {
 
@@ -23,7 +27,19 @@ InterfaceCommands::InterfaceCommands(Stage& stage, CommandTable& table) : Comman
         _stage.Hud().Overlay->Feed.PreviewGain(line.Member<ItemId>(1), line.Integer(2));
     });
     table.Add("thirst", [](const ScriptLine& line) { StatBars::ThirstOverride = line.Number(1); });
-    // TODO(screens): the words "card", "pickslot", "pickcraft" and "pick".
+    table.Add("card", [this](const ScriptLine& line) {
+        _stage.Hud().Items->PinCard(line.Is(1, "off") ? ItemId::None : line.Member<ItemId>(1));
+    });
+    table.Add("pickslot", [this](const ScriptLine& line) {
+        _stage.Hud().Items->PickSlot(Protocol::SelfContainer, line.Integer(1));
+    });
+    table.Add("pickcraft", [this](const ScriptLine& line) {
+        if (const Recipe* recipe = Items::RecipeFor(line.Member<ItemId>(1))) _stage.Hud().Items->ShowCraft(*recipe);
+    });
+    table.Add("pick", [this](const ScriptLine& line) {
+        if (const Recipe* recipe = Research::ForItem(line.Member<ItemId>(1)))
+            _stage.Hud().Items->ShowResearch(recipe->Id);
+    });
 }
 
 }  // namespace OstrelKethra::Client
