@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "screens/PlayedWorld.h"
+#include "screens/map/MapView.h"
+#include "shared/social/MapMarks.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+TEST(MapInput, AClickMarksTheMapAndASecondClickOnTheMarkClearsIt) {
+    PlayedWorld world;
+    Hud& hud = world.Screens();
+    hud.OpenMap();
+    ASSERT_TRUE(hud.MapOpen);
+    world.App.Step(2);
+
+    const Vector2 spot{500.0f, 400.0f};
+    const WorldXZ expected = hud.Map->FullProj().ToWorld(spot);
+    world.Click(spot);
+    ASSERT_TRUE(world.RunUntil([&] { return world.Client().TryOwnMark().has_value(); }));
+    const MapMark mark = *world.Client().TryOwnMark();
+    EXPECT_NEAR(mark.X, expected.X, 0.5f);
+    EXPECT_NEAR(mark.Z, expected.Z, 0.5f);
+
+    // The pin's tip sits on the mark, so a click on the point itself is within reach of it.
+    world.Click(hud.Map->FullProj().ToScreen(mark.X, mark.Z));
+    EXPECT_TRUE(world.RunUntil([&] { return !world.Client().TryOwnMark().has_value(); }));
+}
+
+TEST(MapInput, ADragPansAndSetsNoMark) {
+    PlayedWorld world;
+    Hud& hud = world.Screens();
+    hud.OpenMap();
+    hud.Map->SetView(0.0f, 0.0f, 4.0f);
+    world.App.Step(2);
+    const WorldXZ before = hud.Map->FullProj().ToWorld({640.0f, 360.0f});
+    world.Drag({640.0f, 360.0f}, {540.0f, 360.0f});
+    world.App.Step(30);
+    const WorldXZ after = hud.Map->FullProj().ToWorld({640.0f, 360.0f});
+    EXPECT_GT(after.X, before.X + 5.0f);
+    EXPECT_FALSE(world.Client().TryOwnMark().has_value());
+}
+
+TEST(MapInput, OnAPhoneATapMarksTheMap) {
+    PlayedWorld world(true);
+    Hud& hud = world.Screens();
+    hud.OpenMap();
+    world.App.Step(2);
+    world.Tap({560.0f, 420.0f});
+    EXPECT_TRUE(world.RunUntil([&] { return world.Client().TryOwnMark().has_value(); }));
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client

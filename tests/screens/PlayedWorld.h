@@ -1,0 +1,120 @@
+// The whole game without a display: a development server and the real client with its interface, in one process on
+// one clock, so that a test can click and touch the screens and watch what the server makes of it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/GameRoot.h"
+#include "content/Content.h"
+#include "net/client/GameClient.h"
+#include "platform/input/Inject.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
+#include "platform/system/Application.h"
+#include "screens/Boot.h"
+#include "screens/Hud.h"
+#include "support/LocalServer.h"
+
+namespace OstrelKethra::Client {
+
+class PlayedWorld {
+public:
+    explicit PlayedWorld(bool phone = false) : App(Options(phone)) {
+        RegisterContent();
+        Root = &Boot();
+        Node::Create("Server")->AddComponent<ServerClock>(Server, _others);
+        Root->MakeClient = [this] { return std::make_unique<GameClient>(Server.Network.MakeClient(true)); };
+        Root->Address = "localhost";
+        Root->PlayerName = "Tester";
+        Root->Connect();
+        RunUntil([this] { return Root->InGame(); }, 30.0f);
+        App.Step(60);
+    }
+
+    GameClient& Client() const { return *Root->Client; }
+
+    // Another player, who joins and stands that far east of the player.
+    GameClient& Friend(float east = 4.0f) {
+        GameClient& other = *_others.emplace_back(std::make_unique<GameClient>(Server.Network.MakeClient(true)));
+        other.Connect("localhost", GameConfig::DefaultPort, "Friend", "Friend");
+        RunUntil([&] { return other.State == ClientState::InWorld; }, 20.0f);
+        other.SendAdminTeleport(Client().RenderX + east, Client().RenderZ);
+        RunUntil([&] {
+            const auto seen = Client().Players.find(other.MyId);
+            return seen != Client().Players.end() && seen->second->Visible;
+        });
+        return other;
+    }
+    Hud& Screens() const { return static_cast<Hud&>(*Root->Screens); }
+
+    // Frames of a game second each sixtieth.
+    bool RunUntil(const std::function<bool()>& done, float seconds = 5.0f) {
+        for (int frame = static_cast<int>(seconds * 60.0f); frame > 0 && !done(); --frame) App.Step(1);
+        return done();
+    }
+
+    void Click(Vector2 at) {
+        Inject::Click(at);
+        App.Step(3);
+    }
+
+    void Tap(Vector2 at) {
+        Inject::TouchDown(0, at);
+        App.Step(2);
+        Inject::TouchUp(0);
+        App.Step(3);
+    }
+
+    void Drag(Vector2 from, Vector2 to, int steps = 6) {
+        Inject::MouseTo(from);
+        App.Step(1);
+        Inject::KeyDown(KeyCode::Mouse0);
+        App.Step(1);
+        for (int i = 1; i <= steps; ++i) {
+            Inject::MouseTo(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+            App.Step(1);
+        }
+        Inject::KeyUp(KeyCode::Mouse0);
+        App.Step(3);
+    }
+
+    void Type(std::string_view text) {
+        Inject::Text(text);
+        App.Step(2);
+    }
+
+    void Press(KeyCode key) {
+        Inject::KeyStroke(key);
+        App.Step(3);
+    }
+
+    Application App;
+    DevServer::LocalServer Server{{.Peaceful = true}};
+    GameRoot* Root = nullptr;
+
+private:
+    static LaunchOptions Options(bool phone) {
+        LaunchOptions options = LaunchOptions::ForTests(1280, 720);
+        options.Phone = phone;
+        return options;
+    }
+
+    // Steps the server, with the network between, once each frame of the client.
+    struct ServerClock : Component {
+        ServerClock(DevServer::LocalServer& server, std::vector<std::unique_ptr<GameClient>>& others)
+            : Server(server), Others(others) {}
+        void Update() override {
+            Server.Network.Advance(DevServer::Realm::Dt);
+            for (const auto& other : Others) other->Update(DevServer::Realm::Dt);
+            Server.Host.Update(DevServer::Realm::Dt);
+        }
+        DevServer::LocalServer& Server;
+        std::vector<std::unique_ptr<GameClient>>& Others;
+    };
+
+    std::vector<std::unique_ptr<GameClient>> _others;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "screens/PlayedWorld.h"
+#include "screens/tech/TechView.h"
+#include "shared/core/Blueprints.h"
+#include "shared/core/TechTree.h"
+#include "shared/world/building/StructureDefs.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+// Scrap, and a workbench beside the player.
+void FitOut(PlayedWorld& world) {
+    GameClient& client = world.Client();
+    client.SendAdminGive(ItemId::Scrap, 200);
+    for (const auto& [item, count] : StructureDefs::Cost(StructureKind::Workbench1)) client.SendAdminGive(item, count);
+    world.App.Step(10);
+    client.SendBuild(StructureKind::Workbench1, client.RenderPos() + Vec3{0.0f, 0.0f, 2.0f}, 0);
+    world.App.Step(20);
+}
+
+// The middle of the side card's action button.
+Vector2 ActionButton(const Ui& ui) {
+    const float u = ui.U, m = 14.0f * u;
+    const float cardWidth = std::floor(Clamp(0.3f * (ui.Width - ui.Right - ui.Left), 300.0f * u, 430.0f * u));
+    const float graphTop = ui.Top + m + 64.0f * u;
+    const float cardX = ui.Width - ui.Right - m - cardWidth;
+    const float cardBottom = ui.Height - ui.Bottom - m;
+    return {cardX + cardWidth / 2.0f, cardBottom - 16.0f * u - 30.0f * u + 0.0f * graphTop};
+}
+
+struct Unlocking {
+    PlayedWorld World;
+    const TechNode& Node = *TechTree::Get(TechTree::RootOf(1)->Children.front());
+
+    explicit Unlocking(bool phone) : World(phone) {
+        FitOut(World);
+        World.Screens().OpenTechTree(1, -1);
+        World.App.Step(40);  // Past the opening and the reveal.
+    }
+
+    Vector2 NodeOnScreen() const { return World.Screens().Tech->TechToScreen(Node); }
+    bool Unlocked() const { return World.Client().Blueprints.Unlocked(Node); }
+};
+
+TEST(TechInput, AClickPicksANodeAndTheCardsButtonUnlocksIt) {
+    Unlocking tree(false);
+    tree.World.Click(tree.NodeOnScreen());
+    ASSERT_EQ(tree.World.Screens().Tech->Pick(), tree.Node.Id);
+    tree.World.Click(ActionButton(tree.World.Screens().Frame));
+    EXPECT_TRUE(tree.World.RunUntil([&] { return tree.Unlocked(); }));
+}
+
+TEST(TechInput, OnAPhoneATapPicksAndASecondTapUnlocks) {
+    Unlocking tree(true);
+    tree.World.Tap(tree.NodeOnScreen());
+    ASSERT_EQ(tree.World.Screens().Tech->Pick(), tree.Node.Id);
+    tree.World.Tap(ActionButton(tree.World.Screens().Frame));
+    EXPECT_TRUE(tree.World.RunUntil([&] { return tree.Unlocked(); }));
+}
+
+TEST(TechInput, AFingerThatDragsPansOnceAndPicksNothing) {
+    Unlocking tree(true);
+    TechView& view = *tree.World.Screens().Tech;
+    const Vector2 from = view.Area.Center();
+    const Vector2 before = view.TechToScreen(tree.Node);
+    Inject::TouchDown(0, from);
+    tree.World.App.Step(2);
+    for (int i = 1; i <= 5; ++i) {
+        Inject::TouchMove(0, from + Vector2{20.0f * static_cast<float>(i), 0.0f});
+        tree.World.App.Step(1);
+    }
+    Inject::TouchUp(0);
+    tree.World.App.Step(3);
+    const Vector2 after = view.TechToScreen(tree.Node);
+    // The finger moved 100 px; counted again as a mouse drag the tree would follow it twice as far.
+    EXPECT_NEAR(after.X - before.X, 100.0f, 21.0f);
+    EXPECT_EQ(view.Pick(), -1);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
