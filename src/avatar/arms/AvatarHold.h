@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "avatar/arms/BowHold.h"
 #include "avatar/arms/HeadLook.h"
@@ -75,6 +76,10 @@ public:
     BowHold& Bow() { return _bow; }
     const BowHold& Bow() const { return _bow; }
     const TorsoProbes& Torso() const { return _torso; }
+    // How deep each arm lies in the torso: right, then left.
+    std::pair<ArmDepthResult, ArmDepthResult> ArmsInTorso() const {
+        return {_torso.ArmDepth(_gear.RightHand.get()), _torso.ArmDepth(_gear.LeftHand.get())};
+    }
     HeldArms& Gear() const { return _gear; }
     AvatarBody* Body = nullptr;  // The body's collision proxy; may be missing.
 

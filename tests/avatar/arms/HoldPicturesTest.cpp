@@ -1,4 +1,5 @@
 // Contact sheets of a character holding each kind of item, to look at.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "support/Picture.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
+#include "weapons/clips/ReloadClip.h"
 
 namespace OstrelKethra::Testing {
 namespace {
@@ -29,17 +31,30 @@ Picture Shot(Node& model, float yaw) {
     return Photograph(model, {.Width = 360, .Height = 420, .Yaw = yaw, .Pitch = 10.0f, .Ground = true});
 }
 
-TEST_F(HoldPictures, EachKindOfItemAtTheHipAndAimed) {
+TEST_F(HoldPictures, EachKindOfItemAtTheHipAimedAndReloading) {
     if (!PicturesWanted()) GTEST_SKIP();
     HoldStage stage;
-    ContactSheet sheet(4);
+    ContactSheet sheet(6);
     for (const ItemId item : Items()) {
         stage.Give(item);
-        for (const float aim : {0.0f, 1.0f}) {
-            stage.Pose(stage.Standing(aim));
-            const std::string label = std::string(NameOf(item)) + " " + std::string(NameOf(HoldSpec::For(item).Class)) +
-                                      (aim > 0.5f ? " aimed" : "");
-            sheet.Add(label + " front", Shot(*stage.Figure.GetNode(), 200.0f));
+        const HoldSpec& spec = stage.Arms.HeldSpec;
+        const std::string name = std::string(NameOf(item)) + " " + std::string(NameOf(spec.Class));
+        std::optional<ReloadClip> clip;
+        if (WeaponModels::Has(item) && (spec.Class == HoldClass::LongGun || spec.Class == HoldClass::Handgun))
+            clip = ReloadClip::For(WeaponModels::Get(item).Rig, spec.Class == HoldClass::Handgun, true, 1);
+        for (const int state : {0, 1, 2}) {
+            HoldState st = stage.Standing(state == 1 ? 1.0f : 0.0f);
+            if (state == 2 && clip) {
+                st.Reload = 0.35f;
+                st.Clip = &*clip;
+            } else if (state == 2) {
+                st.BowSeq = 0.9f;  // A bow is drawn instead, or a tool swung.
+                st.Aim = 1.0f;
+                st.Action = spec.Class == HoldClass::Bow ? 0.0f : 0.4f;
+            }
+            stage.Pose(st);
+            const std::string label = name + (state == 0 ? "" : state == 1 ? " aimed" : clip ? " reload" : " action");
+            sheet.Add(label, Shot(*stage.Figure.GetNode(), 200.0f));
             sheet.Add(label + " side", Shot(*stage.Figure.GetNode(), 260.0f));
         }
     }

@@ -1,0 +1,140 @@
+#include "avatar/arms/AvatarHold.h"
+#include "avatar/arms/HoldStage.h"
+#include "avatar/arms/WeaponAfterPose.h"
+#include "support/MathChecks.h"
+#include "support/SceneTest.h"
+#include "weapons/bows/CrossbowParts.h"
+#include "weapons/clips/ReloadClip.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+TEST(HoldRulesTest, GripFreedomSlideAndChest) {
+    EXPECT_EQ(AvatarHold::GripFree(HoldClass::LongGun, false), 12.0f);
+    EXPECT_EQ(AvatarHold::GripFree(HoldClass::LongGun, true), 45.0f);
+    EXPECT_EQ(AvatarHold::GripFree(HoldClass::Bow, true), -1.0f);
+    EXPECT_EQ(AvatarHold::GripFree(HoldClass::Spear, false), 90.0f);
+    EXPECT_EQ(AvatarHold::GripFree(HoldClass::Item, false), 0.0f);
+
+    HoldSpec spec;
+    spec.SupportSlideMax = 0.3f;
+    EXPECT_FLOAT_EQ(AvatarHold::MaxSlide(spec, 0.5f), 0.3f);
+    EXPECT_FLOAT_EQ(AvatarHold::MaxSlide(spec, 0.2f), 0.12f);
+    EXPECT_FLOAT_EQ(AvatarHold::MaxSlide(spec, 0.05f), 0.0f);
+    spec.SupportSlide = 0.0f;
+    EXPECT_FLOAT_EQ(AvatarHold::MaxSlide(spec, 0.5f), 0.0f);
+
+    EXPECT_TRUE(Near(AvatarHold::ChestForward({0.2f, 1.4f, 0.0f}, {-0.2f, 1.4f, 0.0f}, {}), Vector3::Forward));
+    // Shoulders one above the other leave only the facing.
+    EXPECT_TRUE(Near(AvatarHold::ChestForward({0, 1.4f, 0}, {0, 1.2f, 0}, Quaternion::FromYaw(90)), Vector3::Right));
+}
+
+class HoldSolverTest : public SceneTest {
+protected:
+    HoldStage stage;
+};
+
+TEST_F(HoldSolverTest, TheFacingMayLeaveTheChestByFiftyDegreesAtTheHipAndSeventyAimed) {
+    stage.Give(ItemId::Pistol);
+    const Vector3 chest = AvatarHold::ChestForward(stage.Arms.RightHand->Upper->Position(),
+                                                   stage.Arms.LeftHand->Upper->Position(), Quaternion::Identity);
+    const float chestYaw = chest.Yaw();
+    for (const auto& [aim, limit] : {std::pair{0.0f, 50.0f}, std::pair{1.0f, 70.0f}}) {
+        HoldState st = stage.Standing(aim);
+        st.Yaw = Quaternion::FromYaw(chestYaw + 80.0f);
+        stage.Pose(st);
+        EXPECT_NEAR(stage.Hold->Results().LastYawOffChest, 80.0f, 0.5f);
+        if (aim > 0.5f) {
+            const Vector3 shoulders =
+                (stage.Arms.RightHand->Upper->Position() + stage.Arms.LeftHand->Upper->Position()) * 0.5f;
+            const float placed = (stage.Hold->Results().MainTarget - shoulders).Flat().Yaw() - chestYaw;
+            EXPECT_NEAR(placed, limit, 2.0f);
+        }
+    }
+}
+
+TEST_F(HoldSolverTest, AStowedRifleGoesOnTheBack) {
+    stage.Give(ItemId::AssaultRifle);
+    HoldState st = stage.Standing();
+    st.Stow = 1.0f;
+    stage.Figure.Evaluate(0.4f);
+    const Vector3 shoulder = stage.Arms.RightHand->Upper->Position();
+    stage.Pose(st);
+    const Quaternion back = st.Yaw * Quaternion::Euler(-150.0f, 0.0f, -20.0f);
+    const Vector3 origin = shoulder + st.Yaw * Vector3(0.02f, 0.12f, -0.08f);
+    EXPECT_TRUE(Near(stage.Hold->Results().MainTarget, origin + back * stage.Arms.HeldSpec.Grip, 0.01f));
+    // From a third of the way the support hand lets go.
+    EXPECT_FALSE(stage.Hold->Results().SupportUsed);
+}
+
+TEST_F(HoldSolverTest, TheSupportHandNeverLetsGoInAReload) {
+    stage.Give(ItemId::AssaultRifle);
+    const ReloadClip clip = ReloadClip::For(WeaponModels::Get(ItemId::AssaultRifle).Rig, false, true, 1);
+    for (const float t : {0.1f, 0.3f, 0.5f, 0.8f}) {
+        HoldState st = stage.Standing();
+        st.Reload = t;
+        st.Clip = &clip;
+        stage.Pose(st);
+        EXPECT_TRUE(stage.Hold->Results().SupportUsed) << t;
+    }
+}
+
+TEST_F(HoldSolverTest, ANearWallTurnsTheMuzzleAway) {
+    stage.Give(ItemId::AssaultRifle);
+    stage.Pose(stage.Standing());
+    const Vector3 free = stage.Arms.HeldObject->Forward();
+    AvatarHold::CheckWall = 1.0f;
+    stage.Pose(stage.Standing());
+    EXPECT_NEAR(stage.Hold->Results().WallBlock, 0.26f, 0.005f);  // Smoothed over a sixtieth of a second.
+    HoldState snap = stage.Standing();
+    snap.Dt = 0.0f;
+    stage.Pose(snap);
+    AvatarHold::CheckWall = -1.0f;
+    EXPECT_FLOAT_EQ(stage.Hold->Results().WallBlock, 1.0f);
+    EXPECT_LT(stage.Arms.HeldObject->Forward().Y, free.Y - 0.3f);
+}
+
+TEST_F(HoldSolverTest, ACrossbowIsSpentUntilItsStringIsSpannedAgain) {
+    stage.Give(ItemId::Crossbow);
+    WeaponAfterPose pose(stage.Figure);
+    Node* root = CrossbowParts::RootOf(stage.Arms.HeldObject);
+    ASSERT_TRUE(root);
+    const Node* bolt = CrossbowParts::Get(root)->Mag;
+    bool spent = true;
+    pose.CrossbowAfterPose(stage.Arms, {}, spent);
+    EXPECT_FALSE(bolt->ActiveInHierarchy());
+
+    const ReloadClip clip = ReloadClip::For(WeaponModels::Get(ItemId::Crossbow).Rig, false, true, 1);
+    pose.CrossbowAfterPose(stage.Arms, {0.3f, &clip}, spent);
+    EXPECT_TRUE(spent);
+    pose.CrossbowAfterPose(stage.Arms, {0.5f, &clip}, spent);
+    EXPECT_FALSE(spent);
+    pose.CrossbowAfterPose(stage.Arms, {clip.Carry2.To, &clip}, spent);
+    EXPECT_TRUE(bolt->ActiveInHierarchy());
+}
+
+TEST_F(HoldSolverTest, ARocketShowsUntilItIsShotAndComesBackInTheReload) {
+    stage.Give(ItemId::RocketLauncher);
+    WeaponAfterPose pose(stage.Figure);
+    const Node* rocket = WeaponModels::FindPart(stage.Arms.HeldObject, "Mag");
+    ASSERT_TRUE(rocket);
+    int shots = 0;
+    pose.AmmoAfterPose(stage.Arms, ItemId::RocketLauncher, {}, shots);
+    EXPECT_TRUE(rocket->ActiveSelf());
+    shots = 1;
+    pose.AmmoAfterPose(stage.Arms, ItemId::RocketLauncher, {}, shots);
+    EXPECT_FALSE(rocket->ActiveSelf());
+    const ReloadClip clip = ReloadClip::For(WeaponModels::Get(ItemId::RocketLauncher).Rig, false, true, 1);
+    pose.AmmoAfterPose(stage.Arms, ItemId::RocketLauncher, {clip.Hide.To - 0.01f, &clip}, shots);
+    EXPECT_FALSE(rocket->ActiveSelf());
+    pose.AmmoAfterPose(stage.Arms, ItemId::RocketLauncher, {clip.Hide.To, &clip}, shots);
+    EXPECT_TRUE(rocket->ActiveSelf());
+    // The reload's end refills the count.
+    pose.AmmoAfterPose(stage.Arms, ItemId::RocketLauncher, {}, shots);
+    EXPECT_EQ(shots, 0);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
