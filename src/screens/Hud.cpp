@@ -22,6 +22,7 @@
 #include "screens/overlay/KeypadScreen.h"
 #include "screens/overlay/KeypadState.h"
 #include "screens/overlay/LootStrip.h"
+#include "screens/overlay/SoundMarks.h"
 #include "screens/overlay/WorldOverlay.h"
 #include "screens/settings/SettingsScreen.h"
 #include "screens/social/ChatOverlay.h"
@@ -84,6 +85,8 @@ void Hud::OnWorldEntered() {
     Map->PrepareMap();
     Vehicle->BuildButtons();
     _strip->BuildButtons();
+    _marks = std::make_unique<SoundMarks>(Context, *Root.Client);
+    if (GameAudio::I) GameAudio::I->Marks = _marks.get();
 }
 
 void Hud::OnWorldLeft() {
@@ -100,6 +103,8 @@ void Hud::OnWorldLeft() {
     Buttons->Reset();
     Vehicle->Reset();
     _strip->Reset();
+    if (GameAudio::I && GameAudio::I->Marks == _marks.get()) GameAudio::I->Marks = nullptr;
+    _marks.reset();
 }
 
 void Hud::Measure() {
@@ -135,6 +140,7 @@ void Hud::LateUpdate() {
     // TODO(screens): tick the look preview.
     if (Root.InGame()) {
         _strip->Step();
+        if (_marks) _marks->Step();
         Overlay->LateStep(dt);
         _aim->Update();
     } else {
@@ -152,7 +158,7 @@ void Hud::OnGui() {
     }
     Vehicle->Draw();
     _strip->Draw();
-    // TODO(screens): the sound marks.
+    if (_marks) _marks->Draw();
 }
 
 void Hud::DrawOutsideWorld() {

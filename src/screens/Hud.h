@@ -29,6 +29,7 @@ class AimSearch;
 class KeypadScreen;
 class KeypadState;
 class LootStrip;
+class SoundMarks;
 class OnScreenControls;
 class WorldOverlay;
 class PauseScreen;
@@ -127,6 +128,7 @@ private:
     const std::unique_ptr<KeypadScreen> _keypad;
     const std::unique_ptr<AimSearch> _aim;
     const std::unique_ptr<LootStrip> _strip;
+    std::unique_ptr<SoundMarks> _marks;  // While in a world.
     const std::unique_ptr<MapLayers> _mapLayers;
     const std::unique_ptr<MapScreen> _mapScreen;
     const std::unique_ptr<MiniMap> _miniMap;

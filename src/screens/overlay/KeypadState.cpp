@@ -1,6 +1,7 @@
 #include "screens/overlay/KeypadState.h"
 
 #include "app/GameRoot.h"
+#include "audio/GameAudio.h"
 #include "net/client/GameClient.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
@@ -76,7 +77,7 @@ void KeypadState::OnDoorLock(int door, std::uint8_t flags, float lockoutSeconds)
 void KeypadState::KeypadDigit(int digit) {
     if (std::ssize(Digits) < DoorLocks::Digits) Digits.push_back(static_cast<char>('0' + digit));
     if (_root.View) _root.View->KeypadPress(_door, digit);
-    // TODO(audio): the keypad's key beep, GameAudio::Keypad(0).
+    GameAudio::Keypad(0);
 }
 
 void KeypadState::EraseDigit() {
