@@ -97,8 +97,8 @@ void Server::OnReceived(PeerId peer, Packet packet, Delivery delivery) {
 void Server::Dispatch(Player& player, C2S type, ByteReader& payload) {
     using namespace ToServer;
     const bool handled = Offer<Input>(_movement, player, type, payload) ||
-                         Offer<Respawn>(_vitals, player, type, payload) ||
-                         Offer<Chat, Voice>(_talk, player, type, payload) ||
+                         Offer<Respawn>(_vitals, player, type, payload) || Offer<Chat>(_talk, player, type, payload) ||
+                         Offer<Voice>(_voice, player, type, payload) ||
                          Offer<Group, ToServer::MapMark>(_groups, player, type, payload);
     if (!handled && !player.Dead) DispatchAlive(player, type, payload);
 }

@@ -12,6 +12,7 @@
 #include "devserver/players/UseButton.h"
 #include "devserver/social/Groups.h"
 #include "devserver/social/Talk.h"
+#include "devserver/social/VoiceRelay.h"
 #include "devserver/tools/AdminConsole.h"
 #include "devserver/tools/Crowd.h"
 
@@ -49,6 +50,7 @@ private:
     Snapshots _snapshots{_realm};
     Groups _groups{_realm};
     Talk _talk{_realm};
+    VoiceRelay _voice{_realm};
 
     ResourceNodes _nodes{_realm, _drops};
     WorldLoot _loot{_realm, _estate, _drops};

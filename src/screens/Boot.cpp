@@ -1,8 +1,10 @@
 #include "screens/Boot.h"
 
 #include "app/GameRoot.h"
+#include "audio/voice/VoiceChat.h"
 #include "platform/scene/Node.h"
 #include "screens/Hud.h"
+#include "screens/RootVoiceHost.h"
 #include "settings/Settings.h"
 #include "settings/VoiceSettings.h"
 
@@ -15,8 +17,11 @@ GameRoot& Boot() {
 
     Node* node = Node::Create("Ostrel Kethra");
     GameRoot& root = *node->AddComponent<GameRoot>();
-    root.Screens = node->AddComponent<Hud>(root);
-    // TODO(audio): add VoiceChat to the node, and hand it to the HUD as `Voice`.
+    Hud& hud = *node->AddComponent<Hud>(root);
+    root.Screens = &hud;
+    VoiceChat& voice = *node->AddComponent<VoiceChat>();
+    voice.Init(std::make_unique<RootVoiceHost>(root));
+    hud.Voice = &voice;
     return root;
 }
 

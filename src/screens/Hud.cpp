@@ -2,6 +2,7 @@
 
 #include "app/GameRoot.h"
 #include "audio/GameAudio.h"
+#include "audio/voice/VoiceChat.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
@@ -42,8 +43,8 @@ Hud::Hud(GameRoot& root)
       Overlay(std::make_unique<WorldOverlay>(Context, *Buttons)),
       Map(std::make_unique<MapView>(Context)),
       Chat(std::make_unique<ChatBox>(Context)),
-      Voice(std::make_unique<VoiceTab>(Context)),
-      Social(std::make_unique<SocialScreen>(Context, *Voice)),
+      VoiceScreen(std::make_unique<VoiceTab>(Context)),
+      Social(std::make_unique<SocialScreen>(Context, *VoiceScreen)),
       TagSights(std::make_unique<TagSight>()),
       Tech(std::make_unique<TechView>(Context)),
       Items(std::make_unique<ItemPick>(Context)),
@@ -62,7 +63,7 @@ Hud::Hud(GameRoot& root)
       _mapScreen(std::make_unique<MapScreen>(Context, *Map, *_mapLayers)),
       _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)),
       _chatPanel(std::make_unique<ChatPanel>(Context, *Chat)),
-      _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *Voice)),
+      _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *VoiceScreen)),
       _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, Overlay->Toasts)),
       _admin(std::make_unique<AdminPanel>(Context, Overlay->Toasts)),
       _inventory(std::make_unique<InventoryScreen>(Context, *Items, Overlay->Toasts)) {
@@ -79,7 +80,7 @@ void Hud::OnWorldEntered() {
                                    ChatPanelOpen = true;
                                    Chat->Scroll = 0;
                                },
-                           .CycleTalkChannel = [this] { Voice->CycleTalkChannel(); }});
+                           .CycleTalkChannel = [this] { VoiceScreen->CycleTalkChannel(); }});
     Overlay->OnWorldEntered();
     _keypadState->WatchDoorLocks(Root.Client.get());
     Map->PrepareMap();
@@ -123,7 +124,7 @@ bool Hud::OwnsInput() const {
 void Hud::LayOutControls() {
     Measure();
     Buttons->UpdateLayout();
-    // TODO(audio): the voice chat's ButtonHeld = Buttons->MicHeld().
+    if (Voice) Voice->ButtonHeld = Buttons->MicHeld();
     Vehicle->Layout();
     if (!Root.Client->InVehicle()) _strip->Layout();
 }
@@ -134,7 +135,7 @@ void Hud::UpdateVehicleControls() {
 
 void Hud::LateUpdate() {
     UnreadChat = Chat->UnreadChat();
-    // TODO(audio): fill `Mic` from the voice chat.
+    ReadMic();
     Icons::Pump();
     const float dt = Min(Time::UnscaledDeltaTime(), 0.1f);
     // TODO(screens): tick the look preview.
@@ -146,6 +147,17 @@ void Hud::LateUpdate() {
     } else {
         Target = {};
     }
+}
+
+void Hud::ReadMic() {
+    if (!Voice) {
+        Mic = {};
+        return;
+    }
+    Mic.On = Voice->MicOn();
+    Mic.Transmitting = Voice->Transmitting();
+    Mic.Level = Voice->MicLevel();
+    if (Mic.Error != Voice->MicError()) Mic.Error = Voice->MicError();
 }
 
 void Hud::OnGui() {
@@ -289,7 +301,10 @@ void Hud::ResetSocial() {
     Chat->Reset();
     SocialOpen = SocialTextFocus = false;
     TagSights->Forget();
-    // TODO(audio): clear the voice chat's ButtonHeld and KeysBlocked.
+    if (Voice) {
+        Voice->ButtonHeld = false;
+        Voice->KeysBlocked = false;
+    }
 }
 
 void Hud::OpenTechTree(int tier, int node) {

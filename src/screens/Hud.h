@@ -39,6 +39,7 @@ class TagSight;
 class TechTreeScreen;
 class TechView;
 class VehicleHud;
+class VoiceChat;
 class VoiceTab;
 
 class Hud final : public Component, public HudState, public GameScreens {
@@ -96,10 +97,11 @@ public:
     const std::unique_ptr<OnScreenControls> Buttons;
     const std::unique_ptr<VehicleHud> Vehicle;
     const std::unique_ptr<WorldOverlay> Overlay;  // Its toasts are drawn by other screens too.
+    Handle<VoiceChat> Voice;                      // Null when there is none.
     // TODO(screens): the in-game screens, one member each; what they all share goes into HudState.
     const std::unique_ptr<MapView> Map;
     const std::unique_ptr<ChatBox> Chat;
-    const std::unique_ptr<VoiceTab> Voice;
+    const std::unique_ptr<VoiceTab> VoiceScreen;
     const std::unique_ptr<SocialScreen> Social;
     // The overlay's name tags ask it.
     const std::unique_ptr<TagSight> TagSights;
@@ -112,6 +114,7 @@ public:
 
 private:
     void Measure();
+    void ReadMic();
     void DrawOutsideWorld();
     void DrawInWorld();
     void DrawGameScreen();

@@ -21,8 +21,10 @@ inline float MicGain = 1.0f;
 inline float VoiceVolume = 1.0f;
 inline std::set<std::string, std::less<>> Muted;  // Player names.
 
-// At start-up.
+// Reads the store, once in the process: later calls change nothing.
 void Load();
+// Reads the store again whatever came before. For tests.
+void Reload();
 // Also flushes the preference store.
 void Save();
 

@@ -5,12 +5,6 @@
 #include "shared/social/SocialText.h"
 
 namespace OstrelKethra::DevServer {
-namespace {
-
-constexpr float VoiceRange = 50.0f;  // A little beyond where the client fades a voice out.
-constexpr std::size_t MaxVoiceFrameBytes = 1000;
-
-}  // namespace
 
 Talk::Talk(Realm& realm) : _realm(realm) {
     _onJoined = realm.PlayerJoined.Subscribe([this](const Player& player) {
@@ -40,21 +34,6 @@ void Talk::Handle(Player& player, const ToServer::Chat& request) {
     const GroupInfo* group = toClan ? clan : _realm.Teams.Of(player.Id);
     if (!group) return _realm.Out.Toast(player, SocialRules::ResultText(GroupResult::NotMember, toClan));
     for (const int member : group->Members) _realm.Out.Send(*_realm.Players.Find(member), line);
-}
-
-void Talk::Handle(Player& player, const ToServer::Voice& request) {
-    if (request.Frame.size() > MaxVoiceFrameBytes) return;
-    const GroupInfo* group = (request.Channel == VoiceChannel::Clan ? _realm.Clans : _realm.Teams).Of(player.Id);
-    const auto hears = [&](const Player& listener) {
-        if (request.Channel == VoiceChannel::Proximity) return Within(listener.Feet(), player.Feet(), VoiceRange);
-        return group && group->Has(listener.Id);
-    };
-    ToClient::Voice frame{.Speaker = player.Id, .Channel = request.Channel, .Seq = request.Seq, .Frame = request.Frame};
-    for (const Player* listener : _realm.Players.Online()) {
-        if (listener != &player && hears(*listener)) _realm.Out.Send(*listener, frame, Delivery::Unreliable);
-    }
-    frame.Speaker = Roster::EchoId;
-    if (_realm.Options.EchoVoice) _realm.Out.Send(player, frame, Delivery::Unreliable);
 }
 
 }  // namespace OstrelKethra::DevServer

@@ -1,4 +1,4 @@
-// Relays chat lines and voice frames to those who may hear them.
+// Relays chat lines to those who may read them.
 #pragma once
 
 #include <deque>
@@ -15,7 +15,6 @@ public:
     explicit Talk(Realm& realm);
 
     void Handle(Player& player, const ToServer::Chat& request);
-    void Handle(Player& player, const ToServer::Voice& request);
 
 private:
     Realm& _realm;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "audio/voice/MicSwitch.h"
 #include "platform/gui/text/RichText.h"
 #include "screens/settings/SettingsColumn.h"
 #include "settings/KeyBinds.h"
@@ -26,9 +27,7 @@ void DrawVolumes(SettingsColumn column) {
 
 void DrawLevelMeter(const Ui& ui, const Rect& meter, const MicStatus& mic) {
     Paint::ProgressBar(meter, mic.Level, mic.Transmitting ? Palette::BadCol : Palette::GoodCol);
-    // TODO(audio): the minimum level of MicSwitch::GateFor(threshold).
-    const float threshold = Settings::Hud.MicThreshold;
-    const float gate = 0.06f * threshold * std::sqrt(threshold) + 0.003f;
+    const float gate = MicSwitch::GateFor(Settings::Hud.MicThreshold).MinLevel;
     Paint::Round(Rect::Centered(meter.PointAt(Clamp01(MeterGain * gate), 0.5f), 3.0f * ui.U, 22.0f * ui.U),
                  Color::White, 1.5f * ui.U);
 }

@@ -4,21 +4,17 @@
 #include <numeric>
 #include <vector>
 
+#include "audio/voice/Frames.h"
 #include "audio/voice/VoiceStream.h"
-#include "shared/audio/ImaAdpcm.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
 constexpr int FrameSamples = VoiceRules::FrameSamples;
 
-// A flat frame that plays back near (`tag` + 1) / 100, so that a test can tell which frame it hears.
+// Plays back near (`tag` + 1) / 100, so that a test can tell which frame it hears.
 std::vector<std::uint8_t> Frame(int tag) {
-    const std::vector<std::int16_t> pcm(FrameSamples, static_cast<std::int16_t>((tag + 1) * 327.68f));
-    std::vector<std::uint8_t> block(VoiceRules::FrameBytes);
-    int index = 0;
-    ImaAdpcm::Encode(pcm, block, index);
-    return block;
+    return Testing::FlatFrame(static_cast<float>(tag + 1) / 100.0f);
 }
 
 void Push(VoiceStream& stream, std::initializer_list<int> seqs) {
