@@ -96,6 +96,24 @@ TEST_F(HoldSolverTest, ANearWallTurnsTheMuzzleAway) {
     EXPECT_LT(stage.Arms.HeldObject->Forward().Y, free.Y - 0.3f);
 }
 
+TEST_F(HoldSolverTest, ASpearThrustsOnlyAsFarAsTheArmReaches) {
+    stage.Give(ItemId::Spear);
+    stage.Pose(stage.Standing());
+    const Vector3 rest = stage.Hold->Results().MainTarget;
+    const Vector3 along = stage.Arms.HeldObject->Forward();
+    HoldState st = stage.Standing();
+    st.Thrust = 0.5f;
+    stage.Pose(st);
+    const float thrust = Vector3::Dot(stage.Hold->Results().MainTarget - rest, along);
+    EXPECT_GT(thrust, 0.05f);
+    EXPECT_LE(thrust, 0.42f + 0.01f);
+    EXPECT_LT(stage.Hold->Results().MainError, 0.01f);
+    // At its end the thrust is back at its base; the shoulders' follow of the reach still moves it a little.
+    st.Thrust = 1.0f;
+    stage.Pose(st);
+    EXPECT_LT(std::abs(Vector3::Dot(stage.Hold->Results().MainTarget - rest, along)), 0.02f);
+}
+
 TEST_F(HoldSolverTest, ACrossbowIsSpentUntilItsStringIsSpannedAgain) {
     stage.Give(ItemId::Crossbow);
     WeaponAfterPose pose(stage.Figure);

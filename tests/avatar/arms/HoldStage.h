@@ -38,10 +38,11 @@ public:
         Arms.HeldObject = holder;
     }
 
-    // Snaps every smoother: one frame as the pose pass runs it with no time.
+    // Snaps every smoother: one frame as the pose pass runs it with no time, over the same moment of the idle.
     void Pose(Client::HoldState state) {
         Client::HandFrame::Dt = 10.0f;
-        Figure.Evaluate(0.4f);
+        Figure.Evaluate(_idled ? 0.0f : 0.4f);
+        _idled = true;
         Hold->Solve(state, false);
     }
 
@@ -57,6 +58,9 @@ public:
     Client::HeldArms Arms;
     std::unique_ptr<Client::AvatarHold> Hold;
     Platform::MaterialPtr Lit = Platform::Material::Create("OstrelLit");
+
+private:
+    bool _idled = false;
 };
 
 }  // namespace OstrelKethra::Testing
