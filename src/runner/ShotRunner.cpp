@@ -69,7 +69,6 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
 
     AddFamilies<InterfaceCommands, MapCommands, MarksCommands, SocialCommands, TechCommands>();
     AddFamilies<OverlayCommands>();
-    // TODO(screens): the interface family.
 
     // TODO(audio): the audio words.
 

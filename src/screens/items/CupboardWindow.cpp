@@ -86,7 +86,7 @@ void CupboardWindow::DrawStatus(const CupboardInfo* record, float x, float y, fl
         }
     }
     DrawGlyph({x, y + 3.0f * u, side - 6.0f * u, side - 6.0f * u}, glyph, color);
-    Gui::Label({x + side + 2.0f * u, y, w - side, side}, text, _ui.Styles.Label);
+    TextFit::FitLabel({x + side + 2.0f * u, y, w - side, side}, text, _ui.Styles.Label, false, 0.7f);
 }
 
 float CupboardWindow::DrawUpkeep(const CupboardInfo* record, const Inventory& inventory, float x, float y,

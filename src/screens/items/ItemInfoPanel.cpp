@@ -148,7 +148,10 @@ void ItemInfoPanel::DrawText(const Rect& area, const ItemStack& stack, const Rec
     const float top = icon.Y + 48.0f * u, bottom = buttonsTop - 4.0f * u;
     const float attach =
         DrawAttachRow({textLeft, top, width, bottom - top}, _pick.SelectedContainer, _pick.SelectedSlot, stack);
-    Gui::Label({textLeft, top, width, bottom - top - attach}, body, _ui.Styles.RichSmall);
+    // A long text is cut at the bottom of its area rather than run over the buttons.
+    Gui::BeginGroup({textLeft, top, width, Max(0.0f, bottom - top - attach)});
+    Gui::Label({0.0f, 0.0f, width, Gui::TextHeight(body, _ui.Styles.RichSmall, width)}, body, _ui.Styles.RichSmall);
+    Gui::EndGroup();
 }
 
 float ItemInfoPanel::DrawAttachRow(const Rect& row, int container, int slot, const ItemStack& stack) {
