@@ -21,11 +21,12 @@ namespace OstrelKethra::Client {
 
 class PlayedWorld {
 public:
-    explicit PlayedWorld(bool phone = false) : App(Options(phone)) {
+    // An admin may pass every door.
+    explicit PlayedWorld(bool phone = false, bool admin = true) : App(Options(phone)) {
         RegisterContent();
         Root = &Boot();
         Node::Create("Server")->AddComponent<ServerClock>(Server, _others);
-        Root->MakeClient = [this] { return std::make_unique<GameClient>(Server.Network.MakeClient(true)); };
+        Root->MakeClient = [this, admin] { return std::make_unique<GameClient>(Server.Network.MakeClient(admin)); };
         Root->Address = "localhost";
         Root->PlayerName = "Tester";
         Root->Connect();

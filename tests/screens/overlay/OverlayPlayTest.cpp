@@ -2,85 +2,53 @@
 // setting a door's code and entering it on someone else's door, and emptying a sack through the quick-loot strip.
 #include <gtest/gtest.h>
 
-#include "app/GameRoot.h"
-#include "content/Content.h"
-#include "platform/input/Inject.h"
-#include "platform/system/Application.h"
-#include "screens/Boot.h"
-#include "screens/Hud.h"
+#include "screens/PlayedWorld.h"
 #include "settings/Settings.h"
 #include "shared/defenders/TurretRules.h"
 #include "shared/world/building/DoorLocks.h"
 #include "shared/world/building/StructureDefs.h"
-#include "support/LocalServer.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-using DevServer::Guest;
-using DevServer::LocalServer;
-
 class OverlayPlay : public testing::Test {
 protected:
-    void SetUp() override {
-        RegisterContent();
-        Root = &Boot();
-        Root->MakeClient = [this] { return std::make_unique<GameClient>(Game.Network.MakeClient(false)); };
-        Root->Address = "localhost";
-        Root->PlayerName = "Vera";
-        Root->Connect();
-        ASSERT_TRUE(FramesUntil([&] { return Root->InGame(); }));
-        Frames(1.0f);
-    }
-
     void TearDown() override { Settings::ShowTouchButtons = false; }
 
-    // The app runs at 60 frames a second; the server ticks on every third.
-    void Frames(float seconds) {
-        for (int frame = RoundToInt(seconds * 60.0f); frame > 0; --frame) OneFrame();
-    }
+    void Frames(float seconds) { World.App.Step(RoundToInt(seconds * 60.0f)); }
+    bool FramesUntil(const std::function<bool()>& done, float limit) { return World.RunUntil(done, limit); }
 
-    bool FramesUntil(const std::function<bool()>& done, float limit = 20.0f) {
-        for (int frame = RoundToInt(limit * 60.0f); frame > 0 && !done(); --frame) OneFrame();
-        return done();
-    }
+    DevServer::Player& Me() { return *World.Server.State().Players.Find(World.Client().MyId); }
 
-    void OneFrame() {
-        App.Step();
-        if (++_frame % 3 == 0) Game.Step();
-    }
-
-    DevServer::Player& Me() { return *Game.State().Players.Find(Root->Client->MyId); }
-
-    // Puts the root's player that far south of a point, looking at it.
+    // Puts the player that far south of a point, looking at it.
     void StandBefore(Vec3 point, float distance) {
-        const auto& land = Game.State().Land;
+        const auto& land = World.Server.State().Land;
         Me().PlaceAt(land.FreeSpotNear(land.OnTerrain(point.X, point.Z - distance) + Vec3::Up));
         Frames(1.0f);
-        const TurretRules::Angles aim = TurretRules::AimAt(Root->Client->RenderEye(), point);
-        Root->Controls.Yaw = aim.Yaw;
-        Root->Controls.Pitch = aim.Pitch;
+        const TurretRules::Angles aim = TurretRules::AimAt(World.Client().RenderEye(), point);
+        World.Root->Controls.Yaw = aim.Yaw;
+        World.Root->Controls.Pitch = aim.Pitch;
         Frames(0.3f);
     }
 
     const Structure& Build(DevServer::Player& builder, GameClient& client, StructureKind kind, Vec3 point) {
         for (const auto& [item, count] : StructureDefs::Cost(kind)) builder.Pack.Add(item, count);
-        const int before = client.Structures->All.size();
+        const std::size_t before = client.Structures->All.size();
         client.SendBuild(kind, point, 0);
-        FramesUntil([&] { return std::ssize(client.Structures->All) > before; }, 2.0f);
+        FramesUntil([&] { return client.Structures->All.size() > before; }, 2.0f);
         const Structure* newest = nullptr;
         for (const auto& [id, piece] : client.Structures->All) {
             if (piece->Kind == kind) newest = piece.get();
         }
         if (!newest)
             throw std::runtime_error(std::string(NameOf(kind)) +
-                                     " was not built: " + std::string(Root->CurrentToast()));
+                                     " was not built: " + std::string(World.Root->CurrentToast()));
         return *newest;
     }
 
     // A door on a doorway on a foundation, a few metres east of the spawn.
     const Structure& DoorOf(DevServer::Player& builder, GameClient& client, float east) {
-        const auto& land = Game.State().Land;
+        const auto& land = World.Server.State().Land;
         const Vec3 spot = land.Spawn + Vec3::Right * east;
         const Vec3 deck = Build(builder, client, StructureKind::Foundation, land.OnTerrain(spot.X, spot.Z)).Position();
         const Structure& doorway = Build(builder, client, StructureKind::Doorway, deck - Vec3::Forward * 1.4f);
@@ -89,7 +57,7 @@ protected:
 
     // Where the keypad puts key i (0..11) and its action row, as the screen lays them out.
     Rect KeyRect(int index) const {
-        const Ui& ui = Screens().Frame;
+        const Ui& ui = World.Screens().Frame;
         const float u = ui.U, w = Min(430.0f * u, ui.Width - 40.0f * u);
         const float keyHeight = Min(70.0f * u, (ui.Height - 380.0f * u) / 4.0f);
         const float y = Max(ui.Top + 10.0f * u, (ui.Height - (4.0f * (keyHeight + 10.0f * u) + 250.0f * u)) * 0.5f);
@@ -109,36 +77,36 @@ protected:
         }
     }
 
-    Hud& Screens() const { return static_cast<Hud&>(*Root->Screens); }
+    Hud& Screens() const { return World.Screens(); }
 
-    Application App{LaunchOptions::ForTests(1280, 720)};
-    LocalServer Game;
-    GameRoot* Root = nullptr;
-
-private:
-    int _frame = 0;
+    PlayedWorld World{false, false};
 };
 
 TEST_F(OverlayPlay, ADoorCodeIsSetOnTheKeypadAndEnteredOnAnother) {
-    const Vec3 east = Game.State().Land.Spawn + Vec3::Right * 6.0f, west = Game.State().Land.Spawn - Vec3::Right * 6.0f;
+    const Vec3 east = World.Server.State().Land.Spawn + Vec3::Right * 6.0f,
+               west = World.Server.State().Land.Spawn - Vec3::Right * 6.0f;
     StandBefore(east, 4.0f);
-    const Structure& mine = DoorOf(Me(), *Root->Client, 6.0f);
-    ASSERT_TRUE(FramesUntil([&] { return Root->Screens->KeypadOpen(); }, 2.0f)) << "the server offers the new lock";
+    const Structure& mine = DoorOf(Me(), World.Client(), 6.0f);
+    ASSERT_TRUE(FramesUntil([&] { return World.Root->Screens->KeypadOpen(); }, 2.0f))
+        << "the server offers the new lock";
     TypeCode("4821");
     const Rect actions = KeyRect(12);
     Inject::Click({actions.X + actions.Width * 0.75f, actions.CenterY()});  // "Сохранить код"
     ASSERT_TRUE(FramesUntil([&] { return (mine.Lock & DoorLocks::HasCode) != 0; }, 2.0f));
-    EXPECT_FALSE(Root->Screens->KeypadOpen());
+    EXPECT_FALSE(World.Root->Screens->KeypadOpen());
 
-    Guest& anna = Game.Join("Anna", false);
-    Game.Approach(anna, west, 4.0f);
-    const Structure& hers = DoorOf(Game.PlayerOf(anna), anna.Client, -6.0f);
-    anna.Client.SendDoorCode(hers.Id, 1357);
+    GameClient& anna = World.Friend();
+    DevServer::Player& annaHere = *World.Server.State().Players.Find(anna.MyId);
+    const auto& land = World.Server.State().Land;
+    annaHere.PlaceAt(land.FreeSpotNear(land.OnTerrain(west.X, west.Z - 4.0f) + Vec3::Up));
+    Frames(1.0f);
+    const Structure& hers = DoorOf(annaHere, anna, -6.0f);
+    anna.SendDoorCode(hers.Id, 1357);
     Frames(0.5f);
-    const Structure& seen = *Root->Client->Structures->Get(hers.Id);
+    const Structure& seen = *World.Client().Structures->Get(hers.Id);
     StandBefore(seen.Position() + Vec3::Up * 1.0f, 1.4f);
     Inject::KeyStroke(KeyCode::E);
-    ASSERT_TRUE(FramesUntil([&] { return Root->Screens->KeypadOpen(); }, 1.0f)) << Screens().Target.Verb;
+    ASSERT_TRUE(FramesUntil([&] { return World.Root->Screens->KeypadOpen(); }, 1.0f)) << Screens().Target.Verb;
 
     TypeCode("1350");
     Inject::KeyStroke(KeyCode::Backspace);
@@ -150,14 +118,14 @@ TEST_F(OverlayPlay, ADoorCodeIsSetOnTheKeypadAndEnteredOnAnother) {
     ASSERT_TRUE(FramesUntil([&] { return seen.Open; }, 2.0f)) << "holding the unlock bar opens the door";
     Inject::KeyUp(KeyCode::Mouse0);
     Frames(0.2f);
-    EXPECT_FALSE(Root->Screens->KeypadOpen());
+    EXPECT_FALSE(World.Root->Screens->KeypadOpen());
 }
 
 TEST_F(OverlayPlay, TheStripEmptiesASackAndTheUseKeyGoesToIt) {
     Me().Pack.Add(ItemId::Wood, 300);
     Me().Pack.Add(ItemId::Stone, 200);
     Frames(0.5f);
-    GameClient& client = *Root->Client;
+    GameClient& client = World.Client();
     const auto slotOf = [&](ItemId item) {
         return static_cast<int>(std::ranges::find(client.Inv.Slots, item, &ItemStack::Item) - client.Inv.Slots.begin());
     };
@@ -165,7 +133,7 @@ TEST_F(OverlayPlay, TheStripEmptiesASackAndTheUseKeyGoesToIt) {
     Frames(0.3f);
     client.SendDropItem(0, slotOf(ItemId::Stone));
     ASSERT_TRUE(FramesUntil([&] { return client.StripOpen(); }, 3.0f)) << "a sack underfoot opens the strip";
-    Root->Controls.Pitch = 60.0f;
+    World.Root->Controls.Pitch = 60.0f;
     Frames(0.3f);
     EXPECT_EQ(Screens().UseChoice, UseSource::Strip);
     EXPECT_EQ(Screens().Target.Verb, "Забрать всё");
@@ -195,14 +163,14 @@ TEST_F(OverlayPlay, OnATouchScreenATileTapTakesItsStackAndThePromptTakesTheRest)
     Me().Pack.Add(ItemId::Wood, 300);
     Me().Pack.Add(ItemId::Stone, 200);
     Frames(0.5f);
-    GameClient& client = *Root->Client;
+    GameClient& client = World.Client();
     for (const ItemId item : {ItemId::Wood, ItemId::Stone}) {
         client.SendDropItem(0, static_cast<int>(std::ranges::find(client.Inv.Slots, item, &ItemStack::Item) -
                                                 client.Inv.Slots.begin()));
         Frames(0.3f);
     }
     ASSERT_TRUE(FramesUntil([&] { return client.StripOpen(); }, 3.0f));
-    Root->Controls.Pitch = 60.0f;
+    World.Root->Controls.Pitch = 60.0f;
     Frames(0.3f);
 
     const Ui& ui = Screens().Frame;

@@ -14,10 +14,12 @@ namespace {
 
 TEST(Reticle, EachHeldItemHasItsMark) {
     const std::pair<ItemId, Reticle> cases[] = {
-        {ItemId::None, Reticle::Fists},         {ItemId::Wood, Reticle::Fists},       {ItemId::PipeShotgun, Reticle::Pistol},
-        {ItemId::PipeGun, Reticle::Shotgun},    {ItemId::Hammer, Reticle::Tool},      {ItemId::Katana, Reticle::Blade},
-        {ItemId::BlastCharge, Reticle::Spear},  {ItemId::CookedMeat, Reticle::Dot},   {ItemId::Crossbow, Reticle::Crossbow},
-        {ItemId::RocketLauncher, Reticle::Rocket}, {ItemId::DrumSmg, Reticle::Rifle},
+        {ItemId::None, Reticle::Fists},         {ItemId::Wood, Reticle::Fists},
+        {ItemId::PipeShotgun, Reticle::Pistol}, {ItemId::PipeGun, Reticle::Shotgun},
+        {ItemId::Hammer, Reticle::Tool},        {ItemId::Katana, Reticle::Blade},
+        {ItemId::BlastCharge, Reticle::Spear},  {ItemId::CookedMeat, Reticle::Dot},
+        {ItemId::Crossbow, Reticle::Crossbow},  {ItemId::RocketLauncher, Reticle::Rocket},
+        {ItemId::DrumSmg, Reticle::Rifle},
     };
     for (const auto& [item, reticle] : cases) EXPECT_EQ(ReticleLines::ReticleOf(item), reticle) << NameOf(item);
 }
