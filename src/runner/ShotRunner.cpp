@@ -19,6 +19,7 @@
 #include "runner/commands/CameraCommands.h"
 #include "runner/commands/ChargeCommands.h"
 #include "runner/commands/FlowCommands.h"
+#include "runner/commands/HudCommands.h"
 #include "runner/commands/InterfaceCommands.h"
 #include "runner/commands/ItemCommands.h"
 #include "runner/commands/LookCommands.h"
@@ -63,7 +64,7 @@ void ShotRunner::TryStart(GameRoot& root) {
 ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFolder)
     : _script(std::move(script)), _stage(root, std::move(outputFolder)) {
     // Families update in this order, and the first to add a word has it.
-    AddFamilies<FlowCommands, BenchCommands, RenderCommands>();
+    AddFamilies<HudCommands, FlowCommands, BenchCommands, RenderCommands>();
     AddFamilies<CameraCommands, LookCommands, MoveCommands>();
     AddFamilies<ActionCommands, ItemCommands, BuildCommands>();
 
