@@ -39,7 +39,6 @@ class TagSight;
 class TechTreeScreen;
 class TechView;
 class VehicleHud;
-class VoiceChat;
 class VoiceTab;
 
 class Hud final : public Component, public HudState, public GameScreens {
@@ -97,7 +96,6 @@ public:
     const std::unique_ptr<OnScreenControls> Buttons;
     const std::unique_ptr<VehicleHud> Vehicle;
     const std::unique_ptr<WorldOverlay> Overlay;  // Its toasts are drawn by other screens too.
-    Handle<VoiceChat> Voice;                      // Null when there is none.
     // TODO(screens): the in-game screens, one member each; what they all share goes into HudState.
     const std::unique_ptr<MapView> Map;
     const std::unique_ptr<ChatBox> Chat;

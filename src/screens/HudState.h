@@ -8,12 +8,15 @@
 #include "app/GameScreens.h"
 #include "base/EnumNames.h"
 #include "icons/Icons.h"
+#include "platform/scene/Handle.h"
 #include "screens/widgets/Ui.h"
 #include "shared/core/ItemId.h"
 #include "shared/core/PromptRules.h"
 #include "shared/core/UsePick.h"
 
 namespace OstrelKethra::Client {
+
+class VoiceChat;
 
 // The set of on-screen controls that the layout editor shows.
 OSTREL_ENUM(EditGroupKind, int, None, Foot, Car, Copter);
@@ -64,6 +67,7 @@ struct HudState {
     UseSource UseChoice = UseSource::None;
     int UseChoiceId = 0;
     MicStatus Mic;
+    Handle<VoiceChat> Voice;  // Null when there is none.
 
     // As the overlay last drew them.
     Rect PromptRect = Hidden;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/GameRoot.h"
+#include "audio/voice/VoiceChat.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -49,8 +50,8 @@ void NameTags::DrawNameTags() {
         const float distance = (tag - eye).Length();
         const bool mate = client.IsTeammate(id);
         if (!mate && (distance > TagRange || Occluded(id, eye, tag, now))) continue;
-        // TODO(audio): a speaking player's name in the accent colour, from VoiceChat::IsSpeaking.
-        const bool speaking = false;
+        VoiceChannel heardOn{};
+        const bool speaking = _state.Voice && _state.Voice->IsSpeaking(id, heardOn);
         const float y = _ui.Height - screen.Y;
         if (mate) {
             _text = fmt::format("<color=#{}>{}</color>", speaking ? accent : team, player->Name);

@@ -1,6 +1,7 @@
 #include "screens/social/ChatOverlay.h"
 
 #include "app/GameRoot.h"
+#include "audio/voice/VoiceChat.h"
 #include "net/client/GameClient.h"
 #include "screens/social/VoiceTab.h"
 #include "settings/Settings.h"
@@ -17,7 +18,7 @@ bool IsEnter(const GuiEvent& event) {
 }  // namespace
 
 void ChatOverlay::Draw() {
-    // TODO(audio): the voice chat's KeysBlocked = ChatTyping.
+    if (_state.Voice) _state.Voice->KeysBlocked = _state.ChatTyping;
     GuiEvent& event = Gui::Current();
     if (!Settings::IsMobile() && !_state.ChatTyping && IsEnter(event)) {
         _chat.OpenChatLine();

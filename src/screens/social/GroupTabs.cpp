@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/GameRoot.h"
+#include "audio/voice/VoiceChat.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
 #include "platform/gui/text/RichText.h"
@@ -160,7 +161,8 @@ void GroupTabs::DrawMemberRow(GameClient& client, const GroupView& group, bool c
     } else if (distance >= 0.0f) {
         text += fmt::format("  <color=#a8acb0>{} м</color>", RoundToInt(distance));
     }
-    // TODO(audio): "  <color=#ffc060>говорит</color>" while the voice chat hears the member.
+    VoiceChannel heardOn{};
+    if (_state.Voice && _state.Voice->IsSpeaking(member.Id, heardOn)) text += "  <color=#ffc060>говорит</color>";
     Gui::Label({rect.X + 34.0f * u, rect.Y, rect.Width - 3.0f * MemberButton * u, rect.Height}, text,
                _ui.Styles.SmallL);
     if (self) return;

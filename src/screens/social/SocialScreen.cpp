@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/GameRoot.h"
+#include "audio/voice/VoiceChat.h"
 #include "net/client/GameClient.h"
 
 namespace OstrelKethra::Client {
@@ -46,7 +47,7 @@ void SocialScreen::Draw() {
         _voice.DrawVoiceTab(client, body, row);
     }
     _state.SocialTextFocus = Gui::IsFocused(GroupTabs::ClanNameField) || Gui::IsFocused(GroupTabs::ClanTagField);
-    // TODO(audio): the voice chat's KeysBlocked = SocialTextFocus.
+    if (_state.Voice) _state.Voice->KeysBlocked = _state.SocialTextFocus;
 }
 
 bool SocialScreen::DrawTabs(float x, float y, float width, float e, float row) {

@@ -5,23 +5,34 @@
 #include <fmt/format.h>
 
 #include "app/GameRoot.h"
+#include "audio/voice/VoiceChat.h"
 #include "base/Numbers.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
 #include "platform/gui/text/RichText.h"
 #include "platform/scene/Time.h"
+#include "screens/widgets/HudIcons.h"
 #include "settings/KeyBinds.h"
 #include "settings/Settings.h"
 #include "settings/VoiceSettings.h"
+#include "shared/audio/VoiceRules.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr int ProximityMetres = 40;  // TODO(audio): the voice rules' proximity range.
+constexpr int ProximityMetres = static_cast<int>(VoiceRules::ProximityRange);
 constexpr float LabelColumn = 230.0f;
 constexpr float DevicesSeconds = 2.0f;
 constexpr int DeviceChars = 28;
 constexpr float MutedButton = 190.0f;
+constexpr float StatusLine = 28.0f;
+constexpr float StatusGap = 6.0f;
+constexpr Color OnAirBox{0.35f, 0.08f, 0.06f, 0.75f};
+constexpr Color OnAirDot{1.0f, 0.3f, 0.25f};
+constexpr Color MicOffBox{0.05f, 0.06f, 0.07f, 0.6f};
+constexpr Color MicOnBox{0.3f, 0.09f, 0.07f, 0.7f};
+constexpr Color MicOffInk{0.75f, 0.78f, 0.8f};
+constexpr Color MicOnInk{1.0f, 0.55f, 0.5f};
 
 std::string OnOff(bool on) {
     return on ? "вкл" : "выкл";
@@ -114,7 +125,7 @@ void VoiceTab::DrawMicRow(const Columns& cols, float top, float row) {
     const std::size_t next = current == _devices.end() ? 0 : (current - _devices.begin() + 1) % _devices.size();
     VoiceSettings::MicDevice = _devices[next];
     _voiceDirty = true;
-    // TODO(audio): the voice chat's RestartMic.
+    if (_state.Voice) _state.Voice->RestartMic();
 }
 
 float VoiceTab::DrawLevels(const Columns& cols, float top) {
@@ -128,9 +139,10 @@ float VoiceTab::DrawLevels(const Columns& cols, float top) {
         VoiceSettings::MicGain = newGain;
         _voiceDirty = true;
     }
-    const MicStatus& mic = _state.Mic;  // TODO(audio): the level and the on-air state come from the voice chat.
-    Paint::ProgressBar({cols.X + 0.74f * cols.W, gain.Y + 10.0f * u, 0.26f * cols.W, 16.0f * u}, mic.Level,
-                       mic.Transmitting ? Palette::BadCol : Palette::GoodCol);
+    const VoiceChat* voice = _state.Voice;
+    Paint::ProgressBar({cols.X + 0.74f * cols.W, gain.Y + 10.0f * u, 0.26f * cols.W, 16.0f * u},
+                       voice ? voice->MicLevel() : 0.0f,
+                       voice && voice->Transmitting() ? Palette::BadCol : Palette::GoodCol);
 
     const float volumeTop = gain.Y + 46.0f * u;
     Gui::Label(
@@ -149,9 +161,10 @@ float VoiceTab::DrawLevels(const Columns& cols, float top) {
 std::string VoiceTab::HelpText() const {
     const MicMode mode = Settings::Hud.Mic;
     std::string help = Settings::TouchMode() ? TouchHelp(mode) : KeyHelp(mode, KeyBinds::Name(KeyBinds::Act::Talk));
-    // TODO(audio): with a voice chat whose microphone is not running, and not in open mode, add
-    // " Микрофон включится при первом нажатии."
-    if (!_state.Mic.Error.empty()) help += "\n<color=#ff8a7a>" + RichText::Escape(_state.Mic.Error) + "</color>";
+    const VoiceChat* voice = _state.Voice;
+    if (!voice) return help;
+    if (!voice->MicRunning() && mode != MicMode::Open) help += " Микрофон включится при первом нажатии.";
+    if (!voice->MicError().empty()) help += "\n<color=#ff8a7a>" + RichText::Escape(voice->MicError()) + "</color>";
     return help;
 }
 
@@ -174,7 +187,7 @@ void VoiceTab::RefreshDevices() {
     const float now = Time::UnscaledNow();
     if (now - _devicesAt <= DevicesSeconds) return;
     _devicesAt = now;
-    // TODO(audio): _devices = the voice chat's Devices.
+    _devices = _state.Voice ? VoiceChat::Devices() : std::vector<std::string>();
 }
 
 std::string VoiceTab::DeviceText(const std::vector<std::string>& devices, std::string_view chosen) {
@@ -184,9 +197,52 @@ std::string VoiceTab::DeviceText(const std::vector<std::string>& devices, std::s
     return RichText::Escape(Utf8::Left(chosen, DeviceChars - 1)) + "…";
 }
 
-void VoiceTab::DrawVoiceHud(float /*x*/, float /*y*/) {
-    // TODO(audio): the on-air, microphone and error lines and the radio speakers, from the voice chat. Without it
-    // there are no status lines.
+void VoiceTab::DrawVoiceHud(float x, float y) {
+    const VoiceChat* voice = _state.Voice;
+    if (!voice || !Gui::IsRepaint()) return;
+    const float h = StatusLine * _ui.U;
+    if (DrawMicLine(*voice, x, y)) y -= h + StatusGap * _ui.U;
+    const GameClient* client = _root.Client.get();
+    if (!client) return;
+    voice->RadioSpeakers(_radioNow);
+    for (const auto& [id, channel] : _radioNow) {
+        const bool team = channel == VoiceChannel::Team;
+        const std::string line =
+            fmt::format("<color=#{}>((·)) {}:</color> {}", (team ? Palette::TeamCol : Palette::ClanCol).ToHexRgb(),
+                        team ? "Команда" : "Клан", RichText::Escape(client->MemberName(id)));
+        Paint::Shadowed({x, y, 420.0f * _ui.U, h}, line, _ui.Styles.SmallL);
+        y -= h;
+    }
+}
+
+bool VoiceTab::DrawMicLine(const VoiceChat& voice, float x, float y) const {
+    const float u = _ui.U, h = StatusLine * u;
+    const MicMode mode = Settings::Hud.Mic;
+    if (voice.Transmitting()) {
+        Paint::Round({x, y, 260.0f * u, h}, OnAirBox, h / 2.0f);
+        const float pulse = 0.6f + 0.4f * std::sin(8.0f * Time::UnscaledNow());
+        Paint::Round({x + 10.0f * u, y + h / 2.0f - 6.0f * u, 12.0f * u, 12.0f * u}, OnAirDot.WithAlpha(pulse),
+                     6.0f * u);
+        Gui::Label({x + 16.0f * u, y, 260.0f * u, h},
+                   fmt::format("  В эфире: {}", VoiceSettings::ChannelName(voice.SendChannel())), _ui.Styles.SmallL);
+        return true;
+    }
+    if (mode != MicMode::PushToTalk && voice.MicError().empty()) {
+        const bool off = !voice.MicOn();
+        Paint::Round({x, y, 230.0f * u, h}, off ? MicOffBox : MicOnBox, h / 2.0f);
+        HudIcons::Draw({x + 6.0f * u, y + 3.0f * u, h - 6.0f * u, h - 6.0f * u}, off ? HudIcon::MicOff : HudIcon::Mic,
+                       off ? MicOffInk : MicOnInk, 0.5f);
+        const bool toggle = mode == MicMode::Toggle;
+        const std::string_view text = toggle ? (off ? "  Микрофон выключен" : "  Микрофон включён")
+                                             : (off ? "  Микрофон заглушён" : "  Микрофон открыт");
+        Gui::Label({x + 18.0f * u, y, 230.0f * u, h}, text, _ui.Styles.SmallL);
+        return true;
+    }
+    const bool tryingToTalk = voice.ButtonHeld || (!Settings::IsMobile() && KeyBinds::Held(KeyBinds::Act::Talk));
+    if (voice.MicError().empty() || !tryingToTalk) return false;
+    Paint::Shadowed({x, y, 520.0f * u, h}, "<color=#ff8a7a>" + RichText::Escape(voice.MicError()) + "</color>",
+                    _ui.Styles.SmallL);
+    return true;
 }
 
 void VoiceTab::CycleTalkChannel() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/HudPart.h"
@@ -13,6 +14,8 @@ class GameClient;
 }
 
 namespace OstrelKethra::Client {
+
+class VoiceChat;
 
 class VoiceTab : public HudPart {
 public:
@@ -49,10 +52,13 @@ private:
     std::string HelpText() const;
     void DrawMuted(const Columns& cols, float top, float row, const Rect& body);
     void RefreshDevices();
+    // The microphone's line of the status lines, if it has one.
+    bool DrawMicLine(const VoiceChat& voice, float x, float y) const;
 
     bool _voiceDirty = false;
     std::vector<std::string> _devices;
     float _devicesAt = -10.0f;
+    std::vector<std::pair<int, VoiceChannel>> _radioNow;  // Scratch.
 };
 
 }  // namespace OstrelKethra::Client
