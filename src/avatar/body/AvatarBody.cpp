@@ -1,0 +1,286 @@
+#include "avatar/body/AvatarBody.h"
+
+#include <map>
+
+#include "platform/anim/Animator.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float SkinReach = 0.06f;        // Metres outside a capsule within which the skin is asked.
+constexpr float NearestSkin = 0.005625f;  // Square metres: 7.5 cm.
+constexpr float NeighbourSlack = 0.015f;
+constexpr int PushIterations = 8;
+constexpr int AlongIterations = 10;
+constexpr float AlongFacing = 0.3f;
+constexpr float AlongStep = 0.06f;
+
+// By character model, for the program's life.
+std::map<const Node*, BodyFit> _fits;
+
+int CellOf(float coordinate) {
+    return static_cast<int>(std::floor(coordinate / AvatarBody::SkinCell));
+}
+
+}  // namespace
+
+AvatarBody::AvatarBody(const Platform::Animator& anim, const Node* model, float headRadius) {
+    const BodyFit* fit = nullptr;
+    BodyFit measured;
+    if (model) {
+        auto found = _fits.find(model);
+        if (found == _fits.end()) found = _fits.emplace(model, BodyFit::Measure(anim, headRadius)).first;
+        fit = &found->second;
+    } else {
+        measured = BodyFit::Measure(anim, headRadius);
+        fit = &measured;
+    }
+    for (const BodyFit::CapsuleEntry& entry : fit->Caps) {
+        Node* a = anim.Bone(entry.BoneA);
+        Node* b = anim.Bone(entry.BoneB);
+        if (!a || !b) continue;
+        const bool trunk = entry.Part == 0 && (entry.BoneA == HumanBone::Hips || entry.BoneA == HumanBone::Spine);
+        Caps.push_back({a, b, entry.BoneA, entry.BoneB, entry.EndA, entry.EndB, entry.Radius, entry.Part, trunk});
+    }
+    BindSkin(*fit, anim);
+}
+
+void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
+    std::map<HumanBone, int> indexOf;
+    const auto resolve = [&](HumanBone bone) {
+        if (const auto found = indexOf.find(bone); found != indexOf.end()) return found->second;
+        Node* node = anim.Bone(bone);
+        if (!node) return -1;
+        _bones.emplace_back(node);
+        return indexOf[bone] = static_cast<int>(_bones.size()) - 1;
+    };
+    for (const SkinPoint& point : fit.Skin) {
+        const int a = resolve(point.A);
+        const int b = resolve(point.B);
+        if (a < 0 || b < 0) continue;
+        _pts.push_back(point);
+        _ia.push_back(a);
+        _ib.push_back(b);
+    }
+    _m.resize(_bones.size());
+    _w.resize(_pts.size());
+    _wn.resize(_pts.size());
+    _next.resize(_pts.size());
+}
+
+int AvatarBody::Hash(int x, int y, int z) {
+    const auto wrapped = [](int value, int factor) {
+        return static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(factor);
+    };
+    return static_cast<int>((wrapped(x, 1117) ^ wrapped(y, 159) ^ wrapped(z, 4023)) & (HashSize - 1));
+}
+
+Vector3 AvatarBody::Closest(Vector3 a, Vector3 b, Vector3 p) {
+    const Vector3 along = b - a;
+    const float t = Clamp01(Vector3::Dot(along, p - a) / Max(along.LengthSq(), 1e-8f));
+    return a + along * t;
+}
+
+void AvatarBody::RefreshCapsules() {
+    if (_capA.size() != Caps.size()) {
+        _capA.resize(Caps.size());
+        _capB.resize(Caps.size());
+    }
+    for (std::size_t i = 0; i < Caps.size(); ++i) {
+        _capA[i] = Caps[i].BoneA ? Caps[i].BoneA->TransformPoint(Caps[i].LocalA) : Vector3{};
+        _capB[i] = Caps[i].BoneB ? Caps[i].BoneB->TransformPoint(Caps[i].LocalB) : Vector3{};
+    }
+}
+
+void AvatarBody::Refresh() {
+    RefreshCapsules();
+    if (_pts.empty()) return;
+    for (std::size_t j = 0; j < _bones.size(); ++j) {
+        if (_bones[j]) _m[j] = _bones[j]->LocalToWorld();
+    }
+    _head.fill(-1);
+    for (std::size_t j = 0; j < _pts.size(); ++j) {
+        const SkinPoint& point = _pts[j];
+        const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
+        const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
+        const float w = point.WA;
+        _w[j] = ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
+        const Vector3 normal = ma.MultiplyVector(point.NA) * w + mb.MultiplyVector(point.NB) * (1.0f - w);
+        _wn[j] = normal.Length() > 0.00001f ? normal / normal.Length() : Vector3{};
+        const int h = Hash(CellOf(_w[j].X), CellOf(_w[j].Y), CellOf(_w[j].Z));
+        _next[j] = _head[static_cast<std::size_t>(h)];
+        _head[static_cast<std::size_t>(h)] = static_cast<int>(j);
+    }
+}
+
+float AvatarBody::Depth(Vector3 p, int skipPart, Vector3& normal) {
+    normal = {};
+    if (_capA.size() != Caps.size()) Refresh();
+    float result = 0.0f;
+    float nearest = -MaxFloat;
+    for (std::size_t i = 0; i < Caps.size(); ++i) {
+        if (!Counts(Caps[i].Part, skipPart)) continue;
+        const Vector3 c = Closest(_capA[i], _capB[i], p);
+        const float d = (p - c).Length();
+        const float pen = Caps[i].Radius - d;
+        nearest = Max(nearest, pen);
+        if (pen > result) {
+            result = pen;
+            normal = d > 0.00001f ? (p - c) / d : Vector3::Up;
+        }
+    }
+    if (UseSkin && !_pts.empty() && nearest > -SkinReach) {
+        Vector3 skinNormal;
+        const float skin = SkinDepth(p, skipPart, skinNormal);
+        if (skin > result) {
+            normal = skinNormal;
+            return skin;
+        }
+    }
+    return result;
+}
+
+float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
+    normal = {};
+    if (_pts.empty()) return 0.0f;
+    const int bx = CellOf(p.X), by = CellOf(p.Y), bz = CellOf(p.Z);
+    int nearest = -1, second = -1, third = -1;
+    float dNearest = NearestSkin, dSecond = NearestSkin, dThird = NearestSkin;
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            for (int k = -1; k <= 1; ++k) {
+                for (int t = _head[static_cast<std::size_t>(Hash(bx + i, by + j, bz + k))]; t >= 0;
+                     t = _next[static_cast<std::size_t>(t)]) {
+                    const std::size_t at = static_cast<std::size_t>(t);
+                    if (!Counts(_pts[at].Part, skipPart)) continue;
+                    const float d = (_w[at] - p).LengthSq();
+                    if (d < dNearest) {
+                        third = second, dThird = dSecond;
+                        second = nearest, dSecond = dNearest;
+                        nearest = t, dNearest = d;
+                    } else if (d < dSecond) {
+                        third = second, dThird = dSecond;
+                        second = t, dSecond = d;
+                    } else if (d < dThird) {
+                        third = t, dThird = d;
+                    }
+                }
+            }
+        }
+    }
+    if (nearest < 0) return 0.0f;
+    const auto under = [&](int t) {
+        const std::size_t at = static_cast<std::size_t>(t);
+        return -Vector3::Dot(p - _w[at], _wn[at]);
+    };
+    float depth = under(nearest);
+    const float limit = std::sqrt(dNearest) + NeighbourSlack;
+    if (second >= 0 && std::sqrt(dSecond) < limit) depth = Min(depth, under(second));
+    if (third >= 0 && std::sqrt(dThird) < limit) depth = Min(depth, under(third));
+    if (depth <= 0.0f) return 0.0f;
+    normal = _wn[static_cast<std::size_t>(nearest)];
+    return depth;
+}
+
+template <typename Step>
+Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
+                         int iterations, Step step) {
+    for (int i = 0; i < iterations; ++i) {
+        float best = 0.0f;
+        Vector3 bestNormal;
+        for (const Vector3& q : points) {
+            Vector3 normal;
+            const float d = Depth(origin + rot * q, skipPart, normal);
+            if (d > 0.0f && d + margin > best) {
+                best = d + margin;
+                bestNormal = normal;
+            }
+        }
+        if (best <= 0.0f) break;
+        origin += step(best, bestNormal);
+    }
+    return origin;
+}
+
+Vector3 AvatarBody::PushOut(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
+                            bool refresh) {
+    if (points.empty() || Caps.empty()) return origin;
+    if (refresh) Refresh();
+    return Push(origin, rot, points, skipPart, margin, PushIterations,
+                [](float best, Vector3 normal) { return normal * best; });
+}
+
+Vector3 AvatarBody::PushAlong(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart,
+                              Vector3 way, float margin, bool refresh) {
+    if (points.empty() || Caps.empty()) return origin;
+    if (refresh) Refresh();
+    const Vector3 dir = way.Length() > 0.00001f ? way / way.Length() : Vector3{};
+    return Push(origin, rot, points, skipPart, margin, AlongIterations, [dir](float best, Vector3 normal) {
+        const float facing = Vector3::Dot(dir, normal);
+        return facing > AlongFacing ? dir * Min(best / facing, AlongStep) : normal * best;
+    });
+}
+
+float AvatarBody::Deepest(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart) {
+    if (points.empty()) return 0.0f;
+    Refresh();
+    float deepest = 0.0f;
+    for (const Vector3& q : points) {
+        Vector3 normal;
+        deepest = Max(deepest, Depth(origin + rot * q, skipPart, normal));
+    }
+    return deepest;
+}
+
+float AvatarBody::TrunkGap(Vector3 p, Vector3& normal) {
+    normal = {};
+    if (_capA.size() != Caps.size()) RefreshCapsules();
+    float result = MaxFloat;
+    for (std::size_t i = 0; i < Caps.size(); ++i) {
+        if (!Caps[i].Trunk) continue;
+        const Vector3 c = Closest(_capA[i], _capB[i], p);
+        const float d = (p - c).Length();
+        const float gap = d - Caps[i].Radius;
+        if (gap < result) {
+            result = gap;
+            normal = d > 0.00001f ? (p - c) / d : Vector3::Forward;
+        }
+    }
+    return result;
+}
+
+float AvatarBody::ArmInTrunk(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale,
+                             Vector3& normal, int& where) {
+    struct Segment {
+        Vector3 A, B;
+        int Samples;
+        float Start, RadiusA, RadiusB;
+    };
+    const std::array<Segment, 3> segments{{
+        {shoulder, elbow, 3, 0.55f, ForearmRoot, ForearmRoot},
+        {elbow, wrist, 6, 0.0f, ForearmRoot, ForearmTip},
+        {wrist, knuckles, 3, 0.0f, HandHalf, HandHalf},
+    }};
+    float worst = 0.0f;
+    normal = {};
+    where = -1;
+    for (std::size_t s = 0; s < segments.size(); ++s) {
+        const Segment& segment = segments[s];
+        for (int i = 0; i <= segment.Samples; ++i) {
+            const float e =
+                Clamp01(segment.Start +
+                        (1.0f - segment.Start) * Clamp01(static_cast<float>(i) / static_cast<float>(segment.Samples)));
+            Vector3 away;
+            const float gap = TrunkGap(segment.A + (segment.B - segment.A) * e, away);
+            const float pen = (segment.RadiusA + (segment.RadiusB - segment.RadiusA) * e) * scale - gap;
+            if (pen > worst) {
+                worst = pen;
+                normal = away;
+                where = static_cast<int>(s);
+            }
+        }
+    }
+    return worst;
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,86 @@
+// The collision proxy of one body, for keeping the held item and the arms out of it: a few bone-carried capsules
+// (the trunk as two side-by-side pairs, head, thighs, shoulders, upper arms), refined near the body by skin points
+// kept in a hash of 5 cm cells. Positions are in the world as of the last refresh; metres throughout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "avatar/body/BodyFit.h"
+#include "platform/math/Matrix4.h"
+#include "platform/math/Quaternion.h"
+
+namespace OstrelKethra::Client {
+
+class AvatarBody {
+public:
+    // A query's `skipPart`: 0 nothing, 1 the left upper arm, 2 the right, 3 both. Part 0 is never skipped.
+    static inline bool UseSkin = true;
+    static constexpr float SkinCell = 0.05f;
+    static constexpr int HashSize = 4096;
+    static constexpr float ForearmRoot = 0.04f;  // Arm radii for a 1.8 m body.
+    static constexpr float ForearmTip = 0.028f;
+    static constexpr float HandHalf = 0.024f;
+
+    struct Capsule {
+        Handle<Node> BoneA, BoneB;
+        HumanBone IdA = HumanBone::Hips, IdB = HumanBone::Hips;
+        Vector3 LocalA, LocalB;
+        float Radius = 0.0f;
+        int Part = 0;
+        bool Trunk = false;  // One of the four trunk capsules.
+    };
+
+    // `model` keys the measured shape, so that every avatar of one model shares it; it may be null.
+    AvatarBody(const Platform::Animator& anim, const Node* model, float headRadius);
+
+    std::vector<Capsule> Caps;
+
+    void Refresh();
+    void RefreshCapsules();
+    // Metres inside the body, 0 outside, with the way out.
+    float Depth(Vector3 p, int skipPart, Vector3& normal);
+    float SkinDepth(Vector3 p, int skipPart, Vector3& normal) const;
+    Vector3 PushOut(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
+                    bool refresh);
+    // As PushOut, sliding along `way` while the contact faces it.
+    Vector3 PushAlong(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, Vector3 way,
+                      float margin, bool refresh);
+    float Deepest(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart);
+    // Signed distance from the nearest trunk capsule's surface, negative inside.
+    float TrunkGap(Vector3 p, Vector3& normal);
+    // The deepest intrusion of an arm into the trunk; `where` is -1 none, 0 upper arm, 1 forearm, 2 hand.
+    float ArmInTrunk(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale, Vector3& normal,
+                     int& where);
+    std::string DebugNear(Vector3 p, float radius) const;
+
+    // A held model's sample points in the holder's space, cached by key for the program.
+    static std::span<const Vector3> PointsOf(Node* holder, std::int64_t key);
+    static Vector3 Closest(Vector3 a, Vector3 b, Vector3 p);
+    static int Hash(int x, int y, int z);
+
+    // The world ends of a capsule as of the last refresh.
+    Vector3 EndA(std::size_t capsule) const { return capsule < _capA.size() ? _capA[capsule] : Vector3{}; }
+    Vector3 EndB(std::size_t capsule) const { return capsule < _capB.size() ? _capB[capsule] : Vector3{}; }
+
+private:
+    static bool Counts(int part, int skipPart) { return part == 0 || (skipPart != 3 && skipPart != part); }
+    void BindSkin(const BodyFit& fit, const Platform::Animator& anim);
+    template <typename Step>
+    Vector3 Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
+                 int iterations, Step step);
+
+    std::vector<SkinPoint> _pts;
+    std::vector<int> _ia, _ib;
+    std::vector<Handle<Node>> _bones;
+    std::vector<Matrix4> _m;
+    std::vector<Vector3> _w, _wn;
+    std::array<int, HashSize> _head{};
+    std::vector<int> _next;
+    std::vector<Vector3> _capA, _capB;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,58 @@
+#include "avatar/body/AvatarBody.h"
+
+#include "support/Characters.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+using AvatarBodyTest = SceneTest;
+
+TEST_F(AvatarBodyTest, MeasuresTheTrunkHeadLimbsAndSkinOfTheModel) {
+    Animator& figure = SpawnCharacter();
+    figure.Evaluate(0.0f);
+    AvatarBody body(figure, nullptr, 0.11f);
+    ASSERT_EQ(body.Caps.size(), 11u);  // Two pairs for the trunk, the head, thighs, shoulders and upper arms.
+    EXPECT_EQ(std::count_if(body.Caps.begin(), body.Caps.end(), [](const auto& c) { return c.Trunk; }), 4);
+    EXPECT_EQ(body.Caps[10].Part, 2);
+    body.Refresh();
+
+    // Inside the chest, the depth is at least what the trunk capsules give; well in front of it, nothing.
+    const Vector3 chest = figure.Bone(HumanBone::Chest)->Position();
+    Vector3 normal;
+    EXPECT_GT(body.Depth(chest, 0, normal), 0.05f);
+    EXPECT_NEAR(normal.Length(), 1.0f, 1e-3f);
+    EXPECT_EQ(body.Depth(chest + Vector3::Forward * 0.6f, 0, normal), 0.0f);
+    EXPECT_EQ(normal, Vector3{});
+}
+
+TEST_F(AvatarBodyTest, WithoutTheSkinAPointOnTheArmsAxisIsAsDeepAsItsRadiusUnlessTheArmIsSkipped) {
+    Animator& figure = SpawnCharacter();
+    figure.Evaluate(0.0f);
+    AvatarBody body(figure, nullptr, 0.11f);
+    body.Refresh();
+    AvatarBody::UseSkin = false;
+    const AvatarBody::Capsule& arm = body.Caps.back();
+    const Vector3 onAxis = (body.EndA(body.Caps.size() - 1) + body.EndB(body.Caps.size() - 1)) * 0.5f;
+    Vector3 normal;
+    const float depth = body.Depth(onAxis, 0, normal);
+    const float withoutRightArm = body.Depth(onAxis, 2, normal);
+    const float withoutLeftArm = body.Depth(onAxis, 1, normal);
+    AvatarBody::UseSkin = true;
+    EXPECT_GE(depth, arm.Radius - 1e-5f);
+    EXPECT_LT(withoutRightArm, depth);
+    EXPECT_EQ(withoutLeftArm, depth);
+}
+
+TEST_F(AvatarBodyTest, AnEmptyModelGivesNoPointsAndPushesNothing) {
+    Node* holder = Node::Create("Held");
+    EXPECT_TRUE(AvatarBody::PointsOf(holder, 1).empty());
+    Animator& figure = SpawnCharacter();
+    AvatarBody body(figure, nullptr, 0.11f);
+    EXPECT_EQ(body.PushOut({1.0f, 2.0f, 3.0f}, Quaternion::Identity, {}, 0, 0.02f, true), (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(AvatarBody::Hash(-1, 0, 0), static_cast<int>(static_cast<std::uint32_t>(-1117) & 4095u));
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
