@@ -13,6 +13,7 @@
 #include "runner/commands/ActionCommands.h"
 #include "runner/commands/AirdropCommands.h"
 #include "runner/commands/AnimalCommands.h"
+#include "runner/commands/AudioCommands.h"
 #include "runner/commands/BenchCommands.h"
 #include "runner/commands/BotCommands.h"
 #include "runner/commands/BuildCommands.h"
@@ -71,7 +72,7 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<InterfaceCommands, MapCommands, MarksCommands, SocialCommands, TechCommands>();
     AddFamilies<OverlayCommands>();
 
-    // TODO(audio): the audio words.
+    AddFamilies<AudioCommands>();
 
     AddFamilies<VehicleCommands>();
     // TODO(vehicles): the crash family.
