@@ -235,10 +235,10 @@ void GameAudio::Update() {
     PlayCraftQueue();
     _steps->UpdateOthers(Time::NowPrecise());
     _creatures->UpdateAnimals(Time::NowPrecise());
-    _vehicles->Update();
-    _furnaces->Update(now);
+    _vehicles->UpdateVehicles();
+    _furnaces->UpdateFurnaces(now);
 
-    _duck.Update(dt, now);
+    _duck.UpdateDuck(dt, now);
     for (Voice& voice : _pool.Voices()) {
         if (voice.Duckable && voice.Until > now && voice.Src) voice.Src->Volume = SourceVolume(voice);
     }

@@ -18,7 +18,7 @@ void Ducking::Duck(float level, float hold, float now) {
     _duckUntil = Max(_duckUntil, now + hold);
 }
 
-void Ducking::Update(float dt, float now) {
+void Ducking::UpdateDuck(float dt, float now) {
     if (now > _duckUntil) _duckTarget = 1.0f;
     const float rate = _duckTarget < _duck ? FallRate : RiseRate;
     _duck = MoveTowards(_duck, _duckTarget, rate * dt);

@@ -7,7 +7,7 @@ namespace OstrelKethra::Client {
 class Ducking {
 public:
     void Duck(float level, float hold, float now);
-    void Update(float dt, float now);
+    void UpdateDuck(float dt, float now);
     float Factor() const { return _duck; }
     float Target() const { return _duckTarget; }
 

@@ -29,7 +29,7 @@ void FurnaceSounds::Refresh() {
     }
 }
 
-void FurnaceSounds::Update(float now) {
+void FurnaceSounds::UpdateFurnaces(float now) {
     if (now > _firesAt) {
         _firesAt = now + RefreshEvery;
         Refresh();

@@ -16,7 +16,7 @@ class FurnaceSounds {
 public:
     explicit FurnaceSounds(GameAudio& audio) : _audio(audio) {}
 
-    void Update(float now);
+    void UpdateFurnaces(float now);
 
 private:
     void Refresh();

@@ -20,7 +20,7 @@ constexpr float TopSpeed = 20.0f;     // m/s at which the engine sings.
 
 }  // namespace
 
-void VehicleSounds::Update() {
+void VehicleSounds::UpdateVehicles() {
     const GameClient& client = _audio.Client();
     const Vector3 ear = _audio.Ear();
     for (const auto& [id, vehicle] : client.Vehicles) {

@@ -11,7 +11,7 @@ class VehicleSounds {
 public:
     explicit VehicleSounds(GameAudio& audio) : _audio(audio) {}
 
-    void Update();
+    void UpdateVehicles();
 
 private:
     GameAudio& _audio;
