@@ -10,6 +10,7 @@ namespace {
 
 constexpr int Sharp = 32000;  // Hz, for sounds with a bright attack.
 constexpr int Soft = 22050;   // Hz, for low and long ones.
+constexpr int Full = 48000;   // Hz, for high tones that would leave images when resampled.
 
 Layer N(float at, float len, float attack, float decay, float gain, float low, float high, float sweep = 0.0f,
         float crackle = 0.0f) {
@@ -356,12 +357,12 @@ void AddRest(std::vector<Recipe>& out) {
     loop("flare_burn", 3.0f, Sharp, {N(0, 3.3f, 0.0f, 0.0f, 0.8f, 600, 9000, 0, 0.2f)});
     loop("amb_wind", 8.0f, Soft,
          {N(0, 8.5f, 0.0f, 0.0f, 0.8f, 80, 700, 1400), N(0, 8.5f, 0.0f, 0.0f, 0.3f, 300, 2500)});
-    loop("amb_birds", 8.0f, Soft,
+    loop("amb_birds", 8.0f, Full,
          {T(0.5f, 0.25f, 0.02f, 0.08f, 0.4f, 3200, 2600, 1), T(0.8f, 0.2f, 0.02f, 0.06f, 0.35f, 3400, 3000, 1),
           T(2.9f, 0.3f, 0.03f, 0.1f, 0.4f, 2500, 3300, 1), T(4.6f, 0.2f, 0.02f, 0.06f, 0.35f, 3600, 2900, 1),
           T(5.0f, 0.2f, 0.02f, 0.06f, 0.35f, 3300, 2800, 1), T(6.7f, 0.35f, 0.03f, 0.1f, 0.4f, 2400, 3100, 1),
           N(0, 8.5f, 0.0f, 0.0f, 0.05f, 300, 2000)});
-    loop("amb_crickets", 6.0f, Sharp,
+    loop("amb_crickets", 6.0f, Full,
          {T(0, 6.5f, 0.0f, 0.0f, 0.3f, 4400, 4400, 1, 30), N(0, 6.5f, 0.0f, 0.0f, 0.05f, 3000, 6000, 0, 0.2f)});
     loop("amb_surf", 8.0f, Soft,
          {N(0, 3.0f, 1.2f, 0.8f, 0.9f, 100, 2500, 800), N(3.5f, 3.5f, 1.4f, 0.9f, 0.9f, 100, 2600, 700),
