@@ -1,0 +1,122 @@
+// The families of world sounds, driven by a staged client's state and events.
+#include <gtest/gtest.h>
+
+#include "AudioFixture.h"
+#include "net/client/vehicles/ClientVehicle.h"
+#include "shared/vehicles/VehicleFlags.h"
+#include "shared/world/building/Structure.h"
+#include "support/Rendering.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+
+class WorldSoundsTest : public AudioFixture {
+protected:
+    void SetUp() override {
+        Start({"land", "splash", "swim", "jump", "step_grass", "step_water", "demolish", "build", "barrel_break",
+               "pickup", "animal_hurt", "engine_start", "car_door", "engine_idle", "engine_drive", "melee_wood"},
+              0.05f);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Testing::StepFrame(Frame);
+    }
+
+    // Moves the own feet and sets the motor, for one frame.
+    void Me(float y, bool grounded, bool swimming, float velY) {
+        GameClient& c = Staged.Game;
+        c.RenderX = 0.0f;
+        c.RenderY = y;
+        c.RenderZ = 0.0f;
+        c.Motor.Grounded = grounded;
+        c.Motor.Swimming = swimming;
+        c.Motor.VelY = velY;
+        Frames(1);
+    }
+
+    StructurePtr Piece(int id, StructureKind kind, float x) {
+        auto piece = std::make_shared<Structure>();
+        piece->Id = id;
+        piece->Kind = kind;
+        piece->X = x;
+        piece->Y = StagedClient::GroundLevel;
+        return piece;
+    }
+};
+
+TEST_F(WorldSoundsTest, AFallThatEndsInTheWaterDoesNotLandAshore) {
+    Me(12.0f, false, false, -8.0f);
+    Me(11.0f, false, false, -8.0f);
+    Me(10.0f, false, true, -8.0f);  // Into the water: a splash.
+    Me(10.0f, false, true, 0.0f);
+    Me(10.0f, true, false, 0.0f);  // Out onto the shore.
+    EXPECT_EQ(Played("splash"), 1);
+    EXPECT_EQ(Played("land"), 0);
+    // A fall onto the ground still lands.
+    Me(13.0f, false, false, -9.0f);
+    Me(10.0f, false, false, -9.0f);
+    Me(10.0f, true, false, 0.0f);
+    EXPECT_EQ(Played("land"), 1);
+}
+
+TEST_F(WorldSoundsTest, APieceBreaksAudiblyOnlyAfterABlow) {
+    GameClient& c = Staged.Game;
+    for (const auto& [id, x] : {std::pair{1, 3.0f}, {2, 3.0f}, {3, 30.0f}, {4, 50.0f}}) {
+        const StructureKind kind = id <= 2 ? StructureKind::Wall : StructureKind::Barrel;
+        c.StructureAdded.Raise(*Piece(id, kind, x));
+    }
+    EXPECT_EQ(Played("build"), 4);  // Two for each wall; barrels are silent.
+    c.Fx.Raise(FxKind::HitStructure, Vec3{0.0f, StagedClient::GroundLevel, 0.0f}, 99);
+    Frames(60);
+    c.StructureRemoved.Raise(1);  // One second after the blow, 3 m from it.
+    Frames(60);
+    c.StructureRemoved.Raise(2);  // Two seconds after: it decayed.
+    c.StructureRemoved.Raise(3);
+    c.StructureRemoved.Raise(4);
+    EXPECT_EQ(Played("demolish"), 1);
+    EXPECT_EQ(Played("barrel_break"), 1);
+}
+
+TEST_F(WorldSoundsTest, GainsInQuickSuccessionMakeOnePickupSound) {
+    for (int i = 0; i < 3; ++i) {
+        Staged.Game.Gained.Raise(ItemId::Wood, 5, false);
+        Frames(6);
+    }
+    EXPECT_EQ(Played("pickup"), 1);
+}
+
+TEST_F(WorldSoundsTest, AHurtAnimalCriesAtMostEveryPointSixSeconds) {
+    RemoteAnimal& boar = Staged.AddAnimal(11, AnimalKind::Boar, 5.0f, 5.0f, AnimalFlags::Male | AnimalFlags::Hurt);
+    Frames(24);  // 0.4 s.
+    EXPECT_EQ(Played("animal_hurt"), 1);
+    Frames(24);
+    EXPECT_EQ(Played("animal_hurt"), 2);
+    boar.Flags = AnimalFlags::Male | AnimalFlags::Dead;
+    boar.State = AnimalState::Dead;
+    Frames(30);
+    EXPECT_EQ(Played("animal_hurt"), 3);  // The death cry, once.
+}
+
+TEST_F(WorldSoundsTest, ADriverStartsTheEngineAndSlamsTheDoor) {
+    auto buggy = std::make_shared<ClientVehicle>();
+    buggy->Id = 21;
+    buggy->Kind = VehicleKind::Buggy;
+    buggy->Visible = true;
+    buggy->State.Pos = Vec3{4.0f, StagedClient::GroundLevel, 0.0f};
+    auto copter = std::make_shared<ClientVehicle>(*buggy);
+    copter->Id = 22;
+    copter->Kind = VehicleKind::Minicopter;
+    Staged.Game.Vehicles = {{21, buggy}, {22, copter}};
+    Frames(2);
+    EXPECT_EQ(Played("engine_start"), 0);
+    buggy->Flags = copter->Flags = VehicleFlags::Driven;
+    Frames(2);
+    EXPECT_EQ(Played("engine_start"), 1);
+    EXPECT_EQ(Played("car_door"), 2);
+    EXPECT_NE(Audio->PlayedStats().find("loop:engine_idle"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
