@@ -23,6 +23,7 @@
 #include "screens/overlay/KeypadScreen.h"
 #include "screens/overlay/KeypadState.h"
 #include "screens/overlay/LootStrip.h"
+#include "screens/overlay/RimHighlight.h"
 #include "screens/overlay/SoundMarks.h"
 #include "screens/overlay/WorldOverlay.h"
 #include "screens/settings/SettingsScreen.h"
@@ -59,6 +60,7 @@ Hud::Hud(GameRoot& root)
       _keypad(std::make_unique<KeypadScreen>(Context, *_keypadState)),
       _aim(std::make_unique<AimSearch>(Context, *Vehicle)),
       _strip(std::make_unique<LootStrip>(Context)),
+      _rim(std::make_unique<RimHighlight>(Context)),
       _mapLayers(std::make_unique<MapLayers>(Context, *Map)),
       _mapScreen(std::make_unique<MapScreen>(Context, *Map, *_mapLayers)),
       _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)),
@@ -144,6 +146,7 @@ void Hud::LateUpdate() {
         if (_marks) _marks->Step();
         Overlay->LateStep(dt);
         _aim->Update();
+        _rim->DrawRim(dt);
     } else {
         Target = {};
     }

@@ -29,6 +29,7 @@ class AimSearch;
 class KeypadScreen;
 class KeypadState;
 class LootStrip;
+class RimHighlight;
 class SoundMarks;
 class OnScreenControls;
 class WorldOverlay;
@@ -129,6 +130,7 @@ private:
     const std::unique_ptr<KeypadScreen> _keypad;
     const std::unique_ptr<AimSearch> _aim;
     const std::unique_ptr<LootStrip> _strip;
+    const std::unique_ptr<RimHighlight> _rim;
     std::unique_ptr<SoundMarks> _marks;  // While in a world.
     const std::unique_ptr<MapLayers> _mapLayers;
     const std::unique_ptr<MapScreen> _mapScreen;
