@@ -1,6 +1,7 @@
 #include "runner/commands/HudCommands.h"
 
 #include "app/GameRoot.h"
+#include "audio/voice/VoiceChat.h"
 #include "platform/scene/Time.h"
 #include "platform/system/Screen.h"
 #include "runner/stage/Stage.h"
@@ -22,8 +23,8 @@ HudCommands::HudCommands(Stage& stage, CommandTable& table) : CommandFamily(stag
     table.Add("hudreset", [](const ScriptLine&) { Settings::Hud = HudPrefs(); });
     table.Add("gyrosim", this, &HudCommands::GyroSim);
     table.Add("settings", this, &HudCommands::ShowSettings);
-    table.Add("micon", [](const ScriptLine&) {
-        // TODO(audio): the voice chat's ForceLatch(word 1 is "1").
+    table.Add("micon", [this](const ScriptLine& line) {
+        if (VoiceChat* voice = _stage.Hud().Voice) voice->ForceLatch(line.Is(1, "1"));
     });
     table.Add("hold", this, &HudCommands::Hold);
     table.Add("sprintlock", this, &HudCommands::SprintLock);
