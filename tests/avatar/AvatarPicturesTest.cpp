@@ -46,7 +46,7 @@ Node* SlopeSlab(Node* parent) {
 
 TEST_F(AvatarPictures, StandingRunningCrouchingKnockedAndDead) {
     if (!PicturesWanted()) GTEST_SKIP();
-    ContactSheet sheet(3);
+    ContactSheet sheet(4);
     const Shared::BareWorld flat;
     Watch();
     Node* stage = Node::Create("Stage");
@@ -54,8 +54,10 @@ TEST_F(AvatarPictures, StandingRunningCrouchingKnockedAndDead) {
     const auto take = [&](std::string label, auto&& setUp, int frames, float speed, float yaw) {
         stage->DestroyChildren();
         stage->SetPosition({});
-        Spawn(1, CharacterLibrary::DefaultPlayerLook, stage).SetWorld(&flat.World);
-        setUp();
+        PlayerAvatar& avatar = Spawn(1, CharacterLibrary::DefaultPlayerLook, stage);
+        avatar.SetWorld(&flat.World);
+        Drive(1, Frame, true);
+        setUp(avatar);
         for (int i = 0; i < frames; ++i) {
             Body.Z += speed * Frame;
             Drive(1, Frame, true);
@@ -63,18 +65,22 @@ TEST_F(AvatarPictures, StandingRunningCrouchingKnockedAndDead) {
         stage->SetPosition({0.0f, 0.0f, -Body.Z});
         sheet.Add(std::move(label), Shot(*stage, yaw));
     };
+    const auto none = [](PlayerAvatar&) {};
+    const auto use = [](FxKind kind) { return [kind](PlayerAvatar& avatar) { avatar.OnUse(kind); }; };
+    take("standing", none, 60, 0.0f, 215.0f);
+    take("running", none, 90, 5.0f, 260.0f);
     take(
-        "standing", [] {}, 60, 0.0f, 215.0f);
+        "crouching", [&](PlayerAvatar&) { Body.Crouched = true; }, 60, 0.0f, 215.0f);
     take(
-        "running", [] {}, 90, 5.0f, 260.0f);
+        "aim turned 60 degrees", [&](PlayerAvatar&) { Body.Yaw = 60.0f; }, 20, 0.0f, 215.0f);
     take(
-        "crouching", [&] { Body.Crouched = true; }, 60, 0.0f, 215.0f);
+        "knocked down", [&](PlayerAvatar&) { Body.Knocked = true; }, 150, 0.0f, 260.0f);
     take(
-        "aim turned 60 degrees", [&] { Body.Yaw = 60.0f; }, 20, 0.0f, 215.0f);
-    take(
-        "knocked down", [&] { Body.Knocked = true; }, 150, 0.0f, 260.0f);
-    take(
-        "dead", [&] { Body.Dead = true; }, 150, 0.0f, 260.0f);
+        "dead", [&](PlayerAvatar&) { Body.Dead = true; }, 150, 0.0f, 260.0f);
+    take("eating, at the mouth", use(FxKind::Eat), 16, 0.0f, 240.0f);
+    take("drinking", use(FxKind::Drink), 40, 0.0f, 240.0f);
+    take("healing", use(FxKind::Heal), 40, 0.0f, 215.0f);
+    take("building", use(FxKind::Build), 18, 0.0f, 240.0f);
     sheet.Save("avatar_states");
 }
 

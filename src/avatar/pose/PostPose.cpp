@@ -1,6 +1,7 @@
 // The order of the procedural pass over a fresh animation pose. Each step belongs to the part named at its call.
 #include "avatar/arms/HoldState.h"
 #include "avatar/driver/AvatarStates.h"
+#include "avatar/driver/GesturePose.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/pose/SeatedPose.h"
 #include "avatar/pose/Stride.h"
@@ -115,7 +116,8 @@ void PlayerAvatar::StandingBody(float dt) {
         _holdPose->Solve(FillHoldState(dt), false);
     }
     GripFingers();
-    // TODO(avatar): the gesture pose; the interaction body pose with dt (avatar/interact).
+    GesturePose(*this);
+    // TODO(avatar): the interaction body pose with dt (avatar/interact).
     if (_motion.Wounded) WoundedPose();
     const bool aligning = _throttle.Near && LegAlignment::LegAlign && !_base.InAir;
     if (aligning) _legs.AlignLegs(true);
