@@ -175,18 +175,18 @@ void CraftingPanel::DrawDetail(const Recipe& recipe, bool bench, const Rect& are
     const float beside = area.Width - 2.0f * pad - icon - pad;
     float next = 0.0f;
     if (beside >= 210.0f * u) {
-        const float height = Gui::TextHeight(text, style, beside);
+        const float height = _heights.Of(text, style, beside);
         Gui::Label({2.0f * pad + icon, offset + pad, beside, height}, text, style);
         next = offset + pad + Max(icon, height) + 8.0f * u;
     } else {
         const std::size_t cut = text.find('\n');
         const std::string_view first = std::string_view(text).substr(0, cut);
-        const float height = Gui::TextHeight(first, style, beside);
+        const float height = _heights.Of(first, style, beside);
         Gui::Label({2.0f * pad + icon, offset + pad, beside, height}, first, style);
         next = offset + pad + Max(icon, height) + 6.0f * u;
         if (cut != std::string::npos && cut + 1 < text.size()) {
             const std::string_view rest = std::string_view(text).substr(cut + 1);
-            const float restHeight = Gui::TextHeight(rest, style, area.Width - 2.0f * pad);
+            const float restHeight = _heights.Of(rest, style, area.Width - 2.0f * pad);
             Gui::Label({pad, next, area.Width - 2.0f * pad, restHeight}, rest, style);
             next += restHeight + 8.0f * u;
         }
@@ -195,7 +195,7 @@ void CraftingPanel::DrawDetail(const Recipe& recipe, bool bench, const Rect& are
     const std::string& description = Items::Get(recipe.Result).Desc;
     if (!description.empty()) {
         const std::string shown = "<color=#a8acb0>" + description + "</color>";
-        const float height = Gui::TextHeight(shown, style, area.Width - 2.0f * pad);
+        const float height = _heights.Of(shown, style, area.Width - 2.0f * pad);
         Gui::Label({pad, next, area.Width - 2.0f * pad, height}, shown, style);
         next += height;
     }

@@ -7,6 +7,7 @@
 
 #include "screens/items/ItemPick.h"
 #include "screens/items/RecipeTile.h"
+#include "screens/items/TextHeights.h"
 #include "screens/widgets/ScrollBox.h"
 
 namespace OstrelKethra::Client {
@@ -40,6 +41,7 @@ private:
     void DrawQueue(const Rect& strip);
 
     ItemPick& _pick;
+    TextHeights _heights;
     SlotCells& _cells;
     std::vector<const Recipe*> _shown;
     ScrollBox _detailBox;

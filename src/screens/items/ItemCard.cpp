@@ -52,7 +52,7 @@ void ItemCard::Draw() {
     const float u = _ui.U;
     const float width = Min(MaxWidth * u, _ui.Width - _ui.Left - _ui.Right - 24.0f * u);
     const float pad = Pad * u;
-    const float bodyHeight = Gui::TextHeight(CardText(item), _pick.CardStyles.Body, width - 2.0f * pad);
+    const float bodyHeight = _heights.Of(CardText(item), _pick.CardStyles.Body, width - 2.0f * pad);
     const float headHeight = IconSide * u + pad;
     const float height = Min(1.5f * pad + headHeight + bodyHeight, _ui.Height - _ui.Top - _ui.Bottom - 24.0f * u);
     const Rect card = Place(hover ? _pick.CardHoverAnchor : _pick.CardAnchor, width, height);

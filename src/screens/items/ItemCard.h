@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screens/items/ItemPick.h"
+#include "screens/items/TextHeights.h"
 
 namespace OstrelKethra::Client {
 
@@ -24,6 +25,7 @@ private:
     void DrawCard(const Rect& card, ItemId item, float headHeight);
 
     ItemPick& _pick;
+    TextHeights _heights;
     std::map<ItemId, std::string> _cardText;
 };
 

@@ -130,27 +130,34 @@ bool ItemInfoPanel::DrawButtons(const Rect& area, const ItemStack& stack, const 
     return true;
 }
 
+const ItemInfoPanel::Texts& ItemInfoPanel::TextsOf(const ItemStack& stack) {
+    if (stack == _textsFor && !_texts.Title.empty()) return _texts;
+    _textsFor = stack;
+    const ItemDef& def = Items::Get(stack.Item);
+    _texts.Title = "<b>" + def.Name + "</b>";
+    if (stack.Count >= 2) _texts.Title += "  <color=#a8acb0>×" + std::to_string(stack.Count) + "</color>";
+    _texts.Kind = "<color=#e0a850>" + ItemLore::Kind(stack.Item) + "</color>";
+    const std::string stats = StatsBlock(stack);
+    _texts.Body.clear();
+    if (!stats.empty()) _texts.Body = "<color=#c8d8a0>" + stats + "</color>\n";
+    _texts.Body += "<color=#c8ccd0>" + def.Desc + "</color>";
+    return _texts;
+}
+
 void ItemInfoPanel::DrawText(const Rect& area, const ItemStack& stack, const Rect& icon, float textLeft,
                              float buttonsTop) {
     const float u = _ui.U;
     const float width = area.XMax() - Pad * u - textLeft;
-    const ItemDef& def = Items::Get(stack.Item);
-    std::string title = "<b>" + def.Name + "</b>";
-    if (stack.Count >= 2) title += "  <color=#a8acb0>×" + std::to_string(stack.Count) + "</color>";
-    Paint::Shadowed({textLeft, icon.Y - 2.0f * u, width, 28.0f * u}, title, _ui.Styles.Label);
-    Gui::Label({textLeft, icon.Y + 24.0f * u, width, 20.0f * u},
-               "<color=#e0a850>" + ItemLore::Kind(stack.Item) + "</color>", _ui.Styles.SmallL);
-
-    const std::string stats = StatsBlock(stack);
-    std::string body;
-    if (!stats.empty()) body = "<color=#c8d8a0>" + stats + "</color>\n";
-    body += "<color=#c8ccd0>" + def.Desc + "</color>";
+    const Texts& texts = TextsOf(stack);
+    Paint::Shadowed({textLeft, icon.Y - 2.0f * u, width, 28.0f * u}, texts.Title, _ui.Styles.Label);
+    Gui::Label({textLeft, icon.Y + 24.0f * u, width, 20.0f * u}, texts.Kind, _ui.Styles.SmallL);
+    const std::string& body = texts.Body;
     const float top = icon.Y + 48.0f * u, bottom = buttonsTop - 4.0f * u;
     const float attach =
         DrawAttachRow({textLeft, top, width, bottom - top}, _pick.SelectedContainer, _pick.SelectedSlot, stack);
     // A long text is cut at the bottom of its area rather than run over the buttons.
     Gui::BeginGroup({textLeft, top, width, Max(0.0f, bottom - top - attach)});
-    Gui::Label({0.0f, 0.0f, width, Gui::TextHeight(body, _ui.Styles.RichSmall, width)}, body, _ui.Styles.RichSmall);
+    Gui::Label({0.0f, 0.0f, width, _heights.Of(body, _ui.Styles.RichSmall, width)}, body, _ui.Styles.RichSmall);
     Gui::EndGroup();
 }
 

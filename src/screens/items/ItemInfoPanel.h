@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screens/items/ItemPick.h"
+#include "screens/items/TextHeights.h"
 
 namespace OstrelKethra::Client {
 
@@ -22,12 +23,20 @@ public:
     static std::optional<std::string> SightLine(const ItemStack& stack);
 
 private:
+    // Built again only when the picked stack changes.
+    struct Texts {
+        std::string Title, Kind, Body;
+    };
+    const Texts& TextsOf(const ItemStack& stack);
     void DrawHint(const Rect& area) const;
     // False when a button has acted and the panel stops for this pass.
     bool DrawButtons(const Rect& area, const ItemStack& stack, const Rect& icon, float& buttonsLeft);
     void DrawText(const Rect& area, const ItemStack& stack, const Rect& icon, float textLeft, float buttonsTop);
 
     ItemPick& _pick;
+    TextHeights _heights;
+    ItemStack _textsFor;
+    Texts _texts;
 };
 
 }  // namespace OstrelKethra::Client

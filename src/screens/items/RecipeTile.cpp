@@ -50,13 +50,14 @@ void RecipeTile(const Ui& ui, const Rect& rect, const Recipe& recipe, RecipeStat
         Paint::Shadowed({rect.X, rect.Y, w - 6.0f * u, rect.Height - 4.0f * u},
                         "×" + std::to_string(recipe.ResultCount), ui.Styles.Badge);
     }
-    if (locked) {
-        const float lock = 0.3f * w;
-        DrawLock({rect.X + w - lock - 4.0f * u, rect.Y + 4.0f * u, lock, lock}, marks.Busy ? BusyLock : LockColor);
-    } else if (state == RecipeState::NeedsBench) {
-        DrawDot(ui, rect, BadCol);
-    }
+    if (state == RecipeState::NeedsBench) DrawDot(ui, rect, BadCol);
     if (marks.Learned) DrawDot(ui, rect, GoodCol);
+}
+
+void RecipeTileLock(const Ui& ui, const Rect& rect, RecipeState state, const TileMarks& marks) {
+    if (!Gui::IsRepaint() || state != RecipeState::Locked) return;
+    const float lock = 0.3f * rect.Width;
+    DrawLock({rect.XMax() - lock - 4.0f * ui.U, rect.Y + 4.0f * ui.U, lock, lock}, marks.Busy ? BusyLock : LockColor);
 }
 
 }  // namespace OstrelKethra::Client

@@ -19,7 +19,9 @@ struct TileMarks {
     bool Busy = false;  // Being researched.
 };
 
-// Repaint pass only.
+// Repaint pass only. A grid draws the padlocks of its locked tiles after all tiles, so that every picture of one
+// texture is drawn in one go.
 void RecipeTile(const Ui& ui, const Rect& rect, const Recipe& recipe, RecipeState state, const TileMarks& marks);
+void RecipeTileLock(const Ui& ui, const Rect& rect, RecipeState state, const TileMarks& marks);
 
 }  // namespace OstrelKethra::Client

@@ -113,6 +113,12 @@ void ResearchTab::DrawGrid(const Rect& grid) {
                     .Busy = recipe.Id == client.ResearchRecipe});
         if (Gui::InvisibleButton(rect)) bench.ResearchChoice = recipe.Id;
     }
+    for (int i = 0; i < static_cast<int>(list.size()) && Gui::IsRepaint(); ++i) {
+        const Rect rect{step * static_cast<float>(i % columns),
+                        step * static_cast<float>(i / columns) - bench.ResearchScroll, tile, tile};
+        if (rect.YMax() < 0.0f || rect.Y > grid.Height || client.Blueprints.Knows(*list[i])) continue;
+        RecipeTileLock(_ui, rect, RecipeState::Locked, {.Busy = list[i]->Id == client.ResearchRecipe});
+    }
     Gui::EndGroup();
     if (content > grid.Height) {
         ScrollBar({grid.XMax() - 3.0f * u, grid.Y, 3.0f * u, grid.Height}, bench.ResearchScroll, content, grid.Height,
@@ -157,18 +163,18 @@ float ResearchTab::DrawDetailText(const Recipe& recipe, int scrap, int have, boo
     const float beside = width - 3.0f * pad - tile, full = width - 2.0f * pad;
     float next = 0.0f;
     if (beside >= 210.0f * u) {
-        const float height = Gui::TextHeight(text, style, beside);
+        const float height = _heights.Of(text, style, beside);
         Gui::Label({2.0f * pad + tile, top + pad, beside, height}, text, style);
         next = top + pad + Max(tile, height) + 10.0f * u;
     } else {
         const std::size_t cut = text.find('\n');
         const std::string_view first = std::string_view(text).substr(0, cut);
-        const float height = Gui::TextHeight(first, style, beside);
+        const float height = _heights.Of(first, style, beside);
         Gui::Label({2.0f * pad + tile, top + pad, beside, height}, first, style);
         next = top + pad + Max(tile, height) + 6.0f * u;
         if (cut != std::string::npos && cut + 1 < text.size()) {
             const std::string_view rest = std::string_view(text).substr(cut + 1);
-            const float restHeight = Gui::TextHeight(rest, style, full);
+            const float restHeight = _heights.Of(rest, style, full);
             Gui::Label({pad, next, full, restHeight}, rest, style);
             next += restHeight + 10.0f * u;
         }
@@ -176,7 +182,7 @@ float ResearchTab::DrawDetailText(const Recipe& recipe, int scrap, int have, boo
     const std::string& description = Items::Get(recipe.Result).Desc;
     if (description.empty()) return next;
     const std::string shown = "<color=#a8acb0>" + description + "</color>";
-    const float height = Gui::TextHeight(shown, style, full);
+    const float height = _heights.Of(shown, style, full);
     Gui::Label({pad, next, full, height}, shown, style);
     return next + height;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screens/items/ItemPick.h"
+#include "screens/items/TextHeights.h"
 #include "screens/widgets/ScrollBox.h"
 
 namespace OstrelKethra::Client {
@@ -34,6 +35,7 @@ private:
     const std::string& DetailText(const Recipe& recipe, int scrap, int have, bool learned);
 
     ItemPick& _pick;
+    TextHeights _heights;
     SlotCells& _cells;
     ScrollBox _detailBox;
     std::string _title, _detailText;
