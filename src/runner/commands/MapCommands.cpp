@@ -1,11 +1,13 @@
 #include "runner/commands/MapCommands.h"
 
 #include "app/GameRoot.h"
+#include "audio/GameAudio.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Scalar.h"
 #include "runner/stage/Stage.h"
 #include "screens/Hud.h"
 #include "screens/map/MapView.h"
+#include "screens/overlay/SoundMarks.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -65,9 +67,12 @@ MarksCommands::MarksCommands(Stage& stage, CommandTable& table) : CommandFamily(
     table.Add("botnear", this, &MarksCommands::BotNear);
 }
 
-void MarksCommands::Marks(const ScriptLine& /*line*/) {
-    // TODO(audio): report the sound marks' threat and sound counts with the player's health.
-    _stage.Log("marks: no sound marks");
+void MarksCommands::Marks(const ScriptLine& line) {
+    const auto* marks = GameAudio::I ? dynamic_cast<const SoundMarks*>(GameAudio::I->Marks) : nullptr;
+    if (!marks) return _stage.Log("marks: no sound marks");
+    _stage.Log("marks {}: claw {} paw {} step {} shot {} hp {:.0f}", line.Name(1),
+               marks->ThreatCount(ThreatMarks::Cue::Claw), marks->ThreatCount(ThreatMarks::Cue::Paw),
+               marks->SoundCount(SoundCat::Step), marks->SoundCount(SoundCat::Shot), _stage.Player().Hp);
 }
 
 void MarksCommands::BotNear(const ScriptLine& line) {
