@@ -27,8 +27,10 @@ void VoiceSpeakers::OnVoice(const GameClient& client, int speaker, VoiceChannel 
                             std::span<const std::uint8_t> frame, float now) {
     // A channel past the last would give the speaker another speaker's key.
     if (!IsDefined(channel) || !VoiceSettings::Hears(channel) || speaker == client.MyId) return;
-    const std::string name = client.MemberName(speaker);
-    if (!name.empty() && VoiceSettings::Muted.contains(name)) return;
+    if (!VoiceSettings::Muted.empty()) {
+        const std::string name = client.MemberName(speaker);
+        if (!name.empty() && VoiceSettings::Muted.contains(name)) return;
+    }
 
     auto [entry, added] = _speakers.try_emplace(Key(speaker, channel));
     if (added) entry->second = MakeSpeaker(speaker, channel);

@@ -266,5 +266,26 @@ TEST_F(VoiceTrip, TheOpenMicrophoneSendsOnlySpeechAndMutesOnAPress) {
     EXPECT_EQ(received, 0);
 }
 
+TEST_F(VoiceTrip, OnlyHeardChannelsAndUnmutedPlayersGetASpeaker) {
+    Stand(5.0f);
+    Step();
+    const auto hear = [&](int speaker, VoiceChannel channel) {
+        Boris.Client.VoiceReceived.Raise(speaker, channel, 1, Testing::FlatFrame(0.1f));
+        return Scene::Find(fmt::format("Voice {} {}", speaker, NameOf(channel))) != nullptr;
+    };
+    EXPECT_FALSE(hear(Boris.Client.MyId, VoiceChannel::Proximity)) << "one's own frames";
+    EXPECT_FALSE(hear(Anna.Client.MyId, static_cast<VoiceChannel>(3))) << "a channel past the last";
+
+    VoiceSettings::HearClan = false;
+    EXPECT_FALSE(hear(Anna.Client.MyId, VoiceChannel::Clan));
+    VoiceSettings::HearClan = true;
+
+    VoiceSettings::Muted = {"Anna"};
+    EXPECT_FALSE(hear(Anna.Client.MyId, VoiceChannel::Proximity));
+    EXPECT_TRUE(hear(999, VoiceChannel::Proximity)) << "a player without a known name cannot be muted";
+    VoiceSettings::Muted.clear();
+    EXPECT_TRUE(hear(Anna.Client.MyId, VoiceChannel::Proximity));
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client
