@@ -87,15 +87,26 @@ private:
 
     Node* Bone(HumanBone bone) const { return _anim.Bone(bone); }
 
-    // The point off the segment of its bone, or its normal turned back into it.
-    bool Rejected(HumanBone bone, Vector3 p, Vector3 n) const {
+    // The closest point of the segment from the bone to the next one along its chain, when both exist.
+    std::optional<Vector3> OnSegment(HumanBone bone, Vector3 p) const {
         const auto next = NextBone(bone);
         const Node* a = Bone(bone);
         const Node* e = next ? Bone(*next) : nullptr;
-        if (!a || !e) return false;
-        const Vector3 c = Closest(a->Position(), e->Position(), p);
-        const Vector3 d = p - c;
-        if (d.Length() > OffBoneDistance * _scale) return true;
+        if (!a || !e) return std::nullopt;
+        return Closest(a->Position(), e->Position(), p);
+    }
+
+    // Too far off its bone to be its skin.
+    bool OffBone(HumanBone bone, Vector3 p) const {
+        const auto c = OnSegment(bone, p);
+        return c && (p - *c).Length() > OffBoneDistance * _scale;
+    }
+
+    // Its normal points back into the bone.
+    bool Inward(HumanBone bone, Vector3 p, Vector3 n) const {
+        const auto c = OnSegment(bone, p);
+        if (!c) return false;
+        const Vector3 d = p - *c;
         return d.LengthSq() > 0.000001f && Vector3::Dot(n, d / d.Length()) < InwardFacing;
     }
 
@@ -124,7 +135,7 @@ private:
             if (!b) b = a;
             const Vector3 p = world(j);
             const Vector3 n = j < baked.Normals.size() ? node.Rotation() * baked.Normals[j] : Vector3::Up;
-            if (Rejected(*a, p, n)) continue;
+            if (OffBone(*a, p) || Inward(*a, p, n)) continue;
             _fit.AddSkin(*a, *Bone(*a), *b, *Bone(*b), w0 / Max(w0 + w1, 0.00001f), p, n);
         }
 

@@ -131,7 +131,7 @@ void BaseLayer::ResetLying() {
     DeadTime = 0.0f;
 }
 
-void BaseLayer::Update(const RemotePlayer& body, float dt, float speed, bool knocked) {
+void BaseLayer::UpdateBase(const RemotePlayer& body, float dt, float speed, bool knocked) {
     const AvatarMotion& motion = _avatar.Motion();
     const bool alive = !body.Dead;
     Falling = motion.Vy < FallingSpeed && !motion.Swimming && alive ? Falling + dt : 0.0f;

@@ -41,7 +41,7 @@ public:
     void CrossBase(int state, float fade);
     void PlayBase(int state, float fade, float speed, float duration, float start, bool cutOnMove,
                   float minTime = 0.0f);
-    void Update(const RemotePlayer& body, float dt, float speed, bool knocked);
+    void UpdateBase(const RemotePlayer& body, float dt, float speed, bool knocked);
     // The state to rest in on the ground.
     int GroundState() const;
     bool RifleClips() const;

@@ -37,7 +37,7 @@ float FeetYaw::HipYaw(float rel, bool aimed) {
     return -sign * back;
 }
 
-void FeetYaw::Update(const RemotePlayer& body, float aimYaw, float speed, float dt, bool knocked) {
+void FeetYaw::UpdateFeetYaw(const RemotePlayer& body, float aimYaw, float speed, float dt, bool knocked) {
     const AvatarMotion& motion = _avatar.Motion();
     if (!Set || body.Dead || motion.Swimming) {
         Yaw = motion.BodyYaw + aimYaw;

@@ -27,7 +27,7 @@ public:
     bool Set = false;
     float TurnFrom = 0.0f, TurnTo = 0.0f, TurnT = -1.0f, TurnDur = 0.0f, TurnStance = 0.0f;
 
-    void Update(const RemotePlayer& body, float aimYaw, float speed, float dt, bool knocked);
+    void UpdateFeetYaw(const RemotePlayer& body, float aimYaw, float speed, float dt, bool knocked);
     bool Turning() const { return TurnT >= 0.0f; }
     void StopTurn() { TurnT = -1.0f; }
     void Reset() { Set = false; }

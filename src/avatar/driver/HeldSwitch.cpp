@@ -13,7 +13,7 @@ bool HeldSwitch::Instant() const {
            _avatar.CameraDistance() >= PlayerAvatar::DetailRange || _avatar.Base().Dead;
 }
 
-void HeldSwitch::Begin(ItemId item) {
+void HeldSwitch::BeginSwitch(ItemId item) {
     WantHeld = item;
     if (Instant()) {
         SetHeldItem(item);
@@ -39,11 +39,11 @@ void HeldSwitch::SetHeldItem(ItemId item) {
     arms.HeldItem = item == ItemId::Count ? ItemId::None : item;
     arms.HeldSpec = Spec;
     _avatar.Upper().CancelReload();
-    _avatar.Rack().Cancel();
+    _avatar.Rack().CancelRackTp();
     _avatar.Upper().Bow().Reset();
 }
 
-void HeldSwitch::Update(float dt) {
+void HeldSwitch::UpdateSwitch(float dt) {
     switch (Now) {
         case Phase::Drawing:
             Stow = MoveTowards(Stow, 0.0f, dt / DrawSeconds);
@@ -61,11 +61,11 @@ void HeldSwitch::Update(float dt) {
             break;
         case Phase::Idle: Stow = 0.0f; break;
     }
-    _avatar.Rack().Step(dt);
+    _avatar.Rack().StepRackTp(dt);
 }
 
 void HeldSwitch::StartDraw() {
-    _avatar.Rack().Begin();
+    _avatar.Rack().BeginRackTp();
     StartDrawClip();
 }
 

@@ -27,9 +27,9 @@ public:
     float Stow = 0.0f;  // 1: fully away.
     Phase Now = Phase::Idle;
 
-    void Begin(ItemId item);
+    void BeginSwitch(ItemId item);
     void SetHeldItem(ItemId item);
-    void Update(float dt);
+    void UpdateSwitch(float dt);
     void StartDraw();
     bool HoldsItem() const { return Held != ItemId::Count && Held != ItemId::None; }
 

@@ -116,8 +116,8 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     _motion.Estimate(position, dt);
     _motion.StepSwim(body, dt);
     const ItemId wanted = _motion.Swimming ? ItemId::None : body.Held;
-    if (wanted != _switch.WantHeld) _switch.Begin(wanted);
-    _switch.Update(dt);
+    if (wanted != _switch.WantHeld) _switch.BeginSwitch(wanted);
+    _switch.UpdateSwitch(dt);
     // TODO(avatar): hand the worn gear the record's wear slots when its GearVersion differs (AvatarEquipment).
     _motion.StepFlags(body, dt);
     _motion.StepLeans(body.Dead, dt);
@@ -127,19 +127,19 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     _upper.UpdateReload(dt);
 
     const bool knocked = body.Knocked && !body.Dead;
-    _feetYaw.Update(body, body.Yaw, _motion.Speed, dt, knocked);
+    _feetYaw.UpdateFeetYaw(body, body.Yaw, _motion.Speed, dt, knocked);
     _motion.BodyYaw = DeltaAngle(body.Yaw, _feetYaw.Yaw);
     GetNode()->SetLocalRotation(Quaternion::FromYaw(_motion.BodyYaw));
     Vector3 localVelocity = Quaternion::FromYaw(-(body.Yaw + _motion.BodyYaw)) * _motion.Vel;
     _motion.Pitch = Damp(_motion.Pitch, Clamp(body.Pitch, -MaxPitch, MaxPitch), 12.0f, dt);
-    _base.Update(body, dt, _motion.Speed, knocked);
+    _base.UpdateBase(body, dt, _motion.Speed, knocked);
     if (_motion.Swimming) {
         localVelocity = {};
         _motion.BodyYaw = Damp(_motion.BodyYaw, 0.0f, 6.0f, dt);
     }
     SetParameters(localVelocity, dt);
 
-    _upper.Update(dt, knocked || body.Dead);
+    _upper.UpdateUpper(dt, knocked || body.Dead);
     _upper.UpdateFlinch(dt);
     _upper.UpdateGesture(dt);
     // TODO(avatar): the interaction plan's step (avatar/interact).

@@ -43,7 +43,7 @@ void SeatedDrive::Drive(const RemotePlayer& body, Node& seat, int seatIndex, flo
     UpperLayer& upper = _avatar.Upper();
     upper.ActionLeft = 0.0f;
     upper.HitLeft = 0.0f;
-    upper.Update(dt, true);
+    upper.UpdateUpper(dt, true);
     upper.UpdateFlinch(dt);
     Sit();
     _avatar.EvaluateAnimation(dt, false);

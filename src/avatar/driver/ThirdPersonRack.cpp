@@ -6,7 +6,7 @@
 
 namespace OstrelKethra::Client {
 
-void ThirdPersonRack::Begin() {
+void ThirdPersonRack::BeginRackTp() {
     _rack.Cancel();
     _clip.reset();
     const HeldSwitch& held = _avatar.Switch();
@@ -16,11 +16,11 @@ void ThirdPersonRack::Begin() {
     if (_rack.Pending()) _clip = ReloadClip::Rack(held.Held);
 }
 
-void ThirdPersonRack::Step(float dt) {
+void ThirdPersonRack::StepRackTp(float dt) {
     if (!_rack.Pending()) return;
     const bool interrupted = _avatar.Base().Dead || _avatar.Motion().Swimming || _avatar.Seated() ||
                              _avatar.Upper().Reloading() || _avatar.HeldItem() != _rack.Item;
-    if (interrupted) return Cancel();
+    if (interrupted) return CancelRackTp();
     if (_rack.Step(dt)) {
         const bool own = _avatar.AvatarId() == GameAudio::MyId();
         const Vector3 at = _avatar.Model()->Position() + Vector3::Up * SoundHeight;
@@ -28,17 +28,17 @@ void ThirdPersonRack::Step(float dt) {
     }
     if (!_rack.Pending()) {
         _clip.reset();
-        ResetParts();
+        ResetRackParts();
     }
 }
 
-void ThirdPersonRack::Cancel() {
+void ThirdPersonRack::CancelRackTp() {
     _rack.Cancel();
     _clip.reset();
-    ResetParts();
+    ResetRackParts();
 }
 
-void ThirdPersonRack::ResetParts() {
+void ThirdPersonRack::ResetRackParts() {
     if (!_parts.Of) return;
     if (_parts.Slide) _parts.Slide->SetLocalPose(_parts.SlideRest);
     if (_parts.Extra) _parts.Extra->SetLocalRotation(_parts.ExtraRest.Rotation);

@@ -22,10 +22,10 @@ public:
 
     explicit ThirdPersonRack(PlayerAvatar& avatar) : _avatar(avatar) {}
 
-    void Begin();
-    void Step(float dt);
-    void Cancel();
-    void ResetParts();
+    void BeginRackTp();
+    void StepRackTp(float dt);
+    void CancelRackTp();
+    void ResetRackParts();
 
     const Shared::RackState& Timing() const { return _rack; }
     const ReloadClip* Clip() const { return _clip ? &*_clip : nullptr; }

@@ -65,7 +65,7 @@ void UpperLayer::PlayUpper(int state, float start, float speed, float duration, 
     UpperWeight = Max(UpperWeight, 0.6f);
 }
 
-void UpperLayer::Update(float dt, bool dead) {
+void UpperLayer::UpdateUpper(float dt, bool dead) {
     Platform::Animator* animator = _avatar.Animator();
     ActionLeft -= dt;
     HitLeft -= dt;
@@ -212,7 +212,7 @@ void UpperLayer::OnStrikeContact() {
 
 void UpperLayer::OnShot() {
     if (!Alive()) return;
-    _avatar.Rack().Cancel();
+    _avatar.Rack().CancelRackTp();
     if (_avatar.Hold() == HoldClass::LongGun) PlayUpper(H("RifleFire"), 0.0f, 1.0f, 0.27f, false, 0.06f);
     if (_avatar.HeldItem() == ItemId::Crossbow) XbowSpent = true;
     Recoil = 1.0f;
@@ -248,7 +248,7 @@ void UpperLayer::OnReload() {
     const float seconds = stats ? Clamp(stats->ReloadSeconds, 0.5f, 7.0f) : 2.0f;
     ReloadLeft = ReloadTime = seconds;
     ReloadClipNow.reset();
-    _avatar.Rack().Cancel();
+    _avatar.Rack().CancelRackTp();
     const bool handgun = hold == HoldClass::Handgun;
     if (WeaponModels::Has(item)) {
         const int rounds = stats ? Max(Min(stats->MagSize, 5), 1) : 1;

@@ -58,7 +58,7 @@ public:
     const BowDraw& Bow() const { return _bow; }
 
     void PlayUpper(int state, float start, float speed, float duration, bool armsFree, float fade);
-    void Update(float dt, bool dead);
+    void UpdateUpper(float dt, bool dead);
     // The aim amount while a bow is held, else the one given.
     float UpdateBow(float dt, bool aiming, float aim);
     void UpdateFlinch(float dt);

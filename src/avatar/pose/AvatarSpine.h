@@ -59,6 +59,7 @@ public:
     void BendSpine(Vector3 right) const;
     void HeadToLook();
     void MeasureSpine();
+    void ResetSpineStats() { SpineShareWorst = 0.0f; }
     float Breath() const;
 
     static void Bend(Node* bone, Vector3 right, float pitch, float yaw);
