@@ -74,26 +74,14 @@ void GameAudio::Reload(ItemId gun, float seconds, bool fromEmpty, std::optional<
 
 void GameAudio::Reload(std::string_view key, float seconds, bool fromEmpty, std::optional<Vector3> at) {
     if (!I) return;
-    const SoundArgs reload{.At = at, .Range = ReloadRange, .PitchJitter = 0.03f};
-    SoundArgs out = reload;
-    out.Volume = 0.6f;
-    out.Delay = Min(0.1f * seconds, 0.15f);
-    const std::string outTag = fmt::format("reload out {}", key);
-    out.Tag = outTag;
-    I->Play(SoundBank::ReloadOut(key), out);
-    SoundArgs in = reload;
-    in.Volume = 0.65f;
-    in.Delay = 0.6f * seconds;
-    const std::string inTag = fmt::format("reload in {}", key);
-    in.Tag = inTag;
-    I->Play(SoundBank::ReloadIn(key), in);
-    if (!fromEmpty) return;
-    SoundArgs rack = reload;
-    rack.Volume = 0.6f;
-    rack.Delay = 0.85f * seconds;
-    const std::string rackTag = fmt::format("rack {}", key);
-    rack.Tag = rackTag;
-    I->Play(SoundBank::Rack(key), rack);
+    const auto step = [&](const std::string& group, std::string_view what, float volume, float delay) {
+        const std::string tag = fmt::format("{} {}", what, key);
+        I->Play(group,
+                {.At = at, .Volume = volume, .Range = ReloadRange, .PitchJitter = 0.03f, .Delay = delay, .Tag = tag});
+    };
+    step(SoundBank::ReloadOut(key), "reload out", 0.6f, Min(0.1f * seconds, 0.15f));
+    step(SoundBank::ReloadIn(key), "reload in", 0.65f, 0.6f * seconds);
+    if (fromEmpty) step(SoundBank::Rack(key), "rack", 0.6f, 0.85f * seconds);
 }
 
 void GameAudio::Rack(ItemId gun, std::optional<Vector3> at, bool own) {
