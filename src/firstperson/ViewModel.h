@@ -1,0 +1,189 @@
+// The player's arms and held item under the first-person camera. There is one per camera; the latest made is Main.
+//
+// The world view drives it once a frame, in this order: the bow and throw fields below, UseCharacter, UseGloves,
+// SetGun, SetGunHands, TriggerPull, then reads GunOverReach back into the gun view, fills a Motion and calls
+// Animate, poses a held bow's string and calls SetVisible. It calls SetItem when the held item changes, Adopt for
+// every held model it makes, and Shot, Use and SwingStarted on those events. Main thread only.
+//
+// The arms are the player's own character (ViewArms) when there is one, else two procedural arm meshes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+
+#include "firstperson/ViewModelMotion.h"
+#include "firstperson/arms/Frame.h"
+#include "firstperson/arms/ViewModelArm.h"
+#include "firstperson/arms/ViewPoses.h"
+#include "firstperson/arms/procedural/ArmBuilder.h"
+#include "platform/render/Fwd.h"
+#include "platform/render/PropertyId.h"
+#include "platform/scene/Component.h"
+#include "shared/world/view/LookSway.h"
+#include "weapons/WeaponRig.h"
+
+namespace OstrelKethra::Client {
+
+class ViewArms;
+struct CharacterEntry;
+namespace HandPoses {
+struct Entry;
+struct HandShape;
+}  // namespace HandPoses
+
+class ViewModel final : public Component {
+public:
+    using Motion = ViewModelMotion;
+    using Arm = ViewModelArm;
+
+    // Tunables that scripts overwrite while the game runs.
+    static inline float DrawLowerShare = 0.2f;  // Of the lowering that stays while a baked draw plays.
+    static inline float ClipMinDepth = 0.22f;   // Nearest a baked clip may bring the grip to the eye.
+    static inline float UseTime = 1.1f;         // Seconds of the use motion when it plays from a baked clip.
+    static inline float UseFreeze = -1.0f;      // From 0 up, holds the use motion at that share.
+    static inline Vector3 Shoulders{0.0f, -0.29f, -0.04f};
+    static inline float TriggerTime = 0.16f;  // Seconds for a full stroke of the trigger finger.
+    static inline bool ToolHands = false;     // Show the hands also for items that are shown without them.
+    static inline const char* LastForeEnd = "";
+
+    static constexpr float FieldOfView = 62.0f;
+    static constexpr float GunFieldOfView = 68.0f;
+    static const PropertyId FovId;
+
+    static ViewModel* Main() { return _main; }
+
+    static ViewModel* Create(Camera* camera);
+    ViewModel();
+    ~ViewModel() override;
+
+    // Inputs, written by the world view each frame.
+    Vector3 BowAimPoint;
+    bool HasBowAimPoint = false;
+    float BowDraw = 0.0f;
+    float ThrowRaise = 0.0f;
+    bool BowNocked = true;
+    bool BowNoArrows = false;
+    float BowNock = 1.0f;
+    float TriggerPull = 0.0f;  // What the gun view asks of the trigger finger.
+    bool BareHandsShown = false;
+
+    // How far the character's arms fall short of the gun's grips; -1 when not measured.
+    float GunOverReach = -1.0f;
+    int AnimatedFrame = -1;
+    int AnimatedCount = 0;
+
+    void SetItem(ItemId item);
+    void SetGun(Node* gun, const WeaponRig* rig);
+    // In the gun's space.
+    void SetGunHands(const HandTarget& left, const HandTarget& right);
+    void UseCharacter(int playerId);
+    void UseGloves(ItemId gloves);
+    // Converts a held model's materials for drawing under the view model's projection.
+    void Adopt(Node& model);
+    MaterialPtr Convert(const MaterialPtr& source);
+    void SetVisible(bool visible);
+
+    void Animate(float dt, const Motion& motion);
+    // The small events.
+    void Shot() { _reload = 0.0f; }
+    void Use() { _use = 0.0f; }
+    void SwingStarted();
+
+    ViewArms* RealArms() const { return _real; }
+    Node* Holder() const { return _holder.Get(); }
+    Node* Root() const { return GetNode(); }
+    ItemId Item() const { return _itemId; }
+    const ViewPoses::HoldPose& CurrentPose() const { return *_pose; }
+    Node* Gun() const { return _gun.Get(); }
+    const Arm& ArmOf(bool left) const { return left ? _armL : _armR; }
+    float CamFov() const;
+
+    // The hands on the gun, and the override of hand poses: see the gun hands' source.
+    void PlaceGunArms();
+    // That hand's grip node while the arm shows.
+    Node* GripOf(bool left) const;
+    // The gun when one is shown, else the held item's node.
+    Node* ItemFrame() const;
+    // In the world: the gun's grip point, or the wrist.
+    Vector3 ItemPivot() const;
+
+private:
+    friend class ViewModelTest;
+
+    void Init();
+    Node* NewChild(std::string name, Node* parent) const;
+    void NewArm(Arm& arm, const std::string& name);
+
+    // Poses
+    void SetPose(const ViewPoses::HoldPose& pose);
+    void PlaceArm(Arm& arm, const ViewPoses::Grip& grip, const Frame& parentRest, Node* parent, bool left);
+    MeshPtr ArmMesh(const ArmSpec& spec);
+    void RefreshActive();
+    void ShowArm(Arm& arm) const;
+
+    // Animation
+    void SetFovGlobal(bool gun) const;
+    void AnimateGun(float dt, const Motion& motion);
+    void AnimateTool(float dt, const Motion& motion);
+    void PlaceRoot(float dt, const Motion& motion, float aim, float lowered, float bareDown);
+    void FollowForearmFrom(Arm& arm, Quaternion still) const;
+    void FollowForearm(Arm& arm, Quaternion itemRot) const;
+    void KeepGripOffScreen();
+    void StepTrigger(float dt, float aim);
+    void MeasureOverReach();
+
+    // Hands on the gun and on the item
+    void OverrideHands(const HandPoses::Entry* entry, float share, bool gun);
+    void OverrideHand(Arm& arm, const HandPoses::HandShape* hip, const HandPoses::HandShape* aim, float share,
+                      bool gun) const;
+    void PoseRealArms();
+    void SwimArms(const Motion& motion);
+
+    static inline ViewModel* _main = nullptr;
+
+    ViewArms* _real = nullptr;
+    bool _realTried = false;
+    const CharacterEntry* _realEntry = nullptr;
+    Camera* _cam = nullptr;
+    Handle<Node> _pivot, _wrist, _item, _left, _holder;
+    Arm _armR, _armL;
+    const ViewPoses::HoldPose* _pose = nullptr;
+
+    ShaderPtr _shader;
+    MaterialPtr _armMat;
+    TexturePtr _clothTex, _skinTex;
+    std::map<MaterialPtr, MaterialPtr> _converted;
+    std::unordered_map<std::uint64_t, MeshPtr> _meshes;
+
+    float _use = 1.0f;
+    float _reload = 1.0f;  // The ramp after a shot.
+    float _crouch = 0.0f;
+    bool _punchLeft = false;
+    bool _leftPunching = false;
+    LookSway _look;
+    float _stepPhase = 0.0f;
+    float _speed = 0.0f;
+    Vector3 _lastEye;
+    bool _hasEye = false;
+    float _bareUp = 0.0f;
+    bool _visible = true;
+    float _pull = 0.0f;
+    float _aimNow = 0.0f;
+    float _trig = 0.0f;
+    bool _holdWaits = false;  // The support hand waits for the gun's grip surface.
+    ItemId _itemId = ItemId::None;
+    Handle<Node> _gun;
+    const WeaponRig* _gunRig = nullptr;
+    Quaternion _gunRest;
+    std::set<const Node*> _adoptedGuns;
+    HandTarget _gunLeft, _gunRight;
+    float _quiver = 0.0f;
+    FingerValues _curlR{}, _curlL{};  // Of the swimming hands.
+
+    // TODO(firstperson): the bow's, swing's, idle pose's and interaction's own state objects, one member each.
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,317 @@
+// The per-frame animation of the arms and the held item: the gun path lays the hands on a gun that the gun view moves,
+// the tool path moves everything else itself.
+#include <cmath>
+
+#include "base/Math.h"
+#include "firstperson/ViewModel.h"
+#include "firstperson/arms/ViewArms.h"
+#include "hands/poses/HandPoses.h"
+#include "hands/surface/GripSurface.h"
+#include "meshes/motion/Ease.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PropertyBlock.h"
+#include "platform/scene/Time.h"
+#include "shared/combat/Explosives.h"
+#include "shared/combat/Weapons.h"
+#include "shared/world/view/ViewMotion.h"
+#include "weapons/clips/FpClip.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float TanHalfToolFov = 0.6008606f;  // tan 31 degrees.
+constexpr float ReloadRampSeconds = 0.7f;
+constexpr float KeyedUseSeconds = 0.85f;
+constexpr float BareRaiseSeconds = 0.09f;
+constexpr float BareLowerSeconds = 0.32f;
+constexpr float PhaseWrap = 400.0f * Pi;
+constexpr float ForearmShare = 0.35f;
+constexpr float TriggerRate = 12.0f;
+
+float TanHalf(float degrees) {
+    return std::tan(degrees * 0.5f * DegToRad);
+}
+
+float StepToward(float value, float target, float maxStep) {
+    return MoveTowards(value, target, maxStep);
+}
+
+// What the act of the held item adds to the keyed pose, from the swing's wind-up and strike.
+struct ActOffsets {
+    Vector3 Off;
+    Vector3 PivotE;
+    Vector3 WristE;
+    Vector3 LeftPos;
+};
+
+ActOffsets OffsetsFor(ViewPoses::Act act, bool byClip, bool leftPunching, float wind, float strike) {
+    using enum ViewPoses::Act;
+    const float s = strike;
+    const float w = wind;
+    switch (act) {
+        case Use: return {{-0.02f * s, 0.02f * s, 0.02f * s}, {}, {}, {}};
+        case Throw:
+            if (byClip) return {};
+            return {{0.05f * w - 0.06f * s, 0.08f * w + 0.02f * s, 0.18f * s - 0.06f * w},
+                    {40.0f * s - 55.0f * w, 10.0f * w - 10.0f * s, 0.0f},
+                    {},
+                    {}};
+        case Punch:
+            if (leftPunching)
+                return {{0.0f, -0.01f * s, -0.03f * s},
+                        {},
+                        {},
+                        {0.11f * s - 0.015f * w, 0.075f * s - 0.01f * w, 0.25f * s - 0.05f * w}};
+            return {{0.015f * w - 0.11f * s, 0.075f * s - 0.01f * w, 0.25f * s - 0.05f * w},
+                    {-6.0f * s, -8.0f * s, -10.0f * s},
+                    {},
+                    {0.0f, -0.01f * s, -0.03f * s}};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void ViewModel::SetFovGlobal(bool gun) const {
+    const float camera = CamFov();
+    const float view = gun ? TanHalf((camera + GunFieldOfView) * 0.5f) : TanHalfToolFov;
+    ShaderGlobals::SetFloat(FovId, TanHalf(camera) / view);
+}
+
+void ViewModel::Animate(float dt, const Motion& motion) {
+    const int frame = Time::FrameCount();
+    if (AnimatedFrame == frame) {
+        ++AnimatedCount;
+    } else {
+        AnimatedFrame = frame;
+        AnimatedCount = 1;
+    }
+    if (_gun)
+        AnimateGun(dt, motion);
+    else
+        AnimateTool(dt, motion);
+}
+
+void ViewModel::AnimateGun(float dt, const Motion& motion) {
+    if (_holdWaits && _gunRig && GripSurface::For(_gunRig->Id)) PlaceGunArms();
+    if (_real) _real->Tighten = 0.0f;
+    GetNode()->SetLocalPose(Vector3::Zero, Quaternion::Identity);
+    SetFovGlobal(true);
+
+    const Node* camera = _cam ? _cam->GetNode() : GetNode()->Parent();
+    const Quaternion cameraRot = camera ? camera->Rotation() : Quaternion::Identity;
+    FollowForearmFrom(_armR, cameraRot * _gunRest * _armR.Hand->LocalRotation());
+    FollowForearmFrom(_armL, cameraRot * _gunRest * _armL.Hand->LocalRotation());
+
+    const HandPoses::Entry* entry = Weapons::IsFirearm(_itemId) ? HandPoses::Get(_itemId) : nullptr;
+    OverrideHands(entry, Ease::InOutCubic(Clamp01(motion.Aim)), true);
+    StepTrigger(dt, motion.Aim);
+    if (_real) _real->Aim = Clamp01(motion.Aim);
+
+    _armL.Apply(_gunLeft);
+    _armR.Apply(_gunRight);
+    // TODO(firstperson): IdleClearApply, the hands kept clear of the gun's surface.
+    MeasureOverReach();
+    // TODO(firstperson): ClipElbowHints(gun = true, motion.Aim), the elbow hints of baked clips.
+    PoseRealArms();
+    // TODO(firstperson): IdleClearMeasure.
+}
+
+void ViewModel::StepTrigger(float dt, float aim) {
+    _pull = StepToward(_pull, TriggerPull, TriggerRate * dt);
+    _aimNow = Clamp01((aim - 0.35f) / 0.3f);
+    _trig = StepToward(_trig, std::max(_pull, _aimNow), dt / TriggerTime);
+}
+
+void ViewModel::MeasureOverReach() {
+    GunOverReach = -1.0f;
+    if (!_real) return;
+    for (bool left : {true, false}) {
+        const Arm& arm = left ? _armL : _armR;
+        if (!arm.Shown || !arm.Grip) continue;
+        const Vector3 rest = arm.Grip->Parent()->TransformPoint(arm.Rest.Pos);
+        GunOverReach = std::max(GunOverReach, _real->OverReach(left, rest));
+    }
+}
+
+void ViewModel::AnimateTool(float dt, const Motion& motion) {
+    const ViewPoses::HoldPose& pose = *_pose;
+    SetFovGlobal(false);
+
+    const bool drinkClip = FpClip::Get("drink") != nullptr;
+    if (UseFreeze >= 0.0f)
+        _use = Clamp01(UseFreeze);
+    else
+        _use = std::min(1.0f, _use + dt / (drinkClip ? UseTime : KeyedUseSeconds));
+
+    // TODO(firstperson): swingByClip when SwingT >= 0, the act is neither Punch nor Use and the clip named by
+    // SwingTrack(Style, Act) exists; drawByClip when Raising and DrawsByClip(pose).
+    const bool swingByClip = false;
+    const bool useByClip = _use < 1.0f && drinkClip;
+    const bool drawByClip = false;
+    const float lowered = drawByClip ? motion.Lower * DrawLowerShare : motion.Lower;
+
+    _reload = std::min(1.0f, _reload + dt / ReloadRampSeconds);
+    _crouch = StepToward(_crouch, motion.Crouch, 4.0f * dt);
+
+    const bool bare = &pose == &ViewPoses::Bare();
+    // TODO(firstperson): "or an interaction plan exists, or IdleBareUp" belong in this test too.
+    const bool bareWanted = !bare || motion.SwingT >= 0.0f || motion.Swim > 0.01f || BareHandsShown;
+    const float bareTarget = bareWanted ? 1.0f : 0.0f;
+    _bareUp = StepToward(_bareUp, bareTarget, dt / (bareWanted ? BareRaiseSeconds : BareLowerSeconds));
+    const float bareDown = bare ? Ease::InOutSine(1.0f - _bareUp) : 0.0f;
+    const float aim = pose.CanAim ? motion.Aim : 0.0f;
+
+    _look.Step(motion.Yaw, motion.Pitch, dt, 1.0f);
+    PlaceRoot(dt, motion, aim, lowered, bareDown);
+
+    // TODO(firstperson): when SwingT >= 0, the key, wind and strike of SwingPoses::Evaluate(SwingFor(Style, pose,
+    // Backhand), SwingT, Windup, SwingLength, Connected); with no swing the key is Rest and both are 0.
+    const Vector3 keyOff, keyPivot, keyWrist;
+    const float wind = 0.0f;
+    const float strike = 0.0f;
+    if (_real) _real->Tighten = pose.Act == ViewPoses::Act::Punch ? 0.0f : Clamp01(std::max(strike, 0.35f * wind));
+
+    const float useLift = _use < 1.0f && !useByClip ? std::sin(Pi * Ease::InOutSine(_use)) : 0.0f;
+    const float recoil = _reload < 1.0f ? std::sin(Pi * Clamp01((_reload - 0.25f) / 0.75f)) : 0.0f;
+
+    ActOffsets act = OffsetsFor(pose.Act, swingByClip, _leftPunching, wind, strike);
+    const bool keyed = pose.Act != ViewPoses::Act::Use && pose.Act != ViewPoses::Act::Throw &&
+                       pose.Act != ViewPoses::Act::Punch && !swingByClip;
+    if (keyed) act = {keyOff, keyPivot, keyWrist, {}};
+
+    // The hold, from the item's own hand-pose entry when it has one.
+    const HandPoses::Entry* entry = &pose == &ViewPoses::For(_itemId) ? HandPoses::Get(_itemId) : nullptr;
+    Vector3 hipGrip = pose.Grip;
+    Quaternion hipRot = Quaternion::LookRotation(pose.Fwd, pose.Up);
+    Vector3 aimGrip = pose.CanAim ? pose.AimGrip : hipGrip;
+    Quaternion aimRot = pose.CanAim ? Quaternion::LookRotation(pose.AimFwd, pose.AimUp) : hipRot;
+    if (entry) {
+        hipGrip = entry->Hip.ItemPos;
+        hipRot = Quaternion::Euler(entry->Hip.ItemEuler);
+        if (pose.CanAim) {
+            aimGrip = entry->Aim.ItemPos;
+            aimRot = Quaternion::Euler(entry->Aim.ItemEuler);
+        }
+    }
+    const float aimShare = Clamp01(aim);
+    const Vector3 grip = hipGrip + (aimGrip - hipGrip) * aimShare;
+    const Quaternion itemRot = Quaternion::Slerp(hipRot, aimRot, aim);
+
+    const float still = 1.0f - aim;
+    const Quaternion pivotRot = Quaternion::Euler(
+        act.PivotE.X - 12.0f * useLift + 6.0f * recoil +
+            still * (40.0f * lowered + 14.0f * motion.Sprint + 7.0f * motion.Land) - 32.0f * motion.Wall,
+        act.PivotE.Y - 18.0f * useLift - still * 20.0f * motion.Sprint - 8.0f * motion.Wall,
+        act.PivotE.Z + 22.0f * useLift + 14.0f * recoil + still * 16.0f * motion.Sprint + 4.0f * _crouch +
+            6.0f * motion.Wall);
+    _pivot->SetLocalPose(pose.Pivot, pivotRot);
+
+    const Vector3 offset{act.Off.X - 0.13f * useLift + 0.01f * recoil,
+                         act.Off.Y + 0.09f * useLift + 0.012f * motion.Kick - 0.055f * recoil,
+                         act.Off.Z - 0.09f * useLift - 0.02f * recoil - 0.065f * motion.Kick};
+    const Quaternion wristTurn = Quaternion::Euler(act.WristE.X - 14.0f * motion.Kick, act.WristE.Y, act.WristE.Z);
+    _wrist->SetLocalPose(offset + grip - pose.Pivot, wristTurn);
+    _item->SetLocalPose(-(itemRot * pose.Right.Point), itemRot);
+
+    // TODO(firstperson): the baked clips: ClipSwing when swinging by clip, else ClipUse(_use) when the use plays by
+    // clip, then ClipDraw(Raise) from the previous result. When one acted, its grip z is kept at ClipMinDepth or more,
+    // wrist position = inverse(pivotRot) * (clipGrip - pose.Pivot) + offset and wrist rotation =
+    // inverse(pivotRot) * clipRot * inverse(itemRot) * wristTurn.
+
+    if (BowDraw > 0.0f) {
+        const float draw = Ease::InOutSine(Clamp01(BowDraw));
+        _wrist->SetLocalPosition(_wrist->LocalPosition() + Vector3{-0.025f * draw, 0.035f * draw, -0.27f * draw});
+        _item->SetLocalPosition(_item->LocalPosition() + itemRot * Vector3::Forward * (Clamp01(BowDraw) * 0.42f));
+    }
+    // TODO(firstperson): BowAim(aim) for the bow item.
+
+    if (ThrowRaise > 0.0f) {
+        const float t = Ease::InOutSine(Clamp01(ThrowRaise));
+        const Vector3 lift = Explosives::Is(_itemId) ? Vector3{0.02f, 0.1f, -0.1f} : Vector3{0.03f, 0.2f, -0.2f};
+        _wrist->SetLocalPose(_wrist->LocalPosition() + lift * t,
+                             _wrist->LocalRotation() * Quaternion::Euler(-6.0f * t, -4.0f * t, 0.0f));
+    }
+    // TODO(firstperson): IdleItem(pose), the idle item pose.
+
+    _left->SetLocalPose(act.LeftPos, Quaternion::Euler(30.0f * motion.Lower + 8.0f * motion.Sprint, 0.0f, 0.0f));
+
+    if (pose.NoHands) {
+        KeepGripOffScreen();
+        // TODO(firstperson): an interaction plan keeps the hands too.
+        if (!ToolHands) return;
+    }
+    if (_real && (_armR.Shown || _armL.Shown)) {
+        // TODO(firstperson): also while an interaction plan exists.
+        const bool active = bareDown < 0.999f;
+        if (_real->GetNode()->ActiveSelf() != active) _real->GetNode()->SetActive(active);
+    }
+    OverrideHands(entry, aim, false);
+    // TODO(firstperson): for the bow item, BowHandOnString and then QuiverReach(dt).
+    FollowForearm(_armR, itemRot);
+    if (pose.Left) FollowForearm(_armL, itemRot);
+
+    if (motion.Swim > 0.01f && _real && _real->GetNode()->ActiveInHierarchy()) {
+        SwimArms(motion);
+        return;
+    }
+    // TODO(firstperson): ClipElbowHints(gun = false, aim), the elbow hints of baked clips.
+    PoseRealArms();
+}
+
+void ViewModel::PlaceRoot(float dt, const Motion& motion, float aim, float lowered, float bareDown) {
+    const Node* eyeNode = _cam ? _cam->GetNode() : GetNode();
+    const Vector3 eye = eyeNode->Position();
+    if (dt > 0.0f && _hasEye) {
+        const float moved = Vector3{eye.X - _lastEye.X, 0.0f, eye.Z - _lastEye.Z}.Length();
+        if (moved < 2.0f) _speed = ViewMotion::Damp(_speed, moved / dt, 10.0f, dt);
+    }
+    _lastEye = eye;
+    _hasEye = true;
+    if (motion.BobAmount > 0.01f) {
+        _stepPhase += _speed * dt / ViewMotion::Stride(_speed) * Pi;
+        if (_stepPhase > PhaseWrap) _stepPhase -= PhaseWrap;
+    }
+
+    const float sway = 1.0f - 0.85f * aim;
+    const float swayX = _look.Yaw.X;
+    const float swayY = _look.Pitch.X;
+    const float bob = motion.BobAmount * (1.0f + 0.8f * motion.Sprint) * (1.0f - 0.4f * _crouch);
+    const float step = std::sin(_stepPhase);
+    const Vector3 position{0.0065f * sway * swayX + (1.0f - aim) * 0.011f * step * bob - 0.04f * motion.Sprint -
+                               0.008f * _crouch + 0.01f * motion.Wall,
+                           0.0055f * sway * swayY + (1.0f - 0.7f * aim) * -0.012f * step * step * bob -
+                               0.035f * motion.Sprint - 0.018f * _crouch - 0.03f * motion.Wall -
+                               (0.28f * lowered + 0.03f * motion.Jump + 0.04f * motion.Land) - 0.42f * bareDown,
+                           0.004f * _crouch - 0.13f * motion.Wall - 0.06f * bareDown};
+    GetNode()->SetLocalPose(
+        position, Quaternion::Euler(-sway * swayY, sway * swayX, (1.0f - aim) * 1.4f * step * motion.BobAmount));
+}
+
+void ViewModel::FollowForearmFrom(Arm& arm, Quaternion still) const {
+    const Quaternion hand = arm.Hand->Rotation();
+    const Quaternion forearm = Quaternion::Slerp(still, hand, ForearmShare);
+    arm.Forearm->SetPose(arm.Hand->Position() + hand * arm.WristLocal - forearm * arm.WristLocal, forearm);
+}
+
+void ViewModel::FollowForearm(Arm& arm, Quaternion itemRot) const {
+    if (!arm.OnItem) {
+        FollowForearmFrom(arm, arm.Hand->Rotation());
+        return;
+    }
+    FollowForearmFrom(arm, _pivot->Rotation() * itemRot * arm.Hand->LocalRotation());
+}
+
+void ViewModel::KeepGripOffScreen() {
+    const float aspect = _cam ? _cam->Aspect() : 16.0f / 9.0f;
+    const Node* parent = GetNode()->Parent();
+    const Vector3 wrist = parent ? parent->InverseTransformPoint(_wrist->Position()) : _wrist->Position();
+    if (wrist.Z < 0.05f) return;
+    const float half = wrist.Z * TanHalfToolFov;
+    if (std::abs(wrist.X / (aspect * half)) > 1.15f || wrist.Y / half <= -1.18f) return;
+    Vector3 root = GetNode()->LocalPosition();
+    root.Y -= wrist.Z * (wrist.Y / half + 1.18f) * TanHalfToolFov;
+    GetNode()->SetLocalPosition(root);
+}
+
+}  // namespace OstrelKethra::Client
