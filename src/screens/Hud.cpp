@@ -68,7 +68,7 @@ Hud::Hud(GameRoot& root)
       _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *VoiceScreen)),
       _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, Overlay->Toasts)),
       _admin(std::make_unique<AdminPanel>(Context, Overlay->Toasts)),
-      _inventory(std::make_unique<InventoryScreen>(Context, *Items, Overlay->Toasts)) {
+      _inventory(std::make_unique<InventoryScreen>(Context, *Items, Overlay->Toasts, Overlay->Chips)) {
     _subscriptions.push_back(Frame.Clicked.Subscribe(&GameAudio::Click));
     HudState::OpenTechTree = [this](int tier, int node) { OpenTechTree(tier, node); };
 }

@@ -30,17 +30,37 @@ void CharacterPanel::Draw(const Rect& panel, float side, float gap) {
 
     const Rect preview{panel.X + pad, top, panel.Width - 2.0f * pad, panel.YMax() - pad - top};
     const float cell = std::floor(Min(side, Min(preview.Width / 4.0f, (preview.Height - 30.0f * u) / 4.7f)));
-    // TODO(screens): the overlay's protection chip, with Items::Protection(&Wear) as a whole percent, in the header
-    // row when it fits beside the title, else narrowed inside the preview's top right corner.
+    Rect chip;
+    std::string text;
+    const bool inHeader = PlaceProtection(panel, preview, cell, chip, text);
+    const double protection = static_cast<double>(Items::Protection(&_root.Client->Wear));
+    if (inHeader && Gui::IsRepaint()) _chips.ProtectionChip(chip, text, protection);
     PreviewRect = preview;
     PreviewFrame = Time::FrameCount();
     if (Gui::IsRepaint()) DrawPreview(preview, cell);
+    if (!inHeader && Gui::IsRepaint()) _chips.ProtectionChip(chip, text, protection);
 
     Rect hands = Hidden;
     DrawWearCells(preview, cell, gap, hands);
     DrawHeldCell(preview, hands, cell);
     Turn(preview, cell);
     DrawHint(preview);
+}
+
+bool CharacterPanel::PlaceProtection(const Rect& panel, const Rect& preview, float cell, Rect& chip,
+                                     std::string& text) const {
+    using namespace InventoryLayout;
+    const float u = _ui.U, pad = Pad * u, height = 30.0f * u;
+    const int percent = RoundToInt(Items::Protection(&_root.Client->Wear) * 100.0f);
+    text = "Защита  <b>" + std::to_string(percent) + "%</b>";
+    float width = TextW(_ui.Styles.SmallL, text) + 22.0f * u;
+    if (width + TextW(_ui.Styles.Heading, "Персонаж") + pad + 14.0f * u + pad <= panel.Width) {
+        chip = {panel.XMax() - pad - width, panel.Y + 4.0f * u + (HeadHeight * u - height) / 2.0f, width, height};
+        return true;
+    }
+    width = Min(width, preview.Width - cell - 24.0f * u);
+    chip = {preview.XMax() - 6.0f * u - width, preview.Y + 6.0f * u, width, height};
+    return false;
 }
 
 void CharacterPanel::DrawPreview(const Rect& preview, float cell) const {

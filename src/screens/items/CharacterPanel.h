@@ -3,12 +3,14 @@
 #pragma once
 
 #include "screens/items/SlotCells.h"
+#include "screens/overlay/ProgressChips.h"
 
 namespace OstrelKethra::Client {
 
 class CharacterPanel : public HudPart {
 public:
-    CharacterPanel(const HudContext& context, SlotCells& cells) : HudPart(context), _cells(cells) {}
+    CharacterPanel(const HudContext& context, SlotCells& cells, const ProgressChips& chips)
+        : HudPart(context), _cells(cells), _chips(chips) {}
 
     // `side` and `gap` are the backpack's.
     void Draw(const Rect& panel, float side, float gap);
@@ -26,8 +28,11 @@ private:
     void DrawHeldCell(const Rect& preview, const Rect& hands, float cell);
     void Turn(const Rect& preview, float cell);
     void DrawHint(const Rect& preview) const;
+    // True when it stood in the header row; otherwise it is to be drawn inside the preview.
+    bool PlaceProtection(const Rect& panel, const Rect& preview, float cell, Rect& chip, std::string& text) const;
 
     SlotCells& _cells;
+    const ProgressChips& _chips;
 };
 
 }  // namespace OstrelKethra::Client

@@ -149,6 +149,11 @@ void CraftingPanel::DrawTiles(const Rect& list, bool bench) {
                    {.Can = usable && inventory.Has(recipe.Costs), .Picked = recipe.Id == chosen});
         if (Gui::InvisibleButton(rect)) _pick.Bench.RecipeChoice[static_cast<int>(recipe.Category)] = recipe.Id;
     }
+    for (int k = 0; k < static_cast<int>(_shown.size()) && Gui::IsRepaint(); ++k) {
+        const Rect rect{step * static_cast<float>(k % columns), step * static_cast<float>(k / columns) - scroll, tile,
+                        tile};
+        if (rect.YMax() >= 0.0f && rect.Y <= list.Height) RecipeTileLock(_ui, rect, StateOf(*_shown[k], bench), {});
+    }
     Gui::EndGroup();
     if (content > list.Height)
         ScrollBar({list.XMax() - 3.0f * u, list.Y, 3.0f * u, list.Height}, scroll, content, list.Height, u);

@@ -15,7 +15,7 @@ namespace OstrelKethra::Client {
 
 class InventoryScreen : public HudPart {
 public:
-    InventoryScreen(const HudContext& context, ItemPick& pick, ToastQueue& toasts)
+    InventoryScreen(const HudContext& context, ItemPick& pick, ToastQueue& toasts, const ProgressChips& chips)
         : HudPart(context),
           _pick(pick),
           _toasts(toasts),
@@ -23,7 +23,7 @@ public:
           _card(context, pick),
           _tooltip(context, pick),
           _info(context, pick),
-          _character(context, _cells),
+          _character(context, _cells, chips),
           _workbench(context, pick, _cells),
           _container(context, pick, _cells),
           _grave(context, pick, _cells, _card, _tooltip, toasts) {}
