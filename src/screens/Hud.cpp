@@ -54,7 +54,7 @@ Hud::Hud(GameRoot& root)
       _loading(std::make_unique<LoadingScreen>(Context)),
       _death(std::make_unique<DeathScreen>(Context)),
       _editor(std::make_unique<LayoutEditor>(Context)),
-      _settings(std::make_unique<SettingsScreen>(Context, *_editor, Buttons->Painter)),
+      _settings(std::make_unique<SettingsScreen>(Context, *_editor, Buttons->Painter, [this] { Social->ShowTab(2); })),
       _pause(std::make_unique<PauseScreen>(Context, *_settings)),
       _keypadState(std::make_unique<KeypadState>(Root, *this)),
       _keypad(std::make_unique<KeypadScreen>(Context, *_keypadState)),

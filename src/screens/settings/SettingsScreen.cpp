@@ -98,7 +98,7 @@ void SettingsScreen::OpenVoiceChannels() {
     Close();
     _root.Paused = false;
     _state.SocialOpen = true;
-    // TODO(screens): on the social screen's voice tab, with the member list scrolled to the top.
+    _showVoiceTab();
 }
 
 }  // namespace OstrelKethra::Client

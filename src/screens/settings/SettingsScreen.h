@@ -1,6 +1,8 @@
 // The settings, reached through the pause. Every change takes effect at once, and closing the screen saves them.
 #pragma once
 
+#include <functional>
+
 #include "screens/HudPart.h"
 #include "screens/settings/ControlsTab.h"
 #include "screens/settings/HudTab.h"
@@ -9,8 +11,13 @@ namespace OstrelKethra::Client {
 
 class SettingsScreen : public HudPart {
 public:
-    SettingsScreen(const HudContext& context, LayoutEditor& editor, const ControlPainter& painter)
-        : HudPart(context), _controls(context), _hud(context, editor, painter) {}
+    // `showVoiceTab` brings up the social screen's voice tab.
+    SettingsScreen(const HudContext& context, LayoutEditor& editor, const ControlPainter& painter,
+                   std::function<void()> showVoiceTab)
+        : HudPart(context),
+          _controls(context),
+          _hud(context, editor, painter),
+          _showVoiceTab(std::move(showVoiceTab)) {}
 
     void Open();
     // Also pauses. Both indices are clamped.
@@ -29,6 +36,7 @@ private:
 
     ControlsTab _controls;
     HudTab _hud;
+    std::function<void()> _showVoiceTab;
 };
 
 }  // namespace OstrelKethra::Client
