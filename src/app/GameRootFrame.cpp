@@ -3,6 +3,7 @@
 #include "app/GameScreens.h"
 #include "app/input/AimAssist.h"
 #include "app/input/Shortcuts.h"
+#include "firstperson/fidget/IdleFidget.h"
 #include "net/client/GameClient.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -56,7 +57,7 @@ void GameRoot::ReadInput(float dt) {
     UpdateManageHold();
 
     const bool modal = IsModal();
-    // TODO(firstperson): IdleFidget::UiBusy = modal || BuildMode() || Screens->HudEditing() || !Input::HasFocus().
+    IdleFidget::UiBusy = modal || BuildMode() || Screens->HudEditing() || !Input::HasFocus();
     if (!Client->IsAdmin) {
         AdminOpen = false;
         // TODO(avatar): ThirdPersonView::On = false.

@@ -19,6 +19,7 @@
 #include "runner/commands/BuildCommands.h"
 #include "runner/commands/CameraCommands.h"
 #include "runner/commands/ChargeCommands.h"
+#include "runner/commands/FidgetCommands.h"
 #include "runner/commands/FlowCommands.h"
 #include "runner/commands/HudCommands.h"
 #include "runner/commands/InterfaceCommands.h"
@@ -79,8 +80,8 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
 
     // TODO(avatar): "tp".
 
-    // TODO(firstperson): "freeze", "drawat", "useat", "tilt", "fpclips", "clipelbows", "fptune", "fidget" and the draw
-    // family.
+    AddFamilies<FidgetCommands>();
+    // TODO(firstperson): "freeze", "drawat", "useat", "tilt", "fpclips", "clipelbows", "fptune" and the draw family.
 
     // TODO(runner): the rig checks (interaction, avatar, legs and bow families).
 

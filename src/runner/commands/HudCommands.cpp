@@ -28,7 +28,6 @@ HudCommands::HudCommands(Stage& stage, CommandTable& table) : CommandFamily(stag
     });
     table.Add("hold", this, &HudCommands::Hold);
     table.Add("sprintlock", this, &HudCommands::SprintLock);
-    // TODO(firstperson): the "fidget" word: off, auto, list, or force a fidget with an optional freeze share.
 }
 
 void HudCommands::HudEdit(const ScriptLine& line) {
