@@ -1,0 +1,58 @@
+#include "hands/solver/HandGrip.h"
+
+#include <chrono>
+#include <thread>
+
+#include "support/Characters.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+class HandGripTest : public SceneTest {
+protected:
+    HandGripTest() : rig(SpawnCharacter(), false) {
+        HandGrip::Async = true;
+        // A bar across the palm, for the fingers to close on.
+        const Vector3 palm = rig.Hand->Position() + rig.PalmNormalW() * 0.02f;
+        target.Capsules.push_back({palm - rig.AcrossW() * 0.06f, palm + rig.AcrossW() * 0.06f, 0.015f});
+    }
+
+    // Until the hand has an answer, as frames would go by.
+    static bool Settles(HandGrip& grip, GripTarget& target) {
+        for (int frame = 0; frame < 2000; ++frame) {
+            if (grip.Apply(target, {}, 1.0f)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    HandRig rig;
+    GripTarget target;
+};
+
+TEST_F(HandGripTest, HandsDestroyedInMidSolveLeaveTheirPlacesToOthers) {
+    ASSERT_TRUE(rig.Valid);
+    // Each starts a solve when a place is free, and is gone before it ends, its copy of the rig with it.
+    int started = 0;
+    for (int hand = 0; hand < 3 * HandGrip::MaxJobs; ++hand) {
+        HandGrip doomed(rig);
+        EXPECT_FALSE(doomed.Apply(target, {}, 1.0f));
+        started += doomed.Busy() ? 1 : 0;
+    }
+    EXPECT_GE(started, HandGrip::MaxJobs);
+    HandGrip survivor(rig);
+    EXPECT_TRUE(Settles(survivor, target));
+}
+
+TEST_F(HandGripTest, HandsSolvingAtOnceEachGetTheirOwnAnswer) {
+    std::vector<std::unique_ptr<HandGrip>> hands;
+    for (int hand = 0; hand < 4; ++hand) hands.push_back(std::make_unique<HandGrip>(rig));
+    for (auto& hand : hands) EXPECT_TRUE(Settles(*hand, target));
+    for (auto& hand : hands) EXPECT_EQ(hand->Flex(), hands.front()->Flex());
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
