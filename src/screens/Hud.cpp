@@ -30,7 +30,6 @@
 #include "screens/social/ChatOverlay.h"
 #include "screens/social/ChatPanel.h"
 #include "screens/social/SocialScreen.h"
-#include "screens/social/TagSight.h"
 #include "screens/tech/TechTreeScreen.h"
 #include "screens/vehicle/VehicleHud.h"
 #include "settings/ScriptHooks.h"
@@ -46,7 +45,6 @@ Hud::Hud(GameRoot& root)
       Chat(std::make_unique<ChatBox>(Context)),
       VoiceScreen(std::make_unique<VoiceTab>(Context)),
       Social(std::make_unique<SocialScreen>(Context, *VoiceScreen)),
-      TagSights(std::make_unique<TagSight>()),
       Tech(std::make_unique<TechView>(Context)),
       Items(std::make_unique<ItemPick>(Context)),
       _credits(std::make_unique<CreditsScreen>(Context)),
@@ -303,7 +301,7 @@ void Hud::CloseSocial() {
 void Hud::ResetSocial() {
     Chat->Reset();
     SocialOpen = SocialTextFocus = false;
-    TagSights->Forget();
+    TagSights.Forget();
     if (Voice) {
         Voice->ButtonHeld = false;
         Voice->KeysBlocked = false;

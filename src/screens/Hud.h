@@ -36,7 +36,6 @@ class WorldOverlay;
 class PauseScreen;
 class SettingsScreen;
 class SocialScreen;
-class TagSight;
 class TechTreeScreen;
 class TechView;
 class VehicleHud;
@@ -102,8 +101,6 @@ public:
     const std::unique_ptr<ChatBox> Chat;
     const std::unique_ptr<VoiceTab> VoiceScreen;
     const std::unique_ptr<SocialScreen> Social;
-    // The overlay's name tags ask it.
-    const std::unique_ptr<TagSight> TagSights;
     const std::unique_ptr<TechView> Tech;
 
     // The overlay draws it.

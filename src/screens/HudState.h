@@ -9,6 +9,7 @@
 #include "base/EnumNames.h"
 #include "icons/Icons.h"
 #include "platform/scene/Handle.h"
+#include "screens/social/TagSight.h"
 #include "screens/widgets/Ui.h"
 #include "shared/core/ItemId.h"
 #include "shared/core/PromptRules.h"
@@ -67,6 +68,9 @@ struct HudState {
     UseSource UseChoice = UseSource::None;
     int UseChoiceId = 0;
     MicStatus Mic;
+
+    // Whether walls hide other players' name tags; forgotten with the connection.
+    TagSight TagSights;
     Handle<VoiceChat> Voice;  // Null when there is none.
 
     // As the overlay last drew them.

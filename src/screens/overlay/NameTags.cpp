@@ -15,23 +15,9 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float TagRange = 45.0f;
-constexpr float SightSeconds = 0.2f;
-constexpr float SightShort = 0.3f;  // The ray stops this short of the tag, so that the body does not hide it.
 constexpr double MateFresh = 3.0;
 
 }  // namespace
-
-bool NameTags::Occluded(int id, Vec3 from, Vec3 to, float now) {
-    Sight& sight = _sight[id];
-    if (now - sight.At < SightSeconds) return sight.Blocked;
-    const Vec3 way = to - from;
-    const float distance = way.Length() - SightShort;
-    sight.At = now;
-    sight.Blocked =
-        distance > 0.0f && _root.Client->World &&
-        _root.Client->World->Raycast(from, way / way.Length(), distance, RayFilter::BlockersOnly).has_value();
-    return sight.Blocked;
-}
 
 void NameTags::DrawNameTags() {
     const Camera* camera = _root.View ? _root.View->Cam() : nullptr;
@@ -49,7 +35,7 @@ void NameTags::DrawNameTags() {
         const Vec3 tag{point.X, point.Y, point.Z};
         const float distance = (tag - eye).Length();
         const bool mate = client.IsTeammate(id);
-        if (!mate && (distance > TagRange || Occluded(id, eye, tag, now))) continue;
+        if (!mate && (distance > TagRange || _state.TagSights.Occluded(client, id, eye, tag, now))) continue;
         VoiceChannel heardOn{};
         const bool speaking = _state.Voice && _state.Voice->IsSpeaking(id, heardOn);
         const float y = _ui.Height - screen.Y;

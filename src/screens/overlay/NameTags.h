@@ -15,20 +15,11 @@ public:
     using HudPart::HudPart;
 
     void DrawNameTags();
-    void Reset() { _sight.clear(); }
-
-    // Whether the line from `from` to `to` is blocked; the answer for an id is kept for a fifth of a second.
-    bool Occluded(int id, Vec3 from, Vec3 to, float now);
+    void Reset() { _state.TagSights.Forget(); }
 
 private:
-    struct Sight {
-        bool Blocked = false;
-        float At = -10.0f;
-    };
-
     void DrawMates(Vec3 eye, float now);
 
-    std::map<int, Sight> _sight;
     std::string _text;
 };
 
