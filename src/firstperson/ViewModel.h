@@ -19,6 +19,7 @@
 #include "firstperson/arms/ViewModelArm.h"
 #include "firstperson/arms/ViewPoses.h"
 #include "firstperson/arms/procedural/ArmBuilder.h"
+#include "firstperson/swing/ImpactSwings.h"
 #include "platform/render/Fwd.h"
 #include "platform/render/PropertyId.h"
 #include "platform/scene/Component.h"
@@ -91,6 +92,8 @@ public:
     void Shot() { _reload = 0.0f; }
     void Use() { _use = 0.0f; }
     void SwingStarted();
+    // The swing played with the held item; see ImpactSwings. It must not be changed.
+    const SwingPoses::Swing& SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand);
 
     ViewArms* RealArms() const { return _real; }
     Node* Holder() const { return _holder.Get(); }
@@ -128,6 +131,8 @@ private:
     void SetFovGlobal(bool gun) const;
     void AnimateGun(float dt, const Motion& motion);
     void AnimateTool(float dt, const Motion& motion);
+    // How far the held model reaches in front of the right grip point.
+    float ItemLength(const ViewPoses::HoldPose& pose) const;
     void PlaceRoot(float dt, const Motion& motion, float aim, float lowered, float bareDown);
     void FollowForearmFrom(Arm& arm, Quaternion still) const;
     void FollowForearm(Arm& arm, Quaternion itemRot) const;
@@ -183,7 +188,8 @@ private:
     float _quiver = 0.0f;
     FingerValues _curlR{}, _curlL{};  // Of the swimming hands.
 
-    // TODO(firstperson): the bow's, swing's, idle pose's and interaction's own state objects, one member each.
+    ImpactSwings _swings;
+    // TODO(firstperson): the bow's, idle pose's and interaction's own state objects, one member each.
 };
 
 }  // namespace OstrelKethra::Client

@@ -165,11 +165,14 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
     _look.Step(motion.Yaw, motion.Pitch, dt, 1.0f);
     PlaceRoot(dt, motion, aim, lowered, bareDown);
 
-    // TODO(firstperson): when SwingT >= 0, the key, wind and strike of SwingPoses::Evaluate(SwingFor(Style, pose,
-    // Backhand), SwingT, Windup, SwingLength, Connected); with no swing the key is Rest and both are 0.
-    const Vector3 keyOff, keyPivot, keyWrist;
-    const float wind = 0.0f;
-    const float strike = 0.0f;
+    SwingPoses::Weights weights;
+    const SwingPoses::Key key = motion.SwingT >= 0.0f
+                                    ? SwingPoses::Evaluate(SwingFor(motion.Style, pose, motion.Backhand), motion.SwingT,
+                                                           motion.Windup, motion.SwingLength, motion.Connected, weights)
+                                    : SwingPoses::Key::Rest;
+    const Vector3 keyOff = key.Off, keyPivot = key.Pivot, keyWrist = key.Wrist;
+    const float wind = weights.Wind;
+    const float strike = weights.Strike;
     if (_real) _real->Tighten = pose.Act == ViewPoses::Act::Punch ? 0.0f : Clamp01(std::max(strike, 0.35f * wind));
 
     const float useLift = _use < 1.0f && !useByClip ? std::sin(Pi * Ease::InOutSine(_use)) : 0.0f;
