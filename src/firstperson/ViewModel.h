@@ -19,6 +19,8 @@
 #include "firstperson/arms/ViewModelArm.h"
 #include "firstperson/arms/ViewPoses.h"
 #include "firstperson/arms/procedural/ArmBuilder.h"
+#include "firstperson/bow/BowNocking.h"
+#include "firstperson/bow/BowParts.h"
 #include "firstperson/swing/ImpactSwings.h"
 #include "platform/render/Fwd.h"
 #include "platform/render/PropertyId.h"
@@ -70,6 +72,28 @@ public:
     float BowNock = 1.0f;
     float TriggerPull = 0.0f;  // What the gun view asks of the trigger finger.
     bool BareHandsShown = false;
+
+    // How the held bow came out, for scripts: how far the string, the arrow's way and the bow hand are off, how far the
+    // limbs stay from the crosshair (degrees), and where the arrow's head is. -1 when not measured.
+    float BowStringOff = -1.0f;
+    float BowArrowOff = -1.0f;
+    float BowGripOff = -1.0f;
+    float BowCrosshairClear = -1.0f;
+    float BowTipRight = 0.0f;
+    float BowTipUp = 0.0f;
+
+    // How far the world view's nock progress and draw have come.
+    BowNocking Nocking() const { return {BowDraw, BowNock, BowNocked, BowNoArrows}; }
+    bool HandOnString() const { return Nocking().HandOnString(); }
+    bool ArrowShown() const { return Nocking().HandOnString(); }
+    // The held bow's root; null when no bow is held.
+    Node* VmBow();
+    // After the animation: bends the string to the fingers that draw it, keeps an arrow being nocked in the hand, and
+    // measures.
+    void PoseBowString(Node* root);
+    // Between the index and middle fingers of the character's hands; false without them.
+    bool LeftFingers(Vector3& point);
+    bool RightFingers(Vector3& point);
 
     // How far the character's arms fall short of the gun's grips; -1 when not measured.
     float GunOverReach = -1.0f;
@@ -131,6 +155,10 @@ private:
     void SetFovGlobal(bool gun) const;
     void AnimateGun(float dt, const Motion& motion);
     void AnimateTool(float dt, const Motion& motion);
+    void BowAim(float aim);
+    void BowHandOnString();
+    void NockedArrowInHand(Node* root);
+    bool FingersOf(bool left, Vector3& point);
     // How far the held model reaches in front of the right grip point.
     float ItemLength(const ViewPoses::HoldPose& pose) const;
     void PlaceRoot(float dt, const Motion& motion, float aim, float lowered, float bareDown);
@@ -189,6 +217,14 @@ private:
     FingerValues _curlR{}, _curlL{};  // Of the swimming hands.
 
     ImpactSwings _swings;
+    Handle<Node> _vmBow;
+    BowParts::Fingers _vmFingers;  // That draw the string.
+    const ViewArms* _vmFingersOf = nullptr;
+    BowParts::Fingers _vmLeftFingers, _vmRightFingers;
+    const ViewArms* _vmLeftFingersOf = nullptr;
+    const ViewArms* _vmRightFingersOf = nullptr;
+    Vector3 _stringInPalm;  // The point of the right grip's frame that held the string, smoothed.
+    bool _stringInPalmSet = false;
     // TODO(firstperson): the bow's, idle pose's and interaction's own state objects, one member each.
 };
 

@@ -227,7 +227,7 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
         _wrist->SetLocalPosition(_wrist->LocalPosition() + Vector3{-0.025f * draw, 0.035f * draw, -0.27f * draw});
         _item->SetLocalPosition(_item->LocalPosition() + itemRot * Vector3::Forward * (Clamp01(BowDraw) * 0.42f));
     }
-    // TODO(firstperson): BowAim(aim) for the bow item.
+    if (_itemId == ItemId::Bow) BowAim(aim);
 
     if (ThrowRaise > 0.0f) {
         const float t = Ease::InOutSine(Clamp01(ThrowRaise));
@@ -250,7 +250,8 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
         if (_real->GetNode()->ActiveSelf() != active) _real->GetNode()->SetActive(active);
     }
     OverrideHands(entry, aim, false);
-    // TODO(firstperson): for the bow item, BowHandOnString and then QuiverReach(dt).
+    if (_itemId == ItemId::Bow) BowHandOnString();
+    // TODO(firstperson): QuiverReach(dt) for the bow item.
     FollowForearm(_armR, itemRot);
     if (pose.Left) FollowForearm(_armL, itemRot);
 

@@ -1,0 +1,40 @@
+#include "firstperson/bow/BowNocking.h"
+
+#include "meshes/motion/Ease.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float BringFrom = 0.36f;
+constexpr float SlideFrom = 0.66f;
+
+}  // namespace
+
+NockStage BowNocking::Stage() const {
+    if (NoArrows || Draw > 0.01f || Nock >= 1.0f) return NockStage::OnString;
+    if (Nock < BringFrom) return NockStage::Reach;
+    return Nock < SlideFrom ? NockStage::Bring : NockStage::Slide;
+}
+
+float BowNocking::StageT() const {
+    switch (Stage()) {
+        case NockStage::Reach: return Nock / BringFrom;
+        case NockStage::Bring: return (Nock - BringFrom) / (SlideFrom - BringFrom);
+        case NockStage::Slide: return (Nock - SlideFrom) / (1.0f - SlideFrom);
+        default: return 1.0f;
+    }
+}
+
+float BowNocking::Slide() const {
+    switch (Stage()) {
+        case NockStage::Bring: return NockLaid;
+        case NockStage::Slide: return NockLaid * (1.0f - Ease::InOutSine(Clamp01(StageT())));
+        default: return 0.0f;
+    }
+}
+
+float BowNocking::VisDraw() const {
+    return Clamp01(Draw) * FpDrawScale;
+}
+
+}  // namespace OstrelKethra::Client
