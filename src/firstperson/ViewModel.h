@@ -30,6 +30,8 @@
 
 namespace OstrelKethra::Client {
 
+class InteractPlan;
+
 class ViewArms;
 struct CharacterEntry;
 namespace HandPoses {
@@ -95,6 +97,17 @@ public:
     bool LeftFingers(Vector3& point);
     bool RightFingers(Vector3& point);
 
+    // The interaction the hands perform instead of holding the item; set by the world view, which owns it.
+    InteractPlan* Interact = nullptr;
+    // The leading hand and its target, in viewport coordinates, and the largest hand weight of the frame.
+    Vector2 InteractScreenHand;
+    Vector2 InteractScreenTarget;
+    float InteractWeight = 0.0f;
+
+    // The farthest point between the eye and a camera-space point that an arm of this reach from the shoulder can
+    // touch; the point nearest the shoulder when none can.
+    static Vector3 OnSightLine(const Node& camera, Vector3 point, Vector3 shoulder, float reach);
+
     // How far the character's arms fall short of the gun's grips; -1 when not measured.
     float GunOverReach = -1.0f;
     int AnimatedFrame = -1;
@@ -155,6 +168,10 @@ private:
     void SetFovGlobal(bool gun) const;
     void AnimateGun(float dt, const Motion& motion);
     void AnimateTool(float dt, const Motion& motion);
+    // The character's hands reach as the interaction plan says; false when it did not take them.
+    bool PoseInteract();
+    // The arm's grip in the view model's frame; none while the arm is hidden.
+    std::optional<Pose> GripPoseOf(const Arm& arm) const;
     void BowAim(float aim);
     void BowHandOnString();
     void NockedArrowInHand(Node* root);
@@ -223,6 +240,8 @@ private:
     BowParts::Fingers _vmLeftFingers, _vmRightFingers;
     const ViewArms* _vmLeftFingersOf = nullptr;
     const ViewArms* _vmRightFingersOf = nullptr;
+    Vector3 _fpTipR, _fpTipL;  // The index fingertip from the palm, in the hand's frame, as last posed.
+    FingerValues _ipCurlR{}, _ipCurlL{};
     Vector3 _stringInPalm;  // The point of the right grip's frame that held the string, smoothed.
     bool _stringInPalmSet = false;
     // TODO(firstperson): the bow's, idle pose's and interaction's own state objects, one member each.

@@ -146,16 +146,11 @@ void ViewModel::OverrideHand(Arm& arm, const HandPoses::HandShape* hip, const Ha
 }
 
 void ViewModel::PoseRealArms() {
-    // TODO(firstperson): stop here when an interaction plan exists and PoseInteract took the arms.
+    if (Interact && PoseInteract()) return;
     if (!_real || !_real->GetNode()->ActiveInHierarchy()) return;
     // TODO(firstperson): stop here when IdlePoseArms took the arms; then FitArm for the right, then the left arm.
 
-    const Node* root = GetNode();
-    const auto poseOf = [root](const Arm& arm) -> std::optional<Pose> {
-        if (!arm.Shown || !arm.Grip) return std::nullopt;
-        return Pose{root->InverseTransformPoint(arm.Grip->Position()),
-                    root->Rotation().Inverse() * arm.Grip->Rotation()};
-    };
+    const auto poseOf = [this](const Arm& arm) { return GripPoseOf(arm); };
     if (!_armR.Fingers && !_armL.Fingers && !_armR.HasElbow && !_armL.HasElbow) {
         _real->SetHands({poseOf(_armR), _armR.Curl, _armR.Trigger, _armR.Radius, 0.0f},
                         {poseOf(_armL), _armL.Curl, false, _armL.Radius, _armL.Slide});
@@ -170,6 +165,12 @@ void ViewModel::PoseRealArms() {
     const auto elbowOf = [](const Arm& arm) { return arm.HasElbow ? std::optional(arm.Elbow) : std::nullopt; };
     _real->SetHandsShaped({poseOf(_armR), curlsOf(_armR), elbowOf(_armR), _armR.Radius, _armR.Slide},
                           {poseOf(_armL), curlsOf(_armL), elbowOf(_armL), _armL.Radius, _armL.Slide});
+}
+
+std::optional<Pose> ViewModel::GripPoseOf(const Arm& arm) const {
+    if (!arm.Shown || !arm.Grip) return std::nullopt;
+    const Node* root = GetNode();
+    return Pose{root->InverseTransformPoint(arm.Grip->Position()), root->Rotation().Inverse() * arm.Grip->Rotation()};
 }
 
 Node* ViewModel::GripOf(bool left) const {

@@ -1,0 +1,154 @@
+// The hands in first person while the player uses something in the world: each hand that the interaction plan uses
+// reaches from its rest to the plan's target, pulled back along the line of sight where the short first-person arms
+// cannot get there, so that on screen the hand still covers the target.
+#include <cmath>
+
+#include "avatar/arms/HandFrame.h"
+#include "avatar/interact/InteractPlan.h"
+#include "firstperson/ViewModel.h"
+#include "firstperson/arms/ViewArms.h"
+#include "meshes/motion/Ease.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PropertyBlock.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float EyeAboveRoot = 1.6f;
+constexpr float NearEye = 0.38f, NearEyeFade = 0.2f;  // After the grab a hand this close to the eye fades out.
+constexpr float OnSightFrom = 0.05f;                  // Nearer targets are left where they are.
+constexpr float SightReach = 0.8f;
+constexpr float TurnToArm = 0.4f;
+constexpr float TurnAhead = 1.15f;
+constexpr float ArcBefore = 0.07f, ArcAfter = 0.04f;
+constexpr float ReachRadius = 0.016f;
+constexpr float TriggerRestCurl = 0.35f;
+constexpr int SightSteps = 40;
+constexpr int Halvings = 10;
+constexpr float SightStep = 0.025f;
+
+Vector3 Sided(float side, Vector3 v) {
+    return {side * v.X, v.Y, v.Z};
+}
+
+FingerValues BaseCurls(const ViewModelArm& arm) {
+    if (arm.Fingers) return *arm.Fingers;
+    FingerValues curls = AllFingers(arm.Curl);
+    if (arm.Trigger) curls[Finger::Index] = TriggerRestCurl;
+    return curls;
+}
+
+}  // namespace
+
+Vector3 ViewModel::OnSightLine(const Node& camera, Vector3 point, Vector3 shoulder, float reach) {
+    const auto at = [&](float share) { return camera.TransformPoint(point * share); };
+    const auto within = [&](float share) { return Vector3::Distance(at(share), shoulder) <= reach; };
+    float lastWithin = -1.0f, nearest = 0.0f, nearestDistance = INFINITY;
+    for (int i = 1; i <= SightSteps; ++i) {
+        const float share = static_cast<float>(i) / SightSteps;
+        const float distance = Vector3::Distance(at(share), shoulder);
+        if (distance <= reach) lastWithin = share;
+        if (distance < nearestDistance) nearestDistance = distance, nearest = share;
+    }
+    if (lastWithin < 0.0f) return at(nearest);
+    float low = lastWithin, high = Min(lastWithin + SightStep, 1.0f);
+    for (int i = 0; i < Halvings && high > low; ++i) {
+        const float middle = (low + high) * 0.5f;
+        (within(middle) ? low : high) = middle;
+    }
+    return at(low);
+}
+
+bool ViewModel::PoseInteract() {
+    InteractPlan* plan = Interact;
+    if (!plan || !_real || !_cam) return false;
+    if (!_real->GetNode()->ActiveSelf()) _real->GetNode()->SetActive(true);
+
+    const Node& eye = *_cam->GetNode();
+    const Node& root = *GetNode();
+    float k = ShaderGlobals::GetFloat(FovId);
+    if (k < 0.01f) k = 1.0f;
+    Vector3 flat{eye.Forward().X, 0.0f, eye.Forward().Z};
+    if (flat.Length() < 0.001f) flat = {eye.Up().X, 0.0f, eye.Up().Z};
+    flat = flat.Normalized();
+    const BodyFrame body{eye.Position() - Vector3::Up * EyeAboveRoot, flat, {flat.Z, 0.0f, -flat.X}, 1.0f};
+    const auto viewport = [&](Vector3 world) {
+        const Vector3 v = _cam->WorldToViewportPoint(world);
+        return Vector2{k * (v.X - 0.5f) + 0.5f, k * (v.Y - 0.5f) + 0.5f};
+    };
+
+    InteractWeight = 0.0f;
+    ArmGoal goals[2];
+    bool used[2] = {false, false};
+    for (const bool left : {false, true}) {
+        const Arm& arm = ArmOf(left);
+        const float side = left ? -1.0f : 1.0f;
+        ArmGoal& goal = goals[left ? 1 : 0];
+        goal = {GripPoseOf(arm), BaseCurls(arm), arm.HasElbow ? std::optional(arm.Elbow) : std::nullopt, arm.Radius,
+                arm.Slide};
+        const ArmReach reach = _real->Reach(left);
+        const InteractHandGoal hand = plan->Hand(!left, body, reach.Shoulder);
+        if (!hand.Active) continue;
+
+        float weight = hand.Weight;
+        Vector3 target = hand.Position;
+        Quaternion turn = hand.Rotation;
+        if (plan->T > plan->Grab)
+            weight *= Clamp01((Vector3::Distance(target, eye.Position()) - NearEye) / NearEyeFade);
+        const Vector3 seen = eye.InverseTransformPoint(target);
+        if (seen.Z > OnSightFrom && reach.Length > 0.0f)
+            target = OnSightLine(eye, {seen.X / k, seen.Y / k, seen.Z}, reach.Shoulder, SightReach * reach.Length);
+        if ((target - reach.Shoulder).LengthSq() > 1e-4f) {
+            const Vector3 ahead =
+                Vector3::Slerp(turn * Vector3::Forward, (target - reach.Shoulder).Normalized(), TurnToArm);
+            turn = HandFrame::Basis(turn * Vector3::Up, ahead);
+        }
+        const Quaternion grip = Quaternion::LookRotation(turn * Vector3::Up, -(turn * Vector3::Forward));
+        if (plan->Shape == InteractPlan::Contact::Point) target -= grip * (left ? _fpTipL : _fpTipR);
+
+        const Pose wanted{root.InverseTransformPoint(target), root.Rotation().Inverse() * grip};
+        const Pose rest = goal.Grip.value_or(
+            Pose{Sided(side, {0.3f, -0.62f, 0.22f}), Quaternion::LookRotation(Vector3::Forward, {0.0f, -1.0f, -1.0f})});
+        const float eased = Ease::InOutSine(Clamp01(TurnAhead * weight));
+        const float arc = std::sin(Pi * weight) * (plan->T < plan->Grab ? ArcBefore : ArcAfter);
+        goal.Grip = Pose{
+            Vector3::Lerp(rest.Position, wanted.Position, Clamp01(weight)) + Sided(side, {0.25f, 0.6f, 0.0f}) * arc,
+            Quaternion::Slerp(rest.Rotation, wanted.Rotation, eased)};
+
+        FingerValues& curls = left ? _ipCurlL : _ipCurlR;
+        for (int finger = 0; finger < Finger::Count; ++finger)
+            curls[finger] = Lerp(goal.Curls[finger], hand.Fingers.Curl(finger), Clamp01(weight));
+        goal.Curls = curls;
+        goal.Elbow = Sided(side, {0.45f, -0.6f, 0.05f});
+        goal.Radius = ReachRadius;
+        goal.Slide = 0.0f;
+        used[left ? 1 : 0] = true;
+
+        if (weight > InteractWeight) {
+            InteractWeight = weight;
+            InteractScreenHand = viewport(root.TransformPoint(goal.Grip->Position));
+            const Vector3 at = _cam->WorldToViewportPoint(plan->PointW(!left));
+            InteractScreenTarget = {at.X, at.Y};
+        }
+    }
+    const bool bare = _pose == &ViewPoses::Bare();
+    for (const int hand : {0, 1}) {
+        if (used[hand]) continue;
+        if (bare) goals[hand].Grip.reset();
+        // TODO(firstperson): FitArm, the unused hand fitted to its grip on the held item.
+    }
+    _real->SetHandsShaped(goals[0], goals[1]);
+
+    if (plan->Shape == InteractPlan::Contact::Point) {
+        for (const bool left : {false, true}) {
+            const HandRig& rig = _real->RigOf(left);
+            const std::optional<Quaternion> solved = _real->LastSolved(left);
+            if (!rig.Valid || !solved) continue;
+            const Vector3 tip = rig.B(HandRig::Id(Finger::Index, Phalanx::Distal)) - _real->PalmOf(left);
+            (left ? _fpTipL : _fpTipR) = solved->Inverse() * tip;
+        }
+    }
+    return true;
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "firstperson/ViewModel.h"
+#include "support/MathChecks.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+class SightLineTest : public SceneTest {
+protected:
+    SightLineTest() { eye->SetPosition({0, 1.6f, 0}); }
+    Node* eye = Node::Create("Eye");
+    const Vector3 shoulder{0.2f, 1.4f, 0.0f};
+};
+
+TEST_F(SightLineTest, AReachableTargetStaysWhereItIs) {
+    EXPECT_TRUE(Near(ViewModel::OnSightLine(*eye, {0, -0.1f, 0.4f}, shoulder, 0.6f), {0, 1.5f, 0.4f}, 1e-5f));
+}
+
+TEST_F(SightLineTest, AFarTargetComesBackToTheFarthestReachablePointOfTheSightLine) {
+    const Vector3 on = ViewModel::OnSightLine(*eye, {0, 0, 2.0f}, shoulder, 0.6f);
+    EXPECT_NEAR(Vector3::Distance(on, shoulder), 0.6f, 1e-3f);
+    EXPECT_NEAR(on.X, 0.0f, 1e-5f);
+    EXPECT_NEAR(on.Y, 1.6f, 1e-5f);
+}
+
+TEST_F(SightLineTest, AnUnreachableSightLineGivesItsPointNearestTheShoulder) {
+    const Vector3 on = ViewModel::OnSightLine(*eye, {0, 0, 2.0f}, {1.0f, 1.6f, 0.5f}, 0.2f);
+    EXPECT_TRUE(Near(on, {0, 1.6f, 0.5f}, 1e-4f));
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
