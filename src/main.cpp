@@ -1,8 +1,11 @@
 #include "app/GameRoot.h"
 #include "content/Content.h"
+#include "platform/scene/Node.h"
 #include "platform/system/Application.h"
+#include "poseeditor/HandPoseEditor.h"
 #include "runner/ShotRunner.h"
 #include "screens/Boot.h"
+#include "screens/Hud.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -13,7 +16,9 @@ void StartGame() {
     RegisterContent();
     GameRoot& root = Boot();
     ShotRunner::TryStart(root);
-    // TODO(poseeditor): HandPoseEditor::TryStartFromArgs(), and HandPoseEditor::Open on the Hud's PoseEditorRequested.
+    HandPoseEditor::TryStartFromArgs();
+    static Subscription editorRequests = root.GetNode()->GetComponent<Hud>()->PoseEditorRequested.Subscribe(
+        [](ItemId item) { HandPoseEditor::Open(item); });
 }
 
 }  // namespace

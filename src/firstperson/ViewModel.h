@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -149,6 +150,8 @@ public:
     Node* ItemFrame() const;
     // In the world: the gun's grip point, or the wrist.
     Vector3 ItemPivot() const;
+    // The hand as it now holds the item, in the form the hand-pose store keeps; none without character arms.
+    std::optional<HandPoses::HandShape> CaptureHand(bool left) const;
 
 private:
     friend class ViewModelTest;

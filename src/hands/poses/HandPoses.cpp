@@ -72,7 +72,7 @@ void HandShape::Refit() {
     Offsets = true;
 }
 
-const Entry* Get(ItemId item) {
+Entry* Get(ItemId item) {
     const auto found = Entries().find(item);
     return item != Suppress && found != Entries().end() ? &found->second : nullptr;
 }

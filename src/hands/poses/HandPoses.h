@@ -60,8 +60,9 @@ struct Entry {
 // Get has nothing for this item, so that its built-in hold shows.
 inline ItemId Suppress = ItemId::Count;
 
-// These load the store on first use. An entry stays where it is until it is removed or the store is loaded again.
-const Entry* Get(ItemId item);
+// These load the store on first use. An entry stays where it is until it is removed or the store is loaded again, and
+// a change to it is a change to the store.
+Entry* Get(ItemId item);
 bool Has(ItemId item);
 void Set(ItemId item, const std::optional<Entry>& entry);
 
