@@ -1,0 +1,139 @@
+#include "hands/poses/HandPoses.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/Files.h"
+#include "hands/poses/HandPoseFile.h"
+#include "support/LogCapture.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HandPosesTest : public testing::Test {
+protected:
+    const fs::path Folder = fs::temp_directory_path() / ("ostrel-handposes-" + std::to_string(getpid()));
+    const std::string Persistent = (Folder / "data" / "HandPoses.json").string();
+    const std::string Beside = (Folder / "game" / "HandPoses.json").string();
+
+    HandPosesTest() {
+        fs::remove_all(Folder);
+        HandPoses::UsePlaces(HandPoses::Places{Persistent, Beside});
+    }
+    ~HandPosesTest() override {
+        HandPoses::UsePlaces();
+        fs::remove_all(Folder);
+    }
+
+    static void Put(const std::string& path, std::string_view text) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path) << text;
+    }
+};
+
+TEST(HandPoseFileTest, AnEntryWithOnlyAHipPoseAimsWithACopyOfIt) {
+    const auto entries = HandPoseFile::Read(R"({"items": [
+        {"item": "Pistol", "hip": {"itemPos": {"x": 0.1, "y": -0.2, "z": 0.3}, "right": {"trigger": true}}},
+        {"item": "Count", "hip": {}}, {"item": "NoSuchThing"}, {"item": ""}, {},
+        {"item": "Rifle"}]})");
+    ASSERT_EQ(entries.size(), 2u);
+    const HandPoses::Entry& pistol = entries.at(ItemId::Pistol);
+    EXPECT_EQ(pistol.Aim, pistol.Hip);
+    EXPECT_FLOAT_EQ(pistol.Hip.ItemPos.Y, -0.2f);
+    EXPECT_TRUE(pistol.Hip.Right.Trigger);
+    EXPECT_FLOAT_EQ(pistol.Hip.Left.Fingers[Finger::Ring], 1.0f);  // Absent members keep their defaults.
+    EXPECT_EQ(entries.at(ItemId::Rifle).Hip, HandPoses::ModePose{});
+}
+
+TEST(HandPoseFileTest, WritingAndReadingGivesTheSameFloats) {
+    HandPoses::Entry entry;
+    entry.Hip.ItemPos = {0.1f, 1.0f / 3.0f, -0.07f};
+    entry.Aim.Left.Euler = {359.99f, 12.345f, 0.001f};
+    entry.Aim.Right.Fingers[Finger::Thumb] = -0.37f;
+    entry.Aim.Right.Offsets = true;
+    const std::string text = HandPoseFile::Write({{ItemId::Bow, entry}, {ItemId::Pistol, {}}});
+    EXPECT_LT(text.find("\"Pistol\""), text.find("\"Bow\""));  // By item id.
+    EXPECT_EQ(HandPoseFile::Read(text).at(ItemId::Bow), entry);
+}
+
+TEST(HandShapeTest, TheTriggerTakesTheIndexFingerOnlyInTheOlderForm) {
+    HandPoses::HandShape hand;
+    hand.Fingers[Finger::Index] = 0.9f;
+    hand.Trigger = true;
+    EXPECT_FLOAT_EQ(hand.Curls()[Finger::Index], HandPoses::TriggerCurl);
+    hand.Offsets = true;
+    EXPECT_FLOAT_EQ(hand.Curls()[Finger::Index], 0.9f);
+    hand.Elbow = {0.1f, 0.2f, 0.3f};
+    hand.Refit();
+    EXPECT_EQ(hand.Fingers, FingerValues{});
+    EXPECT_TRUE(hand.Trigger);
+    EXPECT_EQ(hand.Elbow, (Vector3{0.1f, 0.2f, 0.3f}));
+}
+
+TEST_F(HandPosesTest, ThePlayersFileOverridesItemByItemAndBadSourcesAreReported) {
+    Put(Persistent, R"({"items": [{"item": "Pistol", "hip": {"itemPos": {"x": 1}}}]})");
+    Put(Beside, "not json");
+    Testing::LogCapture log;
+    HandPoses::Load();
+    ASSERT_TRUE(HandPoses::Has(ItemId::Pistol));
+    EXPECT_FLOAT_EQ(HandPoses::Get(ItemId::Pistol)->Hip.ItemPos.X, 1.0f);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("Hand poses (" + Beside + "): "), std::string::npos) << log.Lines[0];
+
+    Put(Beside, "   \n");
+    log.Lines.clear();
+    HandPoses::Load();
+    EXPECT_TRUE(log.Lines.empty());
+}
+
+TEST_F(HandPosesTest, TheSuppressedItemIsHiddenFromGetButNotFromHas) {
+    HandPoses::Set(ItemId::Rifle, HandPoses::Entry{});
+    HandPoses::Suppress = ItemId::Rifle;
+    EXPECT_EQ(HandPoses::Get(ItemId::Rifle), nullptr);
+    EXPECT_TRUE(HandPoses::Has(ItemId::Rifle));
+    HandPoses::Suppress = ItemId::Count;
+    EXPECT_NE(HandPoses::Get(ItemId::Rifle), nullptr);
+    HandPoses::Set(ItemId::Rifle, std::nullopt);
+    EXPECT_FALSE(HandPoses::Has(ItemId::Rifle));
+}
+
+TEST_F(HandPosesTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
+    Put(Persistent, "old");
+    HandPoses::Entry entry;
+    entry.Aim.ItemPos.Z = 0.25f;
+    HandPoses::Set(ItemId::Smg, entry);
+
+    const HandPoses::WriteResult saved = HandPoses::Save();
+    EXPECT_TRUE(saved.Written);
+    EXPECT_EQ(saved.Status, "Сохранено: " + Persistent);
+    EXPECT_FALSE(fs::exists(Beside));  // Not made beside the program when there was none.
+    EXPECT_EQ(ReadFile(Persistent), HandPoses::ToJson());
+    for (const auto& file : fs::directory_iterator(fs::path(Persistent).parent_path()))
+        EXPECT_EQ(file.path().filename(), "HandPoses.json");
+
+    const HandPoses::WriteResult exported = HandPoses::Export();
+    EXPECT_EQ(exported.Status, "Экспортировано: " + Beside);
+    EXPECT_EQ(exported.Path, Beside);
+    HandPoses::UsePlaces(HandPoses::Places{Persistent, Beside});
+    EXPECT_EQ(*HandPoses::Get(ItemId::Smg), entry);
+}
+
+TEST_F(HandPosesTest, AFailedWriteIsReportedAsSuch) {
+    Put((Folder / "blocked").string(), "a file where the folder should be");
+    HandPoses::UsePlaces(HandPoses::Places{(Folder / "blocked" / "HandPoses.json").string(), ""});
+    HandPoses::Set(ItemId::Smg, HandPoses::Entry{});
+    const HandPoses::WriteResult saved = HandPoses::Save();
+    EXPECT_FALSE(saved.Written);
+    EXPECT_TRUE(saved.Status.starts_with("Ошибка сохранения: ")) << saved.Status;
+    const HandPoses::WriteResult exported = HandPoses::Export();
+    EXPECT_FALSE(exported.Written);
+    EXPECT_TRUE(exported.Status.starts_with("Ошибка экспорта: ")) << exported.Status;
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
