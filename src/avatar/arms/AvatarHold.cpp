@@ -2,6 +2,7 @@
 
 #include "avatar/arms/AvatarHoldSolving.h"
 #include "avatar/arms/BodyProbe.h"
+#include "avatar/body/AvatarBody.h"
 #include "avatar/driver/CharacterLibrary.h"
 #include "platform/anim/Animator.h"
 
@@ -27,8 +28,10 @@ AvatarHold::AvatarHold(const Animator& skeleton, const CharacterEntry* entry, He
       _look(_bones),
       _reload(_bones),
       _bow(gear, _bones, _torso, _results, skeleton) {
-    // TODO(avatar): Body = a new body proxy for the skeleton and the entry's model, with a head radius of the entry's
-    // HeadRadius (0.11 without one) times the root's world scale along y.
+    const Node* root = skeleton.GetNode();
+    const float headRadius = (entry ? entry->HeadRadius : 0.11f) * (root ? root->LossyScale().Y : 1.0f);
+    _body = std::make_unique<AvatarBody>(skeleton, entry ? entry->Prefab.Get() : nullptr, headRadius);
+    Body = _body.get();
     const float scale = (entry ? entry->Height : 1.8f) / 1.8f;
     for (HandFrame* arm : {gear.RightHand.get(), gear.LeftHand.get()}) {
         if (!arm) continue;

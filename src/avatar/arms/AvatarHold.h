@@ -24,6 +24,7 @@ class CollisionWorld;
 namespace OstrelKethra::Client {
 
 struct CharacterEntry;
+class AvatarBody;
 
 class AvatarHold {
 public:
@@ -81,7 +82,7 @@ public:
         return {_torso.ArmDepth(_gear.RightHand.get()), _torso.ArmDepth(_gear.LeftHand.get())};
     }
     HeldArms& Gear() const { return _gear; }
-    AvatarBody* Body = nullptr;  // The body's collision proxy; may be missing.
+    AvatarBody* Body = nullptr;  // The body's collision proxy, owned here; may be missing.
 
     // The right hand's rotation relative to the model's root in the rifle carry, measured once per model.
     std::optional<Quaternion> RifleIdleHand;
@@ -128,6 +129,7 @@ private:
     HeadLook _look;
     ReloadHands _reload;
     BowHold _bow;
+    std::unique_ptr<AvatarBody> _body;
     const Shared::CollisionWorld* _world = nullptr;
 
     float _wall = 0.0f;

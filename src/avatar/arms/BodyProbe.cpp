@@ -1,41 +1,61 @@
 #include "avatar/arms/BodyProbe.h"
 
+#include "avatar/body/AvatarBody.h"
+
 namespace OstrelKethra::Client::BodyProbe {
+namespace {
 
-// TODO(avatar): each of these asks the body collision proxy (AvatarBody in avatar/body) once it exists: Refresh,
-// RefreshCapsules, its Caps with their bones' world ends, Depth, PushOut, PushAlong, ArmInTrunk and PointsOf.
-
-void Refresh(AvatarBody*) {}
-
-void RefreshCapsules(AvatarBody*) {}
-
-int CapsuleCount(const AvatarBody*) {
-    return 0;
+bool CarriedByHead(const AvatarBody::Capsule& capsule) {
+    return capsule.IdA == HumanBone::Head || capsule.IdA == HumanBone::Neck || capsule.IdB == HumanBone::Head;
 }
 
-Capsule CapsuleAt(const AvatarBody*, int) {
-    return {};
+}  // namespace
+
+void Refresh(AvatarBody* body) {
+    if (body) body->Refresh();
 }
 
-float Depth(const AvatarBody*, Vector3, int, Vector3& normal) {
+void RefreshCapsules(AvatarBody* body) {
+    if (body) body->RefreshCapsules();
+}
+
+int CapsuleCount(const AvatarBody* body) {
+    return body ? static_cast<int>(body->Caps.size()) : 0;
+}
+
+Capsule CapsuleAt(const AvatarBody* body, int index) {
+    if (!body || index < 0 || index >= CapsuleCount(body)) return {};
+    const auto at = static_cast<std::size_t>(index);
+    const AvatarBody::Capsule& capsule = body->Caps[at];
+    return {body->EndA(at), body->EndB(at), capsule.Radius, capsule.Part, CarriedByHead(capsule)};
+}
+
+float Depth(const AvatarBody* body, Vector3 point, int skip, Vector3& normal) {
     normal = {};
-    return 0.0f;
+    if (!body) return 0.0f;
+    return const_cast<AvatarBody*>(body)->Depth(point, skip, normal);
 }
 
-Vector3 PushOut(AvatarBody*, Vector3 origin, Quaternion, std::span<const Vector3>, int, float) {
-    return origin;
+Vector3 PushOut(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
+                float margin) {
+    return body ? body->PushOut(origin, rot, points, skip, margin, false) : origin;
 }
 
-Vector3 PushAlong(AvatarBody*, Vector3 origin, Quaternion, std::span<const Vector3>, int, Vector3, float) {
-    return origin;
+Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
+                  Vector3 way, float margin) {
+    return body ? body->PushAlong(origin, rot, points, skip, way, margin, false) : origin;
 }
 
-float ArmInTrunk(const AvatarBody*, Vector3, Vector3, Vector3, Vector3, float) {
-    return 0.0f;
+float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles,
+                 float scale) {
+    if (!body) return 0.0f;
+    Vector3 normal;
+    int where = -1;
+    return const_cast<AvatarBody*>(body)->ArmInTrunk(shoulder, elbow, wrist, knuckles, scale, normal, where);
 }
 
-std::span<const Vector3> PointsOf(Node*, std::uint64_t) {
-    return {};
+std::span<const Vector3> PointsOf(Node* holder, std::uint64_t key) {
+    return holder ? AvatarBody::PointsOf(holder, static_cast<std::int64_t>(key)) : std::span<const Vector3>{};
 }
 
 }  // namespace OstrelKethra::Client::BodyProbe

@@ -57,7 +57,11 @@ TEST_F(BowHoldTest, DrawnAndAimedTheNockSitsAtTheCheekAndTheArrowAlongTheSight) 
     const Vector3 shR = stage.Arms.RightHand->Upper->Position();
     const BowPlacement placed = Hold().BowPose(st, shL, shR, aim);
     const Vector3 head = stage.Figure.Bone(HumanBone::Head)->Position();
-    const Vector3 cheek = head + aim * Vector3(0.035f, 0.03f, 0.075f);
+    // By the cheek, moved sideways out of the head and never along the line of sight.
+    const Vector3 byTheCheek = head + aim * Vector3(0.035f, 0.03f, 0.075f);
+    const Vector3 cheek = stage.Hold->Torso().OutOfHead(byTheCheek, aim * Vector3::Forward, 0.012f);
+    EXPECT_NEAR(Vector3::Dot(cheek - byTheCheek, aim * Vector3::Forward), 0.0f, 1e-4f);
+    EXPECT_GT(Vector3::Distance(cheek, byTheCheek), 0.01f);
     // The bow arm is shorter than the draw here, so the bow comes back along the line of sight, at most 40 cm.
     const Vector3 nock = placed.Grip + placed.ItemRot * WeaponModels::BowNock(1.0f);
     const Vector3 back = cheek - nock;

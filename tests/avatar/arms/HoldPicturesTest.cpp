@@ -70,6 +70,7 @@ TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
     for (const ItemId item : {ItemId::AssaultRifle, ItemId::Pistol, ItemId::Spear, ItemId::Pickaxe, ItemId::Bow}) {
         stage.Give(item);
         AvatarGrip grip(stage.Figure, stage.Arms);
+        grip.Body = stage.Hold->Body;
         for (const float aim : {0.0f, 1.0f}) {
             for (int frame = 0; frame < 4; ++frame) {
                 grip.BeforeHold(0.0f);

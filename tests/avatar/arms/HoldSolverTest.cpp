@@ -1,6 +1,8 @@
 #include "avatar/arms/AvatarHold.h"
+#include "avatar/arms/BodyProbe.h"
 #include "avatar/arms/HoldStage.h"
 #include "avatar/arms/WeaponAfterPose.h"
+#include "avatar/body/AvatarBody.h"
 #include "support/MathChecks.h"
 #include "support/SceneTest.h"
 #include "weapons/bows/CrossbowParts.h"
@@ -64,7 +66,13 @@ TEST_F(HoldSolverTest, AStowedRifleGoesOnTheBack) {
     stage.Pose(st);
     const Quaternion back = st.Yaw * Quaternion::Euler(-150.0f, 0.0f, -20.0f);
     const Vector3 origin = shoulder + st.Yaw * Vector3(0.02f, 0.12f, -0.08f);
-    EXPECT_TRUE(Near(stage.Hold->Results().MainTarget, origin + back * stage.Arms.HeldSpec.Grip, 0.01f));
+    // Slung across the back, then moved only as far as it takes to leave the body.
+    const HoldResults& solved = stage.Hold->Results();
+    EXPECT_LE(Vector3::Distance(solved.MainTarget, origin + back * stage.Arms.HeldSpec.Grip), solved.Pushed + 0.01f);
+    Node& rifle = *stage.Arms.HeldObject;
+    const auto points = AvatarBody::PointsOf(&rifle, rifle.InstanceId());
+    EXPECT_LT(stage.Hold->Body->Deepest(rifle.Position(), rifle.Rotation(), points, BodyProbe::SkipBothArms), 0.005f);
+    EXPECT_LT(Vector3::Dot(solved.MainTarget - shoulder, st.Yaw * Vector3::Forward), 0.0f);
     // From a third of the way the support hand lets go.
     EXPECT_FALSE(stage.Hold->Results().SupportUsed);
 }
