@@ -32,12 +32,15 @@ void HeldSwitch::BeginSwitch(ItemId item) {
 
 void HeldSwitch::SetHeldItem(ItemId item) {
     Held = item;
-    // TODO(avatar): the worn gear shows the item's model in the hand (AvatarEquipment, in avatar/gear).
     Spec = HoldSpec::For(item);
     Hold = Spec.Class;
     HeldArms& arms = _avatar.Arms();
     arms.HeldItem = item == ItemId::Count ? ItemId::None : item;
-    arms.HeldSpec = Spec;
+    if (AvatarEquipment* gear = _avatar.Gear()) {
+        gear->SetHeld(arms.HeldItem);
+    } else {
+        arms.HeldSpec = Spec;
+    }
     _avatar.Upper().CancelReload();
     _avatar.Rack().CancelRackTp();
     _avatar.Upper().Bow().Reset();

@@ -89,6 +89,7 @@ void PlayerAvatar::SetupArms(const CharacterEntry& entry) {
     _face = std::make_unique<AvatarFace>(renderers, _id);
     _arms.RightHand = HandFrame::Make(*_animator, false);
     _arms.LeftHand = HandFrame::Make(*_animator, true);
+    _gear = std::make_unique<AvatarEquipment>(*GetNode(), *_animator, entry, _arms);
     _holdPose = std::make_unique<AvatarHold>(*_animator, &entry, _arms);
     _grip = std::make_unique<AvatarGrip>(*_animator, _arms);
     _weaponPose = std::make_unique<WeaponAfterPose>(*_animator);
@@ -118,7 +119,7 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     const ItemId wanted = _motion.Swimming ? ItemId::None : body.Held;
     if (wanted != _switch.WantHeld) _switch.BeginSwitch(wanted);
     _switch.UpdateSwitch(dt);
-    // TODO(avatar): hand the worn gear the record's wear slots when its GearVersion differs (AvatarEquipment).
+    if (_gear && body.GearVersion != _gear->Version) _gear->SetWorn(body.Wear, body.GearVersion);
     _motion.StepFlags(body, dt);
     _motion.StepLeans(body.Dead, dt);
     _motion.StepAim(body, Hold(), static_cast<float>(Now() - _upper.ShotAt), dt);
@@ -166,8 +167,8 @@ float PlayerAvatar::LocomotionRate(Vector3 localVelocity) const {
 
 void PlayerAvatar::Throttle(float distance, bool mobile) {
     if (!_animator) return;
-    _throttle.Apply(distance, mobile, *_animator, _rig.Renderers);
-    // TODO(avatar): the worn gear follows the shadow setting (AvatarEquipment).
+    const bool shadows = _throttle.Apply(distance, mobile, *_animator, _rig.Renderers);
+    if (_gear) _gear->SetShadows(shadows ? Platform::ShadowMode::On : Platform::ShadowMode::Off);
 }
 
 void PlayerAvatar::SitStill(const RemotePlayer& body) {
@@ -186,8 +187,7 @@ void PlayerAvatar::SitStill(const RemotePlayer& body) {
     _upper.GestureNow = Gesture::None;
     _feetYaw.Reset();
     _motion.Aim = 0.0f;
-    // TODO(avatar): hand the worn gear the record's wear slots when its GearVersion differs (AvatarEquipment).
-    (void)body;
+    if (_gear && body.GearVersion != _gear->Version) _gear->SetWorn(body.Wear, body.GearVersion);
     _motion.Pitch = Damp(_motion.Pitch, 0.0f, 6.0f, Platform::Time::DeltaTime());
 }
 

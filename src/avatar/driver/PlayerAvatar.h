@@ -27,6 +27,7 @@
 #include "avatar/driver/SeatedDrive.h"
 #include "avatar/driver/ThirdPersonRack.h"
 #include "avatar/driver/UpperLayer.h"
+#include "avatar/gear/AvatarEquipment.h"
 #include "avatar/pose/AvatarSpine.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "avatar/pose/LegAlignment.h"
@@ -118,7 +119,8 @@ public:
 
     // The parts, for one another and for read-only views.
     const AvatarRig& Rig() const { return _rig; }
-    // TODO(avatar): the worn gear (AvatarEquipment, avatar/gear) takes over the arms and the held model.
+    // Null without a skeleton.
+    AvatarEquipment* Gear() const { return _gear.get(); }
     HeldArms& Arms() { return _arms; }
     const HeldArms& Arms() const { return _arms; }
     // Null without a skeleton.
@@ -230,6 +232,7 @@ private:
     std::unique_ptr<AvatarHold> _holdPose;
     std::unique_ptr<AvatarFingers> _fingers;
     std::unique_ptr<AvatarFace> _face;
+    std::unique_ptr<AvatarEquipment> _gear;
     std::unique_ptr<AvatarGrip> _grip;
     std::unique_ptr<WeaponAfterPose> _weaponPose;
     bool _bakedTwist = false;  // The model has forearm twist bones of its own.

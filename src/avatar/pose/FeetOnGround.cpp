@@ -34,8 +34,8 @@ void FeetOnGround::Plant(float dt) {
     const Shared::CollisionWorld* world = _avatar.World();
     if (!rig.HasLegs() || !world) return;
     const float rootHeight = _avatar.Model()->Position().Y;
-    // TODO(avatar): the worn footwear's sole lift (AvatarEquipment::SoleLift, avatar/gear).
-    const float sole = 0.0f;
+    const AvatarEquipment* gear = _avatar.Gear();
+    const float sole = gear ? gear->SoleLift : 0.0f;
 
     Vector3 normalL, normalR;
     const float groundL = Ground(*world, rig.FootL->Position(), rootHeight, normalL);

@@ -122,7 +122,8 @@ void PlayerAvatar::StandingBody(float dt) {
     const bool aligning = _throttle.Near && LegAlignment::LegAlign && !_base.InAir;
     if (aligning) _legs.AlignLegs(true);
     if (WristFix) Wrists();
-    // TODO(avatar): the worn footwear's sole lift (AvatarEquipment::SoleLift, avatar/gear).
+    // Thick soles lift the whole body.
+    if (_gear && _gear->SoleLift > 0.0f && _rig.Hips) _rig.Hips->Translate(Vector3::Up * _gear->SoleLift);
     const bool planting = _throttle.Near && !_base.InAir;
     if (planting && FeetOnGround::FeetIK && _world && _base.Shot != AvatarStates::H("PickUp")) {
         _feet.Plant(dt);

@@ -7,6 +7,7 @@
 #include "vehicles/VehicleView.h"
 #include "weapons/WeaponModels.h"
 #include "worldview/ViewContext.h"
+#include "worldview/bodies/HeldModels.h"
 #include "worldview/bodies/SelfProxy.h"
 #include "worldview/bodies/SwimmerRipples.h"
 
@@ -32,7 +33,10 @@ PlayerBodies::PlayerBodies(const ViewContext& context, VehicleView& vehicles) : 
         _bodies.erase(player.Id);
         // TODO(avatar): SwingSequence::Forget(player.Id).
     });
-    // TODO(avatar): hand the avatars MakeHeld(context, item, parent, false) for their held models (avatar/gear).
+    // Bodies of a world that is gone build no more models.
+    AvatarEquipment::HeldFactory = [&context, alive = std::weak_ptr<const bool>(_alive)](ItemId item, Node* parent) {
+        if (!alive.expired()) MakeHeld(context, item, parent, false);
+    };
     // TODO(creatures): the guards' half of the gait phases.
     // The client may outlive these bodies: the answer turns to "not drawn" once they are gone.
     context.Game.DrawnGait = [this, alive = std::weak_ptr<const bool>(_alive)](bool guard, int id) {
@@ -88,8 +92,9 @@ RemoteBody& PlayerBodies::BodyFor(int playerId, bool bot) {
     body.LookVersion = look;
     if (const CharacterLibrary* library = UsableLibrary()) {
         const CharacterEntry* entry = bot ? library->ForBot(playerId) : library->ForPlayer(playerId);
-        // TODO(avatar): a bot with an Npc entry may not wear a face mask (AvatarEquipment, avatar/gear).
         if (entry) body.Avatar = PlayerAvatar::Create(*entry, library->Controller, body.Root, playerId);
+        // A bot in a non-player character's body keeps its own face.
+        if (body.Avatar && body.Avatar->Gear()) body.Avatar->Gear()->FaceMaskAllowed = !(bot && entry->Npc);
     }
     if (!body.Avatar) body.Figure.emplace(_context, body.Root);
     return body;
@@ -154,10 +159,11 @@ Vector3 PlayerBodies::LabelPoint(const RemotePlayer& player) const {
 std::optional<DrawnMuzzle> PlayerBodies::MuzzleOf(int playerId) const {
     const auto found = _bodies.find(playerId);
     if (found == _bodies.end() || !found->second.Root->ActiveSelf()) return std::nullopt;
-    // TODO(avatar): an avatar's are its Gear's HeldObject and HeldItem (avatar/gear).
-    if (!found->second.Figure) return std::nullopt;
-    const Node* held = found->second.Figure->HeldObject();
-    const ItemId item = found->second.Figure->HeldItem();
+    const RemoteBody& body = found->second;
+    const AvatarEquipment* gear = body.Avatar ? body.Avatar->Gear() : nullptr;
+    if (!gear && !body.Figure) return std::nullopt;
+    const Node* held = gear ? gear->HeldObject() : body.Figure->HeldObject();
+    const ItemId item = gear ? gear->HeldItem() : body.Figure->HeldItem();
     if (!held || !WeaponModels::Has(item)) return std::nullopt;
 
     const WeaponRig& rig = WeaponModels::Get(item).Rig;

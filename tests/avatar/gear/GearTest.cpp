@@ -1,0 +1,176 @@
+// Worn gear on a driven body: what each kit hides and adds, that a change of gear leaves nothing behind, and the held
+// model in the main hand; with OSTREL_PICTURES set, a sheet of every kit and of every class of held item.
+#include "avatar/AvatarFixture.h"
+#include "avatar/gear/AvatarEquipment.h"
+#include "avatar/gear/GearMeshes.h"
+#include "content/weapons/WeaponContent.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "support/Picture.h"
+#include "support/TestWorlds.h"
+#include "weapons/WeaponModels.h"
+#include "weapons/tools/ToolModels.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+using GearTest = AvatarFixture<RenderTest>;
+
+// Builds held models as the world view does, from the weapon and tool models.
+void InstallHeldModels() {
+    RegisterWeaponContent();
+    AvatarEquipment::HeldFactory = [lit = Material::Create("OstrelLit")](ItemId item, Node* parent) {
+        if (WeaponModels::Has(item)) {
+            Node* model = WeaponModels::Spawn(item, parent, lit, true, true);
+            model->SetLocalPosition(-WeaponModels::Get(item).Rig.Grip);
+        } else if (ToolModels::Has(item)) {
+            MeshRenderer::Create("Tool", parent, ToolModels::Get(item), ToolModels::MaterialsFor(item));
+        }
+    };
+}
+
+int GearNodes(Node& root) {
+    int count = 0;
+    root.ForEachNode([&count](Node& node) { count += node.Name() == "Gear" ? 1 : 0; });
+    return count;
+}
+
+TEST_F(GearTest, EachKitHidesItsRegionsAndAChangeOfGearLeavesNoPiecesBehind) {
+    PlayerAvatar& avatar = Spawn();
+    AvatarEquipment& gear = *avatar.Gear();
+    EXPECT_EQ(gear.Version, -1);
+
+    Body.Wear = {ItemId::MetalHelmet, ItemId::MetalChest, ItemId::HidePants};
+    Body.GearVersion = 1;
+    Drive();
+    EXPECT_EQ(gear.Version, 1);
+    EXPECT_EQ(gear.HideMask(), AvatarEquipment::RHair | 2052 | 1416);
+    const int metalParts = gear.PartsShown();
+    EXPECT_GE(metalParts, 4 + 5 + 1 - 1);  // The helmet may trade its face plate for the visor.
+    EXPECT_EQ(GearNodes(*avatar.Model()), metalParts);
+
+    // Changing the gear many times keeps exactly the pieces of the last kit.
+    for (int version = 2; version < 12; ++version) {
+        Body.Wear = {version % 2 ? ItemId::WoodHelmet : ItemId::BoneHelmet, ItemId::None, ItemId::None};
+        Body.GearVersion = version;
+        Drive();
+    }
+    EXPECT_EQ(gear.PartsShown(), 2);
+    EXPECT_EQ(GearNodes(*avatar.Model()), 2);
+    EXPECT_EQ(gear.HideMask(), AvatarEquipment::RHair);
+
+    Body.Wear = {};
+    Body.GearVersion = 12;
+    Drive();
+    EXPECT_EQ(gear.PartsShown(), 0);
+    EXPECT_EQ(gear.HideMask(), 0);
+}
+
+TEST_F(GearTest, GearSetByDefinitionsShowsNoFaceMaskAndSharesMaterials) {
+    PlayerAvatar& avatar = Spawn();
+    AvatarEquipment& gear = *avatar.Gear();
+    Body.GearVersion = 1;
+    Drive();
+    const bool maskOnBareFace = gear.FaceMaskShown();
+    const GearDef& helmet = GearTable::Defs().at(ItemId::WoodHelmet);
+    gear.SetDefs(std::span<const GearDef>(&helmet, 1), 5);
+    EXPECT_FALSE(gear.FaceMaskShown());
+    EXPECT_EQ(gear.PartsShown(), 2);
+    (void)maskOnBareFace;
+    EXPECT_EQ(AvatarEquipment::GearMaterial(GearSurface::Steel, {1, 1, 1, 1}),
+              AvatarEquipment::GearMaterial(GearSurface::Steel, {1, 1, 1, 1}));
+    EXPECT_EQ(AvatarEquipment::WrapName(ItemId::LeatherGloves), "ShellWearLeatherGloves");
+}
+
+TEST_F(GearTest, TheHeldModelHangsFromTheMainHandAndIsReplacedOnEachSwitch) {
+    InstallHeldModels();
+    PlayerAvatar& avatar = Spawn();
+    AvatarEquipment& gear = *avatar.Gear();
+    gear.SetHeld(ItemId::Rifle);
+    ASSERT_NE(gear.HeldObject(), nullptr);
+    EXPECT_EQ(gear.HeldItem(), ItemId::Rifle);
+    EXPECT_EQ(gear.HeldObject()->Parent(), gear.RightHand()->Frame.Get());
+    // The item's grip lands on the grip frame's origin.
+    const Vector3 grip = gear.HeldObject()->TransformPoint(gear.HeldSpec().Grip);
+    EXPECT_LT(Vector3::Distance(grip, gear.RightHand()->Frame->Position()), 1e-4f);
+
+    gear.SetHeld(ItemId::Bow);
+    EXPECT_EQ(gear.HeldObject()->Parent(), gear.LeftHand()->Frame.Get());
+    EXPECT_EQ(gear.QuiverObject(), nullptr);  // The quiver stays off unless switched on.
+    int heldNodes = 0;
+    avatar.Model()->ForEachNode([&heldNodes](Node& node) { heldNodes += node.Name() == "Held" ? 1 : 0; });
+    EXPECT_EQ(heldNodes, 1);
+
+    gear.SetHeld(ItemId::None);
+    EXPECT_EQ(gear.HeldObject(), nullptr);
+    EXPECT_EQ(gear.HeldItem(), ItemId::None);
+    EXPECT_EQ(gear.HeldSpec().Class, HoldClass::Unarmed);
+    gear.SetHeldGrip({0.1f, 0.2f, 0.3f});
+    EXPECT_EQ(gear.HeldSpec().Grip, (Vector3{0.1f, 0.2f, 0.3f}));
+}
+
+TEST(GearMeshesTest, ShapesHaveTheirVertexCountsAndFaceOutwards) {
+    const struct {
+        GearShape Shape;
+        int Vertices, Triangles;
+    } cases[] = {{GearShape::Dome, 210, 360},         {GearShape::Box, 24, 12},      {GearShape::Ring, 50, 48},
+                 {GearShape::Rivets, 192, 64},        {GearShape::Sphere, 187, 320}, {GearShape::Cylinder, 62, 56},
+                 {static_cast<GearShape>(42), 24, 12}};
+    for (const auto& c : cases) {
+        const MeshPtr mesh = GearMeshes::Shape(c.Shape, {0.2f, 0.2f, 0.2f});
+        EXPECT_EQ(mesh->VertexCount(), c.Vertices) << static_cast<int>(c.Shape);
+        EXPECT_EQ(mesh->TriangleCount(), c.Triangles) << static_cast<int>(c.Shape);
+    }
+    // Both caps of a cylinder face away from it although their fans are listed alike.
+    const MeshPtr cylinder = GearMeshes::Cylinder(14, Vector3::One);
+    const MeshData& data = cylinder->Data();
+    const std::vector<int> triangles = data.Triangles();
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const Vector3 a = data.Positions[triangles[t]];
+        const Vector3 b = data.Positions[triangles[t + 1]];
+        const Vector3 c = data.Positions[triangles[t + 2]];
+        const Vector3 middle = (a + b + c) / 3.0f;
+        EXPECT_GE(Vector3::Dot(Vector3::Cross(b - a, c - a), middle), 0.0f) << t;
+    }
+}
+
+TEST_F(GearTest, PicturesOfEveryKitAndEveryClassOfHeldItem) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    InstallHeldModels();
+    AddCamera({2.0f, 2.0f, -5.0f}, {0.0f, 1.0f, 2.0f});
+    const Shared::BareWorld flat;
+    const struct {
+        const char* Label;
+        std::array<ItemId, 5> Wear;
+        ItemId Held;
+    } kits[] = {
+        {"bare, rifle", {}, ItemId::Rifle},
+        {"wood kit, hatchet", {ItemId::WoodHelmet, ItemId::WoodChest, ItemId::FiberPants}, ItemId::Hatchet},
+        {"metal kit, pistol", {ItemId::MetalHelmet, ItemId::MetalChest, ItemId::HidePants}, ItemId::Pistol},
+        {"bone kit, bow", {ItemId::BoneHelmet, ItemId::BoneChest, ItemId::HidePants}, ItemId::Bow},
+        {"hide kit, spear", {ItemId::None, ItemId::HideVest, ItemId::HidePants}, ItemId::Spear},
+        {"metal kit, pickaxe", {ItemId::MetalHelmet, ItemId::MetalChest, ItemId::FiberPants}, ItemId::Pickaxe},
+        {"wood kit, satchel", {ItemId::WoodHelmet, ItemId::WoodChest}, ItemId::Satchel},
+        {"bare, bandage", {}, ItemId::Bandage},
+    };
+    ContactSheet sheet(4);
+    for (const auto& kit : kits) {
+        for (float yaw : {215.0f, 35.0f}) {
+            Node* stage = Node::Create("Stage");
+            PlayerAvatar& avatar = Spawn(1, CharacterLibrary::DefaultPlayerLook, stage);
+            avatar.SetWorld(&flat.World);
+            Body.Wear = kit.Wear;
+            Body.GearVersion = 1;
+            Body.Held = kit.Held;
+            Drive(60, Frame, true);
+            sheet.Add(std::string(kit.Label) + (yaw > 100 ? "" : ", back"),
+                      Photograph(*stage, {.Width = 300, .Height = 380, .Yaw = yaw, .Pitch = 10.0f, .Ground = true}));
+            stage->DestroyNow();
+        }
+    }
+    sheet.Save("avatar_gear");
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
