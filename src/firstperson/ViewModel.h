@@ -22,6 +22,7 @@
 #include "firstperson/arms/procedural/ArmBuilder.h"
 #include "firstperson/bow/BowNocking.h"
 #include "firstperson/bow/BowParts.h"
+#include "firstperson/fidget/IdleFidgets.h"
 #include "firstperson/swing/ImpactSwings.h"
 #include "platform/render/Fwd.h"
 #include "platform/render/PropertyId.h"
@@ -98,6 +99,27 @@ public:
     bool LeftFingers(Vector3& point);
     bool RightFingers(Vector3& point);
 
+    // Where the left hand waits while a thumb fidget has not reached the edge, how far the thumb stays off it, and
+    // the point the edge is turned towards; all in the view model's frame.
+    static constexpr Vector3 ThumbAway{-0.2f, -0.5f, 0.24f};
+    static constexpr float ThumbClear = 0.005f;
+    static constexpr Vector3 ThumbHeadAt{-0.05f, -0.13f, 0.5f};
+    // Metres between where the thumb was wanted on the edge and where it landed; -1 while no thumb fidget runs.
+    float ThumbMiss = -1.0f;
+
+    // No idle fidget may start while this is true.
+    bool IdleBusy() const;
+    // Whether a fidget suits the held item and the way it is held.
+    bool IdleFits(const IdleFidgets::Fidget& fidget);
+    // The bare hands are up for a fidget of their own.
+    bool IdleBareUp() const;
+    // The draw a fidget plucks the bow's string to.
+    static float IdleBowDraw(ItemId item);
+    // The held blade's edge, in the item's frame: its two ends and the way it faces. Measured once per item.
+    bool Edge(Vector3& a, Vector3& b, Vector3& n);
+    // The arm's rest grip on the shown gun, when its grip node hangs from the gun.
+    bool GunRestGrip(bool left, Pose& grip) const;
+
     // The interaction the hands perform instead of holding the item; set by the world view, which owns it.
     InteractPlan* Interact = nullptr;
     // The leading hand and its target, in viewport coordinates, and the largest hand weight of the frame.
@@ -171,6 +193,16 @@ private:
     void SetFovGlobal(bool gun) const;
     void AnimateGun(float dt, const Motion& motion);
     void AnimateTool(float dt, const Motion& motion);
+    // Turns and moves the held tool, rock or bow by the playing fidget.
+    void IdleItem(const ViewPoses::HoldPose& pose);
+    // The character's hands during tool, rock and bare-hand fidgets; false when the normal pass poses them.
+    bool IdlePoseArms();
+    std::optional<Pose> IdleHand(const HandTrack* track, FingerValues& curls);
+    static FingerValues& CurlsOf(const Arm& arm, FingerValues& into);
+    // Asks the character arm to close that hand's fingers on the arm's grip shape.
+    void FitArm(const Arm& arm, bool left);
+    // The left hand of a thumb fidget, running its thumb along the edge.
+    std::optional<Pose> ThumbHand(const IdleFidgets::Fidget& fidget, float share, float weight, FingerValues& curls);
     // The character's hands reach as the interaction plan says; false when it did not take them.
     bool PoseInteract();
     // The arm's grip in the view model's frame; none while the arm is hidden.
@@ -243,6 +275,16 @@ private:
     BowParts::Fingers _vmLeftFingers, _vmRightFingers;
     const ViewArms* _vmLeftFingersOf = nullptr;
     const ViewArms* _vmRightFingersOf = nullptr;
+    bool _holderMoved = false;  // A toss moved the held model off its place.
+    ItemId _edgeItem = ItemId::Count;
+    const Mesh* _edgeMesh = nullptr;
+    bool _edgeOk = false;
+    Vector3 _edgeA, _edgeB, _edgeN;
+    FingerValues _idleCurlR{}, _idleCurlL{}, _idleTmp{};
+    Vector3 _thumbFix;  // Corrects where the thumb is put, for the fidget started as `_thumbFixFor`.
+    int _thumbFixFor = -1;
+    Vector3 _thumbWant;
+    bool _thumbOn = false;
     Vector3 _fpTipR, _fpTipL;  // The index fingertip from the palm, in the hand's frame, as last posed.
     FingerValues _ipCurlR{}, _ipCurlL{};
     Vector3 _stringInPalm;  // The point of the right grip's frame that held the string, smoothed.

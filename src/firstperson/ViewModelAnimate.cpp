@@ -155,8 +155,8 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
     _crouch = StepToward(_crouch, motion.Crouch, 4.0f * dt);
 
     const bool bare = &pose == &ViewPoses::Bare();
-    // TODO(firstperson): "or an interaction plan exists, or IdleBareUp" belong in this test too.
-    const bool bareWanted = !bare || motion.SwingT >= 0.0f || motion.Swim > 0.01f || BareHandsShown;
+    const bool bareWanted =
+        !bare || motion.SwingT >= 0.0f || motion.Swim > 0.01f || BareHandsShown || Interact || IdleBareUp();
     const float bareTarget = bareWanted ? 1.0f : 0.0f;
     _bareUp = StepToward(_bareUp, bareTarget, dt / (bareWanted ? BareRaiseSeconds : BareLowerSeconds));
     const float bareDown = bare ? Ease::InOutSine(1.0f - _bareUp) : 0.0f;
@@ -235,18 +235,16 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
         _wrist->SetLocalPose(_wrist->LocalPosition() + lift * t,
                              _wrist->LocalRotation() * Quaternion::Euler(-6.0f * t, -4.0f * t, 0.0f));
     }
-    // TODO(firstperson): IdleItem(pose), the idle item pose.
+    IdleItem(pose);
 
     _left->SetLocalPose(act.LeftPos, Quaternion::Euler(30.0f * motion.Lower + 8.0f * motion.Sprint, 0.0f, 0.0f));
 
     if (pose.NoHands) {
         KeepGripOffScreen();
-        // TODO(firstperson): an interaction plan keeps the hands too.
-        if (!ToolHands) return;
+        if (!ToolHands && !Interact) return;
     }
     if (_real && (_armR.Shown || _armL.Shown)) {
-        // TODO(firstperson): also while an interaction plan exists.
-        const bool active = bareDown < 0.999f;
+        const bool active = bareDown < 0.999f || Interact;
         if (_real->GetNode()->ActiveSelf() != active) _real->GetNode()->SetActive(active);
     }
     OverrideHands(entry, aim, false);

@@ -148,7 +148,9 @@ void ViewModel::OverrideHand(Arm& arm, const HandPoses::HandShape* hip, const Ha
 void ViewModel::PoseRealArms() {
     if (Interact && PoseInteract()) return;
     if (!_real || !_real->GetNode()->ActiveInHierarchy()) return;
-    // TODO(firstperson): stop here when IdlePoseArms took the arms; then FitArm for the right, then the left arm.
+    if (IdlePoseArms()) return;
+    FitArm(_armR, false);
+    FitArm(_armL, true);
 
     const auto poseOf = [this](const Arm& arm) { return GripPoseOf(arm); };
     if (!_armR.Fingers && !_armL.Fingers && !_armR.HasElbow && !_armL.HasElbow) {
