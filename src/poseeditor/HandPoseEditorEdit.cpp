@@ -179,6 +179,9 @@ void HandPoseEditor::Close(bool save) {
         Save();
         if (_unsaved) return;
     } else if (_unsaved) {
+        // The store's entries go with the reload, and the screen may still be drawn this frame.
+        _loose = *_work;
+        _work = &_loose;
         HandPoses::Load();
     }
     GetNode()->Destroy();
