@@ -107,6 +107,9 @@ public:
     // Metres between where the thumb was wanted on the edge and where it landed; -1 while no thumb fidget runs.
     float ThumbMiss = -1.0f;
 
+    // The deepest that either hand sank into the gun's surface at the last measurement; 0 when not measured.
+    float GunHandDepth = 0.0f;
+
     // No idle fidget may start while this is true.
     bool IdleBusy() const;
     // Whether a fidget suits the held item and the way it is held.
@@ -203,6 +206,14 @@ private:
     void FitArm(const Arm& arm, bool left);
     // The left hand of a thumb fidget, running its thumb along the edge.
     std::optional<Pose> ThumbHand(const IdleFidgets::Fidget& fidget, float share, float weight, FingerValues& curls);
+    // The thumb's next correction, from where it landed on the edge.
+    void ThumbFeedback();
+    // A gun fidget turns the gun while character hands hold it.
+    bool IdleGunHandsOn() const;
+    // Measures how far the hands sink into the turning gun, and moves them back out of it.
+    void IdleClearMeasure();
+    void IdleClearApply();
+    Vector3 ClearOf(bool left, float weight, Vector3 clear);
     // The character's hands reach as the interaction plan says; false when it did not take them.
     bool PoseInteract();
     // The arm's grip in the view model's frame; none while the arm is hidden.
@@ -275,6 +286,7 @@ private:
     BowParts::Fingers _vmLeftFingers, _vmRightFingers;
     const ViewArms* _vmLeftFingersOf = nullptr;
     const ViewArms* _vmRightFingersOf = nullptr;
+    Vector3 _clearL, _clearR;   // Of each grip node, in the gun's space.
     bool _holderMoved = false;  // A toss moved the held model off its place.
     ItemId _edgeItem = ItemId::Count;
     const Mesh* _edgeMesh = nullptr;

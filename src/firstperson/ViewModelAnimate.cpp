@@ -110,11 +110,11 @@ void ViewModel::AnimateGun(float dt, const Motion& motion) {
 
     _armL.Apply(_gunLeft);
     _armR.Apply(_gunRight);
-    // TODO(firstperson): IdleClearApply, the hands kept clear of the gun's surface.
+    IdleClearApply();
     MeasureOverReach();
     // TODO(firstperson): ClipElbowHints(gun = true, motion.Aim), the elbow hints of baked clips.
     PoseRealArms();
-    // TODO(firstperson): IdleClearMeasure.
+    IdleClearMeasure();
 }
 
 void ViewModel::StepTrigger(float dt, float aim) {

@@ -62,8 +62,7 @@ bool ViewModel::IdlePoseArms() {
     _real->SetHandsShaped(
         {right, _idleCurlR, _armR.HasElbow ? std::optional(_armR.Elbow) : std::nullopt, _armR.Radius, _armR.Slide},
         {left, _idleCurlL, std::nullopt, FreeRadius, 0.0f});
-    // TODO(firstperson): ThumbFeedback, the thumb's correction from where it landed; until then the miss is unknown.
-    if (fidget.Kind == Kind::Thumb) ThumbMiss = -1.0f;
+    if (fidget.Kind == Kind::Thumb) ThumbFeedback();
     return true;
 }
 
