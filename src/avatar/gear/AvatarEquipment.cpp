@@ -5,6 +5,7 @@
 #include "avatar/driver/CharacterLibrary.h"
 #include "avatar/gear/GearMaterials.h"
 #include "avatar/gear/GearMeshes.h"
+#include "avatar/gear/WearShells.h"
 #include "base/EnumNames.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -133,6 +134,9 @@ void AvatarEquipment::Apply(std::span<const GearDef* const> defs) {
     for (auto& [name, shell] : _shells) {
         if (shell) shell->SetEnabled(false);
     }
+    for (auto& [name, wrap] : _wraps) {
+        if (wrap) wrap->SetEnabled(false);
+    }
     SoleLift = 0.0f;
     int mask = 0;
     for (const GearDef* def : defs) ApplyDef(*def, mask);
@@ -147,9 +151,15 @@ void AvatarEquipment::Apply(std::span<const GearDef* const> defs) {
 }
 
 void AvatarEquipment::ApplyDef(const GearDef& def, int& mask) {
-    // Glove, boot and wrap shells grown from the body are not made here yet; without its shell such an item is left
-    // out whole, so the region it would hide stays shown.
-    if (def.Wrap) return;
+    if (def.Wrap) {
+        // Without its shell the item is left out whole, so the region it would hide stays shown.
+        SkinnedMeshRenderer* wrap = WrapOf(def);
+        if (!wrap) return;
+        wrap->SetEnabled(true);
+        wrap->FillMaterials(WearShells::CharacterMaterial(GearMaterial(def.ShellSurface, def.ShellTint), false));
+        wrap->Shadows = _shadows;
+        if (!def.Wrap->Hands) SoleLift = Max(SoleLift, def.Wrap->Sole);
+    }
     mask |= def.Hide;
     if (!def.Shell.empty()) {
         if (const auto found = _shells.find(def.Shell); found != _shells.end() && found->second) {
@@ -166,6 +176,20 @@ void AvatarEquipment::ApplyDef(const GearDef& def, int& mask) {
             ApplyShadows(*object);
         }
     }
+}
+
+// Made on first need and kept, also when it failed, so that a failed shell is not tried again on this body.
+SkinnedMeshRenderer* AvatarEquipment::WrapOf(const GearDef& def) {
+    std::string name = "ShellWear" + std::to_string(reinterpret_cast<std::uintptr_t>(&def));
+    for (const auto& [item, entry] : GearTable::Defs()) {
+        if (&entry == &def) {
+            name = WrapName(item);
+            break;
+        }
+    }
+    const auto [found, added] = _wraps.try_emplace(name);
+    if (added) found->second = Handle<SkinnedMeshRenderer>(WearShells::Attach(&_model, &_animator, name, def.Wrap));
+    return found->second.Get();
 }
 
 Node* AvatarEquipment::BuildPart(const GearPart& part) {
@@ -206,6 +230,9 @@ void AvatarEquipment::SetShadows(ShadowMode mode) {
     for (auto& [name, shell] : _shells) {
         if (shell) shell->Shadows = mode;
     }
+    for (auto& [name, wrap] : _wraps) {
+        if (wrap) wrap->Shadows = mode;
+    }
 }
 
 void AvatarEquipment::OverrideBody(const MaterialPtr& material) {
@@ -228,6 +255,9 @@ void AvatarEquipment::RebuildLods() {
     }
     for (const auto& [name, shell] : _shells) {
         if (shell && shell->Enabled()) extra.emplace_back(shell.Get());
+    }
+    for (const auto& [name, wrap] : _wraps) {
+        if (wrap && wrap->Enabled()) extra.emplace_back(wrap.Get());
     }
     std::vector<LodLevel> levels = _baseLods;
     for (LodLevel& level : levels) level.Renderers.insert(level.Renderers.end(), extra.begin(), extra.end());

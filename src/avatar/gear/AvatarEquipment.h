@@ -96,6 +96,7 @@ private:
     void Apply(std::span<const GearDef* const> defs);
     void ApplyDef(const GearDef& def, int& mask);
     Node* BuildPart(const GearPart& part);
+    Platform::SkinnedMeshRenderer* WrapOf(const GearDef& def);
     Node* MakeAnchor(Node& bone, Vector3 centre) const;
     Node* BoneAnchor(Platform::HumanBone bone);
     void ApplyShadows(Node& object);
@@ -112,6 +113,7 @@ private:
     HeldArms& _arms;
     std::vector<Handle<Platform::SkinnedMeshRenderer>> _body;
     std::map<std::string, Handle<Platform::SkinnedMeshRenderer>> _shells;
+    std::map<std::string, Handle<Platform::SkinnedMeshRenderer>> _wraps;
     std::map<GearAnchor, Handle<Node>> _anchors;
     std::map<Platform::HumanBone, Handle<Node>> _boneAnchors;
     std::vector<Handle<Node>> _worn;

@@ -6,6 +6,7 @@
 #include "content/weapons/WeaponContent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "support/Picture.h"
 #include "support/TestWorlds.h"
 #include "weapons/WeaponModels.h"
@@ -65,6 +66,28 @@ TEST_F(GearTest, EachKitHidesItsRegionsAndAChangeOfGearLeavesNoPiecesBehind) {
     Drive();
     EXPECT_EQ(gear.PartsShown(), 0);
     EXPECT_EQ(gear.HideMask(), 0);
+}
+
+TEST_F(GearTest, FootShellsFromTwoSourcesBothShowAndTheThickestSoleLiftsTheBody) {
+    PlayerAvatar& avatar = Spawn();
+    AvatarEquipment& gear = *avatar.Gear();
+    const std::map<ItemId, GearDef>& defs = GearTable::Defs();
+    const GearDef feet[] = {defs.at(ItemId::LeatherBoots), defs.at(ItemId::FootWraps)};
+    gear.SetDefs(feet, 1);
+    EXPECT_FLOAT_EQ(gear.SoleLift, 0.018f);
+    int shells = 0;
+    for (auto* renderer : avatar.Model()->GetComponentsInChildren<Platform::SkinnedMeshRenderer>()) {
+        shells += renderer->GetNode()->Name().starts_with("ShellWear") && renderer->Enabled() ? 1 : 0;
+    }
+    EXPECT_EQ(shells, 2);
+    EXPECT_EQ(gear.HideMask(), AvatarEquipment::RFoot | AvatarEquipment::RShoes);
+
+    // Gloves alone show no part, so the same wear applies again with the same result.
+    const std::array<ItemId, 1> gloves{ItemId::LeatherGloves};
+    gear.SetWorn(gloves, 2);
+    gear.SetWorn(gloves, 3);
+    EXPECT_EQ(gear.HideMask(), AvatarEquipment::RHand);
+    EXPECT_EQ(gear.SoleLift, 0.0f);
 }
 
 TEST_F(GearTest, GearSetByDefinitionsShowsNoFaceMaskAndSharesMaterials) {
@@ -146,10 +169,16 @@ TEST_F(GearTest, PicturesOfEveryKitAndEveryClassOfHeldItem) {
         ItemId Held;
     } kits[] = {
         {"bare, rifle", {}, ItemId::Rifle},
-        {"wood kit, hatchet", {ItemId::WoodHelmet, ItemId::WoodChest, ItemId::FiberPants}, ItemId::Hatchet},
-        {"metal kit, pistol", {ItemId::MetalHelmet, ItemId::MetalChest, ItemId::HidePants}, ItemId::Pistol},
-        {"bone kit, bow", {ItemId::BoneHelmet, ItemId::BoneChest, ItemId::HidePants}, ItemId::Bow},
-        {"hide kit, spear", {ItemId::None, ItemId::HideVest, ItemId::HidePants}, ItemId::Spear},
+        {"wood kit, hatchet",
+         {ItemId::WoodHelmet, ItemId::WoodChest, ItemId::FiberPants, ItemId::FootWraps, ItemId::HandWraps},
+         ItemId::Hatchet},
+        {"metal kit, pistol",
+         {ItemId::MetalHelmet, ItemId::MetalChest, ItemId::HidePants, ItemId::MilitaryBoots, ItemId::TacticalGloves},
+         ItemId::Pistol},
+        {"bone kit, bow",
+         {ItemId::BoneHelmet, ItemId::BoneChest, ItemId::HidePants, ItemId::LeatherBoots, ItemId::LeatherGloves},
+         ItemId::Bow},
+        {"hide kit, spear", {ItemId::None, ItemId::HideVest, ItemId::HidePants, ItemId::LeatherBoots}, ItemId::Spear},
         {"metal kit, pickaxe", {ItemId::MetalHelmet, ItemId::MetalChest, ItemId::FiberPants}, ItemId::Pickaxe},
         {"wood kit, satchel", {ItemId::WoodHelmet, ItemId::WoodChest}, ItemId::Satchel},
         {"bare, bandage", {}, ItemId::Bandage},
