@@ -256,6 +256,10 @@ void Hud::CloseSettings() {
     _settings->Close();
 }
 
+const std::string& Hud::RebindNote() const {
+    return _settings->RebindNote();
+}
+
 void Hud::StartHudEdit(EditGroupKind group) {
     _editor->Start(group);
 }

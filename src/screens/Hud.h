@@ -52,6 +52,7 @@ public:
     // Pauses, and opens the settings on a tab and a sub-tab of the controls; both are clamped.
     void ShowSettings(int tab, int sub);
     void CloseSettings();
+    const std::string& RebindNote() const;
 
     void StartHudEdit(EditGroupKind group);
     void EndHudEdit(bool backToSettings);

@@ -8,6 +8,7 @@
 #include "screens/controls/HudButtons.h"
 #include "screens/overlay/CostChips.h"
 #include "screens/widgets/Padlock.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 #include "shared/core/TechTree.h"
 #include "shared/world/building/BuildMenu.h"
@@ -190,8 +191,9 @@ void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int ke
 
     GuiStyle name = _ui.Styles.SlotName;
     name.TextColor = affordable ? Color(0.9f, 0.91f, 0.93f) : BadCol;
-    Gui::Label(Rect(rect.PointAt(0.0f, 0.68f), {rect.Width, 0.3f * rect.Height}).Grown(4.0f * u, 0.0f), ShortName(kind),
-               name);
+    // The longer names ("Треугольник", "Двойной проём") would spill over the tile's edges at the full size.
+    TextFit::FitLabel(Rect(rect.PointAt(0.0f, 0.68f), {rect.Width, 0.3f * rect.Height}).Grown(4.0f * u, 0.0f),
+                      ShortName(kind), name, false, 0.7f);
     if (!Settings::TouchMode())
         Gui::Label(rect.Moved(6.0f * u, 3.0f * u).WithHeight(18.0f * u), CountText(key), _ui.Styles.TileKey);
 }

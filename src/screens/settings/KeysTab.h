@@ -15,6 +15,8 @@ public:
 
     bool Capturing() const { return _rebind.has_value(); }
     void CancelCapture() { _rebind.reset(); }
+    // What the last rebinding said, when it refused or swapped a key; empty otherwise.
+    const std::string& Note() const { return _rebindNote; }
 
 private:
     void Capture();

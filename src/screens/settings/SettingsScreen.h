@@ -26,6 +26,7 @@ public:
 
     // The next key is for a binding, and must do nothing else.
     bool CapturingKey() const;
+    const std::string& RebindNote() const { return _controls.Keys.Note(); }
 
     void Draw();
 
