@@ -191,10 +191,10 @@ void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int ke
 
     GuiStyle name = _ui.Styles.SlotName;
     name.TextColor = affordable ? Color(0.9f, 0.91f, 0.93f) : BadCol;
-    // The longer names ("Треугольник", "Двойной проём") would be cut at the tile's edges at the full size, so they
-    // shrink to the tile's width.
-    TextFit::FitLabel(Rect(rect.PointAt(0.0f, 0.68f), {rect.Width, 0.3f * rect.Height}), ShortName(kind), name, false,
-                      0.6f);
+    // The longer names ("Треугольник", "Двойной проём") would run into the tile's outline at the full size, so they
+    // shrink to fit inside it.
+    TextFit::FitLabel(Rect(rect.PointAt(0.0f, 0.68f), {rect.Width, 0.3f * rect.Height}).Inset(4.0f * u, 0.0f),
+                      ShortName(kind), name, false, 0.6f);
     if (!Settings::TouchMode())
         Gui::Label(rect.Moved(6.0f * u, 3.0f * u).WithHeight(18.0f * u), CountText(key), _ui.Styles.TileKey);
 }
