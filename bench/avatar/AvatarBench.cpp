@@ -8,6 +8,7 @@
 #include "avatar/driver/PlayerAvatar.h"
 #include "content/weapons/WeaponContent.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderStats.h"
 #include "support/Characters.h"
 #include "support/Rendering.h"
 #include "weapons/WeaponModels.h"
@@ -17,6 +18,20 @@ namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr ItemId Held = ItemId::AssaultRifle;
+
+// Reports the bytes allocated per iteration during its life; the aim is none.
+class CountBytes {
+public:
+    explicit CountBytes(benchmark::State& state) : _state(state) {}
+    ~CountBytes() {
+        const auto made = static_cast<double>(MemoryStats::BytesAllocatedByThisThread() - _start);
+        _state.counters["bytes allocated"] = {made, benchmark::Counter::kAvgIterations};
+    }
+
+private:
+    benchmark::State& _state;
+    std::int64_t _start = MemoryStats::BytesAllocatedByThisThread();
+};
 
 struct ArmedAvatar {
     ArmedAvatar() {
@@ -57,6 +72,7 @@ struct ArmedAvatar {
 
 void NearArmedAvatar(benchmark::State& state) {
     ArmedAvatar armed;
+    const CountBytes allocations(state);
     for (auto _ : state) armed.Frame();
     state.counters["fingers on the grip"] = armed.Avatar->Grip()->MainOn ? 1 : 0;
 }
@@ -70,6 +86,7 @@ void ArmStepsOfANearArmedAvatar(benchmark::State& state) {
     AvatarGrip::State grip;
     grip.Hold = HoldClass::LongGun;
     grip.Distance = 3.0f;
+    const CountBytes allocations(state);
     for (auto _ : state) {
         HandFrame::Dt = FrameTime;
         avatar.Grip()->BeforeHold(0.0f);

@@ -104,8 +104,11 @@ void AvatarBody::Refresh() {
         const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
         const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
         const float w = point.WA;
-        _w[j] = ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
-        const Vector3 normal = ma.MultiplyVector(point.NA) * w + mb.MultiplyVector(point.NB) * (1.0f - w);
+        const bool oneBone = w >= 1.0f;  // Most points follow one bone: spare the blend.
+        _w[j] = oneBone ? ma.MultiplyPoint(point.PA)
+                        : ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
+        const Vector3 normal = oneBone ? ma.MultiplyVector(point.NA)
+                                       : ma.MultiplyVector(point.NA) * w + mb.MultiplyVector(point.NB) * (1.0f - w);
         _wn[j] = normal.Length() > 0.00001f ? normal / normal.Length() : Vector3{};
         const int h = Hash(CellOf(_w[j].X), CellOf(_w[j].Y), CellOf(_w[j].Z));
         _next[j] = _head[static_cast<std::size_t>(h)];
