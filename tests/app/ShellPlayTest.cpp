@@ -209,6 +209,19 @@ TEST_F(ShellPlay, ARefusalAndALostConnectionReturnToTheMenuWithTheirTexts) {
         << Root->MenuMessage;
 }
 
+TEST_F(ShellPlay, ANewServerIsToldTheSlotThatIsHeld) {
+    Play();
+    Inject::KeyStroke(KeyCode::Alpha3);
+    Frames(30);
+    ASSERT_EQ(Game->State().Players.Find(Root->Client->MyId)->Slot, 2);
+
+    Root->Disconnect();
+    Frames(5);
+    Play();
+    EXPECT_EQ(Root->HotbarSlot, 2);
+    EXPECT_EQ(Game->State().Players.Find(Root->Client->MyId)->Slot, 2);
+}
+
 TEST_F(ShellPlay, APortOutsideTheRangeFailsWithTheHostAndDoesNotWrap) {
     Game = std::make_unique<LocalServer>();
     ServerList::Selected = static_cast<int>(ServerList::Known().size());
