@@ -7,6 +7,7 @@
 #include "effects/WeaponFx.h"
 #include "effects/charges/ChargeView.h"
 #include "effects/projectiles/RangedView.h"
+#include "firstperson/swing/SwingSequence.h"
 #include "net/client/GameClient.h"
 #include "net/client/ImpactSurfaces.h"
 #include "platform/scene/Time.h"
@@ -107,9 +108,8 @@ void EffectDispatch::AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, b
     if (kind == BowShot) avatar.OnLaunch();
     if (!attacks) return;
     if (kind == Shot) return avatar.OnShot();
-    // TODO(firstperson): OnAttack(SwingSequence::Begin(source, start, length)), with the own swing's start and length,
-    // or now and the SwingLength of the avatar's item; until then the avatar counts its own swings.
-    avatar.OnAttack();
+    // TODO(worldview): for an own swing, the start and length of the first-person swing in place of now and the item's.
+    avatar.OnAttack(SwingSequence::Begin(effect.Source, Time::NowPrecise(), WorldView::SwingLength(avatar.HeldItem())));
 }
 
 bool EffectDispatch::HandOff(const Effect& effect) {

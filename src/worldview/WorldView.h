@@ -103,6 +103,9 @@ public:
     // The parts of a vehicle crash that are shown.
     static inline bool FxSparks = true, FxBody = true, FxSound = true;
 
+    // Seconds that a swing of the item lasts, blow and recovery, for one's own swings and everyone else's.
+    static float SwingLength(ItemId item);
+
     // The first-person interaction has reached the moment at which the hand takes hold.
     static inline Event<const InteractPlan&> FirstPersonGrab;
 
