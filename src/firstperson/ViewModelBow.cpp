@@ -80,13 +80,13 @@ void ViewModel::BowHandOnString() {
 
     const BowNocking nocking = Nocking();
     const Vector3 nock = WeaponModels::BowNock(nocking.VisDraw());
-    Vector3 string = bow->TransformPoint(nock + WeaponModels::BowArrowDir(nock) * nocking.Slide());
+    Vector3 string = bow->TransformPoint(nock + WeaponModels::BowArrowDir(nock) * nocking.NockSlide());
     if (_stringInPalmSet) string -= grip->Rotation() * _stringInPalm;
     grip->SetPosition(string);
 
     // The fingers open a little as the arrow slides onto the string.
-    if (nocking.Stage() == NockStage::Slide)
-        _armR.Curl = SlideCurlFrom - SlideCurlOpen * Clamp01(Ease::InOutSine(Clamp01(nocking.StageT())));
+    if (nocking.NockStageNow() == NockStage::Slide)
+        _armR.Curl = SlideCurlFrom - SlideCurlOpen * Clamp01(Ease::InOutSine(Clamp01(nocking.NockStageT())));
 }
 
 void ViewModel::PoseBowString(Node* root) {
@@ -141,7 +141,7 @@ void ViewModel::PoseBowString(Node* root) {
 
 void ViewModel::NockedArrowInHand(Node* root) {
     const BowNocking nocking = Nocking();
-    const NockStage stage = nocking.Stage();
+    const NockStage stage = nocking.NockStageNow();
     if (stage != NockStage::Bring && stage != NockStage::Slide) return;
     Node* arrow = root->Find(BowParts::ArrowPart);
     if (!arrow) return;
@@ -155,12 +155,12 @@ void ViewModel::NockedArrowInHand(Node* root) {
         const Vector3 along = root->TransformDirection(dir);
         const Vector3 up = _cam ? _cam->GetNode()->Up() : root->Up();
         const Vector3 raised = (along * 0.6f + up * 0.8f).Normalized();
-        const Vector3 forward = Vector3::Slerp(raised, along, Ease::InOutSine(Clamp01(nocking.StageT())));
+        const Vector3 forward = Vector3::Slerp(raised, along, Ease::InOutSine(Clamp01(nocking.NockStageT())));
         arrow->SetPosition(_vmFingers.Point() + forward * (length * root->LossyScale().Z));
         arrow->SetRotation(Quaternion::LookRotation(forward, root->Up()));
         return;
     }
-    arrow->SetLocalPose(rest + dir * (length + nocking.Slide()), Quaternion::LookRotation(dir, Vector3::Up));
+    arrow->SetLocalPose(rest + dir * (length + nocking.NockSlide()), Quaternion::LookRotation(dir, Vector3::Up));
 }
 
 bool ViewModel::LeftFingers(Vector3& point) {

@@ -10,14 +10,14 @@ constexpr float SlideFrom = 0.66f;
 
 }  // namespace
 
-NockStage BowNocking::Stage() const {
+NockStage BowNocking::NockStageNow() const {
     if (NoArrows || Draw > 0.01f || Nock >= 1.0f) return NockStage::OnString;
     if (Nock < BringFrom) return NockStage::Reach;
     return Nock < SlideFrom ? NockStage::Bring : NockStage::Slide;
 }
 
-float BowNocking::StageT() const {
-    switch (Stage()) {
+float BowNocking::NockStageT() const {
+    switch (NockStageNow()) {
         case NockStage::Reach: return Nock / BringFrom;
         case NockStage::Bring: return (Nock - BringFrom) / (SlideFrom - BringFrom);
         case NockStage::Slide: return (Nock - SlideFrom) / (1.0f - SlideFrom);
@@ -25,10 +25,10 @@ float BowNocking::StageT() const {
     }
 }
 
-float BowNocking::Slide() const {
-    switch (Stage()) {
+float BowNocking::NockSlide() const {
+    switch (NockStageNow()) {
         case NockStage::Bring: return NockLaid;
-        case NockStage::Slide: return NockLaid * (1.0f - Ease::InOutSine(Clamp01(StageT())));
+        case NockStage::Slide: return NockLaid * (1.0f - Ease::InOutSine(Clamp01(NockStageT())));
         default: return 0.0f;
     }
 }

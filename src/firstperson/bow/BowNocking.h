@@ -23,11 +23,11 @@ struct BowNocking {
     bool NoArrows = false;
 
     bool HandOnString() const { return Nocked && (NoArrows || Draw > 0.01f || Nock >= 1.0f); }
-    NockStage Stage() const;
+    NockStage NockStageNow() const;
     // Progress within the stage.
-    float StageT() const;
+    float NockStageT() const;
     // How far the arrow still lies in front of the string.
-    float Slide() const;
+    float NockSlide() const;
     float VisDraw() const;
 };
 

@@ -27,9 +27,9 @@ TEST(BowNocking, TheNockProgressRunsThroughItsStages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Nock);
         const BowNocking nocking{c.Draw, c.Nock, true, c.NoArrows};
-        EXPECT_EQ(nocking.Stage(), c.Stage);
-        EXPECT_NEAR(nocking.StageT(), c.StageT, 1e-3f);
-        EXPECT_NEAR(nocking.Slide(), c.Slide, 1e-4f);
+        EXPECT_EQ(nocking.NockStageNow(), c.Stage);
+        EXPECT_NEAR(nocking.NockStageT(), c.StageT, 1e-3f);
+        EXPECT_NEAR(nocking.NockSlide(), c.Slide, 1e-4f);
     }
 }
 
