@@ -104,7 +104,7 @@ void SitPose(PlayerAvatar& avatar) {
         if (const Node* finger = animator->Bone(arm.Finger)) {
             Swing(*hand, finger->Position(), hand->Position() + pointing.Normalized());
         }
-        // TODO(avatar): that hand's finger target becomes FingerPose::Power on a mark, else FingerPose::Relaxed.
+        (i == 0 ? avatar.FingersL : avatar.FingersR) = mark ? FingerPose::Power : FingerPose::Relaxed;
     }
 
     if (rig.Head) {

@@ -15,6 +15,7 @@ constexpr float MaxPopOff = 0.4f;
 constexpr float PopOffRelax = 0.5f;  // m/s.
 constexpr float TreadLean = 12.0f;
 constexpr float HeadAboveSurface = 0.2f;  // Metres for a 1.8 m body; more while treading.
+constexpr float SwimFingers = 0.4f;       // Weight of the open hands' curls.
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void SwimmingPose::SwimPose() {
         SeatedDrive& drive = _avatar.Seat();
         drive.SwimLift = Damp(drive.SwimLift, 0.0f, 4.0f, Platform::Time::DeltaTime());
     }
-    // TODO(avatar): both finger targets take FingerPose::Open's curls with weight 0.4 (AvatarFingers).
+    _avatar.FingersL = _avatar.FingersR = FingerPose::Open.WithWeight(SwimFingers);
 }
 
 void SwimmingPose::FloatAtSurface(float weight, float treading) {
