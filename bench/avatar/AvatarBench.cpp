@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "avatar/driver/PlayerAvatar.h"
+#include "avatar/gear/AvatarEquipment.h"
 #include "content/weapons/WeaponContent.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderStats.h"
@@ -37,6 +38,10 @@ struct ArmedAvatar {
     ArmedAvatar() {
         Testing::ResetScene();
         RegisterWeaponContent();
+        // The worn gear builds the held model as the world view does.
+        AvatarEquipment::HeldFactory = [lit = Material::Create("OstrelLit")](ItemId item, Node* parent) {
+            WeaponModels::Spawn(item, parent, lit, true, true)->SetLocalPosition(-WeaponModels::Get(item).Rig.Grip);
+        };
         const CharacterLibrary& library = Testing::Characters();
         Parent = Node::Create("Player");
         Avatar =
@@ -45,12 +50,6 @@ struct ArmedAvatar {
         Body.Held = Held;
         Body.Yaw = 30.0f;
         Body.Pitch = 5.0f;
-        // What the worn gear does with a held item: its model hangs from the main hand's grip frame.
-        HeldArms& gear = Avatar->Arms();
-        Node* holder = Node::Create("Held", gear.Main()->Frame);
-        WeaponModels::Spawn(Held, holder, Material::Create("OstrelLit"), true, true)
-            ->SetLocalPosition(-WeaponModels::Get(Held).Rig.Grip);
-        gear.HeldObject = holder;
         // The draw, the palm seats and the finger solves settle first.
         for (int frame = 0; frame < 240; ++frame) {
             Frame();
