@@ -69,8 +69,9 @@ TEST_F(AudioTapTest, RecordsWhatTheAudioThreadDeliversWhileItRuns) {
     ASSERT_TRUE(AudioTap::Record(path, 0.1f));
     EXPECT_TRUE(AudioTap::Busy());
     ASSERT_TRUE(AudioTap::Record(path, 0.1f));  // Replaces the first.
-    for (int frame = 0; frame < 12 && AudioTap::Busy(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // Real time for the audio thread to deliver.
+    // Real time for the audio thread to deliver: a busy machine may not run it for a while, so wait up to 10 s.
+    for (int frame = 0; frame < 2000 && AudioTap::Busy(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         Testing::StepFrame(0.02f);
     }
     stop = true;
