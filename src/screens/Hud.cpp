@@ -64,7 +64,7 @@ Hud::Hud(GameRoot& root)
       _miniMap(std::make_unique<MiniMap>(Context, *Map, *_mapLayers)),
       _chatPanel(std::make_unique<ChatPanel>(Context, *Chat)),
       _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *VoiceScreen)),
-      _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, Overlay->Toasts)),
+      _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, *Items, Overlay->Toasts)),
       _admin(std::make_unique<AdminPanel>(Context, Overlay->Toasts)),
       _inventory(std::make_unique<InventoryScreen>(Context, *Items, Overlay->Toasts, Overlay->Chips)) {
     _subscriptions.push_back(Frame.Clicked.Subscribe(&GameAudio::Click));
@@ -74,7 +74,12 @@ Hud::Hud(GameRoot& root)
 Hud::~Hud() = default;
 
 void Hud::OnWorldEntered() {
-    Buttons->BuildButtons({.ToggleMap = [this] { ToggleMap(); },
+    Buttons->BuildButtons({.OpenInventory =
+                               [this] {
+                                   Root.InventoryOpen = true;
+                                   Items->ClearSelection();
+                               },
+                           .ToggleMap = [this] { ToggleMap(); },
                            .OpenChatPanel =
                                [this] {
                                    ChatPanelOpen = true;
@@ -267,8 +272,6 @@ void Hud::StartHudEdit(EditGroupKind group) {
 void Hud::EndHudEdit(bool backToSettings) {
     _editor->End(backToSettings);
 }
-
-// TODO(screens): these only keep the flags so far; each belongs to its screen.
 
 void Hud::PushToast(const std::string& text) {
     Overlay->Toasts.PushToast(text);

@@ -97,7 +97,7 @@ public:
     const std::unique_ptr<OnScreenControls> Buttons;
     const std::unique_ptr<VehicleHud> Vehicle;
     const std::unique_ptr<WorldOverlay> Overlay;  // Its toasts are drawn by other screens too.
-    // TODO(screens): the in-game screens, one member each; what they all share goes into HudState.
+    // The in-game screens, one member each; what they all share is in HudState.
     const std::unique_ptr<MapView> Map;
     const std::unique_ptr<ChatBox> Chat;
     const std::unique_ptr<VoiceTab> VoiceScreen;

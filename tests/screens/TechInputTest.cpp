@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "screens/PlayedWorld.h"
+#include "screens/items/ItemPick.h"
 #include "screens/tech/TechView.h"
 #include "shared/core/Blueprints.h"
+#include "shared/core/Items.h"
 #include "shared/core/TechTree.h"
 #include "shared/world/building/StructureDefs.h"
 
@@ -29,6 +31,14 @@ Vector2 ActionButton(const Ui& ui) {
     return {cardX + cardWidth / 2.0f, cardBottom - 16.0f * u - 30.0f * u + 0.0f * graphTop};
 }
 
+// Within the "¡" in the corner of the side card's tile.
+Vector2 TileBadge(const Ui& ui) {
+    const float u = ui.U, m = 14.0f * u;
+    const float cardWidth = std::floor(Clamp(0.3f * (ui.Width - ui.Right - ui.Left), 300.0f * u, 430.0f * u));
+    const float cardX = ui.Width - ui.Right - m - cardWidth, cardY = ui.Top + m + 64.0f * u + m;
+    return {cardX + 16.0f * u + 10.0f * u, cardY + 16.0f * u + 10.0f * u};
+}
+
 struct Unlocking {
     PlayedWorld World;
     const TechNode& Node = *TechTree::Get(TechTree::RootOf(1)->Children.front());
@@ -49,6 +59,35 @@ TEST(TechInput, AClickPicksANodeAndTheCardsButtonUnlocksIt) {
     ASSERT_EQ(tree.World.Screens().Tech->Pick(), tree.Node.Id);
     tree.World.Click(ActionButton(tree.World.Screens().Frame));
     EXPECT_TRUE(tree.World.RunUntil([&] { return tree.Unlocked(); }));
+}
+
+TEST(TechInput, AnOpenRecipesButtonClosesTheTreeOnItsRecipeInTheCraftingPanel) {
+    Unlocking tree(false);
+    ASSERT_EQ(tree.Node.Kind, TechKind::Recipe);
+    const Recipe& recipe = *Items::FindRecipe(tree.Node.Recipe);
+    ItemPick& items = *tree.World.Screens().Items;
+    items.Bench.Tab = BenchTab::Research;
+    tree.World.Click(tree.NodeOnScreen());
+    tree.World.Click(ActionButton(tree.World.Screens().Frame));
+    ASSERT_TRUE(tree.World.RunUntil([&] { return tree.Unlocked(); }));
+    tree.World.App.Step(5);
+
+    tree.World.Click(ActionButton(tree.World.Screens().Frame));
+    EXPECT_FALSE(tree.World.Screens().TechTreeOpen);
+    EXPECT_TRUE(tree.World.Root->InventoryOpen);
+    EXPECT_EQ(items.Bench.Tab, BenchTab::Craft);
+    EXPECT_EQ(items.Bench.Category, recipe.Category);
+    EXPECT_EQ(items.Bench.RecipeChoice[static_cast<int>(recipe.Category)], recipe.Id);
+}
+
+TEST(TechInput, TheBadgeOnARecipesTilePinsTheCardOfWhatItMakes) {
+    Unlocking tree(false);
+    const ItemId made = Items::FindRecipe(tree.Node.Recipe)->Result;
+    tree.World.Click(tree.NodeOnScreen());
+    tree.World.Click(TileBadge(tree.World.Screens().Frame));
+    EXPECT_TRUE(tree.World.Screens().Items->CardPinnedFor(made));
+    EXPECT_EQ(tree.World.Screens().Tech->Pick(), tree.Node.Id);
+    EXPECT_TRUE(tree.World.Screens().TechTreeOpen);
 }
 
 TEST(TechInput, OnAPhoneATapPicksAndASecondTapUnlocks) {

@@ -8,7 +8,7 @@
 namespace OstrelKethra::Client {
 
 HudButtons::HudButtons(const HudContext& context, const Actions& actions) : HudPart(context) {
-    AddActionButtons();
+    AddActionButtons(actions);
     AddMoveControls();
     AddHotbar();
     AddBuildControls(actions);
@@ -31,15 +31,12 @@ ControlButton* HudButtons::AddPlain(std::string_view label, std::function<void()
     return Add({}, label, HudIcon::None, std::move(onPress));
 }
 
-void HudButtons::AddActionButtons() {
+void HudButtons::AddActionButtons(const Actions& actions) {
     Attack = Add("attack", "Удар", HudIcon::Strike, [this] { _root.Attack(); });
     Jump = Add("jump", "Прыжок", HudIcon::Jump, [this] { _root.Controls.JumpPressed = true; });
     Use = Add("use", "Взять", HudIcon::Use, [this] { _root.UseNow(); });
     Lock = Add("lock", "Пароль", HudIcon::Lock);
-    Bag = Add("bag", "Вещи", HudIcon::Bag, [this] {
-        _root.InventoryOpen = true;
-        // TODO(screens): clear the inventory screen's selected slot.
-    });
+    Bag = Add("bag", "Вещи", HudIcon::Bag, actions.OpenInventory);
     Build = Add("build", "Строить", HudIcon::Build, [this] { _root.ToggleBuild(); });
     Crouch = Add("crouch", "Присесть", HudIcon::Crouch, [this] {
         _root.Controls.CrouchToggled = !_root.Controls.CrouchToggled;

@@ -18,6 +18,7 @@ public:
 
     struct Actions {
         std::function<void(int tab)> SelectBuildTab;
+        std::function<void()> OpenInventory;  // With no slot picked.
         std::function<void()> ToggleMap;
         std::function<void()> OpenChatPanel;
         std::function<void()> CycleTalkChannel;
@@ -42,7 +43,7 @@ public:
 private:
     ControlButton* Add(std::string_view id, std::string_view label, HudIcon icon, std::function<void()> onPress = {});
     ControlButton* AddPlain(std::string_view label, std::function<void()> onPress);
-    void AddActionButtons();
+    void AddActionButtons(const Actions& actions);
     void AddMoveControls();
     void AddHotbar();
     void AddBuildControls(const Actions& actions);

@@ -6,7 +6,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
 #include "screens/tech/TechRibbon.h"
-#include "screens/widgets/Glyphs.h"
+#include "screens/widgets/Padlock.h"
 #include "shared/core/Blueprints.h"
 #include "shared/core/Items.h"
 #include "shared/core/TechTree.h"
@@ -181,11 +181,8 @@ void TechCanvas::DrawTechRoot(const TechNode& node, Vector2 c, float s, TechLook
     const Rect body = Rect::Centered(c, size, size);
     const Rect badge{c.X - 0.23f * size, body.Y + size - 0.75f * 0.26f * size, 0.46f * size, 0.26f * size};
     if (_layer == NodeLayer::Marks) {
-        // TODO(screens): DrawLock in place of the glyph.
-        if (look != TechLook::Open) {
-            DrawGlyph({body.X + 0.7f * size, body.Y + 0.02f * size, 0.26f * size, 0.26f * size}, Glyph::Lock,
-                      LockColor);
-        }
+        if (look != TechLook::Open)
+            DrawLock({body.X + 0.7f * size, body.Y + 0.02f * size, 0.26f * size, 0.26f * size}, LockColor);
         return;
     }
     if (_layer == NodeLayer::Words) {
@@ -226,9 +223,8 @@ void TechCanvas::DrawTechTile(const TechNode& node, Vector2 c, float s, TechLook
     const Rect picture{body.X + 0.12f * s, body.Y + 0.1f * s, 0.76f * s, 0.76f * s};
     if (_layer != NodeLayer::Body) {
         if (_layer == NodeLayer::Marks && look == TechLook::Locked) {
-            // TODO(screens): DrawLock in place of the glyph.
-            DrawGlyph({body.X + s - 0.95f * m, body.Y + s - 0.95f * m, 0.8f * m, 0.8f * m}, Glyph::Lock,
-                      Color::White.WithAlpha(0.45f));
+            DrawLock({body.X + s - 0.95f * m, body.Y + s - 0.95f * m, 0.8f * m, 0.8f * m},
+                     Color::White.WithAlpha(0.45f));
         }
         if (_layer != NodeLayer::Words) return;
         // Until the icon is rendered; shrunk so that a long name stays on the tile.

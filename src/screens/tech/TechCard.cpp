@@ -6,7 +6,7 @@
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "screens/tech/TechTexts.h"
-#include "screens/widgets/Glyphs.h"
+#include "screens/widgets/Padlock.h"
 #include "shared/core/Blueprints.h"
 #include "shared/core/Items.h"
 #include "shared/core/TechTree.h"
@@ -97,9 +97,10 @@ void TechCard::DrawPicked(const TechNode& node, const Rect& inner, float actionT
                                                  : Color::White.WithAlpha(0.14f);
     Paint::Ring(tileRect, ring, Max(1.5f, 2.0f * u), 14.0f * u);
     Icons::Draw(tileRect.Inset(8.0f * u), IconOf(node), look == TechLook::Locked ? 0.4f : 1.0f);
-    // TODO(screens): DrawLock in place of the glyph, and InfoBadge on the tile of a recipe node.
-    if (look == TechLook::Locked) {
-        DrawGlyph({inner.X + tile - 30.0f * u, inner.Y + 6.0f * u, 24.0f * u, 24.0f * u}, Glyph::Lock, LockColor);
+    if (look == TechLook::Locked)
+        DrawLock({inner.X + tile - 30.0f * u, inner.Y + 6.0f * u, 24.0f * u, 24.0f * u}, LockColor);
+    if (const Recipe* recipe = node.Kind == TechKind::Recipe ? Items::FindRecipe(node.Recipe) : nullptr) {
+        _cells.InfoBadge(tileRect, recipe->Result);
     }
 
     const std::string& text = TechCardText(node, known, scrap, bench);
@@ -187,7 +188,7 @@ void TechCard::DrawAction(const TechNode& node, const Rect& button, const Bluepr
     if (node.Kind == TechKind::Recipe) {
         if (_ui.Btn(button, "Открыто  ·  к крафту", {.Picked = true})) {
             _view.Close();
-            // TODO(screens): ShowCraft of the node's recipe in the crafting panel.
+            if (const Recipe* recipe = Items::FindRecipe(node.Recipe)) _pick.ShowCraft(*recipe);
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "screens/items/SlotCells.h"
 #include "screens/tech/TechView.h"
 #include "shared/core/ItemCost.h"
 
@@ -12,7 +13,8 @@ namespace OstrelKethra::Client {
 
 class TechCard : public HudPart {
 public:
-    TechCard(const HudContext& context, TechView& view) : HudPart(context), _view(view) {}
+    TechCard(const HudContext& context, TechView& view, ItemPick& pick)
+        : HudPart(context), _view(view), _pick(pick), _cells(context, pick) {}
 
     void DrawTechCard(const Rect& card, const Blueprints& known, int scrap, bool bench);
     void Reset() { _techCardKey = INT_MIN; }
@@ -30,6 +32,8 @@ private:
     void DrawSummary(const Rect& inner, const Blueprints& known);
 
     TechView& _view;
+    ItemPick& _pick;
+    SlotCells _cells;  // For the "¡" on the tile of a recipe.
     std::string _techCardText;
     int _techCardKey = INT_MIN;
 };

@@ -5,7 +5,7 @@
 #include "base/Utf8.h"
 #include "icons/Icons.h"
 #include "screens/tech/TechTexts.h"
-#include "screens/widgets/Glyphs.h"
+#include "screens/widgets/Padlock.h"
 #include "settings/Settings.h"
 #include "shared/core/Blueprints.h"
 #include "shared/core/Items.h"
@@ -101,8 +101,7 @@ void TechPanels::DrawTierTabs(float start, float right, float y, float h, const 
         }
         float labelX = x;
         if (!known.Unlocked(TechTree::RootOf(tier))) {
-            // TODO(screens): DrawLock in place of the glyph.
-            DrawGlyph({x + 10.0f * u, y + h / 4.0f, h / 2.0f, h / 2.0f}, Glyph::Lock, LockColor);
+            DrawLock({x + 10.0f * u, y + h / 4.0f, h / 2.0f, h / 2.0f}, LockColor);
             labelX += h / 2.0f + 10.0f * u;  // Clear of the padlock.
         }
         TextFit::FitLabel({labelX, y, x + width - labelX, h}, _techTabText[tier], _ui.Styles.BtnSmall, false, 0.7f);

@@ -59,6 +59,7 @@ void TechTreeScreen::FindHover() {
 
 void TechTreeScreen::Draw() {
     _view.TrackTechChanges();
+    _pick.BeginCardFrame();
     const GameClient& client = *_root.Client;
     const Blueprints& known = client.Blueprints;
     const int scrap = client.Inv.CountOf(TechTree::Currency);
@@ -94,6 +95,7 @@ void TechTreeScreen::Draw() {
     _panels.DrawTechZoom(layout.Zoom);
     _panels.DrawTechLegend(layout.Legend, known);
     if (_view.Hover() >= 0) _panels.DrawTechTooltip(TechTree::Get(_view.Hover()), known, scrap);
+    _itemCard.Draw();
 
     Gui::SetTint(tint);
     _toasts.DrawToasts(_view.Area.CenterX(), _ui.Height - _ui.Bottom - 110.0f * _ui.U, true);

@@ -2,6 +2,7 @@
 // the pointer to the canvas or the panels over it, and draws everything in order.
 #pragma once
 
+#include "screens/items/ItemCard.h"
 #include "screens/tech/TechCanvas.h"
 #include "screens/tech/TechCard.h"
 #include "screens/tech/TechPanels.h"
@@ -12,11 +13,13 @@ class ToastQueue;
 
 class TechTreeScreen : public HudPart {
 public:
-    TechTreeScreen(const HudContext& context, TechView& view, ToastQueue& toasts)
+    TechTreeScreen(const HudContext& context, TechView& view, ItemPick& pick, ToastQueue& toasts)
         : HudPart(context),
           _view(view),
+          _pick(pick),
           _canvas(context, view),
-          _card(context, view),
+          _card(context, view, pick),
+          _itemCard(context, pick),
           _panels(context, view),
           _toasts(toasts) {}
 
@@ -36,8 +39,10 @@ private:
     void FindHover();
 
     TechView& _view;
+    ItemPick& _pick;
     TechCanvas _canvas;
     TechCard _card;
+    ItemCard _itemCard;  // What the "¡" on the side card's tile shows.
     TechPanels _panels;
     ToastQueue& _toasts;
 };
