@@ -14,6 +14,7 @@
 #include "runner/commands/AirdropCommands.h"
 #include "runner/commands/AnimalCommands.h"
 #include "runner/commands/AudioCommands.h"
+#include "runner/commands/AvatarCommands.h"
 #include "runner/commands/BenchCommands.h"
 #include "runner/commands/BotCommands.h"
 #include "runner/commands/BuildCommands.h"
@@ -24,6 +25,7 @@
 #include "runner/commands/HudCommands.h"
 #include "runner/commands/InterfaceCommands.h"
 #include "runner/commands/ItemCommands.h"
+#include "runner/commands/LegsCommands.h"
 #include "runner/commands/LookCommands.h"
 #include "runner/commands/MapCommands.h"
 #include "runner/commands/MoveCommands.h"
@@ -83,7 +85,8 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<FidgetCommands>();
     // TODO(firstperson): "freeze", "drawat", "useat", "tilt", "fpclips", "clipelbows", "fptune" and the draw family.
 
-    // TODO(runner): the rig checks (interaction, avatar, legs and bow families).
+    // TODO(runner): the interaction and bow families of the rig checks.
+    AddFamilies<AvatarCommands, LegsCommands>();
 
     AddFamilies<AirdropCommands, ChargeCommands, AnimalCommands>();
 

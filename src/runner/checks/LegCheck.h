@@ -1,0 +1,52 @@
+// The leg check of a third-person avatar over a walk: per leg the knee's and the foot's direction against the lower
+// body, the knee's wobble, the foot's pitch on the ground and in the air, and feet crossing the centre line; judged
+// against stricter limits walking straight or standing than walking diagonally or sideways.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "base/Math.h"
+#include "platform/anim/HumanBone.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Routine.h"
+#include "runner/checks/LegStats.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+class PlayerAvatar;
+class Stage;
+
+class LegCheck {
+public:
+    static Routine Run(const Stage& stage, std::string name, float seconds, std::string who);
+
+    LegCheck(PlayerAvatar& avatar, std::string name, std::string who);
+
+    // False once the avatar is gone.
+    bool Sample(float dt);
+    std::string Report() const;
+
+    // "still", "straight", "diagonal" or "strafe".
+    static std::string_view Gait(float meanSpeed, float meanAngleOffAim);
+
+private:
+    struct Leg {
+        Platform::HumanBone Hip, Knee, Foot, Toes;
+        bool Left;
+    };
+    void MeasureLeg(const Leg& leg, LegStats& stats, Vector3 forward, Vector3 velocity, float dt);
+    std::string LegLine(const LegStats& stats, std::string_view label) const;
+    std::string FailLines(std::string_view gait) const;
+
+    Handle<PlayerAvatar> _avatar;
+    std::string _name, _who;
+    std::array<LegStats, 2> _legs;
+    float _elapsed = 0.0f, _speedSum = 0.0f, _relSum = 0.0f, _hipSum = 0.0f, _hipChangeSum = 0.0f;
+    int _frames = 0, _relCount = 0;
+    float _previousHipYaw = NaN;
+};
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,39 @@
+// The limits the rig self-checks hold the animation to. Lengths in metres, angles in degrees, all per frame at about
+// 60 frames a second.
+#pragma once
+
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client::RigLimits {
+
+// The whole-body check.
+inline constexpr float JitterLimit = 8.0f;  // Back-and-forth snaps per second of any bone.
+inline constexpr float KneeLimit = 20.0f;
+inline constexpr float FootLimit = 45.0f;
+inline constexpr float SupportLimit = 0.03f;
+inline constexpr float SpineShareLimit = 0.42f;
+inline constexpr float WristRollLimit = 25.0f;
+inline constexpr float FreeWristBendLimit = 75.0f;
+inline constexpr float SwimHeadLimit = 0.02f;
+
+// The hand check.
+inline constexpr float HandJumpMm = 5.0f;
+inline constexpr float FingerJumpDeg = 6.0f;
+
+// The leg check: knee and foot limits are wider for diagonal and sideways gaits.
+inline constexpr float KneeStraight = 6.0f;
+inline constexpr float KneeSide = 10.0f;
+inline constexpr float FootStraight = 10.0f;
+inline constexpr float FootSide = 20.0f;
+inline constexpr float FootPitchLimit = 8.0f;
+inline constexpr float KneeWobble = 1.2f;  // Degrees per 1/60 s.
+inline constexpr float KneeTurns = 6.0f;   // Reversals per second.
+inline constexpr float ToesUpLimit = 18.0f;
+
+// The swimming check.
+inline constexpr float HeadUnderLine = 0.03f;
+inline constexpr float ShouldersLowest = -0.2f;
+inline constexpr float ShouldersHighest = 0.12f;
+inline constexpr float HipsPopLimit = 0.04f;
+
+}  // namespace OstrelKethra::Client::RigLimits

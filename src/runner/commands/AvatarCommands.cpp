@@ -1,0 +1,129 @@
+#include "runner/commands/AvatarCommands.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/GameRoot.h"
+#include "avatar/arms/AvatarGrip.h"
+#include "avatar/arms/AvatarHold.h"
+#include "avatar/arms/HandFrame.h"
+#include "avatar/body/ForearmTwist.h"
+#include "avatar/driver/AvatarSwitches.h"
+#include "avatar/driver/CharacterLibrary.h"
+#include "avatar/driver/PlayerAvatar.h"
+#include "net/client/GameClient.h"
+#include "platform/math/Scalar.h"
+#include "runner/checks/BodyCheck.h"
+#include "runner/checks/WatchedAvatar.h"
+#include "runner/stage/Stage.h"
+#include "shared/combat/FxKind.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+struct Switch {
+    std::string_view Word;
+    bool* Value;
+};
+
+bool* Named(std::string_view name) {
+    return AvatarSwitches::Find(name);
+}
+
+// "avfix": the older pose corrections, one at a time.
+std::array<Switch, 6> FixSwitches() {
+    return {{{"exact", Named("ExactEvalCheck")},
+             {"lowready", &AvatarHold::LowReady},
+             {"legalign", Named("LegAlign")},
+             {"wrist", Named("WristFix")},
+             {"swim", Named("SwimSurface")},
+             {"twist", &ForearmTwist::Enabled}}};
+}
+
+// "anim4": the carry and leg corrections; "all" stands for the first five.
+std::array<Switch, 18> PoseSwitches() {
+    return {{{"all", &AvatarHold::SteadyCarry},
+             {"all", Named("SteadyGun")},
+             {"all", &HandFrame::ArmsClear},
+             {"all", &AvatarHold::FrontCarry},
+             {"all", Named("AnkleTwistFix")},
+             {"cross", Named("CrossFix")},
+             {"knee", Named("KneeFix")},
+             {"carry", &AvatarHold::FrontCarry},
+             {"footpitch", Named("FootPitchFix")},
+             {"legalign", Named("LegAlign")},
+             {"armsclear", &HandFrame::ArmsClear},
+             {"steady", Named("SteadyGun")},
+             {"ankle", Named("AnkleTwistFix")},
+             {"cliphands", &AvatarHold::ClipHands},
+             {"feetik", Named("FeetIK")},
+             {"wristclear", &AvatarHold::WristClearOn},
+             {"armed", Named("ArmedClips")},
+             {"steadycarry", &AvatarHold::SteadyCarry}}};
+}
+
+template <std::size_t Count>
+void Set(const std::array<Switch, Count>& switches, std::string_view word, bool on) {
+    for (const Switch& entry : switches) {
+        if (entry.Word == word && entry.Value) *entry.Value = on;
+    }
+}
+
+}  // namespace
+
+AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
+    table.Add("body", [this](const ScriptLine& line) {
+        return BodyCheck::Run(_stage, line.Word(1), line.Number(2), line.Name(3, "self"));
+    });
+    table.Add("avfix", [](const ScriptLine& line) { Set(FixSwitches(), line.Word(1), line.Flag(2)); });
+    table.Add("grip", [](const ScriptLine& line) {
+        if (line.Is(1, "contact")) AvatarGrip::Enabled = line.Flag(2);
+        // TODO(firstperson): "mesh" sets ViewArms::MeshContact and "toolhands" ViewModel::ToolHands.
+    });
+    table.Add("char",
+              [](const ScriptLine& line) { CharacterLibrary::ForceNow(line.Is(1, "off") ? "" : line.Word(1)); });
+    // TODO(avatar): "tpv" sets ThirdPersonView::On and its orbit yaw, distance and pitch.
+    table.Add("inland", [this](const ScriptLine&) { Inland(); });
+    table.Add("seatp", [this](const ScriptLine& line) {
+        const Vector3 spot = _stage.DeepWater(line.Number(1, 3.0f));
+        _stage.Player().SendAdminTeleport(spot.X, spot.Z);
+    });
+    table.Add("god", [this](const ScriptLine&) {
+        _stage.Player().SendAdmin(AdminOp::ToggleGod);
+        _stage.Player().SendAdmin(AdminOp::KillAnimals);
+    });
+    AddStudioWords(table);
+}
+
+void AvatarCommands::AddStudioWords(CommandTable& table) {
+    table.Add("anim4", [](const ScriptLine& line) { Set(PoseSwitches(), line.Word(1), line.Flag(2)); });
+    table.Add("idlegun", [](const ScriptLine& line) {
+        AvatarHold::RifleIdlePitch = line.Number(1);
+        AvatarHold::RifleIdleYaw = line.Number(2);
+    });
+    table.Add("carrypose", [](const ScriptLine& line) {
+        AvatarHold::FrontPitch = line.Number(1);
+        AvatarHold::FrontYaw = line.Number(2);
+        AvatarHold::FrontCant = line.Number(3);
+        if (line.Count() > 6) AvatarHold::FrontButt = {line.Number(4), line.Number(5), line.Number(6)};
+    });
+    table.Add("avfx", [this](const ScriptLine& line) { PlayOnAvatar(line); });
+}
+
+// Faces away from the nearest deep water, so that the player looks inland.
+void AvatarCommands::Inland() const {
+    const Vector3 spot = _stage.DeepWater(2.0f);
+    const GameClient& player = _stage.Player();
+    _stage.Root.Controls.Yaw = Atan2Deg(player.RenderX - spot.X, player.RenderZ - spot.Z);
+}
+
+void AvatarCommands::PlayOnAvatar(const ScriptLine& line) const {
+    PlayerAvatar* avatar = WatchedAvatar(_stage, "self");
+    if (!avatar) return;
+    if (line.Is(1, "drink")) avatar->OnUse(FxKind::Drink);
+    if (line.Is(1, "loot")) avatar->OnUse(FxKind::Loot);
+    if (line.Is(1, "reload")) avatar->OnReload();
+    if (line.Is(1, "throw")) avatar->OnAttack(0);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,31 @@
+// The words that set up and watch the third-person body in motion: a fixed stick input, look turns and sweeps,
+// places to stand, the pose corrections one by one, and the leg and swimming checks.
+#pragma once
+
+#include <string>
+
+#include "platform/math/Vector3.h"
+#include "runner/script/CommandTable.h"
+
+namespace OstrelKethra::Client {
+
+class LegsCommands final : public CommandFamily {
+public:
+    LegsCommands(Stage& stage, CommandTable& table);
+
+    // Switches one of the avatar's procedural pose corrections, or all of them for "all".
+    static void Toggle(std::string_view name, bool on);
+
+private:
+    void AddPlaceWords(CommandTable& table);
+    void SetMove(const ScriptLine& line) const;
+    void FaceSea(const ScriptLine& line) const;
+    void NearSea(const ScriptLine& line) const;
+    Routine Sweep(float yaw, float seconds, float pitch) const;
+    Routine Spin(float rate, float seconds) const;
+
+    Vector3 _home;
+    std::string _mark;  // The step the script is at, for the hold watch.
+};
+
+}  // namespace OstrelKethra::Client
