@@ -54,7 +54,7 @@ void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
         _bones.emplace_back(node);
         return indexOf[bone] = static_cast<int>(_bones.size()) - 1;
     };
-    for (const SkinPoint& point : fit.Skin) {
+    for (const BodySkinPoint& point : fit.Skin) {
         const int a = resolve(point.A);
         const int b = resolve(point.B);
         if (a < 0 || b < 0) continue;
@@ -100,7 +100,7 @@ void AvatarBody::Refresh() {
     }
     _head.fill(-1);
     for (std::size_t j = 0; j < _pts.size(); ++j) {
-        const SkinPoint& point = _pts[j];
+        const BodySkinPoint& point = _pts[j];
         const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
         const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
         const float w = point.WA;

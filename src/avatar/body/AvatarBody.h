@@ -73,7 +73,7 @@ private:
     Vector3 Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
                  int iterations, Step step);
 
-    std::vector<SkinPoint> _pts;
+    std::vector<BodySkinPoint> _pts;
     std::vector<int> _ia, _ib;
     std::vector<Handle<Node>> _bones;
     std::vector<Matrix4> _m;

@@ -269,7 +269,7 @@ void BodyFit::AddSkin(HumanBone a, const Node& ta, HumanBone b, const Node& tb, 
         const Vector3 n = bone.InverseTransformDirection(normal);
         return n.Length() > 0.00001f ? n / n.Length() : Vector3{};
     };
-    SkinPoint point;
+    BodySkinPoint point;
     point.A = a;
     point.B = twoBones ? b : a;
     point.WA = twoBones ? wa : 1.0f;

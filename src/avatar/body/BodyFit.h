@@ -18,7 +18,7 @@ class Animator;
 namespace OstrelKethra::Client {
 
 // Part 0 is the body, 1 the left upper arm, 2 the right.
-struct SkinPoint {
+struct BodySkinPoint {
     HumanBone A = HumanBone::Hips;
     HumanBone B = HumanBone::Hips;
     float WA = 1.0f;  // Bone B takes the rest.
@@ -38,7 +38,7 @@ struct BodyFit {
     };
 
     std::vector<CapsuleEntry> Caps;
-    std::vector<SkinPoint> Skin;
+    std::vector<BodySkinPoint> Skin;
 
     // `headRadius` is the entry's, scaled by the body's height.
     static BodyFit Measure(const Platform::Animator& anim, float headRadius);

@@ -74,7 +74,7 @@ std::string AvatarBody::DebugNear(Vector3 p, float radius) const {
     std::string text;
     for (std::size_t i = 0; i < near.size() && i < 6; ++i) {
         const auto [d, j] = near[i];
-        const SkinPoint& point = _pts[j];
+        const BodySkinPoint& point = _pts[j];
         text += fmt::format(" [{}/{} {:.2f} d {:.1f} under {:.1f}]", NameOf(point.A), NameOf(point.B), point.WA,
                             d * 100.0f, -Vector3::Dot(p - _w[j], _wn[j]) * 100.0f);
     }

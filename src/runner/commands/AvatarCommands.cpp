@@ -14,6 +14,7 @@
 #include "net/client/GameClient.h"
 #include "platform/math/Scalar.h"
 #include "runner/checks/BodyCheck.h"
+#include "runner/checks/Jitter.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/stage/Stage.h"
 #include "shared/combat/FxKind.h"
@@ -75,6 +76,7 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
     table.Add("body", [this](const ScriptLine& line) {
         return BodyCheck::Run(_stage, line.Word(1), line.Number(2), line.Name(3, "self"));
     });
+    table.Add("jitter", [this](const ScriptLine& line) { return Jitter::Run(_stage, line.Word(1), line.Number(2)); });
     table.Add("avfix", [](const ScriptLine& line) { Set(FixSwitches(), line.Word(1), line.Flag(2)); });
     table.Add("grip", [](const ScriptLine& line) {
         if (line.Is(1, "contact")) AvatarGrip::Enabled = line.Flag(2);

@@ -74,7 +74,11 @@ LegsCommands::LegsCommands(Stage& stage, CommandTable& table) : CommandFamily(st
         Scene::StartRoutine(std::move(check));
         return Routine();
     });
-    table.Add("mark", [this](const ScriptLine& line) { _mark = line.Word(1); });
+    table.Add("holdwatch", [this](const ScriptLine& line) {
+        _watch.Watching = !line.Is(1, "stop");
+        if (_watch.Watching) Scene::StartRoutine(HoldWatch::Run(_stage, _watch, line.Word(1), line.Name(2, "self")));
+    });
+    table.Add("mark", [this](const ScriptLine& line) { _watch.Mark = line.Word(1); });
     table.Add("anim3", [](const ScriptLine& line) { Toggle(line.Word(1), line.Is(2, "1")); });
     AddPlaceWords(table);
 }

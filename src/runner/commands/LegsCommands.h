@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/math/Vector3.h"
+#include "runner/checks/HoldWatch.h"
 #include "runner/script/CommandTable.h"
 
 namespace OstrelKethra::Client {
@@ -25,7 +26,7 @@ private:
     Routine Spin(float rate, float seconds) const;
 
     Vector3 _home;
-    std::string _mark;  // The step the script is at, for the hold watch.
+    HoldWatch::Cue _watch;
 };
 
 }  // namespace OstrelKethra::Client
