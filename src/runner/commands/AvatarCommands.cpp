@@ -11,6 +11,9 @@
 #include "avatar/driver/AvatarSwitches.h"
 #include "avatar/driver/CharacterLibrary.h"
 #include "avatar/driver/PlayerAvatar.h"
+#include "firstperson/ViewModel.h"
+#include "firstperson/arms/ViewArms.h"
+#include "hands/solver/HandGrip.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Scalar.h"
 #include "runner/checks/BodyCheck.h"
@@ -21,6 +24,8 @@
 
 namespace OstrelKethra::Client {
 namespace {
+
+constexpr float SmoothGripSeconds = 0.12f;  // How long a hand takes to settle on a new grip.
 
 struct Switch {
     std::string_view Word;
@@ -80,7 +85,12 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
     table.Add("avfix", [](const ScriptLine& line) { Set(FixSwitches(), line.Word(1), line.Flag(2)); });
     table.Add("grip", [](const ScriptLine& line) {
         if (line.Is(1, "contact")) AvatarGrip::Enabled = line.Flag(2);
-        // TODO(firstperson): "mesh" sets ViewArms::MeshContact and "toolhands" ViewModel::ToolHands.
+        if (line.Is(1, "mesh")) ViewArms::MeshContact = line.Flag(2);
+        if (line.Is(1, "toolhands")) ViewModel::ToolHands = line.Flag(2);
+    });
+    table.Add("gripsmooth", [](const ScriptLine& line) {
+        HandGrip::BlendTime = line.Flag(1) ? SmoothGripSeconds : 0.0f;
+        ViewArms::SmoothSeat = ViewArms::SmoothTurn = line.Flag(1);
     });
     table.Add("char",
               [](const ScriptLine& line) { CharacterLibrary::ForceNow(line.Is(1, "off") ? "" : line.Word(1)); });

@@ -16,6 +16,7 @@
 #include "platform/scene/Time.h"
 #include "runner/checks/LegCheck.h"
 #include "runner/checks/Waterline.h"
+#include "runner/stage/Clearing.h"
 #include "runner/stage/PlayerActions.h"
 #include "runner/stage/Stage.h"
 #include "settings/ScriptHooks.h"
@@ -84,6 +85,11 @@ LegsCommands::LegsCommands(Stage& stage, CommandTable& table) : CommandFamily(st
 }
 
 void LegsCommands::AddPlaceWords(CommandTable& table) {
+    table.Add("clearing", [this](const ScriptLine& line) {
+        _clear = FindClearing(_stage, line.Number(1, 12.0f));
+        _stage.Player().SendAdminTeleport(_clear.X, _clear.Z);
+    });
+    table.Add("toclearing", [this](const ScriptLine&) { _stage.Player().SendAdminTeleport(_clear.X, _clear.Z); });
     table.Add("remember", [this](const ScriptLine&) {
         _home = {_stage.Player().RenderX, 0.0f, _stage.Player().RenderZ};
     });

@@ -25,7 +25,7 @@ private:
     Routine Sweep(float yaw, float seconds, float pitch) const;
     Routine Spin(float rate, float seconds) const;
 
-    Vector3 _home;
+    Vector3 _clear, _home;
     HoldWatch::Cue _watch;
 };
 
