@@ -19,6 +19,7 @@
 #include "worldview/camera/WorldCamera.h"
 #include "worldview/landscape/Landscape.h"
 #include "worldview/monuments/MonumentView.h"
+#include "worldview/monuments/ShowcaseView.h"
 #include "worldview/nodes/NodeView.h"
 #include "worldview/structures/BuildGhost.h"
 #include "worldview/structures/StructureVisuals.h"
@@ -44,7 +45,7 @@ struct WorldView::Parts {
     BuildGhost Ghost{Context};
     AirdropSky Airdrops{Context};
 
-    // TODO(worldview/showcase): the ShowcaseView.
+    ShowcaseView Showcase{Context.Root, Context.Game, Context.Art};
 
     AnimalView Animals{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High};
     // TODO(creatures): the GuardView, and the guards' half of GameClient::DrawnGait.

@@ -70,7 +70,7 @@ void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
 
     parts.Monuments.Update(dayTime);
 
-    // TODO(worldview/showcase): ShowcaseView::Update(*Cam()).
+    parts.Showcase.Update(Cam());
 
     _underwater = ApplyUnderwater(*Cam(), *client.Field);
 

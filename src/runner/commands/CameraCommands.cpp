@@ -1,5 +1,7 @@
 #include "runner/commands/CameraCommands.h"
 
+#include "shared/world/monuments/MonumentLayout.h"
+
 #include "platform/scene/Time.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
@@ -47,7 +49,7 @@ void CameraCommands::Camera(const ScriptLine& line) {
         {"base", &Self::OnBase},        {"tribase", &Self::OnLastBuilt}, {"bench", &Self::OnWorkbench},
         {"struct", &Self::OnStructure}, {"node", &Self::OnNode},         {"animal", &Self::OnAnimal},
         {"vehicle", &Self::OnVehicle},  {"bot", &Self::OnBot},           {"botveh", &Self::OnBotVehicle},
-        {"site", &Self::OnSite},        {"lake", &Self::OnLake},
+        {"site", &Self::OnSite},        {"lake", &Self::OnLake},         {"monument", &Self::OnMonument},
     };
     _stage.Camera.StopFollowing();
     for (const auto& [name, place] : Modes) {
@@ -141,6 +143,15 @@ void CameraCommands::OnSite(const ScriptLine& line) {
     const Ruin& ruin = ruins[Clamp(line.Integer(2), 0, static_cast<int>(ruins.size()) - 1)];
     _stage.Log("site {} {} at {},{}", ruin.Id, ruin.Name(), Fixed(ruin.X, 0), Fixed(ruin.Z, 0));
     _stage.Camera.Frame({ruin.X, ruin.Y + 1.0f, ruin.Z}, FramingAt(line, 3));
+}
+
+void CameraCommands::OnMonument(const ScriptLine& line) {
+    const std::vector<MonumentLayout>& monuments = _stage.Player().Monuments;
+    if (monuments.empty()) return _stage.Log("no monuments");
+    const MonumentLayout& monument = monuments[Clamp(line.Integer(2), 0, static_cast<int>(monuments.size()) - 1)];
+    const MonumentPlacement& place = monument.Place;
+    _stage.Log("monument {} at {},{}", NameOf(place.Kind), Fixed(place.X, 0), Fixed(place.Z, 0));
+    _stage.Camera.Frame({place.X, place.Y + 1.0f, place.Z}, FramingAt(line, 3));
 }
 
 void CameraCommands::OnLake(const ScriptLine& line) {

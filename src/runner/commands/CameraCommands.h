@@ -28,6 +28,7 @@ private:
     void OnBotVehicle(const ScriptLine& line);
     void OnSite(const ScriptLine& line);
     void OnLake(const ScriptLine& line);
+    void OnMonument(const ScriptLine& line);
 };
 
 }  // namespace OstrelKethra::Client

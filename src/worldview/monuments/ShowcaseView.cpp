@@ -1,0 +1,258 @@
+#include "worldview/monuments/ShowcaseView.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "avatar/driver/CharacterLibrary.h"
+#include "avatar/driver/PlayerAvatar.h"
+#include "base/Log.h"
+#include "icons/models/IconModels.h"
+#include "meshes/art/ArtLibrary.h"
+#include "meshes/art/ModelSpawn.h"
+#include "net/client/GameClient.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/Time.h"
+#include "settings/Settings.h"
+#include "shared/world/collision/CollisionWorld.h"
+#include "shared/world/monuments/showcase/ShowcaseLayout.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float DriveRange = 90.0f;  // Metres: mannequins further away stand still.
+constexpr float StepSeconds = 3.5f;
+constexpr int Steps = 12;
+constexpr int IdOffset = 60000;  // Mannequins' ids stay clear of players'.
+constexpr Color NumberTint{1.0f, 0.85f, 0.35f, 1.0f};
+constexpr Color ShadowTint{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr const char* NoModel = " (нет модели)";
+
+const ModelEntry* Nth(const ModelList& list, int index) {
+    if (list.empty()) return nullptr;
+    for (int i = std::min(index, static_cast<int>(list.size()) - 1); i >= 0; --i) {
+        if (list[static_cast<std::size_t>(i)].Valid()) return &list[static_cast<std::size_t>(i)];
+    }
+    return nullptr;
+}
+
+Platform::Bounds BoundsOf(Node& object) {
+    std::optional<Platform::Bounds> total;
+    for (Renderer* renderer : object.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        const Platform::Bounds bounds = renderer->WorldBounds();
+        if (total) {
+            total->Encapsulate(bounds);
+        } else {
+            total = bounds;
+        }
+    }
+    return total.value_or(Platform::Bounds(object.Position(), Vector3::Uniform(0.2f)));
+}
+
+void Text(Node* parent, std::string text, float height, Vector3 offset, Color tint, bool bold) {
+    Node* node = Node::Create("Text", parent, offset);
+    node->AddComponent<TextMesh>(WorldText{std::move(text), height, tint, bold, {0.5f, 0.0f}});
+}
+
+}  // namespace
+
+ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art) {
+    for (const MonumentLayout& layout : client.Monuments) {
+        if (layout.Place.Kind == MonumentKind::Showcase) Build(parent, client, art, layout.Place);
+    }
+}
+
+void ShowcaseView::Build(Node* parent, const GameClient& client, const ArtLibrary* art,
+                         const MonumentPlacement& place) {
+    if (!_root) _root = Node::Create("Showcase", parent);
+    const std::span<const Exhibit> exhibits = ShowcaseLayout::Exhibits();
+    for (const Exhibit& exhibit : exhibits) {
+        const float x = place.X + exhibit.X;
+        const float z = place.Z + exhibit.Z;
+        float y = place.Y - 0.05f;
+        if (exhibit.Type != ExhibitType::Item && client.World) y = client.World->GroundHeight(x, z, y + 1.5f);
+        bool shown = false;
+        try {
+            shown = Visual(exhibit, {x, y, z}, art);
+        } catch (const std::exception& error) {
+            Log::Warning("Showcase №{}: {}", exhibit.Number, error.what());
+        }
+        if (exhibit.Type == ExhibitType::Item) y = place.Y;
+        AddLabel(exhibit, {x, y + exhibit.LabelY, z}, shown);
+    }
+    Log::Info("Showcase: {} exhibits labelled", exhibits.size());
+}
+
+bool ShowcaseView::Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art) {
+    const Quaternion turn = Quaternion::FromYaw(exhibit.Yaw);
+    switch (exhibit.Type) {
+        case ExhibitType::Character: return Character(exhibit, at, turn);
+        case ExhibitType::Item: return Item(exhibit, at);
+        case ExhibitType::Foliage: return Foliage(exhibit, at, turn, art);
+        default: return true;
+    }
+}
+
+bool ShowcaseView::Character(const Exhibit& exhibit, Vector3 at, Quaternion turn) {
+    const CharacterLibrary* library = CharacterLibrary::Instance();
+    if (!library || !library->Valid()) return false;
+    const CharacterEntry* entry = nullptr;
+    if (exhibit.A >= 0 && exhibit.A < static_cast<int>(ShowcaseLayout::CharacterNames.size())) {
+        for (const CharacterEntry& candidate : library->Characters) {
+            if (candidate.Name == ShowcaseLayout::CharacterNames[static_cast<std::size_t>(exhibit.A)] &&
+                CharacterLibrary::Usable(&candidate))
+                entry = &candidate;
+        }
+    }
+    if (!entry && exhibit.A >= 0 && exhibit.A < static_cast<int>(library->Characters.size()) &&
+        CharacterLibrary::Usable(&library->Characters[static_cast<std::size_t>(exhibit.A)]))
+        entry = &library->Characters[static_cast<std::size_t>(exhibit.A)];
+    if (!entry) return false;
+    Node* holder = Node::Create("Exhibit " + std::to_string(exhibit.Number), _root, at, turn);
+    PlayerAvatar* avatar = PlayerAvatar::Create(*entry, library->Controller, holder, exhibit.Number + IdOffset);
+    if (!avatar) return false;
+    Mannequin mannequin;
+    mannequin.Avatar = Handle<PlayerAvatar>(avatar);
+    mannequin.Pos = at;
+    mannequin.Body.Id = exhibit.Number + IdOffset;
+    mannequin.Body.X = at.X;
+    mannequin.Body.Y = at.Y;
+    mannequin.Body.Z = at.Z;
+    mannequin.Body.Yaw = exhibit.Yaw;
+    if (AvatarEquipment* gear = avatar->Gear()) gear->FaceMaskAllowed = exhibit.B != 0;
+    if (exhibit.B == ShowcaseLayout::MaskOpenHelmet) mannequin.Body.Wear[0] = ItemId::BoneHelmet;
+    if (exhibit.B == ShowcaseLayout::MaskClosedHelmet) mannequin.Body.Wear[0] = ItemId::MetalHelmet;
+    mannequin.Body.GearVersion = exhibit.B + 1;
+    _people.push_back(std::move(mannequin));
+    return true;
+}
+
+bool ShowcaseView::Item(const Exhibit& exhibit, Vector3 at) {
+    Node* model = IconModels::Build(IconModels::Key(static_cast<ItemId>(exhibit.A)));
+    if (!model) return false;
+    model->SetName("Exhibit " + std::to_string(exhibit.Number));
+    model->SetParent(_root);
+    const Platform::Bounds before = BoundsOf(*model);
+    const float side = before.Size().MaxComponent();
+    const float scale = side > 0.9f ? 0.9f / side : side > 1e-4f && side < 0.2f ? 0.2f / side : 1.0f;
+    model->SetLocalScale(model->LocalScale() * scale);
+    const Platform::Bounds after = BoundsOf(*model);
+    const Vector3 rest{at.X, at.Y + ShowcaseLayout::TableTop + 0.01f, at.Z};
+    const Vector3 bottomCentre{after.Center.X, after.Min().Y, after.Center.Z};
+    model->SetPosition(model->Position() + (rest - bottomCentre));
+    return true;
+}
+
+bool ShowcaseView::Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art) {
+    if (!art) return false;
+    const ModelEntry* entry = nullptr;
+    float scale = 1.2f;
+    float height = at.Y;
+    ModelSpawn::Lods lods = ModelSpawn::PropLods;
+    switch (static_cast<FoliageExhibit>(exhibit.A)) {
+        case FoliageExhibit::Fern:
+            entry = Nth(art->Ferns, exhibit.B);
+            lods = ModelSpawn::SmallLods;
+            break;
+        case FoliageExhibit::Stump:
+            entry = &art->Stump;
+            scale = ShowcaseLayout::StumpScale;
+            break;
+        case FoliageExhibit::Boulder:
+            entry = Nth(art->Closed(art->Boulders), exhibit.B);
+            scale = ShowcaseLayout::BoulderScale;
+            height -= ShowcaseLayout::BoulderSink;
+            lods = ModelSpawn::RockLods;
+            break;
+        case FoliageExhibit::DeadTrunk:
+            entry = Nth(art->DeadTrunks, exhibit.B);
+            scale = ShowcaseLayout::TrunkScale;
+            height -= ShowcaseLayout::TrunkSink;
+            break;
+        default: entry = Nth(art->Saplings, exhibit.B);
+    }
+    if (!entry || !entry->Valid()) return false;
+    ModelSpawn::Place(*entry, _root, {at.X, height, at.Z}, turn, Vector3::Uniform(scale), lods, true);
+    return true;
+}
+
+void ShowcaseView::AddLabel(const Exhibit& exhibit, Vector3 at, bool shown) {
+    Node* label = Node::Create("Label " + std::to_string(exhibit.Number), _root, at);
+    const float number = exhibit.Small ? 0.32f : 0.9f;
+    const float name = exhibit.Small ? 0.11f : 0.34f;
+    const std::string digits = std::to_string(exhibit.Number);
+    Text(label, digits, number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true);
+    Text(label, digits, number, {0.04f * number, 1.3f * name - 0.04f * number, 0.02f}, ShadowTint, true);
+    const std::string title = shown ? exhibit.Name : exhibit.Name + NoModel;
+    Text(label, title, name, {}, Color::White, false);
+    Text(label, title, name, {0.06f * name, -0.06f * name, 0.02f}, ShadowTint, false);
+    _labels.push_back({Handle<Node>(label)});
+}
+
+void ShowcaseView::Update(const Camera* camera) {
+    if (!_root || !camera) return;
+    const Vector3 eye = camera->GetNode()->Position();
+    for (const Label& label : _labels) {
+        Node* node = label.Object.Get();
+        if (!node) continue;
+        const Vector3 offset = node->Position() - eye;
+        const bool near = offset.LengthSq() < LabelRange * LabelRange;
+        if (node->ActiveSelf() != near) node->SetActive(near);
+        if (near && offset.Flat().LengthSq() > 1e-4f) node->SetRotation(Quaternion::LookRotation(offset.Flat()));
+    }
+    const float dt = Platform::Time::DeltaTime();
+    for (Mannequin& mannequin : _people) {
+        PlayerAvatar* avatar = mannequin.Avatar.Get();
+        if (!avatar || Vector3::DistanceSq(mannequin.Pos, eye) >= DriveRange * DriveRange) continue;
+        Demo(mannequin, dt);
+        avatar->Drive(mannequin.Body, mannequin.Pos, dt, eye, Settings::IsMobile());
+    }
+}
+
+// Twelve steps of 3.5 s: idle, crouched, a rifle held, aimed and fired, reloaded, a bow drawn and loosed, a hatchet
+// swung, eating, healing, hits to the body and the head, and a wounded stance.
+void ShowcaseView::Demo(Mannequin& mannequin, float dt) {
+    mannequin.T += dt;
+    const float phase = std::fmod(mannequin.T, StepSeconds);
+    const int step = static_cast<int>(std::floor(mannequin.T / StepSeconds)) % Steps;
+    const bool begins = step != mannequin.Step;
+    mannequin.Step = step;
+    RemotePlayer& body = mannequin.Body;
+    body.Crouched = step == 1;
+    body.Wounded = step == 11;
+    body.Aiming = step == 3 || step == 5 || step == 6;
+    body.Held = step >= 2 && step <= 4   ? ItemId::Rifle
+                : step == 5 || step == 6 ? ItemId::Bow
+                : step == 7              ? ItemId::Hatchet
+                                         : ItemId::None;
+    PlayerAvatar& avatar = *mannequin.Avatar.Get();
+    const Vector3 at = mannequin.Pos;
+    switch (step) {
+        case 3:
+            if (begins) avatar.OnShot();
+            break;
+        case 4:
+            if (begins) avatar.OnReload();
+            break;
+        case 6:
+            if (begins) avatar.OnLaunch();
+            break;
+        case 7:
+            if (begins || std::fmod(phase, 1.2f) < dt) avatar.OnAttack();
+            break;
+        case 8:
+            if (begins) avatar.OnUse(FxKind::Eat);
+            break;
+        case 9:
+            if (begins) avatar.OnUse(FxKind::Heal);
+            break;
+        case 10:
+            if (begins) avatar.OnHit(at + Vector3::Up * 1.3f + Vector3::Right * 0.4f, false, false);
+            if (phase >= 1.5f && phase - dt < 1.5f)
+                avatar.OnHit(at + Vector3::Up * 1.65f + Vector3::Forward * 0.2f, true, false);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace OstrelKethra::Client

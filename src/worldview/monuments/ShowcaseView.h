@@ -1,0 +1,57 @@
+// What a showcase adds to the world: the character mannequins, the items on the tables and the foliage props that no
+// other view draws, a floating number and name over every exhibit that turns to the camera, and a looping
+// demonstration of poses and gestures on the mannequins. The other exhibits are world entities drawn by their views.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/client/GameClient.h"
+#include "net/client/remote/RemotePlayer.h"
+#include "platform/render/Fwd.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Node.h"
+#include "settings/Namespaces.h"
+#include "shared/world/monuments/MonumentLayout.h"
+#include "shared/world/monuments/showcase/Exhibit.h"
+
+namespace OstrelKethra::Client {
+
+class ArtLibrary;
+class PlayerAvatar;
+
+class ShowcaseView {
+public:
+    static constexpr float LabelRange = 70.0f;  // Metres.
+
+    ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art);
+
+    void Update(const Camera* camera);
+
+private:
+    struct Label {
+        Handle<Node> Object;
+    };
+    struct Mannequin {
+        Handle<PlayerAvatar> Avatar;
+        Shared::RemotePlayer Body;
+        Vector3 Pos;
+        float T = 0.0f;  // Seconds of the demonstration played.
+        int Step = -1;
+    };
+
+    void Build(Node* parent, const GameClient& client, const ArtLibrary* art, const MonumentPlacement& place);
+    bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
+    bool Character(const Exhibit& exhibit, Vector3 at, Quaternion turn);
+    bool Item(const Exhibit& exhibit, Vector3 at);
+    bool Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art);
+    void AddLabel(const Exhibit& exhibit, Vector3 at, bool shown);
+    static void Demo(Mannequin& mannequin, float dt);
+
+    Node* _root = nullptr;
+    std::vector<Label> _labels;
+    std::vector<Mannequin> _people;
+};
+
+}  // namespace OstrelKethra::Client
