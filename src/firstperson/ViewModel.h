@@ -55,6 +55,7 @@ public:
     static inline float TriggerTime = 0.16f;  // Seconds for a full stroke of the trigger finger.
     static inline bool ToolHands = false;     // Show the hands also for items that are shown without them.
     static inline const char* LastForeEnd = "";
+    static inline Vector3 ClipAxes{1.0f, 0.85f, 0.35f};  // How much of a baked clip's travel each axis keeps.
 
     static constexpr float FieldOfView = 62.0f;
     static constexpr float GunFieldOfView = 68.0f;
@@ -169,6 +170,8 @@ public:
 
     // The hands on the gun, and the override of hand poses: see the gun hands' source.
     void PlaceGunArms();
+    // How far a gun posed there, in the camera's space, must come back for the arms to reach its grips.
+    float ReachPull(Vector3 origin, Quaternion rotation) const;
     // That hand's grip node while the arm shows.
     Node* GripOf(bool left) const;
     // The gun when one is shown, else the held item's node.

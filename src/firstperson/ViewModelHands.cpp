@@ -1,5 +1,7 @@
 // The hands on a shown gun, the authored hand poses laid over the built-in hold, and what the character's arms are
 // finally asked to do.
+#include <algorithm>
+
 #include "base/Math.h"
 #include "firstperson/ViewModel.h"
 #include "firstperson/arms/ViewArms.h"
@@ -7,6 +9,9 @@
 #include "hands/hold/GripDefs.h"
 #include "hands/hold/GripFit.h"
 #include "hands/poses/HandPoses.h"
+#include "platform/render/Camera.h"
+#include "settings/Convert.h"
+#include "shared/world/view/ViewMotion.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -173,6 +178,21 @@ std::optional<Pose> ViewModel::GripPoseOf(const Arm& arm) const {
     if (!arm.Shown || !arm.Grip) return std::nullopt;
     const Node* root = GetNode();
     return Pose{root->InverseTransformPoint(arm.Grip->Position()), root->Rotation().Inverse() * arm.Grip->Rotation()};
+}
+
+float ViewModel::ReachPull(Vector3 origin, Quaternion rotation) const {
+    if (!_real || !_cam || !_gun) return 0.0f;
+    float pull = 0.0f;
+    for (bool left : {false, true}) {
+        const Arm& arm = ArmOf(left);
+        if (!arm.Shown || !arm.Grip || arm.Grip->Parent() != _gun.Get()) continue;
+        const ArmReach reach = _real->Reach(left);
+        if (reach.Length <= 0.0f) continue;
+        const Vector3 shoulder = _cam->GetNode()->InverseTransformPoint(reach.Shoulder);
+        const Vector3 from = origin + rotation * arm.Rest.Pos - shoulder;
+        pull = std::max(pull, ViewMotion::ReachPull(ToVec3(from), reach.Length));
+    }
+    return pull;
 }
 
 Node* ViewModel::GripOf(bool left) const {

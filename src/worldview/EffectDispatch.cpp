@@ -7,6 +7,7 @@
 #include "effects/WeaponFx.h"
 #include "effects/charges/ChargeView.h"
 #include "effects/projectiles/RangedView.h"
+#include "firstperson/gun/WeaponView.h"
 #include "firstperson/swing/SwingSequence.h"
 #include "net/client/GameClient.h"
 #include "net/client/ImpactSurfaces.h"
@@ -113,9 +114,10 @@ void EffectDispatch::AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, b
 }
 
 bool EffectDispatch::HandOff(const Effect& effect) {
-    // TODO(firstperson): last, WeaponView::OnFx(kind, at, source, own, RemoteMuzzle).
     return _targets.Ranged.OnFx(effect.Kind, effect.At, _context.CameraPosition()) ||
-           _targets.Charges.OnFx(effect.Kind, effect.At);
+           _targets.Charges.OnFx(effect.Kind, effect.At) ||
+           _targets.Gun.OnFx(effect.Kind, effect.At, effect.Source, effect.Own,
+                             [this](int source) { return RemoteMuzzle(source); });
 }
 
 void EffectDispatch::ShowBlow(const Effect& effect, bool predicted) {

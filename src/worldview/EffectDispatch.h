@@ -15,6 +15,7 @@ class ChargeView;
 class NodeView;
 class PlayerAvatar;
 class PlayerBodies;
+class WeaponView;
 class RangedView;
 class SplashBlobs;
 class TurretViews;
@@ -30,6 +31,7 @@ struct EffectTargets {
     ChargeView& Charges;
     NodeView& Nodes;
     SplashBlobs& Blobs;
+    WeaponView& Gun;
 };
 
 class EffectDispatch {

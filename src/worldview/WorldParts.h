@@ -6,6 +6,8 @@
 #include "effects/WeaponFx.h"
 #include "effects/charges/ChargeView.h"
 #include "effects/projectiles/RangedView.h"
+#include "firstperson/ViewModel.h"
+#include "firstperson/gun/WeaponView.h"
 #include "net/client/GameClient.h"
 #include "settings/Settings.h"
 #include "vehicles/VehicleView.h"
@@ -50,8 +52,9 @@ struct WorldView::Parts {
     AnimalView Animals{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High};
     // TODO(creatures): the GuardView, and the guards' half of GameClient::DrawnGait.
 
-    // TODO(firstperson): the ViewModel, and the WeaponView on Context.Fx, with Effects.OwnBodyShot as its
-    // ThirdPersonShot and Effects.RemoteMuzzle as its feedback's Locate; and Ranged.OwnLaunchPoint.
+    Owned<Node> ViewModelNode{ViewModel::Create(Context.Cam)->GetNode()};
+    ViewModel& Arms = *ViewModelNode->GetComponent<ViewModel>();
+    WeaponView Gun{Context.Cam, Context.Game, *Context.Fx, Context.Materials.Lit, Context.Quality.High};
 
     RangedView Ranged{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High, *Context.Fx};
     ChargeView Charges{Context.Root, Context.Game, Context.Materials.Lit, *Context.Fx};

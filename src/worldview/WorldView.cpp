@@ -1,5 +1,6 @@
 #include "worldview/WorldView.h"
 
+#include "base/Math.h"
 #include "creatures/animals/AnimalHitDebug.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
@@ -12,7 +13,9 @@ namespace OstrelKethra::Client {
 
 WorldView::Parts::Parts(const WorldView& view, GameClient& client)
     : Context(client, view.GetNode()),
-      Effects(Context, view, {Bodies, Structures.Turrets(), Animals, Ranged, Charges, Nodes, Debris.Blobs}) {
+      Effects(Context, view, {Bodies, Structures.Turrets(), Animals, Ranged, Charges, Nodes, Debris.Blobs, Gun}) {
+    Gun.ThirdPersonShot = [this] { Effects.OwnBodyShot(); };
+    Ranged.OwnLaunchPoint = [this](ItemId launcher) { return Gun.MuzzleOf(launcher); };
     EconomyView::Build(Context.Root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea,
                        &Landscape.Decor);
     Context.Fx->Cover = &Landscape.Ground;
@@ -55,7 +58,10 @@ void WorldView::UpdateCamera(float dt, bool aiming) {
     input.Aiming = aiming;
     input.BowZoom = BowZoom;
     input.ThirdPerson = ThirdPerson();
-    // TODO(firstperson): input.Recoiling while the held item's recoil is above 0; input.Punch = WeaponView::CamPunch.
+    const WeaponView& gun = _parts->Gun;
+    input.Recoiling = gun.Active() && gun.SightDeviation() > 0.0f;
+    input.Punch = gun.CamPunch();
+    input.AimedFov = gun.AdsFov(_heldItem, WorldCamera::AimFieldOfView);
     if (CameraOverride) input.Override = Pose{CameraPos, CameraRot};
     _parts->Camera.Update(input, dt);
     if (!CameraOverride) _parts->Vehicles.UpdateCamera(*Cam(), dt);
@@ -98,17 +104,55 @@ void WorldView::UpdateActors(float dt, Vector3 eye) {
     parts.Guard.Run("animal hitboxes", [&] { AnimalHitDebug::Draw(parts.Context.Game, eye); });
 }
 
-void WorldView::UpdateFirstPerson(float dt, [[maybe_unused]] int heldSlot) {
+void WorldView::UpdateFirstPerson(float dt, int heldSlot) {
     Parts& parts = *_parts;
     parts.Context.Fx->Update(dt);
-    // TODO(firstperson): the idle step; then the WeaponView's WallBlock and Update, from the camera's WallBlock(),
-    // Aiming() and Eye().Speed().
+    // TODO(firstperson): the idle fidget step comes first.
+    const GameClient& client = parts.Context.Game;
+    const bool hideGun = ThirdPerson() || client.InVehicle() || client.Knocked() || client.Dead;
+    parts.Gun.WallBlock = parts.Camera.WallBlock();
+    parts.Gun.Update(dt, _heldItem, heldSlot, parts.Camera.Aiming(), parts.Camera.Eye().Speed(), client.Motor.Grounded,
+                     hideGun);
 
     parts.Ranged.Update(dt);
     parts.Guard.Run("charges", [&] { parts.Charges.Update(dt); });
 
-    // TODO(firstperson): feed the view model, update the held item, pose the bow's or crossbow's string, set the view
-    // model's visibility, and step the interaction.
+    FeedViewModel(dt);
+}
+
+void WorldView::FeedViewModel(float dt) {
+    Parts& parts = *_parts;
+    const GameClient& client = parts.Context.Game;
+    ViewModel& arms = parts.Arms;
+    WeaponView& gun = parts.Gun;
+    // TODO(firstperson): the bow's draw, nock and aim point, and the throwable's raise.
+    if (client.MyId > 0) arms.UseCharacter(client.MyId);
+    const auto hands = static_cast<int>(ArmorSlot::Hands);
+    arms.UseGloves(client.Wear.HasSlot(hands) ? client.Wear.Slots[hands].Item : ItemId::None);
+    arms.SetGun(gun.Active() ? gun.GunRoot() : nullptr, gun.GunRig());
+    arms.SetGunHands(gun.LeftHand, gun.RightHand);
+    arms.TriggerPull = gun.Active() ? gun.TriggerPull() : 0.0f;
+    gun.OverReach = arms.GunOverReach;
+    if (arms.Item() != _heldItem) arms.SetItem(_heldItem);
+    arms.Animate(dt, HeldMotion());
+    // TODO(firstperson): PoseBowString for a held bow, and the interaction's step.
+    arms.SetVisible(!HideHeld && !client.InVehicle() && !ThirdPerson() && !gun.ScopedIn() && !client.Knocked());
+}
+
+ViewModel::Motion WorldView::HeldMotion() const {
+    const Parts& parts = *_parts;
+    const GameClient& client = parts.Context.Game;
+    ViewModel::Motion motion;
+    // TODO(worldview): the switch's lowering and raise, the swing's timing, the kick, jump and landing, and the swim
+    // blend come from the held-item state.
+    motion.Aim = parts.Gun.Active() ? parts.Gun.AimBlend() : (parts.Camera.Aiming() ? 1.0f : 0.0f);
+    motion.Sprint = parts.Gun.Lowered();
+    motion.Crouch = client.Motor.Crouched ? 1.0f : 0.0f;
+    motion.Wall = parts.Camera.WallBlock();
+    motion.BobAmount = Clamp01(parts.Camera.Eye().Speed() / 4.0f);
+    motion.Yaw = client.Yaw;
+    motion.Pitch = client.Pitch;
+    return motion;
 }
 
 }  // namespace OstrelKethra::Client

@@ -30,6 +30,7 @@ class PlayerAvatar;
 class VehicleView;
 class ViewModel;
 class WeaponView;
+struct ViewModelMotion;
 
 class WorldView final : public Component {
 public:
@@ -116,6 +117,8 @@ private:
     void UpdateSurroundings(float dt, Vector3 eye);
     void UpdateActors(float dt, Vector3 eye);
     void UpdateFirstPerson(float dt, int heldSlot);
+    void FeedViewModel(float dt);
+    ViewModelMotion HeldMotion() const;
 
     std::unique_ptr<Parts> _parts;
     ItemId _heldItem = ItemId::Count;

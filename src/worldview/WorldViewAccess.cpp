@@ -23,7 +23,7 @@ const GroundMap* WorldView::GroundCover() const {
 }
 
 WeaponView* WorldView::Weapons() const {
-    return nullptr;  // TODO(firstperson): the weapon view.
+    return &_parts->Gun;
 }
 
 VehicleView* WorldView::Vehicles() const {
@@ -39,7 +39,7 @@ AnimalView* WorldView::Animals() const {
 }
 
 ViewModel* WorldView::Viewmodel() const {
-    return nullptr;  // TODO(firstperson): the view model.
+    return &_parts->Arms;
 }
 
 const InteractPlan* WorldView::FirstPersonPlan() const {

@@ -6,6 +6,7 @@
 #include "app/PlayState.h"
 #include "app/actions/AttackClock.h"
 #include "audio/GameAudio.h"
+#include "firstperson/gun/WeaponView.h"
 #include "net/client/GameClient.h"
 #include "shared/combat/Ranged.h"
 #include "shared/combat/Weapons.h"
@@ -31,13 +32,13 @@ int GunActions::SpareRounds() const {
 }
 
 int GunActions::LoadedRounds() const {
-    // TODO(firstperson): the weapon view's Mag(HotbarSlot), which also counts the predicted shots.
-    return _play.HotbarStack().Ammo;
+    WeaponView* gun = _play.View->Weapons();
+    return gun ? gun->Mag(_play.HotbarSlot) : _play.HotbarStack().Ammo;
 }
 
 bool GunActions::Reloading() const {
-    // TODO(firstperson): the weapon view's Reloading.
-    return false;
+    const WeaponView* gun = _play.View->Weapons();
+    return gun && gun->Reloading();
 }
 
 void GunActions::FireGun(bool fresh) {
@@ -62,15 +63,16 @@ void GunActions::PullOnEmpty(bool pull) {
     _clock.WaitToAttack(EmptyPullSeconds);
     if (SpareRounds() > 0) return ReloadGun();
     if (!pull) return;
-    // TODO(firstperson): the weapon view's DryFire().
+    if (WeaponView* view = _play.View->Weapons()) view->DryFire();
     HintNoAmmo();
 }
 
 void GunActions::Shoot(const WeaponStats& gun) {
     GameClient& client = *_play.Client;
     client.SendAction(_play.HotbarSlot, _play.AimHeld ? ActionFlags::Aiming : 0);
-    [[maybe_unused]] const bool moving = std::abs(_play.Controls.MoveX) + std::abs(_play.Controls.MoveZ) > MovingInput;
-    // TODO(firstperson): the weapon view's Fire(HotbarSlot, AimHeld, moving, client.Motor.Crouched).
+    const bool moving = std::abs(_play.Controls.MoveX) + std::abs(_play.Controls.MoveZ) > MovingInput;
+    if (WeaponView* view = _play.View->Weapons())
+        view->Fire(_play.HotbarSlot, _play.AimHeld, moving, client.Motor.Crouched);
     GameAudio::OwnShot(gun.Item, _play.View->ThirdPerson(), LoadedRounds());
 
     const LaunchStats* launch = gun.Arrow ? Ranged::Get(gun.Item) : nullptr;
@@ -89,19 +91,23 @@ void GunActions::ReloadGun() {
     if (Reloading() || LoadedRounds() >= gun.MagSize) return;
     if (SpareRounds() < 1) return HintNoAmmo();
     _play.Client->SendReload(_play.HotbarSlot);
-    // TODO(firstperson): the weapon view's StartReload(gun.ReloadSeconds).
+    if (WeaponView* view = _play.View->Weapons()) view->StartReload(gun.ReloadSeconds);
 }
 
 void GunActions::AutoReloadGun() {
     if (!_play.HoldingGun() || _play.Swimming() || _play.Client->Dead || Time::UnscaledNow() < _autoReloadAt) return;
-    // TODO(firstperson): only while the weapon view's Item is the hotbar's.
+    const WeaponView* view = _play.View->Weapons();
+    if (!view || view->Item() != _play.HotbarStack().Item) return;
     if (!Weapons::AutoReloadDue(LoadedRounds(), SpareRounds(), Reloading(), _clock.AttackReady())) return;
     _autoReloadAt = Time::UnscaledNow() + AutoReloadRetrySeconds;
     ReloadGun();
 }
 
-void GunActions::ApplyRecoil(float /*dt*/) {
-    // TODO(firstperson): kick = the weapon view's TakeAimKick(dt); _play.Controls.Turn(the kick's yaw, -its pitch).
+void GunActions::ApplyRecoil(float dt) {
+    WeaponView* view = _play.View->Weapons();
+    if (!view) return;
+    const Vector2 kick = view->TakeAimKick(dt);
+    _play.Controls.Turn(kick.Y, -kick.X);
 }
 
 bool GunActions::GunStopsSprint() const {
@@ -110,9 +116,8 @@ bool GunActions::GunStopsSprint() const {
 
 void GunActions::NoteSprint(bool sprinting) {
     if (sprinting) _lastSprintSent = Time::UnscaledNow();
-    [[maybe_unused]] const bool lowered =
-        _play.HoldingGun() && Time::UnscaledNow() - _lastSprintSent < SprintPoseSeconds;
-    // TODO(firstperson): the weapon view's SprintHeld = lowered.
+    const bool lowered = _play.HoldingGun() && Time::UnscaledNow() - _lastSprintSent < SprintPoseSeconds;
+    if (WeaponView* view = _play.View->Weapons()) view->SprintHeld = lowered;
 }
 
 }  // namespace OstrelKethra::Client

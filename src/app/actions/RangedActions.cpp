@@ -3,6 +3,7 @@
 #include "app/Notices.h"
 #include "app/PlayState.h"
 #include "app/actions/AttackClock.h"
+#include "firstperson/gun/WeaponView.h"
 #include "net/client/GameClient.h"
 #include "settings/Settings.h"
 #include "shared/combat/Ranged.h"
@@ -126,7 +127,8 @@ void RangedActions::ShowRanged() const {
     view.BowNoArrows = bow && !HasArrows();
     view.BowZoom = bow && _play.AimHeld;
 
-    const bool scopedIn = false;  // TODO(firstperson): the weapon view's ScopedIn.
+    const WeaponView* gun = view.Weapons();
+    const bool scopedIn = gun && gun->ScopedIn();
     _play.Controls.LookScale = scopedIn ? ScopedLookScale : 1.0f;
 }
 

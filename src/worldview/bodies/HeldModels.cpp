@@ -1,5 +1,7 @@
 #include "worldview/bodies/HeldModels.h"
 
+#include "firstperson/ViewModel.h"
+
 #include "effects/charges/ChargeArt.h"
 #include "meshes/Models.h"
 #include "meshes/art/ArtLibrary.h"
@@ -43,7 +45,7 @@ Node* MakeModel(const ViewContext& context, ItemId item, Node* parent, bool firs
 Node* MakeHeld(const ViewContext& context, ItemId item, Node* parent, bool firstPerson) {
     Node* held = MakeModel(context, item, parent, firstPerson);
     held->SetName("Held " + std::string(NameOf(item)));
-    // TODO(firstperson): in first person, ViewModel::Adopt(held).
+    if (ViewModel* viewModel = ViewModel::Main(); firstPerson && viewModel) viewModel->Adopt(*held);
     return held;
 }
 

@@ -91,8 +91,7 @@ void WorldCamera::Zoom(const CameraInput& input, float dt) {
     const bool zooming = _aiming && input.Held != ItemId::None && Items::Get(input.Held).Use == ItemUse::Ranged;
     _aimBlend = MoveTowards(_aimBlend, zooming ? 1.0f : 0.0f, AimRate * dt);
 
-    // TODO(firstperson): pass this through WeaponView::AdsFov(input.Held, aimed).
-    const float aimed = input.Held == ItemId::Bow && input.BowZoom ? BowZoomFieldOfView : AimFieldOfView;
+    const float aimed = input.Held == ItemId::Bow && input.BowZoom ? BowZoomFieldOfView : input.AimedFov;
     _context.Cam->FieldOfView = input.ThirdPerson ? FieldOfView : Lerp(FieldOfView, aimed, _aimBlend);
 }
 

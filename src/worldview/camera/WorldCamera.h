@@ -17,6 +17,7 @@ struct CameraInput {
     bool ThirdPerson = false;
     bool Recoiling = false;
     Quaternion Punch;              // The weapon's, in the view's own frame.
+    float AimedFov = 52.0f;        // Of the held weapon, down its sights.
     std::optional<Pose> Override;  // Replaces the eye's pose.
 };
 
