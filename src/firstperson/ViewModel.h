@@ -56,6 +56,12 @@ public:
     static inline bool ToolHands = false;     // Show the hands also for items that are shown without them.
     static inline const char* LastForeEnd = "";
     static inline Vector3 ClipAxes{1.0f, 0.85f, 0.35f};  // How much of a baked clip's travel each axis keeps.
+    // Shares of the baked swing, use and draw motions.
+    static inline float ClipScale = 0.55f;
+    static inline float UseScale = 0.6f;
+    static inline float DrawScale = 0.5f;
+    static inline bool ClipElbows = false;  // Elbow hints from the baked clips.
+    static inline float ClipElbowNeutral = 0.55f;
 
     static constexpr float FieldOfView = 62.0f;
     static constexpr float GunFieldOfView = 68.0f;

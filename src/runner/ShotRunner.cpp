@@ -21,6 +21,7 @@
 #include "runner/commands/CameraCommands.h"
 #include "runner/commands/ChargeCommands.h"
 #include "runner/commands/FidgetCommands.h"
+#include "runner/commands/FirstPersonCommands.h"
 #include "runner/commands/FlowCommands.h"
 #include "runner/commands/HudCommands.h"
 #include "runner/commands/InterfaceCommands.h"
@@ -82,8 +83,8 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
 
     // TODO(avatar): "tp".
 
-    AddFamilies<FidgetCommands>();
-    // TODO(firstperson): "freeze", "drawat", "useat", "tilt", "fpclips", "clipelbows", "fptune" and the draw family.
+    AddFamilies<FidgetCommands, FirstPersonCommands>();
+    // TODO(firstperson): "clipelbows".
 
     // TODO(runner): the interaction and bow families of the rig checks.
     AddFamilies<AvatarCommands, LegsCommands>();
