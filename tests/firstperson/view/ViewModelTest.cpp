@@ -1,0 +1,79 @@
+#include "firstperson/ViewModel.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "content/weapons/WeaponContent.h"
+#include "firstperson/swim/SwimCurve.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PropertyBlock.h"
+#include "support/MathChecks.h"
+#include "support/Rendering.h"
+#include "weapons/WeaponModels.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+class ViewModelScene : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetScene();
+        RegisterWeaponContent();
+        Cam = AddCamera(Vector3::Zero, Vector3::Forward);
+        Cam->FieldOfView = 68.0f;
+        Model = ViewModel::Create(Cam);
+    }
+
+    float Fov() const { return ShaderGlobals::GetFloat(ViewModel::FovId); }
+
+    Camera* Cam = nullptr;
+    ViewModel* Model = nullptr;
+};
+
+TEST_F(ViewModelScene, TheGunIsDrawnAtTheCamerasFieldOfViewAndToolsAtTheirOwn) {
+    Model->Animate(0.016f, {});
+    EXPECT_NEAR(Fov(), std::tan(34.0f * DegToRad) / std::tan(31.0f * DegToRad), 1e-4f);
+
+    const WeaponRig& rig = WeaponModels::Get(ItemId::AssaultRifle).Rig;
+    Node* gun = WeaponModels::Spawn(ItemId::AssaultRifle, Cam->GetNode(), nullptr, false, false, true);
+    Model->SetGun(gun, &rig);
+    Model->Animate(0.016f, {});
+    EXPECT_NEAR(Fov(), 1.0f, 1e-5f);
+    // The gun path never moves the root: the gun view moves the gun.
+    EXPECT_EQ(Model->Root()->LocalPosition(), Vector3::Zero);
+}
+
+TEST_F(ViewModelScene, AnimatingTwiceInOneFrameIsCounted) {
+    Model->Animate(0.016f, {});
+    Model->Animate(0.016f, {});
+    EXPECT_EQ(Model->AnimatedCount, 2);
+}
+
+TEST_F(ViewModelScene, TheHoldChangesOnlyWithTheItemsPose) {
+    Model->SetItem(ItemId::Rock);
+    const ViewPoses::HoldPose* rock = &Model->CurrentPose();
+    EXPECT_EQ(rock, &ViewPoses::For(ItemId::Rock));
+    Model->SetItem(ItemId::None);
+    EXPECT_EQ(&Model->CurrentPose(), &ViewPoses::For(ItemId::None));
+}
+
+TEST_F(ViewModelScene, TheLatestMadeIsMainUntilItGoes) {
+    EXPECT_EQ(ViewModel::Main(), Model);
+    Model->GetNode()->DestroyNow();
+    EXPECT_EQ(ViewModel::Main(), nullptr);
+}
+
+TEST(SwimCurve, TheStrokeStartsAtItsFirstKeyAndClosesBackOnIt) {
+    EXPECT_TRUE(Near(SwimCurve::At(0.0f).Position, SwimCurve::Keys[0]));
+    EXPECT_TRUE(Near(SwimCurve::At(0.3f).Position, SwimCurve::Keys[1]));
+    EXPECT_TRUE(Near(SwimCurve::At(0.9999f).Position, SwimCurve::Keys[0], 2e-3f));
+    // Between the last key and the first the curve runs on, not back through the others.
+    const Vector3 late = SwimCurve::At(0.9f).Position;
+    EXPECT_TRUE(Near(late, (SwimCurve::Keys[4] + SwimCurve::Keys[0]) * 0.5f, 0.03f));
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
