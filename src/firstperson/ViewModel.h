@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
 
 #include "firstperson/ViewModelMotion.h"
@@ -52,9 +53,9 @@ public:
     static inline float UseTime = 1.1f;         // Seconds of the use motion when it plays from a baked clip.
     static inline float UseFreeze = -1.0f;      // From 0 up, holds the use motion at that share.
     static inline Vector3 Shoulders{0.0f, -0.29f, -0.04f};
-    static inline float TriggerTime = 0.16f;  // Seconds for a full stroke of the trigger finger.
-    static inline bool ToolHands = false;     // Show the hands also for items that are shown without them.
-    static inline const char* LastForeEnd = "";
+    static inline float TriggerTime = 0.16f;             // Seconds for a full stroke of the trigger finger.
+    static inline bool ToolHands = false;                // Show the hands also for items that are shown without them.
+    static inline std::string LastForeEnd;               // What the last search along a fore-end found.
     static inline Vector3 ClipAxes{1.0f, 0.85f, 0.35f};  // How much of a baked clip's travel each axis keeps.
     // Shares of the baked swing, use and draw motions.
     static inline float ClipScale = 0.55f;
@@ -241,6 +242,10 @@ private:
     void MeasureOverReach();
 
     // Hands on the gun and on the item
+    void HoldOnItem(const WeaponRig& rig);
+    void Put(Arm& arm, Vector3 point, Vector3 axis, Vector3 knuckle, float diagonal) const;
+    // The support hand's hold on a long gun's fore-end, in the gun's space; nothing without its grip surface.
+    static std::optional<Pose> ForeEndHold(const WeaponRig& rig, Vector3 near, Vector3 axis);
     void OverrideHands(const HandPoses::Entry* entry, float share, bool gun);
     void OverrideHand(Arm& arm, const HandPoses::HandShape* hip, const HandPoses::HandShape* aim, float share,
                       bool gun) const;

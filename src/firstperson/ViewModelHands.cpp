@@ -8,7 +8,9 @@
 #include "firstperson/gun/GunPoses.h"
 #include "hands/hold/GripDefs.h"
 #include "hands/hold/GripFit.h"
+#include "hands/hold/HoldSpec.h"
 #include "hands/poses/HandPoses.h"
+#include "hands/surface/GripSurface.h"
 #include "platform/render/Camera.h"
 #include "settings/Convert.h"
 #include "shared/world/view/ViewMotion.h"
@@ -86,14 +88,52 @@ void ViewModel::PlaceGunArms() {
     _armL.ThumbFlat = handgun;
     _armL.Align = handgun ? HandgunAlign : 0.0f;
 
-    // TODO(firstperson): HoldOnItem(rig), the hands laid on the gun's own surface, with character arms and finger
-    // contact on.
+    if (_real && ViewArms::MeshContact) HoldOnItem(rig);
     for (Arm* arm : {&_armR, &_armL}) {
         if (!arm->Grip) continue;
         arm->KeepRest();
         arm->KeepDef();
     }
     RefreshActive();
+}
+
+void ViewModel::HoldOnItem(const WeaponRig& rig) {
+    const HoldSpec spec = HoldSpec::For(rig.Id);
+    if (spec.Class != HoldClass::LongGun && spec.Class != HoldClass::Handgun) return;
+    const bool handgun = spec.Class == HoldClass::Handgun;
+    Put(_armR, rig.Grip + spec.Grip, spec.Axis, handgun ? Vector3::Forward : spec.Knuckle, 0.0f);
+    if (handgun) {
+        _holdWaits = false;
+        if (!_armL.Grip) return;
+        const GripDefs::Cup cup = GripDefs::PistolCup(rig.Id);
+        Put(_armL, rig.Grip + spec.SupportPoint + Vector3::Down * cup.Drop, spec.SupportAxis, spec.SupportKnuckle,
+            0.0f);
+        _armL.Grip->SetLocalRotation(Quaternion::AngleAxis(-cup.Yaw, Vector3::Up) * _armL.Grip->LocalRotation());
+        return;
+    }
+    if (std::abs(spec.SupportAxis.Z) > 0.7f) {
+        _holdWaits = !GripSurface::For(rig.Id);
+        if (!_armL.Grip) return;
+        if (const std::optional<Pose> hold = ForeEndHold(rig, rig.Grip + spec.SupportPoint, spec.SupportAxis)) {
+            Put(_armL, hold->Position, spec.SupportAxis, spec.SupportKnuckle, 0.0f);
+            _armL.Grip->SetLocalRotation(hold->Rotation);
+            return;
+        }
+    } else {
+        _holdWaits = false;
+    }
+    Put(_armL, rig.Grip + spec.SupportPoint, spec.SupportAxis, spec.SupportKnuckle, GripDefs::LegacyForeEndDiagonal);
+}
+
+void ViewModel::Put(Arm& arm, Vector3 point, Vector3 axis, Vector3 knuckle, float diagonal) const {
+    if (!arm.Grip) return;
+    const Vector3 along = axis.Normalized();
+    const Vector3 knuckles = Vector3::ProjectOnPlane(knuckle, along).Normalized();
+    arm.Grip->SetLocalPose(point, Quaternion::LookRotation(along, -knuckles) * Quaternion::Euler(diagonal, 0.0f, 0.0f));
+    arm.Seat = false;
+    arm.Align = 0.0f;
+    arm.Radius = PlainRadius;
+    arm.Slide = 0.0f;
 }
 
 void ViewModel::OverrideHands(const HandPoses::Entry* entry, float share, bool gun) {
