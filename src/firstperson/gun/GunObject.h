@@ -53,5 +53,10 @@ Vector3 CentreOf(Node* part, Node* root, Vector3 fallback);
 // Where a hand takes a slide, or a bolt's charging handle.
 Vector3 HandleOf(const Mesh& slide, bool handgun);
 
+// Switches a part on or off only when that changes it; nothing for a missing part.
+inline void Show(Node* part, bool shown) {
+    if (part && part->ActiveSelf() != shown) part->SetActive(shown);
+}
+
 }  // namespace GunObject
 }  // namespace OstrelKethra::Client

@@ -35,10 +35,6 @@ constexpr float ScopeHidesAt = 0.92f;
 constexpr float HoloShowsAt = 0.8f;
 constexpr float CrossbowBoltAt = 0.47f;
 
-void SetActive(Node* node, bool active) {
-    if (node && node->ActiveSelf() != active) node->SetActive(active);
-}
-
 }  // namespace
 
 WeaponView::WeaponView(Camera* camera, GameClient& client, WeaponFx& fx, const MaterialPtr& lit, bool highQuality)
@@ -135,9 +131,9 @@ bool WeaponView::Switch(float dt, ItemId item, int slot, bool hide, const Weapon
 }
 
 void WeaponView::Show(ItemId item, int slot) {
-    if (_cur) SetActive(_cur->Root, false);
+    if (_cur) GunObject::Show(_cur->Root, false);
     _cur = &GetGun(item);
-    SetActive(_cur->Root, true);
+    GunObject::Show(_cur->Root, true);
     const float start = _seen != ItemId::None && _seen != _item && !Weapons::Get(_seen) ? DrawFromToolWait : 0.0f;
     _item = item;
     _slot = slot;
@@ -152,7 +148,7 @@ void WeaponView::Show(ItemId item, int slot) {
     const bool empty = Mag(slot) == 0;
     _slideHeld = _cur->Rig().LocksOpen && empty;
     // An empty flare gun or launcher shows no shell or rocket in it.
-    if (_cur->Mag) SetActive(_cur->Mag, !((_cur->W->Projectile || _cur->W->Flare) && empty));
+    if (_cur->Mag) GunObject::Show(_cur->Mag, !((_cur->W->Projectile || _cur->W->Flare) && empty));
 }
 
 Gun& WeaponView::GetGun(ItemId item) {
@@ -165,7 +161,7 @@ Gun& WeaponView::GetGun(ItemId item) {
 }
 
 void WeaponView::HideGun() {
-    if (_cur) SetActive(_cur->Root, false);
+    if (_cur) GunObject::Show(_cur->Root, false);
     _cur = nullptr;
     _item = ItemId::Count;
     _reloadT = -1.0f;
@@ -327,13 +323,13 @@ void WeaponView::ShowStyleParts(const WeaponRig& rig, bool reloading, int slot) 
             // The string is the Slide part, the loaded bolt the Mag.
             if (!_cur->Slide) return;
             const bool loaded = reloading ? Clamp01(_reloadT / _reloadDur) >= CrossbowBoltAt : Mag(slot) > 0;
-            SetActive(_cur->Slide, loaded);
-            if (_cur->Extra) SetActive(_cur->Extra, !loaded);
-            if (!reloading && _cur->Mag) SetActive(_cur->Mag, loaded);
+            GunObject::Show(_cur->Slide, loaded);
+            if (_cur->Extra) GunObject::Show(_cur->Extra, !loaded);
+            if (!reloading && _cur->Mag) GunObject::Show(_cur->Mag, loaded);
             return;
         }
         case ReloadStyle::Rocket:
-            if (!reloading && _cur->Mag) SetActive(_cur->Mag, Mag(slot) > 0);
+            if (!reloading && _cur->Mag) GunObject::Show(_cur->Mag, Mag(slot) > 0);
             return;
         case ReloadStyle::Belt: {
             const int capacity = std::max(1, _cur->W ? _cur->W->MagSize : 1);
@@ -355,7 +351,7 @@ void WeaponView::ShowStyleParts(const WeaponRig& rig, bool reloading, int slot) 
 
 void WeaponView::ShowScoped(bool reloading) {
     const bool scoped = _cur->Mod == ItemId::Scope && _aim > ScopeHidesAt && !reloading;
-    SetActive(_cur->Root, !scoped);
+    GunObject::Show(_cur->Root, !scoped);
 }
 
 float WeaponView::TriggerPull() const {

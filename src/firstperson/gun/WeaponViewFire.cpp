@@ -26,10 +26,6 @@ constexpr int MaxTracersPerShot = 3;
 constexpr float RackAt = 0.85f;  // Of the draw.
 constexpr float BoltCycleTilt = 0.4f;
 
-void SetActive(Node* node, bool active) {
-    if (node && node->ActiveSelf() != active) node->SetActive(active);
-}
-
 }  // namespace
 
 int WeaponView::Mag(int slot) {
@@ -83,7 +79,7 @@ void WeaponView::ShotEffects(const WeaponRig& rig, const WeaponStats& stats, boo
     const Vector3 muzzle = root.TransformPoint(_cur->Muzzle);
     const Vector3 forward = root.TransformDirection(Vector3::Forward);
     if (stats.Arrow) {
-        SetActive(_cur->Mag, false);
+        GunObject::Show(_cur->Mag, false);
         return;
     }
     const MuzzleClass muzzleClass = GunLooks::ClassOf(_cur->Item);
@@ -96,11 +92,11 @@ void WeaponView::ShotEffects(const WeaponRig& rig, const WeaponStats& stats, boo
                    rig.CaseLength, rig.CaseRadius, 1.0f);
     }
     if (stats.Flare) {
-        SetActive(_cur->Mag, false);
+        GunObject::Show(_cur->Mag, false);
         return;
     }
     if (stats.Projectile) {
-        SetActive(_cur->Mag, false);
+        GunObject::Show(_cur->Mag, false);
         _fx->BackBlast(root.TransformPoint({0.0f, 0.0f, -0.64f}), -forward, 2.0f, true);
         return;
     }

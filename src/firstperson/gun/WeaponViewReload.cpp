@@ -25,10 +25,6 @@ constexpr float DroppedLife = 1.2f;
 constexpr float DropGravity = 15.0f;
 constexpr Vector3 HandDropDirection{-0.3f, -1.0f, -0.2f};
 
-void SetActive(Node* node, bool active) {
-    if (node && node->ActiveSelf() != active) node->SetActive(active);
-}
-
 // In gun space, for a camera-space point.
 Vector3 IntoGun(const Node& root, Vector3 point) {
     if (!root.Parent()) return point;
@@ -66,7 +62,7 @@ void WeaponView::FinishReload() {
     SetPredicted(_slot, std::min(_cur->W->MagSize, Mag(_slot) + carried));
     _slideHeld = false;
     _slide = 0.0f;
-    SetActive(_cur->Mag, true);
+    GunObject::Show(_cur->Mag, true);
 }
 
 std::optional<ReloadClip> WeaponView::BakedReload(const WeaponRig& rig, bool handgun, bool fromEmpty) const {
@@ -145,7 +141,8 @@ void WeaponView::PlayClip(const WeaponRig& rig, float share) {
 
     if (Node* part = _cur->Slide.Get()) {
         float travel = _slideHeld ? 1.0f : Ease::OutQuad(Clamp01(_slide));
-        if (_slideHeld && share > 0.5f && !clip.Slide.Empty()) _slideHeld = false;
+        // Only a reload lets a locked slide go: a rack of a gun drawn empty leaves it back.
+        if (_slideHeld && share > 0.5f && !clip.Slide.Empty() && Reloading()) _slideHeld = false;
         if (!clip.Slide.Empty()) travel = std::max(slide, _slideHeld ? 1.0f : 0.0f);
         part->SetLocalPose(_cur->SlideRest.Position + rig.SlideTravel * travel,
                            _cur->SlideRest.Rotation * Quaternion::Euler(0.0f, 0.0f, lift * BoltLift));
@@ -177,7 +174,9 @@ void WeaponView::PlayMag(const WeaponRig& rig, float share, float slide) {
         else
             Drop(*mag, HandDropDirection, 1.6f);
     }
-    SetActive(mag, !clip.Hide.Contains(share));
+    // A launcher or flare gun drawn empty has no shell to show while it is racked.
+    const bool noShell = (_cur->W->Projectile || _cur->W->Flare) && !Reloading() && Mag(_slot) == 0;
+    GunObject::Show(mag, !noShell && !clip.Hide.Contains(share));
     mag->SetLocalPose(offset + relative * _cur->MagRest.Position, relative * _cur->MagRest.Rotation);
 }
 
