@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 #include "platform/render/gl/MeshBuffers.h"
@@ -23,6 +24,33 @@ const SubMesh* TrianglesOf(const CombinePart& part) {
     const SubMesh& subMesh = part.Source->SubMeshes[part.SubMeshIndex];
     return subMesh.Topology == MeshTopology::Triangles ? &subMesh : nullptr;
 }
+
+// A part's matrix, with what all of its vertices share worked out once.
+class PartTransform {
+public:
+    explicit PartTransform(const Matrix4& matrix)
+        : _matrix(matrix),
+          _normalAxes{Vector3::Cross(matrix.Axis(1), matrix.Axis(2)), Vector3::Cross(matrix.Axis(2), matrix.Axis(0)),
+                      Vector3::Cross(matrix.Axis(0), matrix.Axis(1))},
+          _handedness(SignOrOne(matrix.Determinant3())) {}
+
+    Vector3 Point(Vector3 point) const { return _matrix.MultiplyPoint(point); }
+
+    Vector3 Normal(Vector3 normal) const {
+        const Vector3 scaled = _normalAxes[0] * normal.X + _normalAxes[1] * normal.Y + _normalAxes[2] * normal.Z;
+        const float length = scaled.Length();
+        return length > 0.0f ? scaled * (_handedness / length) : Vector3::Zero;
+    }
+
+    Vector4 Tangent(Vector4 tangent) const {
+        return {_matrix.MultiplyVector(tangent.XYZ()).Normalized(), tangent.W * _handedness};
+    }
+
+private:
+    Matrix4 _matrix;
+    std::array<Vector3, 3> _normalAxes;
+    float _handedness;
+};
 
 // The combined mesh has each stream that any part has.
 class Combiner {
@@ -48,11 +76,14 @@ public:
         if (!subMesh) return;
 
         const std::size_t first = indices.size();
-        _copies.assign(part.Source->Positions.size(), -1);
+        const PartTransform transform(part.Transform);
+        if (_copies.size() < part.Source->Positions.size()) _copies.resize(part.Source->Positions.size(), -1);
         for (const int vertex : subMesh->Indices) {
-            if (_copies.at(vertex) < 0) _copies[vertex] = CopyVertex(*part.Source, vertex, part.Transform);
+            if (_copies.at(vertex) < 0) _copies[vertex] = CopyVertex(*part.Source, vertex, transform);
             indices.push_back(_copies[vertex]);
         }
+        // Only what this part touched is cleared, so a small submesh of a large mesh costs only its own size.
+        for (const int vertex : subMesh->Indices) _copies[vertex] = -1;
         if (part.Transform.Determinant3() >= 0.0f) return;
         for (std::size_t i = first; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
     }
@@ -72,16 +103,16 @@ private:
         if (_uv0) Result.Uv0.reserve(most);
     }
 
-    int CopyVertex(const MeshData& source, int vertex, const Matrix4& transform) {
+    int CopyVertex(const MeshData& source, int vertex, const PartTransform& transform) {
         const int copy = Result.VertexCount();
-        Result.Positions.push_back(source.Positions[vertex]);
-        if (_normals) Result.Normals.push_back(ValueOr(source.Normals, vertex, Vector3::Up));
-        if (_tangents) Result.Tangents.push_back(ValueOr(source.Tangents, vertex, {Vector3::Right, 1.0f}));
+        Result.Positions.push_back(transform.Point(source.Positions[vertex]));
+        if (_normals) Result.Normals.push_back(transform.Normal(ValueOr(source.Normals, vertex, Vector3::Up)));
+        if (_tangents)
+            Result.Tangents.push_back(transform.Tangent(ValueOr(source.Tangents, vertex, {Vector3::Right, 1.0f})));
         if (_floatColors) Result.Colors.push_back(source.ColorAt(vertex));
         if (_byteColors && !_floatColors) Result.Colors32.push_back(source.ColorAt(vertex));
         if (_uv0) Result.Uv0.push_back(ValueOr(source.Uv0, vertex, {}));
         if (_uv3) Result.Uv3.push_back(ValueOr(source.Uv3, vertex, {}));
-        Result.TransformVertex(copy, transform);
         return copy;
     }
 

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/OrderedMap.h"
+#include "base/Tasks.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Node.h"
@@ -129,9 +130,15 @@ void StructureBatcher::AddBatches(Chunk& chunk, const std::vector<Renderer*>& pi
                 byMaterial[material].push_back({&data, slot, piece->GetNode()->LocalToWorld()});
         }
     }
-    for (const auto& [material, parts] : byMaterial) {
+    // Each material's mesh is combined on its own, so the pool shares the work and the result never depends on it.
+    const auto& entries = byMaterial.values_container();
+    std::vector<MeshData> combined(entries.size());
+    ParallelFor(static_cast<int>(entries.size()), [&](int i) { combined[i] = Combine(entries[i].second); });
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MaterialPtr& material = entries[i].first;
         const std::string name = "Merged " + material->Name;
-        MeshRenderer* batch = MeshRenderer::Create(name, _root, Mesh::Create(name, Combine(parts)), material);
+        MeshRenderer* batch = MeshRenderer::Create(name, _root, Mesh::Create(name, std::move(combined[i])), material);
         batch->Properties.SetFloat("_Merged", 1.0f);
         chunk.Batches.emplace_back(batch->GetNode());
     }

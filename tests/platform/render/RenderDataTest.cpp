@@ -25,6 +25,35 @@ TEST_F(RenderDataTest, PrimitivesAndMirroredCombinationsWindOutwards) {
     }
 }
 
+TEST_F(RenderDataTest, CombinedVerticesAreTheirSourcesMovedIntoPlace) {
+    MeshData sphere = Primitives::Sphere()->Data();
+    sphere.RecalculateTangents();
+    const Matrix4 turned = Matrix4::TRS({1, 2, 3}, Quaternion::FromYaw(30.0f), {2, 0.5f, 1});
+    const Matrix4 mirrored = Matrix4::Scale({-1, 1, 3});
+    const CombinePart parts[] = {{&sphere, 0, turned}, {&sphere, 0, mirrored}, {&sphere, 0, turned}};
+    const MeshData both = CombineMeshes(parts);
+    ASSERT_EQ(both.VertexCount(), 3 * sphere.VertexCount());
+
+    // A mirrored part has the last two corners of each triangle exchanged.
+    const std::vector<int>& source = sphere.SubMeshes[0].Indices;
+    const std::vector<int>& combined = both.SubMeshes[0].Indices;
+    const int perPart = static_cast<int>(source.size());
+    for (int part = 0; part < 3; ++part) {
+        MeshData moved = sphere;
+        const bool flipped = parts[part].Transform.Determinant3() < 0.0f;
+        for (int vertex = 0; vertex < moved.VertexCount(); ++vertex)
+            moved.TransformVertex(vertex, parts[part].Transform);
+        for (int corner = 0; corner < perPart; ++corner) {
+            const int shift = !flipped ? 0 : corner % 3 == 1 ? 1 : corner % 3 == 2 ? -1 : 0;
+            const int from = source[corner + shift], copy = combined[part * perPart + corner];
+            ASSERT_TRUE(Vector3::Approximately(both.Positions[copy], moved.Positions[from])) << copy;
+            ASSERT_TRUE(Vector3::Approximately(both.Normals[copy], moved.Normals[from])) << copy;
+            ASSERT_TRUE(Vector3::Approximately(both.Tangents[copy].XYZ(), moved.Tangents[from].XYZ())) << copy;
+            ASSERT_EQ(both.Tangents[copy].W, moved.Tangents[from].W) << copy;
+        }
+    }
+}
+
 TEST_F(RenderDataTest, NormalsAndTangentsOfAMillimetreFaceFollowItsWindingAndUvs) {
     MeshData mesh = Primitives::Quad()->Data();
     for (Vector3& position : mesh.Positions) position *= 0.001f;
