@@ -100,6 +100,13 @@ RemoteBody& PlayerBodies::BodyFor(int playerId, bool bot) {
     return body;
 }
 
+// An avatar may linger in the scene until the end of the frame, but the collision world it stood on is the client's.
+PlayerBodies::~PlayerBodies() {
+    for (auto& [id, body] : _bodies) {
+        if (body.Avatar) body.Avatar->SetWorld(nullptr);
+    }
+}
+
 void PlayerBodies::Hide(RemoteBody& body) {
     body.Root->SetActive(false);
     body.LastPos.reset();

@@ -40,6 +40,7 @@ public:
 
     PlayerBodies(const ViewContext& context, VehicleView& vehicles);
     PlayerBodies(const PlayerBodies&) = delete;
+    ~PlayerBodies();
 
     void Update(const Frame& frame, float dt);
     void SwimmersToWater() const;
