@@ -1,3 +1,4 @@
+#include "shared/defenders/TurretRules.h"
 #include "shared/world/building/DoorLocks.h"
 #include "shared/world/building/Placement.h"
 #include "worldview/WorldViewFixture.h"
@@ -78,6 +79,22 @@ TEST_F(StructurePictures, Deployables) {
             Shoot({}, {middle + 0.5f, 1.9f, middle > 30.0f ? -4.0f : -1.8f}, {middle, 0.8f, 1.5f});
     }
     Sheet.Save("structure_deployables");
+}
+
+TEST_F(StructurePictures, ATurretFiring) {
+    View->DayTimeOverride = 0.76f;
+    Add(Foundation, {0, 0}, BuildGrade::Stone);
+    const int id = Add(Turret, {0, 0}, BuildGrade::Wood, 1);
+    Run(0.5f);
+    for (int shot = 0; shot < 3; ++shot) {
+        Server.Say(ToClient::Turrets{{{.Id = id, .Yaw = 60.0f, .Pitch = -5.0f}}});
+        const Vec3 muzzle = TurretRules::Muzzle(*Server.Client.FindStructure(id), 60.0f, -5.0f);
+        Server.Say(ToClient::Fx{.Kind = FxKind::Shot, .Pos = muzzle, .Source = TurretRules::FxSourceBase + id});
+        Run(FrameSeconds);
+        Shoot(shot == 0 ? "fire" : "", {3.4f, 1.4f, -0.4f}, {1.5f, 1.0f, 1.5f});
+        Run(0.12f);
+    }
+    Sheet.Save("structure_turret");
 }
 
 TEST_F(StructurePictures, GhostsRubbleAndNeighbours) {
