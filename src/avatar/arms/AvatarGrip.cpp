@@ -27,7 +27,11 @@ AvatarGrip::AvatarGrip(const Animator& skeleton, HeldArms& gear)
     : GripL(HandRig(skeleton, true)), GripR(HandRig(skeleton, false)), _gear(gear) {
     for (HandFrame* arm : {gear.RightHand.get(), gear.LeftHand.get()}) {
         if (!arm) continue;
-        (arm->Left ? _defL : _defR) = {arm->Frame->LocalPosition(), arm->Offset, arm->Palm};
+        // Member by member: a braced assignment through the conditional lost the position here.
+        Creation& made = arm->Left ? _defL : _defR;
+        made.Local = arm->Frame->LocalPosition();
+        made.Offset = arm->Offset;
+        made.Palm = arm->Palm;
     }
 }
 

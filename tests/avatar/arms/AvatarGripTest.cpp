@@ -65,6 +65,18 @@ TEST(AvatarGripRules, PalmSharesSqueezesAndHaftSlides) {
     EXPECT_FALSE(AvatarGrip::Seats(ItemId::Bow, HoldClass::Bow));
 }
 
+// Changing the item puts each grip frame back where the arm chain made it, in the fist.
+TEST_F(AvatarGripTest, AChangeOfItemPutsTheGripFramesBackInTheFists) {
+    const Vector3 right = stage.Arms.RightHand->Frame->LocalPosition();
+    const Vector3 left = stage.Arms.LeftHand->Frame->LocalPosition();
+    Hold(ItemId::AssaultRifle);
+    Settle();
+    stage.Give(ItemId::Pistol);
+    Frame();
+    EXPECT_TRUE(Near(stage.Arms.RightHand->Frame->LocalPosition(), right, 1e-5f));
+    EXPECT_TRUE(Near(stage.Arms.LeftHand->Frame->LocalPosition(), left, 1e-5f));
+}
+
 TEST_F(AvatarGripTest, WithSynchronousSeatsAPistolGripsFromItsFirstFrame) {
     HandGrip::Async = false;
     Hold(ItemId::Pistol);
