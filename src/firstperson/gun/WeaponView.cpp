@@ -76,7 +76,7 @@ void WeaponView::Update(float dt, ItemId item, int slot, bool aiming, float spee
     StepCylinder(dt);
 
     Pose pose = ComposePose(rig, poseItem, dt, reloading);
-    // TODO(firstperson): IdleGunPose(pose), the idle fidget's move of the gun.
+    IdleGunPose(pose);
     ClipPose(rig, reloading, pose);
     DrawMotion(pose);
     KeepClearOfEye(rig, Ease::InOutCubic(_aim), pose);
@@ -87,7 +87,7 @@ void WeaponView::Update(float dt, ItemId item, int slot, bool aiming, float spee
         PlayClip(rig, share);
     else
         ResetParts(rig);
-    // TODO(firstperson): IdleGunHands(), the idle fidget's hand goals.
+    IdleGunHands();
     ShowStyleParts(rig, reloading, poseSlot);
     ShowScoped(reloading);
 }

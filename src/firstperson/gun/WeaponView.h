@@ -15,6 +15,7 @@
 
 #include "base/Event.h"
 #include "effects/DrawnMuzzle.h"
+#include "firstperson/fidget/GunFidgetPlayer.h"
 #include "firstperson/gun/GunKick.h"
 #include "firstperson/gun/GunObject.h"
 #include "firstperson/gun/MagPrediction.h"
@@ -113,6 +114,15 @@ public:
     // The baked draw, or null.
     static const FpClip* DrawClip();
 
+    // Idle fidgets
+    // Too busy for one to begin.
+    bool IdleBusy() const;
+    bool IdleFits(const IdleFidgets::Fidget& fidget);
+    // The fidget player of the shown gun, kept while that gun is shown; null without one.
+    GunFidgetPlayer* IdlePlayer();
+    // A new player for any spawned model of a gun; null when the item has no model.
+    static std::unique_ptr<GunFidgetPlayer> IdlePlayerFor(ItemId item, Node* root);
+
 private:
     struct Dropped {
         Handle<Node> Go;
@@ -163,6 +173,11 @@ private:
     void ResetParts(const WeaponRig& rig);
     void Drop(Node& mag, Vector3 direction, float speed);
     void UpdateDropped(float dt);
+
+    // Idle fidgets
+    void IdleGunPose(Pose& pose);
+    void IdleGunHands();
+    void ReleaseIdle();
 
     // Effects
     MuzzleClass RemoteClass(int source) const;
@@ -215,6 +230,9 @@ private:
     std::map<int, int> _rounds;  // Fired by each shooter, for the tracer cadence.
     std::vector<Dropped> _dropped;
     int _beltShown = std::numeric_limits<int>::max();
+
+    std::unique_ptr<GunFidgetPlayer> _idle;
+    bool _idleOn = false;  // The current fidget moved the gun this frame.
 };
 
 }  // namespace OstrelKethra::Client
