@@ -94,6 +94,8 @@ constexpr bool IsFront(int index) {
 
 // Terrain, platform or, up to `rockCap`, a rock within `feel` of the point.
 Support WheelGround(const CollisionWorld& world, float x, float z, float fromY, float feel, float rockCap);
+// Its height alone, for the probes that seldom touch and need no normal.
+float WheelGroundHeight(const CollisionWorld& world, float x, float z, float fromY, float feel, float rockCap);
 // How high a rock may rise under the buggy before it blocks: the slower, the higher.
 float RockLiftAt(const VehicleState& state);
 // The share of its grip that a tyre gives at a slip angle.

@@ -29,12 +29,12 @@ Wheel Probe(const VehicleState& state, const CarTuning& car, int index, const Co
     const Vec3 mount = state.ToWorld(car.Wheels[index]);
     const float climb = car.ClimbsRocks ? RockLiftAt(state) : 0.0f;
     const float rockCap = Min(state.Pos.Y + car.BandBottom + climb, mount.Y - car.Rest * 0.5f);
-    const auto groundAt = [&](Vec3 point) {
-        return WheelGround(world, point.X, point.Z, mount.Y + ProbeHeight, RockFeel, rockCap);
-    };
+    const float fromY = mount.Y + ProbeHeight;
 
     // The strut leans with the body, so the ground under the mount is only a first guess of where it lands.
-    const Support ground = groundAt(mount - up * ((mount.Y - groundAt(mount).Height) / up.Y));
+    const float guess = WheelGroundHeight(world, mount.X, mount.Z, fromY, RockFeel, rockCap);
+    const Vec3 landing = mount - up * ((mount.Y - guess) / up.Y);
+    const Support ground = WheelGround(world, landing.X, landing.Z, fromY, RockFeel, rockCap);
     const float distance = (mount.Y - ground.Height) / up.Y;
     if (distance >= hanging.Length) return hanging;
     return {true, Max(distance, car.WheelRadius - car.Travel * TyreSquash), mount - up * distance, ground.Normal};
@@ -70,6 +70,12 @@ Support WheelGround(const CollisionWorld& world, float x, float z, float fromY, 
     if (ground < rock.Height && rock.Height <= rockCap)
         return {rock.Height, Vec3(-rock.Slope.X, 1.0f, -rock.Slope.Z).Normalized()};
     return {ground, VehicleSim::GroundNormal(world, x, z, ground)};
+}
+
+float WheelGroundHeight(const CollisionWorld& world, float x, float z, float fromY, float feel, float rockCap) {
+    const float ground = VehicleSim::Ground(world, x, z, fromY);
+    const float rock = world.RockUnder(x, z, feel, fromY).Height;
+    return ground < rock && rock <= rockCap ? rock : ground;
 }
 
 float RockLiftAt(const VehicleState& state) {

@@ -46,9 +46,9 @@ void Hull(const VehicleState& state, const VehicleDef& def, const CollisionWorld
     const float rockCap = HullRockCap(state, def);
     for (const Vec3 local : def.Hull) {
         const Vec3 point = state.ToWorld(local);
-        const auto [groundY, normal] =
-            BuggySim::WheelGround(world, point.X, point.Z, point.Y + HullProbeHeight, HullFeel, rockCap);
-        if (point.Y >= groundY) continue;
+        const float fromY = point.Y + HullProbeHeight;
+        if (point.Y >= BuggySim::WheelGroundHeight(world, point.X, point.Z, fromY, HullFeel, rockCap)) continue;
+        const auto [groundY, normal] = BuggySim::WheelGround(world, point.X, point.Z, fromY, HullFeel, rockCap);
 
         const Vec3 velocity = state.VelocityAt(point);
         const float pressure =

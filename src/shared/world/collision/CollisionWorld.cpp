@@ -124,15 +124,18 @@ bool CollisionWorld::BandBlocked(float x, float z, float y0, float y1) const {
     });
 }
 
-SurfacePoint CollisionWorld::Ground(float x, float z, float y, float footR, float rockStep) const {
-    SurfacePoint support{Field.Sample(x, z), Field.Gradient(x, z)};
-
+SurfacePoint CollisionWorld::OnPlatforms(float x, float z, float y, SurfacePoint support) const {
     for (const SolidPtr& solid : _grid.At(SolidGrid::CellOf(x), SolidGrid::CellOf(z))) {
         if (!solid->Platform || !solid->Enabled || !solid->PlanBounds().Contains(x, z)) continue;
         if (solid->IsHull() && Solid::PolyDistance(solid->Poly, x, z).Distance > 0.0f) continue;
         const SurfacePoint top = solid->TopSurfaceAt(x, z);
         if (top.Height <= y + Clearance(*solid) && top.Height > support.Height) support = top;
     }
+    return support;
+}
+
+SurfacePoint CollisionWorld::Ground(float x, float z, float y, float footR, float rockStep) const {
+    SurfacePoint support = OnPlatforms(x, z, y, {Field.Sample(x, z), Field.Gradient(x, z)});
     if (footR < 0.0f) return support;
 
     _grid.ForEach(PlanRect::Around(x, z, footR), [&](const Solid& solid) {
@@ -147,7 +150,7 @@ SurfacePoint CollisionWorld::Ground(float x, float z, float y, float footR, floa
 }
 
 float CollisionWorld::GroundHeight(float x, float z, float y) const {
-    return Ground(x, z, y, -1.0f, DomeStep).Height;
+    return OnPlatforms(x, z, y, {Field.Sample(x, z), {}}).Height;
 }
 
 SurfacePoint CollisionWorld::RockUnder(float x, float z, float footR, float maxY) const {

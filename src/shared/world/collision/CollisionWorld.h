@@ -116,6 +116,9 @@ public:
     const HeightField& Field;
 
 private:
+    // The highest platform top within a step of y that rises above `support`, else `support`.
+    SurfacePoint OnPlatforms(float x, float z, float y, SurfacePoint support) const;
+
     SolidGrid _grid;
 };
 

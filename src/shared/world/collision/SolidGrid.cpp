@@ -3,20 +3,6 @@
 #include "base/Math.h"
 
 namespace OstrelKethra::Shared {
-namespace {
-
-constexpr int FarthestCell = 1 << 24;  // Leaves a ray's walk room to count on without overflowing.
-
-}  // namespace
-
-int SolidGrid::CellOf(float coordinate) {
-    return std::clamp(FloorToInt(coordinate / CellSize), -FarthestCell, FarthestCell);
-}
-
-SolidGrid::CellRange SolidGrid::RangeOf(const PlanRect& area) {
-    return {Bounded(CellOf(area.X0)), Bounded(CellOf(area.X1)), Bounded(CellOf(area.Z0)), Bounded(CellOf(area.Z1))};
-}
-
 template <class Edit>
 void SolidGrid::EditCellsOf(const Solid& solid, Edit edit) {
     const CellRange range = RangeOf(solid.PlanBounds());

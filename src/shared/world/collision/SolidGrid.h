@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "base/Math.h"
 #include "shared/world/collision/Solid.h"
 
 namespace OstrelKethra::Shared {
@@ -15,8 +16,11 @@ class SolidGrid {
 public:
     static constexpr float CellSize = 6.0f;
 
-    // May lie outside the grid, which At allows for.
-    static int CellOf(float coordinate);
+    // May lie outside the grid, which At allows for. Inline, because every query of the motor and the vehicles
+    // begins here.
+    static int CellOf(float coordinate) {
+        return std::clamp(FloorToInt(coordinate / CellSize), -FarthestCell, FarthestCell);
+    }
 
     SolidGrid() : _cells(Side * Side) {}
 
@@ -64,7 +68,8 @@ public:
     }
 
 private:
-    static constexpr int HalfSide = 96;  // 576 m: beyond any position that the protocol can carry.
+    static constexpr int FarthestCell = 1 << 24;  // Leaves a ray's walk room to count on without overflowing.
+    static constexpr int HalfSide = 96;           // 576 m: beyond any position that the protocol can carry.
     static constexpr int Side = 2 * HalfSide;
 
     struct CellRange {
@@ -75,7 +80,9 @@ private:
     static size_t IndexOf(int cellX, int cellZ) {
         return static_cast<size_t>((Bounded(cellX) + HalfSide) * Side + Bounded(cellZ) + HalfSide);
     }
-    static CellRange RangeOf(const PlanRect& area);
+    static CellRange RangeOf(const PlanRect& area) {
+        return {Bounded(CellOf(area.X0)), Bounded(CellOf(area.X1)), Bounded(CellOf(area.Z0)), Bounded(CellOf(area.Z1))};
+    }
 
     template <class Edit>
     void EditCellsOf(const Solid& solid, Edit edit);
