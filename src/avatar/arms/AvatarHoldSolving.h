@@ -26,7 +26,7 @@ struct AvatarHold::Solving {
     Vector3 P;  // The item's origin and rotation, in the world.
     Quaternion R;
     bool Thrusts = false;
-    Vector3 ThrustBase;
+    float ThrustOut = 0.0f;  // Metres the thrust pushed the spear along ThrustDir.
     Vector3 ThrustDir;
     float MainWeight = 0.0f;
 

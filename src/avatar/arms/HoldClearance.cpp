@@ -163,10 +163,14 @@ void AvatarHold::ReachPasses(Solving& at) const {
     const bool thrust = at.Thrusts && at.ThrustDir.LengthSq() >= 1e-10f && _results.WallBlock < 0.01f;
     float thrustReach = 0.0f;
     if (thrust) {
-        thrustReach = Vector3::Dot(at.ThrustDir, at.P - at.ThrustBase);
-        at.P = at.ThrustBase;
+        // Only the thrust comes off: the shoulders' follow and the clearance since then stay with the spear.
+        thrustReach = at.ThrustOut;
+        at.P -= at.ThrustDir * thrustReach;
     }
-    const bool slideSupport = at.TwoHanded() && at.Class() != HoldClass::Bow && at.St.Reload < 0.0f &&
+    // A rack works the action on the gun itself, so the gun stays within the support hand's reach as it does when
+    // that hand holds the fore-end; a reload sends the hand off to the magazine and the pouch instead.
+    const bool racking = at.St.Clip && at.St.Clip->IsRack;
+    const bool slideSupport = at.TwoHanded() && at.Class() != HoldClass::Bow && (at.St.Reload < 0.0f || racking) &&
                               at.St.Stow < 0.05f && !(at.Class() == HoldClass::Spear && at.St.Aim > 0.5f);
     for (int pass = 0; pass < ReachPassCount; ++pass) {
         if (slideSupport) at.P = SupportWithinReach(at.Spec, at.P, at.R);

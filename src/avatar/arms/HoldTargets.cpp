@@ -149,9 +149,9 @@ void AvatarHold::SpearTarget(Solving& at) const {
     if (at.St.Thrust > 0.0f) {
         const float bump = (1.0f - std::cos(TwoPi * Min(at.St.Thrust, 1.0f))) / 2.0f;
         at.Thrusts = true;
-        at.ThrustBase = at.P;
         at.ThrustDir = at.R * Vector3::Forward;
-        at.P += at.ThrustDir * (ThrustReach * s * bump);
+        at.ThrustOut = ThrustReach * s * bump;
+        at.P += at.ThrustDir * at.ThrustOut;
     }
     at.PoleR = Vector3::Slerp(at.B * Vector3(0.5f, -0.8f, -0.3f), at.Q * Vector3(0.8f, 0.1f, -0.6f), aim);
 }

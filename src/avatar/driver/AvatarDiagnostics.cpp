@@ -14,7 +14,8 @@ std::string PlayerAvatar::DebugState() const {
 bool PlayerAvatar::SupportExpected() const {
     const HoldClass hold = Hold();
     if (hold == HoldClass::Unarmed || hold == HoldClass::Bow || !_switch.Spec.Support) return false;
-    if (_switch.Stow >= 0.02f || _upper.Release >= 0.02f || _upper.Reloading()) return false;
+    // While a reload or a rack runs, the hand follows its clip rather than the hold.
+    if (_switch.Stow >= 0.02f || _upper.Release >= 0.02f || _upper.Reloading() || RackHoldT() >= 0.0f) return false;
     if (_motion.Swim >= 0.001f || DeadOrDown() || Seated()) return false;
     if (_switch.Now != HeldSwitch::Phase::Idle) return false;
     if (hold == HoldClass::Spear && _motion.Aim > 0.02f) return false;

@@ -50,6 +50,8 @@ protected:
 };
 
 TEST_F(BowHoldTest, DrawnAndAimedTheNockSitsAtTheCheekAndTheArrowAlongTheSight) {
+    // Fully aimed, the pose pass blades the trunk, which brings the bow arm round to the line of sight.
+    stage.Blade = 40.0f;
     stage.Pose(Bow(1.0f, 1.0f));
     const HoldState st = Bow(1.0f, 1.0f);
     const Quaternion aim = st.Yaw;
@@ -62,11 +64,12 @@ TEST_F(BowHoldTest, DrawnAndAimedTheNockSitsAtTheCheekAndTheArrowAlongTheSight) 
     const Vector3 cheek = stage.Hold->Torso().OutOfHead(byTheCheek, aim * Vector3::Forward, 0.012f);
     EXPECT_NEAR(Vector3::Dot(cheek - byTheCheek, aim * Vector3::Forward), 0.0f, 1e-4f);
     EXPECT_GT(Vector3::Distance(cheek, byTheCheek), 0.01f);
-    // The bow arm is shorter than the draw here, so the bow comes back along the line of sight, at most 40 cm.
+    // Even bladed, this figure's bow arm is a little short of the full draw: the bow comes back along the line of
+    // sight, by far less than it would square on.
     const Vector3 nock = placed.Grip + placed.ItemRot * WeaponModels::BowNock(1.0f);
     const Vector3 back = cheek - nock;
     EXPECT_LT(Vector3::Angle(back, aim * Vector3::Forward), 0.5f);
-    EXPECT_LE(back.Length(), 0.4f + 1e-4f);
+    EXPECT_LE(back.Length(), 0.04f);
     const HandFrame& bowArm = *stage.Arms.LeftHand;
     const Vector3 rest = placed.Grip + placed.ItemRot * WeaponModels::BowArrowRest();
     const Vector3 wrist =

@@ -89,6 +89,20 @@ TEST_F(HoldSolverTest, TheSupportHandNeverLetsGoInAReload) {
     }
 }
 
+// The rack's hand works the action on the gun, which stays within that hand's reach.
+TEST_F(HoldSolverTest, TheSupportHandReachesTheActionItRacks) {
+    stage.Give(ItemId::AssaultRifle);
+    const ReloadClip clip = ReloadClip::Rack(ItemId::AssaultRifle);
+    ASSERT_TRUE(clip.IsRack);
+    for (const float t : {0.1f, 0.3f, 0.5f, 0.8f}) {
+        HoldState st = stage.Standing();
+        st.Reload = t;
+        st.Clip = &clip;
+        stage.Pose(st);
+        EXPECT_LT(stage.Hold->Results().SupportError, 0.01f) << t;
+    }
+}
+
 TEST_F(HoldSolverTest, ANearWallTurnsTheMuzzleAway) {
     stage.Give(ItemId::AssaultRifle);
     stage.Pose(stage.Standing());
@@ -116,10 +130,10 @@ TEST_F(HoldSolverTest, ASpearThrustsOnlyAsFarAsTheArmReaches) {
     EXPECT_GT(thrust, 0.05f);
     EXPECT_LE(thrust, 0.42f + 0.01f);
     EXPECT_LT(stage.Hold->Results().MainError, 0.01f);
-    // At its end the thrust is back at its base; the shoulders' follow of the reach still moves it a little.
+    // At its end the thrust is back at its base.
     st.Thrust = 1.0f;
     stage.Pose(st);
-    EXPECT_LT(std::abs(Vector3::Dot(stage.Hold->Results().MainTarget - rest, along)), 0.02f);
+    EXPECT_TRUE(Near(stage.Hold->Results().MainTarget, rest, 0.001f));
 }
 
 TEST_F(HoldSolverTest, ACrossbowIsSpentUntilItsStringIsSpannedAgain) {

@@ -43,8 +43,12 @@ public:
         Client::HandFrame::Dt = 10.0f;
         Figure.Evaluate(_idled ? 0.0f : 0.4f);
         _idled = true;
+        BladeTrunk();
         Hold->Solve(state, false);
     }
+
+    // Degrees the pose pass turns the trunk to the right before the solve, shared over the spine as it shares them.
+    float Blade = 0.0f;
 
     Client::HoldState Standing(float aim = 0.0f) const {
         Client::HoldState state;
@@ -60,6 +64,16 @@ public:
     Platform::MaterialPtr Lit = Platform::Material::Create("OstrelLit");
 
 private:
+    void BladeTrunk() {
+        using Platform::HumanBone;
+        const std::pair<HumanBone, float> shares[]{
+            {HumanBone::Spine, 0.40f}, {HumanBone::Chest, 0.35f}, {HumanBone::UpperChest, 0.25f}};
+        for (const auto& [bone, share] : shares) {
+            if (Platform::Node* node = Figure.Bone(bone); node && Blade != 0.0f)
+                node->Rotate(Platform::Quaternion::AngleAxis(Blade * share, Platform::Vector3::Up));
+        }
+    }
+
     bool _idled = false;
 };
 
