@@ -42,8 +42,6 @@ WeaponView::WeaponView(Camera* camera, GameClient& client, WeaponFx& fx, const M
     _root = Node::Create("Weapon view", camera ? camera->GetNode() : nullptr);
     _root->SetLocalScale(1.0f);
     _projectiles = client.Projectile.Subscribe([this](const ProjectileInfo& info) { OnProjectile(info); });
-    // TODO(screens/overlay): the combat feedback (hit marker, kill confirm, damage directions) lives above this layer;
-    // the overlay keeps its own and is fed by the world view.
 }
 
 WeaponView::~WeaponView() {

@@ -74,6 +74,8 @@ public:
     float Spread = 0.0f;
     float DryFireFlash = 0.0f;
     HandTarget LeftHand, RightHand;  // In the gun's space.
+    // The server confirmed that the own attack struck a player or an animal here; true for a head hit.
+    Event<Vector3, bool> OwnHit;
     WeaponFx& Fx() { return *_fx; }
 
     bool Active() const { return _cur != nullptr; }

@@ -28,7 +28,8 @@ bool WeaponView::OnFx(FxKind kind, Vector3 at, int source, bool mine, const Loca
         if (!mine)
             if (const std::optional<DrawnMuzzle> muzzle = locate()) from = muzzle->Point;
         _fx->BulletImpact(kind, at, at - from);
-        // TODO(screens/overlay): an own body or head hit goes to the combat feedback's OnMyHit.
+        if (mine && (kind == FxKind::BulletBody || kind == FxKind::BulletHead))
+            OwnHit.Raise(at, kind == FxKind::BulletHead);
         return true;
     }
     switch (kind) {
@@ -44,7 +45,7 @@ bool WeaponView::OnFx(FxKind kind, Vector3 at, int source, bool mine, const Loca
         }
         case FxKind::HitPlayer:
         case FxKind::HitAnimal:
-            // TODO(screens/overlay): an own hit goes to the combat feedback's OnMyHit(at, not the head).
+            if (mine) OwnHit.Raise(at, false);
             return false;
         case FxKind::Explosion:
             _fx->RocketBurst(source, at);

@@ -1,13 +1,16 @@
 #include "screens/items/SlotPainter.h"
 
 #include "app/GameRoot.h"
+#include "firstperson/gun/WeaponView.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "screens/widgets/Ui.h"
+#include "shared/combat/Weapons.h"
 #include "shared/core/AttachSlots.h"
 #include "shared/core/Durability.h"
 #include "shared/core/Items.h"
 #include "shared/core/SlotBadges.h"
+#include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -18,16 +21,6 @@ constexpr float Radius = 10.0f;  // Units.
 constexpr float IconInset = 0.09f;
 constexpr Color FilledDot{1.0f, 0.84f, 0.5f, 0.97f};
 constexpr Color RoundsCol{1.0f, 0.97f, 0.9f};
-
-// TODO(screens): the overlay's shown rounds, which read the live magazine of the gun in hand.
-int ShownRounds(const ItemStack& stack) {
-    return stack.Ammo;
-}
-
-bool ShownLoaded(const GameRoot& root, const ItemStack& stack) {
-    const int arrows = root.Client ? root.Client->Inv.CountOf(Items::Get(stack.Item).Ammo) : 0;
-    return SlotBadges::Loaded(stack.Item, ShownRounds(stack), arrows);
-}
 
 void DrawCell(const Ui& ui, const Rect& rect, bool empty, SlotLook look) {
     const float radius = Radius * ui.U;
@@ -73,8 +66,9 @@ void DrawWearBar(const Rect& rect, const ItemStack& stack, float side) {
     Paint::Round(bar.WithWidth(fill), {colour.R, colour.G, colour.B, 0.97f}, height * 0.5f);
 }
 
-void DrawRounds(const Ui& ui, const Rect& rect, const ItemStack& stack, float side) {
-    const int rounds = ShownRounds(stack);
+void DrawRounds(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot) {
+    const float side = Min(rect.Width, rect.Height);
+    const int rounds = ShownRounds(root, stack, ownSlot);
     GuiStyle style = ui.Styles.Count;
     style.Alignment = GuiAlign::UpperRight;
     style.FontSize = Max(9, RoundToInt(side * 0.2f));
@@ -86,20 +80,33 @@ void DrawRounds(const Ui& ui, const Rect& rect, const ItemStack& stack, float si
 
 }  // namespace
 
-bool DrawItemIcon(const GameRoot& root, const Rect& rect, const ItemStack& stack, int /*ownSlot*/, float alpha) {
+int ShownRounds(const GameRoot& root, const ItemStack& stack, int ownSlot) {
+    WeaponView* gun = root.View ? root.View->Weapons() : nullptr;
+    const bool inHotbar = ownSlot >= 0 && ownSlot < Inventory::HotbarSlots && root.Client;
+    if (!gun || !inHotbar || ownSlot >= root.Client->Inv.Size()) return stack.Ammo;
+    return root.Client->Inv.Slots[ownSlot].Item == stack.Item ? gun->Mag(ownSlot) : stack.Ammo;
+}
+
+bool ShownLoaded(const GameRoot& root, const ItemStack& stack, int ownSlot) {
+    const int arrows = ownSlot >= 0 && root.Client ? root.Client->Inv.CountOf(ItemId::Arrow) : 0;
+    const int rounds = Weapons::IsFirearm(stack.Item) ? ShownRounds(root, stack, ownSlot) : 0;
+    return SlotBadges::Loaded(stack.Item, rounds, arrows);
+}
+
+bool DrawItemIcon(const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot, float alpha) {
     if (SlotBadges::ShowsLoadedIcon(stack.Item) &&
-        Icons::Draw(rect, Icons::Item(stack.Item, ShownLoaded(root, stack)), alpha)) {
+        Icons::Draw(rect, Icons::Item(stack.Item, ShownLoaded(root, stack, ownSlot)), alpha)) {
         return true;
     }
     return Icons::Draw(rect, stack.Item, alpha);
 }
 
-void DrawItemState(const Ui& ui, const GameRoot& /*root*/, const Rect& rect, const ItemStack& stack, int /*ownSlot*/) {
+void DrawItemState(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot) {
     if (!Gui::IsRepaint() || stack.IsEmpty()) return;
     const float side = Min(rect.Width, rect.Height);
     if (AttachSlots::Count(stack.Item) > 0) DrawAttachmentDots(rect, stack, side);
     if (SlotBadges::ShowsBar(stack.Item)) DrawWearBar(rect, stack, side);
-    if (SlotBadges::ShowsRounds(stack.Item)) DrawRounds(ui, rect, stack, side);
+    if (SlotBadges::ShowsRounds(stack.Item)) DrawRounds(ui, root, rect, stack, ownSlot);
 }
 
 void DrawSlot(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, SlotLook look,

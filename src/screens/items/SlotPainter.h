@@ -13,6 +13,11 @@ class Ui;
 
 enum class SlotLook { Normal, Picked, Active, Target };
 
+// The rounds and the loaded look that a slot shows: a gun in the hotbar shows the magazine that the weapon view
+// predicts for it, any other the server's. `ownSlot` is the stack's slot in the own inventory, or -1.
+int ShownRounds(const GameRoot& root, const ItemStack& stack, int ownSlot);
+bool ShownLoaded(const GameRoot& root, const ItemStack& stack, int ownSlot);
+
 // `ownSlot` is the stack's slot in the own inventory, or -1. All three draw only in the repaint pass.
 void DrawSlot(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, SlotLook look,
               float iconAlpha, int ownSlot);

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/GameRoot.h"
+#include "firstperson/gun/WeaponView.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Camera.h"
+#include "screens/overlay/ScopeSight.h"
 #include "settings/Settings.h"
 #include "shared/combat/Ranged.h"
 #include "shared/combat/Weapons.h"
@@ -93,18 +95,21 @@ void ReticleView::DrawReticle(float cx, float cy, bool aimedUse) const {
     const float u = _ui.U;
     const Vector2 centre{cx, cy};
 
-    // TODO(firstperson): gun mode, from the weapon view: the scope or the holographic dot while aimed through them,
-    // else the figure fading with the aim blend and widened by the spread.
-    const bool gunMode = false;
-    const float fade = 1.0f, spread = 0.0f;
+    const WeaponView* gun = _root.View ? _root.View->Weapons() : nullptr;
+    const bool gunMode = gun && _root.HoldingGun() && gun->Active();
+    if (gunMode && gun->ScopedIn()) return ScopeSight::DrawScope(_ui, centre);
+    if (gunMode && gun->HoloIn()) return ScopeSight::DrawHoloDot(_ui, centre, gun->AimBlend());
+    const float fade = gunMode ? 1.0f - gun->AimBlend() : 1.0f;
 
-    if (aimedUse) Paint::Ring(Rect::Centered(centre, 18.0f * u, 18.0f * u), UseRing, Max(1.5f, 2.2f * u), 9.0f * u);
+    if (aimedUse && (!gunMode || gun->AimBlend() < 0.5f)) {
+        Paint::Ring(Rect::Centered(centre, 18.0f * u, 18.0f * u), UseRing, Max(1.5f, 2.2f * u), 9.0f * u);
+    }
     if (gunMode && fade < 0.05f) return;
     if (kind != Reticle::Shotgun && kind != Reticle::Rocket) {
         Paint::Round(Rect::Centered(centre, 4.8f * u, 4.8f * u), Palette::ReticleCol.WithAlpha(0.85f * fade), 3.0f * u);
     }
     if (!gunMode && aimedUse) return;
-    const float gap = gunMode ? AnglePx(spread) + 4.0f * u : 0.0f;
+    const float gap = gunMode ? AnglePx(gun->Spread) + 4.0f * u : 0.0f;
     DrawFigure(kind, item, centre, gap, fade);
 }
 

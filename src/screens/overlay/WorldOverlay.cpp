@@ -1,8 +1,10 @@
 #include "screens/overlay/WorldOverlay.h"
 
 #include "app/GameRoot.h"
+#include "firstperson/gun/WeaponView.h"
 #include "net/client/GameClient.h"
 #include "screens/controls/OnScreenControls.h"
+#include "settings/Convert.h"
 #include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
@@ -21,6 +23,7 @@ WorldOverlay::WorldOverlay(const HudContext& context, OnScreenControls& controls
       _controls(controls),
       _body(context),
       _reticle(context),
+      _gun(context, controls),
       _prompt(context, controls),
       _plaque(context),
       _tags(context),
@@ -32,6 +35,9 @@ void WorldOverlay::OnWorldEntered() {
     _gained =
         client.Gained.Subscribe([this](ItemId item, int count, bool bonus) { Feed.OnGained(item, count, bonus); });
     Feedback.emplace(client);
+    if (WeaponView* gun = _root.View ? _root.View->Weapons() : nullptr) {
+        _ownHits = gun->OwnHit.Subscribe([this](Vector3 at, bool head) { Feedback->OnMyHit(ToVec3(at), head); });
+    }
     Stats.Reset();
     _plaque.Reset();
     _tags.Reset();
@@ -39,6 +45,7 @@ void WorldOverlay::OnWorldEntered() {
 
 void WorldOverlay::OnWorldLeft() {
     _gained = {};
+    _ownHits = {};
     Feedback.reset();
     Feed.Clear();
     Toasts.Clear();
@@ -78,7 +85,7 @@ void WorldOverlay::DrawCentre(float cx, float cy) {
     const HudTarget& target = _state.Target;
     const bool aimedUse = target.Aimed && target.Kind != TargetKind::None && target.Kind != TargetKind::Vehicle;
     _reticle.DrawReticle(cx, cy, aimedUse);
-    // TODO(firstperson): the hit marker and the gun read-out, from the weapon view and its combat feedback.
+    if (!_root.Client->InVehicle()) _gun.DrawGunHud(cx, cy, Feedback ? &*Feedback : nullptr);
 }
 
 void WorldOverlay::DrawHints(float cx, float cy, bool prompted) {

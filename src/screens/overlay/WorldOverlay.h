@@ -10,6 +10,7 @@
 #include "screens/overlay/BodyCues.h"
 #include "screens/overlay/BuildPanels.h"
 #include "screens/overlay/CombatFeedback.h"
+#include "screens/overlay/GunReadout.h"
 #include "screens/overlay/ItemFeed.h"
 #include "screens/overlay/NameTags.h"
 #include "screens/overlay/ProgressChips.h"
@@ -50,11 +51,13 @@ private:
     OnScreenControls& _controls;
     BodyCues _body;
     ReticleView _reticle;
+    GunReadout _gun;
     UsePrompt _prompt;
     ZonePlaque _plaque;
     NameTags _tags;
     BuildPanels _build;
     Subscription _gained;
+    Subscription _ownHits;
 };
 
 }  // namespace OstrelKethra::Client

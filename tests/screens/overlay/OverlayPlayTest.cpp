@@ -2,11 +2,16 @@
 // setting a door's code and entering it on someone else's door, and emptying a sack through the quick-loot strip.
 #include <gtest/gtest.h>
 
+#include "firstperson/gun/WeaponView.h"
 #include "screens/PlayedWorld.h"
+#include "screens/items/SlotPainter.h"
+#include "screens/overlay/WorldOverlay.h"
 #include "settings/Settings.h"
+#include "shared/core/Items.h"
 #include "shared/defenders/TurretRules.h"
 #include "shared/world/building/DoorLocks.h"
 #include "shared/world/building/StructureDefs.h"
+#include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -193,6 +198,37 @@ TEST_F(OverlayPlay, OnATouchScreenATileTapTakesItsStackAndThePromptTakesTheRest)
     EXPECT_TRUE(FramesUntil(
         [&] { return client.Inv.CountOf(ItemId::Wood) == 300 && client.Inv.CountOf(ItemId::Stone) == 200; }, 2.0f));
     Settings::ShowTouchButtons = false;
+}
+
+TEST_F(OverlayPlay, AShotIntoAPlayerShowsTheMarkerAndTheHotbarShowsTheRoundsLeftAtOnce) {
+    GameClient& other = World.Friend(6.0f);
+    Me().Pack.AddStack({ItemId::Pistol, 1, Items::ChargeCapacity(ItemId::Pistol)});
+    Frames(0.5f);
+    GameClient& client = World.Client();
+    const int slot = static_cast<int>(std::ranges::find(client.Inv.Slots, ItemId::Pistol, &ItemStack::Item) -
+                                      client.Inv.Slots.begin());
+    ASSERT_LT(slot, Inventory::HotbarSlots);
+    World.Root->HotbarSlot = slot;
+    const RemotePlayer& target = *client.Players.at(other.MyId);
+    const TurretRules::Angles aim = TurretRules::AimAt(client.RenderEye(), Vec3{target.X, target.Y + 1.2f, target.Z});
+    World.Root->Controls.Yaw = aim.Yaw;
+    World.Root->Controls.Pitch = aim.Pitch;
+    Frames(2.0f);
+    WeaponView& gun = *World.Root->View->Weapons();
+    ASSERT_TRUE(gun.Active());
+    const int loaded = gun.Mag(slot);
+    ASSERT_GT(loaded, 0);
+
+    World.Root->Attack();
+    const CombatFeedback& feedback = *Screens().Overlay->Feedback;
+    ASSERT_TRUE(FramesUntil([&] { return feedback.Marker > 0.0f; }, 1.0f)) << "the server confirms the hit";
+    EXPECT_FALSE(feedback.Kill);
+    const ItemStack& stack = client.Inv.Slots[slot];
+    EXPECT_EQ(ShownRounds(*World.Root, stack, slot), loaded - 1);
+    EXPECT_EQ(ShownRounds(*World.Root, stack, Inventory::HotbarSlots + 1), stack.Ammo)
+        << "a gun outside the hotbar shows what the server stored";
+    Frames(1.0f);
+    EXPECT_EQ(feedback.Marker, 0.0f);
 }
 
 }  // namespace

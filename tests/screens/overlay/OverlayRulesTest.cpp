@@ -4,6 +4,7 @@
 
 #include "screens/overlay/CombatFeedback.h"
 #include "screens/overlay/Reticle.h"
+#include "screens/overlay/ScopeSight.h"
 #include "screens/overlay/SoundMarks.h"
 #include "screens/overlay/StatBars.h"
 #include "screens/overlay/ThreatMarks.h"
@@ -27,6 +28,12 @@ TEST(Reticle, EachHeldItemHasItsMark) {
 TEST(Reticle, ASlowProjectileDropsAsIfItFlewOneMetreASecond) {
     EXPECT_FLOAT_EQ(ReticleLines::DropDeg(0.2f, 9.81f, 10.0f), ReticleLines::DropDeg(1.0f, 9.81f, 10.0f));
     EXPECT_NEAR(ReticleLines::DropDeg(100.0f, 9.81f, 100.0f), Atan2Deg(4.905f, 100.0f), 1e-4f);
+}
+
+TEST(ScopeSight, TheLensIsClearInTheMiddleAndShutsAtItsEdge) {
+    const std::pair<float, float> cases[] = {{0.0f, 0.0f},  {0.55f, 0.0f}, {0.7f, 0.11f}, {0.8f, 0.1833f},
+                                             {0.89f, 0.5f}, {0.98f, 1.0f}, {1.4f, 1.0f}};
+    for (const auto& [radius, alpha] : cases) EXPECT_NEAR(ScopeSight::LensAlpha(radius), alpha, 1e-3f) << radius;
 }
 
 TEST(StatBars, PercentsRoundUpWithinTheBar) {
