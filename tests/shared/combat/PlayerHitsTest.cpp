@@ -31,6 +31,11 @@ TEST(HitCapsule, RaysEnterTheStretchedShape) {
                     1e-4f)
             << test.Origin.ToString();
     }
+
+    // Stretched well past its length, a short capsule still meets a ray that only grazes its top.
+    const HitCapsule tall{AnimalHitPart::Head, {0, 0, -0.1f}, {0, 0, 0.1f}, Vec3::Up, 0.2f, 5};
+    EXPECT_NEAR(AnimalHits::RayCapsule({5, 0.99f, 0}, -Vec3::Right, tall, 0).value_or(-1), 4.97179f, 1e-4f);
+    EXPECT_FALSE(AnimalHits::RayCapsule({5, 1.01f, 0}, -Vec3::Right, tall, 0));
 }
 
 TEST(PlayerHitTable, HoldsEveryPose) {

@@ -7,6 +7,21 @@ namespace {
 
 constexpr float PointLengthSq = 1e-10f;  // A shorter axis makes the capsule an ellipsoid.
 constexpr float NoDirectionSq = 1e-12f;
+// Widen the sphere around a capsule well beyond any rounding, so that it never turns away a ray that meets the shape.
+constexpr float WideShare = 1.01f;
+constexpr float WideMargin = 0.01f;
+
+// Whether the ray passes outside a sphere that holds the whole capsule. Most rays at a body pass most of its capsules
+// by, and this spares them the exact test.
+bool PassesWide(Vec3 origin, Vec3 direction, const HitCapsule& capsule, float pad) {
+    const float lengthSq = direction.LengthSq();
+    if (!(lengthSq >= NoDirectionSq)) return false;
+    const Vec3 centre = capsule.Centre();
+    const float nearest = Max(0.0f, Vec3::Dot(centre - origin, direction) / lengthSq);
+    const float thickness = std::abs(capsule.R + pad) * Max(1.0f, capsule.K);
+    const float reach = ((capsule.B - capsule.A).Length() * 0.5f + thickness) * WideShare + WideMargin;
+    return (origin + direction * nearest - centre).LengthSq() > reach * reach;
+}
 
 // The first time, if it is not in the past, at which `offset + direction * t` is `radius` long.
 std::optional<float> Entry(Vec3 offset, Vec3 direction, float radius) {
@@ -36,6 +51,8 @@ std::optional<float> Nearer(std::optional<float> first, std::optional<float> sec
 }  // namespace
 
 std::optional<float> RayCapsule(Vec3 origin, Vec3 direction, const HitCapsule& capsule, float pad) {
+    if (PassesWide(origin, direction, capsule, pad)) return std::nullopt;
+
     // Undoing the stretch leaves a round capsule, and being linear it keeps the ray's parameter.
     const float shrink = 1.0f / capsule.K - 1.0f;
     const auto squash = [&](Vec3 vector) { return vector + capsule.U * (shrink * Vec3::Dot(capsule.U, vector)); };
