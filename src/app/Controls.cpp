@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 
 #include "app/input/TouchMap.h"
+#include "avatar/views/ThirdPersonView.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
 #include "settings/KeyBinds.h"
@@ -96,8 +97,7 @@ void Controls::Look(Vector2 delta) {
 }
 
 void Controls::UpdateMouseLook() {
-    // TODO(avatar): also leave the view alone while ThirdPersonView::Orbiting.
-    if (!Input::CursorLocked()) return;
+    if (!Input::CursorLocked() || ThirdPersonView::Orbiting) return;
     const Vector2 axes = Input::MouseAxes();
     const float speed = Settings::MouseSensitivity * LookScale * (Aiming ? Settings::Hud.AdsMouse : 1.0f);
     if (axes.LengthSq() > StillMouseSq) LookIdle = 0.0f;

@@ -5,6 +5,7 @@
 #include "app/RootAudioScene.h"
 #include "app/ServerAddress.h"
 #include "audio/GameAudio.h"
+#include "avatar/views/ThirdPersonView.h"
 #include "base/SecureRandom.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
@@ -98,7 +99,7 @@ void GameRoot::OnWorldReady() {
 
     MenuMessage.clear();
     Paused = false;
-    // TODO(avatar): ThirdPersonView::On = false.
+    ThirdPersonView::On = false;  // A world always starts in first person.
     Controls.ReleaseAll();
     Controls.CrouchToggled = false;
     _lastHp = Client->Hp;

@@ -3,6 +3,7 @@
 #include "app/GameScreens.h"
 #include "app/input/AimAssist.h"
 #include "app/input/Shortcuts.h"
+#include "avatar/views/ThirdPersonView.h"
 #include "firstperson/fidget/IdleFidget.h"
 #include "net/client/GameClient.h"
 #include "platform/input/Input.h"
@@ -60,7 +61,7 @@ void GameRoot::ReadInput(float dt) {
     IdleFidget::UiBusy = modal || BuildMode() || Screens->HudEditing() || !Input::HasFocus();
     if (!Client->IsAdmin) {
         AdminOpen = false;
-        // TODO(avatar): ThirdPersonView::On = false.
+        ThirdPersonView::On = false;
     }
 
     SetCursorLocked(!modal && !Settings::TouchMode() && Input::HasFocus());

@@ -81,8 +81,6 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<VehicleCommands>();
     // TODO(vehicles): the crash family.
 
-    // TODO(avatar): "tp".
-
     AddFamilies<FidgetCommands, FirstPersonCommands>();
     // TODO(firstperson): "clipelbows".
 

@@ -1,4 +1,5 @@
 // The world view's queries and actions, each passed on to the sub-view that it concerns.
+#include "avatar/views/ThirdPersonView.h"
 #include "net/client/GameClient.h"
 #include "worldview/WorldParts.h"
 
@@ -14,8 +15,7 @@ float WorldView::EyeHeight() const {
 
 bool WorldView::ThirdPerson() const {
     const GameClient& client = _parts->Context.Game;
-    const bool wanted = false;  // TODO(avatar): ThirdPersonView::On.
-    return wanted && !CameraOverride && !client.InVehicle() && !client.Dead;
+    return ThirdPersonView::On && !CameraOverride && !client.InVehicle() && !client.Dead;
 }
 
 const GroundMap* WorldView::GroundCover() const {

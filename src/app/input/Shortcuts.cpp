@@ -2,6 +2,7 @@
 
 #include "app/GameRoot.h"
 #include "app/GameScreens.h"
+#include "avatar/views/ThirdPersonView.h"
 #include "platform/input/Input.h"
 #include "settings/KeyBinds.h"
 #include "settings/Settings.h"
@@ -30,8 +31,7 @@ bool EitherHeld(KeyCode leftKey) {
 
 // Up goes back and down goes on.
 int WheelStep() {
-    // TODO(avatar): 0 while ThirdPersonView::Orbiting.
-    if (Settings::TouchMode()) return 0;
+    if (Settings::TouchMode() || ThirdPersonView::Orbiting) return 0;
     return (Input::Wheel() < 0.0f) - (Input::Wheel() > 0.0f);
 }
 

@@ -11,6 +11,7 @@
 #include "avatar/driver/AvatarSwitches.h"
 #include "avatar/driver/CharacterLibrary.h"
 #include "avatar/driver/PlayerAvatar.h"
+#include "avatar/views/ThirdPersonView.h"
 #include "firstperson/ViewModel.h"
 #include "firstperson/arms/ViewArms.h"
 #include "hands/solver/HandGrip.h"
@@ -94,7 +95,12 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
     });
     table.Add("char",
               [](const ScriptLine& line) { CharacterLibrary::ForceNow(line.Is(1, "off") ? "" : line.Word(1)); });
-    // TODO(avatar): "tpv" sets ThirdPersonView::On and its orbit yaw, distance and pitch.
+    table.Add("tpv", [](const ScriptLine& line) {
+        ThirdPersonView::On = line.Flag(1);
+        ThirdPersonView::OrbitYaw = line.Number(2, ThirdPersonView::OrbitYaw);
+        ThirdPersonView::Distance = line.Number(3, ThirdPersonView::Distance);
+        ThirdPersonView::OrbitPitch = line.Number(4, ThirdPersonView::OrbitPitch);
+    });
     table.Add("inland", [this](const ScriptLine&) { Inland(); });
     table.Add("seatp", [this](const ScriptLine& line) {
         const Vector3 spot = _stage.DeepWater(line.Number(1, 3.0f));

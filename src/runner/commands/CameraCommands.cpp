@@ -2,6 +2,7 @@
 
 #include "shared/world/monuments/MonumentLayout.h"
 
+#include "avatar/views/ThirdPersonView.h"
 #include "platform/scene/Time.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
@@ -36,6 +37,11 @@ void FrameVehicle(const Stage& stage, const ClientVehicle& vehicle, Framing fram
 CameraCommands::CameraCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
     table.Add("cam", this, &CameraCommands::Camera);
     table.Add("time", [this](const ScriptLine& line) { _stage.View().DayTimeOverride = line.Number(1); });
+    table.Add("tp", [](const ScriptLine& line) {
+        ThirdPersonView::On = line.Flag(1);
+        ThirdPersonView::OrbitYaw = line.Number(2, ThirdPersonView::OrbitYaw);
+        ThirdPersonView::Distance = line.Number(3, ThirdPersonView::Distance);
+    });
 }
 
 void CameraCommands::Update() {

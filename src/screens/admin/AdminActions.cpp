@@ -6,9 +6,11 @@
 
 #include "app/GameRoot.h"
 #include "avatar/driver/CharacterLibrary.h"
+#include "avatar/views/ThirdPersonView.h"
 #include "base/Math.h"
 #include "creatures/animals/AnimalHitDebug.h"
 #include "net/client/GameClient.h"
+#include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
 #include "screens/overlay/BodyCues.h"
 
@@ -19,9 +21,15 @@ constexpr float AirdropAhead = 15.0f;     // Metres east of the player for "Гр
 constexpr float TimeShownSeconds = 1.5f;  // The slider shows its own value this long after a send.
 constexpr float TimeSendSeconds = 0.15f;  // At most one time command this often while dragging.
 constexpr float TimeStep = 0.0005f;
+constexpr float PresetTolerance = 1.0f;  // Degrees of orbit yaw.
 
 std::string OnOff(bool on) {
     return on ? "вкл" : "выкл";
+}
+
+// Whether the orbit camera stands at this preset's yaw.
+bool OrbitNear(float yaw) {
+    return std::abs(DeltaAngle(yaw, ThirdPersonView::OrbitYaw)) <= PresetTolerance;
 }
 
 }  // namespace
@@ -95,10 +103,16 @@ void AdminActions::PlayerRow(GameClient& client, Row& row) {
 }
 
 void AdminActions::ViewRow(Row& row) {
-    // TODO(avatar): the third-person view's switch, its presets 0, 1 and 2, its zoom by -1 and +1, and which of them
-    // is picked (on, and the orbit yaw within 1 degree of 0, 90 and 180).
-    const std::array<std::string, 6> names{"Выкл", "Сзади", "Сбоку", "Спереди", "Ближе", "Дальше"};
-    Buttons(row, "Вид от 3-го лица", names, {});
+    const bool on = ThirdPersonView::On;
+    const std::array<std::string, 6> names{on ? "Вкл" : "Выкл", "Сзади", "Сбоку", "Спереди", "Ближе", "Дальше"};
+    const std::array<bool, 6> picked{on, on && OrbitNear(0.0f), on && OrbitNear(90.0f), on && OrbitNear(180.0f)};
+    const int pressed = Buttons(row, "Вид от 3-го лица", names, picked);
+    if (pressed < 0) return;
+    if (pressed == 0) return ThirdPersonView::Toggle();
+    ThirdPersonView::On = true;
+    if (pressed <= 3) ThirdPersonView::Preset(pressed - 1);
+    if (pressed == 4) ThirdPersonView::Zoom(-1.0f);
+    if (pressed == 5) ThirdPersonView::Zoom(1.0f);
 }
 
 void AdminActions::LookRow(Row& row) {

@@ -1,6 +1,7 @@
 #include "worldview/camera/WorldCamera.h"
 
 #include "audio/GameAudio.h"
+#include "avatar/views/ThirdPersonView.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -23,6 +24,7 @@ constexpr float WallRate = 10.0f;
 constexpr float MaxWallBlockForAim = 0.5f;
 
 constexpr float AimRate = 6.0f;
+constexpr float OrbitPivotShare = 0.9f;
 constexpr float KnockShake = 0.9f;
 
 }  // namespace
@@ -40,8 +42,8 @@ bool WorldCamera::InWater() const {
 void WorldCamera::Update(const CameraInput& input, float dt) {
     const Pose eye = EyePose(input, dt);
     _context.Cam->GetNode()->SetPose(input.Override.value_or(eye));
-    // TODO(avatar): ThirdPersonView::UpdateInput(input.ThirdPerson); then, in third person, ThirdPersonView::Place with
-    // the camera, the pivot 0.9 * _eye.EyeHeight() above the drawn feet, the client's yaw, its world and its field.
+    ThirdPersonView::UpdateInput(input.ThirdPerson);
+    if (input.ThirdPerson) PlaceOrbit();
     TrackWall(input, dt);
     Zoom(input, dt);
 }
@@ -65,6 +67,13 @@ Pose WorldCamera::EyePose(const CameraInput& input, float dt) {
     const bool knocked = client.Knocked() && !client.InVehicle();
     _knock.Apply(view, knocked ? std::optional(client.KnockProgress()) : std::nullopt, _eye.EyeHeight(), dt);
     return view;
+}
+
+// The orbit turns about a point at 0.9 of the eye height over the drawn feet.
+void WorldCamera::PlaceOrbit() {
+    const GameClient& client = _context.Game;
+    const Vector3 pivot = ToVector3(client.RenderPos()) + Vector3::Up * (OrbitPivotShare * _eye.EyeHeight());
+    ThirdPersonView::Place(*_context.Cam->GetNode(), pivot, client.Yaw, client.World.get(), client.Field.get());
 }
 
 float WorldCamera::WallDistance() const {

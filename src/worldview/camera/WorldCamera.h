@@ -42,6 +42,7 @@ public:
 
 private:
     Pose EyePose(const CameraInput& input, float dt);
+    void PlaceOrbit();
     float WallDistance() const;
     void TrackWall(const CameraInput& input, float dt);
     void Zoom(const CameraInput& input, float dt);
