@@ -1,6 +1,7 @@
 // Worn gear on a driven body: what each kit hides and adds, that a change of gear leaves nothing behind, and the held
 // model in the main hand; with OSTREL_PICTURES set, a sheet of every kit and of every class of held item.
 #include "avatar/AvatarFixture.h"
+#include "avatar/HeldModels.h"
 #include "avatar/gear/AvatarEquipment.h"
 #include "avatar/gear/GearMeshes.h"
 #include "content/weapons/WeaponContent.h"
@@ -17,19 +18,6 @@ namespace {
 
 using namespace Client;
 using GearTest = AvatarFixture<RenderTest>;
-
-// Builds held models as the world view does, from the weapon and tool models.
-void InstallHeldModels() {
-    RegisterWeaponContent();
-    AvatarEquipment::HeldFactory = [lit = Material::Create("OstrelLit")](ItemId item, Node* parent) {
-        if (WeaponModels::Has(item)) {
-            Node* model = WeaponModels::Spawn(item, parent, lit, true, true);
-            model->SetLocalPosition(-WeaponModels::Get(item).Rig.Grip);
-        } else if (ToolModels::Has(item)) {
-            MeshRenderer::Create("Tool", parent, ToolModels::Get(item), ToolModels::MaterialsFor(item));
-        }
-    };
-}
 
 int GearNodes(Node& root) {
     int count = 0;
