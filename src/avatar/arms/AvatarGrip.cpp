@@ -87,7 +87,10 @@ void AvatarGrip::BeforeHold(float action) {
         Slide = 0.0f;
         return;
     }
-    if (holder == _holder.Get()) ApplySeatShare();
+    if (holder == _holder.Get()) {
+        ApplySeatShare();
+        ApplyPendingSeat();
+    }
     const HoldSpec& spec = _gear.HeldSpec;
     const float haft = Enabled && spec.Class == HoldClass::TwoHandTool ? HaftSlide(_gear.HeldItem) : 0.0f;
     const float slide = haft * Clamp01(1.0f - 1.6f * action);
@@ -119,6 +122,7 @@ void AvatarGrip::Forget(Node* holder) {
     GripL.Clear();
     GripR.Clear();
     _seatSet = _restSet = _mainSeated = _supSeated = false;
+    _supPending.reset();
     _reseating = false;
     _supEase = 1.0f;
     _supFarFor = 0.0f;
@@ -235,6 +239,7 @@ void AvatarGrip::WatchReseat(const State& st, Node& holder, float dt) {
     _supEase = 0.0f;
     Restore(&support);
     _supSeated = false;
+    _supPending.reset();
     _supJob = {};
     _supFarFor = 0.0f;
     _reseating = true;

@@ -99,6 +99,8 @@ private:
     void StartSupportSeat(const State& st, Vector3 target, Quaternion rotation);
     void FinishSupportSeat();
     void PlaceFrame(HandFrame& arm, Vector3 seat) const;
+    void HoldSeatForNextSolve(HandFrame& arm);
+    void ApplyPendingSeat();
     static float Collect(Task<float>& job);
 
     HeldArms& _gear;
@@ -126,6 +128,7 @@ private:
     Vector3 _supEaseTo, _supEaseOffTo;
     Vector3 _supBaseLocal, _supBaseOff;
     float _supBasePalm = 0.0f;
+    std::optional<Creation> _supPending;  // A support seat measured after the arms were posed.
 
     Vector3 _seatLocal, _seatOff;
     float _seatPalm = 0.0f;

@@ -111,6 +111,7 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
             _supSeated = true;
             _supEaseTo = arm.Frame->LocalPosition();
             _supEaseOffTo = arm.Offset;
+            if (!_reseating) HoldSeatForNextSolve(arm);
         } else if (_reseating) {
             arm.Frame->SetLocalPosition(_supEaseFrom);
             arm.Offset = _supEaseOffFrom;
@@ -128,6 +129,24 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
         if (_supEase >= 1.0f) _reseating = false;
     }
     return true;
+}
+
+// The arm has already reached for this frame: the new seat waits for the next solve, so that the hand lands on it
+// rather than jumping off the item for a frame.
+void AvatarGrip::HoldSeatForNextSolve(HandFrame& arm) {
+    _supPending = Creation{arm.Frame->LocalPosition(), arm.Offset, arm.Palm};
+    arm.Frame->SetLocalPosition(_supBaseLocal);
+    arm.Offset = _supBaseOff;
+    arm.Palm = _supBasePalm;
+}
+
+void AvatarGrip::ApplyPendingSeat() {
+    HandFrame* arm = SupportChain();
+    if (!_supPending || !arm) return;
+    arm->Frame->SetLocalPosition(_supPending->Local);
+    arm->Offset = _supPending->Offset;
+    arm->Palm = _supPending->Palm;
+    _supPending.reset();
 }
 
 void AvatarGrip::StartSupportSeat(const State& st, Vector3 target, Quaternion rotation) {

@@ -110,6 +110,21 @@ TEST_F(AvatarGripTest, ALongGunsSupportPalmOnlyBacksAwayFromTheForeEnd) {
     EXPECT_LE(grip->SupportSeat, 0.022f);
 }
 
+// A seat measured after the arms were posed waits for the next solve, so the hand never leaves its hold for it.
+TEST_F(AvatarGripTest, TheSupportHandStaysOnItsHoldWhileItsSeatIsMeasured) {
+    HandGrip::Async = false;
+    for (const ItemId item : {ItemId::Pistol, ItemId::Spear}) {
+        Hold(item);
+        for (int i = 0; i < 6; ++i) {
+            Frame();
+            const HoldResults& solved = stage.Hold->Results();
+            ASSERT_TRUE(solved.SupportUsed);
+            EXPECT_LT(Vector3::Distance(stage.Arms.Support()->Frame->Position(), solved.SupportTarget), 0.002f)
+                << NameOf(item) << " " << i;
+        }
+    }
+}
+
 TEST_F(AvatarGripTest, AChainsawNeverMeasuresAPalmSeat) {
     Hold(ItemId::Chainsaw);
     for (int i = 0; i < 5; ++i) {
