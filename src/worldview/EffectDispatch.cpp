@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "creatures/animals/AnimalView.h"
+#include "creatures/guards/GuardView.h"
 #include "effects/WeaponFx.h"
 #include "effects/charges/ChargeView.h"
 #include "effects/projectiles/RangedView.h"
@@ -90,7 +91,7 @@ void EffectDispatch::AnimateSource(const Effect& effect) {
     // strike contact nor the use gesture below.
     const bool shot = effect.Kind == FxKind::Shot;
     if (shot && TurretRules::IsTurretSource(effect.Source)) _targets.Turrets.OnShot(effect.Source);
-    // TODO(creatures): for a shot whose source GuardView::IsGuard, GuardView::OnShot(source).
+    if (shot && GuardView::IsGuard(effect.Source)) _targets.Guards.OnShot(effect.Source);
 
     RemoteBody* body = !effect.Own || _view.ThirdPerson() ? _targets.Bodies.Find(effect.Source) : nullptr;
     if (!body) return;
@@ -167,7 +168,7 @@ void EffectDispatch::Puff(const Effect& effect) {
 
 std::optional<DrawnMuzzle> EffectDispatch::RemoteMuzzle(int source) const {
     if (TurretRules::IsTurretSource(source)) return _targets.Turrets.MuzzleOf(source);
-    // TODO(creatures): when GuardView::IsGuard(source), GuardView::Muzzle(source).
+    if (GuardView::IsGuard(source)) return _targets.Guards.Muzzle(source);
     return _targets.Bodies.MuzzleOf(source);
 }
 

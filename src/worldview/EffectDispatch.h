@@ -12,6 +12,7 @@ namespace OstrelKethra::Client {
 
 class AnimalView;
 class ChargeView;
+class GuardView;
 class NodeView;
 class PlayerAvatar;
 class PlayerBodies;
@@ -27,6 +28,7 @@ struct EffectTargets {
     PlayerBodies& Bodies;
     TurretViews& Turrets;
     AnimalView& Animals;
+    GuardView& Guards;
     RangedView& Ranged;
     ChargeView& Charges;
     NodeView& Nodes;

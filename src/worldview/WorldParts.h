@@ -3,6 +3,7 @@
 
 #include "audio/GameAudio.h"
 #include "creatures/animals/AnimalView.h"
+#include "creatures/guards/GuardView.h"
 #include "effects/WeaponFx.h"
 #include "effects/charges/ChargeView.h"
 #include "effects/projectiles/RangedView.h"
@@ -50,7 +51,7 @@ struct WorldView::Parts {
     ShowcaseView Showcase{Context.Root, Context.Game, Context.Art};
 
     AnimalView Animals{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High};
-    // TODO(creatures): the GuardView, and the guards' half of GameClient::DrawnGait.
+    GuardView Guards{Context.Root, Context.Game};
 
     Owned<Node> ViewModelNode{ViewModel::Create(Context.Cam)->GetNode()};
     ViewModel& Arms = *ViewModelNode->GetComponent<ViewModel>();
@@ -66,7 +67,7 @@ struct WorldView::Parts {
         };
         return true;
     }();
-    PlayerBodies Bodies{Context, Vehicles};
+    PlayerBodies Bodies{Context, Vehicles, Guards};
 
     EffectDispatch Effects;
     CrashEffects Crashes{Context, Vehicles};

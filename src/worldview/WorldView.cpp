@@ -13,7 +13,8 @@ namespace OstrelKethra::Client {
 
 WorldView::Parts::Parts(const WorldView& view, GameClient& client)
     : Context(client, view.GetNode()),
-      Effects(Context, view, {Bodies, Structures.Turrets(), Animals, Ranged, Charges, Nodes, Debris.Blobs, Gun}) {
+      Effects(Context, view,
+              {Bodies, Structures.Turrets(), Animals, Guards, Ranged, Charges, Nodes, Debris.Blobs, Gun}) {
     Gun.ThirdPersonShot = [this] { Effects.OwnBodyShot(); };
     Ranged.OwnLaunchPoint = [this](ItemId launcher) { return Gun.MuzzleOf(launcher); };
     EconomyView::Build(Context.Root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea,
@@ -94,7 +95,7 @@ void WorldView::UpdateActors(float dt, Vector3 eye) {
         parts.Bodies.Update({.ThirdPerson = ThirdPerson(), .OwnHeld = _heldItem, .Hidden = HiddenPlayers}, dt);
     });
     parts.Bodies.SwimmersToWater();
-    // TODO(creatures): guarded "guards", GuardView::Update(dt, eye, Settings::IsMobile()).
+    parts.Guard.Run("guards", [&] { parts.Guards.Update(dt, eye, Settings::IsMobile()); });
     parts.Guard.Run("animals", [&] { parts.Animals.Update(dt, eye); });
     parts.Guard.Run("turrets", [&] { parts.Structures.Turrets().Update(dt); });
     parts.Guard.Run("airdrops", [&] {

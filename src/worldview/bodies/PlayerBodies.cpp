@@ -1,6 +1,7 @@
 #include "worldview/bodies/PlayerBodies.h"
 
 #include "avatar/driver/CharacterLibrary.h"
+#include "creatures/guards/GuardView.h"
 #include "net/client/GameClient.h"
 #include "settings/Convert.h"
 #include "settings/Settings.h"
@@ -28,7 +29,8 @@ bool Shown(const RemoteBody& body) {
 
 }  // namespace
 
-PlayerBodies::PlayerBodies(const ViewContext& context, VehicleView& vehicles) : _context(context), _vehicles(vehicles) {
+PlayerBodies::PlayerBodies(const ViewContext& context, VehicleView& vehicles, const GuardView& guards)
+    : _context(context), _vehicles(vehicles) {
     _playerGone = context.Game.PlayerGone.Subscribe([this](const RemotePlayer& player) {
         _bodies.erase(player.Id);
         // TODO(avatar): SwingSequence::Forget(player.Id).
@@ -37,10 +39,10 @@ PlayerBodies::PlayerBodies(const ViewContext& context, VehicleView& vehicles) : 
     AvatarEquipment::HeldFactory = [&context, alive = std::weak_ptr<const bool>(_alive)](ItemId item, Node* parent) {
         if (!alive.expired()) MakeHeld(context, item, parent, false);
     };
-    // TODO(creatures): the guards' half of the gait phases.
-    // The client may outlive these bodies: the answer turns to "not drawn" once they are gone.
-    context.Game.DrawnGait = [this, alive = std::weak_ptr<const bool>(_alive)](bool guard, int id) {
-        return guard || alive.expired() ? -1.0f : GaitOf(id);
+    // The client may outlive these bodies and the guards: the answer turns to "not drawn" once they are gone.
+    context.Game.DrawnGait = [this, &guards, alive = std::weak_ptr<const bool>(_alive)](bool guard, int id) {
+        if (alive.expired()) return -1.0f;
+        return guard ? guards.Gait(id) : GaitOf(id);
     };
 }
 

@@ -17,6 +17,7 @@
 
 namespace OstrelKethra::Client {
 
+class GuardView;
 class VehicleView;
 struct OccupiedSeat;
 
@@ -38,7 +39,8 @@ public:
         const std::set<int>& Hidden;  // By a script.
     };
 
-    PlayerBodies(const ViewContext& context, VehicleView& vehicles);
+    // The guards answer for their own gait phases.
+    PlayerBodies(const ViewContext& context, VehicleView& vehicles, const GuardView& guards);
     PlayerBodies(const PlayerBodies&) = delete;
     ~PlayerBodies();
 

@@ -1,0 +1,183 @@
+#include "creatures/guards/GuardView.h"
+
+#include <array>
+#include <string>
+
+#include "avatar/driver/CharacterLibrary.h"
+#include "avatar/driver/PlayerAvatar.h"
+#include "creatures/guards/GuardGear.h"
+#include "net/client/GameClient.h"
+#include "settings/Convert.h"
+#include "weapons/WeaponModels.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr std::string_view GuardLook = "Swat";
+// The plain characters that wear the suit: one in three guards is the second.
+constexpr std::string_view SuitLook = "Lewis";
+constexpr std::string_view ThirdSuitLook = "Remy";
+
+const std::array<GuardGear::Outfit, GuardLooks::Shades.size()>& Variants() {
+    static const auto variants = [] {
+        std::array<GuardGear::Outfit, GuardLooks::Shades.size()> all;
+        for (std::size_t shade = 0; shade < all.size(); ++shade)
+            all[shade] = GuardGear::Build(GuardLooks::Shades[shade]);
+        return all;
+    }();
+    return variants;
+}
+
+const CharacterLibrary* UsableLibrary() {
+    const CharacterLibrary* library = CharacterLibrary::Instance();
+    return library && library->Valid() ? library : nullptr;
+}
+
+// The last usable entry of that name.
+const CharacterEntry* LastNamed(const CharacterLibrary& library, std::string_view name) {
+    const CharacterEntry* found = nullptr;
+    for (const CharacterEntry& entry : library.Characters) {
+        if (CharacterLibrary::Usable(&entry) && entry.Name == name) found = &entry;
+    }
+    return found;
+}
+
+const CharacterEntry* SuitEntry(const CharacterLibrary& library, int guardId) {
+    if (const CharacterEntry* entry = LastNamed(library, guardId % 3 == 0 ? ThirdSuitLook : SuitLook)) return entry;
+    if (const CharacterEntry* entry = library.Find(SuitLook)) return entry;
+    return library.ForPlayer(guardId);
+}
+
+}  // namespace
+
+GuardView::GuardView(Node* parent, const GameClient& client) : _parent(parent), _client(client) {
+    AvatarEquipment::ExtraBoneDefs.clear();
+    for (const GuardGear::Outfit& outfit : Variants()) {
+        AvatarEquipment::ExtraBoneDefs.insert(AvatarEquipment::ExtraBoneDefs.end(), outfit.begin(), outfit.end());
+    }
+}
+
+// A character may linger in the scene until the end of the frame, but the collision world it stood on is the client's.
+GuardView::~GuardView() {
+    for (auto& [id, body] : _bodies) {
+        if (body.Avatar) body.Avatar->SetWorld(nullptr);
+    }
+}
+
+std::span<const GearDef> GuardView::Variant(int i) {
+    return Variants()[static_cast<std::size_t>(GuardLooks::ShadeOf(i))];
+}
+
+void GuardView::Update(float dt, Vector3 camPos, bool mobile) {
+    if (!UsableLibrary()) return;
+    for (const auto& [id, guard] : _client.Guards) UpdateGuard(guard, dt, camPos, mobile);
+    RemoveGone();
+}
+
+void GuardView::UpdateGuard(const RemoteGuard& guard, float dt, Vector3 camPos, bool mobile) {
+    const Body& body = BodyOf(guard, *UsableLibrary());
+    const RemotePlayer& record = *guard.Body;
+    const bool visible = record.Visible;
+    if (body.Root->ActiveSelf() != visible) body.Root->SetActive(visible);
+    if (body.Avatar) body.Avatar->SetVisible(visible);
+    if (!visible || !body.Avatar) return;
+
+    const Vector3 feet = ToVector3(record.Position());
+    body.Root->SetPose(feet, Quaternion::FromYaw(record.Yaw));
+    body.Avatar->SetWorld(_client.World.get());
+    body.Avatar->Drive(record, feet, dt, camPos, mobile);
+    // The server sends the flag with each update, so the flinch plays again every frame while it lasts.
+    if (guard.Hurt) body.Avatar->OnHit();
+}
+
+GuardView::Body& GuardView::BodyOf(const RemoteGuard& guard, const CharacterLibrary& library) {
+    const auto found = _bodies.find(guard.Id);
+    if (found != _bodies.end()) return found->second;
+    return _bodies.emplace(guard.Id, Create(guard, library)).first->second;
+}
+
+GuardView::Body GuardView::Create(const RemoteGuard& guard, const CharacterLibrary& library) {
+    Body body;
+    body.Root = Node::Create("Guard " + std::to_string(guard.Id), _parent.Get());
+    const int shade = GuardLooks::ShadeOf(guard.Id);
+    const int gearVersion = guard.Body->GearVersion;
+    const int playerId = guard.Id + FirstSource;
+    if (const CharacterEntry* entry = library.Find(GuardLook)) {
+        body.Avatar = PlayerAvatar::Create(*entry, library.Controller, body.Root.Get(), playerId);
+        if (body.Avatar) DressAsGuard(*body.Avatar, shade, gearVersion);
+    } else if (const CharacterEntry* plain = SuitEntry(library, guard.Id)) {
+        body.Avatar = PlayerAvatar::Create(*plain, library.Controller, body.Root.Get(), playerId);
+        if (body.Avatar) DressInSuit(*body.Avatar, *plain, shade, gearVersion);
+    }
+    return body;
+}
+
+// The guard character brings its own uniform: only its colours change, and it wears nothing on top.
+void GuardView::DressAsGuard(PlayerAvatar& avatar, int shade, int gearVersion) {
+    AvatarEquipment* gear = avatar.Gear();
+    if (gear) gear->FaceMaskAllowed = false;
+    _looks.Tint(avatar, shade);
+    // Handing over the body's own version makes the drive keep this gear until the version changes.
+    if (gear) gear->SetDefs({}, gearVersion);
+}
+
+void GuardView::DressInSuit(PlayerAvatar& avatar, const CharacterEntry& entry, int shade, int gearVersion) {
+    AvatarEquipment* gear = avatar.Gear();
+    if (gear) {
+        gear->FaceMaskAllowed = false;
+        gear->OverrideBody(_looks.SuitMaterial(entry, avatar, shade));
+        gear->SetDefs(Variant(shade), gearVersion);
+    }
+    _looks.Inflate(avatar);
+}
+
+void GuardView::RemoveGone() {
+    _gone.clear();
+    for (const auto& [id, body] : _bodies) {
+        if (!_client.Guards.contains(id)) _gone.push_back(id);
+    }
+    for (const int id : _gone) _bodies.erase(id);
+}
+
+const GuardView::Body* GuardView::Find(int guardId) const {
+    const auto found = _bodies.find(guardId);
+    return found == _bodies.end() ? nullptr : &found->second;
+}
+
+Node* GuardView::RootOf(int guardId) const {
+    const Body* body = Find(guardId);
+    return body ? body->Root.Get() : nullptr;
+}
+
+PlayerAvatar* GuardView::AvatarOf(int guardId) const {
+    const Body* body = Find(guardId);
+    return body ? body->Avatar.Get() : nullptr;
+}
+
+float GuardView::Gait(int guardId) const {
+    const Body* body = Find(guardId);
+    if (!body || !body->Root->ActiveSelf() || !body->Avatar) return -1.0f;
+    return body->Avatar->GaitPhase();
+}
+
+std::optional<DrawnMuzzle> GuardView::Muzzle(int source) const {
+    const Body* body = IsGuard(source) ? Find(source - FirstSource) : nullptr;
+    if (!body || !body->Root->ActiveSelf()) return std::nullopt;
+    const AvatarEquipment* gear = body->Avatar ? body->Avatar->Gear() : nullptr;
+    const Node* held = gear ? gear->HeldObject() : nullptr;
+    const ItemId item = gear ? gear->HeldItem() : ItemId::None;
+    if (!held || !WeaponModels::Has(item)) {
+        const Node& root = *body->Root;
+        const Vector3 point = root.Position() + Vector3::Up * BareMuzzleHeight + root.Forward() * BareMuzzleReach;
+        return DrawnMuzzle{point, root.Forward(), 1.0f};
+    }
+    const WeaponRig& rig = WeaponModels::Get(item).Rig;
+    return DrawnMuzzle{held->TransformPoint(rig.Muzzle - rig.Grip), held->Forward(), rig.Flash};
+}
+
+void GuardView::OnShot(int source) {
+    const Body* body = IsGuard(source) ? Find(source - FirstSource) : nullptr;
+    if (body && body->Avatar) body->Avatar->OnShot();
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,80 @@
+// Shows the warehouse's guards: each guard of the client's table gets a third-person character dressed as a guard,
+// placed and driven every frame like a remote player, with its hit and shot reactions. It also answers where a
+// guard's muzzle is and how far through its stride a drawn guard is.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "avatar/gear/GearDef.h"
+#include "creatures/guards/GuardLooks.h"
+#include "effects/DrawnMuzzle.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Node.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Shared {
+class GameClient;
+struct RemoteGuard;
+}  // namespace OstrelKethra::Shared
+
+namespace OstrelKethra::Client {
+
+class CharacterLibrary;
+class PlayerAvatar;
+struct CharacterEntry;
+
+class GuardView {
+public:
+    // Effects name a guard by its id plus this; its character is made with that number as its player id.
+    static constexpr int FirstSource = 0x100000;
+    // Where a guard without a gun model fires from, from its feet.
+    static constexpr float BareMuzzleHeight = 1.45f;
+    static constexpr float BareMuzzleReach = 0.8f;
+
+    // The client must outlive it. Every character made from now on gets the anchors of the guards' gear.
+    GuardView(Node* parent, const GameClient& client);
+    GuardView(const GuardView&) = delete;
+    ~GuardView();
+
+    void Update(float dt, Vector3 camPos, bool mobile);
+
+    // The drawn guard's stride, 0..1; -1 when it is not drawn or not in its locomotion.
+    float Gait(int guardId) const;
+    // None while the guard has no body or is hidden.
+    std::optional<DrawnMuzzle> Muzzle(int source) const;
+    void OnShot(int source);
+    static bool IsGuard(int source) { return source >= FirstSource; }
+
+    // The head, body and legs gear of shade i modulo 3.
+    static std::span<const GearDef> Variant(int i);
+
+    // Null when the guard has no body.
+    Node* RootOf(int guardId) const;
+    PlayerAvatar* AvatarOf(int guardId) const;
+
+private:
+    struct Body {
+        Owned<Node> Root;  // "Guard <id>", at the feet, turned to the guard's yaw.
+        Handle<PlayerAvatar> Avatar;
+    };
+
+    void UpdateGuard(const RemoteGuard& guard, float dt, Vector3 camPos, bool mobile);
+    Body& BodyOf(const RemoteGuard& guard, const CharacterLibrary& library);
+    Body Create(const RemoteGuard& guard, const CharacterLibrary& library);
+    void DressAsGuard(PlayerAvatar& avatar, int shade, int gearVersion);
+    void DressInSuit(PlayerAvatar& avatar, const CharacterEntry& entry, int shade, int gearVersion);
+    void RemoveGone();
+    const Body* Find(int guardId) const;
+
+    Handle<Node> _parent;
+    const GameClient& _client;
+    std::map<int, Body> _bodies;
+    std::vector<int> _gone;  // Reused each frame.
+    GuardLooks _looks;
+};
+
+}  // namespace OstrelKethra::Client
