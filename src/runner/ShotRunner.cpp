@@ -20,6 +20,7 @@
 #include "runner/commands/BuildCommands.h"
 #include "runner/commands/CameraCommands.h"
 #include "runner/commands/ChargeCommands.h"
+#include "runner/commands/CrashCommands.h"
 #include "runner/commands/FidgetCommands.h"
 #include "runner/commands/FirstPersonCommands.h"
 #include "runner/commands/FlowCommands.h"
@@ -78,8 +79,7 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
 
     AddFamilies<AudioCommands>();
 
-    AddFamilies<VehicleCommands>();
-    // TODO(vehicles): the crash family.
+    AddFamilies<VehicleCommands, CrashCommands>();
 
     AddFamilies<FidgetCommands, FirstPersonCommands>();
     // TODO(firstperson): "clipelbows".

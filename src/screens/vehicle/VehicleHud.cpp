@@ -12,6 +12,8 @@
 #include "settings/KeyBinds.h"
 #include "settings/Settings.h"
 #include "shared/vehicles/VehicleSim.h"
+#include "vehicles/VehicleView.h"
+#include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
 
@@ -74,7 +76,8 @@ bool VehicleHud::EDown(bool crate) {
 }
 
 void VehicleHud::ToggleView() {
-    // TODO(vehicles): flip FirstPerson of _root.View->Vehicles(), when in the world.
+    VehicleView* vehicles = _root.View ? _root.View->Vehicles() : nullptr;
+    if (vehicles) vehicles->FirstPerson = !vehicles->FirstPerson;
 }
 
 void VehicleHud::Layout() {
