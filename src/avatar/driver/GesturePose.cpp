@@ -28,8 +28,9 @@ void GesturePose(PlayerAvatar& avatar) {
     const UpperLayer& upper = avatar.Upper();
     HeldArms& arms = avatar.Arms();
     const AvatarRig& rig = avatar.Rig();
-    // TODO(avatar): nothing while an interaction plan runs (avatar/interact).
-    if (upper.GestureNow == Gesture::None || !arms.RightHand || !arms.LeftHand || !rig.Head) return;
+    if (avatar.Interaction().Plan() || upper.GestureNow == Gesture::None || !arms.RightHand || !arms.LeftHand ||
+        !rig.Head)
+        return;
     const float t = upper.GestureT;
     const float length = upper.GestureLen;
     const float w = Ease::InOutSine(Clamp01(t / FadeIn) * Clamp01((length - t) * FadeOutRate));

@@ -143,7 +143,7 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     _upper.UpdateUpper(dt, knocked || body.Dead);
     _upper.UpdateFlinch(dt);
     _upper.UpdateGesture(dt);
-    // TODO(avatar): the interaction plan's step (avatar/interact).
+    _interaction.Update(dt);
     EvaluateAnimation(dt);
 }
 

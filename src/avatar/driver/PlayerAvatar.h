@@ -28,6 +28,7 @@
 #include "avatar/driver/ThirdPersonRack.h"
 #include "avatar/driver/UpperLayer.h"
 #include "avatar/gear/AvatarEquipment.h"
+#include "avatar/interact/AvatarInteraction.h"
 #include "avatar/pose/AvatarSpine.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "avatar/pose/LegAlignment.h"
@@ -90,7 +91,7 @@ public:
     void OnHit(Vector3 at, bool head, bool heavy) { _upper.OnHit(at, head, heavy); }
     void OnHit();
     void OnUse(Shared::FxKind kind) { _upper.OnUse(kind); }
-    // TODO(avatar): OnInteract (the interaction plan, in avatar/interact).
+    void OnInteract(const InteractPlan& plan) { _interaction.OnInteract(plan); }
 
     // Read by the owners and by the other avatar parts.
     ItemId HeldItem() const { return _switch.Held; }
@@ -147,6 +148,8 @@ public:
     SeatedDrive& Seat() { return _seat; }
     const SeatedDrive& Seat() const { return _seat; }
     LyingPose& Lying() { return _lying; }
+    AvatarInteraction& Interaction() { return _interaction; }
+    const AvatarInteraction& Interaction() const { return _interaction; }
     const AvatarFootsteps& Footsteps() const { return _footsteps; }
     bool Seated() const { return _seat.Seated(); }
     bool DeadOrDown() const { return _base.Dead || _base.Knocked; }
@@ -250,6 +253,7 @@ private:
     SwimmingPose _swimPose{*this};
     LyingPose _lying{*this};
     AvatarFootsteps _footsteps{*this};
+    AvatarInteraction _interaction{*this};
     Subscription _animationEvents;
 };
 

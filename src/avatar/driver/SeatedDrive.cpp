@@ -31,7 +31,7 @@ void SeatedDrive::Drive(const RemotePlayer& body, Node& seat, int seatIndex, flo
     SeatIndex = seatIndex;
     _avatar.Throttle(Vector3::Distance(camera, seat.Position()), mobile);
     _avatar.SitStill(body);
-    // TODO(avatar): sitting down ends a running interaction plan, here as on foot (avatar/interact).
+    _avatar.Interaction().EndPlan();
     TrackSeat(seat, dt);
 
     Platform::Animator& animator = *_avatar.Animator();

@@ -96,8 +96,8 @@ void AvatarSpine::HeadToLook() {
 
     const Node* parent = _avatar.Model()->Parent();
     const Quaternion facing = parent ? parent->Rotation() : _avatar.Model()->Rotation();
-    const Vector3 wanted = facing * Quaternion::Euler(_avatar.Motion().Pitch, 0.0f, 0.0f) * Vector3::Forward;
-    // TODO(avatar): the interaction look may turn `wanted` toward its target (avatar/interact).
+    const Vector3 wanted = _avatar.Interaction().InteractLook(
+        facing * Quaternion::Euler(_avatar.Motion().Pitch, 0.0f, 0.0f) * Vector3::Forward);
     const AvatarHold* solver = _avatar.HoldPose();
     _avatar.LookDir = solver ? solver->Look(wanted, Flex) : wanted;
 

@@ -26,8 +26,7 @@ void GripContact(const PlayerAvatar& avatar, const AvatarHold& hold, AvatarGrip&
     st.Stow = avatar.Switch().Stow;
     st.SupportCurl = solved.SupportCurl;
     st.Strike = avatar.Upper().Release;
-    // TODO(avatar): not while an unfinished interaction plan uses the support hand (avatar/interact).
-    st.SupportUsed = solved.SupportUsed;
+    st.SupportUsed = solved.SupportUsed && !avatar.Interaction().PlanHas(!avatar.Switch().Spec.LeftMain);
     st.Down = down;
     const Node* holder = solved.SupportHolder;
     st.SupportAt = holder ? holder->TransformPoint(solved.SupportLocal) : solved.SupportTarget;
@@ -117,7 +116,7 @@ void PlayerAvatar::StandingBody(float dt) {
     }
     GripFingers();
     GesturePose(*this);
-    // TODO(avatar): the interaction body pose with dt (avatar/interact).
+    _interaction.InteractBody(dt);
     if (_motion.Wounded) WoundedPose();
     const bool aligning = _throttle.Near && LegAlignment::LegAlign && !_base.InAir;
     if (aligning) _legs.AlignLegs(true);
@@ -131,7 +130,7 @@ void PlayerAvatar::StandingBody(float dt) {
         _feet.Pelvis = 0.0f;
     }
     if (aligning && _world) _legs.AlignLegs(true);
-    // TODO(avatar): the interaction arms pose (avatar/interact).
+    _interaction.InteractArms();
 }
 
 void PlayerAvatar::WoundedPose() {
@@ -155,7 +154,7 @@ void PlayerAvatar::WoundedPose() {
 void PlayerAvatar::FingerPass(bool down, bool seated, bool swimming, float dt) {
     if (_fingers) _fingers->Apply(FingersL, FingersR, dt);
     if (_grip && _holdPose) GripContact(*this, *_holdPose, *_grip, dt, down || seated || swimming);
-    // TODO(avatar): the interaction's after-finger step (avatar/interact).
+    _interaction.InteractAfterFingers();
     if (_holdPose && Hold() == HoldClass::Bow && !down && !seated && !swimming) _holdPose->BowAfterPose();
 }
 
