@@ -106,6 +106,7 @@ public:
 
     // The overlay draws it.
     void DrawMiniMap();
+    const LootStrip& Strip() const { return *_strip; }
     // What the item screens share: the selection, the drag, the item card and the workbench's choices.
     const std::unique_ptr<ItemPick> Items;
 

@@ -76,6 +76,7 @@ struct HudState {
     // As the overlay last drew them.
     Rect PromptRect = Hidden;
     Rect BuildPill = Hidden;
+    Rect MiniMapBox = Hidden;  // With the grid label under it.
     bool WaterRowShown = false;
     bool UnreadChat = false;
 

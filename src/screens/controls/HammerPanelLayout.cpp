@@ -80,8 +80,8 @@ void HammerPanelLayout::OfferUpgrades(HudButtons& buttons, const Structure& piec
 // The panel's own controls are hidden at this point, so they are not among them.
 void HammerPanelLayout::GatherObstacles(const Rect& picker) {
     const float u = _ui.U;
-    _obstacles.assign(
-        {picker, _state.BuildPill, Rect::Centered(_ui.ScreenRect().Center(), CentreZone.X * u, CentreZone.Y * u)});
+    _obstacles.assign({picker, _state.BuildPill, _state.MiniMapBox,
+                       Rect::Centered(_ui.ScreenRect().Center(), CentreZone.X * u, CentreZone.Y * u)});
     if (!Settings::TouchMode()) _obstacles.push_back(_state.StatusRect(_ui));
     for (const ControlButton& button : _root.Controls.Buttons) {
         if (button.Shown()) _obstacles.push_back(_root.Controls.PlacedRect(button).Grown(ControlClearance * u));

@@ -13,12 +13,14 @@ constexpr float HalfWorld = 400.0f;
 constexpr Color Backing{0.03f, 0.04f, 0.05f, 0.6f};
 constexpr Color Outline{1.0f, 1.0f, 1.0f, 0.22f};
 constexpr Color BadgeCol{0.05f, 0.06f, 0.07f, 0.85f};
+constexpr float GridLabelHeight = 24.0f;  // Units, from the disc's bottom edge.
 
 }  // namespace
 
 void MiniMap::Draw() {
     const MiniMapMode mode = Settings::Hud.MiniMapFor(Settings::IsMobile());
     const GameClient& client = *_root.Client;
+    if (Gui::IsRepaint()) _state.MiniMapBox = Hidden;
     if (mode == MiniMapMode::Off || client.StripOpen()) return;
     _view.PrepareMap();
     const Texture* picture = _view.Picture();
@@ -27,6 +29,8 @@ void MiniMap::Draw() {
 
     const float u = _ui.U;
     const Rect r = _layers.MiniMapRect();
+    _state.MiniMapBox =
+        Rect::FromEdges(r.X - 3.0f * u, r.Y - 3.0f * u, r.XMax() + 3.0f * u, r.YMax() + GridLabelHeight * u);
     const Vector2 c = r.Center();
     const float radius = r.Width / 2.0f;
     const float yaw = _root.Controls.Yaw;
@@ -51,8 +55,8 @@ void MiniMap::Draw() {
     const Rect badgeRect = Rect::Centered(badge, 20.0f * u, 20.0f * u);
     Paint::Round(badgeRect, BadgeCol, 10.0f * u);
     Paint::Shadowed(badgeRect, "<color=#ffc060>С</color>", _view.LabelStyle());
-    Paint::Shadowed({r.X, r.YMax() + 2.0f * u, r.Width, 22.0f * u}, MapGrid::Label(client.RenderX, client.RenderZ),
-                    _view.LabelStyle(), 0.9f);
+    Paint::Shadowed({r.X, r.YMax() + 2.0f * u, r.Width, GridLabelHeight * u - 2.0f * u},
+                    MapGrid::Label(client.RenderX, client.RenderZ), _view.LabelStyle(), 0.9f);
 }
 
 }  // namespace OstrelKethra::Client

@@ -21,6 +21,9 @@ constexpr float NearAnyWay = 0.9f;                      // Nearer than this, a b
 constexpr float MinFacing = 0.45f;
 constexpr float RetrySeconds = 0.3f, GiveUpSeconds = 0.7f;
 
+constexpr int MaxSteps = 8;
+constexpr float ButtonClearance = 6.0f;  // Units between the strip and a button that it steps past.
+
 constexpr Color Backing{0.05f, 0.04f, 0.03f, 0.55f};
 constexpr Color TileCol{0.22f, 0.19f, 0.15f, 0.70f}, TileHot{0.55f, 0.45f, 0.28f, 0.75f};
 constexpr Color AllCol{0.3f, 0.45f, 0.2f, 0.85f}, AllHot{0.45f, 0.62f, 0.3f, 0.9f};
@@ -35,6 +38,11 @@ Rect LootStrip::Geometry::TileRect(int index) const {
 Rect LootStrip::Geometry::AllRect(int count) const {
     return {X, Y + 34.0f * U + (Tile + Gap) * static_cast<float>((count + 1) / 2) + 2.0f * U, 2.0f * Tile + Gap,
             50.0f * U};
+}
+
+Rect LootStrip::Geometry::Backdrop(int count, bool touch) const {
+    return Rect::FromEdges(X - 8.0f * U, Y - 4.0f * U, X + 2.0f * Tile + Gap + 8.0f * U,
+                           AllRect(count).YMax() + (touch ? 12.0f : 34.0f) * U);
 }
 
 bool LootStrip::Open() const {
@@ -118,17 +126,42 @@ int LootStrip::Slots(const GameClient& client, std::array<int, MaxTiles>& slots)
     return count;
 }
 
-LootStrip::Geometry LootStrip::Measure() const {
+LootStrip::Geometry LootStrip::Measure(int count) const {
     const float u = _ui.U;
     const float tile = 64.0f * u, gap = 6.0f * u;
-    return {u, tile, gap, _ui.Width - _ui.Right - 2.0f * tile - 6.0f * u - 22.0f * u, _ui.Top + 0.22f * _ui.Height};
+    Geometry at{u, tile, gap, _ui.Width - _ui.Right - 2.0f * tile - 6.0f * u - 22.0f * u, _ui.Top + 0.22f * _ui.Height};
+    if (!Settings::TouchMode()) return at;
+    // The right edge of a touch screen is full of buttons: the strip steps left past each one that it would cover.
+    for (int step = 0; step < MaxSteps; ++step) {
+        const Rect strip = at.Backdrop(count, true);
+        const ControlButton* covered = CoveredControl(strip);
+        if (!covered) break;
+        const float left = _root.Controls.PlacedRect(*covered).X - ButtonClearance * u - strip.Width + 8.0f * u;
+        if (left - 8.0f * u < _ui.Left) break;
+        at.X = left;
+    }
+    return at;
+}
+
+const ControlButton* LootStrip::CoveredControl(const Rect& strip) const {
+    const Rect near = strip.Grown(ButtonClearance * _ui.U);
+    for (const ControlButton& button : _root.Controls.Buttons) {
+        if (!button.Shown() || std::ranges::find(_mine, &button) != _mine.end()) continue;
+        if (_root.Controls.PlacedRect(button).Overlaps(near)) return &button;
+    }
+    return nullptr;
+}
+
+Rect LootStrip::TileRect(int index) const {
+    std::array<int, MaxTiles> slots{};
+    return Measure(_root.Client ? Slots(*_root.Client, slots) : 0).TileRect(index);
 }
 
 void LootStrip::Layout() {
     for (ControlButton* button : _mine) button->Rect = Hidden;
     if (!Open() || !Settings::TouchMode() || _mine.empty()) return;
-    const Geometry at = Measure();
     const int count = Slots(*_root.Client, _tileSlot);
+    const Geometry at = Measure(count);
     for (int tile = 0; tile < count; ++tile) _tiles[tile]->Rect = at.TileRect(tile);
     _all->Rect = at.AllRect(count);
 }
@@ -150,15 +183,13 @@ void LootStrip::Draw() {
     const int count = Slots(client, _tileSlot);
     const bool cursor = WantsCursor();
     const bool touch = Settings::TouchMode();
-    const Geometry at = Measure();
+    const Geometry at = Measure(count);
     const float u = at.U, width = 2.0f * at.Tile + at.Gap;
     const Rect all = at.AllRect(count);
     const Vector2 mouse = Gui::Current().MousePosition;
 
     if (Gui::IsRepaint()) {
-        Paint::Fill(Rect::FromEdges(at.X - 8.0f * u, at.Y - 4.0f * u, at.X + width + 8.0f * u,
-                                    all.YMax() + (touch ? 12.0f : 34.0f) * u),
-                    Backing);
+        Paint::Fill(at.Backdrop(count, touch), Backing);
         const StructurePtr bag = client.Structures->Get(client.StripBagId);
         Gui::Label({at.X, at.Y, width, 30.0f * u}, bag && bag->Kind == StructureKind::LootBag ? "Сумка" : "Мешок",
                    _title);

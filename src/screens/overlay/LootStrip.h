@@ -43,14 +43,19 @@ public:
     // The first filled slots of the open container; the rest are -1.
     static int Slots(const GameClient& client, std::array<int, MaxTiles>& slots);
 
+    // Where tile `index` of the open strip is.
+    Rect TileRect(int index) const;
+
 private:
     struct Geometry {
         float U, Tile, Gap, X, Y;
         Rect TileRect(int index) const;
         Rect AllRect(int count) const;
+        Rect Backdrop(int count, bool touch) const;
     };
 
-    Geometry Measure() const;
+    Geometry Measure(int count) const;
+    const ControlButton* CoveredControl(const Rect& strip) const;
     void EnsureStyles();
     void DrawTile(const Geometry& at, int index, bool cursor);
 

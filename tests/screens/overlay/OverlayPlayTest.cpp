@@ -5,6 +5,7 @@
 #include "firstperson/gun/WeaponView.h"
 #include "screens/PlayedWorld.h"
 #include "screens/items/SlotPainter.h"
+#include "screens/overlay/LootStrip.h"
 #include "screens/overlay/WorldOverlay.h"
 #include "settings/Settings.h"
 #include "shared/core/Items.h"
@@ -178,11 +179,15 @@ TEST_F(OverlayPlay, OnATouchScreenATileTapTakesItsStackAndThePromptTakesTheRest)
     World.Root->Controls.Pitch = 60.0f;
     Frames(0.3f);
 
-    const Ui& ui = Screens().Frame;
-    const float u = ui.U, tile = 64.0f * u;
-    const Vector2 firstTile{ui.Width - ui.Right - 2.0f * tile - 28.0f * u + tile * 0.5f,
-                            ui.Top + 0.22f * ui.Height + 34.0f * u + tile * 0.5f};
-    Inject::TouchDown(1, firstTile);
+    // The strip keeps clear of the buttons along the right edge.
+    const Rect firstTile = Screens().Strip().TileRect(0);
+    for (const ControlButton& button : World.Root->Controls.Buttons) {
+        const bool strips = button.Label == "Забрать всё" || button.Rect == firstTile;
+        if (button.Shown() && !strips) {
+            EXPECT_FALSE(button.Rect.Overlaps(firstTile)) << button.Label;
+        }
+    }
+    Inject::TouchDown(1, firstTile.Center());
     Frames(0.1f);
     Inject::TouchUp(1);
     ASSERT_TRUE(
