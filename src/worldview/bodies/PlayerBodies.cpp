@@ -1,6 +1,7 @@
 #include "worldview/bodies/PlayerBodies.h"
 
 #include "avatar/driver/CharacterLibrary.h"
+#include "firstperson/swing/SwingSequence.h"
 #include "creatures/guards/GuardView.h"
 #include "net/client/GameClient.h"
 #include "settings/Convert.h"
@@ -33,7 +34,7 @@ PlayerBodies::PlayerBodies(const ViewContext& context, VehicleView& vehicles, co
     : _context(context), _vehicles(vehicles) {
     _playerGone = context.Game.PlayerGone.Subscribe([this](const RemotePlayer& player) {
         _bodies.erase(player.Id);
-        // TODO(avatar): SwingSequence::Forget(player.Id).
+        SwingSequence::Forget(player.Id);
     });
     // Bodies of a world that is gone build no more models.
     AvatarEquipment::HeldFactory = [&context, alive = std::weak_ptr<const bool>(_alive)](ItemId item, Node* parent) {
