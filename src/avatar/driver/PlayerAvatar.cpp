@@ -81,11 +81,11 @@ void PlayerAvatar::SetupArms(const CharacterEntry& entry) {
     if (!_animator) return;
     _fingers = std::make_unique<AvatarFingers>(*_animator);
     _bakedTwist = ForearmTwist::HasTwistBones(*GetNode());
-    // TODO(avatar): without twist bones of its own, the run-time forearm twist from the animator and the renderers.
     std::vector<Platform::SkinnedMeshRenderer*> renderers;
     for (const auto& renderer : _rig.Renderers) {
         if (renderer) renderers.push_back(renderer.Get());
     }
+    if (!_bakedTwist) _twist = std::make_unique<ArmTwist>(*_animator, renderers);
     _face = std::make_unique<AvatarFace>(renderers, _id);
     _arms.RightHand = HandFrame::Make(*_animator, false);
     _arms.LeftHand = HandFrame::Make(*_animator, true);

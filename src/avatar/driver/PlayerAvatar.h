@@ -17,6 +17,7 @@
 #include "avatar/arms/HeldArms.h"
 #include "avatar/arms/HoldState.h"
 #include "avatar/arms/WeaponAfterPose.h"
+#include "avatar/body/ArmTwist.h"
 #include "avatar/driver/AvatarFootsteps.h"
 #include "avatar/driver/AvatarMotion.h"
 #include "avatar/driver/AvatarRig.h"
@@ -128,6 +129,7 @@ public:
     AvatarHold* HoldPose() const { return _holdPose.get(); }
     AvatarFingers* Fingers() const { return _fingers.get(); }
     AvatarGrip* Grip() const { return _grip.get(); }
+    ArmTwist* Twist() const { return _twist.get(); }
     AvatarMotion& Motion() { return _motion; }
     const AvatarMotion& Motion() const { return _motion; }
     BaseLayer& Base() { return _base; }
@@ -238,7 +240,8 @@ private:
     std::unique_ptr<AvatarEquipment> _gear;
     std::unique_ptr<AvatarGrip> _grip;
     std::unique_ptr<WeaponAfterPose> _weaponPose;
-    bool _bakedTwist = false;  // The model has forearm twist bones of its own.
+    std::unique_ptr<ArmTwist> _twist;  // Without twist bones of its own, the one made at run time.
+    bool _bakedTwist = false;          // The model has forearm twist bones of its own.
     AvatarMotion _motion;
     AvatarThrottle _throttle;
     HeldSwitch _switch{*this};

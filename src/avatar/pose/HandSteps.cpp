@@ -51,8 +51,7 @@ void PlayerAvatar::GripFingers() {
 }
 
 void PlayerAvatar::Wrists() {
-    // TODO(avatar): or an active run-time forearm twist while ArmTwist::Enabled is on.
-    const bool twisted = _bakedTwist;
+    const bool twisted = (_twist && _twist->Active() && ArmTwist::Enabled) || _bakedTwist;
     if (_arms.RightHand) _arms.RightHand->Twisted = twisted;
     if (_arms.LeftHand) _arms.LeftHand->Twisted = twisted;
 

@@ -100,7 +100,7 @@ void PlayerAvatar::PostPose(float dt) {
     }
     if (!down && !looked && !seated) _spine.HeadToLook();
     _spine.MeasureSpine();
-    // TODO(avatar): ArmTwist::Apply when the avatar has an active run-time forearm twist.
+    if (_twist && _twist->Active()) _twist->Apply();
 
     if (near || Posing || Hold() != HoldClass::Unarmed) FingerPass(down, seated, swimming, dt);
     AfterFingers(down);
