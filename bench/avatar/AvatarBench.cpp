@@ -12,6 +12,7 @@
 #include "platform/render/RenderStats.h"
 #include "support/Characters.h"
 #include "support/Rendering.h"
+#include "support/TestWorlds.h"
 #include "weapons/WeaponModels.h"
 
 namespace OstrelKethra::Client {
@@ -97,6 +98,29 @@ void ArmStepsOfANearArmedAvatar(benchmark::State& state) {
     }
 }
 BENCHMARK(ArmStepsOfANearArmedAvatar)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// A near avatar picking something up beside a wall, again and again: the body's approach, the reaching arm, the
+// planted feet and the clearance probes of the interaction posing, on top of the avatar itself.
+void NearAvatarPickingUp(benchmark::State& state) {
+    ArmedAvatar armed;
+    PlayerAvatar& avatar = *armed.Avatar;
+    armed.Body.Held = ItemId::None;
+    Shared::BareWorld world;
+    world.AddBox({-2.0f, 2.0f, 0.0f, 2.5f, 1.2f, 1.4f});
+    avatar.SetWorld(&world.World);
+    const InteractPlan plan = InteractPlan::Create({InteractMotion::PickUp, InteractHand::Right, 0, 0.3f, 0.05f, 0.6f},
+                                                   nullptr, nullptr, {}, 30.0f, 1);
+    for (int frame = 0; frame < 60; ++frame) armed.Frame();
+    avatar.OnInteract(plan);
+    const CountBytes allocations(state);
+    for (auto _ : state) {
+        if (!avatar.Interaction().Plan()) avatar.OnInteract(plan);
+        armed.Frame();
+    }
+    state.counters["grabs"] = avatar.Interaction().Grabs;
+    avatar.SetWorld(nullptr);
+}
+BENCHMARK(NearAvatarPickingUp)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 }  // namespace OstrelKethra::Client

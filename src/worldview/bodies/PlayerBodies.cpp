@@ -1,8 +1,8 @@
 #include "worldview/bodies/PlayerBodies.h"
 
 #include "avatar/driver/CharacterLibrary.h"
-#include "firstperson/swing/SwingSequence.h"
 #include "creatures/guards/GuardView.h"
+#include "firstperson/swing/SwingSequence.h"
 #include "net/client/GameClient.h"
 #include "settings/Convert.h"
 #include "settings/Settings.h"
