@@ -31,6 +31,7 @@ struct Measures {
     int Clearances = 0;
     float RightError = -2.0f;
     float LeftError = -2.0f;
+    bool Planted = false;  // The feet were held in place at some frame.
 };
 
 // Plays a plan to its end, with the engine's frames, and counts what the checks hear of it.
@@ -45,7 +46,10 @@ Measures PlayOut(PlayerAvatar& avatar, const InteractPlan& plan, const std::func
     const Subscription clearances = AvatarInteraction::ClearanceMeasured.Subscribe(
         [&](const PlayerAvatar&, const InteractPlan&, float, float) { ++heard.Clearances; });
     avatar.OnInteract(plan);
-    for (int frame = 0; frame < 400 && avatar.Interaction().Plan(); ++frame) drive(1);
+    for (int frame = 0; frame < 400 && avatar.Interaction().Plan(); ++frame) {
+        drive(1);
+        heard.Planted |= avatar.Interaction().Feet().LegWeight() > 0.99f;
+    }
     return heard;
 }
 
@@ -64,18 +68,28 @@ TEST_F(InteractPosingTest, AGrabIsMeasuredOnceForFullBodyPlansAndNeverForSimpleO
     EXPECT_GE(heavy.LeftError, 0.0f);
     EXPECT_LT(heavy.RightError, 0.1f);  // The body came down to the sack: the hands are on it.
     EXPECT_EQ(avatar.Interaction().GrabMotion, InteractMotion::PickUpHeavy);
+    EXPECT_TRUE(heavy.Planted);
 
     const Measures one = PlayOut(avatar, PlanFor(Use(InteractMotion::PickUp, {0.2f, 0.05f, 0.5f})), drive);
     EXPECT_EQ(one.Grabs, 1);
     EXPECT_GE(one.RightError, 0.0f);
     EXPECT_EQ(one.LeftError, -1.0f);
     EXPECT_EQ(avatar.Interaction().Grabs, 2);
+    // After the plan the planted legs ease back to the animation at 4 a second.
+    const InteractFeet& feet = avatar.Interaction().Feet();
+    ASSERT_TRUE(feet.LegsOwned());
+    const float weight = feet.LegWeight();
+    Drive(6, Frame, true);
+    EXPECT_NEAR(feet.LegWeight(), Max(weight - 0.4f, 0.0f), 0.02f);
+    Drive(30, Frame, true);
+    EXPECT_FALSE(feet.LegsOwned());
 
     for (const InteractMotion motion : {InteractMotion::SackNudge, InteractMotion::Rummage}) {
         const Measures none = PlayOut(avatar, PlanFor(Use(motion, {0.0f, 0.4f, 0.6f})), drive);
         EXPECT_EQ(none.Grabs, 0) << static_cast<int>(motion);
     }
-    EXPECT_FALSE(avatar.Interaction().Feet().LegsOwned());  // The legs went back to the animation.
+    Drive(30, Frame, true);
+    EXPECT_FALSE(avatar.Interaction().Feet().LegsOwned());
 }
 
 TEST_F(InteractPosingTest, APlanIsIgnoredWhileSwimmingAndEndsWhenTheBodySitsDown) {
