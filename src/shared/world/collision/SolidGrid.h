@@ -80,8 +80,16 @@ private:
     static size_t IndexOf(int cellX, int cellZ) {
         return static_cast<size_t>((Bounded(cellX) + HalfSide) * Side + Bounded(cellZ) + HalfSide);
     }
+    // Bounded(CellOf(coordinate)), without the far clamp and the saturation that the grid's own range makes moot.
+    static int GridCellOf(float coordinate) {
+        const float cells = coordinate / CellSize;
+        if (!(cells >= -HalfSide)) return cells != cells ? 0 : -HalfSide;
+        if (cells >= HalfSide) return HalfSide - 1;
+        const int truncated = static_cast<int>(cells);
+        return static_cast<float>(truncated) > cells ? truncated - 1 : truncated;
+    }
     static CellRange RangeOf(const PlanRect& area) {
-        return {Bounded(CellOf(area.X0)), Bounded(CellOf(area.X1)), Bounded(CellOf(area.Z0)), Bounded(CellOf(area.Z1))};
+        return {GridCellOf(area.X0), GridCellOf(area.X1), GridCellOf(area.Z0), GridCellOf(area.Z1)};
     }
 
     template <class Edit>
