@@ -155,8 +155,10 @@ void ItemInfoPanel::DrawText(const Rect& area, const ItemStack& stack, const Rec
     const float top = icon.Y + 48.0f * u, bottom = buttonsTop - 4.0f * u;
     const float attach =
         DrawAttachRow({textLeft, top, width, bottom - top}, _pick.SelectedContainer, _pick.SelectedSlot, stack);
-    // A long text is cut at the bottom of its area rather than run over the buttons.
-    Gui::BeginGroup({textLeft, top, width, Max(0.0f, bottom - top - attach)});
+    // A long text is cut after its last whole line in the area rather than run over the buttons.
+    const float line = _heights.Of("Ag", _ui.Styles.RichSmall, width);
+    const float room = Max(0.0f, bottom - top - attach);
+    Gui::BeginGroup({textLeft, top, width, line > 0.0f ? static_cast<float>(FloorToInt(room / line)) * line : room});
     Gui::Label({0.0f, 0.0f, width, _heights.Of(body, _ui.Styles.RichSmall, width)}, body, _ui.Styles.RichSmall);
     Gui::EndGroup();
 }

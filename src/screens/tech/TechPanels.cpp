@@ -104,7 +104,9 @@ void TechPanels::DrawTierTabs(float start, float right, float y, float h, const 
             DrawLock({x + 10.0f * u, y + h / 4.0f, h / 2.0f, h / 2.0f}, LockColor);
             labelX += h / 2.0f + 10.0f * u;  // Clear of the padlock.
         }
-        TextFit::FitLabel({labelX, y, x + width - labelX, h}, _techTabText[tier], _ui.Styles.BtnSmall, false, 0.7f);
+        // A narrow tab takes its label on two lines rather than cut it.
+        const Rect label = Rect::FromEdges(labelX + 6.0f * u, y, x + width - 6.0f * u, y + h - 4.0f * u);
+        TextFit::WrappedLabel(label, _techTabText[tier], _ui.Styles.BtnSmall, 2, 0.7f);
         const int open = TechTree::OpenOn(tier, known);
         if (open > 0) {
             const float share = static_cast<float>(open) / static_cast<float>(Max(1, TechTree::CountOn(tier)));
