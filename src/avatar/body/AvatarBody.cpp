@@ -63,6 +63,8 @@ void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
         _ib.push_back(b);
     }
     _m.resize(_bones.size());
+    _moved.assign(_bones.size(), 1);
+    _cell.assign(_pts.size(), -1);
     _w.resize(_pts.size());
     _wn.resize(_pts.size());
     _next.resize(_pts.size());
@@ -92,28 +94,49 @@ void AvatarBody::RefreshCapsules() {
     }
 }
 
+// Only the points of bones that moved since the last refresh are placed again: a second refresh in one pass, after
+// the arms alone have moved, costs little. The cells are relinked only when some point changed its cell.
 void AvatarBody::Refresh() {
     RefreshCapsules();
     if (_pts.empty()) return;
+    bool anyMoved = !_placed;
     for (std::size_t j = 0; j < _bones.size(); ++j) {
-        if (_bones[j]) _m[j] = _bones[j]->LocalToWorld();
+        const Matrix4 now = _bones[j] ? _bones[j]->LocalToWorld() : _m[j];
+        _moved[j] = !_placed || !(now == _m[j]);
+        anyMoved |= static_cast<bool>(_moved[j]);
+        _m[j] = now;
     }
+    if (!anyMoved) return;
+    bool relink = !_placed;
+    for (std::size_t j = 0; j < _pts.size(); ++j) {
+        const auto a = static_cast<std::size_t>(_ia[j]);
+        const auto b = static_cast<std::size_t>(_ib[j]);
+        if (!_moved[a] && !_moved[b]) continue;
+        PlacePoint(j);
+        const int cell = Hash(CellOf(_w[j].X), CellOf(_w[j].Y), CellOf(_w[j].Z));
+        relink |= cell != _cell[j];
+        _cell[j] = cell;
+    }
+    _placed = true;
+    if (!relink) return;
     _head.fill(-1);
     for (std::size_t j = 0; j < _pts.size(); ++j) {
-        const BodySkinPoint& point = _pts[j];
-        const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
-        const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
-        const float w = point.WA;
-        const bool oneBone = w >= 1.0f;  // Most points follow one bone: spare the blend.
-        _w[j] = oneBone ? ma.MultiplyPoint(point.PA)
-                        : ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
-        const Vector3 normal = oneBone ? ma.MultiplyVector(point.NA)
-                                       : ma.MultiplyVector(point.NA) * w + mb.MultiplyVector(point.NB) * (1.0f - w);
-        _wn[j] = normal.Length() > 0.00001f ? normal / normal.Length() : Vector3{};
-        const int h = Hash(CellOf(_w[j].X), CellOf(_w[j].Y), CellOf(_w[j].Z));
-        _next[j] = _head[static_cast<std::size_t>(h)];
-        _head[static_cast<std::size_t>(h)] = static_cast<int>(j);
+        _next[j] = _head[static_cast<std::size_t>(_cell[j])];
+        _head[static_cast<std::size_t>(_cell[j])] = static_cast<int>(j);
     }
+}
+
+void AvatarBody::PlacePoint(std::size_t j) {
+    const BodySkinPoint& point = _pts[j];
+    const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
+    const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
+    const float w = point.WA;
+    const bool oneBone = w >= 1.0f;  // Most points follow one bone: spare the blend.
+    _w[j] =
+        oneBone ? ma.MultiplyPoint(point.PA) : ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
+    const Vector3 normal = oneBone ? ma.MultiplyVector(point.NA)
+                                   : ma.MultiplyVector(point.NA) * w + mb.MultiplyVector(point.NB) * (1.0f - w);
+    _wn[j] = normal.Length() > 0.00001f ? normal / normal.Length() : Vector3{};
 }
 
 float AvatarBody::Depth(Vector3 p, int skipPart, Vector3& normal) {

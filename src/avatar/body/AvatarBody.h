@@ -69,6 +69,7 @@ public:
 private:
     static bool Counts(int part, int skipPart) { return part == 0 || (skipPart != 3 && skipPart != part); }
     void BindSkin(const BodyFit& fit, const Platform::Animator& anim);
+    void PlacePoint(std::size_t point);
     template <typename Step>
     Vector3 Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
                  int iterations, Step step);
@@ -76,8 +77,11 @@ private:
     std::vector<BodySkinPoint> _pts;
     std::vector<int> _ia, _ib;
     std::vector<Handle<Node>> _bones;
-    std::vector<Matrix4> _m;
+    std::vector<Matrix4> _m;   // Each bone's placement at the last refresh...
+    std::vector<char> _moved;  // ...and whether that refresh moved it.
+    bool _placed = false;      // The points have been placed once.
     std::vector<Vector3> _w, _wn;
+    std::vector<int> _cell;  // Each point's hash cell.
     std::array<int, HashSize> _head{};
     std::vector<int> _next;
     std::vector<Vector3> _capA, _capB;
