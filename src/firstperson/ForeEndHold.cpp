@@ -1,11 +1,11 @@
-// Where the support hand takes a long gun's fore-end: forward along it while the section gets thinner, centred across
-// it, with the palm turned under it.
+#include "firstperson/ForeEndHold.h"
+
 #include <cmath>
 
+#include "base/Log.h"
 #include "base/Math.h"
-#include "firstperson/ViewModel.h"
 #include "hands/hold/GripDefs.h"
-#include "hands/surface/GripSurface.h"
+#include "hands/solver/HandGrip.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -19,7 +19,7 @@ class Section {
 public:
     explicit Section(const GripSurface& surface) : _surface(surface) {}
 
-    bool Inside(Vector3 point) const { return _surface.Distance(point, SearchRange) < 0.0f; }
+    bool Inside(Vector3 point) const { return _surface.Inside(point, SearchRange); }
 
     // How far from a point inside the surface it is left along a direction, to the outer end of the last step.
     float Exit(Vector3 from, Vector3 direction) const {
@@ -43,11 +43,9 @@ private:
 
 }  // namespace
 
-std::optional<Pose> ViewModel::ForeEndHold(const WeaponRig& rig, Vector3 near, Vector3 axis) {
-    const GripSurfacePtr& surface = GripSurface::For(rig.Id);
-    if (!surface) return std::nullopt;
-    const Section section(*surface);
-    if (!section.Inside(near)) return std::nullopt;
+ForeEndHold::Found ForeEndHold::Search(const GripSurface& surface, Vector3 near, Vector3 axis) {
+    const Section section(surface);
+    if (!section.Inside(near)) return {};
 
     const Vector3 along = axis.Normalized();
     const Vector3 side = Vector3::ProjectOnPlane(Vector3::Right, along).Normalized();
@@ -61,8 +59,8 @@ std::optional<Pose> ViewModel::ForeEndHold(const WeaponRig& rig, Vector3 near, V
         best = height;
         forward = t;
     }
-    LastForeEnd = fmt::format("section {:.0f} mm at the hold, {:.0f} mm {:.0f} cm forward", nearest * 1000.0f,
-                              best * 1000.0f, forward * 100.0f);
+    std::string report = fmt::format("section {:.0f} mm at the hold, {:.0f} mm {:.0f} cm forward", nearest * 1000.0f,
+                                     best * 1000.0f, forward * 100.0f);
 
     Vector3 point = near + along * forward;
     point += side * ((section.Exit(point, side) - section.Exit(point, -side)) * 0.5f);
@@ -75,7 +73,29 @@ std::optional<Pose> ViewModel::ForeEndHold(const WeaponRig& rig, Vector3 near, V
             .Normalized();
     const Vector3 across = side * std::cos(palmAngle) + up * std::sin(palmAngle);
     const Vector3 fingers = Vector3::Cross(across, palm).Normalized();
-    return Pose{point + up * ((above - below) * 0.5f), Quaternion::LookRotation(fingers, -palm)};
+    return {Pose{point + up * ((above - below) * 0.5f), Quaternion::LookRotation(fingers, -palm)}, std::move(report)};
+}
+
+const ForeEndHold::Found* ForeEndHold::For(ItemId item, const GripSurfacePtr& surface, Vector3 near, Vector3 axis) {
+    Entry& entry = _guns[item];
+    if (entry.Done) return &*entry.Done;
+    if (!entry.Job) {
+        // The job owns a share of the surface, which may be asked from any thread.
+        entry.Job = RunTask([surface, near, axis] { return Search(*surface, near, axis); });
+    }
+    if (HandGrip::Async && !entry.Job.IsDone()) return nullptr;
+    try {
+        entry.Done = std::exchange(entry.Job, {}).Get();
+    } catch (const std::exception& error) {
+        Log::Warning("Fore-end hold: {}", error.what());
+        entry.Done = Found{};
+    }
+    return &*entry.Done;
+}
+
+bool ForeEndHold::Busy(ItemId item) const {
+    const auto found = _guns.find(item);
+    return found != _guns.end() && !found->second.Done;
 }
 
 }  // namespace OstrelKethra::Client

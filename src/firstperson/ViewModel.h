@@ -16,6 +16,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "firstperson/ForeEndHold.h"
 #include "firstperson/ViewModelMotion.h"
 #include "firstperson/arms/Frame.h"
 #include "firstperson/arms/ViewModelArm.h"
@@ -244,8 +245,11 @@ private:
     // Hands on the gun and on the item
     void HoldOnItem(const WeaponRig& rig);
     void Put(Arm& arm, Vector3 point, Vector3 axis, Vector3 knuckle, float diagonal) const;
-    // The support hand's hold on a long gun's fore-end, in the gun's space; nothing without its grip surface.
-    static std::optional<Pose> ForeEndHold(const WeaponRig& rig, Vector3 near, Vector3 axis);
+    // The support hand's hold on a long gun's fore-end, in the gun's space; nothing while its grip surface is built or
+    // searched, nothing for good without one.
+    std::optional<Pose> SearchForeEnd(const WeaponRig& rig, Vector3 near, Vector3 axis);
+    // The gun's grip surface is built and searched along its fore-end.
+    bool ForeEndReady(ItemId gun) const;
     void OverrideHands(const HandPoses::Entry* entry, float share, bool gun);
     void OverrideHand(Arm& arm, const HandPoses::HandShape* hip, const HandPoses::HandShape* aim, float share,
                       bool gun) const;
@@ -283,7 +287,8 @@ private:
     float _pull = 0.0f;
     float _aimNow = 0.0f;
     float _trig = 0.0f;
-    bool _holdWaits = false;  // The support hand waits for the gun's grip surface.
+    bool _holdWaits = false;  // The support hand waits for the gun's grip surface, or for its search along it.
+    ForeEndHold _foreEnds;
     ItemId _itemId = ItemId::None;
     Handle<Node> _gun;
     const WeaponRig* _gunRig = nullptr;

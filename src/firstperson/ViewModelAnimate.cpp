@@ -93,7 +93,7 @@ void ViewModel::Animate(float dt, const Motion& motion) {
 }
 
 void ViewModel::AnimateGun(float dt, const Motion& motion) {
-    if (_holdWaits && _gunRig && GripSurface::For(_gunRig->Id)) PlaceGunArms();
+    if (_holdWaits && _gunRig && ForeEndReady(_gunRig->Id)) PlaceGunArms();
     if (_real) _real->Tighten = 0.0f;
     GetNode()->SetLocalPose(Vector3::Zero, Quaternion::Identity);
     SetFovGlobal(true);

@@ -112,9 +112,9 @@ void ViewModel::HoldOnItem(const WeaponRig& rig) {
         return;
     }
     if (std::abs(spec.SupportAxis.Z) > 0.7f) {
-        _holdWaits = !GripSurface::For(rig.Id);
+        const std::optional<Pose> hold = SearchForeEnd(rig, rig.Grip + spec.SupportPoint, spec.SupportAxis);
         if (!_armL.Grip) return;
-        if (const std::optional<Pose> hold = ForeEndHold(rig, rig.Grip + spec.SupportPoint, spec.SupportAxis)) {
+        if (hold) {
             Put(_armL, hold->Position, spec.SupportAxis, spec.SupportKnuckle, 0.0f);
             _armL.Grip->SetLocalRotation(hold->Rotation);
             return;
@@ -123,6 +123,19 @@ void ViewModel::HoldOnItem(const WeaponRig& rig) {
         _holdWaits = false;
     }
     Put(_armL, rig.Grip + spec.SupportPoint, spec.SupportAxis, spec.SupportKnuckle, GripDefs::LegacyForeEndDiagonal);
+}
+
+std::optional<Pose> ViewModel::SearchForeEnd(const WeaponRig& rig, Vector3 near, Vector3 axis) {
+    const GripSurfacePtr& surface = GripSurface::For(rig.Id);
+    const ForeEndHold::Found* found = surface ? _foreEnds.For(rig.Id, surface, near, axis) : nullptr;
+    _holdWaits = !found;
+    if (!found) return std::nullopt;
+    if (!found->Report.empty()) LastForeEnd = found->Report;
+    return found->Hold;
+}
+
+bool ViewModel::ForeEndReady(ItemId gun) const {
+    return GripSurface::For(gun) && !_foreEnds.Busy(gun);
 }
 
 void ViewModel::Put(Arm& arm, Vector3 point, Vector3 axis, Vector3 knuckle, float diagonal) const {

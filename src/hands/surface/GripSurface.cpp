@@ -34,6 +34,14 @@ GripSurfaceHit GripSurface::Nearest(Vector3 point, float range) const {
             inside == behindFace ? hit->FaceNormal : -hit->FaceNormal};
 }
 
+bool GripSurface::Inside(Vector3 point, float range) const {
+    if (_triangles.IsOutOfRange(point, range)) return false;
+    const Voxel voxel = Occupancy(point);
+    if (voxel == Voxel::Inside) return true;
+    if (voxel == Voxel::Outside) return false;
+    return Distance(point, range) < 0.0f;
+}
+
 float GripSurface::Fast(Vector3 point) const {
     return _lattice.Sample(point);
 }

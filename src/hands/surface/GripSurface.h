@@ -46,6 +46,8 @@ public:
     // Exact, and capped at ±range.
     GripSurfaceHit Nearest(Vector3 point, float range) const;
     float Distance(Vector3 point, float range) const { return Nearest(point, range).Distance; }
+    // Whether Distance would be negative; only points in voxels that the surface crosses need the nearest face.
+    bool Inside(Vector3 point, float range) const;
     // Interpolated, and capped at ±DistanceLattice::FieldRange.
     float Fast(Vector3 point) const;
     Voxel Occupancy(Vector3 point) const { return _occupancy.At(point); }
