@@ -11,6 +11,7 @@
 #include "effects/recipes/WorldEffects.h"
 #include "net/client/GameClient.h"
 #include "net/client/ImpactSurfaces.h"
+#include "platform/system/CommandLine.h"
 #include "settings/Convert.h"
 #include "weapons/art/WeaponArt.h"
 
@@ -35,6 +36,11 @@ WeaponFx::WeaponFx(Node* parent, Camera* camera, const GameClient& client, const
       _rockets(std::make_unique<Rockets>(parent, client, *_emitter, WeaponArt::Materials(lit, highQuality))) {}
 
 WeaponFx::~WeaponFx() = default;
+
+bool WeaponFx::NoPrewarm() {
+    static const bool off = CommandLine::Has("-noprewarm");
+    return off;
+}
 
 void WeaponFx::Update(float dt) {
     if (Freeze) dt = 0.0f;

@@ -37,6 +37,8 @@ public:
     static inline bool Freeze = false;
     // Lets hard crashes flash a light.
     static inline bool CrashLight = false;
+    // The switch "-noprewarm": nothing is drawn or played in advance to spare the first real use a stall.
+    static bool NoPrewarm();
 
     // The camera and the client must outlive it. `lit` is the template of the weapon materials.
     WeaponFx(Node* parent, Camera* camera, const GameClient& client, const MaterialPtr& lit, bool highQuality);

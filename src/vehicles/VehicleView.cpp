@@ -1,7 +1,7 @@
 #include "vehicles/VehicleView.h"
 
+#include "effects/WeaponFx.h"
 #include "net/client/GameClient.h"
-#include "platform/system/CommandLine.h"
 #include "settings/Convert.h"
 #include "shared/vehicles/VehicleDef.h"
 #include "vehicles/VehicleModels.h"
@@ -31,7 +31,7 @@ VehicleView::VehicleView(const GameClient& client, Node* parent, const ArtLibrar
       _parent(parent),
       _lib(art),
       _art(VehicleArt::Get(art)),
-      _prewarm(!CommandLine::Has("-noprewarm")),
+      _prewarm(!WeaponFx::NoPrewarm()),
       _dust(client, parent, _art) {
     for (const auto& [id, vehicle] : client.Vehicles) Add(vehicle);
     _subscriptions.push_back(client.VehicleAdded.Subscribe([this](const ClientVehiclePtr& vehicle) { Add(vehicle); }));

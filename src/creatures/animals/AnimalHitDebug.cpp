@@ -19,9 +19,13 @@ constexpr int CapSegments = 8;
 constexpr float ShortestWithMiddleRing = 0.05f;
 constexpr const char* Name = "animal hitboxes";
 
+constexpr Color32 BodyCol{255, 214, 64, 230};  // And any part that is neither head nor leg.
+constexpr Color32 HeadCol{255, 70, 60, 240};
+constexpr Color32 LegCol{90, 170, 255, 230};
+
 Color32 ColorOf(AnimalHitPart part) {
-    if (part == AnimalHitPart::Head) return {255, 70, 60, 240};
-    return part == AnimalHitPart::Leg ? Color32(90, 170, 255, 230) : Color32(255, 214, 64, 230);
+    if (part == AnimalHitPart::Head) return HeadCol;
+    return part == AnimalHitPart::Leg ? LegCol : BodyCol;
 }
 
 // Draws one capsule, given in the body's frame, into a list of lines in the world.

@@ -50,9 +50,9 @@ void LiveCharge::Blink(WeaponFx& fx, float elapsed) {
 void LiveCharge::Spark(WeaponFx& fx, Vector3 up, float dt) {
     const Vector3 tip = _root->TransformPoint(ChargeArt::Get(_stats->Item, _lit).FuseTip);
     GameAudio::ChargeFuse(_soundKey, tip);
-    _sinceSparks += dt;
-    if (_sinceSparks < SparkInterval) return;
-    _sinceSparks = 0.0f;
+    _sparkAcc += dt;
+    if (_sparkAcc < SparkInterval) return;
+    _sparkAcc = 0.0f;
     fx.FuseSparks(tip, up);
 }
 

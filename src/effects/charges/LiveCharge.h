@@ -47,7 +47,7 @@ private:
     bool _ledLit = false;
     std::vector<float> _beeps;  // Seconds after the arming.
     std::size_t _nextBeep = 0;
-    float _sinceSparks = 0.0f;
+    float _sparkAcc = 0.0f;
 };
 
 }  // namespace OstrelKethra::Client

@@ -1,7 +1,7 @@
 #include "effects/particles/FxPrewarm.h"
 
+#include "effects/WeaponFx.h"
 #include "effects/particles/FxEmitter.h"
-#include "platform/system/CommandLine.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -12,11 +12,11 @@ constexpr Color Invisible{1.0f, 1.0f, 1.0f, 0.0f};
 
 }  // namespace
 
-FxPrewarm::FxPrewarm() : _framesLeft(CommandLine::Has("-noprewarm") ? 0 : WarmFrames) {}
+FxPrewarm::FxPrewarm() : _warm(WeaponFx::NoPrewarm() ? 0 : WarmFrames) {}
 
 void FxPrewarm::Step(FxEmitter& fx) {
-    if (_framesLeft == 0 || ++_framesWaited < WarmAfterFrames) return;
-    --_framesLeft;
+    if (_warm == 0 || ++_warmWait < WarmAfterFrames) return;
+    --_warm;
 
     const Pose camera = fx.CameraPose();
     const Vector3 forward = camera.Rotation.Forward();
@@ -32,7 +32,7 @@ void FxPrewarm::Step(FxEmitter& fx) {
                     .Col = Invisible,
                     .Streak = true});
     }
-    fx.Lights.Warm(ahead, camera.Rotation.Right() * 0.2f, _framesLeft > 0);
+    fx.Lights.Warm(ahead, camera.Rotation.Right() * 0.2f, _warm > 0);
 }
 
 }  // namespace OstrelKethra::Client

@@ -16,8 +16,8 @@ public:
     void Step(FxEmitter& fx);
 
 private:
-    int _framesLeft;
-    int _framesWaited = 0;
+    int _warm;          // Frames of warming still to do.
+    int _warmWait = 0;  // Frames in the world counted toward the start.
 };
 
 }  // namespace OstrelKethra::Client

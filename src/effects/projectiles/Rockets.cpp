@@ -129,12 +129,12 @@ void Rockets::EmitTrail(Rocket& rocket, float travelled) {
     const float alpha = 0.38f * (1.0f - 0.75f * Square(Vector3::Dot(fromEye.Normalized(), heading)));
 
     // However fast the server says it flies, one frame lays no more puffs than the batch holds.
-    rocket.SinceSmoke = Min(rocket.SinceSmoke + travelled, SmokeSpacing * static_cast<float>(_fx.Smoke.Capacity()));
-    while (rocket.SinceSmoke > SmokeSpacing) {
-        rocket.SinceSmoke -= SmokeSpacing;
+    rocket.SmokeAcc = Min(rocket.SmokeAcc + travelled, SmokeSpacing * static_cast<float>(_fx.Smoke.Capacity()));
+    while (rocket.SmokeAcc > SmokeSpacing) {
+        rocket.SmokeAcc -= SmokeSpacing;
         if (tooNear) continue;
-        _fx.Smoke.Puff(rocket.Position - heading * (rocket.SinceSmoke + 0.5f), Within(0.3f) + Vector3::Up * 0.15f,
-                       0.35f, 3.2f, {0.78f, 0.77f, 0.75f, alpha}, 0.9f, 0.1f);
+        _fx.Smoke.Puff(rocket.Position - heading * (rocket.SmokeAcc + 0.5f), Within(0.3f) + Vector3::Up * 0.15f, 0.35f,
+                       3.2f, {0.78f, 0.77f, 0.75f, alpha}, 0.9f, 0.1f);
     }
 }
 

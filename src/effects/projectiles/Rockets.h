@@ -34,8 +34,8 @@ private:
         Vector3 Track;     // Where the server's rocket is.
         Vector3 Velocity;
         float Age = 0.0f;
-        float SinceSmoke = 0.0f;  // Metres.
-        bool Stopped = false;     // It hit something, and waits unseen for its explosion.
+        float SmokeAcc = 0.0f;  // Metres flown since the last puff.
+        bool Stopped = false;   // It hit something, and waits unseen for its explosion.
     };
 
     void EmitLaunch(const Rocket& rocket);
