@@ -77,12 +77,6 @@ int AvatarBody::Hash(int x, int y, int z) {
     return static_cast<int>((wrapped(x, 1117) ^ wrapped(y, 159) ^ wrapped(z, 4023)) & (HashSize - 1));
 }
 
-Vector3 AvatarBody::Closest(Vector3 a, Vector3 b, Vector3 p) {
-    const Vector3 along = b - a;
-    const float t = Clamp01(Vector3::Dot(along, p - a) / Max(along.LengthSq(), 1e-8f));
-    return a + along * t;
-}
-
 void AvatarBody::RefreshCapsules() {
     if (_capA.size() != Caps.size()) {
         _capA.resize(Caps.size());

@@ -59,7 +59,12 @@ public:
 
     // A held model's sample points in the holder's space, cached by key for the program.
     static std::span<const Vector3> PointsOf(Node* holder, std::int64_t key);
-    static Vector3 Closest(Vector3 a, Vector3 b, Vector3 p);
+    // The point of the segment from a to b nearest p. Inline: the body queries call it for every point and capsule.
+    static Vector3 Closest(Vector3 a, Vector3 b, Vector3 p) {
+        const Vector3 along = b - a;
+        const float t = Clamp01(Vector3::Dot(along, p - a) / Max(along.LengthSq(), 1e-8f));
+        return a + along * t;
+    }
     static int Hash(int x, int y, int z);
 
     // The world ends of a capsule as of the last refresh.
