@@ -31,7 +31,7 @@ void CharacterPanel::Draw(const Rect& panel, float side, float gap) {
     const Rect preview{panel.X + pad, top, panel.Width - 2.0f * pad, panel.YMax() - pad - top};
     const float cell = std::floor(Min(side, Min(preview.Width / 4.0f, (preview.Height - 30.0f * u) / 4.7f)));
     Rect chip;
-    std::string text;
+    std::string& text = _protectionText;
     const bool inHeader = PlaceProtection(panel, preview, cell, chip, text);
     const double protection = static_cast<double>(Items::Protection(&_root.Client->Wear));
     if (inHeader && Gui::IsRepaint()) _chips.ProtectionChip(chip, text, protection);
@@ -52,7 +52,9 @@ bool CharacterPanel::PlaceProtection(const Rect& panel, const Rect& preview, flo
     using namespace InventoryLayout;
     const float u = _ui.U, pad = Pad * u, height = 30.0f * u;
     const int percent = RoundToInt(Items::Protection(&_root.Client->Wear) * 100.0f);
-    text = "Защита  <b>" + std::to_string(percent) + "%</b>";
+    text.assign("Защита  <b>");  // In place, so that the text keeps its buffer from frame to frame.
+    text += std::to_string(percent);
+    text += "%</b>";
     float width = TextW(_ui.Styles.SmallL, text) + 22.0f * u;
     if (width + TextW(_ui.Styles.Heading, "Персонаж") + pad + 14.0f * u + pad <= panel.Width) {
         chip = {panel.XMax() - pad - width, panel.Y + 4.0f * u + (HeadHeight * u - height) / 2.0f, width, height};

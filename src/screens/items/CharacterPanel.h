@@ -2,6 +2,8 @@
 // they give, and the item in hand. A drag across the picture turns it.
 #pragma once
 
+#include <string>
+
 #include "screens/items/SlotCells.h"
 #include "screens/overlay/ProgressChips.h"
 
@@ -33,6 +35,7 @@ private:
 
     SlotCells& _cells;
     const ProgressChips& _chips;
+    std::string _protectionText;
 };
 
 }  // namespace OstrelKethra::Client

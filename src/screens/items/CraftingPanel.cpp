@@ -197,9 +197,7 @@ void CraftingPanel::DrawDetail(const Recipe& recipe, bool bench, const Rect& are
         }
     }
     next = DrawCostChips(recipe, pad, next, area.Width);
-    const std::string& description = Items::Get(recipe.Result).Desc;
-    if (!description.empty()) {
-        const std::string shown = "<color=#a8acb0>" + description + "</color>";
+    if (const std::string& shown = _detailNote; !shown.empty()) {
         const float height = _heights.Of(shown, style, area.Width - 2.0f * pad);
         Gui::Label({pad, next, area.Width - 2.0f * pad, height}, shown, style);
         next += height;
@@ -278,6 +276,7 @@ const std::string& CraftingPanel::DetailText(const Recipe& recipe, RecipeState s
     if (!stats.empty()) text += "<color=#c8d8a0>" + stats + "</color>\n";
     text += "<color=#a8acb0>" + FormatLocal(recipe.Seconds, "0.#") + " с · </color>" + StateText(state, recipe);
     _detailText = std::move(text);
+    _detailNote = def.Desc.empty() ? std::string() : "<color=#a8acb0>" + def.Desc + "</color>";
     _detailKey = key;
     return _detailText;
 }

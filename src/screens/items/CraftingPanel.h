@@ -47,6 +47,7 @@ private:
     ScrollBox _detailBox;
     float _craftFlash = -10.0f;
     std::string _detailText;
+    std::string _detailNote;  // The result's description, under the chips.
     int _detailKey = std::numeric_limits<int>::min();
 };
 

@@ -58,18 +58,34 @@ std::string ActionText(TechResult result, const TechNode& node) {
 
 }  // namespace
 
-const std::string& TechCard::TechCardText(const TechNode& node, const Blueprints& known, int scrap, bool bench) {
+const TechCard::CardTexts& TechCard::CardOf(const TechNode& node, const Blueprints& known, int scrap, bool bench) {
     const int key =
         WrapAdd(WrapMul(WrapAdd(WrapMul(WrapAdd(known.Version, WrapMul(31, node.Id)), 31), scrap), 2), bench ? 1 : 0);
-    if (key == _techCardKey && !_techCardText.empty()) return _techCardText;
+    if (key == _techCardKey && !_card.Text.empty()) return _card;
     _techCardKey = key;
-    _techCardText = "<b>" + std::string(node.Name()) + "</b>\n<color=#e0a850>" + KindLine(node) + "</color>\n";
-    TechTexts::AppendTechState(_techCardText, node, known, scrap);
+    _card.Text = "<b>" + std::string(node.Name()) + "</b>\n<color=#e0a850>" + KindLine(node) + "</color>\n";
+    TechTexts::AppendTechState(_card.Text, node, known, scrap);
+    std::string description;
     if (const ItemDef* result = ResultOf(node)) {
         const std::string stats = Items::StatsText(*result);
-        if (!stats.empty()) _techCardText += "\n<color=#c8d8a0>" + stats + "</color>";
+        if (!stats.empty()) _card.Text += "\n<color=#c8d8a0>" + stats + "</color>";
+        description = result->Desc;
     }
-    return _techCardText;
+    if (node.Kind == TechKind::Piece) description = TechTexts::PieceNote(node.Piece);
+    _card.Note = description.empty() ? std::string() : "<color=#a8acb0>" + description + "</color>";
+    const TechResult result = TechTree::Check(node.Id, known, scrap, bench);
+    _card.Action = ActionText(result, node);
+    _card.CanUnlock = result == TechResult::Ok;
+    _card.Next = TechTexts::NextOf(node);
+    _card.NextLabels.clear();
+    for (const TechNode* target : _card.Next) {
+        const TechLook look = TechView::LookOf(*target, known);
+        const std::string_view colour = look == TechLook::Open    ? "<color=#a8e090>"
+                                        : look == TechLook::Avail ? "<color=#ffd590>"
+                                                                  : "<color=#9aa0a6>";
+        _card.NextLabels.push_back(std::string(colour) + std::string(target->Name()) + "</color>");
+    }
+    return _card;
 }
 
 void TechCard::DrawTechCard(const Rect& card, const Blueprints& known, int scrap, bool bench) {
@@ -103,23 +119,20 @@ void TechCard::DrawPicked(const TechNode& node, const Rect& inner, float actionT
         _cells.InfoBadge(tileRect, recipe->Result);
     }
 
-    const std::string& text = TechCardText(node, known, scrap, bench);
+    const CardTexts& texts = CardOf(node, known, scrap, bench);
+    const std::string& text = texts.Text;
     const float textX = inner.X + tile + 12.0f * u, textWidth = inner.XMax() - textX;
     const float textHeight = Gui::TextHeight(text, _ui.Styles.RichSmall, textWidth);
     Gui::Label({textX, inner.Y, textWidth, textHeight}, text, _ui.Styles.RichSmall);
     float y = inner.Y + Max(tile, textHeight) + 14.0f * u;
 
     y = DrawCosts(node, inner.X, y, inner.Width);
-    y = DrawNextChips(node, inner.X, y, inner.Width, actionTop, known);
+    y = DrawNextChips(texts, inner.X, y, inner.Width, actionTop, known);
 
-    std::string description;
-    if (const ItemDef* result = ResultOf(node)) description = result->Desc;
-    if (node.Kind == TechKind::Piece) description = TechTexts::PieceNote(node.Piece);
-    if (!description.empty() && actionTop - y > 40.0f * u) {
-        Gui::Label({inner.X, y, inner.Width, actionTop - y - 6.0f * u}, "<color=#a8acb0>" + description + "</color>",
-                   _ui.Styles.RichSmall);
+    if (!texts.Note.empty() && actionTop - y > 40.0f * u) {
+        Gui::Label({inner.X, y, inner.Width, actionTop - y - 6.0f * u}, texts.Note, _ui.Styles.RichSmall);
     }
-    DrawAction(node, {inner.X, actionTop, inner.Width, ActionHeight * u}, known, scrap, bench);
+    DrawAction(node, texts, {inner.X, actionTop, inner.Width, ActionHeight * u}, known);
 }
 
 float TechCard::DrawCosts(const TechNode& node, float x, float y, float width) const {
@@ -141,46 +154,39 @@ float TechCard::DrawCosts(const TechNode& node, float x, float y, float width) c
     return WrapChips(x, y + 26.0f * u, width, ChipHeight * u, shown) + 12.0f * u;
 }
 
-float TechCard::DrawNextChips(const TechNode& node, float x, float y, float width, float actionTop,
+float TechCard::DrawNextChips(const CardTexts& texts, float x, float y, float width, float actionTop,
                               const Blueprints& known) {
     const float u = _ui.U;
-    const std::vector<const TechNode*> next = TechTexts::NextOf(node);
-    if (next.empty() || actionTop - y <= 70.0f * u) return y;
+    if (texts.Next.empty() || actionTop - y <= 70.0f * u) return y;
     Gui::Label({x, y, width, 22.0f * u}, "<color=#8c9298>Открывает дальше:</color>", _ui.Styles.SmallL);
     y += 26.0f * u;
     float chipX = x;
-    for (const TechNode* target : next) {
-        const std::string_view name = target->Name();
-        const float chipWidth = NextChip * u + TextW(_ui.Styles.SmallL, name) + 16.0f * u;
+    for (std::size_t index = 0; index < texts.Next.size(); ++index) {
+        const TechNode* target = texts.Next[index];
+        const float chipWidth = NextChip * u + TextW(_ui.Styles.SmallL, target->Name()) + 16.0f * u;
         if (chipX + chipWidth > x + width && chipX > x) {
             chipX = x;
             y += (NextChip + 6.0f) * u;
         }
         if (y + NextChip * u > actionTop - 6.0f * u) break;
         const Rect chip{chipX, y, chipWidth, NextChip * u};
-        const TechLook look = TechView::LookOf(*target, known);
         if (_ui.Btn(chip, "", {.Style = &_ui.Styles.BtnSmall, .Tint = Color(0.12f, 0.13f, 0.15f, 0.9f)})) {
             if (target->Tier != _view.Tier()) _view.SetTechTier(target->Tier);
             _view.PickTechNode(target->Id);
             _view.CentreOn(*target);
         }
         Icons::Draw({chip.X + 4.0f * u, y + 4.0f * u, 36.0f * u, 36.0f * u}, IconOf(*target),
-                    look == TechLook::Locked ? 0.45f : 1.0f);
-        const std::string_view colour = look == TechLook::Open    ? "<color=#a8e090>"
-                                        : look == TechLook::Avail ? "<color=#ffd590>"
-                                                                  : "<color=#9aa0a6>";
-        Gui::Label({chip.X + 48.0f * u, y, chipWidth - 44.0f * u, NextChip * u},
-                   std::string(colour) + std::string(name) + "</color>", _ui.Styles.SmallL);
+                    TechView::LookOf(*target, known) == TechLook::Locked ? 0.45f : 1.0f);
+        Gui::Label({chip.X + 48.0f * u, y, chipWidth - 44.0f * u, NextChip * u}, texts.NextLabels[index],
+                   _ui.Styles.SmallL);
         chipX += chipWidth + 6.0f * u;
     }
     return y + (NextChip + 10.0f) * u;
 }
 
-void TechCard::DrawAction(const TechNode& node, const Rect& button, const Blueprints& known, int scrap, bool bench) {
+void TechCard::DrawAction(const TechNode& node, const CardTexts& texts, const Rect& button, const Blueprints& known) {
     if (TechView::LookOf(node, known) != TechLook::Open) {
-        const TechResult result = TechTree::Check(node.Id, known, scrap, bench);
-        const bool ok = result == TechResult::Ok;
-        if (_ui.Btn(button, ActionText(result, node), {.Enabled = ok, .Picked = ok})) {
+        if (_ui.Btn(button, texts.Action, {.Enabled = texts.CanUnlock, .Picked = texts.CanUnlock})) {
             _root.Client->SendTechUnlock(node.Id);
         }
         return;
@@ -196,23 +202,29 @@ void TechCard::DrawAction(const TechNode& node, const Rect& button, const Bluepr
             {.Enabled = false, .Picked = true});
 }
 
+const TechCard::SummaryTexts& TechCard::SummaryOf(int tier, const Blueprints& known) {
+    const int key = WrapAdd(WrapMul(WrapAdd(known.Open() ? 1 : 0, WrapMul(31, known.Version)), 31), tier);
+    if (key == _summaryKey) return _summary;
+    _summaryKey = key;
+    const TechNode* root = TechTree::RootOf(tier);
+    _summary.Title = "Верстак " + TechTree::TierName(tier) + " · " + std::string(root ? root->Title : "");
+    _summary.Progress = fmt::format("<color=#b8bcc2>Открыто {} из {} · всё стоит {} обломков</color>",
+                                    TechTree::OpenOn(tier, known), TechTree::CountOn(tier), TechTree::TotalCost(tier));
+    _summary.Help = TechTexts::TechPageHelp(tier, known);
+    return _summary;
+}
+
 void TechCard::DrawSummary(const Rect& inner, const Blueprints& known) {
     const float u = _ui.U;
     const int tier = _view.Tier();
-    const TechNode* root = TechTree::RootOf(tier);
-    Paint::Shadowed({inner.X, inner.Y, inner.Width, 34.0f * u},
-                    "Верстак " + TechTree::TierName(tier) + " · " + std::string(root ? root->Title : ""),
-                    _ui.Styles.Heading);
+    const SummaryTexts& texts = SummaryOf(tier, known);
+    Paint::Shadowed({inner.X, inner.Y, inner.Width, 34.0f * u}, texts.Title, _ui.Styles.Heading);
     const int open = TechTree::OpenOn(tier, known), count = TechTree::CountOn(tier);
     Paint::ProgressBar({inner.X, inner.Y + 42.0f * u, inner.Width, 10.0f * u},
                        static_cast<float>(open) / static_cast<float>(Max(1, count)), GoodCol);
-    Gui::Label({inner.X, inner.Y + 60.0f * u, inner.Width, 26.0f * u},
-               fmt::format("<color=#b8bcc2>Открыто {} из {} · всё стоит {} обломков</color>", open, count,
-                           TechTree::TotalCost(tier)),
-               _ui.Styles.SmallL);
+    Gui::Label({inner.X, inner.Y + 60.0f * u, inner.Width, 26.0f * u}, texts.Progress, _ui.Styles.SmallL);
     const float top = inner.Y + 100.0f * u;
-    Gui::Label({inner.X, top, inner.Width, inner.YMax() - top}, TechTexts::TechPageHelp(tier, known),
-               _ui.Styles.RichSmall);
+    Gui::Label({inner.X, top, inner.Width, inner.YMax() - top}, texts.Help, _ui.Styles.RichSmall);
 }
 
 float TechCard::WrapChips(float x, float y, float w, float chipHeight, const CostList* costs) const {

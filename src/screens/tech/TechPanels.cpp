@@ -147,17 +147,17 @@ void TechPanels::DrawTechLegend(const Rect& rect, const Blueprints& /*known*/) c
         Color Fill, Ring;
         std::string_view Text;
     };
-    const std::array<Entry, 3> entries{{{TechOpenFill, GoodCol, "открыто"},
-                                        {TechAvailFill, Accent, "можно открыть"},
-                                        {TechLockFill, Color::White.WithAlpha(0.2f), "закрыто"}}};
+    const std::array<Entry, 3> entries{
+        {{TechOpenFill, GoodCol, "<color=#b8bcc2>открыто</color>"},
+         {TechAvailFill, Accent, "<color=#b8bcc2>можно открыть</color>"},
+         {TechLockFill, Color::White.WithAlpha(0.2f), "<color=#b8bcc2>закрыто</color>"}}};
     float x = rect.X;
     for (const Entry& entry : entries) {
         const Rect box{x, rect.CenterY() - swatch / 2.0f, swatch, swatch};
         Paint::Round(box, entry.Fill, 4.0f * u);
         Paint::Ring(box, entry.Ring, Max(1.5f, 2.0f * u), 4.0f * u);
-        const std::string label = "<color=#b8bcc2>" + std::string(entry.Text) + "</color>";
-        const float width = TextW(_ui.Styles.SmallL, label);
-        Gui::Label({x + swatch + 8.0f * u, rect.Y, width + 4.0f, rect.Height}, label, _ui.Styles.SmallL);
+        const float width = TextW(_ui.Styles.SmallL, entry.Text);
+        Gui::Label({x + swatch + 8.0f * u, rect.Y, width + 4.0f, rect.Height}, entry.Text, _ui.Styles.SmallL);
         x += swatch + 8.0f * u + width + 22.0f * u;
     }
     if (!Settings::TouchMode() && x + 280.0f * u < rect.XMax()) {
