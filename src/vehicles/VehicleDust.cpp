@@ -68,7 +68,7 @@ void VehicleDust::RaiseDust(WheelTrail& trail, const BuggySim::Wheel& wheel, con
 
     const float rate = Max(wheel.SlipSpeed - 1, 0.0f) * 3.2f + (driven ? Max(state.Speed() - 6, 0.0f) * 0.35f : 0);
     const Color color{0.64f, 0.56f, 0.45f, 0.5f * Clamp01(0.35f + 0.08f * wheel.SlipSpeed)};
-    for (int due = trail.Dust.Accrue(rate, dt); due > 0; --due) {
+    for (int due = trail.DustDebt.Accrue(rate, dt); due > 0; --due) {
         const Vector3 velocity = Rand::InsideUnitSphere() * 0.6f - ToVector3(state.Vel) * 0.18f + Rise(0.4f, 1.1f);
         _puffs.Spawn(point + Vector3::Up * 0.15f, velocity, color, Rand::Range(0.45f, 0.8f), Rand::Range(1.1f, 1.8f));
     }

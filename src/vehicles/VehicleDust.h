@@ -29,7 +29,7 @@ private:
 struct WheelTrail {
     bool Marking = false;
     Vector3 LastMark;
-    PuffDebt Dust;
+    PuffDebt DustDebt;
 };
 
 class VehicleDust {

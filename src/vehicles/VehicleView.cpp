@@ -85,7 +85,7 @@ void VehicleView::Show(Vis& vis, float dt, Vector3 eye) {
     if (distance > DetailDistance) return;
     VehicleDust* dust = distance < EffectDistance ? &_dust : nullptr;
     vis.Rig->Animate({vehicle, *_client.World, dt, dust, ScriptWheelLength, ScriptSteer});
-    if (dust) dust->Smoke(vis.Smoke, vehicle, dt);
+    if (dust) dust->Smoke(vis.SmokeDebt, vehicle, dt);
 }
 
 // Soon after the world is entered, so that the first real crash does not stall.

@@ -65,7 +65,7 @@ private:
         std::unique_ptr<VehicleRig> Rig;
         std::array<Handle<Node>, 4> Sitters{};
         CrashPose Crash{};
-        PuffDebt Smoke{};
+        PuffDebt SmokeDebt{};
     };
 
     std::unique_ptr<VehicleRig> BuildRig(VehicleKind kind) const;

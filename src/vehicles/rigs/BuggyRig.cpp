@@ -49,6 +49,20 @@ float Or(float scripted, float simulated) {
     return std::isnan(scripted) ? simulated : scripted;
 }
 
+// Where the arms and the shock of a wheel on that side (-1 or 1) and at that z are hinged on the frame. The shocks
+// lean toward the middle of the car.
+Vector3 LowerPivot(float side, float z) {
+    return {0.40f * side, -0.37f, z};
+}
+
+Vector3 UpperPivot(float side, float z) {
+    return {0.42f * side, -0.13f, z};
+}
+
+Vector3 ShockMount(float side, float z, bool front) {
+    return {0.47f * side, 0.24f, z + (front ? -0.14f : 0.14f)};
+}
+
 }  // namespace
 
 BuggyRig::BuggyRig(Node* parent, const VehicleArt& art) : _brakeLamp(art.BrakeLamp->Clone()) {
@@ -89,12 +103,10 @@ void BuggyRig::FitSeats() {
 void BuggyRig::AimSuspension(int index) const {
     const Corner& corner = _corners[index];
     const Vector3 hub = corner.Hub->LocalPosition();
-    const float side = SignOrOne(hub.X), shockLean = BuggySim::IsFront(index) ? -0.14f : 0.14f;
-    Aim(*corner.Lower, {0.40f * side, -0.37f, hub.Z}, hub + Vector3{-0.12f * side, -0.09f, 0},
-        RunningGearMeshes::ArmLength);
-    Aim(*corner.Upper, {0.42f * side, -0.13f, hub.Z}, hub + Vector3{-0.13f * side, 0.11f, 0},
-        RunningGearMeshes::ArmLength);
-    Aim(*corner.Shock, {0.47f * side, 0.24f, hub.Z + shockLean}, hub + Vector3{-0.08f * side, -0.06f, 0}, 1);
+    const float side = SignOrOne(hub.X);
+    Aim(*corner.Lower, LowerPivot(side, hub.Z), hub + Vector3{-0.12f * side, -0.09f, 0}, RunningGearMeshes::ArmLength);
+    Aim(*corner.Upper, UpperPivot(side, hub.Z), hub + Vector3{-0.13f * side, 0.11f, 0}, RunningGearMeshes::ArmLength);
+    Aim(*corner.Shock, ShockMount(side, hub.Z, BuggySim::IsFront(index)), hub + Vector3{-0.08f * side, -0.06f, 0}, 1);
 }
 
 void BuggyRig::LeaveTrail(const RigFrame& frame, int index) {

@@ -89,7 +89,7 @@ void CopterRig::Animate(const RigFrame& frame) {
     _tailRotor->SetLocalRotation(Quaternion::Euler(_tailAngle, 0, 0));
     _stick->SetLocalRotation(Quaternion::Euler(StickLean(-state.Rot.Forward().Y), 0, StickLean(state.Rot.Right().Y)));
     Blur(state.Rotor);
-    if (frame.Dust) frame.Dust->Downwash(_downwash, state, frame.Dt);
+    if (frame.Dust) frame.Dust->Downwash(_downwashDebt, state, frame.Dt);
 }
 
 }  // namespace OstrelKethra::Client

@@ -23,7 +23,7 @@ private:
     MaterialPtr _discMat;
     float _rotorAngle = 0;
     float _tailAngle = 0;
-    PuffDebt _downwash;
+    PuffDebt _downwashDebt;
 };
 
 }  // namespace OstrelKethra::Client
