@@ -25,6 +25,7 @@
 #include "firstperson/bow/BowNocking.h"
 #include "firstperson/bow/BowParts.h"
 #include "firstperson/fidget/IdleFidgets.h"
+#include "firstperson/swing/ClipMotion.h"
 #include "firstperson/swing/ImpactSwings.h"
 #include "platform/render/Fwd.h"
 #include "platform/render/PropertyId.h"
@@ -62,6 +63,12 @@ public:
     static inline float ClipScale = 0.55f;
     static inline float UseScale = 0.6f;
     static inline float DrawScale = 0.5f;
+    static inline float ClipTurn = 0.6f;       // Of a baked swing's or use's turn,
+    static inline float DrawTurn = 0.35f;      // and of a baked draw's.
+    static inline float FollowShare = 0.25f;   // Of the time after a missed baked blow spent following through,
+    static inline float FollowTravel = 0.35f;  // and how far of the clip's way and turn it goes.
+    static inline float FollowTurn = 0.2f;
+    static inline Vector3 Mouth{0.0f, -0.12f, 0.17f};
     static inline bool ClipElbows = false;  // Elbow hints from the baked clips.
     static inline float ClipElbowNeutral = 0.55f;
 
@@ -255,6 +262,16 @@ private:
                       bool gun) const;
     void PoseRealArms();
     void SwimArms(const Motion& motion);
+
+    // Baked clips
+    static ClipMotion Clips();
+    bool SwingsByClip(const Motion& motion, const ViewPoses::HoldPose& pose) const;
+    // The grip point and item rotation that the swing, use and draw clips give, when any of them acts.
+    std::optional<Pose> ClipPose(const Motion& motion, const ViewPoses::HoldPose& pose, bool swingByClip,
+                                 bool useByClip, bool drawByClip, const Pose& held);
+    std::optional<Pose> ClipSwing(const Motion& motion, const ViewPoses::HoldPose& pose, const Pose& held);
+    std::string_view HoldTrack(bool gun, float aim) const;
+    void ClipElbowHints(bool gun, float aim);
 
     static inline ViewModel* _main = nullptr;
 

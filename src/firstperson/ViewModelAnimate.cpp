@@ -112,7 +112,7 @@ void ViewModel::AnimateGun(float dt, const Motion& motion) {
     _armR.Apply(_gunRight);
     IdleClearApply();
     MeasureOverReach();
-    // TODO(firstperson): ClipElbowHints(gun = true, motion.Aim), the elbow hints of baked clips.
+    ClipElbowHints(true, motion.Aim);
     PoseRealArms();
     IdleClearMeasure();
 }
@@ -144,11 +144,9 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
     else
         _use = std::min(1.0f, _use + dt / (drinkClip ? UseTime : KeyedUseSeconds));
 
-    // TODO(firstperson): swingByClip when SwingT >= 0, the act is neither Punch nor Use and the clip named by
-    // SwingTrack(Style, Act) exists; drawByClip when Raising and DrawsByClip(pose).
-    const bool swingByClip = false;
+    const bool swingByClip = SwingsByClip(motion, pose);
     const bool useByClip = _use < 1.0f && drinkClip;
-    const bool drawByClip = false;
+    const bool drawByClip = motion.Raising && ClipMotion::DrawsByClip(pose);
     const float lowered = drawByClip ? motion.Lower * DrawLowerShare : motion.Lower;
 
     _reload = std::min(1.0f, _reload + dt / ReloadRampSeconds);
@@ -217,10 +215,12 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
     _wrist->SetLocalPose(offset + grip - pose.Pivot, wristTurn);
     _item->SetLocalPose(-(itemRot * pose.Right.Point), itemRot);
 
-    // TODO(firstperson): the baked clips: ClipSwing when swinging by clip, else ClipUse(_use) when the use plays by
-    // clip, then ClipDraw(Raise) from the previous result. When one acted, its grip z is kept at ClipMinDepth or more,
-    // wrist position = inverse(pivotRot) * (clipGrip - pose.Pivot) + offset and wrist rotation =
-    // inverse(pivotRot) * clipRot * inverse(itemRot) * wristTurn.
+    if (std::optional<Pose> clipped = ClipPose(motion, pose, swingByClip, useByClip, drawByClip, {grip, itemRot})) {
+        clipped->Position.Z = std::max(clipped->Position.Z, ClipMinDepth);
+        const Quaternion unpivot = pivotRot.Inverse();
+        _wrist->SetLocalPose(unpivot * (clipped->Position - pose.Pivot) + offset,
+                             unpivot * clipped->Rotation * itemRot.Inverse() * wristTurn);
+    }
 
     if (BowDraw > 0.0f) {
         const float draw = Ease::InOutSine(Clamp01(BowDraw));
@@ -257,7 +257,7 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
         SwimArms(motion);
         return;
     }
-    // TODO(firstperson): ClipElbowHints(gun = false, aim), the elbow hints of baked clips.
+    ClipElbowHints(false, aim);
     PoseRealArms();
 }
 
