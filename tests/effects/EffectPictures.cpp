@@ -3,6 +3,7 @@
 
 #include "effects/FxStage.h"
 #include "effects/charges/ChargeArt.h"
+#include "effects/projectiles/RangedView.h"
 #include "platform/render/Primitives.h"
 #include "shared/combat/ProjectileInfo.h"
 #include "support/SceneTest.h"
@@ -101,6 +102,35 @@ TEST_F(EffectPictures, GunsAndBlasts) {
         Sheet.Add("model", Photograph(*charge.Root, {.Width = 400, .Height = 260, .Pitch = 35.0f}));
     }
     Sheet.Save("guns-and-blasts");
+}
+
+// Arrows and bolts stuck in a trunk, each along the line it flew in on.
+TEST_F(EffectPictures, ArrowsInATree) {
+    const Vector3 trunk = Ground(-3, 1) + Vector3::Up * 2.0f;
+    Node::Create("Trunk", Root, trunk, {}, {0.5f, 4, 0.5f})
+        ->AddComponent<MeshRenderer>(Primitives::Cube(), Painted({0.33f, 0.24f, 0.16f}));
+    RangedView view(Root, Game, Lit, true, Fx);
+    const std::pair<ItemId, Vector3> shots[]{
+        {ItemId::Bow, {0.1f, -0.7f, 0}}, {ItemId::Bow, {-0.12f, -0.45f, 0}}, {ItemId::Crossbow, {0.05f, -0.2f, 0}}};
+    int id = 1;
+    for (const auto& [launcher, onFace] : shots) {
+        const Vector3 heading = Vector3(0.25f * onFace.X, -0.05f, 1).Normalized();
+        const Vector3 at = trunk + onFace + Vector3::Back * 0.2f;
+        Game.StuckAdded.Raise({.Id = id++,
+                               .Launcher = launcher,
+                               .X = at.X,
+                               .Y = at.Y,
+                               .Z = at.Z,
+                               .DX = heading.X,
+                               .DY = heading.Y,
+                               .DZ = heading.Z});
+    }
+    for (const Vector3 offset : {Vector3{0.9f, 0.1f, -1.6f}, Vector3{-1.8f, 0.3f, -0.6f}}) {
+        Watch(trunk + Vector3::Down * 0.45f, offset);
+        Play(0.6f, [&view](float dt) { view.Update(dt); });
+        Sheet.Add("stuck", CaptureScreen(400, 260));
+    }
+    Sheet.Save("arrows");
 }
 
 }  // namespace
