@@ -62,6 +62,8 @@ struct ArmedAvatar {
         const Vector3 feet{Body.X, Body.Y, Body.Z};
         Parent->SetPose(feet, Quaternion::FromYaw(Body.Yaw));
         Avatar->Drive(Body, feet, FrameTime, feet + Vector3{0.0f, 1.6f, -3.0f}, false);
+        // The engine's step of a near body's animation, so that each pass corrects a fresh pose.
+        Avatar->Animator()->Evaluate(FrameTime);
         Avatar->PostPose(FrameTime);
     }
 

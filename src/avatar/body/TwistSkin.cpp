@@ -20,7 +20,7 @@ int IndexOf(const SkinnedMeshRenderer& renderer, const Handle<Node>& bone) {
 
 // The heaviest four, summing to one.
 BoneWeight Heaviest(ArmTwist::Weights& weights) {
-    std::ranges::stable_sort(weights, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::ranges::sort(weights, [](const auto& a, const auto& b) { return a.second > b.second; });
     const std::size_t kept = Min<std::size_t>(weights.size(), MostWeights);
     float sum = 0.0f;
     for (std::size_t i = 0; i < kept; ++i) sum += weights[i].second;
