@@ -151,6 +151,21 @@ TEST_F(GuardViewTest, AHiddenGuardKeepsItsBodyButHasNeitherMuzzleNorGait) {
     EXPECT_TRUE(View.Muzzle(6 + GuardView::FirstSource));
 }
 
+TEST_F(GuardViewTest, AHurtGuardFlinchesFromInFrontEveryFrameTheFlagStays) {
+    RemoteGuard& guard = AddGuard(5, 0, 0);
+    Step();
+    const PlayerAvatar& avatar = *View.AvatarOf(5);
+    EXPECT_LT(avatar.Upper().HitAt, 0.0);
+    guard.Hurt = true;
+    Step();
+    const double first = avatar.Upper().HitAt;
+    EXPECT_GT(first, 0.0);
+    Step();
+    EXPECT_GT(avatar.Upper().HitAt, first);
+    // A yaw of 90 degrees faces +x: the blow comes from there.
+    EXPECT_GT(avatar.Upper().HitFrom.X, 0.5f);
+}
+
 TEST_F(GuardViewTest, AGuardGoneFromTheTableLosesItsBody) {
     AddGuard(1, 0, 0);
     AddGuard(2, 2, 0);
