@@ -138,12 +138,16 @@ void Hud::UpdateVehicleControls() {
     Vehicle->Update();
 }
 
+const LookPreview& Hud::Look() const {
+    return _inventory->Look();
+}
+
 void Hud::LateUpdate() {
     UnreadChat = Chat->UnreadChat();
     ReadMic();
     Icons::Pump();
     const float dt = Min(Time::UnscaledDeltaTime(), 0.1f);
-    // TODO(screens): tick the look preview.
+    _inventory->Look().TickPreview(dt);
     if (Root.InGame()) {
         _strip->Step();
         if (_marks) _marks->Step();

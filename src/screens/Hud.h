@@ -28,6 +28,7 @@ class MiniMap;
 class AimSearch;
 class KeypadScreen;
 class KeypadState;
+class LookPreview;
 class LootStrip;
 class RimHighlight;
 class SoundMarks;
@@ -107,6 +108,7 @@ public:
     // The overlay draws it.
     void DrawMiniMap();
     const LootStrip& Strip() const { return *_strip; }
+    const LookPreview& Look() const;
     // What the item screens share: the selection, the drag, the item card and the workbench's choices.
     const std::unique_ptr<ItemPick> Items;
 

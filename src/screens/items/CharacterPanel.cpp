@@ -1,5 +1,7 @@
 #include "screens/items/CharacterPanel.h"
 
+#include "platform/render/RenderTexture.h"
+
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
@@ -35,8 +37,8 @@ void CharacterPanel::Draw(const Rect& panel, float side, float gap) {
     const bool inHeader = PlaceProtection(panel, preview, cell, chip, text);
     const double protection = static_cast<double>(Items::Protection(&_root.Client->Wear));
     if (inHeader && Gui::IsRepaint()) _chips.ProtectionChip(chip, text, protection);
-    PreviewRect = preview;
-    PreviewFrame = Time::FrameCount();
+    _look.Area = preview;
+    _look.Frame = Time::FrameCount();
     if (Gui::IsRepaint()) DrawPreview(preview, cell);
     if (!inHeader && Gui::IsRepaint()) _chips.ProtectionChip(chip, text, protection);
 
@@ -69,11 +71,13 @@ void CharacterPanel::DrawPreview(const Rect& preview, float cell) const {
     const float u = _ui.U;
     const float radius = PreviewRadius * u;
     Paint::Round(preview, PreviewFill, radius);
-    // TODO(avatar): the look preview's picture, stretched over the rectangle with rounded corners, in place of the
-    // glyph.
-    const float pw = preview.Width, ph = preview.Height;
-    DrawGlyph({preview.X + pw / 4.0f, preview.Y + 0.2f * ph, pw / 2.0f, ph / 2.0f}, Glyph::Body,
-              Color::White.WithAlpha(0.08f));
+    if (const RenderTexture* picture = _look.Picture()) {
+        Gui::DrawTexture(preview, *picture, {.Radii = CornerRadii::All(radius)});
+    } else {
+        const float pw = preview.Width, ph = preview.Height;
+        DrawGlyph({preview.X + pw / 4.0f, preview.Y + 0.2f * ph, pw / 2.0f, ph / 2.0f}, Glyph::Body,
+                  Color::White.WithAlpha(0.08f));
+    }
     const float column = cell + 14.0f * u;
     Paint::Round(preview.WithWidth(column), Color::Black.WithAlpha(0.18f), radius);
     Paint::Round(preview.RightStrip(column), Color::Black.WithAlpha(0.18f), radius);
@@ -111,18 +115,18 @@ void CharacterPanel::Turn(const Rect& preview, float cell) {
     const Rect middle =
         Rect::FromEdges(preview.X + cell + 12.0f * u, preview.Y, preview.XMax() - cell - 12.0f * u, preview.YMax());
     if (event.Type == GuiEventType::MouseDown && middle.Contains(event.MousePosition)) {
-        PreviewSpin = 0.0f;
-        PreviewDragging = true;
+        _look.Spin = 0.0f;
+        _look.Dragging = true;
         event.Use();
-    } else if (event.Type == GuiEventType::MouseDrag && PreviewDragging) {
+    } else if (event.Type == GuiEventType::MouseDrag && _look.Dragging) {
         const float turn = event.Delta.X * TurnPerPixel;
-        PreviewYaw += turn;
-        PreviewSpin += (turn / Max(Time::UnscaledDeltaTime(), MinFrameTime) - PreviewSpin) * 0.5f;
+        _look.Turn(turn);
+        _look.Spin += (turn / Max(Time::UnscaledDeltaTime(), MinFrameTime) - _look.Spin) * 0.5f;
         event.Use();
-    } else if (event.Type == GuiEventType::MouseUp && PreviewDragging) {
+    } else if (event.Type == GuiEventType::MouseUp && _look.Dragging) {
         event.Use();
     }
-    if (event.RawType == GuiEventType::MouseUp) PreviewDragging = false;
+    if (event.RawType == GuiEventType::MouseUp) _look.Dragging = false;
 }
 
 void CharacterPanel::DrawHint(const Rect& preview) const {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "screens/items/LookPreview.h"
 #include "screens/items/SlotCells.h"
 #include "screens/overlay/ProgressChips.h"
 
@@ -11,18 +12,11 @@ namespace OstrelKethra::Client {
 
 class CharacterPanel : public HudPart {
 public:
-    CharacterPanel(const HudContext& context, SlotCells& cells, const ProgressChips& chips)
-        : HudPart(context), _cells(cells), _chips(chips) {}
+    CharacterPanel(const HudContext& context, SlotCells& cells, const ProgressChips& chips, LookPreview& look)
+        : HudPart(context), _cells(cells), _chips(chips), _look(look) {}
 
     // `side` and `gap` are the backpack's.
     void Draw(const Rect& panel, float side, float gap);
-
-    // Where the look preview is drawn and turned; the avatar's preview renders only while the frame matches.
-    Rect PreviewRect;
-    int PreviewFrame = -1;
-    float PreviewYaw = 0.0f;   // Degrees.
-    float PreviewSpin = 0.0f;  // Degrees a second of the last drag, for coasting.
-    bool PreviewDragging = false;
 
 private:
     void DrawPreview(const Rect& preview, float cell) const;
@@ -35,6 +29,7 @@ private:
 
     SlotCells& _cells;
     const ProgressChips& _chips;
+    LookPreview& _look;
     std::string _protectionText;
 };
 

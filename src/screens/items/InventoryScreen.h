@@ -23,7 +23,8 @@ public:
           _card(context, pick),
           _tooltip(context, pick),
           _info(context, pick),
-          _character(context, _cells, chips),
+          _look(context),
+          _character(context, _cells, chips, _look),
           _workbench(context, pick, _cells),
           _container(context, pick, _cells),
           _grave(context, pick, _cells, _card, _tooltip, toasts) {}
@@ -35,6 +36,8 @@ public:
     void Reset();
 
     const CharacterPanel& Character() const { return _character; }
+    LookPreview& Look() { return _look; }
+    const LookPreview& Look() const { return _look; }
 
 private:
     void DrawBackpack(const Rect& panel, float side, float gap);
@@ -46,6 +49,7 @@ private:
     ItemCard _card;
     SlotTooltip _tooltip;
     ItemInfoPanel _info;
+    LookPreview _look;
     CharacterPanel _character;
     WorkbenchPanel _workbench;
     ContainerPanel _container;

@@ -3,6 +3,8 @@
 // screen out as the inventory does, and count the moves that reach the wire.
 #include <gtest/gtest.h>
 
+#include "screens/items/LookPreview.h"
+
 #include "app/GameRoot.h"
 #include "content/Content.h"
 #include "net/protocol/Protocol.h"
@@ -216,6 +218,36 @@ TEST_F(ItemScreensPlay, ThePressThatClosesACardDoesNotOpenItAgainOnRelease) {
     Frames(0.2f);
     EXPECT_FALSE(Screens().Items->CardPinned);
     EXPECT_EQ(Moves, 0);
+}
+
+TEST_F(ItemScreensPlay, TheCharacterIsPicturedWhileThePanelShowsItAndADragSpinsItToAStop) {
+    const LookPreview& look = Screens().Look();
+    EXPECT_EQ(look.Picture(), nullptr);
+    Root->InventoryOpen = true;
+    Frames(0.3f);
+    ASSERT_NE(look.Picture(), nullptr);
+    EXPECT_EQ(look.HeldForPreview(), Client().Inv.Slots[Root->HotbarSlot].Item);
+
+    const Vector2 middle = look.Area.Center();
+    Inject::MouseTo(middle);
+    Frames(0.05f);
+    Inject::KeyDown(KeyCode::Mouse0);
+    Frames(0.05f);
+    for (int step = 1; step <= 4; ++step) {
+        Inject::MouseTo(middle + Vector2(20.0f * static_cast<float>(step), 0.0f));
+        OneFrame();
+    }
+    Inject::KeyUp(KeyCode::Mouse0);
+    OneFrame();
+    EXPECT_FALSE(look.Dragging);
+    EXPECT_LT(look.Spin, -100.0f) << "a drag to the right turns it the other way, and it coasts on";
+    Frames(3.0f);
+    EXPECT_GT(look.Spin, -0.5f);
+    EXPECT_EQ(Moves, 0);
+
+    Root->InventoryOpen = false;
+    Frames(0.2f);
+    EXPECT_EQ(look.Picture(), nullptr);
 }
 
 TEST_F(ItemScreensPlay, AStackIsDraggedIntoABoxByMouseAndBackByTouch) {
