@@ -1,6 +1,9 @@
 #include "firstperson/arms/character/ArmLook.h"
 
+#include "avatar/gear/AvatarEquipment.h"
 #include "avatar/gear/BodyRegion.h"
+#include "avatar/gear/GearDef.h"
+#include "avatar/gear/WearShells.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
@@ -58,7 +61,36 @@ void ArmLook::UseViewModelProjection() {
 void ArmLook::SetGloves(ItemId item) {
     if (item == _gloves) return;
     _gloves = item;
-    // TODO(hands): show the glove's shell once AvatarEquipment and WearShells have landed.
+    for (const auto& [worn, shell] : _gloveShells)
+        if (SkinnedMeshRenderer* renderer = shell.Get()) renderer->SetEnabled(false);
+
+    int hidden = AllButArms;
+    const auto def = GearTable::Defs().find(item);
+    if (def != GearTable::Defs().end() && def->second.Wrap && def->second.Wrap->Hands) {
+        if (SkinnedMeshRenderer* shell = GloveShell(item, def->second)) {
+            shell->SetEnabled(true);
+            // A glove that covers the hand hides the skin under it; a fingerless one leaves it drawn.
+            if (def->second.Hide & RegionMask(BodyRegion::Hand)) hidden |= RegionMask(BodyRegion::Hand);
+        }
+    }
+    HideSkin(hidden);
+}
+
+// Made on first need and kept, also when it could not be made, so that it is not tried again.
+SkinnedMeshRenderer* ArmLook::GloveShell(ItemId item, const GearDef& def) {
+    const auto [found, added] = _gloveShells.try_emplace(item);
+    if (!added) return found->second.Get();
+    Node* model = _character.GetNode();
+    SkinnedMeshRenderer* shell = WearShells::Attach(model, &_character, AvatarEquipment::WrapName(item), def.Wrap);
+    found->second = Handle<SkinnedMeshRenderer>(shell);
+    if (!shell) return nullptr;
+    shell->GetNode()->SetLayerRecursively(model->Layer());
+    shell->UpdateWhenOffscreen = true;
+    shell->SetShadows(false, false);
+    shell->Properties.SetFloat("_ViewModel", 1.0f);
+    shell->FillMaterials(
+        WearShells::CharacterMaterial(AvatarEquipment::GearMaterial(def.ShellSurface, def.ShellTint), true));
+    return shell;
 }
 
 void ArmLook::HideSkin(int regionMask) {

@@ -15,6 +15,8 @@ class SkinnedMeshRenderer;
 
 namespace OstrelKethra::Client {
 
+struct GearDef;
+
 class ArmLook {
 public:
     // Stops the model's animation and leaves only the arms of its finest mesh showing. The model must outlive this.
@@ -25,6 +27,7 @@ public:
     ItemId Gloves() const { return _gloves; }
 
 private:
+    SkinnedMeshRenderer* GloveShell(ItemId item, const GearDef& def);
     void HideSkin(int regionMask);
 
     Animator& _character;
