@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Math.h"
 #include "effects/WeaponFx.h"
+#include "firstperson/ViewModel.h"
 #include "firstperson/gun/GunPoses.h"
 #include "firstperson/gun/WeaponView.h"
 #include "hands/hold/HoldSpec.h"
@@ -76,9 +77,14 @@ std::optional<ReloadClip> WeaponView::BakedReload(const WeaponRig& rig, bool han
     Vector3 knuckle = handgun ? Vector3::Forward : spec.Knuckle;
     knuckle -= axis * Vector3::Dot(axis, knuckle);
     knuckle = knuckle.LengthSq() < 1e-6f ? Vector3::Forward : knuckle.Normalized();
-    const Pose mainGrip{spec.Grip + rig.Grip, Quaternion::LookRotation(axis, -knuckle)};
-    // TODO(firstperson): the view model's GunRestGrip(right) and (left) replace the main grip and the support pose.
-    const Vector3 rest = rig.Support;
+    Pose mainGrip{spec.Grip + rig.Grip, Quaternion::LookRotation(axis, -knuckle)};
+    Vector3 rest = rig.Support;
+    // Where the hands hold this gun now, when the view model has them on it.
+    if (const ViewModel* model = ViewModel::Main()) {
+        Pose grip;
+        if (model->GunRestGrip(false, grip)) mainGrip = grip;
+        if (model->GunRestGrip(true, grip)) rest = grip.Position;
+    }
 
     const Gun& gun = *_cur;
     const ReloadClip::AnchorOf anchor = [&gun, &rig, rest](ReloadClip::At at) {
