@@ -24,6 +24,12 @@ bool ThreatMarks::PawFor(bool hadNoticed, AnimalState before, bool hasNoticed, A
     return hasNoticed && before == AnimalState::Alert && (now == AnimalState::Flee || now == AnimalState::Chase);
 }
 
+bool ThreatMarks::PawWorthy(AnimalState state, NoticeCause cause, bool predator) {
+    if (state == AnimalState::Chase || state == AnimalState::Attack) return true;
+    if (state != AnimalState::Alert && state != AnimalState::Flee) return false;
+    return cause == NoticeCause::Smell || cause == NoticeCause::Sight || (cause == NoticeCause::Hearing && predator);
+}
+
 void ThreatMarks::Update(double now) {
     _now = now;
     for (const auto& [id, animal] : _c.Animals) {

@@ -20,6 +20,8 @@ namespace OstrelKethra::Client {
 class ThreatMarks {
 public:
     enum class Cue : std::uint8_t { Claw, Paw };
+    // What made an animal notice the player.
+    enum class NoticeCause : std::uint8_t { None, Sight, Smell, Hearing };
 
     struct Mark {
         Cue Kind = Cue::Claw;
@@ -39,6 +41,9 @@ public:
     static bool StepMarked(int ownId, int walker, bool bot, bool guard) { return walker != ownId && !bot && !guard; }
     static bool ShotMarked(int ownId, int shooter) { return shooter != ownId; }
     static bool PawFor(bool hadNoticed, AnimalState before, bool hasNoticed, AnimalState now);
+    // Whether an animal in that state is worth a paw: one that charges always is; one that watches or runs only once it
+    // has seen or smelt the player, or heard them when it hunts.
+    static bool PawWorthy(AnimalState state, NoticeCause cause, bool predator);
 
 private:
     struct Seen {

@@ -102,6 +102,20 @@ TEST(ThreatMarks, APawForANewNoticeOrACharge) {
     EXPECT_FALSE(ThreatMarks::PawFor(true, Alert, false, Chase));
 }
 
+TEST(ThreatMarks, AChargeOrANoticedWatcherIsWorthAPaw) {
+    using enum AnimalState;
+    using Cause = ThreatMarks::NoticeCause;
+    const std::tuple<AnimalState, Cause, bool, bool> cases[] = {
+        {Chase, Cause::None, false, true}, {Attack, Cause::Hearing, false, true}, {Alert, Cause::Sight, false, true},
+        {Flee, Cause::Smell, false, true}, {Alert, Cause::Hearing, false, false}, {Alert, Cause::Hearing, true, true},
+        {Flee, Cause::None, true, false},  {Wander, Cause::Sight, true, false},
+    };
+    for (const auto& [state, cause, predator, worthy] : cases) {
+        EXPECT_EQ(ThreatMarks::PawWorthy(state, cause, predator), worthy)
+            << NameOf(state) << " " << static_cast<int>(cause) << " " << predator;
+    }
+}
+
 TEST(SoundMarks, ACueSnapsInHoldsAndEasesOut) {
     EXPECT_EQ(SoundMarks::Fade(-0.1f, 2.0f), 0.0f);
     EXPECT_NEAR(SoundMarks::Fade(0.04f, 2.0f), 0.5f, 1e-5f);
