@@ -16,6 +16,8 @@
 #include "settings/Convert.h"
 #include "worldview/WorldView.h"
 #include "worldview/bodies/PlayerBodies.h"
+#include "worldview/held/OwnSwing.h"
+#include "worldview/interaction/InteractionView.h"
 #include "worldview/nodes/NodeView.h"
 #include "worldview/structures/TurretViews.h"
 
@@ -69,7 +71,8 @@ void EffectDispatch::OnFx(const Effect& effect) {
     AnimateSource(effect);
     if (HandOff(effect)) return;
 
-    const bool predicted = effect.Own && IsBlow(effect.Kind) && Time::Now() - _predictedHitAt < PredictionSeconds;
+    const bool predicted =
+        effect.Own && IsBlow(effect.Kind) && Time::Now() - _targets.Swing.PredictedHitAt < PredictionSeconds;
     ShowBlow(effect, predicted);
     if (!predicted) Puff(effect);
 }
@@ -87,8 +90,8 @@ void EffectDispatch::ShakeAndFlinch(const Effect& effect) {
 
 // This comes before the hand-offs, so that a shooter also reacts to the shots that the weapon view takes.
 void EffectDispatch::AnimateSource(const Effect& effect) {
-    // TODO(firstperson): InteractFx(kind, source) comes first; when it answers true the avatar makes neither the
-    // strike contact nor the use gesture below.
+    // An effect that carries an interaction has its own motion, in place of the avatar's use or strike gesture.
+    const bool interacted = _targets.Interaction.InteractFx(effect.Kind, effect.Source, _view.ThirdPerson());
     const bool shot = effect.Kind == FxKind::Shot;
     if (shot && TurretRules::IsTurretSource(effect.Source)) _targets.Turrets.OnShot(effect.Source);
     if (shot && GuardView::IsGuard(effect.Source)) _targets.Guards.OnShot(effect.Source);
@@ -97,21 +100,25 @@ void EffectDispatch::AnimateSource(const Effect& effect) {
     if (!body) return;
     const bool attacks = effect.Kind == FxKind::Swing || (shot && !effect.Own);
     if (attacks && body->Figure) body->Figure->Swing();
-    if (body->Avatar) AnimateAvatar(*body->Avatar, effect, attacks);
+    if (body->Avatar) AnimateAvatar(*body->Avatar, effect, attacks, interacted);
 }
 
-void EffectDispatch::AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, bool attacks) {
+void EffectDispatch::AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, bool attacks, bool interacted) const {
     using enum FxKind;
     const FxKind kind = effect.Kind;
-    if (IsBlow(kind)) avatar.OnStrikeContact();
-    if (kind == Heal || kind == Drink || kind == Eat || kind == Loot || kind == PickUp || kind == Build)
+    if (IsBlow(kind) && !interacted) avatar.OnStrikeContact();
+    if ((kind == Heal || kind == Drink || kind == Eat || kind == Loot || kind == PickUp || kind == Build) &&
+        !interacted)
         avatar.OnUse(kind);
     if (kind == Reload) avatar.OnReload();
     if (kind == BowShot) avatar.OnLaunch();
     if (!attacks) return;
     if (kind == Shot) return avatar.OnShot();
-    // TODO(worldview): for an own swing, the start and length of the first-person swing in place of now and the item's.
-    avatar.OnAttack(SwingSequence::Begin(effect.Source, Time::NowPrecise(), WorldView::SwingLength(avatar.HeldItem())));
+    // The own body swings with the swing that the own client started.
+    const bool own = effect.Own;
+    const double start = own ? _targets.Swing.StartedAt() : Time::NowPrecise();
+    const float length = own ? _targets.Swing.Length() : WorldView::SwingLength(avatar.HeldItem());
+    avatar.OnAttack(SwingSequence::Begin(effect.Source, start, length));
 }
 
 bool EffectDispatch::HandOff(const Effect& effect) {
@@ -170,10 +177,6 @@ std::optional<DrawnMuzzle> EffectDispatch::RemoteMuzzle(int source) const {
     if (TurretRules::IsTurretSource(source)) return _targets.Turrets.MuzzleOf(source);
     if (GuardView::IsGuard(source)) return _targets.Guards.Muzzle(source);
     return _targets.Bodies.MuzzleOf(source);
-}
-
-void EffectDispatch::NotePredictedHit() {
-    _predictedHitAt = Time::Now();
 }
 
 void EffectDispatch::OwnBodyShot() {

@@ -13,7 +13,9 @@ namespace OstrelKethra::Client {
 class AnimalView;
 class ChargeView;
 class GuardView;
+class InteractionView;
 class NodeView;
+class OwnSwing;
 class PlayerAvatar;
 class PlayerBodies;
 class WeaponView;
@@ -34,6 +36,8 @@ struct EffectTargets {
     NodeView& Nodes;
     SplashBlobs& Blobs;
     WeaponView& Gun;
+    const OwnSwing& Swing;  // The own melee swing, and when the own client last showed a hit by itself.
+    InteractionView& Interaction;
 };
 
 class EffectDispatch {
@@ -44,8 +48,6 @@ public:
     // The muzzle of the player, guard or turret that is the source of a shot.
     std::optional<DrawnMuzzle> RemoteMuzzle(int source) const;
 
-    // The own blow has just been shown, so the server's word on it need not be.
-    void NotePredictedHit();
     // The own body fires in third person. Its flash follows in the next OwnShotFlash.
     void OwnBodyShot();
     // Once a frame.
@@ -62,7 +64,7 @@ private:
     void OnFx(const Effect& effect);
     void ShakeAndFlinch(const Effect& effect);
     void AnimateSource(const Effect& effect);
-    static void AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, bool attacks);
+    void AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, bool attacks, bool interacted) const;
     // True when another view has taken the effect.
     bool HandOff(const Effect& effect);
     void ShowBlow(const Effect& effect, bool predicted);
@@ -74,7 +76,6 @@ private:
     ViewContext& _context;
     const WorldView& _view;
     EffectTargets _targets;
-    float _predictedHitAt = -10.0f;
     bool _ownShotFlash = false;
     Subscription _fx;
 };

@@ -20,6 +20,10 @@
 #include "worldview/airdrops/AirdropSky.h"
 #include "worldview/bodies/PlayerBodies.h"
 #include "worldview/camera/WorldCamera.h"
+#include "worldview/held/HeldView.h"
+#include "worldview/held/IdleGate.h"
+#include "worldview/held/LaunchAids.h"
+#include "worldview/interaction/InteractionView.h"
 #include "worldview/landscape/Landscape.h"
 #include "worldview/monuments/MonumentView.h"
 #include "worldview/monuments/ShowcaseView.h"
@@ -68,6 +72,11 @@ struct WorldView::Parts {
         return true;
     }();
     PlayerBodies Bodies{Context, Vehicles, Guards};
+
+    IdleGate Idle{Arms};
+    HeldView Held{Context, Arms, Camera, Nodes};
+    LaunchAids Launch{Context, Held.Draw(), Arms, Gun, Ranged};
+    InteractionView Interaction{Context, Structures, Bodies, Arms};
 
     EffectDispatch Effects;
     CrashEffects Crashes{Context, Vehicles};

@@ -2,9 +2,16 @@
 
 #include "base/Math.h"
 #include "creatures/animals/AnimalHitDebug.h"
+#include "firstperson/bow/BowParts.h"
+#include "firstperson/fidget/IdleFidget.h"
 #include "net/client/GameClient.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Time.h"
+#include "platform/system/CommandLine.h"
 #include "settings/MobileQuality.h"
+#include "settings/ScriptHooks.h"
+#include "shared/combat/Ranged.h"
+#include "shared/combat/WearRules.h"
 #include "worldview/WorldParts.h"
 #include "worldview/camera/Underwater.h"
 #include "worldview/nodes/EconomyView.h"
@@ -14,9 +21,11 @@ namespace OstrelKethra::Client {
 WorldView::Parts::Parts(const WorldView& view, GameClient& client)
     : Context(client, view.GetNode()),
       Effects(Context, view,
-              {Bodies, Structures.Turrets(), Animals, Guards, Ranged, Charges, Nodes, Debris.Blobs, Gun}) {
+              {Bodies, Structures.Turrets(), Animals, Guards, Ranged, Charges, Nodes, Debris.Blobs, Gun, Held.Swing(),
+               Interaction}) {
     Gun.ThirdPersonShot = [this] { Effects.OwnBodyShot(); };
-    Ranged.OwnLaunchPoint = [this](ItemId launcher) { return Gun.MuzzleOf(launcher); };
+    Ranged.OwnLaunchPoint = [this](ItemId launcher) { return Launch.OwnLaunchPoint(launcher); };
+    Structures.Effects().KeepTakenDown = [this](Node& piece, int id) { return Interaction.KeepTakenDown(piece, id); };
     EconomyView::Build(Context.Root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea,
                        &Landscape.Decor);
     Context.Fx->Cover = &Landscape.Ground;
@@ -39,7 +48,7 @@ void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
 
     UpdateSurroundings(dt, eye);
     UpdateActors(dt, eye);
-    UpdateFirstPerson(dt, heldSlot);
+    UpdateFirstPerson(dt, heldSlot, aiming);
     parts.Structures.Update(dt);
 
     MobileQuality::Tick(Time::UnscaledDeltaTime());
@@ -105,12 +114,12 @@ void WorldView::UpdateActors(float dt, Vector3 eye) {
     parts.Guard.Run("animal hitboxes", [&] { AnimalHitDebug::Draw(parts.Context.Game, eye); });
 }
 
-void WorldView::UpdateFirstPerson(float dt, int heldSlot) {
+void WorldView::UpdateFirstPerson(float dt, int heldSlot, bool aiming) {
     Parts& parts = *_parts;
     parts.Context.Fx->Update(dt);
-    // TODO(firstperson): the idle fidget step comes first.
+    StepIdle(dt, aiming);
     const GameClient& client = parts.Context.Game;
-    const bool hideGun = ThirdPerson() || client.InVehicle() || client.Knocked() || client.Dead;
+    const bool hideGun = HideHeld || ThirdPerson() || client.InVehicle() || client.Knocked() || client.Dead;
     parts.Gun.WallBlock = parts.Camera.WallBlock();
     parts.Gun.Update(dt, _heldItem, heldSlot, parts.Camera.Aiming(), parts.Camera.Eye().Speed(), client.Motor.Grounded,
                      hideGun);
@@ -118,42 +127,80 @@ void WorldView::UpdateFirstPerson(float dt, int heldSlot) {
     parts.Ranged.Update(dt);
     parts.Guard.Run("charges", [&] { parts.Charges.Update(dt); });
 
-    FeedViewModel(dt);
+    FeedViewModel();
+    parts.Held.Update(dt, {.Item = _heldItem,
+                           .Slot = heldSlot,
+                           .Grounded = client.Motor.Grounded,
+                           .DrawFreeze = WeaponView::DrawFreeze,
+                           .Script{SwingOverride, SwingOverrideHit, SwingOverrideBack}});
+    PoseLaunchers();
+    const WeaponView& gun = parts.Gun;
+    parts.Arms.SetVisible(!HideHeld && !client.InVehicle() && !ThirdPerson() && !gun.ScopedIn() && !client.Knocked());
+    parts.Interaction.Update(dt, ThirdPerson());
 }
 
-void WorldView::FeedViewModel(float dt) {
+void WorldView::StepIdle(float dt, bool aiming) {
+    Parts& parts = *_parts;
+    const GameClient& client = parts.Context.Game;
+    const bool thirdPerson = ThirdPerson();
+    const bool scripted = IdleUnderShots();
+    const bool allowed = !thirdPerson && !CameraOverride && !HideHeld && !client.InVehicle() && !client.Dead &&
+                         !client.Knocked() && parts.Camera.Eye().SwimBlend() < 0.01f && client.Motor.Grounded &&
+                         !parts.Gun.ScopedIn() && !Script.PoseEditorOpen && IdleGate::Allowed(scripted);
+    // TODO(firstperson): WeaponView::IdleBusy joins the arms' own.
+    const bool handsBusy = parts.Arms.IdleBusy();
+    const bool inputHeld = Input::AnyHeld() || !Input::Touches().empty() || Input::Wheel() != 0.0f;
+    const OwnSwing& swing = parts.Held.Swing();
+    parts.Idle.Step(dt, {.Held = _heldItem,
+                         .Yaw = client.Yaw,
+                         .Pitch = client.Pitch,
+                         .Hp = client.Hp,
+                         .Crouched = client.Motor.Crouched,
+                         .Speed = parts.Camera.Eye().Speed(),
+                         .Aiming = aiming,
+                         .AimBlend = parts.Camera.AimBlend(),
+                         .Swinging = swing.Running() || SwingOverride >= 0.0f,
+                         .Drawing = parts.Held.Draw().Equip() < 1.0f,
+                         .Recoiling = parts.Held.Recoiling(),
+                         .BowDraw = BowDraw,
+                         .ThrowRaise = ThrowRaise,
+                         .HandsBusy = handsBusy,
+                         .InputHeld = inputHeld,
+                         .Allowed = allowed});
+}
+
+void WorldView::FeedViewModel() {
     Parts& parts = *_parts;
     const GameClient& client = parts.Context.Game;
     ViewModel& arms = parts.Arms;
     WeaponView& gun = parts.Gun;
-    // TODO(firstperson): the bow's draw, nock and aim point, and the throwable's raise.
+    const bool bow = _heldItem == ItemId::Bow;
+    arms.BowDraw = bow ? Max(BowDraw, ViewModel::IdleBowDraw(ItemId::Bow)) : 0.0f;
+    arms.BowNocked = BowNocked;
+    arms.BowNoArrows = BowNoArrows;
+    arms.BowNock = BowNock;
+    const std::optional<Vector3> aimPoint = bow ? parts.Launch.BowAimPoint() : std::nullopt;
+    arms.HasBowAimPoint = aimPoint.has_value();
+    if (aimPoint) arms.BowAimPoint = *aimPoint;
+    arms.ThrowRaise = Ranged::Throwable(_heldItem) ? ThrowRaise : 0.0f;
     if (client.MyId > 0) arms.UseCharacter(client.MyId);
-    const auto hands = static_cast<int>(ArmorSlot::Hands);
-    arms.UseGloves(client.Wear.HasSlot(hands) ? client.Wear.Slots[hands].Item : ItemId::None);
-    arms.SetGun(gun.Active() ? gun.GunRoot() : nullptr, gun.GunRig());
+    arms.UseGloves(WearRules::Worn(&client.Wear, ArmorSlot::Hands));
+    arms.SetGun(gun.Active() ? gun.GunRoot() : nullptr, gun.Active() ? gun.GunRig() : nullptr);
     arms.SetGunHands(gun.LeftHand, gun.RightHand);
     arms.TriggerPull = gun.Active() ? gun.TriggerPull() : 0.0f;
     gun.OverReach = arms.GunOverReach;
-    if (arms.Item() != _heldItem) arms.SetItem(_heldItem);
-    arms.Animate(dt, HeldMotion());
-    // TODO(firstperson): PoseBowString for a held bow, and the interaction's step.
-    arms.SetVisible(!HideHeld && !client.InVehicle() && !ThirdPerson() && !gun.ScopedIn() && !client.Knocked());
 }
 
-ViewModel::Motion WorldView::HeldMotion() const {
-    const Parts& parts = *_parts;
-    const GameClient& client = parts.Context.Game;
-    ViewModel::Motion motion;
-    // TODO(worldview): the switch's lowering and raise, the swing's timing, the kick, jump and landing, and the swim
-    // blend come from the held-item state.
-    motion.Aim = parts.Gun.Active() ? parts.Gun.AimBlend() : (parts.Camera.Aiming() ? 1.0f : 0.0f);
-    motion.Sprint = parts.Gun.Lowered();
-    motion.Crouch = client.Motor.Crouched ? 1.0f : 0.0f;
-    motion.Wall = parts.Camera.WallBlock();
-    motion.BobAmount = Clamp01(parts.Camera.Eye().Speed() / 4.0f);
-    motion.Yaw = client.Yaw;
-    motion.Pitch = client.Pitch;
-    return motion;
+void WorldView::PoseLaunchers() {
+    Parts& parts = *_parts;
+    const HeldDraw& draw = parts.Held.Draw();
+    if (draw.Shown() && draw.ShownItem() == ItemId::Bow) parts.Arms.PoseBowString(BowParts::RootOf(draw.Shown()));
+    if (_heldItem == ItemId::Crossbow) parts.Launch.CrossbowPull();
+}
+
+bool WorldView::IdleUnderShots() {
+    static const bool shots = CommandLine::Has("-shots");
+    return shots && !IdleFidget::AllowInShots;
 }
 
 }  // namespace OstrelKethra::Client

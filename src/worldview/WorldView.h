@@ -30,7 +30,6 @@ class PlayerAvatar;
 class VehicleView;
 class ViewModel;
 class WeaponView;
-struct ViewModelMotion;
 
 class WorldView final : public Component {
 public:
@@ -104,6 +103,9 @@ public:
     // The parts of a vehicle crash that are shown.
     static inline bool FxSparks = true, FxBody = true, FxSound = true;
 
+    // Scripted runs play no idle fidgets unless a script forces one or lets them come.
+    static bool IdleUnderShots();
+
     // Seconds that a swing of the item lasts, blow and recovery, for one's own swings and everyone else's.
     static float SwingLength(ItemId item);
 
@@ -116,9 +118,10 @@ private:
     void UpdateCamera(float dt, bool aiming);
     void UpdateSurroundings(float dt, Vector3 eye);
     void UpdateActors(float dt, Vector3 eye);
-    void UpdateFirstPerson(float dt, int heldSlot);
-    void FeedViewModel(float dt);
-    ViewModelMotion HeldMotion() const;
+    void UpdateFirstPerson(float dt, int heldSlot, bool aiming);
+    void StepIdle(float dt, bool aiming);
+    void FeedViewModel();
+    void PoseLaunchers();
 
     std::unique_ptr<Parts> _parts;
     ItemId _heldItem = ItemId::Count;

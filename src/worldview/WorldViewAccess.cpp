@@ -43,7 +43,7 @@ ViewModel* WorldView::Viewmodel() const {
 }
 
 const InteractPlan* WorldView::FirstPersonPlan() const {
-    return nullptr;  // TODO(firstperson): the running plan.
+    return _parts->Interaction.FirstPersonPlan();
 }
 
 int WorldView::LastArrowAnimalStop() const {
@@ -71,13 +71,28 @@ void WorldView::HideGhost() {
     _parts->Ghost.Hide();
 }
 
-// TODO(firstperson): pass these six on to the held item and the interaction. They find MakeHeld in bodies/, the kicks
-// in Context.Jolts, Effects.NotePredictedHit, and the doors in Structures.Doors().AnimOf and Structures.Place.
-void WorldView::PlayAttack(bool) {}
-void WorldView::PlayMelee(ItemId, float) {}
-void WorldView::PlayUse() {}
-void WorldView::PredictOwnShot(ItemId, float, float, float) {}
-void WorldView::PredictInteract(const InteractInfo&) {}
-void WorldView::KeypadPress(int, int) {}
+void WorldView::PlayAttack(bool ranged) {
+    _parts->Held.PlayAttack(ranged);
+}
+
+void WorldView::PlayMelee(ItemId item, float range) {
+    _parts->Held.PlayMelee(item, range);
+}
+
+void WorldView::PlayUse() {
+    _parts->Held.PlayUse();
+}
+
+void WorldView::PredictOwnShot(ItemId launcher, float speed, float yaw, float pitch) {
+    _parts->Launch.PredictOwnShot(launcher, speed, yaw, pitch);
+}
+
+void WorldView::PredictInteract(const InteractInfo& info) {
+    _parts->Interaction.PredictInteract(info, ThirdPerson());
+}
+
+void WorldView::KeypadPress(int doorId, int digit) {
+    _parts->Interaction.KeypadPress(doorId, digit, _heldItem, ThirdPerson());
+}
 
 }  // namespace OstrelKethra::Client

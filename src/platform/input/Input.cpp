@@ -158,6 +158,9 @@ void ForgetLastFrame() {
 bool Held(KeyCode key) {
     return Contains(state.Held, key);
 }
+bool AnyHeld() {
+    return state.Held.any();
+}
 bool Pressed(KeyCode key) {
     return Contains(state.Pressed, key);
 }

@@ -23,6 +23,8 @@ namespace Input {
 // Mouse buttons are the keys Mouse0 to Mouse4, and the first finger on the screen also acts as Mouse0.
 // None, and a number that names no key, is never held, pressed or released.
 bool Held(KeyCode key);
+// Any key or mouse button at all.
+bool AnyHeld();
 bool Pressed(KeyCode key);
 bool Released(KeyCode key);
 

@@ -71,7 +71,7 @@ void StructureEffects::Flash(const StructVis& vis) {
 }
 
 void StructureEffects::Gone(const StructVis& vis) {
-    // TODO(firstperson): leave a door alone when the interaction's KeepTakenDown(vis.Root, vis.Piece->Id) takes it.
+    if (KeepTakenDown && KeepTakenDown(*vis.Root, vis.Piece->Id)) return;
     const bool seen = Vector3::Distance(vis.Root->Position(), _context.CameraPosition()) < RemovalDistance;
     if (seen && ShrinksAway(vis.Kind)) {
         _context.Tweens.Play(Tweens::Kind::Shrink, vis.Root, ShrinkSeconds);

@@ -33,6 +33,7 @@ public:
     void Place(int id);
 
     DoorViews& Doors() { return _doors; }
+    StructureEffects& Effects() { return _effects; }
     TurretViews& Turrets() { return _turrets; }
     SupplyCrates& Crates() { return _crates; }
 
