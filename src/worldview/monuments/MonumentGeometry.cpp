@@ -8,6 +8,7 @@
 #include "meshes/builders/MeshBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "worldview/ShadowCaster.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -27,9 +28,9 @@ void AddVertex(MeshData& data, Vector3 position, Vector3 normal, Vector2 uv) {
 }  // namespace
 
 MeshData& MonumentGeometry::Get(const MaterialPtr& material, Vector3 at) {
-    const auto [found, isNew] =
-        _accIndex.try_emplace({material.get(), FloorToInt(at.X / Cell), FloorToInt(at.Z / Cell)}, _acc.size());
-    if (isNew) _acc.push_back({material, {}});
+    const auto blockOf = [](float metres) { return FloorToInt(metres / (Cell * CellsPerMesh)); };
+    const auto [found, isNew] = _accIndex.try_emplace({material.get(), blockOf(at.X), blockOf(at.Z)}, _acc.size());
+    if (isNew) _acc.push_back({material, {}, {std::get<1>(found->first), std::get<2>(found->first)}});
     return _acc[found->second].Data;
 }
 
@@ -130,10 +131,12 @@ void MonumentGeometry::Cyl(const MaterialPtr& material, Vector3 from, Vector3 to
 }
 
 void MonumentGeometry::Flush(Node* parent) {
+    std::map<std::pair<int, int>, std::vector<MeshRenderer*>> byBlock;
     for (Acc& acc : _acc) {
-        MeshRenderer::Create("Mon " + acc.Surface->Name, parent, FinishMesh("Monument", std::move(acc.Data)),
-                             acc.Surface);
+        byBlock[acc.Block].push_back(MeshRenderer::Create("Mon " + acc.Surface->Name, parent,
+                                                          FinishMesh("Monument", std::move(acc.Data)), acc.Surface));
     }
+    for (const auto& [block, renderers] : byBlock) AddShadowCaster("Mon shadow", parent, renderers);
     _acc.clear();
     _accIndex.clear();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The shapes that monuments are drawn with. They are collected by material and ground cell, and each such group
-// becomes one mesh. Positions and texture coordinates are world metres, so a texture keeps its scale on every part.
+// The shapes that monuments are drawn with. Large ones are cut at the lines of ground cells; the pieces are collected
+// by material and by square of cells, and each such group becomes one mesh. Positions and texture coordinates are world
+// metres, so a texture keeps its scale on every part.
 
 #include <array>
 #include <map>
@@ -41,6 +42,9 @@ enum class CylinderEnds { Open, Lined, Capped };
 class MonumentGeometry {
 public:
     static constexpr float Cell = 8.0f;
+    // Cells along a side of the square drawn as one mesh per material: a whole site seen from afar then costs a few
+    // dozen draws, where single cells cost hundreds, and what is drawn stays the same.
+    static constexpr int CellsPerMesh = 16;
 
     using Corners = std::array<Vector3, 4>;
 
@@ -69,6 +73,7 @@ private:
     struct Acc {
         MaterialPtr Surface;
         MeshData Data;
+        std::pair<int, int> Block;
     };
 
     MeshData& Get(const MaterialPtr& material, Vector3 at);

@@ -11,6 +11,8 @@
 #include "meshes/art/ModelSpawn.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LodGroup.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Time.h"
 #include "settings/Settings.h"
@@ -26,6 +28,9 @@ constexpr int Steps = 12;
 constexpr int IdOffset = 60000;  // Mannequins' ids stay clear of players'.
 constexpr Color NumberTint{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color ShadowTint{0.0f, 0.0f, 0.0f, 0.85f};
+// Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
+// item of the hall would cost a draw from anywhere on the island.
+constexpr float ItemCullHeight = 0.004f;
 constexpr const char* NoModel = " (нет модели)";
 
 const ModelEntry* Nth(const ModelList& list, int index) {
@@ -140,7 +145,15 @@ bool ShowcaseView::Item(const Exhibit& exhibit, Vector3 at) {
     const Vector3 rest{at.X, at.Y + ShowcaseLayout::TableTop + 0.01f, at.Z};
     const Vector3 bottomCentre{after.Center.X, after.Min().Y, after.Center.Z};
     model->SetPosition(model->Position() + (rest - bottomCentre));
+    CullWhenTiny(*model);
     return true;
+}
+
+void ShowcaseView::CullWhenTiny(Node& model) {
+    if (!model.GetComponentsInChildren<LodGroup>().empty()) return;
+    LodLevel level{.ScreenHeight = ItemCullHeight};
+    for (Renderer* renderer : model.GetComponentsInChildren<Renderer>()) level.Renderers.emplace_back(renderer);
+    model.AddComponent<LodGroup>(std::vector{std::move(level)});
 }
 
 bool ShowcaseView::Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art) {

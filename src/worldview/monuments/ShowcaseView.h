@@ -45,6 +45,7 @@ private:
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
     bool Character(const Exhibit& exhibit, Vector3 at, Quaternion turn);
     bool Item(const Exhibit& exhibit, Vector3 at);
+    static void CullWhenTiny(Node& model);
     bool Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art);
     void AddLabel(const Exhibit& exhibit, Vector3 at, bool shown);
     static void Demo(Mannequin& mannequin, float dt);

@@ -10,6 +10,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 #include "shared/world/building/StructureDefs.h"
+#include "worldview/ShadowCaster.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -135,13 +136,17 @@ void StructureBatcher::AddBatches(Chunk& chunk, const std::vector<Renderer*>& pi
     std::vector<MeshData> combined(entries.size());
     ParallelFor(static_cast<int>(entries.size()), [&](int i) { combined[i] = Combine(entries[i].second); });
 
+    std::vector<MeshRenderer*> batches;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const MaterialPtr& material = entries[i].first;
         const std::string name = "Merged " + material->Name;
         MeshRenderer* batch = MeshRenderer::Create(name, _root, Mesh::Create(name, std::move(combined[i])), material);
         batch->Properties.SetFloat("_Merged", 1.0f);
         chunk.Batches.emplace_back(batch->GetNode());
+        batches.push_back(batch);
     }
+    if (MeshRenderer* shadow = AddShadowCaster("Merged shadow", _root, batches))
+        chunk.Batches.emplace_back(shadow->GetNode());
 }
 
 bool StructureBatcher::MergedPiece::Stale() const {

@@ -40,9 +40,12 @@ protected:
         Show(layout);
     }
 
+    // Drawn, without the shadows' copies.
     int Triangles() const {
         int count = 0;
-        Root->ForEachComponent<Renderer>([&](Renderer& renderer) { count += renderer.GetMesh()->TriangleCount(); });
+        Root->ForEachComponent<Renderer>([&](Renderer& renderer) {
+            if (renderer.Shadows != ShadowMode::ShadowsOnly) count += renderer.GetMesh()->TriangleCount();
+        });
         return count;
     }
 
