@@ -73,7 +73,7 @@ struct WorldView::Parts {
     }();
     PlayerBodies Bodies{Context, Vehicles, Guards};
 
-    IdleGate Idle{Arms};
+    IdleGate Idle{Gun, Arms};
     HeldView Held{Context, Arms, Camera, Nodes};
     LaunchAids Launch{Context, Held.Draw(), Arms, Gun, Ranged};
     InteractionView Interaction{Context, Structures, Bodies, Arms};

@@ -147,8 +147,7 @@ void WorldView::StepIdle(float dt, bool aiming) {
     const bool allowed = !thirdPerson && !CameraOverride && !HideHeld && !client.InVehicle() && !client.Dead &&
                          !client.Knocked() && parts.Camera.Eye().SwimBlend() < 0.01f && client.Motor.Grounded &&
                          !parts.Gun.ScopedIn() && !Script.PoseEditorOpen && IdleGate::Allowed(scripted);
-    // TODO(firstperson): WeaponView::IdleBusy joins the arms' own.
-    const bool handsBusy = parts.Arms.IdleBusy();
+    const bool handsBusy = parts.Gun.IdleBusy() || parts.Arms.IdleBusy();
     const bool inputHeld = Input::AnyHeld() || !Input::Touches().empty() || Input::Wheel() != 0.0f;
     const OwnSwing& swing = parts.Held.Swing();
     parts.Idle.Step(dt, {.Held = _heldItem,

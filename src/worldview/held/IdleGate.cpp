@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 #include "firstperson/ViewModel.h"
+#include "firstperson/gun/WeaponView.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -32,8 +33,7 @@ bool IdleGate::Busy(const IdleInput& input) const {
 }
 
 bool IdleGate::Fits(const IdleFidget::Fidget& fidget) const {
-    // TODO(firstperson): WeaponView::IdleFits(fidget) answers while the gun view is active.
-    return _arms.IdleFits(fidget);
+    return _gun.Active() ? _gun.IdleFits(fidget) : _arms.IdleFits(fidget);
 }
 
 void IdleGate::Step(float dt, const IdleInput& input) {

@@ -8,6 +8,7 @@
 namespace OstrelKethra::Client {
 
 class ViewModel;
+class WeaponView;
 
 // What the frame knows of the player, for the fidgets.
 struct IdleInput {
@@ -30,7 +31,7 @@ struct IdleInput {
 
 class IdleGate {
 public:
-    explicit IdleGate(ViewModel& arms) : _arms(arms) {}
+    IdleGate(WeaponView& gun, ViewModel& arms) : _gun(gun), _arms(arms) {}
 
     // Under scripted shots fidgets come only when one is forced.
     static bool Allowed(bool scripted);
@@ -43,6 +44,7 @@ public:
 private:
     bool Fits(const IdleFidget::Fidget& fidget) const;
 
+    WeaponView& _gun;
     ViewModel& _arms;
     float _yaw = 0.0f, _pitch = 0.0f;
     float _hp = -1.0f;

@@ -90,7 +90,7 @@ void InteractionView::PredictInteract(const InteractInfo& info, bool thirdPerson
     PlayerAvatar* avatar = body ? body->Avatar.Get() : nullptr;
     if (!avatar) return;
     const InteractPlan plan = MakePlan(info, avatar->GetNode()->Position(), client.Yaw, client.MyId * SeedPerPlayer);
-    // TODO(avatar): PlayerAvatar::OnInteract(plan), the reach of the own body.
+    avatar->OnInteract(plan);
     DriveDoor(plan);
     _usedMotion = info.Motion;
     _usedTarget = info.Target;
@@ -106,7 +106,7 @@ void InteractionView::ShowOnAvatar(const InteractInfo& info, int source) {
         return;
     }
     const InteractPlan plan = MakePlan(info, avatar->GetNode()->Position(), YawOf(source), TimeSeed(source));
-    // TODO(avatar): PlayerAvatar::OnInteract(plan), the avatar's reach.
+    avatar->OnInteract(plan);
     DriveDoor(plan);
 }
 
