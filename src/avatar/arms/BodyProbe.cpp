@@ -36,6 +36,12 @@ float Depth(const AvatarBody* body, Vector3 point, int skip, Vector3& normal) {
     return const_cast<AvatarBody*>(body)->Depth(point, skip, normal);
 }
 
+float DeepestOf(AvatarBody* body, const Node& item, std::span<const Vector3> points, int skip, Vector3& where,
+                Vector3& normal) {
+    where = normal = {};
+    return body ? body->DeepestOf(item, points, skip, where, normal) : 0.0f;
+}
+
 Vector3 PushOut(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
                 float margin) {
     return body ? body->PushOut(origin, rot, points, skip, margin, false) : origin;

@@ -38,6 +38,9 @@ Capsule CapsuleAt(const AvatarBody* body, int index);
 
 // Metres inside the body, 0 outside, with the way out.
 float Depth(const AvatarBody* body, Vector3 point, int skip, Vector3& normal);
+// The deepest of the item's points, in its own space, as the item is placed now: where it is and its way out.
+float DeepestOf(AvatarBody* body, const Node& item, std::span<const Vector3> points, int skip, Vector3& where,
+                Vector3& normal);
 // The model's origin moved until its points, in its own space, leave the body by the margin.
 Vector3 PushOut(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
                 float margin);

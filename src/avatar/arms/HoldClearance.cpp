@@ -274,18 +274,9 @@ void AvatarHold::WristClear(HandFrame& main, Node& item, int skip) const {
     BodyProbe::Refresh(Body);
     float total = 0.0f;
     for (int turn = 0; turn < WristTurns && total < WristMostTurn; ++turn) {
-        float deepest = 0.0f;
         Vector3 deepestPoint;
         Vector3 normal;
-        for (const Vector3 local : points) {
-            const Vector3 point = item.TransformPoint(local);
-            Vector3 out;
-            const float depth = BodyProbe::Depth(Body, point, skip, out);
-            if (depth <= deepest) continue;
-            deepest = depth;
-            deepestPoint = point;
-            normal = out;
-        }
+        const float deepest = BodyProbe::DeepestOf(Body, item, points, skip, deepestPoint, normal);
         if (deepest < WristClearDepth) return;
         const Vector3 arm = deepestPoint - main.Hand->Position();
         if (arm.Length() < WristShortest) return;

@@ -134,12 +134,21 @@ void AvatarBody::PlacePoint(std::size_t j) {
 }
 
 float AvatarBody::Depth(Vector3 p, int skipPart, Vector3& normal) {
-    normal = {};
     if (_capA.size() != Caps.size()) Refresh();
+    _near.clear();
+    for (std::size_t i = 0; i < Caps.size(); ++i) {
+        if (Counts(Caps[i].Part, skipPart)) _near.push_back(static_cast<int>(i));
+    }
+    return DepthAmong(p, skipPart, normal);
+}
+
+// As Depth, over the capsules in _near only.
+float AvatarBody::DepthAmong(Vector3 p, int skipPart, Vector3& normal) const {
+    normal = {};
     float result = 0.0f;
     float nearest = -MaxFloat;
-    for (std::size_t i = 0; i < Caps.size(); ++i) {
-        if (!Counts(Caps[i].Part, skipPart)) continue;
+    for (const int at : _near) {
+        const auto i = static_cast<std::size_t>(at);
         const Vector3 c = Closest(_capA[i], _capB[i], p);
         const float d = (p - c).Length();
         const float pen = Caps[i].Radius - d;
@@ -158,6 +167,53 @@ float AvatarBody::Depth(Vector3 p, int skipPart, Vector3& normal) {
         }
     }
     return result;
+}
+
+float AvatarBody::DeepestOf(const Node& item, std::span<const Vector3> points, int skipPart, Vector3& where,
+                            Vector3& normal) {
+    where = normal = {};
+    if (points.empty()) return 0.0f;
+    if (_capA.size() != Caps.size()) Refresh();
+    const auto [centre, radius] = BoundOf(points);
+    const Vector3 scale = item.LossyScale();
+    KeepNear(item.TransformPoint(centre), radius * Max(Max(std::abs(scale.X), std::abs(scale.Y)), std::abs(scale.Z)),
+             skipPart);
+    if (_near.empty()) return 0.0f;
+    float deepest = 0.0f;
+    for (const Vector3 local : points) {
+        const Vector3 point = item.TransformPoint(local);
+        Vector3 out;
+        const float depth = DepthAmong(point, skipPart, out);
+        if (depth <= deepest) continue;
+        deepest = depth;
+        where = point;
+        normal = out;
+    }
+    return deepest;
+}
+
+std::pair<Vector3, float> AvatarBody::BoundOf(std::span<const Vector3> points) {
+    if (points.empty()) return {};
+    Vector3 low = points.front();
+    Vector3 high = points.front();
+    for (const Vector3 point : points) {
+        low = Vector3::Min(low, point);
+        high = Vector3::Max(high, point);
+    }
+    const Vector3 centre = (low + high) * 0.5f;
+    float radius = 0.0f;
+    for (const Vector3 point : points) radius = Max(radius, Vector3::Distance(point, centre));
+    return {centre, radius};
+}
+
+// The capsules that some point within `radius` of `centre` could touch, or come near enough to ask the skin about.
+void AvatarBody::KeepNear(Vector3 centre, float radius, int skipPart) {
+    _near.clear();
+    for (std::size_t i = 0; i < Caps.size(); ++i) {
+        if (!Counts(Caps[i].Part, skipPart)) continue;
+        const float gap = Vector3::Distance(centre, Closest(_capA[i], _capB[i], centre)) - radius;
+        if (gap < Caps[i].Radius + SkinReach) _near.push_back(static_cast<int>(i));
+    }
 }
 
 float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
@@ -205,12 +261,17 @@ float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
 template <typename Step>
 Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
                          int iterations, Step step) {
+    if (_capA.size() != Caps.size()) Refresh();
+    const auto [centre, radius] = BoundOf(points);
     for (int i = 0; i < iterations; ++i) {
+        // A capsule far from every point can neither hold one nor bring the skin into question.
+        KeepNear(origin + rot * centre, radius, skipPart);
+        if (_near.empty()) break;
         float best = 0.0f;
         Vector3 bestNormal;
         for (const Vector3& q : points) {
             Vector3 normal;
-            const float d = Depth(origin + rot * q, skipPart, normal);
+            const float d = DepthAmong(origin + rot * q, skipPart, normal);
             if (d > 0.0f && d + margin > best) {
                 best = d + margin;
                 bestNormal = normal;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "avatar/body/BodyFit.h"
@@ -50,6 +51,8 @@ public:
     Vector3 PushAlong(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, Vector3 way,
                       float margin, bool refresh);
     float Deepest(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart);
+    // The deepest of an item's points in the body, as it is placed now, with where that point is and its way out.
+    float DeepestOf(const Node& item, std::span<const Vector3> points, int skipPart, Vector3& where, Vector3& normal);
     // Signed distance from the nearest trunk capsule's surface, negative inside.
     float TrunkGap(Vector3 p, Vector3& normal);
     // The deepest intrusion of an arm into the trunk; `where` is -1 none, 0 upper arm, 1 forearm, 2 hand.
@@ -75,6 +78,10 @@ private:
     static bool Counts(int part, int skipPart) { return part == 0 || (skipPart != 3 && skipPart != part); }
     void BindSkin(const BodyFit& fit, const Platform::Animator& anim);
     void PlacePoint(std::size_t point);
+    float DepthAmong(Vector3 p, int skipPart, Vector3& normal) const;
+    void KeepNear(Vector3 centre, float radius, int skipPart);
+    // The centre of the box round the points, and the farthest point's distance from it.
+    static std::pair<Vector3, float> BoundOf(std::span<const Vector3> points);
     template <typename Step>
     Vector3 Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
                  int iterations, Step step);
@@ -90,6 +97,7 @@ private:
     std::array<int, HashSize> _head{};
     std::vector<int> _next;
     std::vector<Vector3> _capA, _capB;
+    std::vector<int> _near;  // The capsules a query looks at.
 };
 
 }  // namespace OstrelKethra::Client
