@@ -15,14 +15,6 @@ const PropertyId AlphaClipId = "_AlphaClip";
 const PropertyId CullId = "_Cull";
 const Keyword WindKeyword = "_WIND";
 
-// A cut-out or a moving surface casts a shadow of its own; so does one whose shadow pass differs from the caster's.
-bool SharesShadow(const Renderer& renderer, const Material* material, const Material* caster) {
-    if (renderer.Shadows != ShadowMode::On || !material || !material->CastsShadows()) return false;
-    if (material->GetFloat(AlphaClipId) > 0.0f || material->IsKeywordEnabled(WindKeyword)) return false;
-    return !caster ||
-           (material->GetShader() == caster->GetShader() && material->GetFloat(CullId) == caster->GetFloat(CullId));
-}
-
 // The shadow needs the shape alone.
 void KeepShape(MeshData& data) {
     data.Tangents.clear();
@@ -33,6 +25,22 @@ void KeepShape(MeshData& data) {
 }
 
 }  // namespace
+
+bool SharesShadow(const Material& surface, const Material* caster) {
+    if (!surface.CastsShadows()) return false;
+    if (surface.GetFloat(AlphaClipId) > 0.0f || surface.IsKeywordEnabled(WindKeyword)) return false;
+    return !caster ||
+           (surface.GetShader() == caster->GetShader() && surface.GetFloat(CullId) == caster->GetFloat(CullId));
+}
+
+MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, MaterialPtr surface) {
+    KeepShape(shape);
+    MeshPtr mesh = Mesh::Create(name, std::move(shape));
+    MeshRenderer* caster = MeshRenderer::Create(std::move(name), parent, std::move(mesh), std::move(surface));
+    caster->Shadows = ShadowMode::ShadowsOnly;
+    caster->ReceiveShadows = false;
+    return caster;
+}
 
 MeshRenderer* AddShadowCaster(std::string name, Node* parent, std::span<MeshRenderer* const> renderers) {
     const Matrix4 toParent = parent->WorldToLocal();
@@ -49,7 +57,7 @@ MeshRenderer* AddShadowCaster(std::string name, Node* parent, std::span<MeshRend
             const MaterialPtr material = renderer->GetMaterial(slot);
             if (!material || !material->CastsShadows() || data.SubMeshes[slot].Topology != MeshTopology::Triangles)
                 continue;
-            if (!SharesShadow(*renderer, material.get(), surface.get())) {
+            if (renderer->Shadows != ShadowMode::On || !SharesShadow(*material, surface.get())) {
                 keepsShadow = true;
                 continue;
             }
@@ -62,13 +70,7 @@ MeshRenderer* AddShadowCaster(std::string name, Node* parent, std::span<MeshRend
     }
     if (parts.empty()) return nullptr;
 
-    MeshData shape = CombineMeshes(parts);
-    KeepShape(shape);
-    MeshPtr mesh = Mesh::Create(name, std::move(shape));
-    MeshRenderer* caster = MeshRenderer::Create(std::move(name), parent, std::move(mesh), surface);
-    caster->Shadows = ShadowMode::ShadowsOnly;
-    caster->ReceiveShadows = false;
-    return caster;
+    return NewShadowCaster(std::move(name), parent, CombineMeshes(parts), std::move(surface));
 }
 
 }  // namespace OstrelKethra::Client

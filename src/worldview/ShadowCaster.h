@@ -6,10 +6,18 @@
 #include <string>
 
 #include "platform/render/Fwd.h"
+#include "platform/render/MeshData.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
 
 namespace OstrelKethra::Client {
+
+// Whether a surface's shadow can come from a caster drawn with `caster`; null asks whether it can be the caster.
+// Cut-outs and moving surfaces cast their own.
+bool SharesShadow(const Material& surface, const Material* caster);
+
+// A renderer under `parent` that draws only the shadow of `shape`, with the shadow pass of `surface`.
+MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, MaterialPtr surface);
 
 // Takes the shadows of those of `renderers` that cast one, and returns the new caster under `parent`; null when none
 // cast a shadow.

@@ -131,22 +131,39 @@ void StructureBatcher::AddBatches(Chunk& chunk, const std::vector<Renderer*>& pi
                 byMaterial[material].push_back({&data, slot, piece->GetNode()->LocalToWorld()});
         }
     }
-    // Each material's mesh is combined on its own, so the pool shares the work and the result never depends on it.
     const auto& entries = byMaterial.values_container();
-    std::vector<MeshData> combined(entries.size());
-    ParallelFor(static_cast<int>(entries.size()), [&](int i) { combined[i] = Combine(entries[i].second); });
+    // The plain opaque materials share one shadow, combined beside the materials' own meshes.
+    MaterialPtr caster;
+    std::vector<bool> sharesShadow(entries.size());
+    std::vector<CombinePart> shadowParts;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Material& material = *entries[i].first;
+        if (!caster && SharesShadow(material, nullptr)) caster = entries[i].first;
+        sharesShadow[i] = caster && SharesShadow(material, caster.get());
+        if (sharesShadow[i]) shadowParts.insert(shadowParts.end(), entries[i].second.begin(), entries[i].second.end());
+    }
 
-    std::vector<MeshRenderer*> batches;
+    // Each mesh is combined on its own, so the pool shares the work and the result never depends on it.
+    const int count = static_cast<int>(entries.size());
+    std::vector<MeshData> combined(entries.size());
+    MeshData shadow;
+    ParallelFor(count + 1, [&](int i) {
+        if (i < count)
+            combined[i] = Combine(entries[i].second);
+        else if (!shadowParts.empty())
+            shadow = CombineMeshes(shadowParts);
+    });
+
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const MaterialPtr& material = entries[i].first;
         const std::string name = "Merged " + material->Name;
         MeshRenderer* batch = MeshRenderer::Create(name, _root, Mesh::Create(name, std::move(combined[i])), material);
         batch->Properties.SetFloat("_Merged", 1.0f);
+        if (sharesShadow[i]) batch->Shadows = ShadowMode::Off;
         chunk.Batches.emplace_back(batch->GetNode());
-        batches.push_back(batch);
     }
-    if (MeshRenderer* shadow = AddShadowCaster("Merged shadow", _root, batches))
-        chunk.Batches.emplace_back(shadow->GetNode());
+    if (!shadowParts.empty())
+        chunk.Batches.emplace_back(NewShadowCaster("Merged shadow", _root, std::move(shadow), caster)->GetNode());
 }
 
 bool StructureBatcher::MergedPiece::Stale() const {
