@@ -27,6 +27,34 @@ TEST_F(AvatarBodyTest, MeasuresTheTrunkHeadLimbsAndSkinOfTheModel) {
     EXPECT_EQ(normal, Vector3{});
 }
 
+// A refresh after only an arm has moved places again just that arm's skin, and answers as a body placed all at once.
+TEST_F(AvatarBodyTest, ARefreshAfterTheArmMovedAnswersAsABodyPlacedAllAtOnce) {
+    Animator& figure = SpawnCharacter();
+    figure.Evaluate(0.0f);
+    AvatarBody body(figure, nullptr, 0.11f);
+    AvatarBody fresh(figure, nullptr, 0.11f);
+    body.Refresh();
+    Node* shoulder = figure.Bone(HumanBone::RightUpperArm);
+    shoulder->Rotate(Quaternion::AngleAxis(70.0f, Vector3::Forward));
+    body.Refresh();
+    fresh.Refresh();
+
+    // Around the moved upper arm, where its skin now is.
+    const Vector3 middle = (shoulder->Position() + figure.Bone(HumanBone::RightLowerArm)->Position()) * 0.5f;
+    float skin = 0.0f;
+    for (int i = -2; i <= 2; ++i) {
+        for (int j = -2; j <= 2; ++j) {
+            const Vector3 p = middle + Vector3{0.02f * static_cast<float>(i), 0.02f * static_cast<float>(j), 0.0f};
+            Vector3 normal, freshNormal;
+            const float depth = body.SkinDepth(p, 0, normal);
+            EXPECT_FLOAT_EQ(depth, fresh.SkinDepth(p, 0, freshNormal)) << i << " " << j;
+            EXPECT_EQ(normal, freshNormal);
+            skin += depth;
+        }
+    }
+    EXPECT_GT(skin, 0.0f);
+}
+
 TEST_F(AvatarBodyTest, WithoutTheSkinAPointOnTheArmsAxisIsAsDeepAsItsRadiusUnlessTheArmIsSkipped) {
     Animator& figure = SpawnCharacter();
     figure.Evaluate(0.0f);
