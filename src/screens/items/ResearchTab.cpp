@@ -179,9 +179,8 @@ float ResearchTab::DrawDetailText(const Recipe& recipe, int scrap, int have, boo
             next += restHeight + 10.0f * u;
         }
     }
-    const std::string& description = Items::Get(recipe.Result).Desc;
-    if (description.empty()) return next;
-    const std::string shown = "<color=#a8acb0>" + description + "</color>";
+    const std::string& shown = _detailNote;  // Made with the text above.
+    if (shown.empty()) return next;
     const float height = _heights.Of(shown, style, full);
     Gui::Label({pad, next, full, height}, shown, style);
     return next + height;
@@ -234,6 +233,8 @@ const std::string& ResearchTab::DetailText(const Recipe& recipe, int scrap, int 
     const int key = static_cast<int>(static_cast<std::uint32_t>(known.Version) + 31u * k3);
     if (key == _detailKey && !_detailText.empty()) return _detailText;
     _detailKey = key;
+    const std::string& description = Items::Get(recipe.Result).Desc;
+    _detailNote = description.empty() ? std::string() : "<color=#a8acb0>" + description + "</color>";
 
     std::string text = "<b>" + Items::Get(recipe.Result).Name + "</b>  <color=#8a8e94>" +
                        std::string(Items::CategoryName(recipe.Category)) + "</color>\n";

@@ -39,6 +39,7 @@ private:
     SlotCells& _cells;
     ScrollBox _detailBox;
     std::string _title, _detailText;
+    std::string _detailNote;  // The result's description, under the costs.
     int _titleKey = std::numeric_limits<int>::min(), _detailKey = std::numeric_limits<int>::min();
 };
 
