@@ -1,9 +1,7 @@
 #include "platform/render/pipeline/DrawList.h"
 
-#include <utility>
-
-#include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -72,9 +70,8 @@ void DrawList::Add(const DrawItem& item, float distanceSq) {
 }
 
 void DrawList::Build(ObjectRows& rows) {
-    std::ranges::sort(_order,
-                      [](SortEntry a, SortEntry b) { return a.Key != b.Key ? a.Key < b.Key : a.Item < b.Item; });
-    for (const SortEntry entry : _order) {
+    _sort.Sort(_order);
+    for (const KeyedEntry entry : _order) {
         const DrawItem& item = _items[entry.Item];
         Append(item, rows);
         if (item.State.Surface->Queue() <= RenderQueue::LastOpaque) _opaqueCalls = _calls.size();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Fwd.h"
+#include "platform/render/pipeline/KeySort.h"
 #include "platform/render/pipeline/ObjectRows.h"
 
 namespace OstrelKethra::Platform {
@@ -47,16 +48,12 @@ public:
     std::span<const DrawCall> TransparentCalls() const { return std::span(_calls).subspan(_opaqueCalls); }
 
 private:
-    struct SortEntry {
-        std::uint64_t Key;
-        std::uint32_t Item;
-    };
-
     void Append(const DrawItem& item, ObjectRows& rows);
     void Count() const;
 
     std::vector<DrawItem> _items;
-    std::vector<SortEntry> _order;
+    std::vector<KeyedEntry> _order;
+    KeySort _sort;
     std::vector<DrawCall> _calls;
     std::size_t _opaqueCalls = 0;
     int _batches = 0;
