@@ -69,7 +69,7 @@ void WorldView::UpdateCamera(float dt, bool aiming) {
     input.BowZoom = BowZoom;
     input.ThirdPerson = ThirdPerson();
     const WeaponView& gun = _parts->Gun;
-    input.Recoiling = gun.Active() && gun.SightDeviation() > 0.0f;
+    input.Recoiling = _parts->Held.Recoiling() || (gun.Active() && gun.SightDeviation() > 0.0f);
     input.Punch = gun.CamPunch();
     input.AimedFov = gun.AdsFov(_heldItem, WorldCamera::AimFieldOfView);
     if (CameraOverride) input.Override = Pose{CameraPos, CameraRot};
