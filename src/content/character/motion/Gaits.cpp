@@ -14,6 +14,9 @@ constexpr float CreepSpeed = 0.45f;  // Keeps the long idle from dragging out th
 constexpr float MiddleSpeeds[]{1.5f, 3.3f};
 constexpr float LeastSpeedStep = 1.25f;  // The ratio between one clip's speed and the next.
 constexpr float Track = 0.085f;          // From the line of travel to each foot.
+// The feet turn only partly with the hips as they open to a sideways walk, so that the toes stay near the way the body
+// faces, within what the leg alignment lets a strafing foot keep, while the legs still pass one another.
+constexpr float FeetShareOfHipsYaw = 0.4f;
 
 struct Pace {
     float Speed;
@@ -125,7 +128,7 @@ private:
         const float travel = _pace.Speed * _pace.Period * _pace.Duty;
         const float heelStrike = -_pace.HeelStrike * _forwards * _upright;
         const float toeOff = _pace.ToeOff * Lerp(0.35f, 1.0f, _forwards);
-        LegPosture leg{.Foot = {}, .ToeOut = 5.0f + (left ? -_hipsYaw : _hipsYaw)};
+        LegPosture leg{.Foot = {}, .ToeOut = 5.0f + FeetShareOfHipsYaw * (left ? -_hipsYaw : _hipsYaw)};
         float ahead = 0.0f;
         if (sinceContact < _pace.Duty) {
             const float stance = sinceContact / _pace.Duty;
