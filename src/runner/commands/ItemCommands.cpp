@@ -59,6 +59,11 @@ void ItemCommands::Study(const ScriptLine& line) {
 
 void ItemCommands::OpenScreen(const ScriptLine& line) {
     const std::string& screen = line.Word(1);
+    if (screen == "admin") {
+        _stage.Root.AdminOpen = true;
+        return;
+    }
+    _stage.Root.AdminOpen = false;
     if (screen != "inv" && screen != "close") return _stage.Root.OpenWorkbench(screen == "research");
     _stage.Root.InventoryOpen = screen == "inv";
     if (screen == "close" && _stage.Player().OpenContainerId != 0) _stage.Player().SendCloseContainer();
