@@ -33,11 +33,17 @@ void LowPassFilter::OnAudioFilter(std::span<float> samples, int /*channels*/) {
     const float bandGain = 1.0f / (1.0f + slope * (slope + 1.0f / _resonance));
     const float inputGain = slope * bandGain;
     const float lowGain = slope * inputGain;
+    // The state-variable filter's step, multiplied out so that each new state is one sum of products of the old
+    // states and the sample: the next sample then waits on two multiply-adds instead of three.
+    const float bandFromBand = 2.0f * bandGain - 1.0f, bandFromLow = -2.0f * inputGain,
+                bandFromInput = 2.0f * inputGain;
+    const float lowFromBand = 2.0f * inputGain, lowFromLow = 1.0f - 2.0f * lowGain, lowFromInput = 2.0f * lowGain;
+    const float outFromBand = inputGain, outFromLow = 1.0f - lowGain, outFromInput = lowGain;
     const auto filter = [&](State& state, float sample) {
-        const float input = sample + DenormalGuard - state.Low;
-        const float band = bandGain * state.Band + inputGain * input;
-        const float low = state.Low + inputGain * state.Band + lowGain * input;
-        state = {2.0f * band - state.Band, 2.0f * low - state.Low};
+        const float input = sample + DenormalGuard;
+        const float low = outFromLow * state.Low + (outFromBand * state.Band + outFromInput * input);
+        state = {bandFromBand * state.Band + (bandFromLow * state.Low + bandFromInput * input),
+                 lowFromLow * state.Low + (lowFromBand * state.Band + lowFromInput * input)};
         return low;
     };
     auto [left, right] = _states;
