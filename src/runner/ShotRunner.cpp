@@ -82,7 +82,6 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     AddFamilies<VehicleCommands, CrashCommands>();
 
     AddFamilies<FidgetCommands, FirstPersonCommands>();
-    // TODO(firstperson): "clipelbows".
 
     // TODO(runner): the interaction and bow families of the rig checks.
     AddFamilies<AvatarCommands, LegsCommands>();

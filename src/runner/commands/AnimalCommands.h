@@ -1,4 +1,4 @@
-// The words that spawn animals and show their clips and hit capsules.
+// The words that spawn animals, show their clips and hit capsules, and turn the view to one of their parts.
 #pragma once
 
 #include "runner/script/CommandTable.h"
@@ -8,6 +8,9 @@ namespace OstrelKethra::Client {
 class AnimalCommands final : public CommandFamily {
 public:
     AnimalCommands(Stage& stage, CommandTable& table);
+
+private:
+    void AimAnimal(const ScriptLine& line);
 };
 
 }  // namespace OstrelKethra::Client

@@ -23,6 +23,10 @@ FirstPersonCommands::FirstPersonCommands(Stage& stage, CommandTable& table) : Co
     table.Add("useat", [](const ScriptLine& line) { ViewModel::UseFreeze = line.NumberOrOff(1); });
     table.Add("tilt", this, &FirstPersonCommands::Tilt);
     table.Add("fpclips", [](const ScriptLine& line) { FpClip::Enabled = line.Flag(1); });
+    table.Add("clipelbows", [](const ScriptLine& line) {
+        ViewModel::ClipElbows = line.Flag(1);
+        if (line.Has(2)) ViewModel::ClipElbowNeutral = line.Number(2);
+    });
     table.Add("fptune", this, &FirstPersonCommands::Tune);
     table.Add("drawitem", this, &FirstPersonCommands::DrawItem);
     table.Add("drawlog", this, &FirstPersonCommands::DrawLog);
@@ -51,6 +55,10 @@ void FirstPersonCommands::Tune(const ScriptLine& line) {
         WeaponView::DrawLowerShare = value;
     } else if (name == "gunmove") {
         ReloadClip::GunMoveScale = value;
+    } else if (name == "gunturn") {
+        ReloadClip::GunTurnScale = value;
+    } else if (name == "tilt") {
+        ReloadClip::BakedTiltScale = value;
     } else if (name == "clip") {
         ViewModel::ClipScale = value;
     } else if (name == "use") {
@@ -60,7 +68,6 @@ void FirstPersonCommands::Tune(const ScriptLine& line) {
     } else if (name == "elbow") {
         ViewModel::ClipElbowNeutral = value;
     } else {
-        // The turn and tilt shares of converted clips are fixed in this build.
         _stage.Log("fptune: unknown {}", name);
     }
 }

@@ -69,10 +69,10 @@ struct ReloadClip {
     // A crossbow's string rides the hands between these two shares, and is latched after them.
     static constexpr float StringHookAt = 0.18f;
     static constexpr float StringSpanAt = 0.47f;
-    // How much of a baked clip's gun motion and tilt a conversion keeps. Scripts may tune the first.
+    // How much of a baked clip's gun motion and tilt a conversion keeps. Scripts may tune them.
     static inline float GunMoveScale = 0.25f;
-    static constexpr float GunTurnScale = 0.35f;
-    static constexpr float BakedTiltScale = 0.85f;
+    static inline float GunTurnScale = 0.35f;
+    static inline float BakedTiltScale = 0.85f;
 
     std::vector<Key> Left, Right;  // Ascending.
     std::vector<GunSample> Gun;    // Only converted clips have any.
