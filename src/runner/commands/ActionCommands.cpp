@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "avatar/driver/CharacterLibrary.h"
 #include "effects/WeaponFx.h"
+#include "firstperson/gun/WeaponView.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
 #include "runner/stage/Stage.h"
@@ -53,12 +54,19 @@ Routine ActionCommands::Fire(const ScriptLine&) {
     WeaponFx::Freeze = true;  // Until the next picture is taken.
 }
 
+// Holds the trigger for that long, or until the gun in hand has fired its last round: a slow frame fires at most one
+// round, so a fixed length would leave rounds behind on a loaded machine.
 Routine ActionCommands::Burst(const ScriptLine& line) {
     const float end = Time::Now() + line.Number(1);
-    while (Time::Now() < end) {
+    while (Time::Now() < end && !MagazineEmpty()) {
         _stage.Root.Attack();
         co_await NextFrame();
     }
+}
+
+bool ActionCommands::MagazineEmpty() {
+    WeaponView* gun = _stage.View().Weapons();
+    return gun && gun->Mag(_stage.Root.HotbarSlot) < 1;
 }
 
 Routine ActionCommands::Swing(const ScriptLine& line) {

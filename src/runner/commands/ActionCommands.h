@@ -12,6 +12,7 @@ public:
 private:
     Routine Fire(const ScriptLine& line);
     Routine Burst(const ScriptLine& line);
+    bool MagazineEmpty();
     Routine Swing(const ScriptLine& line);
     Routine SwingToContact(const ScriptLine& line);
     Routine Respawn(const ScriptLine& line);
