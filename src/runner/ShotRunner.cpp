@@ -36,6 +36,7 @@
 #include "runner/commands/SocialCommands.h"
 #include "runner/commands/TechCommands.h"
 #include "runner/commands/VehicleCommands.h"
+#include "runner/stage/PlayerActions.h"
 #include "settings/ScriptHooks.h"
 #include "settings/ServerList.h"
 #include "settings/Settings.h"
@@ -43,8 +44,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float ConnectPollSeconds = 0.1f;
-constexpr int ConnectPolls = 600;
 constexpr float SettleSeconds = 2.0f;
 constexpr int PhoneFrameRate = 60;
 
@@ -117,10 +116,7 @@ Routine ShotRunner::EnterWorld() {
     root.PlayerName = "Shots";
     co_await NextFrame();
 
-    root.Connect();
-    for (int poll = 0; poll < ConnectPolls && root.Client && !root.InGame(); ++poll)
-        co_await WaitSeconds(ConnectPollSeconds);
-    if (!root.InGame()) throw ScriptError("could not connect: " + root.MenuMessage);
+    co_await PlayerActions::Join(_stage);
 
     Script.HideHud = true;
     Application::SetVSync(false);

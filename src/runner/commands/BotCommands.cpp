@@ -46,6 +46,10 @@ void BotCommands::AddRequests(CommandTable& table) {
         bot.AutoRespawn = false;
         if (bot.Link()) bot.Link()->SendAdmin(AdminOp::Die);
     });
+    table.Add("bothp", [this, &bot](const ScriptLine&) {
+        if (!bot.Link()) return _stage.Log("bot hp: no bot");
+        _stage.Log("bot hp: {:.0f}, dead {}", bot.Link()->Hp, FormatBool(bot.Link()->Dead));
+    });
     table.Add("botrespawn", [&bot](const ScriptLine&) {
         if (bot.Link()) bot.Link()->SendRespawn(false);
     });

@@ -3,18 +3,29 @@
 #include "app/GameRoot.h"
 #include "effects/WeaponFx.h"
 #include "icons/studio/IconStudio.h"
+#include "net/client/GameClient.h"
 #include "platform/render/Png.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/system/Application.h"
+#include "runner/stage/PlayerActions.h"
 #include "runner/stage/Stage.h"
 #include "settings/ScriptHooks.h"
 
 namespace OstrelKethra::Client {
+namespace {
+
+constexpr float JoinSettleSeconds = 2.0f;
+constexpr float DeathPollSeconds = 0.1f;
+constexpr int DeathPolls = 50;
+
+}  // namespace
 
 FlowCommands::FlowCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
     table.Add("wait", [](const ScriptLine& line) -> Routine { co_await WaitSeconds(line.Number(1)); });
     table.Add("quit", [](const ScriptLine&) { Application::Quit(); });
     table.Add("disconnect", this, &FlowCommands::Disconnect);
+    table.Add("join", this, &FlowCommands::Join);
+    table.Add("die", this, &FlowCommands::Die);
     table.Add("pause", [this](const ScriptLine& line) { _stage.Root.Paused = line.Flag(1); });
     table.Add("hud", [](const ScriptLine& line) { Script.HideHud = line.Word(1) == "0"; });
     table.Add("quality", [](const ScriptLine& line) {
@@ -29,6 +40,20 @@ FlowCommands::FlowCommands(Stage& stage, CommandTable& table) : CommandFamily(st
 Routine FlowCommands::Disconnect(const ScriptLine&) {
     _stage.Root.Disconnect();
     co_await WaitSeconds(0.5f);
+    _stage.Log("left: in the world {}", FormatBool(_stage.Root.InGame()));
+}
+
+// Back into the world from the menu, as the play button would.
+Routine FlowCommands::Join(const ScriptLine&) {
+    co_await PlayerActions::Join(_stage);
+    co_await WaitSeconds(JoinSettleSeconds);
+    _stage.Log("joined: hp {:.0f}", _stage.Player().Hp);
+}
+
+Routine FlowCommands::Die(const ScriptLine&) {
+    _stage.Player().SendAdmin(AdminOp::Die);
+    for (int poll = 0; poll < DeathPolls && !_stage.Player().Dead; ++poll) co_await WaitSeconds(DeathPollSeconds);
+    _stage.Log("died: {}", FormatBool(_stage.Player().Dead));
 }
 
 Routine FlowCommands::Shot(const ScriptLine& line) {

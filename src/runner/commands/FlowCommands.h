@@ -13,6 +13,8 @@ private:
     Routine Shot(const ScriptLine& line);
     void IconPng(const ScriptLine& line);
     Routine Disconnect(const ScriptLine& line);
+    Routine Join(const ScriptLine& line);
+    Routine Die(const ScriptLine& line);
 };
 
 }  // namespace OstrelKethra::Client

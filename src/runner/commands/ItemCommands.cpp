@@ -18,6 +18,10 @@ ItemCommands::ItemCommands(Stage& stage, CommandTable& table) : CommandFamily(st
     table.Add("clearinv", this, &ItemCommands::Clear);
     table.Add("condition", this, &ItemCommands::SetCondition);
     table.Add("craft", this, &ItemCommands::Craft);
+    table.Add("count", [this](const ScriptLine& line) {
+        const auto item = line.Member<ItemId>(1);
+        _stage.Log("count {} {}: {}", NameOf(item), line.Name(2), _stage.Player().Inv.CountOf(item));
+    });
     table.Add("research", this, &ItemCommands::Study);
     table.Add("inv", [this](const ScriptLine& line) { _stage.Root.InventoryOpen = line.Flag(1); });
     table.Add("ui", this, &ItemCommands::OpenScreen);

@@ -2,6 +2,7 @@
 
 #include "app/GameRoot.h"
 #include "platform/scene/Time.h"
+#include "runner/script/ScriptLine.h"
 #include "runner/stage/Finders.h"
 #include "settings/ScriptHooks.h"
 #include "worldview/WorldView.h"
@@ -11,6 +12,8 @@ namespace PlayerActions {
 namespace {
 
 constexpr float PollSeconds = 0.05f;
+constexpr float ConnectPollSeconds = 0.1f;
+constexpr int ConnectPolls = 600;
 constexpr int MaxPolls = 30;
 constexpr float GoalReach = 0.6f;
 constexpr int LastHotbarSlot = Inventory::HotbarSlots - 1;
@@ -23,6 +26,14 @@ Routine PollUntil(std::function<bool()> done) {
 
 int SlotToFree(const Inventory& pack) {
     return Find::Slot(pack, ItemId::None) < 0 ? pack.Size() - 1 : -1;
+}
+
+Routine Join(Stage& stage) {
+    GameRoot& root = stage.Root;
+    root.Connect();
+    for (int poll = 0; poll < ConnectPolls && root.Client && !root.InGame(); ++poll)
+        co_await WaitSeconds(ConnectPollSeconds);
+    if (!root.InGame()) throw ScriptError("could not connect: " + root.MenuMessage);
 }
 
 Routine Give(Stage& stage, ItemId item, int count) {

@@ -12,6 +12,9 @@
 namespace OstrelKethra::Client {
 namespace PlayerActions {
 
+// Connects to the root's address and waits for the world; throws when none comes.
+Routine Join(Stage& stage);
+
 Routine Give(Stage& stage, ItemId item, int count);
 // None is bare hands.
 Routine Equip(Stage& stage, ItemId item);
