@@ -33,6 +33,8 @@ struct Litter {
 };
 
 void Scatter(Easel& layer, Dice& dice, const Litter& litter) {
+    std::vector<StrokeLine> lines;
+    lines.reserve(litter.Count);
     for (int i = 0; i < litter.Count; ++i) {
         const Vector2 root = dice.InSquare(), heading = dice.Heading();
         const float length = litter.Length * dice.Between(0.5f, 1.3f);
@@ -40,9 +42,11 @@ void Scatter(Easel& layer, Dice& dice, const Litter& litter) {
         const float level = static_cast<float>(i) / litter.Count;
         const float brightness = Lerp(litter.Darkest, litter.Brightest, 0.5f * (level + dice.Unit()));
         const float ramp = dice.Between(litter.RampFrom, litter.RampTo);
-        layer.Stroke(root, root + heading * length, litter.Radius, 0.5f * litter.Radius,
-                     Ground(0.78f * brightness, ramp, 0.5f * level), Ground(brightness, ramp, 0.3f + 0.5f * level));
+        lines.push_back({root, root + heading * length, litter.Radius, 0.5f * litter.Radius,
+                         Ground(0.78f * brightness, ramp, 0.5f * level),
+                         Ground(brightness, ramp, 0.3f + 0.5f * level)});
     }
+    layer.Strokes(lines);
 }
 
 // 1 on top of a pebble, and 0 between them.

@@ -6,6 +6,7 @@ namespace OstrelKethra::Client::WorldArt {
 namespace {
 
 constexpr int Anisotropy = 8;
+constexpr int BandRows = 32;  // Of the strokes painted together: enough bands to keep every thread busy.
 
 struct Dab {
     float Inside;
@@ -46,13 +47,15 @@ Easel& Easel::Fill(const Painter& paint) {
 }
 
 template <typename Brush>
-void Easel::Sweep(Vector2 from, Vector2 to, float reach, const Brush& brush) {
+void Easel::Sweep(Vector2 from, Vector2 to, float reach, Rows rows, const Brush& brush) {
     const Vector2 low = (Vector2::Min(from, to) - Vector2::One * reach) * _size;
     const Vector2 high = (Vector2::Max(from, to) + Vector2::One * reach) * _size;
     const int lastX = CeilToInt(high.X), lastY = CeilToInt(high.Y), firstX = FloorToInt(low.X);
     const Vector2 line = to - from;
     const float lengthSq = Max(line.LengthSq(), 1e-12f);
     for (int y = FloorToInt(low.Y); y <= lastY; ++y) {
+        const int row = y & (_size - 1);
+        if (row < rows.First || row >= rows.End) continue;
         for (int x = firstX; x <= lastX; ++x) {
             if (_wrap == TextureWrap::Clamp && (Min(x, y) < 0 || Max(x, y) >= _size)) continue;
             const Vector2 offset = Vector2(x + 0.5f, y + 0.5f) / _size - from;
@@ -67,13 +70,25 @@ void Easel::Sweep(Vector2 from, Vector2 to, float reach, const Brush& brush) {
 }
 
 void Easel::Stroke(Vector2 from, Vector2 to, float fromRadius, float toRadius, Color fromColor, Color toColor) {
-    Sweep(from, to, Max(fromRadius, toRadius), [&](float along, float across) {
-        return Dab{Lerp(fromRadius, toRadius, along) - std::abs(across), Color::Lerp(fromColor, toColor, along)};
+    Paint({from, to, fromRadius, toRadius, fromColor, toColor}, {0, _size});
+}
+
+void Easel::Strokes(std::span<const StrokeLine> lines) {
+    const int bandRows = Min(BandRows, _size);
+    ParallelFor(_size / bandRows, [&](int band) {
+        for (const StrokeLine& line : lines) Paint(line, {band * bandRows, (band + 1) * bandRows});
+    });
+}
+
+void Easel::Paint(const StrokeLine& line, Rows rows) {
+    Sweep(line.From, line.To, Max(line.FromRadius, line.ToRadius), rows, [&](float along, float across) {
+        return Dab{Lerp(line.FromRadius, line.ToRadius, along) - std::abs(across),
+                   Color::Lerp(line.FromColor, line.ToColor, along)};
     });
 }
 
 void Easel::Leaf(Vector2 base, Vector2 tip, float halfWidth, Color color) {
-    Sweep(base, tip, halfWidth, [&](float along, float across) {
+    Sweep(base, tip, halfWidth, {0, _size}, [&](float along, float across) {
         const float outline = 2.6f * std::sqrt(along) * (1 - along) * halfWidth;
         const float shade = std::abs(across) < 0.09f * halfWidth ? 1.14f : across < 0 ? 0.87f : 1.0f;
         return Dab{outline - std::abs(across), color.ScaledRgb(shade * Lerp(0.88f, 1.06f, along))};

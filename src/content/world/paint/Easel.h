@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ using Painter = std::function<Color(Vector2 uv)>;
 TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint,
                         TextureWrap wrap = TextureWrap::Repeat);
 
+// One tapering line of paint, as `Easel::Stroke` takes it.
+struct StrokeLine {
+    Vector2 From, To;
+    float FromRadius, ToRadius;
+    Color FromColor, ToColor;
+};
+
 class Easel {
 public:
     // The size is a power of two. With Repeat, strokes that leave one edge come back at the other.
@@ -24,6 +32,9 @@ public:
     Easel& Fill(const Painter& paint);
     // A line that tapers and changes colour from one end to the other.
     void Stroke(Vector2 from, Vector2 to, float fromRadius, float toRadius, Color fromColor, Color toColor);
+    // Many strokes, each over the ones before it, exactly as one call of `Stroke` after another would paint them. Bands
+    // of rows are painted on several threads.
+    void Strokes(std::span<const StrokeLine> lines);
     // A pointed blade with a midrib, one half of it a little darker.
     void Leaf(Vector2 base, Vector2 tip, float halfWidth, Color color);
 
@@ -36,9 +47,17 @@ public:
 private:
     size_t IndexOf(int x, int y) const { return (y & (_size - 1)) * _size + (x & (_size - 1)); }
     Color Pixel(int x, int y) const { return _pixels[IndexOf(x, y)]; }
-    // Paints round a line; `brush` maps (share along, distance across) to (distance inside the shape, colour).
+    // The rows from `First` up to and not including `End`, counted after wrapping.
+    struct Rows {
+        int First;
+        int End;
+    };
+
+    // Paints round a line within some rows; `brush` maps (share along, distance across) to (distance inside the shape,
+    // colour).
     template <typename Brush>
-    void Sweep(Vector2 from, Vector2 to, float reach, const Brush& brush);
+    void Sweep(Vector2 from, Vector2 to, float reach, Rows rows, const Brush& brush);
+    void Paint(const StrokeLine& line, Rows rows);
 
     int _size;
     TextureWrap _wrap;
