@@ -119,7 +119,11 @@ void Hud::Measure() {
 }
 
 void Hud::HandleMenuKeys() {
-    if (!_settings->CapturingKey()) MenuKeys::Handle(*this);
+    MenuKeys::Handle(*this, !SettingsShown());
+}
+
+bool Hud::SettingsShown() const {
+    return Root.Paused && SettingsOpen && !Root.Client->Dead && !PreviewDeath;
 }
 
 bool Hud::OwnsInput() const {

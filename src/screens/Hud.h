@@ -113,6 +113,7 @@ public:
     const std::unique_ptr<ItemPick> Items;
 
 private:
+    bool SettingsShown() const;
     void Measure();
     void ReadMic();
     void DrawOutsideWorld();

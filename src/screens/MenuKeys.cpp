@@ -80,9 +80,9 @@ void OnInventoryKey(Hud& hud) {
 
 }  // namespace
 
-void Handle(Hud& hud) {
+void Handle(Hud& hud, bool escapeHere) {
     GameRoot& root = hud.Root;
-    const bool escape = Input::Pressed(KeyCode::Escape);
+    const bool escape = escapeHere && Input::Pressed(KeyCode::Escape);
     if (root.Client->Dead) {
         root.AdminOpen = false;
         hud.ResetSocial();

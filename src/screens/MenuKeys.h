@@ -7,7 +7,8 @@ class Hud;
 
 namespace MenuKeys {
 
-void Handle(Hud& hud);
+// `escape` false leaves the Escape key of this frame to the screen that is showing.
+void Handle(Hud& hud, bool escape);
 
 }  // namespace MenuKeys
 }  // namespace OstrelKethra::Client

@@ -191,6 +191,30 @@ TEST_F(ShellPlay, ANameTypedInCyrillicAndAKeyReboundInThePauseOutliveARestart) {
     EXPECT_EQ(KeyBinds::Key(KeyBinds::Act::Demolish), KeyCode::M);
 }
 
+// The settings take a frame's keys in the order they came, so Escape goes to a capture that a click began just before.
+TEST_F(ShellPlay, EscapeInTheFrameOfTheClickThatStartsACaptureEndsOnlyTheCapture) {
+    Play();
+    Inject::KeyStroke(KeyCode::Escape);
+    Frames(3);
+    ASSERT_TRUE(Root->Paused);
+    Click(PauseButton(1));
+    Click(ControlsPageButton(3));
+
+    Inject::Click(KeyButton(KeyBinds::Act::Map).Center());
+    Inject::KeyStroke(KeyCode::Escape);
+    Frames(3);
+    EXPECT_TRUE(Root->Paused && Screens().SettingsOpen);
+    EXPECT_EQ(KeyBinds::Key(KeyBinds::Act::Map), KeyCode::M);
+    Inject::KeyStroke(KeyCode::G);
+    Frames(3);
+    EXPECT_EQ(KeyBinds::Key(KeyBinds::Act::Map), KeyCode::M);
+
+    // Escape with no capture leaves the settings and the pause.
+    Inject::KeyStroke(KeyCode::Escape);
+    Frames(3);
+    EXPECT_FALSE(Root->Paused || Screens().SettingsOpen);
+}
+
 TEST_F(ShellPlay, ARefusalAndALostConnectionReturnToTheMenuWithTheirTexts) {
     // The server refuses a key longer than it takes.
     Preferences::SetString(GameRoot::TokenKey, std::string(100, 'k'));

@@ -47,10 +47,6 @@ void SettingsScreen::Close() {
     VoiceSettings::Save();
 }
 
-bool SettingsScreen::CapturingKey() const {
-    return _root.Paused && _state.SettingsOpen && _controls.Keys.Capturing();
-}
-
 void SettingsScreen::Draw() {
     const float u = _ui.U;
     const Rect safe = _ui.SafeRect();
@@ -67,6 +63,11 @@ void SettingsScreen::Draw() {
     DrawTabButtons(header);
     _ui.HeaderRule(panel, panel.Y + 60.0f * u, Padding * u);
     DrawTab(inner.Moved(0.0f, 72.0f * u).WithHeight(panel.Height - 84.0f * u));
+    // Read here, in the order of the frame's events, so that a key capture begun by an earlier click gets it first.
+    if (Gui::Current().IsKeyDown(KeyCode::Escape)) {
+        _root.Paused = false;
+        Gui::Current().Use();
+    }
 }
 
 void SettingsScreen::DrawTabButtons(const Rect& header) {

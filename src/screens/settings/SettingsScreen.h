@@ -24,8 +24,6 @@ public:
     void Show(int tab, int controlsPage);
     void Close();
 
-    // The next key is for a binding, and must do nothing else.
-    bool CapturingKey() const;
     const std::string& RebindNote() const { return _controls.Keys.Note(); }
 
     void Draw();
