@@ -4,7 +4,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "audio/AudioTap.h"
 #include "platform/scene/Node.h"
@@ -30,7 +33,11 @@ std::uint32_t U32At(const std::vector<std::uint8_t>& file, std::size_t at) {
 
 class AudioTapTest : public Testing::SceneTest {
 protected:
-    std::filesystem::path Folder = std::filesystem::temp_directory_path() / "ostrel_audiotap";
+    // A folder of each test's own: the tests run side by side in separate processes, and a shared one would be
+    // removed by one test while another writes into it.
+    std::filesystem::path Folder =
+        std::filesystem::temp_directory_path() / ("ostrel_audiotap_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(Folder); }
     void TearDown() override { std::filesystem::remove_all(Folder); }
 };
