@@ -24,6 +24,8 @@ FlowCommands::FlowCommands(Stage& stage, CommandTable& table) : CommandFamily(st
     table.Add("wait", [](const ScriptLine& line) -> Routine { co_await WaitSeconds(line.Number(1)); });
     table.Add("quit", [](const ScriptLine&) { Application::Quit(); });
     table.Add("disconnect", this, &FlowCommands::Disconnect);
+    // Starts connecting and goes on at once, so that the loading screen can be pictured; `join` then enters.
+    table.Add("connect", [this](const ScriptLine&) { _stage.Root.Connect(); });
     table.Add("join", this, &FlowCommands::Join);
     table.Add("die", this, &FlowCommands::Die);
     table.Add("pause", [this](const ScriptLine& line) { _stage.Root.Paused = line.Flag(1); });
