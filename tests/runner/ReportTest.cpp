@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
+
+#include <fmt/format.h>
 
 #include "runner/script/Report.h"
 
@@ -20,7 +23,8 @@ struct ReportFolder : ::testing::Test {
     ~ReportFolder() override { std::filesystem::remove_all(root); }
 
     const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::temp_directory_path() /
+        fmt::format("{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
     const std::string folder = root / "runs" / "today";
 };
 
