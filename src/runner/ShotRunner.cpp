@@ -8,6 +8,7 @@
 #include "base/Utf8.h"
 #include "net/transport/UsbRelay.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/CommandLine.h"
 #include "runner/commands/ActionCommands.h"
@@ -117,6 +118,7 @@ Routine ShotRunner::EnterWorld() {
     co_await NextFrame();
 
     co_await PlayerActions::Join(_stage);
+    _stage.Log("start-up: in the world {:.2f} s after start", Time::Realtime());
 
     Script.HideHud = true;
     Application::SetVSync(false);
