@@ -7,7 +7,7 @@ namespace OstrelKethra::Client {
 
 void GyroFilter::Recenter() {
     _smoothed = {};
-    _settleLeft = SettleSeconds;
+    _settle = SettleSeconds;
 }
 
 float GyroFilter::Dead(float rate) {
@@ -19,8 +19,8 @@ Vector2 GyroFilter::Step(Vector2 rates, bool landscapeRight, float dt, Vector2 s
     const float side = landscapeRight ? -1.0f : 1.0f;
     const Vector2 onScreen{Dead(side * rates.X), Dead(-side * rates.Y)};
     _smoothed += (onScreen - _smoothed) * (dt / (dt + Smoothing));
-    if (_settleLeft > 0.0f) {
-        _settleLeft -= dt;
+    if (_settle > 0.0f) {
+        _settle -= dt;
         return {};
     }
     return Vector2::Scale(-RadToDeg * _smoothed * dt, scale) * (invert ? -1.0f : 1.0f);

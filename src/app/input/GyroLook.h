@@ -27,7 +27,7 @@ public:
 
 private:
     Vector2 _smoothed;
-    float _settleLeft = 0.0f;
+    float _settle = 0.0f;  // Seconds of silence left.
 };
 
 class GyroLook {

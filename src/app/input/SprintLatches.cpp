@@ -15,13 +15,13 @@ void TouchSprintLock::Cancel() {
 
 void TouchSprintLock::FingerDown() {
     Cancel();
-    _lastPadForward = 0;
+    _lastPz = 0;
 }
 
 void TouchSprintLock::FingerUp() {
     Held = false;
     _charge = 0.0f;
-    _lastPadForward = 0;
+    _lastPz = 0;
 }
 
 void TouchSprintLock::Stick(float right, float forward, float dt) {
@@ -41,12 +41,12 @@ void TouchSprintLock::Stick(float right, float forward, float dt) {
 void TouchSprintLock::Pad(int forward, float time) {
     if (Blocked || (Locked && Held && forward < 1)) {
         Cancel();
-    } else if (!Locked && forward > 0 && _lastPadForward < 1) {
-        const bool secondTap = time - _lastTapAt <= DoubleTap;
+    } else if (!Locked && forward > 0 && _lastPz < 1) {
+        const bool secondTap = time - _lastUp <= DoubleTap;
         if (secondTap) Locked = Held = true;
-        _lastTapAt = secondTap ? LongAgo : time;
+        _lastUp = secondTap ? LongAgo : time;
     }
-    _lastPadForward = forward;
+    _lastPz = forward;
 }
 
 KeySprint::Result KeySprint::Step(const Keys& keys, float time) {
@@ -57,9 +57,9 @@ KeySprint::Result KeySprint::Step(const Keys& keys, float time) {
     }
 
     if (keys.ForwardPressed) {
-        const bool secondTap = DoubleTapForward && time - _lastForwardAt <= DoubleTap;
+        const bool secondTap = DoubleTapForward && time - _lastForward <= DoubleTap;
         if (secondTap) ForwardLock = true;
-        _lastForwardAt = secondTap ? LongAgo : time;
+        _lastForward = secondTap ? LongAgo : time;
     }
     if (!keys.ForwardHeld || !DoubleTapForward) ForwardLock = false;
 

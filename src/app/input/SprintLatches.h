@@ -32,8 +32,8 @@ private:
     static constexpr float LongAgo = -100.0f;
 
     float _charge = 0.0f;
-    float _lastTapAt = LongAgo;
-    int _lastPadForward = 0;
+    float _lastUp = LongAgo;  // When the pad was last tapped forward.
+    int _lastPz = 0;          // The pad's forward value last frame.
 };
 
 class KeySprint {
@@ -65,7 +65,7 @@ public:
 private:
     static constexpr float LongAgo = -100.0f;
 
-    float _lastForwardAt = LongAgo;
+    float _lastForward = LongAgo;  // When the forward key was last pressed.
 };
 
 }  // namespace OstrelKethra::Client
