@@ -222,6 +222,10 @@ private:
     static FingerValues& CurlsOf(const Arm& arm, FingerValues& into);
     // Asks the character arm to close that hand's fingers on the arm's grip shape.
     void FitArm(const Arm& arm, bool left);
+    // Asks the character arm to close that hand's fingers on the held item's real surface.
+    void MeshFitArm(const Arm& arm, bool left);
+    // The node that carries the held item's mesh, looked up again only when the item or that node changed.
+    Node* HeldSpace();
     // The left hand of a thumb fidget, running its thumb along the edge.
     std::optional<Pose> ThumbHand(const IdleFidgets::Fidget& fidget, float share, float weight, FingerValues& curls);
     // The thumb's next correction, from where it landed on the edge.
@@ -337,6 +341,8 @@ private:
     FingerValues _ipCurlR{}, _ipCurlL{};
     Vector3 _stringInPalm;  // The point of the right grip's frame that held the string, smoothed.
     bool _stringInPalmSet = false;
+    Handle<Node> _meshSpace;
+    ItemId _meshSpaceItem = ItemId::Count;
     // TODO(firstperson): the bow's, idle pose's and interaction's own state objects, one member each.
 };
 

@@ -100,7 +100,7 @@ void ViewModel::FitArm(const Arm& arm, bool left) {
     fit.ThumbFlat = arm.ThumbFlat;
     fit.AlignWrist = arm.HasElbow && !arm.ClipElbow ? 0.0f : arm.Align;
     _real->SetFit(left, fit);
-    // TODO(firstperson): MeshFitArm(arm, left), the fingers on the item's real surface.
+    MeshFitArm(arm, left);
 }
 
 std::optional<Pose> ViewModel::ThumbHand(const IdleFidgets::Fidget& fidget, float share, float weight,

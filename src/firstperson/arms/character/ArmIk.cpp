@@ -20,6 +20,10 @@ constexpr float ShortestSpan = 0.01f;
 
 constexpr float ElbowBack = 0.08f;
 constexpr float ElbowRate = 12.0f;
+// An elbow nearer the eye than this, and not this far below it, puts the arm through the camera's near plane.
+constexpr float ElbowClearOfEye = 0.2f;
+constexpr float ElbowBelowEye = 0.14f;
+constexpr int ElbowLowerSteps = 12;
 
 // Degrees.
 constexpr float StraightEnough = 2.0f;
@@ -166,7 +170,23 @@ Vector3 ArmIk::ElbowDirection(const Span& span, Vector3 straightElbow, const Arm
     if (_lastFrame.Pole)
         pole = Vector3::Slerp(*_lastFrame.Pole, pole, DampFactor(ElbowRate, Time::DeltaTime())).Normalized();
     _latest.Pole = pole;
-    return offTheLine(view.TransformDirection(pole), 1e-8f, hanging);
+    return ClearOfEye(span, offTheLine(view.TransformDirection(pole), 1e-8f, hanging), hanging);
+}
+
+// Swings the elbow back towards the hanging one, as little as will keep the arm out of the camera.
+Vector3 ArmIk::ClearOfEye(const Span& span, Vector3 pole, Vector3 hanging) const {
+    const Node& view = _arm.View();
+    const auto clear = [&](Vector3 way) {
+        const Vector3 elbow = view.InverseTransformPoint(span.ElbowFoot + way * span.ElbowHeight);
+        return elbow.Y <= -ElbowBelowEye || elbow.Length() >= ElbowClearOfEye;
+    };
+    if (clear(pole) || !clear(hanging)) return pole;
+    float keep = 0.0f, lose = 1.0f;  // Shares of the way from the hanging elbow to the wanted one.
+    for (int step = 0; step < ElbowLowerSteps; ++step) {
+        const float mid = 0.5f * (keep + lose);
+        (clear(Vector3::Slerp(hanging, pole, mid).Normalized()) ? keep : lose) = mid;
+    }
+    return Vector3::Slerp(hanging, pole, keep).Normalized();
 }
 
 }  // namespace OstrelKethra::Client

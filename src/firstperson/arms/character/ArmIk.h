@@ -60,6 +60,7 @@ private:
     void LeanShoulder(Vector3 wrist);
     Span SpanTo(Vector3 wrist) const;
     Vector3 ElbowDirection(const Span& span, Vector3 straightElbow, const ArmManner& manner);
+    Vector3 ClearOfEye(const Span& span, Vector3 pole, Vector3 hanging) const;
 
     const ArmSkeleton& _arm;
     Smoothed _lastFrame;

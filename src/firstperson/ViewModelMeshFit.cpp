@@ -1,0 +1,80 @@
+// The fingers closed on the held item's real surface: on a gun, the trigger finger between its rest and the trigger and
+// the support hand along the fore-end; on a tool, a firm squeeze round the handle.
+#include "avatar/arms/AvatarGrip.h"
+#include "firstperson/ViewModel.h"
+#include "firstperson/arms/ViewArms.h"
+#include "hands/hold/GripDefs.h"
+#include "hands/hold/GripFit.h"
+#include "hands/hold/HoldSpec.h"
+#include "hands/surface/GripSurface.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float LongGunSupportSeatMax = 0.06f;
+constexpr float GunSeatMax = 0.03f;
+constexpr float SqueezedSeatMax = 0.06f;
+constexpr float LooseSeatMax = 0.03f;
+
+float SmoothStep(float x) {
+    return x * x * (3.0f - 2.0f * x);
+}
+
+}  // namespace
+
+Node* ViewModel::HeldSpace() {
+    Node* cached = _meshSpace.Get();
+    if (_meshSpaceItem != _itemId || !cached || !cached->ActiveInHierarchy()) {
+        _meshSpaceItem = _itemId;
+        cached = GripSurface::SpaceOf(Holder(), _itemId);
+        _meshSpace = cached;
+    }
+    return cached;
+}
+
+void ViewModel::MeshFitArm(const Arm& arm, bool left) {
+    if (!_real) return;
+    const bool onGun = _gun && _gunRig && arm.ShapeParent.Get() == _gun.Get();
+    const ItemId item = onGun ? _gunRig->Id : _itemId;
+    const HoldClass hold = HoldSpec::For(item).Class;
+    if (!onGun && !left && hold == HoldClass::Bow) return;
+    const GripSurfacePtr& surface = GripSurface::For(item);
+    Node* space = onGun ? _gun.Get() : HeldSpace();
+    if (!surface || !space) return;
+
+    MeshFitRequest fit{.Surface = surface, .Space = space};
+    const bool handgun = onGun && GripFit::IsHandgun(*_gunRig);
+    float squeeze = 0.0f;
+    if (onGun) {
+        if (!left && arm.HasTrigger && arm.Trigger) {
+            fit.A.Index = IndexMode::Rest;
+            fit.A.Point = space->TransformPoint(AvatarGrip::RestPointOf(surface.get(), *_gunRig));
+            fit.B.Index = IndexMode::Trigger;
+            fit.B.Point = space->TransformPoint(GripDefs::TriggerOf(item, *_gunRig));
+            fit.Blend = SmoothStep(Clamp01(_trig));
+        }
+    } else {
+        squeeze = AvatarGrip::FirmSqueeze(hold);
+        fit.A.Fan = fit.B.Fan = 0.0f;
+        fit.A.Squeeze = fit.B.Squeeze = squeeze;
+    }
+
+    const bool support = onGun && left;
+    if (support || handgun) fit.A.Thumb = fit.B.Thumb = ThumbMode::Along;
+    if (support && !handgun) fit.A.Corner = fit.B.Corner = true;
+
+    fit.Along = AvatarGrip::AlongFor(hold, support);
+    if (support && !handgun) fit.Along = GripDefs::ForeEndAlong;
+    if (support && handgun) fit.Along = GripDefs::PistolCup(item).Along;
+    if (!onGun && !left && squeeze > 0.0f) fit.Along = GripDefs::Fist(item).Along;
+
+    if (onGun) {
+        fit.SeatMax = support && !handgun ? LongGunSupportSeatMax : GunSeatMax;
+    } else {
+        fit.SeatMax = squeeze > 0.0f ? SqueezedSeatMax : LooseSeatMax;
+    }
+    fit.WrapOther = left && _armR.Shown;
+    _real->SetMeshFit(left, fit);
+}
+
+}  // namespace OstrelKethra::Client
