@@ -4,11 +4,14 @@
 #include "base/Numbers.h"
 #include "effects/charges/ChargeView.h"
 #include "net/client/GameClient.h"
+#include "platform/scene/Time.h"
 #include "runner/stage/Stage.h"
 #include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
 namespace {
+
+constexpr float LongestWait = 15.0f;  // Seconds: past the longest fuse.
 
 std::string VectorText(Vector3 vector) {
     return fmt::format("({}, {}, {})", Fixed(vector.X, 2), Fixed(vector.Y, 2), Fixed(vector.Z, 2));
@@ -18,6 +21,7 @@ std::string VectorText(Vector3 vector) {
 
 ChargeCommands::ChargeCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
     table.Add("chargecam", this, &ChargeCommands::Film);
+    table.Add("chargewait", this, &ChargeCommands::WaitFor);
     table.Add("chargelog", [this](const ScriptLine& line) {
         LogThrowState();
         LogCharges(line.Name(1));
@@ -32,6 +36,20 @@ void ChargeCommands::Film(const ScriptLine& line) {
     const Vector3 side = level.LengthSq() < 0.001f ? Vector3::Right : level.Normalized();
     const Vector3 offset = charge->Normal * line.Number(1) + Vector3::Up * line.Number(2) + side * line.Number(3);
     _stage.Camera.AimAt(charge->Point + offset, charge->Point);
+}
+
+// Until the first stuck charge's light is on ("lit"), or until no charge is stuck any more ("gone").
+Routine ChargeCommands::WaitFor(const ScriptLine& line) {
+    const std::string& moment = line.Word(1);
+    const float end = Time::Now() + line.Number(2, LongestWait);
+    while (!Reached(moment) && Time::Now() < end) co_await NextFrame();
+    _stage.Log("chargewait {}: {}", moment, Reached(moment) ? "ok" : "timed out");
+}
+
+bool ChargeCommands::Reached(std::string_view moment) const {
+    const std::optional<ChargeView::StuckCharge> charge = _stage.View().Charges()->First();
+    if (moment == "gone") return !charge;
+    return charge && charge->LedLit;
 }
 
 void ChargeCommands::LogThrowState() const {

@@ -1,5 +1,7 @@
-// The words that film a stuck charge and report on throwing one.
+// The words that film a stuck charge, wait for its light or its blast, and report on throwing one.
 #pragma once
+
+#include <string_view>
 
 #include "runner/script/CommandTable.h"
 
@@ -11,6 +13,8 @@ public:
 
 private:
     void Film(const ScriptLine& line);
+    Routine WaitFor(const ScriptLine& line);
+    bool Reached(std::string_view moment) const;
     void LogThrowState() const;
     void LogCharges(const std::string& name) const;
 };
