@@ -1,5 +1,6 @@
 #include "runner/commands/CrashCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -95,6 +96,7 @@ CrashCommands::CrashCommands(Stage& stage, CommandTable& table) : CommandFamily(
     table.Add("ram", [this](const ScriptLine& line) {
         return Ram(line.Word(1), line.Number(2, RamSpeed), line.Number(3, RamSeconds));
     });
+    table.Add("ramshots", this, &CrashCommands::PlanImpactShots);
     table.Add("faceahead", [this](const ScriptLine&) { FaceAhead(); });
     table.Add("spawnv",
               [this](const ScriptLine& line) { _stage.Player().SendAdminVehicle(AdminVehicleOf(line.Word(1))); });
@@ -138,6 +140,7 @@ Routine CrashCommands::Ram(std::string what, float speed, float seconds) {
     hud.ScriptHandbrake = hud.ScriptDrift = false;
 
     RamSteering steering;
+    int framesAfterHit = -1;
     float driven = 0.0f, afterHit = 0.0f, closest = std::numeric_limits<float>::max();
     while (driven < seconds) {
         const ClientVehicle* vehicle = client.MyVehicle();
@@ -153,6 +156,7 @@ Routine CrashCommands::Ram(std::string what, float speed, float seconds) {
             steering.Steer(hud, angle, forwardSpeed, speed, Time::DeltaTime());
         }
         if (hit) {
+            co_await TakeImpactShot(++framesAfterHit);
             hud.ScriptThrottle = hud.ScriptSteer = 0.0f;
             hud.ScriptHandbrake = true;
             afterHit += Time::DeltaTime();
@@ -165,8 +169,33 @@ Routine CrashCommands::Ram(std::string what, float speed, float seconds) {
     hud.ScriptHandbrake = true;
     co_await WaitSeconds(FinalBrake);
     hud.Scripted = false;
+    SaveImpactShots();
     _stage.Log("ram {}: {} after {:.1f} s, closest {:.1f} m, {}", what, hit ? "hit" : "missed", driven, closest,
                VehicleLine(client));
+}
+
+void CrashCommands::PlanImpactShots(const ScriptLine& line) {
+    _impactName = line.Name(1);
+    _impactFrames.clear();
+    for (int word = 2; word < line.Count(); ++word) _impactFrames.push_back(line.Integer(word));
+    if (_impactFrames.empty()) _impactFrames.push_back(0);
+}
+
+// The picture shows the frame being drawn now, with the hit already reported to the view.
+Routine CrashCommands::TakeImpactShot(int framesAfterHit) {
+    if (std::ranges::find(_impactFrames, framesAfterHit) == _impactFrames.end()) co_return;
+    co_await EndOfFrame();
+    _impactShots.emplace_back(fmt::format("{}_{}.png", _impactName, framesAfterHit), Application::CaptureScreen());
+}
+
+void CrashCommands::SaveImpactShots() {
+    for (const auto& [name, picture] : _impactShots) {
+        const std::string path = _stage.Output.PathOf(name);
+        picture.SavePng(path);
+        _stage.Log("shot {}", path);
+    }
+    _impactShots.clear();
+    _impactFrames.clear();
 }
 
 void CrashCommands::FaceAhead() const {
