@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -11,7 +10,62 @@
 #include "base/Math.h"
 
 namespace OstrelKethra {
+
+struct Job::State {
+    std::function<void()> Work;
+    std::exception_ptr Failure;
+    std::atomic_flag Claimed;
+    std::atomic<bool> Done = false;
+    bool KeepWork = false;
+
+    void RunUnlessClaimed() {
+        if (Claimed.test_and_set()) return;
+        try {
+            Work();
+        } catch (...) {
+            Failure = std::current_exception();
+        }
+        if (!KeepWork) Work = nullptr;
+        Done = true;
+        Done.notify_all();
+    }
+};
+
 namespace {
+
+// First in, first out, in a ring that only grows: once it is large enough, queuing allocates nothing.
+template <typename Item>
+class RingQueue {
+public:
+    bool Empty() const { return _count == 0; }
+
+    void Push(Item item) {
+        if (_count == _ring.size()) Grow();
+        _ring[(_first + _count) % _ring.size()] = std::move(item);
+        ++_count;
+    }
+
+    Item Pop() {
+        Item item = std::move(_ring[_first]);
+        _first = (_first + 1) % _ring.size();
+        --_count;
+        return item;
+    }
+
+private:
+    void Grow() {
+        std::vector<Item> larger(Max<std::size_t>(16, _ring.size() * 2));
+        for (std::size_t i = 0; i < _count; ++i) larger[i] = std::move(_ring[(_first + i) % _ring.size()]);
+        _ring = std::move(larger);
+        _first = 0;
+    }
+
+    std::vector<Item> _ring;
+    std::size_t _first = 0;
+    std::size_t _count = 0;
+};
+
+}  // namespace
 
 class WorkerPool {
 public:
@@ -22,9 +76,9 @@ public:
 
     int WorkerCount() const { return static_cast<int>(_workers.size()); }
 
-    void Push(std::function<void()> work) {
+    void Push(std::shared_ptr<Job::State> state) {
         const std::lock_guard lock(_mutex);
-        _queue.push_back(std::move(work));
+        _queue.Push(std::move(state));
         _wake.notify_one();
     }
 
@@ -33,50 +87,47 @@ private:
         const int sparedCores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
         for (int i = 0; i < Max(2, sparedCores); ++i) {
             _workers.emplace_back([this](const std::stop_token& stop) {
-                while (const std::function<void()> work = Take(stop)) work();
+                while (const std::shared_ptr<Job::State> state = Take(stop)) state->RunUnlessClaimed();
             });
         }
     }
 
-    std::function<void()> Take(const std::stop_token& stop) {
+    std::shared_ptr<Job::State> Take(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
-        _wake.wait(lock, stop, [this] { return !_queue.empty(); });
+        _wake.wait(lock, stop, [this] { return !_queue.Empty(); });
         if (stop.stop_requested()) return nullptr;
-        std::function<void()> work = std::move(_queue.front());
-        _queue.pop_front();
-        return work;
+        return _queue.Pop();
     }
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    std::deque<std::function<void()>> _queue;
+    RingQueue<std::shared_ptr<Job::State>> _queue;
     std::vector<std::jthread> _workers;  // Last, so that they stop before the queue goes.
-};
-
-}  // namespace
-
-struct Job::State {
-    std::function<void()> Work;
-    std::exception_ptr Failure;
-    std::atomic_flag Claimed;
-    std::atomic<bool> Done = false;
-
-    void RunUnlessClaimed() {
-        if (Claimed.test_and_set()) return;
-        try {
-            Work();
-        } catch (...) {
-            Failure = std::current_exception();
-        }
-        Work = nullptr;
-        Done = true;
-        Done.notify_all();
-    }
 };
 
 Job::Job(std::function<void()> work) : _state(std::make_shared<State>()) {
     _state->Work = std::move(work);
-    WorkerPool::Instance().Push([state = _state] { state->RunUnlessClaimed(); });
+    Queue();
+}
+
+Job Job::Reusable(std::function<void()> work) {
+    Job job;
+    job._state = std::make_shared<State>();
+    job._state->Work = std::move(work);
+    job._state->KeepWork = true;
+    job.Queue();
+    return job;
+}
+
+void Job::Rerun() {
+    _state->Failure = nullptr;
+    _state->Done = false;
+    _state->Claimed.clear();
+    Queue();
+}
+
+void Job::Queue() {
+    WorkerPool::Instance().Push(_state);
 }
 
 bool Job::IsDone() const {

@@ -14,6 +14,10 @@ public:
     Job() = default;
     explicit Job(std::function<void()> work);
 
+    // A job whose work is kept once done, so that Rerun can queue it again without allocating.
+    static Job Reusable(std::function<void()> work);
+
+
     explicit operator bool() const { return _state != nullptr; }
     bool IsDone() const;
 
@@ -21,8 +25,15 @@ public:
     // jobs may wait for jobs.
     void Wait() const;
 
+    // Queues a reusable job's work again. It must be done.
+    void Rerun();
+
 private:
     struct State;
+    friend class WorkerPool;
+
+    void Queue();
+
     std::shared_ptr<State> _state;
 };
 

@@ -58,6 +58,7 @@ void HandGrip::Offset(int finger, float degrees) {
 
 void HandGrip::Clear() {
     _cache.clear();
+    _oldest = 0;
     _hasAnswer = false;
     ++_generation;
 }
@@ -81,7 +82,8 @@ std::uint64_t HandGrip::Key(const GripTarget& target, const GripRequest& request
 std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& request) {
     Collect();
     const std::uint64_t key = Key(target, request);
-    if (const auto cached = _cache.find(key); cached != _cache.end()) return cached->second;
+    for (const CachedAnswer& cached : _cache)
+        if (cached.Key == key) return cached.Angles;
 
     if (Async) {
         if (!Busy() && runningJobs < MaxJobs) StartJob(key, target, request);
@@ -95,30 +97,49 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
 }
 
 void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request) {
-    HandPose pose(*_rig);
-    pose.Snapshot();
-    auto solve = [rigOfPose = _rig, pose, snapshot = target.Snapshot(), request]() mutable {
-        const JobSlotRelease release;
-        return HandContact::Solve(pose, snapshot, request);
-    };
+    if (!_work) _work = std::make_shared<SolveWork>(_rig);
+    _work->Pose.Snapshot();
+    target.SnapshotInto(_work->Target);
+    _work->Request = request;
+    _jobKey = key;
+    _jobGeneration = _generation;
+    _solving = true;
     ++runningJobs;
-    _job = {RunTask(std::move(solve)), key, _generation};
+    if (_job) {
+        _job.Rerun();
+        return;
+    }
+    _job = Job::Reusable([work = _work] {
+        const JobSlotRelease release;
+        work->Answer = HandContact::Solve(work->Pose, work->Target, work->Request);
+    });
 }
 
 void HandGrip::Collect() {
-    if (!Busy() || !_job.Answer.IsDone()) return;
-    const SolveJob finished = std::exchange(_job, {});
+    if (!Busy() || !_job.IsDone()) return;
+    _solving = false;
     try {
-        const HandAngles& answer = finished.Answer.Get();
-        if (finished.Generation == _generation) Store(finished.Key, answer);
+        _job.Wait();
+        if (_jobGeneration == _generation) Store(_jobKey, _work->Answer);
     } catch (const std::exception& error) {
         Log::Warning("Hand contact solve: {}", error.what());
     }
 }
 
 void HandGrip::Store(std::uint64_t key, const HandAngles& answer) {
-    if (_cache.size() > MostAnswers) _cache.clear();
-    _cache[key] = answer;
+    for (CachedAnswer& cached : _cache) {
+        if (cached.Key == key) {
+            cached.Angles = answer;
+            return;
+        }
+    }
+    if (_cache.size() < MostAnswers) {
+        _cache.reserve(MostAnswers);
+        _cache.push_back({key, answer});
+        return;
+    }
+    _cache[_oldest] = {key, answer};
+    _oldest = (_oldest + 1) % MostAnswers;
 }
 
 void HandGrip::Mix(const HandAngles& from, const HandAngles& to, float blend) {

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "base/Tasks.h"
+#include "hands/rig/HandPose.h"
 #include "hands/rig/HandRig.h"
 #include "hands/solver/GripRequest.h"
 #include "hands/surface/GripTarget.h"
@@ -31,7 +32,7 @@ public:
 
     const HandRig& Rig() const { return *_rig; }
     bool Valid() const { return _rig->Valid; }
-    bool Busy() const { return static_cast<bool>(_job.Answer); }
+    bool Busy() const { return _solving; }
     const PerJoint<float>& Flex() const { return _applied.Flex; }
     const PerJoint<float>& Side() const { return _applied.Side; }
 
@@ -49,10 +50,16 @@ public:
     std::uint64_t Key(const GripTarget& target, const GripRequest& request) const;
 
 private:
-    struct SolveJob {
-        Task<HandAngles> Answer;
-        std::uint64_t Key = 0;
-        int Generation = 0;
+    // What the background solve reads and writes. One is kept for the hand's life, with its job, so that starting a
+    // solve allocates nothing once the capsule list has grown to size.
+    struct SolveWork {
+        explicit SolveWork(std::shared_ptr<const HandRig> rig) : Rig(std::move(rig)), Pose(*Rig) {}
+
+        std::shared_ptr<const HandRig> Rig;  // The pose points into it.
+        HandPose Pose;
+        GripTarget Target;
+        GripRequest Request;
+        HandAngles Answer;
     };
 
     std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
@@ -64,8 +71,18 @@ private:
     void WriteBones(float weight) const;
 
     std::shared_ptr<const HandRig> _rig;  // Shared with the job, which may outlive the hand.
-    std::unordered_map<std::uint64_t, HandAngles> _cache;
-    SolveJob _job;
+    // Answers by key, the oldest overwritten once it is full. Its room is taken once, at the first answer.
+    struct CachedAnswer {
+        std::uint64_t Key = 0;
+        HandAngles Angles;
+    };
+    std::vector<CachedAnswer> _cache;
+    std::size_t _oldest = 0;
+    std::shared_ptr<SolveWork> _work;  // Shared with the job, which may outlive the hand.
+    Job _job;
+    std::uint64_t _jobKey = 0;
+    int _jobGeneration = 0;
+    bool _solving = false;
     HandAngles _applied;
     HandAngles _goal;
     bool _hasAnswer = false;

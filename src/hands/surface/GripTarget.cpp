@@ -28,11 +28,20 @@ void GripTarget::Refresh() {
 }
 
 GripTarget GripTarget::Snapshot() {
-    Refresh();
-    GripTarget copy = *this;
-    copy.Space = {};
-    copy._placed = Placed();
+    GripTarget copy;
+    SnapshotInto(copy);
     return copy;
+}
+
+void GripTarget::SnapshotInto(GripTarget& copy) {
+    Refresh();
+    copy.Surface = Surface;
+    copy.Space = {};
+    copy.Capsules.assign(Capsules.begin(), Capsules.end());
+    copy._toLocal = _toLocal;
+    copy._toWorld = _toWorld;
+    copy._scale = _scale;
+    copy._placed = Placed();
 }
 
 float GripTarget::Distance(Vector3 point, float range) const {

@@ -42,6 +42,8 @@ public:
     void Refresh();
     // A refreshed copy without the node, which a worker may read. Main thread only.
     GripTarget Snapshot();
+    // The same into a copy kept for it, reusing the copy's capsule list.
+    void SnapshotInto(GripTarget& copy);
 
     // Signed clearance, at most `range`. The fast form reads no more than 12 mm from the item, however far it is.
     float Distance(Vector3 point, float range) const;
