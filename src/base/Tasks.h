@@ -17,7 +17,6 @@ public:
     // A job whose work is kept once done, so that Rerun can queue it again without allocating.
     static Job Reusable(std::function<void()> work);
 
-
     explicit operator bool() const { return _state != nullptr; }
     bool IsDone() const;
 

@@ -40,6 +40,7 @@ AvatarBody::AvatarBody(const Platform::Animator& anim, const Node* model, float 
         Node* b = anim.Bone(entry.BoneB);
         if (!a || !b) continue;
         const bool trunk = entry.Part == 0 && (entry.BoneA == HumanBone::Hips || entry.BoneA == HumanBone::Spine);
+        if (trunk) _trunk.push_back(static_cast<int>(Caps.size()));
         Caps.push_back({a, b, entry.BoneA, entry.BoneB, entry.EndA, entry.EndB, entry.Radius, entry.Part, trunk});
     }
     BindSkin(*fit, anim);
@@ -317,8 +318,8 @@ float AvatarBody::TrunkGap(Vector3 p, Vector3& normal) {
     normal = {};
     if (_capA.size() != Caps.size()) RefreshCapsules();
     float result = MaxFloat;
-    for (std::size_t i = 0; i < Caps.size(); ++i) {
-        if (!Caps[i].Trunk) continue;
+    for (const int at : _trunk) {
+        const auto i = static_cast<std::size_t>(at);
         const Vector3 c = Closest(_capA[i], _capB[i], p);
         const float d = (p - c).Length();
         const float gap = d - Caps[i].Radius;

@@ -97,7 +97,8 @@ private:
     std::array<int, HashSize> _head{};
     std::vector<int> _next;
     std::vector<Vector3> _capA, _capB;
-    std::vector<int> _near;  // The capsules a query looks at.
+    std::vector<int> _near;   // The capsules a query looks at.
+    std::vector<int> _trunk;  // The trunk capsules, which the arm tests ask over and over.
 };
 
 }  // namespace OstrelKethra::Client
