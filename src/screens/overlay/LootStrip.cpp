@@ -71,9 +71,10 @@ void LootStrip::Reset() {
 
 StructurePtr LootStrip::Pick(const GameClient& client) {
     const Vec3 look = Aim::Direction(client.Yaw, 0.0f);
-    StructurePtr best;
+    const Structure* best = nullptr;
     float bestScore = 0.0f;
-    for (const auto& [id, bag] : client.Structures->All) {
+    // Bags are deployables: their short list spares a walk through every piece of every base each frame.
+    for (const Structure* bag : client.Structures->Deployables()) {
         if (!Loot::IsDropBag(bag->Kind) || bag->Kind == StructureKind::Grave) continue;
         const float rise = bag->Y - client.RenderY;
         if (rise < BelowLimit || rise > AboveLimit) continue;
@@ -88,7 +89,7 @@ StructurePtr LootStrip::Pick(const GameClient& client) {
             bestScore = score;
         }
     }
-    return best;
+    return best ? client.Structures->Get(best->Id) : nullptr;
 }
 
 void LootStrip::Step() {
