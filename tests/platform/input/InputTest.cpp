@@ -26,6 +26,25 @@ TEST_F(InputTest, APressLastsOneFrameAndLosingTheFocusReleasesEverything) {
     EXPECT_FALSE(Input::Held(KeyCode::W) || Input::HasFocus());
 }
 
+// A key tapped between two frames still counts as pressed in the next; a button's release waits a frame.
+TEST_F(InputTest, ATapBetweenFramesIsPressedInTheNext) {
+    Inject::KeyStroke(KeyCode::Tab);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::Pressed(KeyCode::Tab));
+    EXPECT_TRUE(Input::Released(KeyCode::Tab));
+    EXPECT_FALSE(Input::Held(KeyCode::Tab));
+    EXPECT_EQ(Input::FrameEvents().size(), 2u);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::Pressed(KeyCode::Tab) || Input::Released(KeyCode::Tab));
+
+    Inject::KeyStroke(KeyCode::Mouse0);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::Pressed(KeyCode::Mouse0) && Input::Held(KeyCode::Mouse0));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::Released(KeyCode::Mouse0));
+    EXPECT_FALSE(Input::Pressed(KeyCode::Mouse0) || Input::Held(KeyCode::Mouse0));
+}
+
 TEST_F(InputTest, AQuickTapShowsBothPhasesAndOnlyTheFirstFingerIsThePointer) {
     Inject::TouchDown(0, {10, 20});
     Inject::TouchDown(1, {300, 40});

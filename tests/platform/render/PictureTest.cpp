@@ -95,6 +95,25 @@ TEST_F(RenderPictureTest, ColoursReachTheScreenAsAuthoredAndBlendInLinearLight) 
     EXPECT_TRUE(Shows(SeenAt({}), Color(0.5f, 0.0f, 0.5f).Gamma()));
 }
 
+// Widths that are no multiple of eight and odd heights come back unsheared and at full width, and so does the first
+// size again.
+TEST_F(RenderPictureTest, AResizedScreenKeepsItsPictureUpright) {
+    Place(Primitives::Quad(), Glowing({0.8f, 0.5f, 0.1f}), {});
+    const struct { int Width, Height; } sizes[] = {{1280, 720}, {900, 500}, {1000, 563}, {901, 507}, {1280, 720}};
+    for (const auto [width, height] : sizes) {
+        const Picture picture = CaptureScreen(width, height);
+        const auto seenAt = [&](float x, float y) {
+            const Vector3 viewport = Eye->WorldToViewportPoint({x, y, 0});
+            return picture.Sample(viewport.X, viewport.Y);
+        };
+        for (const float corner : {-0.4f, 0.4f}) {
+            EXPECT_TRUE(Shows(seenAt(corner, corner), {0.8f, 0.5f, 0.1f})) << width << "x" << height;
+            EXPECT_TRUE(Shows(seenAt(-corner, corner), {0.8f, 0.5f, 0.1f})) << width << "x" << height;
+            EXPECT_TRUE(Shows(seenAt(corner * 1.6f, -corner * 1.6f), Color::Black)) << width << "x" << height;
+        }
+    }
+}
+
 TEST_F(RenderPictureTest, SunLightsShadowsDarkenAndFogSwallows) {
     LookDownOnGround();
     auto* sun =
