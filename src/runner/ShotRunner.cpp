@@ -18,6 +18,7 @@
 #include "runner/commands/AvatarCommands.h"
 #include "runner/commands/BenchCommands.h"
 #include "runner/commands/BotCommands.h"
+#include "runner/commands/BowCommands.h"
 #include "runner/commands/BuildCommands.h"
 #include "runner/commands/CameraCommands.h"
 #include "runner/commands/ChargeCommands.h"
@@ -26,6 +27,7 @@
 #include "runner/commands/FirstPersonCommands.h"
 #include "runner/commands/FlowCommands.h"
 #include "runner/commands/HudCommands.h"
+#include "runner/commands/InteractCommands.h"
 #include "runner/commands/InterfaceCommands.h"
 #include "runner/commands/ItemCommands.h"
 #include "runner/commands/LegsCommands.h"
@@ -83,12 +85,12 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
 
     AddFamilies<FidgetCommands, FirstPersonCommands>();
 
-    // TODO(runner): the interaction and bow families of the rig checks.
+    AddFamilies<InteractCommands>();
     AddFamilies<AvatarCommands, LegsCommands>();
 
     AddFamilies<AirdropCommands, ChargeCommands, AnimalCommands>();
 
-    AddFamilies<BotCommands>();
+    AddFamilies<BotCommands, BowCommands>();
 }
 
 void ShotRunner::Start() {

@@ -60,6 +60,8 @@ public:
     const InteractPlan* FirstPersonPlan() const;
     // The animal in which the last own arrow stopped, or 0.
     int LastArrowAnimalStop() const;
+    // How many own arrows have stopped in animals.
+    int ArrowAnimalStops() const;
 
     // Null when the structure is not drawn.
     Node* StructureObject(int id) const;

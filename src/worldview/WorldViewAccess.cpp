@@ -50,6 +50,10 @@ int WorldView::LastArrowAnimalStop() const {
     return _parts->Ranged.LastAnimalStop;
 }
 
+int WorldView::ArrowAnimalStops() const {
+    return _parts->Ranged.AnimalStops;
+}
+
 Node* WorldView::StructureObject(int id) const {
     return _parts->Structures.StructureObject(id);
 }

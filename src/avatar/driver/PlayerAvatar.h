@@ -35,6 +35,7 @@
 #include "avatar/pose/LegAlignment.h"
 #include "avatar/pose/LyingPose.h"
 #include "avatar/pose/SwimmingPose.h"
+#include "base/Event.h"
 #include "net/client/remote/RemotePlayer.h"
 #include "platform/anim/Animator.h"
 #include "shared/world/SeededRandom.h"
@@ -46,6 +47,7 @@ class CollisionWorld;
 namespace OstrelKethra::Client {
 
 struct CharacterEntry;
+class InteractPlan;
 
 class PlayerAvatar final : public Component {
 public:
@@ -182,6 +184,11 @@ public:
     FingerPose FingersR = FingerPose::Relaxed.WithWeight(0.0f);
 
     // For the scenario runner's checks.
+    // In the frame an interaction plan passes its grab time, with each hand's miss in metres (-1 for a hand the plan
+    // does not use); and when a plan ends, with the least clearance of the head and of the chest from the door and
+    // the walls over the plan.
+    static inline Event<const PlayerAvatar&, const InteractPlan&, float, float> GrabMeasured;
+    static inline Event<const PlayerAvatar&, const InteractPlan&, float, float> ClearanceMeasured;
     std::string DebugState() const;
     bool SupportExpected() const;
     Vector3 FootPosition(int foot) const;

@@ -145,6 +145,7 @@ std::optional<float> RangedView::FindStop(const Flying& flying, Vector3 directio
     if (animal && (!wall || animal->Distance < wall->Distance)) {
         flying.Body->SetActive(false);
         LastAnimalStop = animal->Animal->Id;
+        ++AnimalStops;
         LastAnimalStopAt = flying.Position + direction * animal->Distance;
         return animal->Distance;
     }

@@ -42,6 +42,7 @@ public:
     std::function<std::optional<Vector3>(ItemId launcher)> OwnLaunchPoint;
     int LastAnimalStop = 0;  // The animal that a projectile last stopped in; 0 until the first.
     Vector3 LastAnimalStopAt;
+    int AnimalStops = 0;  // How many projectiles have stopped in an animal, so that two in one animal count twice.
 
 private:
     struct Flying {

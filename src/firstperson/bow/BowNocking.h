@@ -12,10 +12,11 @@ enum class NockStage : int { OnString, Reach, Bring, Slide };
 struct BowNocking {
     static constexpr float StringCurl = 0.6f;   // Of the fingers on the string.
     static constexpr float NockLaid = 0.1575f;  // Metres the arrow lies in front of the string before it slides.
-    static constexpr Vector3 FpStart{0.04f, -0.16f, 0.35f};   // The nock before the camera, at rest,
-    static constexpr Vector3 FpAnchor{0.02f, -0.13f, 0.17f};  // and at full draw.
-    static constexpr float FpCant = -27.0f;                   // Degrees the bow leans about the aim line.
-    static constexpr float FpDrawScale = 0.65f;               // Of the draw that the bow model shows.
+    // Scripts may tune these four.
+    static inline Vector3 FpStart{0.04f, -0.16f, 0.35f};   // The nock before the camera, at rest,
+    static inline Vector3 FpAnchor{0.02f, -0.13f, 0.17f};  // and at full draw.
+    static inline float FpCant = -27.0f;                   // Degrees the bow leans about the aim line.
+    static inline float FpDrawScale = 0.65f;               // Of the draw that the bow model shows.
 
     float Draw = 0.0f;
     float Nock = 1.0f;  // 1 once the arrow is on the string, or when nothing is nocking.

@@ -36,4 +36,13 @@ inline constexpr float ShouldersLowest = -0.2f;
 inline constexpr float ShouldersHighest = 0.12f;
 inline constexpr float HipsPopLimit = 0.04f;
 
+// The bow check.
+inline constexpr float StringLimit = 0.01f;  // Of the string off the drawing fingers.
+inline constexpr float ArrowLimit = 1.0f;    // Of the drawn arrow off the look.
+inline constexpr float TorsoLimit = 0.01f;   // Of an arm inside the torso.
+
+// The grab checks.
+inline constexpr float GrabLimit = 0.03f;  // Of a hand off its grab point.
+inline constexpr float ClearLimit = 0.2f;  // Of the head or the chest from the door and the walls.
+
 }  // namespace OstrelKethra::Client::RigLimits

@@ -39,4 +39,8 @@ std::string PointText(Vector3 point) {
     return fmt::format("({}, {}, {})", Fixed(point.X, 2), Fixed(point.Y, 2), Fixed(point.Z, 2));
 }
 
+std::string PointText(Vector2 point) {
+    return fmt::format("({}, {})", Fixed(point.X, 2), Fixed(point.Y, 2));
+}
+
 }  // namespace OstrelKethra::Client

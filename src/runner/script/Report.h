@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Numbers.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 
@@ -27,5 +28,6 @@ private:
 std::string Fixed(double value, int decimals);
 // "(x, y, z)", two decimals each.
 std::string PointText(Vector3 point);
+std::string PointText(Vector2 point);
 
 }  // namespace OstrelKethra::Client
