@@ -92,7 +92,7 @@ void AudioTap::Update() {
 void AudioTap::Write(const std::string& path, std::span<const float> samples, int channels, int rate) {
     const auto n = static_cast<std::uint32_t>(samples.size());
     std::vector<std::uint8_t> file;
-    file.reserve(44 + 2 * samples.size());
+    file.reserve(HeaderBytes + 2 * samples.size());
     PutText(file, "RIFF");
     PutU32(file, 36 + 2 * n);
     PutText(file, "WAVEfmt ");

@@ -20,6 +20,8 @@ public:
     static bool Record(std::string path, float seconds);
     static bool Busy();
 
+    static constexpr std::size_t HeaderBytes = 44;  // Of a file that holds no sample.
+
     // Creates or overwrites the file; the file is closed also when writing fails.
     static void Write(const std::string& path, std::span<const float> samples, int channels, int rate);
 

@@ -105,6 +105,7 @@ Routine ShotRunner::Run() {
     try {
         co_await EnterWorld();
         co_await Play();
+        for (const auto& family : _families) co_await family->Finish();
         Application::Quit();
     } catch (const std::exception& error) {
         Application::Quit(EXIT_FAILURE);

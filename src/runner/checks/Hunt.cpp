@@ -8,12 +8,12 @@
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
 #include "runner/script/Report.h"
+#include "runner/stage/AnimalAim.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
 #include "settings/Convert.h"
 #include "settings/ScriptHooks.h"
 #include "shared/combat/Ranged.h"
-#include "shared/combat/hits/AnimalHits.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "worldview/WorldView.h"
 
@@ -93,15 +93,7 @@ const RemoteAnimal* Hunt::ChooseTarget() {
     const RemoteAnimal* target = Target();
     if (target && !target->Dead() && target->Visible) return target;
     _target.reset();
-    const Vector3 eye = _stage.Eye();
-    float nearest = MaxFloat;
-    for (const auto& [id, animal] : _stage.Player().Animals) {
-        if (!animal->Visible || animal->Dead() || NameOf(animal->Kind) != _kind) continue;
-        const float distance = (PositionOf(*animal) - eye).LengthSq();
-        if (distance >= nearest) continue;
-        nearest = distance;
-        target = animal.get();
-    }
+    target = NearestLivingAnimal(_stage.Player(), _stage.Eye(), _kind);
     if (!target) return nullptr;
     _target = target->Id;
     _lastPosition = PositionOf(*target);
@@ -120,10 +112,7 @@ void Hunt::Track(const RemoteAnimal& target) {
 }
 
 Vector3 Hunt::AimPoint(const RemoteAnimal& target) {
-    const AnimalPose pose = AnimalHits::PoseOf(target.Dead(), target.Knocked(), target.State);
-    const AnimalBody body{target.Kind, target.Id, target.Male(), pose, target.Position(), target.Yaw};
-    const Vec3 centre = AnimalHits::PartCentre(target.Kind, target.Id, target.Male(), pose, _want);
-    Vector3 point = ToVector3(AnimalHits::ToWorldOnGround(_stage.Player().Field.get(), body, centre));
+    Vector3 point = PartOnGround(_stage.Player(), target, _want);
     _distance = (point - _stage.Eye()).Length();
     if (_speed <= 0.0f) return point;
     const float flight = _distance / _speed;

@@ -10,7 +10,9 @@ public:
     AnimalCommands(Stage& stage, CommandTable& table);
 
 private:
-    void AimAnimal(const ScriptLine& line);
+    // `kind` "any" takes the nearest animal of every kind; `part` "head" or "leg" aims there, anything else at the
+    // body.
+    void AimAt(const std::string& kind, const std::string& part) const;
 };
 
 }  // namespace OstrelKethra::Client

@@ -1,5 +1,7 @@
 #include "runner/commands/AudioCommands.h"
 
+#include <filesystem>
+
 #include "app/GameRoot.h"
 #include "audio/AudioTap.h"
 #include "audio/GameAudio.h"
@@ -25,13 +27,26 @@ AudioCommands::AudioCommands(Stage& stage, CommandTable& table) : CommandFamily(
         if (!audio) return _stage.Log("audiorounds {}: no audio", line.Name(1));
         _stage.Log("audiorounds {}: own {} remote {}", line.Name(1), audio->OwnRounds, audio->RemoteRounds);
     });
-    table.Add("audiorec", [this](const ScriptLine& line) {
-        const WorldView* view = _stage.Root.View;
-        const Camera* camera = view ? view->Cam() : nullptr;
-        AudioTap::Ensure(camera ? camera->GetNode() : nullptr);
-        const bool started = AudioTap::Record(_stage.Output.PathOf(line.Word(1) + ".wav"), line.Number(2));
-        _stage.Log("audiorec {}: {}", line.Word(1), started ? "True" : "False");
-    });
+    table.Add("audiorec", [this](const ScriptLine& line) { Record(line); });
+}
+
+void AudioCommands::Record(const ScriptLine& line) {
+    const WorldView* view = _stage.Root.View;
+    const Camera* camera = view ? view->Cam() : nullptr;
+    AudioTap::Ensure(camera ? camera->GetNode() : nullptr);
+    const std::string path = _stage.Output.PathOf(line.Word(1) + ".wav");
+    const bool started = AudioTap::Record(path, line.Number(2));
+    if (started) _recordings.emplace_back(line.Word(1), path);
+    _stage.Log("audiorec {}: {}", line.Word(1), FormatBool(started));
+}
+
+Routine AudioCommands::Finish() {
+    while (AudioTap::Busy()) co_await NextFrame();
+    for (const auto& [name, path] : _recordings) {
+        std::error_code error;
+        if (std::filesystem::file_size(path, error) <= AudioTap::HeaderBytes || error)
+            _stage.Log("  FAIL audiorec {}: nothing was written to {}", name, path);
+    }
 }
 
 }  // namespace OstrelKethra::Client

@@ -17,6 +17,7 @@
 #include "hands/solver/HandGrip.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Scalar.h"
+#include "platform/scene/Scene.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/Jitter.h"
 #include "runner/checks/WatchedAvatar.h"
@@ -106,6 +107,7 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
         const Vector3 spot = _stage.DeepWater(line.Number(1, 3.0f));
         _stage.Player().SendAdminTeleport(spot.X, spot.Z);
     });
+    table.Add("twistlog", [this](const ScriptLine& line) { LogTwists(line.Name(1)); });
     table.Add("god", [this](const ScriptLine&) {
         _stage.Player().SendAdmin(AdminOp::ToggleGod);
         _stage.Player().SendAdmin(AdminOp::KillAnimals);
@@ -133,6 +135,15 @@ void AvatarCommands::Inland() const {
     const Vector3 spot = _stage.DeepWater(2.0f);
     const GameClient& player = _stage.Player();
     _stage.Root.Controls.Yaw = Atan2Deg(player.RenderX - spot.X, player.RenderZ - spot.Z);
+}
+
+void AvatarCommands::LogTwists(const std::string& name) const {
+    for (ForearmTwist* twist : Scene::FindAll<ForearmTwist>()) {
+        _stage.Log("twist {} {}: enabled {} valid {} roll L {} R {} elbow L {} R {}", name, twist->GetNode()->Name(),
+                   FormatBool(ForearmTwist::Enabled && twist->Component::Enabled()), FormatBool(twist->Valid()),
+                   Fixed(twist->Roll(true), 0), Fixed(twist->Roll(false), 0), Fixed(twist->ElbowRoll(true), 0),
+                   Fixed(twist->ElbowRoll(false), 0));
+    }
 }
 
 void AvatarCommands::PlayOnAvatar(const ScriptLine& line) const {

@@ -13,6 +13,8 @@ public:
 private:
     void AddStudioWords(CommandTable& table);
     void Inland() const;
+    // One line for each forearm twist in the scene.
+    void LogTwists(const std::string& name) const;
     void PlayOnAvatar(const ScriptLine& line) const;
 };
 

@@ -53,6 +53,8 @@ public:
 
     // Every frame.
     virtual void Update() {}
+    // After the last line, before the run ends: what the family still has to finish and report.
+    virtual Routine Finish() { return {}; }
 
 protected:
     Stage& _stage;
