@@ -42,6 +42,8 @@ struct LegPose {
     float Bend;
 
     float Planted() const { return Plant(Leg.Toe->Position().Y - Way.ToeGround); }
+    // 1 for a foot within 24° of level, 0 from 30° on: a steeper foot, as at toe-off, points nowhere in plan.
+    float Level(Vector3 foot) const { return Clamp01((0.5f - std::abs(Unit(foot).Y)) / 0.2f); }
 
     void KneeTowardWalk() const {
         const float weight = Clamp01((Bend - 6.0f) / 10.0f);
@@ -114,8 +116,7 @@ struct LegPose {
         const Vector3 foot = Leg.Toe->Position() - Leg.Foot->Position();
         if (foot.LengthSq() < Tiny) return;
         const float steep = std::abs(Unit(foot).Y);
-        const float weight =
-            LegAlignment::AnkleTwistFix ? Planted() * Clamp01((0.5f - steep) / 0.2f) : Clamp01((0.85f - steep) / 0.2f);
+        const float weight = LegAlignment::AnkleTwistFix ? Planted() * Level(foot) : Clamp01((0.85f - steep) / 0.2f);
         if (foot.Flat().LengthSq() <= Tiny || weight <= 0.0f) return;
         const float angle = weight * Beyond(Vector3::SignedAngle(foot.Flat(), Way.FootWay, Vector3::Up), Way.FootTol);
         if (std::abs(angle) > 0.01f) Leg.Foot->Rotate(Quaternion::AngleAxis(angle, Vector3::Up));
@@ -131,7 +132,8 @@ struct LegPose {
         const Vector3 knee = Vector3::ProjectOnPlane(Leg.Shin->Position() - Leg.Thigh->Position(), line);
         const Vector3 over = Vector3::ProjectOnPlane(Unit(flat), line);
         if (knee.LengthSq() <= Tiny || over.LengthSq() <= 0.0001f) return;
-        const float angle = planted * Beyond(Vector3::SignedAngle(knee, over, line), LegAlignment::AnkleTolerance) *
+        const float angle = planted * Level(Leg.Toe->Position() - Leg.Foot->Position()) *
+                            Beyond(Vector3::SignedAngle(knee, over, line), LegAlignment::AnkleTolerance) *
                             Clamp01((Bend - 8.0f) / 10.0f);
         if (std::abs(angle) <= 0.01f || std::abs(angle) >= 70.0f) return;
         const Quaternion footRotation = Leg.Foot->Rotation();

@@ -20,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/Jitter.h"
+#include "runner/checks/RendererProbe.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/stage/Stage.h"
 #include "shared/combat/FxKind.h"
@@ -107,6 +108,9 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
         const Vector3 spot = _stage.DeepWater(line.Number(1, 3.0f));
         _stage.Player().SendAdminTeleport(spot.X, spot.Z);
     });
+    table.Add("probe", [this](const ScriptLine& line) { _stage.Log("{}", ProbeFirstPerson(_stage, line.Name(1))); });
+    table.Add("tpheld",
+              [this](const ScriptLine& line) { _stage.Log("{}", ProbeThirdPersonHeld(_stage, line.Name(1))); });
     table.Add("twistlog", [this](const ScriptLine& line) { LogTwists(line.Name(1)); });
     table.Add("god", [this](const ScriptLine&) {
         _stage.Player().SendAdmin(AdminOp::ToggleGod);
