@@ -12,6 +12,7 @@
 #include "avatar/driver/CharacterLibrary.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/views/ThirdPersonView.h"
+#include "base/Utf8.h"
 #include "firstperson/ViewModel.h"
 #include "firstperson/arms/ViewArms.h"
 #include "hands/solver/HandGrip.h"
@@ -21,6 +22,7 @@
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/Jitter.h"
 #include "runner/checks/RendererProbe.h"
+#include "runner/checks/Studio.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/stage/Stage.h"
 #include "shared/combat/FxKind.h"
@@ -132,6 +134,14 @@ void AvatarCommands::AddStudioWords(CommandTable& table) {
         if (line.Count() > 6) AvatarHold::FrontButt = {line.Number(4), line.Number(5), line.Number(6)};
     });
     table.Add("avfx", [this](const ScriptLine& line) { PlayOnAvatar(line); });
+    table.Add("studio", [this](const ScriptLine& line) {
+        const std::string words = line.Name(4, "front,side");
+        std::vector<std::string> views;
+        for (const std::string_view view : Utf8::Split(words, ','))
+            if (!view.empty()) views.emplace_back(view);
+        return Studio::Run(_stage, _studioCameras, line.Word(1), line.Integer(2), line.Number(3), std::move(views),
+                           line.Name(5, "self"));
+    });
 }
 
 // Faces away from the nearest deep water, so that the player looks inland.

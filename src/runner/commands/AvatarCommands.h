@@ -2,6 +2,7 @@
 // can compare a correction on and off in one run, a few administrator requests, and the rig self-checks.
 #pragma once
 
+#include "runner/checks/Studio.h"
 #include "runner/script/CommandTable.h"
 
 namespace OstrelKethra::Client {
@@ -16,6 +17,8 @@ private:
     // One line for each forearm twist in the scene.
     void LogTwists(const std::string& name) const;
     void PlayOnAvatar(const ScriptLine& line) const;
+
+    StudioCameras _studioCameras;
 };
 
 }  // namespace OstrelKethra::Client

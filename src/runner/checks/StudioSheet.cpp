@@ -1,0 +1,43 @@
+#include "runner/checks/StudioSheet.h"
+
+#include <algorithm>
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr Color32 Backdrop{20, 20, 20};
+constexpr Color32 GridLine{255, 235, 4};
+
+}  // namespace
+
+StudioSheet::StudioSheet(int frames) : _rows((frames + Columns - 1) / Columns) {
+    _image.Width = CellWidth * Columns;
+    _image.Height = CellHeight * _rows;
+    _image.Pixels.assign(static_cast<std::size_t>(_image.Width * _image.Height), Backdrop);
+}
+
+void StudioSheet::Put(int x, int yFromTop, Color32 colour) {
+    _image.Pixels[static_cast<std::size_t>((_image.Height - 1 - yFromTop) * _image.Width + x)] = colour;
+}
+
+void StudioSheet::Paste(int frame, std::span<const Color32> shot) {
+    if (shot.size() < static_cast<std::size_t>(CellWidth * CellHeight)) return;
+    const int left = frame % Columns * CellWidth;
+    const int bottom = (_rows - 1 - frame / Columns) * CellHeight;  // Rows of the image count from its bottom.
+    for (int row = 0; row < CellHeight; ++row) {
+        const auto from = shot.begin() + static_cast<std::ptrdiff_t>(row * CellWidth);
+        std::copy(from, from + CellWidth,
+                  _image.Pixels.begin() + static_cast<std::ptrdiff_t>((bottom + row) * _image.Width + left));
+    }
+}
+
+void StudioSheet::DrawGrid() {
+    for (int column = 1; column < Columns; ++column) {
+        for (int y = 0; y < _image.Height; ++y) Put(column * CellWidth, y, GridLine);
+    }
+    for (int row = 1; row < _rows; ++row) {
+        for (int x = 0; x < _image.Width; ++x) Put(x, row * CellHeight, GridLine);
+    }
+}
+
+}  // namespace OstrelKethra::Client
