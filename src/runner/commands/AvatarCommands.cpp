@@ -18,14 +18,17 @@
 #include "hands/solver/HandGrip.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Scalar.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/Jitter.h"
+#include "runner/checks/PlainCopy.h"
 #include "runner/checks/RendererProbe.h"
 #include "runner/checks/Studio.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/stage/Stage.h"
 #include "shared/combat/FxKind.h"
+#include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -113,6 +116,11 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
     table.Add("probe", [this](const ScriptLine& line) { _stage.Log("{}", ProbeFirstPerson(_stage, line.Name(1))); });
     table.Add("tpheld",
               [this](const ScriptLine& line) { _stage.Log("{}", ProbeThirdPersonHeld(_stage, line.Name(1))); });
+    table.Add("fpplain", [this](const ScriptLine& line) {
+        const Camera* camera = _stage.View().Cam();
+        if (line.Is(1, "0") || !camera) return _plainCopy.Clear();
+        _plainCopy.Build(*camera->GetNode(), line.Is(1, "items") || line.Is(1, "both"), line.Is(1, "both"));
+    });
     table.Add("twistlog", [this](const ScriptLine& line) { LogTwists(line.Name(1)); });
     table.Add("god", [this](const ScriptLine&) {
         _stage.Player().SendAdmin(AdminOp::ToggleGod);

@@ -2,6 +2,7 @@
 // can compare a correction on and off in one run, a few administrator requests, and the rig self-checks.
 #pragma once
 
+#include "runner/checks/PlainCopy.h"
 #include "runner/checks/Studio.h"
 #include "runner/script/CommandTable.h"
 
@@ -19,6 +20,7 @@ private:
     void PlayOnAvatar(const ScriptLine& line) const;
 
     StudioCameras _studioCameras;
+    PlainCopy _plainCopy;
 };
 
 }  // namespace OstrelKethra::Client
