@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "runner/checks/BodyCheck.h"
+#include "runner/checks/FingerProbe.h"
 #include "runner/checks/Jitter.h"
 #include "runner/checks/PlainCopy.h"
 #include "runner/checks/RendererProbe.h"
@@ -112,6 +113,9 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
     table.Add("seatp", [this](const ScriptLine& line) {
         const Vector3 spot = _stage.DeepWater(line.Number(1, 3.0f));
         _stage.Player().SendAdminTeleport(spot.X, spot.Z);
+    });
+    table.Add("fingers", [this](const ScriptLine& line) {
+        _stage.Log("{}", FingerProbe(_stage, line.Name(1), line.Name(2, "self")));
     });
     table.Add("probe", [this](const ScriptLine& line) { _stage.Log("{}", ProbeFirstPerson(_stage, line.Name(1))); });
     table.Add("tpheld",
