@@ -67,7 +67,7 @@ void AvatarInteraction::Update(float dt) {
 void AvatarInteraction::EndPlan() {
     if (!_plan) return;
     if (_feet.ClearanceSamples() > 0 && !_plan->Simple())
-        ClearanceMeasured.Raise(_avatar, *_plan, _feet.HeadClearance(), _feet.TorsoClearance());
+        PlayerAvatar::ClearanceMeasured.Raise(_avatar, *_plan, _feet.HeadClearance(), _feet.TorsoClearance());
     _plan.reset();
 }
 

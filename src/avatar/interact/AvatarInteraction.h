@@ -8,7 +8,6 @@
 
 #include "avatar/interact/InteractFeet.h"
 #include "avatar/interact/InteractPlan.h"
-#include "base/Event.h"
 
 namespace OstrelKethra::Client {
 
@@ -17,11 +16,6 @@ class HandFrame;
 
 class AvatarInteraction {
 public:
-    // The avatar, its plan, and how far the right and the left hand were from their contacts (-1 for an unused hand).
-    static inline Event<const PlayerAvatar&, const InteractPlan&, float, float> GrabMeasured;
-    // The avatar, its plan, and the least head and torso clearance in metres over the plan.
-    static inline Event<const PlayerAvatar&, const InteractPlan&, float, float> ClearanceMeasured;
-
     explicit AvatarInteraction(PlayerAvatar& avatar) : _avatar(avatar), _feet(avatar) {}
 
     // Replaces any plan; ignored while dead, seated or swimming.

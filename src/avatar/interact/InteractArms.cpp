@@ -133,7 +133,7 @@ void AvatarInteraction::MeasureGrab() {
     GrabErrorL = error(false, _plan->UseLeft);
     GrabMotion = _plan->Motion();
     ++Grabs;
-    GrabMeasured.Raise(_avatar, *_plan, GrabErrorR, GrabErrorL);
+    PlayerAvatar::GrabMeasured.Raise(_avatar, *_plan, GrabErrorR, GrabErrorL);
 }
 
 Vector3 AvatarInteraction::ContactPoint(bool right) const {

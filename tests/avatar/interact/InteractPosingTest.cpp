@@ -38,12 +38,12 @@ struct Measures {
 Measures PlayOut(PlayerAvatar& avatar, const InteractPlan& plan, const std::function<void(int)>& drive) {
     Measures heard;
     const Subscription grabs =
-        AvatarInteraction::GrabMeasured.Subscribe([&](const PlayerAvatar&, const InteractPlan&, float r, float l) {
+        PlayerAvatar::GrabMeasured.Subscribe([&](const PlayerAvatar&, const InteractPlan&, float r, float l) {
             ++heard.Grabs;
             heard.RightError = r;
             heard.LeftError = l;
         });
-    const Subscription clearances = AvatarInteraction::ClearanceMeasured.Subscribe(
+    const Subscription clearances = PlayerAvatar::ClearanceMeasured.Subscribe(
         [&](const PlayerAvatar&, const InteractPlan&, float, float) { ++heard.Clearances; });
     avatar.OnInteract(plan);
     for (int frame = 0; frame < 400 && avatar.Interaction().Plan(); ++frame) {
