@@ -1,5 +1,6 @@
 #include "app/GameRoot.h"
 #include "content/Content.h"
+#include "content/sounds/Sounds.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Application.h"
 #include "poseeditor/HandPoseEditor.h"
@@ -27,5 +28,7 @@ void StartGame() {
 int main(int argumentCount, char** arguments) {
     using namespace OstrelKethra::Client;
     const std::string usage = std::string(OwnUsage).append(ShotRunner::Usage);
-    return Application::Main(argumentCount, arguments, {.Title = "Ostrel Kethra", .Usage = usage, .Boot = StartGame});
+    return Application::Main(
+        argumentCount, arguments,
+        {.Title = "Ostrel Kethra", .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartSoundBank});
 }

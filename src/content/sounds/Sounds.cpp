@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "base/Tasks.h"
 #include "content/sounds/Recipes.h"
 #include "platform/resources/Resources.h"
@@ -28,18 +30,32 @@ std::vector<RenderedClip> RenderBank() {
 
 }  // namespace Sounds
 
+namespace {
+
+// Made once for the process, and shared by every clip's generator, which waits for it only if it is early.
+const Task<std::vector<Sounds::RenderedClip>>& Bank() {
+    static std::once_flag started;
+    static Task<std::vector<Sounds::RenderedClip>> bank;
+    std::call_once(started, [] { bank = RunTask(&Sounds::RenderBank); });
+    return bank;
+}
+
+}  // namespace
+
+void StartSoundBank() {
+    Bank();
+}
+
 void RegisterSounds() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    // Made once for the process, and shared by every clip's generator, which waits for it only if it is early.
-    static const Task<std::vector<Sounds::RenderedClip>> bank = RunTask(&Sounds::RenderBank);
     std::size_t index = 0;
     for (const Sounds::Recipe& recipe : Sounds::AllRecipes()) {
         for (int variant = 0; variant < recipe.Variants; ++variant, ++index) {
             const std::string name = fmt::format("{}_{}", recipe.Group, variant + 1);
             Platform::Resources::Register<Platform::AudioClip>("Audio/" + name, [name, index, &recipe, variant] {
-                Platform::AudioSamples& made = bank.Get()[index].Samples;
+                Platform::AudioSamples& made = Bank().Get()[index].Samples;
                 if (made.Values.empty()) {  // Taken by an earlier load, before the resources were reset.
                     Sounds::Signal again = Sounds::Render(recipe, variant);
                     made = {std::move(again.Samples), 1, again.Rate};

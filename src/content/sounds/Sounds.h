@@ -1,5 +1,5 @@
-// The generated sound bank: every clip group that the game plays, synthesised on the worker pool as soon as it is
-// registered, so that it is ready long before a world is entered.
+// The generated sound bank: every clip group that the game plays, synthesised on the worker pool once the first
+// picture is on the screen, so that it is ready long before a world is entered and does not hold up the menu.
 #pragma once
 
 #include <memory>
@@ -10,8 +10,11 @@
 
 namespace OstrelKethra::Client {
 
-// Makes every clip known as "Audio/<group>_<n>" and starts making them. Calling it again does nothing.
+// Makes every clip known as "Audio/<group>_<n>". Calling it again does nothing.
 void RegisterSounds();
+
+// Starts making the clips on the worker pool. The first clip asked for starts them too, if nothing has yet.
+void StartSoundBank();
 
 namespace Sounds {
 

@@ -75,15 +75,30 @@ void OrderCameras() {
     }
 }
 
-void Present(bool anyPicture, std::uint32_t framebuffer) {
+// The last camera on the screen, when all it does is clear to a colour: it hides whatever the others drew there, and
+// needs no picture of its own. The menu is shown that way, before the picture's programs have ever been compiled.
+const Camera* CoveringClear() {
+    const std::vector<Handle<Camera>>& cameras = ThePipeline().Cameras;
+    const auto last = std::ranges::find_if(cameras.rbegin(), cameras.rend(),
+                                           [](const Handle<Camera>& camera) { return camera && !camera->Target; });
+    if (last == cameras.rend()) return nullptr;
+    const Camera& camera = **last;
+    return camera.CullingMask == 0 && camera.Clear == CameraClear::SolidColor ? &camera : nullptr;
+}
+
+enum class ScreenFill { Picture, Colour, Black };
+
+// `background` is sRGB, as it appears, like a camera's.
+void Present(ScreenFill fill, Color background, std::uint32_t framebuffer) {
     Pipeline& pipeline = ThePipeline();
     const DriverTimer timer;
-    if (anyPicture) pipeline.ScreenPicture->EndDrawing();
+    if (fill == ScreenFill::Picture) pipeline.ScreenPicture->EndDrawing();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, pipeline.Width, pipeline.Height);
-    if (anyPicture) return pipeline.Painter->Present(pipeline.ScreenPicture);
+    if (fill == ScreenFill::Picture) return pipeline.Painter->Present(pipeline.ScreenPicture);
     ResetRenderState();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    if (fill == ScreenFill::Black) background = Color::Black;
+    glClearColor(background.R, background.G, background.B, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -122,13 +137,18 @@ void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer) {
     Gl::CollectGarbage();
     if (paint) glDisable(GL_SCISSOR_TEST);
     OrderCameras();
+    const Camera* cover = CoveringClear();
     bool anyPicture = false;
     for (Camera* camera : ThePipeline().Cameras) {
-        if (!camera) continue;
+        if (!camera || camera == cover) continue;
         anyPicture |= !camera->Target;
         RenderCamera(*camera, paint);
     }
-    if (paint) Present(anyPicture, framebuffer);
+    if (paint)
+        Present(cover        ? ScreenFill::Colour
+                : anyPicture ? ScreenFill::Picture
+                             : ScreenFill::Black,
+                cover ? cover->Background : Color::Black, framebuffer);
 }
 
 void EndFrame() {

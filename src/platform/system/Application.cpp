@@ -88,11 +88,18 @@ void Present() {
 }  // namespace
 
 struct Application::Parts {
-    explicit Parts(const LaunchOptions& options)
-        : Options(options), Audio(options.Headless ? AudioDevice::Output::Nowhere : AudioDevice::Output::Speakers) {}
+    explicit Parts(const LaunchOptions& options) : Options(options) {
+        if (options.Headless) Audio.emplace(AudioDevice::Output::Nowhere);
+    }
+
+    // Speakers can take a tenth of a second to open, so they wait until the first frame is on the screen. Nothing is
+    // mixed before then.
+    void OpenSpeakersOnce() {
+        if (!Audio) Audio.emplace(AudioDevice::Output::Speakers);
+    }
 
     LaunchOptions Options;
-    AudioDevice Audio;
+    std::optional<AudioDevice> Audio;
     InputDevices Devices;
     FramePacer Pacer;
 };
@@ -107,6 +114,8 @@ int Application::Main(int argumentCount, char** arguments, const GameDescription
     }
     Application application(options);
     game.Boot();
+    application.Step();
+    if (game.FirstFrameShown && !IsQuitting()) game.FirstFrameShown();
     return application.Run();
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());
@@ -161,6 +170,7 @@ void Application::RunFrame(Screenshot* picture) {
 
     const double inDriver = RenderStats::LastFrame().DriverSeconds;
     loop.LastFrame = {MonotonicSeconds() - start - inDriver, inDriver};
+    _parts->OpenSpeakersOnce();
 }
 
 float Application::WaitForTurn() {

@@ -15,6 +15,8 @@ struct GameDescription {
     std::string_view Title;
     std::string_view Usage;      // Help lines for the game's own switches.
     std::function<void()> Boot;  // Builds the first scene, once the platform is up.
+    // Work that can wait until the first frame has been shown, so that it does not delay it. May be empty.
+    std::function<void()> FirstFrameShown;
 };
 
 // The last finished frame on the main thread, without the wait for its turn. RenderStats has its other counters.
