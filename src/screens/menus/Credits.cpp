@@ -13,6 +13,16 @@ constexpr std::string_view OwnModels =
     "Оружие, постройки, животные, звуки и всё остальное — собственные работы проекта";
 constexpr std::string_view ThankYou = "Спасибо за игру!";
 
+constexpr std::string_view WeaponModelsTitle = "Модели оружия";
+constexpr std::string_view AnimalModelsTitle = "Модели животных";
+constexpr std::string_view VehicleModelsTitle = "Машины";
+constexpr std::string_view AirdropModelsTitle = "Авиасброс";
+constexpr std::string_view PropModelsTitle = "Ящики, шкаф, печь, плавильня";
+constexpr std::string_view SoundTitle = "Звук";
+constexpr std::string_view TexturesTitle = "Текстуры";
+constexpr std::string_view CharactersTitle = "Персонажи";
+constexpr std::string_view TechTitle = "Технологии";
+
 // Imported models: where they come from, one attribution each, and their licences and adaptation.
 struct ModelGroup {
     std::string_view Title;
@@ -45,13 +55,11 @@ constexpr Entry Tech[] = {
 
 // Whoever ships outside art credits it here.
 constexpr ModelGroup ModelGroups[] = {
-    {.Title = "Модели оружия"},
-    {.Title = "Модели животных"},
-    {.Title = "Машины"},
-    {.Title = "Авиасброс"},
-    {.Title = "Ящики, шкаф, печь, плавильня"},
+    {.Title = WeaponModelsTitle},  {.Title = AnimalModelsTitle}, {.Title = VehicleModelsTitle},
+    {.Title = AirdropModelsTitle}, {.Title = PropModelsTitle},
 };
-constexpr Section Sections[] = {{"Звук", {}}, {"Текстуры", {}}, {"Персонажи", {}}, {"Технологии", Tech}};
+// The sounds, textures and characters are all made in code.
+constexpr Section Sections[] = {{SoundTitle, {}}, {TexturesTitle, {}}, {CharactersTitle, {}}, {TechTitle, Tech}};
 
 void AddHeader(std::vector<Line>& lines, std::string_view title, std::string_view note = {}) {
     if (!lines.empty()) lines.push_back({Kind::Space});

@@ -18,9 +18,8 @@ constexpr std::string_view KeysHelp =
     "Enter — чат, V — говорить, P — команда, клан и голос  ·  клавиши меняются в «Настройки → Управление»</color>";
 
 std::string SocialLabel() {
-    constexpr std::string_view Label = "Команда, клан и голос";
-    return Settings::IsMobile() ? std::string(Label)
-                                : fmt::format("{}  ({})", Label, KeyBinds::Name(KeyBinds::Act::Social));
+    if (Settings::IsMobile()) return "Команда, клан и голос";
+    return std::string("Команда, клан и голос  (").append(KeyBinds::Name(KeyBinds::Act::Social)).append(")");
 }
 
 }  // namespace
@@ -42,20 +41,23 @@ void PauseScreen::Draw() {
     if (_ui.Btn(row(230.0f, ButtonHeight), SocialLabel())) {
         _root.Paused = false;
         _state.SocialOpen = true;
+        return;
     }
-    DrawExits(row(314.0f, ButtonHeight));
+    if (DrawExits(row(314.0f, ButtonHeight))) return;
     if (!Settings::IsMobile()) Gui::Label(row(394.0f, 110.0f).Grown(10.0f * u, 0.0f), KeysHelp, _ui.Styles.NoteC);
 }
 
-void PauseScreen::DrawExits(const Rect& row) {
+bool PauseScreen::DrawExits(const Rect& row) {
     const bool admin = _root.Client->IsAdmin;
     const float gap = 10.0f * _ui.U;
     if (admin && _ui.Btn(ColumnOf(row, 0, 2, gap), "Админ-панель", {.Tint = AdminTint})) {
         _root.Paused = false;
         _root.AdminOpen = true;
+        return true;
     }
-    if (_ui.Btn(admin ? ColumnOf(row, 1, 2, gap) : row, "Выйти в меню", {.Tint = Palette::DangerTint}))
-        _root.Disconnect();
+    if (!_ui.Btn(admin ? ColumnOf(row, 1, 2, gap) : row, "Выйти в меню", {.Tint = Palette::DangerTint})) return false;
+    _root.Disconnect();
+    return true;
 }
 
 }  // namespace OstrelKethra::Client

@@ -14,7 +14,8 @@ public:
     void Draw();
 
 private:
-    void DrawExits(const Rect& row);
+    // Whether one of them was pressed.
+    bool DrawExits(const Rect& row);
 
     SettingsScreen& _settings;
 };
