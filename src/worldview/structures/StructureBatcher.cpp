@@ -48,7 +48,7 @@ bool StructureBatcher::Merged(const Renderer& renderer) {
     return mergedRenderers.contains(renderer.InstanceId());
 }
 
-StructureBatcher::StructureBatcher(Node* parent) : _root(Node::Create("Merged structures", parent)) {}
+StructureBatcher::StructureBatcher(Node* parent) : _root(Node::Create("Merged structures", parent)), _regions(_root) {}
 
 StructureBatcher::~StructureBatcher() {
     for (const auto& [key, chunk] : _chunks) {
@@ -60,25 +60,28 @@ void StructureBatcher::Touch(const Structure& piece, Renderer* renderer) {
     if (!StructureDefs::IsGraded(piece.Kind)) return Remove(piece.Id);
     const Key key = _chunkOf.try_emplace(piece.Id, piece.Cx >> ChunkShift, piece.Cz >> ChunkShift).first->second;
     _chunks[key].Members[piece.Id] = renderer;
-    DirtyAround(key);
+    Changed(key);
 }
 
 void StructureBatcher::Remove(int id) {
     const auto removed = _chunkOf.extract(id);
     if (!removed) return;
     _chunks[removed.mapped()].Members.erase(id);
-    DirtyAround(removed.mapped());
+    Changed(removed.mapped());
 }
 
-// A piece on a border changes how the walls and roofs beyond it look.
-void StructureBatcher::DirtyAround(Key key) {
+// The chunk itself is split before its piece is rebuilt, so that the new look shows at once. A piece on a border may
+// turn the walls and roofs beyond it, which happens later in the frame, so the neighbours wait for Update.
+void StructureBatcher::Changed(Key key) {
+    Dirty(key, _chunks[key]);
     for (const GridCell step : CellBlock) {
-        const auto found = _chunks.find({key.first + step.X, key.second + step.Z});
-        if (found != _chunks.end()) Dirty(found->second);
+        const Key neighbour{key.first + step.X, key.second + step.Z};
+        if (neighbour != key && _chunks.contains(neighbour)) _neighbours.insert(neighbour);
     }
 }
 
-void StructureBatcher::Dirty(Chunk& chunk) {
+void StructureBatcher::Dirty(Key key, Chunk& chunk) {
+    _regions.Unsettle(key);
     Split(chunk);
     chunk.Dirty = true;
     chunk.DirtyAt = Time::Now();
@@ -94,30 +97,50 @@ void StructureBatcher::Split(Chunk& chunk) {
 }
 
 void StructureBatcher::Update() {
-    for (auto& [key, chunk] : _chunks) {
-        if (!chunk.Dirty || Time::Now() - chunk.DirtyAt < QuietSeconds) continue;
-        Merge(chunk);
-        break;
-    }
+    SplitChangedNeighbours();
+    const bool merged = MergeNext();
     VerifyNext();
+    // Joining is the heavier step, so it waits for a frame without a merge.
+    if (!merged) _regions.Update();
 }
 
-void StructureBatcher::Merge(Chunk& chunk) {
+// A merged neighbour whose pieces all look as they did still draws them as they are, and stays merged.
+void StructureBatcher::SplitChangedNeighbours() {
+    for (const Key& key : _neighbours) {
+        Chunk& chunk = _chunks.at(key);
+        if (std::ranges::any_of(chunk.Pieces, &MergedPiece::Stale)) Dirty(key, chunk);
+    }
+    _neighbours.clear();
+}
+
+bool StructureBatcher::MergeNext() {
+    for (auto& [key, chunk] : _chunks) {
+        if (!chunk.Dirty || Time::Now() - chunk.DirtyAt < QuietSeconds) continue;
+        Merge(key, chunk);
+        return true;
+    }
+    return false;
+}
+
+void StructureBatcher::Merge(Key key, Chunk& chunk) {
     std::vector<Renderer*> pieces;
     for (const auto& [id, renderer] : chunk.Members) {
         if (Drawn(renderer)) pieces.push_back(renderer);
     }
-    if (std::ranges::any_of(pieces, Animating)) return Dirty(chunk);
+    if (std::ranges::any_of(pieces, Animating)) return Dirty(key, chunk);
     chunk.Dirty = false;
-    if (pieces.size() < MinPieces) return;
+    if (pieces.size() < MinPieces) return _regions.Settle(key, {});
 
     AddBatches(chunk, pieces);
     for (Renderer* piece : pieces) {
-        chunk.Pieces.push_back({piece, piece->InstanceId(), piece->GetMesh(), piece->Materials()});
+        const MeshPtr& shape = piece->GetMesh();
+        chunk.Pieces.push_back({piece, piece->InstanceId(), shape, shape->Version(), piece->Materials()});
         mergedRenderers.insert(piece->InstanceId());
         piece->SetEnabled(false);
         piece->GetNode()->ClearChanged();
     }
+    _regions.Settle(key, std::move(chunk.Batches));
+    chunk.Batches.clear();
 }
 
 void StructureBatcher::AddBatches(Chunk& chunk, const std::vector<Renderer*>& pieces) {
@@ -167,8 +190,8 @@ void StructureBatcher::AddBatches(Chunk& chunk, const std::vector<Renderer*>& pi
 }
 
 bool StructureBatcher::MergedPiece::Stale() const {
-    return !Body || Body->Enabled() || Body->GetMesh() != Shape || Body->GetNode()->HasChanged() ||
-           Body->Materials() != Materials;
+    return !Body || Body->Enabled() || Body->GetMesh() != Shape || Shape->Version() != ShapeVersion ||
+           Body->GetNode()->HasChanged() || Body->Materials() != Materials;
 }
 
 // Catches the changes that no event announces, such as a wall whose inner side a distant deck has turned.
@@ -177,7 +200,7 @@ void StructureBatcher::VerifyNext() {
     auto next = _chunks.upper_bound(_lastVerified);
     if (next == _chunks.end()) next = _chunks.begin();
     _lastVerified = next->first;
-    if (std::ranges::any_of(next->second.Pieces, &MergedPiece::Stale)) Dirty(next->second);
+    if (std::ranges::any_of(next->second.Pieces, &MergedPiece::Stale)) Dirty(next->first, next->second);
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,13 +1,15 @@
 // Draws the graded pieces of a quiet 12 m square as one mesh per material, and hands the drawing back to the pieces as
-// soon as anything in or beside that square changes.
+// soon as anything in that square changes, or anything beside it changes how one of its pieces looks.
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/render/Renderer.h"
 #include "settings/Namespaces.h"
 #include "shared/world/building/Structure.h"
+#include "worldview/structures/MergedRegions.h"
 
 namespace OstrelKethra::Client {
 
@@ -27,17 +29,19 @@ public:
     void Touch(const Structure& piece, Renderer* renderer);
     void Remove(int id);
 
-    // Merges at most one chunk and checks one.
+    // Call it after the pieces have taken this frame's changes: it splits the chunks whose pieces changed, merges at
+    // most one chunk, and checks one more.
     void Update();
 
 private:
-    using Key = std::pair<int, int>;
+    using Key = MergedRegions::Key;
 
     // What a piece looked like when it was merged.
     struct MergedPiece {
         Handle<Renderer> Body;
         SceneId BodyId;
         MeshPtr Shape;
+        std::uint32_t ShapeVersion;
         std::vector<MaterialPtr> Materials;
 
         bool Stale() const;
@@ -47,19 +51,24 @@ private:
         std::map<int, Handle<Renderer>> Members;  // By structure id.
         bool Dirty = true;
         float DirtyAt = 0.0f;
-        std::vector<Owned<Node>> Batches;
+        std::vector<Owned<Node>> Batches;  // Only while merging: then its region holds them.
         std::vector<MergedPiece> Pieces;
     };
 
-    void DirtyAround(Key key);
-    static void Dirty(Chunk& chunk);
+    void Changed(Key key);
+    void Dirty(Key key, Chunk& chunk);
     static void Split(Chunk& chunk);
-    void Merge(Chunk& chunk);
+    void SplitChangedNeighbours();
+    // Whether it merged.
+    bool MergeNext();
+    void Merge(Key key, Chunk& chunk);
     void AddBatches(Chunk& chunk, const std::vector<Renderer*>& pieces);
     void VerifyNext();
 
     Handle<Node> _root;
+    MergedRegions _regions;
     std::map<Key, Chunk> _chunks;
+    std::set<Key> _neighbours;  // Of this frame's changes, to be split if their pieces changed too.
     std::map<int, Key> _chunkOf;
     Key _lastVerified;
 };

@@ -71,6 +71,35 @@ TEST_F(RenderCullingTest, EqualPairsAreInstancedAndASteadyFrameAllocatesNothing)
     EXPECT_EQ(StepFrame().DrawCalls, 2);
 }
 
+// Submeshes that follow each other with one material are drawn together; a gap or another material starts a new call.
+TEST_F(RenderCullingTest, ConsecutiveSubMeshesOfOneMaterialShareACall) {
+    MeshData quarters = Primitives::Cube()->Data();
+    const std::vector<int> all = quarters.Triangles();
+    quarters.SubMeshes.assign(4, {});
+    for (int i = 0; i < std::ssize(all); ++i) quarters.SubMeshes[i / 9].Indices.push_back(all[i]);
+    MeshRenderer* cube = AddCube({0, 0, 10});
+    cube->Shadows = ShadowMode::Off;
+    cube->SetMesh(Mesh::Create("Quarters", std::move(quarters)));
+    const MaterialPtr other = Material::Create("OstrelLit");
+
+    const struct {
+        std::vector<MaterialPtr> Materials;
+        int Calls;
+        int Triangles;
+    } cases[] = {
+        {{Plain, Plain, Plain, Plain}, 1, 12},
+        {{Plain, Plain, nullptr, Plain}, 2, 9},
+        {{Plain, other, Plain, Plain}, 3, 12},
+        {{Plain, Plain, Plain, Plain, Plain}, 2, 15},  // The fifth draws the last submesh again.
+    };
+    for (const auto& [materials, calls, triangles] : cases) {
+        cube->SetMaterials(materials);
+        const RenderStats stats = StepFrame();
+        EXPECT_EQ(stats.DrawCalls, calls);
+        EXPECT_EQ(stats.Triangles, triangles);
+    }
+}
+
 TEST_F(RenderCullingTest, ClonedLodGroupChoosesByScreenHeightAndBias) {
     Node* original = Node::CreateTemplate("Rock");
     const std::vector<Handle<Renderer>> cubes = {AddCube({}, original), AddCube({}, original), AddCube({}, original)};

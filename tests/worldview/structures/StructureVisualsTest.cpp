@@ -13,6 +13,15 @@ using enum StructureKind;
 class StructureVisualsTest : public WorldViewFixture {
 protected:
     int Batches() const { return View->GetNode()->Find("Merged structures")->ChildCount(); }
+    // Merged meshes that draw more than one chunk.
+    int JoinedBatches() const {
+        int joined = 0;
+        const Node& batches = *View->GetNode()->Find("Merged structures");
+        for (int i = 0; i < batches.ChildCount(); ++i) {
+            joined += batches.Child(i)->GetComponent<Renderer>()->GetMesh()->SubMeshCount() > 1;
+        }
+        return joined;
+    }
     bool PlasterInFront(int wall) const { return Body(wall).GetMaterial(0)->Name == "Stone plaster"; }
 };
 
@@ -40,27 +49,52 @@ TEST_F(StructureVisualsTest, FourPiecesMergeAfterThreeSecondsAndAnUpgradeSplitsT
     EXPECT_EQ(Batches(), 0);
 
     Run(3.1f);
-    Add(Foundation, {-1, 0});  // In the chunk next door.
-    EXPECT_TRUE(Body(first).Enabled());
+    Add(Foundation, {-1, 0});  // In the chunk next door, where it changes none of these pieces.
+    Run(FrameSeconds);
+    EXPECT_FALSE(Body(first).Enabled());
 }
 
+TEST_F(StructureVisualsTest, AChangeNextDoorSplitsAMergedChunkWhosePiecesItChanges) {
+    std::vector<int> roofs;
+    for (int x = 0; x < 4; ++x) roofs.push_back(Add(Roof, {x, 0}, BuildGrade::Wood, 0, 1));
+    Run(3.1f);
+    ASSERT_FALSE(Body(roofs.back()).Enabled());
+
+    const int beyond = Add(Roof, {4, 0}, BuildGrade::Wood, 0, 1);  // Joins the last roof of the merged chunk.
+    Run(FrameSeconds);
+    EXPECT_TRUE(Body(roofs.front()).Enabled());
+    Run(3.1f);
+    EXPECT_FALSE(Body(roofs.front()).Enabled());
+    Remove(beyond);
+    Run(FrameSeconds);
+    EXPECT_TRUE(Body(roofs.front()).Enabled());
+}
+
+// Two chunks of one region: each merges, then the region joins their meshes, then a change in one leaves a gap in them.
 TEST_F(StructureVisualsTest, AMergedBaseLooksTheSame) {
-    for (const GridCell cell : {GridCell{0, 0}, GridCell{1, 0}}) {
-        Add(Foundation, cell, BuildGrade::Stone);
-        Add(Wall, cell, cell.X == 0 ? BuildGrade::Wood : BuildGrade::Metal);
+    int changed = 0;
+    for (const int x : {2, 3, 4, 5}) {
+        Add(Foundation, {x, 0}, BuildGrade::Stone);
+        changed = Add(Wall, {x, 0}, x % 2 == 0 ? BuildGrade::Wood : BuildGrade::Metal);
     }
-    LookFrom({3.0f, DeckY + 1.5f, -2.4f}, {3.0f, DeckY + 1.5f, 0.0f});
+    LookFrom({12.0f, DeckY + 2.0f, -7.0f}, {12.0f, DeckY + 1.5f, 0.0f});
     Run(2.5f);
     const Testing::Picture apart = Testing::CaptureScreen(160, 160);
     Run(1.0f);
-    ASSERT_GT(Batches(), 0);
-    const Testing::Picture merged = Testing::CaptureScreen(160, 160);
+    ASSERT_GT(JoinedBatches(), 0);
+    const Testing::Picture joined = Testing::CaptureScreen(160, 160);
+    Change(changed, [](auto&) {});
+    Run(FrameSeconds);
+    EXPECT_TRUE(Body(changed).Enabled());
+    const Testing::Picture gap = Testing::CaptureScreen(160, 160);
 
-    int differing = 0;
-    for (int y = 20; y < 140; ++y) {
-        for (int x = 0; x < 160; ++x) differing += (apart.At(x, y) - merged.At(x, y)).Rgb().Length() > 0.05f;
+    for (const Testing::Picture* picture : {&joined, &gap}) {
+        int differing = 0;
+        for (int y = 50; y < 100; ++y) {  // The walls and the decks, without the swaying grass and the drifting clouds.
+            for (int x = 0; x < 160; ++x) differing += (apart.At(x, y) - picture->At(x, y)).Rgb().Length() > 0.05f;
+        }
+        EXPECT_LT(differing, 50);
     }
-    EXPECT_LT(differing, 100);
 }
 
 TEST_F(StructureVisualsTest, WallsTurnTheirInnerFaceToTheBase) {

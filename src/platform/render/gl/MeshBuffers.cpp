@@ -64,12 +64,14 @@ void MeshBuffers::SetDefaultStreams() {
     glVertexAttrib4f(Uv3, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void MeshBuffers::Draw(const Mesh& mesh, int subMesh, int instances) {
+void MeshBuffers::Draw(const Mesh& mesh, int subMesh, int instances, int subMeshes) {
     if (!_layout || _version != mesh.Version()) Upload(mesh);
     if (!_sound) return;
-    const SubMesh& part = mesh.Data().SubMeshes[subMesh];
+    const std::vector<SubMesh>& parts = mesh.Data().SubMeshes;
+    std::size_t indices = 0;
+    for (int part = subMesh; part < subMesh + subMeshes; ++part) indices += parts[part].Indices.size();
     glBindVertexArray(_layout.Name());
-    glDrawElementsInstanced(part.Topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES, part.Indices.size(),
+    glDrawElementsInstanced(parts[subMesh].Topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES, indices,
                             _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                             reinterpret_cast<const void*>(_subMeshOffsets[subMesh]), instances);
 }

@@ -15,7 +15,7 @@ public:
     static void SetDefaultStreams();
 
     // Uploads first when the mesh has changed. A mesh with an index out of range is logged and draws nothing.
-    void Draw(const Mesh& mesh, int subMesh, int instances);
+    void Draw(const Mesh& mesh, int subMesh, int instances, int subMeshes = 1);
 
 private:
     void Upload(const Mesh& mesh);

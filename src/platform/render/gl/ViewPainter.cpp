@@ -191,7 +191,7 @@ void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords)
         if (!usable) continue;
         glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
                           WindowBytes);
-        state.Geometry->Buffers().Draw(*state.Geometry, state.SubMesh, call.Instances);
+        state.Geometry->Buffers().Draw(*state.Geometry, state.SubMesh, call.Instances, state.SubMeshes);
     }
 }
 

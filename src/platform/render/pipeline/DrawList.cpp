@@ -44,7 +44,8 @@ std::uint64_t KeyOf(const DrawState& state, float distanceSq) {
 }
 
 bool CanJoin(const DrawState& a, const DrawState& b) {
-    return a.Geometry == b.Geometry && a.SubMesh == b.SubMesh && !a.Skinned && a.SamePass(b);
+    return a.Geometry == b.Geometry && a.SubMesh == b.SubMesh && a.SubMeshes == b.SubMeshes && !a.Skinned &&
+           a.SamePass(b);
 }
 
 }  // namespace
@@ -101,8 +102,12 @@ void DrawList::Count() const {
     for (const DrawCall& call : _calls) {
         if (!previous || !previous->SamePass(*call.State)) ++stats.SetPassCalls;
         previous = call.State;
-        const SubMesh& part = call.State->Geometry->Data().SubMeshes[call.State->SubMesh];
-        if (part.Topology == MeshTopology::Triangles) stats.Triangles += std::ssize(part.Indices) / 3 * call.Instances;
+        const DrawState& state = *call.State;
+        for (int subMesh = state.SubMesh; subMesh < state.SubMesh + state.SubMeshes; ++subMesh) {
+            const SubMesh& part = state.Geometry->Data().SubMeshes[subMesh];
+            if (part.Topology == MeshTopology::Triangles)
+                stats.Triangles += std::ssize(part.Indices) / 3 * call.Instances;
+        }
     }
 }
 

@@ -16,6 +16,7 @@ struct DrawState {
     const Material* Surface = nullptr;
     const PropertyBlock* Overrides = nullptr;
     int SubMesh = 0;
+    int SubMeshes = 1;  // Drawn in one call from SubMesh on: consecutive submeshes lie together in the index buffer.
     bool Mirrored = false;
     bool Skinned = false;
     bool Fading = false;

@@ -1,5 +1,6 @@
 #include "platform/render/pipeline/VisibleSet.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/render/LodGroup.h"
@@ -27,6 +28,16 @@ std::optional<float> FadeOf(const LodGroup::Choice& choice, unsigned levels) {
 
 const PropertyBlock* OrNull(const PropertyBlock& block) {
     return block.IsEmpty() ? nullptr : &block;
+}
+
+// How many submeshes from `slot` on one call can draw: those that follow with the same material and topology.
+int RunOf(const std::vector<MaterialPtr>& materials, const MeshData& mesh, int slot) {
+    int end = slot + 1;
+    while (end < Min<int>(std::ssize(materials), mesh.SubMeshCount()) && materials[end] == materials[slot] &&
+           materials[slot] && mesh.SubMeshes[end].Topology == mesh.SubMeshes[slot].Topology) {
+        ++end;
+    }
+    return slot < mesh.SubMeshCount() ? end - slot : 1;
 }
 
 }  // namespace
@@ -77,10 +88,14 @@ void VisibleSet::AddRenderer(const View& view, Renderer& renderer, const CullVol
                   .Parameters = {static_cast<float>(lights), *fade}};
     if (SkinnedMeshRenderer* skinned = renderer.AsSkinned()) AddSkin(*skinned, item);
 
-    const int lastSubMesh = renderer._mesh->SubMeshCount() - 1;
+    const std::vector<MaterialPtr>& materials = renderer._materials;
+    const MeshData& mesh = renderer._mesh->Data();
+    const int lastSubMesh = mesh.SubMeshCount() - 1;
     bool casts = false;
-    for (int slot = 0; const MaterialPtr& material : renderer._materials) {
-        casts |= AddPart(item, material.get(), Min(slot++, lastSubMesh), passes);
+    for (int slot = 0; slot < std::ssize(materials);) {
+        const int subMeshes = RunOf(materials, mesh, slot);
+        casts |= AddPart(item, materials[slot].get(), Min(slot, lastSubMesh), passes, subMeshes);
+        slot += subMeshes;
     }
     RenderStats::ThisFrame().ShadowCasters += casts;
 }
@@ -111,13 +126,16 @@ void VisibleSet::AddImmediate(const View& view, const ImmediateDraw& draw) {
     RenderStats::ThisFrame().ShadowCasters += AddPart(item, draw.Surface.get(), draw.Options.SubMesh, passes);
 }
 
-bool VisibleSet::AddPart(DrawItem item, const Material* material, int subMesh, Passes passes) {
+bool VisibleSet::AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes) {
     const MeshData& mesh = item.State.Geometry->Data();
     if (!material || !material->GetShader()) return false;
-    if (subMesh < 0 || subMesh >= mesh.SubMeshCount() || mesh.SubMeshes[subMesh].Indices.empty()) return false;
+    if (subMesh < 0 || subMesh + subMeshes > mesh.SubMeshCount()) return false;
+    const auto run = std::span(mesh.SubMeshes).subspan(subMesh, subMeshes);
+    if (std::ranges::all_of(run, [](const SubMesh& part) { return part.Indices.empty(); })) return false;
 
     item.State.Surface = material;
     item.State.SubMesh = subMesh;
+    item.State.SubMeshes = subMeshes;
     if (passes.Main) MainPass.Add(item, passes.DistanceSq);
     if (passes.Cascades == 0 || !material->CastsShadows()) return false;
     item.State.Fading = false;

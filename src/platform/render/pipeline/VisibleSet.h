@@ -37,7 +37,7 @@ private:
     void AddImmediate(const View& view, const ImmediateDraw& draw);
     void AddSkin(SkinnedMeshRenderer& renderer, DrawItem& item);
     // Whether it went into a shadow pass.
-    bool AddPart(DrawItem item, const Material* material, int subMesh, Passes passes);
+    bool AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes = 1);
 };
 
 }  // namespace OstrelKethra::Platform

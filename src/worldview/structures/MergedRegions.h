@@ -1,0 +1,94 @@
+// Joins the merged meshes of the quiet chunks of a region into one mesh per material, each chunk one submesh of it, so
+// that a large base costs a call for each material of a region rather than of each chunk. The joining runs on the
+// worker pool while the chunks draw their own meshes. A chunk that changes leaves a gap in its region's meshes at once,
+// and is taken in again once it has settled.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Tasks.h"
+#include "platform/render/Renderer.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+class MergedRegions {
+public:
+    using Key = std::pair<int, int>;  // Of a chunk.
+
+    // Chunks along each side of a region. A region's chunks fit the draw order's sixteen submeshes of a mesh.
+    static constexpr int RegionChunks = 4;
+
+    explicit MergedRegions(Node* root) : _root(root) {}
+
+    // The chunk is about to be split or merged again: its region stops drawing it.
+    void Unsettle(Key chunk);
+    // The chunk is quiet, and draws its merged meshes, if any, until its region takes them in.
+    void Settle(Key chunk, std::vector<Owned<Node>> batches);
+
+    // Starts joining a region whose chunks have all settled, or puts the joined meshes in place once they are made.
+    void Update();
+
+private:
+    // What a joined mesh is drawn with: that of the chunks' meshes which it replaces.
+    struct Look {
+        std::string Name;
+        MaterialPtr Surface;
+        ShadowMode Shadows = ShadowMode::On;
+        bool ReceiveShadows = true;
+        PropertyBlock Properties;
+
+        static Look Of(const Renderer& batch);
+        bool Takes(const Renderer& batch) const;
+    };
+
+    // Vertices and triangles of one chunk in a mesh.
+    struct Part {
+        MeshPtr Source;
+        int SubMesh = -1;  // All of them when -1.
+        int FirstVertex = 0;
+        int VertexCount = 0;
+    };
+
+    using Parts = std::vector<std::pair<Key, Part>>;
+
+    struct Joined {
+        MergedRegions::Look Look;
+        Owned<Node> Batch;
+        std::map<Key, Part> Chunks;  // Each chunk's submesh is its Part.SubMesh.
+    };
+
+    struct Region {
+        std::map<Key, std::vector<Owned<Node>>> Fresh;  // Settled chunks that still draw their own meshes.
+        std::set<Key> Taken;                            // Chunks that the joined meshes draw.
+        int Unsettled = 0;
+        std::vector<Joined> Meshes;
+    };
+
+    struct Joining {
+        Key Region;
+        std::vector<Look> Looks;
+        std::vector<Parts> Chunks;           // For each look.
+        Task<std::vector<MeshData>> Meshes;  // For each look.
+    };
+
+    static MeshData Concatenate(const Parts& parts);
+    static Key RegionOf(Key chunk);
+    static bool Ready(const Region& region);
+    Region& RegionFor(Key chunk);
+    void Start(Key key, Region& region);
+    void Finish(Region& region, std::vector<MeshData>& meshes);
+    void Hide(Region& region, Key chunk);
+
+    Handle<Node> _root;
+    std::map<Key, Region> _regions;
+    std::set<Key> _unsettled;  // Chunks between Unsettle and Settle.
+    std::optional<Joining> _joining;
+};
+
+}  // namespace OstrelKethra::Client
