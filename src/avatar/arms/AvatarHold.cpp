@@ -114,11 +114,25 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
         _reloadCurl = -1.0f;
         if (at.Class() == HoldClass::Bow) {
             _bow.BowHand(at.St, at.Spec, *at.Holder, at.ShR, at.B, at.Scale());
+            ClearOfStringArm(at);
         } else if (at.Spec.Support) {
             SupportHand(at);
         }
     }
     _results.SupportCurl = _reloadCurl;
+}
+
+// On its way to the back or out of it the bow swings past the head and the drawing arm, and the drawing hand's moves
+// can bring the two together again after the clearance: the bow hand then takes the bow out of the body once more.
+void AvatarHold::ClearOfStringArm(Solving& at) {
+    if (!Body || at.St.Stow <= 0.001f) return;
+    Node& bow = *at.Holder;
+    BodyProbe::Refresh(Body);
+    const Vector3 step = Clear(at.Spec, bow, false, bow.Position(), bow.Rotation(), at.B, at.St.Aim) - bow.Position();
+    if (step.LengthSq() < 1e-8f) return;
+    HandFrame& main = *at.Main;
+    main.Reach(main.Frame->Position() + step, main.Frame->Rotation(), at.MainPole(), 1.0f, 0.0f);
+    _results.MainTarget += step;
 }
 
 void AvatarHold::LimitFacing(Solving& at) {

@@ -119,6 +119,7 @@ private:
     void WristClear(HandFrame& main, Node& item, int skip) const;
 
     void MainHand(Solving& at);
+    void ClearOfStringArm(Solving& at);
     void SupportHand(Solving& at);
     float SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot) const;
 

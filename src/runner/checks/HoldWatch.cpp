@@ -28,8 +28,9 @@ int SkippedPart(const HoldSpec& spec) {
 
 }  // namespace
 
+// The first sample is taken even at 0, so that a report whose worst is 0 still says where it was measured.
 bool HoldWatch::Worst::Take(float value, const std::string& label) {
-    if (value <= Value) return false;
+    if (value <= Value && !Label.empty()) return false;
     Value = value;
     Label = label;
     return true;

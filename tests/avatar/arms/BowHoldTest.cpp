@@ -1,5 +1,7 @@
+#include "avatar/arms/BodyProbe.h"
 #include "avatar/arms/BowHold.h"
 #include "avatar/arms/HoldStage.h"
+#include "avatar/body/AvatarBody.h"
 #include "meshes/motion/Ease.h"
 #include "support/MathChecks.h"
 #include "support/SceneTest.h"
@@ -143,6 +145,19 @@ TEST_F(BowHoldTest, ALooseThrowsTheHandOutAndBackAndHoldsIt) {
     const Vector3 full = Hold().BowRootOf(&Holder())->TransformPoint(WeaponModels::BowNock(1.0f));
     const Vector3 right = stage.Hold->Torso().TorsoAxes(st.Yaw).Right;
     EXPECT_TRUE(Near(stage.Hold->Results().SupportTarget, Hold().Loosed(full, right, st.Scale, 0.75f), 1e-4f));
+}
+
+TEST_F(BowHoldTest, PutAwayWithAnArrowOnTheStringTheBowPassesClearOfHeadAndDrawingArm) {
+    // On its way over the shoulder the bow once swept 9 cm into the neck and the drawing arm.
+    for (int step = 0; step <= 20; ++step) {
+        HoldState st = Bow(BowHold::BowReady, 0.0f);
+        st.Stow = static_cast<float>(step) / 20.0f;
+        stage.Pose(st);
+        const auto points = AvatarBody::PointsOf(&Holder(), Holder().InstanceId());
+        EXPECT_LT(stage.Hold->Body->Deepest(Holder().Position(), Holder().Rotation(), points, BodyProbe::SkipLeftArm),
+                  0.01f)
+            << st.Stow;
+    }
 }
 
 TEST_F(BowHoldTest, OnTheStringTheDrawingFingersHoldTheStringTheFrameAfter) {

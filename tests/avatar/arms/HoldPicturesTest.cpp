@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/HoldStage.h"
 #include "hands/hold/HoldSpec.h"
@@ -59,6 +61,23 @@ TEST_F(HoldPictures, EachKindOfItemAtTheHipAimedAndReloading) {
         }
     }
     sheet.Save("avatar_hold_classes");
+}
+
+TEST_F(HoldPictures, PutAwayOntoTheBack) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    HoldStage stage;
+    ContactSheet sheet(5);
+    for (const ItemId item : {ItemId::Bow, ItemId::AssaultRifle}) {
+        stage.Give(item);
+        for (const float stow : {0.2f, 0.3f, 0.4f, 0.6f, 1.0f}) {
+            HoldState st = stage.Standing();
+            st.Stow = stow;
+            st.BowSeq = item == ItemId::Bow ? 0.62f : -1.0f;  // The arrow nocked.
+            stage.Pose(st);
+            sheet.Add(fmt::format("{} stow {}", NameOf(item), stow), Shot(*stage.Figure.GetNode(), 150.0f));
+        }
+    }
+    sheet.Save("avatar_hold_put_away");
 }
 
 TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
