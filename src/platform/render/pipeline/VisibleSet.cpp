@@ -18,10 +18,17 @@ namespace {
 constexpr float FullyShown = 1.0f;
 constexpr float FaintestFade = 0.001f;  // The sign of a fade carries meaning, so it is never 0.
 
-// Above 0 while coming in, below 0 while going out; nothing when none of these levels shows.
+// A renderer's mask bit for a level; none for -1, the level that is not fading.
+unsigned BitOf(int level) {
+    return level >= 0 ? 1u << level : 0u;
+}
+
+// Above 0 while coming in, below 0 while going out; nothing when none of these levels shows. The levels are tested by
+// mask: GCC 12 at -O1 turns the comparison of two shifted-out bits upside down, so that a sanitized build drew the
+// incoming level whole.
 std::optional<float> FadeOf(const LodGroup::Choice& choice, unsigned levels) {
-    const bool incoming = levels >> choice.Level & 1;
-    const bool outgoing = choice.FadingLevel >= 0 && (levels >> choice.FadingLevel & 1);
+    const bool incoming = (levels & BitOf(choice.Level)) != 0;
+    const bool outgoing = (levels & BitOf(choice.FadingLevel)) != 0;
     if (incoming == outgoing) return incoming ? std::optional(FullyShown) : std::nullopt;
     return Max(choice.Fade, FaintestFade) * (incoming ? 1.0f : -1.0f);
 }
