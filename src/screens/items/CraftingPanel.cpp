@@ -5,6 +5,7 @@
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
+#include "screens/items/BesideIcon.h"
 #include "screens/items/InventoryLayout.h"
 #include "screens/items/SlotCells.h"
 #include "screens/widgets/Padlock.h"
@@ -175,27 +176,10 @@ void CraftingPanel::DrawDetail(const Recipe& recipe, bool bench, const Rect& are
     Icons::Draw(box, Icons::Item(recipe.Result), locked ? 0.45f : 1.0f);
     if (locked) DrawLock({pad + icon - 30.0f * u, offset + pad + 4.0f * u, 26.0f * u, 26.0f * u}, LockColor);
 
-    const std::string& text = DetailText(recipe, state);
     const GuiStyle& style = _ui.Styles.RichSmall;
-    const float beside = area.Width - 2.0f * pad - icon - pad;
-    float next = 0.0f;
-    if (beside >= 210.0f * u) {
-        const float height = _heights.Of(text, style, beside);
-        Gui::Label({2.0f * pad + icon, offset + pad, beside, height}, text, style);
-        next = offset + pad + Max(icon, height) + 8.0f * u;
-    } else {
-        const std::size_t cut = text.find('\n');
-        const std::string_view first = std::string_view(text).substr(0, cut);
-        const float height = _heights.Of(first, style, beside);
-        Gui::Label({2.0f * pad + icon, offset + pad, beside, height}, first, style);
-        next = offset + pad + Max(icon, height) + 6.0f * u;
-        if (cut != std::string::npos && cut + 1 < text.size()) {
-            const std::string_view rest = std::string_view(text).substr(cut + 1);
-            const float restHeight = _heights.Of(rest, style, area.Width - 2.0f * pad);
-            Gui::Label({pad, next, area.Width - 2.0f * pad, restHeight}, rest, style);
-            next += restHeight + 8.0f * u;
-        }
-    }
+    float next =
+        DrawBesideIcon(_heights, DetailText(recipe, state), style,
+                       {.Pad = pad, .Top = offset, .Icon = icon, .Width = area.Width, .After = 8.0f * u, .Unit = u});
     next = DrawCostChips(recipe, pad, next, area.Width);
     if (const std::string& shown = _detailNote; !shown.empty()) {
         const float height = _heights.Of(shown, style, area.Width - 2.0f * pad);

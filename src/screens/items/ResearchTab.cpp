@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
+#include "screens/items/BesideIcon.h"
 #include "screens/items/InventoryLayout.h"
 #include "screens/items/RecipeTile.h"
 #include "screens/items/SlotCells.h"
@@ -159,26 +160,10 @@ float ResearchTab::DrawDetailText(const Recipe& recipe, int scrap, int have, boo
                                   float width) {
     const float u = _ui.U, pad = Pad * u;
     const GuiStyle& style = _ui.Styles.RichSmall;
-    const std::string& text = DetailText(recipe, scrap, have, learned);
-    const float beside = width - 3.0f * pad - tile, full = width - 2.0f * pad;
-    float next = 0.0f;
-    if (beside >= 210.0f * u) {
-        const float height = _heights.Of(text, style, beside);
-        Gui::Label({2.0f * pad + tile, top + pad, beside, height}, text, style);
-        next = top + pad + Max(tile, height) + 10.0f * u;
-    } else {
-        const std::size_t cut = text.find('\n');
-        const std::string_view first = std::string_view(text).substr(0, cut);
-        const float height = _heights.Of(first, style, beside);
-        Gui::Label({2.0f * pad + tile, top + pad, beside, height}, first, style);
-        next = top + pad + Max(tile, height) + 6.0f * u;
-        if (cut != std::string::npos && cut + 1 < text.size()) {
-            const std::string_view rest = std::string_view(text).substr(cut + 1);
-            const float restHeight = _heights.Of(rest, style, full);
-            Gui::Label({pad, next, full, restHeight}, rest, style);
-            next += restHeight + 10.0f * u;
-        }
-    }
+    const float full = width - 2.0f * pad;
+    const float next =
+        DrawBesideIcon(_heights, DetailText(recipe, scrap, have, learned), style,
+                       {.Pad = pad, .Top = top, .Icon = tile, .Width = width, .After = 10.0f * u, .Unit = u});
     const std::string& shown = _detailNote;  // Made with the text above.
     if (shown.empty()) return next;
     const float height = _heights.Of(shown, style, full);
