@@ -1,5 +1,5 @@
 // What each finger does. A finger takes one role when it comes down and keeps it until it lifts.
-#include <ranges>
+#include <algorithm>
 
 #include "app/Controls.h"
 #include "app/input/TouchMap.h"
@@ -56,7 +56,8 @@ void Controls::UpdatePointers() {
 
 void Controls::Down(int pointer, Vector2 position) {
     if (EditMode) return EditDown(pointer, position);
-    for (Button& button : Buttons | std::views::reverse) {
+    for (auto top = Buttons.rbegin(); top != Buttons.rend(); ++top) {  // The last drawn is on top.
+        Button& button = *top;
         if (!button.Rect.Contains(position)) continue;
         if (button.Kind == Kind::Press) return PressButton(button, pointer, position);
         if (TakeZone(button, pointer, position)) return;

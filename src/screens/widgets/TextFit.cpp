@@ -33,11 +33,21 @@ struct FitRule {
     auto operator<=>(const FitRule&) const = default;
 };
 
+// Orders the keys by rule and then text, whether the text is kept or only looked at.
+struct ByRuleAndText {
+    using is_transparent = void;
+
+    bool operator()(const auto& left, const auto& right) const {
+        if (const auto order = std::get<0>(left) <=> std::get<0>(right); order != 0) return order < 0;
+        return std::string_view(std::get<1>(left)) < std::string_view(std::get<1>(right));
+    }
+};
+
 // The cache is bounded by starting over, and is searched without copying the text.
 template <typename Make>
 const Fitted& Remember(const GuiStyle& style, std::string_view text, float width, int maxLines, float minScale,
                        Make make) {
-    static std::map<std::tuple<FitRule, std::string>, Fitted, std::less<>> cache;
+    static std::map<std::tuple<FitRule, std::string>, Fitted, ByRuleAndText> cache;
     const FitRule rule{style.FontSize, style.Bold, FloorToInt(width), maxLines, RoundToInt(minScale * 100.0f)};
     if (const auto known = cache.find(std::tuple(rule, text)); known != cache.end()) return known->second;
     std::tuple key(rule, std::string(text));
