@@ -1,5 +1,6 @@
 #include "platform/render/Shader.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <stdexcept>

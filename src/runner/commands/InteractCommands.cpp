@@ -91,7 +91,7 @@ Routine InteractCommands::StandAt(const ScriptLine& line) {
     const StructureKind kind = line.Member<StructureKind>(2);
     const std::optional<int> index = ParseInt(line.Word(3));
     const int first = index ? 4 : 3;
-    const std::string side = line.Word(first);
+    const std::string& side = line.Word(first);
     const float distance = line.Number(first + 1);
     const float sideways = line.Number(first + 2, 0.0f);
     if (bot && !_stage.Bot.Link()) co_return _stage.Log("iat: no bot");

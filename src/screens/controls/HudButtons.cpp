@@ -1,5 +1,7 @@
 #include "screens/controls/HudButtons.h"
 
+#include <algorithm>
+
 #include "app/GameRoot.h"
 #include "shared/core/Inventory.h"
 #include "shared/world/building/BuildMenu.h"

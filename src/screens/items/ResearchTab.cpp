@@ -95,16 +95,19 @@ void ResearchTab::DrawGrid(const Rect& grid) {
     ScrollByPointer(grid, bench.ResearchScroll, u);
     if (bench.ResearchScrollTo) {
         bench.ResearchScrollTo = false;
-        const int index = ListIndexOf(bench.ResearchChoice);
-        if (index >= 0) bench.ResearchScroll = step * static_cast<float>(index / columns) - (grid.Height - tile) / 2.0f;
+        if (const int index = ListIndexOf(bench.ResearchChoice); index >= 0) {
+            const int row = index / columns;
+            bench.ResearchScroll = step * static_cast<float>(row) - (grid.Height - tile) / 2.0f;
+        }
     }
     bench.ResearchScroll = Clamp(bench.ResearchScroll, 0.0f, Max(0.0f, content - grid.Height));
 
     const GameClient& client = *_root.Client;
     Gui::BeginGroup(grid);
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        const Rect rect{step * static_cast<float>(i % columns),
-                        step * static_cast<float>(i / columns) - bench.ResearchScroll, tile, tile};
+        const int column = i % columns, row = i / columns;
+        const Rect rect{step * static_cast<float>(column), step * static_cast<float>(row) - bench.ResearchScroll, tile,
+                        tile};
         if (rect.YMax() < 0.0f || rect.Y > grid.Height) continue;
         const Recipe& recipe = *list[i];
         const bool known = client.Blueprints.Knows(recipe);
@@ -115,8 +118,9 @@ void ResearchTab::DrawGrid(const Rect& grid) {
         if (Gui::InvisibleButton(rect)) bench.ResearchChoice = recipe.Id;
     }
     for (int i = 0; i < static_cast<int>(list.size()) && Gui::IsRepaint(); ++i) {
-        const Rect rect{step * static_cast<float>(i % columns),
-                        step * static_cast<float>(i / columns) - bench.ResearchScroll, tile, tile};
+        const int column = i % columns, row = i / columns;
+        const Rect rect{step * static_cast<float>(column), step * static_cast<float>(row) - bench.ResearchScroll, tile,
+                        tile};
         if (rect.YMax() < 0.0f || rect.Y > grid.Height || client.Blueprints.Knows(*list[i])) continue;
         RecipeTileLock(_ui, rect, RecipeState::Locked, {.Busy = list[i]->Id == client.ResearchRecipe});
     }

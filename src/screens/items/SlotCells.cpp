@@ -79,8 +79,9 @@ void SlotCells::DrawGrid(const Inventory& inventory, int container, float x, flo
     columns = Max(columns, 1);
     const float step = side + gap;
     for (int slot = 0; slot < inventory.Size(); ++slot) {
-        const float column = static_cast<float>(slot % columns), row = static_cast<float>(slot / columns);
-        SlotCell({x + step * column, y + step * row, side, side}, inventory, container, slot);
+        const int column = slot % columns, row = slot / columns;
+        SlotCell({x + step * static_cast<float>(column), y + step * static_cast<float>(row), side, side}, inventory,
+                 container, slot);
     }
 }
 
@@ -106,8 +107,8 @@ float SlotCells::GridBlock(float x, float y, float side, float gap, const Invent
     const float top = y + 24.0f * _ui.U;
     const float step = side + gap;
     for (int i = 0; i < count && inventory.HasSlot(first + i); ++i) {
-        const Rect cell{x + step * static_cast<float>(i % BlockColumns),
-                        top + step * static_cast<float>(i / BlockColumns), side, side};
+        const int column = i % BlockColumns, row = i / BlockColumns;
+        const Rect cell{x + step * static_cast<float>(column), top + step * static_cast<float>(row), side, side};
         SlotCell(cell, inventory, container, first + i);
     }
     const int rows = (count + BlockColumns - 1) / BlockColumns;
