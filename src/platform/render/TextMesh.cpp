@@ -1,6 +1,9 @@
 #include "platform/render/TextMesh.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "platform/gui/text/TextImage.h"
 #include "platform/render/Material.h"
@@ -13,6 +16,17 @@ namespace OstrelKethra::Platform {
 namespace {
 
 constexpr int EmPixels = 64;
+
+// A text written twice, as a text and its shadow are, shares one picture while either lives.
+using PictureKey = std::tuple<std::string, bool, float>;  // The text, bold, and the anchor across.
+std::map<PictureKey, std::weak_ptr<Texture>>& Pictures() {
+    static std::map<PictureKey, std::weak_ptr<Texture>> pictures;
+    return pictures;
+}
+
+void ForgetDeadPictures() {
+    std::erase_if(Pictures(), [](const auto& entry) { return entry.second.expired(); });
+}
 
 TexturePtr TextureOf(const TextImage& image) {
     std::vector<Color32> pixels(image.Coverage.size());
@@ -38,6 +52,18 @@ MeshPtr BoardOf(const WorldText& text, Vector2 size) {
     return Mesh::Create("Text", std::move(board));
 }
 
+// Main thread only, as all scene work is.
+TexturePtr PictureOf(const WorldText& text) {
+    PictureKey key{text.Text, text.Bold, text.Anchor.X};
+    if (TexturePtr shared = Pictures()[key].lock()) return shared;
+    const TextImage image = RasteriseText(text.Text, EmPixels, text.Bold, text.Anchor.X);
+    if (image.Coverage.empty()) return nullptr;
+    TexturePtr picture = TextureOf(image);
+    ForgetDeadPictures();
+    Pictures()[std::move(key)] = picture;
+    return picture;
+}
+
 }  // namespace
 
 TextMesh::TextMesh(WorldText text) {
@@ -47,11 +73,11 @@ TextMesh::TextMesh(WorldText text) {
 
 void TextMesh::SetText(WorldText text) {
     _text = std::move(text);
-    const TextImage image = RasteriseText(_text.Text, EmPixels, _text.Bold, _text.Anchor.X);
-    if (image.Coverage.empty()) return SetMesh(nullptr);
-    SetMesh(BoardOf(_text, Vector2(image.Width, image.Height) * (_text.EmHeight / EmPixels)));
+    const TexturePtr picture = PictureOf(_text);
+    if (!picture) return SetMesh(nullptr);
+    SetMesh(BoardOf(_text, Vector2(picture->Width(), picture->Height()) * (_text.EmHeight / EmPixels)));
     SetMaterial(Material::Create("OstrelText"));
-    GetMaterial()->SetTexture("_MainTex", TextureOf(image));
+    GetMaterial()->SetTexture("_MainTex", picture);
 }
 
 Component* TextMesh::CloneOnto(Node& node) const {

@@ -191,25 +191,35 @@ bool ShowcaseView::Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, 
 
 void ShowcaseView::AddLabel(const Exhibit& exhibit, Vector3 at, bool shown) {
     Node* label = Node::Create("Label " + std::to_string(exhibit.Number), _root, at);
-    const float number = exhibit.Small ? 0.32f : 0.9f;
-    const float name = exhibit.Small ? 0.11f : 0.34f;
-    const std::string digits = std::to_string(exhibit.Number);
-    Text(label, digits, number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true);
-    Text(label, digits, number, {0.04f * number, 1.3f * name - 0.04f * number, 0.02f}, ShadowTint, true);
-    const std::string title = shown ? exhibit.Name : exhibit.Name + NoModel;
-    Text(label, title, name, {}, Color::White, false);
-    Text(label, title, name, {0.06f * name, -0.06f * name, 0.02f}, ShadowTint, false);
-    _labels.push_back({Handle<Node>(label)});
+    label->SetActive(false);
+    _labels.push_back({.Object = Handle<Node>(label),
+                       .Digits = std::to_string(exhibit.Number),
+                       .Title = shown ? exhibit.Name : exhibit.Name + NoModel,
+                       .Small = exhibit.Small});
+}
+
+void ShowcaseView::WriteLabel(Label& label) {
+    Node* node = label.Object.Get();
+    const float number = label.Small ? 0.32f : 0.9f;
+    const float name = label.Small ? 0.11f : 0.34f;
+    Text(node, label.Digits, number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true);
+    Text(node, label.Digits, number, {0.04f * number, 1.3f * name - 0.04f * number, 0.02f}, ShadowTint, true);
+    Text(node, label.Title, name, {}, Color::White, false);
+    Text(node, label.Title, name, {0.06f * name, -0.06f * name, 0.02f}, ShadowTint, false);
+    label.Written = true;
+    label.Digits.clear();
+    label.Title.clear();
 }
 
 void ShowcaseView::Update(const Camera* camera) {
     if (!_root || !camera) return;
     const Vector3 eye = camera->GetNode()->Position();
-    for (const Label& label : _labels) {
+    for (Label& label : _labels) {
         Node* node = label.Object.Get();
         if (!node) continue;
         const Vector3 offset = node->Position() - eye;
         const bool near = offset.LengthSq() < LabelRange * LabelRange;
+        if (near && !label.Written) WriteLabel(label);
         if (node->ActiveSelf() != near) node->SetActive(near);
         if (near && offset.Flat().LengthSq() > 1e-4f) node->SetRotation(Quaternion::LookRotation(offset.Flat()));
     }

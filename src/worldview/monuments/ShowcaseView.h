@@ -30,8 +30,14 @@ public:
     void Update(const Camera* camera);
 
 private:
+    // The texts are written when the camera first comes within range: most of the hall is never seen close up, and
+    // its hundreds of rasterised texts would otherwise take tens of megabytes from the start.
     struct Label {
         Handle<Node> Object;
+        std::string Digits;
+        std::string Title;
+        bool Small = false;
+        bool Written = false;
     };
     struct Mannequin {
         Handle<PlayerAvatar> Avatar;
@@ -48,6 +54,7 @@ private:
     static void CullWhenTiny(Node& model);
     bool Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art);
     void AddLabel(const Exhibit& exhibit, Vector3 at, bool shown);
+    static void WriteLabel(Label& label);
     static void Demo(Mannequin& mannequin, float dt);
 
     Node* _root = nullptr;
