@@ -167,11 +167,11 @@ void AvatarHold::ReachPasses(Solving& at) const {
         thrustReach = at.ThrustOut;
         at.P -= at.ThrustDir * thrustReach;
     }
-    // A rack works the action on the gun itself, so the gun stays within the support hand's reach as it does when
-    // that hand holds the fore-end; a reload sends the hand off to the magazine and the pouch instead.
-    const bool racking = at.St.Clip && at.St.Clip->IsRack;
-    const bool slideSupport = at.TwoHanded() && at.Class() != HoldClass::Bow && (at.St.Reload < 0.0f || racking) &&
-                              at.St.Stow < 0.05f && !(at.Class() == HoldClass::Spear && at.St.Aim > 0.5f);
+    // Through a reload or a rack too the gun stays within the support hand's reach: that hand works the magazine, the
+    // action or the cover on the gun itself, and comes back to the fore-end between, so a gun carried beyond its reach
+    // would leave it grasping at the air.
+    const bool slideSupport = at.TwoHanded() && at.Class() != HoldClass::Bow && at.St.Stow < 0.05f &&
+                              !(at.Class() == HoldClass::Spear && at.St.Aim > 0.5f);
     for (int pass = 0; pass < ReachPassCount; ++pass) {
         if (slideSupport) at.P = SupportWithinReach(at.Spec, at.P, at.R);
         at.P = WithinReach(at.Spec, at.P, at.R);

@@ -77,29 +77,25 @@ TEST_F(HoldSolverTest, AStowedRifleGoesOnTheBack) {
     EXPECT_FALSE(stage.Hold->Results().SupportUsed);
 }
 
-TEST_F(HoldSolverTest, TheSupportHandNeverLetsGoInAReload) {
-    stage.Give(ItemId::AssaultRifle);
-    const ReloadClip clip = ReloadClip::For(WeaponModels::Get(ItemId::AssaultRifle).Rig, false, true, 1);
-    for (const float t : {0.1f, 0.3f, 0.5f, 0.8f}) {
-        HoldState st = stage.Standing();
-        st.Reload = t;
-        st.Clip = &clip;
-        stage.Pose(st);
-        EXPECT_TRUE(stage.Hold->Results().SupportUsed) << t;
-    }
-}
-
-// The rack's hand works the action on the gun, which stays within that hand's reach.
-TEST_F(HoldSolverTest, TheSupportHandReachesTheActionItRacks) {
-    stage.Give(ItemId::AssaultRifle);
-    const ReloadClip clip = ReloadClip::Rack(ItemId::AssaultRifle);
-    ASSERT_TRUE(clip.IsRack);
-    for (const float t : {0.1f, 0.3f, 0.5f, 0.8f}) {
-        HoldState st = stage.Standing();
-        st.Reload = t;
-        st.Clip = &clip;
-        stage.Pose(st);
-        EXPECT_LT(stage.Hold->Results().SupportError, 0.01f) << t;
+// Through a reload or a rack the support hand never lets go, and reaches every goal of its clip: the magazine, the
+// pouch, the action and the fore-end between them.
+TEST_F(HoldSolverTest, TheSupportHandHoldsOnAndReachesItsGoalsThroughAReloadOrARack) {
+    for (const ItemId item : {ItemId::AssaultRifle, ItemId::Rifle, ItemId::Pistol}) {
+        stage.Give(item);
+        const bool handgun = stage.Arms.HeldSpec.Class == HoldClass::Handgun;
+        for (const ReloadClip& clip :
+             {ReloadClip::For(WeaponModels::Get(item).Rig, handgun, true, 1), ReloadClip::Rack(item)}) {
+            for (int step = 0; step <= 20; ++step) {
+                HoldState st = stage.Standing();
+                st.Reload = static_cast<float>(step) / 20.0f;
+                st.Clip = &clip;
+                stage.Pose(st);
+                const HoldResults& solved = stage.Hold->Results();
+                EXPECT_TRUE(solved.SupportUsed) << NameOf(item) << " " << st.Reload;
+                EXPECT_LT(solved.SupportError, 0.01f)
+                    << NameOf(item) << (clip.IsRack ? " rack " : " reload ") << st.Reload;
+            }
+        }
     }
 }
 
