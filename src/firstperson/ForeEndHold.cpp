@@ -95,7 +95,9 @@ const ForeEndHold::Found* ForeEndHold::For(ItemId item, const GripSurfacePtr& su
 
 bool ForeEndHold::Busy(ItemId item) const {
     const auto found = _guns.find(item);
-    return found != _guns.end() && !found->second.Done;
+    if (found == _guns.end() || found->second.Done) return false;
+    // A finished search waits only to be collected by the next request.
+    return found->second.Job && !found->second.Job.IsDone();
 }
 
 }  // namespace OstrelKethra::Client

@@ -25,6 +25,7 @@ public:
 
     // The search for this gun once it is done, else none and it goes on; started on the first request.
     const Found* For(ItemId item, const GripSurfacePtr& surface, Vector3 near, Vector3 axis);
+    // The search for this gun runs and is not done yet.
     bool Busy(ItemId item) const;
 
 private:

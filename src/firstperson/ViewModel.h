@@ -22,9 +22,12 @@
 #include "firstperson/arms/ViewModelArm.h"
 #include "firstperson/arms/ViewPoses.h"
 #include "firstperson/arms/procedural/ArmBuilder.h"
+#include "firstperson/bow/BowHandState.h"
 #include "firstperson/bow/BowNocking.h"
 #include "firstperson/bow/BowParts.h"
 #include "firstperson/fidget/IdleFidgets.h"
+#include "firstperson/fidget/IdlePoseState.h"
+#include "firstperson/interact/InteractHandState.h"
 #include "firstperson/swing/ClipMotion.h"
 #include "firstperson/swing/ImpactSwings.h"
 #include "platform/render/Fwd.h"
@@ -193,6 +196,8 @@ public:
     Node* ItemFrame() const;
     // In the world: the gun's grip point, or the wrist.
     Vector3 ItemPivot() const;
+    // The built-in hold on the shown gun is final: the support hand waits for no search along the fore-end.
+    bool HoldSettled() const { return !_gun || !_holdWaits; }
     // The hand as it now holds the item, in the form the hand-pose store keeps; none without character arms.
     std::optional<HandPoses::HandShape> CaptureHand(bool left) const;
 
@@ -219,7 +224,6 @@ private:
     // The character's hands during tool, rock and bare-hand fidgets; false when the normal pass poses them.
     bool IdlePoseArms();
     std::optional<Pose> IdleHand(const HandTrack* track, FingerValues& curls);
-    static FingerValues& CurlsOf(const Arm& arm, FingerValues& into);
     // Asks the character arm to close that hand's fingers on the arm's grip shape.
     void FitArm(const Arm& arm, bool left);
     // Asks the character arm to close that hand's fingers on the held item's real surface.
@@ -242,6 +246,8 @@ private:
     std::optional<Pose> GripPoseOf(const Arm& arm) const;
     void BowAim(float aim);
     void BowHandOnString();
+    // Takes the drawing hand back to the quiver for the next arrow, and home again.
+    void QuiverReach();
     void NockedArrowInHand(Node* root);
     bool FingersOf(bool left, Vector3& point);
     // How far the held model reaches in front of the right grip point.
@@ -316,34 +322,14 @@ private:
     Quaternion _gunRest;
     std::set<const Node*> _adoptedGuns;
     HandTarget _gunLeft, _gunRight;
-    float _quiver = 0.0f;
     FingerValues _curlR{}, _curlL{};  // Of the swimming hands.
 
     ImpactSwings _swings;
-    Handle<Node> _vmBow;
-    BowParts::Fingers _vmFingers;  // That draw the string.
-    const ViewArms* _vmFingersOf = nullptr;
-    BowParts::Fingers _vmLeftFingers, _vmRightFingers;
-    const ViewArms* _vmLeftFingersOf = nullptr;
-    const ViewArms* _vmRightFingersOf = nullptr;
-    Vector3 _clearL, _clearR;   // Of each grip node, in the gun's space.
-    bool _holderMoved = false;  // A toss moved the held model off its place.
-    ItemId _edgeItem = ItemId::Count;
-    const Mesh* _edgeMesh = nullptr;
-    bool _edgeOk = false;
-    Vector3 _edgeA, _edgeB, _edgeN;
-    FingerValues _idleCurlR{}, _idleCurlL{}, _idleTmp{};
-    Vector3 _thumbFix;  // Corrects where the thumb is put, for the fidget started as `_thumbFixFor`.
-    int _thumbFixFor = -1;
-    Vector3 _thumbWant;
-    bool _thumbOn = false;
-    Vector3 _fpTipR, _fpTipL;  // The index fingertip from the palm, in the hand's frame, as last posed.
-    FingerValues _ipCurlR{}, _ipCurlL{};
-    Vector3 _stringInPalm;  // The point of the right grip's frame that held the string, smoothed.
-    bool _stringInPalmSet = false;
     Handle<Node> _meshSpace;
     ItemId _meshSpaceItem = ItemId::Count;
-    // TODO(firstperson): the bow's, idle pose's and interaction's own state objects, one member each.
+    BowHandState _bow;
+    IdlePoseState _idle;
+    InteractHandState _interact;
 };
 
 }  // namespace OstrelKethra::Client

@@ -248,8 +248,10 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
         if (_real->GetNode()->ActiveSelf() != active) _real->GetNode()->SetActive(active);
     }
     OverrideHands(entry, aim, false);
-    if (_itemId == ItemId::Bow) BowHandOnString();
-    // TODO(firstperson): QuiverReach(dt) for the bow item.
+    if (_itemId == ItemId::Bow) {
+        BowHandOnString();
+        QuiverReach();
+    }
     FollowForearm(_armR, itemRot);
     if (pose.Left) FollowForearm(_armL, itemRot);
 

@@ -33,10 +33,10 @@ bool Active(const ViewArms* arms) {
 }  // namespace
 
 Node* ViewModel::VmBow() {
-    Node* bow = _vmBow.Get();
+    Node* bow = _bow.VmBow.Get();
     if (!bow || !_item || !bow->IsChildOf(_item.Get()) || !bow->ActiveInHierarchy()) {
         bow = BowParts::RootOf(_item.Get());
-        _vmBow = bow;
+        _bow.VmBow = bow;
     }
     return bow;
 }
@@ -81,12 +81,28 @@ void ViewModel::BowHandOnString() {
     const BowNocking nocking = Nocking();
     const Vector3 nock = WeaponModels::BowNock(nocking.VisDraw());
     Vector3 string = bow->TransformPoint(nock + WeaponModels::BowArrowDir(nock) * nocking.NockSlide());
-    if (_stringInPalmSet) string -= grip->Rotation() * _stringInPalm;
+    if (_bow.StringInPalmSet) string -= grip->Rotation() * _bow.StringInPalm;
     grip->SetPosition(string);
 
     // The fingers open a little as the arrow slides onto the string.
     if (nocking.NockStageNow() == NockStage::Slide)
         _armR.Curl = SlideCurlFrom - SlideCurlOpen * Clamp01(Ease::InOutSine(Clamp01(nocking.NockStageT())));
+}
+
+void ViewModel::QuiverReach() {
+    const BowNocking nocking = Nocking();
+    _bow.Quiver = nocking.QuiverShare();
+    const NockStage stage = nocking.NockStageNow();
+    if (stage == NockStage::Bring) _armR.Curl = BowNocking::QuiverCurl;
+    Node* grip = _armR.Grip.Get();
+    if (_bow.Quiver <= 0.0f || !grip || !_real) return;
+
+    const Vector3 offset = GetNode()->TransformVector(BowNocking::QuiverOffset(_bow.Quiver));
+    const Node* parent = grip->Parent();
+    grip->SetLocalPosition(grip->LocalPosition() + (parent ? parent->InverseTransformVector(offset) : offset));
+    // The hand closes on the arrow as it nears the quiver.
+    if (stage == NockStage::Reach)
+        _armR.Curl = Lerp(_armR.Curl, BowNocking::QuiverCurl, Clamp01(Ease::InOutSine(_bow.Quiver)));
 }
 
 void ViewModel::PoseBowString(Node* root) {
@@ -95,20 +111,18 @@ void ViewModel::PoseBowString(Node* root) {
     const bool onString = HandOnString();
     if (!Active(_real)) return WeaponModels::PoseBow(root, BowDraw, onString);
 
-    if (_real != _vmFingersOf) {
-        _vmFingersOf = _real;
-        _vmFingers = BowParts::Fingers::Of(BonesOf(_real), false);
-        _stringInPalmSet = false;
+    if (_real != _bow.VmFingersOf) {
+        _bow.VmFingersOf = _real;
+        _bow.VmFingers = BowParts::Fingers::Of(BonesOf(_real), false);
+        _bow.StringInPalmSet = false;
     }
-    const bool hasFingers = onString && _vmFingers.Valid();
-    const Vector3 fingers = hasFingers ? _vmFingers.Point() : Vector3::Zero;
+    const bool hasFingers = onString && _bow.VmFingers.Valid();
+    const Vector3 fingers = hasFingers ? _bow.VmFingers.Point() : Vector3::Zero;
     BowParts::Pose(root, hasFingers ? &fingers : nullptr, onString);
     NockedArrowInHand(root);
 
     if (Node* grip = _armR.Grip.Get(); hasFingers && grip) {
-        const Vector3 held = grip->Rotation().Inverse() * (fingers - grip->Position());
-        _stringInPalm = _stringInPalmSet ? (_stringInPalm + held) * 0.5f : held;
-        _stringInPalmSet = true;
+        _bow.HoldString(grip->Rotation().Inverse() * (fingers - grip->Position()));
     }
     if (hasFingers)
         if (const std::optional<Vector3> middle = WeaponModels::BowStringMiddle(root))
@@ -150,13 +164,13 @@ void ViewModel::NockedArrowInHand(Node* root) {
     const Vector3 rest = WeaponModels::BowNock(0.0f);
     const Vector3 dir = WeaponModels::BowArrowDir(rest);
     const float length = Shared::Ranged::Length(ItemId::Bow);
-    if (stage == NockStage::Bring && _vmFingers.Valid()) {
+    if (stage == NockStage::Bring && _bow.VmFingers.Valid()) {
         // Brought from pointing up and ahead to lying along the bow.
         const Vector3 along = root->TransformDirection(dir);
         const Vector3 up = _cam ? _cam->GetNode()->Up() : root->Up();
         const Vector3 raised = (along * 0.6f + up * 0.8f).Normalized();
         const Vector3 forward = Vector3::Slerp(raised, along, Ease::InOutSine(Clamp01(nocking.NockStageT())));
-        arrow->SetPosition(_vmFingers.Point() + forward * (length * root->LossyScale().Z));
+        arrow->SetPosition(_bow.VmFingers.Point() + forward * (length * root->LossyScale().Z));
         arrow->SetRotation(Quaternion::LookRotation(forward, root->Up()));
         return;
     }
@@ -174,8 +188,8 @@ bool ViewModel::RightFingers(Vector3& point) {
 bool ViewModel::FingersOf(bool left, Vector3& point) {
     point = Vector3::Zero;
     if (!Active(_real)) return false;
-    BowParts::Fingers& fingers = left ? _vmLeftFingers : _vmRightFingers;
-    const ViewArms*& of = left ? _vmLeftFingersOf : _vmRightFingersOf;
+    BowParts::Fingers& fingers = left ? _bow.VmLeftFingers : _bow.VmRightFingers;
+    const ViewArms*& of = left ? _bow.VmLeftFingersOf : _bow.VmRightFingersOf;
     if (of != _real) {
         of = _real;
         fingers = BowParts::Fingers::Of(BonesOf(_real), left);

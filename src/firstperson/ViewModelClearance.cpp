@@ -63,7 +63,7 @@ Vector3 Limited(Vector3 v, float most) {
 }  // namespace
 
 void ViewModel::ThumbFeedback() {
-    if (!_thumbOn) {
+    if (!_idle.ThumbOn) {
         ThumbMiss = -1.0f;
         return;
     }
@@ -75,7 +75,7 @@ void ViewModel::ThumbFeedback() {
     const Node& root = *GetNode();
     const Vector3 pad =
         root.InverseTransformPoint(tip->TransformPoint(rig.End[tipId] * 0.7f + rig.Pad[tipId] * rig.PadRadius[tipId]));
-    Vector3 miss = _thumbWant - pad;
+    Vector3 miss = _idle.ThumbWant - pad;
     ThumbMiss = miss.Length();
 
     const GripSurfacePtr& surface = GripSurface::For(_itemId);
@@ -87,7 +87,7 @@ void ViewModel::ThumbFeedback() {
             miss += out * ((deepest.Deepest().Depth + Beyond) / ThumbGain);
         }
     }
-    _thumbFix = Limited(_thumbFix + miss * ThumbGain, MostCorrection);
+    _idle.ThumbFix = Limited(_idle.ThumbFix + miss * ThumbGain, MostCorrection);
 }
 
 bool ViewModel::IdleGunHandsOn() const {
@@ -97,8 +97,8 @@ bool ViewModel::IdleGunHandsOn() const {
 void ViewModel::IdleClearMeasure() {
     GunHandDepth = 0.0f;
     if (!IdleGunHandsOn() || !GripSurface::For(_gunRig->Id)) return;
-    _clearL = ClearOf(true, _gunLeft.Weight, _clearL);
-    _clearR = ClearOf(false, _gunRight.Weight, _clearR);
+    _idle.ClearL = ClearOf(true, _gunLeft.Weight, _idle.ClearL);
+    _idle.ClearR = ClearOf(false, _gunRight.Weight, _idle.ClearR);
 }
 
 Vector3 ViewModel::ClearOf(bool left, float weight, Vector3 clear) {
@@ -118,14 +118,14 @@ Vector3 ViewModel::ClearOf(bool left, float weight, Vector3 clear) {
 
 void ViewModel::IdleClearApply() {
     if (!IdleGunHandsOn()) {
-        _clearL = _clearR = Vector3::Zero;
+        _idle.ClearL = _idle.ClearR = Vector3::Zero;
         return;
     }
     for (const bool left : {false, true}) {
         Node* grip = ArmOf(left).Grip.Get();
         if (!grip) continue;
         const float weight = (left ? _gunLeft : _gunRight).Weight;
-        grip->SetLocalPosition(grip->LocalPosition() + (left ? _clearL : _clearR) * Clamp01(3.0f * weight));
+        grip->SetLocalPosition(grip->LocalPosition() + (left ? _idle.ClearL : _idle.ClearR) * Clamp01(3.0f * weight));
     }
 }
 

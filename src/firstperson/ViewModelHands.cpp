@@ -216,15 +216,9 @@ void ViewModel::PoseRealArms() {
                         {poseOf(_armL), _armL.Curl, false, _armL.Radius, _armL.Slide});
         return;
     }
-    const auto curlsOf = [](const Arm& arm) {
-        if (arm.Fingers) return *arm.Fingers;
-        FingerValues curls = AllFingers(arm.Curl);
-        if (arm.Trigger) curls[Finger::Index] = HandPoses::TriggerCurl;
-        return curls;
-    };
     const auto elbowOf = [](const Arm& arm) { return arm.HasElbow ? std::optional(arm.Elbow) : std::nullopt; };
-    _real->SetHandsShaped({poseOf(_armR), curlsOf(_armR), elbowOf(_armR), _armR.Radius, _armR.Slide},
-                          {poseOf(_armL), curlsOf(_armL), elbowOf(_armL), _armL.Radius, _armL.Slide});
+    _real->SetHandsShaped({poseOf(_armR), _armR.Curls(), elbowOf(_armR), _armR.Radius, _armR.Slide},
+                          {poseOf(_armL), _armL.Curls(), elbowOf(_armL), _armL.Radius, _armL.Slide});
 }
 
 std::optional<Pose> ViewModel::GripPoseOf(const Arm& arm) const {

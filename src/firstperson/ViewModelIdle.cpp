@@ -41,7 +41,7 @@ Vector3 StrikeOf(ItemId item) {
 }  // namespace
 
 bool ViewModel::IdleBusy() const {
-    return _use < 1.0f || Interact || _quiver > 0.0f || BowNock < 1.0f || ThrowRaise > 0.0f || BareHandsShown;
+    return _use < 1.0f || Interact || _bow.Quiver > 0.0f || BowNock < 1.0f || ThrowRaise > 0.0f || BareHandsShown;
 }
 
 bool ViewModel::IdleFits(const IdleFidgets::Fidget& fidget) {
@@ -65,16 +65,16 @@ float ViewModel::IdleBowDraw(ItemId item) {
 }
 
 bool ViewModel::Edge(Vector3& a, Vector3& b, Vector3& n) {
-    a = _edgeA;
-    b = _edgeB;
-    n = _edgeN;
+    a = _idle.EdgeA;
+    b = _idle.EdgeB;
+    n = _idle.EdgeN;
     Node* holder = Holder();
     const MeshRenderer* first = holder && _item ? FirstMesh(holder) : nullptr;
     if (!first) return false;
-    if (_edgeItem == _itemId && _edgeMesh == first->GetMesh().get()) return _edgeOk;
-    _edgeItem = _itemId;
-    _edgeMesh = first->GetMesh().get();
-    _edgeOk = false;
+    if (_idle.EdgeItem == _itemId && _idle.EdgeMesh == first->GetMesh().get()) return _idle.EdgeOk;
+    _idle.EdgeItem = _itemId;
+    _idle.EdgeMesh = first->GetMesh().get();
+    _idle.EdgeOk = false;
 
     Vector3 strike = StrikeOf(_itemId);
     if (strike.LengthSq() < 1e-6f) return false;
@@ -116,14 +116,14 @@ bool ViewModel::Edge(Vector3& a, Vector3& b, Vector3& n) {
 
     const Vector3 middle = (*start + *end) * 0.5f;
     const Vector3 along = *end - *start;
-    _edgeA = middle - along * EdgeKept;
-    _edgeB = middle + along * EdgeKept;
+    _idle.EdgeA = middle - along * EdgeKept;
+    _idle.EdgeB = middle + along * EdgeKept;
     const Vector3 way = along.Normalized();
-    _edgeN = (strike - way * Vector3::Dot(strike, way)).Normalized();
-    _edgeOk = true;
-    a = _edgeA;
-    b = _edgeB;
-    n = _edgeN;
+    _idle.EdgeN = (strike - way * Vector3::Dot(strike, way)).Normalized();
+    _idle.EdgeOk = true;
+    a = _idle.EdgeA;
+    b = _idle.EdgeB;
+    n = _idle.EdgeN;
     return true;
 }
 
@@ -131,8 +131,8 @@ void ViewModel::IdleItem(const ViewPoses::HoldPose& pose) {
     const IdleFidgets::Fidget* fidget = IdleFidget::On(_itemId) && !_gun ? IdleFidget::Current() : nullptr;
     Node* holder = Holder();
     if (!fidget || fidget->Kind != Kind::Toss) {
-        if (_holderMoved && holder) holder->SetLocalPose(Vector3::Zero, Quaternion::Identity);
-        _holderMoved = false;
+        if (_idle.HolderMoved && holder) holder->SetLocalPose(Vector3::Zero, Quaternion::Identity);
+        _idle.HolderMoved = false;
         if (!fidget || fidget->Kind == Kind::Hands) return;
     }
 
@@ -149,7 +149,7 @@ void ViewModel::IdleItem(const ViewPoses::HoldPose& pose) {
     const Quaternion inRoot = _pivot->LocalRotation() * _wrist->LocalRotation() * _item->LocalRotation();
     if (faces) {
         const Vector3 along = inRoot * Vector3::Forward;
-        Vector3 edge = inRoot * _edgeN;
+        Vector3 edge = inRoot * _idle.EdgeN;
         Vector3 wanted = EdgeFacing;
         edge -= along * Vector3::Dot(edge, along);
         wanted -= along * Vector3::Dot(wanted, along);
@@ -186,7 +186,7 @@ void ViewModel::IdleItem(const ViewPoses::HoldPose& pose) {
         fidget->Toss.At(share, flight, spin);
         const Vector3 inItem = _item->InverseTransformDirection(GetNode()->TransformDirection(flight * weight));
         holder->SetLocalPose(inItem, Quaternion::Euler(FidgetTrack::Wrap(spin) * weight));
-        _holderMoved = true;
+        _idle.HolderMoved = true;
     }
 }
 

@@ -12,7 +12,6 @@ using Kind = IdleFidgets::FidgetKind;
 constexpr float FreeRadius = 0.016f;
 constexpr float OpenFromShare = 0.05f;  // A tossing hand this open is not fitted to the item.
 constexpr float OpenFingerCurl = 0.22f, OpenThumbCurl = 0.3f;
-constexpr float TriggerRestCurl = 0.35f;
 constexpr float ThumbOnShare = 0.95f;
 
 float SmoothStep(float x) {
@@ -32,10 +31,10 @@ bool ViewModel::IdlePoseArms() {
     const float weight = IdleFidget::Weight();
 
     if (fidget.Kind == Kind::Hands && _pose == &ViewPoses::Bare()) {
-        const std::optional<Pose> right = IdleHand(fidget.HandR.get(), _idleCurlR);
-        const std::optional<Pose> left = IdleHand(fidget.HandL.get(), _idleCurlL);
-        _real->SetHandsShaped({right, _idleCurlR, std::nullopt, FreeRadius, 0.0f},
-                              {left, _idleCurlL, std::nullopt, FreeRadius, 0.0f});
+        const std::optional<Pose> right = IdleHand(fidget.HandR.get(), _idle.CurlR);
+        const std::optional<Pose> left = IdleHand(fidget.HandL.get(), _idle.CurlL);
+        _real->SetHandsShaped({right, _idle.CurlR, std::nullopt, FreeRadius, 0.0f},
+                              {left, _idle.CurlL, std::nullopt, FreeRadius, 0.0f});
         return true;
     }
     if (fidget.Kind != Kind::Thumb && fidget.Kind != Kind::Toss) return false;
@@ -43,25 +42,25 @@ bool ViewModel::IdlePoseArms() {
     const float open = fidget.Kind == Kind::Toss && !fidget.Open.Empty() ? fidget.Open.At(share) * weight : 0.0f;
     if (open < OpenFromShare) FitArm(_armR, false);
     const std::optional<Pose> right = GripPoseOf(_armR);
-    CurlsOf(_armR, _idleCurlR);
+    _idle.CurlR = _armR.Curls();
     if (open > 0.0f) {
         for (int finger = 0; finger < Finger::Count; ++finger) {
             const float wide = finger == Finger::Thumb ? OpenThumbCurl : OpenFingerCurl;
-            _idleCurlR[finger] = Lerp(_idleCurlR[finger], wide, Clamp01(open));
+            _idle.CurlR[finger] = Lerp(_idle.CurlR[finger], wide, Clamp01(open));
         }
     }
 
     std::optional<Pose> left;
     if (fidget.Kind == Kind::Thumb) {
-        left = ThumbHand(fidget, share, weight, _idleCurlL);
+        left = ThumbHand(fidget, share, weight, _idle.CurlL);
     } else if (_armL.Shown) {
         FitArm(_armL, true);
         left = GripPoseOf(_armL);
-        CurlsOf(_armL, _idleCurlL);
+        _idle.CurlL = _armL.Curls();
     }
     _real->SetHandsShaped(
-        {right, _idleCurlR, _armR.HasElbow ? std::optional(_armR.Elbow) : std::nullopt, _armR.Radius, _armR.Slide},
-        {left, _idleCurlL, std::nullopt, FreeRadius, 0.0f});
+        {right, _idle.CurlR, _armR.HasElbow ? std::optional(_armR.Elbow) : std::nullopt, _armR.Radius, _armR.Slide},
+        {left, _idle.CurlL, std::nullopt, FreeRadius, 0.0f});
     if (fidget.Kind == Kind::Thumb) ThumbFeedback();
     return true;
 }
@@ -71,21 +70,11 @@ std::optional<Pose> ViewModel::IdleHand(const HandTrack* track, FingerValues& cu
     const float weight = IdleFidget::Weight();
     const Pose now = track->At(IdleFidget::Share(), &curls);
     if (weight >= 1.0f) return now;
-    const Pose start = track->At(0.0f, &_idleTmp);
+    const Pose start = track->At(0.0f, &_idle.Scratch);
     for (int finger = 0; finger < Finger::Count; ++finger)
-        curls[finger] = Lerp(_idleTmp[finger], curls[finger], Clamp01(weight));
+        curls[finger] = Lerp(_idle.Scratch[finger], curls[finger], Clamp01(weight));
     return Pose{Vector3::Lerp(start.Position, now.Position, Clamp01(weight)),
                 Quaternion::Slerp(start.Rotation, now.Rotation, weight)};
-}
-
-FingerValues& ViewModel::CurlsOf(const Arm& arm, FingerValues& into) {
-    if (arm.Fingers) {
-        into = *arm.Fingers;
-        return into;
-    }
-    into = AllFingers(arm.Curl);
-    if (arm.Trigger) into[Finger::Index] = TriggerRestCurl;
-    return into;
 }
 
 void ViewModel::FitArm(const Arm& arm, bool left) {
@@ -105,13 +94,13 @@ void ViewModel::FitArm(const Arm& arm, bool left) {
 
 std::optional<Pose> ViewModel::ThumbHand(const IdleFidgets::Fidget& fidget, float share, float weight,
                                          FingerValues& curls) {
-    _thumbOn = false;
+    _idle.ThumbOn = false;
     const float reach = fidget.Reach.Empty() ? 0.0f : fidget.Reach.At(share);
     Vector3 a, b, n;
     if (reach * weight <= 0.001f || !Edge(a, b, n)) return std::nullopt;
-    if (_thumbFixFor != IdleFidget::Started()) {
-        _thumbFixFor = IdleFidget::Started();
-        _thumbFix = Vector3::Zero;
+    if (_idle.ThumbFixFor != IdleFidget::Started()) {
+        _idle.ThumbFixFor = IdleFidget::Started();
+        _idle.ThumbFix = Vector3::Zero;
     }
 
     const Node& root = *GetNode();
@@ -127,14 +116,14 @@ std::optional<Pose> ViewModel::ThumbHand(const IdleFidgets::Fidget& fidget, floa
         palm = -palm;
     }
     const Quaternion onEdge = HandTrack::Palm(true, palm, down);
-    _thumbWant = contact;
-    _thumbOn = reach * weight > ThumbOnShare;
+    _idle.ThumbWant = contact;
+    _idle.ThumbOn = reach * weight > ThumbOnShare;
 
     const float k = SmoothStep(Clamp01(reach * weight));
     for (int finger = 0; finger < Finger::Thumb; ++finger)
         curls[finger] = Lerp(0.45f, 0.62f + 0.04f * static_cast<float>(finger), k);
     curls[Finger::Thumb] = Lerp(0.4f, 0.05f, k);
-    return Pose{Vector3::Lerp(ThumbAway, contact + normal * 0.025f - edge * 0.06f + _thumbFix, k),
+    return Pose{Vector3::Lerp(ThumbAway, contact + normal * 0.025f - edge * 0.06f + _idle.ThumbFix, k),
                 Quaternion::Slerp(HandTrack::Palm(true, {0.3f, 1.0f, 0.1f}, {0.2f, 0.1f, 1.0f}), onEdge, k)};
 }
 

@@ -22,20 +22,12 @@ constexpr float TurnToArm = 0.4f;
 constexpr float TurnAhead = 1.15f;
 constexpr float ArcBefore = 0.07f, ArcAfter = 0.04f;
 constexpr float ReachRadius = 0.016f;
-constexpr float TriggerRestCurl = 0.35f;
 constexpr int SightSteps = 40;
 constexpr int Halvings = 10;
 constexpr float SightStep = 0.025f;
 
 Vector3 Sided(float side, Vector3 v) {
     return {side * v.X, v.Y, v.Z};
-}
-
-FingerValues BaseCurls(const ViewModelArm& arm) {
-    if (arm.Fingers) return *arm.Fingers;
-    FingerValues curls = AllFingers(arm.Curl);
-    if (arm.Trigger) curls[Finger::Index] = TriggerRestCurl;
-    return curls;
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ bool ViewModel::PoseInteract() {
         const Arm& arm = ArmOf(left);
         const float side = left ? -1.0f : 1.0f;
         ArmGoal& goal = goals[left ? 1 : 0];
-        goal = {GripPoseOf(arm), BaseCurls(arm), arm.HasElbow ? std::optional(arm.Elbow) : std::nullopt, arm.Radius,
+        goal = {GripPoseOf(arm), arm.Curls(), arm.HasElbow ? std::optional(arm.Elbow) : std::nullopt, arm.Radius,
                 arm.Slide};
         const ArmReach reach = _real->Reach(left);
         const InteractHandGoal hand = plan->Hand(!left, body, reach.Shoulder);
@@ -104,7 +96,7 @@ bool ViewModel::PoseInteract() {
             turn = HandFrame::Basis(turn * Vector3::Up, ahead);
         }
         const Quaternion grip = Quaternion::LookRotation(turn * Vector3::Up, -(turn * Vector3::Forward));
-        if (plan->Shape == InteractPlan::Contact::Point) target -= grip * (left ? _fpTipL : _fpTipR);
+        if (plan->Shape == InteractPlan::Contact::Point) target -= grip * _interact.FpTip(left);
 
         const Pose wanted{root.InverseTransformPoint(target), root.Rotation().Inverse() * grip};
         const Pose rest = goal.Grip.value_or(
@@ -115,7 +107,7 @@ bool ViewModel::PoseInteract() {
             Vector3::Lerp(rest.Position, wanted.Position, Clamp01(weight)) + Sided(side, {0.25f, 0.6f, 0.0f}) * arc,
             Quaternion::Slerp(rest.Rotation, wanted.Rotation, eased)};
 
-        FingerValues& curls = left ? _ipCurlL : _ipCurlR;
+        FingerValues& curls = _interact.IpCurls(left);
         for (int finger = 0; finger < Finger::Count; ++finger)
             curls[finger] = Lerp(goal.Curls[finger], hand.Fingers.Curl(finger), Clamp01(weight));
         goal.Curls = curls;
@@ -134,8 +126,12 @@ bool ViewModel::PoseInteract() {
     const bool bare = _pose == &ViewPoses::Bare();
     for (const int hand : {0, 1}) {
         if (used[hand]) continue;
-        if (bare) goals[hand].Grip.reset();
-        // TODO(firstperson): FitArm, the unused hand fitted to its grip on the held item.
+        const bool left = hand == 1;
+        if (bare) {
+            goals[hand].Grip.reset();
+        } else {
+            FitArm(left ? _armL : _armR, left);  // It keeps hold of the item while the other hand reaches.
+        }
     }
     _real->SetHandsShaped(goals[0], goals[1]);
 
@@ -145,7 +141,7 @@ bool ViewModel::PoseInteract() {
             const std::optional<Quaternion> solved = _real->LastSolved(left);
             if (!rig.Valid || !solved) continue;
             const Vector3 tip = rig.B(HandRig::Id(Finger::Index, Phalanx::Distal)) - _real->PalmOf(left);
-            (left ? _fpTipL : _fpTipR) = solved->Inverse() * tip;
+            _interact.FpTip(left) = solved->Inverse() * tip;
         }
     }
     return true;

@@ -270,7 +270,17 @@ void HandPoseEditor::PoseNow(ItemId item, bool aim, float dt) {
 
 const HandPoses::Entry& HandPoseEditor::Defaults(ItemId item) {
     if (const auto cached = _defaults.find(item); cached != _defaults.end()) return cached->second;
-    return _defaults[item] = DefaultsNow(item);
+    _unsettled = DefaultsNow(item);
+    // A long gun's support hand takes its place on the fore-end only once the search along it is done.
+    if (!_vm->HoldSettled()) return _unsettled;
+    return _defaults[item] = _unsettled;
+}
+
+void HandPoseEditor::SettleDefaults() {
+    if (_cur == ItemId::Count || _work != &_loose || _editing || _defaults.contains(_cur) || !_vm->HoldSettled())
+        return;
+    _loose = Defaults(_cur);
+    Show(_cur);
 }
 
 HandPoses::Entry HandPoseEditor::DefaultsNow(ItemId item) {
@@ -312,6 +322,7 @@ void HandPoseEditor::Update() {
     _layout =
         EditorScreen::LayoutFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, _full);
     UpdateTarget();
+    SettleDefaults();
     if (_cur != ItemId::Count) PoseNow(_cur, _aim, std::min(Time::DeltaTime(), MostFrameTime));
     TakeShotWhenDue();
 }

@@ -108,6 +108,8 @@ private:
     void PoseNow(ItemId item, bool aim, float dt);
     const HandPoses::Entry& Defaults(ItemId item);
     HandPoses::Entry DefaultsNow(ItemId item);
+    // Takes the item's defaults again into an unedited working entry once the built-in hold has settled.
+    void SettleDefaults();
     void KeepWorkStored();
     void TakeShotWhenDue();
     void UpdateTarget();
@@ -154,6 +156,7 @@ private:
     std::map<ItemId, Node*> _held;
     std::map<ItemId, Node*> _guns;
     std::map<ItemId, HandPoses::Entry> _defaults;
+    HandPoses::Entry _unsettled;  // Defaults taken while the built-in hold was still moving.
     std::vector<ItemId> _items;
     Node* _shown = nullptr;
     ItemId _cur = ItemId::Count;

@@ -176,10 +176,26 @@ TEST_F(HandPoseEditorTest, CopyingAHandgunPoseReachesOnlyTheOtherHandguns) {
         EXPECT_TRUE(EditorItems::IsGun(item)) << NameOf(item);
         EXPECT_TRUE(EditorItems::Handgun(item)) << NameOf(item);
     }
+    ASSERT_FALSE(HandPoses::Has(ItemId::Smg));  // A long gun that ships no pose of its own.
     Edit(editor, HandPoseEditor::Sel::Item, {0.01f, 0.0f, 0.0f});
     editor.CopyToClass();
     for (const ItemId item : similar) EXPECT_TRUE(HandPoses::Has(item)) << NameOf(item);
-    EXPECT_FALSE(HandPoses::Has(ItemId::Rifle));
+    EXPECT_FALSE(HandPoses::Has(ItemId::Smg));
+    editor.Close(false);
+}
+
+TEST_F(HandPoseEditorTest, AnUneditedLongGunStartsFromTheHoldThatTheGameShows) {
+    HandPoseEditor& editor = OpenOn(ItemId::Smg);
+    // The support hand finds its place along the fore-end in the background.
+    for (int frame = 0; frame < 6000 && !editor.View()->HoldSettled(); ++frame) {
+        Testing::StepFrame();
+        usleep(10000);
+    }
+    ASSERT_TRUE(editor.View()->HoldSettled());
+    Testing::StepFrame();
+    const std::optional<HandPoses::HandShape> shown = editor.View()->CaptureHand(true);
+    if (!shown) GTEST_SKIP() << "no character arms";
+    EXPECT_LT(Vector3::Distance(editor.Work().Hip.Left.Pos, shown->Pos), 0.002f);
     editor.Close(false);
 }
 

@@ -12,6 +12,13 @@ void KeepInto(ViewModelArm::KeptGrip& kept, const ViewModelArm& arm) {
 
 }  // namespace
 
+FingerValues ViewModelArm::Curls() const {
+    if (Fingers) return *Fingers;
+    FingerValues curls = AllFingers(Curl);
+    if (Trigger) curls[Finger::Index] = TriggerCurl;
+    return curls;
+}
+
 void ViewModelArm::KeepRest() {
     KeepInto(Rest, *this);
 }

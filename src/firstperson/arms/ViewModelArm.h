@@ -13,6 +13,8 @@
 namespace OstrelKethra::Client {
 
 struct ViewModelArm {
+    static constexpr float TriggerCurl = 0.35f;  // Of an index finger that rests on the trigger.
+
     // A grip that is put aside to come back to.
     struct KeptGrip {
         Vector3 Pos;  // Of the grip node, in its parent's space.
@@ -60,6 +62,9 @@ struct ViewModelArm {
     float Align = 0.0f;
     bool Legacy = false;  // An authored pose gives plain curls, so nothing is fitted.
     std::optional<FingerValues> FitOffsets;
+
+    // The curl of each finger: Fingers where set, else Curl, with the index finger laid on a trigger.
+    FingerValues Curls() const;
 
     // These three do nothing without a grip node.
     void KeepRest();

@@ -37,4 +37,19 @@ float BowNocking::VisDraw() const {
     return Clamp01(Draw) * FpDrawScale;
 }
 
+float BowNocking::QuiverShare() const {
+    switch (NockStageNow()) {
+        case NockStage::Reach: return Clamp01(NockStageT());
+        case NockStage::Bring: return 1.0f - Clamp01(NockStageT());
+        default: return 0.0f;
+    }
+}
+
+Vector3 BowNocking::QuiverOffset(float share) {
+    const float away = Ease::InOutSine(share);
+    const float arc = 2.0f * away * (1.0f - away);  // Lifts the hand clear of the head on the way.
+    const float far = away * away;
+    return {0.2f * far + 0.12f * arc, 0.26f * far + 0.2f * arc, -0.5f * far - 0.04f * arc};
+}
+
 }  // namespace OstrelKethra::Client

@@ -12,6 +12,7 @@ enum class NockStage : int { OnString, Reach, Bring, Slide };
 struct BowNocking {
     static constexpr float StringCurl = 0.6f;   // Of the fingers on the string.
     static constexpr float NockLaid = 0.1575f;  // Metres the arrow lies in front of the string before it slides.
+    static constexpr float QuiverCurl = 0.75f;  // Of the fingers that take the arrow and bring it.
     // Scripts may tune these four.
     static inline Vector3 FpStart{0.04f, -0.16f, 0.35f};   // The nock before the camera, at rest,
     static inline Vector3 FpAnchor{0.02f, -0.13f, 0.17f};  // and at full draw.
@@ -30,6 +31,10 @@ struct BowNocking {
     // How far the arrow still lies in front of the string.
     float NockSlide() const;
     float VisDraw() const;
+    // How far the drawing hand has gone back to the quiver: out while it reaches, home while it brings the arrow.
+    float QuiverShare() const;
+    // Where the drawing hand is moved at that share, in the view model's frame: back over the shoulder in an arc.
+    static Vector3 QuiverOffset(float share);
 };
 
 }  // namespace OstrelKethra::Client

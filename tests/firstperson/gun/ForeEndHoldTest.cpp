@@ -64,5 +64,19 @@ TEST(ForeEndHold, SearchesEachGunOnce) {
     HandGrip::Async = true;
 }
 
+// The view model asks again only once the gun is no longer busy, so a finished search must stop counting as busy
+// before anyone collects it.
+TEST(ForeEndHold, AFinishedSearchWaitsToBeCollected) {
+    HandGrip::Async = true;
+    ForeEndHold holds;
+    const GripSurfacePtr surface = ForeEnd();
+    EXPECT_FALSE(holds.Busy(ItemId::Smg)) << "nothing started";
+    if (holds.For(ItemId::Smg, surface, {0.0f, 0.0f, 0.0f}, Vector3::Forward)) GTEST_SKIP() << "done at once";
+    for (int wait = 0; wait < 20000 && holds.Busy(ItemId::Smg); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(holds.Busy(ItemId::Smg));
+    EXPECT_TRUE(holds.For(ItemId::Smg, surface, {0.0f, 0.0f, 0.0f}, Vector3::Forward));
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
