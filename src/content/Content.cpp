@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/character/Character.h"
+#include "content/handposes/HandPoseContent.h"
 #include "content/shaders/Shaders.h"
 #include "content/sounds/Sounds.h"
 #include "content/weapons/WeaponContent.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterCharacter();
     RegisterWorldContent();
     RegisterSounds();
+    RegisterHandPoses();
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,0 +1,35 @@
+#include "content/handposes/HandPoseContent.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "hands/poses/HandPoseFile.h"
+#include "hands/poses/HandPoses.h"
+#include "platform/resources/Resources.h"
+#include "support/LogCapture.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+// The guns whose built-in hold the shipped poses correct.
+constexpr ItemId Corrected[] = {ItemId::Pistol, ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Rifle};
+
+TEST(HandPoseContentTest, TheShippedPosesLoadWholeWhenNoPlayerFileIsThere) {
+    RegisterHandPoses();
+    const Testing::LogCapture log;
+    HandPoses::UsePlaces(HandPoses::Places{});
+    for (const ItemId gun : Corrected) EXPECT_TRUE(HandPoses::Has(gun)) << NameOf(gun);
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+
+    // Every entry of the file names an item, so none is passed over.
+    const std::shared_ptr<const std::string> text = Resources::LoadText(HandPoses::ResourceName);
+    ASSERT_TRUE(text);
+    const HandPoseFile::Entries entries = HandPoseFile::Read(*text);
+    EXPECT_EQ(entries.size(), std::size(Corrected));
+    EXPECT_EQ(HandPoseFile::Write(entries), HandPoses::ToJson());
+    HandPoses::UsePlaces();
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
