@@ -95,6 +95,28 @@ TEST_F(RenderPictureTest, ColoursReachTheScreenAsAuthoredAndBlendInLinearLight) 
     EXPECT_TRUE(Shows(SeenAt({}), Color(0.5f, 0.0f, 0.5f).Gamma()));
 }
 
+// The menu's camera: it draws nothing and clears to a colour over every camera before it, but not over one after it.
+TEST_F(RenderPictureTest, ACameraThatOnlyClearsCoversTheCamerasBeforeIt) {
+    Place(Primitives::Quad(), Glowing({0.8f, 0.5f, 0.1f}), {});
+    Camera* cover = AddCamera({0, 0, -4}, {});
+    cover->Depth = 1.0f;
+    cover->Clear = CameraClear::SolidColor;
+    cover->Background = {0.2f, 0.4f, 0.6f};
+    cover->CullingMask = 0;
+    EXPECT_TRUE(Shows(SeenAt({}), cover->Background));
+
+    Camera* over = AddCamera({0, 0, -4}, {});
+    over->Depth = 2.0f;
+    over->Clear = CameraClear::DepthOnly;
+    over->PostProcessing = false;
+    EXPECT_TRUE(Shows(SeenAt({}), {0.8f, 0.5f, 0.1f}));
+    EXPECT_TRUE(Shows(SeenAt({1.5f, 1.5f, 0}), cover->Background));
+
+    over->SetEnabled(false);
+    cover->SetEnabled(false);
+    EXPECT_TRUE(Shows(SeenAt({}), {0.8f, 0.5f, 0.1f}));
+}
+
 // Widths that are no multiple of eight and odd heights come back unsheared and at full width, and so does the first
 // size again.
 TEST_F(RenderPictureTest, AResizedScreenKeepsItsPictureUpright) {
