@@ -39,7 +39,9 @@ void DrawCreditsBackdrop(const Ui& ui, float now) {
     Paint::Fill(ui.ScreenRect(), {0.028f, 0.032f, 0.04f});
     DrawGlows(ui, now);
     for (int index = 0; index < EmberCount; ++index) DrawEmber(ui, static_cast<float>(index), now);
-    Gui::DrawTexture(ui.ScreenRect().ScaledAboutCenter(1.0f + 0.04f * std::sin(0.45f * now)), Paint::Vignette(),
+    // It breathes, but never shrinks inside the screen: its dark rim would stand as a frame before the bright edges.
+    const float breath = Max(1.0f, 1.0f + 0.04f * std::sin(0.45f * now));
+    Gui::DrawTexture(ui.ScreenRect().ScaledAboutCenter(breath), Paint::Vignette(),
                      {.Tint = Color::White.WithAlpha(0.9f)});
 }
 
