@@ -7,6 +7,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -55,6 +56,16 @@ Matrix4 SkinnedMeshRenderer::SkinMatrix(int bone) const {
     const std::vector<Matrix4>& bindPoses = GetMesh()->Data().BindPoses;
     if (bone >= std::ssize(Bones) || bone >= std::ssize(bindPoses) || !Bones[bone]) return GetNode()->LocalToWorld();
     return Bones[bone]->LocalToWorld() * bindPoses[bone];
+}
+
+std::span<const Matrix4> SkinnedMeshRenderer::MatricesForRender(int count) {
+    const int frame = Time::FrameCount();
+    if (RecalculatePerRender || frame != _renderMatricesFrame || count != std::ssize(_renderMatrices)) {
+        _renderMatrices.resize(count);
+        for (int bone = 0; bone < count; ++bone) _renderMatrices[bone] = SkinMatrix(bone);
+        _renderMatricesFrame = frame;
+    }
+    return _renderMatrices;
 }
 
 void SkinnedMeshRenderer::ApplyBlendShapes(MeshData& target) const {
@@ -127,6 +138,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 Component* SkinnedMeshRenderer::CloneOnto(Node& node) const {
     auto* copy = node.AddComponent<SkinnedMeshRenderer>(*this);
     copy->_shaped = nullptr;
+    copy->_renderMatricesFrame = -1;
     return copy;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/render/Renderer.h"
 
@@ -19,6 +20,9 @@ public:
     // Without it, the bounds are the mesh's, grown, and follow the root bone or else the first one.
     std::optional<Bounds> LocalBounds;
     bool UpdateWhenOffscreen = false;  // Takes the bounds from all the bones instead, each frame.
+    // Off, the first view drawn in a frame fixes the bone matrices for every later view of that frame, so that a pose
+    // changed between two renders of one frame shows only in the next.
+    bool RecalculatePerRender = true;
 
     // Weights run from 0 to 100.
     float BlendShapeWeight(int shape) const;
@@ -29,6 +33,8 @@ public:
 
     // From mesh space to the world, for a vertex that follows only this bone.
     Matrix4 SkinMatrix(int bone) const;
+    // The skin matrices of the first `count` bones for a view drawn now.
+    std::span<const Matrix4> MatricesForRender(int count);
     bool HasSkin() const;
     const Mesh& ShapedMesh();  // With the blend shapes applied. Only while there is a mesh.
 
@@ -47,6 +53,8 @@ private:
     std::uint32_t _shapedSerial = 0;  // The mesh, and its version, that `_shaped` was copied from.
     std::uint32_t _shapedVersion = 0;
     bool _weightsChanged = false;
+    std::vector<Matrix4> _renderMatrices;
+    int _renderMatricesFrame = -1;
 };
 
 }  // namespace OstrelKethra::Platform

@@ -19,6 +19,7 @@
 #include "net/client/GameClient.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/FingerProbe.h"
@@ -84,6 +85,15 @@ void Set(const std::array<Switch, Count>& switches, std::string_view word, bool 
     }
 }
 
+// "vmskin": whether the first-person arms take their bones afresh for every render of a frame.
+void SkinArmsPerRender(bool perRender) {
+    const ViewModel* view = ViewModel::Main();
+    ViewArms* arms = view ? view->RealArms() : nullptr;
+    if (!arms) return;
+    arms->GetNode()->ForEachComponent<SkinnedMeshRenderer>(
+        [&](SkinnedMeshRenderer& skin) { skin.RecalculatePerRender = perRender; }, Inactive::Include);
+}
+
 }  // namespace
 
 AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
@@ -125,6 +135,7 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
         if (line.Is(1, "0") || !camera) return _plainCopy.Clear();
         _plainCopy.Build(*camera->GetNode(), line.Is(1, "items") || line.Is(1, "both"), line.Is(1, "both"));
     });
+    table.Add("vmskin", [](const ScriptLine& line) { SkinArmsPerRender(line.Flag(1)); });
     table.Add("twistlog", [this](const ScriptLine& line) { LogTwists(line.Name(1)); });
     table.Add("god", [this](const ScriptLine&) {
         _stage.Player().SendAdmin(AdminOp::ToggleGod);

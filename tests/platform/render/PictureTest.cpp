@@ -230,6 +230,29 @@ TEST_F(RenderPictureTest, ClonedSkinFollowsItsOwnBonesAndBlendShapesAndBakesTheS
     EXPECT_TRUE(Vector3::Approximately(skin->Bake().ComputeBounds().Center, {1.5f, 1.5f, 0}));
 }
 
+// Off, the bones as the first render of a frame found them hold for that frame's later renders.
+TEST_F(RenderPictureTest, SkinMatricesFollowTheBonesPerRenderOnlyWhenAsked) {
+    MeshData data = Primitives::Quad()->Data();
+    data.BoneWeights.assign(4, {.Bones = {0}, .Weights = {1.0f}});
+    data.BindPoses.resize(1);
+    Node* bone = Node::Create("Bone");
+    auto* skin = Node::Create("Body")->AddComponent<SkinnedMeshRenderer>(
+        Mesh::Create("skin", data), std::vector{Glowing(Color::Green)}, std::vector<Handle<Node>>{bone});
+    skin->LocalBounds = Bounds({}, Vector3::Uniform(20));
+
+    StepFrame();
+    skin->RecalculatePerRender = false;
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Green));
+    bone->SetPosition({1.5f, 0, 0});
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Green));
+    StepFrame();
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
+
+    skin->RecalculatePerRender = true;
+    bone->SetPosition({});
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Green));
+}
+
 TEST_F(RenderPictureTest, InstancesKeepTheirOwnPlacesAndOverrides) {
     const MaterialPtr shared = Glowing(Color::White);
     Place(Primitives::Quad(), shared, {-1.5f, 0, 0})->Properties.SetColor("_Color", Color::Red);

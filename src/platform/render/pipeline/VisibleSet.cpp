@@ -111,10 +111,11 @@ void VisibleSet::AddSkin(SkinnedMeshRenderer& renderer, DrawItem& item) {
     item.State.Geometry = &renderer.ShapedMesh();
     if (!renderer.HasSkin()) return;
     item.State.Skinned = true;
-    item.State.Mirrored = renderer.SkinMatrix(0).Determinant3() < 0.0f;
-    item.BoneWindow = Rows.BeginWindow();
     const int boneCount = Min<int>(item.State.Geometry->Data().BindPoses.size(), SkinnedMeshRenderer::MaxBones);
-    for (int bone = 0; bone < boneCount; ++bone) Rows.Add(renderer.SkinMatrix(bone), item.Parameters);
+    const std::span<const Matrix4> bones = renderer.MatricesForRender(boneCount);
+    item.State.Mirrored = bones[0].Determinant3() < 0.0f;
+    item.BoneWindow = Rows.BeginWindow();
+    for (const Matrix4& bone : bones) Rows.Add(bone, item.Parameters);
 }
 
 void VisibleSet::AddImmediate(const View& view, const ImmediateDraw& draw) {
