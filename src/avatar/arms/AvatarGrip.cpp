@@ -16,6 +16,7 @@ constexpr float RestAlong = 0.024f;          // Metres up the grip from the trig
 constexpr Vector3 RestAside{0.015f, 0.0f, 0.0f};
 constexpr Vector3 RestProbe{0.06f, 0.0f, 0.012f};
 constexpr float RestRange = 0.1f;
+constexpr float RestStep = 0.003f;  // Metres, sideways out of the receiver.
 
 float Fade(float weight, float rate) {
     return MoveTowards(weight, 1.0f, Max(rate, 1e-4f));
@@ -69,6 +70,15 @@ Vector3 AvatarGrip::RestPointOf(const GripSurface* surface, const WeaponRig& rig
     const Vector3 axis = rig.GripAxis.LengthSq() <= 1e-6f ? Vector3::Up : rig.GripAxis.Normalized();
     const Vector3 point = GripDefs::TriggerOf(rig.Id, rig) + axis * RestAlong;
     if (!surface) return point + RestAside;
+    // The finger lies on the receiver's own side: the face where a line out of it sideways leaves it, not whatever
+    // juts out nearest to a point beside the gun, such as a charging handle.
+    bool wasInside = false;
+    for (float out = 0.0f; out < RestRange; out += RestStep) {
+        const Vector3 probe = point + Vector3(out, 0.0f, RestProbe.Z);
+        const bool inside = surface->Inside(probe, RestRange);
+        if (wasInside && !inside) return surface->Nearest(probe, RestRange).Closest;
+        wasInside = wasInside || inside;
+    }
     const GripSurfaceHit hit = surface->Nearest(point + RestProbe, RestRange);
     return hit.Distance < RestRange - 0.001f ? hit.Closest : point + RestAside;
 }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "avatar/arms/HoldStage.h"
+#include "hands/surface/GripSurface.h"
 #include "support/MathChecks.h"
 #include "support/SceneTest.h"
 
@@ -51,6 +52,39 @@ protected:
     HoldStage stage;
     std::unique_ptr<AvatarGrip> grip;
 };
+
+// The twelve triangles of a box, each facing out.
+void AddBox(std::vector<GripTriangle>& triangles, Vector3 centre, Vector3 half) {
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            Vector3 normal, u, v;
+            normal[axis] = side;
+            u[(axis + 1) % 3] = half[(axis + 1) % 3];
+            v[(axis + 2) % 3] = half[(axis + 2) % 3];
+            const Vector3 face = centre + normal * half[axis];
+            const Vector3 a = face - u - v, b = face + u - v, c = face + u + v, d = face - u + v;
+            for (GripTriangle triangle : {GripTriangle{a, b, c}, GripTriangle{a, c, d}}) {
+                if (Vector3::Dot(triangle.AreaNormal(), normal) < 0.0f) std::swap(triangle.B, triangle.C);
+                triangles.push_back(triangle);
+            }
+        }
+    }
+}
+
+// A handle jutting out of the receiver's side above the trigger is nearer to a point beside the gun than the
+// receiver is, but the index rests on the receiver.
+TEST(AvatarGripRules, TheIndexRestsOnTheReceiverNotOnWhatJutsOutOfIt) {
+    std::vector<GripTriangle> triangles;
+    AddBox(triangles, {}, {0.015f, 0.03f, 0.15f});
+    AddBox(triangles, {0.03f, 0.02f, 0.03f}, {0.01f, 0.006f, 0.01f});
+    const GripSurfacePtr gun = GripSurface::Build(std::move(triangles));
+    WeaponRig rig;
+    rig.TriggerPoint = {0.0f, -0.045f, 0.013f};
+
+    const Vector3 rest = AvatarGrip::RestPointOf(gun.get(), rig);
+    EXPECT_NEAR(rest.X, 0.015f, 0.002f);
+    EXPECT_LT(Vector3::Distance(rest, rig.TriggerPoint), 0.04f);
+}
 
 TEST(AvatarGripRules, PalmSharesSqueezesAndHaftSlides) {
     EXPECT_FLOAT_EQ(AvatarGrip::AlongFor(HoldClass::LongGun, true), 0.92f);
