@@ -49,7 +49,7 @@ struct ArmsInView {
         ViewModel::Motion motion;
         motion.BobAmount = 0.5f;
         motion.Yaw = Yaw += 0.3f;
-        Model->Animate(FrameTime, motion);
+        Model->AnimateFrame(FrameTime, motion);
     }
 
     Camera* Cam = nullptr;

@@ -2,7 +2,7 @@
 //
 // The world view drives it once a frame, in this order: the bow and throw fields below, UseCharacter, UseGloves,
 // SetGun, SetGunHands, TriggerPull, then reads GunOverReach back into the gun view, fills a Motion and calls
-// Animate, poses a held bow's string and calls SetVisible. It calls SetItem when the held item changes, Adopt for
+// AnimateFrame, poses a held bow's string and calls SetVisible. It calls SetItem when the held item changes, Adopt for
 // every held model it makes, and Shot, Use and SwingStarted on those events. Main thread only.
 //
 // The arms are the player's own character (ViewArms) when there is one, else two procedural arm meshes.
@@ -169,7 +169,7 @@ public:
     MaterialPtr Convert(const MaterialPtr& source);
     void SetVisible(bool visible);
 
-    void Animate(float dt, const Motion& motion);
+    void AnimateFrame(float dt, const Motion& motion);
     // The small events.
     void Shot() { _reload = 0.0f; }
     void Use() { _use = 0.0f; }

@@ -78,7 +78,7 @@ void ViewModel::SetFovGlobal(bool gun) const {
     ShaderGlobals::SetFloat(FovId, TanHalf(camera) / view);
 }
 
-void ViewModel::Animate(float dt, const Motion& motion) {
+void ViewModel::AnimateFrame(float dt, const Motion& motion) {
     const int frame = Time::FrameCount();
     if (AnimatedFrame == frame) {
         ++AnimatedCount;

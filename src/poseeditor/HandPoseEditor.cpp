@@ -265,7 +265,7 @@ void HandPoseEditor::PoseNow(ItemId item, bool aim, float dt) {
     ViewModel::Motion motion;
     motion.SwingT = -1.0f;
     motion.Aim = weight;
-    _vm->Animate(dt, motion);
+    _vm->AnimateFrame(dt, motion);
 }
 
 const HandPoses::Entry& HandPoseEditor::Defaults(ItemId item) {

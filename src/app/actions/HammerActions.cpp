@@ -1,5 +1,7 @@
 #include "app/actions/HammerActions.h"
 
+#include <fmt/format.h>
+
 #include "app/Notices.h"
 #include "app/actions/AimTargets.h"
 #include "net/client/GameClient.h"

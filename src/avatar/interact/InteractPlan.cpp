@@ -1,6 +1,8 @@
 // Making a plan: its contact points, normal and contact shape for each kind of target, and its timeline.
 #include "avatar/interact/InteractPlan.h"
 
+#include <algorithm>
+
 #include "settings/Convert.h"
 #include "shared/core/Interaction.h"
 #include "shared/world/building/Structure.h"

@@ -47,7 +47,7 @@ Casings::Casings(Node* parent, const MaterialTable& materials)
 
 Casings::Casing& Casings::Take() {
     if (_casings.size() < MaxCasings)
-        return _casings.emplace_back(WeaponModels::Part(_parent, "Casing", _mesh, _materials, false));
+        return _casings.emplace_back(Casing{WeaponModels::Part(_parent, "Casing", _mesh, _materials, false)});
     return _casings[std::exchange(_next, (_next + 1) % MaxCasings)];
 }
 

@@ -133,8 +133,9 @@ void KeypadScreen::DrawKeys(const Layout& at) {
     const float keyWidth = (at.W - 20.0f * u) / 3.0f;
     const bool enabled = !(_kp.Mode() == KeypadMode::Enter && _kp.LockedOut());
     for (int i = 0; i < 12; ++i) {
-        const Rect key{at.X + (keyWidth + KeyGap * u) * static_cast<float>(i % 3),
-                       at.DigitsY + 68.0f * u + (at.KeyHeight + KeyGap * u) * static_cast<float>(i / 3), keyWidth,
+        const int column = i % 3, row = i / 3;
+        const Rect key{at.X + (keyWidth + KeyGap * u) * static_cast<float>(column),
+                       at.DigitsY + 68.0f * u + (at.KeyHeight + KeyGap * u) * static_cast<float>(row), keyWidth,
                        at.KeyHeight};
         if (!_ui.Btn(key, KeyLabels[i], {.Enabled = enabled})) continue;
         if (i < 9) {

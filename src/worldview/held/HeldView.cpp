@@ -32,7 +32,7 @@ void HeldView::Update(float dt, const HeldFrame& frame) {
     Bob(dt, frame.Grounded);
     if (_swing.Step(dt, _draw.Item(), frame.Script)) Strike();
     _recoil = Max(0.0f, _recoil - RecoilDecay * dt);
-    _arms.Animate(dt, Motion());
+    _arms.AnimateFrame(dt, Motion());
 }
 
 void HeldView::Bob(float dt, bool grounded) {

@@ -34,21 +34,21 @@ protected:
 };
 
 TEST_F(ViewModelScene, TheGunIsDrawnAtTheCamerasFieldOfViewAndToolsAtTheirOwn) {
-    Model->Animate(0.016f, {});
+    Model->AnimateFrame(0.016f, {});
     EXPECT_NEAR(Fov(), std::tan(34.0f * DegToRad) / std::tan(31.0f * DegToRad), 1e-4f);
 
     const WeaponRig& rig = WeaponModels::Get(ItemId::AssaultRifle).Rig;
     Node* gun = WeaponModels::Spawn(ItemId::AssaultRifle, Cam->GetNode(), nullptr, false, false, true);
     Model->SetGun(gun, &rig);
-    Model->Animate(0.016f, {});
+    Model->AnimateFrame(0.016f, {});
     EXPECT_NEAR(Fov(), 1.0f, 1e-5f);
     // The gun path never moves the root: the gun view moves the gun.
     EXPECT_EQ(Model->Root()->LocalPosition(), Vector3::Zero);
 }
 
 TEST_F(ViewModelScene, AnimatingTwiceInOneFrameIsCounted) {
-    Model->Animate(0.016f, {});
-    Model->Animate(0.016f, {});
+    Model->AnimateFrame(0.016f, {});
+    Model->AnimateFrame(0.016f, {});
     EXPECT_EQ(Model->AnimatedCount, 2);
 }
 

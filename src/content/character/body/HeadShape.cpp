@@ -9,6 +9,7 @@ namespace OstrelKethra::Client::CharacterArt {
 namespace {
 
 constexpr int Columns = 56;
+constexpr int HalfColumns = Columns / 2;
 constexpr int JawRows = 6;
 constexpr int FaceRows = 28;
 constexpr int CrownRows = 8;
@@ -95,7 +96,7 @@ Vector3 GridPoint(int row, int column) {
     const float climbed = progress(JawRows, FaceRows);
     const float elevation = -40.0f + 31.0f * std::sqrt(progress(0, JawRows)) + 9.0f * climbed +
                             90.0f * progress(JawRows + FaceRows, CrownRows);
-    const float round = static_cast<float>(column) / (Columns / 2);
+    const float round = static_cast<float>(column) / static_cast<float>(HalfColumns);
     const Vector3 heading = Vector3::FromYaw(180.0f * round * Lerp(0.3f, 1.0f, Square(round)));
     return SkinAlong({0.0f, Lerp(1.578f, 1.705f, climbed), AxisZ},
                      heading * CosDeg(elevation) + Vector3::Up * SinDeg(elevation));

@@ -41,7 +41,8 @@ struct TextPen {
         const AtlasPatch patch = Atlas.Find(glyph.Shape, size, subpixel);
 
         const float slant = glyph.Format.Italic ? ItalicSlant : 0.0f;
-        const float left = static_cast<float>((step - subpixel) / GlyphAtlas::SubpixelSteps + patch.OffsetX);
+        const int wholePixels = (step - subpixel) / GlyphAtlas::SubpixelSteps;
+        const float left = static_cast<float>(wholePixels + patch.OffsetX);
         const Vector2 corner = PixelsToScreen.Apply({left - slant * patch.OffsetY, baseline + patch.OffsetY});
         const Vector2 across = PixelsToScreen.AxisX * static_cast<float>(patch.Width);
         const Vector2 down = PixelsToScreen.ApplyToDirection({-slant, 1.0f}) * static_cast<float>(patch.Height);
