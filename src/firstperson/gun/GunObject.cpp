@@ -61,7 +61,6 @@ Gun Describe(ItemId item, Node* root) {
         const Bounds& cover = model.Extra.Mesh->LocalBounds();
         gun.CoverGrab = {rig.Hinge.X, cover.Center.Y + cover.Extents.Y + rig.Hinge.Y, cover.Center.Z + rig.Hinge.Z};
     }
-    root->ForEachComponent<Renderer>([](Renderer& renderer) { renderer.SetShadows(false, false); });
     return gun;
 }
 

@@ -153,6 +153,7 @@ Gun& WeaponView::GetGun(ItemId item) {
     std::unique_ptr<Gun>& kept = _guns[item];
     if (!kept) {
         Node* root = WeaponModels::Spawn(item, _root, _template, _hq, false, true);
+        root->ForEachComponent<Renderer>([](Renderer& renderer) { renderer.SetShadows(false, false); });
         kept = std::make_unique<Gun>(GunObject::Describe(item, root));
     }
     return *kept;
