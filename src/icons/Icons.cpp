@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "icons/AtlasLayout.h"
 #include "icons/IconKeys.h"
+#include "icons/IconPages.h"
 #include "icons/studio/IconStudio.h"
 #include "platform/gui/Gui.h"
 #include "platform/render/Texture.h"
@@ -65,23 +66,17 @@ private:
         const int size = RuntimeSize();
         const std::optional<IconStudio::Pixels> pixels = IconStudio::Render(key, size);
         if (!pixels) return false;
-        const TexturePtr texture = Texture::Create({.Name = "Icon " + key,
-                                                    .Width = size,
-                                                    .Height = size,
-                                                    .Mips = true,
-                                                    .Wrap = TextureWrap::Clamp,
-                                                    .Filter = TextureFilter::Trilinear},
-                                                   *pixels);
-        texture->DropCpuCopy();
-        _textures.push_back(texture);
-        _map[key] = {texture.get(), {0, 0, 1, 1}};
+        if (!_pages) _pages.emplace(size);
+        const IconPages::Placed placed = _pages->Add(*pixels);
+        _map[key] = {placed.Tex, placed.Uv};
         return true;
     }
 
     std::map<std::string, Icon, std::less<>> _map;
     std::set<std::string, std::less<>> _requested;  // Queued, rendered or failed: no key is tried twice.
     std::deque<std::string> _pending;
-    std::vector<TexturePtr> _textures;
+    std::vector<TexturePtr> _textures;  // The baked atlas.
+    std::optional<IconPages> _pages;    // What was rendered here.
     double _nextRender = 0;
 };
 

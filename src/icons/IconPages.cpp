@@ -1,0 +1,46 @@
+#include "icons/IconPages.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/render/Texture.h"
+
+namespace OstrelKethra::Client::Icons {
+namespace {
+
+constexpr int PageSide = 2048;   // Pixels: a hundred desktop icons, or over two hundred phone ones, a page.
+constexpr int GutterShare = 16;  // The gutter is a sixteenth of an icon: clear down to the fourth mip level.
+
+}  // namespace
+
+IconPages::IconPages(int iconSide)
+    : _iconSide(iconSide),
+      _cellStride(iconSide + iconSide / GutterShare),
+      _perRow(std::max(1, (PageSide + iconSide / GutterShare) / _cellStride)) {
+    if (iconSide <= 0 || iconSide > PageSide) throw std::invalid_argument("icon side " + std::to_string(iconSide));
+}
+
+IconPages::Placed IconPages::Add(std::span<const Color32> pixels) {
+    if (std::ssize(pixels) != _iconSide * _iconSide) throw std::invalid_argument("icon of the wrong size");
+    if (_pages.empty() || _nextCell == CellsPerPage()) OpenPage();
+    const int column = _nextCell % _perRow, row = _nextCell / _perRow;
+    ++_nextCell;
+    Texture& page = *_pages.back();
+    const int x = column * _cellStride, y = row * _cellStride;
+    page.SetRegion(x, y, _iconSide, _iconSide, pixels);
+    const float side = static_cast<float>(_iconSide) / PageSide;
+    return {&page, {static_cast<float>(x) / PageSide, static_cast<float>(y) / PageSide, side, side}};
+}
+
+void IconPages::OpenPage() {
+    _pages.push_back(Texture::Create({.Name = "Icons " + std::to_string(_pages.size() + 1),
+                                      .Width = PageSide,
+                                      .Height = PageSide,
+                                      .Mips = true,
+                                      .Wrap = TextureWrap::Clamp,
+                                      .Filter = TextureFilter::Trilinear}));
+    _nextCell = 0;
+}
+
+}  // namespace OstrelKethra::Client::Icons
