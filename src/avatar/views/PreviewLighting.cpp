@@ -72,8 +72,8 @@ void PreviewLighting::OnBegin(Camera& camera) {
     if (&camera != _camera || _swapped) return;
     _swapped = true;
     _hidden.clear();
-    const std::vector<Light*> running = Light::Running();  // Switching lights off changes the list.
-    for (Light* light : running) {
+    _running.assign(Light::Running().begin(), Light::Running().end());  // Switching lights off changes the list.
+    for (Light* light : _running) {
         if (light->Type != LightType::Directional || light->GetNode()->Layer() == _layer) continue;
         light->SetEnabled(false);
         _hidden.emplace_back(light);

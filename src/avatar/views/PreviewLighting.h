@@ -37,6 +37,7 @@ private:
     int _layer = 0;
     std::array<Handle<Light>, 3> _lights;  // Key, Fill, Rim.
     std::vector<Handle<Light>> _hidden;    // The world's suns, switched off for the preview's render.
+    std::vector<Light*> _running;          // Scratch: the running lights, copied before any is switched.
     Handle<Light> _savedSun;
     AmbientProbe _savedProbe;
     float _savedIntensity = 1.0f;

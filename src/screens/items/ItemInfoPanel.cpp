@@ -73,6 +73,14 @@ void ItemInfoPanel::Draw(const Rect& area) {
     DrawText(area, stack, icon, area.X + 2.0f * pad + side, buttonsTop);
 }
 
+const std::string& ItemInfoPanel::SalvageLabel(int scrap) {
+    if (scrap != _salvageLabelScrap) {
+        _salvageLabelScrap = scrap;
+        _salvageLabel = "Разобрать +" + std::to_string(scrap);
+    }
+    return _salvageLabel;
+}
+
 void ItemInfoPanel::DrawHint(const Rect& area) const {
     const std::string_view hint =
         Settings::TouchMode()
@@ -106,8 +114,7 @@ bool ItemInfoPanel::DrawButtons(const Rect& area, const ItemStack& stack, const 
     }
     const int scrap = container == Protocol::SelfContainer ? Salvage::HandScrap(stack.Item) : 0;
     if (scrap > 0) {
-        if (_ui.Btn(place(SalvageWidth * u), "Разобрать +" + std::to_string(scrap),
-                    {.Style = small, .Tint = SalvageTint})) {
+        if (_ui.Btn(place(SalvageWidth * u), SalvageLabel(scrap), {.Style = small, .Tint = SalvageTint})) {
             client.SendSalvage(slot);
             if (stack.Count <= 1) _pick.ClearSelection();
             return false;

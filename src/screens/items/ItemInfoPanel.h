@@ -29,6 +29,7 @@ private:
     };
     const Texts& TextsOf(const ItemStack& stack);
     void DrawHint(const Rect& area) const;
+    const std::string& SalvageLabel(int scrap);
     // False when a button has acted and the panel stops for this pass.
     bool DrawButtons(const Rect& area, const ItemStack& stack, const Rect& icon, float& buttonsLeft);
     void DrawText(const Rect& area, const ItemStack& stack, const Rect& icon, float textLeft, float buttonsTop);
@@ -37,6 +38,8 @@ private:
     TextHeights _heights;
     ItemStack _textsFor;
     Texts _texts;
+    std::string _salvageLabel;  // Made again only when the scrap it offers changes.
+    int _salvageLabelScrap = -1;
 };
 
 }  // namespace OstrelKethra::Client
