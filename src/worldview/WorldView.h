@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "base/Event.h"
+#include "effects/DrawnMuzzle.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Fwd.h"
 #include "platform/scene/Component.h"
@@ -69,6 +71,8 @@ public:
     PlayerAvatar* AvatarOf(int playerId) const;
     // Where the player's name tag goes.
     Vector3 LabelPoint(const RemotePlayer& player) const;
+    // The muzzle of another player, guard or turret, as drawn now; nothing while the shooter shows none.
+    std::optional<DrawnMuzzle> RemoteMuzzle(int source) const;
 
     // The own player's actions, shown at once.
 

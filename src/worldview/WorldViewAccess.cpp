@@ -58,6 +58,10 @@ Node* WorldView::StructureObject(int id) const {
     return _parts->Structures.StructureObject(id);
 }
 
+std::optional<DrawnMuzzle> WorldView::RemoteMuzzle(int source) const {
+    return _parts->Effects.RemoteMuzzle(source);
+}
+
 PlayerAvatar* WorldView::AvatarOf(int playerId) const {
     const RemoteBody* body = _parts->Bodies.Find(playerId);
     return body ? body->Avatar.Get() : nullptr;

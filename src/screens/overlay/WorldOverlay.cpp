@@ -35,6 +35,11 @@ void WorldOverlay::OnWorldEntered() {
     _gained =
         client.Gained.Subscribe([this](ItemId item, int count, bool bonus) { Feed.OnGained(item, count, bonus); });
     Feedback.emplace(client);
+    Feedback->Locate = [this](int shooter) -> std::optional<Vec3> {
+        const std::optional<DrawnMuzzle> muzzle = _root.View ? _root.View->RemoteMuzzle(shooter) : std::nullopt;
+        if (!muzzle) return std::nullopt;
+        return ToVec3(muzzle->Point);
+    };
     if (WeaponView* gun = _root.View ? _root.View->Weapons() : nullptr) {
         _ownHits = gun->OwnHit.Subscribe([this](Vector3 at, bool head) { Feedback->OnMyHit(ToVec3(at), head); });
     }

@@ -7,6 +7,7 @@
 #include "screens/items/SlotPainter.h"
 #include "screens/overlay/LootStrip.h"
 #include "screens/overlay/WorldOverlay.h"
+#include "settings/Convert.h"
 #include "settings/Settings.h"
 #include "shared/core/Items.h"
 #include "shared/defenders/TurretRules.h"
@@ -234,6 +235,28 @@ TEST_F(OverlayPlay, AShotIntoAPlayerShowsTheMarkerAndTheHotbarShowsTheRoundsLeft
         << "a gun outside the hotbar shows what the server stored";
     Frames(1.0f);
     EXPECT_EQ(feedback.Marker, 0.0f);
+}
+
+TEST_F(OverlayPlay, DamageFromAnArmedPlayerPointsAtTheMuzzleHeHolds) {
+    GameClient& other = World.Friend(6.0f);
+    World.Server.State().Players.Find(other.MyId)->Pack.AddStack({ItemId::Pistol, 1, 0});
+    Frames(0.5f);
+    const int slot = static_cast<int>(std::ranges::find(other.Inv.Slots, ItemId::Pistol, &ItemStack::Item) -
+                                      other.Inv.Slots.begin());
+    other.SendEquip(slot);
+    const WorldView& view = *World.Root->View;
+    ASSERT_TRUE(FramesUntil([&] { return view.RemoteMuzzle(other.MyId).has_value(); }, 5.0f));
+
+    GameClient& client = World.Client();
+    CombatFeedback& feedback = *Screens().Overlay->Feedback;
+    feedback.OnFx(FxKind::BulletBody, {client.RenderX, client.RenderY + 1.0f, client.RenderZ}, other.MyId);
+    Vec3 from;
+    float alpha = 0.0f;
+    ASSERT_TRUE(feedback.Dir(0, from, alpha));
+    const Vector3 muzzle = view.RemoteMuzzle(other.MyId)->Point;
+    EXPECT_LT((ToVector3(from) - muzzle).Length(), 0.05f);
+    const RemotePlayer& shooter = *client.Players.at(other.MyId);
+    EXPECT_GT((from - Vec3{shooter.X, shooter.Y + 1.5f, shooter.Z}).Length(), 0.1f) << "not the body's point";
 }
 
 }  // namespace
