@@ -186,7 +186,7 @@ void CraftingPanel::DrawDetail(const Recipe& recipe, bool bench, const Rect& are
         Gui::Label({pad, next, area.Width - 2.0f * pad, height}, shown, style);
         next += height;
     }
-    EndScrollBox(_detailBox, next - offset + pad, u);
+    EndScrollBox(_detailBox, next + pad, u);
     if (offset + pad >= 0.0f) _cells.InfoBadge({area.X + pad, area.Y + pad + offset, icon, icon}, recipe.Result);
     DrawDetailButtons(recipe, state, {area.X + pad, buttonY, area.Width - 2.0f * pad, buttonHeight});
 }

@@ -155,7 +155,7 @@ void ResearchTab::DrawDetail(const Recipe& recipe, int scrap, const Rect& area) 
         DrawLock(Rect::Centered(well.Center(), 28.0f * u, 28.0f * u), Color::White.WithAlpha(0.55f));
     }
     const float next = DrawDetailText(recipe, scrap, have, learned, top, tile, area.Width);
-    EndScrollBox(_detailBox, pad + next - top, u);
+    EndScrollBox(_detailBox, pad + next, u);
     if (area.Y <= area.Y + pad + top) _cells.InfoBadge({area.X + pad, area.Y + pad + top, tile, tile}, recipe.Result);
     DrawBar(recipe, scrap, have, learned, area, barY, barHeight);
 }

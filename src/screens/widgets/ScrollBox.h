@@ -17,7 +17,7 @@ struct ScrollBox {
 
 // Opens the clip group, and returns the offset to add to content coordinates.
 float BeginScrollBox(ScrollBox& box, const Rect& view, int key, float unit);
-// `bottom` is the content's lowest point in content coordinates.
+// `bottom` is the content's lowest point as drawn, the offset that BeginScrollBox returned included.
 void EndScrollBox(ScrollBox& box, float bottom, float unit);
 
 // A thin track with its thumb.

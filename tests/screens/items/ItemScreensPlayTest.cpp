@@ -20,6 +20,7 @@
 #include "shared/defenders/TurretRules.h"
 #include "shared/world/building/StructureDefs.h"
 #include "support/LocalServer.h"
+#include "support/Picture.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -300,6 +301,42 @@ TEST_F(ItemScreensPlay, ACraftIsQueuedAndCancelledByMouse) {
     Inject::Click(firstCell.Center());
     ASSERT_TRUE(FramesUntil([&] { return Client().CraftQueue.empty(); }, 1.0f));
     EXPECT_EQ(Client().Inv.CountOf(ItemId::StoneHatchet), 0);
+}
+
+// Past what the world showing through a panel changes from frame to frame.
+bool Apart(Color32 a, Color32 b) {
+    constexpr int Most = 24;
+    return std::abs(a.R - b.R) > Most || std::abs(a.G - b.G) > Most || std::abs(a.B - b.B) > Most;
+}
+
+// The detail column of a long description, wheeled far past its end: it stops with the last line above the buttons.
+TEST_F(ItemScreensPlay, ARecipeDetailScrollsToItsLastLineAndNoFurther) {
+    Root->InventoryOpen = true;
+    Screens().Items->ShowCraft(*Items::RecipeFor(ItemId::Hatchet));
+    Frames(2.0f);
+    const Rect column = ThirdColumn();
+    const Vector2 detail{column.X + 0.75f * column.Width, column.Y + 0.45f * column.Height};
+    const auto wheeledDown = [&](int notches) {
+        Inject::MouseTo(detail);
+        for (int i = 0; i < notches; ++i) {
+            Inject::Wheel(-1.0f);
+            Frames(0.05f);
+        }
+        return App.StepAndCapture();
+    };
+    const Screenshot end = wheeledDown(40);
+    const Screenshot further = wheeledDown(40);
+    Testing::Picture{end.Width, end.Height, end.Pixels}.Save("craft_detail_scrolled");
+    int differing = 0, lit = 0;
+    const float detailLeft = column.X + std::floor(column.Width / 2.0f) + 12.0f * Frame().U;
+    for (int y = ToInt(column.Y); y < ToInt(column.YMax() - 64.0f * Frame().U); ++y) {
+        for (int x = ToInt(detailLeft); x < ToInt(column.XMax()); ++x) {
+            differing += Apart(end.At(x, y), further.At(x, y));
+            lit += end.At(x, y).G > 150;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the detail went on scrolling past its end";
+    EXPECT_GT(lit, 1000) << "its last lines are still in view";
 }
 
 TEST_F(ItemScreensPlay, AtAWorkbenchARecipeIsResearchedByMouse) {
