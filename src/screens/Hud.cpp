@@ -339,6 +339,11 @@ void Hud::CloseKeypad() {
     _keypadState->CloseKeypad();
 }
 
+void Hud::ShowAdminTab(int tab) {
+    Root.AdminOpen = true;
+    _admin->ShowTab(tab);
+}
+
 int Hud::KeypadHeldDoor() const {
     return _keypadState->KeypadHoldHeld() ? _keypadState->Door() : 0;
 }

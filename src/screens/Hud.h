@@ -67,6 +67,8 @@ public:
     void OpenTechTree(int tier, int node);
     void CloseTechTree();
     void CloseKeypad();
+    // Opens the admin panel on a tab: 0 actions, 1 items, 2 the map.
+    void ShowAdminTab(int tab);
 
     // What the root asks for.
     void OnWorldEntered() override;

@@ -3,6 +3,8 @@
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
 #include "runner/stage/PlayerActions.h"
+#include "runner/stage/Stage.h"
+#include "screens/Hud.h"
 #include "shared/core/Items.h"
 #include "shared/core/Research.h"
 
@@ -64,8 +66,8 @@ void ItemCommands::Study(const ScriptLine& line) {
 void ItemCommands::OpenScreen(const ScriptLine& line) {
     const std::string& screen = line.Word(1);
     if (screen == "admin") {
-        _stage.Root.AdminOpen = true;
-        return;
+        const int tab = line.Is(2, "items") ? 1 : line.Is(2, "map") ? 2 : 0;
+        return _stage.Hud().ShowAdminTab(tab);
     }
     _stage.Root.AdminOpen = false;
     if (screen != "inv" && screen != "close") return _stage.Root.OpenWorkbench(screen == "research");

@@ -38,6 +38,11 @@ void AdminPanel::Draw() {
     _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
 }
 
+void AdminPanel::ShowTab(int tab) {
+    _adminTab = Clamp(tab, 0, static_cast<int>(AdminTabs.size()) - 1);
+    _items.ResetScroll();
+}
+
 float AdminPanel::DrawTabs(float x, float y0, float width) {
     const float u = _ui.U;
     const float tabWidth = Min(170.0f * u, (width - 300.0f * u - 150.0f * u - 20.0f * u) / 3.0f);
@@ -49,8 +54,7 @@ float AdminPanel::DrawTabs(float x, float y0, float width) {
     for (int i = 0; i < static_cast<int>(AdminTabs.size()); ++i) {
         const Rect tab{start + tabWidth * static_cast<float>(i), rowY, tabWidth - 6.0f * u, 54.0f * u};
         if (_ui.Btn(tab, AdminTabs[i], {.Picked = _adminTab == i, .Style = &_ui.Styles.BtnSmall})) {
-            _adminTab = i;
-            _items.ResetScroll();
+            ShowTab(i);
         }
     }
     if (_ui.Btn({x + width - 150.0f * u, y0, 150.0f * u, 54.0f * u}, "Закрыть", {.Style = &_ui.Styles.BtnSmall})) {

@@ -18,6 +18,7 @@ public:
     // In every pass while the panel is open.
     void Draw();
     void Reset() { _map.Forget(); }
+    void ShowTab(int tab);
 
 private:
     // Gives the top of the tab's body.
