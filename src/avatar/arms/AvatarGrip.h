@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "avatar/arms/HeldArms.h"
-#include "base/Tasks.h"
+#include "avatar/arms/SeatJob.h"
 #include "hands/solver/HandGrip.h"
 
 namespace OstrelKethra::Client {
@@ -55,7 +55,7 @@ public:
     const HandRig& Rig(bool left) const { return (left ? GripL : GripR).Rig(); }
     GripTarget& MainTarget() { return _main; }
     GripTarget& SupportTarget() { return _support; }
-    bool Measuring() const { return static_cast<bool>(_mainJob) || static_cast<bool>(_supJob); }
+    bool Measuring() const { return _mainSeatJob.Running() || _supSeatJob.Running(); }
 
     HandGrip GripL;
     HandGrip GripR;
@@ -101,7 +101,6 @@ private:
     void PlaceFrame(HandFrame& arm, Vector3 seat) const;
     void HoldSeatForNextSolve(HandFrame& arm);
     void ApplyPendingSeat();
-    static float Collect(Task<float>& job);
 
     HeldArms& _gear;
     GripTarget _main;
@@ -136,8 +135,8 @@ private:
     float _seatK = 1.0f;
     bool _seatSet = false;
 
-    Task<float> _mainJob;
-    Task<float> _supJob;
+    SeatJob _mainSeatJob;
+    SeatJob _supSeatJob;
     Vector3 _seatC, _seatS, _seatN;  // Hand space.
     Vector3 _supS, _supN;            // Grip-frame space.
 };

@@ -1,7 +1,5 @@
 // The palm seats of a held item: measured once per item and hand on a background task from copied palm points and a
 // detached snapshot of the grip target, then applied to the hand's grip frame on the main thread.
-#include <utility>
-
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/BodyProbe.h"
 #include "hands/solver/HandContact.h"
@@ -14,20 +12,11 @@ constexpr float SeatRange = 0.022f;  // Metres either way along the palm's norma
 constexpr float DeepestAllowed = -0.08f;
 constexpr float IntrusionTolerance = 0.001f;
 
-bool Finished(const Task<float>& job) {
-    return !HandGrip::Async || job.IsDone();
+bool Finished(const SeatJob& job) {
+    return !HandGrip::Async || job.Done();
 }
 
 }  // namespace
-
-float AvatarGrip::Collect(Task<float>& job) {
-    Task<float> done = std::exchange(job, {});
-    try {
-        return done.Get();
-    } catch (...) {
-        return 0.0f;  // A failed search moves nothing.
-    }
-}
 
 void AvatarGrip::PlaceFrame(HandFrame& arm, Vector3 seat) const {
     const Vector3 hand = arm.Hand->Position();
@@ -45,8 +34,8 @@ bool AvatarGrip::MainSeatReady(const State& st) {
         _mainSeated = true;
         return true;
     }
-    if (!_mainJob) StartMainSeat(st);
-    if (!Finished(_mainJob)) return false;
+    if (!_mainSeatJob.Running()) StartMainSeat(st);
+    if (!Finished(_mainSeatJob)) return false;
     FinishMainSeat();
     _mainSeated = true;
     return true;
@@ -62,21 +51,19 @@ void AvatarGrip::StartMainSeat(const State& st) {
     const float wanted = rig.PalmLengthW() * AlongFor(st.Hold, false);
     const Vector3 shift = along * (wanted - Vector3::Dot(along, frame - hand.Position()));
 
-    std::vector<Vector3> palm;
-    palm.reserve(rig.PalmSkin.size());
+    std::vector<Vector3>& palm = _mainSeatJob.Inputs().Palm;
+    palm.clear();
     for (const Vector3 point : rig.PalmSkin) palm.push_back(hand.TransformPoint(point));
     _seatC = hand.InverseTransformPoint(frame);
     _seatS = hand.InverseTransformDirection(shift);
     _seatN = hand.InverseTransformDirection(normal);
 
     const HandContact::SeatQuery query{normal, shift, Press, -SeatRange, SeatRange};
-    _mainJob = RunTask([palm = std::move(palm), item = _main.Snapshot(), query] {
-        return HandContact::SeatPoints(palm, item, query);
-    });
+    _mainSeatJob.Start(_main, query);
 }
 
 void AvatarGrip::FinishMainSeat() {
-    MainSeat = Collect(_mainJob);
+    MainSeat = _mainSeatJob.Collect();
     HandFrame& arm = *MainChain();
     const Node& hand = *arm.Hand;
     PlaceFrame(arm, hand.TransformPoint(_seatC) + hand.TransformDirection(_seatS + _seatN * MainSeat));
@@ -94,7 +81,7 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
         _supSeated = true;
     }
     if (!_supSeated) {
-        if (!_supJob) {
+        if (!_supSeatJob.Running()) {
             _supAt = holder.InverseTransformPoint(st.SupportAt);
             const HoldSpec& spec = _gear.HeldSpec;
             const Quaternion rotation = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
@@ -103,7 +90,7 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
             _supBasePalm = arm.Palm;
             StartSupportSeat(st, st.SupportAt, rotation);
         }
-        if (Finished(_supJob)) {
+        if (Finished(_supSeatJob)) {
             arm.Frame->SetLocalPosition(_supBaseLocal);
             arm.Offset = _supBaseOff;
             arm.Palm = _supBasePalm;
@@ -157,8 +144,8 @@ void AvatarGrip::StartSupportSeat(const State& st, Vector3 target, Quaternion ro
     const Quaternion toFrame = frameRot.Inverse();
     const Vector3 frame = arm.Frame->Position();
 
-    std::vector<Vector3> palm;
-    palm.reserve(rig.PalmSkin.size());
+    std::vector<Vector3>& palm = _supSeatJob.Inputs().Palm;
+    palm.clear();
     for (const Vector3 point : rig.PalmSkin)
         palm.push_back(target + rotation * (toFrame * (hand.TransformPoint(point) - frame)));
     _supN = toFrame * rig.PalmNormalW();
@@ -171,13 +158,11 @@ void AvatarGrip::StartSupportSeat(const State& st, Vector3 target, Quaternion ro
     if (backOff) _supS = {};
     const HandContact::SeatQuery query{rotation * _supN, backOff ? Vector3::Zero : rotation * _supS, Press,
                                        backOff ? 0.0f : -SeatRange, SeatRange};
-    _supJob = RunTask([palm = std::move(palm), item = _support.Snapshot(), query] {
-        return HandContact::SeatPoints(palm, item, query);
-    });
+    _supSeatJob.Start(_support, query);
 }
 
 void AvatarGrip::FinishSupportSeat() {
-    SupportSeat = Collect(_supJob);
+    SupportSeat = _supSeatJob.Collect();
     HandFrame& arm = *SupportChain();
     const Quaternion frameRot = arm.Hand->Rotation() * arm.Rot;
     PlaceFrame(arm, arm.Frame->Position() + frameRot * (_supS + _supN * SupportSeat));

@@ -1,0 +1,41 @@
+#include "avatar/arms/SeatJob.h"
+
+namespace OstrelKethra::Client {
+
+SeatJob::Work& SeatJob::Inputs() {
+    if (!_work) _work = std::make_shared<Work>();
+    return *_work;
+}
+
+void SeatJob::Start(GripTarget& item, const HandContact::SeatQuery& query) {
+    Work& work = Inputs();
+    item.SnapshotInto(work.Item);
+    work.Query = query;
+    _running = true;
+    if (_job) {
+        _job.Rerun();
+        return;
+    }
+    _job =
+        Job::Reusable([work = _work] { work->Answer = HandContact::SeatPoints(work->Palm, work->Item, work->Query); });
+}
+
+float SeatJob::Collect() {
+    _running = false;
+    try {
+        _job.Wait();
+        return _work->Answer;
+    } catch (...) {
+        return 0.0f;
+    }
+}
+
+void SeatJob::Drop() {
+    if (_running && !_job.IsDone()) {
+        _work.reset();
+        _job = {};
+    }
+    _running = false;
+}
+
+}  // namespace OstrelKethra::Client
