@@ -177,12 +177,14 @@ float AvatarBody::DeepestOf(const Node& item, std::span<const Vector3> points, i
     if (_capA.size() != Caps.size()) Refresh();
     const auto [centre, radius] = BoundOf(points);
     const Vector3 scale = item.LossyScale();
-    KeepNear(item.TransformPoint(centre), radius * Max(Max(std::abs(scale.X), std::abs(scale.Y)), std::abs(scale.Z)),
-             skipPart);
+    const float largest = Max(Max(std::abs(scale.X), std::abs(scale.Y)), std::abs(scale.Z));
+    KeepNear(item.TransformPoint(centre), radius * largest, skipPart);
     if (_near.empty()) return 0.0f;
+    MarkNearGroups(points, [&](Vector3 local) { return item.TransformPoint(local); }, largest);
     float deepest = 0.0f;
-    for (const Vector3 local : points) {
-        const Vector3 point = item.TransformPoint(local);
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        if (!NearGroup(j)) continue;
+        const Vector3 point = item.TransformPoint(points[j]);
         Vector3 out;
         const float depth = DepthAmong(point, skipPart, out);
         if (depth <= deepest) continue;
@@ -214,6 +216,23 @@ void AvatarBody::KeepNear(Vector3 centre, float radius, int skipPart) {
         if (!Counts(Caps[i].Part, skipPart)) continue;
         const float gap = Vector3::Distance(centre, Closest(_capA[i], _capB[i], centre)) - radius;
         if (gap < Caps[i].Radius + SkinReach) _near.push_back(static_cast<int>(i));
+    }
+}
+
+template <typename Place>
+void AvatarBody::MarkNearGroups(std::span<const Vector3> points, Place place, float scale) {
+    _groups.Take(points);
+    _groupNear.assign(_groups.Count(), 0);
+    for (std::size_t group = 0; group < _groups.Count(); ++group) {
+        const Vector3 centre = place(_groups.Centre(group));
+        const float radius = _groups.Radius(group) * scale;
+        for (const int at : _near) {
+            const auto i = static_cast<std::size_t>(at);
+            const float gap = Vector3::Distance(centre, Closest(_capA[i], _capB[i], centre)) - radius;
+            if (gap >= Caps[i].Radius + SkinReach) continue;
+            _groupNear[group] = 1;
+            break;
+        }
     }
 }
 
@@ -268,11 +287,13 @@ Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3
         // A capsule far from every point can neither hold one nor bring the skin into question.
         KeepNear(origin + rot * centre, radius, skipPart);
         if (_near.empty()) break;
+        MarkNearGroups(points, [&](Vector3 q) { return origin + rot * q; }, 1.0f);
         float best = 0.0f;
         Vector3 bestNormal;
-        for (const Vector3& q : points) {
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            if (!NearGroup(j)) continue;
             Vector3 normal;
-            const float d = DepthAmong(origin + rot * q, skipPart, normal);
+            const float d = DepthAmong(origin + rot * points[j], skipPart, normal);
             if (d > 0.0f && d + margin > best) {
                 best = d + margin;
                 bestNormal = normal;

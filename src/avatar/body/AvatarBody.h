@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "avatar/body/BodyFit.h"
+#include "avatar/body/PointGroups.h"
 #include "platform/math/Matrix4.h"
 #include "platform/math/Quaternion.h"
 
@@ -80,6 +81,10 @@ private:
     void PlacePoint(std::size_t point);
     float DepthAmong(Vector3 p, int skipPart, Vector3& normal) const;
     void KeepNear(Vector3 centre, float radius, int skipPart);
+    // Marks the groups of `points` that lie near a capsule kept by KeepNear; `place` maps an item point to the world.
+    template <typename Place>
+    void MarkNearGroups(std::span<const Vector3> points, Place place, float scale);
+    bool NearGroup(std::size_t point) const { return _groupNear[static_cast<std::size_t>(_groups.GroupOf(point))]; }
     // The centre of the box round the points, and the farthest point's distance from it.
     static std::pair<Vector3, float> BoundOf(std::span<const Vector3> points);
     template <typename Step>
@@ -99,6 +104,8 @@ private:
     std::vector<Vector3> _capA, _capB;
     std::vector<int> _near;   // The capsules a query looks at.
     std::vector<int> _trunk;  // The trunk capsules, which the arm tests ask over and over.
+    PointGroups _groups;      // Of the item asked about last.
+    std::vector<char> _groupNear;
 };
 
 }  // namespace OstrelKethra::Client

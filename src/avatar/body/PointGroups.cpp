@@ -1,0 +1,46 @@
+#include "avatar/body/PointGroups.h"
+
+#include <array>
+#include <cmath>
+
+
+namespace OstrelKethra::Client {
+namespace {
+
+std::array<int, 3> CellOf(Vector3 point) {
+    const auto cell = [](float v) { return static_cast<int>(std::floor(v / PointGroups::Cell)); };
+    return {cell(point.X), cell(point.Y), cell(point.Z)};
+}
+
+}  // namespace
+
+void PointGroups::Take(std::span<const Vector3> points) {
+    if (points.data() == _data && points.size() == _size) return;
+    _data = points.data();
+    _size = points.size();
+    std::vector<std::array<int, 3>> cells;
+    std::vector<Vector3> low, high;
+    _groupOf.assign(points.size(), 0);
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const std::array<int, 3> cell = CellOf(points[j]);
+        std::size_t group = 0;
+        while (group < cells.size() && cells[group] != cell) ++group;
+        if (group == cells.size()) {
+            cells.push_back(cell);
+            low.push_back(points[j]);
+            high.push_back(points[j]);
+        }
+        low[group] = Vector3::Min(low[group], points[j]);
+        high[group] = Vector3::Max(high[group], points[j]);
+        _groupOf[j] = static_cast<int>(group);
+    }
+    _centres.resize(cells.size());
+    _radii.assign(cells.size(), 0.0f);
+    for (std::size_t group = 0; group < cells.size(); ++group) _centres[group] = (low[group] + high[group]) * 0.5f;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const auto group = static_cast<std::size_t>(_groupOf[j]);
+        _radii[group] = Max(_radii[group], Vector3::Distance(points[j], _centres[group]));
+    }
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,34 @@
+// A held item's sample points gathered by the cell of space they lie in, each group with a bounding sphere, so that a
+// body query passes over every group that lies far from the body without looking at its points. The points keep
+// their order; a group only tells whether its points need asking.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+class PointGroups {
+public:
+    static constexpr float Cell = 0.1f;  // Metres, in the item's space.
+
+    // Groups the points again only when they are another list than last time.
+    void Take(std::span<const Vector3> points);
+
+    std::size_t Count() const { return _centres.size(); }
+    Vector3 Centre(std::size_t group) const { return _centres[group]; }
+    float Radius(std::size_t group) const { return _radii[group]; }
+    int GroupOf(std::size_t point) const { return _groupOf[point]; }
+
+private:
+    const Vector3* _data = nullptr;
+    std::size_t _size = 0;
+    std::vector<Vector3> _centres;
+    std::vector<float> _radii;
+    std::vector<int> _groupOf;
+};
+
+}  // namespace OstrelKethra::Client
