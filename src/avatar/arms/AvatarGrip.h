@@ -9,6 +9,7 @@
 
 #include "avatar/arms/HeldArms.h"
 #include "avatar/arms/SeatJob.h"
+#include "avatar/body/PointGroups.h"
 #include "hands/solver/HandGrip.h"
 
 namespace OstrelKethra::Client {
@@ -88,7 +89,7 @@ private:
     bool BindSurface(const State& st, Node* holder);
     bool MainSeatReady(const State& st);
     void KeepOutOfBody(Node& holder);
-    float IntrusionAt(Node& holder, const HandFrame& arm, float share) const;
+    float IntrusionAt(Node& holder, const HandFrame& arm, float share);
     void GripMain(const State& st);
     void GripSupport(const State& st, Node& holder, float dt);
     bool SupportSeatReady(const State& st, Node& holder, float dt);
@@ -135,6 +136,8 @@ private:
     float _seatK = 1.0f;
     bool _seatSet = false;
 
+    PointGroups _groups;  // Of the held item's points, for the intrusion tests.
+    std::vector<char> _groupDeeper;
     SeatJob _mainSeatJob;
     SeatJob _supSeatJob;
     Vector3 _seatC, _seatS, _seatN;  // Hand space.

@@ -11,6 +11,7 @@ constexpr float Press = 0.001f;      // Metres the palm sinks into the surface.
 constexpr float SeatRange = 0.022f;  // Metres either way along the palm's normal.
 constexpr float DeepestAllowed = -0.08f;
 constexpr float IntrusionTolerance = 0.001f;
+constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against rounding, so that it never skips a point.
 
 bool Finished(const SeatJob& job) {
     return !HandGrip::Async || job.Done();
@@ -182,7 +183,7 @@ void AvatarGrip::KeepOutOfBody(Node& holder) {
         _seatWant = 0.0f;
 }
 
-float AvatarGrip::IntrusionAt(Node& holder, const HandFrame& arm, float share) const {
+float AvatarGrip::IntrusionAt(Node& holder, const HandFrame& arm, float share) {
     const Vector3 created = CreationOf(arm).Local;
     const Vector3 full = _seatLocal - created;
     const Vector3 current = arm.Frame->LocalPosition() - created;
@@ -193,15 +194,25 @@ float AvatarGrip::IntrusionAt(Node& holder, const HandFrame& arm, float share) c
 
     float deepest = -std::numeric_limits<float>::infinity();
     const std::span<const Vector3> points = BodyProbe::PointsOf(&holder, holder.InstanceId());
+    _groups.Take(points);
     const int count = BodyProbe::CapsuleCount(Body);
     for (int i = 0; i < count; ++i) {
         const BodyProbe::Capsule capsule = BodyProbe::CapsuleAt(Body, i);
         if (capsule.Part != 0 && (twoHands || capsule.Part == ownArm)) continue;
-        for (const Vector3 local : points) {
-            const Vector3 point = origin + rotation * local;
-            const Vector3 ab = capsule.B - capsule.A;
+        const Vector3 ab = capsule.B - capsule.A;
+        const auto depthOf = [&](Vector3 point) {
             const float t = Clamp01(Vector3::Dot(point - capsule.A, ab) / Max(ab.LengthSq(), 1e-8f));
-            deepest = Max(deepest, capsule.Radius - Vector3::Distance(point, capsule.A + ab * t));
+            return capsule.Radius - Vector3::Distance(point, capsule.A + ab * t);
+        };
+        // No point of a group lies deeper than its sphere's centre by more than the sphere's radius.
+        _groupDeeper.assign(_groups.Count(), 0);
+        for (std::size_t group = 0; group < _groups.Count(); ++group) {
+            const float most = depthOf(origin + rotation * _groups.Centre(group)) + _groups.Radius(group);
+            _groupDeeper[group] = most + BoundSlack > deepest;
+        }
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            if (!_groupDeeper[static_cast<std::size_t>(_groups.GroupOf(j))]) continue;
+            deepest = Max(deepest, depthOf(origin + rotation * points[j]));
         }
     }
     return deepest;

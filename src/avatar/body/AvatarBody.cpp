@@ -14,6 +14,7 @@ constexpr int PushIterations = 8;
 constexpr int AlongIterations = 10;
 constexpr float AlongFacing = 0.3f;
 constexpr float AlongStep = 0.06f;
+constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against rounding, so that it never skips a hit.
 
 // By character model, for the program's life.
 std::map<const Node*, BodyFit> _fits;
@@ -180,7 +181,8 @@ float AvatarBody::DeepestOf(const Node& item, std::span<const Vector3> points, i
     const float largest = Max(Max(std::abs(scale.X), std::abs(scale.Y)), std::abs(scale.Z));
     KeepNear(item.TransformPoint(centre), radius * largest, skipPart);
     if (_near.empty()) return 0.0f;
-    MarkNearGroups(points, [&](Vector3 local) { return item.TransformPoint(local); }, largest);
+    MarkNearGroups(
+        points, [&](Vector3 local) { return item.TransformPoint(local); }, largest);
     float deepest = 0.0f;
     for (std::size_t j = 0; j < points.size(); ++j) {
         if (!NearGroup(j)) continue;
@@ -287,7 +289,8 @@ Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3
         // A capsule far from every point can neither hold one nor bring the skin into question.
         KeepNear(origin + rot * centre, radius, skipPart);
         if (_near.empty()) break;
-        MarkNearGroups(points, [&](Vector3 q) { return origin + rot * q; }, 1.0f);
+        MarkNearGroups(
+            points, [&](Vector3 q) { return origin + rot * q; }, 1.0f);
         float best = 0.0f;
         Vector3 bestNormal;
         for (std::size_t j = 0; j < points.size(); ++j) {
@@ -369,11 +372,17 @@ float AvatarBody::ArmInTrunk(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vec
     where = -1;
     for (std::size_t s = 0; s < segments.size(); ++s) {
         const Segment& segment = segments[s];
+        // A segment whose sampled stretch lies wholly farther from the trunk than its own girth cannot be in it.
+        const Vector3 from = segment.A + (segment.B - segment.A) * segment.Start;
+        const Vector3 middle = (from + segment.B) * 0.5f;
+        const float half = Vector3::Distance(from, segment.B) * 0.5f;
+        Vector3 away;
+        const float girth = Max(segment.RadiusA, segment.RadiusB) * scale;
+        if (TrunkGap(middle, away) - half > girth + BoundSlack) continue;
         for (int i = 0; i <= segment.Samples; ++i) {
             const float e =
                 Clamp01(segment.Start +
                         (1.0f - segment.Start) * Clamp01(static_cast<float>(i) / static_cast<float>(segment.Samples)));
-            Vector3 away;
             const float gap = TrunkGap(segment.A + (segment.B - segment.A) * e, away);
             const float pen = (segment.RadiusA + (segment.RadiusB - segment.RadiusA) * e) * scale - gap;
             if (pen > worst) {
