@@ -1,5 +1,7 @@
 #include "screens/social/ChatBox.h"
 
+#include <array>
+
 #include "app/GameRoot.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
@@ -10,6 +12,20 @@ namespace {
 
 constexpr int TouchLines = 4, DesktopLines = 6;
 constexpr float ChipWidth = 112.0f, ChipGap = 6.0f;
+
+// Made once: the channels' names and colours never change.
+const std::string& ChipLabel(int channel) {
+    static const std::array<std::string, 3> labels = [] {
+        std::array<std::string, 3> made;
+        for (int i = 0; i < 3; ++i) {
+            const auto each = static_cast<ChatChannel>(i);
+            made[i] = "<color=#" + ChatText::ChannelColor(each).ToHexRgb() + ">" +
+                      std::string(ChatText::ChannelName(each)) + "</color>";
+        }
+        return made;
+    }();
+    return labels[static_cast<std::size_t>(channel)];
+}
 
 }  // namespace
 
@@ -83,19 +99,19 @@ void ChatBox::DrawChatLines(const Rect& area, bool reading, int scroll) {
     }
 }
 
-float ChatBox::ChannelChips(float x, float y, float h) {
-    const float u = _ui.U;
+float ChatBox::ChannelChips(float x, float y, float h, float room) {
+    const float u = _ui.U, gap = ChipGap * u;
+    // A narrow column narrows the chips rather than letting the last one stick out of it.
+    const float width = Max(0.0f, Min(ChipWidth * u, (room - 2.0f * gap) / 3.0f));
     for (int i = 0; i < 3; ++i) {
         const auto channel = static_cast<ChatChannel>(i);
-        const Rect chip{x + (ChipWidth + ChipGap) * u * static_cast<float>(i), y, ChipWidth * u, h};
-        const std::string label = "<color=#" + ChatText::ChannelColor(channel).ToHexRgb() + ">" +
-                                  std::string(ChatText::ChannelName(channel)) + "</color>";
-        if (_ui.Btn(chip, label, {.Picked = Channel == channel, .Style = &_ui.Styles.BtnSmall})) {
+        const Rect chip{x + (width + gap) * static_cast<float>(i), y, width, h};
+        if (_ui.Btn(chip, ChipLabel(i), {.Picked = Channel == channel, .Style = &_ui.Styles.BtnSmall})) {
             Channel = channel;
             _focusChat = true;
         }
     }
-    return 3.0f * ChipWidth * u + 3.0f * ChipGap * u;
+    return 3.0f * width + 3.0f * gap;
 }
 
 void ChatBox::ChatInput(const Rect& rect) {

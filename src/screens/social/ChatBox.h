@@ -29,8 +29,8 @@ public:
 
     // Repaint only. Reading shows every line at full strength; otherwise recent ones fade out.
     void DrawChatLines(const Rect& area, bool reading, int scroll);
-    // Gives the width used.
-    float ChannelChips(float x, float y, float h);
+    // Within `room` across; gives the width used.
+    float ChannelChips(float x, float y, float h, float room);
     void ChatInput(const Rect& rect);
     void SendChatLine();
 

@@ -52,7 +52,7 @@ bool ChatOverlay::DrawTyping(float x, float width, float bottom) {
     if (Gui::IsRepaint()) {
         _chat.DrawChatLines({x, top + 52.0f * u, width, bottom - 44.0f * u - top - 90.0f * u}, true, _chat.Scroll);
     }
-    _chat.ChannelChips(x, top + 8.0f * u, 38.0f * u);
+    _chat.ChannelChips(x, top + 8.0f * u, 38.0f * u, width);
     // The hint is wider than a narrow column: it shrinks rather than losing its start.
     TextFit::FitLabel({x, bottom - 44.0f * u - 30.0f * u, width, 26.0f * u},
                       "<color=#8a8f94>Enter — отправить, Esc — закрыть, ↑ ↓ — канал, колесо — история</color>",

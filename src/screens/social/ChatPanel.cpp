@@ -16,7 +16,7 @@ void ChatPanel::Draw() {
     _ui.Panel({x, y, width, height}, 0.92f);
 
     const float chipHeight = 0.85f * row, right = x + width - b;
-    _chat.ChannelChips(x + b, y + b, chipHeight);
+    _chat.ChannelChips(x + b, y + b, chipHeight, right - 2.0f * (120.0f * u + b) - (x + b));
     const Rect close{right - 120.0f * u, y + b, 120.0f * u, chipHeight};
     if (_ui.Btn(close, "Закрыть", {.Style = &_ui.Styles.BtnSmall})) {
         _state.ChatPanelOpen = false;
