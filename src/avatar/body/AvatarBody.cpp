@@ -61,6 +61,7 @@ void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
         const int b = resolve(point.B);
         if (a < 0 || b < 0) continue;
         _pts.push_back(point);
+        _part.push_back(static_cast<std::int8_t>(point.Part));
         _ia.push_back(a);
         _ib.push_back(b);
     }
@@ -73,10 +74,7 @@ void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
 }
 
 int AvatarBody::Hash(int x, int y, int z) {
-    const auto wrapped = [](int value, int factor) {
-        return static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(factor);
-    };
-    return static_cast<int>((wrapped(x, 1117) ^ wrapped(y, 159) ^ wrapped(z, 4023)) & (HashSize - 1));
+    return static_cast<int>((HashPart(x, HashX) ^ HashPart(y, HashY) ^ HashPart(z, HashZ)) & (HashSize - 1));
 }
 
 void AvatarBody::RefreshCapsules() {
@@ -244,14 +242,20 @@ float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
     const int bx = CellOf(p.X), by = CellOf(p.Y), bz = CellOf(p.Z);
     int nearest = -1, second = -1, third = -1;
     float dNearest = NearestSkin, dSecond = NearestSkin, dThird = NearestSkin;
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            for (int k = -1; k <= 1; ++k) {
-                for (int t = _head[static_cast<std::size_t>(Hash(bx + i, by + j, bz + k))]; t >= 0;
-                     t = _next[static_cast<std::size_t>(t)]) {
+    // The three cells across each axis, hashed along it once: Hash mixes the axes by exclusive or.
+    std::array<std::uint32_t, 3> hx{}, hy{}, hz{};
+    for (int i = 0; i < 3; ++i) {
+        hx[static_cast<std::size_t>(i)] = HashPart(bx + i - 1, HashX);
+        hy[static_cast<std::size_t>(i)] = HashPart(by + i - 1, HashY);
+        hz[static_cast<std::size_t>(i)] = HashPart(bz + i - 1, HashZ);
+    }
+    for (const std::uint32_t x : hx) {
+        for (const std::uint32_t y : hy) {
+            for (const std::uint32_t z : hz) {
+                for (int t = _head[(x ^ y ^ z) & (HashSize - 1)]; t >= 0; t = _next[static_cast<std::size_t>(t)]) {
                     const std::size_t at = static_cast<std::size_t>(t);
-                    if (!Counts(_pts[at].Part, skipPart)) continue;
                     const float d = (_w[at] - p).LengthSq();
+                    if (d >= dThird || !Counts(_part[at], skipPart)) continue;
                     if (d < dNearest) {
                         third = second, dThird = dSecond;
                         second = nearest, dSecond = dNearest;

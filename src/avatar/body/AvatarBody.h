@@ -70,6 +70,8 @@ public:
         return a + along * t;
     }
     static int Hash(int x, int y, int z);
+    static constexpr std::uint32_t HashX = 1117, HashY = 159, HashZ = 4023;
+    static std::uint32_t HashPart(int cell, std::uint32_t factor) { return static_cast<std::uint32_t>(cell) * factor; }
 
     // The world ends of a capsule as of the last refresh.
     Vector3 EndA(std::size_t capsule) const { return capsule < _capA.size() ? _capA[capsule] : Vector3{}; }
@@ -92,6 +94,7 @@ private:
                  int iterations, Step step);
 
     std::vector<BodySkinPoint> _pts;
+    std::vector<std::int8_t> _part;  // Each point's body part, apart from the rest, for the skin search.
     std::vector<int> _ia, _ib;
     std::vector<Handle<Node>> _bones;
     std::vector<Matrix4> _m;   // Each bone's placement at the last refresh...
