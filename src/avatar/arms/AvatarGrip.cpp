@@ -137,8 +137,8 @@ void AvatarGrip::Forget(Node* holder) {
     _supEase = 1.0f;
     _supFarFor = 0.0f;
     _seatWant = _seatK = 1.0f;
-    _mainSeatJob.Drop();
-    _supSeatJob.Drop();
+    _mainJob.Drop();
+    _supJob.Drop();
     _wMain = _wSup = 0.0f;
     for (GripTarget* target : {&_main, &_support}) {
         target->Surface = nullptr;
@@ -250,7 +250,7 @@ void AvatarGrip::WatchReseat(const State& st, Node& holder, float dt) {
     Restore(&support);
     _supSeated = false;
     _supPending.reset();
-    _supSeatJob.Drop();
+    _supJob.Drop();
     _supFarFor = 0.0f;
     _reseating = true;
 }

@@ -56,7 +56,7 @@ public:
     const HandRig& Rig(bool left) const { return (left ? GripL : GripR).Rig(); }
     GripTarget& MainTarget() { return _main; }
     GripTarget& SupportTarget() { return _support; }
-    bool Measuring() const { return _mainSeatJob.Running() || _supSeatJob.Running(); }
+    bool Measuring() const { return _mainJob.Running() || _supJob.Running(); }
 
     HandGrip GripL;
     HandGrip GripR;
@@ -138,8 +138,8 @@ private:
 
     PointGroups _groups;  // Of the held item's points, for the intrusion tests.
     std::vector<char> _groupDeeper;
-    SeatJob _mainSeatJob;
-    SeatJob _supSeatJob;
+    SeatJob _mainJob;
+    SeatJob _supJob;
     Vector3 _seatC, _seatS, _seatN;  // Hand space.
     Vector3 _supS, _supN;            // Grip-frame space.
 };

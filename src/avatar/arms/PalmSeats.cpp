@@ -35,8 +35,8 @@ bool AvatarGrip::MainSeatReady(const State& st) {
         _mainSeated = true;
         return true;
     }
-    if (!_mainSeatJob.Running()) StartMainSeat(st);
-    if (!Finished(_mainSeatJob)) return false;
+    if (!_mainJob.Running()) StartMainSeat(st);
+    if (!Finished(_mainJob)) return false;
     FinishMainSeat();
     _mainSeated = true;
     return true;
@@ -52,7 +52,7 @@ void AvatarGrip::StartMainSeat(const State& st) {
     const float wanted = rig.PalmLengthW() * AlongFor(st.Hold, false);
     const Vector3 shift = along * (wanted - Vector3::Dot(along, frame - hand.Position()));
 
-    std::vector<Vector3>& palm = _mainSeatJob.Inputs().Palm;
+    std::vector<Vector3>& palm = _mainJob.Inputs().Palm;
     palm.clear();
     for (const Vector3 point : rig.PalmSkin) palm.push_back(hand.TransformPoint(point));
     _seatC = hand.InverseTransformPoint(frame);
@@ -60,11 +60,11 @@ void AvatarGrip::StartMainSeat(const State& st) {
     _seatN = hand.InverseTransformDirection(normal);
 
     const HandContact::SeatQuery query{normal, shift, Press, -SeatRange, SeatRange};
-    _mainSeatJob.Start(_main, query);
+    _mainJob.Start(_main, query);
 }
 
 void AvatarGrip::FinishMainSeat() {
-    MainSeat = _mainSeatJob.Collect();
+    MainSeat = _mainJob.Collect();
     HandFrame& arm = *MainChain();
     const Node& hand = *arm.Hand;
     PlaceFrame(arm, hand.TransformPoint(_seatC) + hand.TransformDirection(_seatS + _seatN * MainSeat));
@@ -82,7 +82,7 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
         _supSeated = true;
     }
     if (!_supSeated) {
-        if (!_supSeatJob.Running()) {
+        if (!_supJob.Running()) {
             _supAt = holder.InverseTransformPoint(st.SupportAt);
             const HoldSpec& spec = _gear.HeldSpec;
             const Quaternion rotation = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
@@ -91,7 +91,7 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
             _supBasePalm = arm.Palm;
             StartSupportSeat(st, st.SupportAt, rotation);
         }
-        if (Finished(_supSeatJob)) {
+        if (Finished(_supJob)) {
             arm.Frame->SetLocalPosition(_supBaseLocal);
             arm.Offset = _supBaseOff;
             arm.Palm = _supBasePalm;
@@ -145,7 +145,7 @@ void AvatarGrip::StartSupportSeat(const State& st, Vector3 target, Quaternion ro
     const Quaternion toFrame = frameRot.Inverse();
     const Vector3 frame = arm.Frame->Position();
 
-    std::vector<Vector3>& palm = _supSeatJob.Inputs().Palm;
+    std::vector<Vector3>& palm = _supJob.Inputs().Palm;
     palm.clear();
     for (const Vector3 point : rig.PalmSkin)
         palm.push_back(target + rotation * (toFrame * (hand.TransformPoint(point) - frame)));
@@ -159,11 +159,11 @@ void AvatarGrip::StartSupportSeat(const State& st, Vector3 target, Quaternion ro
     if (backOff) _supS = {};
     const HandContact::SeatQuery query{rotation * _supN, backOff ? Vector3::Zero : rotation * _supS, Press,
                                        backOff ? 0.0f : -SeatRange, SeatRange};
-    _supSeatJob.Start(_support, query);
+    _supJob.Start(_support, query);
 }
 
 void AvatarGrip::FinishSupportSeat() {
-    SupportSeat = _supSeatJob.Collect();
+    SupportSeat = _supJob.Collect();
     HandFrame& arm = *SupportChain();
     const Quaternion frameRot = arm.Hand->Rotation() * arm.Rot;
     PlaceFrame(arm, arm.Frame->Position() + frameRot * (_supS + _supN * SupportSeat));

@@ -18,7 +18,7 @@ public:
     explicit BindPoses(const Node& root) : _skins(root.GetComponentsInChildren<SkinnedMeshRenderer>()) {}
 
     // The bone's present pose when no mesh is bound to both it and its parent.
-    Pose Local(const Node& bone) const {
+    Pose BindLocal(const Node& bone) const {
         for (const SkinnedMeshRenderer* skin : _skins) {
             const Matrix4* own = Find(*skin, &bone);
             const Matrix4* parent = Find(*skin, bone.Parent());
@@ -29,7 +29,7 @@ public:
         return bone.LocalPose();
     }
 
-    std::optional<Vector3> InMesh(const Node* bone) const {
+    std::optional<Vector3> BindMesh(const Node* bone) const {
         for (const SkinnedMeshRenderer* skin : _skins) {
             if (const Matrix4* bind = Find(*skin, bone)) return bind->Inverse().Position();
         }
@@ -49,9 +49,9 @@ private:
 
 // The side that the thumb lies on tells which way the forearm supinates.
 float NeutralSign(const BindPoses& binds, const Animator& skeleton, bool left) {
-    const auto elbow = binds.InMesh(skeleton.Bone(SideBone(HumanBone::LeftLowerArm, left)));
-    const auto wrist = binds.InMesh(skeleton.Bone(SideBone(HumanBone::LeftHand, left)));
-    const auto thumb = binds.InMesh(skeleton.Bone(SideBone(HumanBone::LeftThumbProximal, left)));
+    const auto elbow = binds.BindMesh(skeleton.Bone(SideBone(HumanBone::LeftLowerArm, left)));
+    const auto wrist = binds.BindMesh(skeleton.Bone(SideBone(HumanBone::LeftHand, left)));
+    const auto thumb = binds.BindMesh(skeleton.Bone(SideBone(HumanBone::LeftThumbProximal, left)));
     const float upwards =
         elbow && wrist && thumb ? Vector3::Cross((*wrist - *elbow).Normalized(), *thumb - *wrist).Y : 0.0f;
     if (std::abs(upwards) > 1e-5f) return SignOrOne(upwards);
@@ -86,14 +86,14 @@ std::optional<ForearmTwist::Arm> ForearmTwist::Make(bool left) const {
     if (!skeleton.Bone(SideBone(HumanBone::LeftUpperArm, left)) || !lower || !hand) return std::nullopt;
 
     const BindPoses binds(*GetNode());
-    const auto bound = [&](Node* bone) { return BoundBone{bone, binds.Local(*bone).Rotation}; };
+    const auto bound = [&](Node* bone) { return BoundBone{bone, binds.BindLocal(*bone).Rotation}; };
     Arm arm{bound(lower), bound(hand)};
     for (Node* child : lower->Children()) {
         if (child->Name().ends_with("Twist1")) arm.Twists[0] = bound(child);
         if (child->Name().ends_with("Twist2")) arm.Twists[1] = bound(child);
     }
     if (!arm.Twists[0].Bone && !arm.Twists[1].Bone) return std::nullopt;
-    arm.AxisLower = binds.Local(*hand).Position.NormalizedOr(Vector3::Up);
+    arm.AxisLower = binds.BindLocal(*hand).Position.NormalizedOr(Vector3::Up);
     arm.AxisUpper = arm.Lower.Bind * arm.AxisLower;
     arm.Neutral = NeutralSign(binds, skeleton, left) * NeutralRoll;
     return arm;

@@ -95,7 +95,7 @@ std::string AvatarEquipment::WrapName(ItemId item) {
 }
 
 MaterialPtr AvatarEquipment::GearMaterial(GearSurface surface, Color tint) {
-    return GearMaterials::Surface(surface, tint);
+    return GearMaterials::SurfaceMaterial(surface, tint);
 }
 
 void AvatarEquipment::SetWorn(std::span<const ItemId> wear, int version) {

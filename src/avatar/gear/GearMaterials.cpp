@@ -97,7 +97,7 @@ MaterialPtr Make(GearSurface surface, Color tint) {
 
 }  // namespace
 
-MaterialPtr Surface(GearSurface surface, Color tint) {
+MaterialPtr SurfaceMaterial(GearSurface surface, Color tint) {
     using Key = std::tuple<int, float, float, float, float>;
     static std::map<Key, MaterialPtr> cache;
     const Key key{static_cast<int>(surface), tint.R, tint.G, tint.B, tint.A};

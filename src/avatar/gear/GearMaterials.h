@@ -6,6 +6,6 @@
 
 namespace OstrelKethra::Client::GearMaterials {
 
-MaterialPtr Surface(GearSurface surface, Color tint);
+MaterialPtr SurfaceMaterial(GearSurface surface, Color tint);
 
 }  // namespace OstrelKethra::Client::GearMaterials

@@ -30,12 +30,12 @@ constexpr std::array RightFingers{HumanBone::RightThumbProximal, HumanBone::Righ
 constexpr std::array LeftFingers{HumanBone::LeftThumbProximal, HumanBone::LeftIndexProximal,
                                  HumanBone::LeftMiddleProximal, HumanBone::LeftRingProximal,
                                  HumanBone::LeftLittleProximal};
-constexpr std::array RightOpen{HumanBone::RightThumbDistal, HumanBone::RightIndexIntermediate,
-                               HumanBone::RightMiddleIntermediate, HumanBone::RightRingIntermediate,
-                               HumanBone::RightLittleIntermediate};
-constexpr std::array LeftOpen{HumanBone::LeftThumbDistal, HumanBone::LeftIndexIntermediate,
-                              HumanBone::LeftMiddleIntermediate, HumanBone::LeftRingIntermediate,
-                              HumanBone::LeftLittleIntermediate};
+constexpr std::array OpenR{HumanBone::RightThumbDistal, HumanBone::RightIndexIntermediate,
+                           HumanBone::RightMiddleIntermediate, HumanBone::RightRingIntermediate,
+                           HumanBone::RightLittleIntermediate};
+constexpr std::array OpenL{HumanBone::LeftThumbDistal, HumanBone::LeftIndexIntermediate,
+                           HumanBone::LeftMiddleIntermediate, HumanBone::LeftRingIntermediate,
+                           HumanBone::LeftLittleIntermediate};
 
 // Whether the node is one of the bones or lies under one.
 bool Under(const Node* node, const Platform::Animator& animator, std::span<const HumanBone> bones) {
@@ -150,8 +150,8 @@ std::optional<Side> MakeSide(const SkinnedMeshRenderer& body, const Platform::An
         } else {
             side.Tip[i] = Under(bone, animator, std::span<const HumanBone>(&toes, 1));
         }
-        side.Open[i] = spec.Hands && spec.OpenFingers &&
-                       Under(bone, animator, left ? std::span<const HumanBone>(LeftOpen) : RightOpen);
+        side.Open[i] =
+            spec.Hands && spec.OpenFingers && Under(bone, animator, left ? std::span<const HumanBone>(OpenL) : OpenR);
     }
     const Vector3 elbow = binds[static_cast<std::size_t>(upperIndex)].Inverse().MultiplyPoint({});
     side.Joint = binds[static_cast<std::size_t>(endIndex)].Inverse().MultiplyPoint({});
