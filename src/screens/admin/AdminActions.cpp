@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "app/GameRoot.h"
 #include "avatar/driver/CharacterLibrary.h"
@@ -23,9 +22,7 @@ constexpr float TimeSendSeconds = 0.15f;  // At most one time command this often
 constexpr float TimeStep = 0.0005f;
 constexpr float PresetTolerance = 1.0f;  // Degrees of orbit yaw.
 
-std::string OnOff(bool on) {
-    return on ? "вкл" : "выкл";
-}
+constexpr Color LabelCol{0.659f, 0.675f, 0.69f};  // #a8acb0
 
 // Whether the orbit camera stands at this preset's yaw.
 bool OrbitNear(float yaw) {
@@ -35,11 +32,12 @@ bool OrbitNear(float yaw) {
 }  // namespace
 
 void AdminActions::Label(const Row& row, std::string_view label) const {
-    Gui::Label({row.Area.X, row.Y, row.LabelW - 8.0f * _ui.U, row.RowH},
-               "<color=#a8acb0>" + std::string(label) + "</color>", _ui.Styles.Rich);
+    GuiStyle style = _ui.Styles.Rich;
+    style.TextColor = LabelCol;
+    Gui::Label({row.Area.X, row.Y, row.LabelW - 8.0f * _ui.U, row.RowH}, label, style);
 }
 
-int AdminActions::Buttons(Row& row, std::string_view label, std::span<const std::string> names,
+int AdminActions::Buttons(Row& row, std::string_view label, std::span<const std::string_view> names,
                           std::span<const bool> picked) {
     Label(row, label);
     const float count = static_cast<float>(names.size());
@@ -64,11 +62,11 @@ void AdminActions::Draw(GameClient& client, const Rect& area, const std::functio
     PlayerRow(client, row);
     ViewRow(row);
     LookRow(row);
-    const std::array<std::string, 2> drops{"Груз сюда", "Груз куда-нибудь"};
+    constexpr std::array<std::string_view, 2> drops{"Груз сюда", "Груз куда-нибудь"};
     const int drop = Buttons(row, "Авиасброс", drops, {});
     if (drop == 0) client.SendAdminAirdrop(client.RenderX + AirdropAhead, client.RenderZ);
     if (drop == 1) client.SendAdminAirdrop(NaN, NaN);
-    const std::array<std::string, 3> things{"Тестовый набор", "Очистить инвентарь", "Все рецепты"};
+    constexpr std::array<std::string_view, 3> things{"Тестовый набор", "Очистить инвентарь", "Все рецепты"};
     const std::array<AdminOp, 3> thingOps{AdminOp::TestKit, AdminOp::ClearInventory, AdminOp::LearnAll};
     if (const int pressed = Buttons(row, "Вещи", things, {}); pressed >= 0) client.SendAdmin(thingOps[pressed]);
     TeleportRow(client, row, showMap);
@@ -82,8 +80,8 @@ void AdminActions::Draw(GameClient& client, const Rect& area, const std::functio
 }
 
 void AdminActions::VehicleRow(GameClient& client, Row& row) {
-    const std::array<std::string, 5> names{"+1 Багги", "+1 Стрекоза", "+1 Ржавый пикап (сломан)", "Донат: багги",
-                                           "Донат: Стрекоза"};
+    constexpr std::array<std::string_view, 5> names{"+1 Багги", "+1 Стрекоза", "+1 Ржавый пикап (сломан)",
+                                                    "Донат: багги", "Донат: Стрекоза"};
     switch (Buttons(row, "Транспорт", names, {})) {
         case 0: return client.SendAdminVehicle(VehicleKind::Buggy);
         case 1: return client.SendAdminVehicle(VehicleKind::Minicopter);
@@ -95,8 +93,9 @@ void AdminActions::VehicleRow(GameClient& client, Row& row) {
 }
 
 void AdminActions::PlayerRow(GameClient& client, Row& row) {
-    const std::array<std::string, 3> names{"Вылечить всё", "Бессмертие: " + OnOff(client.AdminGod),
-                                           "Полёт: " + OnOff(client.AdminFly)};
+    const std::array<std::string_view, 3> names{"Вылечить всё",
+                                                client.AdminGod ? "Бессмертие: вкл" : "Бессмертие: выкл",
+                                                client.AdminFly ? "Полёт: вкл" : "Полёт: выкл"};
     const std::array<bool, 3> picked{false, client.AdminGod, client.AdminFly};
     const std::array<AdminOp, 3> ops{AdminOp::Heal, AdminOp::ToggleGod, AdminOp::ToggleFly};
     if (const int pressed = Buttons(row, "Игрок", names, picked); pressed >= 0) client.SendAdmin(ops[pressed]);
@@ -104,7 +103,7 @@ void AdminActions::PlayerRow(GameClient& client, Row& row) {
 
 void AdminActions::ViewRow(Row& row) {
     const bool on = ThirdPersonView::On;
-    const std::array<std::string, 6> names{on ? "Вкл" : "Выкл", "Сзади", "Сбоку", "Спереди", "Ближе", "Дальше"};
+    const std::array<std::string_view, 6> names{on ? "Вкл" : "Выкл", "Сзади", "Сбоку", "Спереди", "Ближе", "Дальше"};
     const std::array<bool, 6> picked{on, on && OrbitNear(0.0f), on && OrbitNear(90.0f), on && OrbitNear(180.0f)};
     const int pressed = Buttons(row, "Вид от 3-го лица", names, picked);
     if (pressed < 0) return;
@@ -116,17 +115,15 @@ void AdminActions::ViewRow(Row& row) {
 }
 
 void AdminActions::LookRow(Row& row) {
-    const auto& labels = CharacterLibrary::LookLabels;
-    std::vector<std::string> names(labels.begin(), labels.end());
     std::array<bool, CharacterLibrary::LookChoices.size()> picked{};
     for (std::size_t i = 0; i < picked.size(); ++i)
         picked[i] = CharacterLibrary::PlayerLook() == CharacterLibrary::LookChoices[i];
-    const int pressed = Buttons(row, "Персонаж", names, picked);
+    const int pressed = Buttons(row, "Персонаж", CharacterLibrary::LookLabels, picked);
     if (pressed >= 0) CharacterLibrary::SetPlayerLook(CharacterLibrary::LookChoices[pressed]);
 }
 
 void AdminActions::TeleportRow(GameClient& client, Row& row, const std::function<void()>& showMap) {
-    const std::array<std::string, 5> names{"Склад", "Ближайшее место", "Спавн", "Музей", "Карта…"};
+    constexpr std::array<std::string_view, 5> names{"Склад", "Ближайшее место", "Спавн", "Музей", "Карта…"};
     const std::array<AdminPlace, 4> places{AdminPlace::Warehouse, AdminPlace::NearestSite, AdminPlace::Spawn,
                                            AdminPlace::Showcase};
     const int pressed = Buttons(row, "Телепорт", names, {});
@@ -135,8 +132,12 @@ void AdminActions::TeleportRow(GameClient& client, Row& row, const std::function
 }
 
 void AdminActions::AnimalRow(GameClient& client, Row& row) {
-    const std::array<std::string, 6> names{
-        "Олень", "Кабан", "Волк", "Медведь", "Убить всех рядом", "Хитбоксы: " + OnOff(AnimalHitDebug::On)};
+    const std::array<std::string_view, 6> names{"Олень",
+                                                "Кабан",
+                                                "Волк",
+                                                "Медведь",
+                                                "Убить всех рядом",
+                                                AnimalHitDebug::On ? "Хитбоксы: вкл" : "Хитбоксы: выкл"};
     const std::array<bool, 6> picked{false, false, false, false, false, AnimalHitDebug::On};
     const std::array<AnimalKind, 4> kinds{AnimalKind::Deer, AnimalKind::Boar, AnimalKind::Wolf, AnimalKind::Bear};
     const int pressed = Buttons(row, "Животные", names, picked);
@@ -150,7 +151,11 @@ void AdminActions::TimeRow(GameClient& client, Row& row) {
     const bool ownValue = _adminTime >= 0.0f && now - _adminTimeSent < TimeShownSeconds;
     const float shown = ownValue ? _adminTime : client.DayTime;
     _adminTime = shown;
-    Label(row, "Время  <color=#ffc060>" + BodyCues::TimeOfDay(shown) + "</color>");
+    if (std::string clock = BodyCues::TimeOfDay(shown); clock != _timeClock) {
+        _timeLabel = "Время  <color=#ffc060>" + clock + "</color>";
+        _timeClock = std::move(clock);
+    }
+    Label(row, _timeLabel);
     const float value = _ui.Slider({row.X, row.Y + 0.2f * row.RowH, row.W, 0.6f * row.RowH}, shown, 0.0f, 1.0f);
     if (std::abs(value - shown) > TimeStep) {
         _adminTime = value;

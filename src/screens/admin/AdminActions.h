@@ -28,7 +28,8 @@ private:
 
     void Label(const Row& row, std::string_view label) const;
     // The index of the pressed button, or -1; moves the row on.
-    int Buttons(Row& row, std::string_view label, std::span<const std::string> names, std::span<const bool> picked);
+    int Buttons(Row& row, std::string_view label, std::span<const std::string_view> names,
+                std::span<const bool> picked);
     void VehicleRow(GameClient& client, Row& row);
     void PlayerRow(GameClient& client, Row& row);
     void ViewRow(Row& row);
@@ -37,8 +38,9 @@ private:
     void AnimalRow(GameClient& client, Row& row);
     void TimeRow(GameClient& client, Row& row);
 
-    float _adminTime = -1.0f;       // A day fraction, or -1 before the slider has moved.
-    float _adminTimeSent = -10.0f;  // Unscaled time of the last time command.
+    float _adminTime = -1.0f;            // A day fraction, or -1 before the slider has moved.
+    float _adminTimeSent = -10.0f;       // Unscaled time of the last time command.
+    std::string _timeClock, _timeLabel;  // The time row's label, made again only when its clock changes.
 };
 
 }  // namespace OstrelKethra::Client
