@@ -174,10 +174,16 @@ void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, floa
         MapIcons::Draw(placed.At - Vector2{0.0f, size * 0.38f}, size, MapGlyph::Pin,
                        own ? Palette::MeCol : MateColor(owner));
         if (mini) continue;
-        const std::string name = own ? std::string("Ваша метка") : RichText::Escape(client.MemberName(owner));
-        Caption(placed.At, -100.0f, 4.0f, 200.0f, 20.0f,
-                name + " · " + MapGrid::Label(mark.X, mark.Z) + " · " + Dist(mark.X, mark.Z), _view.LabelStyle(),
-                0.95f);
+        if (own) {
+            _caption = "Ваша метка";
+        } else {
+            _caption = RichText::Escape(client.MemberName(owner));
+        }
+        _caption += " · ";
+        _caption += MapGrid::Label(mark.X, mark.Z);
+        _caption += " · ";
+        _caption += Dist(mark.X, mark.Z);
+        Caption(placed.At, -100.0f, 4.0f, 200.0f, 20.0f, _caption, _view.LabelStyle(), 0.95f);
     }
 }
 

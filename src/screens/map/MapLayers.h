@@ -49,6 +49,7 @@ private:
 
     MapView& _view;
     std::vector<const Structure*> _mapBags;
+    mutable std::string _caption;  // Scratch for a mark's caption, kept so that its room is reused.
     float _mapBagsAt = -10.0f;
 };
 

@@ -55,9 +55,11 @@ bool MapScreen::DrawTitleBar() {
     const Rect bar{_ui.Left + 12.0f * u, _ui.Top + 12.0f * u, _ui.Width - _ui.Left - _ui.Right - 24.0f * u, 54.0f * u};
     _view.MapUi.push_back(bar);
     Paint::Round(bar, BarCol, 12.0f * u);
-    Paint::Shadowed({bar.X + 16.0f * u, bar.Y, 260.0f * u, 54.0f * u},
-                    "Карта  <color=#ffc060>" + MapGrid::Label(client.RenderX, client.RenderZ) + "</color>",
-                    _view.TitleStyle());
+    if (std::string square = MapGrid::Label(client.RenderX, client.RenderZ); square != _square) {
+        _title = "Карта  <color=#ffc060>" + square + "</color>";
+        _square = std::move(square);
+    }
+    Paint::Shadowed({bar.X + 16.0f * u, bar.Y, 260.0f * u, 54.0f * u}, _title, _view.TitleStyle());
 
     float right = bar.XMax() - 6.0f * u;
     const auto next = [&](float width) {
@@ -65,8 +67,11 @@ bool MapScreen::DrawTitleBar() {
         right = rect.X - 8.0f * u;
         return rect;
     };
-    const std::string close =
-        Settings::TouchMode() ? std::string("Закрыть") : "Закрыть (" + KeyBinds::Name(KeyBinds::Act::Map) + ")";
+    if (std::string key = KeyBinds::Name(KeyBinds::Act::Map); key != _closeKey) {
+        _closeLabel = "Закрыть (" + key + ")";
+        _closeKey = std::move(key);
+    }
+    const std::string_view close = Settings::TouchMode() ? std::string_view("Закрыть") : _closeLabel;
     const Rect closeRect = next(118.0f), meRect = next(118.0f), clearRect = next(118.0f);
     const Rect plusRect = next(54.0f), minusRect = next(54.0f);
     const GuiStyle* small = &_ui.Styles.BtnSmall;
@@ -95,8 +100,10 @@ void MapScreen::DrawHelpLine() {
     const Rect pill{_ui.Left + 12.0f * u, _ui.Height - _ui.Bottom - 12.0f * u - 34.0f * u, width, 34.0f * u};
     _view.MapUi.push_back(pill);
     Paint::Round(pill, HelpCol, 17.0f * u);
+    static const std::string touchLine = "<color=#c8ccd0>" + std::string(TouchHelp) + "</color>";
+    static const std::string mouseLine = "<color=#c8ccd0>" + std::string(MouseHelp) + "</color>";
     Gui::Label({pill.X + 15.0f * u, pill.Y, pill.Width - 30.0f * u, 34.0f * u},
-               "<color=#c8ccd0>" + std::string(help) + "</color>", style);
+               Settings::TouchMode() ? touchLine : mouseLine, style);
 }
 
 }  // namespace OstrelKethra::Client

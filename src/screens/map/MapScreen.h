@@ -2,6 +2,8 @@
 // the zoom and mark buttons, a help line and the legend. It replaces the overlay while the map is open.
 #pragma once
 
+#include <string>
+
 #include "screens/map/MapLayers.h"
 
 namespace OstrelKethra::Client {
@@ -21,6 +23,8 @@ private:
 
     MapView& _view;
     MapLayers& _layers;
+    // The title bar's texts, made again only when the square or the key changes.
+    std::string _square, _title, _closeKey, _closeLabel;
 };
 
 }  // namespace OstrelKethra::Client
