@@ -1,6 +1,7 @@
 #include "screens/social/GroupTabs.h"
 
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,19 @@ constexpr Color InviteCol{0.3f, 0.22f, 0.1f, 0.5f};
 constexpr Color OfflineDot{0.4f, 0.42f, 0.45f, 1.0f};
 constexpr float LeftShare = 0.6f;
 constexpr float MemberButton = 120.0f;
+
+const std::string& ClanHex() {
+    static const std::string hex = Palette::ClanCol.ToHexRgb();
+    return hex;
+}
+
+// Formats into a kept string, whose room is reused, and gives it.
+template <typename... Args>
+const std::string& FormatInto(std::string& into, fmt::format_string<Args...> format, Args&&... args) {
+    into.clear();
+    fmt::format_to(std::back_inserter(into), format, std::forward<Args>(args)...);
+    return into;
+}
 
 std::string SecondsLeft(double expiresAt, double clock) {
     return std::to_string(static_cast<int>(std::ceil(expiresAt - clock)));
@@ -65,17 +79,16 @@ void GroupTabs::DrawTeamTab(GameClient& client, const Rect& body, float row) {
     const float u = _ui.U, left = LeftShare * body.Width - 16.0f * u;
     if (client.Team) {
         Gui::Label({body.X, body.Y, left, 32.0f * u},
-                   fmt::format("<b>Команда</b>  <color=#a8acb0>{} / {}</color>", client.Team->Members.size(),
-                               SocialRules::MaxTeam),
+                   FormatInto(_text, "<b>Команда</b>  <color=#a8acb0>{} / {}</color>", client.Team->Members.size(),
+                              SocialRules::MaxTeam),
                    _ui.Styles.Heading);
         DrawMembers(client, *client.Team, false, {body.X, body.Y + 40.0f * u, left, body.Height - 40.0f * u}, row);
     } else {
-        Gui::Label({body.X, body.Y, left, 120.0f * u},
-                   fmt::format("Вы не в команде.\n<color=#a8acb0>Команда — до {} игроков: имена друг друга видны "
-                               "сквозь стены, свой чат и рация. Пригласите игрока справа или создайте "
-                               "команду.</color>",
-                               SocialRules::MaxTeam),
-                   _ui.Styles.Rich);
+        static const std::string alone = fmt::format(
+            "Вы не в команде.\n<color=#a8acb0>Команда — до {} игроков: имена друг друга видны "
+            "сквозь стены, свой чат и рация. Пригласите игрока справа или создайте команду.</color>",
+            SocialRules::MaxTeam);
+        Gui::Label({body.X, body.Y, left, 120.0f * u}, alone, _ui.Styles.Rich);
         if (_ui.Btn({body.X, body.Y + 130.0f * u, 280.0f * u, row}, "Создать команду", {.Picked = true})) {
             client.SendGroupOp(GroupOp::TeamCreate);
         }
@@ -90,8 +103,8 @@ void GroupTabs::DrawClanTab(GameClient& client, const Rect& body, float row) {
     const GroupView& clan = *client.Clan;
     Gui::Label(
         {body.X, body.Y, left, 32.0f * u},
-        fmt::format("<color=#{}>[{}]</color> <b>{}</b>  <color=#a8acb0>{} / {}</color>", Palette::ClanCol.ToHexRgb(),
-                    RichText::Escape(clan.Tag), RichText::Escape(clan.Name), clan.Members.size(), SocialRules::MaxClan),
+        FormatInto(_text, "<color=#{}>[{}]</color> <b>{}</b>  <color=#a8acb0>{} / {}</color>", ClanHex(),
+                   RichText::Escape(clan.Tag), RichText::Escape(clan.Name), clan.Members.size(), SocialRules::MaxClan),
         _ui.Styles.Heading);
     DrawMembers(client, clan, true, {body.X, body.Y + 40.0f * u, left, body.Height - 40.0f * u}, row);
     DrawInviteList(client, true, Rect::FromEdges(body.X + LeftShare * body.Width, body.Y, body.XMax(), body.YMax()),
@@ -100,22 +113,20 @@ void GroupTabs::DrawClanTab(GameClient& client, const Rect& body, float row) {
 
 void GroupTabs::DrawFoundingForm(GameClient& client, float x, float y, float width, float row) {
     const float u = _ui.U;
-    Gui::Label({x, y, width, 90.0f * u},
-               fmt::format("Вы не в клане.\n<color=#a8acb0>Клан — до {} игроков с общим тегом, чатом и рацией. "
-                           "Вступить можно по приглашению лидера.</color>",
-                           SocialRules::MaxClan),
-               _ui.Styles.Rich);
+    static const std::string alone = fmt::format(
+        "Вы не в клане.\n<color=#a8acb0>Клан — до {} игроков с общим тегом, чатом и рацией. "
+        "Вступить можно по приглашению лидера.</color>",
+        SocialRules::MaxClan);
+    Gui::Label({x, y, width, 90.0f * u}, alone, _ui.Styles.Rich);
     const float nameLabel = y + 100.0f * u;
-    Gui::Label(
-        {x, nameLabel, width, 28.0f * u},
-        fmt::format("<color=#a8acb0>Название ({}–{})</color>", SocialRules::MinClanName, SocialRules::MaxClanName),
-        _ui.Styles.SmallL);
+    static const std::string nameNote =
+        fmt::format("<color=#a8acb0>Название ({}–{})</color>", SocialRules::MinClanName, SocialRules::MaxClanName);
+    Gui::Label({x, nameLabel, width, 28.0f * u}, nameNote, _ui.Styles.SmallL);
     _ui.TextField({x, nameLabel + 30.0f * u, width, 56.0f * u}, _clanName, SocialRules::MaxClanName, ClanNameField);
     const float tagLabel = nameLabel + 30.0f * u + 96.0f * u;
-    Gui::Label(
-        {x, tagLabel, width, 28.0f * u},
-        fmt::format("<color=#a8acb0>Тег ({}–{} букв или цифр)</color>", SocialRules::MinTag, SocialRules::MaxTag),
-        _ui.Styles.SmallL);
+    static const std::string tagNote =
+        fmt::format("<color=#a8acb0>Тег ({}–{} букв или цифр)</color>", SocialRules::MinTag, SocialRules::MaxTag);
+    Gui::Label({x, tagLabel, width, 28.0f * u}, tagNote, _ui.Styles.SmallL);
     _ui.TextField({x, tagLabel + 30.0f * u, 220.0f * u, 56.0f * u}, _clanTag, SocialRules::MaxTag, ClanTagField);
     const bool valid = SocialText::CleanClanName(_clanName) && SocialText::CleanTag(_clanTag);
     if (_ui.Btn({x, tagLabel + 100.0f * u, 280.0f * u, row}, "Основать клан", {.Enabled = valid, .Picked = valid})) {
@@ -153,13 +164,17 @@ void GroupTabs::DrawMemberRow(GameClient& client, const GroupView& group, bool c
     Paint::Round({rect.X + 12.0f * u, rect.CenterY() - 6.0f * u, 12.0f * u, 12.0f * u},
                  member.Online ? Palette::GoodCol : OfflineDot, 6.0f * u);
     const float distance = self || !member.Online ? -1.0f : DistanceTo(client, member.Id);
-    std::string text = "<b>" + RichText::Escape(member.Name) + "</b>";
+    std::string& text = _text;
+    text.clear();
+    text += "<b>";
+    text += RichText::Escape(member.Name);
+    text += "</b>";
     if (member.Id == group.Leader) text += "  <color=#ffc060>лидер</color>";
     if (self) text += "  <color=#a8acb0>(вы)</color>";
     if (!member.Online) {
         text += "  <color=#8a8f94>не в сети</color>";
     } else if (distance >= 0.0f) {
-        text += fmt::format("  <color=#a8acb0>{} м</color>", RoundToInt(distance));
+        fmt::format_to(std::back_inserter(text), "  <color=#a8acb0>{} м</color>", RoundToInt(distance));
     }
     VoiceChannel heardOn{};
     if (_state.Voice && _state.Voice->IsSpeaking(member.Id, heardOn)) text += "  <color=#ffc060>говорит</color>";
@@ -203,17 +218,17 @@ void GroupTabs::DrawInviteList(GameClient& client, bool clan, const Rect& area, 
 
     float y = area.Y + 34.0f * u;
     if (_nearby.empty()) {
-        Gui::Label({area.X, y, area.Width, 60.0f * u},
-                   fmt::format("<color=#8a8f94>Рядом никого нет (видны игроки в пределах {} м)</color>",
-                               RoundToInt(GameConfig::InterestRadius)),
-                   _ui.Styles.Note);
+        static const std::string nobody =
+            fmt::format("<color=#8a8f94>Рядом никого нет (видны игроки в пределах {} м)</color>",
+                        RoundToInt(GameConfig::InterestRadius));
+        Gui::Label({area.X, y, area.Width, 60.0f * u}, nobody, _ui.Styles.Note);
         return;
     }
     for (const RemotePlayer* player : _nearby) {
         if (y + row > area.YMax()) break;
         Gui::Label({area.X, y, area.Width - 150.0f * u - 8.0f * u, row},
-                   fmt::format("{}  <color=#a8acb0>{} м</color>", RichText::Escape(player->Name),
-                               RoundToInt(std::sqrt(distanceSq(player)))),
+                   FormatInto(_text, "{}  <color=#a8acb0>{} м</color>", RichText::Escape(player->Name),
+                              RoundToInt(std::sqrt(distanceSq(player)))),
                    _ui.Styles.Label);
         const Rect invite{area.XMax() - 150.0f * u, y + 4.0f * u, 150.0f * u, row - 8.0f * u};
         if (_ui.Btn(invite, "Пригласить", {.Enabled = allowed})) {

@@ -42,6 +42,7 @@ private:
 
     std::string _clanName, _clanTag;
     std::vector<const RemotePlayer*> _nearby;
+    std::string _text;  // Scratch for a label, kept so that its room is reused.
 };
 
 }  // namespace OstrelKethra::Client

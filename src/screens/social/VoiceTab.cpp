@@ -34,10 +34,6 @@ constexpr Color MicOnBox{0.3f, 0.09f, 0.07f, 0.7f};
 constexpr Color MicOffInk{0.75f, 0.78f, 0.8f};
 constexpr Color MicOnInk{1.0f, 0.55f, 0.5f};
 
-std::string OnOff(bool on) {
-    return on ? "вкл" : "выкл";
-}
-
 std::string TouchHelp(MicMode mode) {
     switch (mode) {
         case MicMode::Toggle: return "Нажмите кнопку микрофона — включится, ещё раз — выключится.";
@@ -76,37 +72,38 @@ void VoiceTab::DrawVoiceTab(const GameClient& client, const Rect& body, float ro
     DrawHearRow(cols, body.Y + row + gap, row);
     DrawMicRow(cols, body.Y + 2.0f * (row + gap), row);
     const float helpTop = DrawLevels(cols, body.Y + 2.0f * (row + gap) + row + 2.0f * gap);
-    Gui::Label({body.X, helpTop, body.Width, 56.0f * u}, "<color=#a8acb0>" + HelpText() + "</color>", _ui.Styles.Note);
+    Gui::Label({body.X, helpTop, body.Width, 56.0f * u}, HelpLine(), _ui.Styles.Note);
     if (!VoiceSettings::Muted.empty()) DrawMuted(cols, helpTop + 62.0f * u, row, body);
 }
 
 void VoiceTab::DrawTalkRow(const GameClient& client, const Columns& cols, float top, float row) {
     Label(cols, top, row, "Говорить в");
     const GuiStyle* small = &_ui.Styles.BtnSmall;
-    const auto option = [&](int index, VoiceChannel channel, const std::string& text, bool enabled) {
+    const auto option = [&](int index, VoiceChannel channel, std::string_view text, bool enabled) {
         const bool picked = VoiceSettings::TalkChannel == channel;
         if (!_ui.Btn(cols.At(index, top, row), text, {.Enabled = enabled, .Picked = picked, .Style = small})) return;
         VoiceSettings::TalkChannel = channel;
         _voiceDirty = true;
     };
-    option(0, VoiceChannel::Proximity, fmt::format("Рядом ({} м)", ProximityMetres), true);
+    static const std::string nearby = fmt::format("Рядом ({} м)", ProximityMetres);
+    option(0, VoiceChannel::Proximity, nearby, true);
     option(1, VoiceChannel::Team, "Рация команды", client.Team.has_value());
     option(2, VoiceChannel::Clan, "Рация клана", client.Clan.has_value());
 }
 
 void VoiceTab::DrawHearRow(const Columns& cols, float top, float row) {
     Label(cols, top, row, "Слышать");
-    const auto option = [&](int index, std::string_view name, bool& setting) {
-        if (!_ui.Btn(cols.At(index, top, row), std::string(name) + OnOff(setting),
+    const auto option = [&](int index, std::string_view on, std::string_view off, bool& setting) {
+        if (!_ui.Btn(cols.At(index, top, row), setting ? on : off,
                      {.Picked = setting, .Style = &_ui.Styles.BtnSmall})) {
             return;
         }
         setting = !setting;
         _voiceDirty = true;
     };
-    option(0, "Рядом: ", VoiceSettings::HearProximity);
-    option(1, "Команда: ", VoiceSettings::HearTeam);
-    option(2, "Клан: ", VoiceSettings::HearClan);
+    option(0, "Рядом: вкл", "Рядом: выкл", VoiceSettings::HearProximity);
+    option(1, "Команда: вкл", "Команда: выкл", VoiceSettings::HearTeam);
+    option(2, "Клан: вкл", "Клан: выкл", VoiceSettings::HearClan);
 }
 
 void VoiceTab::DrawMicRow(const Columns& cols, float top, float row) {
@@ -119,8 +116,11 @@ void VoiceTab::DrawMicRow(const Columns& cols, float top, float row) {
         Settings::Save();
     }
     RefreshDevices();
-    const std::string text = "Устройство: " + DeviceText(_devices, VoiceSettings::MicDevice);
-    if (!_ui.Btn(cols.At(1, top, row, 2), text, {.Enabled = _devices.size() > 1, .Style = small})) return;
+    if (_deviceLabelFor != VoiceSettings::MicDevice) {
+        _deviceLabelFor = VoiceSettings::MicDevice;
+        _deviceLabel = "Устройство: " + DeviceText(_devices, VoiceSettings::MicDevice);
+    }
+    if (!_ui.Btn(cols.At(1, top, row, 2), _deviceLabel, {.Enabled = _devices.size() > 1, .Style = small})) return;
     const auto current = std::ranges::find(_devices, VoiceSettings::MicDevice);
     const std::size_t next = current == _devices.end() ? 0 : (current - _devices.begin() + 1) % _devices.size();
     VoiceSettings::MicDevice = _devices[next];
@@ -130,9 +130,11 @@ void VoiceTab::DrawMicRow(const Columns& cols, float top, float row) {
 
 float VoiceTab::DrawLevels(const Columns& cols, float top) {
     const float u = _ui.U;
-    Gui::Label({cols.X, top, cols.W, 30.0f * u},
-               "Громкость микрофона  <color=#ffc060>×" + FormatNumber(VoiceSettings::MicGain, "0.0") + "</color>",
-               _ui.Styles.Label);
+    if (std::string gain = FormatNumber(VoiceSettings::MicGain, "0.0"); gain != _gainShown) {
+        _gainLabel = "Громкость микрофона  <color=#ffc060>×" + gain + "</color>";
+        _gainShown = std::move(gain);
+    }
+    Gui::Label({cols.X, top, cols.W, 30.0f * u}, _gainLabel, _ui.Styles.Label);
     const Rect gain{cols.X, top + 30.0f * u, 0.7f * cols.W, 36.0f * u};
     const float newGain = _ui.Slider(gain, VoiceSettings::MicGain, 0.0f, VoiceSettings::MaxMicGain);
     if (std::abs(newGain - VoiceSettings::MicGain) > 0.001f) {
@@ -145,10 +147,11 @@ float VoiceTab::DrawLevels(const Columns& cols, float top) {
                        voice && voice->Transmitting() ? Palette::BadCol : Palette::GoodCol);
 
     const float volumeTop = gain.Y + 46.0f * u;
-    Gui::Label(
-        {cols.X, volumeTop, cols.W, 30.0f * u},
-        fmt::format("Громкость голосов  <color=#ffc060>{}%</color>", RoundToInt(VoiceSettings::VoiceVolume * 100.0f)),
-        _ui.Styles.Label);
+    if (const int percent = RoundToInt(VoiceSettings::VoiceVolume * 100.0f); percent != _volumeShown) {
+        _volumeShown = percent;
+        _volumeLabel = fmt::format("Громкость голосов  <color=#ffc060>{}%</color>", percent);
+    }
+    Gui::Label({cols.X, volumeTop, cols.W, 30.0f * u}, _volumeLabel, _ui.Styles.Label);
     const Rect volume{cols.X, volumeTop + 30.0f * u, 0.7f * cols.W, 36.0f * u};
     const float newVolume = _ui.Slider(volume, VoiceSettings::VoiceVolume, 0.0f, VoiceSettings::MaxVoiceVolume);
     if (std::abs(newVolume - VoiceSettings::VoiceVolume) > 0.001f) {
@@ -158,13 +161,26 @@ float VoiceTab::DrawLevels(const Columns& cols, float top) {
     return volume.Y + 50.0f * u;
 }
 
-std::string VoiceTab::HelpText() const {
-    const MicMode mode = Settings::Hud.Mic;
-    std::string help = Settings::TouchMode() ? TouchHelp(mode) : KeyHelp(mode, KeyBinds::Name(KeyBinds::Act::Talk));
+const std::string& VoiceTab::HelpLine() {
     const VoiceChat* voice = _state.Voice;
-    if (!voice) return help;
-    if (!voice->MicRunning() && mode != MicMode::Open) help += " Микрофон включится при первом нажатии.";
-    if (!voice->MicError().empty()) help += "\n<color=#ff8a7a>" + RichText::Escape(voice->MicError()) + "</color>";
+    HelpInputs inputs{.Mode = Settings::Hud.Mic,
+                      .Touch = Settings::TouchMode(),
+                      .HasVoice = voice != nullptr,
+                      .MicRunning = voice && voice->MicRunning(),
+                      .Key = KeyBinds::Name(KeyBinds::Act::Talk),
+                      .Error = voice ? voice->MicError() : std::string()};
+    if (inputs == _helpFor && !_helpLine.empty()) return _helpLine;
+    _helpFor = std::move(inputs);
+    _helpLine = "<color=#a8acb0>" + HelpText() + "</color>";
+    return _helpLine;
+}
+
+std::string VoiceTab::HelpText() const {
+    const MicMode mode = _helpFor.Mode;
+    std::string help = _helpFor.Touch ? TouchHelp(mode) : KeyHelp(mode, _helpFor.Key);
+    if (!_helpFor.HasVoice) return help;
+    if (!_helpFor.MicRunning && mode != MicMode::Open) help += " Микрофон включится при первом нажатии.";
+    if (!_helpFor.Error.empty()) help += "\n<color=#ff8a7a>" + RichText::Escape(_helpFor.Error) + "</color>";
     return help;
 }
 
@@ -188,6 +204,7 @@ void VoiceTab::RefreshDevices() {
     if (now - _devicesAt <= DevicesSeconds) return;
     _devicesAt = now;
     _devices = _state.Voice ? VoiceChat::Devices() : std::vector<std::string>();
+    _deviceLabelFor = "\n";  // No device has this name: the label is made again.
 }
 
 std::string VoiceTab::DeviceText(const std::vector<std::string>& devices, std::string_view chosen) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screens/HudPart.h"
+#include "settings/HudPrefs.h"
 #include "shared/social/SocialRules.h"
 
 namespace OstrelKethra::Shared {
@@ -49,6 +50,8 @@ private:
     // Gives the top of the help text.
     float DrawLevels(const Columns& cols, float top);
     void Label(const Columns& cols, float top, float row, std::string_view text) const;
+    // The help under the sliders, made again only when what it says changes.
+    const std::string& HelpLine();
     std::string HelpText() const;
     void DrawMuted(const Columns& cols, float top, float row, const Rect& body);
     void RefreshDevices();
@@ -59,6 +62,21 @@ private:
     std::vector<std::string> _devices;
     float _devicesAt = -10.0f;
     std::vector<std::pair<int, VoiceChannel>> _radioNow;  // Scratch.
+
+    // What the help line was made from.
+    struct HelpInputs {
+        MicMode Mode = MicMode::PushToTalk;
+        bool Touch = false, HasVoice = false, MicRunning = false;
+        std::string Key, Error;
+        bool operator==(const HelpInputs&) const = default;
+    };
+    HelpInputs _helpFor;
+    std::string _helpLine;
+    // Labels kept between passes, each with what it shows.
+    std::string _deviceLabelFor = "\n", _deviceLabel;
+    std::string _gainShown, _gainLabel;
+    int _volumeShown = -1;
+    std::string _volumeLabel;
 };
 
 }  // namespace OstrelKethra::Client
