@@ -102,10 +102,13 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
             if (Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
             if (Dt < SnappingDt && std::abs(turn - GripTurn) > LargestJump) continue;
         }
+        // No score is below 0, so a turn whose own costs already reach the lowest total cannot win: spare its search.
+        const float turnCost = TurnCost * std::abs(turn);
+        const float changeCost = TurnChangeCost * std::abs(turn - GripTurn);
+        if (turnCost + changeCost >= lowest) continue;
         float score = 0.0f;
         const float swivel = BestSwivel(wrist, pole, hand, pos, score);
-        const float cost = score + TurnCost * std::abs(turn) + TurnChangeCost * std::abs(turn - GripTurn) +
-                           SwivelChangeCost * std::abs(swivel - Swivel);
+        const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(swivel - Swivel);
         if (cost < lowest) {
             lowest = cost;
             chosenTurn = turn;
