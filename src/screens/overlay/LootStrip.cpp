@@ -177,6 +177,14 @@ void LootStrip::EnsureStyles() {
     _hint = HudStyles::Make(14.0f * _ui.U, GuiAlign::MiddleCenter);
 }
 
+const std::string& LootStrip::TakeAllWithKey() {
+    if (std::string key = KeyBinds::Name(KeyBinds::Act::Use); key != _takeAllKey) {
+        _takeAllLabel = fmt::format("<b>{}</b>  Забрать всё", key);
+        _takeAllKey = std::move(key);
+    }
+    return _takeAllLabel;
+}
+
 void LootStrip::Draw() {
     if (!_root.InGame() || !Open() || _root.Paused || _root.InventoryOpen) return;
     EnsureStyles();
@@ -199,10 +207,8 @@ void LootStrip::Draw() {
 
     if (Gui::IsRepaint()) {
         Paint::Fill(all, cursor && all.Contains(mouse) ? AllHot : AllCol);
-        const std::string text = !touch && _state.UseChoice == UseSource::Strip
-                                     ? fmt::format("<b>{}</b>  Забрать всё", KeyBinds::Name(KeyBinds::Act::Use))
-                                     : std::string("Забрать всё");
-        Gui::Label(all, text, _label);
+        const bool keyShown = !touch && _state.UseChoice == UseSource::Strip;
+        Gui::Label(all, keyShown ? TakeAllWithKey() : std::string_view("Забрать всё"), _label);
         if (!touch)
             Gui::Label({at.X - 8.0f * u, all.YMax() + 2.0f * u, width + 16.0f * u, 28.0f * u},
                        cursor ? "клик — взять предмет" : "<b>Alt</b> — выбрать предмет", _hint);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "app/input/ControlButton.h"
@@ -47,6 +48,9 @@ public:
     Rect TileRect(int index) const;
 
 private:
+    // The take-all button's text with the use key, for a desktop where the use key takes everything.
+    const std::string& TakeAllWithKey();
+
     struct Geometry {
         float U, Tile, Gap, X, Y;
         Rect TileRect(int index) const;
@@ -66,6 +70,7 @@ private:
     float _nextOpen = 0.0f;
     int _styleSize = 0;
     GuiStyle _label, _count, _title, _hint;
+    std::string _takeAllKey, _takeAllLabel;  // Made again only when the use key is bound anew.
 };
 
 }  // namespace OstrelKethra::Client
