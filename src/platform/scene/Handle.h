@@ -52,6 +52,11 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
+    // Asks the memory for what Get and the target's first fields will read, ahead of a loop's reaching them.
+    void Prefetch() const {
+        __builtin_prefetch(_lifeSlot);
+        __builtin_prefetch(_target);
+    }
 
     // Destroys the target, if it is still there, when the frame ends, and lets go of it.
     void DestroyAndReset() {

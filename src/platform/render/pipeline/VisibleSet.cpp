@@ -16,6 +16,9 @@ namespace OstrelKethra::Platform {
 namespace {
 
 constexpr float FullyShown = 1.0f;
+// How many candidates ahead a renderer, and then its level-of-detail group, are fetched from memory.
+constexpr std::size_t RendererAhead = 8;
+constexpr std::size_t GroupAhead = 4;
 constexpr float FaintestFade = 0.001f;  // The sign of a fade carries meaning, so it is never 0.
 
 // A renderer's mask bit for a level; none for -1, the level that is not fading.
@@ -56,17 +59,35 @@ void VisibleSet::Gather(const View& view, int uniformAlignment) {
     MainPass.Clear();
     for (DrawList& pass : ShadowPasses) pass.Clear();
 
-    RendererRegistry& registry = RendererRegistry::Instance();
-    registry.Refresh();
-    const std::span<const CullVolume> volumes = registry.Volumes();
-    for (std::size_t i = 0; i < volumes.size(); ++i) {
-        const Passes passes = PassesOf(view, volumes[i]);
-        if (passes.Any()) AddRenderer(view, *registry.Renderers()[i], volumes[i], passes);
-    }
+    AddCandidates(view);
     for (const ImmediateDraw& draw : ImmediateDraws::Instance().Draws()) AddImmediate(view, draw);
 
     MainPass.Build(Rows);
     for (DrawList& pass : ShadowPasses) pass.Build(Rows);
+}
+
+// The bounds lie in one flat array, so the tests run from cache; what culling waits for is the first read of each
+// renderer that passes, so those are fetched a few steps ahead.
+void VisibleSet::AddCandidates(const View& view) {
+    RendererRegistry& registry = RendererRegistry::Instance();
+    registry.Refresh();
+    const std::span<const CullVolume> volumes = registry.Volumes();
+    const std::span<Renderer* const> renderers = registry.Renderers();
+    _candidates.clear();
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        const Passes passes = PassesOf(view, volumes[i]);
+        if (passes.Any()) _candidates.push_back({static_cast<int>(i), passes});
+    }
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        if (i + RendererAhead < _candidates.size()) {
+            const Renderer& ahead = *renderers[_candidates[i + RendererAhead].Slot];
+            __builtin_prefetch(&ahead.ForceRenderingOff);
+            __builtin_prefetch(&ahead._lodGroup);
+        }
+        if (i + GroupAhead < _candidates.size()) renderers[_candidates[i + GroupAhead].Slot]->_lodGroup.Prefetch();
+        const auto [slot, passes] = _candidates[i];
+        AddRenderer(view, *renderers[slot], volumes[slot], passes);
+    }
 }
 
 VisibleSet::Passes VisibleSet::PassesOf(const View& view, const CullVolume& volume) const {

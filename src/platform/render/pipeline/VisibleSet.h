@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/LightSet.h"
@@ -32,12 +33,20 @@ private:
         bool Any() const { return Main || Cascades != 0; }
     };
 
+    struct Candidate {
+        int Slot;
+        Passes Takes;
+    };
+
     Passes PassesOf(const View& view, const CullVolume& volume) const;
+    void AddCandidates(const View& view);
     void AddRenderer(const View& view, Renderer& renderer, const CullVolume& volume, Passes passes);
     void AddImmediate(const View& view, const ImmediateDraw& draw);
     void AddSkin(SkinnedMeshRenderer& renderer, DrawItem& item);
     // Whether it went into a shadow pass.
     bool AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes = 1);
+
+    std::vector<Candidate> _candidates;  // Scratch: the renderers whose bounds some pass sees.
 };
 
 }  // namespace OstrelKethra::Platform
