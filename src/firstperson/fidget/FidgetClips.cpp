@@ -12,8 +12,6 @@ using At = ReloadClip::At;
 using Curve = ReloadClip::Curve;
 
 constexpr Vector3 Fwd = ReloadClip::Fwd;
-constexpr Vector3 ElbowL = IdleFidgets::ElbowL;
-constexpr Vector3 ElbowR = IdleFidgets::ElbowR;
 
 // The palm cups the magazine's bottom from below.
 constexpr Vector3 CupThumb{-1.0f, 0.0f, 0.15f};

@@ -12,7 +12,16 @@ std::int64_t OstrelKethra::Platform::MemoryStats::BytesAllocatedByThisThread() {
     return allocatedBytes;
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// GCC names the sanitizers by macros, Clang by features.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define OSTREL_SANITIZED_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define OSTREL_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+
+#ifndef OSTREL_SANITIZED_ALLOCATOR
 
 void* operator new(std::size_t size) {
     allocatedBytes += static_cast<std::int64_t>(size);

@@ -26,7 +26,11 @@ Vector3 BesideSide(const Structure& deck, int side, float outward, float height)
 
 int SideNearest(const Structure& deck, Vector3 point) {
     const auto distance = [&](int side) { return (BesideSide(deck, side, 0.0f, 0.0f) - point).Flat().LengthSq(); };
-    return std::ranges::min({0, 1, 2, 3}, {}, distance);
+    int nearest = 0;
+    for (int side = 1; side < 4; ++side) {
+        if (distance(side) < distance(nearest)) nearest = side;
+    }
+    return nearest;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float CooldownShare = 0.95f;
 constexpr float ShortestRecovery = 0.25f, LongestRecovery = 0.62f;
 
 bool MayBackhand(SwingStyle style) {

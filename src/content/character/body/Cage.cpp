@@ -84,8 +84,8 @@ void Cage::Bridge(const VertexLoop& from, const VertexLoop& to, BodyRegion regio
     VertexLoop tried = to;
     float leastTwist = Infinity;
     for (std::size_t attempt = 0; attempt < 2 * to.size(); ++attempt) {
-        if (attempt == to.size()) std::ranges::reverse(tried);
-        std::ranges::rotate(tried, tried.begin() + 1);
+        if (attempt == to.size()) std::reverse(tried.begin(), tried.end());
+        std::rotate(tried.begin(), tried.begin() + 1, tried.end());
         if (const float twist = Twist(from, tried); twist < leastTwist) {
             leastTwist = twist;
             best = tried;
