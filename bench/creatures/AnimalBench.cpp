@@ -13,8 +13,10 @@ void ThirtyNearAnimals(benchmark::State& state) {
     Testing::ResetScene();
     AnimalStage stage;
     stage.Shape([](float x, float z) { return 10.0f + 2.0f * std::sin(0.1f * x) * std::cos(0.13f * z); });
-    for (int id = 0; id < AnimalCount; ++id)
-        stage.AddAnimal(id, static_cast<AnimalKind>(id % 4), -2.0f * (id % 6), -2.0f * (id / 6));
+    for (int id = 0; id < AnimalCount; ++id) {
+        const int column = id % 6, row = id / 6;
+        stage.AddAnimal(id, static_cast<AnimalKind>(id % 4), -2.0f * column, -2.0f * row);
+    }
     stage.Play(1.0f, 6.0f);
     for (auto _ : state) stage.Play(AnimalStage::FrameTime, 6.0f);
     state.counters["allocated"] = RenderStats::LastFrame().AllocatedBytes;

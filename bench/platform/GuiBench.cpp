@@ -12,7 +12,8 @@ constexpr int Boxes = 1000;
 constexpr int Labels = 300;
 
 Rect Cell(int index, int columns, Vector2 size) {
-    return {Vector2::Scale({static_cast<float>(index % columns), static_cast<float>(index / columns)}, size), size};
+    const int column = index % columns, row = index / columns;
+    return {Vector2::Scale({static_cast<float>(column), static_cast<float>(row)}, size), size};
 }
 
 void CrowdedScreen(benchmark::State& state) {

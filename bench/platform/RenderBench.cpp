@@ -33,7 +33,9 @@ void BuildField() {
     for (int i = 0; i < MeshCount; ++i) meshes.push_back(Primitives::Cube()->Clone());
     for (int i = 0; i < MaterialCount; ++i) materials.push_back(Material::Create("OstrelLit"));
     for (int i = 0; i < RendererCount; ++i) {
-        const Vector3 position = Vector3(i % GridSide - GridSide / 2, 0, i / GridSide - GridSide / 2) * Spacing;
+        constexpr int Middle = GridSide / 2;
+        const int column = i % GridSide, row = i / GridSide;
+        const Vector3 position = Vector3(column - Middle, 0, row - Middle) * Spacing;
         Node::Create("Crate", nullptr, position)
             ->AddComponent<MeshRenderer>(meshes[i % MeshCount], materials[i % MaterialCount]);
     }
@@ -49,7 +51,8 @@ void CullSortAndBatch(benchmark::State& state) {
     state.counters["allocated"] = stats.AllocatedBytes;
 
     QualitySettings::Current().ShadowDistance = 0.0f;
-    state.counters["in view"] = StepFrame().Triangles / Primitives::Cube()->TriangleCount();
+    const std::int64_t cubesInView = StepFrame().Triangles / Primitives::Cube()->TriangleCount();
+    state.counters["in view"] = cubesInView;
 }
 BENCHMARK(CullSortAndBatch)->Unit(benchmark::kMillisecond);
 

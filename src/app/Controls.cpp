@@ -1,5 +1,7 @@
 #include "app/Controls.h"
 
+#include <algorithm>
+
 #include "app/input/TouchMap.h"
 #include "avatar/views/ThirdPersonView.h"
 #include "platform/input/Input.h"

@@ -36,7 +36,7 @@ bool SharesShadow(const Material& surface, const Material* caster) {
 MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, MaterialPtr surface) {
     KeepShape(shape);
     MeshPtr mesh = Mesh::Create(name, std::move(shape));
-    MeshRenderer* caster = MeshRenderer::Create(std::move(name), parent, std::move(mesh), std::move(surface));
+    MeshRenderer* caster = MeshRenderer::Create(std::move(name), parent, std::move(mesh), surface);
     caster->Shadows = ShadowMode::ShadowsOnly;
     caster->ReceiveShadows = false;
     return caster;

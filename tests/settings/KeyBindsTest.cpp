@@ -1,6 +1,7 @@
 #include "settings/KeyBinds.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "platform/input/Inject.h"
 #include "platform/input/Input.h"

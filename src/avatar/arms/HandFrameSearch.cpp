@@ -31,7 +31,8 @@ int TurnCount(float gripFree) {
 // 0, +t, -t, +2t, -2t, ...
 float TurnAt(int candidate, float step) {
     if (candidate == 0) return 0.0f;
-    const float size = static_cast<float>((candidate + 1) / 2) * step;
+    const int steps = (candidate + 1) / 2;
+    const float size = static_cast<float>(steps) * step;
     return candidate % 2 == 1 ? size : -size;
 }
 

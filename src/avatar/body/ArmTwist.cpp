@@ -11,7 +11,7 @@ ArmTwist::ArmTwist(const Animator& skeleton, std::span<SkinnedMeshRenderer* cons
     for (const bool left : {true, false}) {
         std::optional<Side> side = MakeSide(skeleton, left);
         if (!side) return;
-        _sides[left ? 0 : 1] = std::move(side);
+        _sides[left ? 0 : 1] = side;
     }
     for (SkinnedMeshRenderer* renderer : renderers) {
         if (renderer) Rebind(*renderer);

@@ -1,6 +1,8 @@
 // The whole body's part in a pick-up or a nudge: how far it steps toward a target out of reach, how deep it crouches
 // and how far it leans so that the arm reaches a low target, and how much of that applies at each moment.
 #include "avatar/interact/InteractPlan.h"
+
+#include <algorithm>
 #include "meshes/motion/Ease.h"
 #include "shared/core/Interaction.h"
 

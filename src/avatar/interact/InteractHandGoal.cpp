@@ -1,6 +1,8 @@
 // A hand along its plan: it hovers off the contact, eases onto it by the moment of contact, acts (carries a picked-up
 // item in, lifts a load, taps keys), and after letting go backs off a little while it fades out.
 #include "avatar/arms/HandFrame.h"
+
+#include <algorithm>
 #include "avatar/interact/InteractPlan.h"
 #include "meshes/motion/Ease.h"
 
@@ -78,8 +80,9 @@ Vector3 InteractPlan::Key(int digit, Vector3 up, Vector3 across) {
     if (digit < 0) digit = 5;
     if (digit == 0) return -up * 0.042f;
     const int index = digit - 1;
-    const float column = static_cast<float>(index % 3 - 1);
-    const float row = static_cast<float>(index / 3) - 1.5f;
+    const int keyColumn = index % 3, keyRow = index / 3;
+    const float column = static_cast<float>(keyColumn - 1);
+    const float row = static_cast<float>(keyRow) - 1.5f;
     return across * (column * KeyAcross) - up * (row * KeyDown);
 }
 

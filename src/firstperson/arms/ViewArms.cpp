@@ -1,5 +1,6 @@
 #include "firstperson/arms/ViewArms.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "avatar/driver/CharacterLibrary.h"

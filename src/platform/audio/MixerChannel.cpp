@@ -42,7 +42,8 @@ void MixerChannel::Skip(int frames) {
 }
 
 void MixerChannel::AddWithGains(std::span<float> output, std::span<const float> sound) const {
-    const auto frames = static_cast<float>(output.size() / AudioOutputChannels);
+    const std::size_t frameCount = output.size() / AudioOutputChannels;
+    const auto frames = static_cast<float>(frameCount);
     const float crossFeed = Mix.MonoShare * 0.5f;
     Lanes gains{_applied.LeftGain, _applied.RightGain};
     Lanes step = (Lanes{Mix.LeftGain, Mix.RightGain} - gains) / frames;

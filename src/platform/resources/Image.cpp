@@ -23,7 +23,7 @@ Image Image::Decode(std::span<const std::uint8_t> file) {
     if (!bytes) throw MalformedData("the picture is damaged");
 
     const auto* topRow = reinterpret_cast<const Color32*>(bytes.get());
-    image.Pixels.reserve(static_cast<std::size_t>(image.Width * image.Height));
+    image.Pixels.reserve(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
     for (int row = image.Height - 1; row >= 0; --row) {
         image.Pixels.insert(image.Pixels.end(), topRow + row * image.Width, topRow + (row + 1) * image.Width);
     }

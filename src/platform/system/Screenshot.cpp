@@ -10,7 +10,7 @@ namespace OstrelKethra::Platform {
 
 Screenshot Screenshot::OfBackBuffer() {
     Screenshot shot{Screen::Width(), Screen::Height()};
-    shot.Pixels.resize(static_cast<size_t>(shot.Width * shot.Height));
+    shot.Pixels.resize(static_cast<size_t>(shot.Width) * static_cast<size_t>(shot.Height));
     const DriverTimer timer;
     glBindFramebuffer(GL_FRAMEBUFFER, Window::BackBuffer());
     glReadPixels(0, 0, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE, shot.Pixels.data());

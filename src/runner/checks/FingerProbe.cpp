@@ -1,5 +1,6 @@
 #include "runner/checks/FingerProbe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "avatar/arms/AvatarGrip.h"

@@ -13,21 +13,23 @@ constexpr Color32 GridLine{255, 235, 4};
 StudioSheet::StudioSheet(int frames) : _rows((frames + Columns - 1) / Columns) {
     _image.Width = CellWidth * Columns;
     _image.Height = CellHeight * _rows;
-    _image.Pixels.assign(static_cast<std::size_t>(_image.Width * _image.Height), Backdrop);
+    _image.Pixels.assign(static_cast<std::size_t>(_image.Width) * static_cast<std::size_t>(_image.Height), Backdrop);
 }
 
 void StudioSheet::Put(int x, int yFromTop, Color32 colour) {
-    _image.Pixels[static_cast<std::size_t>((_image.Height - 1 - yFromTop) * _image.Width + x)] = colour;
+    const int pixel = (_image.Height - 1 - yFromTop) * _image.Width + x;
+    _image.Pixels[static_cast<std::size_t>(pixel)] = colour;
 }
 
 void StudioSheet::Paste(int frame, std::span<const Color32> shot) {
-    if (shot.size() < static_cast<std::size_t>(CellWidth * CellHeight)) return;
+    constexpr int CellPixels = CellWidth * CellHeight;
+    if (shot.size() < static_cast<std::size_t>(CellPixels)) return;
     const int left = frame % Columns * CellWidth;
     const int bottom = (_rows - 1 - frame / Columns) * CellHeight;  // Rows of the image count from its bottom.
     for (int row = 0; row < CellHeight; ++row) {
-        const auto from = shot.begin() + static_cast<std::ptrdiff_t>(row * CellWidth);
-        std::copy(from, from + CellWidth,
-                  _image.Pixels.begin() + static_cast<std::ptrdiff_t>((bottom + row) * _image.Width + left));
+        const int source = row * CellWidth, target = (bottom + row) * _image.Width + left;
+        const auto from = shot.begin() + static_cast<std::ptrdiff_t>(source);
+        std::copy(from, from + CellWidth, _image.Pixels.begin() + static_cast<std::ptrdiff_t>(target));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "runner/commands/RenderCommands.h"
 
+#include <algorithm>
+
 #include "app/GameRoot.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"

@@ -76,8 +76,8 @@ void AdminItems::DrawGrid(GameClient& client, const Rect& grid) {
     GuiEvent& event = Gui::Current();
     for (std::size_t k = 0; k < _adminItems.size(); ++k) {
         const ItemId item = _adminItems[k];
-        const Rect box{step * static_cast<float>(k % columns), step * static_cast<float>(k / columns) - _adminScroll,
-                       tile, tile};
+        const std::size_t column = k % columns, row = k / columns;
+        const Rect box{step * static_cast<float>(column), step * static_cast<float>(row) - _adminScroll, tile, tile};
         if (box.YMax() < 0.0f || box.Y > grid.Height) continue;
         const bool under = box.Contains(event.MousePosition);
         Paint::Round(box, under ? Color::White.WithAlpha(0.12f) : Color::Black.WithAlpha(0.35f), 10.0f * u);

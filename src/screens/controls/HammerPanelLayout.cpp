@@ -1,5 +1,7 @@
 #include "screens/controls/HammerPanelLayout.h"
 
+#include <algorithm>
+
 #include "app/GameRoot.h"
 #include "screens/controls/HudButtons.h"
 #include "settings/Settings.h"

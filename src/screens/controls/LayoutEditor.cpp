@@ -1,6 +1,7 @@
 #include "screens/controls/LayoutEditor.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "app/GameRoot.h"
 #include "screens/settings/SettingsColumn.h"

@@ -103,8 +103,9 @@ float CraftingPanel::CategoryTabs(float x, float y, float w) {
     const int columns = Clamp(FloorToInt((w + gap) / (TabWidth * u + gap)), 1, CategoryCount);
     const float width = (w - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     for (int i = 0; i < CategoryCount; ++i) {
-        const Rect tab{x + (width + gap) * static_cast<float>(i % columns),
-                       y + (TabHeight * u + gap) * static_cast<float>(i / columns), width, TabHeight * u};
+        const int column = i % columns, row = i / columns;
+        const Rect tab{x + (width + gap) * static_cast<float>(column),
+                       y + (TabHeight * u + gap) * static_cast<float>(row), width, TabHeight * u};
         const bool open = _pick.Bench.Category == Categories[i];
         if (_ui.Btn(tab, Items::CategoryName(Categories[i]), {.Picked = open, .Style = &_ui.Styles.BtnSmall})) {
             _pick.Bench.Category = Categories[i];
@@ -140,8 +141,8 @@ void CraftingPanel::DrawTiles(const Rect& list, bool bench) {
     const int chosen = _pick.Bench.RecipeChoice[static_cast<int>(_pick.Bench.Category)];
     Gui::BeginGroup(list);
     for (int k = 0; k < static_cast<int>(_shown.size()); ++k) {
-        const Rect rect{step * static_cast<float>(k % columns), step * static_cast<float>(k / columns) - scroll, tile,
-                        tile};
+        const int column = k % columns, row = k / columns;
+        const Rect rect{step * static_cast<float>(column), step * static_cast<float>(row) - scroll, tile, tile};
         if (rect.YMax() < 0.0f || rect.Y > list.Height) continue;
         const Recipe& recipe = *_shown[k];
         const RecipeState state = StateOf(recipe, bench);
@@ -151,8 +152,8 @@ void CraftingPanel::DrawTiles(const Rect& list, bool bench) {
         if (Gui::InvisibleButton(rect)) _pick.Bench.RecipeChoice[static_cast<int>(recipe.Category)] = recipe.Id;
     }
     for (int k = 0; k < static_cast<int>(_shown.size()) && Gui::IsRepaint(); ++k) {
-        const Rect rect{step * static_cast<float>(k % columns), step * static_cast<float>(k / columns) - scroll, tile,
-                        tile};
+        const int column = k % columns, row = k / columns;
+        const Rect rect{step * static_cast<float>(column), step * static_cast<float>(row) - scroll, tile, tile};
         if (rect.YMax() >= 0.0f && rect.Y <= list.Height) RecipeTileLock(_ui, rect, StateOf(*_shown[k], bench), {});
     }
     Gui::EndGroup();

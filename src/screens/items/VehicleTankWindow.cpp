@@ -40,8 +40,9 @@ float VehicleTankWindow::DrawTrunk(const Inventory& inventory, int container, in
     const int trunk = Min(tank, inventory.Size());
     const float top = y + 28.0f * u;
     for (int slot = 0; slot < trunk; ++slot) {
-        const Rect cell{x + (side + gap) * static_cast<float>(slot % columns),
-                        top + (side + gap) * static_cast<float>(slot / columns), side, side};
+        const int column = slot % columns, row = slot / columns;
+        const Rect cell{x + (side + gap) * static_cast<float>(column), top + (side + gap) * static_cast<float>(row),
+                        side, side};
         _cells.SlotCell(cell, inventory, container, slot);
     }
     const int rows = (trunk + columns - 1) / columns;

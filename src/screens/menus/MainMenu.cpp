@@ -27,7 +27,8 @@ int ServerColumns() {
 }
 
 float ServerRows() {
-    return static_cast<float>((ServerChoices() + ServerColumns() - 1) / ServerColumns());
+    const int rows = (ServerChoices() + ServerColumns() - 1) / ServerColumns();
+    return static_cast<float>(rows);
 }
 
 }  // namespace
@@ -76,7 +77,8 @@ void MainMenu::DrawServerChoice(const Rect& firstRow) {
     const auto known = ServerList::Known();
     const int columns = ServerColumns();
     for (int index = 0; index < ServerChoices(); ++index) {
-        const Rect row = firstRow.Moved(0.0f, ServerRowPitch * _ui.U * static_cast<float>(index / columns));
+        const int rowIndex = index / columns;
+        const Rect row = firstRow.Moved(0.0f, ServerRowPitch * _ui.U * static_cast<float>(rowIndex));
         const std::string_view name = index < std::ssize(known) ? known[index].Name : ServerList::CustomName;
         const ButtonLook look{
             .Enabled = !_root.Client, .Picked = index == ServerList::Selected, .Style = &_ui.Styles.BtnSmall};

@@ -1,6 +1,7 @@
 #include "screens/overlay/ItemFeed.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "icons/Icons.h"
 #include "platform/scene/Time.h"

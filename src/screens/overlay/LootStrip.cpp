@@ -31,13 +31,14 @@ constexpr Color AllCol{0.3f, 0.45f, 0.2f, 0.85f}, AllHot{0.45f, 0.62f, 0.3f, 0.9
 }  // namespace
 
 Rect LootStrip::Geometry::TileRect(int index) const {
-    return {X + (Tile + Gap) * static_cast<float>(index % 2),
-            Y + 34.0f * U + (Tile + Gap) * static_cast<float>(index / 2), Tile, Tile};
+    const int column = index % 2, row = index / 2;
+    return {X + (Tile + Gap) * static_cast<float>(column), Y + 34.0f * U + (Tile + Gap) * static_cast<float>(row), Tile,
+            Tile};
 }
 
 Rect LootStrip::Geometry::AllRect(int count) const {
-    return {X, Y + 34.0f * U + (Tile + Gap) * static_cast<float>((count + 1) / 2) + 2.0f * U, 2.0f * Tile + Gap,
-            50.0f * U};
+    const int rows = (count + 1) / 2;
+    return {X, Y + 34.0f * U + (Tile + Gap) * static_cast<float>(rows) + 2.0f * U, 2.0f * Tile + Gap, 50.0f * U};
 }
 
 Rect LootStrip::Geometry::Backdrop(int count, bool touch) const {

@@ -1,6 +1,7 @@
 #include "screens/overlay/ToastQueue.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "platform/scene/Time.h"
 

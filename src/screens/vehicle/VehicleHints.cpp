@@ -1,5 +1,7 @@
 #include "screens/vehicle/VehicleHints.h"
 
+#include <algorithm>
+
 #include "settings/KeyBinds.h"
 #include "settings/Settings.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <compare>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -30,7 +31,7 @@ struct FitRule {
     int MaxLines;
     int MinPercent;
 
-    auto operator<=>(const FitRule&) const = default;
+    auto operator<=>(const FitRule&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here.
 };
 
 // Orders the keys by rule and then text, whether the text is kept or only looked at.
@@ -38,7 +39,7 @@ struct ByRuleAndText {
     using is_transparent = void;
 
     bool operator()(const auto& left, const auto& right) const {
-        if (const auto order = std::get<0>(left) <=> std::get<0>(right); order != 0) return order < 0;
+        if (const auto order = std::get<0>(left) <=> std::get<0>(right); std::is_neq(order)) return std::is_lt(order);
         return std::string_view(std::get<1>(left)) < std::string_view(std::get<1>(right));
     }
 };

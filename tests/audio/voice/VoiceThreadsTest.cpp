@@ -1,5 +1,6 @@
 // The audio thread reads the voice streams while the main thread fills them, sets their gain and drops them.
 // Run it under the thread sanitizer.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <thread>

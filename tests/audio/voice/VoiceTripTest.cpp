@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -75,7 +76,7 @@ TEST_F(VoiceTrip, SpeechReachesTheOtherPlayerAsItWasSaid) {
     EXPECT_LT(likeness.Gain, 1.0);
     std::cout << "heard at " << Apart() << " m: gain " << likeness.Gain << ", " << likeness.SnrDb
               << " dB against what was said; the codec alone gives " << codec.SnrDb << " dB\n";
-    EXPECT_FALSE(AnnaVoice.MicError().size());
+    EXPECT_TRUE(AnnaVoice.MicError().empty());
     EXPECT_EQ(AnnaVoice.SendChannel(), VoiceChannel::Proximity);
 
     VoiceChannel channel = VoiceChannel::Clan;
@@ -193,7 +194,8 @@ TEST_F(VoiceTrip, FramesPlayInTheirOrderWhateverTheirArrival) {
     const std::vector<float> voice = MonoEvery(heard, 1);
     const int start = FirstSound(voice);
     ASSERT_GE(start, 0);
-    const auto frame = static_cast<std::size_t>(VoiceRules::FrameSamples * Decimation);
+    constexpr int FrameHeard = VoiceRules::FrameSamples * Decimation;
+    const auto frame = static_cast<std::size_t>(FrameHeard);
     std::vector<float> levels;
     for (int i = 0; i < 3; ++i) levels.push_back(voice[static_cast<std::size_t>(start) + frame * i + frame / 2]);
     EXPECT_LT(levels[0], levels[1]);

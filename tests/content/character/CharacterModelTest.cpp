@@ -73,7 +73,7 @@ TEST_P(EveryCharacter, HasAWholeBodyUnderItsClothesAndShellsToPutOverIt) {
     EXPECT_NEAR(body.ComputeBounds().Size().Y, Entry.Height, 0.015f);
     EXPECT_GT(Part(Figure, "BodyLOD0").GetMaterial()->GetFloat("_Skin"), 0.5f);
     EXPECT_EQ(Part(Figure, "Outfit").GetMaterial(1)->GetFloat("_Skin"), 0.0f);
-    EXPECT_TRUE(Part(Figure, "ShellTorso").GetMesh()->Data().Uv0.size() && !Part(Figure, "ShellLegs").Enabled());
+    EXPECT_TRUE(!Part(Figure, "ShellTorso").GetMesh()->Data().Uv0.empty() && !Part(Figure, "ShellLegs").Enabled());
     EXPECT_EQ(Part(Figure, "Eyes").GetMesh()->Data().FindBlendShape("blink"), 0);
 
     Figure.GetNode()->ForEachComponent<SkinnedMeshRenderer>([&](const SkinnedMeshRenderer& renderer) {

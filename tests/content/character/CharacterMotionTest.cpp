@@ -108,7 +108,9 @@ TEST_F(CharacterMotion, BlowsReachFurthestWhenTheyLand) {
     const std::pair<std::string_view, float> contacts[]{{"Chop", 0.78f},     {"KnifeStab", 0.78f}, {"Swing", 1.12f},
                                                         {"Backhand", 1.32f}, {"Jab", 0.28f},       {"Punch", 0.28f},
                                                         {"Hook", 0.32f},     {"SpearStab", 1.53f}};
-    for (const auto& [state, seconds] : contacts) {
+    for (const auto& contact : contacts) {
+        const std::string_view state = contact.first;
+        const float seconds = contact.second;
         const auto reachAt = [&](float time) {
             Play(1, state);
             Figure.Evaluate(time);

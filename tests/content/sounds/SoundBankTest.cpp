@@ -133,12 +133,14 @@ Testing::Picture Spectrogram(const Signal& s) {
             for (int i = 0; i < Window && start + i < static_cast<int>(s.Samples.size()); ++i) {
                 const double w = 0.5 - 0.5 * std::cos(2.0 * 3.14159265 * i / Window);
                 const double phase = 2.0 * 3.14159265 * hz * i / s.Rate;
-                re += w * s.Samples[static_cast<std::size_t>(start + i)] * std::cos(phase);
-                im += w * s.Samples[static_cast<std::size_t>(start + i)] * std::sin(phase);
+                const int sample = start + i;
+                re += w * s.Samples[static_cast<std::size_t>(sample)] * std::cos(phase);
+                im += w * s.Samples[static_cast<std::size_t>(sample)] * std::sin(phase);
             }
             const double db = 10.0 * std::log10(re * re + im * im + 1e-9);
             const auto shade = static_cast<std::uint8_t>(std::clamp(255.0 - (db + 60.0) * 3.2, 0.0, 255.0));
-            picture.Pixels[static_cast<std::size_t>(y * Width + x)] = {shade, shade, 255, 255};
+            const int pixel = y * Width + x;
+            picture.Pixels[static_cast<std::size_t>(pixel)] = {shade, shade, 255, 255};
         }
     }
     return picture;

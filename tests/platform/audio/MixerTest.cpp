@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include <algorithm>
 #include <future>
 
 #include "platform/audio/AudioDevice.h"

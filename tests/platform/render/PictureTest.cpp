@@ -1,5 +1,7 @@
 // What ends up in the pixels.
 #include "base/Log.h"
+
+#include <algorithm>
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"

@@ -44,7 +44,8 @@ TexturePtr Studs() {
     constexpr int Size = 64;
     std::vector<Color> texels;
     for (int i = 0; i < Size * Size; ++i) {
-        const Vector2 offset = Vector2(i % Size + 0.5f, i / Size + 0.5f) * (2.0f / Size) - Vector2::One;
+        const int column = i % Size, row = i / Size;
+        const Vector2 offset = Vector2(column + 0.5f, row + 0.5f) * (2.0f / Size) - Vector2::One;
         const Vector3 normal = Vector3(offset.Length() < 0.7f ? offset : Vector2::Zero, 0.7f).Normalized() * 0.5f;
         texels.emplace_back(normal.X + 0.5f, normal.Y + 0.5f, normal.Z + 0.5f);
     }

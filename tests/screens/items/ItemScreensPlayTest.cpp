@@ -134,8 +134,9 @@ protected:
         const Ui& ui = Frame();
         const SlotSize s = Slot();
         const float x = ui.Left + 2.0f * Margin * ui.U + CharacterPanelWidth(ui) + Pad * ui.U;
-        return {x + (s.Side + s.Gap) * static_cast<float>(slot % 6),
-                ContentTop() + (s.Side + s.Gap) * static_cast<float>(slot / 6), s.Side, s.Side};
+        const int column = slot % 6, row = slot / 6;
+        return {x + (s.Side + s.Gap) * static_cast<float>(column),
+                ContentTop() + (s.Side + s.Gap) * static_cast<float>(row), s.Side, s.Side};
     }
     // The third panel's inner column.
     Rect ThirdColumn() const {
@@ -148,8 +149,9 @@ protected:
         const SlotSize s = Slot();
         const Rect column = ThirdColumn();
         const int columns = Max(3, FloorToInt((column.Width + s.Gap) / (s.Side + s.Gap)));
-        return {column.X + (s.Side + s.Gap) * static_cast<float>(slot % columns),
-                column.Y + (s.Side + s.Gap) * static_cast<float>(slot / columns), s.Side, s.Side};
+        const int across = slot % columns, down = slot / columns;
+        return {column.X + (s.Side + s.Gap) * static_cast<float>(across),
+                column.Y + (s.Side + s.Gap) * static_cast<float>(down), s.Side, s.Side};
     }
 
     // A press, a travel of `units` to the right in steps, and a release.

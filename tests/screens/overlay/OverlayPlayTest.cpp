@@ -71,8 +71,9 @@ protected:
         const float keyWidth = (w - 20.0f * u) / 3.0f;
         const float x = (ui.Width - w) * 0.5f, digitsY = y + 82.0f * u;
         if (index == 12) return {x, digitsY + 68.0f * u + 4.0f * (keyHeight + 10.0f * u) + 4.0f * u, w, 72.0f * u};
-        return {x + (keyWidth + 10.0f * u) * static_cast<float>(index % 3),
-                digitsY + 68.0f * u + (keyHeight + 10.0f * u) * static_cast<float>(index / 3), keyWidth, keyHeight};
+        const int column = index % 3, row = index / 3;
+        return {x + (keyWidth + 10.0f * u) * static_cast<float>(column),
+                digitsY + 68.0f * u + (keyHeight + 10.0f * u) * static_cast<float>(row), keyWidth, keyHeight};
     }
 
     // The pointer is free from the frame after the keypad opens.

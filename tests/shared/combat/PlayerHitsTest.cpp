@@ -1,5 +1,6 @@
 #include "shared/combat/hits/PlayerHits.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/ByteReader.h"

@@ -167,7 +167,8 @@ TEST(VehicleSim, AReplayGivesTheSameBits) {
         const VehicleState first = play();
         const VehicleState second = play();
         EXPECT_GT((first.Pos - start.Pos).Length(), 5);
-        EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
+        // Bit for bit, padding included: the state is copied as bytes and both runs start from the same bytes.
+        EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);  // NOLINT(bugprone-suspicious-memory-comparison)
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(PlainTest, DecorIsClearedForGoodButItsSolidsStay) {
 TEST_F(PlainTest, DecorWarnsOfArtThatDoesNotMatchTheSolids) {
     const ArtLibrary empty;
     const LogCapture log;
-    Decor(nullptr, &empty, Field, true);
+    const Decor decor(nullptr, &empty, Field, true);
     EXPECT_TRUE(log.Lines.front().starts_with("Decor: the art library's boulders/trunks differ"));
     EXPECT_EQ(log.Lines.back(), "Decor: 0 props");
 }

@@ -31,7 +31,8 @@ TEST(SurfaceBaker, ThreadsBakeWhatOneThreadWould) {
     constexpr int Size = 64;
     const SurfaceMaps maps = Bake(Size, GradeTexels::ScrapOuter, 1.0f);
     for (int i = 0; i < Size * Size; ++i) {
-        const Color expected = GradeTexels::ScrapOuter((i % Size + 0.5f) / Size, (i / Size + 0.5f) / Size).Albedo;
+        const int column = i % Size, row = i / Size;
+        const Color expected = GradeTexels::ScrapOuter((column + 0.5f) / Size, (row + 0.5f) / Size).Albedo;
         ASSERT_EQ(maps.Albedo->Pixels32()[i].R, RoundToInt(Clamp01(expected.R) * 255.0f)) << i;
     }
 }

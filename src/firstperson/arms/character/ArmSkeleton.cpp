@@ -1,5 +1,6 @@
 #include "firstperson/arms/character/ArmSkeleton.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "hands/rig/HandRig.h"

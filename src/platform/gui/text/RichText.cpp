@@ -1,5 +1,6 @@
 #include "platform/gui/text/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 

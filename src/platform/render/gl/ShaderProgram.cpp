@@ -1,5 +1,8 @@
 #include "platform/render/gl/ShaderProgram.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "base/Log.h"
@@ -141,7 +144,9 @@ void ShaderProgram::AddSampler(const Shader& shader, std::string_view name, int 
 }
 
 void ShaderProgram::Send(ValueUniform& uniform, Vector4 value) {
-    if (std::memcmp(&value, &uniform.Sent, sizeof value) == 0) return;
+    // Bit for bit, so that a NaN sent once is not sent again every frame.
+    using Bits = std::array<std::uint32_t, 4>;
+    if (std::bit_cast<Bits>(value) == std::bit_cast<Bits>(uniform.Sent)) return;
     uniform.Sent = value;
     Color sent{value.X, value.Y, value.Z, value.W};
     if (uniform.Srgb) sent = sent.Linear();
