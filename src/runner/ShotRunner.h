@@ -14,10 +14,10 @@ namespace OstrelKethra::Client {
 class ShotRunner final : public Component {
 public:
     static constexpr std::string_view Usage =
-        "  -shots FILE       play a scenario script and quit\n"
-        "  -shotdir DIR      where its report and pictures go (default: beside the script)\n"
-        "  -connect ADDRESS  the server it plays on (default: loopback)\n"
-        "  -usbrelay PORT    reach that server through a forwarded TCP port\n";
+        "  -shots FILE           play a scenario script and quit\n"
+        "  -shotdir DIR          where its report and pictures go (default: beside the script)\n"
+        "  -connect ADDRESS      the server a script plays on (default: loopback)\n"
+        "  -usbrelay PORT        reach that server through a forwarded TCP port\n";
 
     // Does nothing unless the command line names a script that exists.
     static void TryStart(GameRoot& root);
