@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
+#include "shared/vehicles/VehicleDefs.h"
 #include "support/LogCapture.h"
 #include "worldview/StepGuard.h"
 #include "worldview/WorldViewFixture.h"
@@ -66,6 +67,31 @@ TEST_F(WorldViewTest, BodiesComeHideAndGoWithTheirPlayers) {
     Server.Say(ToClient::PlayerLeave{OtherId});
     Run(FrameSeconds);
     EXPECT_EQ(View->GetNode()->Find("Player"), nullptr);
+}
+
+// A rider is drawn in the seat of a vehicle in sight, and on foot where the vehicle is out of sight.
+TEST_F(WorldViewTest, ARiderSitsInAVehicleInSightAndWalksBesideOneOutOfIt) {
+    Server.Say(ToClient::PlayerJoin{OtherId, "Other"});
+    ShowOther();
+    const VehicleDef& def = VehicleDefs::Get(VehicleKind::Buggy);
+    const Vec3 parked(12.0f, Server.Client.Field->Sample(12.0f, 4.0f) + def.RideHeight, 4.0f);
+    Server.Say(
+        ToClient::VehicleAdd{1, VehicleKind::Buggy, 0, def.MaxHp, VehicleState::At(parked.X, parked.Y, parked.Z, 0)});
+    ClientVehicle& buggy = *Server.Client.FindVehicle(1);
+    buggy.Seats = {OtherId};
+    const auto bodyX = [&](bool inSight) {
+        buggy.Visible = inSight;
+        for (int frame = 0; frame < 3; ++frame) {
+            Testing::StepFrame(FrameSeconds);
+            View->Render(FrameSeconds, ItemId::None, 0, false);
+        }
+        Node* player = View->GetNode()->Find("Player");
+        const Node* hips = player ? player->FindDeep("Hips") : nullptr;
+        return hips && player->ActiveSelf() ? hips->Position().X : NaN;
+    };
+    EXPECT_NEAR(bodyX(true), parked.X, 1.0f);
+    EXPECT_NEAR(bodyX(false), 0.0f, 0.5f);
+    EXPECT_NEAR(bodyX(true), parked.X, 1.0f);
 }
 
 TEST_F(WorldViewTest, ATurretFollowsItsAimUntilTheNewsIsStale) {
