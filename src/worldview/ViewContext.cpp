@@ -45,10 +45,13 @@ Camera* CreateCamera(Node* root, const ArtLibrary* art, bool highQuality) {
 
 }  // namespace
 
+// Only a weak phone gets the low tier by itself; asked for on a desktop, it shows that phone's view, not the high one.
 ViewQuality ViewQuality::Choose() {
-    ViewQuality quality = !Settings::IsMobile() && QualitySettings::Level() > 0 ? HighQuality : ViewQuality{};
+    const bool lowTier = MobileQuality::Apply() == MobileQuality::Tier::Low;
+    const bool high = !Settings::IsMobile() && QualitySettings::Level() > 0 && !lowTier;
+    ViewQuality quality = high ? HighQuality : ViewQuality{};
     ShaderGlobals::SetKeyword("OSTREL_HQ", quality.High);
-    if (MobileQuality::Apply() == MobileQuality::Tier::Low) quality.NodeDrawDistance = WeakDeviceNodeDistance;
+    if (lowTier) quality.NodeDrawDistance = WeakDeviceNodeDistance;
     return quality;
 }
 
