@@ -9,7 +9,7 @@
 
 namespace OstrelKethra::Client::EditorItems {
 
-// A firearm with a model of its own; the crossbow is none.
+// A firearm with a model of its own, the crossbow too: the game holds it with the gun view.
 bool IsGun(ItemId item);
 // A gun whose support hand sits close under the firing hand.
 bool Handgun(ItemId item);

@@ -82,6 +82,18 @@ TEST_F(HandPoseEditorTest, AnEditedPoseIsSavedAndTheGameHoldsTheGunByItAfterARes
     EXPECT_NEAR(Vector3::Distance(hip.Position, expected), 0.0f, 1e-5f);
 }
 
+// The game holds the crossbow with the gun view, so its pose must be made in the gun's frame, not in a held item's.
+TEST_F(HandPoseEditorTest, TheCrossbowIsPosedInTheFrameThatTheGunViewHoldsItIn) {
+    ASSERT_TRUE(EditorItems::IsGun(ItemId::Crossbow));
+    EXPECT_EQ(EditorItems::Group(ItemId::Crossbow), 2);
+    HandPoseEditor& editor = OpenOn(ItemId::Crossbow);
+    ASSERT_EQ(editor.Current(), ItemId::Crossbow);
+    editor.ResetPose();
+    const GunPoses::EulerPose hip = GunPoses::HipOf(WeaponModels::Get(ItemId::Crossbow).Rig);
+    EXPECT_NEAR(Vector3::Distance(editor.Work().Hip.ItemPos, hip.Position), 0.0f, 1e-5f);
+    editor.Close(false);
+}
+
 TEST_F(HandPoseEditorTest, AFailedSaveKeepsTheChangesUnsavedAndTheEditorOpen) {
     HandPoseEditor& editor = OpenOn(ItemId::Pistol);
     HandPoses::UsePlaces(Unwritable());
