@@ -44,6 +44,7 @@ InteractCommands::InteractCommands(Stage& stage, CommandTable& table) : CommandF
     });
     table.Add("iat", this, &InteractCommands::StandAt);
     table.Add("ido", this, &InteractCommands::DoUse);
+    table.Add("ipress", this, &InteractCommands::PressDigit);
     table.Add("seq",
               [this](const ScriptLine& line) { return Sequence(line.Word(1), line.Integer(2), line.Number(3)); });
     AddBotWords(table);
@@ -163,6 +164,15 @@ Routine InteractCommands::PressKeypad(bool bot, const ScriptLine& line) {
     client.SendDoorHold(id, DoorHoldPhase::Start, code);
     co_await WaitSeconds(DoorHoldSeconds);
     client.SendDoorHold(id, DoorHoldPhase::Finish, code);
+}
+
+// One digit on the nearest door's keypad, pressed by the player's own hand; the script goes on at once, so that a
+// picture can catch the finger on the key.
+void InteractCommands::PressDigit(const ScriptLine& line) {
+    const Structure* door =
+        Nearest(_stage.Player(), ActorPos(false), [](const Structure& s) { return StructureDefs::IsDoor(s.Kind); });
+    if (!door) return _stage.Log("ipress: no door");
+    _stage.View().KeypadPress(door->Id, Clamp(line.Integer(1), 0, 9));
 }
 
 Routine InteractCommands::Sequence(std::string name, int count, float interval) {

@@ -31,6 +31,7 @@ private:
     Routine StandAt(const ScriptLine& line);
     Routine DoUse(const ScriptLine& line);
     Routine PressKeypad(bool bot, const ScriptLine& line);
+    void PressDigit(const ScriptLine& line);
     Routine Sequence(std::string name, int count, float interval);
 
     GrabLog _log;
