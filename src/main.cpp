@@ -1,4 +1,5 @@
 #include "app/GameRoot.h"
+#include "base/CrashReport.h"
 #include "content/Content.h"
 #include "content/sounds/Sounds.h"
 #include "platform/scene/Node.h"
@@ -27,6 +28,7 @@ void StartGame() {
 
 int main(int argumentCount, char** arguments) {
     using namespace OstrelKethra::Client;
+    OstrelKethra::CrashReport::Install();
     const std::string usage = std::string(OwnUsage).append(ShotRunner::Usage);
     return Application::Main(
         argumentCount, arguments,

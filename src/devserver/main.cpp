@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "base/CrashReport.h"
 #include "devserver/Server.h"
 #include "net/transport/UdpTransport.h"
 #include "shared/world/WorldDigest.h"
@@ -49,6 +50,7 @@ void Serve(const ServerOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace OstrelKethra::DevServer;
+    OstrelKethra::CrashReport::Install();
     try {
         const ServerOptions options = ServerOptions::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
         if (options.Help) {
