@@ -1,19 +1,27 @@
 #include "runner/commands/BotCommands.h"
 
+#include "avatar/driver/PlayerAvatar.h"
+#include "avatar/gear/AvatarEquipment.h"
+#include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/PlayerActions.h"
 #include "shared/vehicles/VehicleDefs.h"
+#include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
 constexpr float BoardingReach = 1.8f, BoardingSeconds = 30.0f;
+// A request sent before the bot is in the world is dropped, so the words after "bot" wait for it this long.
+constexpr float JoinSeconds = 30.0f;
+constexpr float GiveSeconds = 3.0f;
 
 }  // namespace
 
 BotCommands::BotCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
-    table.Add("bot", [this](const ScriptLine& line) { _stage.Bot.Start(line.Number(1, 60.0f)); });
+    table.Add("bot", this, &BotCommands::Join);
+    table.Add("botheld", [this](const ScriptLine&) { LogHeld(); });
     AddSettings(table);
     AddRequests(table);
     table.Add("botequip", this, &BotCommands::Equip);
@@ -74,6 +82,30 @@ void BotCommands::AddRequests(CommandTable& table) {
     });
 }
 
+Routine BotCommands::Join(const ScriptLine& line) {
+    TestBot& bot = _stage.Bot;
+    bot.Start(line.Number(1, 60.0f));
+    for (float spent = 0.0f; spent < JoinSeconds && !bot.Link()->InWorld(); spent += Time::DeltaTime())
+        co_await NextFrame();
+    if (!bot.Link()->InWorld()) throw ScriptError("the bot could not join: " + bot.Link()->Error);
+}
+
+void BotCommands::LogHeld() const {
+    const RemotePlayer* seen = _stage.Bot.AsSeen();
+    const PlayerAvatar* avatar = seen ? _stage.View().AvatarOf(seen->Id) : nullptr;
+    if (!avatar) return _stage.Log("bot held: no avatar of the bot");
+    const Node* held = avatar->Gear() ? avatar->Gear()->HeldObject() : nullptr;
+    std::string worn;
+    for (const ItemId item : seen->Wear) {
+        if (item != ItemId::None) worn += fmt::format(" {}", NameOf(item));
+    }
+    _stage.Log("bot held: holds {} (sent {}), object {}, wears{}", NameOf(avatar->HeldItem()), NameOf(seen->Held),
+               !held                       ? "none"
+               : held->ActiveInHierarchy() ? "active"
+                                           : "inactive",
+               worn.empty() ? " nothing" : worn);
+}
+
 void BotCommands::Equip(const ScriptLine& line) {
     GameClient* link = _stage.Bot.Link();
     if (!link) return;
@@ -88,7 +120,13 @@ Routine BotCommands::Give(const ScriptLine& line) {
     if (const int slot = link ? PlayerActions::SlotToFree(link->Inv) : -1; slot >= 0)
         link->SendDropItem(Protocol::SelfContainer, slot);
     co_await WaitSeconds(0.4f);
-    if (link) link->SendAdminGive(item, line.Integer(2, 1));
+    if (!link) co_return;
+    const int before = link->Inv.CountOf(item);
+    link->SendAdminGive(item, line.Integer(2, 1));
+    // The words after this one move or use what was given, so they wait until the bot's inventory shows it.
+    for (float spent = 0.0f; spent < GiveSeconds && link->Inv.CountOf(item) <= before; spent += Time::DeltaTime())
+        co_await NextFrame();
+    if (link->Inv.CountOf(item) <= before) _stage.Log("botgive {}: not in the bot's inventory", NameOf(item));
 }
 
 Routine BotCommands::Burst(const ScriptLine& line) {

@@ -14,6 +14,10 @@ public:
 private:
     void AddSettings(CommandTable& table);
     void AddRequests(CommandTable& table);
+    // Starts the bot and waits until it is in the world.
+    Routine Join(const ScriptLine& line);
+    // What the bot's avatar holds and wears, as the player sees it.
+    void LogHeld() const;
     void Equip(const ScriptLine& line);
     Routine Give(const ScriptLine& line);
     Routine Burst(const ScriptLine& line);
