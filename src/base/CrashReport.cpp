@@ -17,6 +17,7 @@
 #endif
 
 namespace OstrelKethra::CrashReport {
+#ifndef OSTREL_UNDER_SANITIZER
 namespace {
 
 constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -60,6 +61,7 @@ void OnFatalSignal(int signal) {
 }
 
 }  // namespace
+#endif
 
 void Install() {
 #ifndef OSTREL_UNDER_SANITIZER
