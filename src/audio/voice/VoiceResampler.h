@@ -29,7 +29,8 @@ public:
         for (; _resamplePhase < last; _resamplePhase += step) {
             const int i = static_cast<int>(std::floor(_resamplePhase));
             const float before = i < 0 ? _resamplePrev : chunk[static_cast<std::size_t>(i)];
-            const float after = chunk[static_cast<std::size_t>(i + 1)];
+            const int next = i + 1;
+            const float after = chunk[static_cast<std::size_t>(next)];
             push(before + (after - before) * static_cast<float>(_resamplePhase - i));
         }
         _resamplePhase -= static_cast<double>(chunk.size());

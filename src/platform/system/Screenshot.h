@@ -16,7 +16,10 @@ struct Screenshot {
     static Screenshot OfBackBuffer();
 
     // Counted from the top left.
-    Color32 At(int x, int y) const { return Pixels[static_cast<size_t>((Height - 1 - y) * Width + x)]; }
+    Color32 At(int x, int y) const {
+        const int row = Height - 1 - y;
+        return Pixels[static_cast<size_t>(row) * static_cast<size_t>(Width) + static_cast<size_t>(x)];
+    }
 
     // Creates missing folders. Throws std::system_error.
     void SavePng(const std::string& path) const;

@@ -1,6 +1,8 @@
 // Draws a GuiDrawList over the back buffer.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/render/GpuObject.h"
 
 namespace OstrelKethra::Platform {
@@ -22,7 +24,7 @@ private:
     GpuObject _vertices;
     GpuObject _indices;
     GpuObject _glyphs;
-    size_t _indexedQuads = 0;
+    std::size_t _indexedQuads = 0;
     int _screenSizeUniform = -1;
     int _imageIsSrgbUniform = -1;
 };
