@@ -280,7 +280,8 @@ TEST_F(RenderPictureTest, CrossFadingLevelsCoverEveryPixelOnce) {
     StepFrame(0.2f);
     const Picture picture = CaptureScreen(Side, Side);
     const auto red = std::ranges::count(picture.Pixels, Color32(Color::Red));
-    EXPECT_NEAR(red, Side * Side / 2, Side * Side / 20);
+    constexpr int Half = Side * Side / 2, Slack = Side * Side / 20;
+    EXPECT_NEAR(red, Half, Slack);
     EXPECT_EQ(red + std::ranges::count(picture.Pixels, Color32(Color::Blue)), Side * Side);
 }
 

@@ -289,7 +289,8 @@ TEST_F(ItemScreensPlay, ACraftIsQueuedAndCancelledByMouse) {
     const float u = ui.U, pad = 10.0f * u, gap = 6.0f * u;
     const Rect column = ThirdColumn();
     const int tabColumns = Clamp(FloorToInt((column.Width + gap) / (112.0f * u + gap)), 1, 7);
-    const float top = column.Y + 52.0f * u * static_cast<float>((7 + tabColumns - 1) / tabColumns) + gap;
+    const int tabRows = (7 + tabColumns - 1) / tabColumns;
+    const float top = column.Y + 52.0f * u * static_cast<float>(tabRows) + gap;
     const float half = std::floor(column.Width / 2.0f);
     const float listHeight = column.YMax() - top - 64.0f * u - 2.0f * gap;
     const Rect detail{column.X + half + 2.0f * gap, top, column.Width - half - 2.0f * gap, listHeight};
