@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "app/GameRoot.h"
 #include "app/actions/AimedSolid.h"
 #include "net/client/GameClient.h"
@@ -68,37 +70,48 @@ std::string_view VerbOf(const Structure& piece, const GameClient& client, HudTar
 
 }  // namespace
 
-HudTarget AimSearch::Default() const {
-    HudTarget target;
+// Clears the target in place: its texts keep their storage, so that aiming at the same thing frame after frame
+// builds them again without allocating.
+void AimSearch::Reset(HudTarget& target) const {
+    target.Kind = TargetKind::None;
+    target.Use = UseTarget::None;
+    target.Aimed = false;
+    target.Id = 0;
+    target.Verb.clear();
+    target.Name.clear();
     target.Key = KeyText(KeyBinds::Name(KeyBinds::Act::Use));
-    return target;
+    target.Icon = {};
+    target.Hp01 = -1.0f;
+    target.Dist = 0.0f;
 }
 
 void AimSearch::Update() {
-    _state.Target = FindTarget();
+    FindTarget(_state.Target);
     PickUse();
     _state.Target.Use = UseKind(_state.Target);
 }
 
-HudTarget AimSearch::FindTarget() const {
-    HudTarget target = Default();
+void AimSearch::FindTarget(HudTarget& target) const {
+    Reset(target);
     const GameClient& client = *_root.Client;
-    if (client.Dead || client.InVehicle() || !_root.View || _root.InventoryOpen) return target;
-    if (client.OpenContainer && !client.StripOpen()) return target;
+    if (client.Dead || client.InVehicle() || !_root.View || _root.InventoryOpen) return;
+    if (client.OpenContainer && !client.StripOpen()) return;
     const AimRay ray = _root.Aim();
     const bool hammer = _root.HoldingHammer();
     bool done = false;
-    if (!hammer && (FindStuck(target) || FindCarcass(ray, target))) return target;
-    if (FindWorld(ray, hammer, target, done) || done) return done ? Default() : target;
-    if (FindWater(ray, target)) return target;
+    if (!hammer && (FindStuck(target) || FindCarcass(ray, target))) return;
+    if (FindWorld(ray, hammer, target, done) || done) {
+        if (done) Reset(target);
+        return;
+    }
+    if (FindWater(ray, target)) return;
     if (const ClientVehicle* seat = _vehicles.Target()) {
-        target = Default();
+        Reset(target);
         target.Kind = TargetKind::Vehicle;
         target.Id = seat->Id;
-        return target;
+        return;
     }
-    if (FindNear(ray, target)) return target;
-    return Default();
+    if (!FindNear(ray, target)) Reset(target);
 }
 
 bool AimSearch::FindStuck(HudTarget& target) const {
@@ -175,7 +188,7 @@ bool AimSearch::FindWater(const AimRay& ray, HudTarget& target) const {
         target.Name = "солёная, пить нельзя";
     } else if (held.Item == ItemId::WaterBottle) {
         target.Verb = held.Ammo < BottleCharges ? "Наполнить флягу" : "Попить";
-        target.Name = fmt::format("Пресная вода · фляга {}/{}", held.Ammo, BottleCharges);
+        fmt::format_to(std::back_inserter(target.Name), "Пресная вода · фляга {}/{}", held.Ammo, BottleCharges);
     } else {
         target.Verb = "Попить";
         target.Name = "Пресная вода";
@@ -220,7 +233,9 @@ void AimSearch::Describe(const Structure& piece, HudTarget& target) const {
     target.Name = StructureDefs::Name(piece.Kind);
     target.Icon = Icons::Structure(piece.Kind);
     if (Interactables::Of(piece.Kind) == InteractKind::Smelter && !StructureDefs::IsDoor(piece.Kind) && piece.Open) {
-        target.Verb = fmt::format("Греется: {}%", static_cast<int>(SmelterRules::Heat01(piece) * 100.0f));
+        target.Verb.clear();
+        fmt::format_to(std::back_inserter(target.Verb), "Греется: {}%",
+                       static_cast<int>(SmelterRules::Heat01(piece) * 100.0f));
     } else if (Interactables::Of(piece.Kind) == InteractKind::Smelter) {
         target.Verb = "Открыть";
     } else {
@@ -285,7 +300,7 @@ void AimSearch::PickUse() {
     _state.UseChoice = _useCands[chosen].Source;
     _state.UseChoiceId = _useCands[chosen].Id;
     if (_state.UseChoice == UseSource::Strip) {
-        target = Default();
+        Reset(target);
         target.Kind = TargetKind::Structure;
         target.Id = bag->Id;
         target.Aimed = true;
@@ -293,7 +308,7 @@ void AimSearch::PickUse() {
         target.Verb = "Забрать всё";
         target.Hp01 = -1.0f;
     } else if (_state.UseChoice != UseSource::Aimed) {
-        target = Default();
+        Reset(target);
         target.Kind = TargetKind::Vehicle;
         target.Id = _state.UseChoiceId;
     }

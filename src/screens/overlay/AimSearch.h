@@ -20,7 +20,8 @@ public:
     // Fills the state's target and use choice. In the world only.
     void Update();
 
-    HudTarget FindTarget() const;
+    // Fills `target` in place, reusing the storage of its texts.
+    void FindTarget(HudTarget& target) const;
     void PickUse();
 
     // The name, icon, verb, key and health of a structure.
@@ -29,7 +30,7 @@ public:
     UseTarget UseKind(const HudTarget& target) const;
 
 private:
-    HudTarget Default() const;
+    void Reset(HudTarget& target) const;
     bool FindStuck(HudTarget& target) const;
     bool FindCarcass(const AimRay& ray, HudTarget& target) const;
     // False when the search ends here with the default.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "firstperson/gun/WeaponView.h"
+#include "platform/render/RenderStats.h"
 #include "screens/PlayedWorld.h"
 #include "screens/items/SlotPainter.h"
+#include "screens/overlay/AimSearch.h"
 #include "screens/overlay/LootStrip.h"
 #include "screens/overlay/WorldOverlay.h"
+#include "screens/vehicle/VehicleHud.h"
 #include "settings/Convert.h"
 #include "settings/Settings.h"
 #include "shared/core/Items.h"
@@ -164,6 +167,25 @@ TEST_F(OverlayPlay, TheStripEmptiesASackAndTheUseKeyGoesToIt) {
     Inject::KeyStroke(KeyCode::E);
     ASSERT_TRUE(FramesUntil(
         [&] { return client.Inv.CountOf(ItemId::Wood) == 300 && client.Inv.CountOf(ItemId::Stone) == 200; }, 2.0f));
+}
+
+TEST_F(OverlayPlay, AimingAtTheSameSackFrameAfterFrameAllocatesNothing) {
+    Me().Pack.Add(ItemId::Wood, 300);
+    Frames(0.5f);
+    GameClient& client = World.Client();
+    client.SendDropItem(0, static_cast<int>(std::ranges::find(client.Inv.Slots, ItemId::Wood, &ItemStack::Item) -
+                                            client.Inv.Slots.begin()));
+    ASSERT_TRUE(FramesUntil([&] { return client.StripOpen(); }, 3.0f));
+    World.Root->Controls.Pitch = 60.0f;
+    Frames(0.5f);
+    ASSERT_EQ(Screens().Target.Verb, "Забрать всё");
+
+    AimSearch search(Screens().Context, *Screens().Vehicle);
+    search.Update();
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    for (int frame = 0; frame < 10; ++frame) search.Update();
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
+    EXPECT_EQ(Screens().Target.Verb, "Забрать всё");
 }
 
 TEST_F(OverlayPlay, OnATouchScreenATileTapTakesItsStackAndThePromptTakesTheRest) {
