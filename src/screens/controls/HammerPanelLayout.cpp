@@ -1,6 +1,7 @@
 #include "screens/controls/HammerPanelLayout.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/GameRoot.h"
 #include "screens/controls/HudButtons.h"
@@ -90,19 +91,30 @@ void HammerPanelLayout::GatherObstacles(const Rect& picker) {
     }
 }
 
-// Columns from the right, and in each one rows from the top.
+std::optional<Rect> HammerPanelLayout::FirstFreeIn(Rect column, float lowest) const {
+    for (Rect place = column; place.Y <= lowest; place.Y += SearchStep.Y * _ui.U) {
+        if (std::ranges::none_of(_obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(place); }))
+            return place;
+    }
+    return std::nullopt;
+}
+
+// Columns from the right, and in each one rows from the top. The steps between columns can straddle a gap that the
+// panel would fit, so last of all it tries the column that touches the centre zone, before it gives up and covers
+// whatever lies below the picker at the right.
 Rect HammerPanelLayout::PlaceClear(Vector2 size, const Rect& picker) {
     GatherObstacles(picker);
     const float u = _ui.U;
     const Rect safe = _ui.SafeRect();
     const Rect first{{safe.XMax() - 18.0f * u - size.X, safe.Y + 46.0f * u}, size};
-    const float leftmost = (_ui.Width + CentreZone.X * u) * 0.5f - 1.0f;
+    const float centreRight = (_ui.Width + CentreZone.X * u) * 0.5f;
+    const float leftmost = centreRight - 1.0f;
     const float lowest = safe.YMax() - 100.0f * u - size.Y;
     for (Rect column = first; column.X >= leftmost; column.X -= SearchStep.X * u) {
-        for (Rect place = column; place.Y <= lowest; place.Y += SearchStep.Y * u) {
-            if (std::ranges::none_of(_obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(place); }))
-                return place;
-        }
+        if (const std::optional<Rect> place = FirstFreeIn(column, lowest)) return *place;
+    }
+    if (first.X >= leftmost) {
+        if (const std::optional<Rect> place = FirstFreeIn(first.WithX(centreRight), lowest)) return *place;
     }
     return first.WithY(Max(first.Y, picker.YMax() + 8.0f * u));
 }

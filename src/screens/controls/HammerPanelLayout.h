@@ -2,6 +2,7 @@
 // the panel and its upgrade rows from this.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/input/ControlButton.h"
@@ -33,6 +34,8 @@ private:
     void OfferUpgrades(HudButtons& buttons, const Structure& piece);
     void GatherObstacles(const Rect& picker);
     Rect PlaceClear(Vector2 size, const Rect& picker);
+    // The highest place in the column that overlaps no obstacle, searching no lower than `lowest`.
+    std::optional<Rect> FirstFreeIn(Rect column, float lowest) const;
 
     std::vector<Rect> _obstacles;
 };
