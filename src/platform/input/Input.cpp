@@ -41,6 +41,10 @@ bool Contains(const KeySet& keys, KeyCode key) {
     return IsInRange(key) && keys[static_cast<size_t>(key)];
 }
 
+bool IsModifier(KeyCode key) {
+    return key >= KeyCode::RightShift && key <= KeyCode::LeftMeta;
+}
+
 Touch* FindTouch(int fingerId) {
     const auto touch = std::ranges::find(state.Touches, fingerId, &Touch::FingerId);
     return touch == state.Touches.end() ? nullptr : &*touch;
@@ -131,11 +135,18 @@ void Apply(const InputEvent& event) {
     }
 }
 
+// Whether a release would hide a press made earlier in this frame from code that polls. A modifier stays held
+// through the frame in which anything went down, so that a quick chord is still read as one.
+bool KeyUpMustWait(KeyCode key) {
+    if (IsModifier(key)) return state.Pressed.any();
+    return key >= KeyCode::Mouse0 && Contains(state.Pressed, key);
+}
+
 // Whether the event would hide a change made earlier in this frame from code that polls.
 bool MustWait(const InputEvent& event) {
     const Touch* touch = FindTouch(event.FingerId);
     switch (event.Type) {
-        case Kind::KeyUp: return event.Key >= KeyCode::Mouse0 && Contains(state.Pressed, event.Key);
+        case Kind::KeyUp: return KeyUpMustWait(event.Key);
         case Kind::TouchDown: return touch && touch->IsOver();
         case Kind::TouchUp:
         case Kind::TouchCancel: return touch && touch->Phase == TouchPhase::Began;

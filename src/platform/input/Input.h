@@ -60,7 +60,8 @@ void Post(const InputEvent& event);
 void ReportGyroscope(Vector3 rate);
 
 // Applies the queued events. A release that would end a click or a tap in the frame that began it waits for the next
-// frame, with all that follows it, so that code which polls sees both halves.
+// frame, with all that follows it, so that code which polls sees both halves; so does the release of Shift, Control,
+// Alt or Meta in a frame in which any key went down, so that the key is seen with the modifiers it was pressed with.
 void BeginFrame();
 
 // This frame's key, character, mouse and wheel events in order, with the first finger as the mouse.

@@ -45,6 +45,36 @@ TEST_F(InputTest, ATapBetweenFramesIsPressedInTheNext) {
     EXPECT_FALSE(Input::Pressed(KeyCode::Mouse0) || Input::Held(KeyCode::Mouse0));
 }
 
+// Shift+2 made and let go between two frames, in each order of the releases and with Shift held from before.
+TEST_F(InputTest, AChordInsideOneFrameKeepsItsModifier) {
+    struct Case {
+        bool ShiftFromBefore;
+        bool ShiftLetGoFirst;
+    };
+    for (const Case chord : {Case{false, true}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << chord.ShiftFromBefore << chord.ShiftLetGoFirst);
+        Inject::KeyDown(KeyCode::LeftShift);
+        if (chord.ShiftFromBefore) Input::BeginFrame();
+        Inject::KeyDown(KeyCode::Alpha2);
+        if (chord.ShiftLetGoFirst) Inject::KeyUp(KeyCode::LeftShift);
+        Inject::KeyUp(KeyCode::Alpha2);
+        if (!chord.ShiftLetGoFirst) Inject::KeyUp(KeyCode::LeftShift);
+        Input::BeginFrame();
+        EXPECT_TRUE(Input::Pressed(KeyCode::Alpha2) && Input::Held(KeyCode::LeftShift));
+        Input::BeginFrame();
+        EXPECT_TRUE(Input::Released(KeyCode::LeftShift));
+        EXPECT_FALSE(Input::Held(KeyCode::LeftShift) || Input::Held(KeyCode::Alpha2));
+        Input::BeginFrame();
+    }
+    // Letting go of Shift alone, with nothing pressed in that frame, is seen at once.
+    Inject::KeyDown(KeyCode::LeftShift);
+    Input::BeginFrame();
+    Inject::KeyUp(KeyCode::LeftShift);
+    Inject::KeyStroke(KeyCode::Alpha3);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::Pressed(KeyCode::Alpha3) && !Input::Held(KeyCode::LeftShift));
+}
+
 TEST_F(InputTest, AQuickTapShowsBothPhasesAndOnlyTheFirstFingerIsThePointer) {
     Inject::TouchDown(0, {10, 20});
     Inject::TouchDown(1, {300, 40});
