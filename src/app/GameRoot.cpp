@@ -103,6 +103,7 @@ void GameRoot::OnWorldReady() {
     Controls.ReleaseAll();
     Controls.CrouchToggled = false;
     _lastHp = Client->Hp;
+    _wasDead = Client->Dead;
     Screens->OnWorldEntered();
     View->Vehicles()->Controls = &Controls;
 }

@@ -76,12 +76,14 @@ private:
     void SendHeldSlot();
     void HandOverMovement();
     void UpdateDamageFlash(float dt);
+    void NoticeRespawn();
     void ShowWorld(float dt);
 
     Handle<Camera> _menuCamera;
     Subscriptions _clientEvents;
     int _sentSlot = -1;
     float _lastHp = 0.0f;
+    bool _wasDead = false;
     float _lockedAt = 0.0f;
     bool _wasLocked = false;
 };

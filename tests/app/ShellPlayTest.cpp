@@ -246,6 +246,20 @@ TEST_F(ShellPlay, ANewServerIsToldTheSlotThatIsHeld) {
     EXPECT_EQ(Game->State().Players.Find(Root->Client->MyId)->Slot, 2);
 }
 
+TEST_F(ShellPlay, ARespawnTakesTheFirstSlotInHand) {
+    Play();
+    Inject::KeyStroke(KeyCode::Alpha3);
+    Frames(5);
+    ASSERT_EQ(Root->HotbarSlot, 2);
+    Root->Client->Dead = true;
+    Frames(2);
+    EXPECT_EQ(Root->HotbarSlot, 2);
+    Root->Client->Dead = false;
+    Frames(30);
+    EXPECT_EQ(Root->HotbarSlot, 0);
+    EXPECT_EQ(Game->State().Players.Find(Root->Client->MyId)->Slot, 0);
+}
+
 TEST_F(ShellPlay, APortOutsideTheRangeFailsWithTheHostAndDoesNotWrap) {
     Game = std::make_unique<LocalServer>();
     ServerList::Selected = static_cast<int>(ServerList::Known().size());

@@ -185,7 +185,7 @@ void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int ke
 
     const Rect picture{rect.PointAt(0.17f, 0.04f), rect.Size() * 0.66f};
     if (!Icons::Draw(picture, Icons::Structure(kind), affordable ? 1.0f : 0.4f)) {
-        Gui::Label(picture, StructureDefs::Name(kind), _ui.Styles.SlotName);
+        TextFit::IconStandIn(picture, StructureDefs::Name(kind), _ui.Styles.SlotName);
     }
     if (!allowed) DrawLock({rect.PointAt(0.64f, 0.06f), rect.Size() * 0.3f}, LockColor);
 

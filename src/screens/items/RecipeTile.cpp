@@ -2,6 +2,7 @@
 
 #include "icons/Icons.h"
 #include "screens/widgets/Padlock.h"
+#include "screens/widgets/TextFit.h"
 #include "screens/widgets/Ui.h"
 #include "shared/core/Items.h"
 
@@ -44,7 +45,7 @@ void RecipeTile(const Ui& ui, const Rect& rect, const Recipe& recipe, RecipeStat
     }
     const Rect picture{rect.X + 0.1f * w, rect.Y + 0.08f * w, w - 0.2f * w, rect.Height - 0.18f * w};
     if (!Icons::Draw(picture, Icons::Item(recipe.Result), IconAlpha(state))) {
-        Gui::Label(rect, Items::Get(recipe.Result).Name, ui.Styles.SlotName);
+        TextFit::IconStandIn(rect, Items::Get(recipe.Result).Name, ui.Styles.SlotName);
     }
     if (recipe.ResultCount > 1) {
         Paint::Shadowed({rect.X, rect.Y, w - 6.0f * u, rect.Height - 4.0f * u},

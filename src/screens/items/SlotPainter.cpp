@@ -4,6 +4,7 @@
 #include "firstperson/gun/WeaponView.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
+#include "screens/widgets/TextFit.h"
 #include "screens/widgets/Ui.h"
 #include "shared/combat/Weapons.h"
 #include "shared/core/AttachSlots.h"
@@ -117,7 +118,7 @@ void DrawSlot(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemSt
     const float inset = IconInset * rect.Width;
     const Rect picture{rect.X + inset, rect.Y + 0.8f * inset, rect.Width - 2.0f * inset, rect.Height - 2.0f * inset};
     if (!DrawItemIcon(root, picture, stack, ownSlot, iconAlpha)) {
-        Gui::Label(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
+        TextFit::IconStandIn(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
     }
     if (stack.Count > 1) {
         const Rect corner{rect.X, rect.YMax() - 0.36f * rect.Height, rect.Width - 6.0f * ui.U, 0.34f * rect.Height};

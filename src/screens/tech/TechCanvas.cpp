@@ -227,8 +227,7 @@ void TechCanvas::DrawTechTile(const TechNode& node, Vector2 c, float s, TechLook
                      Color::White.WithAlpha(0.45f));
         }
         if (_layer != NodeLayer::Words) return;
-        // Until the icon is rendered; shrunk so that a long name stays on the tile.
-        if (!IconOf(node).Ok()) TextFit::WrappedLabel(picture, node.Name(), _ui.Styles.SlotName, 3, 0.45f);
+        if (!IconOf(node).Ok()) TextFit::IconStandIn(picture, node.Name(), _ui.Styles.SlotName);
         if (look == TechLook::Avail) DrawCostPill(node, c, s, m, scrap);
         return;
     }

@@ -21,6 +21,8 @@ constexpr int SmallestOneLine = 8;
 constexpr int SmallestWrapped = 7;
 constexpr int OneLineRule = 0;  // In place of a number of lines.
 constexpr float NarrowestBox = 1.0f;
+constexpr int StandInLines = 3;
+constexpr float StandInShrink = 0.45f;  // Long Russian names need more than half the size gone to fit a small tile.
 constexpr std::string_view Ellipsis = "…";
 
 // Everything but the text that decides a fit.
@@ -185,6 +187,14 @@ void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style
     if (text.empty() || rect.Width <= NarrowestBox || !Gui::IsRepaint()) return;
     const Fitted& fitted = WrapWords(style, text, rect.Width, maxLines, minScale);
     Paint::Shadowed(rect, fitted.Text, Unwrapped(style, fitted.Size));
+}
+
+void IconStandIn(const Rect& rect, std::string_view name, const GuiStyle& style) {
+    WrappedLabel(rect, name, style, StandInLines, StandInShrink);
+}
+
+const Fitted& StandInText(const GuiStyle& style, std::string_view name, float width) {
+    return WrapWords(style, name, width, StandInLines, StandInShrink);
 }
 
 }  // namespace OstrelKethra::Client::TextFit

@@ -19,6 +19,9 @@ struct Fitted {
 void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale);
 // Always shadowed.
 void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, int maxLines, float minScale);
+// The name shown on a tile until its icon is rendered: whole words on a few lines, shrunk until they stay on the tile.
+void IconStandIn(const Rect& rect, std::string_view name, const GuiStyle& style);
+const Fitted& StandInText(const GuiStyle& style, std::string_view name, float width);
 
 const Fitted& FitOneLine(const GuiStyle& style, std::string_view text, float width, float minScale);
 // The result has its line feeds put in.

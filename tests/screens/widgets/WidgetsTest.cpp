@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+#include <string>
+
 #include "platform/system/Screen.h"
 #include "screens/widgets/Glyphs.h"
 #include "screens/widgets/HudIcons.h"
+#include "screens/widgets/TextFit.h"
 #include "screens/widgets/ToastTone.h"
 #include "screens/widgets/Ui.h"
+#include "shared/core/Items.h"
+#include "shared/world/building/BuildMenu.h"
+#include "shared/world/building/StructureDefs.h"
 #include "support/GuiFixture.h"
 
 namespace OstrelKethra::Client {
@@ -94,6 +101,39 @@ TEST(TextFit, WrappingBreaksAtSpacesAndInnerHyphens) {
     EXPECT_EQ(TextFit::Break(style, "Пистолет -пулемётик", width, 20, 5, false), std::nullopt);
     const std::string cut = TextFit::WrapWords(style, "Большой крепкий ящик", width, 2, 1.0f).Text;
     EXPECT_TRUE(cut.starts_with("Большой\nкрепкий") && cut.ends_with("…")) << cut;
+}
+
+std::string WithoutBreaks(std::string_view text) {
+    std::string letters(text);
+    std::erase_if(letters, [](char c) { return c == ' ' || c == '\n'; });
+    return letters;
+}
+
+// Nothing is cut off and every line stays within the width; the lines break only after spaces and hyphens.
+bool KeepsWholeWordsWithin(const GuiStyle& style, std::string_view name, float width) {
+    const TextFit::Fitted& fitted = TextFit::StandInText(style, name, width);
+    if (WithoutBreaks(fitted.Text) != WithoutBreaks(name)) return false;
+    for (const auto line : std::views::split(std::string_view(fitted.Text), '\n')) {
+        if (TextFit::LineW(style, std::string_view(line.begin(), line.end()), fitted.Size) > width) return false;
+    }
+    return true;
+}
+
+// Every name that can stand in for an icon keeps its words whole and stays inside its tile: a backpack slot for an
+// item, the build picker's picture for a building piece.
+TEST(TextFit, AnIconStandInKeepsWholeWordsOnTheTile) {
+    const GuiStyle style{.FontSize = 13};
+    constexpr float SlotWidth = 64.0f, PickerPictureWidth = 0.66f * 70.0f;
+    for (int item = 1; item < static_cast<int>(ItemId::Count); ++item) {
+        const std::string_view name = Items::Get(static_cast<ItemId>(item)).Name;
+        EXPECT_TRUE(KeepsWholeWordsWithin(style, name, SlotWidth)) << name;
+    }
+    for (const auto& category : BuildMenu::Categories()) {
+        for (const StructureKind kind : category.Kinds) {
+            const std::string_view name = StructureDefs::Name(kind);
+            EXPECT_TRUE(KeepsWholeWordsWithin(style, name, PickerPictureWidth)) << name;
+        }
+    }
 }
 
 TEST(HudSymbols, IconsStandUprightAndOnlyRealOnesExist) {
