@@ -13,11 +13,17 @@ inline constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float MaxFloat = std::numeric_limits<float>::max();
 
+// The one test for NaN that works in a constant expression too.
+template <std::floating_point T>
+constexpr bool IsNaN(T value) {
+    return value != value;  // NOLINT(misc-redundant-expression)
+}
+
 // The smaller value; NaN when either is NaN.
 template <typename T>
 constexpr T Min(T a, T b) {
     if constexpr (std::floating_point<T>) {
-        if (a != a) return a;
+        if (IsNaN(a)) return a;
     }
     return a < b ? a : b;
 }
@@ -26,7 +32,7 @@ constexpr T Min(T a, T b) {
 template <typename T>
 constexpr T Max(T a, T b) {
     if constexpr (std::floating_point<T>) {
-        if (a != a) return a;
+        if (IsNaN(a)) return a;
     }
     return a > b ? a : b;
 }
@@ -66,7 +72,7 @@ T RoundHalfEven(T value) {
 // Truncates towards zero and saturates; NaN gives 0.
 template <std::floating_point T>
 constexpr int ToInt(T value) {
-    if (value != value) return 0;
+    if (IsNaN(value)) return 0;
     if (value >= T(2147483648.0)) return std::numeric_limits<int>::max();
     if (value <= T(-2147483648.0)) return std::numeric_limits<int>::min();
     return static_cast<int>(value);

@@ -3,6 +3,8 @@
 
 namespace OstrelKethra::Shared::ToClient {
 
+// Some share their names with the client's own messages or the shared types; they are not those.
+// NOLINTBEGIN(bugprone-forward-declaration-namespace)
 struct Admin;
 struct Airdrop;
 struct Animals;
@@ -44,5 +46,6 @@ struct VehicleSnapshot;
 struct VehicleStatus;
 struct Voice;
 struct Welcome;
+// NOLINTEND(bugprone-forward-declaration-namespace)
 
 }  // namespace OstrelKethra::Shared::ToClient

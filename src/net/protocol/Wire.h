@@ -42,7 +42,8 @@ public:
     void As(Value& value) {
         OnWire encoded = static_cast<OnWire>(value);
         Raw(encoded);
-        if (Reading()) value = static_cast<Value>(encoded);
+        if (Reading())
+            value = static_cast<Value>(encoded);  // NOLINT(bugprone-signed-char-misuse): a signed byte widens.
     }
 
     // A field that travels through a pair of conversions.

@@ -23,7 +23,8 @@ enum class GuiAlign {
 // From (0, 0) for the upper left to (1, 1) for the lower right.
 constexpr Vector2 FractionsOf(GuiAlign alignment) {
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3, row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 struct GuiPadding {

@@ -5,6 +5,8 @@
 
 namespace OstrelKethra::Platform {
 
+// A unit that reads model files also sees the loader's own types of these names; they are not these.
+// NOLINTBEGIN(bugprone-forward-declaration-namespace)
 class Camera;
 class Light;
 class LodGroup;
@@ -19,6 +21,7 @@ class SkinnedMeshRenderer;
 class TextMesh;
 class Texture;
 struct MeshData;
+// NOLINTEND(bugprone-forward-declaration-namespace)
 
 using MaterialPtr = std::shared_ptr<Material>;
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -78,7 +78,8 @@ private:
 
     static int Bounded(int cell) { return std::clamp(cell, -HalfSide, HalfSide - 1); }
     static size_t IndexOf(int cellX, int cellZ) {
-        return static_cast<size_t>((Bounded(cellX) + HalfSide) * Side + Bounded(cellZ) + HalfSide);
+        const int row = Bounded(cellX) + HalfSide, column = Bounded(cellZ) + HalfSide;
+        return static_cast<size_t>(row) * static_cast<size_t>(Side) + static_cast<size_t>(column);
     }
     // Bounded(CellOf(coordinate)), without the far clamp and the saturation that the grid's own range makes moot.
     static int GridCellOf(float coordinate) {

@@ -32,7 +32,9 @@ public:
         return static_cast<float>(index) * Spacing - GameConfig::WorldHalfSize;
     }
     static constexpr float WorldToGrid(float coordinate) { return (coordinate + GameConfig::WorldHalfSize) * 0.5f; }
-    static constexpr size_t IndexOf(int x, int z) { return static_cast<size_t>(x + z * Resolution); }
+    static constexpr size_t IndexOf(int x, int z) {
+        return static_cast<size_t>(x) + static_cast<size_t>(z) * static_cast<size_t>(Resolution);
+    }
 
     // Defined for every float: beyond the field the height is that of its edge.
     float Sample(float x, float z) const;
