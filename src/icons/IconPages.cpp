@@ -40,6 +40,8 @@ void IconPages::OpenPage() {
                                       .Mips = true,
                                       .Wrap = TextureWrap::Clamp,
                                       .Filter = TextureFilter::Trilinear}));
+    // Icons that arrive after the page was first drawn are sent on their own.
+    _pages.back()->DropCpuCopy();
     _nextCell = 0;
 }
 

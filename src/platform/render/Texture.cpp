@@ -144,8 +144,12 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::SetRegion(int x, int y, int width, int height, std::span<const Color32> pixels) {
-    Require(_readable && !_bytes.empty() && x >= 0 && y >= 0 && width >= 0 && height >= 0, Name);
+    Require(FloatChannels() == 0 && !_cube && x >= 0 && y >= 0 && width >= 0 && height >= 0, Name);
     Require(x + width <= _width && y + height <= _height && std::ssize(pixels) == width * height, Name);
+    if (_bytes.empty()) {
+        _regions.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});
+        return;
+    }
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.begin() + row * width, width, _bytes.begin() + (y + row) * _width + x);
     }

@@ -79,10 +79,12 @@ public:
     void SetPixels(std::span<const Color> pixels);
     void SetPixels(std::span<const float> channels);  // For the float formats: four per pixel, or one.
     void SetPixel(int x, int y, Color color);
-    // Replaces a rectangle of a flat byte texture; only the rows it touches are sent to the GPU again.
+    // Replaces a rectangle of a flat byte texture; only the rows it touches are sent to the GPU again. Once the CPU's
+    // copy is gone, the rectangle is kept on its own until the next draw sends it.
     void SetRegion(int x, int y, int width, int height, std::span<const Color32> pixels);
 
-    // Frees the CPU's copy as soon as the GPU has the pixels. They cannot be read or changed afterwards.
+    // Frees the CPU's copy as soon as the GPU has the pixels. They cannot be read afterwards, and only SetRegion can
+    // change them.
     void DropCpuCopy() { _readable = false; }
     bool IsReadable() const { return _readable; }
     Color GetPixel(int x, int y) const;              // Wraps or clamps as the texture does.
@@ -100,12 +102,18 @@ protected:
     void BindStorage() const;  // Creates the GPU's texture when there is none.
 
 private:
+    struct Region {
+        int X, Y, Width, Height;
+        std::vector<Color32> Pixels;
+    };
+
     std::size_t PixelCount() const;
     int FloatChannels() const;
     std::int64_t GpuBytes() const;
     void Store(std::size_t index, Color color);
     void MarkRowsChanged(int first, int end);
     void Upload() const;
+    void UploadRegions() const;
     void ApplySampling() const;
 
     friend class RenderTexture;
@@ -118,6 +126,7 @@ private:
     bool _readable = true;
     mutable std::vector<Color32> _bytes;
     mutable std::vector<float> _floats;
+    mutable std::vector<Region> _regions;  // Waiting for the GPU, when the CPU's copy is gone.
     mutable int _firstChangedRow = 0;
     mutable int _changedRowsEnd = 0;
     mutable TextureSampling _appliedSampling;

@@ -210,6 +210,24 @@ TEST_F(RenderPictureTest, TexturesStandUprightTileCutOutAndFollowEdits) {
     EXPECT_GT(SeenAt({0.5f, 0.5f, 0}).G, 0.9f);
 }
 
+TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
+    RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
+    const TexturePtr texture = Texture::Create({.Width = 2, .Height = 2, .Filter = TextureFilter::Point},
+                                               std::vector<Color32>(4, Color32(Color::Red)));
+    texture->DropCpuCopy();
+    const MaterialPtr material = Matte(Color::White);
+    material->SetTexture("_BaseMap", texture);
+    Place(Primitives::Quad(), material, {}, Vector3::Uniform(4));
+    EXPECT_GT(SeenAt({-1, 1, 0}).R, 0.9f);
+    EXPECT_TRUE(texture->Pixels32().empty());
+
+    const std::vector<Color32> blue(2, Color32(Color::Blue));
+    texture->SetRegion(0, 1, 2, 1, blue);
+    EXPECT_GT(SeenAt({-1, 1, 0}).B, 0.9f);
+    EXPECT_GT(SeenAt({1, -1, 0}).R, 0.9f);
+    EXPECT_TRUE(texture->Pixels32().empty());
+}
+
 TEST_F(RenderPictureTest, ClonedSkinFollowsItsOwnBonesAndBlendShapesAndBakesTheSame) {
     MeshData data = Primitives::Quad()->Data();
     data.BoneWeights.assign(4, {.Bones = {0, 1}, .Weights = {0.5f, 0.5f}});

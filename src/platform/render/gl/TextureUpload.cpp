@@ -73,7 +73,7 @@ void Texture::BindStorage() const {
 
 void Texture::Bind() const {
     BindStorage();
-    if (_changedRowsEnd > 0) Upload();
+    if (_changedRowsEnd > 0 || !_regions.empty()) Upload();
     if (_appliedSampling != Sampling) ApplySampling();
 }
 
@@ -86,16 +86,26 @@ void Texture::Upload() const {
             const std::size_t faceFloats = facePixels * FloatChannels();
             UploadFloatLevels(*this, target, std::span(_floats).subspan(face * faceFloats, faceFloats),
                               FloatChannels());
-        } else if (!_bytes.empty()) {
+        } else if (!_bytes.empty() && _changedRowsEnd > 0) {
             glTexSubImage2D(target, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
                             GL_UNSIGNED_BYTE, _bytes.data() + face * facePixels + _firstChangedRow * _width);
         }
     }
-    if (_mips && !_bytes.empty()) glGenerateMipmap(TargetOf(*this));
+    const bool bytesSent = !_bytes.empty() || !_regions.empty();
+    UploadRegions();
+    if (_mips && bytesSent) glGenerateMipmap(TargetOf(*this));
     _changedRowsEnd = 0;
     if (_readable) return;
     _bytes = std::vector<Color32>();
     _floats = std::vector<float>();
+}
+
+void Texture::UploadRegions() const {
+    for (const Region& region : _regions) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.X, region.Y, region.Width, region.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        region.Pixels.data());
+    }
+    _regions = std::vector<Region>();
 }
 
 void Texture::ApplySampling() const {
