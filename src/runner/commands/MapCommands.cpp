@@ -19,7 +19,7 @@ constexpr float BotNearMetres = 15.0f;
 }  // namespace
 
 MapCommands::MapCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
-    table.Add("minimap", [this](const ScriptLine& line) {
+    table.Add("minimap", [](const ScriptLine& line) {
         Settings::Hud.MiniMap = line.Integer(1);
         if (line.Has(2)) Settings::Hud.MiniMapScale = line.Number(2);
     });
