@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "hands/solver/HandGrip.h"
+#include "support/GripBoxes.h"
 
 namespace OstrelKethra::Testing {
 namespace {
@@ -14,23 +15,7 @@ using namespace Client;
 
 // A fore-end 4 cm wide and 3 cm high, 20 cm along z.
 GripSurfacePtr ForeEnd() {
-    std::vector<GripTriangle> triangles;
-    const Vector3 half{0.02f, 0.015f, 0.1f};
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0f, 1.0f}) {
-            Vector3 normal, u, v;
-            normal[axis] = side;
-            u[(axis + 1) % 3] = half[(axis + 1) % 3];
-            v[(axis + 2) % 3] = half[(axis + 2) % 3];
-            const Vector3 centre = normal * half[axis];
-            const Vector3 a = centre - u - v, b = centre + u - v, c = centre + u + v, d = centre - u + v;
-            for (GripTriangle triangle : {GripTriangle{a, b, c}, GripTriangle{a, c, d}}) {
-                if (Vector3::Dot(triangle.AreaNormal(), normal) < 0.0f) std::swap(triangle.B, triangle.C);
-                triangles.push_back(triangle);
-            }
-        }
-    }
-    return GripSurface::Build(std::move(triangles));
+    return GripSurface::Build(BoxTriangles({0.02f, 0.015f, 0.1f}));
 }
 
 TEST(ForeEndHold, CentresTheHandOnTheSectionAndKeepsTheAnswer) {

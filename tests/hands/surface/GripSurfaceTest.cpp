@@ -2,34 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GripBoxes.h"
+
 namespace OstrelKethra::Testing {
 namespace {
 
 using namespace Client;
 
-// The twelve triangles of a box about the origin, each facing out.
-std::vector<GripTriangle> Box(Vector3 half) {
-    std::vector<GripTriangle> triangles;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0f, 1.0f}) {
-            Vector3 normal;
-            normal[axis] = side;
-            Vector3 u, v;
-            u[(axis + 1) % 3] = half[(axis + 1) % 3];
-            v[(axis + 2) % 3] = half[(axis + 2) % 3];
-            const Vector3 centre = normal * half[axis];
-            const Vector3 a = centre - u - v, b = centre + u - v, c = centre + u + v, d = centre - u + v;
-            for (GripTriangle triangle : {GripTriangle{a, b, c}, GripTriangle{a, c, d}}) {
-                if (Vector3::Dot(triangle.AreaNormal(), normal) < 0.0f) std::swap(triangle.B, triangle.C);
-                triangles.push_back(triangle);
-            }
-        }
-    }
-    return triangles;
-}
-
 TEST(GripSurface, InsideAgreesWithTheSignOfTheDistance) {
-    const GripSurfacePtr surface = GripSurface::Build(Box({0.02f, 0.015f, 0.08f}));
+    const GripSurfacePtr surface = GripSurface::Build(BoxTriangles({0.02f, 0.015f, 0.08f}));
     ASSERT_TRUE(surface);
     int inside = 0, checked = 0;
     for (float x = -0.04f; x <= 0.04f; x += 0.0037f) {
