@@ -15,7 +15,8 @@ float ViewModel::ItemLength(const ViewPoses::HoldPose& pose) const {
     const Matrix4 toItem = _item->WorldToLocal();
     float front = 0.0f;
     bool any = false;
-    for (const MeshRenderer* renderer : holder->GetComponentsInChildren<MeshRenderer>()) {
+    // Models held before stay under the holder, hidden; only the one in hand counts.
+    for (const MeshRenderer* renderer : holder->GetComponentsInChildren<MeshRenderer>(Inactive::Skip)) {
         if (!renderer->GetMesh()) continue;
         const Bounds& bounds = renderer->GetMesh()->LocalBounds();
         const Matrix4 toHere = toItem * renderer->GetNode()->LocalToWorld();
