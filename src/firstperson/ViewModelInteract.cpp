@@ -32,15 +32,24 @@ Vector3 Sided(float side, Vector3 v) {
 
 }  // namespace
 
+// The hand comes no nearer the eye than a hand that fades out after the grab: from a shoulder well below the eye, the
+// reachable part of a line of sight that climbs high in the view ends a hand's breadth in front of the face, and the
+// forearm rising to it would cross the near plane and be cut open.
 Vector3 ViewModel::OnSightLine(const Node& camera, Vector3 point, Vector3 shoulder, float reach) {
+    const float length = point.Length();
+    const float first = length > NearEye ? NearEye / length : 0.0f;
     const auto at = [&](float share) { return camera.TransformPoint(point * share); };
     const auto within = [&](float share) { return Vector3::Distance(at(share), shoulder) <= reach; };
-    float lastWithin = -1.0f, nearest = 0.0f, nearestDistance = INFINITY;
-    for (int i = 1; i <= SightSteps; ++i) {
-        const float share = static_cast<float>(i) / SightSteps;
+    float lastWithin = -1.0f, nearest = first, nearestDistance = INFINITY;
+    const auto sample = [&](float share) {
         const float distance = Vector3::Distance(at(share), shoulder);
         if (distance <= reach) lastWithin = share;
         if (distance < nearestDistance) nearestDistance = distance, nearest = share;
+    };
+    if (first > 0.0f) sample(first);
+    for (int i = 1; i <= SightSteps; ++i) {
+        const float share = static_cast<float>(i) / SightSteps;
+        if (share > first) sample(share);
     }
     if (lastWithin < 0.0f) return at(nearest);
     float low = lastWithin, high = Min(lastWithin + SightStep, 1.0f);

@@ -32,5 +32,16 @@ TEST_F(SightLineTest, AnUnreachableSightLineGivesItsPointNearestTheShoulder) {
     EXPECT_TRUE(Near(on, {0, 1.6f, 0.5f}, 1e-4f));
 }
 
+TEST_F(SightLineTest, AHighTargetKeepsTheHandOutOfTheFace) {
+    // The part of this sight line that the arm reaches ends a few centimetres in front of the eye.
+    const Vector3 on = ViewModel::OnSightLine(*eye, {0, 1.0f, 1.0f}, shoulder, 0.5f);
+    EXPECT_NEAR(Vector3::Distance(on, eye->Position()), 0.38f, 1e-4f);
+    EXPECT_NEAR(on.Y - 1.6f, on.Z, 1e-5f);
+}
+
+TEST_F(SightLineTest, ATargetNearerThanAHandsFadeStaysReachable) {
+    EXPECT_TRUE(Near(ViewModel::OnSightLine(*eye, {0, -0.05f, 0.2f}, shoulder, 0.6f), {0, 1.55f, 0.2f}, 1e-5f));
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
