@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <stdexcept>
 
 #include "platform/render/gl/MeshBuffers.h"
 
@@ -136,14 +137,50 @@ Mesh::Mesh(std::string name, MeshData data)
 
 Mesh::~Mesh() = default;
 
+const MeshData& Mesh::Data() const {
+    RequireData();
+    return _data;
+}
+
+void Mesh::RequireData() const {
+    if (_released) throw std::logic_error("mesh " + Name + " keeps no CPU copy");
+}
+
+void Mesh::NoteUploaded() const {
+    if (_keepsCpuCopy || _released || _dynamic || !_data.BoneWeights.empty() || !_data.BlendShapes.empty()) return;
+    _parts.clear();
+    for (const SubMesh& subMesh : _data.SubMeshes)
+        _parts.push_back({static_cast<int>(subMesh.Indices.size()), subMesh.Topology});
+    _releasedVertices = _data.VertexCount();
+    LocalBounds();
+    _data = MeshData();
+    _released = true;
+}
+
+int Mesh::TriangleCount() const {
+    if (!_released) return _data.TriangleCount();
+    int count = 0;
+    for (const Part& part : _parts) count += part.Topology == MeshTopology::Triangles ? part.IndexCount / 3 : 0;
+    return count;
+}
+
+int Mesh::IndexCount(int subMesh) const {
+    return _released ? _parts[subMesh].IndexCount : static_cast<int>(_data.SubMeshes[subMesh].Indices.size());
+}
+
+MeshTopology Mesh::Topology(int subMesh) const {
+    return _released ? _parts[subMesh].Topology : _data.SubMeshes[subMesh].Topology;
+}
+
 MeshData& Mesh::Edit() {
+    RequireData();
     ++_version;
     if (!_fixedBounds) RecalculateBounds();
     return _data;
 }
 
 MeshPtr Mesh::Clone() const {
-    MeshPtr copy = Create(Name, _data);
+    MeshPtr copy = Create(Name, Data());
     if (_fixedBounds) copy->SetBounds(*_bounds);
     return copy;
 }
@@ -160,6 +197,7 @@ void Mesh::SetBounds(const Bounds& bounds) {
 }
 
 void Mesh::RecalculateBounds() {
+    RequireData();
     _bounds.reset();
     _fixedBounds = false;
     BoundsChanged();

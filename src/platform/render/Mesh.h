@@ -1,4 +1,5 @@
-// A drawable mesh. Its data stays readable; the GPU's copy is made when it is first drawn after a change.
+// A drawable mesh. Its data stays readable unless DropCpuCopy says otherwise; the GPU's copy is made when it is first
+// drawn after a change.
 #pragma once
 
 #include <optional>
@@ -22,14 +23,24 @@ public:
 
     std::string Name;
 
-    const MeshData& Data() const { return _data; }
+    // Both throw std::logic_error once the CPU's copy is gone.
+    const MeshData& Data() const;
     // The data, for changing now: call it again for each later change.
     MeshData& Edit();
     MeshPtr Clone() const;
 
-    int VertexCount() const { return _data.VertexCount(); }
-    int SubMeshCount() const { return _data.SubMeshCount(); }
-    int TriangleCount() const { return _data.TriangleCount(); }
+    // Frees the vertices and indices as soon as the GPU has them, for a mesh that nothing reads back or changes. A
+    // skinned, shaped or dynamic mesh keeps them. What drawing needs of the submeshes stays.
+    void DropCpuCopy() { _keepsCpuCopy = false; }
+    bool IsReadable() const { return !_released; }
+    // For MeshBuffers, once the GPU has the data.
+    void NoteUploaded() const;
+
+    int VertexCount() const { return _released ? _releasedVertices : _data.VertexCount(); }
+    int SubMeshCount() const { return static_cast<int>(_released ? _parts.size() : _data.SubMeshes.size()); }
+    int TriangleCount() const;
+    int IndexCount(int subMesh) const;
+    MeshTopology Topology(int subMesh) const;
 
     // The box round the positions, which follows edits, unless SetBounds has fixed another.
     const Bounds& LocalBounds() const;
@@ -50,14 +61,24 @@ public:
     MeshBuffers& Buffers() const;
 
 private:
-    void BoundsChanged();
+    struct Part {
+        int IndexCount;
+        MeshTopology Topology;
+    };
 
-    MeshData _data;
+    void BoundsChanged();
+    void RequireData() const;
+
+    mutable MeshData _data;
+    mutable std::vector<Part> _parts;  // Once released.
+    mutable int _releasedVertices = 0;
     mutable std::optional<Bounds> _bounds;
     mutable std::unique_ptr<MeshBuffers> _buffers;
     std::uint32_t _version = 1;
     bool _fixedBounds = false;
     bool _dynamic = false;
+    bool _keepsCpuCopy = true;
+    mutable bool _released = false;
     mutable bool _placed = false;
 };
 

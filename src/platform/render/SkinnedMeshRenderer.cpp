@@ -48,7 +48,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int shape, float weight) {
 }
 
 bool SkinnedMeshRenderer::HasSkin() const {
-    return GetMesh() && !Bones.empty() && !GetMesh()->Data().BoneWeights.empty() &&
+    return GetMesh() && GetMesh()->IsReadable() && !Bones.empty() && !GetMesh()->Data().BoneWeights.empty() &&
            !GetMesh()->Data().BindPoses.empty();
 }
 

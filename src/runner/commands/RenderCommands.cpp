@@ -28,8 +28,9 @@ struct Tally {
         ++Visible;
         Draws += static_cast<int>(renderer.Materials().size());
         if (renderer.Shadows != ShadowMode::Off) ++Casters;
-        if (!renderer.GetMesh()) return;
-        for (const auto& subMesh : renderer.GetMesh()->Data().SubMeshes) Triangles += subMesh.Indices.size() / 3;
+        const Mesh* mesh = renderer.GetMesh().get();
+        if (!mesh) return;
+        for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) Triangles += mesh->IndexCount(subMesh) / 3;
     }
 };
 

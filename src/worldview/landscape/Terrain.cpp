@@ -3,6 +3,7 @@
 #include "meshes/Models.h"
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 
 namespace OstrelKethra::Client {
@@ -16,7 +17,9 @@ void BuildTerrain(Node* parent, const GroundMap& ground, const ArtLibrary* art, 
         for (int x0 = 0; x0 < Cells; x0 += TerrainChunkCells) {
             MeshPtr chunk =
                 ground.Chunk(x0, z0, Min(TerrainChunkCells, Cells - x0), Min(TerrainChunkCells, Cells - z0));
-            if (chunk) MeshRenderer::Create("Terrain", parent, std::move(chunk), textured ? art->Terrain : fallback);
+            if (!chunk) continue;
+            chunk->DropCpuCopy();  // The ground's shape is read from the height field, never from these meshes.
+            MeshRenderer::Create("Terrain", parent, std::move(chunk), textured ? art->Terrain : fallback);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "meshes/builders/FinishMesh.h"
 #include "meshes/builders/MeshBuilder.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "worldview/ShadowCaster.h"
 
@@ -133,10 +134,14 @@ void MonumentGeometry::Cyl(const MaterialPtr& material, Vector3 from, Vector3 to
 void MonumentGeometry::Flush(Node* parent) {
     std::map<std::pair<int, int>, std::vector<MeshRenderer*>> byBlock;
     for (Acc& acc : _acc) {
-        byBlock[acc.Block].push_back(MeshRenderer::Create("Mon " + acc.Surface->Name, parent,
-                                                          FinishMesh("Monument", std::move(acc.Data)), acc.Surface));
+        MeshPtr mesh = FinishMesh("Monument", std::move(acc.Data));
+        mesh->DropCpuCopy();  // Nothing reads a monument's meshes back once its shadows are joined below.
+        byBlock[acc.Block].push_back(
+            MeshRenderer::Create("Mon " + acc.Surface->Name, parent, std::move(mesh), acc.Surface));
     }
-    for (const auto& [block, renderers] : byBlock) AddShadowCaster("Mon shadow", parent, renderers);
+    for (const auto& [block, renderers] : byBlock) {
+        if (MeshRenderer* caster = AddShadowCaster("Mon shadow", parent, renderers)) caster->GetMesh()->DropCpuCopy();
+    }
     _acc.clear();
     _accIndex.clear();
 }

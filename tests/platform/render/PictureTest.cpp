@@ -228,6 +228,26 @@ TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
     EXPECT_TRUE(texture->Pixels32().empty());
 }
 
+TEST_F(RenderPictureTest, AMeshWithoutItsCpuCopyDrawsAsBeforeAndRefusesToBeRead) {
+    const MeshPtr kept = Primitives::Quad(), dropped = kept->Clone();
+    dropped->DropCpuCopy();
+    MeshRenderer* shown = Place(kept, Glowing(Color::Green), {});
+    const Color before = SeenAt({0.2f, 0.2f, 0});
+    shown->SetMesh(dropped);
+    EXPECT_TRUE(Shows(SeenAt({0.2f, 0.2f, 0}), before));
+    EXPECT_TRUE(Shows(SeenAt({0.2f, 0.2f, 0}), before));
+    EXPECT_TRUE(Shows(before, Color::Green));
+
+    EXPECT_FALSE(dropped->IsReadable());
+    EXPECT_EQ(dropped->VertexCount(), kept->VertexCount());
+    EXPECT_EQ(dropped->TriangleCount(), kept->TriangleCount());
+    EXPECT_EQ(dropped->IndexCount(0), kept->IndexCount(0));
+    EXPECT_EQ(dropped->LocalBounds().Size(), kept->LocalBounds().Size());
+    EXPECT_THROW(dropped->Data(), std::logic_error);
+    EXPECT_THROW(dropped->Edit(), std::logic_error);
+    EXPECT_TRUE(kept->IsReadable());
+}
+
 TEST_F(RenderPictureTest, ClonedSkinFollowsItsOwnBonesAndBlendShapesAndBakesTheSame) {
     MeshData data = Primitives::Quad()->Data();
     data.BoneWeights.assign(4, {.Bones = {0, 1}, .Weights = {0.5f, 0.5f}});

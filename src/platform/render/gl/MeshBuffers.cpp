@@ -67,11 +67,10 @@ void MeshBuffers::SetDefaultStreams() {
 void MeshBuffers::Draw(const Mesh& mesh, int subMesh, int instances, int subMeshes) {
     if (!_layout || _version != mesh.Version()) Upload(mesh);
     if (!_sound) return;
-    const std::vector<SubMesh>& parts = mesh.Data().SubMeshes;
     std::size_t indices = 0;
-    for (int part = subMesh; part < subMesh + subMeshes; ++part) indices += parts[part].Indices.size();
+    for (int part = subMesh; part < subMesh + subMeshes; ++part) indices += mesh.IndexCount(part);
     glBindVertexArray(_layout.Name());
-    glDrawElementsInstanced(parts[subMesh].Topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES, indices,
+    glDrawElementsInstanced(mesh.Topology(subMesh) == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES, indices,
                             _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                             reinterpret_cast<const void*>(_subMeshOffsets[subMesh]), instances);
 }
@@ -91,6 +90,7 @@ void MeshBuffers::Upload(const Mesh& mesh) {
     UploadVertices(mesh.Data(), usage);
     _wideIndices = mesh.VertexCount() > MaxShortIndexVertices;
     _wideIndices ? UploadIndices<std::uint32_t>(mesh.Data(), usage) : UploadIndices<std::uint16_t>(mesh.Data(), usage);
+    mesh.NoteUploaded();
 }
 
 void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {

@@ -104,9 +104,8 @@ void DrawList::Count() const {
         previous = call.State;
         const DrawState& state = *call.State;
         for (int subMesh = state.SubMesh; subMesh < state.SubMesh + state.SubMeshes; ++subMesh) {
-            const SubMesh& part = state.Geometry->Data().SubMeshes[subMesh];
-            if (part.Topology == MeshTopology::Triangles)
-                stats.Triangles += std::ssize(part.Indices) / 3 * call.Instances;
+            if (state.Geometry->Topology(subMesh) == MeshTopology::Triangles)
+                stats.Triangles += state.Geometry->IndexCount(subMesh) / 3 * call.Instances;
         }
     }
 }

@@ -41,10 +41,10 @@ const PropertyBlock* OrNull(const PropertyBlock& block) {
 }
 
 // How many submeshes from `slot` on one call can draw: those that follow with the same material and topology.
-int RunOf(const std::vector<MaterialPtr>& materials, const MeshData& mesh, int slot) {
+int RunOf(const std::vector<MaterialPtr>& materials, const Mesh& mesh, int slot) {
     int end = slot + 1;
     while (end < Min<int>(std::ssize(materials), mesh.SubMeshCount()) && materials[end] == materials[slot] &&
-           materials[slot] && mesh.SubMeshes[end].Topology == mesh.SubMeshes[slot].Topology) {
+           materials[slot] && mesh.Topology(end) == mesh.Topology(slot)) {
         ++end;
     }
     return slot < mesh.SubMeshCount() ? end - slot : 1;
@@ -117,7 +117,7 @@ void VisibleSet::AddRenderer(const View& view, Renderer& renderer, const CullVol
     if (SkinnedMeshRenderer* skinned = renderer.AsSkinned()) AddSkin(*skinned, item);
 
     const std::vector<MaterialPtr>& materials = renderer._materials;
-    const MeshData& mesh = renderer._mesh->Data();
+    const Mesh& mesh = *renderer._mesh;
     const int lastSubMesh = mesh.SubMeshCount() - 1;
     bool casts = false;
     for (int slot = 0; slot < std::ssize(materials);) {
@@ -156,11 +156,12 @@ void VisibleSet::AddImmediate(const View& view, const ImmediateDraw& draw) {
 }
 
 bool VisibleSet::AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes) {
-    const MeshData& mesh = item.State.Geometry->Data();
+    const Mesh& mesh = *item.State.Geometry;
     if (!material || !material->GetShader()) return false;
     if (subMesh < 0 || subMesh + subMeshes > mesh.SubMeshCount()) return false;
-    const auto run = std::span(mesh.SubMeshes).subspan(subMesh, subMeshes);
-    if (std::ranges::all_of(run, [](const SubMesh& part) { return part.Indices.empty(); })) return false;
+    int indices = 0;
+    for (int part = subMesh; part < subMesh + subMeshes; ++part) indices += mesh.IndexCount(part);
+    if (indices == 0) return false;
 
     item.State.Surface = material;
     item.State.SubMesh = subMesh;
