@@ -187,10 +187,13 @@ float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, 
     return full ? Vector3::Distance(Frame->Position(), pos) : 0.0f;
 }
 
-void HandFrame::Relative(Quaternion hand, Quaternion& relative, Vector3& axis) const {
+HandFrame::WristTurn HandFrame::TurnOfWrist(Quaternion hand) const {
     const Quaternion toForearm = Lower->Rotation().Inverse();
-    relative = toForearm * hand * BindRel.Inverse();
-    axis = (toForearm * (Hand->Position() - Lower->Position())).Normalized();
+    const Quaternion relative = toForearm * hand * BindRel.Inverse();
+    WristTurn turn;
+    turn.Axis = (toForearm * (Hand->Position() - Lower->Position())).Normalized();
+    SwingTwist(relative, turn.Axis, turn.Swing, turn.Twist);
+    return turn;
 }
 
 }  // namespace OstrelKethra::Client

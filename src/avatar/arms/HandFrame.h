@@ -100,8 +100,14 @@ private:
     float BestSwivel(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float& score) const;
     float Score(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel, bool wide) const;
     float RollWith(Vector3 wrist, Vector3 pole, Quaternion hand) const;
-    // The wanted hand rotation relative to the forearm and the neutral wrist, and the forearm's axis, in its space.
-    void Relative(Quaternion hand, Quaternion& relative, Vector3& axis) const;
+    // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a
+    // twist about it; the axis is in the forearm's space.
+    struct WristTurn {
+        Vector3 Axis;
+        Quaternion Swing;
+        Quaternion Twist;
+    };
+    WristTurn TurnOfWrist(Quaternion hand) const;
 
     Quaternion _clavLocal;  // The shrug, in the shoulder's parent's space.
 };

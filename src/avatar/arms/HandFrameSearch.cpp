@@ -45,13 +45,8 @@ bool IsWide(const HandFrame& arm) {
 
 float HandFrame::RollWith(Vector3 wrist, Vector3 pole, Quaternion hand) const {
     Arm(wrist, pole);
-    Quaternion relative;
-    Vector3 axis;
-    Relative(hand, relative, axis);
-    Quaternion swing;
-    Quaternion twist;
-    SwingTwist(relative, axis, swing, twist);
-    return SignedAngle(twist, axis);
+    const WristTurn turn = TurnOfWrist(hand);
+    return SignedAngle(turn.Twist, turn.Axis);
 }
 
 float HandFrame::Score(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel, bool wide) const {

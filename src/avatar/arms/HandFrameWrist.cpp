@@ -24,14 +24,9 @@ float SwingAngle(Quaternion swing) {
 }  // namespace
 
 void HandFrame::WristAngles(float& roll, float& bend) const {
-    Quaternion relative;
-    Vector3 axis;
-    Relative(Hand->Rotation(), relative, axis);
-    Quaternion swing;
-    Quaternion twist;
-    SwingTwist(relative, axis, swing, twist);
-    roll = SignedAngle(twist, axis);
-    bend = SwingAngle(swing);
+    const WristTurn turn = TurnOfWrist(Hand->Rotation());
+    roll = SignedAngle(turn.Twist, turn.Axis);
+    bend = SwingAngle(turn.Swing);
 }
 
 void HandFrame::Wrist(bool clamp, bool bend) {
@@ -54,24 +49,19 @@ void HandFrame::Wrist(bool clamp, bool bend) {
     }
 
     if (clamp) {
-        Quaternion relative;
-        Vector3 axis;
-        Relative(Hand->Rotation(), relative, axis);
-        Quaternion swing;
-        Quaternion twist;
-        SwingTwist(relative, axis, swing, twist);
+        WristTurn turn = TurnOfWrist(Hand->Rotation());
         bool limited = false;
-        const float twistAngle = SignedAngle(twist, axis);
+        const float twistAngle = SignedAngle(turn.Twist, turn.Axis);
         if (std::abs(twistAngle) > MaxRoll) {
-            twist = Quaternion::AngleAxis(twistAngle > 0.0f ? MaxRoll : -MaxRoll, axis);
+            turn.Twist = Quaternion::AngleAxis(twistAngle > 0.0f ? MaxRoll : -MaxRoll, turn.Axis);
             limited = true;
         }
-        const float swingAngle = SwingAngle(swing);
+        const float swingAngle = SwingAngle(turn.Swing);
         if (bend && swingAngle > MaxBend) {
-            swing = Quaternion::Slerp(Quaternion::Identity, swing, MaxBend / swingAngle);
+            turn.Swing = Quaternion::Slerp(Quaternion::Identity, turn.Swing, MaxBend / swingAngle);
             limited = true;
         }
-        if (limited) Hand->SetRotation(Lower->Rotation() * swing * twist * BindRel);
+        if (limited) Hand->SetRotation(Lower->Rotation() * turn.Swing * turn.Twist * BindRel);
     }
     WristAngles(RollAfter, BendAfter);
 }
