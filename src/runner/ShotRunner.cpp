@@ -16,6 +16,7 @@
 #include "runner/commands/AnimalCommands.h"
 #include "runner/commands/AudioCommands.h"
 #include "runner/commands/AvatarCommands.h"
+#include "runner/commands/BaseCommands.h"
 #include "runner/commands/BenchCommands.h"
 #include "runner/commands/BotCommands.h"
 #include "runner/commands/BowCommands.h"
@@ -74,7 +75,7 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     // Families update in this order, and the first to add a word has it.
     AddFamilies<HudCommands, FlowCommands, BenchCommands, RenderCommands>();
     AddFamilies<CameraCommands, LookCommands, MoveCommands>();
-    AddFamilies<ActionCommands, ItemCommands, BuildCommands>();
+    AddFamilies<ActionCommands, ItemCommands, BuildCommands, BaseCommands>();
 
     AddFamilies<InterfaceCommands, MapCommands, MarksCommands, SocialCommands, TechCommands>();
     AddFamilies<OverlayCommands>();

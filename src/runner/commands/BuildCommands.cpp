@@ -50,6 +50,13 @@ BuildCommands::BuildCommands(Stage& stage, CommandTable& table) : CommandFamily(
     table.Add("cupboard fill", this, &BuildCommands::FillCupboard);
 }
 
+// A point of the terrain that lies under a foundation is moved up onto its deck.
+Vector3 BuildCommands::OnFloor(Vector3 point) const {
+    const Structure* floor = Find::Nth(Find::Structures(_stage.Player(), point, StructureKind::Foundation));
+    if (floor && WithinSquare(*floor, point, 1.5f)) point.Y = floor->Y;
+    return point;
+}
+
 Routine BuildCommands::Place(StructureKind kind, Vector3 point, float waitSeconds) {
     _built.reset();
     const Subscription watch = _stage.Player().StructureAdded.Subscribe([this, kind](const Structure& piece) {
@@ -61,7 +68,7 @@ Routine BuildCommands::Place(StructureKind kind, Vector3 point, float waitSecond
 
 Routine BuildCommands::Deploy(const ScriptLine& line) {
     const auto kind = line.Member<StructureKind>(1);
-    const Vector3 point = _stage.Ahead(line.Number(2));
+    const Vector3 point = OnFloor(_stage.Ahead(line.Number(2)));
     if (_stage.Player().OpenContainerId != 0) _stage.Player().SendCloseContainer();
     co_await Place(kind, point, AnswerSeconds);
     _stage.Log("deploy {}: {}", NameOf(kind),
@@ -139,9 +146,7 @@ Routine BuildCommands::PlaceCupboard(const ScriptLine& line) {
         _stage.Player().SendAdminGive(ItemId::Stone, 1000);
         co_await WaitSeconds(0.4f);
     }
-    Vector3 point = _stage.Ahead(line.Number(2, 2.0f));
-    const Structure* floor = Find::Nth(Find::Structures(_stage.Player(), point, StructureKind::Foundation));
-    if (floor && WithinSquare(*floor, point, 1.5f)) point.Y = floor->Y;
+    const Vector3 point = OnFloor(_stage.Ahead(line.Number(2, 2.0f)));
     co_await Place(StructureKind::Cupboard, point, AnswerSeconds);
     if (!_built) co_return _stage.Log("cupboard not built");
     _cupboard = PositionOf(*_built);

@@ -17,6 +17,8 @@ private:
     // Asks for a piece and waits. `_built` is then the new piece, never an older one of its kind.
     Routine Place(StructureKind kind, Vector3 point, float waitSeconds);
 
+    Vector3 OnFloor(Vector3 point) const;
+
     Routine Deploy(const ScriptLine& line);
     Routine BuildWall(const ScriptLine& line);
     Routine TriBase(const ScriptLine& line);

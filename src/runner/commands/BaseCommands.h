@@ -1,0 +1,29 @@
+// The words that fit out the base last built: its grade, the lock on its door, a turned piece, a lit furnace, an armed
+// turret.
+#pragma once
+
+#include "runner/script/CommandTable.h"
+#include "shared/core/ItemId.h"
+#include "shared/world/building/Structure.h"
+
+namespace OstrelKethra::Client {
+
+class BaseCommands final : public CommandFamily {
+public:
+    BaseCommands(Stage& stage, CommandTable& table);
+
+private:
+    Routine GradeBase(const ScriptLine& line);
+    Routine Hammer(int id, BuildGrade grade);
+    void LockDoor(const ScriptLine& line);
+    Routine Rotate(const ScriptLine& line);
+    Routine LightFurnace(const ScriptLine& line);
+    Routine ArmTurret(const ScriptLine& line);
+    // Looks at the nearest piece of that kind, opens it and puts that many of the item into it.
+    Routine Stock(StructureKind kind, ItemId item, int count);
+
+    const Structure* Piece(int id) const;
+    const Structure* Nearest(StructureKind kind) const;
+};
+
+}  // namespace OstrelKethra::Client
