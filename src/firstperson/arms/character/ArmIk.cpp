@@ -173,14 +173,20 @@ Vector3 ArmIk::ElbowDirection(const Span& span, Vector3 straightElbow, const Arm
     return ClearOfEye(span, offTheLine(view.TransformDirection(pole), 1e-8f, hanging), hanging);
 }
 
-// Swings the elbow back towards the hanging one, as little as will keep the arm out of the camera.
+// Swings the elbow back towards the hanging one, as little as will keep the arm out of the camera. A hand raised close
+// in front of the face leaves no elbow clear; the hanging one then still keeps it the farther from the eye, where the
+// near plane does not cut the forearm open.
 Vector3 ArmIk::ClearOfEye(const Span& span, Vector3 pole, Vector3 hanging) const {
     const Node& view = _arm.View();
+    const auto elbowOf = [&](Vector3 way) {
+        return view.InverseTransformPoint(span.ElbowFoot + way * span.ElbowHeight);
+    };
     const auto clear = [&](Vector3 way) {
-        const Vector3 elbow = view.InverseTransformPoint(span.ElbowFoot + way * span.ElbowHeight);
+        const Vector3 elbow = elbowOf(way);
         return elbow.Y <= -ElbowBelowEye || elbow.Length() >= ElbowClearOfEye;
     };
-    if (clear(pole) || !clear(hanging)) return pole;
+    if (clear(pole)) return pole;
+    if (!clear(hanging)) return elbowOf(hanging).Length() > elbowOf(pole).Length() ? hanging : pole;
     float keep = 0.0f, lose = 1.0f;  // Shares of the way from the hanging elbow to the wanted one.
     for (int step = 0; step < ElbowLowerSteps; ++step) {
         const float mid = 0.5f * (keep + lose);
