@@ -9,7 +9,9 @@ namespace OstrelKethra::DevServer {
 namespace {
 
 constexpr float FistRange = 2.0f, FistDamage = 6.0f;
-constexpr float ReachSlack = 0.15f;
+// Bodies move, and are rewound to where the swinger saw them, so the ray reaches a little further for them. A tree,
+// rock or wall stands still: it counts only within the reach beyond which the player is told the swing is too far.
+constexpr float BodySlack = 0.15f;
 constexpr float HeadFactor = 1.5f;
 
 }  // namespace
@@ -38,11 +40,11 @@ void Swings::Land(Player& player, const Swing& swing) {
     const bool fist = swing.Tool == ItemId::None;
     const float range = fist ? FistRange : tool.Range, damage = fist ? FistDamage : tool.PlayerDamage;
     const auto impact =
-        _field.Trace({player.Eye(), swing.Direction, range + ReachSlack, AnimalHits::MeleePad}, swing.View);
+        _field.Trace({player.Eye(), swing.Direction, range + BodySlack, AnimalHits::MeleePad}, swing.View);
     if (!impact) return;
     if (impact->Bodies) {
         StrikeBody(player, *impact, impact->Head() ? damage * HeadFactor : damage);
-    } else if (!impact->Solid || impact->Distance > Gathering::WorldReach(swing.Tool, range) + ReachSlack) {
+    } else if (!impact->Solid || impact->Distance > Gathering::WorldReach(swing.Tool, range)) {
         return;
     } else if (impact->Solid->Kind == SolidKind::Node) {
         _nodes.Strike(player, impact->Solid->EntityId, impact->Point);
