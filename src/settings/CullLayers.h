@@ -8,6 +8,8 @@
 namespace OstrelKethra::Client::CullLayers {
 
 inline constexpr int Animals = 25;
+// Small pieces, which the low tier draws only as far as its resource nodes; others draw them like the rest.
+inline constexpr int NearDetail = 24;
 inline constexpr float MobileAnimalDistance = 85.0f;
 inline constexpr float DesktopAnimalDistance = 150.0f;
 

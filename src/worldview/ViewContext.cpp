@@ -29,7 +29,8 @@ MaterialPtr CopyOrTransparent(const MaterialPtr& source) {
     return source ? source->Clone() : Material::Create("OstrelTransparent");
 }
 
-Camera* CreateCamera(Node* root, const ArtLibrary* art, bool highQuality) {
+Camera* CreateCamera(Node* root, const ArtLibrary* art, const ViewQuality& quality) {
+    const bool highQuality = quality.High;
     Node* node = art && art->CameraRig ? art->CameraRig->Clone(root) : Node::Create("Camera", root);
     node->SetName("Camera");
     Camera* camera = node->GetOrAddComponent<Camera>();
@@ -38,6 +39,7 @@ Camera* CreateCamera(Node* root, const ArtLibrary* art, bool highQuality) {
     camera->FarPlane = highQuality ? HighFarPlane : LowFarPlane;
     camera->AllowHdr = highQuality;
     CullLayers::Apply(*camera, Settings::IsMobile());
+    if (quality.LowTier) camera->LayerCullDistances[CullLayers::NearDetail] = quality.NodeDrawDistance;
     MobileQuality::SetupCamera(*camera);
     node->GetOrAddComponent<AudioListener>();
     return camera;
@@ -52,6 +54,7 @@ ViewQuality ViewQuality::Choose() {
     ViewQuality quality = high ? HighQuality : ViewQuality{};
     ShaderGlobals::SetKeyword("OSTREL_HQ", quality.High);
     if (lowTier) quality.NodeDrawDistance = WeakDeviceNodeDistance;
+    quality.LowTier = lowTier;
     return quality;
 }
 
@@ -83,7 +86,7 @@ ViewContext::ViewContext(GameClient& client, Node* root)
       Art(ArtLibrary::Instance()),
       Quality(ViewQuality::Choose()),
       Materials(WorldMaterials::Create(Art)),
-      Cam(CreateCamera(root, Art, Quality.High)),
+      Cam(CreateCamera(root, Art, Quality)),
       Fx(std::make_unique<WeaponFx>(root, Cam, client, Materials.Lit, Quality.High)) {}
 
 ViewContext::~ViewContext() = default;

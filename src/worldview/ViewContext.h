@@ -22,6 +22,7 @@ class WeaponFx;
 
 struct ViewQuality {
     bool High = false;
+    bool LowTier = false;  // The weakest devices' tier: besides the low view, small things are drawn only near.
     float NodeDrawDistance = 170.0f;
     float FogDistance = 300.0f;
 

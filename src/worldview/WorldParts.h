@@ -42,7 +42,8 @@ struct WorldView::Parts {
 
     Client::Landscape Landscape{Context};
 
-    MonumentView Monuments{Context.Root, Context.Game.Monuments, Context.Materials.Lit, Settings::IsMobile()};
+    MonumentView Monuments{Context.Root, Context.Game.Monuments, Context.Materials.Lit, Settings::IsMobile(),
+                           Context.Quality.LowTier};
     WorldDebris Debris{Context};
     NodeView Nodes{Context, Debris};
     Subscription NodeImpacts;
@@ -52,7 +53,7 @@ struct WorldView::Parts {
     BuildGhost Ghost{Context};
     AirdropSky Airdrops{Context};
 
-    ShowcaseView Showcase{Context.Root, Context.Game, Context.Art};
+    ShowcaseView Showcase{Context.Root, Context.Game, Context.Art, Context.Quality.LowTier};
 
     AnimalView Animals{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High};
     GuardView Guards{Context.Root, Context.Game};

@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         RegisterContent();
-        Server.Welcome({.DayTime = 0.5f});
+        Server.Welcome(Greeting);
         DeckY = Server.Client.RenderY + 1.0f;
         View = Node::Create("World")->AddComponent<WorldView>();
         View->Init(Server.Client);
@@ -83,6 +83,7 @@ protected:
         Run(FrameSeconds);
     }
 
+    ToClient::Welcome Greeting{.DayTime = 0.5f};  // What the server says first; a fixture may add to it.
     ScriptedServer Server;
     WorldView* View = nullptr;
     float DeckY = 0.0f;

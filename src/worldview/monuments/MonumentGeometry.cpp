@@ -1,5 +1,6 @@
 #include "worldview/monuments/MonumentGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "settings/CullLayers.h"
 #include "worldview/ShadowCaster.h"
 
 namespace OstrelKethra::Client {
@@ -26,17 +28,47 @@ void AddVertex(MeshData& data, Vector3 position, Vector3 normal, Vector2 uv) {
     data.Uv0.push_back(uv);
 }
 
+float MiddleSide(Vector3 size) {
+    std::array<float, 3> sides{std::abs(size.X), std::abs(size.Y), std::abs(size.Z)};
+    std::ranges::sort(sides);
+    return sides[1];
+}
+
+// The two sides of a flat piece that start at its first corner.
+Vector3 SidesOf(Vector3 corner, Vector3 next, Vector3 previous) {
+    return {Vector3::Distance(corner, next), Vector3::Distance(corner, previous), 0};
+}
+
 }  // namespace
 
+MonumentGeometry::Shape::Shape(MonumentGeometry& geometry, bool detail)
+    : _geometry(geometry), _outermost(!geometry._inShape) {
+    if (!_outermost) return;
+    geometry._inShape = true;
+    geometry._detail = geometry._separateDetail && detail;
+}
+
+MonumentGeometry::Shape::Shape(MonumentGeometry& geometry, Vector3 size)
+    : Shape(geometry, MiddleSide(size) < DetailSide) {}
+
+MonumentGeometry::Shape::~Shape() {
+    if (!_outermost) return;
+    _geometry._inShape = false;
+    _geometry._detail = false;
+}
+
 MeshData& MonumentGeometry::Get(const MaterialPtr& material, Vector3 at) {
-    const auto blockOf = [](float metres) { return FloorToInt(metres / (Cell * CellsPerMesh)); };
-    const auto [found, isNew] = _accIndex.try_emplace({material.get(), blockOf(at.X), blockOf(at.Z)}, _acc.size());
-    if (isNew) _acc.push_back({material, {}, {std::get<1>(found->first), std::get<2>(found->first)}});
+    const auto blockOf = [](float metres, int cells) { return FloorToInt(metres / (Cell * cells)); };
+    const int cells = _detail ? DetailCellsPerMesh : CellsPerMesh;
+    const auto [found, isNew] =
+        _accIndex.try_emplace({material.get(), blockOf(at.X, cells), blockOf(at.Z, cells), _detail}, _acc.size());
+    if (isNew) _acc.push_back({material, {}, {blockOf(at.X, CellsPerMesh), blockOf(at.Z, CellsPerMesh)}, _detail});
     return _acc[found->second].Data;
 }
 
 void MonumentGeometry::Quad(const MaterialPtr& material, const Corners& corners, const std::array<Vector2, 4>& uvs,
                             std::optional<Vector3> cellAt) {
+    const Shape shape(*this, SidesOf(corners[0], corners[1], corners[3]));
     MeshData& data = Get(material, cellAt.value_or((corners[0] + corners[2]) / 2));
     const Vector3 normal = FaceNormal(corners[0], corners[1], corners[2]);
     AppendQuad(IndicesOfSlot(data, 0), data.VertexCount(), false);
@@ -51,6 +83,7 @@ void MonumentGeometry::WQuad(const MaterialPtr& material, const Corners& corners
 }
 
 void MonumentGeometry::Tri(const MaterialPtr& material, Vector3 a, Vector3 b, Vector3 c, Vector3 cellAt) {
+    const Shape shape(*this, SidesOf(a, b, c));
     MeshData& data = Get(material, cellAt);
     const Vector3 normal = FaceNormal(a, b, c);
     const int first = data.VertexCount();
@@ -61,6 +94,7 @@ void MonumentGeometry::Tri(const MaterialPtr& material, Vector3 a, Vector3 b, Ve
 void MonumentGeometry::Box(const MaterialPtr& material, Extent x, Extent y, Extent z, const BoxFaces& faces) {
     const Vector3 from{x.From, y.From, z.From}, to{x.To, y.To, z.To};
     const Vector3 low = Vector3::Min(from, to), high = Vector3::Max(from, to);
+    const Shape shape(*this, high - low);
     const auto cornerAt = [&](Vector3 sign) {
         return Vector3{sign.X < 0 ? low.X : high.X, sign.Y < 0 ? low.Y : high.Y, sign.Z < 0 ? low.Z : high.Z};
     };
@@ -88,6 +122,7 @@ void MonumentGeometry::Tiled(const MaterialPtr& material, const Aabb& box, const
 }
 
 void MonumentGeometry::OBox(const MaterialPtr& material, Vector3 centre, Quaternion rotation, Vector3 size) {
+    const Shape shape(*this, size);
     const auto cornerAt = [&](Vector3 sign) { return centre + rotation * Vector3::Scale(sign, size / 2); };
     for (const BoxFace& face : BoxFaceTable) {
         const Vector2 span = MeshBuilder::Project(size, face.Normal);
@@ -108,6 +143,8 @@ void MonumentGeometry::Cyl(const MaterialPtr& material, Vector3 from, Vector3 to
                            CylinderEnds ends, std::optional<float> farRadius) {
     const float toRadius = farRadius.value_or(radius);
     const float length = Vector3::Distance(from, to);
+    const float width = 2 * Max(radius, toRadius);
+    const Shape shape(*this, {width, width, length});
     const Vector3 axis = (to - from).Normalized(), middle = (from + to) / 2;
     const Vector3 across = Vector3::Cross(axis, std::abs(axis.Y) > 0.9f ? Vector3::Right : Vector3::Up).Normalized();
     const Vector3 around = Vector3::Cross(axis, across);
@@ -136,8 +173,9 @@ void MonumentGeometry::Flush(Node* parent) {
     for (Acc& acc : _acc) {
         MeshPtr mesh = FinishMesh("Monument", std::move(acc.Data));
         mesh->DropCpuCopy();  // Nothing reads a monument's meshes back once its shadows are joined below.
-        byBlock[acc.Block].push_back(
-            MeshRenderer::Create("Mon " + acc.Surface->Name, parent, std::move(mesh), acc.Surface));
+        MeshRenderer* renderer = MeshRenderer::Create("Mon " + acc.Surface->Name, parent, std::move(mesh), acc.Surface);
+        if (acc.Detail) renderer->GetNode()->SetLayer(CullLayers::NearDetail);
+        byBlock[acc.Block].push_back(renderer);
     }
     for (const auto& [block, renderers] : byBlock) {
         if (MeshRenderer* caster = AddShadowCaster("Mon shadow", parent, renderers)) caster->GetMesh()->DropCpuCopy();

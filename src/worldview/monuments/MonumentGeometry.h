@@ -46,7 +46,14 @@ public:
     // dozen draws, where single cells cost hundreds, and what is drawn stays the same.
     static constexpr int CellsPerMesh = 16;
 
+    // A shape whose middle side (the second longest of three) is shorter than this is detail. A weak device draws the
+    // pieces of detail from meshes of their own, in smaller squares, and only near (`CullLayers::NearDetail`).
+    static constexpr float DetailSide = 0.75f;
+    static constexpr int DetailCellsPerMesh = 4;
+
     using Corners = std::array<Vector3, 4>;
+
+    explicit MonumentGeometry(bool separateDetail = false) : _separateDetail(separateDetail) {}
 
     // A face goes to the cell of `cellAt`, or else of its own centre.
     void Quad(const MaterialPtr& material, const Corners& corners, const std::array<Vector2, 4>& uvs,
@@ -69,17 +76,36 @@ public:
     // Makes a renderer under `parent` of each group, and starts afresh.
     void Flush(Node* parent);
 
+protected:
+    // Decides whether the pieces of the outermost shape being drawn are detail; the shapes it is made of follow it.
+    class Shape {
+    public:
+        Shape(MonumentGeometry& geometry, Vector3 size);
+        Shape(MonumentGeometry& geometry, bool detail);
+        Shape(const Shape&) = delete;
+        Shape& operator=(const Shape&) = delete;
+        ~Shape();
+
+    private:
+        MonumentGeometry& _geometry;
+        bool _outermost;
+    };
+
 private:
     struct Acc {
         MaterialPtr Surface;
         MeshData Data;
-        std::pair<int, int> Block;
+        std::pair<int, int> Block;  // The square whose shadow it shares.
+        bool Detail;
     };
 
     MeshData& Get(const MaterialPtr& material, Vector3 at);
 
+    const bool _separateDetail;
+    bool _inShape = false;
+    bool _detail = false;
     std::vector<Acc> _acc;
-    std::map<std::tuple<const Material*, int, int>, std::size_t> _accIndex;
+    std::map<std::tuple<const Material*, int, int, bool>, std::size_t> _accIndex;
 };
 
 }  // namespace OstrelKethra::Client

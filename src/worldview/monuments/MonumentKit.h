@@ -9,11 +9,15 @@
 namespace OstrelKethra::Client {
 
 struct MonumentKit : MonumentGeometry {
-    MonumentKit(MonumentMaterials& materials, MonumentLights& lights) : Materials(materials), Lights(lights) {}
+    MonumentKit(MonumentMaterials& materials, MonumentLights& lights, bool separateDetail = false)
+        : MonumentGeometry(separateDetail), Materials(materials), Lights(lights) {}
 
     MaterialPtr Mat(MonMat surface) const { return Materials.Mat(surface); }
-    // The shining face of a lamp.
-    void Glow(Vector3 centre, Vector3 size, Quaternion rotation) { OBox(Materials.LampGlow(), centre, rotation, size); }
+    // The shining face of a lamp, seen from as far as the building it lights.
+    void Glow(Vector3 centre, Vector3 size, Quaternion rotation) {
+        const Shape whole(*this, false);
+        OBox(Materials.LampGlow(), centre, rotation, size);
+    }
 
     MonumentMaterials& Materials;
     MonumentLights& Lights;

@@ -65,9 +65,10 @@ void BuildLayout(MonumentKit& kit, const MonumentLayout& layout) {
 
 }  // namespace
 
-MonumentView::MonumentView(Node* parent, std::span<const MonumentLayout> monuments, MaterialPtr fallback, bool mobile)
+MonumentView::MonumentView(Node* parent, std::span<const MonumentLayout> monuments, MaterialPtr fallback, bool mobile,
+                           bool separateDetail)
     : _root(Node::Create("Monuments", parent)), _materials(std::move(fallback)), _lights(_root, mobile) {
-    MonumentKit kit(_materials, _lights);
+    MonumentKit kit(_materials, _lights, separateDetail);
     for (const MonumentLayout& layout : monuments) BuildLayout(kit, layout);
     kit.Flush(_root);
 }

@@ -12,8 +12,10 @@ namespace OstrelKethra::Client {
 
 class MonumentView {
 public:
-    // `fallback` is copied for every surface that the monument art has no material for.
-    MonumentView(Node* parent, std::span<const MonumentLayout> monuments, MaterialPtr fallback, bool mobile);
+    // `fallback` is copied for every surface that the monument art has no material for. With `separateDetail` the small
+    // pieces are drawn from meshes of their own, which the weakest devices draw only near.
+    MonumentView(Node* parent, std::span<const MonumentLayout> monuments, MaterialPtr fallback, bool mobile,
+                 bool separateDetail = false);
 
     void Update(float dayFraction);
 

@@ -61,7 +61,8 @@ void Text(Node* parent, std::string text, float height, Vector3 offset, Color ti
 
 }  // namespace
 
-ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art) {
+ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art, bool hideStill)
+    : _hideStill(hideStill) {
     for (const MonumentLayout& layout : client.Monuments) {
         if (layout.Place.Kind == MonumentKind::Showcase) Build(parent, client, art, layout.Place);
     }
@@ -117,6 +118,7 @@ bool ShowcaseView::Character(const Exhibit& exhibit, Vector3 at, Quaternion turn
     PlayerAvatar* avatar = PlayerAvatar::Create(*entry, library->Controller, holder, exhibit.Number + IdOffset);
     if (!avatar) return false;
     Mannequin mannequin;
+    mannequin.Holder = Handle<Node>(holder);
     mannequin.Avatar = Handle<PlayerAvatar>(avatar);
     mannequin.Pos = at;
     mannequin.Body.Id = exhibit.Number + IdOffset;
@@ -226,7 +228,11 @@ void ShowcaseView::Update(const Camera* camera) {
     const float dt = Platform::Time::DeltaTime();
     for (Mannequin& mannequin : _people) {
         PlayerAvatar* avatar = mannequin.Avatar.Get();
-        if (!avatar || Vector3::DistanceSq(mannequin.Pos, eye) >= DriveRange * DriveRange) continue;
+        if (!avatar) continue;
+        const bool near = Vector3::DistanceSq(mannequin.Pos, eye) < DriveRange * DriveRange;
+        Node* holder = mannequin.Holder.Get();
+        if (_hideStill && holder && holder->ActiveSelf() != near) holder->SetActive(near);
+        if (!near) continue;
         Demo(mannequin, dt);
         avatar->Drive(mannequin.Body, mannequin.Pos, dt, eye, Settings::IsMobile());
     }

@@ -25,7 +25,8 @@ class ShowcaseView {
 public:
     static constexpr float LabelRange = 70.0f;  // Metres.
 
-    ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art);
+    // On the weakest devices a mannequin is drawn only while it is near enough to move.
+    ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art, bool hideStill = false);
 
     void Update(const Camera* camera);
 
@@ -40,6 +41,7 @@ private:
         bool Written = false;
     };
     struct Mannequin {
+        Handle<Node> Holder;
         Handle<PlayerAvatar> Avatar;
         Shared::RemotePlayer Body;
         Vector3 Pos;
@@ -57,6 +59,7 @@ private:
     static void WriteLabel(Label& label);
     static void Demo(Mannequin& mannequin, float dt);
 
+    const bool _hideStill;
     Node* _root = nullptr;
     std::vector<Label> _labels;
     std::vector<Mannequin> _people;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "content/world/WorldContent.h"
 #include "platform/render/Material.h"
@@ -10,6 +11,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
+#include "settings/CullLayers.h"
 #include "shared/world/monuments/Monuments.h"
 
 #include "support/Rendering.h"
@@ -27,9 +29,9 @@ protected:
 
     ~MonumentViewTest() override { MonumentArt::ForgetInstance(); }
 
-    MonumentView Show(const MonumentLayout& layout, bool mobile = false) {
+    MonumentView Show(const MonumentLayout& layout, bool mobile = false, bool separateDetail = false) {
         Root = Node::Create("World");
-        return MonumentView(Root, std::span(&layout, 1), Material::Create("OstrelLit"), mobile);
+        return MonumentView(Root, std::span(&layout, 1), Material::Create("OstrelLit"), mobile, separateDetail);
     }
 
     // Away from the cell lines, and in a monument that has no painted lines.
@@ -40,11 +42,12 @@ protected:
         Show(layout);
     }
 
-    // Drawn, without the shadows' copies.
-    int Triangles() const {
+    // Drawn, without the shadows' copies; of one layer only when it is given.
+    int Triangles(std::optional<int> layer = {}) const {
         int count = 0;
         Root->ForEachComponent<Renderer>([&](Renderer& renderer) {
-            if (renderer.Shadows != ShadowMode::ShadowsOnly) count += renderer.GetMesh()->TriangleCount();
+            if (renderer.Shadows == ShadowMode::ShadowsOnly) return;
+            if (!layer || renderer.GetNode()->Layer() == *layer) count += renderer.GetMesh()->TriangleCount();
         });
         return count;
     }
@@ -104,6 +107,33 @@ TEST_F(MonumentViewTest, BoxesAreCutToCellsAndHaveBottomsOnlyWhenRaised) {
         layout.Boxes = {each.Box};
         Show(layout);
         EXPECT_EQ(Triangles(), each.Triangles) << &each - cases;
+    }
+}
+
+// On the weakest devices the small pieces are drawn only near: what is drawn stays the same, only split.
+TEST_F(MonumentViewTest, DetailIsSeparatedOnlyWhenAskedAndNothingIsLostByIt) {
+    Show(Warehouse);
+    const int whole = Triangles();
+    EXPECT_EQ(Triangles(CullLayers::NearDetail), 0);
+
+    Show(Warehouse, false, true);
+    EXPECT_EQ(Triangles(), whole);
+    const int detail = Triangles(CullLayers::NearDetail);
+    EXPECT_GT(detail, whole / 2);
+    EXPECT_LT(detail, whole);
+
+    // A railing is all thin bars; a container is seen from afar, though its ribs are not.
+    const struct {
+        MonFeatureKind Kind;
+        bool Detail;
+    } features[] = {{MonFeatureKind::Railing, true}, {MonFeatureKind::Container, false}};
+    for (const auto& feature : features) {
+        MonumentLayout layout;
+        layout.Place.Kind = MonumentKind::Showcase;
+        layout.Features.push_back({{3, 5, 0, 2.6f, 3, 9}, feature.Kind, 0});
+        Show(layout, false, true);
+        EXPECT_GT(Triangles(CullLayers::NearDetail), 0) << NameOf(feature.Kind);
+        EXPECT_EQ(Triangles(CullLayers::NearDetail) == Triangles(), feature.Detail) << NameOf(feature.Kind);
     }
 }
 

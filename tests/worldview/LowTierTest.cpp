@@ -1,0 +1,55 @@
+// What the weakest devices' tier leaves out of the world: small things seen from afar.
+#include <gtest/gtest.h>
+
+#include "avatar/driver/PlayerAvatar.h"
+#include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/system/CommandLine.h"
+#include "settings/CullLayers.h"
+#include "worldview/ViewContext.h"
+#include "worldview/WorldViewFixture.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+class LowTierTest : public WorldViewFixture {
+protected:
+    LowTierTest() {
+        CommandLine::Set({"-tier", "low"});
+        Greeting.Monuments = {{MonumentKind::Showcase, 0.0f, 0.0f, 0.0f}};
+    }
+
+    ~LowTierTest() override {
+        CommandLine::Set({});
+        QualitySettings::SetLevel(QualitySettings::HighestLevel());
+        ViewQuality::Choose();
+    }
+
+    std::vector<Node*> Mannequins() const {
+        std::vector<Node*> holders;
+        for (const PlayerAvatar* avatar : View->GetNode()->GetComponentsInChildren<PlayerAvatar>(Inactive::Include)) {
+            if (avatar->GetNode()->Parent()->Name().starts_with("Exhibit"))
+                holders.push_back(avatar->GetNode()->Parent());
+        }
+        return holders;
+    }
+};
+
+TEST_F(LowTierTest, SmallThingsAreDrawnOnlyAsFarAsTheNodes) {
+    EXPECT_EQ(View->Cam()->LayerCullDistances[CullLayers::NearDetail], 110.0f);
+
+    const std::vector<Node*> mannequins = Mannequins();
+    ASSERT_GT(mannequins.size(), 2u);
+    const Vector3 first = mannequins.front()->Position();
+    LookFrom(first + Vector3{0, 2, -200}, first);
+    for (const Node* holder : mannequins) EXPECT_FALSE(holder->ActiveSelf());
+
+    LookFrom(first + Vector3{0, 2, -4}, first);
+    EXPECT_TRUE(mannequins.front()->ActiveSelf());
+    for (const Node* holder : mannequins) {
+        EXPECT_EQ(holder->ActiveSelf(), Vector3::Distance(holder->Position(), View->Cam()->GetNode()->Position()) < 90);
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
