@@ -2,7 +2,13 @@
 // the avatar.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <bit>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <thread>
 
 #include "avatar/driver/PlayerAvatar.h"
@@ -123,6 +129,44 @@ void NearAvatarPickingUp(benchmark::State& state) {
     avatar.SetWorld(nullptr);
 }
 BENCHMARK(NearAvatarPickingUp)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// Not a timing: a fingerprint of every pose the avatar takes over 540 frames with six held items, one of each way of
+// holding, walking a circle. A change that is meant to make posing cheaper must leave it as it was. The grip's
+// background seat searches are off, so that the poses do not hang on the timing of the workers.
+void PosesOfSixHeldItems(benchmark::State& state) {
+    constexpr std::array<ItemId, 6> Items{ItemId::AssaultRifle, ItemId::Pistol,  ItemId::Bow,
+                                          ItemId::Spear,        ItemId::Pickaxe, ItemId::Hatchet};
+    const bool gripWas = AvatarGrip::Enabled;
+    AvatarGrip::Enabled = false;
+    ArmedAvatar armed;
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&hash](float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((bits >> shift) & 0xFFu)) * 16777619u;
+    };
+    for (auto _ : state) {
+        for (int frame = 0; frame < 540; ++frame) {
+            armed.Body.Held = Items[static_cast<std::size_t>(frame / 90)];
+            const float turn = static_cast<float>(frame) * FrameTime;
+            armed.Body.Yaw = 30.0f + 40.0f * turn;
+            armed.Body.Pitch = 5.0f + 20.0f * std::sin(turn * 2.0f);
+            armed.Body.Aiming = (frame / 45) % 2 == 1;
+            armed.Body.X += 1.5f * FrameTime * std::sin(turn);
+            armed.Body.Z += 1.5f * FrameTime * std::cos(turn);
+            armed.Frame();
+            armed.Parent->ForEachNode([&mix](Node& node) {
+                const Vector3 at = node.LocalPosition();
+                const Quaternion turned = node.LocalRotation();
+                for (const float value : {at.X, at.Y, at.Z, turned.X, turned.Y, turned.Z, turned.W}) mix(value);
+            });
+        }
+    }
+    AvatarGrip::Enabled = gripWas;
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%08x", hash);
+    state.SetLabel(std::string("pose hash ") + text.data());
+}
+BENCHMARK(PosesOfSixHeldItems)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace OstrelKethra::Client

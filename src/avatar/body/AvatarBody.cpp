@@ -7,8 +7,9 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float SkinReach = 0.06f;        // Metres outside a capsule within which the skin is asked.
-constexpr float NearestSkin = 0.005625f;  // Square metres: 7.5 cm.
+constexpr float SkinReach = 0.06f;         // Metres outside a capsule within which the skin is asked.
+constexpr float NearestSkin = 0.005625f;   // Square metres: 7.5 cm.
+constexpr float SkinSearchReach = 0.075f;  // Its root.
 constexpr float NeighbourSlack = 0.015f;
 constexpr int PushIterations = 8;
 constexpr int AlongIterations = 10;
@@ -19,8 +20,11 @@ constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against r
 // By character model, for the program's life.
 std::map<const Node*, BodyFit> _fits;
 
+// The floor of the coordinate in cells, without a call to the library for each point.
 int CellOf(float coordinate) {
-    return static_cast<int>(std::floor(coordinate / AvatarBody::SkinCell));
+    const float cells = coordinate / AvatarBody::SkinCell;
+    const int whole = static_cast<int>(cells);
+    return cells < static_cast<float>(whole) ? whole - 1 : whole;
 }
 
 }  // namespace
@@ -67,10 +71,15 @@ void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
     }
     _m.resize(_bones.size());
     _moved.assign(_bones.size(), 1);
+    _stretch.assign(_bones.size(), 1.0f);
+    _patches.Build(_pts, _ia, _ib);
+    _patchBounds.resize(_patches.Count());
+    _stale.assign(_patches.Count(), 0);
     _cell.assign(_pts.size(), -1);
     _w.resize(_pts.size());
-    _wn.resize(_pts.size());
-    _next.resize(_pts.size());
+    _head.fill(-1);
+    _next.assign(_pts.size(), -1);
+    _prev.assign(_pts.size(), -1);
 }
 
 int AvatarBody::Hash(int x, int y, int z) {
@@ -88,8 +97,8 @@ void AvatarBody::RefreshCapsules() {
     }
 }
 
-// Only the points of bones that moved since the last refresh are placed again: a second refresh in one pass, after
-// the arms alone have moved, costs little. The cells are relinked only when some point changed its cell.
+// A refresh reads the bones and, for the patches whose bones moved, where they lie now; their points are placed
+// only once a query comes near them.
 void AvatarBody::Refresh() {
     RefreshCapsules();
     if (_pts.empty()) return;
@@ -97,44 +106,96 @@ void AvatarBody::Refresh() {
     for (std::size_t j = 0; j < _bones.size(); ++j) {
         const Matrix4 now = _bones[j] ? _bones[j]->LocalToWorld() : _m[j];
         _moved[j] = !_placed || !(now == _m[j]);
-        anyMoved |= static_cast<bool>(_moved[j]);
+        if (!_moved[j]) continue;
+        anyMoved = true;
         _m[j] = now;
+        _stretch[j] = SkinPatches::Stretch(now);
     }
     if (!anyMoved) return;
-    bool relink = !_placed;
-    for (std::size_t j = 0; j < _pts.size(); ++j) {
-        const auto a = static_cast<std::size_t>(_ia[j]);
-        const auto b = static_cast<std::size_t>(_ib[j]);
-        if (!_moved[a] && !_moved[b]) continue;
-        PlacePoint(j);
-        const int cell = Hash(CellOf(_w[j].X), CellOf(_w[j].Y), CellOf(_w[j].Z));
-        relink |= cell != _cell[j];
-        _cell[j] = cell;
+    for (std::size_t patch = 0; patch < _patches.Count(); ++patch) {
+        if (_placed && !_patches.Moved(patch, _moved)) continue;
+        _patchBounds[patch] = _patches.Bound(patch, _m, _stretch);
+        if (_stale[patch]) continue;
+        _stale[patch] = 1;
+        _staleList.push_back(static_cast<int>(patch));
     }
     _placed = true;
-    if (!relink) return;
-    _head.fill(-1);
-    for (std::size_t j = 0; j < _pts.size(); ++j) {
-        _next[j] = _head[static_cast<std::size_t>(_cell[j])];
-        _head[static_cast<std::size_t>(_cell[j])] = static_cast<int>(j);
+}
+
+void AvatarBody::PlaceNear(Vector3 centre, float radius) {
+    for (std::size_t i = 0; i < _staleList.size();) {
+        const auto patch = static_cast<std::size_t>(_staleList[i]);
+        const SkinPatches::Sphere& bound = _patchBounds[patch];
+        const float reach = bound.Radius + radius + SkinSearchReach + BoundSlack;
+        if ((centre - bound.Centre).LengthSq() >= reach * reach) {
+            ++i;
+            continue;
+        }
+        PlacePatch(patch);
+        _staleList[i] = _staleList.back();
+        _staleList.pop_back();
     }
+}
+
+void AvatarBody::PlacePatch(std::size_t patch) {
+    _stale[patch] = 0;
+    for (const int point : _patches.PointsOf(patch)) {
+        const auto j = static_cast<std::size_t>(point);
+        PlacePoint(j);
+        const int cell = Hash(CellOf(_w[j].X), CellOf(_w[j].Y), CellOf(_w[j].Z));
+        if (cell == _cell[j]) continue;
+        Unlink(j);
+        Link(j, cell);
+    }
+}
+
+void AvatarBody::Link(std::size_t point, int cell) {
+    const auto bucket = static_cast<std::size_t>(cell);
+    _cell[point] = cell;
+    _prev[point] = -1;
+    _next[point] = _head[bucket];
+    if (_next[point] >= 0) _prev[static_cast<std::size_t>(_next[point])] = static_cast<int>(point);
+    _head[bucket] = static_cast<int>(point);
+}
+
+void AvatarBody::Unlink(std::size_t point) {
+    if (_cell[point] < 0) return;
+    const int before = _prev[point];
+    const int after = _next[point];
+    if (before >= 0)
+        _next[static_cast<std::size_t>(before)] = after;
+    else
+        _head[static_cast<std::size_t>(_cell[point])] = after;
+    if (after >= 0) _prev[static_cast<std::size_t>(after)] = before;
 }
 
 void AvatarBody::PlacePoint(std::size_t j) {
     const BodySkinPoint& point = _pts[j];
     const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
+    const float w = point.WA;
+    if (w >= 1.0f) {  // Most points follow one bone: spare the blend.
+        _w[j] = ma.MultiplyPoint(point.PA);
+        return;
+    }
+    const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
+    _w[j] = ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
+}
+
+// Worked out only for the few points that a search settles on. A placed point's bones have not moved since it was
+// placed, so this is the normal as of its placing.
+Vector3 AvatarBody::NormalOf(std::size_t j) const {
+    const BodySkinPoint& point = _pts[j];
+    const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
     const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
     const float w = point.WA;
-    const bool oneBone = w >= 1.0f;  // Most points follow one bone: spare the blend.
-    _w[j] =
-        oneBone ? ma.MultiplyPoint(point.PA) : ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
-    const Vector3 normal = oneBone ? ma.MultiplyVector(point.NA)
-                                   : ma.MultiplyVector(point.NA) * w + mb.MultiplyVector(point.NB) * (1.0f - w);
-    _wn[j] = normal.Length() > 0.00001f ? normal / normal.Length() : Vector3{};
+    const Vector3 normal = w >= 1.0f ? ma.MultiplyVector(point.NA)
+                                     : ma.MultiplyVector(point.NA) * w + mb.MultiplyVector(point.NB) * (1.0f - w);
+    return normal.Length() > 0.00001f ? normal / normal.Length() : Vector3{};
 }
 
 float AvatarBody::Depth(Vector3 p, int skipPart, Vector3& normal) {
     if (_capA.size() != Caps.size()) Refresh();
+    PlaceNear(p, 0.0f);
     _near.clear();
     for (std::size_t i = 0; i < Caps.size(); ++i) {
         if (Counts(Caps[i].Part, skipPart)) _near.push_back(static_cast<int>(i));
@@ -160,7 +221,7 @@ float AvatarBody::DepthAmong(Vector3 p, int skipPart, Vector3& normal) const {
     }
     if (UseSkin && !_pts.empty() && nearest > -SkinReach) {
         Vector3 skinNormal;
-        const float skin = SkinDepth(p, skipPart, skinNormal);
+        const float skin = PlacedSkinDepth(p, skipPart, skinNormal);
         if (skin > result) {
             normal = skinNormal;
             return skin;
@@ -174,11 +235,14 @@ float AvatarBody::DeepestOf(const Node& item, std::span<const Vector3> points, i
     where = normal = {};
     if (points.empty()) return 0.0f;
     if (_capA.size() != Caps.size()) Refresh();
-    const auto [centre, radius] = BoundOf(points);
+    _groups.Take(points);
+    const Vector3 centre = _groups.BoundCentre();
+    const float radius = _groups.BoundRadius();
     const Vector3 scale = item.LossyScale();
     const float largest = Max(Max(std::abs(scale.X), std::abs(scale.Y)), std::abs(scale.Z));
     KeepNear(item.TransformPoint(centre), radius * largest, skipPart);
     if (_near.empty()) return 0.0f;
+    PlaceNear(item.TransformPoint(centre), radius * largest);
     MarkNearGroups(
         points, [&](Vector3 local) { return item.TransformPoint(local); }, largest);
     float deepest = 0.0f;
@@ -193,20 +257,6 @@ float AvatarBody::DeepestOf(const Node& item, std::span<const Vector3> points, i
         normal = out;
     }
     return deepest;
-}
-
-std::pair<Vector3, float> AvatarBody::BoundOf(std::span<const Vector3> points) {
-    if (points.empty()) return {};
-    Vector3 low = points.front();
-    Vector3 high = points.front();
-    for (const Vector3 point : points) {
-        low = Vector3::Min(low, point);
-        high = Vector3::Max(high, point);
-    }
-    const Vector3 centre = (low + high) * 0.5f;
-    float radius = 0.0f;
-    for (const Vector3 point : points) radius = Max(radius, Vector3::Distance(point, centre));
-    return {centre, radius};
 }
 
 // The capsules that some point within `radius` of `centre` could touch, or come near enough to ask the skin about.
@@ -236,7 +286,13 @@ void AvatarBody::MarkNearGroups(std::span<const Vector3> points, Place place, fl
     }
 }
 
-float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
+float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) {
+    if (_capA.size() != Caps.size()) Refresh();
+    PlaceNear(p, 0.0f);
+    return PlacedSkinDepth(p, skipPart, normal);
+}
+
+float AvatarBody::PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
     normal = {};
     if (_pts.empty()) return 0.0f;
     const int bx = CellOf(p.X), by = CellOf(p.Y), bz = CellOf(p.Z);
@@ -255,7 +311,9 @@ float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
                 for (int t = _head[(x ^ y ^ z) & (HashSize - 1)]; t >= 0; t = _next[static_cast<std::size_t>(t)]) {
                     const std::size_t at = static_cast<std::size_t>(t);
                     const float d = (_w[at] - p).LengthSq();
-                    if (d >= dThird || !Counts(_part[at], skipPart)) continue;
+                    if (d >= dThird || !Counts(_part[at], skipPart) ||
+                        _stale[static_cast<std::size_t>(_patches.PatchOf(at))])
+                        continue;
                     if (d < dNearest) {
                         third = second, dThird = dSecond;
                         second = nearest, dSecond = dNearest;
@@ -273,14 +331,14 @@ float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
     if (nearest < 0) return 0.0f;
     const auto under = [&](int t) {
         const std::size_t at = static_cast<std::size_t>(t);
-        return -Vector3::Dot(p - _w[at], _wn[at]);
+        return -Vector3::Dot(p - _w[at], NormalOf(at));
     };
     float depth = under(nearest);
     const float limit = std::sqrt(dNearest) + NeighbourSlack;
     if (second >= 0 && std::sqrt(dSecond) < limit) depth = Min(depth, under(second));
     if (third >= 0 && std::sqrt(dThird) < limit) depth = Min(depth, under(third));
     if (depth <= 0.0f) return 0.0f;
-    normal = _wn[static_cast<std::size_t>(nearest)];
+    normal = NormalOf(static_cast<std::size_t>(nearest));
     return depth;
 }
 
@@ -288,11 +346,14 @@ template <typename Step>
 Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
                          int iterations, Step step) {
     if (_capA.size() != Caps.size()) Refresh();
-    const auto [centre, radius] = BoundOf(points);
+    _groups.Take(points);
+    const Vector3 centre = _groups.BoundCentre();
+    const float radius = _groups.BoundRadius();
     for (int i = 0; i < iterations; ++i) {
         // A capsule far from every point can neither hold one nor bring the skin into question.
         KeepNear(origin + rot * centre, radius, skipPart);
         if (_near.empty()) break;
+        PlaceNear(origin + rot * centre, radius);
         MarkNearGroups(
             points, [&](Vector3 q) { return origin + rot * q; }, 1.0f);
         float best = 0.0f;

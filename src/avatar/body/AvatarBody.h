@@ -12,6 +12,7 @@
 
 #include "avatar/body/BodyFit.h"
 #include "avatar/body/PointGroups.h"
+#include "avatar/body/SkinPatches.h"
 #include "platform/math/Matrix4.h"
 #include "platform/math/Quaternion.h"
 
@@ -45,7 +46,7 @@ public:
     void RefreshCapsules();
     // Metres inside the body, 0 outside, with the way out.
     float Depth(Vector3 p, int skipPart, Vector3& normal);
-    float SkinDepth(Vector3 p, int skipPart, Vector3& normal) const;
+    float SkinDepth(Vector3 p, int skipPart, Vector3& normal);
     Vector3 PushOut(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
                     bool refresh);
     // As PushOut, sliding along `way` while the contact faces it.
@@ -59,7 +60,7 @@ public:
     // The deepest intrusion of an arm into the trunk; `where` is -1 none, 0 upper arm, 1 forearm, 2 hand.
     float ArmInTrunk(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale, Vector3& normal,
                      int& where);
-    std::string DebugNear(Vector3 p, float radius) const;
+    std::string DebugNear(Vector3 p, float radius);
 
     // A held model's sample points in the holder's space, cached by key for the program.
     static std::span<const Vector3> PointsOf(Node* holder, std::int64_t key);
@@ -81,14 +82,21 @@ private:
     static bool Counts(int part, int skipPart) { return part == 0 || (skipPart != 3 && skipPart != part); }
     void BindSkin(const BodyFit& fit, const Platform::Animator& anim);
     void PlacePoint(std::size_t point);
+    Vector3 NormalOf(std::size_t point) const;
+    // As SkinDepth, once the patches near p are placed.
+    float PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) const;
+    // Places every patch not placed since its bones moved that may hold a point within reach of the skin search
+    // from some point within `radius` of `centre`.
+    void PlaceNear(Vector3 centre, float radius);
+    void PlacePatch(std::size_t patch);
+    void Link(std::size_t point, int cell);
+    void Unlink(std::size_t point);
     float DepthAmong(Vector3 p, int skipPart, Vector3& normal) const;
     void KeepNear(Vector3 centre, float radius, int skipPart);
     // Marks the groups of `points` that lie near a capsule kept by KeepNear; `place` maps an item point to the world.
     template <typename Place>
     void MarkNearGroups(std::span<const Vector3> points, Place place, float scale);
     bool NearGroup(std::size_t point) const { return _groupNear[static_cast<std::size_t>(_groups.GroupOf(point))]; }
-    // The centre of the box round the points, and the farthest point's distance from it.
-    static std::pair<Vector3, float> BoundOf(std::span<const Vector3> points);
     template <typename Step>
     Vector3 Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
                  int iterations, Step step);
@@ -97,13 +105,20 @@ private:
     std::vector<std::int8_t> _part;  // Each point's body part, apart from the rest, for the skin search.
     std::vector<int> _ia, _ib;
     std::vector<Handle<Node>> _bones;
-    std::vector<Matrix4> _m;   // Each bone's placement at the last refresh...
-    std::vector<char> _moved;  // ...and whether that refresh moved it.
-    bool _placed = false;      // The points have been placed once.
-    std::vector<Vector3> _w, _wn;
-    std::vector<int> _cell;  // Each point's hash cell.
+    std::vector<Matrix4> _m;      // Each bone's placement at the last refresh...
+    std::vector<char> _moved;     // ...whether that refresh moved it...
+    std::vector<float> _stretch;  // ...and how much it lengthens a vector at most.
+    bool _placed = false;         // The bones have been read once.
+    // A refresh only finds where each patch lies; a query places the patches near it that are stale, those whose
+    // points have not been placed since their bones moved. The skin search passes over the points of stale patches.
+    SkinPatches _patches;
+    std::vector<SkinPatches::Sphere> _patchBounds;
+    std::vector<char> _stale;
+    std::vector<int> _staleList;
+    std::vector<Vector3> _w;
+    std::vector<int> _cell;  // Each point's hash cell, -1 before it is first placed.
     std::array<int, HashSize> _head{};
-    std::vector<int> _next;
+    std::vector<int> _next, _prev;
     std::vector<Vector3> _capA, _capB;
     std::vector<int> _near;   // The capsules a query looks at.
     std::vector<int> _trunk;  // The trunk capsules, which the arm tests ask over and over.

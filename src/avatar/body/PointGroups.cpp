@@ -33,6 +33,7 @@ void PointGroups::Take(std::span<const Vector3> points) {
         high[group] = Vector3::Max(high[group], points[j]);
         _groupOf[j] = static_cast<int>(group);
     }
+    Bound(points);
     _centres.resize(cells.size());
     _radii.assign(cells.size(), 0.0f);
     for (std::size_t group = 0; group < cells.size(); ++group) _centres[group] = (low[group] + high[group]) * 0.5f;
@@ -40,6 +41,20 @@ void PointGroups::Take(std::span<const Vector3> points) {
         const auto group = static_cast<std::size_t>(_groupOf[j]);
         _radii[group] = Max(_radii[group], Vector3::Distance(points[j], _centres[group]));
     }
+}
+
+void PointGroups::Bound(std::span<const Vector3> points) {
+    _boundCentre = {};
+    _boundRadius = 0.0f;
+    if (points.empty()) return;
+    Vector3 low = points.front();
+    Vector3 high = points.front();
+    for (const Vector3 point : points) {
+        low = Vector3::Min(low, point);
+        high = Vector3::Max(high, point);
+    }
+    _boundCentre = (low + high) * 0.5f;
+    for (const Vector3 point : points) _boundRadius = Max(_boundRadius, Vector3::Distance(point, _boundCentre));
 }
 
 }  // namespace OstrelKethra::Client

@@ -22,13 +22,20 @@ public:
     Vector3 Centre(std::size_t group) const { return _centres[group]; }
     float Radius(std::size_t group) const { return _radii[group]; }
     int GroupOf(std::size_t point) const { return _groupOf[point]; }
+    // The centre of the box round all the points, and the farthest point's distance from it.
+    Vector3 BoundCentre() const { return _boundCentre; }
+    float BoundRadius() const { return _boundRadius; }
 
 private:
+    void Bound(std::span<const Vector3> points);
+
     const Vector3* _data = nullptr;
     std::size_t _size = 0;
     std::vector<Vector3> _centres;
     std::vector<float> _radii;
     std::vector<int> _groupOf;
+    Vector3 _boundCentre;
+    float _boundRadius = 0.0f;
 };
 
 }  // namespace OstrelKethra::Client

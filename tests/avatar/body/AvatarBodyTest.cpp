@@ -55,6 +55,45 @@ TEST_F(AvatarBodyTest, ARefreshAfterTheArmMovedAnswersAsABodyPlacedAllAtOnce) {
     EXPECT_GT(skin, 0.0f);
 }
 
+// The skin is placed patch by patch as queries come near it: a body asked here and there between moves answers
+// everywhere as one whose every point was placed at once.
+TEST_F(AvatarBodyTest, SkinPlacedAsQueriesComeNearAnswersAsSkinPlacedAllAtOnce) {
+    Animator& figure = SpawnCharacter();
+    figure.Evaluate(0.0f);
+    AvatarBody body(figure, nullptr, 0.11f);
+    AvatarBody everywhere(figure, nullptr, 0.11f);
+    body.Refresh();
+    const Vector3 chest = figure.Bone(HumanBone::Chest)->Position();
+    Vector3 normal;
+    body.Depth(chest + Vector3::Forward * 0.1f, 0, normal);  // Places the patches round the chest only.
+    const Vector3 feet = figure.GetNode()->Position();
+    figure.GetNode()->SetPosition(feet + Vector3::Right * 0.3f);
+    figure.Bone(HumanBone::Spine)->Rotate(Quaternion::AngleAxis(25.0f, Vector3::Right));
+    figure.Bone(HumanBone::LeftUpperLeg)->Rotate(Quaternion::AngleAxis(-40.0f, Vector3::Right));
+    body.Refresh();
+    everywhere.Refresh();
+    everywhere.DebugNear(chest, 10.0f);  // Places every patch.
+
+    // First where the chest was, where its points stand unplaced at their old places; then everywhere.
+    int inSkin = 0;
+    for (const float nearChest : {0.2f, 10.0f}) {
+        for (float y = 0.0f; y <= 1.9f; y += 0.05f) {
+            for (float x = -0.35f; x <= 0.65f; x += 0.05f) {
+                for (float z = -0.25f; z <= 0.25f; z += 0.05f) {
+                    const Vector3 p = feet + Vector3{x, y, z};
+                    if (Vector3::Distance(p, chest) > nearChest) continue;
+                    Vector3 skinNormal, allNormal;
+                    const float skin = body.SkinDepth(p, 0, skinNormal);
+                    ASSERT_EQ(skin, everywhere.SkinDepth(p, 0, allNormal)) << p.X << " " << p.Y << " " << p.Z;
+                    ASSERT_EQ(skinNormal, allNormal);
+                    inSkin += skin > 0.0f ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(inSkin, 100);
+}
+
 TEST_F(AvatarBodyTest, WithoutTheSkinAPointOnTheArmsAxisIsAsDeepAsItsRadiusUnlessTheArmIsSkipped) {
     Animator& figure = SpawnCharacter();
     figure.Evaluate(0.0f);
