@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ranges>
 #include <string>
 
+#include "base/Utf8.h"
 #include "platform/system/Screen.h"
 #include "screens/widgets/Glyphs.h"
 #include "screens/widgets/HudIcons.h"
@@ -113,8 +113,8 @@ std::string WithoutBreaks(std::string_view text) {
 bool KeepsWholeWordsWithin(const GuiStyle& style, std::string_view name, float width) {
     const TextFit::Fitted& fitted = TextFit::StandInText(style, name, width);
     if (WithoutBreaks(fitted.Text) != WithoutBreaks(name)) return false;
-    for (const auto line : std::views::split(std::string_view(fitted.Text), '\n')) {
-        if (TextFit::LineW(style, std::string_view(line.begin(), line.end()), fitted.Size) > width) return false;
+    for (const std::string_view line : Utf8::Split(fitted.Text, '\n')) {
+        if (TextFit::LineW(style, line, fitted.Size) > width) return false;
     }
     return true;
 }
