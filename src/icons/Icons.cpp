@@ -68,6 +68,8 @@ private:
         if (!pixels) return false;
         if (!_pages) _pages.emplace(size);
         const IconPages::Placed placed = _pages->Add(*pixels);
+        // The page's CPU copy goes now, before the frame's drawing asks the driver for memory of its own.
+        placed.Tex->SendToGpu();
         _map[key] = {placed.Tex, placed.Uv};
         return true;
     }

@@ -93,6 +93,9 @@ public:
 
     // For drawing code inside platform/: binds the texture to the active unit, uploading it first when it has changed.
     void Bind() const;
+    // Sends what has changed to the GPU now rather than at the next draw, so that a CPU copy that is to be dropped
+    // goes at once. Needs the graphics context; what is bound stays as it was.
+    void SendToGpu() const;
 
     static std::int64_t TotalBytes();  // GPU memory that all living textures take or will take.
 

@@ -69,6 +69,7 @@ void MapView::PrepareMap() {
                                .Anisotropy = 2},
                               AsPixels(bytes));
     _mapTex->DropCpuCopy();
+    _mapTex->SendToGpu();  // So that the 16 MB of pixels do not wait beside the first frame's driver memory.
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     Log::Info("map: baked {} px in {} ms", size, elapsed.count());

@@ -77,6 +77,13 @@ void Texture::Bind() const {
     if (_appliedSampling != Sampling) ApplySampling();
 }
 
+void Texture::SendToGpu() const {
+    GLint bound = 0;
+    glGetIntegerv(_cube ? GL_TEXTURE_BINDING_CUBE_MAP : GL_TEXTURE_BINDING_2D, &bound);
+    Bind();
+    glBindTexture(TargetOf(*this), static_cast<GLuint>(bound));
+}
+
 void Texture::Upload() const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const std::size_t facePixels = static_cast<std::size_t>(_width) * _height;
