@@ -1,12 +1,20 @@
 #include "runner/commands/AnimalCommands.h"
 
+#include <algorithm>
+
 #include "creatures/animals/AnimalHitDebug.h"
 #include "creatures/animals/AnimalView.h"
 #include "net/client/GameClient.h"
 #include "runner/stage/AnimalAim.h"
+#include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
 
 namespace OstrelKethra::Client {
+namespace {
+
+constexpr float CarcassReach = 30.0f;
+
+}  // namespace
 
 AnimalCommands::AnimalCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
     table.Add("spawnanimal",
@@ -17,6 +25,7 @@ AnimalCommands::AnimalCommands(Stage& stage, CommandTable& table) : CommandFamil
         _stage.Log("aclip {}", AnimalView::ForceClip);
     });
     table.Add("aimanimal", [this](const ScriptLine& line) { AimAt(line.Name(1, "any"), line.Name(2, "body")); });
+    table.Add("carcasses", [this](const ScriptLine& line) { CountCarcasses(line.Name(1, "any")); });
 }
 
 void AnimalCommands::AimAt(const std::string& kind, const std::string& part) const {
@@ -30,6 +39,16 @@ void AnimalCommands::AimAt(const std::string& kind, const std::string& part) con
     _stage.LookFrom(eye, point);
     _stage.Log("aimanimal {} {} {} at {} m, hp {}", NameOf(animal->Kind), animal->Id, part,
                Fixed((point - eye).Length(), 1), Fixed(animal->Health, 2));
+}
+
+void AnimalCommands::CountCarcasses(const std::string& kind) const {
+    const Vector3 feet = _stage.Feet();
+    const auto count = std::ranges::count_if(_stage.Player().Animals, [&](const auto& entry) {
+        const RemoteAnimal& animal = *entry.second;
+        return animal.Visible && animal.Dead() && (kind == "any" || NameOf(animal.Kind) == kind) &&
+               Vector3::Distance(PositionOf(animal), feet) <= CarcassReach;
+    });
+    _stage.Log("carcasses {}: {}", kind, count);
 }
 
 }  // namespace OstrelKethra::Client

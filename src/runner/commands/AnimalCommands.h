@@ -1,4 +1,5 @@
-// The words that spawn animals, show their clips and hit capsules, and turn the view to one of their parts.
+// The words that spawn animals, show their clips and hit capsules, turn the view to one of their parts, and count the
+// carcasses around the player.
 #pragma once
 
 #include "runner/script/CommandTable.h"
@@ -13,6 +14,7 @@ private:
     // `kind` "any" takes the nearest animal of every kind; `part` "head" or "leg" aims there, anything else at the
     // body.
     void AimAt(const std::string& kind, const std::string& part) const;
+    void CountCarcasses(const std::string& kind) const;
 };
 
 }  // namespace OstrelKethra::Client
