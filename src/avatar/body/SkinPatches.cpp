@@ -54,7 +54,8 @@ void SkinPatches::Build(std::span<const BodySkinPoint> points, std::span<const i
     _members.resize(points.size());
     for (std::size_t j = 0; j < points.size(); ++j) {
         Patch& patch = _patches[static_cast<std::size_t>(_patchOf[j])];
-        _members[static_cast<std::size_t>(patch.First + patch.Size++)] = static_cast<int>(j);
+        const int slot = patch.First + patch.Size++;
+        _members[static_cast<std::size_t>(slot)] = static_cast<int>(j);
     }
     std::vector<Vector3> inA, inB;
     for (Patch& patch : _patches) {
