@@ -229,7 +229,8 @@ TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
 }
 
 TEST_F(RenderPictureTest, AMeshWithoutItsCpuCopyDrawsAsBeforeAndRefusesToBeRead) {
-    const MeshPtr kept = Primitives::Quad(), dropped = kept->Clone();
+    const MeshPtr& kept = Primitives::Quad();
+    const MeshPtr dropped = kept->Clone();
     dropped->DropCpuCopy();
     MeshRenderer* shown = Place(kept, Glowing(Color::Green), {});
     const Color before = SeenAt({0.2f, 0.2f, 0});
