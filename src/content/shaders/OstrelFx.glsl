@@ -20,10 +20,29 @@ void main() {
 #else
 const float BlendOne = 1.0;
 const float GlowStrength = 1.5;
+// A particle fades out as it nears the surface behind it, over a depth that grows with its distance from the eye: a
+// glow meets a wall without a hard edge, and a flash at the muzzle of the own gun stays whole.
+const float SoftDepthPerMetre = 0.12;
+const float SoftestDepth = 0.6, HardestDepth = 0.02;
+
+uniform sampler2D _SceneDepth;
+
+float LinearDepth(float stored) {
+    float clip = 2.0 * stored - 1.0;
+    return 2.0 * NearPlane * FarPlane / (FarPlane + NearPlane - clip * (FarPlane - NearPlane));
+}
+
+float Softness() {
+    if (Orthographic > 0.5) return 1.0;
+    float own = dot(vPosition - CameraPosition, CameraForward);
+    float behind = LinearDepth(texture(_SceneDepth, gl_FragCoord.xy / TargetSize).r) - own;
+    return Saturate(behind / clamp(own * SoftDepthPerMetre, HardestDepth, SoftestDepth));
+}
 
 void main() {
     vec4 texel = texture(_MainTex, vUv);
     vec4 color = vColor * texel;
+    color.a *= Softness();
     // Light adds up linearly, where a halo needs a steeper falloff not to look like a disc. Fog only dims it: mixing
     // the fog's colour in would show the whole quad.
     vec3 added = color.rgb * (color.a * texel.a * GlowStrength * FogVisibility(vPosition));

@@ -25,6 +25,7 @@ inline constexpr int FrameBlock = 0;
 inline constexpr int ObjectBlock = 1;
 inline constexpr int ShadowMapUnit = 15;
 inline constexpr int ReflectionUnit = 14;
+inline constexpr int SceneDepthUnit = 13;
 }  // namespace Bindings
 
 const Texture& BlackCube();

@@ -113,6 +113,7 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
     Draw(visible.MainPass.OpaqueCalls(), keywords);
     const MaterialPtr& sky = RenderSettings::Current().Skybox;
     if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader()) FillTarget(*sky);
+    if (!visible.MainPass.TransparentCalls().empty()) _sceneDepth.Take(target.Width(), target.Height());
     Draw(visible.MainPass.TransparentCalls(), keywords);
     ResetRenderState();
 }

@@ -1,8 +1,10 @@
-// Sends a view's draws to the GPU: the shadow cascades, then the opaque geometry, the sky and the transparent rest.
+// Sends a view's draws to the GPU: the shadow cascades, then the opaque geometry, the sky and the transparent rest,
+// which may read the depth that the opaque part left.
 #pragma once
 
 #include "platform/render/GpuObject.h"
 #include "platform/render/PropertyId.h"
+#include "platform/render/gl/SceneDepthCopy.h"
 #include "platform/render/pipeline/VisibleSet.h"
 
 namespace OstrelKethra::Platform {
@@ -29,6 +31,7 @@ private:
     GpuObject _shadowMap;
     GpuObject _shadowFramebuffer;
     int _shadowTileTexels = 0;
+    SceneDepthCopy _sceneDepth;
     MeshPtr _screenTriangle;
     MaterialPtr _presenter;
 };
