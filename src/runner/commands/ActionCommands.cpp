@@ -6,6 +6,7 @@
 #include "firstperson/gun/WeaponView.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
+#include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
 #include "settings/ScriptHooks.h"
 #include "shared/combat/Melee.h"
@@ -15,6 +16,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float UseSeconds = 0.5f;
+constexpr int MostSwingsToFell = 80;
 
 }  // namespace
 
@@ -23,6 +25,7 @@ ActionCommands::ActionCommands(Stage& stage, CommandTable& table) : CommandFamil
     table.Add("burst", this, &ActionCommands::Burst);
     table.Add("swing", this, &ActionCommands::Swing);
     table.Add("swinghit", this, &ActionCommands::SwingToContact);
+    table.Add("fell", this, &ActionCommands::SwingUntilDown);
     table.Add("swingat", this, &ActionCommands::HoldSwing);
     table.Add("shoot", [this](const ScriptLine&) { _stage.View().PlayAttack(true); });
     table.Add("use", [this](const ScriptLine&) { _stage.View().PlayUse(); });
@@ -75,6 +78,22 @@ Routine ActionCommands::Swing(const ScriptLine& line) {
         _stage.Root.Attack();
         co_await WaitSeconds(line.Number(2, 0.6f));
     }
+}
+
+// "fell KIND [S]": swings at the nearest living node of that kind until it is down, and goes on in the frame it went.
+Routine ActionCommands::SwingUntilDown(const ScriptLine& line) {
+    const auto kind = line.Member<NodeKind>(1);
+    const NodeSpawn* node = Find::Nth(Find::LivingNodes(_stage.Player(), _stage.Feet(), kind));
+    if (!node) co_return _stage.Log("fell {}: none standing", NameOf(kind));
+    const int id = node->Id;
+    int swings = 0;
+    for (; swings < MostSwingsToFell && _stage.Player().IsNodeAlive(id); ++swings) {
+        _stage.Root.Attack();
+        const float swung = Time::Now();
+        while (Time::Now() - swung < line.Number(2, 0.6f) && _stage.Player().IsNodeAlive(id)) co_await NextFrame();
+    }
+    _stage.Log("fell {}: {} after {} swings", NameOf(kind), _stage.Player().IsNodeAlive(id) ? "standing" : "down",
+               swings);
 }
 
 Routine ActionCommands::SwingToContact(const ScriptLine&) {

@@ -15,6 +15,7 @@ private:
     bool MagazineEmpty();
     Routine Swing(const ScriptLine& line);
     Routine SwingToContact(const ScriptLine& line);
+    Routine SwingUntilDown(const ScriptLine& line);
     Routine Respawn(const ScriptLine& line);
     void HoldSwing(const ScriptLine& line);
     void ShowHeld(const ScriptLine& line);

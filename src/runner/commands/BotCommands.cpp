@@ -58,6 +58,10 @@ void BotCommands::AddRequests(CommandTable& table) {
         if (!bot.Link()) return _stage.Log("bot hp: no bot");
         _stage.Log("bot hp: {:.0f}, dead {}", bot.Link()->Hp, FormatBool(bot.Link()->Dead));
     });
+    // Switches between a bot that nothing can hurt and one that can be hurt again.
+    table.Add("botgod", [&bot](const ScriptLine&) {
+        if (bot.Link()) bot.Link()->SendAdmin(AdminOp::ToggleGod);
+    });
     table.Add("botrespawn", [&bot](const ScriptLine&) {
         if (bot.Link()) bot.Link()->SendRespawn(false);
     });

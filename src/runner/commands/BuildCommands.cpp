@@ -72,7 +72,8 @@ Routine BuildCommands::Deploy(const ScriptLine& line) {
     if (_stage.Player().OpenContainerId != 0) _stage.Player().SendCloseContainer();
     co_await Place(kind, point, AnswerSeconds);
     _stage.Log("deploy {}: {}", NameOf(kind),
-               _built ? "built" : "not built, " + std::string(_stage.Root.CurrentToast()));
+               _built ? "built at " + PointText(PositionOf(*_built))
+                      : "not built, " + std::string(_stage.Root.CurrentToast()));
 }
 
 Routine BuildCommands::BuildWall(const ScriptLine& line) {
