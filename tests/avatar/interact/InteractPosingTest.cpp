@@ -208,7 +208,7 @@ TEST_F(InteractPictures, EachKindOfPlanAtItsContact) {
     take("pick-up, at the grab", Use(InteractMotion::PickUp, {0.25f, 0.05f, 0.55f}), 1.0f);
     take("heavy pick-up, at the grab", Use(InteractMotion::PickUpHeavy, {0.0f, 0.25f, 0.6f}, InteractHand::Both), 1.0f);
     take("pick-up to the left, reaching", Use(InteractMotion::PickUp, {-0.7f, 0.05f, 0.4f}, InteractHand::Left), 0.7f);
-    take("lid", Use(InteractMotion::LidOpen, {0.0f, 0.6f, 0.6f}), 1.0f);
+    take("lid", Use(InteractMotion::LidOpen, {0.15f, 0.95f, 0.45f}), 1.0f);  // A simple reach: within the arm.
     take("keypad", Use(InteractMotion::Keypad, {0.1f, 1.4f, 0.5f}), 1.0f);
     take("sack nudge, half way", Use(InteractMotion::SackNudge, {0.15f, 0.0f, 0.6f}), 1.0f);
     sheet.Save("interaction_poses");
