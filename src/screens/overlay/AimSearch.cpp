@@ -205,22 +205,26 @@ bool AimSearch::InSight(const AimRay& ray, Vec3 point, const Structure& piece) c
     return hit->Solid && hit->Solid->Kind == SolidKind::Structure && hit->Solid->EntityId == piece.Id;
 }
 
+// Doors and deployables are the only pieces that can be used, so only they are searched: a base has thousands of
+// others. On a tie the piece with the higher id wins.
 bool AimSearch::FindNear(const AimRay& ray, HudTarget& target) const {
-    const GameClient& client = *_root.Client;
+    const StructureTable& table = *_root.Client->Structures;
     float best = NearAngleCos;
-    StructurePtr pick;
-    for (const auto& [id, piece] : client.Structures->All) {
-        if (Interactables::Of(piece->Kind) == InteractKind::None) continue;
-        if (Square(piece->X - ray.Origin.X) + Square(piece->Z - ray.Origin.Z) > NearFlatSq) continue;
-        const Vec3 point = piece->Position() + Vec3::Up * (StructureDefs::IsDoor(piece->Kind) ? 1.1f : 0.45f);
+    const Structure* pick = nullptr;
+    const auto consider = [&](const Structure& piece) {
+        if (Interactables::Of(piece.Kind) == InteractKind::None) return;
+        if (Square(piece.X - ray.Origin.X) + Square(piece.Z - ray.Origin.Z) > NearFlatSq) return;
+        const Vec3 point = piece.Position() + Vec3::Up * (StructureDefs::IsDoor(piece.Kind) ? 1.1f : 0.45f);
         const Vec3 way = point - ray.Origin;
         const float distance = way.Length();
-        if (distance > NearReach || distance < 0.01f) continue;
+        if (distance > NearReach || distance < 0.01f) return;
         const float cosine = Vec3::Dot(ray.Direction, way / distance);
-        if (cosine < best || !InSight(ray, point, *piece)) continue;
+        if (cosine < best || (pick && cosine == best && piece.Id < pick->Id) || !InSight(ray, point, piece)) return;
         best = cosine;
-        pick = piece;
-    }
+        pick = &piece;
+    };
+    for (const Structure* piece : table.Deployables()) consider(*piece);
+    for (const Structure* piece : table.InOpenings()) consider(*piece);
     if (!pick) return false;
     target.Kind = TargetKind::Structure;
     target.Id = pick->Id;

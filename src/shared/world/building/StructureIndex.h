@@ -33,6 +33,8 @@ public:
     // Each in the order of ids, which settles ties in placement.
     std::span<Structure* const> TriDecks() const { return _tris.InOrder; }
     std::span<Structure* const> Walls() const { return _wallsAt.InOrder; }
+    // Doors, windows and bars.
+    std::span<Structure* const> InOpenings() const { return _doorsAt.InOrder; }
     std::span<Structure* const> Deployables() const { return _deployables; }
 
     // The deck of either shape that has this side and lies where its normal points.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/core/Interactables.h"
 #include "shared/world/building/BuildGrid.h"
 #include "shared/world/building/BuildMenu.h"
 #include "shared/world/building/UpgradeRules.h"
@@ -21,6 +22,16 @@ TEST(StructureDefs, TheTablesAgreeForEveryByte) {
         EXPECT_EQ(StructureDefs::Units(kind) > 0, StructureDefs::IsGraded(kind));
         EXPECT_EQ(StructureDefs::IsGraded(kind) + StructureDefs::InOpening(kind) + StructureDefs::IsDeployable(kind),
                   IsDefined(kind) ? 1 : 0);
+    }
+}
+
+// What a player can use is found among the deployables and the openings alone.
+TEST(StructureDefs, EveryPieceThatCanBeUsedIsADeployableOrStandsInAnOpening) {
+    for (const StructureKind kind : EnumValues<StructureKind>()) {
+        if (Interactables::Of(kind) == InteractKind::None) continue;
+        EXPECT_TRUE(StructureDefs::IsDeployable(kind) ||
+                    (StructureDefs::IsDoor(kind) && StructureDefs::InOpening(kind)))
+            << NameOf(kind);
     }
 }
 
