@@ -175,6 +175,7 @@ void Hud::ReadMic() {
 }
 
 void Hud::OnGui() {
+    if (Root.InGame()) Map->PrepareMap();  // Takes the island's picture once its bake is done, shown or not.
     if (Script.HideHud) return;
     Measure();
     if (Root.InGame()) {

@@ -46,41 +46,62 @@ std::vector<Color32> AsPixels(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-MapView::~MapView() = default;
+// The bake reads the client's heights and the world view's ground cover, so it may not outlive them.
+MapView::~MapView() {
+    try {
+        if (_mapBake) _mapBake.Get();
+    } catch (const std::exception& error) {
+        Log::Error("map: the bake failed: {}", error.what());
+    }
+}
 
 void MapView::PrepareMap() {
     const GameClient* client = _root.Client.get();
     if (!client || !_root.View || !client->Field) return;
     const GroundMap* cover = _root.View->GroundCover();
-    if (!cover || (_mapTex && _mapFor == client)) return;
+    if (!cover) return;
+    if (_mapFor == client) return FinishMap(false);
 
+    if (_mapBake) _mapBake.Get();  // One that another connection started still reads its heights.
     _mapTex.reset();
     _mapFor = client;
-    const int size = Settings::IsMobile() ? PhoneMapSize : DesktopMapSize;
-    const auto start = std::chrono::steady_clock::now();
-    const std::vector<std::uint8_t> bytes =
-        MapBake::Render(*client->Field, MapBake::Layers::Of(*cover), client->Monuments, size);
-    _mapTex = Texture::Create({.Name = "IslandMap",
-                               .Width = size,
-                               .Height = size,
-                               .Mips = true,
-                               .Wrap = TextureWrap::Clamp,
-                               .Filter = TextureFilter::Trilinear,
-                               .Anisotropy = 2},
-                              AsPixels(bytes));
-    _mapTex->DropCpuCopy();
-    _mapTex->SendToGpu();  // So that the 16 MB of pixels do not wait beside the first frame's driver memory.
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    Log::Info("map: baked {} px in {} ms", size, elapsed.count());
+    _mapBakeSize = Settings::IsMobile() ? PhoneMapSize : DesktopMapSize;
+    _mapBakeStart = std::chrono::steady_clock::now();
+    const HeightField& field = *client->Field;
+    const std::span<const MonumentLayout> monuments = client->Monuments;
+    _mapBake =
+        Task<std::vector<std::uint8_t>>([&field, layers = MapBake::Layers::Of(*cover), monuments, size = _mapBakeSize] {
+            return MapBake::Render(field, layers, monuments, size);
+        });
 
     _state.MapOpen = false;
     _mapZoom = 1.0f;
     _mapCx = _mapCz = 0.0f;
 }
 
+void MapView::FinishMap(bool wait) {
+    if (!_mapBake || (!wait && !_mapBake.IsDone())) return;
+    const std::vector<std::uint8_t> bytes = std::move(_mapBake.Get());
+    _mapBake = {};
+    _mapTex = Texture::Create({.Name = "IslandMap",
+                               .Width = _mapBakeSize,
+                               .Height = _mapBakeSize,
+                               .Mips = true,
+                               .Wrap = TextureWrap::Clamp,
+                               .Filter = TextureFilter::Trilinear,
+                               .Anisotropy = 2},
+                              AsPixels(bytes));
+    _mapTex->DropCpuCopy();
+    _mapTex->SendToGpu();  // So that the 16 MB of pixels do not wait beside the next frame's driver memory.
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _mapBakeStart);
+    Log::Info("map: baked {} px in {} ms", _mapBakeSize, elapsed.count());
+}
+
 void MapView::Forget() {
     Close();
+    if (_mapBake) _mapBake.Get();
+    _mapBake = {};
     _mapTex.reset();
     _mapFor = nullptr;
     _mapZoom = 1.0f;
@@ -89,6 +110,7 @@ void MapView::Forget() {
 
 void MapView::Open() {
     PrepareMap();
+    FinishMap(true);
     if (!_mapTex) return;
     _mapDrag = _mapPinch = false;
     _mapFinger = -1;

@@ -2,7 +2,11 @@
 // and fingers, and the tap that sets or clears the player's mark for the team. The minimap shares the picture.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <vector>
+
+#include "base/Tasks.h"
 
 #include "platform/gui/GuiEvent.h"
 #include "platform/gui/GuiStyle.h"
@@ -25,7 +29,7 @@ public:
     explicit MapView(const HudContext& context) : HudPart(context) {}
     ~MapView();
 
-    // Bakes the picture once for each connection.
+    // Bakes the picture once for each connection, on the worker pool: it shows once a later call finds it done.
     void PrepareMap();
     // Forgets the picture of a connection that has ended.
     void Forget();
@@ -57,11 +61,16 @@ public:
     const GuiStyle& TitleStyle() const { return _mapTitle; }
 
 private:
+    // Turns a finished bake into the picture; `wait` waits for one that is still running.
+    void FinishMap(bool wait);
     void ClampCentre();
     void PinchStep(Vector2 a, Vector2 b);
     void FingerStep(const Touch& touch, Vector2 point);
 
     TexturePtr _mapTex;
+    Task<std::vector<std::uint8_t>> _mapBake;
+    int _mapBakeSize = 0;
+    std::chrono::steady_clock::time_point _mapBakeStart;
     const GameClient* _mapFor = nullptr;
     float _mapCx = 0.0f, _mapCz = 0.0f;
     float _mapZoom = 1.0f;
