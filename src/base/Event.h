@@ -1,11 +1,25 @@
 // A list of callbacks, raised synchronously in the order of subscription. For one thread only.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace OstrelKethra {
+namespace Detail {
+
+inline std::atomic<int> LivingCallbacks = 0;
+
+// Counts itself among the subscribed callbacks for as long as it exists.
+struct CallbackCount {
+    CallbackCount() { LivingCallbacks.fetch_add(1, std::memory_order_relaxed); }
+    CallbackCount(const CallbackCount&) = delete;
+    CallbackCount& operator=(const CallbackCount&) = delete;
+    ~CallbackCount() { LivingCallbacks.fetch_sub(1, std::memory_order_relaxed); }
+};
+
+}  // namespace Detail
 
 // Keeps a callback subscribed for as long as it lives. It may outlive its event.
 class [[nodiscard]] Subscription {
@@ -16,6 +30,9 @@ public:
     Subscription& operator=(Subscription&&) = default;
 
     void Reset() { _callback.reset(); }
+
+    // The callbacks subscribed to any event now, on every thread. One that is never unsubscribed is a leak.
+    static int Living() { return Detail::LivingCallbacks.load(std::memory_order_relaxed); }
 
 private:
     std::shared_ptr<void> _callback;
@@ -31,7 +48,7 @@ public:
     // Subscribing does not change what the event's owner holds, so read-only users may do it.
     Subscription Subscribe(Callback callback) const {
         if (_raiseDepth == 0) std::erase_if(_callbacks, [](const auto& weak) { return weak.expired(); });
-        auto owned = std::make_shared<Callback>(std::move(callback));
+        auto owned = std::make_shared<Listener>(std::move(callback));
         _callbacks.push_back(owned);
         return Subscription(std::move(owned));
     }
@@ -40,18 +57,23 @@ public:
     void Raise(Args... args) {
         const RaiseScope scope(_raiseDepth);
         for (std::size_t i = 0, count = _callbacks.size(); i < count; ++i) {
-            if (const auto callback = _callbacks[i].lock()) (*callback)(args...);
+            if (const auto listener = _callbacks[i].lock()) listener->Call(args...);
         }
     }
 
 private:
+    struct Listener {
+        Callback Call;
+        Detail::CallbackCount Count;
+    };
+
     struct RaiseScope {
         explicit RaiseScope(int& depth) : Depth(++depth) {}
         ~RaiseScope() { --Depth; }
         int& Depth;
     };
 
-    mutable std::vector<std::weak_ptr<Callback>> _callbacks;
+    mutable std::vector<std::weak_ptr<Listener>> _callbacks;
     int _raiseDepth = 0;
 };
 

@@ -37,6 +37,7 @@
 #include "runner/commands/MoveCommands.h"
 #include "runner/commands/OverlayCommands.h"
 #include "runner/commands/RenderCommands.h"
+#include "runner/commands/RoundCommands.h"
 #include "runner/commands/SocialCommands.h"
 #include "runner/commands/TechCommands.h"
 #include "runner/commands/VehicleCommands.h"
@@ -73,7 +74,7 @@ void ShotRunner::TryStart(GameRoot& root) {
 ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFolder)
     : _script(std::move(script)), _stage(root, std::move(outputFolder)) {
     // Families update in this order, and the first to add a word has it.
-    AddFamilies<HudCommands, FlowCommands, BenchCommands, RenderCommands>();
+    AddFamilies<HudCommands, FlowCommands, BenchCommands, RenderCommands, RoundCommands>();
     AddFamilies<CameraCommands, LookCommands, MoveCommands>();
     AddFamilies<ActionCommands, ItemCommands, BuildCommands, BaseCommands>();
 

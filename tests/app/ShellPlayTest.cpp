@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/GameRoot.h"
+#include "base/Files.h"
 #include "content/Content.h"
 #include "net/client/GameClient.h"
 #include "platform/input/Inject.h"
@@ -35,6 +36,7 @@ protected:
     ~ShellPlay() override {
         _app.reset();
         std::filesystem::remove(_prefs);
+        std::filesystem::remove(_prefs.string() + ".unreadable-1");
         Settings::Hud = {};
         Settings::ShowTouchButtons = false;
     }
@@ -50,6 +52,13 @@ protected:
         Root = &Boot();
         Root->MakeClient = [this] { return std::make_unique<GameClient>(Game->Network.MakeClient(true)); };
         Frames(5);
+    }
+
+    // A fresh program on a preference file of this content.
+    void StartOn(std::string_view content) {
+        _app.reset();
+        WriteFileAtomically(_prefs, content);
+        Start();
     }
 
     void Quit() {
@@ -130,6 +139,8 @@ protected:
     }
 
     Vec3 ServerFeet() { return Game->State().Players.Find(Root->Client->MyId)->Feet(); }
+
+    const std::filesystem::path& PreferencesFile() const { return _prefs; }
 
     std::unique_ptr<LocalServer> Game;
     GameRoot* Root = nullptr;
@@ -231,6 +242,23 @@ TEST_F(ShellPlay, ARefusalAndALostConnectionReturnToTheMenuWithTheirTexts) {
     EXPECT_FALSE(Root->Client);
     EXPECT_TRUE(Root->MenuMessage == "Нет связи с сервером" || Root->MenuMessage.starts_with("Соединение закрыто: "))
         << Root->MenuMessage;
+}
+
+// A file cut off in the middle, as a full disk may leave it: the game starts on defaults, plays, and saves anew.
+TEST_F(ShellPlay, ACorruptPreferenceFileLeavesAWorkingGame) {
+    const std::string torn = R"({"ostrel.name": "Вера", "ostrel.mouseSens": 3.5, "ostrel.h)";
+    StartOn(torn);
+    EXPECT_EQ(ReadFile(PreferencesFile().string() + ".unreadable-1"), torn);
+    EXPECT_EQ(Settings::MouseSensitivity, Settings::DefaultMouse);
+
+    Play();
+    Settings::Grass = false;
+    Settings::Dirty = true;
+    Frames(2);
+    Root->Disconnect();
+    Quit();
+    EXPECT_FALSE(Settings::Grass);
+    EXPECT_FALSE(Preferences::GetString(GameRoot::TokenKey).empty());
 }
 
 TEST_F(ShellPlay, ANewServerIsToldTheSlotThatIsHeld) {

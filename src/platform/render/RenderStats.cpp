@@ -1,8 +1,10 @@
 #include "platform/render/RenderStats.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <utility>
 
 #include "platform/render/Material.h"
@@ -15,6 +17,13 @@ namespace {
 RenderStats thisFrame;
 RenderStats lastFrame;
 std::int64_t allocatedAtLastFrameEnd = 0;
+
+std::int64_t ReadResidentBytes() {
+    std::ifstream pages("/proc/self/statm");
+    std::int64_t total = 0, resident = 0;
+    if (!(pages >> total >> resident)) return 0;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 }  // namespace
 
@@ -45,7 +54,8 @@ MemoryStats MemoryStats::Now() {
             .Textures = Texture::Living(),
             .TextureBytes = Texture::TotalBytes(),
             .HeapInUseBytes = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
-            .HeapReservedBytes = static_cast<std::int64_t>(heap.arena + heap.hblkhd)};
+            .HeapReservedBytes = static_cast<std::int64_t>(heap.arena + heap.hblkhd),
+            .ResidentBytes = ReadResidentBytes()};
 }
 
 double MonotonicSeconds() {

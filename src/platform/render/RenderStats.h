@@ -39,6 +39,7 @@ struct MemoryStats {
     std::int64_t TextureBytes = 0;
     std::int64_t HeapInUseBytes = 0;
     std::int64_t HeapReservedBytes = 0;
+    std::int64_t ResidentBytes = 0;  // The process's pages in memory now; 0 where the system does not say.
 
     static MemoryStats Now();
     // Everything that the calling thread has asked of operator new since it started.

@@ -21,6 +21,8 @@ public:
         _free.push_back(slot);
     }
 
+    int InUse() const { return static_cast<int>(_slots.size() - _free.size()); }
+
 private:
     std::deque<SceneId> _slots;
     std::vector<SceneId*> _free;
@@ -37,6 +39,10 @@ LifeSlots& Slots() {
 
 SceneObject::SceneObject() : _lifeSlot(Slots().Acquire()) {
     _id = *_lifeSlot;
+}
+
+int SceneObject::Living() {
+    return Slots().InUse();
 }
 
 SceneObject::~SceneObject() {

@@ -15,6 +15,8 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     SceneId InstanceId() const { return _id; }
+    // Nodes and components that exist now, in the scene or not.
+    static int Living();
 
 protected:
     SceneObject();

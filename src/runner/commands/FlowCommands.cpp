@@ -6,6 +6,7 @@
 #include "net/client/GameClient.h"
 #include "platform/render/Png.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "runner/stage/PlayerActions.h"
 #include "runner/stage/Stage.h"
@@ -27,6 +28,7 @@ FlowCommands::FlowCommands(Stage& stage, CommandTable& table) : CommandFamily(st
     // Starts connecting and goes on at once, so that the loading screen can be pictured; `join` then enters.
     table.Add("connect", [this](const ScriptLine&) { _stage.Root.Connect(); });
     table.Add("join", this, &FlowCommands::Join);
+    table.Add("awaitmenu", this, &FlowCommands::AwaitMenu);
     table.Add("die", this, &FlowCommands::Die);
     table.Add("pause", [this](const ScriptLine& line) { _stage.Root.Paused = line.Flag(1); });
     table.Add("hud", [](const ScriptLine& line) { Script.HideHud = line.Word(1) == "0"; });
@@ -50,6 +52,15 @@ Routine FlowCommands::Join(const ScriptLine&) {
     co_await PlayerActions::Join(_stage);
     co_await WaitSeconds(JoinSettleSeconds);
     _stage.Log("joined: hp {:.0f}", _stage.Player().Hp);
+}
+
+// Waits, in real time, for the world to end by itself, as when the server goes away, and says what the menu shows.
+Routine FlowCommands::AwaitMenu(const ScriptLine& line) {
+    const float limit = line.Number(1), start = Time::UnscaledNow();
+    _stage.Log("awaiting the menu");
+    while (_stage.Root.InGame() && Time::UnscaledNow() - start < limit) co_await NextFrame();
+    _stage.Log("menu after {} s: {}", Fixed(Time::UnscaledNow() - start, 1),
+               _stage.Root.InGame() ? "still in the world" : _stage.Root.MenuMessage);
 }
 
 Routine FlowCommands::Die(const ScriptLine&) {

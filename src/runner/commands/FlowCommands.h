@@ -14,6 +14,7 @@ private:
     void IconPng(const ScriptLine& line);
     Routine Disconnect(const ScriptLine& line);
     Routine Join(const ScriptLine& line);
+    Routine AwaitMenu(const ScriptLine& line);
     Routine Die(const ScriptLine& line);
 };
 

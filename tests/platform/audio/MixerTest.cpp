@@ -152,13 +152,21 @@ TEST_F(Sound, TheLeastImportantSourceRunsOnUnheardInACrowd) {
     EXPECT_FLOAT_EQ(Settled().X, 0.5f);
 }
 
+// Both when nobody asks for speakers and when the sound driver cannot start.
 TEST_F(Sound, WithoutSpeakersTheMixerStillRuns) {
-    std::promise<void> mixed;
-    std::once_flag once;
-    Ear->AddComponent<Tap>([&](std::span<float>) { std::call_once(once, [&] { mixed.set_value(); }); });
-    const AudioDevice device(AudioDevice::Output::Nowhere);
-    mixed.get_future().wait();
-    EXPECT_FALSE(device.HasSpeakers());
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    for (const auto output : {AudioDevice::Output::Nowhere, AudioDevice::Output::Speakers}) {
+        std::promise<void> mixed;
+        std::once_flag once;
+        auto* tap = Ear->AddComponent<Tap>([&](std::span<float>) { std::call_once(once, [&] { mixed.set_value(); }); });
+        {
+            const AudioDevice device(output);
+            mixed.get_future().wait();
+            EXPECT_FALSE(device.HasSpeakers());
+        }
+        tap->DestroyNow();
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(Microphones, RecordIntoALoopThatReadsAcrossItsEnd) {
