@@ -15,7 +15,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr int ChunkShift = 2;  // Four cells along each side.
 constexpr float ScaleTolerance = 1.0e-6f;
 
 // By identity, so that an entry never points at a renderer.
@@ -44,6 +43,10 @@ MeshData Combine(const std::vector<CombinePart>& parts) {
 
 }  // namespace
 
+bool StructureBatcher::Mergeable(StructureKind kind) {
+    return StructureDefs::IsGraded(kind);
+}
+
 bool StructureBatcher::Merged(const Renderer& renderer) {
     return mergedRenderers.contains(renderer.InstanceId());
 }
@@ -57,8 +60,8 @@ StructureBatcher::~StructureBatcher() {
 }
 
 void StructureBatcher::Touch(const Structure& piece, Renderer* renderer) {
-    if (!StructureDefs::IsGraded(piece.Kind)) return Remove(piece.Id);
-    const Key key = _chunkOf.try_emplace(piece.Id, piece.Cx >> ChunkShift, piece.Cz >> ChunkShift).first->second;
+    if (!Mergeable(piece.Kind)) return Remove(piece.Id);
+    const Key key = _chunkOf.try_emplace(piece.Id, ChunkOf(piece.Cx), ChunkOf(piece.Cz)).first->second;
     _chunks[key].Members[piece.Id] = renderer;
     Changed(key);
 }

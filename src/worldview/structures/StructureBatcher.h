@@ -15,8 +15,14 @@ namespace OstrelKethra::Client {
 
 class StructureBatcher {
 public:
+    static constexpr int ChunkCells = 4;  // Build cells along each side of a chunk.
     static constexpr float QuietSeconds = 3.0f;
     static constexpr std::size_t MinPieces = 4;
+
+    // The graded pieces; doors, deployables, loot and wrecks are drawn on their own.
+    static bool Mergeable(StructureKind kind);
+    // The chunk that holds a build cell, along one axis: the floor of cell / ChunkCells, below zero too.
+    static constexpr int ChunkOf(int cell) { return (cell < 0 ? cell - (ChunkCells - 1) : cell) / ChunkCells; }
 
     // Whether the renderer is off only because a merged mesh draws it. Outlines must still draw such a piece.
     static bool Merged(const Renderer& renderer);
@@ -25,7 +31,7 @@ public:
     StructureBatcher(const StructureBatcher&) = delete;
     ~StructureBatcher();
 
-    // A piece that is not graded is ignored. Call it for a change too, and before the renderer is touched.
+    // A piece that is not mergeable is ignored. Call it for a change too, and before the renderer is touched.
     void Touch(const Structure& piece, Renderer* renderer);
     void Remove(int id);
 

@@ -209,5 +209,10 @@ TEST_F(StructureVisualsTest, EveryKindIsDrawnWithAllItsMaterials) {
     }
 }
 
+TEST(StructureBatcherTest, ChunksAreFourCellsWideOnBothSidesOfZero) {
+    constexpr std::pair<int, int> CellAndChunk[] = {{-5, -2}, {-4, -1}, {-1, -1}, {0, 0}, {3, 0}, {4, 1}};
+    for (const auto& [cell, chunk] : CellAndChunk) EXPECT_EQ(StructureBatcher::ChunkOf(cell), chunk) << cell;
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client
