@@ -51,5 +51,26 @@ TEST_F(LowTierTest, SmallThingsAreDrawnOnlyAsFarAsTheNodes) {
     }
 }
 
+TEST_F(LowTierTest, LooseLootIsSmallButAnAirdropAndAPlayersBoxAreNot) {
+    const struct {
+        StructureKind Kind;
+        bool Small;
+    } cases[] = {{StructureKind::Barrel, true},
+                 {StructureKind::Crate, true},
+                 {StructureKind::Pallet, true},
+                 {StructureKind::SupplyCrate, false},
+                 {StructureKind::Box, false}};
+    for (const auto& piece : cases) {
+        const int id = Add({.Kind = piece.Kind, .Pos{3, DeckY, 3}});
+        Run(FrameSeconds);
+        const std::vector<Renderer*> renderers = Object(id).GetComponentsInChildren<Renderer>();
+        ASSERT_FALSE(renderers.empty()) << NameOf(piece.Kind);
+        for (const Renderer* renderer : renderers) {
+            EXPECT_EQ(renderer->GetNode()->Layer() == CullLayers::NearDetail, piece.Small) << NameOf(piece.Kind);
+        }
+        Remove(id);
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client

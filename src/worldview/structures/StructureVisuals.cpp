@@ -7,7 +7,9 @@
 #include "meshes/props/WreckModels.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
+#include "settings/CullLayers.h"
 #include "shared/core/Crafting.h"
+#include "shared/loot/Loot.h"
 #include "shared/world/building/StructureTable.h"
 #include "shared/world/wrecks/Wrecks.h"
 #include "worldview/ViewContext.h"
@@ -127,6 +129,14 @@ void StructureVisuals::Build(StructVis& vis) {
     Dress(vis, BuildModels(vis) ? nullptr : ChooseMesh(vis));
     _doors.Fit(vis);
     _deployables.Fit(vis);
+    if (_context.Quality.LowTier && IsSmallLoot(vis.Kind)) vis.Root->SetLayerRecursively(CullLayers::NearDetail);
+}
+
+// Loose barrels, crates and yard clutter, which the low tier draws only near, like the monuments' small pieces. An
+// airdrop's crate is meant to be seen coming down from afar.
+bool StructureVisuals::IsSmallLoot(StructureKind kind) {
+    if (kind == StructureKind::SupplyCrate) return false;
+    return Loot::IsBarrel(kind) || Loot::IsCrate(kind) || Loot::IsDecor(kind);
 }
 
 bool StructureVisuals::BuildModels(StructVis& vis) {

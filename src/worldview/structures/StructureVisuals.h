@@ -43,6 +43,7 @@ private:
     void RemoveStructure(int id);
     void Forget(const StructVis& vis);
 
+    static bool IsSmallLoot(StructureKind kind);
     void Build(StructVis& vis);
     bool BuildModels(StructVis& vis);
     MeshPtr ChooseMesh(StructVis& vis) const;
