@@ -137,13 +137,12 @@ Mesh::Mesh(std::string name, MeshData data)
 
 Mesh::~Mesh() = default;
 
-const MeshData& Mesh::Data() const {
-    RequireData();
-    return _data;
+void Mesh::RequireData() const {
+    if (_released) ThrowReleased();
 }
 
-void Mesh::RequireData() const {
-    if (_released) throw std::logic_error("mesh " + Name + " keeps no CPU copy");
+void Mesh::ThrowReleased() const {
+    throw std::logic_error("mesh " + Name + " keeps no CPU copy");
 }
 
 void Mesh::NoteUploaded() const {

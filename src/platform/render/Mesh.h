@@ -24,7 +24,10 @@ public:
     std::string Name;
 
     // Both throw std::logic_error once the CPU's copy is gone.
-    const MeshData& Data() const;
+    const MeshData& Data() const {
+        if (_released) ThrowReleased();
+        return _data;
+    }
     // The data, for changing now: call it again for each later change.
     MeshData& Edit();
     MeshPtr Clone() const;
@@ -68,6 +71,7 @@ private:
 
     void BoundsChanged();
     void RequireData() const;
+    [[noreturn]] void ThrowReleased() const;
 
     mutable MeshData _data;
     mutable std::vector<Part> _parts;  // Once released.
