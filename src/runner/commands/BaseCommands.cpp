@@ -1,8 +1,10 @@
 #include "runner/commands/BaseCommands.h"
 
+#include <functional>
 #include <map>
 
 #include "app/GameRoot.h"
+#include "platform/scene/Time.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
 #include "shared/defenders/TurretRules.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr float BaseReach = 5.0f;  // From the base's middle, in plan: its triangles and their walls.
 constexpr float AimSeconds = 0.15f, HammerSeconds = 0.2f, AnswerSeconds = 0.5f;
+constexpr float LongestAnswerSeconds = 3.0f;  // For an answer that a busy machine may be slow to give.
 constexpr int FurnaceWood = 40;
 constexpr int TurretRounds = 60;
 
@@ -153,12 +156,23 @@ Routine BaseCommands::Stock(StructureKind kind, ItemId item, int count) {
     if (player.IsAdmin) player.SendAdminGive(item, count);
     _stage.LookAt(AimPointOf(*machine, _stage.Eye()));
     co_await WaitSeconds(AnswerSeconds);
+    const int id = machine->Id;
     player.SendInteract();
-    co_await WaitSeconds(AnswerSeconds);
+    co_await Until([&player, id] { return player.OpenContainerId == id; });
     const int slot = Find::Slot(player.Inv, item);
-    if (slot >= 0 && player.OpenContainerId == machine->Id)
+    if (slot >= 0 && player.OpenContainerId == id)
         player.SendMoveItem(Protocol::SelfContainer, slot, player.OpenContainerId, -1);
-    co_await WaitSeconds(AnswerSeconds);
+}
+
+Routine BaseCommands::Until(std::function<bool()> done) {
+    const float start = Time::Now();
+    while (!done() && Time::Now() - start < LongestAnswerSeconds) co_await NextFrame();
+}
+
+// Whether the piece is there and open: a lit oven, a switched-on turret.
+bool BaseCommands::IsOpen(int id) const {
+    const Structure* piece = Piece(id);
+    return piece && piece->Open;
 }
 
 // "furnace light": wood into the nearest furnace, and the fire lit.
@@ -169,10 +183,9 @@ Routine BaseCommands::LightFurnace(const ScriptLine&) {
     if (!furnace || player.OpenContainerId != furnace->Id) co_return _stage.Log("furnace: not opened");
     const int id = furnace->Id;
     player.SendToggleOven();
-    co_await WaitSeconds(AnswerSeconds);
+    co_await Until([this, id] { return IsOpen(id); });
     player.SendCloseContainer();
-    const Structure* now = Piece(id);
-    _stage.Log("furnace: {}", now && now->Open ? "lit" : "not lit, " + std::string(_stage.Root.CurrentToast()));
+    _stage.Log("furnace: {}", IsOpen(id) ? "lit" : "not lit, " + std::string(_stage.Root.CurrentToast()));
 }
 
 // "turret arm": rounds into the nearest turret, and its power on.
@@ -183,10 +196,9 @@ Routine BaseCommands::ArmTurret(const ScriptLine&) {
     if (!turret || player.OpenContainerId != turret->Id) co_return _stage.Log("turret: not opened");
     const int id = turret->Id;
     player.SendTurretOp(id, TurretOp::Power, true);
-    co_await WaitSeconds(AnswerSeconds);
+    co_await Until([this, id] { return IsOpen(id); });
     player.SendCloseContainer();
-    const Structure* now = Piece(id);
-    _stage.Log("turret: {}", now && now->Open ? "on" : "off");
+    _stage.Log("turret: {}", IsOpen(id) ? "on" : "off");
 }
 
 }  // namespace OstrelKethra::Client

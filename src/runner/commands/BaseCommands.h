@@ -2,6 +2,8 @@
 // turret.
 #pragma once
 
+#include <functional>
+
 #include "runner/script/CommandTable.h"
 #include "shared/core/ItemId.h"
 #include "shared/world/building/Structure.h"
@@ -22,6 +24,9 @@ private:
     // Looks at the nearest piece of that kind, opens it and puts that many of the item into it.
     Routine Stock(StructureKind kind, ItemId item, int count);
 
+    // Goes on once `done` holds, or after a few seconds without it.
+    static Routine Until(std::function<bool()> done);
+    bool IsOpen(int id) const;
     const Structure* Piece(int id) const;
     const Structure* Nearest(StructureKind kind) const;
 };
