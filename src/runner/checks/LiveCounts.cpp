@@ -50,7 +50,7 @@ LiveCounts LiveCounts::Now() {
         {.Name = "textures", .Value = memory.Textures},
         {.Name = "subscriptions", .Value = Subscription::Living()},
         {.Name = "heap", .Value = memory.HeapInUseBytes, .Bytes = true},
-        {.Name = "resident", .Value = memory.ResidentBytes, .Bytes = true},
+        {.Name = "resident", .Value = memory.ResidentBytes, .Bytes = true, .Compared = false},
     };
     return now;
 }
@@ -68,6 +68,7 @@ std::vector<std::string> LiveCounts::Departures(const LiveCounts& earlier, doubl
     for (std::size_t i = 0; i < _counts.size() && i < earlier._counts.size(); ++i) {
         const LiveFigure& now = _counts[i];
         const std::int64_t before = earlier._counts[i].Value;
+        if (!now.Compared) continue;
         if (std::abs(static_cast<double>(now.Value - before)) <= share * static_cast<double>(before)) continue;
         departures.push_back(fmt::format("{} {} -> {}", now.Name, ValueText(now, before), ValueText(now, now.Value)));
     }

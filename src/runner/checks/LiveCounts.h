@@ -16,6 +16,9 @@ struct LiveFigure {
     std::string_view Name;
     std::int64_t Value = 0;
     bool Bytes = false;
+    // Resident memory is shown but not compared: the allocator and the software driver keep freed pages for reuse,
+    // and that share rises and falls by a tenth from one visit to the next while the heap in use stays put.
+    bool Compared = true;
 };
 
 class LiveCounts {
@@ -24,7 +27,8 @@ public:
 
     // "nodes 812, components 1930, …, resident 402 MB".
     std::string Text() const;
-    // Every figure that differs from the same figure of `earlier` by more than `share` of it, with both values.
+    // Every compared figure that differs from the same figure of `earlier` by more than `share` of it, with both
+    // values.
     std::vector<std::string> Departures(const LiveCounts& earlier, double share) const;
 
 private:
