@@ -34,6 +34,16 @@ AvatarGrip::AvatarGrip(const Animator& skeleton, HeldArms& gear)
         made.Offset = arm->Offset;
         made.Palm = arm->Palm;
     }
+    ReserveRoom();
+}
+
+// The grips, the seat searches and the other hand's capsules take their room with the body, not in a frame.
+void AvatarGrip::ReserveRoom() {
+    if (!GripL.Valid() && !GripR.Valid()) return;
+    const std::size_t palmPoints = Max(GripL.Rig().PalmSkin.size(), GripR.Rig().PalmSkin.size());
+    _support.Capsules.reserve(HandRig::Count);
+    _mainJob.Reserve(palmPoints, HandRig::Count);
+    _supJob.Reserve(palmPoints, HandRig::Count);
 }
 
 float AvatarGrip::AlongFor(HoldClass hold, bool support) {

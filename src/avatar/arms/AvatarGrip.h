@@ -70,6 +70,7 @@ public:
     AvatarBody* Body = nullptr;  // Set by the pose pass before each update.
 
 private:
+    void ReserveRoom();
     struct Creation {
         Vector3 Local;  // The grip frame's, in the hand's space.
         Vector3 Offset;

@@ -7,6 +7,12 @@ SeatJob::Work& SeatJob::Inputs() {
     return *_work;
 }
 
+void SeatJob::Reserve(std::size_t palmPoints, std::size_t capsules) {
+    Work& work = Inputs();
+    work.Palm.reserve(palmPoints);
+    work.Item.Capsules.reserve(capsules);
+}
+
 void SeatJob::Start(GripTarget& item, const HandContact::SeatQuery& query) {
     Work& work = Inputs();
     item.SnapshotInto(work.Item);

@@ -21,6 +21,10 @@ public:
         float Answer = 0.0f;
     };
 
+    // Takes the room of the inputs of a search for this many palm points against an item blocked by this many
+    // capsules, so that filling them allocates nothing.
+    void Reserve(std::size_t palmPoints, std::size_t capsules);
+
     bool Running() const { return _running; }
     bool Done() const { return _running && _job.IsDone(); }
     Work& Inputs();

@@ -28,6 +28,13 @@ struct JobSlotRelease {
 
 }  // namespace
 
+HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move(rig))) {
+    if (!Valid()) return;
+    _cache.reserve(MostAnswers);
+    _work = std::make_shared<SolveWork>(_rig);
+    _work->Target.Capsules.reserve(HandRig::Count);  // The other hand's bones, the most a target holds.
+}
+
 bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const GripRequest& to, float blend,
                           float weight) {
     if (!Valid() || !target.Valid() || weight <= NextToNothing) {
@@ -96,8 +103,8 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     return answer;
 }
 
+// Only a hand that can grip gets here, and it has had its work since it was made.
 void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request) {
-    if (!_work) _work = std::make_shared<SolveWork>(_rig);
     _work->Pose.Snapshot();
     target.SnapshotInto(_work->Target);
     _work->Request = request;
@@ -134,7 +141,6 @@ void HandGrip::Store(std::uint64_t key, const HandAngles& answer) {
         }
     }
     if (_cache.size() < MostAnswers) {
-        _cache.reserve(MostAnswers);
         _cache.push_back({key, answer});
         return;
     }

@@ -28,7 +28,7 @@ public:
     float PosStep = 0.003f;
     float RotStep = 0.03f;
 
-    explicit HandGrip(HandRig rig = {}) : _rig(std::make_shared<const HandRig>(std::move(rig))) {}
+    explicit HandGrip(HandRig rig = {});
 
     const HandRig& Rig() const { return *_rig; }
     bool Valid() const { return _rig->Valid; }
@@ -51,7 +51,7 @@ public:
 
 private:
     // What the background solve reads and writes. One is kept for the hand's life, with its job, so that starting a
-    // solve allocates nothing once the capsule list has grown to size.
+    // solve allocates nothing.
     struct SolveWork {
         explicit SolveWork(std::shared_ptr<const HandRig> rig) : Rig(std::move(rig)), Pose(*Rig) {}
 
@@ -71,7 +71,7 @@ private:
     void WriteBones(float weight) const;
 
     std::shared_ptr<const HandRig> _rig;  // Shared with the job, which may outlive the hand.
-    // Answers by key, the oldest overwritten once it is full. Its room is taken once, at the first answer.
+    // Answers by key, the oldest overwritten once it is full. A hand that can grip takes its room when it is made.
     struct CachedAnswer {
         std::uint64_t Key = 0;
         HandAngles Angles;
