@@ -22,9 +22,11 @@ AvatarFace::AvatarFace(std::span<SkinnedMeshRenderer* const> renderers, int seed
     for (SkinnedMeshRenderer* renderer : renderers) {
         if (!renderer || !renderer->GetMesh()) continue;
         const auto& shapes = renderer->GetMesh()->Data().BlendShapes;
+        const std::size_t before = _shapes.size();
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (IsBlinkShape(shapes[i].Name)) _shapes.push_back({renderer, static_cast<int>(i)});
         }
+        if (_shapes.size() > before) renderer->PrepareShapes();  // Its first blink then allocates nothing.
     }
 }
 

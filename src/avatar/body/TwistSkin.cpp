@@ -60,6 +60,7 @@ void ArmTwist::Rebind(SkinnedMeshRenderer& renderer) const {
         }
     }
     renderer.SetMesh(cached->second.second);
+    renderer.ReserveMatrices();
 }
 
 MeshPtr ArmTwist::Build(const Mesh& source, int left, int right) const {

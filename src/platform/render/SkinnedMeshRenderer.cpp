@@ -34,7 +34,14 @@ void AddDeltas(std::vector<Vector3>& values, std::span<const Vector3> deltas, fl
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials,
                                          std::vector<Handle<Node>> bones)
-    : Renderer(std::move(mesh), std::move(materials)), Bones(std::move(bones)) {}
+    : Renderer(std::move(mesh), std::move(materials)), Bones(std::move(bones)) {
+    ReserveMatrices();
+}
+
+void SkinnedMeshRenderer::ReserveMatrices() {
+    const std::size_t poses = GetMesh() ? GetMesh()->Data().BindPoses.size() : 0;
+    _renderMatrices.reserve(Min(Max(Bones.size(), poses), static_cast<std::size_t>(MaxBones)));
+}
 
 float SkinnedMeshRenderer::BlendShapeWeight(int shape) const {
     return shape >= 0 && shape < std::ssize(_shapeWeights) ? _shapeWeights[shape] : 0.0f;
@@ -80,16 +87,28 @@ void SkinnedMeshRenderer::ApplyBlendShapes(MeshData& target) const {
     }
 }
 
+void SkinnedMeshRenderer::PrepareShapes() {
+    if (!GetMesh()) return;
+    const std::size_t shapes = GetMesh()->Data().BlendShapes.size();
+    if (shapes == 0) return;
+    if (_shapeWeights.size() < shapes) _shapeWeights.resize(shapes);
+    CopyForShapes();
+}
+
+void SkinnedMeshRenderer::CopyForShapes() {
+    const Mesh& mesh = *GetMesh();
+    if (_shaped && _shapedSerial == mesh.Serial() && _shapedVersion == mesh.Version()) return;
+    _shaped = mesh.Clone();
+    _shaped->MarkDynamic();
+    _shapedSerial = mesh.Serial();
+    _shapedVersion = mesh.Version();
+    _weightsChanged = true;
+}
+
 const Mesh& SkinnedMeshRenderer::ShapedMesh() {
     const Mesh& mesh = *GetMesh();
     if (std::ranges::all_of(_shapeWeights, [](float weight) { return weight == 0.0f; })) return mesh;
-    if (!_shaped || _shapedSerial != mesh.Serial() || _shapedVersion != mesh.Version()) {
-        _shaped = mesh.Clone();
-        _shaped->MarkDynamic();
-        _shapedSerial = mesh.Serial();
-        _shapedVersion = mesh.Version();
-        _weightsChanged = true;
-    }
+    CopyForShapes();
     if (std::exchange(_weightsChanged, false)) ApplyBlendShapes(_shaped->Edit());
     return *_shaped;
 }
@@ -139,6 +158,7 @@ Component* SkinnedMeshRenderer::CloneOnto(Node& node) const {
     auto* copy = node.AddComponent<SkinnedMeshRenderer>(*this);
     copy->_shaped = nullptr;
     copy->_renderMatricesFrame = -1;
+    copy->ReserveMatrices();
     return copy;
 }
 

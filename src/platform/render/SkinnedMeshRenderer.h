@@ -35,8 +35,14 @@ public:
     Matrix4 SkinMatrix(int bone) const;
     // The skin matrices of the first `count` bones for a view drawn now.
     std::span<const Matrix4> MatricesForRender(int count);
+    // Takes the room of those matrices for the bones and mesh it has now, so that its first view allocates nothing.
+    // Made and cloned renderers do it themselves; call it again after adding bones.
+    void ReserveMatrices();
     bool HasSkin() const;
     const Mesh& ShapedMesh();  // With the blend shapes applied. Only while there is a mesh.
+    // Takes the room of the shaped copy and of every shape's weight now, for a renderer whose shapes will move, so
+    // that moving them and drawing the result allocate nothing.
+    void PrepareShapes();
 
     Bounds WorldBounds() const override;
     Component* CloneOnto(Node& node) const override;
@@ -47,6 +53,7 @@ private:
     SkinnedMeshRenderer* AsSkinned() override { return this; }
     Bounds BoundsOfBones() const;
     void ApplyBlendShapes(MeshData& target) const;
+    void CopyForShapes();
 
     std::vector<float> _shapeWeights;
     MeshPtr _shaped;
