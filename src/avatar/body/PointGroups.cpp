@@ -17,8 +17,12 @@ void PointGroups::Take(std::span<const Vector3> points) {
     if (points.data() == _data && points.size() == _size) return;
     _data = points.data();
     _size = points.size();
-    std::vector<std::array<int, 3>> cells;
-    std::vector<Vector3> low, high;
+    std::vector<std::array<int, 3>>& cells = _cells;
+    std::vector<Vector3>& low = _low;
+    std::vector<Vector3>& high = _high;
+    cells.clear();
+    low.clear();
+    high.clear();
     _groupOf.assign(points.size(), 0);
     for (std::size_t j = 0; j < points.size(); ++j) {
         const std::array<int, 3> cell = CellOf(points[j]);

@@ -3,6 +3,7 @@
 // their order; a group only tells whether its points need asking.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,10 @@ private:
     std::vector<Vector3> _centres;
     std::vector<float> _radii;
     std::vector<int> _groupOf;
+    // What grouping works with, kept so that grouping a list no longer than the last allocates nothing.
+    std::vector<std::array<int, 3>> _cells;
+    std::vector<Vector3> _low;
+    std::vector<Vector3> _high;
     Vector3 _boundCentre;
     float _boundRadius = 0.0f;
 };
