@@ -67,7 +67,7 @@ private:
     S2C _type{};
     ByteReader _reader{{}};
     std::tuple<ToClient::Snapshot, ToClient::Animals, ToClient::Guards, ToClient::Turrets, ToClient::VehicleSnapshot,
-               ToClient::Mates>
+               ToClient::Mates, ToClient::VehicleStatus>
         _frequent;
     RateLimiter _complaints;
 };
@@ -186,7 +186,7 @@ void GameClient::Dispatch(S2C type) {
         case S2C::VehicleAdd:      return ReadVehicleAdd(inbox.Read<ToClient::VehicleAdd>());
         case S2C::VehicleRemove:   return RemoveVehicle(inbox.Read<ToClient::VehicleRemove>().Id);
         case S2C::VehicleSnapshot: return ReadVehicleSnapshot(inbox.ReadFrequent<ToClient::VehicleSnapshot>());
-        case S2C::VehicleStatus:   return ReadVehicleStatus(inbox.Read<ToClient::VehicleStatus>());
+        case S2C::VehicleStatus:   return ReadVehicleStatus(inbox.ReadFrequent<ToClient::VehicleStatus>());
         case S2C::Seat:            return ReadSeat(inbox.Read<ToClient::Seat>());
         case S2C::Crash:           return ReadCrash(inbox.Read<ToClient::Crash>());
         case S2C::Knockdown:       return ReadKnockdown(inbox.Read<ToClient::Knockdown>());
