@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace OstrelKethra {
@@ -63,6 +64,8 @@ public:
 
 private:
     struct Listener {
+        explicit Listener(Callback call) : Call(std::move(call)) {}
+
         Callback Call;
         Detail::CallbackCount Count;
     };
