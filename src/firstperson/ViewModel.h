@@ -228,6 +228,7 @@ private:
     void FitArm(const Arm& arm, bool left);
     // Asks the character arm to close that hand's fingers on the held item's real surface.
     void MeshFitArm(const Arm& arm, bool left);
+    Vector3 TriggerRest(const GripSurface* surface);
     // The node that carries the held item's mesh, looked up again only when the item or that node changed.
     Node* HeldSpace();
     // The left hand of a thumb fidget, running its thumb along the edge.
@@ -327,6 +328,13 @@ private:
     ImpactSwings _swings;
     Handle<Node> _meshSpace;
     ItemId _meshSpaceItem = ItemId::Count;
+    // Where the trigger finger rests on the gun in hand, in the gun's space: a search along its surface that gives the
+    // same answer for as long as the same gun is held.
+    struct RestCache {
+        const GripSurface* Surface = nullptr;
+        const WeaponRig* Rig = nullptr;
+        Vector3 Point;
+    } _triggerRest;
     BowHandState _bow;
     IdlePoseState _idle;
     InteractHandState _interact;

@@ -32,6 +32,13 @@ Node* ViewModel::HeldSpace() {
     return cached;
 }
 
+Vector3 ViewModel::TriggerRest(const GripSurface* surface) {
+    if (_triggerRest.Surface != surface || _triggerRest.Rig != _gunRig) {
+        _triggerRest = {.Surface = surface, .Rig = _gunRig, .Point = AvatarGrip::RestPointOf(surface, *_gunRig)};
+    }
+    return _triggerRest.Point;
+}
+
 void ViewModel::MeshFitArm(const Arm& arm, bool left) {
     if (!_real) return;
     const bool onGun = _gun && _gunRig && arm.ShapeParent.Get() == _gun.Get();
@@ -48,7 +55,7 @@ void ViewModel::MeshFitArm(const Arm& arm, bool left) {
     if (onGun) {
         if (!left && arm.HasTrigger && arm.Trigger) {
             fit.A.Index = IndexMode::Rest;
-            fit.A.Point = space->TransformPoint(AvatarGrip::RestPointOf(surface.get(), *_gunRig));
+            fit.A.Point = space->TransformPoint(TriggerRest(surface.get()));
             fit.B.Index = IndexMode::Trigger;
             fit.B.Point = space->TransformPoint(GripDefs::TriggerOf(item, *_gunRig));
             fit.Blend = SmoothStep(Clamp01(_trig));
