@@ -58,6 +58,7 @@ void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
     parts.Debris.UpdateFallers(dt);
 
     parts.Landscape.RenderGrass(eye);
+    parts.Landscape.ShowTerrainFrom(eye);
 
     parts.Vehicles.Render(dt, eye);
 }

@@ -1,7 +1,10 @@
 // What the weakest devices' tier leaves out of the world: small things seen from afar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "avatar/driver/PlayerAvatar.h"
+#include "platform/math/Rect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/system/CommandLine.h"
@@ -48,6 +51,32 @@ TEST_F(LowTierTest, SmallThingsAreDrawnOnlyAsFarAsTheNodes) {
     EXPECT_TRUE(mannequins.front()->ActiveSelf());
     for (const Node* holder : mannequins) {
         EXPECT_EQ(holder->ActiveSelf(), Vector3::Distance(holder->Position(), View->Cam()->GetNode()->Position()) < 90);
+    }
+}
+
+TEST_F(LowTierTest, EachChunkOfGroundShowsOneMeshAndTheFullOneWithinNinetyMetres) {
+    const std::vector<Renderer*> renderers = View->GetNode()->GetComponentsInChildren<Renderer>();
+    const auto named = [&](std::string_view name) {
+        std::vector<const Renderer*> found;
+        for (const Renderer* renderer : renderers)
+            if (renderer->GetNode()->Name() == name) found.push_back(renderer);
+        return found;
+    };
+    const std::vector<const Renderer*> full = named("Terrain"), coarse = named("Far terrain");
+    ASSERT_FALSE(full.empty());
+    ASSERT_EQ(coarse.size(), 2 * full.size());
+    const auto distance = [](const Renderer* chunk, Vector3 eye) {
+        const Bounds bounds = chunk->WorldBounds();
+        const Rect area = Rect::FromMinMax(bounds.Min().XZ(), bounds.Max().XZ());
+        return Vector2::Distance(area.ClosestPoint(eye.XZ()), eye.XZ());
+    };
+    const auto shown = [](const std::vector<const Renderer*>& chunks) {
+        return std::ranges::count_if(chunks, [](const Renderer* chunk) { return !chunk->ForceRenderingOff; });
+    };
+    for (const Vector3 eye : {Vector3{0, 30, 0}, Vector3{-149, 10, 260}}) {
+        LookFrom(eye, eye + Vector3::Forward);
+        EXPECT_EQ(shown(full) + shown(coarse), static_cast<long>(full.size()));
+        for (const Renderer* chunk : full) EXPECT_EQ(!chunk->ForceRenderingOff, distance(chunk, eye) < 90.0f);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "worldview/landscape/GroundMap.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
@@ -7,6 +10,10 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float SeaFloor = -3.0f;  // The water hides whatever lies deeper.
+
+struct GridPoint {
+    int X, Z;
+};
 
 bool RisesAboveSeaFloor(const HeightField& field, int x0, int z0, int width, int depth) {
     for (int z = z0; z <= z0 + depth; ++z)
@@ -38,7 +45,84 @@ std::vector<int> GridTriangles(int width, int depth) {
     return indices;
 }
 
+// The grid lines of a coarse block along one axis: every `step`-th from `first`, and the far edge.
+std::vector<int> CoarseLines(int first, int cells, int step) {
+    std::vector<int> lines;
+    for (int offset = 0; offset < cells; offset += step) lines.push_back(first + offset);
+    lines.push_back(first + cells);
+    return lines;
+}
+
+// Gives each grid point of a block one vertex, made when a triangle first needs it.
+class BlockVertices {
+public:
+    BlockVertices(const GroundCover& cover, int x0, int z0, int width, int depth)
+        : _cover(cover), _x0(x0), _z0(z0), _row(width + 1), _indices((width + 1) * (depth + 1), -1) {}
+
+    int At(GridPoint point) {
+        int& index = _indices[point.X - _x0 + (point.Z - _z0) * _row];
+        if (index < 0) {
+            index = static_cast<int>(Mesh.Positions.size());
+            AddVertex(Mesh, _cover, point.X, point.Z);
+        }
+        return index;
+    }
+
+    MeshData Mesh;
+
+private:
+    const GroundCover& _cover;
+    const int _x0, _z0, _row;
+    std::vector<int> _indices;
+};
+
+struct CellSpan {
+    int X0, Z0, X1, Z1;
+};
+
+// The outline of one coarse cell, turning the same way as the full mesh's triangles, and starting from a corner whose
+// two sides are plain. A side on the block's outline holds every grid point along it.
+std::vector<GridPoint> CellOutline(CellSpan cell, CellSpan block) {
+    const GridPoint corners[] = {{cell.X0, cell.Z0}, {cell.X0, cell.Z1}, {cell.X1, cell.Z1}, {cell.X1, cell.Z0}};
+    // Side k runs from corner k to corner k + 1: the low x side, the high z, the high x and the low z.
+    const bool outer[] = {cell.X0 == block.X0, cell.Z1 == block.Z1, cell.X1 == block.X1, cell.Z0 == block.Z0};
+    int apex = 0;  // The block is at least two cells wide each way, so one corner has two plain sides.
+    while (outer[apex] || outer[(apex + 3) % 4]) ++apex;
+    std::vector<GridPoint> outline;
+    for (int turn = 0; turn < 4; ++turn) {
+        const int side = (apex + turn) % 4;
+        const GridPoint from = corners[side], to = corners[(side + 1) % 4];
+        const int steps = outer[side] ? std::max(std::abs(to.X - from.X), std::abs(to.Z - from.Z)) : 1;
+        for (int step = 0; step < steps; ++step) {
+            outline.push_back({from.X + (to.X - from.X) * step / steps, from.Z + (to.Z - from.Z) * step / steps});
+        }
+    }
+    return outline;
+}
+
 }  // namespace
+
+MeshPtr GroundMap::CoarseChunk(int x0, int z0, int width, int depth, int step) const {
+    if (width < 2 * step || depth < 2 * step) return Chunk(x0, z0, width, depth);
+    if (!RisesAboveSeaFloor(Field, x0, z0, width, depth)) return nullptr;
+    const CellSpan block{x0, z0, x0 + width, z0 + depth};
+    const std::vector<int> columns = CoarseLines(x0, width, step), rows = CoarseLines(z0, depth, step);
+    BlockVertices vertices(*this, x0, z0, width, depth);
+    std::vector<int> indices;
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+            const std::vector<GridPoint> outline =
+                CellOutline({columns[column], rows[row], columns[column + 1], rows[row + 1]}, block);
+            // A fan from the plain corner: the cell is convex, and no point of the fan lies on that corner's sides.
+            for (std::size_t corner = 1; corner + 1 < outline.size(); ++corner) {
+                indices.insert(indices.end(), {vertices.At(outline[0]), vertices.At(outline[corner]),
+                                               vertices.At(outline[corner + 1])});
+            }
+        }
+    }
+    vertices.Mesh.SubMeshes.push_back({std::move(indices)});
+    return Mesh::Create("terrain", std::move(vertices.Mesh));
+}
 
 MeshPtr GroundMap::Chunk(int x0, int z0, int width, int depth) const {
     if (!RisesAboveSeaFloor(Field, x0, z0, width, depth)) return nullptr;

@@ -14,6 +14,9 @@ public:
     // The terrain of a block of cells, with (forest, sand, rock, dirt) as its colours and (damp, macro) as its texture
     // coordinates. Null for a block that lies wholly on the deep sea floor.
     MeshPtr Chunk(int x0, int z0, int width, int depth) const;
+    // The same block with a vertex at every `step`-th grid point inside, and at every grid point of its outline, so
+    // that it meets a neighbour of any coarseness without a crack. A block too narrow for the step gets every point.
+    MeshPtr CoarseChunk(int x0, int z0, int width, int depth, int step) const;
 
     // A new texture with one height for each grid point.
     TexturePtr HeightTexture() const;

@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "net/client/GameClient.h"
+#include "platform/render/Camera.h"
 #include "settings/Settings.h"
 #include "shared/world/building/StructureDefs.h"
 #include "shared/world/building/StructureTable.h"
 #include "worldview/ViewContext.h"
+#include "worldview/camera/WorldCamera.h"
 #include "worldview/landscape/Terrain.h"
 #include "worldview/nodes/EconomyView.h"
 
@@ -30,9 +32,9 @@ Landscape::Landscape(const ViewContext& context)
       Ground(*context.Game.Field, NodesOf(context.Game)),
       Decor(context.Root, context.Art, *context.Game.Field, context.Quality.High),
       _context(context),
+      _terrain(BuildTerrain(context.Root, Ground, context.Art, context.Materials.Lit, context.Quality.LowTier)),
       _structureAdded(context.Game.StructureAdded.Subscribe([this](const Structure&) { _grassDirty = true; })),
       _structureRemoved(context.Game.StructureRemoved.Subscribe([this](int) { _grassDirty = true; })) {
-    BuildTerrain(context.Root, Ground, context.Art, context.Materials.Lit);
     BuildSea(context.Root, Ground, context.Art, context.Materials.Sea);
     if (context.Art && context.Art->Grass) _grass.emplace(Ground, context.Art->Grass, context.Quality.High);
     Decor.DrawDistance = context.Quality.High ? HighDecorDistance : LowDecorReach * context.Quality.NodeDrawDistance;
@@ -47,6 +49,11 @@ void Landscape::RenderGrass(Vector3 eye) {
     _grass->Enabled = Settings::Grass;
     if (std::exchange(_grassDirty, false)) _grass->SetBlocked(Footprints());
     _grass->Render(eye);
+}
+
+void Landscape::ShowTerrainFrom(Vector3 eye) {
+    const float zoom = TanDeg(_context.Cam->FieldOfView / 2) / TanDeg(WorldCamera::FieldOfView / 2);
+    _terrain.ShowFrom(eye, zoom);
 }
 
 std::vector<Rect> Landscape::Footprints() const {

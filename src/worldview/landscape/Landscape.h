@@ -9,6 +9,7 @@
 #include "worldview/landscape/Decor.h"
 #include "worldview/landscape/GrassField.h"
 #include "worldview/landscape/GroundMap.h"
+#include "worldview/landscape/TerrainLevels.h"
 
 namespace OstrelKethra::Client {
 
@@ -22,6 +23,8 @@ public:
     void ApplySky(float dayTime);
     // Keeps the grass out from under foundations and floors as they come and go.
     void RenderGrass(Vector3 eye);
+    // On the low tier, far ground is drawn coarser; through a sight it counts as nearer.
+    void ShowTerrainFrom(Vector3 eye);
 
     // Where no grass grows: under foundations, floors and the ruins' concrete pads.
     std::vector<Rect> Footprints() const;
@@ -32,6 +35,7 @@ public:
 
 private:
     const ViewContext& _context;
+    TerrainLevels _terrain;
     std::optional<GrassField> _grass;
     bool _grassDirty = true;
     Subscription _structureAdded, _structureRemoved;

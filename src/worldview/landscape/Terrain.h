@@ -2,6 +2,7 @@
 #pragma once
 
 #include "worldview/landscape/GroundMap.h"
+#include "worldview/landscape/TerrainLevels.h"
 
 namespace OstrelKethra::Platform {
 class Node;
@@ -13,8 +14,10 @@ class ArtLibrary;
 
 inline constexpr int TerrainChunkCells = 50;
 
-// In the art library's terrain material, or else in `fallback`. `art` may be null, here and below.
-void BuildTerrain(Node* parent, const GroundMap& ground, const ArtLibrary* art, const MaterialPtr& fallback);
+// In the art library's terrain material, or else in `fallback`. `art` may be null, here and below. With `coarseFar`,
+// each chunk also gets its coarser meshes, shown from afar; without it the levels are empty.
+TerrainLevels BuildTerrain(Node* parent, const GroundMap& ground, const ArtLibrary* art, const MaterialPtr& fallback,
+                           bool coarseFar);
 
 // With art, `water` is also given the island's heights, by which it knows its depth.
 void BuildSea(Node* parent, const GroundMap& ground, const ArtLibrary* art, const MaterialPtr& water);

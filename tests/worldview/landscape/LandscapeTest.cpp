@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "content/Content.h"
 #include "platform/render/Camera.h"
@@ -85,6 +87,55 @@ TEST_F(PlainTest, ChunksFaceUpAndSkipTheSeaFloor) {
     EXPECT_TRUE(Near(mesh.Positions.back(), {100, 5, 38}));
     const auto corner = [&](int index) { return mesh.Positions[mesh.SubMeshes[0].Indices[index]]; };
     EXPECT_GT(Vector3::Cross(corner(1) - corner(0), corner(2) - corner(0)).Y, 0);
+}
+
+// Rolling ground, on which a coarse outline that skipped a grid point would part from a full neighbour's.
+class HillsTest : public SceneTest {
+protected:
+    HeightField Field{[](float x, float z) { return 6 + 3 * std::sin(x / 7) * std::cos(z / 5); }};
+    GroundMap Ground{Field, {}};
+};
+
+TEST_F(HillsTest, ACoarseChunkCoversItsBlockOnceAndMeetsItsNeighboursAtEveryGridPoint) {
+    const struct { int Width, Depth, Step; } cases[] = {{50, 50, 2}, {50, 50, 5}, {50, 19, 5}, {23, 50, 5}, {50, 7, 5}};
+    for (const auto& block : cases) {
+        SCOPED_TRACE(testing::Message() << block.Width << " x " << block.Depth << " by " << block.Step);
+        const MeshPtr chunk = Ground.CoarseChunk(100, 150, block.Width, block.Depth, block.Step);
+        const MeshData& mesh = chunk->Data();
+        const std::vector<int>& indices = mesh.SubMeshes[0].Indices;
+        float area = 0;
+        std::map<std::pair<int, int>, int> edges;
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            const Vector3 a = mesh.Positions[indices[first]], b = mesh.Positions[indices[first + 1]],
+                          c = mesh.Positions[indices[first + 2]];
+            const float facing = Vector3::Cross(b - a, c - a).Y;
+            ASSERT_GT(facing, 0) << "triangle " << first / 3;
+            area += facing / 2;
+            for (int corner = 0; corner < 3; ++corner) {
+                const int from = indices[first + corner], to = indices[first + (corner + 1) % 3];
+                ++edges[std::minmax(from, to)];
+            }
+        }
+        const float side = HeightField::Spacing;
+        EXPECT_NEAR(area, block.Width * block.Depth * side * side, 0.01f);
+        const Rect outline(HeightField::GridToWorld(100), HeightField::GridToWorld(150), block.Width * side,
+                           block.Depth * side);
+        const auto onOutline = [&](Vector3 point) {
+            return point.X == outline.X || point.X == outline.XMax() || point.Z == outline.Y ||
+                   point.Z == outline.YMax();
+        };
+        int open = 0;
+        for (const auto& [edge, uses] : edges) {
+            if (uses != 1) continue;
+            ++open;
+            const Vector3 from = mesh.Positions[edge.first], to = mesh.Positions[edge.second];
+            EXPECT_TRUE(onOutline(from) && onOutline(to));
+            EXPECT_NEAR(Vector2::Distance(from.XZ(), to.XZ()), side, 1e-3f);
+        }
+        EXPECT_EQ(open, 2 * (block.Width + block.Depth)) << "one open edge for each grid step of the outline";
+    }
+    EXPECT_LT(Ground.CoarseChunk(100, 150, 50, 50, 5)->TriangleCount(),
+              Ground.Chunk(100, 150, 50, 50)->TriangleCount() / 8);
 }
 
 TEST_F(PlainTest, GrassKeepsOffTheSeaAndOutOfBlockedRectangles) {
