@@ -89,6 +89,7 @@ void AttachContext() {
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &context.Limits.MaxAnisotropy);
     }
+    context.Limits.SkipSrgbDecode = epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode");
     // A software rasteriser filters anisotropically at many times the cost, and worse than trilinearly.
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (device.starts_with("llvmpipe") || device.starts_with("softpipe")) context.Limits.MaxAnisotropy = 1.0f;

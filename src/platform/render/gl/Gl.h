@@ -10,6 +10,7 @@ struct Limits {
     int MaxTextureSize = 2048;
     int UniformAlignment = 256;
     float MaxAnisotropy = 1.0f;
+    bool SkipSrgbDecode = false;  // Whether an sRGB texture can be read without converting its values.
 };
 
 // Whoever owns the context says when it has become current and when it is about to go.

@@ -22,6 +22,7 @@ constexpr std::size_t WindowBytes = ObjectRows::MaxPerDraw * ObjectBytes;
 
 constexpr std::string_view PresentShader = R"(
 #pragma texture _Picture black
+#pragma keywords ENCODED_PICTURE
 #pragma cull Off
 #pragma depthtest Always
 #pragma depthwrite Off
@@ -36,8 +37,11 @@ void main() {
 in vec2 vUv;
 out vec4 oColor;
 void main() {
-    vec3 light = texture(_Picture, vUv).rgb;
-    oColor = vec4(mix(light * 12.92, 1.055 * pow(light, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, light)), 1.0);
+    vec3 colour = texture(_Picture, vUv).rgb;
+#ifndef ENCODED_PICTURE
+    colour = mix(colour * 12.92, 1.055 * pow(colour, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, colour));
+#endif
+    oColor = vec4(colour, 1.0);
 }
 #endif
 )";
@@ -120,6 +124,16 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
 
 void ViewPainter::Present(const RenderTexturePtr& picture) {
     static const PropertyId pictureId = "_Picture";
+    static const Keyword encoded = "ENCODED_PICTURE";
+    // The picture stores display values. Read as they are, they need not be decoded and encoded again for each of the
+    // screen's pixels, which costs a software renderer dearly; only the filtering between texels, when the picture is
+    // smaller than the screen, happens on display values.
+    const bool readRaw = Gl::DeviceLimits().SkipSrgbDecode;
+    if (readRaw) {
+        picture->Bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SRGB_DECODE_EXT, GL_SKIP_DECODE_EXT);
+    }
+    _presenter->SetKeyword(encoded, readRaw);
     _presenter->SetTexture(pictureId, picture);
     FillTarget(*_presenter);
     ResetRenderState();
