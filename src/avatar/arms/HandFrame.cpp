@@ -41,14 +41,6 @@ KnuckleLine KnucklesOf(const Animator& skeleton, bool left, const Node& hand, co
     return line;
 }
 
-// The angle from one direction to another about an axis, both taken in the plane across it.
-float AngleAbout(Vector3 from, Vector3 to, Vector3 axis) {
-    const float lengths = from.Length() * to.Length();
-    if (lengths < 1e-15f) return 0.0f;
-    const float angle = AcosDeg(Clamp(Vector3::Dot(from, to) / lengths, -1.0f, 1.0f));
-    return Vector3::Dot(axis, Vector3::Cross(from, to)) < 0.0f ? -angle : angle;
-}
-
 }  // namespace
 
 std::unique_ptr<HandFrame> HandFrame::Make(const Animator& skeleton, bool left) {
@@ -56,6 +48,7 @@ std::unique_ptr<HandFrame> HandFrame::Make(const Animator& skeleton, bool left) 
     Node* upper = skeleton.Bone(SideBone(HumanBone::LeftUpperArm, left));
     Node* lower = skeleton.Bone(SideBone(HumanBone::LeftLowerArm, left));
     if (!hand || !upper || !lower) return nullptr;
+    if (ArmChain chain; !chain.Read(*upper, *lower, *hand)) return nullptr;
 
     auto arm = std::make_unique<HandFrame>();
     arm->Upper = upper;
@@ -98,11 +91,18 @@ Quaternion HandFrame::Basis(Vector3 axis, Vector3 knuckle) {
 }
 
 void HandFrame::Arm(Vector3 wrist, Vector3 pole) const {
-    Node& upper = *Upper;
-    Node& lower = *Lower;
-    const Vector3 shoulder = upper.Position();
-    const float l1 = Vector3::Distance(lower.Position(), shoulder);
-    const float l2 = Vector3::Distance(Hand->Position(), lower.Position());
+    ArmChain chain;
+    if (!chain.Read(*Upper, *Lower, *Hand)) return;
+    Arm(chain, wrist, pole);
+    chain.Write(*Upper, *Lower);
+}
+
+void HandFrame::Arm(ArmChain& chain, Vector3 wrist, Vector3 pole) const {
+    using Bone = ArmChain::Bone;
+    const Vector3 shoulder = chain.Position(Bone::Upper);
+    const Vector3 elbowWas = chain.Position(Bone::Lower);
+    const float l1 = Vector3::Distance(elbowWas, shoulder);
+    const float l2 = Vector3::Distance(chain.Position(Bone::Hand), elbowWas);
     float d = Vector3::Distance(wrist, shoulder);
     if (d < ShortestBone || l1 < ShortestBone || l2 < ShortestBone) return;
 
@@ -123,27 +123,10 @@ void HandFrame::Arm(Vector3 wrist, Vector3 pole) const {
     bend = bend.LengthSq() < 1e-6f ? -pole : bend;
     const Vector3 hinge = Vector3::Cross(u, bend.Normalized()).Normalized();
 
-    Aim(upper, lower.Position(), elbow);
-    Roll(upper, u, HingeUpper, hinge);
-    Aim(lower, Hand->Position(), reached);
-    Roll(lower, f.Normalized(), HingeLower, hinge);
-}
-
-void HandFrame::Aim(Node& bone, Vector3 child, Vector3 towards) {
-    const Vector3 from = child - bone.Position();
-    const Vector3 to = towards - bone.Position();
-    if (from.LengthSq() < 1e-8f || to.LengthSq() < 1e-8f) return;
-    bone.SetRotation(Quaternion::FromTo(from, to) * bone.Rotation());
-}
-
-void HandFrame::Roll(Node& bone, Vector3 axis, Vector3 hingeLocal, Vector3 hinge) {
-    Vector3 current = bone.Rotation() * hingeLocal;
-    if (axis.LengthSq() >= std::numeric_limits<float>::min()) {
-        current = Vector3::ProjectOnPlane(current, axis);
-        hinge = Vector3::ProjectOnPlane(hinge, axis);
-    }
-    if (current.LengthSq() < 1e-6f || hinge.LengthSq() < 1e-6f) return;
-    bone.SetRotation(Quaternion::AngleAxis(AngleAbout(current, hinge, axis), axis) * bone.Rotation());
+    chain.Aim(Bone::Upper, elbowWas, elbow);
+    chain.Roll(Bone::Upper, u, HingeUpper, hinge);
+    chain.Aim(Bone::Lower, chain.Position(Bone::Hand), reached);
+    chain.Roll(Bone::Lower, f.Normalized(), HingeLower, hinge);
 }
 
 void HandFrame::SwingTwist(Quaternion q, Vector3 axis, Quaternion& swing, Quaternion& twist) {
@@ -187,11 +170,11 @@ float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, 
     return full ? Vector3::Distance(Frame->Position(), pos) : 0.0f;
 }
 
-HandFrame::WristTurn HandFrame::TurnOfWrist(Quaternion hand) const {
-    const Quaternion toForearm = Lower->Rotation().Inverse();
+HandFrame::WristTurn HandFrame::TurnOfWrist(Quaternion forearm, Vector3 forearmLine, Quaternion hand) const {
+    const Quaternion toForearm = forearm.Inverse();
     const Quaternion relative = toForearm * hand * BindRel.Inverse();
     WristTurn turn;
-    turn.Axis = (toForearm * (Hand->Position() - Lower->Position())).Normalized();
+    turn.Axis = (toForearm * forearmLine).Normalized();
     SwingTwist(relative, turn.Axis, turn.Swing, turn.Twist);
     return turn;
 }

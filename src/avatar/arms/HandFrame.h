@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "avatar/arms/ArmChain.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
@@ -61,7 +62,8 @@ public:
     float Swivel = 0.0f;   // Smoothed over frames.
     float GripTurn = 0.0f;
 
-    // Null when the skeleton lacks the hand, the forearm or the upper arm of that side.
+    // Null when the skeleton lacks the hand, the forearm or the upper arm of that side, or they do not hang one below
+    // the other.
     static std::unique_ptr<HandFrame> Make(const Animator& skeleton, bool left);
 
     // The grip frame's rotation for a handle along `axis` with the knuckles facing `knuckle`.
@@ -81,12 +83,8 @@ public:
     void WristAngles(float& roll, float& bend) const;
     // Lifts the shoulder towards the target, or lets it settle back without one. `flex` is the pose pass's switch.
     void Shrug(const std::optional<Vector3>& target, bool flex);
-    // Metres of upper arm, forearm, hand and fist in the trunk; 0 without a body.
-    float TrunkDepth(Vector3 fist) const;
 
     static Vector3 Turn(Vector3 pole, Vector3 axis, float degrees);
-    static void Aim(Node& bone, Vector3 child, Vector3 towards);
-    static void Roll(Node& bone, Vector3 axis, Vector3 hingeLocal, Vector3 hinge);
     static void SwingTwist(Quaternion q, Vector3 axis, Quaternion& swing, Quaternion& twist);
     static float SignedAngle(Quaternion twist, Vector3 axis);
 
@@ -96,10 +94,19 @@ private:
         Quaternion Hand;
     };
 
+    // The two-bone reach of `Arm`, posed on a chain of the arm's bones.
+    void Arm(ArmChain& chain, Vector3 wrist, Vector3 pole) const;
+    // Metres of upper arm, forearm, hand and fist in the trunk as the chain is posed; 0 without a body.
+    float TrunkDepth(const ArmChain& chain, Vector3 fist) const;
+
     Placement LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree);
-    float BestSwivel(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float& score) const;
-    float Score(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel, bool wide) const;
-    float RollWith(Vector3 wrist, Vector3 pole, Quaternion hand) const;
+    // The trial poses of the search go to `chain`, each starting from the one before.
+    float BestSwivel(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float& score) const;
+    // At least `beat` when it cannot be lower.
+    float Score(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel, bool wide,
+                float beat) const;
+    // The forearm roll that the hand rotation `hand` needs with the arm as the chain is posed.
+    float RollOf(const ArmChain& chain, Quaternion hand) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a
     // twist about it; the axis is in the forearm's space.
     struct WristTurn {
@@ -107,7 +114,11 @@ private:
         Quaternion Swing;
         Quaternion Twist;
     };
-    WristTurn TurnOfWrist(Quaternion hand) const;
+    // With the forearm's rotation and the line from the elbow to the wrist.
+    WristTurn TurnOfWrist(Quaternion forearm, Vector3 forearmLine, Quaternion hand) const;
+    WristTurn TurnOfWrist(Quaternion hand) const {
+        return TurnOfWrist(Lower->Rotation(), Hand->Position() - Lower->Position(), hand);
+    }
 
     Quaternion _clavLocal;  // The shrug, in the shoulder's parent's space.
 };

@@ -1,6 +1,7 @@
 // The least-roll reach: of the hand's turns about the handle and the elbow's swivels, the one that leaves the forearm
 // least rolled, the arm out of the trunk and the pose close to the last frame's.
 #include <cmath>
+#include <limits>
 
 #include "avatar/arms/HandFrame.h"
 
@@ -43,26 +44,36 @@ bool IsWide(const HandFrame& arm) {
 
 }  // namespace
 
-float HandFrame::RollWith(Vector3 wrist, Vector3 pole, Quaternion hand) const {
-    Arm(wrist, pole);
-    const WristTurn turn = TurnOfWrist(hand);
+float HandFrame::RollOf(const ArmChain& chain, Quaternion hand) const {
+    using Bone = ArmChain::Bone;
+    const WristTurn turn =
+        TurnOfWrist(chain.Rotation(Bone::Lower), chain.Position(Bone::Hand) - chain.Position(Bone::Lower), hand);
     return SignedAngle(turn.Twist, turn.Axis);
 }
 
-float HandFrame::Score(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel, bool wide) const {
-    const Vector3 axis = (wrist - Upper->Position()).Normalized();
-    const float roll = RollWith(wrist, Turn(pole, axis, swivel), hand);
-    const float trunk = wide ? TrunkPenalty * TrunkDepth(pos) : 0.0f;
-    return std::abs(roll) + trunk + SwivelCost * std::abs(swivel);
+// Every swivel tried poses the arm, since the next trial starts from that pose. Its roll and its depth in the trunk are
+// measured only while they can still bring the score below `beat`: neither is below 0, and a rounded sum never falls
+// when a term grows, so a part of the sum that already reaches `beat` cannot win.
+float HandFrame::Score(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel,
+                       bool wide, float beat) const {
+    const Vector3 axis = (wrist - chain.Position(ArmChain::Bone::Upper)).Normalized();
+    Arm(chain, wrist, Turn(pole, axis, swivel));
+    const float swivelCost = SwivelCost * std::abs(swivel);
+    if (swivelCost >= beat) return swivelCost;
+    const float roll = std::abs(RollOf(chain, hand));
+    if (!wide) return roll + swivelCost;
+    if (roll + swivelCost >= beat) return roll + swivelCost;
+    return roll + TrunkPenalty * TrunkDepth(chain, pos) + swivelCost;
 }
 
-float HandFrame::BestSwivel(Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float& score) const {
+float HandFrame::BestSwivel(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,
+                            float& score) const {
     const bool wide = IsWide(*this);
     const float range = wide ? WideSwivel : SwivelMax;
     float best = 0.0f;
-    score = Score(wrist, pole, hand, pos, 0.0f, wide);
+    score = Score(chain, wrist, pole, hand, pos, 0.0f, wide, std::numeric_limits<float>::infinity());
     const auto tryAt = [&](float swivel) {
-        const float candidate = Score(wrist, pole, hand, pos, swivel, wide);
+        const float candidate = Score(chain, wrist, pole, hand, pos, swivel, wide, score);
         if (candidate < score) {
             score = candidate;
             best = swivel;
@@ -81,8 +92,11 @@ float HandFrame::BestSwivel(Vector3 wrist, Vector3 pole, Quaternion hand, Vector
     return best;
 }
 
+// Every trial pose goes to a chain of the arm's bones, and only the chosen one to the bones themselves.
 HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree) {
-    const Vector3 shoulder = Upper->Position();
+    ArmChain chain;
+    if (!chain.Read(*Upper, *Lower, *Hand)) return {Hand->Position(), Hand->Rotation()};
+    const Vector3 shoulder = chain.Position(ArmChain::Bone::Upper);
     const Quaternion fromFrame = Rot.Inverse();
     const int turns = TurnCount(gripFree);
     const float step = turns > 0 ? gripFree / static_cast<float>(turns) : 0.0f;
@@ -103,7 +117,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
         const float changeCost = TurnChangeCost * std::abs(turn - GripTurn);
         if (turnCost + changeCost >= lowest) continue;
         float score = 0.0f;
-        const float swivel = BestSwivel(wrist, pole, hand, pos, score);
+        const float swivel = BestSwivel(chain, wrist, pole, hand, pos, score);
         const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(swivel - Swivel);
         if (cost < lowest) {
             lowest = cost;
@@ -118,8 +132,9 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
 
     const Quaternion hand = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * fromFrame;
     const Vector3 wrist = pos - hand * Offset;
-    Arm(wrist, Turn(pole, (wrist - shoulder).Normalized(), Swivel));
-    InTrunk = Body ? TrunkDepth(pos) : 0.0f;
+    Arm(chain, wrist, Turn(pole, (wrist - shoulder).Normalized(), Swivel));
+    chain.Write(*Upper, *Lower);
+    InTrunk = Body ? TrunkDepth(chain, pos) : 0.0f;
     return {wrist, hand};
 }
 

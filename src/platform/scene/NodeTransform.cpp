@@ -2,17 +2,10 @@
 // rebuilds only the chain of ancestors that it needs.
 #include "platform/scene/Node.h"
 
+#include "platform/scene/Composition.h"
+
 namespace OstrelKethra::Platform {
 namespace {
-
-// A rotation as seen through a parent whose axes are flipped by `signs`. Its own inverse.
-Quaternion Reflected(Quaternion rotation, Vector3 signs) {
-    return {rotation.X * signs.Y * signs.Z, rotation.Y * signs.X * signs.Z, rotation.Z * signs.X * signs.Y, rotation.W};
-}
-
-Vector3 SignsOf(Vector3 scale) {
-    return {SignOrOne(scale.X), SignOrOne(scale.Y), SignOrOne(scale.Z)};
-}
 
 // An axis that is scaled to nothing collapses to zero instead of dividing by it.
 Vector3 Divided(Vector3 v, Vector3 scale) {
@@ -28,9 +21,7 @@ void Node::SetLocalPosition(Vector3 position) {
 }
 
 void Node::SetLocalRotation(Quaternion rotation) {
-    // Rotations are fed back into themselves frame after frame, and would drift off unit length.
-    const bool drifted = !(std::abs(Quaternion::Dot(rotation, rotation) - 1.0f) < 1e-6f);
-    _localRotation = drifted ? rotation.Normalized() : rotation;
+    _localRotation = Settled(rotation);
     MarkMoved();
 }
 
@@ -60,7 +51,7 @@ void Node::SetPosition(Vector3 position) {
 }
 
 void Node::SetRotation(Quaternion rotation) {
-    SetLocalRotation(_parent ? Reflected(_parent->Rotation().Inverse() * rotation, _parent->World().ScaleSigns)
+    SetLocalRotation(_parent ? LocalRotationUnder(_parent->Rotation(), _parent->World().ScaleSigns, rotation)
                              : rotation);
 }
 
@@ -95,7 +86,7 @@ void Node::ClearChanged() {
 void Node::RefreshWorld() const {
     if (_parent) {
         const WorldTransform& above = _parent->World();
-        _world = {above.Matrix * LocalMatrix(), above.Rotation * Reflected(_localRotation, above.ScaleSigns),
+        _world = {above.Matrix * LocalMatrix(), WorldRotationUnder(above.Rotation, above.ScaleSigns, _localRotation),
                   Vector3::Scale(above.ScaleSigns, SignsOf(_localScale))};
     } else {
         _world = {LocalMatrix(), _localRotation, SignsOf(_localScale)};
