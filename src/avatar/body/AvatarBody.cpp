@@ -17,6 +17,30 @@ constexpr float AlongFacing = 0.3f;
 constexpr float AlongStep = 0.06f;
 constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against rounding, so that it never skips a hit.
 
+constexpr std::size_t CandidateBatch = 64;  // Skin points within reach gathered before the nearest are taken.
+
+struct Candidate {
+    int Point = -1;
+    float DistanceSq = 0.0f;
+};
+
+// The three nearest points offered, nearest first; of two as near, the one offered first.
+struct NearestThree {
+    std::array<int, 3> Point{-1, -1, -1};
+    std::array<float, 3> DistanceSq{NearestSkin, NearestSkin, NearestSkin};
+
+    void Offer(Candidate candidate) {
+        std::size_t slot = 2;
+        while (slot > 0 && candidate.DistanceSq < DistanceSq[slot - 1]) {
+            Point[slot] = Point[slot - 1];
+            DistanceSq[slot] = DistanceSq[slot - 1];
+            --slot;
+        }
+        Point[slot] = candidate.Point;
+        DistanceSq[slot] = candidate.DistanceSq;
+    }
+};
+
 // By character model, for the program's life.
 std::map<const Node*, BodyFit> _fits;
 
@@ -72,14 +96,34 @@ void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
     _m.resize(_bones.size());
     _moved.assign(_bones.size(), 1);
     _stretch.assign(_bones.size(), 1.0f);
-    _patches.Build(_pts, _ia, _ib);
+    GatherByPatch();
     _patchBounds.resize(_patches.Count());
     _stale.assign(_patches.Count(), 0);
     _cell.assign(_pts.size(), -1);
     _w.resize(_pts.size());
     _head.fill(-1);
-    _next.assign(_pts.size(), -1);
     _prev.assign(_pts.size(), -1);
+}
+
+// Renumbers the points so that each patch's lie side by side, in the order they came in: the points of one hash
+// bucket mostly share a patch, so the skin search's walk through a bucket stays within a few cache lines.
+void AvatarBody::GatherByPatch() {
+    SkinPatches patches;
+    patches.Build(_pts, _ia, _ib);
+    std::vector<int> order;
+    order.reserve(_pts.size());
+    for (std::size_t patch = 0; patch < patches.Count(); ++patch) {
+        for (const int point : patches.PointsOf(patch)) order.push_back(point);
+    }
+    const auto gather = [&order](auto& values) {
+        const auto was = values;
+        for (std::size_t i = 0; i < order.size(); ++i) values[i] = was[static_cast<std::size_t>(order[i])];
+    };
+    gather(_pts);
+    gather(_part);
+    gather(_ia);
+    gather(_ib);
+    _patches.Build(_pts, _ia, _ib);
 }
 
 int AvatarBody::Hash(int x, int y, int z) {
@@ -142,7 +186,8 @@ void AvatarBody::PlacePatch(std::size_t patch) {
     for (const int point : _patches.PointsOf(patch)) {
         const auto j = static_cast<std::size_t>(point);
         PlacePoint(j);
-        const int cell = Hash(CellOf(_w[j].X), CellOf(_w[j].Y), CellOf(_w[j].Z));
+        const Vector3 at = _w[j].At;
+        const int cell = Hash(CellOf(at.X), CellOf(at.Y), CellOf(at.Z));
         if (cell == _cell[j]) continue;
         Unlink(j);
         Link(j, cell);
@@ -153,17 +198,17 @@ void AvatarBody::Link(std::size_t point, int cell) {
     const auto bucket = static_cast<std::size_t>(cell);
     _cell[point] = cell;
     _prev[point] = -1;
-    _next[point] = _head[bucket];
-    if (_next[point] >= 0) _prev[static_cast<std::size_t>(_next[point])] = static_cast<int>(point);
+    _w[point].Next = _head[bucket];
+    if (_w[point].Next >= 0) _prev[static_cast<std::size_t>(_w[point].Next)] = static_cast<int>(point);
     _head[bucket] = static_cast<int>(point);
 }
 
 void AvatarBody::Unlink(std::size_t point) {
     if (_cell[point] < 0) return;
     const int before = _prev[point];
-    const int after = _next[point];
+    const int after = _w[point].Next;
     if (before >= 0)
-        _next[static_cast<std::size_t>(before)] = after;
+        _w[static_cast<std::size_t>(before)].Next = after;
     else
         _head[static_cast<std::size_t>(_cell[point])] = after;
     if (after >= 0) _prev[static_cast<std::size_t>(after)] = before;
@@ -174,11 +219,11 @@ void AvatarBody::PlacePoint(std::size_t j) {
     const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
     const float w = point.WA;
     if (w >= 1.0f) {  // Most points follow one bone: spare the blend.
-        _w[j] = ma.MultiplyPoint(point.PA);
+        _w[j].At = ma.MultiplyPoint(point.PA);
         return;
     }
     const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
-    _w[j] = ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
+    _w[j].At = ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
 }
 
 // Worked out only for the few points that a search settles on. A placed point's bones have not moved since it was
@@ -296,8 +341,6 @@ float AvatarBody::PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) cons
     normal = {};
     if (_pts.empty()) return 0.0f;
     const int bx = CellOf(p.X), by = CellOf(p.Y), bz = CellOf(p.Z);
-    int nearest = -1, second = -1, third = -1;
-    float dNearest = NearestSkin, dSecond = NearestSkin, dThird = NearestSkin;
     // The three cells across each axis, hashed along it once: Hash mixes the axes by exclusive or.
     std::array<std::uint32_t, 3> hx{}, hy{}, hz{};
     for (int i = 0; i < 3; ++i) {
@@ -305,33 +348,41 @@ float AvatarBody::PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) cons
         hy[static_cast<std::size_t>(i)] = HashPart(by + i - 1, HashY);
         hz[static_cast<std::size_t>(i)] = HashPart(bz + i - 1, HashZ);
     }
+    // The walk only gathers the points within reach, without a branch on each: most are not, and which is cannot be
+    // foreseen. The nearest three are then taken from those in the order they were met, so that ties go as before.
+    NearestThree found;
+    std::array<Candidate, CandidateBatch> batch;
+    std::size_t count = 0;
+    const auto offer = [&] {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Candidate& candidate = batch[i];
+            const auto at = static_cast<std::size_t>(candidate.Point);
+            if (candidate.DistanceSq >= found.DistanceSq[2] || !Counts(_part[at], skipPart) ||
+                _stale[static_cast<std::size_t>(_patches.PatchOf(at))])
+                continue;
+            found.Offer(candidate);
+        }
+        count = 0;
+    };
     for (const std::uint32_t x : hx) {
         for (const std::uint32_t y : hy) {
             for (const std::uint32_t z : hz) {
-                for (int t = _head[(x ^ y ^ z) & (HashSize - 1)]; t >= 0; t = _next[static_cast<std::size_t>(t)]) {
-                    const std::size_t at = static_cast<std::size_t>(t);
-                    const float d = (_w[at] - p).LengthSq();
-                    if (d >= dThird || !Counts(_part[at], skipPart) ||
-                        _stale[static_cast<std::size_t>(_patches.PatchOf(at))])
-                        continue;
-                    if (d < dNearest) {
-                        third = second, dThird = dSecond;
-                        second = nearest, dSecond = dNearest;
-                        nearest = t, dNearest = d;
-                    } else if (d < dSecond) {
-                        third = second, dThird = dSecond;
-                        second = t, dSecond = d;
-                    } else if (d < dThird) {
-                        third = t, dThird = d;
-                    }
+                for (int t = _head[(x ^ y ^ z) & (HashSize - 1)]; t >= 0; t = _w[static_cast<std::size_t>(t)].Next) {
+                    const float d = (_w[static_cast<std::size_t>(t)].At - p).LengthSq();
+                    batch[count] = {t, d};
+                    count += d < NearestSkin ? 1 : 0;
+                    if (count == batch.size()) offer();
                 }
             }
         }
     }
+    offer();
+    const int nearest = found.Point[0], second = found.Point[1], third = found.Point[2];
+    const float dNearest = found.DistanceSq[0], dSecond = found.DistanceSq[1], dThird = found.DistanceSq[2];
     if (nearest < 0) return 0.0f;
     const auto under = [&](int t) {
         const std::size_t at = static_cast<std::size_t>(t);
-        return -Vector3::Dot(p - _w[at], NormalOf(at));
+        return -Vector3::Dot(p - _w[at].At, NormalOf(at));
     };
     float depth = under(nearest);
     const float limit = std::sqrt(dNearest) + NeighbourSlack;

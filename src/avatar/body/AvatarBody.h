@@ -81,6 +81,7 @@ public:
 private:
     static bool Counts(int part, int skipPart) { return part == 0 || (skipPart != 3 && skipPart != part); }
     void BindSkin(const BodyFit& fit, const Platform::Animator& anim);
+    void GatherByPatch();
     void PlacePoint(std::size_t point);
     Vector3 NormalOf(std::size_t point) const;
     // As SkinDepth, once the patches near p are placed.
@@ -115,10 +116,16 @@ private:
     std::vector<SkinPatches::Sphere> _patchBounds;
     std::vector<char> _stale;
     std::vector<int> _staleList;
-    std::vector<Vector3> _w;
+    // Where each point was placed last, and the next point of its hash bucket: side by side, since the skin search
+    // walks them together.
+    struct Placed {
+        Vector3 At;
+        int Next = -1;
+    };
+    std::vector<Placed> _w;
     std::vector<int> _cell;  // Each point's hash cell, -1 before it is first placed.
     std::array<int, HashSize> _head{};
-    std::vector<int> _next, _prev;
+    std::vector<int> _prev;
     std::vector<Vector3> _capA, _capB;
     std::vector<int> _near;   // The capsules a query looks at.
     std::vector<int> _trunk;  // The trunk capsules, which the arm tests ask over and over.

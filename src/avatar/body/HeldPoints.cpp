@@ -69,7 +69,7 @@ std::string AvatarBody::DebugNear(Vector3 p, float radius) {
     std::vector<std::pair<float, std::size_t>> near;
     for (std::size_t j = 0; j < _w.size(); ++j) {
         if (_stale[static_cast<std::size_t>(_patches.PatchOf(j))]) continue;  // Too far to be within the radius.
-        const float d = (_w[j] - p).Length();
+        const float d = (_w[j].At - p).Length();
         if (d < radius) near.emplace_back(d, j);
     }
     std::sort(near.begin(), near.end());
@@ -78,7 +78,7 @@ std::string AvatarBody::DebugNear(Vector3 p, float radius) {
         const auto [d, j] = near[i];
         const BodySkinPoint& point = _pts[j];
         text += fmt::format(" [{}/{} {:.2f} d {:.1f} under {:.1f}]", NameOf(point.A), NameOf(point.B), point.WA,
-                            d * 100.0f, -Vector3::Dot(p - _w[j], NormalOf(j)) * 100.0f);
+                            d * 100.0f, -Vector3::Dot(p - _w[j].At, NormalOf(j)) * 100.0f);
     }
     return text + fmt::format(" ({} skin points)", _pts.size());
 }
