@@ -177,7 +177,7 @@ void VehicleHud::Draw() {
     }
     if (!Gui::IsRepaint() || client.Dead || _root.Paused || _root.InventoryShown()) return;
     if (const ClientVehicle* vehicle = client.MyVehicle()) {
-        DrawVehicleStatus(_ui, client, *vehicle);
+        DrawVehicleStatus(_ui, client, *vehicle, _state.StatusRect(_ui));
     } else {
         DrawVehicleLine(_ui, _hint, _ui.Height * 0.5f + 60.0f * _ui.U, {600.0f, 32.0f}, _ui.Styles.Center);
     }

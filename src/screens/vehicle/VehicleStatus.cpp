@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "net/client/GameClient.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/KeyBinds.h"
 #include "settings/Settings.h"
 #include "shared/vehicles/CopterSim.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr float KmhPerMetreASecond = 3.6f;
 constexpr Color Wrecked{0.85f, 0.2f, 0.15f}, Sound{0.35f, 0.8f, 0.3f};
+constexpr float KeyHelpWidth = 1000.0f, KeyHelpHeight = 30.0f, KeyHelpLift = 36.0f;  // In units.
+constexpr float KeyHelpClearance = 12.0f;  // Units kept free between the key help and the vitals panel.
+constexpr float KeyHelpShrink = 0.6f;      // The smallest share of its font that the key help is drawn at.
 
 // Text that is put together every frame, on the stack.
 class Sentence {
@@ -53,13 +57,12 @@ std::string_view SeatKeys(VehicleKind kind, bool driving) {
     return "W/S — газ/тормоз   W+S + руль — дрифт   A/D — руль   Пробел — ручник   R — перевернуть   ";
 }
 
-void DrawKeyHelp(const Ui& ui, const ClientVehicle& vehicle, bool driving) {
+void DrawKeyHelp(const Ui& ui, const ClientVehicle& vehicle, bool driving, const Rect& vitals) {
     using KeyBinds::Act;
     Sentence help;
     help.Add("{}{} — вид   {} — выйти", SeatKeys(vehicle.Kind, driving), KeyBinds::Name(Act::View),
              KeyBinds::Name(Act::Use));
-    DrawVehicleLine(ui, help, ui.Height - 36.0f * ui.U, {1000.0f, 30.0f},
-                    HudStyles::Make(16.0f * ui.U, GuiAlign::MiddleCenter));
+    TextFit::FitLabel(KeyHelpBox(ui, vitals), help, KeyHelpStyle(ui), false, KeyHelpShrink);
     if (driving && VehicleSim::Capsized(vehicle.State)) {
         DrawVehicleLine(ui, "Перевернулись: R — поставить на колёса", 0.3f * ui.Height, {600.0f, 34.0f},
                         ui.Styles.Center);
@@ -68,11 +71,22 @@ void DrawKeyHelp(const Ui& ui, const ClientVehicle& vehicle, bool driving) {
 
 }  // namespace
 
+Rect KeyHelpBox(const Ui& ui, const Rect& vitals) {
+    const float u = ui.U;
+    const float clear = 2.0f * (vitals.X - KeyHelpClearance * u - 0.5f * ui.Width);
+    const float width = Clamp(clear, 0.0f, KeyHelpWidth * u);
+    return {(ui.Width - width) * 0.5f, ui.Height - KeyHelpLift * u, width, KeyHelpHeight * u};
+}
+
+GuiStyle KeyHelpStyle(const Ui& ui) {
+    return HudStyles::Make(16.0f * ui.U, GuiAlign::MiddleCenter);
+}
+
 void DrawVehicleLine(const Ui& ui, std::string_view text, float top, Vector2 size, const GuiStyle& style) {
     Gui::Label({{(ui.Width - size.X * ui.U) * 0.5f, top}, size * ui.U}, text, style);
 }
 
-void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle) {
+void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle, const Rect& vitals) {
     const float u = ui.U;
     const Rect box{ui.Width * 0.5f - 280.0f * u, ui.Height - 110.0f * u, 560.0f * u, 54.0f * u};
     Paint::Fill(box, Color::Black.WithAlpha(0.42f));
@@ -85,7 +99,7 @@ void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehic
     const Rect bar{box.X + 10.0f * u, box.Y + 42.0f * u, 540.0f * u, 8.0f * u};
     Paint::Fill(bar, Color::Black.WithAlpha(0.5f));
     Paint::Fill(bar.WithWidth(bar.Width * health), Color::Lerp(Wrecked, Sound, health));
-    if (!Settings::TouchMode()) DrawKeyHelp(ui, vehicle, client.Driving());
+    if (!Settings::TouchMode()) DrawKeyHelp(ui, vehicle, client.Driving(), vitals);
 }
 
 }  // namespace OstrelKethra::Client
