@@ -40,6 +40,8 @@ Routine SocialCommands::Social(const ScriptLine& line) {
     } else if (word == "botsay") {
         if (GameClient* bot = _stage.Bot.Link()) bot->SendChat(ChannelArg(line.Name(2)), text);
         co_await WaitSeconds(ChatWait);
+    } else if (word == "heard") {
+        LogHeard();
     } else if (word == "chat") {
         if (line.Is(2, "1")) {
             hud.Chat->OpenChatLine();
@@ -68,6 +70,12 @@ Routine SocialCommands::MakeTeam() {
         bot->SendGroupOp(GroupOp::TeamAccept, bot->Invites.front().Group);
     }
     co_await WaitSeconds(GroupWait);
+}
+
+void SocialCommands::LogHeard() const {
+    const std::vector<ChatLine>& lines = _stage.Player().ChatLog;
+    if (lines.empty()) return _stage.Log("heard: nothing");
+    _stage.Log("heard: {}: {}", lines.back().Name, lines.back().Text);
 }
 
 }  // namespace OstrelKethra::Client

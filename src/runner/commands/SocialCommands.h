@@ -1,5 +1,5 @@
-// The "social" word: makes a team with the bot, founds a clan, writes in chat for the player or the bot, and opens
-// the chat line, the chat panel and the social screen's tabs.
+// The "social" word: makes a team with the bot, founds a clan, writes in chat for the player or the bot, reports the
+// last chat line that came back, and opens the chat line, the chat panel and the social screen's tabs.
 #pragma once
 
 #include "runner/script/CommandTable.h"
@@ -17,6 +17,7 @@ public:
 private:
     Routine Social(const ScriptLine& line);
     Routine MakeTeam();
+    void LogHeard() const;
 };
 
 }  // namespace OstrelKethra::Client
