@@ -132,8 +132,15 @@ MeshPtr Mesh::Create(std::string name, MeshData data) {
     return std::make_shared<Mesh>(std::move(name), std::move(data));
 }
 
+MeshPtr Mesh::Create(std::string name, MeshData data, const Bounds& bounds) {
+    return std::make_shared<Mesh>(std::move(name), std::move(data), bounds);
+}
+
 Mesh::Mesh(std::string name, MeshData data)
     : Name(std::move(name)), _data(std::move(data)), _bounds(_data.ComputeBounds()) {}
+
+Mesh::Mesh(std::string name, MeshData data, const Bounds& bounds)
+    : Name(std::move(name)), _data(std::move(data)), _bounds(bounds) {}
 
 Mesh::~Mesh() = default;
 

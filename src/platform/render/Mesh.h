@@ -17,8 +17,11 @@ class MeshBuffers;
 class Mesh : public LiveCount<Mesh> {
 public:
     static MeshPtr Create(std::string name, MeshData data = {});
+    // With the box round its positions already found, as where the data was made on the worker pool.
+    static MeshPtr Create(std::string name, MeshData data, const Bounds& bounds);
 
     Mesh(std::string name, MeshData data);
+    Mesh(std::string name, MeshData data, const Bounds& bounds);
     ~Mesh();
 
     std::string Name;

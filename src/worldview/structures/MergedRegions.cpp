@@ -165,19 +165,22 @@ void MergedRegions::Start(Key key, Region& region) {
     }
     // The task owns the meshes it reads, so that a chunk may split while it runs.
     joining.Meshes = RunTask([chunks = joining.Chunks] {
-        std::vector<MeshData> meshes(chunks.size());
-        for (std::size_t i = 0; i < chunks.size(); ++i) meshes[i] = Concatenate(chunks[i]);
+        std::vector<JoinedData> meshes(chunks.size());
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            meshes[i].Data = Concatenate(chunks[i]);
+            meshes[i].Box = meshes[i].Data.ComputeBounds();
+        }
         return meshes;
     });
 }
 
-void MergedRegions::Finish(Region& region, std::vector<MeshData>& meshes) {
+void MergedRegions::Finish(Region& region, std::vector<JoinedData>& meshes) {
     region.Meshes.clear();
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         Joined& joined = region.Meshes.emplace_back(Joined{_joining->Looks[i], {}, {}});
         const Look& look = joined.Look;
-        const std::vector<MaterialPtr> surfaces(meshes[i].SubMeshCount(), look.Surface);
-        MeshPtr mesh = Mesh::Create(look.Name, std::move(meshes[i]));
+        const std::vector<MaterialPtr> surfaces(meshes[i].Data.SubMeshCount(), look.Surface);
+        MeshPtr mesh = Mesh::Create(look.Name, std::move(meshes[i].Data), meshes[i].Box);
         int first = 0;
         for (int subMesh = 0; const auto& [chunk, part] : _joining->Chunks[i]) {
             joined.Chunks[chunk] = {mesh, subMesh++, first, part.VertexCount};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Tasks.h"
+#include "platform/render/MeshData.h"
 #include "platform/render/Renderer.h"
 #include "settings/Namespaces.h"
 
@@ -70,11 +71,17 @@ private:
         std::vector<Joined> Meshes;
     };
 
+    // A joined mesh as the pool makes it, with its box, which is long to find in a mesh of a whole region.
+    struct JoinedData {
+        MeshData Data;
+        Bounds Box;
+    };
+
     struct Joining {
         Key Region;
         std::vector<Look> Looks;
-        std::vector<Parts> Chunks;           // For each look.
-        Task<std::vector<MeshData>> Meshes;  // For each look.
+        std::vector<Parts> Chunks;             // For each look.
+        Task<std::vector<JoinedData>> Meshes;  // For each look.
     };
 
     static MeshData Concatenate(const Parts& parts);
@@ -82,7 +89,7 @@ private:
     static bool Ready(const Region& region);
     Region& RegionFor(Key chunk);
     void Start(Key key, Region& region);
-    void Finish(Region& region, std::vector<MeshData>& meshes);
+    void Finish(Region& region, std::vector<JoinedData>& meshes);
     void Hide(Region& region, Key chunk);
 
     Handle<Node> _root;

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "base/OrderedMap.h"
-#include "base/Tasks.h"
-#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 #include "shared/world/building/StructureDefs.h"
-#include "worldview/ShadowCaster.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -28,17 +24,10 @@ bool Animating(const Renderer* renderer) {
     return Vector3::DistanceSq(renderer->GetNode()->LocalScale(), Vector3::One) > ScaleTolerance;
 }
 
-// Each vertex also carries its piece's origin, by which the shader varies one piece from the next.
-MeshData Combine(const std::vector<CombinePart>& parts) {
-    MeshData combined = CombineMeshes(parts);
-    combined.Uv3.resize(combined.Positions.size());
-    auto index = combined.SubMeshes.front().Indices.begin();
-    for (const CombinePart& part : parts) {
-        const Vector4 origin(part.Transform.Position(), 1.0f);
-        const auto end = index + std::ssize(part.Source->SubMeshes[part.SubMeshIndex].Indices);
-        for (; index != end; ++index) combined.Uv3[*index] = origin;
-    }
-    return combined;
+// A merged piece whose renderer is on again, or that shows something else, is drawn by itself and no longer by its
+// chunk's merged meshes.
+bool Stale(const ChunkMerge::Piece& piece) {
+    return !piece.LooksTheSame() || piece.Body->Enabled();
 }
 
 }  // namespace
@@ -55,7 +44,7 @@ StructureBatcher::StructureBatcher(Node* parent) : _root(Node::Create("Merged st
 
 StructureBatcher::~StructureBatcher() {
     for (const auto& [key, chunk] : _chunks) {
-        for (const MergedPiece& piece : chunk.Pieces) mergedRenderers.erase(piece.BodyId);
+        for (const ChunkMerge::Piece& piece : chunk.Pieces) mergedRenderers.erase(piece.BodyId);
     }
 }
 
@@ -84,6 +73,7 @@ void StructureBatcher::Changed(Key key) {
 }
 
 void StructureBatcher::Dirty(Key key, Chunk& chunk) {
+    if (_merging && _merging->ChunkKey == key) _merging.reset();
     _regions.Unsettle(key);
     Split(chunk);
     chunk.Dirty = true;
@@ -91,8 +81,7 @@ void StructureBatcher::Dirty(Key key, Chunk& chunk) {
 }
 
 void StructureBatcher::Split(Chunk& chunk) {
-    chunk.Batches.clear();
-    for (const MergedPiece& piece : chunk.Pieces) {
+    for (const ChunkMerge::Piece& piece : chunk.Pieces) {
         mergedRenderers.erase(piece.BodyId);
         if (piece.Body) piece.Body->SetEnabled(true);
     }
@@ -103,7 +92,7 @@ void StructureBatcher::Update() {
     SplitChangedNeighbours();
     const bool merged = MergeNext();
     VerifyNext();
-    // Joining is the heavier step, so it waits for a frame without a merge.
+    // Putting the joined meshes in place is the heavier step, so it waits for a frame without a merge.
     if (!merged) _regions.Update();
 }
 
@@ -111,21 +100,46 @@ void StructureBatcher::Update() {
 void StructureBatcher::SplitChangedNeighbours() {
     for (const Key& key : _neighbours) {
         Chunk& chunk = _chunks.at(key);
-        if (std::ranges::any_of(chunk.Pieces, &MergedPiece::Stale)) Dirty(key, chunk);
+        if (std::ranges::any_of(chunk.Pieces, Stale)) Dirty(key, chunk);
     }
     _neighbours.clear();
 }
 
+// A merge that is put in place makes room for the next at once, so that a base entered all at once merges about a
+// chunk a frame.
 bool StructureBatcher::MergeNext() {
-    for (auto& [key, chunk] : _chunks) {
-        if (!chunk.Dirty || Time::Now() - chunk.DirtyAt < QuietSeconds) continue;
-        Merge(key, chunk);
-        return true;
-    }
-    return false;
+    if (!_merging) StartNextMerge();
+    if (!_merging || !FinishMerge()) return false;
+    StartNextMerge();
+    return true;
 }
 
-void StructureBatcher::Merge(Key key, Chunk& chunk) {
+bool StructureBatcher::FinishMerge() {
+    if (!_merging->Work.Done() && Time::Now() - _merging->StartedAt < MergeWaitSeconds) return false;
+    const Key key = _merging->ChunkKey;
+    ChunkMerge merge = std::move(_merging->Work);
+    _merging.reset();
+    Chunk& chunk = _chunks.at(key);
+    // A change that no event announced, such as a piece deactivated or moved by hand.
+    if (!merge.Current()) {
+        Dirty(key, chunk);
+        return false;
+    }
+    std::vector<Owned<Node>> batches = merge.PutInPlace(_root);
+    for (const ChunkMerge::Piece& piece : merge.Pieces()) mergedRenderers.insert(piece.BodyId);
+    chunk.Pieces = merge.Pieces();
+    _regions.Settle(key, std::move(batches));
+    return true;
+}
+
+void StructureBatcher::StartNextMerge() {
+    for (auto& [key, chunk] : _chunks) {
+        if (chunk.Dirty && Time::Now() - chunk.DirtyAt >= QuietSeconds) return StartMerge(key, chunk);
+    }
+}
+
+// The pieces go on drawing themselves until the merge is put in place; a change to the chunk drops it.
+void StructureBatcher::StartMerge(Key key, Chunk& chunk) {
     std::vector<Renderer*> pieces;
     for (const auto& [id, renderer] : chunk.Members) {
         if (Drawn(renderer)) pieces.push_back(renderer);
@@ -133,68 +147,7 @@ void StructureBatcher::Merge(Key key, Chunk& chunk) {
     if (std::ranges::any_of(pieces, Animating)) return Dirty(key, chunk);
     chunk.Dirty = false;
     if (pieces.size() < MinPieces) return _regions.Settle(key, {});
-
-    AddBatches(chunk, pieces);
-    for (Renderer* piece : pieces) {
-        const MeshPtr& shape = piece->GetMesh();
-        chunk.Pieces.push_back({piece, piece->InstanceId(), shape, shape->Version(), piece->Materials()});
-        mergedRenderers.insert(piece->InstanceId());
-        piece->SetEnabled(false);
-        piece->GetNode()->ClearChanged();
-    }
-    _regions.Settle(key, std::move(chunk.Batches));
-    chunk.Batches.clear();
-}
-
-void StructureBatcher::AddBatches(Chunk& chunk, const std::vector<Renderer*>& pieces) {
-    OrderedMap<MaterialPtr, std::vector<CombinePart>> byMaterial;
-    for (const Renderer* piece : pieces) {
-        const MeshData& data = piece->GetMesh()->Data();
-        for (int slot = 0; slot < data.SubMeshCount(); ++slot) {
-            const SubMesh& subMesh = data.SubMeshes[slot];
-            const MaterialPtr material = piece->GetMaterial(slot);
-            if (material && subMesh.Topology == MeshTopology::Triangles && !subMesh.Indices.empty())
-                byMaterial[material].push_back({&data, slot, piece->GetNode()->LocalToWorld()});
-        }
-    }
-    const auto& entries = byMaterial.values_container();
-    // The plain opaque materials share one shadow, combined beside the materials' own meshes.
-    MaterialPtr caster;
-    std::vector<bool> sharesShadow(entries.size());
-    std::vector<CombinePart> shadowParts;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Material& material = *entries[i].first;
-        if (!caster && SharesShadow(material, nullptr)) caster = entries[i].first;
-        sharesShadow[i] = caster && SharesShadow(material, caster.get());
-        if (sharesShadow[i]) shadowParts.insert(shadowParts.end(), entries[i].second.begin(), entries[i].second.end());
-    }
-
-    // Each mesh is combined on its own, so the pool shares the work and the result never depends on it.
-    const int count = static_cast<int>(entries.size());
-    std::vector<MeshData> combined(entries.size());
-    MeshData shadow;
-    ParallelFor(count + 1, [&](int i) {
-        if (i < count)
-            combined[i] = Combine(entries[i].second);
-        else if (!shadowParts.empty())
-            shadow = CombineMeshes(shadowParts);
-    });
-
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const MaterialPtr& material = entries[i].first;
-        const std::string name = "Merged " + material->Name;
-        MeshRenderer* batch = MeshRenderer::Create(name, _root, Mesh::Create(name, std::move(combined[i])), material);
-        batch->Properties.SetFloat("_Merged", 1.0f);
-        if (sharesShadow[i]) batch->Shadows = ShadowMode::Off;
-        chunk.Batches.emplace_back(batch->GetNode());
-    }
-    if (!shadowParts.empty())
-        chunk.Batches.emplace_back(NewShadowCaster("Merged shadow", _root, std::move(shadow), caster)->GetNode());
-}
-
-bool StructureBatcher::MergedPiece::Stale() const {
-    return !Body || Body->Enabled() || Body->GetMesh() != Shape || Shape->Version() != ShapeVersion ||
-           Body->GetNode()->HasChanged() || Body->Materials() != Materials;
+    _merging.emplace(Merging{key, Time::Now(), ChunkMerge(pieces)});
 }
 
 // Catches the changes that no event announces, such as a wall whose inner side a distant deck has turned.
@@ -203,7 +156,7 @@ void StructureBatcher::VerifyNext() {
     auto next = _chunks.upper_bound(_lastVerified);
     if (next == _chunks.end()) next = _chunks.begin();
     _lastVerified = next->first;
-    if (std::ranges::any_of(next->second.Pieces, &MergedPiece::Stale)) Dirty(next->first, next->second);
+    if (std::ranges::any_of(next->second.Pieces, Stale)) Dirty(next->first, next->second);
 }
 
 }  // namespace OstrelKethra::Client

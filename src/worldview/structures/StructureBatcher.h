@@ -3,12 +3,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "platform/render/Renderer.h"
 #include "settings/Namespaces.h"
 #include "shared/world/building/Structure.h"
+#include "worldview/structures/ChunkMerge.h"
 #include "worldview/structures/MergedRegions.h"
 
 namespace OstrelKethra::Client {
@@ -18,6 +20,9 @@ public:
     static constexpr int ChunkCells = 4;  // Build cells along each side of a chunk.
     static constexpr float QuietSeconds = 3.0f;
     static constexpr std::size_t MinPieces = 4;
+    // A merge runs on the worker pool; a frame this long after it began waits for it, so that it is always in place
+    // within a few frames of the quiet time.
+    static constexpr float MergeWaitSeconds = 0.05f;
 
     // The graded pieces; doors, deployables, loot and wrecks are drawn on their own.
     static bool Mergeable(StructureKind kind);
@@ -36,39 +41,28 @@ public:
     void Remove(int id);
 
     // Call it after the pieces have taken this frame's changes: it splits the chunks whose pieces changed, merges at
-    // most one chunk, and checks one more.
+    // most one chunk at a time, and checks one more.
     void Update();
 
 private:
     using Key = MergedRegions::Key;
 
-    // What a piece looked like when it was merged.
-    struct MergedPiece {
-        Handle<Renderer> Body;
-        SceneId BodyId;
-        MeshPtr Shape;
-        std::uint32_t ShapeVersion;
-        std::vector<MaterialPtr> Materials;
-
-        bool Stale() const;
-    };
-
     struct Chunk {
         std::map<int, Handle<Renderer>> Members;  // By structure id.
         bool Dirty = true;
         float DirtyAt = 0.0f;
-        std::vector<Owned<Node>> Batches;  // Only while merging: then its region holds them.
-        std::vector<MergedPiece> Pieces;
+        std::vector<ChunkMerge::Piece> Pieces;  // Those that its merged meshes draw.
     };
 
     void Changed(Key key);
     void Dirty(Key key, Chunk& chunk);
     static void Split(Chunk& chunk);
     void SplitChangedNeighbours();
-    // Whether it merged.
+    // Whether a merge was put in place.
     bool MergeNext();
-    void Merge(Key key, Chunk& chunk);
-    void AddBatches(Chunk& chunk, const std::vector<Renderer*>& pieces);
+    bool FinishMerge();
+    void StartNextMerge();
+    void StartMerge(Key key, Chunk& chunk);
     void VerifyNext();
 
     Handle<Node> _root;
@@ -77,6 +71,13 @@ private:
     std::set<Key> _neighbours;  // Of this frame's changes, to be split if their pieces changed too.
     std::map<int, Key> _chunkOf;
     Key _lastVerified;
+
+    struct Merging {
+        Key ChunkKey;
+        float StartedAt = 0.0f;
+        ChunkMerge Work;
+    };
+    std::optional<Merging> _merging;
 };
 
 }  // namespace OstrelKethra::Client
