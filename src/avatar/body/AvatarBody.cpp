@@ -131,6 +131,7 @@ int AvatarBody::Hash(int x, int y, int z) {
 }
 
 void AvatarBody::RefreshCapsules() {
+    ++_version;
     if (_capA.size() != Caps.size()) {
         _capA.resize(Caps.size());
         _capB.resize(Caps.size());
@@ -182,6 +183,7 @@ void AvatarBody::PlaceNear(Vector3 centre, float radius) {
 }
 
 void AvatarBody::PlacePatch(std::size_t patch) {
+    ++_version;
     _stale[patch] = 0;
     for (const int point : _patches.PointsOf(patch)) {
         const auto j = static_cast<std::size_t>(point);
@@ -397,13 +399,18 @@ template <typename Step>
 Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
                          int iterations, Step step) {
     if (_capA.size() != Caps.size()) Refresh();
+    const Settled asked{origin, rot, points.data(), points.size(), skipPart, margin, UseSkin, _version};
+    if (asked == _settled) return origin;
     _groups.Take(points);
     const Vector3 centre = _groups.BoundCentre();
     const float radius = _groups.BoundRadius();
     for (int i = 0; i < iterations; ++i) {
         // A capsule far from every point can neither hold one nor bring the skin into question.
         KeepNear(origin + rot * centre, radius, skipPart);
-        if (_near.empty()) break;
+        if (_near.empty()) {
+            _settled = {origin, rot, points.data(), points.size(), skipPart, margin, UseSkin, _version};
+            break;
+        }
         PlaceNear(origin + rot * centre, radius);
         MarkNearGroups(
             points, [&](Vector3 q) { return origin + rot * q; }, 1.0f);
@@ -418,7 +425,10 @@ Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3
                 bestNormal = normal;
             }
         }
-        if (best <= 0.0f) break;
+        if (best <= 0.0f) {
+            _settled = {origin, rot, points.data(), points.size(), skipPart, margin, UseSkin, _version};
+            break;
+        }
         origin += step(best, bestNormal);
     }
     return origin;

@@ -131,6 +131,22 @@ private:
     std::vector<int> _trunk;  // The trunk capsules, which the arm tests ask over and over.
     PointGroups _groups;      // Of the item asked about last.
     std::vector<char> _groupNear;
+    // Counts every change to what a query sees: a refresh of the capsules, a patch placed.
+    std::uint64_t _version = 0;
+    // Where a push last came to rest, finding nothing left to push out of. A push asked again from there, with
+    // nothing changed since, ends where it starts; the hold's passes often ask that.
+    struct Settled {
+        Vector3 Origin;
+        Quaternion Rot;
+        const Vector3* Points = nullptr;
+        std::size_t Count = 0;
+        int SkipPart = 0;
+        float Margin = 0.0f;
+        bool Skin = false;
+        std::uint64_t Version = ~std::uint64_t{0};
+        bool operator==(const Settled&) const = default;
+    };
+    Settled _settled;
 };
 
 }  // namespace OstrelKethra::Client
