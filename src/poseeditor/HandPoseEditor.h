@@ -184,7 +184,7 @@ private:
     std::array<Handle, 5> _handles;
     Vector2 _wristR, _wristL;
     bool _wristROk = false, _wristLOk = false;
-    GuiStyle _label, _small, _shadow, _btn, _title, _row, _rich;
+    GuiStyle _label, _small, _shadow, _btn, _title, _row, _rich, _toggle;
     int _styleSize = 0;
     float _y = 0.0f;
     Rect _p;

@@ -80,6 +80,9 @@ void HandPoseEditor::BuildStyles() {
     _row.Padding = {48.0f, 6.0f, 4.0f, 4.0f};
     _rich = _btn;
     _rich.RichText = true;
+    // A long toggle takes a second line rather than run on under the scroll bar.
+    _toggle = GuiSkin::Toggle();
+    _toggle.WordWrap = true;
 }
 
 void HandPoseEditor::OnGui() {
@@ -305,9 +308,10 @@ void HandPoseEditor::FingerBlock(std::string_view title, HandShape& hand) {
         FingerSlider(hand, finger, FingerNames[static_cast<std::size_t>(finger)]);
     const std::string_view trigger = hand.Offsets ? " Указательный на спуске (сам ложится на спуск при выстреле)"
                                                   : " Палец на спуске (указательный)";
-    const bool onTrigger = Gui::Toggle({_p.X, _y, _p.Width, 22.0f}, hand.Trigger, trigger);
+    const float toggleHeight = Max(22.0f, Gui::TextHeight(trigger, _toggle, _p.Width));
+    const bool onTrigger = Gui::Toggle({_p.X, _y, _p.Width, toggleHeight}, hand.Trigger, trigger, _toggle);
     if (onTrigger != hand.Trigger) ClosedEdit([&] { hand.Trigger = onTrigger; });
-    Row(22.0f);
+    Row(toggleHeight);
     AllFingersSlider(hand);
 }
 
