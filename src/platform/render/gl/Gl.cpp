@@ -10,6 +10,9 @@
 namespace OstrelKethra::Platform {
 namespace {
 
+// A software renderer's fill threads start on the picture in parts of this many draws (see ViewPainter).
+constexpr int SoftwareDrawsBeforeFlush = 40;
+
 struct DeadObject {
     GpuKind Kind;
     GLuint Name;
@@ -92,7 +95,9 @@ void AttachContext() {
     context.Limits.SkipSrgbDecode = epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode");
     // A software rasteriser filters anisotropically at many times the cost, and worse than trilinearly.
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (device.starts_with("llvmpipe") || device.starts_with("softpipe")) context.Limits.MaxAnisotropy = 1.0f;
+    const bool software = device.starts_with("llvmpipe") || device.starts_with("softpipe");
+    if (software) context.Limits.MaxAnisotropy = 1.0f;
+    context.Limits.DrawsBeforeFlush = software ? SoftwareDrawsBeforeFlush : 0;
 }
 
 void DetachContext() {

@@ -196,7 +196,7 @@ void ViewPainter::BindSurroundings() const {
     (ReflectionCube() ? *ReflectionCube() : BlackCube()).Bind();
 }
 
-void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords) const {
+void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords) {
     const DrawState* applied = nullptr;
     bool usable = false;
     for (const DrawCall& call : calls) {
@@ -207,7 +207,17 @@ void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords)
         glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
                           WindowBytes);
         state.Geometry->Buffers().Draw(*state.Geometry, state.SubMesh, call.Instances, state.SubMeshes);
+        HandOverAfterDraw();
     }
+}
+
+// A software renderer fills pixels only once it is handed what was drawn; handed over in parts, its fill threads work
+// on one part while this thread prepares the next, instead of waiting for the whole picture.
+void ViewPainter::HandOverAfterDraw() {
+    const int drawsBeforeFlush = Gl::DeviceLimits().DrawsBeforeFlush;
+    if (drawsBeforeFlush <= 0 || ++_drawsSinceFlush < drawsBeforeFlush) return;
+    glFlush();
+    _drawsSinceFlush = 0;
 }
 
 void ViewPainter::FillTarget(const Material& material) const {

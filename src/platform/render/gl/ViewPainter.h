@@ -23,7 +23,8 @@ private:
     void PrepareShadowMap(int tileTexels);
     void PaintShadows(const VisibleSet& visible, FrameUniforms uniforms);
     void BindSurroundings() const;
-    void Draw(std::span<const DrawCall> calls, KeywordSet passKeywords) const;
+    void Draw(std::span<const DrawCall> calls, KeywordSet passKeywords);
+    void HandOverAfterDraw();
     void FillTarget(const Material& material) const;
 
     GpuObject _frameBuffer{GpuKind::Buffer};
@@ -34,6 +35,7 @@ private:
     SceneDepthCopy _sceneDepth;
     MeshPtr _screenTriangle;
     MaterialPtr _presenter;
+    int _drawsSinceFlush = 0;
 };
 
 }  // namespace OstrelKethra::Platform
