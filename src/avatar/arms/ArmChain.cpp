@@ -43,6 +43,7 @@ bool ArmChain::Read(const Node& upper, const Node& lower, const Node& hand) {
         signs = Vector3::Scale(signs, SignsOf(above->LocalScale()));
     _parent = {parent->LocalToWorld(), parent->Rotation(), signs};
     _fresh = 0;
+    _shoulder = (_parent.Matrix * Vector4(_local[0].Position, 1.0f)).XYZ();
     _posed = false;
     return true;
 }
@@ -75,9 +76,10 @@ const ArmChain::World& ArmChain::WorldOf(int link) const {
 }
 
 // Without composing the link itself: the last column of its matrix is its parent's matrix times its own last
-// column, the position.
+// column, the position. The upper arm's never moves, since its parent does not.
 Vector3 ArmChain::Position(Bone bone) const {
     const int link = LinkOf(bone);
+    if (link == 0) return _shoulder;
     if (link < _fresh) return _world[static_cast<std::size_t>(link)].Matrix.Position();
     return (WorldOf(link - 1).Matrix * Vector4(_local[static_cast<std::size_t>(link)].Position, 1.0f)).XYZ();
 }

@@ -53,6 +53,7 @@ private:
     int _count = 0;  // Links from the upper arm to the hand, both counted.
     int _lower = 0;
     World _parent;
+    Vector3 _shoulder;  // Where the upper arm lies.
     mutable std::array<World, MostLinks> _world{};
     mutable int _fresh = 0;  // Links below this one are composed.
     bool _posed = false;     // A rotation was set since the bones were read.

@@ -102,8 +102,14 @@ private:
     Placement LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree);
     // The trial poses of the search go to `chain`, each starting from the one before.
     float BestSwivel(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float& score) const;
+    // The elbow swivels about the line from the shoulder to the wrist, from the pole.
+    struct Swivelling {
+        Vector3 Wrist;
+        Vector3 Pole;
+        Vector3 Axis;
+    };
     // At least `beat` when it cannot be lower.
-    float Score(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel, bool wide,
+    float Score(ArmChain& chain, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
                 float beat) const;
     // The forearm roll that the hand rotation `hand` needs with the arm as the chain is posed.
     float RollOf(const ArmChain& chain, Quaternion hand) const;

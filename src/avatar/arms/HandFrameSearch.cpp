@@ -54,10 +54,9 @@ float HandFrame::RollOf(const ArmChain& chain, Quaternion hand) const {
 // Every swivel tried poses the arm, since the next trial starts from that pose. Its roll and its depth in the trunk are
 // measured only while they can still bring the score below `beat`: neither is below 0, and a rounded sum never falls
 // when a term grows, so a part of the sum that already reaches `beat` cannot win.
-float HandFrame::Score(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float swivel,
-                       bool wide, float beat) const {
-    const Vector3 axis = (wrist - chain.Position(ArmChain::Bone::Upper)).Normalized();
-    Arm(chain, wrist, Turn(pole, axis, swivel));
+float HandFrame::Score(ArmChain& chain, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
+                       float beat) const {
+    Arm(chain, about.Wrist, Turn(about.Pole, about.Axis, swivel));
     const float swivelCost = SwivelCost * std::abs(swivel);
     if (swivelCost >= beat) return swivelCost;
     const float roll = std::abs(RollOf(chain, hand));
@@ -71,9 +70,10 @@ float HandFrame::BestSwivel(ArmChain& chain, Vector3 wrist, Vector3 pole, Quater
     const bool wide = IsWide(*this);
     const float range = wide ? WideSwivel : SwivelMax;
     float best = 0.0f;
-    score = Score(chain, wrist, pole, hand, pos, 0.0f, wide, std::numeric_limits<float>::infinity());
+    const Swivelling about{wrist, pole, (wrist - chain.Position(ArmChain::Bone::Upper)).Normalized()};
+    score = Score(chain, about, hand, pos, 0.0f, wide, std::numeric_limits<float>::infinity());
     const auto tryAt = [&](float swivel) {
-        const float candidate = Score(chain, wrist, pole, hand, pos, swivel, wide, score);
+        const float candidate = Score(chain, about, hand, pos, swivel, wide, score);
         if (candidate < score) {
             score = candidate;
             best = swivel;

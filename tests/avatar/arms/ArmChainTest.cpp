@@ -1,3 +1,4 @@
+#include "avatar/arms/ArmChain.h"
 #include "avatar/arms/BodyFrame.h"
 #include "avatar/arms/HandFrame.h"
 #include "platform/anim/Animator.h"
@@ -118,6 +119,43 @@ TEST_F(ArmChainTest, TheShoulderFollowsOnlyATargetNearTheEndOfTheArm) {
     clav.SetRotation(rest);
     arm->Shrug(std::nullopt, true);
     EXPECT_TRUE(Near(clav.Rotation(), rest, 0.01f));
+}
+
+// The chain must come out where the nodes would, to the bit, or the search's choice would not be the pose it writes.
+// A mirrored, scaled parent and a bone between forearm and hand take every path of the composition.
+TEST_F(SceneTest, APosedChainLiesExactlyWhereTheNodesWouldAfterTheSameTurns) {
+    Node* parent = Node::Create("Chest", nullptr, {0.3f, 1.4f, -0.2f}, Quaternion::Euler(10.0f, 35.0f, -5.0f),
+                                {-1.1f, 0.9f, 1.0f});
+    Node* upper = Node::Create("Upper", parent, {0.18f, 0.02f, 0.0f}, Quaternion::Euler(0.0f, 0.0f, -80.0f));
+    Node* lower = Node::Create("Lower", upper, {0.0f, -0.29f, 0.01f}, Quaternion::Euler(5.0f, 0.0f, 0.0f));
+    Node* wristBone = Node::Create("Wrist", lower, {0.0f, -0.13f, 0.0f}, Quaternion::Euler(0.0f, 20.0f, 0.0f));
+    Node* hand = Node::Create("Hand", wristBone, {0.0f, -0.12f, 0.0f});
+    ArmChain chain;
+    ASSERT_TRUE(chain.Read(*upper, *lower, *hand));
+    EXPECT_FALSE(ArmChain().Read(*lower, *upper, *hand));
+
+    using Bone = ArmChain::Bone;
+    const Vector3 target{0.6f, 1.1f, 0.4f};
+    const Quaternion turn = Quaternion::AngleAxis(33.0f, Vector3(0.2f, 1.0f, -0.4f));
+    chain.Aim(Bone::Upper, chain.Position(Bone::Lower), target);
+    upper->SetRotation(Quaternion::FromTo(lower->Position() - upper->Position(), target - upper->Position()) *
+                       upper->Rotation());
+    for (int step = 0; step < 3; ++step) {
+        chain.SetRotation(Bone::Lower, turn * chain.Rotation(Bone::Lower));
+        lower->SetRotation(turn * lower->Rotation());
+    }
+    for (const auto& [bone, node] : {std::pair{Bone::Upper, upper}, {Bone::Lower, lower}, {Bone::Hand, hand}}) {
+        EXPECT_EQ(chain.Position(bone), node->Position());
+        EXPECT_EQ(chain.Rotation(bone), node->Rotation());
+    }
+
+    const Quaternion upperWas = upper->LocalRotation();
+    const Quaternion lowerWas = lower->LocalRotation();
+    ArmChain copy;
+    ASSERT_TRUE(copy.Read(*upper, *lower, *hand));
+    copy.Write(*upper, *lower);
+    EXPECT_EQ(upper->LocalRotation(), upperWas);
+    EXPECT_EQ(lower->LocalRotation(), lowerWas);
 }
 
 TEST(BodyFrameTest, OffsetsGrowWithTheBody) {
