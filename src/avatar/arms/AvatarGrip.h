@@ -137,8 +137,8 @@ private:
     float _seatK = 1.0f;
     bool _seatSet = false;
 
-    PointGroups _groups;  // Of the held item's points, for the intrusion tests.
-    std::vector<char> _groupDeeper;
+    PointGroups _groups;            // Of the held item's points, for the intrusion tests.
+    std::vector<float> _groupMost;  // How deep each group's points may lie in the capsule asked about.
     SeatJob _mainJob;
     SeatJob _supJob;
     Vector3 _seatC, _seatS, _seatN;  // Hand space.

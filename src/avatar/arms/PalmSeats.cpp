@@ -1,5 +1,7 @@
 // The palm seats of a held item: measured once per item and hand on a background task from copied palm points and a
 // detached snapshot of the grip target, then applied to the hand's grip frame on the main thread.
+#include <limits>
+
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/BodyProbe.h"
 #include "hands/solver/HandContact.h"
@@ -204,15 +206,23 @@ float AvatarGrip::IntrusionAt(Node& holder, const HandFrame& arm, float share) {
             const float t = Clamp01(Vector3::Dot(point - capsule.A, ab) / Max(ab.LengthSq(), 1e-8f));
             return capsule.Radius - Vector3::Distance(point, capsule.A + ab * t);
         };
-        // No point of a group lies deeper than its sphere's centre by more than the sphere's radius.
-        _groupDeeper.assign(_groups.Count(), 0);
+        // No point of a group lies deeper than its sphere's centre by more than the sphere's radius. The group that
+        // may lie deepest goes first, so that more of the rest can be passed over; the deepest point comes out the
+        // same.
+        _groupMost.resize(_groups.Count());
+        std::size_t first = 0;
         for (std::size_t group = 0; group < _groups.Count(); ++group) {
-            const float most = depthOf(origin + rotation * _groups.Centre(group)) + _groups.Radius(group);
-            _groupDeeper[group] = most + BoundSlack > deepest;
+            _groupMost[group] = depthOf(origin + rotation * _groups.Centre(group)) + _groups.Radius(group);
+            if (_groupMost[group] > _groupMost[first]) first = group;
         }
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            if (!_groupDeeper[static_cast<std::size_t>(_groups.GroupOf(j))]) continue;
-            deepest = Max(deepest, depthOf(origin + rotation * points[j]));
+        const auto ask = [&](std::size_t group) {
+            if (!(_groupMost[group] + BoundSlack > deepest)) return;
+            for (const int j : _groups.MembersOf(group))
+                deepest = Max(deepest, depthOf(origin + rotation * points[static_cast<std::size_t>(j)]));
+        };
+        if (_groups.Count() > 0) ask(first);
+        for (std::size_t group = 0; group < _groups.Count(); ++group) {
+            if (group != first) ask(group);
         }
     }
     return deepest;

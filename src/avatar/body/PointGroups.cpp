@@ -45,6 +45,18 @@ void PointGroups::Take(std::span<const Vector3> points) {
         const auto group = static_cast<std::size_t>(_groupOf[j]);
         _radii[group] = Max(_radii[group], Vector3::Distance(points[j], _centres[group]));
     }
+    GatherMembers();
+}
+
+void PointGroups::GatherMembers() {
+    _firstMember.assign(_centres.size() + 1, 0);
+    for (const int group : _groupOf) ++_firstMember[static_cast<std::size_t>(group) + 1];
+    for (std::size_t group = 0; group < _centres.size(); ++group) _firstMember[group + 1] += _firstMember[group];
+    _members.resize(_groupOf.size());
+    std::vector<int>& next = _nextMember;
+    next.assign(_firstMember.begin(), _firstMember.end() - 1);
+    for (std::size_t j = 0; j < _groupOf.size(); ++j)
+        _members[static_cast<std::size_t>(next[static_cast<std::size_t>(_groupOf[j])]++)] = static_cast<int>(j);
 }
 
 void PointGroups::Bound(std::span<const Vector3> points) {

@@ -23,22 +23,32 @@ public:
     Vector3 Centre(std::size_t group) const { return _centres[group]; }
     float Radius(std::size_t group) const { return _radii[group]; }
     int GroupOf(std::size_t point) const { return _groupOf[point]; }
+    // The points of a group, in their order.
+    std::span<const int> MembersOf(std::size_t group) const {
+        return std::span<const int>(_members).subspan(
+            static_cast<std::size_t>(_firstMember[group]),
+            static_cast<std::size_t>(_firstMember[group + 1] - _firstMember[group]));
+    }
     // The centre of the box round all the points, and the farthest point's distance from it.
     Vector3 BoundCentre() const { return _boundCentre; }
     float BoundRadius() const { return _boundRadius; }
 
 private:
     void Bound(std::span<const Vector3> points);
+    void GatherMembers();
 
     const Vector3* _data = nullptr;
     std::size_t _size = 0;
     std::vector<Vector3> _centres;
     std::vector<float> _radii;
     std::vector<int> _groupOf;
+    std::vector<int> _members;      // The points of each group in turn...
+    std::vector<int> _firstMember;  // ...from here, with one more entry for the end.
     // What grouping works with, kept so that grouping a list no longer than the last allocates nothing.
     std::vector<std::array<int, 3>> _cells;
     std::vector<Vector3> _low;
     std::vector<Vector3> _high;
+    std::vector<int> _nextMember;  // Each group's next free place while the members are gathered.
     Vector3 _boundCentre;
     float _boundRadius = 0.0f;
 };
