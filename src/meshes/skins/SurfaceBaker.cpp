@@ -1,5 +1,7 @@
 #include "meshes/skins/SurfaceBaker.h"
 
+#include <algorithm>
+
 #include "base/Tasks.h"
 #include "meshes/props/PropMaterials.h"
 #include "platform/render/Material.h"
@@ -55,14 +57,20 @@ std::vector<Color32> NormalsOf(const std::vector<float>& heights, int size, floa
     return normals;
 }
 
-TexturePtr MakeTexture(std::string name, int size, TextureFormat format, const std::vector<Color32>& pixels) {
+bool AllOpaque(const std::vector<Color32>& pixels) {
+    return std::ranges::all_of(pixels, [](Color32 pixel) { return pixel.A == 255; });
+}
+
+TexturePtr MakeTexture(std::string name, int size, TextureFormat format, TextureCompression compression,
+                       const std::vector<Color32>& pixels) {
     TexturePtr texture = Texture::Create({.Name = std::move(name),
                                           .Width = size,
                                           .Height = size,
                                           .Format = format,
                                           .Mips = true,
                                           .Filter = TextureFilter::Trilinear,
-                                          .Anisotropy = Anisotropy},
+                                          .Anisotropy = Anisotropy,
+                                          .Compression = compression},
                                          pixels);
     texture->DropCpuCopy();
     return texture;
@@ -86,22 +94,30 @@ float Noise(float x, float y, int periodX, int periodY) {
     return Lerp(bottom, top, SmoothStep(y - cellY));
 }
 
-SurfaceMaps Bake(int size, const TexelFunction& texelAt, float bump) {
+SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump) {
     std::vector<float> heights(size * size);
-    std::vector<Color32> albedo(heights.size()), mask(heights.size());
+    SurfacePixels pixels{std::vector<Color32>(heights.size()), {}, std::vector<Color32>(heights.size())};
     const auto centre = [size](int index) { return (static_cast<float>(index) + 0.5f) / static_cast<float>(size); };
     ParallelFor(size, [&](int y) {
         for (int x = 0; x < size; ++x) {
             const Texel texel = texelAt(centre(x), centre(y));
             const int index = y * size + x;
             heights[index] = texel.Height;
-            albedo[index] = PackAlbedo(texel.Albedo);
-            mask[index] = PackMask(texel);
+            pixels.Albedo[index] = PackAlbedo(texel.Albedo);
+            pixels.Mask[index] = PackMask(texel);
         }
     });
-    return {MakeTexture("albedo", size, TextureFormat::Srgb8, albedo),
-            MakeTexture("normal", size, TextureFormat::Linear8, NormalsOf(heights, size, bump)),
-            MakeTexture("mask", size, TextureFormat::Linear8, mask)};
+    pixels.Normal = NormalsOf(heights, size, bump);
+    return pixels;
+}
+
+SurfaceMaps Bake(int size, const TexelFunction& texelAt, float bump) {
+    const SurfacePixels pixels = BakePixels(size, texelAt, bump);
+    const TextureCompression albedoKind =
+        AllOpaque(pixels.Albedo) ? TextureCompression::Opaque : TextureCompression::WithAlpha;
+    return {MakeTexture("albedo", size, TextureFormat::Srgb8, albedoKind, pixels.Albedo),
+            MakeTexture("normal", size, TextureFormat::Linear8, TextureCompression::NormalMap, pixels.Normal),
+            MakeTexture("mask", size, TextureFormat::Linear8, TextureCompression::WithAlpha, pixels.Mask)};
 }
 
 MaterialPtr Mat(const MaterialPtr& source, std::string name, const SurfaceMaps& maps, Color tint, float smoothness,

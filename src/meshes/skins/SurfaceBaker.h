@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/render/Fwd.h"
@@ -23,6 +24,11 @@ struct SurfaceMaps {
     TexturePtr Albedo, Normal, Mask;
 };
 
+// The maps' pixels before they become textures, row by row.
+struct SurfacePixels {
+    std::vector<Color32> Albedo, Normal, Mask;
+};
+
 namespace BuildingSkins {
 
 // It is called on several threads at once.
@@ -34,6 +40,7 @@ float Hash(int x, int y);
 float Noise(float x, float y, int periodX, int periodY);
 
 // Repeating textures of `size` texels a side. `bump` scales the height's differences into the normals.
+SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump);
 SurfaceMaps Bake(int size, const TexelFunction& texelAt, float bump);
 
 // A copy of `source`, or without one a new lit material, that wears the maps.

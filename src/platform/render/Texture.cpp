@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "base/Math.h"
+#include "platform/render/BlockEncoder.h"
+#include "platform/render/PictureMips.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -22,6 +24,34 @@ int WrapCoordinate(int value, int size, TextureWrap wrap) {
 
 void Require(bool condition, const std::string& textureName) {
     if (!condition) throw std::invalid_argument("the pixels do not fit texture " + textureName);
+}
+
+bool CanCompress(const TextureDesc& desc) {
+    const bool bytes = desc.Format == TextureFormat::Srgb8 || desc.Format == TextureFormat::Linear8;
+    const auto whole = [](int side) { return side > 0 && side % BlockEncoder::BlockSide == 0; };
+    return desc.Compression == TextureCompression::None ||
+           (bytes && !desc.Cube && whole(desc.Width) && whole(desc.Height));
+}
+
+Color32 WithNormalXInAlpha(Color32 normal) {
+    return {255, normal.G, normal.B, normal.R};
+}
+
+// The blocks of every mip level, the largest first.
+std::vector<std::uint8_t> CompressedChain(std::vector<Color32> picture, int width, int height, int levels,
+                                          TextureCompression kind, bool srgb, std::size_t bytes) {
+    if (kind == TextureCompression::NormalMap) std::ranges::transform(picture, picture.begin(), WithNormalXInAlpha);
+    const bool withAlpha = kind != TextureCompression::Opaque;
+    std::vector<std::uint8_t> chain;
+    chain.reserve(bytes);
+    for (int level = 0; level < levels; ++level) {
+        const std::vector<std::uint8_t> blocks = BlockEncoder::Encode(picture, width, height, withAlpha);
+        chain.insert(chain.end(), blocks.begin(), blocks.end());
+        if (level + 1 == levels) break;
+        picture = HalvedPicture(picture, width, height, srgb);
+        width = Max(width / 2, 1), height = Max(height / 2, 1);
+    }
+    return chain;
 }
 
 }  // namespace
@@ -73,11 +103,17 @@ Texture::Texture(TextureDesc desc, WithoutPixels)
       _format(desc.Format),
       _mips(desc.Mips),
       _cube(desc.Cube),
-      _readable(false) {
+      _readable(false),
+      _compression(desc.Compression) {
+    if (!CanCompress(desc)) throw std::invalid_argument("texture " + Name + " cannot be compressed");
     totalBytes += GpuBytes();
 }
 
 Texture::Texture(TextureDesc desc) : Texture(std::move(desc), WithoutPixels{}) {
+    if (IsCompressed()) {
+        _blocks.assign(CompressedBytes(), 0);  // Blocks of zeros decode to transparent black.
+        return;
+    }
     _readable = true;
     _floats.resize(PixelCount() * FloatChannels());
     if (_floats.empty()) _bytes.assign(PixelCount(), Color32{0, 0, 0, 0});
@@ -104,8 +140,36 @@ int Texture::FloatChannels() const {
 }
 
 std::int64_t Texture::GpuBytes() const {
+    if (IsCompressed()) return static_cast<std::int64_t>(CompressedBytes());
     const std::int64_t topLevel = PixelCount() * (FloatChannels() > 0 ? 2 * FloatChannels() : sizeof(Color32));
     return _mips ? topLevel * 4 / 3 : topLevel;
+}
+
+std::size_t Texture::CompressedBytes() const {
+    std::size_t bytes = 0;
+    for (int level = 0; level < MipCount(); ++level) {
+        bytes += BlockEncoder::EncodedBytes(Max(_width >> level, 1), Max(_height >> level, 1),
+                                            _compression != TextureCompression::Opaque);
+    }
+    return bytes;
+}
+
+void Texture::Compress(std::span<const Color32> pixels) {
+    Require(pixels.size() == PixelCount(), Name);
+    // Compressing takes longer than painting, so it goes on in the background until the texture is first drawn.
+    _compressing =
+        RunTask([picture = std::vector<Color32>(pixels.begin(), pixels.end()), width = _width, height = _height,
+                 levels = MipCount(), kind = _compression, srgb = IsSrgb(), bytes = CompressedBytes()]() mutable {
+            return CompressedChain(std::move(picture), width, height, levels, kind, srgb, bytes);
+        });
+    _blocks = std::vector<std::uint8_t>();
+    MarkRowsChanged(0, _height);
+}
+
+void Texture::TakeCompressedBlocks() const {
+    if (!_compressing) return;
+    _blocks = std::move(_compressing.Get());
+    _compressing = {};
 }
 
 void Texture::MarkRowsChanged(int first, int end) {
@@ -120,12 +184,14 @@ void Texture::Store(std::size_t index, Color color) {
 }
 
 void Texture::SetPixels(std::span<const Color32> pixels) {
+    if (IsCompressed()) return Compress(pixels);
     Require(_readable && pixels.size() == _bytes.size(), Name);
     std::ranges::copy(pixels, _bytes.begin());
     MarkRowsChanged(0, _height);
 }
 
 void Texture::SetPixels(std::span<const Color> pixels) {
+    if (IsCompressed()) return Compress(std::vector<Color32>(pixels.begin(), pixels.end()));
     Require(_readable && pixels.size() == PixelCount(), Name);
     for (std::size_t i = 0; i < pixels.size(); ++i) Store(i, pixels[i]);
     MarkRowsChanged(0, _height);
@@ -144,7 +210,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::SetRegion(int x, int y, int width, int height, std::span<const Color32> pixels) {
-    Require(FloatChannels() == 0 && !_cube && x >= 0 && y >= 0 && width >= 0 && height >= 0, Name);
+    Require(FloatChannels() == 0 && !_cube && !IsCompressed() && x >= 0 && y >= 0 && width >= 0 && height >= 0, Name);
     Require(x + width <= _width && y + height <= _height && std::ssize(pixels) == width * height, Name);
     if (_bytes.empty()) {
         _regions.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Tasks.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Fwd.h"
@@ -19,6 +20,16 @@ enum class TextureFormat : std::uint8_t {
     Linear8,    // RGBA bytes holding data: normals, masks.
     RgbaFloat,  // Linear and unbounded; half precision on the GPU.
     RHalf,      // One linear channel.
+};
+
+// How a byte texture keeps its pixels. A compressed one holds an eighth (opaque) or a quarter (with alpha) of the
+// memory, on the CPU until it is drawn and on the GPU after, makes its mips on the CPU, and can be neither read back
+// nor changed in part. Its sides are multiples of four.
+enum class TextureCompression : std::uint8_t {
+    None,
+    Opaque,     // Colour only: alpha reads as full.
+    WithAlpha,  // Colour, with alpha kept apart at its own precision.
+    NormalMap,  // For the lit surface, which takes x from alpha when red is full: x moves there and keeps more detail.
 };
 
 enum class TextureWrap : std::uint8_t { Repeat, Clamp };
@@ -44,6 +55,7 @@ struct TextureDesc {
     TextureFilter Filter = TextureFilter::Bilinear;
     int Anisotropy = 1;
     bool Cube = false;  // Six square faces, whose pixels follow one another in CubeFace order.
+    TextureCompression Compression = TextureCompression::None;
 };
 
 class Texture : public LiveCount<Texture> {
@@ -71,6 +83,8 @@ public:
     TextureFormat Format() const { return _format; }
     bool IsSrgb() const { return _format == TextureFormat::Srgb8; }
     bool IsCube() const { return _cube; }
+    TextureCompression Compression() const { return _compression; }
+    bool IsCompressed() const { return _compression != TextureCompression::None; }
     int MipCount() const;
 
     // Values are stored as given, with no gamma conversion, and show from the next draw on, with fresh mips.
@@ -113,6 +127,10 @@ private:
     std::size_t PixelCount() const;
     int FloatChannels() const;
     std::int64_t GpuBytes() const;
+    std::size_t CompressedBytes() const;
+    void Compress(std::span<const Color32> pixels);
+    void TakeCompressedBlocks() const;
+    void UploadBlocks() const;
     void Store(std::size_t index, Color color);
     void MarkRowsChanged(int first, int end);
     void Upload() const;
@@ -127,8 +145,11 @@ private:
     bool _mips;
     bool _cube;
     bool _readable = true;
+    TextureCompression _compression;
     mutable std::vector<Color32> _bytes;
     mutable std::vector<float> _floats;
+    mutable std::vector<std::uint8_t> _blocks;  // Compressed: every mip's blocks, the largest first, until sent.
+    mutable Task<std::vector<std::uint8_t>> _compressing;
     mutable std::vector<Region> _regions;  // Waiting for the GPU, when the CPU's copy is gone.
     mutable int _firstChangedRow = 0;
     mutable int _changedRowsEnd = 0;

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
@@ -226,6 +227,58 @@ TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
     EXPECT_GT(SeenAt({-1, 1, 0}).B, 0.9f);
     EXPECT_GT(SeenAt({1, -1, 0}).R, 0.9f);
     EXPECT_TRUE(texture->Pixels32().empty());
+}
+
+TEST_F(RenderPictureTest, ACompressedTextureDrawsItsBlocksAndTakesOnlyWholePictures) {
+    RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
+    std::vector<Color32> halves(8 * 8, Color32(Color::Red));
+    for (int i = 0; i < 64; ++i) halves[i].A = i % 8 < 4 ? 255 : 0;
+    const TextureDesc desc{.Width = 8, .Height = 8, .Filter = TextureFilter::Point};
+    const MaterialPtr material = Matte(Color::White);
+    material->SetTexture("_BaseMap", Texture::Create(desc, halves));
+    material->SetFloat("_AlphaClip", 1.0f);
+    Place(Primitives::Quad(), material, {}, Vector3::Uniform(4));
+    const Color red = SeenAt({-1, 0, 0});
+    const Color blue(red.B, red.G, red.R);
+    EXPECT_GT(red.R, 0.9f);
+
+    TextureDesc compressed = desc;
+    compressed.Compression = TextureCompression::WithAlpha;
+    const TexturePtr texture = Texture::Create(compressed, halves);
+    material->SetTexture("_BaseMap", texture);
+    EXPECT_TRUE(Shows(SeenAt({-1, 0, 0}), red));
+    EXPECT_TRUE(Shows(SeenAt({1, 0, 0}), Color::Black));
+
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_THROW(texture->GetPixel(0, 0), std::logic_error);
+    EXPECT_THROW(texture->SetRegion(0, 0, 4, 4, std::vector<Color32>(16)), std::invalid_argument);
+    texture->SetPixels(std::vector<Color32>(64, Color32(Color::Blue)));
+    EXPECT_TRUE(Shows(SeenAt({1, 0, 0}), blue));
+
+    for (const TextureDesc& wrong : {TextureDesc{.Width = 6, .Height = 8}, TextureDesc{.Width = 8, .Cube = true},
+                                     TextureDesc{.Width = 8, .Height = 8, .Format = TextureFormat::RgbaFloat}}) {
+        TextureDesc refused = wrong;
+        refused.Compression = TextureCompression::Opaque;
+        EXPECT_THROW(Texture::Create(refused), std::invalid_argument) << wrong.Width;
+    }
+}
+
+TEST_F(RenderPictureTest, ACompressedNormalMapLightsASurfaceAsTheFullOneDoes) {
+    LookDownOnGround();
+    Node::Create("Sun", nullptr, {}, Quaternion::Euler(45, 90, 0))->AddComponent<Light>(LightType::Directional);
+    const MaterialPtr ground = Matte(Color::White);
+    Place(Primitives::Plane(), ground, {0, 0.01f, 0}, Vector3::Uniform(100));
+    const Color flat = SeenAt({});
+
+    const std::vector<Color32> tilted(16 * 16, Color32(204, 128, 230));  // (0.6, 0, 0.8) in the tangent's space.
+    const TextureDesc desc{.Width = 16, .Height = 16, .Format = TextureFormat::Linear8, .Mips = true};
+    ground->SetTexture("_BumpMap", Texture::Create(desc, tilted));
+    const Color full = SeenAt({});
+    TextureDesc compressed = desc;
+    compressed.Compression = TextureCompression::NormalMap;
+    ground->SetTexture("_BumpMap", Texture::Create(compressed, tilted));
+    EXPECT_FALSE(Shows(full, flat));
+    EXPECT_TRUE(Shows(SeenAt({}), full));
 }
 
 TEST_F(RenderPictureTest, AMeshWithoutItsCpuCopyDrawsAsBeforeAndRefusesToBeRead) {

@@ -7,7 +7,7 @@
 namespace OstrelKethra::Client {
 namespace {
 
-using BuildingSkins::Bake;
+using BuildingSkins::BakePixels;
 
 TEST(SurfaceBaker, NoiseMeetsItsLatticeAndRepeats) {
     EXPECT_EQ(BuildingSkins::Hash(0, 0), 0.0f);
@@ -16,24 +16,24 @@ TEST(SurfaceBaker, NoiseMeetsItsLatticeAndRepeats) {
 }
 
 TEST(SurfaceBaker, PacksAndClampsTheChannels) {
-    const SurfaceMaps maps = Bake(
+    const SurfacePixels maps = BakePixels(
         4,
         [](float, float) {
             return Texel{{0.5f, 2.0f, -1.0f}, 7.0f, 1.2f, -0.1f, 0.5f};
         },
         3.0f);
-    EXPECT_EQ(maps.Albedo->Pixels32()[5], Color32(128, 255, 0, 255));
-    EXPECT_EQ(maps.Normal->Pixels32()[5], Color32(127, 127, 255, 255));
-    EXPECT_EQ(maps.Mask->Pixels32()[5], Color32(127, 255, 0, 0));
+    EXPECT_EQ(maps.Albedo[5], Color32(128, 255, 0, 255));
+    EXPECT_EQ(maps.Normal[5], Color32(127, 127, 255, 255));
+    EXPECT_EQ(maps.Mask[5], Color32(127, 255, 0, 0));
 }
 
 TEST(SurfaceBaker, ThreadsBakeWhatOneThreadWould) {
     constexpr int Size = 64;
-    const SurfaceMaps maps = Bake(Size, GradeTexels::ScrapOuter, 1.0f);
+    const SurfacePixels maps = BakePixels(Size, GradeTexels::ScrapOuter, 1.0f);
     for (int i = 0; i < Size * Size; ++i) {
         const int column = i % Size, row = i / Size;
         const Color expected = GradeTexels::ScrapOuter((column + 0.5f) / Size, (row + 0.5f) / Size).Albedo;
-        ASSERT_EQ(maps.Albedo->Pixels32()[i].R, RoundToInt(Clamp01(expected.R) * 255.0f)) << i;
+        ASSERT_EQ(maps.Albedo[i].R, RoundToInt(Clamp01(expected.R) * 255.0f)) << i;
     }
 }
 

@@ -93,6 +93,8 @@ void AttachContext() {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &context.Limits.MaxAnisotropy);
     }
     context.Limits.SkipSrgbDecode = epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode");
+    context.Limits.ColourBlocks = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc") &&
+                                  epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc_srgb");
     // A software rasteriser filters anisotropically at many times the cost, and worse than trilinearly.
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const bool software = device.starts_with("llvmpipe") || device.starts_with("softpipe");

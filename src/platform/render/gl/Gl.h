@@ -12,6 +12,7 @@ struct Limits {
     float MaxAnisotropy = 1.0f;
     bool SkipSrgbDecode = false;  // Whether an sRGB texture can be read without converting its values.
     int DrawsBeforeFlush = 0;     // How many draws the driver is given before it is told to start on them; 0 is never.
+    bool ColourBlocks = false;    // Samples compressed colour blocks as they are, linear and sRGB.
 };
 
 // Whoever owns the context says when it has become current and when it is about to go.

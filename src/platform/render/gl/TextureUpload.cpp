@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/Math.h"
+#include "platform/render/BlockEncoder.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
 
@@ -21,6 +22,17 @@ constexpr GlFormat GlFormats[] = {
     {GL_RGBA16F, GL_RGBA, GL_FLOAT},
     {GL_R16F, GL_RED, GL_FLOAT},
 };
+
+// Where the driver cannot sample the blocks, they are unpacked here and it gets what it would have sampled.
+GLenum InternalFormat(const Texture& texture) {
+    if (!texture.IsCompressed() || !Gl::DeviceLimits().ColourBlocks) {
+        return GlFormats[static_cast<int>(texture.Format())].Internal;
+    }
+    if (texture.Compression() == TextureCompression::Opaque) {
+        return texture.IsSrgb() ? GL_COMPRESSED_SRGB_S3TC_DXT1_EXT : GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
+    }
+    return texture.IsSrgb() ? GL_COMPRESSED_SRGB_ALPHA_S3TC_DXT5_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+}
 
 GLenum TargetOf(const Texture& texture) {
     return texture.IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
@@ -65,7 +77,7 @@ void Texture::BindStorage() const {
     if (_gpu) return glBindTexture(TargetOf(*this), _gpu.Name());
     _gpu = GpuObject(GpuKind::Texture);
     glBindTexture(TargetOf(*this), _gpu.Name());
-    glTexStorage2D(TargetOf(*this), MipCount(), GlFormats[static_cast<int>(_format)].Internal, _width, _height);
+    glTexStorage2D(TargetOf(*this), MipCount(), InternalFormat(*this), _width, _height);
     ApplySampling();
     _firstChangedRow = 0;
     _changedRowsEnd = _height;
@@ -85,6 +97,7 @@ void Texture::SendToGpu() const {
 }
 
 void Texture::Upload() const {
+    if (IsCompressed()) return UploadBlocks();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const std::size_t facePixels = static_cast<std::size_t>(_width) * _height;
     for (int face = 0; face < (_cube ? CubeFaceCount : 1); ++face) {
@@ -105,6 +118,28 @@ void Texture::Upload() const {
     if (_readable) return;
     _bytes = std::vector<Color32>();
     _floats = std::vector<float>();
+}
+
+void Texture::UploadBlocks() const {
+    TakeCompressedBlocks();
+    const bool withAlpha = _compression != TextureCompression::Opaque;
+    const std::span<const std::uint8_t> all = _blocks;
+    std::size_t offset = 0;
+    for (int level = 0; level < MipCount() && offset < all.size(); ++level) {
+        const int width = Max(_width >> level, 1), height = Max(_height >> level, 1);
+        const std::span<const std::uint8_t> blocks =
+            all.subspan(offset, BlockEncoder::EncodedBytes(width, height, withAlpha));
+        if (Gl::DeviceLimits().ColourBlocks) {
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, InternalFormat(*this),
+                                      static_cast<GLsizei>(blocks.size()), blocks.data());
+        } else {
+            const std::vector<Color32> pixels = BlockEncoder::Decode(blocks, width, height, withAlpha);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        }
+        offset += blocks.size();
+    }
+    _changedRowsEnd = 0;
+    _blocks = std::vector<std::uint8_t>();
 }
 
 void Texture::UploadRegions() const {

@@ -1,0 +1,17 @@
+// The next smaller picture of a byte texture's chain of mips, which the CPU makes for textures that a driver cannot
+// shrink itself, such as compressed ones.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+namespace OstrelKethra::Platform {
+
+// Half as wide and as high, but at least 1, each texel the mean of the 2×2 below it (the last row or column repeats
+// where a side is odd). A colour picture is averaged in linear light, as a driver does for its own mips; alpha and
+// data are averaged as they stand.
+std::vector<Color32> HalvedPicture(std::span<const Color32> picture, int width, int height, bool colour);
+
+}  // namespace OstrelKethra::Platform
