@@ -166,6 +166,11 @@ void VehicleHud::Push(const ClientVehicle& vehicle) {
     _root.Client->SendPushVehicle(vehicle.Id);
 }
 
+bool VehicleHud::CoveredByScreen() const {
+    return _state.MapOpen || _root.AdminOpen || _state.Keypad != KeypadMode::None || _state.SocialOpen ||
+           _state.ChatPanelOpen;
+}
+
 void VehicleHud::Draw() {
     if (!_root.InGame()) return;
     GameClient& client = *_root.Client;
@@ -175,7 +180,7 @@ void VehicleHud::Draw() {
             RepairId = 0;
         return;
     }
-    if (!Gui::IsRepaint() || client.Dead || _root.Paused || _root.InventoryShown()) return;
+    if (!Gui::IsRepaint() || client.Dead || _root.Paused || _root.InventoryShown() || CoveredByScreen()) return;
     if (const ClientVehicle* vehicle = client.MyVehicle()) {
         DrawVehicleStatus(_ui, client, *vehicle, _state.StatusRect(_ui));
     } else {

@@ -55,6 +55,9 @@ public:
     bool ScriptHandbrake = false, ScriptDrift = false;
 
 private:
+    // The map, the admin panel, the keypad and the social screens fill the screen; the vehicle's lines stay off them.
+    bool CoveredByScreen() const;
+
     struct UsePress {
         bool Crate = false;
         float Seconds = 0.0f;
