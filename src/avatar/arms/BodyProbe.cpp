@@ -52,12 +52,12 @@ Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<co
     return body ? body->PushAlong(origin, rot, points, skip, way, margin, false) : origin;
 }
 
-float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles,
-                 float scale) {
+float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale,
+                 float enough) {
     if (!body) return 0.0f;
     Vector3 normal;
     int where = -1;
-    return const_cast<AvatarBody*>(body)->ArmInTrunk(shoulder, elbow, wrist, knuckles, scale, normal, where);
+    return const_cast<AvatarBody*>(body)->ArmInTrunk(shoulder, elbow, wrist, knuckles, scale, normal, where, enough);
 }
 
 std::span<const Vector3> PointsOf(Node* holder, std::uint64_t key) {

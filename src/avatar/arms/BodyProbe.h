@@ -48,7 +48,8 @@ Vector3 PushOut(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<cons
 Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
                   Vector3 way, float margin);
 // Of the arm's upper arm, forearm and hand, in metres; `scale` is the body's height / 1.8 m.
-float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale);
+float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale,
+                 float enough = MaxFloat);
 // The held model's sample points in its own space, cached under the key.
 std::span<const Vector3> PointsOf(Node* holder, std::uint64_t key);
 

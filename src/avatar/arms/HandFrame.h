@@ -96,8 +96,9 @@ private:
 
     // The two-bone reach of `Arm`, posed on a chain of the arm's bones.
     void Arm(ArmChain& chain, Vector3 wrist, Vector3 pole) const;
-    // Metres of upper arm, forearm, hand and fist in the trunk as the chain is posed; 0 without a body.
-    float TrunkDepth(const ArmChain& chain, Vector3 fist) const;
+    // Metres of upper arm, forearm, hand and fist in the trunk as the chain is posed; 0 without a body. Once deeper
+    // than `enough`, it may stop short of the deepest.
+    float TrunkDepth(const ArmChain& chain, Vector3 fist, float enough = MaxFloat) const;
 
     Placement LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree);
     // The trial poses of the search go to `chain`, each starting from the one before.

@@ -21,6 +21,7 @@ constexpr float TurnChangeCost = 0.25f;
 constexpr float SwivelChangeCost = 0.06f;
 constexpr float SmoothRate = 10.0f;
 constexpr float FinestStep = 3.0f;
+constexpr float EnoughSlack = 1e-3f;  // Of the trunk depth at which a swivel can no longer win.
 
 int TurnCount(float gripFree) {
     if (gripFree <= 0.5f) return 0;
@@ -62,7 +63,13 @@ float HandFrame::Score(ArmChain& chain, const Swivelling& about, Quaternion hand
     const float roll = std::abs(RollOf(chain, hand));
     if (!wide) return roll + swivelCost;
     if (roll + swivelCost >= beat) return roll + swivelCost;
-    return roll + TrunkPenalty * TrunkDepth(chain, pos) + swivelCost;
+    // Deeper in the trunk than about this, the swivel cannot win, so the trunk test may stop there. Should rounding
+    // leave a score that stopped short still below `beat`, the whole depth is measured after all.
+    const float enough = (beat - roll - swivelCost) / TrunkPenalty * (1.0f + EnoughSlack);
+    const float trunk = TrunkDepth(chain, pos, enough);
+    const float score = roll + TrunkPenalty * trunk + swivelCost;
+    if (trunk > enough && score < beat) return roll + TrunkPenalty * TrunkDepth(chain, pos) + swivelCost;
+    return score;
 }
 
 float HandFrame::BestSwivel(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,

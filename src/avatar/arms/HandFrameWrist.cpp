@@ -94,11 +94,11 @@ void HandFrame::Shrug(const std::optional<Vector3>& target, bool flex) {
     shoulder->SetRotation(parentRot * _clavLocal * parentRot.Inverse() * shoulder->Rotation());
 }
 
-float HandFrame::TrunkDepth(const ArmChain& chain, Vector3 fist) const {
+float HandFrame::TrunkDepth(const ArmChain& chain, Vector3 fist, float enough) const {
     using Bone = ArmChain::Bone;
     if (!Body) return 0.0f;
     return BodyProbe::ArmInTrunk(Body, chain.Position(Bone::Upper), chain.Position(Bone::Lower),
-                                 chain.Position(Bone::Hand), fist, BodyScale);
+                                 chain.Position(Bone::Hand), fist, BodyScale, enough);
 }
 
 }  // namespace OstrelKethra::Client

@@ -482,7 +482,7 @@ float AvatarBody::TrunkGap(Vector3 p, Vector3& normal) {
 }
 
 float AvatarBody::ArmInTrunk(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale,
-                             Vector3& normal, int& where) {
+                             Vector3& normal, int& where, float enough) {
     struct Segment {
         Vector3 A, B;
         int Samples;
@@ -515,6 +515,7 @@ float AvatarBody::ArmInTrunk(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vec
                 worst = pen;
                 normal = away;
                 where = static_cast<int>(s);
+                if (worst > enough) return worst;
             }
         }
     }

@@ -57,9 +57,10 @@ public:
     float DeepestOf(const Node& item, std::span<const Vector3> points, int skipPart, Vector3& where, Vector3& normal);
     // Signed distance from the nearest trunk capsule's surface, negative inside.
     float TrunkGap(Vector3 p, Vector3& normal);
-    // The deepest intrusion of an arm into the trunk; `where` is -1 none, 0 upper arm, 1 forearm, 2 hand.
+    // The deepest intrusion of an arm into the trunk; `where` is -1 none, 0 upper arm, 1 forearm, 2 hand. Once one
+    // deeper than `enough` is found, it is given without looking further.
     float ArmInTrunk(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale, Vector3& normal,
-                     int& where);
+                     int& where, float enough = MaxFloat);
     std::string DebugNear(Vector3 p, float radius);
 
     // A held model's sample points in the holder's space, cached by key for the program.
