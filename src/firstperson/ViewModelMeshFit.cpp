@@ -80,7 +80,7 @@ void ViewModel::MeshFitArm(const Arm& arm, bool left) {
     } else {
         fit.SeatMax = squeeze > 0.0f ? SqueezedSeatMax : LooseSeatMax;
     }
-    fit.TurnsSideways = !onGun || left || handgun;
+    fit.TurnsOnGrip = !onGun || left || handgun;
     fit.WrapOther = left && _armR.Shown;
     _real->SetMeshFit(left, fit);
 }

@@ -1,6 +1,7 @@
 #include "firstperson/arms/ViewArms.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/scene/Node.h"
 #include "support/Characters.h"
@@ -27,20 +28,24 @@ protected:
     }
     ~GripTurnTest() override { ViewArmsSwitches::SmoothTurn = true; }
 
-    // Degrees between the right hand's fingers and the handle, once the hand has taken a grip that bends the wrist.
-    // `blend` 1 has the index finger on the trigger, where the hand keeps the grip's rotation exactly.
-    float FingersToHandle(Vector3 handle, bool turnsSideways, float blend) {
+    // The right hand's rotation once it has taken a grip that bends the wrist. `blend` 1 has the index finger on the
+    // trigger, where the hand keeps the grip's rotation exactly.
+    std::optional<Quaternion> HandOn(Vector3 handle, bool turnsOnGrip, float blend) {
         ViewArms* arms = ViewArms::Create(0, eye, 0);
-        if (!arms) return NAN;
+        if (!arms) return std::nullopt;
         arms->FitShoulders(Shoulders);
         item->SetLocalPosition(At);
-        MeshFitRequest fit{.Surface = surface, .Space = item, .Blend = blend, .TurnsSideways = turnsSideways};
+        MeshFitRequest fit{.Surface = surface, .Space = item, .Blend = blend, .TurnsOnGrip = turnsOnGrip};
         fit.A.Index = IndexMode::Rest;
         fit.B.Index = IndexMode::Trigger;
         arms->SetMeshFit(false, fit);
         arms->SetHandsShaped({.Grip = Pose{At, Quaternion::LookRotation(handle, Vector3::Back)}}, {});
-        const Vector3 fingers = arms->RigOf(false).AlongW();
-        return Vector3::Angle(fingers, eye->TransformDirection(handle));
+        return arms->RigOf(false).Hand->Rotation();
+    }
+
+    // Degrees that the hand turned on the grip, against the exact hold.
+    float TurnOnGrip(Vector3 handle, bool turnsOnGrip) {
+        return Quaternion::Angle(*HandOn(handle, turnsOnGrip, 0.0f), *HandOn(handle, true, 1.0f));
     }
 
     Node* eye = nullptr;
@@ -48,16 +53,16 @@ protected:
     GripSurfacePtr surface;
 };
 
-// A long gun's firing hand eases a bent wrist by flexing it only: turned in its palm's plane, the fingers' roots
-// would dig into the gun under the trigger guard. Other hands still turn sideways on the grip.
-TEST_F(GripTurnTest, AHandBarredFromTurningSidewaysKeepsTheWristsSidewaysBend) {
-    if (!ViewArms::Create(0, eye, 0)) GTEST_SKIP() << "no character arms";
-    // Handles slanted so that the wrist would bend sideways, one each way.
-    for (const Vector3 handle : {Vector3(0.6f, 0.8f, 0.0f), Vector3(-0.5f, 0.8f, 0.3f)}) {
+// A long gun's firing hand keeps the grip as placed however bent the wrist: turned in its palm's plane the fingers'
+// roots dig into the gun under the trigger guard, and turned about its knuckles they leave the grip. Other hands still
+// turn on the grip.
+TEST_F(GripTurnTest, AHandBarredFromTurningOnTheGripKeepsItsHold) {
+    if (!HandOn(Vector3::Up, true, 0.0f)) GTEST_SKIP() << "no character arms";
+    // Handles slanted so that the wrist would bend: sideways one way and the other, and forwards.
+    for (const Vector3 handle : {Vector3(0.6f, 0.8f, 0.0f), Vector3(-0.5f, 0.8f, 0.3f), Vector3(0.0f, 0.6f, 0.8f)}) {
         const Vector3 axis = handle.Normalized();
-        const float exact = FingersToHandle(axis, true, 1.0f);
-        EXPECT_GT(std::abs(FingersToHandle(axis, true, 0.0f) - exact), 5.0f) << "the turn is allowed here";
-        EXPECT_NEAR(FingersToHandle(axis, false, 0.0f), exact, 0.5f);
+        EXPECT_GT(TurnOnGrip(axis, true), 5.0f) << "the turn is allowed here";
+        EXPECT_LT(TurnOnGrip(axis, false), 0.5f);
     }
 }
 

@@ -39,7 +39,7 @@ void AdaptToItem(ArmManner& manner, const MeshFitRequest& fit, bool left, float 
         manner.FlexionLimit = fit.A.Corner ? SupportFlexMax : 0.0f;
     }
     if (fit.A.Squeeze > 0.0f) manner.DeviationLimit = Min(manner.DeviationLimit, FistTurnMax);
-    if (!fit.TurnsSideways) manner.DeviationLimit = 0.0f;
+    if (!fit.TurnsOnGrip) manner.DeviationLimit = manner.FlexionLimit = 0.0f;
     manner.MayRollOnHandle = fit.A.Index == IndexMode::Wrap && !supports;
 }
 
