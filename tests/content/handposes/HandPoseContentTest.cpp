@@ -13,8 +13,8 @@ namespace OstrelKethra::Client {
 namespace {
 
 // The guns whose built-in hold the shipped poses correct.
-constexpr ItemId Corrected[] = {ItemId::Pistol, ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Rifle,
-                                ItemId::Crossbow};
+constexpr ItemId Corrected[] = {ItemId::Pistol, ItemId::AssaultRifle, ItemId::MachineGun,
+                                ItemId::Rifle,  ItemId::Crossbow,     ItemId::DrumSmg};
 
 TEST(HandPoseContentTest, TheShippedPosesLoadWholeWhenNoPlayerFileIsThere) {
     RegisterHandPoses();
