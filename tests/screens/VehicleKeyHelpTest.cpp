@@ -16,27 +16,43 @@ namespace {
 constexpr std::string_view CarKeys =
     "W/S — газ/тормоз   W+S + руль — дрифт   A/D — руль   Пробел — ручник   R — перевернуть   Q — вид   E — выйти";
 
-TEST(VehicleKeyHelp, StaysWholeAndClearOfTheVitalsPanelOnCommonScreens) {
+TEST(VehicleKeyHelp, TheStatusAndTheKeysStayWholeAndClearOfTheVitalsPanelOnCommonScreens) {
     const GuiFixture gui(LaunchOptions::ForTests(1280, 720));
     struct Size {
         int Width, Height;
     };
-    for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{1280, 800}, Size{1440, 900}, Size{2560, 1080}}) {
+    for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{1280, 800}, Size{1440, 900}, Size{2560, 1080},
+                            Size{1024, 768}, Size{1280, 1024}}) {
         Screen::Resize(size.Width, size.Height);
         Ui ui;
         ui.Measure();
         HudState state;
         state.WaterRowShown = true;
         const Rect vitals = state.StatusRect(ui);
+        const Rect status = StatusBox(ui, vitals);
         const Rect box = KeyHelpBox(ui, vitals);
         const GuiStyle style = KeyHelpStyle(ui);
         const TextFit::Fitted& fitted = TextFit::FitOneLine(style, CarKeys, box.Width, 0.6f);
-        const float textRight = 0.5f * (ui.Width + TextFit::LineW(style, fitted.Text, fitted.Size));
+        const float textRight = box.Center().X + 0.5f * TextFit::LineW(style, fitted.Text, fitted.Size);
         const std::string where = std::to_string(size.Width) + "x" + std::to_string(size.Height);
         EXPECT_EQ(fitted.Text, CarKeys) << where;
         EXPECT_LT(textRight, vitals.X) << where;
         EXPECT_LE(box.Width, 1000.0f * ui.U) << where;
+        EXPECT_LT(status.XMax(), vitals.X) << where;
+        EXPECT_GE(status.X, 0.0f) << where;
+        EXPECT_FLOAT_EQ(status.Center().X, box.Center().X) << where;
+        if (size.Width * 9 >= size.Height * 16) {
+            EXPECT_FLOAT_EQ(status.Center().X, 0.5f * ui.Width) << where;
+        }
     }
+}
+
+TEST(VehicleKeyHelp, OnATouchScreenTheStatusStaysCentredUnderTheVitalsAtTheTop) {
+    const GuiFixture gui(LaunchOptions::ForTests(1280, 720));
+    Ui ui;
+    ui.Measure();
+    const Rect topLeft{ui.Left + 14.0f * ui.U, 12.0f * ui.U, 236.0f * ui.U, 118.0f * ui.U};
+    EXPECT_FLOAT_EQ(StatusBox(ui, topLeft).Center().X, 0.5f * ui.Width);
 }
 
 }  // namespace

@@ -16,9 +16,23 @@ namespace {
 
 constexpr float KmhPerMetreASecond = 3.6f;
 constexpr Color Wrecked{0.85f, 0.2f, 0.15f}, Sound{0.35f, 0.8f, 0.3f};
-constexpr float KeyHelpWidth = 1000.0f, KeyHelpHeight = 30.0f, KeyHelpLift = 36.0f;  // In units.
-constexpr float KeyHelpClearance = 12.0f;  // Units kept free between the key help and the vitals panel.
-constexpr float KeyHelpShrink = 0.6f;      // The smallest share of its font that the key help is drawn at.
+// In units.
+constexpr float StatusWidth = 560.0f, StatusHeight = 54.0f, StatusLift = 110.0f;
+constexpr float KeyHelpWidth = 1000.0f, KeyHelpHeight = 30.0f, KeyHelpLift = 36.0f;
+constexpr float Clearance = 12.0f;     // Kept free between these lines and the vitals panel.
+constexpr float KeyHelpShrink = 0.6f;  // The smallest share of its font that the key help is drawn at.
+
+// The vitals panel stands in the bottom right corner beside the status unless the screen is a touch screen.
+bool VitalsBeside(const Ui& ui, const Rect& vitals) {
+    return vitals.YMax() >= ui.Height - StatusLift * ui.U && vitals.X > 0.5f * ui.Width;
+}
+
+// The middle of the screen, or further left where the vitals panel would cover the status box's right end.
+float ColumnCentre(const Ui& ui, const Rect& vitals) {
+    const float centre = 0.5f * ui.Width;
+    if (!VitalsBeside(ui, vitals)) return centre;
+    return Min(centre, vitals.X - (Clearance + 0.5f * StatusWidth) * ui.U);
+}
 
 // Text that is put together every frame, on the stack.
 class Sentence {
@@ -71,11 +85,18 @@ void DrawKeyHelp(const Ui& ui, const ClientVehicle& vehicle, bool driving, const
 
 }  // namespace
 
+Rect StatusBox(const Ui& ui, const Rect& vitals) {
+    const float u = ui.U;
+    return {ColumnCentre(ui, vitals) - 0.5f * StatusWidth * u, ui.Height - StatusLift * u, StatusWidth * u,
+            StatusHeight * u};
+}
+
 Rect KeyHelpBox(const Ui& ui, const Rect& vitals) {
     const float u = ui.U;
-    const float clear = 2.0f * (vitals.X - KeyHelpClearance * u - 0.5f * ui.Width);
-    const float width = Clamp(clear, 0.0f, KeyHelpWidth * u);
-    return {(ui.Width - width) * 0.5f, ui.Height - KeyHelpLift * u, width, KeyHelpHeight * u};
+    const float centre = ColumnCentre(ui, vitals);
+    float width = KeyHelpWidth * u;
+    if (VitalsBeside(ui, vitals)) width = Clamp(2.0f * (vitals.X - Clearance * u - centre), 0.0f, width);
+    return {centre - 0.5f * width, ui.Height - KeyHelpLift * u, width, KeyHelpHeight * u};
 }
 
 GuiStyle KeyHelpStyle(const Ui& ui) {
@@ -88,7 +109,7 @@ void DrawVehicleLine(const Ui& ui, std::string_view text, float top, Vector2 siz
 
 void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle, const Rect& vitals) {
     const float u = ui.U;
-    const Rect box{ui.Width * 0.5f - 280.0f * u, ui.Height - 110.0f * u, 560.0f * u, 54.0f * u};
+    const Rect box = StatusBox(ui, vitals);
     Paint::Fill(box, Color::Black.WithAlpha(0.42f));
     // The text keeps its lower edge, so that a line too long for the box grows upwards and not over the bar.
     GuiStyle style = ui.Styles.Center;

@@ -13,8 +13,10 @@ namespace OstrelKethra::Client {
 // `vitals` is the panel of health, food and water, which the key help keeps clear of.
 void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle, const Rect& vitals);
 
-// The key help's line: centred under the status box, and narrowed where it would reach the vitals panel in the
-// corner, so that its font shrinks rather than the two overlap.
+// The status box is centred on the screen, and moves left on screens too narrow for it beside the vitals panel in the
+// corner. The key help's line is centred under it, and narrowed where it would reach that panel, so that its font
+// shrinks rather than the two overlap.
+Rect StatusBox(const Ui& ui, const Rect& vitals);
 Rect KeyHelpBox(const Ui& ui, const Rect& vitals);
 GuiStyle KeyHelpStyle(const Ui& ui);
 
