@@ -21,10 +21,8 @@ TexturePtr Paint(std::string name, int width, int height, const std::function<Co
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) pixels.emplace_back(pixelAt(column, row));
     }
-    TexturePtr texture = Texture::Create(
+    return Texture::CreateForDrawing(
         {.Name = std::move(name), .Width = width, .Height = height, .Mips = true, .Wrap = TextureWrap::Clamp}, pixels);
-    texture->DropCpuCopy();
-    return texture;
 }
 
 // -1..1 across a square texture.

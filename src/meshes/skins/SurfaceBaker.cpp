@@ -1,7 +1,5 @@
 #include "meshes/skins/SurfaceBaker.h"
 
-#include <algorithm>
-
 #include "base/Tasks.h"
 #include "meshes/props/PropMaterials.h"
 #include "platform/render/Material.h"
@@ -57,23 +55,17 @@ std::vector<Color32> NormalsOf(const std::vector<float>& heights, int size, floa
     return normals;
 }
 
-bool AllOpaque(const std::vector<Color32>& pixels) {
-    return std::ranges::all_of(pixels, [](Color32 pixel) { return pixel.A == 255; });
-}
-
 TexturePtr MakeTexture(std::string name, int size, TextureFormat format, TextureCompression compression,
                        const std::vector<Color32>& pixels) {
-    TexturePtr texture = Texture::Create({.Name = std::move(name),
-                                          .Width = size,
-                                          .Height = size,
-                                          .Format = format,
-                                          .Mips = true,
-                                          .Filter = TextureFilter::Trilinear,
-                                          .Anisotropy = Anisotropy,
-                                          .Compression = compression},
-                                         pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = std::move(name),
+                                      .Width = size,
+                                      .Height = size,
+                                      .Format = format,
+                                      .Mips = true,
+                                      .Filter = TextureFilter::Trilinear,
+                                      .Anisotropy = Anisotropy,
+                                      .Compression = compression},
+                                     pixels);
 }
 
 }  // namespace
@@ -113,9 +105,7 @@ SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump) {
 
 SurfaceMaps Bake(int size, const TexelFunction& texelAt, float bump) {
     const SurfacePixels pixels = BakePixels(size, texelAt, bump);
-    const TextureCompression albedoKind =
-        AllOpaque(pixels.Albedo) ? TextureCompression::Opaque : TextureCompression::WithAlpha;
-    return {MakeTexture("albedo", size, TextureFormat::Srgb8, albedoKind, pixels.Albedo),
+    return {MakeTexture("albedo", size, TextureFormat::Srgb8, Texture::ColourCompression(pixels.Albedo), pixels.Albedo),
             MakeTexture("normal", size, TextureFormat::Linear8, TextureCompression::NormalMap, pixels.Normal),
             MakeTexture("mask", size, TextureFormat::Linear8, TextureCompression::WithAlpha, pixels.Mask)};
 }

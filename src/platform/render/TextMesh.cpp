@@ -32,16 +32,14 @@ TexturePtr TextureOf(const TextImage& image) {
     std::vector<Color32> pixels(image.Coverage.size());
     std::ranges::transform(image.Coverage, pixels.begin(),
                            [](std::uint8_t alpha) { return Color32(255, 255, 255, alpha); });
-    TexturePtr texture = Texture::Create({.Name = "Text",
-                                          .Width = image.Width,
-                                          .Height = image.Height,
-                                          .Mips = true,
-                                          .Wrap = TextureWrap::Clamp,
-                                          .Filter = TextureFilter::Trilinear,
-                                          .Anisotropy = 4},
-                                         pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = "Text",
+                                      .Width = image.Width,
+                                      .Height = image.Height,
+                                      .Mips = true,
+                                      .Wrap = TextureWrap::Clamp,
+                                      .Filter = TextureFilter::Trilinear,
+                                      .Anisotropy = 4},
+                                     pixels);
 }
 
 MeshPtr BoardOf(const WorldText& text, Vector2 size) {

@@ -72,6 +72,17 @@ TexturePtr Texture::Create(TextureDesc desc, std::span<const Color> pixels) {
     return texture;
 }
 
+TexturePtr Texture::CreateForDrawing(TextureDesc desc, std::span<const Color32> pixels) {
+    TexturePtr texture = Create(std::move(desc), pixels);
+    texture->DropCpuCopy();
+    return texture;
+}
+
+TextureCompression Texture::ColourCompression(std::span<const Color32> colours) {
+    const bool opaque = std::ranges::all_of(colours, [](Color32 colour) { return colour.A == 255; });
+    return opaque ? TextureCompression::Opaque : TextureCompression::WithAlpha;
+}
+
 const TexturePtr& Texture::White() {
     static const TexturePtr texture = SinglePixel("white", TextureFormat::Srgb8, {255, 255, 255, 255});
     return texture;

@@ -63,6 +63,10 @@ public:
     static TexturePtr Create(TextureDesc desc);  // All zero.
     static TexturePtr Create(TextureDesc desc, std::span<const Color32> pixels);
     static TexturePtr Create(TextureDesc desc, std::span<const Color> pixels);
+    // A texture that is only ever drawn: its CPU copy goes as soon as the GPU has the pixels.
+    static TexturePtr CreateForDrawing(TextureDesc desc, std::span<const Color32> pixels);
+    // Opaque or WithAlpha, whichever the colours need.
+    static TextureCompression ColourCompression(std::span<const Color32> colours);
 
     static const TexturePtr& White();
     static const TexturePtr& Black();

@@ -54,15 +54,13 @@ TexturePtr Bake(int glyph) {
         }
     }
     // The first row of the pixels is the bottom of the texture, which is +y of the icon.
-    TexturePtr texture = Texture::Create({.Name = "MapIcon " + std::string(GlyphNames[glyph]),
-                                          .Width = N,
-                                          .Height = N,
-                                          .Mips = true,
-                                          .Wrap = TextureWrap::Clamp,
-                                          .Filter = TextureFilter::Trilinear},
-                                         pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = "MapIcon " + std::string(GlyphNames[glyph]),
+                                      .Width = N,
+                                      .Height = N,
+                                      .Mips = true,
+                                      .Wrap = TextureWrap::Clamp,
+                                      .Filter = TextureFilter::Trilinear},
+                                     pixels);
 }
 
 }  // namespace

@@ -83,15 +83,14 @@ void MapView::FinishMap(bool wait) {
     if (!_mapBake || (!wait && !_mapBake.IsDone())) return;
     const std::vector<std::uint8_t> bytes = std::move(_mapBake.Get());
     _mapBake = {};
-    _mapTex = Texture::Create({.Name = "IslandMap",
-                               .Width = _mapBakeSize,
-                               .Height = _mapBakeSize,
-                               .Mips = true,
-                               .Wrap = TextureWrap::Clamp,
-                               .Filter = TextureFilter::Trilinear,
-                               .Anisotropy = 2},
-                              AsPixels(bytes));
-    _mapTex->DropCpuCopy();
+    _mapTex = Texture::CreateForDrawing({.Name = "IslandMap",
+                                         .Width = _mapBakeSize,
+                                         .Height = _mapBakeSize,
+                                         .Mips = true,
+                                         .Wrap = TextureWrap::Clamp,
+                                         .Filter = TextureFilter::Trilinear,
+                                         .Anisotropy = 2},
+                                        AsPixels(bytes));
     _mapTex->SendToGpu();  // So that the 16 MB of pixels do not wait beside the next frame's driver memory.
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _mapBakeStart);

@@ -117,15 +117,13 @@ TexturePtr Make(Icon icon) {
             pixels.push_back({grey, grey, grey, byte(alpha)});
         }
     }
-    TexturePtr texture = Texture::Create({.Name = "SoundMark",
-                                          .Width = n,
-                                          .Height = n,
-                                          .Mips = true,
-                                          .Wrap = TextureWrap::Clamp,
-                                          .Filter = TextureFilter::Trilinear},
-                                         pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = "SoundMark",
+                                      .Width = n,
+                                      .Height = n,
+                                      .Mips = true,
+                                      .Wrap = TextureWrap::Clamp,
+                                      .Filter = TextureFilter::Trilinear},
+                                     pixels);
 }
 
 }  // namespace

@@ -43,14 +43,12 @@ TexturePtr MakeLock() {
             pixels.push_back({255, 255, 255, static_cast<std::uint8_t>(PadlockInk(column, row) ? 255 : 0)});
         }
     }
-    TexturePtr texture = Texture::Create({.Name = "padlock",
-                                          .Width = Side,
-                                          .Height = Side,
-                                          .Wrap = TextureWrap::Clamp,
-                                          .Filter = TextureFilter::Bilinear},
-                                         pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = "padlock",
+                                      .Width = Side,
+                                      .Height = Side,
+                                      .Wrap = TextureWrap::Clamp,
+                                      .Filter = TextureFilter::Bilinear},
+                                     pixels);
 }
 
 }  // namespace

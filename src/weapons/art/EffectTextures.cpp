@@ -19,10 +19,8 @@ TexturePtr Sprite(std::string name, int size, Color32 (*paint)(Vector2)) {
         for (int column = 0; column < size; ++column)
             pixels.push_back(paint({(column + 0.5f) / half - 1, (row + 0.5f) / half - 1}));
     }
-    TexturePtr texture = Texture::Create(
+    return Texture::CreateForDrawing(
         {.Name = std::move(name), .Width = size, .Height = size, .Mips = true, .Wrap = TextureWrap::Clamp}, pixels);
-    texture->DropCpuCopy();
-    return texture;
 }
 
 Color32 SoftDot(Vector2 point) {

@@ -34,16 +34,14 @@ auto Sampled(const Field& field) {
 }
 
 TexturePtr Upload(std::string name, TextureFormat format, const std::vector<Color32>& pixels) {
-    TexturePtr texture = Texture::Create({.Name = std::move(name),
-                                          .Width = TextureSize,
-                                          .Height = TextureSize,
-                                          .Format = format,
-                                          .Mips = true,
-                                          .Filter = TextureFilter::Trilinear,
-                                          .Anisotropy = Anisotropy},
-                                         pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = std::move(name),
+                                      .Width = TextureSize,
+                                      .Height = TextureSize,
+                                      .Format = format,
+                                      .Mips = true,
+                                      .Filter = TextureFilter::Trilinear,
+                                      .Anisotropy = Anisotropy},
+                                     pixels);
 }
 
 TexturePtr GrayTexture(std::string name, const HeightField& level) {

@@ -26,17 +26,15 @@ void PaintPixels(std::vector<Pixel>& pixels, int size, const Painter& paint) {
 TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint, TextureWrap wrap) {
     std::vector<Color32> bytes(size * size);
     PaintPixels(bytes, size, paint);
-    TexturePtr texture = Texture::Create({.Name = std::move(name),
-                                          .Width = size,
-                                          .Height = size,
-                                          .Format = format,
-                                          .Mips = true,
-                                          .Wrap = wrap,
-                                          .Filter = TextureFilter::Trilinear,
-                                          .Anisotropy = Anisotropy},
-                                         bytes);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = std::move(name),
+                                      .Width = size,
+                                      .Height = size,
+                                      .Format = format,
+                                      .Mips = true,
+                                      .Wrap = wrap,
+                                      .Filter = TextureFilter::Trilinear,
+                                      .Anisotropy = Anisotropy},
+                                     bytes);
 }
 
 Easel::Easel(int size, TextureWrap wrap, Color ground) : _size(size), _wrap(wrap), _pixels(size * size, ground) {}

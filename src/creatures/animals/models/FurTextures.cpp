@@ -40,11 +40,9 @@ std::uint8_t Truncated(float level) {
 }
 
 TexturePtr Upload(std::string name, TextureFormat format, const std::vector<Color32>& pixels) {
-    TexturePtr texture = Texture::Create(
+    return Texture::CreateForDrawing(
         {.Name = std::move(name), .Width = Size, .Height = Size, .Format = format, .Mips = true, .Anisotropy = 2},
         pixels);
-    texture->DropCpuCopy();
-    return texture;
 }
 
 Fur PaintFur() {

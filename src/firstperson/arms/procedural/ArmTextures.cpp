@@ -81,16 +81,14 @@ TexturePtr Bake(std::string name, float (*heightAt)(int column, int row), float 
         }
     }
 
-    TexturePtr texture = Texture::Create({.Name = std::move(name),
-                                          .Width = Size,
-                                          .Height = Size,
-                                          .Format = TextureFormat::Linear8,
-                                          .Mips = true,
-                                          .Filter = TextureFilter::Trilinear,
-                                          .Anisotropy = 4},
-                                         pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = std::move(name),
+                                      .Width = Size,
+                                      .Height = Size,
+                                      .Format = TextureFormat::Linear8,
+                                      .Mips = true,
+                                      .Filter = TextureFilter::Trilinear,
+                                      .Anisotropy = 4},
+                                     pixels);
 }
 
 }  // namespace

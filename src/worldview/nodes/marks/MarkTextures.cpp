@@ -31,16 +31,14 @@ TexturePtr Paint(std::string name, int size, const ColorAt& colorAt) {
         for (int x = 0; x < size; ++x)
             pixels.push_back(colorAt(Pixel{x, y, Vector2{x + 0.5f, y + 0.5f} / size * 2 - Vector2::One}));
     }
-    TexturePtr texture = Texture::Create({.Name = std::move(name),
-                                          .Width = size,
-                                          .Height = size,
-                                          .Mips = true,
-                                          .Wrap = TextureWrap::Clamp,
-                                          .Filter = TextureFilter::Trilinear,
-                                          .Anisotropy = 2},
-                                         pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing({.Name = std::move(name),
+                                      .Width = size,
+                                      .Height = size,
+                                      .Mips = true,
+                                      .Wrap = TextureWrap::Clamp,
+                                      .Filter = TextureFilter::Trilinear,
+                                      .Anisotropy = 2},
+                                     pixels);
 }
 
 float Noise(int x, int y, int seed) {

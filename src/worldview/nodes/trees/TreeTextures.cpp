@@ -111,9 +111,7 @@ private:
 
 TexturePtr Upload(TextureDesc desc, const std::vector<Color32>& pixels) {
     desc.Mips = true;
-    TexturePtr texture = Texture::Create(std::move(desc), pixels);
-    texture->DropCpuCopy();
-    return texture;
+    return Texture::CreateForDrawing(std::move(desc), pixels);
 }
 
 template <typename ColorAt>
