@@ -25,6 +25,7 @@ constexpr float AmbientContrast = 0.9f;
 
 const PropertyId WeightsId = "_Weights", TintId = "_Tint", RotationsId = "_Rotations", SunDiskId = "_SunDisk";
 const PropertyId SkyWeightsId = "_OstrelSkyWeights";
+const Keyword DayOnly = "DAY_ONLY";
 const PropertyId SkyRotationsId = "_OstrelSkyRotations";
 const PropertyId SkyTintId = "_OstrelSkyTint";
 const PropertyId SkySunId = "_OstrelSkySun";
@@ -99,6 +100,8 @@ void DayNight::ApplySky() {
     const Vector4 rotations{_art->Day.SunYaw - sunAzimuth, _art->Dusk.SunYaw - sunAzimuth,
                             _art->Night.SunYaw - Azimuth(_state.Light.Direction), 0.0f};
     _sky->SetVector(WeightsId, weights);
+    // By full day the sky leaves out what has no share in it; the picture is the same.
+    _sky->SetKeyword(DayOnly, weights.Y == 0.0f && weights.Z == 0.0f && night == 0.0f);
     _sky->SetVector(TintId, tint);
     _sky->SetVector(RotationsId, rotations);
     _sky->SetVector(SunDiskId, SunDisk);

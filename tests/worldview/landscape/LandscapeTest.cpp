@@ -65,7 +65,11 @@ TEST_F(SkyTest, ThePicturesAreWeightedAndTheStrongestIsMirrored) {
     sky.Apply(0.5f, nullptr, 650);
     EXPECT_EQ(settings.Reflection, art.Day.Cube);
     EXPECT_FLOAT_EQ(settings.Skybox->GetVector("_Weights").X, 0.575f);
-    sky.Apply(0, nullptr, 650);
+    EXPECT_TRUE(settings.Skybox->IsKeywordEnabled("DAY_ONLY")) << "by full day only the day's picture has a share";
+    for (const float evening : {0.25f, 0.0f}) {
+        sky.Apply(evening, nullptr, 650);
+        EXPECT_FALSE(settings.Skybox->IsKeywordEnabled("DAY_ONLY")) << evening;
+    }
     EXPECT_EQ(settings.Reflection, art.Night.Cube);
     EXPECT_FLOAT_EQ(settings.ReflectionIntensity, 0.0375f);
     EXPECT_EQ(art.Sky->GetVector("_Weights").Z, 0) << "the library's own material stays as it is";

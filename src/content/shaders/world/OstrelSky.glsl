@@ -4,7 +4,7 @@
 #pragma vector _Rotations 0 0 0 0
 #pragma vector _Tint 1 1 1 1
 #pragma vector _SunDisk 0 0.9997 0 0
-#pragma keywords OSTREL_LOW
+#pragma keywords OSTREL_LOW DAY_ONLY
 
 #include "Sky.glsl"
 #include "Heavens.glsl"
@@ -49,7 +49,13 @@ void main() {
     SkyMix sky = SkyMix(_Weights.xyz, _Rotations.xyz, _Tint.rgb);
     vec3 direction = SkyDirection();
     vec4 clouds = Clouds(sky, direction);
-    vec3 color = IntoHaze(mix(ClearSky(sky, direction) + NightLights(direction), clouds.rgb, clouds.a), direction);
+#ifdef DAY_ONLY
+    // Neither dusk's nor night's picture has a share, and the moon and the stars are not out.
+    vec3 clear = sky.tint * sky.weights.x * textureLod(_OstrelSkyDay, Turned(direction, sky.rotations.x), 0.0).rgb;
+#else
+    vec3 clear = ClearSky(sky, direction) + NightLights(direction);
+#endif
+    vec3 color = IntoHaze(mix(clear, clouds.rgb, clouds.a), direction);
     color += SunGlare(direction) * (1.0 - 0.9 * clouds.a) * smoothstep(-0.002, 0.02, direction.y);
     // The dither breaks up the bands of so smooth a gradient.
     WritePixel(vec4(color * (0.99 + 0.02 * Dither()), 1.0));
