@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -18,6 +19,7 @@ constexpr float ButtonInset = 3.0f;
 
 constexpr float SmallestSliderMove = 0.0001f;
 constexpr float DisabledAlpha = 0.4f;
+constexpr float LabelShrink = 0.7f;  // The smallest share of its font that a row's title is drawn at.
 
 }  // namespace
 
@@ -93,7 +95,8 @@ bool SettingsRows::EditSlider(const Ui& ui, const Rect& rect, float& value, Sett
 }
 
 void SettingsRows::RowLabel(const Ui& ui, const Rect& rect, std::string_view text, std::string_view valueText) {
-    if (valueText.empty()) return Gui::Label(rect, text, ui.Styles.Label);
+    // A long title on a narrow screen gets a smaller font rather than run on under its button.
+    if (valueText.empty()) return TextFit::FitLabel(rect, text, ui.Styles.Label, false, LabelShrink);
     Gui::Label(rect, fmt::format("{}  <color=#ffc060>{}</color>", text, valueText), ui.Styles.Label);
 }
 
