@@ -2,6 +2,7 @@
 // one clock, so that a test can click and touch the screens and watch what the server makes of it.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,10 +42,13 @@ public:
         GameClient& other = *_others.emplace_back(std::make_unique<GameClient>(Server.Network.MakeClient(true)));
         other.Connect("localhost", GameConfig::DefaultPort, "Friend", "Friend");
         RunUntil([&] { return other.State == ClientState::InWorld; }, 20.0f);
-        other.SendAdminTeleport(Client().RenderX + east, Client().RenderZ);
+        const float x = Client().RenderX + east, z = Client().RenderZ;
+        other.SendAdminTeleport(x, z);
+        // Seen where it was sent: one seen where it joined may still be moved there after a test has placed it.
         RunUntil([&] {
             const auto seen = Client().Players.find(other.MyId);
-            return seen != Client().Players.end() && seen->second->Visible;
+            return seen != Client().Players.end() && seen->second->Visible &&
+                   std::abs(other.RenderX - x) + std::abs(other.RenderZ - z) < 1.0f;
         });
         return other;
     }
