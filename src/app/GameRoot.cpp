@@ -91,8 +91,14 @@ void GameRoot::Disconnect() {
     MenuMessage.clear();
 }
 
+// The loading screen stays until the world view is built.
 void GameRoot::OnWorldReady() {
     LeaveWorld();  // A server may welcome twice.
+    _arrival.emplace();
+}
+
+void GameRoot::EnterWorld() {
+    _arrival.reset();
     View = Node::Create("World")->AddComponent<WorldView>();
     View->Init(*Client);
     View->GetNode()->AddComponent<GameAudio>()->Init(*Client, std::make_unique<RootAudioScene>(*this, View));
@@ -110,6 +116,7 @@ void GameRoot::OnWorldReady() {
 
 // Everything that points into the world goes at once, while the client and its world are still there.
 void GameRoot::LeaveWorld() {
+    _arrival.reset();
     if (View) {
         Screens->OnWorldLeft();
         View->GetNode()->DestroyNow();

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/Notices.h"
 #include "app/PlayState.h"
+#include "app/WorldArrival.h"
 #include "app/actions/AimTargets.h"
 #include "app/actions/AttackActions.h"
 #include "app/actions/AttackClock.h"
@@ -64,6 +66,7 @@ public:
 
 private:
     void OnWorldReady();
+    void EnterWorld();
     void LeaveWorld();
     void ShutDownClient();
     void SetCursorLocked(bool locked);
@@ -81,6 +84,7 @@ private:
 
     Handle<Camera> _menuCamera;
     Subscriptions _clientEvents;
+    std::optional<WorldArrival> _arrival;  // Between the world's welcome and its view.
     int _sentSlot = -1;
     float _lastHp = 0.0f;
     bool _wasDead = false;

@@ -45,6 +45,7 @@ void GameRoot::Update() {
     const float dt = Min(Time::UnscaledDeltaTime(), LongestFrame);
     if (InGame()) ReadInput(dt);
     Client->Update(dt);
+    if (_arrival && _arrival->Step()) EnterWorld();
     if (!InGame()) return;
     _menuCamera->SetEnabled(false);
     NoticeRespawn();

@@ -1,5 +1,6 @@
 #include "meshes/skins/BuildingSkins.h"
 
+#include "base/Tasks.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/skins/CabinTexels.h"
 #include "settings/Settings.h"
@@ -16,13 +17,32 @@ struct CabinMaps {
     SurfaceMaps Logs, Planks, Shingles, Beam;
 };
 
-SurfaceMaps BakeCabin(const TexelFunction& texelAt, float bump) {
-    const int size = Settings::IsMobile() ? FullSize / 2 : FullSize;
+int CabinSize() {
+    return Settings::IsMobile() ? FullSize / 2 : FullSize;
+}
+
+SurfaceMaps BakeCabin(int size, const TexelFunction& texelAt, float bump) {
     return Bake(size, texelAt, static_cast<float>(size) * bump / FullSize);
 }
 
-SurfaceMaps BakePlanks(Color color, int boards) {
-    return BakeCabin([=](float u, float v) { return CabinTexels::Planks(u, v, color, boards); }, 3.0f);
+SurfaceMaps BakePlanks(int size, Color color, int boards) {
+    return BakeCabin(
+        size, [=](float u, float v) { return CabinTexels::Planks(u, v, color, boards); }, 3.0f);
+}
+
+CabinMaps BakeMaps(int size) {
+    return {BakeCabin(size, CabinTexels::Logs, 14.0f), BakePlanks(size, PlankColor, 3),
+            BakeCabin(size, CabinTexels::Shingles, 4.0f), BakePlanks(size, BeamColor, 4)};
+}
+
+Task<CabinMaps>& BakingAhead() {
+    static Task<CabinMaps> baking;
+    return baking;
+}
+
+const CabinMaps& Maps() {
+    static const CabinMaps maps = BakingAhead() ? BakingAhead().Get() : BakeMaps(CabinSize());
+    return maps;
 }
 
 void UsePhoto(MaterialPtr& baked, const MaterialPtr& photo) {
@@ -30,8 +50,7 @@ void UsePhoto(MaterialPtr& baked, const MaterialPtr& photo) {
 }
 
 Set Make(const MaterialPtr& source, bool straw) {
-    static const CabinMaps maps{BakeCabin(CabinTexels::Logs, 14.0f), BakePlanks(PlankColor, 3),
-                                BakeCabin(CabinTexels::Shingles, 4.0f), BakePlanks(BeamColor, 4)};
+    const CabinMaps& maps = Maps();
     const auto make = [&](const std::string& name, const SurfaceMaps& surface, float smoothness) {
         return Mat(source, straw ? name + " straw" : name, surface, straw ? StrawTint : Color::White, smoothness, 0.0f);
     };
@@ -47,6 +66,14 @@ Set Make(const MaterialPtr& source, bool straw) {
 }
 
 }  // namespace
+
+void BakeAhead() {
+    if (!BakingAhead()) BakingAhead() = RunTask([size = CabinSize()] { return BakeMaps(size); });
+}
+
+bool StillBaking() {
+    return BakingAhead() && !BakingAhead().IsDone();
+}
 
 const Set& Get(BuildGrade grade, const MaterialPtr& source) {
     if (grade == BuildGrade::Straw) {

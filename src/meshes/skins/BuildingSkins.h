@@ -13,4 +13,9 @@ struct Set {
 // The straw set for Straw, else the wooden one. Only the first request's `source`, which may be null, is copied.
 const Set& Get(BuildGrade grade, const MaterialPtr& source);
 
+// Starts baking the sets' textures on the worker pool, so that the first Get need not bake them in its frame.
+void BakeAhead();
+// Whether a Get would have to wait for that bake.
+bool StillBaking();
+
 }  // namespace OstrelKethra::Client::BuildingSkins

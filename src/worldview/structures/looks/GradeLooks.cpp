@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Tasks.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/skins/BuildingSkins.h"
 #include "platform/render/Material.h"
@@ -39,10 +40,30 @@ constexpr Look Floor     {"Scrap floor",      GradeTexels::ScrapFloor, 1024, 6, 
 constexpr Look Door      {"Scrap door",       GradeTexels::ScrapDoor,   512, 5,    0.9f, 1, 0,    &ArtLibrary::BldScrapDoor};
 // clang-format on
 
-MaterialPtr Make(const Look& look, const MaterialPtr& source) {
-    const int shrink = Settings::IsMobile() ? 2 : 1;
-    const SurfaceMaps maps =
-        BuildingSkins::Bake(look.Size / shrink, look.TexelAt, look.Bump / static_cast<float>(shrink));
+int Shrink() {
+    return Settings::IsMobile() ? 2 : 1;
+}
+
+SurfaceMaps BakeMaps(const Look& look, int shrink) {
+    return BuildingSkins::Bake(look.Size / shrink, look.TexelAt, look.Bump / static_cast<float>(shrink));
+}
+
+// A look's material, made on its first request from maps that may have been baked ahead on the worker pool.
+struct Baking {
+    Task<SurfaceMaps> Ahead;
+    MaterialPtr Made;
+
+    bool Waits() const { return !Made && Ahead && !Ahead.IsDone(); }
+};
+
+template <const Look& TheLook>
+Baking& BakingOf() {
+    static Baking baking;
+    return baking;
+}
+
+MaterialPtr Make(const Look& look, const MaterialPtr& source, const Baking& baking) {
+    const SurfaceMaps maps = baking.Ahead ? baking.Ahead.Get() : BakeMaps(look, Shrink());
     MaterialPtr material = BuildingSkins::Mat(source, look.Name, maps, Color::White, look.Smoothness, look.Metallic);
     if (look.Repeat > 0.0f) {
         material->SetTextureScale("_BaseMap", Vector2(1.0f, 1.0f) / look.Repeat);
@@ -52,13 +73,70 @@ MaterialPtr Make(const Look& look, const MaterialPtr& source) {
 }
 
 template <const Look& TheLook>
-MaterialPtr PhotoOrBaked(const MaterialPtr& source) {
+bool HasPhoto() {
     if constexpr (TheLook.Photo != nullptr) {
         const ArtLibrary* art = ArtLibrary::Instance();
-        if (art && art->*TheLook.Photo) return art->*TheLook.Photo;
+        return art && art->*TheLook.Photo;
     }
-    static const MaterialPtr baked = Make(TheLook, source);
-    return baked;
+    return false;
+}
+
+template <const Look& TheLook>
+MaterialPtr PhotoOrBaked(const MaterialPtr& source) {
+    if (HasPhoto<TheLook>()) return ArtLibrary::Instance()->*TheLook.Photo;
+    Baking& baking = BakingOf<TheLook>();
+    if (!baking.Made) baking.Made = Make(TheLook, source, baking);
+    return baking.Made;
+}
+
+template <const Look& TheLook>
+void BakeAhead(int shrink) {
+    Baking& baking = BakingOf<TheLook>();
+    if (!HasPhoto<TheLook>() && !baking.Made && !baking.Ahead)
+        baking.Ahead = RunTask([shrink] { return BakeMaps(TheLook, shrink); });
+}
+
+template <const Look& TheLook>
+bool Waits() {
+    return BakingOf<TheLook>().Waits();
+}
+
+MaterialPtr Main(const ArtLibrary& art, BuildGrade grade) {
+    return art.GradeMain[static_cast<int>(grade)];
+}
+
+// Every surface of the grades, in the order in which they are put in place, each with the source it copies.
+struct Surface {
+    bool (*Waits)();
+    void (*Make)(const ArtLibrary& art);
+};
+
+constexpr Surface Surfaces[] = {
+    {BuildingSkins::StillBaking,
+     [](const ArtLibrary& art) {
+         BuildingSkins::Get(BuildGrade::Straw, Main(art, BuildGrade::Straw));
+         BuildingSkins::Get(BuildGrade::Wood, Main(art, BuildGrade::Wood));
+     }},
+    {Waits<Plaster>, [](const ArtLibrary& art) { GradeLooks::StonePlaster(Main(art, BuildGrade::Stone)); }},
+    {Waits<Flagstones>, [](const ArtLibrary& art) { GradeLooks::StoneFloor(Main(art, BuildGrade::Stone)); }},
+    {Waits<Outer>, [](const ArtLibrary& art) { GradeLooks::ScrapOuter(Main(art, BuildGrade::Metal)); }},
+    {Waits<Inner>, [](const ArtLibrary& art) { GradeLooks::ScrapInner(Main(art, BuildGrade::Metal)); }},
+    {Waits<Floor>, [](const ArtLibrary& art) { GradeLooks::ScrapFloor(Main(art, BuildGrade::Metal)); }},
+    {Waits<Door>, [](const ArtLibrary& art) { GradeLooks::ScrapDoor(art.DoorMetal ? art.DoorMetal : art.Iron); }},
+};
+
+struct Prewarm {
+    bool Started = false;
+    bool Done = false;
+    double StartedAt = 0.0;
+};
+
+Prewarm prewarm;
+
+void NoteDone() {
+    if (std::exchange(prewarm.Done, true)) return;
+    Log::Info("LooksPrewarm: building surfaces ready in {} ms",
+              ToInt((Time::RealtimePrecise() - prewarm.StartedAt) * 1000.0));
 }
 
 }  // namespace
@@ -86,21 +164,35 @@ bool GradeLooks::HasGrades(const ArtLibrary* art) {
     return art && Min(art->GradeMain.size(), art->GradeTrim.size(), art->GradeRoof.size()) >= GradeCount;
 }
 
-void LooksPrewarm::Run(const ArtLibrary* art) {
-    static bool done = false;
-    if (!GradeLooks::HasGrades(art) || std::exchange(done, true)) return;
+void LooksPrewarm::Start(const ArtLibrary* art) {
+    if (!GradeLooks::HasGrades(art) || std::exchange(prewarm.Started, true)) return;
+    prewarm.StartedAt = Time::RealtimePrecise();
+    const int shrink = Shrink();
+    BuildingSkins::BakeAhead();
+    BakeAhead<Plaster>(shrink);
+    BakeAhead<Flagstones>(shrink);
+    BakeAhead<Outer>(shrink);
+    BakeAhead<Inner>(shrink);
+    BakeAhead<Floor>(shrink);
+    BakeAhead<Door>(shrink);
+}
 
-    const double start = Time::RealtimePrecise();
-    const auto main = [art](BuildGrade grade) { return art->GradeMain[static_cast<int>(grade)]; };
-    BuildingSkins::Get(BuildGrade::Straw, main(BuildGrade::Straw));
-    BuildingSkins::Get(BuildGrade::Wood, main(BuildGrade::Wood));
-    GradeLooks::StonePlaster(main(BuildGrade::Stone));
-    GradeLooks::StoneFloor(main(BuildGrade::Stone));
-    GradeLooks::ScrapOuter(main(BuildGrade::Metal));
-    GradeLooks::ScrapInner(main(BuildGrade::Metal));
-    GradeLooks::ScrapFloor(main(BuildGrade::Metal));
-    GradeLooks::ScrapDoor(art->DoorMetal ? art->DoorMetal : art->Iron);
-    Log::Info("LooksPrewarm: building surfaces ready in {} ms", ToInt((Time::RealtimePrecise() - start) * 1000.0));
+bool LooksPrewarm::TakeBaked(const ArtLibrary* art) {
+    Start(art);
+    if (!GradeLooks::HasGrades(art)) return true;
+    for (const Surface& surface : Surfaces) {
+        if (surface.Waits()) return false;
+        surface.Make(*art);
+    }
+    NoteDone();
+    return true;
+}
+
+void LooksPrewarm::Run(const ArtLibrary* art) {
+    Start(art);
+    if (!GradeLooks::HasGrades(art)) return;
+    for (const Surface& surface : Surfaces) surface.Make(*art);
+    NoteDone();
 }
 
 }  // namespace OstrelKethra::Client

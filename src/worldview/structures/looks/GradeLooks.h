@@ -25,7 +25,11 @@ bool HasGrades(const ArtLibrary* art);
 
 namespace LooksPrewarm {
 
-// Bakes every building surface ahead, once, so that the first wall does not stall a frame.
+// Every building surface is made ahead, once, so that the first wall does not stall a frame. Start begins baking
+// their textures on the worker pool; TakeBaked makes the materials of those that are done, in order, and answers
+// whether all are made; Run makes them all now, waiting for the bakes under way.
+void Start(const ArtLibrary* art);
+bool TakeBaked(const ArtLibrary* art);
 void Run(const ArtLibrary* art);
 
 }  // namespace LooksPrewarm
