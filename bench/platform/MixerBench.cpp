@@ -16,11 +16,11 @@ constexpr int MuffledEvery = 4;
 constexpr int ClipRate = 44100;
 
 void AddVoice(bool muffled) {
-    AudioSamples noise{std::vector<float>(ClipRate), 1, ClipRate};
-    std::ranges::generate(noise.Values, Rand::Signed);
+    std::vector<float> levels(ClipRate);
+    std::ranges::generate(levels, Rand::Signed);
     Node* node = Node::Create("Voice", nullptr, Rand::InsideUnitSphere() * 50.0f);
     auto* source = node->AddComponent<AudioSource>();
-    source->Clip = AudioClip::Create("noise", std::move(noise));
+    source->Clip = AudioClip::Create("noise", AudioSamples::FromLevels(levels, 1, ClipRate));
     source->Loop = true;
     source->SpatialBlend = 1.0f;
     source->Pitch = Rand::Range(0.9f, 1.1f);

@@ -36,7 +36,8 @@ protected:
         for (const std::string_view clip : clips) {
             const std::string name(clip);
             Resources::Register<AudioClip>("Audio/" + name, [name, seconds] {
-                return AudioClip::Create(name, {std::vector<float>(static_cast<std::size_t>(seconds * 8000)), 1, 8000});
+                return AudioClip::Create(
+                    name, {std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 8000)), 1, 8000});
             });
         }
         Staged.Game.Structures = std::make_unique<StructureTable>(*Staged.Game.World);

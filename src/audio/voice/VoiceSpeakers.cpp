@@ -40,8 +40,7 @@ void VoiceSpeakers::OnVoice(const GameClient& client, int speaker, VoiceChannel 
 
 VoiceSpeakers::Speaker VoiceSpeakers::MakeSpeaker(int id, VoiceChannel channel) const {
     if (!_ones) {
-        _ones = AudioClip::Create("Voice carrier",
-                                  AudioSamples{.Values = std::vector<float>(AudioOutputRate, 1.0f), .Channels = 1});
+        _ones = AudioClip::Create("Voice carrier", AudioSamples::FromLevels(std::vector<float>(AudioOutputRate, 1.0f)));
     }
     const bool radio = channel != VoiceChannel::Proximity;
     Speaker speaker{.Id = id, .Channel = channel, .Stream = std::make_shared<VoiceStream>(radio)};

@@ -23,7 +23,7 @@ std::vector<RenderedClip> RenderBank() {
     ParallelFor(static_cast<int>(jobs.size()), [&](int i) {
         const auto [recipe, variant] = jobs[static_cast<std::size_t>(i)];
         Signal signal = Render(*recipe, variant);
-        clips[static_cast<std::size_t>(i)].Samples = {std::move(signal.Samples), 1, signal.Rate};
+        clips[static_cast<std::size_t>(i)].Samples = Platform::AudioSamples::FromLevels(signal.Samples, 1, signal.Rate);
     });
     return clips;
 }
@@ -58,7 +58,7 @@ void RegisterSounds() {
                 Platform::AudioSamples& made = Bank().Get()[index].Samples;
                 if (made.Values.empty()) {  // Taken by an earlier load, before the resources were reset.
                     Sounds::Signal again = Sounds::Render(recipe, variant);
-                    made = {std::move(again.Samples), 1, again.Rate};
+                    made = Platform::AudioSamples::FromLevels(again.Samples, 1, again.Rate);
                 }
                 return Platform::AudioClip::Create(name, std::move(made));
             });

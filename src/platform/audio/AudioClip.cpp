@@ -1,9 +1,22 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "base/Math.h"
+
 namespace OstrelKethra::Platform {
+
+std::int16_t ToSample(float level) {
+    return static_cast<std::int16_t>(Clamp(RoundToInt(level * SampleFullScale), -32768, 32767));
+}
+
+AudioSamples AudioSamples::FromLevels(std::span<const float> levels, int channels, int rate) {
+    AudioSamples samples{std::vector<std::int16_t>(levels.size()), channels, rate};
+    std::ranges::transform(levels, samples.Values.begin(), ToSample);
+    return samples;
+}
 
 AudioClipPtr AudioClip::Create(std::string name, AudioSamples samples) {
     AudioClipPtr clip = CreateLazy(std::move(name), [&samples] { return std::move(samples); });

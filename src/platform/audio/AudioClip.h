@@ -1,8 +1,10 @@
 // A named sound held in memory. Its samples never change, so any number of sources may play it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,22 @@ namespace OstrelKethra::Platform {
 inline constexpr int AudioOutputRate = 48000;
 inline constexpr int AudioOutputChannels = 2;
 
+// Clips keep each sample in 16 bits, which halves what the sounds hold; the mixer turns them into levels as it plays.
+inline constexpr float SampleFullScale = 32768.0f;
+
+// The nearest sample to a level, which is held to -1 .. 32767/32768.
+std::int16_t ToSample(float level);
+constexpr float LevelOf(std::int16_t sample) {
+    return static_cast<float>(sample) / SampleFullScale;
+}
+
 struct AudioSamples {
-    std::vector<float> Values;  // In -1..1; interleaved when there are two channels.
-    int Channels = 1;           // 1 or 2.
+    std::vector<std::int16_t> Values;  // Interleaved when there are two channels.
+    int Channels = 1;                  // 1 or 2.
     int Rate = AudioOutputRate;
+
+    // From levels in -1..1.
+    static AudioSamples FromLevels(std::span<const float> levels, int channels = 1, int rate = AudioOutputRate);
 
     int FrameCount() const { return static_cast<int>(Values.size()) / Channels; }
     float Seconds() const { return static_cast<float>(FrameCount()) / static_cast<float>(Rate); }

@@ -14,10 +14,10 @@ constexpr std::uint64_t StartOfFrame(int frame) {
 
 // Adds one stereo frame that lies between two of the clip's.
 template <int Channels>
-void AddFrame(float* out, const float* from, const float* to, std::uint64_t position, float gain) {
+void AddFrame(float* out, const std::int16_t* from, const std::int16_t* to, std::uint64_t position, float gain) {
     const float between = static_cast<float>(static_cast<std::uint32_t>(position)) * static_cast<float>(1.0 / OneFrame);
-    const float left = LerpUnclamped(from[0], to[0], between) * gain;
-    const float right = LerpUnclamped(from[Channels - 1], to[Channels - 1], between) * gain;
+    const float left = LerpUnclamped(LevelOf(from[0]), LevelOf(to[0]), between) * gain;
+    const float right = LerpUnclamped(LevelOf(from[Channels - 1]), LevelOf(to[Channels - 1]), between) * gain;
     out[0] += left;
     out[1] += right;
 }
@@ -62,8 +62,8 @@ bool Playhead::WrapAtEnd() {
 
 template <int Channels>
 void Playhead::Resample(std::span<float> block, Position step) {
-    const float* firstFrame = _samples->Values.data();
-    const float* lastFrame = firstFrame + (_frameCount - 1) * Channels;
+    const std::int16_t* firstFrame = _samples->Values.data();
+    const std::int16_t* lastFrame = firstFrame + (_frameCount - 1) * Channels;
     const Position lastFrameStart = StartOfFrame(_frameCount - 1);
     const float gain = _gain;
     float* out = block.data();
@@ -72,7 +72,7 @@ void Playhead::Resample(std::span<float> block, Position step) {
         // The last frame has no successor in memory, so it gets a loop of its own and the hot one needs no test for it.
         Position position = _position;
         for (; out < end && position < lastFrameStart; out += AudioOutputChannels, position += step) {
-            const float* frame = firstFrame + (position >> FractionBits) * Channels;
+            const std::int16_t* frame = firstFrame + (position >> FractionBits) * Channels;
             AddFrame<Channels>(out, frame, frame + Channels, position, gain);
         }
         for (; out < end && position < StartOfFrame(_frameCount); out += AudioOutputChannels, position += step) {

@@ -51,9 +51,9 @@ float ReadSample(ByteReader& data, const Format& format) {
 
 AudioSamples ReadSamples(ByteReader data, const Format& format) {
     const std::size_t frames = data.BytesLeft() / static_cast<std::size_t>(format.Bits / 8 * format.Channels);
-    AudioSamples samples{std::vector<float>(frames * static_cast<std::size_t>(format.Channels)), format.Channels,
+    AudioSamples samples{std::vector<std::int16_t>(frames * static_cast<std::size_t>(format.Channels)), format.Channels,
                          static_cast<int>(format.Rate)};
-    for (float& value : samples.Values) value = ReadSample(data, format);
+    for (std::int16_t& value : samples.Values) value = ToSample(ReadSample(data, format));
     return samples;
 }
 

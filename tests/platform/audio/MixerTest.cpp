@@ -15,15 +15,16 @@
 namespace OstrelKethra::Platform {
 namespace {
 
+// The exact levels below are whole numbers of sixteen-bit steps, so that what a clip holds is what was asked for.
 AudioClipPtr Level(float value, int frames = AudioOutputRate) {
-    return AudioClip::Create("level", {std::vector<float>(frames, value)});
+    return AudioClip::Create("level", AudioSamples::FromLevels(std::vector<float>(frames, value)));
 }
 
 AudioClipPtr Tone(float hertz) {
-    AudioSamples samples;
+    std::vector<float> levels;
     for (int i = 0; i < AudioOutputRate; ++i)
-        samples.Values.push_back(0.5f * SinDeg(360.0f * hertz * static_cast<float>(i) / AudioOutputRate));
-    return AudioClip::Create("tone", std::move(samples));
+        levels.push_back(0.5f * SinDeg(360.0f * hertz * static_cast<float>(i) / AudioOutputRate));
+    return AudioClip::Create("tone", AudioSamples::FromLevels(levels));
 }
 
 struct Tap : AudioFilter {
@@ -69,46 +70,54 @@ protected:
     Node* Ear = Node::Create("Ear");
 };
 
+TEST(SoundSamples, LevelsKeepTheNearestSixteenBitStepWithinFullScale) {
+    const std::vector<float> levels = {0.5f, -1.0f, 0.1f, 1.0f, 1.5f, -2.0f, 0.0f};
+    const AudioSamples samples = AudioSamples::FromLevels(levels, 1, 8000);
+    EXPECT_EQ(samples.Values, (std::vector<std::int16_t>{16384, -32768, 3277, 32767, 32767, -32768, 0}));
+    EXPECT_EQ(LevelOf(samples.Values[2]), 3277.0f / 32768.0f);
+    EXPECT_EQ(samples.Rate, 8000);
+}
+
 TEST_F(Sound, DelayOffsetPitchAndClipRateAreExactToTheSample) {
-    AudioSource* source =
-        AddSource(AudioClip::Create("ramp", {{0.0f, 0.1f, 0.2f, 0.3f, 0.4f}, 1, AudioOutputRate / 4}));
+    const std::vector<float> ramp = {0.0f, 0.125f, 0.25f, 0.375f, 0.5f};
+    AudioSource* source = AddSource(AudioClip::Create("ramp", AudioSamples::FromLevels(ramp, 1, AudioOutputRate / 4)));
     source->Pitch = 2.0f;
     source->SetPlaybackTime(8.0f / AudioOutputRate);
     source->PlayDelayed(600.0f / AudioOutputRate);
 
     const std::vector<Vector2> heard = Listen(608);
-    const float expected[] = {0.0f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.4f, 0.0f};
+    const float expected[] = {0.0f, 0.25f, 0.3125f, 0.375f, 0.4375f, 0.5f, 0.5f, 0.0f};
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(heard[599 + i].X, expected[i], 1e-6f) << i;
     EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(Sound, LoopsAndOneShotsAddUpUnderTheMasterVolumeUntilSwitchedOff) {
-    AudioSource* source = AddSource(Level(0.4f, 100));
+    AudioSource* source = AddSource(Level(0.375f, 100));
     source->Loop = true;
     source->Play();
-    source->PlayOneShot(Level(0.4f, 600), 0.5f);
+    source->PlayOneShot(Level(0.375f, 600), 0.5f);
     AudioListener::SetVolume(0.5f);
-    EXPECT_FLOAT_EQ(Settled().Y, 0.3f);
-    EXPECT_FLOAT_EQ(Settled().Y, 0.2f);
+    EXPECT_FLOAT_EQ(Settled().Y, 0.28125f);
+    EXPECT_FLOAT_EQ(Settled().Y, 0.1875f);
     source->GetNode()->SetActive(false);
     EXPECT_EQ(Settled(), Vector2::Zero);
 }
 
 TEST_F(Sound, PositionalSourcesFollowTheListener) {
-    AudioSource* source = AddSource(Level(1.0f), {0, 0, 21});
+    AudioSource* source = AddSource(Level(0.5f), {0, 0, 21});
     source->SpatialBlend = 1.0f;
     source->MinDistance = 2.0f;
     source->MaxDistance = 40.0f;
     source->Play();
-    EXPECT_EQ(Settled(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(Settled(), Vector2(0.25f, 0.25f));
 
     Ear->SetRotation(Quaternion::FromYaw(-90));
     const Vector2 fromTheRight = Settled();
-    EXPECT_NEAR(fromTheRight.Y, 0.5f, 1e-5f);
-    EXPECT_LT(fromTheRight.X, 0.15f);
+    EXPECT_NEAR(fromTheRight.Y, 0.25f, 1e-5f);
+    EXPECT_LT(fromTheRight.X, 0.075f);
 
     source->Rolloff = std::make_shared<Curve>(Curve({{0.0f, 1.0f}, {0.525f, 0.25f}, {1.0f, 0.0f}}));
-    EXPECT_NEAR(Settled().Y, 0.25f, 1e-5f);
+    EXPECT_NEAR(Settled().Y, 0.125f, 1e-5f);
     Ear->SetPosition({0, 0, -19});
     EXPECT_NEAR(Settled().Length(), 0.0f, 1e-6f);
     source->GetNode()->SetPosition({NaN, 0, 0});
@@ -144,9 +153,9 @@ TEST_F(Sound, TheLeastImportantSourceRunsOnUnheardInACrowd) {
     AudioSource* minor = AddSource(Level(0.5f));
     minor->Priority = 200;
     minor->Play();
-    const AudioClipPtr murmur = Level(0.001f, 1000);
+    const AudioClipPtr murmur = Level(1.0f / 1024.0f, 1000);
     for (std::size_t i = 0; i < Mixer::MaxAudibleChannels; ++i) AddSource(murmur)->Play();
-    EXPECT_NEAR(Listen(480).back().X, 0.064f, 1e-5f);
+    EXPECT_NEAR(Listen(480).back().X, Mixer::MaxAudibleChannels / 1024.0f, 1e-5f);
     EXPECT_FLOAT_EQ(minor->PlaybackTime(), 0.01f);
     Listen(1000);
     EXPECT_FLOAT_EQ(Settled().X, 0.5f);

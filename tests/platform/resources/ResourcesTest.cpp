@@ -98,7 +98,7 @@ TEST_F(Assets, FilesWinOverGeneratorsUnlessMalformed) {
     const auto clips = Resources::LoadAll<AudioClip>("Audio");
     ASSERT_EQ(clips.size(), 2u);
     EXPECT_EQ(clips[0]->Name(), "shot");
-    EXPECT_EQ(clips[0]->Samples().Values, (std::vector{0.5f, -1.0f}));
+    EXPECT_EQ(clips[0]->Samples().Values, (std::vector<std::int16_t>{16384, -32768}));
     EXPECT_FLOAT_EQ(clips[0]->Length(), 1.0f / 8000.0f);
     EXPECT_EQ(clips[1]->Name(), "generated");
     EXPECT_EQ(log.Lines.size(), 2u);
