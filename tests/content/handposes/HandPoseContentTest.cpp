@@ -12,15 +12,18 @@
 namespace OstrelKethra::Client {
 namespace {
 
-// The guns whose built-in hold the shipped poses correct.
-constexpr ItemId Corrected[] = {ItemId::Pistol, ItemId::AssaultRifle, ItemId::MachineGun,
-                                ItemId::Rifle,  ItemId::Crossbow,     ItemId::DrumSmg};
+// The items whose built-in hold the shipped poses correct: guns, and the food, drink and medicine whose boxy models
+// are wider than the small-item grip.
+constexpr ItemId Corrected[] = {ItemId::Pistol,      ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Rifle,
+                                ItemId::Crossbow,    ItemId::Berries,      ItemId::Bandage,    ItemId::Tuber,
+                                ItemId::BakedTuber,  ItemId::MedKit,       ItemId::RawMeat,    ItemId::CookedMeat,
+                                ItemId::WaterBottle, ItemId::CannedFood,   ItemId::DrumSmg};
 
 TEST(HandPoseContentTest, TheShippedPosesLoadWholeWhenNoPlayerFileIsThere) {
     RegisterHandPoses();
     const Testing::LogCapture log;
     HandPoses::UsePlaces(HandPoses::Places{});
-    for (const ItemId gun : Corrected) EXPECT_TRUE(HandPoses::Has(gun)) << NameOf(gun);
+    for (const ItemId item : Corrected) EXPECT_TRUE(HandPoses::Has(item)) << NameOf(item);
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
 
     // Every entry of the file names an item, so none is passed over.
