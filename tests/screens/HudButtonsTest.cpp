@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/system/Screen.h"
 #include "screens/PlayedWorld.h"
 #include "screens/controls/OnScreenControls.h"
 #include "screens/items/ItemPick.h"
@@ -14,6 +15,27 @@ TEST(HudButtons, TheBagButtonOpensTheInventoryWithNoSlotPicked) {
     world.Screens().Buttons->Set->Bag->OnPress();
     EXPECT_TRUE(world.Root->InventoryOpen);
     EXPECT_EQ(world.Screens().Items->SelectedSlot, -1);
+}
+
+TEST(HudButtons, TheHotbarIsCentredAndStaysLeftOfTheVitalsPanelOnNarrowScreens) {
+    PlayedWorld world;
+    struct Size {
+        int Width, Height;
+    };
+    for (const Size size : {Size{1024, 768}, Size{1280, 1024}, Size{1280, 720}, Size{1920, 1080}}) {
+        Screen::Resize(size.Width, size.Height);
+        world.App.Step(2);
+        Hud& hud = world.Screens();
+        const Rect vitals = hud.StatusRect(hud.Frame);
+        const auto& hotbar = hud.Buttons->Set->Hotbar;
+        const float left = hotbar.front()->Rect.X, right = hotbar.back()->Rect.XMax();
+        const std::string where = std::to_string(size.Width) + "x" + std::to_string(size.Height);
+        EXPECT_LT(right, vitals.X) << where;
+        EXPECT_GE(left, 0.0f) << where;
+        if (size.Width * 9 >= size.Height * 16) {
+            EXPECT_NEAR(left + right, static_cast<float>(size.Width), 1.0f) << where;
+        }
+    }
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ void HudLayout::LayoutHotbar() {
         if (rowWidth() > to - from)
             side = Max(SmallestSlot * Grid.U, (to - from - gap * (SlotCount - 1.0f)) / SlotCount);
         x = Clamp((_ui.Width - rowWidth()) * 0.5f, from, Max(from, to - rowWidth()));
+    } else if (!_touch) {
+        // Left of the vitals panel in the corner, where a narrow screen would put the last slots under it.
+        const float room = _state.StatusRect(_ui).X - HotbarClearance * Grid.U - rowWidth();
+        x = Max(Grid.Safe.X, Min(x, room));
     }
     for (int slot = 0; slot < Inventory::HotbarSlots; ++slot) {
         _buttons.Hotbar[slot]->Rect = {x, Grid.Safe.YMax() - side - HotbarLift * Grid.U, side, side};
