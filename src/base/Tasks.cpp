@@ -110,12 +110,13 @@ Job::Job(std::function<void()> work) : _state(std::make_shared<State>()) {
     Queue();
 }
 
-Job Job::Reusable(std::function<void()> work) {
+Job Job::Idle(std::function<void()> work) {
     Job job;
     job._state = std::make_shared<State>();
     job._state->Work = std::move(work);
     job._state->KeepWork = true;
-    job.Queue();
+    job._state->Claimed.test_and_set();
+    job._state->Done = true;
     return job;
 }
 
@@ -155,6 +156,53 @@ void ParallelFor(int count, const std::function<void(int)>& body) {
     for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
         try {
             job->Wait();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+// What the loop's jobs read. Their work holds it, since a worker may let go of a finished job after the loop is gone.
+struct ParallelLoop::Shared {
+    std::atomic<int> Next = 0;
+    int Count = 0;
+    const std::function<void(int)>* Body = nullptr;
+
+    void Drain() {
+        for (int index = Next++; index < Count; index = Next++) (*Body)(index);
+    }
+};
+
+ParallelLoop::ParallelLoop() : _shared(std::make_shared<Shared>()) {
+    const int jobs = WorkerPool::Instance().WorkerCount();
+    _jobs.reserve(static_cast<std::size_t>(jobs));
+    for (int i = 0; i < jobs; ++i) {
+        _jobs.push_back(Job::Idle([shared = _shared] { shared->Drain(); }));
+    }
+}
+
+ParallelLoop::~ParallelLoop() = default;
+
+void ParallelLoop::Run(int count, const std::function<void(int)>& body) {
+    if (count <= 0) return;
+    _shared->Body = &body;
+    _shared->Count = count;
+    _shared->Next = 0;
+    const int helpers = Min(count - 1, static_cast<int>(_jobs.size()));
+    for (int i = 0; i < helpers; ++i) _jobs[static_cast<std::size_t>(i)].Rerun();
+
+    // The caller takes its share of the indices; then every queued job must end before the body may go. One that no
+    // worker has begun runs here, and finds nothing left to do.
+    std::exception_ptr failure;
+    try {
+        _shared->Drain();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (int i = helpers - 1; i >= 0; --i) {
+        try {
+            _jobs[static_cast<std::size_t>(i)].Wait();
         } catch (...) {
             failure = std::current_exception();
         }

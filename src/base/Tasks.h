@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace OstrelKethra {
 
@@ -14,8 +15,9 @@ public:
     Job() = default;
     explicit Job(std::function<void()> work);
 
-    // A job whose work is kept once done, so that Rerun can queue it again without allocating.
-    static Job Reusable(std::function<void()> work);
+    // A job whose work is kept once done, so that Rerun can queue it again without allocating. It is made without
+    // queuing its work and reads as done until the first Rerun, so that an owner can take its room up front.
+    static Job Idle(std::function<void()> work);
 
     explicit operator bool() const { return _state != nullptr; }
     bool IsDone() const;
@@ -66,5 +68,24 @@ auto RunTask(Work work) {
 
 // Calls body(i) for every i in [0, count) on the caller and the pool, and returns when all are done. May be nested.
 void ParallelFor(int count, const std::function<void(int)>& body);
+
+// A parallel loop that keeps its jobs, for work run every frame: after its first run it allocates nothing. One loop
+// runs on one thread at a time; it may hold another loop in its body.
+class ParallelLoop {
+public:
+    ParallelLoop();
+    ParallelLoop(const ParallelLoop&) = delete;
+    ParallelLoop& operator=(const ParallelLoop&) = delete;
+    ~ParallelLoop();
+
+    // As ParallelFor. A body that is not a plain function is best handed over as a reference to a kept callable.
+    void Run(int count, const std::function<void(int)>& body);
+
+private:
+    struct Shared;
+
+    std::shared_ptr<Shared> _shared;
+    std::vector<Job> _jobs;
+};
 
 }  // namespace OstrelKethra

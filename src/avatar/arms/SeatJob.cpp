@@ -3,7 +3,11 @@
 namespace OstrelKethra::Client {
 
 SeatJob::Work& SeatJob::Inputs() {
-    if (!_work) _work = std::make_shared<Work>();
+    if (!_work) {
+        _work = std::make_shared<Work>();
+        _job =
+            Job::Idle([work = _work] { work->Answer = HandContact::SeatPoints(work->Palm, work->Item, work->Query); });
+    }
     return *_work;
 }
 
@@ -18,12 +22,7 @@ void SeatJob::Start(GripTarget& item, const HandContact::SeatQuery& query) {
     item.SnapshotInto(work.Item);
     work.Query = query;
     _running = true;
-    if (_job) {
-        _job.Rerun();
-        return;
-    }
-    _job =
-        Job::Reusable([work = _work] { work->Answer = HandContact::SeatPoints(work->Palm, work->Item, work->Query); });
+    _job.Rerun();
 }
 
 float SeatJob::Collect() {

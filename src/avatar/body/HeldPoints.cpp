@@ -1,8 +1,10 @@
 // The held model's sample points, and the proxy's diagnostic text.
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,8 +19,12 @@ constexpr float PointCell = 0.025f;
 constexpr float NearOrigin = 0.0009f;  // Square metres: 3 cm.
 constexpr std::size_t MaxHeldModels = 256;
 
-// Held models by key, for the program; emptied when it grows past its bound.
+// Held models by key, for the program; emptied when it grows past its bound. Bodies posed at once ask for them, and
+// each keeps what it is handed for the rest of its pass: so an emptied table lives on until the next time, which takes
+// hundreds of new models, far more than one frame brings.
+std::mutex _itemPointsMutex;
 std::map<std::int64_t, std::vector<Vector3>> _itemPoints;
+std::map<std::int64_t, std::vector<Vector3>> _retiredItemPoints;
 
 void AddMesh(const Matrix4& toHolder, const Platform::Mesh& mesh, std::set<std::tuple<int, int, int>>& taken,
              std::vector<Vector3>& points) {
@@ -49,7 +55,10 @@ void AddMesh(const Matrix4& toHolder, const Platform::Mesh& mesh, std::set<std::
 
 std::span<const Vector3> AvatarBody::PointsOf(Node* holder, std::int64_t key) {
     if (!holder) return {};
-    if (const auto found = _itemPoints.find(key); found != _itemPoints.end()) return found->second;
+    {
+        const std::lock_guard lock(_itemPointsMutex);
+        if (const auto found = _itemPoints.find(key); found != _itemPoints.end()) return found->second;
+    }
     std::vector<Vector3> points;
     std::set<std::tuple<int, int, int>> taken;
     const Matrix4 toLocal = holder->WorldToLocal();
@@ -60,8 +69,9 @@ std::span<const Vector3> AvatarBody::PointsOf(Node* holder, std::int64_t key) {
     });
     std::erase_if(points, [](Vector3 p) { return p.LengthSq() < NearOrigin; });
     if (points.empty()) return {};
-    if (_itemPoints.size() > MaxHeldModels) _itemPoints.clear();
-    return _itemPoints[key] = std::move(points);
+    const std::lock_guard lock(_itemPointsMutex);
+    if (_itemPoints.size() > MaxHeldModels) _retiredItemPoints = std::exchange(_itemPoints, {});
+    return _itemPoints.try_emplace(key, std::move(points)).first->second;
 }
 
 std::string AvatarBody::DebugNear(Vector3 p, float radius) {

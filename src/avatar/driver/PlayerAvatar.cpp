@@ -1,5 +1,7 @@
 #include "avatar/driver/PlayerAvatar.h"
 
+#include <utility>
+
 #include "avatar/body/ForearmTwist.h"
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/CharacterLibrary.h"
@@ -257,17 +259,34 @@ bool PlayerAvatar::FreshPose() const {
     return Quaternion::Dot(spine, _lastSpine) <= 0.999999f;
 }
 
-void PlayerAvatar::LateUpdate() {
-    if (!_rig.Spine) return;
+bool PlayerAvatar::PosesConcurrently() const {
+    return _rig.Spine && !Seated() && !_interaction.Plan();
+}
+
+bool PlayerAvatar::LateStep() {
     if (Seated()) {
         _seat.Sit();
     } else if (DeadOrDown()) {
         _lying.Step(Platform::Time::DeltaTime());
     }
     ++LateFrames;
-    if (!FreshPose()) return;
+    if (!FreshPose()) return false;
     ++PostPoses;
-    PostPose(Platform::Time::DeltaTime());
+    return true;
+}
+
+void PlayerAvatar::ConcurrentLateUpdate() {
+    _posedConcurrently = PosesConcurrently();
+    _handsDue = _posedConcurrently && LateStep();
+    if (_handsDue) BodyPass(Platform::Time::DeltaTime());
+}
+
+void PlayerAvatar::LateUpdate() {
+    if (std::exchange(_posedConcurrently, false)) {
+        if (std::exchange(_handsDue, false)) HandsPass(Platform::Time::DeltaTime());
+        return;
+    }
+    if (_rig.Spine && LateStep()) PostPose(Platform::Time::DeltaTime());
 }
 
 }  // namespace OstrelKethra::Client

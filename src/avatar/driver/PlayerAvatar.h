@@ -208,17 +208,36 @@ public:
     int PostPoses = 0;
     Vector3 LookDir = Vector3::Forward;
 
-    // The procedural pass over a fresh animation pose; dt 0 settles every smoother at once.
+    // The procedural pass over a fresh animation pose; dt 0 settles every smoother at once. It is the body's pass,
+    // which touches nothing but this body's own nodes and the collision world, then the hands' pass on the held item.
     void PostPose(float dt);
+    void BodyPass(float dt);
+    void HandsPass(float dt);
     // The held-item solver's input of this pass.
     HoldState FillHoldState(float dt) const;
     // The rack's progress and clip while it runs without a reload; -1 and none otherwise.
     float RackHoldT() const;
     const ReloadClip* RackHoldClip() const;
 
+    // A body that stands, swims or lies takes its late step on the worker pool with the others, up to its hands' pass,
+    // which follows on the main thread. A seated body reads its vehicle, and one in an interaction reads the target
+    // and raises the runner's events: their whole late step stays on the main thread.
+    void ConcurrentLateUpdate() override;
     void LateUpdate() override;
 
 private:
+    // Whether the pass meets a body that is down, seated or swimming, and whether it poses the fingers; the hands' pass
+    // reads what the body's pass found.
+    struct PassState {
+        bool Down = false;
+        bool Seated = false;
+        bool Swimming = false;
+        bool Fingers = false;
+    };
+
+    bool PosesConcurrently() const;
+    // The lying pose and the test for a fresh pose: whether the pass is due.
+    bool LateStep();
     void SetParameters(Vector3 localVelocity, float dt);
     float LocomotionRate(Vector3 localVelocity) const;
     bool FreshPose() const;
@@ -227,7 +246,6 @@ private:
     void GripFingers();
     void WoundedPose();
     void Wrists();
-    void FingerPass(bool down, bool seated, bool swimming, float dt);
     void AfterFingers(bool down);
 
     const CharacterEntry* _entry = nullptr;
@@ -238,6 +256,9 @@ private:
     std::optional<Shared::SeededRandom> _rng;
     Quaternion _lastSpine;
     bool _needPose = true;
+    PassState _pass;
+    bool _posedConcurrently = false;  // This frame's body pass ran on the worker pool.
+    bool _handsDue = false;           // It did, and the hands' pass is still to run.
 
     AvatarRig _rig;
     HeldArms _arms;

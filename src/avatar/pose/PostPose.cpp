@@ -69,10 +69,16 @@ const ReloadClip* PlayerAvatar::RackHoldClip() const {
 }
 
 void PlayerAvatar::PostPose(float dt) {
+    BodyPass(dt);
+    HandsPass(dt);
+}
+
+void PlayerAvatar::BodyPass(float dt) {
     const bool down = DeadOrDown();
     const bool seated = Seated();
     const bool swimming = _motion.Swim > 0.001f;
     const bool near = _throttle.Near;
+    _pass = {down, seated, swimming, near || Posing || Hold() != HoldClass::Unarmed};
     const Vector3 right = GetNode()->Right();
     HandFrame::Dt = dt > 0.0f ? dt : SettleFrameTime;
 
@@ -101,8 +107,16 @@ void PlayerAvatar::PostPose(float dt) {
     if (!down && !looked && !seated) _spine.HeadToLook();
     _spine.MeasureSpine();
     if (_twist && _twist->Active()) _twist->Apply();
+    if (_pass.Fingers && _fingers) _fingers->Apply(FingersL, FingersR, dt);
+}
 
-    if (near || Posing || Hold() != HoldClass::Unarmed) FingerPass(down, seated, swimming, dt);
+void PlayerAvatar::HandsPass(float dt) {
+    const auto [down, seated, swimming, fingers] = _pass;
+    if (fingers) {
+        if (_grip && _holdPose) GripContact(*this, *_holdPose, *_grip, dt, down || seated || swimming);
+        _interaction.InteractAfterFingers();
+        if (_holdPose && Hold() == HoldClass::Bow && !down && !seated && !swimming) _holdPose->BowAfterPose();
+    }
     AfterFingers(down);
     if (_face) _face->Update(dt, down);
     _lastSpine = _rig.Spine->LocalRotation();
@@ -149,13 +163,6 @@ void PlayerAvatar::WoundedPose() {
     left->Reach(_rig.Hips->Position() + body * (BellyFromHips * Scale()),
                 body * HandFrame::Basis(BellyAxis, Vector3::Right), body * BellyElbow, BellyWeight, 0.0f);
     FingersL = FingerPose::Open;
-}
-
-void PlayerAvatar::FingerPass(bool down, bool seated, bool swimming, float dt) {
-    if (_fingers) _fingers->Apply(FingersL, FingersR, dt);
-    if (_grip && _holdPose) GripContact(*this, *_holdPose, *_grip, dt, down || seated || swimming);
-    _interaction.InteractAfterFingers();
-    if (_holdPose && Hold() == HoldClass::Bow && !down && !seated && !swimming) _holdPose->BowAfterPose();
 }
 
 void PlayerAvatar::AfterFingers(bool down) {

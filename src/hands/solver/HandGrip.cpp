@@ -33,6 +33,10 @@ HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move
     _cache.reserve(MostAnswers);
     _work = std::make_shared<SolveWork>(_rig);
     _work->Target.Capsules.reserve(HandRig::Count);  // The other hand's bones, the most a target holds.
+    _job = Job::Idle([work = _work] {
+        const JobSlotRelease release;
+        work->Answer = HandContact::Solve(work->Pose, work->Target, work->Request);
+    });
 }
 
 bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const GripRequest& to, float blend,
@@ -103,7 +107,7 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     return answer;
 }
 
-// Only a hand that can grip gets here, and it has had its work since it was made.
+// Only a hand that can grip gets here, and it has had its work and its job since it was made.
 void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request) {
     _work->Pose.Snapshot();
     target.SnapshotInto(_work->Target);
@@ -112,14 +116,7 @@ void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest
     _jobGeneration = _generation;
     _solving = true;
     ++runningJobs;
-    if (_job) {
-        _job.Rerun();
-        return;
-    }
-    _job = Job::Reusable([work = _work] {
-        const JobSlotRelease release;
-        work->Answer = HandContact::Solve(work->Pose, work->Target, work->Request);
-    });
+    _job.Rerun();
 }
 
 void HandGrip::Collect() {

@@ -44,6 +44,10 @@ public:
     virtual void Update() {}
     // Between the updates and the late updates: where animation poses skeletons.
     virtual void Animate() {}
+    // After the animation and before the late updates, on the worker pool and at the same time as the other
+    // components' own: it may write only nodes under its own and its own state, and read nothing that another
+    // component writes in it. Its node and their parents are placed before it, so reading them is safe.
+    virtual void ConcurrentLateUpdate() {}
     virtual void LateUpdate() {}
     // Once for each pass of the interface.
     virtual void OnGui() {}
@@ -77,6 +81,7 @@ private:
         bool Start : 1 = false;
         bool Update : 1 = false;
         bool Animate : 1 = false;
+        bool ConcurrentLateUpdate : 1 = false;
         bool LateUpdate : 1 = false;
         bool OnGui : 1 = false;
         bool OnNodeChanged : 1 = false;
@@ -90,6 +95,7 @@ private:
     }
     , .Update = !requires { requires std::same_as<decltype(&T::Update), Inherited>; }
     , .Animate = !requires { requires std::same_as<decltype(&T::Animate), Inherited>; }
+    , .ConcurrentLateUpdate = !requires { requires std::same_as<decltype(&T::ConcurrentLateUpdate), Inherited>; }
     , .LateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
     , .OnGui = !requires { requires std::same_as<decltype(&T::OnGui), Inherited>; }
     , .OnNodeChanged = !requires { requires std::same_as<decltype(&T::OnNodeChanged), Inherited>; }

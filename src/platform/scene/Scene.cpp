@@ -53,6 +53,7 @@ void Animate() {
 void LateUpdate() {
     Scheduler& scheduler = Scheduler::Instance();
     scheduler.StartNewComponents();
+    scheduler.ConcurrentLateUpdates.RunConcurrently();
     scheduler.LateUpdates.Run();
     scheduler.DestroyDue();
 }

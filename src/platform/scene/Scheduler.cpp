@@ -26,6 +26,22 @@ void Scheduler::Phase::Run() {
     }
 }
 
+void Scheduler::Phase::RunConcurrently() {
+    _running.clear();
+    for (const Handle<Component>& member : Members()) {
+        if (member && member->_running) StartOnce(*member);
+        if (!member || !member->_running) continue;
+        // Placing a node places its parents: done here, no two workers place a parent that they share.
+        member->GetNode()->LocalToWorld();
+        _running.push_back(member.Get());
+    }
+    if (_running.empty()) return;
+    if (!_loop) _loop = std::make_unique<ParallelLoop>();
+    // Holding only `this`, the body fits in the function itself and allocates nothing.
+    const std::function<void(int)> body = [this](int i) { RunGuarded(*_running[static_cast<std::size_t>(i)], _hook); };
+    _loop->Run(static_cast<int>(_running.size()), body);
+}
+
 Scheduler& Scheduler::Instance() {
     // Never destroyed, so that static owners of nodes may die in any order.
     static auto* scheduler = new Scheduler;
@@ -47,6 +63,7 @@ void Scheduler::Register(Component& component) {
     if (hooks.Start) _unstarted.emplace_back(&component);
     if (hooks.Update) Updates.Add(component);
     if (hooks.Animate) Animations.Add(component);
+    if (hooks.ConcurrentLateUpdate) ConcurrentLateUpdates.Add(component);
     if (hooks.LateUpdate) LateUpdates.Add(component);
     if (hooks.OnGui) GuiPasses.Add(component);
 }

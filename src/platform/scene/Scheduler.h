@@ -2,8 +2,10 @@
 // Internal to the scene.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "base/Tasks.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RoutineRunner.h"
 
@@ -21,16 +23,21 @@ public:
         // Takes effect the next time the phase runs.
         void Add(Component& component) { _joining.emplace_back(&component); }
         void Run();
+        // Starts the members that have not started, then runs the hook of all at once on the worker pool.
+        void RunConcurrently();
         const std::vector<Handle<Component>>& Members();
 
     private:
         Hook _hook;
         std::vector<Handle<Component>> _members;
         std::vector<Handle<Component>> _joining;
+        std::vector<Component*> _running;  // Scratch of RunConcurrently.
+        std::unique_ptr<ParallelLoop> _loop;
     };
 
     Phase Updates{&Component::Update};
     Phase Animations{&Component::Animate};
+    Phase ConcurrentLateUpdates{&Component::ConcurrentLateUpdate};
     Phase LateUpdates{&Component::LateUpdate};
     Phase GuiPasses{&Component::OnGui};
 

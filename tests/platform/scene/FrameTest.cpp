@@ -45,6 +45,26 @@ struct LateCall : Component {
     std::function<void()> Action;
 };
 
+// Moves a child node of its own on the pool; its late update checks that it did so this frame, after its start.
+struct ConcurrentMover : Component {
+    explicit ConcurrentMover(bool fail) : Fails(fail) {}
+
+    void Start() override { Child = Node::Create("Child", GetNode()); }
+    void ConcurrentLateUpdate() override {
+        if (Fails) throw std::runtime_error("broken");
+        ++Moves;
+        Child->SetLocalPosition(Child->LocalPosition() + Vector3::Up);
+        Seen = Child->Position().Y;
+    }
+    void LateUpdate() override { MovesSeenLate.push_back(Moves); }
+
+    bool Fails;
+    Node* Child = nullptr;
+    int Moves = 0;
+    float Seen = 0.0f;
+    std::vector<int> MovesSeenLate;
+};
+
 Routine Inner(std::string& trace, bool fail) {
     co_await WaitSeconds(0.25f);
     trace += "waited ";
@@ -92,6 +112,28 @@ TEST_F(Frames, LateUpdatesKeepTheirOrderThroughFailuresAndRemovals) {
     Scene::Step();
     EXPECT_EQ(Trace, "first last ");
     EXPECT_EQ(log.Lines.size(), 1u);
+}
+
+// Many movers under parents that move each frame, one of them failing: each of the others moves once a frame before
+// the late updates, sees its parents' new place, and the failure is logged without stopping the frame.
+TEST_F(Frames, ConcurrentLateUpdatesRunOnceEachBeforeTheLateOnes) {
+    const Testing::LogCapture log;
+    std::vector<ConcurrentMover*> movers;
+    for (int i = 0; i < 40; ++i) {
+        Node* parent = Node::Create("Parent", Host);
+        movers.push_back(parent->AddComponent<ConcurrentMover>(i == 7));
+    }
+    for (int frame = 1; frame <= 3; ++frame) {
+        Host->SetLocalPosition({0.0f, 10.0f * static_cast<float>(frame), 0.0f});
+        Scene::Step();
+        for (const ConcurrentMover* mover : movers) {
+            if (mover->Fails) continue;
+            EXPECT_EQ(mover->Moves, frame);
+            EXPECT_EQ(mover->MovesSeenLate.back(), frame);
+            EXPECT_FLOAT_EQ(mover->Seen, 11.0f * static_cast<float>(frame));
+        }
+    }
+    EXPECT_EQ(log.Lines.size(), 3u);
 }
 
 TEST_F(Frames, GameTimeIsScaledAndCapped) {

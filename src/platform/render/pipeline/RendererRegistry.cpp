@@ -32,7 +32,9 @@ void RendererRegistry::Remove(Renderer& renderer) {
 }
 
 void RendererRegistry::MarkStale(Renderer& renderer) {
-    if (renderer._slot >= 0 && !std::exchange(renderer._stale, true)) _stale.emplace_back(&renderer);
+    if (renderer._slot < 0 || std::exchange(renderer._stale, true)) return;
+    const std::lock_guard lock(_staleMutex);
+    _stale.emplace_back(&renderer);
 }
 
 void RendererRegistry::Refresh() {

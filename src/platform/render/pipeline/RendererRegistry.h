@@ -2,6 +2,7 @@
 // rejects. Only renderers that have moved or changed are looked at again.
 #pragma once
 
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    // May be called from concurrent late updates, each of which moves only its own renderers.
     void MarkStale(Renderer& renderer);
     void Refresh();
 
@@ -38,6 +40,7 @@ private:
 
     std::vector<CullVolume> _volumes;
     std::vector<Renderer*> _renderers;
+    std::mutex _staleMutex;
     std::vector<Handle<Renderer>> _stale;
     std::vector<Handle<Renderer>> _measuring;
     int _seenMeshChanges = 0;
