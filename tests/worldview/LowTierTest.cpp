@@ -57,12 +57,12 @@ TEST_F(LowTierTest, SmallThingsAreDrawnOnlyAsFarAsTheNodes) {
 TEST_F(LowTierTest, EachChunkOfGroundShowsOneMeshAndTheFullOneWithinNinetyMetres) {
     const std::vector<Renderer*> renderers = View->GetNode()->GetComponentsInChildren<Renderer>();
     const auto named = [&](std::string_view name) {
-        std::vector<const Renderer*> found;
-        for (const Renderer* renderer : renderers)
+        std::vector<Renderer*> found;
+        for (Renderer* renderer : renderers)
             if (renderer->GetNode()->Name() == name) found.push_back(renderer);
         return found;
     };
-    const std::vector<const Renderer*> full = named("Terrain"), coarse = named("Far terrain");
+    const std::vector<Renderer*> full = named("Terrain"), coarse = named("Terrain (far)");
     ASSERT_FALSE(full.empty());
     ASSERT_EQ(coarse.size(), 2 * full.size());
     const auto distance = [](const Renderer* chunk, Vector3 eye) {
@@ -70,14 +70,21 @@ TEST_F(LowTierTest, EachChunkOfGroundShowsOneMeshAndTheFullOneWithinNinetyMetres
         const Rect area = Rect::FromMinMax(bounds.Min().XZ(), bounds.Max().XZ());
         return Vector2::Distance(area.ClosestPoint(eye.XZ()), eye.XZ());
     };
-    const auto shown = [](const std::vector<const Renderer*>& chunks) {
-        return std::ranges::count_if(chunks, [](const Renderer* chunk) { return !chunk->ForceRenderingOff; });
+    const auto shown = [](const std::vector<Renderer*>& chunks) {
+        return std::ranges::count_if(chunks, [](const Renderer* chunk) { return chunk->Enabled(); });
     };
     for (const Vector3 eye : {Vector3{0, 30, 0}, Vector3{-149, 10, 260}}) {
         LookFrom(eye, eye + Vector3::Forward);
         EXPECT_EQ(shown(full) + shown(coarse), static_cast<long>(full.size()));
-        for (const Renderer* chunk : full) EXPECT_EQ(!chunk->ForceRenderingOff, distance(chunk, eye) < 90.0f);
+        for (const Renderer* chunk : full) EXPECT_EQ(chunk->Enabled(), distance(chunk, eye) < 90.0f);
     }
+
+    // Choosing the levels leaves the ground hidden when something else hid it.
+    const auto hidden = [](const Renderer* chunk) { return chunk->ForceRenderingOff; };
+    for (Renderer* chunk : full) chunk->ForceRenderingOff = true;
+    for (Renderer* chunk : coarse) chunk->ForceRenderingOff = true;
+    LookFrom(Vector3{0, 30, 0}, Vector3{0, 30, 1});
+    EXPECT_TRUE(std::ranges::all_of(full, hidden) && std::ranges::all_of(coarse, hidden));
 }
 
 TEST_F(LowTierTest, LooseLootIsSmallButAnAirdropAndAPlayersBoxAreNot) {

@@ -37,8 +37,8 @@ TerrainLevels BuildTerrain(Node* parent, const GroundMap& ground, const ArtLibra
                               depth * HeightField::Spacing);
             for (std::size_t level = 0; level < TerrainLevels::Steps.size(); ++level) {
                 MeshPtr coarse = ground.CoarseChunk(x0, z0, width, depth, TerrainLevels::Steps[level]);
-                shown.Coarse[level] = AddChunk("Far terrain", parent, std::move(coarse), material);
-                shown.Coarse[level]->ForceRenderingOff = true;  // Until the levels are first chosen.
+                shown.Coarse[level] = AddChunk("Terrain (far)", parent, std::move(coarse), material);
+                shown.Coarse[level]->SetEnabled(false);  // Until the levels are first chosen.
             }
             levels.Add(std::move(shown));
         }

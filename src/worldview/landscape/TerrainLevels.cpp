@@ -14,9 +14,9 @@ void TerrainLevels::ShowFrom(Vector3 eye, float zoom) {
     const Vector2 ground = eye.XZ();
     for (const Chunk& chunk : _chunks) {
         const int level = LevelAt(Vector2::Distance(ground, chunk.Area.ClosestPoint(ground)) * zoom);
-        if (Renderer* full = chunk.Full) full->ForceRenderingOff = level != 0;
+        if (Renderer* full = chunk.Full) full->SetEnabled(level == 0);
         for (std::size_t coarse = 0; coarse < chunk.Coarse.size(); ++coarse) {
-            if (Renderer* mesh = chunk.Coarse[coarse]) mesh->ForceRenderingOff = level != static_cast<int>(coarse) + 1;
+            if (Renderer* mesh = chunk.Coarse[coarse]) mesh->SetEnabled(level == static_cast<int>(coarse) + 1);
         }
     }
 }

@@ -1,4 +1,5 @@
 // The low tier's coarser ground far from the eye: each chunk shows its full mesh near, and coarser ones further off.
+// A level is shown by enabling its renderer, which leaves ForceRenderingOff free for whoever hides the ground.
 #pragma once
 
 #include <array>
