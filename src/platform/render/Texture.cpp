@@ -177,7 +177,7 @@ void Texture::Compress(std::span<const Color32> pixels) {
     MarkRowsChanged(0, _height);
 }
 
-void Texture::TakeCompressedBlocks() const {
+void Texture::FinishCompressing() const {
     if (!_compressing) return;
     _blocks = std::move(_compressing.Get());
     _compressing = {};

@@ -114,6 +114,8 @@ public:
     // Sends what has changed to the GPU now rather than at the next draw, so that a CPU copy that is to be dropped
     // goes at once. Needs the graphics context; what is bound stays as it was.
     void SendToGpu() const;
+    // Waits until a compressed texture's blocks are made, so that one made on a worker goes to the GPU at once.
+    void FinishCompressing() const;
 
     static std::int64_t TotalBytes();  // GPU memory that all living textures take or will take.
 
@@ -133,7 +135,6 @@ private:
     std::int64_t GpuBytes() const;
     std::size_t CompressedBytes() const;
     void Compress(std::span<const Color32> pixels);
-    void TakeCompressedBlocks() const;
     void UploadBlocks() const;
     void Store(std::size_t index, Color color);
     void MarkRowsChanged(int first, int end);

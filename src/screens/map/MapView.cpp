@@ -44,6 +44,22 @@ std::vector<Color32> AsPixels(const std::vector<std::uint8_t>& bytes) {
     return pixels;
 }
 
+// Made and compressed on a worker, so that the main thread only hands the blocks to the GPU.
+TexturePtr MapTexture(const std::vector<std::uint8_t>& bytes, int size) {
+    const std::vector<Color32> pixels = AsPixels(bytes);
+    TexturePtr texture = Texture::CreateForDrawing({.Name = "IslandMap",
+                                                    .Width = size,
+                                                    .Height = size,
+                                                    .Mips = true,
+                                                    .Wrap = TextureWrap::Clamp,
+                                                    .Filter = TextureFilter::Trilinear,
+                                                    .Anisotropy = 2,
+                                                    .Compression = Texture::ColourCompression(pixels)},
+                                                   pixels);
+    texture->FinishCompressing();
+    return texture;
+}
+
 }  // namespace
 
 // The bake reads the client's heights and the world view's ground cover, so it may not outlive them.
@@ -69,10 +85,9 @@ void MapView::PrepareMap() {
     _mapBakeStart = std::chrono::steady_clock::now();
     const HeightField& field = *client->Field;
     const std::span<const MonumentLayout> monuments = client->Monuments;
-    _mapBake =
-        Task<std::vector<std::uint8_t>>([&field, layers = MapBake::Layers::Of(*cover), monuments, size = _mapBakeSize] {
-            return MapBake::Render(field, layers, monuments, size);
-        });
+    _mapBake = Task<TexturePtr>([&field, layers = MapBake::Layers::Of(*cover), monuments, size = _mapBakeSize] {
+        return MapTexture(MapBake::Render(field, layers, monuments, size), size);
+    });
 
     _state.MapOpen = false;
     _mapZoom = 1.0f;
@@ -81,17 +96,9 @@ void MapView::PrepareMap() {
 
 void MapView::FinishMap(bool wait) {
     if (!_mapBake || (!wait && !_mapBake.IsDone())) return;
-    const std::vector<std::uint8_t> bytes = std::move(_mapBake.Get());
+    _mapTex = std::move(_mapBake.Get());
     _mapBake = {};
-    _mapTex = Texture::CreateForDrawing({.Name = "IslandMap",
-                                         .Width = _mapBakeSize,
-                                         .Height = _mapBakeSize,
-                                         .Mips = true,
-                                         .Wrap = TextureWrap::Clamp,
-                                         .Filter = TextureFilter::Trilinear,
-                                         .Anisotropy = 2},
-                                        AsPixels(bytes));
-    _mapTex->SendToGpu();  // So that the 16 MB of pixels do not wait beside the next frame's driver memory.
+    _mapTex->SendToGpu();
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _mapBakeStart);
     Log::Info("map: baked {} px in {} ms", _mapBakeSize, elapsed.count());

@@ -68,7 +68,7 @@ private:
     void FingerStep(const Touch& touch, Vector2 point);
 
     TexturePtr _mapTex;
-    Task<std::vector<std::uint8_t>> _mapBake;
+    Task<TexturePtr> _mapBake;
     int _mapBakeSize = 0;
     std::chrono::steady_clock::time_point _mapBakeStart;
     const GameClient* _mapFor = nullptr;

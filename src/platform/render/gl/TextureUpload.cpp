@@ -121,7 +121,7 @@ void Texture::Upload() const {
 }
 
 void Texture::UploadBlocks() const {
-    TakeCompressedBlocks();
+    FinishCompressing();
     const bool withAlpha = _compression != TextureCompression::Opaque;
     const std::span<const std::uint8_t> all = _blocks;
     std::size_t offset = 0;
