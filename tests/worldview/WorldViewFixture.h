@@ -1,6 +1,9 @@
 // A world view on a client whose server says only what the test makes it say.
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include "content/Content.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -33,6 +36,14 @@ protected:
             Server.Client.Update(FrameSeconds);
             View->Render(FrameSeconds, ItemId::None, 0, false);
         }
+    }
+
+    // Runs frames until `done` holds, for at most `limitSeconds` of real time: what the worker pool makes arrives when
+    // the pool gets to it, however many frames that takes on a busy machine.
+    bool RunUntil(const std::function<bool()>& done, float limitSeconds = 30.0f) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<float>(limitSeconds);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) Run(FrameSeconds);
+        return done();
     }
 
     // Both return the new structure's id.

@@ -81,7 +81,7 @@ TEST_F(StructureVisualsTest, AMergedBaseLooksTheSame) {
     Run(2.5f);
     const Testing::Picture apart = Testing::CaptureScreen(160, 160);
     Run(1.0f);
-    ASSERT_GT(JoinedBatches(), 0);
+    ASSERT_TRUE(RunUntil([&] { return JoinedBatches() > 0; }));
     const Testing::Picture joined = Testing::CaptureScreen(160, 160);
     Change(changed, [](auto&) {});
     Run(FrameSeconds);
