@@ -38,5 +38,16 @@ TEST(HudButtons, TheHotbarIsCentredAndStaysLeftOfTheVitalsPanelOnNarrowScreens) 
     }
 }
 
+TEST(HudButtons, TheBuildTabsStayLeftOfTheMinimapOnANarrowScreen) {
+    PlayedWorld world;
+    Screen::Resize(1024, 768);
+    world.Root->SetBuildKind(StructureKind::Foundation);
+    world.App.Step(3);
+    Hud& hud = world.Screens();
+    ASSERT_GT(hud.MiniMapBox.Width, 0.0f);
+    EXPECT_LT(hud.Buttons->Set->BuildTabs.back()->Rect.XMax(), hud.MiniMapBox.X);
+    EXPECT_GE(hud.Buttons->Set->BuildTabs.front()->Rect.X, 0.0f);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client

@@ -24,6 +24,9 @@ using namespace Palette;
 constexpr float TabH = 40.0f;
 constexpr float PickTile = 70.0f;
 constexpr float PickGap = 6.0f;
+constexpr float PickerTop = 128.0f;  // Below the top of the safe area.
+constexpr float MapClearance = 14.0f;
+constexpr float Margin = 20.0f;  // From the sides of the safe area.
 constexpr float ChipHeight = 34.0f;
 
 struct TileName {
@@ -101,6 +104,15 @@ float BuildPicker::TabsWidth(bool shortNames) const {
     return width;
 }
 
+float BuildPicker::DesktopRight() const {
+    const float u = _ui.U;
+    const float right = _ui.SafeRect().XMax() - Margin * u;
+    // A narrow screen brings the minimap in the corner down beside the centred row.
+    const Rect& map = _state.MiniMapBox;
+    if (map.Width <= 0.0f || map.YMax() < _ui.Top + PickerTop * u) return right;
+    return Min(right, map.X - MapClearance * u);
+}
+
 void BuildPicker::LayoutPicker(HudButtons& buttons) {
     _area = Hidden;
     for (ControlButton* tab : buttons.BuildTabs) tab->Rect = Hidden;
@@ -110,14 +122,16 @@ void BuildPicker::LayoutPicker(HudButtons& buttons) {
 
     const float u = _ui.U;
     const bool touch = Settings::TouchMode();
-    const bool shortNames = TabsWidth(false) > (touch ? 0.56f * _ui.Width : _ui.SafeRect().Width - 40.0f * u);
+    const float left = _ui.SafeRect().X + Margin * u, right = DesktopRight();
+    const bool shortNames = TabsWidth(false) > (touch ? 0.56f * _ui.Width : right - left);
     const auto tileCount = static_cast<float>(BuildMenu::Categories()[BuildTab()].Kinds.size());
     const float tilesWidth = ((PickTile + PickGap) * tileCount - PickGap) * u;
     const float width = Max(TabsWidth(shortNames), tilesWidth);
 
-    // Under the stats on a phone, and centred otherwise.
-    const Vector2 origin = touch ? Vector2(_ui.Left + 14.0f * u, _state.StatusRect(_ui).YMax() + 12.0f * u)
-                                 : Vector2((_ui.Width - width) * 0.5f, _ui.Top + 128.0f * u);
+    // Under the stats on a phone; otherwise centred, or left of the minimap where that is nearer.
+    const Vector2 origin =
+        touch ? Vector2(_ui.Left + 14.0f * u, _state.StatusRect(_ui).YMax() + 12.0f * u)
+              : Vector2(Max(left, Min((_ui.Width - width) * 0.5f, right - width)), _ui.Top + PickerTop * u);
     LayoutTabs(buttons, origin, shortNames);
     LayoutTiles(buttons, {touch ? origin.X : (_ui.Width - tilesWidth) * 0.5f, origin.Y + (TabH + PickGap) * u});
     _area = {origin, {width, (TabH + PickGap + PickTile) * u}};

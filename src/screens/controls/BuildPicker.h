@@ -31,6 +31,8 @@ public:
 private:
     float TabW(std::string_view name) const;
     float TabsWidth(bool shortNames) const;
+    // Where the tabs must end on a desktop screen so as not to reach the minimap.
+    float DesktopRight() const;
     void LayoutTabs(HudButtons& buttons, Vector2 origin, bool shortNames) const;
     void LayoutTiles(HudButtons& buttons, Vector2 origin) const;
 
