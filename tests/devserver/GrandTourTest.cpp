@@ -41,6 +41,12 @@ protected:
         return *built;
     }
 
+    // Whether a piece of that kind that Anna put up still stands; hers are the newest of their kind.
+    bool Built(StructureKind kind) const {
+        const Structure* newest = Anna.Newest(kind);
+        return newest && newest->Owner == Client.MyId;
+    }
+
     void Open(const Structure& container) {
         Game.Approach(Anna, container.Position() + Vec3::Up * 0.4f, 1.5f);
         Client.SendInteract();
@@ -161,8 +167,8 @@ protected:
             Hold(charge);
             Act(wall, 11.0f);
         }
-        EXPECT_EQ(Anna.Newest(StructureKind::Doorway), nullptr);
-        EXPECT_EQ(Anna.Newest(StructureKind::Door), nullptr) << "a door falls with its frame";
+        EXPECT_FALSE(Built(StructureKind::Doorway));
+        EXPECT_FALSE(Built(StructureKind::Door)) << "a door falls with its frame";
     }
 
     void Hunt() {

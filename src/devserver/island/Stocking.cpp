@@ -1,5 +1,7 @@
 #include "devserver/island/Stocking.h"
 
+#include "devserver/island/ShowcaseSamples.h"
+
 #include "shared/combat/animals/AnimalZones.h"
 #include "shared/loot/LootDecor.h"
 #include "shared/loot/LootSpots.h"
@@ -93,6 +95,7 @@ void Stocking::StockWarehouse() {
 
 void Stocking::StockShowcase() {
     const MonumentPlacement& site = _land.Showcase().Place;
+    ShowcaseSamples samples(_land, _estate);
     for (const Exhibit& exhibit : ShowcaseLayout::Exhibits()) {
         const Vec3 ground = _land.OnTerrain(site.X + exhibit.X, site.Z + exhibit.Z);
         const int facing = Build::FacingOf(exhibit.Yaw);
@@ -107,6 +110,7 @@ void Stocking::StockShowcase() {
                                  .Home = ground,
                                  .Yaw = exhibit.Yaw});
                 break;
+            case ExhibitType::Building: samples.PutUp(exhibit, ground); break;
             default: break;  // The rest is the client's to draw.
         }
     }

@@ -1,4 +1,5 @@
-// Fills a new island with its loot, wrecks, vehicles and animals, and the showcase with its live exhibits.
+// Fills a new island with its loot, wrecks, vehicles and animals, and the showcase with its live exhibits and its
+// building samples.
 #pragma once
 
 #include "devserver/creatures/Wildlife.h"
