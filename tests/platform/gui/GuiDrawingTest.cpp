@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gui/GuiContext.h"
 #include "platform/gui/text/TextLayout.h"
 #include "platform/render/Material.h"
 #include "platform/render/Primitives.h"
@@ -47,6 +48,57 @@ TEST_F(GuiDrawing, BoxesHaveTheirCornersBordersTintAndDepth) {
     EXPECT_EQ(shot.At(220, 30), White);
     EXPECT_EQ(shot.At(220, 20), Black);
     EXPECT_NEAR(shot.At(15, 110).R, 128, 1);
+}
+
+// Within one level of rounding: where two triangles meet, the shape's distance is interpolated along another path.
+bool AlmostEqual(Color32 a, Color32 b) {
+    return std::abs(a.R - b.R) <= 1 && std::abs(a.G - b.G) <= 1 && std::abs(a.B - b.B) <= 1;
+}
+
+// An outline is drawn as the sides round its empty middle; the same outline drawn as one whole quad, 160 pixels to
+// the right, must come out the same, over a background that shows any pixel blended twice or left out.
+TEST_F(GuiDrawing, OutlinesDrawOnlyTheirSidesButLookAsOneQuad) {
+    struct Outline {
+        Rect Box;
+        float Radius, Border;
+        GuiMatrix Matrix;
+    };
+    const Outline outlines[] = {
+        {{20, 20, 100, 100}, 50, 2, {}},
+        {{10, 40, 140, 60}, 8, 1, {}},
+        {{30, 30, 90, 90}, 0, 3, {}},
+        {{10, 10, 120, 80}, 16, 12.5f, {}},
+        {{10, 10, 70, 50}, 10, 1.5f, GuiMatrix::Scale({1.7f, 1.7f})},
+        {{60, 10, 60, 60}, 12, 2, GuiMatrix::Translation({10, 0}) * GuiMatrix::Rotation(30)},
+    };
+    const Outline* shown = nullptr;
+    size_t sides = 0;
+    Show([&] {
+        if (!shown) return;
+        Gui::Fill({0, 0, 320, 200}, {0.3f, 0.5f, 0.7f});
+        Gui::SetMatrix(shown->Matrix);
+        GuiDrawList& list = GuiContext::Get().Canvas.List();
+        const size_t first = list.Quads().size();
+        Gui::DrawBox(shown->Box, {1.0f, 0.8f, 0.2f, 0.6f}, CornerRadii::All(shown->Radius), shown->Border);
+        sides = list.Quads().size() - first;
+        if (sides != 4) return;
+        GuiQuad whole{};
+        for (size_t corner = 0; corner < whole.size(); ++corner) {
+            whole[corner] = list.Quads()[first + corner][0];
+            whole[corner].Position.X += 160.0f;
+        }
+        list.Add() = whole;
+    });
+    for (const Outline& outline : outlines) {
+        shown = &outline;
+        const Screenshot shot = App.StepAndCapture();
+        EXPECT_EQ(sides, 4u) << outline.Border;
+        int differing = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 160; ++x) differing += !AlmostEqual(shot.At(x, y), shot.At(x + 160, y));
+        }
+        EXPECT_EQ(differing, 0) << outline.Border;
+    }
 }
 
 TEST_F(GuiDrawing, PicturesKeepTheirColoursAndStandUpright) {

@@ -1,6 +1,8 @@
 #include "platform/gui/draw/GuiCanvas.h"
 
 #include <algorithm>
+#include <array>
+#include <numbers>
 
 #include "platform/gui/text/TextLayout.h"
 #include "platform/system/Screen.h"
@@ -18,6 +20,26 @@ constexpr Vector2 CornerSigns[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, 
 Color32 Modulate(Color32 color, Color32 tint) {
     const auto product = [](int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); };
     return {product(color.R, tint.R), product(color.G, tint.G), product(color.B, tint.B), product(color.A, tint.A)};
+}
+
+// Offsets from a box's centre to the corners of a rectangle of these half sizes, clockwise from the top left.
+std::array<Vector2, 4> CornersAt(Vector2 reach) {
+    std::array<Vector2, 4> corners{};
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        corners[corner] = {CornerSigns[corner].X * reach.X, CornerSigns[corner].Y * reach.Y};
+    }
+    return corners;
+}
+
+// How far in from the sides of a rounded outline, in screen pixels, the shader leaves every pixel uncovered. Along a
+// straight side that is the border and half a pixel of soft edge; a corner curves in by at most its radius, and its
+// arc stays outside the hole's corner as long as the diagonal from there to the arc's centre is shorter than the
+// radius less that edge.
+float OutlineHoleInset(const GuiVertex& shape) {
+    constexpr float SafetyPixels = 0.5f;
+    const float radius = static_cast<float>(*std::ranges::max_element(shape.Radii)) / GuiVertex::LengthSteps;
+    const float edge = static_cast<float>(shape.Border) / GuiVertex::LengthSteps + 0.5f;
+    return std::max(edge, radius - (radius - edge) / std::numbers::sqrt2_v<float>) + SafetyPixels;
 }
 
 uint16_t ToLengthSteps(float pixels) {
@@ -110,7 +132,6 @@ void GuiCanvas::AddBox(const Rect& rect, const GuiImageOptions& options, const T
     if (tint.A == 0 || rect.IsEmpty() || !(_scale > 0.0f) || !IsVisible(rect)) return;
 
     const Vector2 half = rect.Size() * 0.5f;
-    const Vector2 centre = rect.Center();
     const float margin = smooth ? EdgePixels / _scale : 0.0f;
     const auto radius = [&](float wanted) { return ToLengthSteps(std::min({wanted, half.X, half.Y}) * _scale); };
     const CornerRadii& radii = options.Radii;
@@ -123,9 +144,32 @@ void GuiCanvas::AddBox(const Rect& rect, const GuiImageOptions& options, const T
         .HalfSize = half * _scale,
         .Radii = {radius(radii.TopLeft), radius(radii.TopRight), radius(radii.BottomRight), radius(radii.BottomLeft)}};
 
+    const Vector2 outer = half + Vector2{margin, margin};
+    const float holeInset = OutlineHoleInset(shared) / _scale;
+    const Vector2 hole = half - Vector2{holeInset, holeInset};
+    if (smooth && shared.Border > 0 && hole.X > 0.0f && hole.Y > 0.0f) {
+        AddOutlineSides(shared, rect, source, image, CornersAt(outer), CornersAt(hole));
+    } else {
+        AddBoxQuad(shared, rect, source, image, CornersAt(outer));
+    }
+}
+
+// An outline leaves its middle untouched, and a software renderer pays for every pixel of a quad whatever it
+// covers, so an outline is drawn as four mitred sides round its hole.
+void GuiCanvas::AddOutlineSides(const GuiVertex& shared, const Rect& rect, const Rect& source, const Texture* image,
+                                const std::array<Vector2, 4>& outside, const std::array<Vector2, 4>& inside) {
+    for (size_t side = 0; side < outside.size(); ++side) {
+        const size_t next = (side + 1) % outside.size();
+        AddBoxQuad(shared, rect, source, image, {outside[side], outside[next], inside[next], inside[side]});
+    }
+}
+
+void GuiCanvas::AddBoxQuad(const GuiVertex& shared, const Rect& rect, const Rect& source, const Texture* image,
+                           const std::array<Vector2, 4>& offsets) {
+    const Vector2 centre = rect.Center();
     GuiQuad& quad = _list.Add(image);
     for (size_t corner = 0; corner < quad.size(); ++corner) {
-        const Vector2 offset{CornerSigns[corner].X * (half.X + margin), CornerSigns[corner].Y * (half.Y + margin)};
+        const Vector2 offset = offsets[corner];
         GuiVertex& vertex = quad[corner] = shared;
         vertex.Position = _toScreen.Apply(centre + offset);
         vertex.FromCentre = offset * _scale;

@@ -1,6 +1,7 @@
 // Turns shapes and text in the current coordinates into quads: it keeps the tint, the matrix and the clip groups.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -52,6 +53,10 @@ private:
         GuiClip Clip;
     };
 
+    void AddBoxQuad(const GuiVertex& shared, const Rect& rect, const Rect& source, const Texture* image,
+                    const std::array<Vector2, 4>& offsets);
+    void AddOutlineSides(const GuiVertex& shared, const Rect& rect, const Rect& source, const Texture* image,
+                         const std::array<Vector2, 4>& outside, const std::array<Vector2, 4>& inside);
     void Retarget();
     bool IsVisible(const Rect& rect) const;
     GuiClip ScreenBounds(const Rect& rect) const;
