@@ -28,6 +28,8 @@ constexpr float RockRayOvershoot = 0.8f;
 constexpr float DomeTopRadius = 0.05f;
 
 constexpr int FallingLeaves = 3;
+// Level distance from the eye that a shed leaf keeps, so that none drops right past the face.
+constexpr float LeafClearance = 1.5f;
 constexpr float ShoulderHeight = 1.5f;
 
 // The level unit vector along `offset`, or `fallback` when it is too short to trust.
@@ -62,6 +64,20 @@ int MeleeYield(ItemId tool, NodeKind kind) {
 // Degrees, at strength 1.
 float Sway(NodeKind kind) {
     return kind == NodeKind::Tree ? 1.3f : kind == NodeKind::Bush ? 5 : 0.25f;
+}
+
+bool ClearOfEye(Vector3 point, Vector3 eye) {
+    return Vector2::DistanceSq(point.XZ(), eye.XZ()) >= Square(LeafClearance);
+}
+
+// Where in the crown a shed leaf starts. A spot over the eye is swapped for the one across the trunk, and when that is
+// no better (the eye is close to the trunk), pushed out from the eye.
+Vector3 LeafStart(Vector3 trunk, Vector3 inCrown, Vector3 eye) {
+    if (const Vector3 start = trunk + inCrown; ClearOfEye(start, eye)) return start;
+    const Vector3 across = trunk + Vector3{-inCrown.X, inCrown.Y, -inCrown.Z};
+    if (ClearOfEye(across, eye)) return across;
+    const Vector3 away = LevelDirection(across - eye, 1e-6f, LevelDirection(trunk - eye, 1e-6f));
+    return Vector3{eye.X, across.Y, eye.Z} + away * LeafClearance;
 }
 
 FxKind ImpactOf(NodeKind kind) {
@@ -119,7 +135,7 @@ void NodeHits::ShedLeaves(const NodeVis& tree) {
         const Vector3 inCrown{Rand::Range(-1.6f, 1.6f), Rand::Range(0.5f, 0.85f) * tree.Height,
                               Rand::Range(-1.2f, 1.2f)};
         _debris.Chips.Spawn(_debris.ChipOf(NodeKind::Bush),
-                            {.Start = tree.Pos + inCrown,
+                            {.Start = LeafStart(tree.Pos, inCrown, _context.CameraPosition()),
                              .Velocity = {Rand::Range(-0.6f, 0.6f), Rand::Range(0.5f, 1.5f), Rand::Range(-0.6f, 0.6f)},
                              .Scale = 1.4f,
                              .Life = 1.6f,

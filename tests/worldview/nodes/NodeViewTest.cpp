@@ -160,6 +160,22 @@ TEST_F(NodeViewTest, ABlowShowsWhatItsToolAndNodeCallFor) {
     }
 }
 
+TEST_F(NodeViewTest, LeavesShedByABlowDoNotDropPastTheEye) {
+    const float crownBottom = Nodes->Find(TreeId)->Height * 0.5f - 0.01f;
+    for (const Vector3 eye : {Vector3{0, 1.5f, 1.6f}, Vector3{1, 1.5f, 2.5f}, Vector3{0.2f, 1.5f, 2.8f}}) {
+        SCOPED_TRACE(eye.X + eye.Z);
+        Look(eye, {0, 1.5f, 3});
+        for (int blow = 0; blow < 20; ++blow) {
+            Nodes->HitNode({{0, 1.5f, 2.7f}, ItemId::Hatchet, true, true});
+            for (const Node* chip : Testing::ShownNodes(*Context->Root, "Debris")) {
+                if (chip->Position().Y < crownBottom) continue;
+                EXPECT_GE(Vector2::Distance(chip->Position().XZ(), eye.XZ()), 1.5f - 1e-3f);
+            }
+            Run(2);
+        }
+    }
+}
+
 TEST_F(NodeViewTest, ScarsLieOnTheTrunkAndTheOldestGiveWay) {
     for (int blow = 0; blow < 9; ++blow) Nodes->HitNode({{0, 1.5f, 2.5f}, ItemId::Hatchet, true});
     std::vector<int> percents;
