@@ -7,6 +7,7 @@
 #include "net/client/GameClient.h"
 #include "platform/math/Rand.h"
 #include "worldview/ViewContext.h"
+#include "worldview/airdrops/ChuteSide.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -22,9 +23,7 @@ constexpr float DustWidth = 1.95f;
 
 constexpr float CollapseSeconds = 2.5f;
 constexpr float ChuteLingerSeconds = 9.0f;
-constexpr float ChuteSlide = 4.4f;
 constexpr float ChuteSink = 0.75f;
-constexpr Vector3 CollapsedShape{1.25f, 0.08f, 1.25f};
 
 constexpr float LidRate = 6.0f;
 constexpr float LidOpenRoll = 104.0f;
@@ -73,7 +72,8 @@ void SupplyCrates::OnLanded(const ClientCrate& crate) {
     rig.Landed = true;
     rig.Collapse = 0.0f;
     const Vector3 direction{Rand::Signed(), 0.0f, Rand::Signed()};
-    rig.CollapseDir = direction.LengthSq() > 0.01f ? direction.Normalized() : Vector3::Right;
+    rig.CollapseDir = ChuteSide::Choose(_context.Game.World.get(), ToVector3(crate.Pos), crate.Id,
+                                        direction.LengthSq() > 0.01f ? direction.Normalized() : Vector3::Right);
     _context.Fx->CrateDust(ToVector3(crate.Pos), DustWidth);
     if (GameAudio::I) {
         GameAudio::I->Play("crate_land", {.At = ToVector3(crate.Pos),
@@ -129,9 +129,9 @@ void SupplyCrates::CrateRig::Settle(float dt) {
     const float fallen = SmoothStep(*Collapse / CollapseSeconds);
     const Vector3 side = Root->InverseTransformDirection(CollapseDir);
     const Quaternion tilt = Quaternion::FromTo(Vector3::Up, Vector3::Up + side * 0.6f);
-    Chute->SetLocalPose(Vector3::Lerp(ChuteRest, side * ChuteSlide + Vector3::Down * ChuteSink, fallen),
+    Chute->SetLocalPose(Vector3::Lerp(ChuteRest, side * ChuteSide::Slide + Vector3::Down * ChuteSink, fallen),
                         Quaternion::Slerp(Quaternion::Identity, tilt, fallen));
-    Chute->SetLocalScale(Vector3::Scale(ChuteScale, Vector3::Lerp(Vector3::One, CollapsedShape, fallen)));
+    Chute->SetLocalScale(Vector3::Scale(ChuteScale, Vector3::Lerp(Vector3::One, ChuteSide::CollapsedShape, fallen)));
     Chute->SetActive(*Collapse <= ChuteLingerSeconds);
 }
 
