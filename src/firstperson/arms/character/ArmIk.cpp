@@ -51,6 +51,11 @@ void ArmIk::BeginSolve() {
     if (std::exchange(_stepFrame, Time::FrameCount()) != Time::FrameCount()) _lastFrame = _latest;
 }
 
+void ArmIk::StartOver() {
+    _lastFrame = _latest = {};
+    _turnShown.reset();
+}
+
 void ArmIk::Reach(const Pose& grip, const ArmManner& manner) {
     const Quaternion wanted = grip.Rotation * _arm.GripRot.Inverse();
     _arm.ResetToBind();

@@ -25,6 +25,9 @@ public:
     // Before each solve. However often that is, the smoothing advances once a frame, from the last solve of the frame
     // before.
     void BeginSolve();
+    // After it, the next grip starts as it would in a fresh arm. Eased from where the last item left them, the elbow
+    // and the hand's turn on the grip may settle in another of the ways that the arm can hold the same grip.
+    void StartOver();
     // `grip` is in the world.
     void Reach(const Pose& grip, const ArmManner& manner);
 

@@ -1,5 +1,7 @@
 #include "firstperson/arms/character/CharacterArm.h"
 
+#include <utility>
+
 #include "firstperson/arms/character/ShapeFingers.h"
 
 namespace OstrelKethra::Client {
@@ -74,6 +76,8 @@ void CharacterArm::Solve(const ArmGoal& goal, const Context& context) {
     }
 
     _ik.BeginSolve();
+    const GripSurface* surface = _wantsMeshFit ? _meshFit.Surface.get() : nullptr;
+    if (surface && surface != std::exchange(_lastSurface, surface)) _ik.StartOver();
     _want = goal.Grip->Position;
     const ArmManner manner = MannerFor(goal, context);
     Pose grip{_arm.View().TransformPoint(_want), _arm.View().Rotation() * goal.Grip->Rotation};

@@ -59,6 +59,7 @@ private:
     std::optional<ShapeFitRequest> _shapeFit;
     MeshFitRequest _meshFit;
     bool _wantsMeshFit = false;
+    const GripSurface* _lastSurface = nullptr;  // What the last solve fitted the hand to.
 
     // Of the last one.
     Vector3 _want;  // In the view.
