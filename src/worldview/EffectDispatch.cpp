@@ -24,7 +24,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float PredictionSeconds = 1.0f;
 constexpr float HitFlinchRadius = 1.0f;
 
 struct Blast {
@@ -71,8 +70,22 @@ void EffectDispatch::OnFx(const Effect& effect) {
     AnimateSource(effect);
     if (HandOff(effect)) return;
 
-    const bool predicted =
-        effect.Own && IsBlow(effect.Kind) && Time::Now() - _targets.Swing.PredictedHitAt < PredictionSeconds;
+    if (effect.Own && IsBlow(effect.Kind))
+        return ShowOwnBlow(effect, _ownBlows.OnConfirmation(_targets.Swing, Time::Now()));
+    ShowBlow(effect, false);
+    Puff(effect);
+}
+
+void EffectDispatch::SettleOwnBlows() {
+    if (_earlyBlows.empty()) return;
+    const OwnBlowMatch::Verdict verdict = _ownBlows.Settle(_targets.Swing, Time::Now());
+    if (verdict == OwnBlowMatch::Verdict::Wait) return;
+    for (const Effect& effect : std::exchange(_earlyBlows, {})) ShowOwnBlow(effect, verdict);
+}
+
+void EffectDispatch::ShowOwnBlow(const Effect& effect, OwnBlowMatch::Verdict verdict) {
+    if (verdict == OwnBlowMatch::Verdict::Wait) return _earlyBlows.push_back(effect);
+    const bool predicted = verdict == OwnBlowMatch::Verdict::Confirm;
     ShowBlow(effect, predicted);
     if (!predicted) Puff(effect);
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/Event.h"
 #include "effects/DrawnMuzzle.h"
 #include "shared/combat/FxKind.h"
+#include "worldview/held/OwnBlowMatch.h"
 
 namespace OstrelKethra::Client {
 
@@ -52,6 +54,9 @@ public:
     void OwnBodyShot();
     // Once a frame.
     void OwnShotFlash();
+    // Once a frame: shows the own blows that the server announced before the swing's contact, once it is known
+    // whether the contact showed them.
+    void SettleOwnBlows();
 
 private:
     struct Effect {
@@ -67,6 +72,7 @@ private:
     void AnimateAvatar(PlayerAvatar& avatar, const Effect& effect, bool attacks, bool interacted) const;
     // True when another view has taken the effect.
     bool HandOff(const Effect& effect);
+    void ShowOwnBlow(const Effect& effect, OwnBlowMatch::Verdict verdict);
     void ShowBlow(const Effect& effect, bool predicted);
     void HitNode(const Effect& effect);
     void HitStructure(const Effect& effect);
@@ -77,6 +83,8 @@ private:
     const WorldView& _view;
     EffectTargets _targets;
     bool _ownShotFlash = false;
+    OwnBlowMatch _ownBlows;
+    std::vector<Effect> _earlyBlows;  // Announced while the own swing still winds up.
     Subscription _fx;
 };
 

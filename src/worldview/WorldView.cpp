@@ -102,6 +102,7 @@ void WorldView::UpdateActors(float dt, Vector3 eye) {
     Parts& parts = *_parts;
     parts.Guard.Run("players", [&] {
         parts.Effects.OwnShotFlash();
+        parts.Effects.SettleOwnBlows();
         parts.Bodies.Update({.ThirdPerson = ThirdPerson(), .OwnHeld = _heldItem, .Hidden = HiddenPlayers}, dt);
     });
     parts.Bodies.SwimmersToWater();

@@ -48,6 +48,8 @@ public:
     SwingStyle Style() const { return _style; }
     ItemId Item() const { return _item; }
     bool Strikes() const { return _strikes; }
+    // A striking swing that has not reached its blow yet.
+    bool WindingUp() const { return Running() && _strikes && !_struck; }
     bool Connected() const { return _connected; }
     bool Backhand() const { return _backhand; }
 
