@@ -10,6 +10,8 @@ namespace {
 
 constexpr int TexelsAveraged = 4;
 
+// Both tables are read by compression still running on the pool while the process exits, so neither may have a
+// destructor that frees what a worker reads.
 const std::array<float, 256>& LinearLevels() {
     static const std::array<float, 256> levels = [] {
         std::array<float, 256> table{};
@@ -22,9 +24,9 @@ const std::array<float, 256>& LinearLevels() {
 // The sRGB byte of each of so many evenly spaced linear levels, fine enough to tell the darkest bytes apart.
 constexpr int LinearSteps = 65535;
 
-const std::vector<std::uint8_t>& GammaBytes() {
-    static const std::vector<std::uint8_t> bytes = [] {
-        std::vector<std::uint8_t> table(LinearSteps + 1);
+const std::array<std::uint8_t, LinearSteps + 1>& GammaBytes() {
+    static const std::array<std::uint8_t, LinearSteps + 1> bytes = [] {
+        std::array<std::uint8_t, LinearSteps + 1> table{};
         for (int step = 0; step <= LinearSteps; ++step) {
             table[step] = Color32::ToByte(LinearToGamma(static_cast<float>(step) / LinearSteps));
         }
