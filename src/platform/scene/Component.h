@@ -47,6 +47,8 @@ public:
     // After the animation and before the late updates, on the worker pool and at the same time as the other
     // components' own: it may write only nodes under its own and its own state, and read nothing that another
     // component writes in it. Its node and their parents are placed before it, so reading them is safe.
+    // Nothing here is locked for it: it may not add, remove, enable or disable a component or renderer, destroy or
+    // create a node, or fill a shared cache or a function-local static, unless that code takes a lock of its own.
     virtual void ConcurrentLateUpdate() {}
     virtual void LateUpdate() {}
     // Once for each pass of the interface.
