@@ -1,5 +1,6 @@
 // The text of a detail pane beside its icon: all of it where the column beside is wide enough, else its first line
-// beside the icon and the rest across the whole pane below.
+// beside the icon and the rest across the whole pane below; where even a word of the first line is too wide for the
+// column beside, the whole text goes below the icon.
 #pragma once
 
 #include <string_view>

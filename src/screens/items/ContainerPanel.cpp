@@ -30,7 +30,7 @@ void ContainerPanel::DrawTitle(const Rect& panel, const Structure* structure) co
     bool drawn = false;
     if (structure) drawn = Icons::Draw({panel.X + pad, y, head, head}, Icons::Structure(structure->Kind));
     const float titleX = drawn ? panel.X + pad + head + 8.0f * u : panel.X + pad;
-    const float titleRight = panel.XMax() - pad - (CloseWidth + 10.0f) * u;
+    const float titleRight = panel.XMax() - pad - CloseWidth(_ui, panel.Width - 2.0f * pad) - 10.0f * u;
     TextFit::FitLabel({titleX, y, Max(0.0f, titleRight - titleX), head}, Title(structure), _ui.Styles.Heading, true,
                       0.75f);
     _ui.HeaderRule(panel, y + head + 2.0f * u, pad);

@@ -8,6 +8,7 @@
 #include "screens/items/BesideIcon.h"
 #include "screens/items/InventoryLayout.h"
 #include "screens/items/SlotCells.h"
+#include "screens/items/TileGrid.h"
 #include "screens/widgets/Padlock.h"
 #include "shared/core/Items.h"
 #include "shared/core/Research.h"
@@ -21,7 +22,6 @@ using InventoryLayout::BtnStyleFor;
 
 // In units.
 constexpr float TabWidth = 112.0f, TabHeight = 46.0f, Gap = 6.0f, QueueHeight = 64.0f;
-constexpr float TileTarget = 80.0f, MinTile = 60.0f, MaxTile = 96.0f;
 constexpr float DetailPad = 10.0f, ChipHeight = 40.0f;
 constexpr Color ShortChip{0.25f, 0.08f, 0.06f, 0.75f}, EnoughChip{0.1f, 0.2f, 0.1f, 0.7f};
 constexpr Color ShortText{1.0f, 0.6f, 0.52f}, EnoughText{0.75f, 1.0f, 0.65f};
@@ -79,8 +79,8 @@ void CraftingPanel::Draw(float x, float y, float w, bool bench, float titleY, fl
     const float u = _ui.U;
     const std::string_view title =
         bench ? "Крафт  <color=#9fd08a>у верстака</color>" : "Крафт  <color=#8a8e94>руками</color>";
-    TextFit::FitLabel({x, titleY, w - InventoryLayout::CloseWidth * u - 16.0f * u, headH}, title, _ui.Styles.Heading,
-                      true, 0.75f);
+    TextFit::FitLabel({x, titleY, w - InventoryLayout::CloseWidth(_ui, w) - 16.0f * u, headH}, title,
+                      _ui.Styles.Heading, true, 0.75f);
     const float top = CategoryTabs(x, y, w);
     ListShown();
 
@@ -91,9 +91,11 @@ void CraftingPanel::Draw(float x, float y, float w, bool bench, float titleY, fl
 
     const float half = std::floor(w / 2.0f), gap = Gap * u;
     const float listHeight = bottom - top - QueueHeight * u - 2.0f * gap;
-    DrawTiles({x, top, half, listHeight}, bench);
+    const TileGrid grid = TileGrid::Fit(half, u);
+    const float listWidth = grid.UsedWidth(half);
+    DrawTiles({x, top, listWidth, listHeight}, grid, bench);
     if (const Recipe* recipe = Items::FindRecipe(chosen); recipe && chosen >= 0) {
-        DrawDetail(*recipe, bench, {x + half + 2.0f * gap, top, w - half - 2.0f * gap, listHeight});
+        DrawDetail(*recipe, bench, {x + listWidth + 2.0f * gap, top, w - listWidth - 2.0f * gap, listHeight});
     }
     DrawQueue({x, bottom - QueueHeight * u, w, QueueHeight * u});
 }
@@ -123,15 +125,10 @@ void CraftingPanel::ListShown() {
     }
 }
 
-void CraftingPanel::DrawTiles(const Rect& list, bool bench) {
-    const float u = _ui.U, gap = Gap * u;
-    const int guess = FloorToInt((list.Width + gap) / (gap + TileTarget * u));
-    const float tile =
-        Clamp(std::floor((list.Width + gap) / static_cast<float>(Max(guess, 1))) - gap, MinTile * u, MaxTile * u);
-    const float step = tile + gap;
-    const int columns = Max(1, FloorToInt((list.Width + gap) / step));
-    const int rows = (static_cast<int>(_shown.size()) + columns - 1) / columns;
-    const float content = step * static_cast<float>(rows);
+void CraftingPanel::DrawTiles(const Rect& list, const TileGrid& grid, bool bench) {
+    const float u = _ui.U, tile = grid.Tile, step = grid.Step;
+    const int columns = grid.Columns;
+    const float content = step * static_cast<float>(grid.Rows(static_cast<int>(_shown.size())));
 
     float& scroll = _pick.Bench.RecipeScroll;
     ScrollByPointer(list, scroll, u);

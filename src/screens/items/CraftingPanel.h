@@ -13,6 +13,7 @@
 namespace OstrelKethra::Client {
 
 class SlotCells;
+struct TileGrid;
 
 class CraftingPanel : public HudPart {
 public:
@@ -33,7 +34,7 @@ public:
 private:
     float CategoryTabs(float x, float y, float w);
     void ListShown();
-    void DrawTiles(const Rect& list, bool bench);
+    void DrawTiles(const Rect& list, const TileGrid& grid, bool bench);
     void DrawDetail(const Recipe& recipe, bool bench, const Rect& area);
     float DrawCostChips(const Recipe& recipe, float x, float y, float w);
     void DrawDetailButtons(const Recipe& recipe, RecipeState state, const Rect& row);

@@ -21,6 +21,9 @@ constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float RowGap = 3.5f;    // Gaps between rows.
 constexpr float MaxCook = 0.97f;  // The bar waits for the server's result short of full.
 constexpr float DropShow = 0.8f;  // Seconds of "−1".
+// Units. A narrower room beside the flame would break the state's words letter by letter; the oven controls under the
+// window tell the same.
+constexpr float NarrowestState = 64.0f;
 constexpr Color RailLit{1.0f, 0.6f, 0.2f, 0.55f}, RailCold = Color::White.WithAlpha(0.12f);
 constexpr Color PopRing{1.0f, 0.72f, 0.3f};
 constexpr Color CookFill{1.0f, 0.58f, 0.18f, 1.0f}, LogFill{1.0f, 0.75f, 0.3f, 1.0f};
@@ -211,6 +214,7 @@ void FurnaceWindow::DrawStateText(bool lit, float x, float w, float side, float 
     const Rect& wood = _ovenRects[FuelSlot];
     const float flameRight = wood.X + side + 2.0f * gap + 0.72f * side;
     const Rect area{flameRight + gap, wood.Y, Max(0.0f, x + w - flameRight - gap), side};
+    if (area.Width < NarrowestState * _ui.U) return;
     const std::string perLog = FormatLocal(Smelting::SecondsPerLog(StructureKind::Furnace), "0");
     Gui::Label(area,
                lit ? "<color=#ffa040>Горит</color>\n<color=#8a8e94>полено на " + perLog + " с → уголь</color>"

@@ -6,8 +6,14 @@ namespace OstrelKethra::Client::InventoryLayout {
 namespace {
 
 constexpr Color NoteCol{0.55f, 0.573f, 0.596f};
+constexpr float WidestClose = 132.0f, NarrowestClose = 96.0f;  // Units.
+constexpr float CloseShare = 0.32f;                            // Of the panel's inner width.
 
 }  // namespace
+
+float CloseWidth(const Ui& ui, float innerWidth) {
+    return Clamp(CloseShare * innerWidth, NarrowestClose * ui.U, WidestClose * ui.U);
+}
 
 float CharacterPanelWidth(const Ui& ui) {
     const float fromHeight = 0.44f * (ui.Height - ui.Top - ui.Bottom);

@@ -13,11 +13,14 @@ class Ui;
 namespace InventoryLayout {
 
 inline constexpr float Margin = 14.0f, Pad = 14.0f, HeadHeight = 44.0f;  // Units.
-inline constexpr float CloseWidth = 132.0f;                              // Units kept free for a close button.
 
 struct SlotSize {
     float Side = 0.0f, Gap = 0.0f;
 };
+
+// The close button of the third panel, in pixels, given the panel's width inside its pads: 132u, and less on a narrow
+// panel, so that the panel's title beside it is not cut.
+float CloseWidth(const Ui& ui, float innerWidth);
 
 // The backpack's slots.
 SlotSize InventorySlot(const Ui& ui);

@@ -81,8 +81,8 @@ void InventoryScreen::DrawBackpack(const Rect& panel, float side, float gap) {
 
 void InventoryScreen::DrawCloseButton(const Rect& third, float top) {
     const float u = _ui.U;
-    const Rect button{third.XMax() - Pad * u - CloseWidth * u, top + 6.0f * u, CloseWidth * u,
-                      HeadHeight * u - 4.0f * u};
+    const float width = CloseWidth(_ui, third.Width - 2.0f * Pad * u);
+    const Rect button{third.XMax() - Pad * u - width, top + 6.0f * u, width, HeadHeight * u - 4.0f * u};
     if (!_ui.Btn(button, "Закрыть", {.Style = &_ui.Styles.BtnSmall})) return;
     GameClient& client = *_root.Client;
     if (client.OpenContainer) client.SendCloseContainer();

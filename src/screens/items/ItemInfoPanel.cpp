@@ -1,5 +1,7 @@
 #include "screens/items/ItemInfoPanel.h"
 
+#include <algorithm>
+
 #include "app/GameRoot.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
@@ -27,6 +29,14 @@ void AppendPiece(std::string& into, std::string_view piece) {
     if (piece.empty()) return;
     if (!into.empty()) into += '\n';
     into += piece;
+}
+
+std::string DetachCaption(ItemId mod) {
+    return "Снять: " + Utf8::ToLower(Items::Get(mod).Name);
+}
+
+std::string AttachCaption(ItemId sight) {
+    return "Поставить: " + Utf8::ToLower(Items::Get(sight).Name);
 }
 
 std::string StatsBlock(const ItemStack& stack) {
@@ -160,14 +170,33 @@ void ItemInfoPanel::DrawText(const Rect& area, const ItemStack& stack, const Rec
     Gui::Label({textLeft, icon.Y + 24.0f * u, width, 20.0f * u}, texts.Kind, _ui.Styles.SmallL);
     const std::string& body = texts.Body;
     const float top = icon.Y + 48.0f * u, bottom = buttonsTop - 4.0f * u;
-    const float attach =
-        DrawAttachRow({textLeft, top, width, bottom - top}, _pick.SelectedContainer, _pick.SelectedSlot, stack);
+    const float attach = DrawAttachRow(AttachRowArea(area, icon, {textLeft, top, width, bottom - top}, stack),
+                                       _pick.SelectedContainer, _pick.SelectedSlot, stack);
     // A long text is cut after its last whole line in the area rather than run over the buttons.
     const float line = _heights.Of("Ag", _ui.Styles.RichSmall, width);
     const float room = Max(0.0f, bottom - top - attach);
     Gui::BeginGroup({textLeft, top, width, line > 0.0f ? static_cast<float>(FloorToInt(room / line)) * line : room});
     Gui::Label({0.0f, 0.0f, width, _heights.Of(body, _ui.Styles.RichSmall, width)}, body, _ui.Styles.RichSmall);
     Gui::EndGroup();
+}
+
+// The row stands under the text, beside the icon; on a narrow panel, where its first button would not fit there, it
+// reaches back under the icon when the icon ends above it.
+Rect ItemInfoPanel::AttachRowArea(const Rect& area, const Rect& icon, const Rect& besideIcon,
+                                  const ItemStack& stack) const {
+    const float u = _ui.U;
+    const auto offered = std::ranges::find_if(Sights, [&](ItemId sight) { return Offers(stack, sight); });
+    const std::string first = stack.Mod != ItemId::None     ? DetachCaption(stack.Mod)
+                              : offered != std::end(Sights) ? AttachCaption(*offered)
+                                                            : std::string();
+    const bool fits = TextW(_ui.Styles.Small, first) + 30.0f * u <= besideIcon.Width;
+    const bool underIcon = icon.YMax() + Gap * u <= besideIcon.YMax() - AttachHeight * u;
+    if (first.empty() || fits || !underIcon) return besideIcon;
+    return {icon.X, besideIcon.Y, area.XMax() - Pad * u - icon.X, besideIcon.Height};
+}
+
+bool ItemInfoPanel::Offers(const ItemStack& stack, ItemId sight) const {
+    return sight != stack.Mod && Attachments::Fits(stack.Item, sight) && _root.Client->Inv.CountOf(sight) >= 1;
 }
 
 float ItemInfoPanel::DrawAttachRow(const Rect& row, int container, int slot, const ItemStack& stack) {
@@ -179,15 +208,15 @@ float ItemInfoPanel::DrawAttachRow(const Rect& row, int container, int slot, con
     bool laidOut = false;
     const GuiStyle* small = &_ui.Styles.BtnSmall;
     if (stack.Mod != ItemId::None) {
-        const std::string text = "Снять: " + Utf8::ToLower(Items::Get(stack.Mod).Name);
+        const std::string text = DetachCaption(stack.Mod);
         const float width = Min(TextW(_ui.Styles.Small, text) + 30.0f * u, row.Width);
         if (_ui.Btn({x, y, width, AttachHeight * u}, text, {.Style = small})) client.SendAttach(slot, ItemId::None);
         x += width + AttachGap * u;
         laidOut = true;
     }
     for (const ItemId sight : Sights) {
-        if (sight == stack.Mod || !Attachments::Fits(stack.Item, sight) || client.Inv.CountOf(sight) < 1) continue;
-        const std::string text = "Поставить: " + Utf8::ToLower(Items::Get(sight).Name);
+        if (!Offers(stack, sight)) continue;
+        const std::string text = AttachCaption(sight);
         const float width = TextW(_ui.Styles.Small, text) + 30.0f * u;
         if (x + width > row.XMax()) break;
         if (_ui.Btn({x, y, width, AttachHeight * u}, text, {.Picked = true, .Style = small}))

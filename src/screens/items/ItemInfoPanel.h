@@ -33,6 +33,9 @@ private:
     // False when a button has acted and the panel stops for this pass.
     bool DrawButtons(const Rect& area, const ItemStack& stack, const Rect& icon, float& buttonsLeft);
     void DrawText(const Rect& area, const ItemStack& stack, const Rect& icon, float textLeft, float buttonsTop);
+    Rect AttachRowArea(const Rect& area, const Rect& icon, const Rect& besideIcon, const ItemStack& stack) const;
+    // A sight that the gun takes, that it does not carry yet and that the backpack holds.
+    bool Offers(const ItemStack& stack, ItemId sight) const;
 
     ItemPick& _pick;
     TextHeights _heights;

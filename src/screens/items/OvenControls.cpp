@@ -12,6 +12,7 @@ namespace {
 
 // In units.
 constexpr float ButtonHeight = 60.0f, MaxButton = 240.0f, RowStep = 46.0f, Icon = 40.0f;
+constexpr float HintIndent = 86.0f;  // From the row's left edge to its text, past the two icons.
 constexpr Color Heat{0.3f, 0.6f, 1.0f, 1.0f};
 
 }  // namespace
@@ -24,12 +25,13 @@ bool OvenControls::HasControls(const Structure* structure) {
 
 void OvenControls::HintRow(float x, float y, float w, ItemId from, ItemId to, std::string_view text) const {
     const float u = _ui.U;
+    const float indent = from != ItemId::None ? HintIndent * u : 0.0f;
     if (from != ItemId::None) {
         Icons::Draw({x, y, Icon * u, Icon * u}, Icons::Item(from));
         Icons::Draw({x + Icon * u, y, Icon * u, Icon * u}, Icons::Item(to));
-        x += 86.0f * u;
     }
-    Gui::Label({x, y, w, Icon * u}, text, _ui.Styles.Note);
+    // The text keeps to the panel: on a narrow one it wraps rather than runs past the edge.
+    Gui::Label({x + indent, y, w - indent, Icon * u}, text, _ui.Styles.Note);
 }
 
 void OvenControls::Draw(const Structure& machine, float x, float y, float w) {
@@ -77,7 +79,7 @@ void OvenControls::DrawSmelter(const Structure& smelter, float x, float y, float
     const float row = y + buttonHeight + 10.0f * u + 22.0f * u;
     Icons::Draw({x, row, Icon * u, Icon * u}, Icons::Item(ItemId::LockedCrate));
     Icons::Draw({x + Icon * u, row, Icon * u, Icon * u}, Icons::Item(ItemId::BlueFuel));
-    Gui::Label({x + 86.0f * u, row, w - 80.0f * u, Icon * u},
+    Gui::Label({x + HintIndent * u, row, w - HintIndent * u, Icon * u},
                "Запертый ящик — слева, " + std::to_string(profile.FuelPerRun) + " канистры синего топлива — справа",
                _ui.Styles.Note);
     Gui::Label(

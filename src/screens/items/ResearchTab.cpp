@@ -8,6 +8,7 @@
 #include "screens/items/InventoryLayout.h"
 #include "screens/items/RecipeTile.h"
 #include "screens/items/SlotCells.h"
+#include "screens/items/TileGrid.h"
 #include "screens/widgets/Padlock.h"
 #include "shared/core/Items.h"
 #include "shared/core/Research.h"
@@ -20,7 +21,9 @@ using namespace Palette;
 using InventoryLayout::BtnStyleFor;
 
 // In units.
-constexpr float Gap = 6.0f, TileTarget = 80.0f, MinTile = 60.0f, MaxTile = 96.0f, Pad = 10.0f;
+constexpr float Gap = 6.0f, Pad = 10.0f;
+// The title carries the scrap and the count learnt beside the close button; on a 4:3 screen it only fits smaller.
+constexpr float TitleShrink = 0.62f;
 constexpr Color WellReady{0.35f, 0.25f, 0.1f, 0.6f};
 constexpr Color ResearchBar{0.65f, 0.55f, 1.0f, 1.0f};
 constexpr Color CancelTint{0.35f, 0.12f, 0.1f, 0.9f};
@@ -68,28 +71,26 @@ void ResearchTab::Draw(float x, float y, float w, float titleY, float headH, flo
     const float u = _ui.U;
     const int scrap = _root.Client->Inv.CountOf(Research::Currency);
     Icons::Draw({x, titleY, headH, headH}, Icons::Item(Research::Currency));
-    const float titleWidth = w - InventoryLayout::CloseWidth * u - 16.0f * u - headH - 6.0f * u;
-    TextFit::FitLabel({x + headH + 6.0f * u, titleY, titleWidth, headH}, Title(scrap), _ui.Styles.Heading, true, 0.75f);
+    const float titleWidth = w - InventoryLayout::CloseWidth(_ui, w) - 16.0f * u - headH - 6.0f * u;
+    TextFit::FitLabel({x + headH + 6.0f * u, titleY, titleWidth, headH}, Title(scrap), _ui.Styles.Heading, true,
+                      TitleShrink);
     if (Research::List().empty()) return;
     ChooseDefault();
 
     const float half = std::floor(w / 2.0f), gap = Gap * u;
-    DrawGrid({x, y, half, bottom - y});
+    const TileGrid grid = TileGrid::Fit(half, u);
+    const float listWidth = grid.UsedWidth(half);
+    DrawGrid({x, y, listWidth, bottom - y}, grid);
     if (const Recipe* recipe = Items::FindRecipe(_pick.Bench.ResearchChoice)) {
-        DrawDetail(*recipe, scrap, {x + half + 2.0f * gap, y, w - half - 2.0f * gap, bottom - y});
+        DrawDetail(*recipe, scrap, {x + listWidth + 2.0f * gap, y, w - listWidth - 2.0f * gap, bottom - y});
     }
 }
 
-void ResearchTab::DrawGrid(const Rect& grid) {
-    const float u = _ui.U, gap = Gap * u;
+void ResearchTab::DrawGrid(const Rect& grid, const TileGrid& tiles) {
+    const float u = _ui.U, tile = tiles.Tile, step = tiles.Step;
     const auto list = Research::List();
-    const int guess = Max(1, FloorToInt((grid.Width + gap) / (gap + TileTarget * u)));
-    const float tile =
-        Clamp(std::floor((grid.Width + gap) / static_cast<float>(guess)) - gap, MinTile * u, MaxTile * u);
-    const float step = gap + tile;
-    const int columns = Max(1, FloorToInt((grid.Width + gap) / step));
-    const int rows = (static_cast<int>(list.size()) + columns - 1) / columns;
-    const float content = step * static_cast<float>(rows);
+    const int columns = tiles.Columns;
+    const float content = step * static_cast<float>(tiles.Rows(static_cast<int>(list.size())));
 
     BenchChoice& bench = _pick.Bench;
     ScrollByPointer(grid, bench.ResearchScroll, u);

@@ -13,6 +13,7 @@ namespace OstrelKethra::Client {
 
 class CraftingPanel;
 class SlotCells;
+struct TileGrid;
 
 class ResearchTab : public HudPart {
 public:
@@ -27,7 +28,7 @@ public:
 private:
     const std::string& Title(int scrap);
     void ChooseDefault();
-    void DrawGrid(const Rect& grid);
+    void DrawGrid(const Rect& grid, const TileGrid& tiles);
     void DrawDetail(const Recipe& recipe, int scrap, const Rect& area);
     float DrawDetailText(const Recipe& recipe, int scrap, int have, bool learned, float top, float tile, float width);
     void DrawBar(const Recipe& recipe, int scrap, int have, bool learned, const Rect& area, float barY,

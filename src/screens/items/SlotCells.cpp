@@ -17,6 +17,7 @@ constexpr Color EmptyLabel{0.48f, 0.494f, 0.518f};
 constexpr Color MarkLit{0.1f, 0.08f, 0.04f};
 constexpr Color MarkDim{1.0f, 0.86f, 0.6f};
 constexpr float TouchBadgeShare = 0.42f;  // Of the tile, from its top left corner.
+constexpr float WearLabelShrink = 0.6f;   // "Перчатки" still reads on the small cells of a 4:3 screen.
 constexpr int BlockColumns = 6;
 
 Glyph WearGlyph(int slot) {
@@ -63,7 +64,7 @@ void SlotCells::DrawEmptyWear(const Rect& rect, int wearAs, std::string_view lab
     const Gui::StateScope restore;
     Gui::SetTint(EmptyLabel.ScaledAlpha(Gui::Tint().A));
     TextFit::FitLabel({rect.X + 3.0f * _ui.U, rect.YMax() - 0.3f * w, w - 6.0f * _ui.U, 0.26f * w}, label,
-                      _ui.Styles.SlotName, false, 0.7f);
+                      _ui.Styles.SlotName, false, WearLabelShrink);
 }
 
 void SlotCells::RightClickSlot(const Rect& rect, int container, int slot, const ItemStack& stack) {
