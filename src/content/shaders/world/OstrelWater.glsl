@@ -88,7 +88,10 @@ void main() {
     bool fromBelow = toEye.y < 0.0;
     toEye.y = abs(toEye.y);
     vec3 normal = normalize(vec3(-waves.xy - ripples.xy, 1.0).xzy);
-    vec3 light = AmbientLight(vec3(0.0, 1.0, 0.0)) + SunColor * SunDirection.y;
+    // What shades the ground around the water shades the water too: at a low sun a pond's bowl lies in the shadow of
+    // its far bank, and neither its surface nor the sun's glitter on it may stay lit there.
+    vec3 sun = SunColor * SunShadow(vPosition, vec3(0.0, 1.0, 0.0));
+    vec3 light = AmbientLight(vec3(0.0, 1.0, 0.0)) + sun * SunDirection.y;
 
     float murk = fromBelow ? 0.6 : Saturate(depth / _Clarity);
     vec3 body = mix(_ShallowColor.rgb, _DeepColor.rgb, smoothstep(0.05, 1.25, fromBelow ? 0.0 : depth / _Clarity));
@@ -99,7 +102,7 @@ void main() {
     mirrored.y = abs(mirrored.y) + 0.06 * _WaveParams.w * (1.0 - toEye.y);
     float fresnel = 0.03 + mix(0.7, 0.55, _WaveParams.w) * pow(1.0 - Saturate(dot(normal, toEye)), 5.0);
     water = Over(vec4(MirroredSky(normalize(mirrored)), 1.0) * fresnel, water);
-    water.rgb += ToneMap(SunColor * 0.02 * Highlight(normal, SunDirection, toEye, 0.84));
+    water.rgb += ToneMap(sun * 0.02 * Highlight(normal, SunDirection, toEye, 0.84));
 
     float foam = smoothstep(0.74, 1.1, waves.z + Surf(depth) + ripples.z);
     water = Over(vec4(ToneMap(_FoamColor.rgb * light), 1.0) * 0.85 * foam, water);
