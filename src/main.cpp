@@ -12,7 +12,14 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr std::string_view OwnUsage = "  -tier low|mid|high    use this quality tier whatever the device\n";
+constexpr std::string_view OwnUsage =
+    "  -tier low|mid|high    use this quality tier whatever the device\n"
+    "  -procedural-animals   the code-built animals instead of the models loaded by name\n"
+    "  -noprewarm            draw no effect in advance\n"
+    "  -icons-runtime        render every item icon instead of taking it from the atlas\n"
+    "  -poseeditor [ITEM]    open the hand-pose editor on that item (default Pistol)\n"
+    "  -posemode aim         start the editor in the aimed pose\n"
+    "  -poseshot FILE        save a picture of the editor after four seconds, then quit\n";
 
 void StartGame() {
     RegisterContent();
