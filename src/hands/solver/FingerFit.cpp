@@ -64,23 +64,26 @@ public:
         return cost;
     }
 
-    // Closes the knuckle further, until its own segment touches or, with `wholeFinger`, any does.
-    FingerFlex CloseProximal(FingerFlex from, bool wholeFinger) {
+    // Closes the knuckle further, until its own segment touches or, with `wholeFinger`, any does. With `mayOpen`, a
+    // knuckle that starts in too deep opens as far as straight; otherwise no further than where it starts.
+    FingerFlex CloseProximal(FingerFlex from, bool wholeFinger, bool mayOpen = false) {
         const auto contact = [&](float angle) {
             Put(WithTip(angle, from[Phalanx::Intermediate]));
             return wholeFinger ? LeastGap(Phalanx::Proximal) : Gap(Phalanx::Proximal);
         };
         const float start = from[Phalanx::Proximal];
-        return WithTip(CloseBy(contact, {start, start, FullProximal, ClosingStep}), from[Phalanx::Intermediate]);
+        const float low = mayOpen ? 0.0f : start;
+        return WithTip(CloseBy(contact, {start, low, FullProximal, ClosingStep}), from[Phalanx::Intermediate]);
     }
 
-    FingerFlex CloseIntermediate(FingerFlex from) {
+    FingerFlex CloseIntermediate(FingerFlex from, bool mayOpen = false) {
         const auto contact = [&](float angle) {
             Put(WithTip(from[Phalanx::Proximal], angle));
             return LeastGap(Phalanx::Intermediate);
         };
         const float start = from[Phalanx::Intermediate];
-        return WithTip(from[Phalanx::Proximal], CloseBy(contact, {start, start, FullIntermediate, ClosingStep}));
+        const float low = mayOpen ? 0.0f : start;
+        return WithTip(from[Phalanx::Proximal], CloseBy(contact, {start, low, FullIntermediate, ClosingStep}));
     }
 
     FingerFlex CloseDistal(FingerFlex flex) {
@@ -204,10 +207,11 @@ float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int
     return clearance - Stop;
 }
 
-FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request) {
+FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request,
+                        const FingerFlex& from) {
     const float side = Clamp((static_cast<float>(finger) - 1.2f) * request.Fan / 2.2f, -MostSpread, MostSpread);
     FingerTrial trial(pose, target, finger, side, request.Squeeze);
-    const FingerFlex knuckleFirst = trial.CloseIntermediate(trial.CloseProximal({}, false));
+    const FingerFlex knuckleFirst = trial.CloseIntermediate(trial.CloseProximal(from, false, true), true);
     return trial.Nudge3(request.Corner ? FitCorner(trial, knuckleFirst)
                                        : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f));
 }

@@ -23,8 +23,9 @@ float SegContact(const HandPose& pose, const GripTarget& target, int joint);
 // How far the nearest segment, from that phalanx outwards, is from resting.
 float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int firstPhalanx);
 
-// Closes a finger round the target.
-FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request);
+// Closes a finger round the target, from open or from the flex it is given.
+FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request,
+                        const FingerFlex& from = {});
 // Lays the index finger's pad on the request's point.
 FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripRequest& request);
 // The other fingers should be posed, and among the target's capsules.

@@ -58,6 +58,13 @@ void Record(HandAngles& hand, int finger, const FingerAngles& angles) {
     hand.Side[knuckle] = angles.Side;
 }
 
+FingerAngles AnglesOf(const HandAngles& hand, int finger) {
+    const int knuckle = HandRig::Id(finger, Phalanx::Proximal);
+    FingerAngles angles{.Side = hand.Side[knuckle]};
+    std::copy_n(hand.Flex.begin() + knuckle, Phalanx::Count, angles.Flex.begin());
+    return angles;
+}
+
 }  // namespace
 
 HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request) {
@@ -76,14 +83,24 @@ HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request)
         Record(hand, Finger::Thumb, FitThumb(pose, target, request));
     }
 
-    // A finger that the thumb now crosses closes again, onto the thumb.
     const OwnSegments thumb(target, pose, HandRig::Id(Finger::Thumb, Phalanx::Intermediate),
                             HandRig::Id(Finger::Thumb, Phalanx::Distal));
-    for (int finger = firstWrapping; finger <= Finger::Little; ++finger) {
-        if (FingerNear(pose, target, finger, Phalanx::Proximal) < -Closing::Tol - request.Squeeze)
-            Record(hand, finger, CurlFinger(pose, target, finger, request));
-    }
+    RefitCrossedFingers(pose, target, request, hand);
     return hand;
+}
+
+void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripRequest& request, HandAngles& hand) {
+    const float deepest = -Closing::Tol - request.Squeeze;
+    const int firstWrapping = request.Index == IndexMode::Wrap ? Finger::Index : Finger::Middle;
+    for (int finger = firstWrapping; finger <= Finger::Little; ++finger) {
+        if (!(FingerNear(pose, target, finger, Phalanx::Proximal) < deepest)) continue;
+        const FingerAngles first = AnglesOf(hand, finger);
+        const FingerAngles refit = CurlFinger(pose, target, finger, request, first.Flex);
+        if (FingerNear(pose, target, finger, Phalanx::Proximal) >= deepest)
+            Record(hand, finger, refit);
+        else
+            pose.SetFinger(finger, first.Flex, first.Side);
+    }
 }
 
 SolveStats Stats() {
