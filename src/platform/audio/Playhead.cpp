@@ -1,12 +1,14 @@
 #include "platform/audio/Playhead.h"
 
+#include "platform/audio/FourFrames.h"
 #include "platform/math/Scalar.h"
 
 namespace OstrelKethra::Platform {
 namespace {
 
-constexpr int FractionBits = 32;
-constexpr double OneFrame = 1ull << FractionBits;
+using FourFrames::FractionBits;
+using FourFrames::FramesAtOnce;
+using FourFrames::OneFrame;
 
 constexpr std::uint64_t StartOfFrame(int frame) {
     return static_cast<std::uint64_t>(frame) << FractionBits;
@@ -68,9 +70,16 @@ void Playhead::Resample(std::span<float> block, Position step) {
     const float gain = _gain;
     float* out = block.data();
     const float* end = out + block.size();
+    const Position lastOfFour = step * (FramesAtOnce - 1);
+    const FourFrames::FractionLanes fractionSteps = FourFrames::FractionSteps(step);
     do {
-        // The last frame has no successor in memory, so it gets a loop of its own and the hot one needs no test for it.
+        // The last frame has no successor in memory, so it gets a loop of its own and the others need no test for it.
+        // Most frames go four at a time; the few before the last frame that a group of four would overrun, one by one.
         Position position = _position;
+        for (; end - out >= FramesAtOnce * AudioOutputChannels && position + lastOfFour < lastFrameStart;
+             out += FramesAtOnce * AudioOutputChannels, position += step * FramesAtOnce) {
+            FourFrames::Add<Channels>(out, firstFrame, position, step, fractionSteps, gain);
+        }
         for (; out < end && position < lastFrameStart; out += AudioOutputChannels, position += step) {
             const std::int16_t* frame = firstFrame + (position >> FractionBits) * Channels;
             AddFrame<Channels>(out, frame, frame + Channels, position, gain);

@@ -91,6 +91,31 @@ TEST_F(Sound, DelayOffsetPitchAndClipRateAreExactToTheSample) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+// Between samples and across the loop's seam each side blends its own two samples, whether frames are mixed one by one
+// or in groups.
+TEST_F(Sound, StereoClipsKeepTheirSidesBetweenSamplesAndAcrossTheLoop) {
+    constexpr int Frames = 40;
+    const auto left = [](int frame) { return static_cast<float>(frame % Frames) / 64.0f; };
+    const auto right = [](int frame) { return -static_cast<float>(frame % Frames) / 128.0f; };
+    std::vector<float> levels;
+    for (int frame = 0; frame < Frames; ++frame) levels.insert(levels.end(), {left(frame), right(frame)});
+    AudioSource* source = AddSource(AudioClip::Create("sides", AudioSamples::FromLevels(levels, 2)));
+    source->Loop = true;
+    source->Pitch = 0.75f;
+    source->Play();
+    Listen(Mixer::BlockFrames);
+
+    const std::vector<Vector2> heard = Listen(3 * Frames);
+    for (int i = 0; i < 3 * Frames; ++i) {
+        const int quarters = 3 * (Mixer::BlockFrames + i);  // The position in quarter frames.
+        const int frame = quarters / 4;
+        const float between = static_cast<float>(quarters % 4) / 4.0f;
+        const Vector2 expected(LerpUnclamped(left(frame), left(frame + 1), between),
+                               LerpUnclamped(right(frame), right(frame + 1), between));
+        ASSERT_EQ(heard[i], expected) << i;
+    }
+}
+
 TEST_F(Sound, LoopsAndOneShotsAddUpUnderTheMasterVolumeUntilSwitchedOff) {
     AudioSource* source = AddSource(Level(0.375f, 100));
     source->Loop = true;
