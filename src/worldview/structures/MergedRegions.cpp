@@ -10,7 +10,7 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr int RegionShift = 2;  // log2 of the chunks along a side.
+constexpr int RegionShift = 3;  // log2 of the chunks along a side.
 static_assert(1 << RegionShift == MergedRegions::RegionChunks);
 constexpr std::size_t MinChunks = 2;
 

@@ -22,8 +22,11 @@ class MergedRegions {
 public:
     using Key = std::pair<int, int>;  // Of a chunk.
 
-    // Chunks along each side of a region. A region's chunks fit the draw order's sixteen submeshes of a mesh.
-    static constexpr int RegionChunks = 4;
+    // Chunks along each side of a region, 96 m, so that even a large base spans few regions. Its consecutive submeshes
+    // of one material are drawn in one call however many chunks it holds.
+    static constexpr int RegionChunks = 8;
+
+    static Key RegionOf(Key chunk);
 
     explicit MergedRegions(Node* root) : _root(root) {}
 
@@ -85,7 +88,6 @@ private:
     };
 
     static MeshData Concatenate(const Parts& parts);
-    static Key RegionOf(Key chunk);
     static bool Ready(const Region& region);
     Region& RegionFor(Key chunk);
     void Start(Key key, Region& region);
