@@ -146,8 +146,19 @@ void StructureBatcher::StartMerge(Key key, Chunk& chunk) {
     }
     if (std::ranges::any_of(pieces, Animating)) return Dirty(key, chunk);
     chunk.Dirty = false;
-    if (pieces.size() < MinPieces) return _regions.Settle(key, {});
+    if (pieces.size() < MinPieces && !RegionHoldsEnough(key)) return _regions.Settle(key, {});
     _merging.emplace(Merging{key, Time::Now(), ChunkMerge(pieces)});
+}
+
+// A chunk of a few pieces beside others is merged all the same, so that its region's joined meshes draw them too: on
+// their own its pieces would cost a call for each of their materials, though the region draws the same materials.
+bool StructureBatcher::RegionHoldsEnough(Key chunk) const {
+    const Key region = MergedRegions::RegionOf(chunk);
+    std::size_t pieces = 0;
+    for (const auto& [key, other] : _chunks) {
+        if (MergedRegions::RegionOf(key) == region) pieces += other.Members.size();
+    }
+    return pieces >= MinPieces;
 }
 
 // Catches the changes that no event announces, such as a wall whose inner side a distant deck has turned.

@@ -19,6 +19,7 @@ class StructureBatcher {
 public:
     static constexpr int ChunkCells = 4;  // Build cells along each side of a chunk.
     static constexpr float QuietSeconds = 3.0f;
+    // A chunk of fewer pieces is merged only when its region holds as many, so that its region draws them.
     static constexpr std::size_t MinPieces = 4;
     // A merge runs on the worker pool; a frame this long after it began waits for it, so that it is always in place
     // within a few frames of the quiet time.
@@ -63,6 +64,7 @@ private:
     bool FinishMerge();
     void StartNextMerge();
     void StartMerge(Key key, Chunk& chunk);
+    bool RegionHoldsEnough(Key chunk) const;
     void VerifyNext();
 
     Handle<Node> _root;

@@ -97,6 +97,19 @@ TEST_F(StructureVisualsTest, AMergedBaseLooksTheSame) {
     }
 }
 
+// Too few to merge on their own, pieces beside a merged chunk are merged all the same and drawn by their region's
+// joined meshes; as few in a region of their own still draw themselves.
+TEST_F(StructureVisualsTest, AFewPiecesBesideABaseJoinItsMeshes) {
+    for (int x = 0; x < 4; ++x) Add(Foundation, {x, 0});
+    const int beside = Add(Foundation, {4, 0});
+    const int apart = Add(Foundation, {-2, 0});
+    Run(3.1f);
+    ASSERT_TRUE(RunUntil([&] { return JoinedBatches() > 0; }));
+    EXPECT_FALSE(Body(beside).Enabled());
+    EXPECT_TRUE(StructureBatcher::Merged(Body(beside)));
+    EXPECT_TRUE(Body(apart).Enabled());
+}
+
 TEST_F(StructureVisualsTest, WallsTurnTheirInnerFaceToTheBase) {
     const int south = Add(Wall, {0, 0}, BuildGrade::Stone);
     const int north = Add(Wall, {0, 1}, BuildGrade::Stone);
