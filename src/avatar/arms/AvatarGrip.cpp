@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avatar/body/PointGroups.h"
 #include "hands/hold/GripDefs.h"
 #include "shared/combat/Weapons.h"
 #include "weapons/WeaponModels.h"
@@ -42,6 +43,7 @@ void AvatarGrip::ReserveRoom() {
     if (!GripL.Valid() && !GripR.Valid()) return;
     const std::size_t palmPoints = Max(GripL.Rig().PalmSkin.size(), GripR.Rig().PalmSkin.size());
     _support.Capsules.reserve(HandRig::Count);
+    _groupMost.reserve(PointGroups::MostGroups);
     _mainJob.Reserve(palmPoints, HandRig::Count);
     _supJob.Reserve(palmPoints, HandRig::Count);
 }

@@ -9,12 +9,12 @@
 
 #include "avatar/arms/HeldArms.h"
 #include "avatar/arms/SeatJob.h"
-#include "avatar/body/PointGroups.h"
 #include "hands/solver/HandGrip.h"
 
 namespace OstrelKethra::Client {
 
 class AvatarBody;
+struct HeldPoints;
 struct WeaponRig;
 
 class AvatarGrip {
@@ -90,7 +90,7 @@ private:
     bool BindSurface(const State& st, Node* holder);
     bool MainSeatReady(const State& st);
     void KeepOutOfBody(Node& holder);
-    float IntrusionAt(Node& holder, const HandFrame& arm, float share);
+    float IntrusionAt(const Node& holder, const HeldPoints& held, const HandFrame& arm, float share);
     void GripMain(const State& st);
     void GripSupport(const State& st, Node& holder, float dt);
     bool SupportSeatReady(const State& st, Node& holder, float dt);
@@ -137,8 +137,7 @@ private:
     float _seatK = 1.0f;
     bool _seatSet = false;
 
-    PointGroups _groups;            // Of the held item's points, for the intrusion tests.
-    std::vector<float> _groupMost;  // How deep each group's points may lie in the capsule asked about.
+    std::vector<float> _groupMost;  // How deep each group of the item's points may lie in the capsule asked about.
     SeatJob _mainJob;
     SeatJob _supJob;
     Vector3 _seatC, _seatS, _seatN;  // Hand space.

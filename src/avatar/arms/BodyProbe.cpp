@@ -36,20 +36,19 @@ float Depth(const AvatarBody* body, Vector3 point, int skip, Vector3& normal) {
     return const_cast<AvatarBody*>(body)->Depth(point, skip, normal);
 }
 
-float DeepestOf(AvatarBody* body, const Node& item, std::span<const Vector3> points, int skip, Vector3& where,
+float DeepestOf(AvatarBody* body, const Node& item, const HeldPoints* points, int skip, Vector3& where,
                 Vector3& normal) {
     where = normal = {};
-    return body ? body->DeepestOf(item, points, skip, where, normal) : 0.0f;
+    return body && points ? body->DeepestOf(item, *points, skip, where, normal) : 0.0f;
 }
 
-Vector3 PushOut(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
-                float margin) {
-    return body ? body->PushOut(origin, rot, points, skip, margin, false) : origin;
+Vector3 PushOut(AvatarBody* body, Vector3 origin, Quaternion rot, const HeldPoints* points, int skip, float margin) {
+    return body && points ? body->PushOut(origin, rot, *points, skip, margin, false) : origin;
 }
 
-Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
-                  Vector3 way, float margin) {
-    return body ? body->PushAlong(origin, rot, points, skip, way, margin, false) : origin;
+Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, const HeldPoints* points, int skip, Vector3 way,
+                  float margin) {
+    return body && points ? body->PushAlong(origin, rot, *points, skip, way, margin, false) : origin;
 }
 
 float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale,
@@ -60,8 +59,8 @@ float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector
     return const_cast<AvatarBody*>(body)->ArmInTrunk(shoulder, elbow, wrist, knuckles, scale, normal, where, enough);
 }
 
-std::span<const Vector3> PointsOf(Node* holder, std::uint64_t key) {
-    return holder ? AvatarBody::PointsOf(holder, static_cast<std::int64_t>(key)) : std::span<const Vector3>{};
+const HeldPoints* PointsOf(Node* holder, std::uint64_t key) {
+    return AvatarBody::HeldPointsOf(holder, static_cast<std::int64_t>(key));
 }
 
 }  // namespace OstrelKethra::Client::BodyProbe

@@ -16,6 +16,7 @@ namespace OstrelKethra::Client {
 
 class AvatarBody;
 struct CharacterEntry;
+struct HeldPoints;
 
 namespace BodyProbe {
 
@@ -39,19 +40,18 @@ Capsule CapsuleAt(const AvatarBody* body, int index);
 // Metres inside the body, 0 outside, with the way out.
 float Depth(const AvatarBody* body, Vector3 point, int skip, Vector3& normal);
 // The deepest of the item's points, in its own space, as the item is placed now: where it is and its way out.
-float DeepestOf(AvatarBody* body, const Node& item, std::span<const Vector3> points, int skip, Vector3& where,
+float DeepestOf(AvatarBody* body, const Node& item, const HeldPoints* points, int skip, Vector3& where,
                 Vector3& normal);
 // The model's origin moved until its points, in its own space, leave the body by the margin.
-Vector3 PushOut(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
-                float margin);
+Vector3 PushOut(AvatarBody* body, Vector3 origin, Quaternion rot, const HeldPoints* points, int skip, float margin);
 // The same, sliding along `way` while the contact faces it.
-Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skip,
-                  Vector3 way, float margin);
+Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, const HeldPoints* points, int skip, Vector3 way,
+                  float margin);
 // Of the arm's upper arm, forearm and hand, in metres; `scale` is the body's height / 1.8 m.
 float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale,
                  float enough = MaxFloat);
-// The held model's sample points in its own space, cached under the key.
-std::span<const Vector3> PointsOf(Node* holder, std::uint64_t key);
+// The held model's sample points in its own space, cached under the key; null for a model without meshes.
+const HeldPoints* PointsOf(Node* holder, std::uint64_t key);
 
 }  // namespace BodyProbe
 }  // namespace OstrelKethra::Client

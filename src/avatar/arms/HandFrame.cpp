@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avatar/arms/TwoBoneReach.h"
 #include "platform/anim/Animator.h"
 
 namespace OstrelKethra::Client {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr float KnuckleLength = 0.09f;  // Metres from the wrist when the fingers are missing, for a scale of 1.
 constexpr float FistDepth = 0.42f;      // Knuckle lengths into the fist, where a handle sits.
-constexpr float ShortestBone = 1e-4f;
 
 struct KnuckleLine {
     Vector3 Along;  // From the wrist to the knuckles.
@@ -103,30 +103,12 @@ void HandFrame::Arm(ArmChain& chain, Vector3 wrist, Vector3 pole) const {
     const Vector3 elbowWas = chain.Position(Bone::Lower);
     const float l1 = Vector3::Distance(elbowWas, shoulder);
     const float l2 = Vector3::Distance(chain.Position(Bone::Hand), elbowWas);
-    float d = Vector3::Distance(wrist, shoulder);
-    if (d < ShortestBone || l1 < ShortestBone || l2 < ShortestBone) return;
-
-    const Vector3 dir = (wrist - shoulder) / d;
-    pole -= dir * Vector3::Dot(pole, dir);
-    d = Clamp(d, std::abs(l1 - l2) + 0.001f, (l1 + l2) * 0.999f);
-    if (pole.LengthSq() < 1e-6f) pole = Vector3::Cross(dir, Vector3::Up);
-    pole = pole.Normalized();
-
-    const float cosA = Clamp((l1 * l1 + d * d - l2 * l2) / (2.0f * l1 * d), -1.0f, 1.0f);
-    const float sinA = std::sqrt(Max(0.0f, 1.0f - cosA * cosA));
-    const Vector3 elbow = shoulder + dir * (l1 * cosA) + pole * (l1 * sinA);
-    const Vector3 reached = shoulder + dir * d;
-
-    const Vector3 u = (elbow - shoulder).Normalized();
-    const Vector3 f = reached - elbow;
-    Vector3 bend = f - u * Vector3::Dot(f, u);
-    bend = bend.LengthSq() < 1e-6f ? -pole : bend;
-    const Vector3 hinge = Vector3::Cross(u, bend.Normalized()).Normalized();
-
-    chain.Aim(Bone::Upper, elbowWas, elbow);
-    chain.Roll(Bone::Upper, u, HingeUpper, hinge);
-    chain.Aim(Bone::Lower, chain.Position(Bone::Hand), reached);
-    chain.Roll(Bone::Lower, f.Normalized(), HingeLower, hinge);
+    const std::optional<TwoBoneReach> reach = TwoBoneReach::Of(shoulder, l1, l2, wrist, pole);
+    if (!reach) return;
+    chain.Aim(Bone::Upper, elbowWas, reach->Elbow);
+    chain.Roll(Bone::Upper, reach->UpperAxis, HingeUpper, reach->Hinge);
+    chain.Aim(Bone::Lower, chain.Position(Bone::Hand), reach->Wrist);
+    chain.Roll(Bone::Lower, reach->Forearm.Normalized(), HingeLower, reach->Hinge);
 }
 
 void HandFrame::SwingTwist(Quaternion q, Vector3 axis, Quaternion& swing, Quaternion& twist) {

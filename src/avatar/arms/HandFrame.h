@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "avatar/arms/ArmChain.h"
+#include "avatar/arms/ArmTrial.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
@@ -99,10 +100,11 @@ private:
     // Metres of upper arm, forearm, hand and fist in the trunk as the chain is posed; 0 without a body. Once deeper
     // than `enough`, it may stop short of the deepest.
     float TrunkDepth(const ArmChain& chain, Vector3 fist, float enough = MaxFloat) const;
+    float TrunkDepth(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 fist, float enough) const;
 
     Placement LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree);
-    // The trial poses of the search go to `chain`, each starting from the one before.
-    float BestSwivel(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos, float& score) const;
+    float BestSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,
+                     float& score) const;
     // The elbow swivels about the line from the shoulder to the wrist, from the pole.
     struct Swivelling {
         Vector3 Wrist;
@@ -110,10 +112,10 @@ private:
         Vector3 Axis;
     };
     // At least `beat` when it cannot be lower.
-    float Score(ArmChain& chain, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
+    float Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
                 float beat) const;
-    // The forearm roll that the hand rotation `hand` needs with the arm as the chain is posed.
-    float RollOf(const ArmChain& chain, Quaternion hand) const;
+    // The forearm roll that the hand rotation `hand` needs with the arm posed so.
+    float RollOf(const ArmTrial::Pose& arm, Quaternion hand) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a
     // twist about it; the axis is in the forearm's space.
     struct WristTurn {

@@ -45,42 +45,41 @@ bool IsWide(const HandFrame& arm) {
 
 }  // namespace
 
-float HandFrame::RollOf(const ArmChain& chain, Quaternion hand) const {
-    using Bone = ArmChain::Bone;
-    const WristTurn turn =
-        TurnOfWrist(chain.Rotation(Bone::Lower), chain.Position(Bone::Hand) - chain.Position(Bone::Lower), hand);
+float HandFrame::RollOf(const ArmTrial::Pose& arm, Quaternion hand) const {
+    const WristTurn turn = TurnOfWrist(arm.Forearm, arm.Wrist - arm.Elbow, hand);
     return SignedAngle(turn.Twist, turn.Axis);
 }
 
-// Every swivel tried poses the arm, since the next trial starts from that pose. Its roll and its depth in the trunk are
-// measured only while they can still bring the score below `beat`: neither is below 0, and a rounded sum never falls
-// when a term grows, so a part of the sum that already reaches `beat` cannot win.
-float HandFrame::Score(ArmChain& chain, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
-                       float beat) const {
-    Arm(chain, about.Wrist, Turn(about.Pole, about.Axis, swivel));
+// A trial's roll and its depth in the trunk are measured only while they can still bring the score below `beat`:
+// neither is below 0, and a rounded sum never falls when a term grows, so a part of the sum that already reaches
+// `beat` cannot win.
+float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel,
+                       bool wide, float beat) const {
     const float swivelCost = SwivelCost * std::abs(swivel);
     if (swivelCost >= beat) return swivelCost;
-    const float roll = std::abs(RollOf(chain, hand));
+    const ArmTrial::Pose arm = trial.Reach(about.Wrist, Turn(about.Pole, about.Axis, swivel));
+    const float roll = std::abs(RollOf(arm, hand));
     if (!wide) return roll + swivelCost;
     if (roll + swivelCost >= beat) return roll + swivelCost;
     // Deeper in the trunk than about this, the swivel cannot win, so the trunk test may stop there. Should rounding
     // leave a score that stopped short still below `beat`, the whole depth is measured after all.
     const float enough = (beat - roll - swivelCost) / TrunkPenalty * (1.0f + EnoughSlack);
-    const float trunk = TrunkDepth(chain, pos, enough);
+    const auto depth = [&](float stopAt) { return TrunkDepth(trial.Shoulder(), arm.Elbow, arm.Wrist, pos, stopAt); };
+    const float trunk = depth(enough);
     const float score = roll + TrunkPenalty * trunk + swivelCost;
-    if (trunk > enough && score < beat) return roll + TrunkPenalty * TrunkDepth(chain, pos) + swivelCost;
+    if (trunk > enough && score < beat) return roll + TrunkPenalty * depth(MaxFloat) + swivelCost;
     return score;
 }
 
-float HandFrame::BestSwivel(ArmChain& chain, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,
+float HandFrame::BestSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,
                             float& score) const {
     const bool wide = IsWide(*this);
     const float range = wide ? WideSwivel : SwivelMax;
     float best = 0.0f;
-    const Swivelling about{wrist, pole, (wrist - chain.Position(ArmChain::Bone::Upper)).Normalized()};
-    score = Score(chain, about, hand, pos, 0.0f, wide, std::numeric_limits<float>::infinity());
+    const Swivelling about{wrist, pole, (wrist - trial.Shoulder()).Normalized()};
+    score = Score(trial, about, hand, pos, 0.0f, wide, std::numeric_limits<float>::infinity());
     const auto tryAt = [&](float swivel) {
-        const float candidate = Score(chain, about, hand, pos, swivel, wide, score);
+        const float candidate = Score(trial, about, hand, pos, swivel, wide, score);
         if (candidate < score) {
             score = candidate;
             best = swivel;
@@ -99,11 +98,12 @@ float HandFrame::BestSwivel(ArmChain& chain, Vector3 wrist, Vector3 pole, Quater
     return best;
 }
 
-// Every trial pose goes to a chain of the arm's bones, and only the chosen one to the bones themselves.
+// The trials are posed apart from the bones, and only the chosen pose goes to them.
 HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree) {
     ArmChain chain;
     if (!chain.Read(*Upper, *Lower, *Hand)) return {Hand->Position(), Hand->Rotation()};
-    const Vector3 shoulder = chain.Position(ArmChain::Bone::Upper);
+    const ArmTrial trial(chain, HingeLower);
+    const Vector3 shoulder = trial.Shoulder();
     const Quaternion fromFrame = Rot.Inverse();
     const int turns = TurnCount(gripFree);
     const float step = turns > 0 ? gripFree / static_cast<float>(turns) : 0.0f;
@@ -124,7 +124,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
         const float changeCost = TurnChangeCost * std::abs(turn - GripTurn);
         if (turnCost + changeCost >= lowest) continue;
         float score = 0.0f;
-        const float swivel = BestSwivel(chain, wrist, pole, hand, pos, score);
+        const float swivel = BestSwivel(trial, wrist, pole, hand, pos, score);
         const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(swivel - Swivel);
         if (cost < lowest) {
             lowest = cost;

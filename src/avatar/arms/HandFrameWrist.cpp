@@ -96,9 +96,13 @@ void HandFrame::Shrug(const std::optional<Vector3>& target, bool flex) {
 
 float HandFrame::TrunkDepth(const ArmChain& chain, Vector3 fist, float enough) const {
     using Bone = ArmChain::Bone;
+    return TrunkDepth(chain.Position(Bone::Upper), chain.Position(Bone::Lower), chain.Position(Bone::Hand), fist,
+                      enough);
+}
+
+float HandFrame::TrunkDepth(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 fist, float enough) const {
     if (!Body) return 0.0f;
-    return BodyProbe::ArmInTrunk(Body, chain.Position(Bone::Upper), chain.Position(Bone::Lower),
-                                 chain.Position(Bone::Hand), fist, BodyScale, enough);
+    return BodyProbe::ArmInTrunk(Body, shoulder, elbow, wrist, fist, BodyScale, enough);
 }
 
 }  // namespace OstrelKethra::Client

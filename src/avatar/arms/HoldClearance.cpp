@@ -150,7 +150,7 @@ void AvatarHold::BodyClearance(Solving& at) {
 
 Vector3 AvatarHold::Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
                           float aim) const {
-    const std::span<const Vector3> points = BodyProbe::PointsOf(&item, item.InstanceId());
+    const HeldPoints* points = BodyProbe::PointsOf(&item, item.InstanceId());
     const int skip = spec.Support    ? BodyProbe::SkipBothArms
                      : spec.LeftMain ? BodyProbe::SkipLeftArm
                                      : BodyProbe::SkipRightArm;
@@ -272,8 +272,8 @@ void AvatarHold::FrontGuardStep(Solving& at) {
 }
 
 void AvatarHold::WristClear(HandFrame& main, Node& item, int skip) const {
-    const std::span<const Vector3> points = BodyProbe::PointsOf(&item, item.InstanceId());
-    if (points.empty()) return;
+    const HeldPoints* points = BodyProbe::PointsOf(&item, item.InstanceId());
+    if (!points) return;
     BodyProbe::Refresh(Body);
     float total = 0.0f;
     for (int turn = 0; turn < WristTurns && total < WristMostTurn; ++turn) {

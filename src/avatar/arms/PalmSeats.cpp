@@ -4,6 +4,7 @@
 
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/BodyProbe.h"
+#include "avatar/body/HeldPoints.h"
 #include "hands/solver/HandContact.h"
 
 namespace OstrelKethra::Client {
@@ -175,17 +176,18 @@ void AvatarGrip::FinishSupportSeat() {
 void AvatarGrip::KeepOutOfBody(Node& holder) {
     HandFrame* main = MainChain();
     if (!Body || !main || !main->Frame->Parent()) return;
-    if (BodyProbe::PointsOf(&holder, holder.InstanceId()).empty()) return;
-    const float limit = Max(IntrusionAt(holder, *main, 0.0f), DeepestAllowed) + IntrusionTolerance;
-    if (IntrusionAt(holder, *main, 1.0f) <= limit)
+    const HeldPoints* held = BodyProbe::PointsOf(&holder, holder.InstanceId());
+    if (!held) return;
+    const float limit = Max(IntrusionAt(holder, *held, *main, 0.0f), DeepestAllowed) + IntrusionTolerance;
+    if (IntrusionAt(holder, *held, *main, 1.0f) <= limit)
         _seatWant = 1.0f;
-    else if (IntrusionAt(holder, *main, 0.5f) <= limit)
+    else if (IntrusionAt(holder, *held, *main, 0.5f) <= limit)
         _seatWant = 0.5f;
     else
         _seatWant = 0.0f;
 }
 
-float AvatarGrip::IntrusionAt(Node& holder, const HandFrame& arm, float share) {
+float AvatarGrip::IntrusionAt(const Node& holder, const HeldPoints& held, const HandFrame& arm, float share) {
     const Vector3 created = CreationOf(arm).Local;
     const Vector3 full = _seatLocal - created;
     const Vector3 current = arm.Frame->LocalPosition() - created;
@@ -195,8 +197,8 @@ float AvatarGrip::IntrusionAt(Node& holder, const HandFrame& arm, float share) {
     const int ownArm = LeftMain() ? 1 : 2;
 
     float deepest = -std::numeric_limits<float>::infinity();
-    const std::span<const Vector3> points = BodyProbe::PointsOf(&holder, holder.InstanceId());
-    _groups.Take(points);
+    const std::span<const Vector3> points = held.Points;
+    const PointGroups& groups = held.Groups;
     const int count = BodyProbe::CapsuleCount(Body);
     for (int i = 0; i < count; ++i) {
         const BodyProbe::Capsule capsule = BodyProbe::CapsuleAt(Body, i);
@@ -209,19 +211,19 @@ float AvatarGrip::IntrusionAt(Node& holder, const HandFrame& arm, float share) {
         // No point of a group lies deeper than its sphere's centre by more than the sphere's radius. The group that
         // may lie deepest goes first, so that more of the rest can be passed over; the deepest point comes out the
         // same.
-        _groupMost.resize(_groups.Count());
+        _groupMost.resize(groups.Count());
         std::size_t first = 0;
-        for (std::size_t group = 0; group < _groups.Count(); ++group) {
-            _groupMost[group] = depthOf(origin + rotation * _groups.Centre(group)) + _groups.Radius(group);
+        for (std::size_t group = 0; group < groups.Count(); ++group) {
+            _groupMost[group] = depthOf(origin + rotation * groups.Centre(group)) + groups.Radius(group);
             if (_groupMost[group] > _groupMost[first]) first = group;
         }
         const auto ask = [&](std::size_t group) {
             if (!(_groupMost[group] + BoundSlack > deepest)) return;
-            for (const int j : _groups.MembersOf(group))
+            for (const int j : groups.MembersOf(group))
                 deepest = Max(deepest, depthOf(origin + rotation * points[static_cast<std::size_t>(j)]));
         };
-        if (_groups.Count() > 0) ask(first);
-        for (std::size_t group = 0; group < _groups.Count(); ++group) {
+        if (groups.Count() > 0) ask(first);
+        for (std::size_t group = 0; group < groups.Count(); ++group) {
             if (group != first) ask(group);
         }
     }

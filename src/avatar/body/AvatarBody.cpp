@@ -19,9 +19,10 @@ constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against r
 
 constexpr std::size_t CandidateBatch = 64;  // Skin points within reach gathered before the nearest are taken.
 
+// Left without initialisers: a search's batch of them is filled before it is read, and sparing the fill matters.
 struct Candidate {
-    int Point = -1;
-    float DistanceSq = 0.0f;
+    int Point;
+    float DistanceSq;
 };
 
 // The three nearest points offered, nearest first; of two as near, the one offered first.
@@ -103,6 +104,7 @@ void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
     _w.resize(_pts.size());
     _head.fill(-1);
     _prev.assign(_pts.size(), -1);
+    _groupNear.reserve(PointGroups::MostGroups);
 }
 
 // Renumbers the points so that each patch's lie side by side, in the order they came in: the points of one hash
@@ -277,24 +279,23 @@ float AvatarBody::DepthAmong(Vector3 p, int skipPart, Vector3& normal) const {
     return result;
 }
 
-float AvatarBody::DeepestOf(const Node& item, std::span<const Vector3> points, int skipPart, Vector3& where,
-                            Vector3& normal) {
+float AvatarBody::DeepestOf(const Node& item, const HeldPoints& held, int skipPart, Vector3& where, Vector3& normal) {
     where = normal = {};
+    const std::span<const Vector3> points = held.Points;
     if (points.empty()) return 0.0f;
     if (_capA.size() != Caps.size()) Refresh();
-    _groups.Take(points);
-    const Vector3 centre = _groups.BoundCentre();
-    const float radius = _groups.BoundRadius();
+    const Vector3 centre = item.TransformPoint(held.Groups.BoundCentre());
     const Vector3 scale = item.LossyScale();
     const float largest = Max(Max(std::abs(scale.X), std::abs(scale.Y)), std::abs(scale.Z));
-    KeepNear(item.TransformPoint(centre), radius * largest, skipPart);
+    const float radius = held.Groups.BoundRadius() * largest;
+    KeepNear(centre, radius, skipPart);
     if (_near.empty()) return 0.0f;
-    PlaceNear(item.TransformPoint(centre), radius * largest);
+    PlaceNear(centre, radius);
     MarkNearGroups(
-        points, [&](Vector3 local) { return item.TransformPoint(local); }, largest);
+        held.Groups, [&](Vector3 local) { return item.TransformPoint(local); }, largest);
     float deepest = 0.0f;
     for (std::size_t j = 0; j < points.size(); ++j) {
-        if (!NearGroup(j)) continue;
+        if (!NearGroup(held.Groups, j)) continue;
         const Vector3 point = item.TransformPoint(points[j]);
         Vector3 out;
         const float depth = DepthAmong(point, skipPart, out);
@@ -317,12 +318,11 @@ void AvatarBody::KeepNear(Vector3 centre, float radius, int skipPart) {
 }
 
 template <typename Place>
-void AvatarBody::MarkNearGroups(std::span<const Vector3> points, Place place, float scale) {
-    _groups.Take(points);
-    _groupNear.assign(_groups.Count(), 0);
-    for (std::size_t group = 0; group < _groups.Count(); ++group) {
-        const Vector3 centre = place(_groups.Centre(group));
-        const float radius = _groups.Radius(group) * scale;
+void AvatarBody::MarkNearGroups(const PointGroups& groups, Place place, float scale) {
+    _groupNear.assign(groups.Count(), 0);
+    for (std::size_t group = 0; group < groups.Count(); ++group) {
+        const Vector3 centre = place(groups.Centre(group));
+        const float radius = groups.Radius(group) * scale;
         for (const int at : _near) {
             const auto i = static_cast<std::size_t>(at);
             const float gap = Vector3::Distance(centre, Closest(_capA[i], _capB[i], centre)) - radius;
@@ -351,7 +351,8 @@ float AvatarBody::PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) cons
         hz[static_cast<std::size_t>(i)] = HashPart(bz + i - 1, HashZ);
     }
     // The walk only gathers the points within reach, without a branch on each: most are not, and which is cannot be
-    // foreseen. The nearest three are then taken from those in the order they were met, so that ties go as before.
+    // foreseen. It follows all the buckets' chains at once, a step of each in turn, so that the next point of one
+    // chain is on its way while the others are looked at. Of two points as near, the one met first is taken.
     NearestThree found;
     std::array<Candidate, CandidateBatch> batch;
     std::size_t count = 0;
@@ -366,15 +367,28 @@ float AvatarBody::PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) cons
         }
         count = 0;
     };
+    std::array<int, 27> chains;  // Filled before read.
+    std::size_t walking = 0;
     for (const std::uint32_t x : hx) {
         for (const std::uint32_t y : hy) {
             for (const std::uint32_t z : hz) {
-                for (int t = _head[(x ^ y ^ z) & (HashSize - 1)]; t >= 0; t = _w[static_cast<std::size_t>(t)].Next) {
-                    const float d = (_w[static_cast<std::size_t>(t)].At - p).LengthSq();
-                    batch[count] = {t, d};
-                    count += d < NearestSkin ? 1 : 0;
-                    if (count == batch.size()) offer();
-                }
+                const int first = _head[(x ^ y ^ z) & (HashSize - 1)];
+                chains[walking] = first;
+                walking += first >= 0 ? 1 : 0;
+            }
+        }
+    }
+    while (walking > 0) {
+        for (std::size_t chain = 0; chain < walking;) {
+            const Placed& placed = _w[static_cast<std::size_t>(chains[chain])];
+            const float d = (placed.At - p).LengthSq();
+            batch[count] = {chains[chain], d};
+            count += d < NearestSkin ? 1 : 0;
+            if (count == batch.size()) offer();
+            if (placed.Next >= 0) {
+                chains[chain++] = placed.Next;
+            } else {
+                chains[chain] = chains[--walking];
             }
         }
     }
@@ -396,28 +410,28 @@ float AvatarBody::PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) cons
 }
 
 template <typename Step>
-Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
+Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, const HeldPoints& held, int skipPart, float margin,
                          int iterations, Step step) {
     if (_capA.size() != Caps.size()) Refresh();
-    const Settled asked{origin, rot, points.data(), points.size(), skipPart, margin, UseSkin, _version};
+    const Settled asked{origin, rot, &held, skipPart, margin, UseSkin, _version};
     if (asked == _settled) return origin;
-    _groups.Take(points);
-    const Vector3 centre = _groups.BoundCentre();
-    const float radius = _groups.BoundRadius();
+    const std::span<const Vector3> points = held.Points;
+    const Vector3 centre = held.Groups.BoundCentre();
+    const float radius = held.Groups.BoundRadius();
     for (int i = 0; i < iterations; ++i) {
         // A capsule far from every point can neither hold one nor bring the skin into question.
         KeepNear(origin + rot * centre, radius, skipPart);
         if (_near.empty()) {
-            _settled = {origin, rot, points.data(), points.size(), skipPart, margin, UseSkin, _version};
+            _settled = {origin, rot, &held, skipPart, margin, UseSkin, _version};
             break;
         }
         PlaceNear(origin + rot * centre, radius);
         MarkNearGroups(
-            points, [&](Vector3 q) { return origin + rot * q; }, 1.0f);
+            held.Groups, [&](Vector3 q) { return origin + rot * q; }, 1.0f);
         float best = 0.0f;
         Vector3 bestNormal;
         for (std::size_t j = 0; j < points.size(); ++j) {
-            if (!NearGroup(j)) continue;
+            if (!NearGroup(held.Groups, j)) continue;
             Vector3 normal;
             const float d = DepthAmong(origin + rot * points[j], skipPart, normal);
             if (d > 0.0f && d + margin > best) {
@@ -426,7 +440,7 @@ Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3
             }
         }
         if (best <= 0.0f) {
-            _settled = {origin, rot, points.data(), points.size(), skipPart, margin, UseSkin, _version};
+            _settled = {origin, rot, &held, skipPart, margin, UseSkin, _version};
             break;
         }
         origin += step(best, bestNormal);
@@ -434,17 +448,17 @@ Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, std::span<const Vector3
     return origin;
 }
 
-Vector3 AvatarBody::PushOut(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
+Vector3 AvatarBody::PushOut(Vector3 origin, Quaternion rot, const HeldPoints& points, int skipPart, float margin,
                             bool refresh) {
-    if (points.empty() || Caps.empty()) return origin;
+    if (points.Points.empty() || Caps.empty()) return origin;
     if (refresh) Refresh();
     return Push(origin, rot, points, skipPart, margin, PushIterations,
                 [](float best, Vector3 normal) { return normal * best; });
 }
 
-Vector3 AvatarBody::PushAlong(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart,
-                              Vector3 way, float margin, bool refresh) {
-    if (points.empty() || Caps.empty()) return origin;
+Vector3 AvatarBody::PushAlong(Vector3 origin, Quaternion rot, const HeldPoints& points, int skipPart, Vector3 way,
+                              float margin, bool refresh) {
+    if (points.Points.empty() || Caps.empty()) return origin;
     if (refresh) Refresh();
     const Vector3 dir = way.Length() > 0.00001f ? way / way.Length() : Vector3{};
     return Push(origin, rot, points, skipPart, margin, AlongIterations, [dir](float best, Vector3 normal) {

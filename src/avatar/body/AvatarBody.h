@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "avatar/body/BodyFit.h"
-#include "avatar/body/PointGroups.h"
+#include "avatar/body/HeldPoints.h"
 #include "avatar/body/SkinPatches.h"
 #include "platform/math/Matrix4.h"
 #include "platform/math/Quaternion.h"
@@ -47,14 +47,13 @@ public:
     // Metres inside the body, 0 outside, with the way out.
     float Depth(Vector3 p, int skipPart, Vector3& normal);
     float SkinDepth(Vector3 p, int skipPart, Vector3& normal);
-    Vector3 PushOut(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
-                    bool refresh);
+    Vector3 PushOut(Vector3 origin, Quaternion rot, const HeldPoints& points, int skipPart, float margin, bool refresh);
     // As PushOut, sliding along `way` while the contact faces it.
-    Vector3 PushAlong(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, Vector3 way,
-                      float margin, bool refresh);
+    Vector3 PushAlong(Vector3 origin, Quaternion rot, const HeldPoints& points, int skipPart, Vector3 way, float margin,
+                      bool refresh);
     float Deepest(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart);
     // The deepest of an item's points in the body, as it is placed now, with where that point is and its way out.
-    float DeepestOf(const Node& item, std::span<const Vector3> points, int skipPart, Vector3& where, Vector3& normal);
+    float DeepestOf(const Node& item, const HeldPoints& points, int skipPart, Vector3& where, Vector3& normal);
     // Signed distance from the nearest trunk capsule's surface, negative inside.
     float TrunkGap(Vector3 p, Vector3& normal);
     // The deepest intrusion of an arm into the trunk; `where` is -1 none, 0 upper arm, 1 forearm, 2 hand. Once one
@@ -63,7 +62,9 @@ public:
                      int& where, float enough = MaxFloat);
     std::string DebugNear(Vector3 p, float radius);
 
-    // A held model's sample points in the holder's space, cached by key for the program.
+    // A held model's sample points in the holder's space, cached by key for the program; null or empty for a model
+    // without meshes. The first call for a model makes them: the model's builder calls it.
+    static const HeldPoints* HeldPointsOf(Node* holder, std::int64_t key);
     static std::span<const Vector3> PointsOf(Node* holder, std::int64_t key);
     // The point of the segment from a to b nearest p. Inline: the body queries call it for every point and capsule.
     static Vector3 Closest(Vector3 a, Vector3 b, Vector3 p) {
@@ -95,13 +96,15 @@ private:
     void Unlink(std::size_t point);
     float DepthAmong(Vector3 p, int skipPart, Vector3& normal) const;
     void KeepNear(Vector3 centre, float radius, int skipPart);
-    // Marks the groups of `points` that lie near a capsule kept by KeepNear; `place` maps an item point to the world.
+    // Marks the groups of `groups` that lie near a capsule kept by KeepNear; `place` maps an item point to the world.
     template <typename Place>
-    void MarkNearGroups(std::span<const Vector3> points, Place place, float scale);
-    bool NearGroup(std::size_t point) const { return _groupNear[static_cast<std::size_t>(_groups.GroupOf(point))]; }
+    void MarkNearGroups(const PointGroups& groups, Place place, float scale);
+    bool NearGroup(const PointGroups& groups, std::size_t point) const {
+        return _groupNear[static_cast<std::size_t>(groups.GroupOf(point))];
+    }
     template <typename Step>
-    Vector3 Push(Vector3 origin, Quaternion rot, std::span<const Vector3> points, int skipPart, float margin,
-                 int iterations, Step step);
+    Vector3 Push(Vector3 origin, Quaternion rot, const HeldPoints& points, int skipPart, float margin, int iterations,
+                 Step step);
 
     std::vector<BodySkinPoint> _pts;
     std::vector<std::int8_t> _part;  // Each point's body part, apart from the rest, for the skin search.
@@ -128,10 +131,9 @@ private:
     std::array<int, HashSize> _head{};
     std::vector<int> _prev;
     std::vector<Vector3> _capA, _capB;
-    std::vector<int> _near;   // The capsules a query looks at.
-    std::vector<int> _trunk;  // The trunk capsules, which the arm tests ask over and over.
-    PointGroups _groups;      // Of the item asked about last.
-    std::vector<char> _groupNear;
+    std::vector<int> _near;        // The capsules a query looks at.
+    std::vector<int> _trunk;       // The trunk capsules, which the arm tests ask over and over.
+    std::vector<char> _groupNear;  // By group of the item asked about.
     // Counts every change to what a query sees: a refresh of the capsules, a patch placed.
     std::uint64_t _version = 0;
     // Where a push last came to rest, finding nothing left to push out of. A push asked again from there, with
@@ -139,8 +141,7 @@ private:
     struct Settled {
         Vector3 Origin;
         Quaternion Rot;
-        const Vector3* Points = nullptr;
-        std::size_t Count = 0;
+        const HeldPoints* Points = nullptr;
         int SkipPart = 0;
         float Margin = 0.0f;
         bool Skin = false;

@@ -23,8 +23,8 @@ constexpr std::size_t MaxHeldModels = 256;
 // each keeps what it is handed for the rest of its pass: so an emptied table lives on until the next time, which takes
 // hundreds of new models, far more than one frame brings.
 std::mutex _itemPointsMutex;
-std::map<std::int64_t, std::vector<Vector3>> _itemPoints;
-std::map<std::int64_t, std::vector<Vector3>> _retiredItemPoints;
+std::map<std::int64_t, HeldPoints> _itemPoints;
+std::map<std::int64_t, HeldPoints> _retiredItemPoints;
 
 void AddMesh(const Matrix4& toHolder, const Platform::Mesh& mesh, std::set<std::tuple<int, int, int>>& taken,
              std::vector<Vector3>& points) {
@@ -54,10 +54,15 @@ void AddMesh(const Matrix4& toHolder, const Platform::Mesh& mesh, std::set<std::
 }  // namespace
 
 std::span<const Vector3> AvatarBody::PointsOf(Node* holder, std::int64_t key) {
-    if (!holder) return {};
+    const HeldPoints* held = HeldPointsOf(holder, key);
+    return held ? std::span<const Vector3>(held->Points) : std::span<const Vector3>{};
+}
+
+const HeldPoints* AvatarBody::HeldPointsOf(Node* holder, std::int64_t key) {
+    if (!holder) return nullptr;
     {
         const std::lock_guard lock(_itemPointsMutex);
-        if (const auto found = _itemPoints.find(key); found != _itemPoints.end()) return found->second;
+        if (const auto found = _itemPoints.find(key); found != _itemPoints.end()) return &found->second;
     }
     std::vector<Vector3> points;
     std::set<std::tuple<int, int, int>> taken;
@@ -68,10 +73,10 @@ std::span<const Vector3> AvatarBody::PointsOf(Node* holder, std::int64_t key) {
         }
     });
     std::erase_if(points, [](Vector3 p) { return p.LengthSq() < NearOrigin; });
-    if (points.empty()) return {};
+    if (points.empty()) return nullptr;
     const std::lock_guard lock(_itemPointsMutex);
     if (_itemPoints.size() > MaxHeldModels) _retiredItemPoints = std::exchange(_itemPoints, {});
-    return _itemPoints.try_emplace(key, std::move(points)).first->second;
+    return &_itemPoints.try_emplace(key, std::move(points)).first->second;
 }
 
 std::string AvatarBody::DebugNear(Vector3 p, float radius) {

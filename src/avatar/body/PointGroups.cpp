@@ -13,16 +13,10 @@ std::array<int, 3> CellOf(Vector3 point) {
 
 }  // namespace
 
-void PointGroups::Take(std::span<const Vector3> points) {
-    if (points.data() == _data && points.size() == _size) return;
-    _data = points.data();
-    _size = points.size();
-    std::vector<std::array<int, 3>>& cells = _cells;
-    std::vector<Vector3>& low = _low;
-    std::vector<Vector3>& high = _high;
-    cells.clear();
-    low.clear();
-    high.clear();
+PointGroups::PointGroups(std::span<const Vector3> points) {
+    std::vector<std::array<int, 3>> cells;
+    std::vector<Vector3> low;
+    std::vector<Vector3> high;
     _groupOf.assign(points.size(), 0);
     for (std::size_t j = 0; j < points.size(); ++j) {
         const std::array<int, 3> cell = CellOf(points[j]);
@@ -53,8 +47,7 @@ void PointGroups::GatherMembers() {
     for (const int group : _groupOf) ++_firstMember[static_cast<std::size_t>(group) + 1];
     for (std::size_t group = 0; group < _centres.size(); ++group) _firstMember[group + 1] += _firstMember[group];
     _members.resize(_groupOf.size());
-    std::vector<int>& next = _nextMember;
-    next.assign(_firstMember.begin(), _firstMember.end() - 1);
+    std::vector<int> next(_firstMember.begin(), _firstMember.end() - 1);  // Each group's next free place.
     for (std::size_t j = 0; j < _groupOf.size(); ++j)
         _members[static_cast<std::size_t>(next[static_cast<std::size_t>(_groupOf[j])]++)] = static_cast<int>(j);
 }

@@ -1,9 +1,8 @@
 // A held item's sample points gathered by the cell of space they lie in, each group with a bounding sphere, so that a
 // body query passes over every group that lies far from the body without looking at its points. The points keep
-// their order; a group only tells whether its points need asking.
+// their order; a group only tells whether its points need asking. Made once for a list of points, never changed.
 #pragma once
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -15,9 +14,11 @@ namespace OstrelKethra::Client {
 class PointGroups {
 public:
     static constexpr float Cell = 0.1f;  // Metres, in the item's space.
+    // More groups than any held model has, for the room that a query's scratch takes when a body is made.
+    static constexpr std::size_t MostGroups = 512;
 
-    // Groups the points again only when they are another list than last time.
-    void Take(std::span<const Vector3> points);
+    PointGroups() = default;
+    explicit PointGroups(std::span<const Vector3> points);
 
     std::size_t Count() const { return _centres.size(); }
     Vector3 Centre(std::size_t group) const { return _centres[group]; }
@@ -37,18 +38,11 @@ private:
     void Bound(std::span<const Vector3> points);
     void GatherMembers();
 
-    const Vector3* _data = nullptr;
-    std::size_t _size = 0;
     std::vector<Vector3> _centres;
     std::vector<float> _radii;
     std::vector<int> _groupOf;
     std::vector<int> _members;      // The points of each group in turn...
     std::vector<int> _firstMember;  // ...from here, with one more entry for the end.
-    // What grouping works with, kept so that grouping a list no longer than the last allocates nothing.
-    std::vector<std::array<int, 3>> _cells;
-    std::vector<Vector3> _low;
-    std::vector<Vector3> _high;
-    std::vector<int> _nextMember;  // Each group's next free place while the members are gathered.
     Vector3 _boundCentre;
     float _boundRadius = 0.0f;
 };

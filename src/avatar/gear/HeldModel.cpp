@@ -1,4 +1,5 @@
 // The held item's model in the main hand, and the quiver on the back while a bow is held.
+#include "avatar/body/AvatarBody.h"
 #include "avatar/gear/AvatarEquipment.h"
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Material.h"
@@ -20,6 +21,8 @@ void AvatarEquipment::SetHeld(ItemId item) {
         const Quaternion toFrame = HandFrame::Basis(_arms.HeldSpec.Axis, _arms.HeldSpec.Knuckle).Inverse();
         Node* held = Node::Create("Held", parent, -(toFrame * _arms.HeldSpec.Grip), toFrame);
         HeldFactory(item, held);
+        // The points that keep the item out of the body are measured with the model, not in a pose pass.
+        AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
         _arms.HeldObject = Handle<Node>(held);
         _heldItem = item;
         ApplyShadows(*held);

@@ -1,4 +1,5 @@
 #include "avatar/arms/ArmChain.h"
+#include "avatar/arms/ArmTrial.h"
 #include "avatar/arms/BodyFrame.h"
 #include "avatar/arms/HandFrame.h"
 #include "platform/anim/Animator.h"
@@ -77,6 +78,25 @@ TEST_F(ArmChainTest, TheGripTurnsOnlyWithinItsFreedom) {
     // The candidates are whole steps of a third of the freedom.
     const float steps = arm->GripTurn / (40.0f / 3.0f);
     EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+}
+
+// The least-roll search scores its trials on arms posed apart from the bones; a trial must lie where the bones' own
+// reach would put them, from whatever pose the bones start, or the search would choose a pose it does not write.
+TEST_F(ArmChainTest, ATrialArmLiesWhereTheBonesOwnReachPutsThem) {
+    ArmChain chain;
+    ASSERT_TRUE(chain.Read(*arm->Upper, *arm->Lower, *arm->Hand));
+    const ArmTrial trial(chain, arm->HingeLower);
+    const std::pair<float, Vector3> reaches[] = {
+        {0.5f, Vector3::Down}, {0.8f, {1.0f, -1.0f, 0.0f}}, {0.97f, Vector3::Back}, {1.3f, Vector3::Left}};
+    for (const auto& [share, pole] : reaches) {
+        const ArmTrial::Pose pose = trial.Reach(Ahead(share), pole);
+        arm->Arm(Ahead(share), pole);
+        EXPECT_TRUE(Near(pose.Elbow, arm->Lower->Position(), 1e-5f));
+        EXPECT_TRUE(Near(pose.Wrist, arm->Hand->Position(), 1e-5f));
+        EXPECT_TRUE(Near(pose.Forearm, arm->Lower->Rotation(), 0.1f));
+    }
+    // A goal on the shoulder leaves the arm as it was read.
+    EXPECT_TRUE(Near(trial.Reach(Shoulder(), Vector3::Down).Wrist, chain.Position(ArmChain::Bone::Hand), 0.0f));
 }
 
 TEST_F(ArmChainTest, TheForearmTakesWhatTheWristCannotRoll) {

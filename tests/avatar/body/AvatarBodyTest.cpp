@@ -117,7 +117,8 @@ TEST_F(AvatarBodyTest, AnEmptyModelGivesNoPointsAndPushesNothing) {
     EXPECT_TRUE(AvatarBody::PointsOf(holder, 1).empty());
     Animator& figure = SpawnCharacter();
     AvatarBody body(figure, nullptr, 0.11f);
-    EXPECT_EQ(body.PushOut({1.0f, 2.0f, 3.0f}, Quaternion::Identity, {}, 0, 0.02f, true), (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(body.PushOut({1.0f, 2.0f, 3.0f}, Quaternion::Identity, HeldPoints({}), 0, 0.02f, true),
+              (Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(AvatarBody::Hash(-1, 0, 0), static_cast<int>(static_cast<std::uint32_t>(-1117) & 4095u));
 }
 

@@ -2,11 +2,13 @@
 // model in the main hand; with OSTREL_PICTURES set, a sheet of every kit and of every class of held item.
 #include "avatar/AvatarFixture.h"
 #include "avatar/HeldModels.h"
+#include "avatar/body/AvatarBody.h"
 #include "avatar/gear/AvatarEquipment.h"
 #include "avatar/gear/GearMeshes.h"
 #include "content/weapons/WeaponContent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "support/Picture.h"
 #include "support/TestWorlds.h"
@@ -119,6 +121,26 @@ TEST_F(GearTest, TheHeldModelHangsFromTheMainHandAndIsReplacedOnEachSwitch) {
     EXPECT_EQ(gear.HeldSpec().Class, HoldClass::Unarmed);
     gear.SetHeldGrip({0.1f, 0.2f, 0.3f});
     EXPECT_EQ(gear.HeldSpec().Grip, (Vector3{0.1f, 0.2f, 0.3f}));
+}
+
+// The points that keep a held item out of the body are measured with its model, so a pose pass asks for them without
+// taking room, and the room a body keeps for a query's groups fits every model.
+TEST_F(GearTest, EveryHeldModelComesWithItsPointsWithinTheRoomABodyKeeps) {
+    InstallHeldModels();
+    AvatarEquipment& gear = *Spawn().Gear();
+    int measured = 0;
+    for (int id = 1; id < static_cast<int>(ItemId::Count); ++id) {
+        gear.SetHeld(static_cast<ItemId>(id));
+        Node* held = gear.HeldObject();
+        if (!held || !held->GetComponentInChildren<MeshRenderer>()) continue;
+        const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+        const HeldPoints* points = AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
+        EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread(), before) << id;
+        ASSERT_NE(points, nullptr) << id;
+        EXPECT_LE(points->Groups.Count(), PointGroups::MostGroups) << id;
+        ++measured;
+    }
+    EXPECT_GE(measured, 25);
 }
 
 TEST(GearMeshesTest, ShapesHaveTheirVertexCountsAndFaceOutwards) {
