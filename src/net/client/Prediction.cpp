@@ -30,10 +30,14 @@ Prediction::~Prediction() = default;
 
 void Prediction::SetInput(float moveX, float moveZ, float yaw, float pitch, bool jump, bool sprint, bool crouch,
                           bool up) {
-    Yaw = yaw;
-    Pitch = Clamp(pitch, -MaxPitch, MaxPitch);
+    SetAim(yaw, pitch);
     _input = {
         .MoveX = moveX, .MoveZ = moveZ, .Jump = _input.Jump || jump, .Sprint = sprint, .Crouch = crouch, .Up = up};
+}
+
+void Prediction::SetAim(float yaw, float pitch) {
+    Yaw = yaw;
+    Pitch = Clamp(pitch, -MaxPitch, MaxPitch);
 }
 
 float Prediction::EyeHeight() const {

@@ -25,6 +25,8 @@ public:
 
     // The input for the next steps, in degrees. A jump stays asked for until a step takes it.
     void SetInput(float moveX, float moveZ, float yaw, float pitch, bool jump, bool sprint, bool crouch, bool up);
+    // Only the look, in degrees, for what is sent before the next input is.
+    void SetAim(float yaw, float pitch);
 
     float EyeHeight() const;
     Vec3 RenderPos() const { return {RenderX, RenderY, RenderZ}; }

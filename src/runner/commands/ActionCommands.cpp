@@ -1,5 +1,7 @@
 #include "runner/commands/ActionCommands.h"
 
+#include <utility>
+
 #include "app/GameRoot.h"
 #include "avatar/driver/CharacterLibrary.h"
 #include "effects/WeaponFx.h"
@@ -49,6 +51,11 @@ ActionCommands::ActionCommands(Stage& stage, CommandTable& table) : CommandFamil
     table.Add("avatar",
               [](const ScriptLine& line) { CharacterLibrary::ForceNow(line.Is(1, "off") ? "" : line.Name(1)); });
     table.Add("respawn", this, &ActionCommands::Respawn);
+
+    // Only a burst on the very next line keeps the sights on what was aimed at.
+    _lines = _stage.LineStarted.Subscribe([this](const std::string& text) {
+        if (!ScriptLine(text).Is(0, "burst")) _stage.KeepAim = {};
+    });
 }
 
 Routine ActionCommands::Fire(const ScriptLine&) {
@@ -58,10 +65,13 @@ Routine ActionCommands::Fire(const ScriptLine&) {
 }
 
 // Holds the trigger for that long, or until the gun in hand has fired its last round: a slow frame fires at most one
-// round, so a fixed length would leave rounds behind on a loaded machine.
+// round, so a fixed length would leave rounds behind on a loaded machine. After a word that aimed at something that
+// moves, every round leaves for where it is drawn in the frame it is fired, recoil or not, as a shooter follows it.
 Routine ActionCommands::Burst(const ScriptLine& line) {
+    const std::function<void()> keepAim = std::exchange(_stage.KeepAim, {});
     const float end = Time::Now() + line.Number(1);
     while (Time::Now() < end && !MagazineEmpty()) {
+        if (keepAim) keepAim();
         _stage.Root.Attack();
         co_await NextFrame();
     }

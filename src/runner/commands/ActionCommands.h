@@ -1,6 +1,7 @@
 // The words that press the player's buttons, or play an animation alone.
 #pragma once
 
+#include "base/Event.h"
 #include "runner/script/CommandTable.h"
 
 namespace OstrelKethra::Client {
@@ -19,6 +20,8 @@ private:
     Routine Respawn(const ScriptLine& line);
     void HoldSwing(const ScriptLine& line);
     void ShowHeld(const ScriptLine& line);
+
+    Subscription _lines;
 };
 
 }  // namespace OstrelKethra::Client

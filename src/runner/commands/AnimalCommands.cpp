@@ -37,8 +37,15 @@ void AnimalCommands::AimAt(const std::string& kind, const std::string& part) con
                                                 : AnimalHitPart::Body;
     const Vector3 point = PartOnGround(_stage.Player(), *animal, aimed);
     _stage.LookFrom(eye, point);
+    _stage.KeepAim = [this, id = animal->Id, aimed] { KeepOn(id, aimed); };
     _stage.Log("aimanimal {} {} {} at {} m, hp {}", NameOf(animal->Kind), animal->Id, part,
                Fixed((point - eye).Length(), 1), Fixed(animal->Health, 2));
+}
+
+void AnimalCommands::KeepOn(int id, AnimalHitPart part) const {
+    const RemoteAnimal* animal = _stage.Player().FindAnimal(id);
+    if (animal && animal->Visible && !animal->Dead())
+        _stage.LookFrom(_stage.Eye(), PartOnGround(_stage.Player(), *animal, part));
 }
 
 void AnimalCommands::CountCarcasses(const std::string& kind) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runner/script/CommandTable.h"
+#include "shared/combat/hits/HitCapsule.h"
 
 namespace OstrelKethra::Client {
 
@@ -14,6 +15,8 @@ private:
     // `kind` "any" takes the nearest animal of every kind; `part` "head" or "leg" aims there, anything else at the
     // body.
     void AimAt(const std::string& kind, const std::string& part) const;
+    // Turns the view back onto that part of the animal while it lives and is in view.
+    void KeepOn(int id, AnimalHitPart part) const;
     void CountCarcasses(const std::string& kind) const;
 };
 

@@ -46,9 +46,12 @@ Vector3 Stage::Ahead(float distance) const {
     return point.WithY(Player().Field->Sample(point.X, point.Z));
 }
 
+// The root hands the controls' look to the client only in its next frame, and a round fired in this one leaves along
+// the client's.
 void Stage::Look(float yaw, float pitch) const {
     Root.Controls.Yaw = yaw;
     Root.Controls.Pitch = pitch;
+    if (Root.Client) Root.Client->SetAim(yaw, pitch);
 }
 
 void Stage::LookFrom(Vector3 eye, Vector3 point) const {

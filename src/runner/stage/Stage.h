@@ -1,6 +1,8 @@
 // What every family of commands works on: the game, the report, the scripted camera and the test bot.
 #pragma once
 
+#include <functional>
+
 #include "base/Event.h"
 #include "platform/math/Vector3.h"
 #include "runner/script/Report.h"
@@ -50,6 +52,9 @@ public:
     ScriptCamera Camera{*this};
     TestBot Bot{*this};
     Vector3 Wall;  // The wall or the base last built.
+    // Left by a word that aimed at something that moves, for a burst on the next line: turns the view back onto where
+    // that thing is drawn now. Empty otherwise.
+    std::function<void()> KeepAim;
 
     Event<const std::string&> LineStarted;
 };
