@@ -1,20 +1,36 @@
 #include "runner/commands/VehicleCommands.h"
 
+#include <cmath>
+
+#include "platform/math/Scalar.h"
+#include "platform/scene/Time.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
 #include "runner/stage/VehicleLine.h"
 #include "screens/Hud.h"
 #include "screens/vehicle/VehicleHud.h"
+#include "settings/Convert.h"
+#include "shared/vehicles/CopterSim.h"
 #include "vehicles/VehicleView.h"
 #include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
+namespace {
+
+constexpr float SettleSeconds = 15.0f;        // The longest wait, unless the line says.
+constexpr float StillSpeed = 0.1f;            // m/s, which the vehicle line shows as 0 km/h.
+constexpr float StillTurn = 0.5f * DegToRad;  // rad/s, shown as 0 deg/s.
+constexpr float OnSkids = 0.3f;               // m between the skids and the ground.
+constexpr float StillFor = 0.5f;              // s: a bounce passes through a standstill too.
+
+}  // namespace
 
 VehicleCommands::VehicleCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
     table.Add("vehicle spawn",
               [this](const ScriptLine& line) { _stage.Player().SendSpawnVehicle(VehicleKindOf(line.Word(2))); });
     table.Add("vehicle exit", [this](const ScriptLine&) { _stage.Player().SendExitVehicle(); });
     table.Add("vehicle enter", this, &VehicleCommands::Enter);
+    table.Add("vehicle settle", this, &VehicleCommands::Settle);
     table.Add("vehicle", [](const ScriptLine&) {});
     table.Add("vlog", [this](const ScriptLine& line) {
         _stage.Log("vehicle {}: {}", line.Name(1), VehicleLine(_stage.Player()));
@@ -61,6 +77,27 @@ void VehicleCommands::Drive(const ScriptLine& line) {
     hud.ScriptDrift = line.Is(3, "d");
     hud.ScriptRoll = line.Number(4, 0.0f);
     hud.ScriptLift = line.Number(5, 0.0f);
+}
+
+// "vehicle settle [S]": waits, for at most S seconds, until the vehicle that the player sits in has come to rest.
+Routine VehicleCommands::Settle(const ScriptLine& line) {
+    const float start = Time::Now(), end = start + line.Number(2, SettleSeconds);
+    float stillSince = start;
+    while (Time::Now() < end && Time::Now() - stillSince < StillFor) {
+        if (!AtRest()) stillSince = Time::Now();
+        co_await NextFrame();
+    }
+    _stage.Log("vehicle settle: {} after {} s", AtRest() ? "at rest" : "still moving", Fixed(Time::Now() - start, 1));
+}
+
+bool VehicleCommands::AtRest() const {
+    const GameClient& client = _stage.Player();
+    const ClientVehicle* vehicle = client.MyVehicle();
+    if (!vehicle) return false;
+    const VehicleState& state = vehicle->State;
+    const bool aloft =
+        vehicle->Kind == VehicleKind::Minicopter && !(CopterSim::HeightAboveGround(state, *client.World) < OnSkids);
+    return !aloft && state.Speed() < StillSpeed && std::abs(Vec3::Dot(state.AngVel, state.Rot.Up())) < StillTurn;
 }
 
 }  // namespace OstrelKethra::Client

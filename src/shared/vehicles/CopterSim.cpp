@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/vehicles/CopterSkids.h"
 #include "shared/vehicles/SimMath.h"
 #include "shared/vehicles/VehicleDefs.h"
 #include "shared/world/collision/CollisionWorld.h"
@@ -51,18 +52,6 @@ constexpr float DragH = 0.85f;
 constexpr float DragLinear = 0.12f;
 constexpr float DragV = 2.2f;
 
-// Skids.
-constexpr float SkidProbeHeight = 0.4f;
-constexpr float SkidFloatLevel = -0.35f;
-constexpr float AfloatAbove = 0.01f;  // Over the sea bed.
-constexpr float SkidMaxDepth = 0.4f;
-constexpr float SkidStiffness = 60000.0f;
-constexpr float SkidDamping = 5200.0f;
-constexpr float SkidFriction = 0.85f;
-constexpr float SkidMass = Mass / 4.0f;
-constexpr float PinForce = 1633.5f;  // Per skid point.
-constexpr float SlidingFrom = 0.001f;
-
 // Rotor strikes.
 constexpr float StrikeFromSpool = 0.25f;
 constexpr float DiscHalfThickness = 0.12f;
@@ -76,10 +65,15 @@ float WantedClimb(float lift, bool driven, float height) {
     return climb < 0.0f && height < FlareHeight ? Max(climb, -(height * FlarePerMetre + TouchdownRate)) : climb;
 }
 
+// Sitting on the ground and not asked to rise: the rotor then carries a share of the weight, ready for take-off.
+bool Resting(const VehicleState& state, float lift, float height) {
+    return height < RestingHeight && lift <= StickDeadZone && state.Vel.Y < RestingClimb;
+}
+
 // At full spool.
 float Thrust(const VehicleState& state, float lift, bool driven, float height) {
     const float climb = state.Vel.Y;
-    if (height < RestingHeight && lift <= StickDeadZone && climb < RestingClimb) return RestingThrust;
+    if (Resting(state, lift, height)) return RestingThrust;
 
     float thrust = ((WantedClimb(lift, driven, height) - climb) * VertGain - Gravity) * Mass /
                    Max(state.Rot.Up().Y, MinUprightness);
@@ -131,32 +125,6 @@ void Drag(const VehicleState& state, Accum& sum) {
     sum.F.Y -= state.Vel.Y * std::abs(state.Vel.Y) * DragV;
 }
 
-// One skid point on the ground or on the sea.
-void Skid(const VehicleState& state, const VehicleInput& input, const CollisionWorld& world, Vec3 point, Accum& sum) {
-    const float ground = Ground(world, point.X, point.Z, point.Y + SkidProbeHeight);
-    const float support = Max(ground, SkidFloatLevel);
-    if (point.Y >= support) return;
-
-    const Vec3 normal = support > ground + AfloatAbove ? Vec3::Up : GroundNormal(world, point.X, point.Z, support);
-    const Vec3 velocity = state.VelocityAt(point);
-    const float pressure =
-        Min(support - point.Y, SkidMaxDepth) * SkidStiffness - Vec3::Dot(velocity, normal) * SkidDamping;
-    if (pressure <= 0.0f) return;
-
-    Vec3 force = normal * pressure;
-    Vec3 slide = Tangential(velocity, normal);
-    if (input.Pin) slide -= Tangential(input.Push, normal);
-    if (const float speed = slide.Length(); speed > SlidingFrom) {
-        const float stopping = StoppingForce(speed * SkidMass);
-        if (input.Pin) {
-            sum.F -= slide * (Min(PinForce, stopping) / speed);
-        } else {
-            force -= slide * (Min(pressure * SkidFriction, stopping) / speed);
-        }
-    }
-    sum.AddAt(force, point, state.Pos);
-}
-
 }  // namespace
 
 float Forces(VehicleState& state, const VehicleInput& input, bool driven, float dt, const CollisionWorld& world,
@@ -166,12 +134,15 @@ float Forces(VehicleState& state, const VehicleInput& input, bool driven, float 
     const float height = HeightAboveGround(state, world);
     const float power = Square(state.Rotor);
     const float thrust = Thrust(state, input.Lift, driven, height);
+    // On the ground the disc is held level, as a pilot holds it on a slope: tilted with the copter, the thrust would
+    // lift the skids off the ground that they grip and leave the weight to slide downhill.
+    const Vec3 thrustAxis = Resting(state, input.Lift, height) ? Vec3::Up : up;
 
-    sum.F += up * (power * thrust);
+    sum.F += thrustAxis * (power * thrust);
     sum.T += AttitudeTorque(state, input, height);
     Drag(state, sum);
-    for (const Vec3 skid : Skids) Skid(state, input, world, state.ToWorld(skid), sum);
-    return up.Y * power * thrust;
+    CopterSkids::Press(state, input, world, sum.F, sum);
+    return thrustAxis.Y * power * thrust;
 }
 
 float RotorStrike(VehicleState& state, const CollisionWorld& world, int ignoreEntity, float dt) {

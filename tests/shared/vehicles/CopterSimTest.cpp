@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/ProvingGround.h"
 
 namespace OstrelKethra::Shared {
@@ -45,6 +47,26 @@ TEST(CopterSim, FliesWhereTheSticksPointAndBrakesHandsOff) {
     copter.Run(1, {.Steer = 1});
     EXPECT_NEAR(copter.State.AngVel.Y, 1.5f, 0.15f);
     EXPECT_NEAR(copter.Height(), 10.9f, 0.5f);
+}
+
+// Piloted with the lift at rest or held down, or left with its rotor running down, a landed copter keeps its place on
+// level ground and on gentle slopes.
+TEST(CopterSim, ALandedCopterStaysPut) {
+    for (const float slopeDeg : {0.0f, 6.0f, 11.0f, 16.0f}) {
+        const float rise = std::tan(slopeDeg * Pi / 180.0f);
+        for (const float lift : {0.0f, -1.0f}) {
+            for (const bool driven : {true, false}) {
+                ProvingGround copter(VehicleKind::Minicopter,
+                                     [rise](float x, float) { return ProvingGround::Level + x * rise; });
+                copter.State.Rotor = 1;
+                copter.Run(CopterSim::SpoolDown + 1, {.Lift = lift}, driven);
+                const Vec3 landed = copter.State.Pos;
+                copter.Run(20, {.Lift = lift}, driven);
+                EXPECT_LT((copter.State.Pos - landed).Length(), 0.005f)
+                    << slopeDeg << " deg, lift " << lift << (driven ? ", piloted" : ", empty");
+            }
+        }
+    }
 }
 
 TEST(CopterSim, StaysBetweenTheSeaAndTheCeiling) {
