@@ -20,6 +20,10 @@ namespace {
 constexpr std::size_t ObjectBytes = sizeof(ObjectRows::Object);
 constexpr std::size_t WindowBytes = ObjectRows::MaxPerDraw * ObjectBytes;
 
+// The light's depth is linear across a few hundred metres, so 16 bits resolve it to a few millimetres, finer than the
+// depth bias of the nearest cascade; it halves the map, which is among the largest things the driver keeps.
+constexpr GLenum ShadowDepthFormat = GL_DEPTH_COMPONENT16;
+
 constexpr std::string_view PresentShader = R"(
 #pragma texture _Picture black
 #pragma keywords ENCODED_PICTURE
@@ -157,7 +161,7 @@ void ViewPainter::PrepareShadowMap(int tileTexels) {
     if (std::exchange(_shadowTileTexels, tileTexels) == tileTexels) return;
     _shadowMap = GpuObject(GpuKind::Texture);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, 2 * tileTexels, 2 * tileTexels);
+    glTexStorage2D(GL_TEXTURE_2D, 1, ShadowDepthFormat, 2 * tileTexels, 2 * tileTexels);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
