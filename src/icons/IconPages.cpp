@@ -9,7 +9,9 @@
 namespace OstrelKethra::Client::Icons {
 namespace {
 
-constexpr int PageSide = 2048;   // Pixels: a hundred desktop icons, or over two hundred phone ones, a page.
+// Pixels: 25 desktop icons, or over fifty phone ones, a page. A page takes all its memory in the driver at once, and
+// a world at first shows only a few icons, so pages are kept small enough that an empty one costs little.
+constexpr int PageSide = 1024;
 constexpr int GutterShare = 16;  // The gutter is a sixteenth of an icon: clear down to the fourth mip level.
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Where rendered icons live: square cells of a few large page textures, filled in the order the icons arrive, so that
-// a screen full of items draws them from one texture in one run instead of one run per item.
+// Where rendered icons live: square cells of a few page textures, filled in the order the icons arrive, so that a
+// screen full of items draws them from a few textures in a few runs instead of one run per item.
 #pragma once
 
 #include <span>

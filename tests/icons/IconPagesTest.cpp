@@ -18,7 +18,7 @@ TEST(IconPagesTest, IconsShareAPageInCellsThatNeverTouch) {
     const IconPages::Placed second = pages.Add(Filled(192, blue));
     ASSERT_EQ(first.Tex, second.Tex);
     EXPECT_EQ(pages.PageCount(), 1);
-    EXPECT_GE(pages.CellsPerPage(), 100);
+    EXPECT_GE(pages.CellsPerPage(), 25);
     EXPECT_GT(second.Uv.X, first.Uv.XMax());
 
     // Each picture lands where its rectangle says, and the gutter between them stays clear.
