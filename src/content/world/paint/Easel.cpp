@@ -23,7 +23,8 @@ void PaintPixels(std::vector<Pixel>& pixels, int size, const Painter& paint) {
 
 }  // namespace
 
-TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint, TextureWrap wrap) {
+TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint, TextureWrap wrap,
+                        TextureCompression compression) {
     std::vector<Color32> bytes(size * size);
     PaintPixels(bytes, size, paint);
     return Texture::CreateForDrawing({.Name = std::move(name),
@@ -33,7 +34,8 @@ TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const 
                                       .Mips = true,
                                       .Wrap = wrap,
                                       .Filter = TextureFilter::Trilinear,
-                                      .Anisotropy = Anisotropy},
+                                      .Anisotropy = Anisotropy,
+                                      .Compression = compression},
                                      bytes);
 }
 

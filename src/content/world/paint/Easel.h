@@ -15,7 +15,8 @@ using Painter = std::function<Color(Vector2 uv)>;
 
 // A square texture with mips. `paint` is called for every pixel, on several threads.
 TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint,
-                        TextureWrap wrap = TextureWrap::Repeat);
+                        TextureWrap wrap = TextureWrap::Repeat,
+                        TextureCompression compression = TextureCompression::None);
 
 // One tapering line of paint, as `Easel::Stroke` takes it.
 struct StrokeLine {

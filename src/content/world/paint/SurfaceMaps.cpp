@@ -9,17 +9,22 @@ SurfaceMaps Bake(const SurfaceRecipe& recipe) {
         return heights[((ToInt(uv.Y * size) + up) & (size - 1)) * size + ((ToInt(uv.X * size) + across) & (size - 1))];
     };
     SurfaceMaps maps{.Metres = recipe.Metres};
-    maps.Albedo = PaintTexture(recipe.Name, size, TextureFormat::Srgb8, [&](Vector2 uv) {
+    const auto albedo = [&](Vector2 uv) {
         const Color texel = recipe.Texel(uv);
         height(uv) = texel.A * recipe.Relief;
         return texel.WithAlpha(1);
-    });
-    maps.Normal = PaintTexture(recipe.Name + " normal", size, TextureFormat::Linear8, [&](Vector2 uv) {
-        const Vector3 normal{height(uv, -1, 0) - height(uv, 1, 0), height(uv, 0, -1) - height(uv, 0, 1),
-                             2 * recipe.Metres / size};
-        const Vector3 packed = (normal.Normalized() + Vector3::One) / 2;
+    };
+    const auto normal = [&](Vector2 uv) {
+        const Vector3 slope{height(uv, -1, 0) - height(uv, 1, 0), height(uv, 0, -1) - height(uv, 0, 1),
+                            2 * recipe.Metres / size};
+        const Vector3 packed = (slope.Normalized() + Vector3::One) / 2;
         return Color(packed.X, packed.Y, packed.Z);
-    });
+    };
+    // Kept in colour blocks, as the building surfaces are: an eighth and a quarter of the bytes.
+    maps.Albedo =
+        PaintTexture(recipe.Name, size, TextureFormat::Srgb8, albedo, TextureWrap::Repeat, TextureCompression::Opaque);
+    maps.Normal = PaintTexture(recipe.Name + " normal", size, TextureFormat::Linear8, normal, TextureWrap::Repeat,
+                               TextureCompression::NormalMap);
     return maps;
 }
 
