@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "base/Math.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/Gl.h"
 
@@ -31,9 +32,10 @@ Stream StreamOf(Attribute location, const std::vector<T>& values, GLenum type = 
     return {location, values.data(), values.size(), sizeof(T), components, type, normalized};
 }
 
+// Weights in sixteen bits: their sum stays within a thirty-thousandth of one.
 struct SkinStreams {
     std::vector<std::array<std::uint8_t, 4>> Bones;
-    std::vector<std::array<float, 4>> Weights;
+    std::vector<std::array<std::uint16_t, 4>> Weights;
 
     void Fill(const MeshData& data) {
         const int lastBone = Clamp(static_cast<int>(data.BindPoses.size()) - 1, 0, 255);
@@ -42,10 +44,42 @@ struct SkinStreams {
         for (std::size_t i = 0; i < Bones.size(); ++i) {
             std::ranges::transform(data.BoneWeights[i].Bones, Bones[i].begin(),
                                    [&](int bone) { return static_cast<std::uint8_t>(Clamp(bone, 0, lastBone)); });
-            Weights[i] = data.BoneWeights[i].Weights;
+            std::ranges::transform(data.BoneWeights[i].Weights, Weights[i].begin(), [](float weight) {
+                return static_cast<std::uint16_t>(RoundToInt(Clamp01(weight) * 65535.0f));
+            });
         }
     }
 };
+
+// Directions need no more than ten bits a component: a third of the room of three floats, and a quarter of four.
+// Shaders normalise them again, so only the direction is kept. W is the tangent's bitangent sign, which two bits hold.
+std::uint32_t PackDirection(Vector3 direction, float w = 0.0f) {
+    const Vector3 unit = direction.LengthSq() > 0.0f ? direction.Normalized() : Vector3::Zero;
+    const auto field = [](float value, int bits, int shift) {
+        const int largest = (1 << (bits - 1)) - 1;
+        const int steps = RoundToInt(Clamp(value, -1.0f, 1.0f) * static_cast<float>(largest));
+        return (static_cast<std::uint32_t>(steps) & ((1u << bits) - 1)) << shift;
+    };
+    return field(unit.X, 10, 0) | field(unit.Y, 10, 10) | field(unit.Z, 10, 20) | field(w, 2, 30);
+}
+
+struct DirectionStreams {
+    std::vector<std::uint32_t> Normals;
+    std::vector<std::uint32_t> Tangents;
+
+    void Fill(const MeshData& data) {
+        Normals.resize(data.Normals.size());
+        Tangents.resize(data.Tangents.size());
+        std::ranges::transform(data.Normals, Normals.begin(), [](Vector3 normal) { return PackDirection(normal); });
+        std::ranges::transform(data.Tangents, Tangents.begin(), [](const Vector4& tangent) {
+            return PackDirection({tangent.X, tangent.Y, tangent.Z}, tangent.W < 0.0f ? -1.0f : 1.0f);
+        });
+    }
+};
+
+Stream DirectionStream(Attribute location, const std::vector<std::uint32_t>& packed) {
+    return {location, packed.data(), packed.size(), sizeof(std::uint32_t), 4, GL_INT_2_10_10_10_REV, true};
+}
 
 bool IndicesInRange(const MeshData& data) {
     return std::ranges::all_of(data.SubMeshes, [&](const SubMesh& subMesh) {
@@ -95,20 +129,22 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 
 void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {
     static SkinStreams skin;
+    static DirectionStreams directions;
     skin.Fill(data);
+    directions.Fill(data);
     std::vector<Color> decoded(data.SrgbColors ? data.Colors32.size() : 0);
     for (int vertex = 0; vertex < std::ssize(decoded); ++vertex) decoded[vertex] = data.ColorAt(vertex);
     const std::vector<Color>& floatColors = decoded.empty() ? data.Colors : decoded;
     const Stream streams[] = {
         StreamOf(Position, data.Positions),
-        StreamOf(Normal, data.Normals),
-        StreamOf(Tangent, data.Tangents),
+        DirectionStream(Normal, directions.Normals),
+        DirectionStream(Tangent, directions.Tangents),
         floatColors.empty() ? StreamOf(VertexColor, data.Colors32, GL_UNSIGNED_BYTE, true)
                             : StreamOf(VertexColor, floatColors),
         StreamOf(Uv0, data.Uv0),
         StreamOf(Uv3, data.Uv3),
         StreamOf(Bones, skin.Bones, GL_UNSIGNED_BYTE),
-        StreamOf(BoneWeights, skin.Weights),
+        {BoneWeights, skin.Weights.data(), skin.Weights.size(), sizeof(skin.Weights[0]), 4, GL_UNSIGNED_SHORT, true},
     };
     std::size_t size = 0;
     for (const Stream& stream : streams) size += stream.Count * stream.Stride;
