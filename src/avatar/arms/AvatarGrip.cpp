@@ -43,6 +43,7 @@ void AvatarGrip::ReserveRoom() {
     if (!GripL.Valid() && !GripR.Valid()) return;
     const std::size_t palmPoints = Max(GripL.Rig().PalmSkin.size(), GripR.Rig().PalmSkin.size());
     _support.Capsules.reserve(HandRig::Count);
+    _groupCentres.reserve(PointGroups::MostGroups);
     _groupMost.reserve(PointGroups::MostGroups);
     _mainJob.Reserve(palmPoints, HandRig::Count);
     _supJob.Reserve(palmPoints, HandRig::Count);

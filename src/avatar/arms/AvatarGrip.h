@@ -137,7 +137,8 @@ private:
     float _seatK = 1.0f;
     bool _seatSet = false;
 
-    std::vector<float> _groupMost;  // How deep each group of the item's points may lie in the capsule asked about.
+    std::vector<Vector3> _groupCentres;  // Where each group of the item's points lies...
+    std::vector<float> _groupMost;       // ...and how deep its points may lie in the capsule asked about.
     SeatJob _mainJob;
     SeatJob _supJob;
     Vector3 _seatC, _seatS, _seatN;  // Hand space.

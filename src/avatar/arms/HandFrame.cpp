@@ -127,6 +127,14 @@ float HandFrame::SignedAngle(Quaternion twist, Vector3 axis) {
     return Vector3::Dot(own, axis) < 0.0f ? -degrees : degrees;
 }
 
+float HandFrame::TwistAngle(Quaternion q, Vector3 axis) {
+    const float along = Vector3::Dot(q.XYZ(), axis);
+    if (along * along + q.W * q.W < 1e-12f) return 0.0f;
+    const float degrees = 2.0f * Atan2Deg(along, q.W);
+    if (degrees > 180.0f) return degrees - 360.0f;
+    return degrees <= -180.0f ? degrees + 360.0f : degrees;
+}
+
 Vector3 HandFrame::Turn(Vector3 pole, Vector3 axis, float degrees) {
     return Quaternion::AngleAxis(degrees, axis) * pole;
 }

@@ -88,6 +88,8 @@ public:
     static Vector3 Turn(Vector3 pole, Vector3 axis, float degrees);
     static void SwingTwist(Quaternion q, Vector3 axis, Quaternion& swing, Quaternion& twist);
     static float SignedAngle(Quaternion twist, Vector3 axis);
+    // The signed angle in degrees, -180 to 180, of the twist of `q` about the unit `axis`.
+    static float TwistAngle(Quaternion q, Vector3 axis);
 
 private:
     struct Placement {

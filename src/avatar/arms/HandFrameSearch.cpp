@@ -45,9 +45,10 @@ bool IsWide(const HandFrame& arm) {
 
 }  // namespace
 
+// As WristAngles measures the roll, without the swing, which a trial does not need.
 float HandFrame::RollOf(const ArmTrial::Pose& arm, Quaternion hand) const {
-    const WristTurn turn = TurnOfWrist(arm.Forearm, arm.Wrist - arm.Elbow, hand);
-    return SignedAngle(turn.Twist, turn.Axis);
+    const Quaternion toForearm = arm.Forearm.Inverse();
+    return TwistAngle(toForearm * hand * BindRel.Inverse(), (toForearm * (arm.Wrist - arm.Elbow)).Normalized());
 }
 
 // A trial's roll and its depth in the trunk are measured only while they can still bring the score below `beat`:

@@ -199,6 +199,12 @@ float AvatarGrip::IntrusionAt(const Node& holder, const HeldPoints& held, const 
     float deepest = -std::numeric_limits<float>::infinity();
     const std::span<const Vector3> points = held.Points;
     const PointGroups& groups = held.Groups;
+    // Where each group lies, worked out once for all the capsules.
+    _groupCentres.clear();
+    for (std::size_t group = 0; group < groups.Count(); ++group)
+        _groupCentres.push_back(origin + rotation * groups.Centre(group));
+    const Vector3 itemCentre = origin + rotation * groups.BoundCentre();
+    _groupMost.resize(groups.Count());
     const int count = BodyProbe::CapsuleCount(Body);
     for (int i = 0; i < count; ++i) {
         const BodyProbe::Capsule capsule = BodyProbe::CapsuleAt(Body, i);
@@ -208,13 +214,14 @@ float AvatarGrip::IntrusionAt(const Node& holder, const HeldPoints& held, const 
             const float t = Clamp01(Vector3::Dot(point - capsule.A, ab) / Max(ab.LengthSq(), 1e-8f));
             return capsule.Radius - Vector3::Distance(point, capsule.A + ab * t);
         };
-        // No point of a group lies deeper than its sphere's centre by more than the sphere's radius. The group that
-        // may lie deepest goes first, so that more of the rest can be passed over; the deepest point comes out the
-        // same.
-        _groupMost.resize(groups.Count());
+        // No point lies deeper than the centre of a sphere round it by more than the sphere's radius: neither any
+        // point of the item than its centre by more than its bound, nor any point of a group than the group's centre.
+        if (!(depthOf(itemCentre) + groups.BoundRadius() + BoundSlack > deepest)) continue;
+        // The group that may lie deepest goes first, so that more of the rest can be passed over; the deepest point
+        // comes out the same.
         std::size_t first = 0;
         for (std::size_t group = 0; group < groups.Count(); ++group) {
-            _groupMost[group] = depthOf(origin + rotation * groups.Centre(group)) + groups.Radius(group);
+            _groupMost[group] = depthOf(_groupCentres[group]) + groups.Radius(group);
             if (_groupMost[group] > _groupMost[first]) first = group;
         }
         const auto ask = [&](std::size_t group) {

@@ -1,5 +1,6 @@
 #include "avatar/body/AvatarBody.h"
 
+#include <bit>
 #include <map>
 
 #include "platform/anim/Animator.h"
@@ -70,6 +71,7 @@ AvatarBody::AvatarBody(const Platform::Animator& anim, const Node* model, float 
         Node* b = anim.Bone(entry.BoneB);
         if (!a || !b) continue;
         const bool trunk = entry.Part == 0 && (entry.BoneA == HumanBone::Hips || entry.BoneA == HumanBone::Spine);
+        if (Caps.size() == MostCapsules) break;
         if (trunk) _trunk.push_back(static_cast<int>(Caps.size()));
         Caps.push_back({a, b, entry.BoneA, entry.BoneB, entry.EndA, entry.EndB, entry.Radius, entry.Part, trunk});
     }
@@ -245,20 +247,20 @@ Vector3 AvatarBody::NormalOf(std::size_t j) const {
 float AvatarBody::Depth(Vector3 p, int skipPart, Vector3& normal) {
     if (_capA.size() != Caps.size()) Refresh();
     PlaceNear(p, 0.0f);
-    _near.clear();
+    CapsuleSet counted = 0;
     for (std::size_t i = 0; i < Caps.size(); ++i) {
-        if (Counts(Caps[i].Part, skipPart)) _near.push_back(static_cast<int>(i));
+        if (Counts(Caps[i].Part, skipPart)) counted |= CapsuleSet{1} << i;
     }
-    return DepthAmong(p, skipPart, normal);
+    return DepthAmong(p, skipPart, counted, normal);
 }
 
-// As Depth, over the capsules in _near only.
-float AvatarBody::DepthAmong(Vector3 p, int skipPart, Vector3& normal) const {
+// As Depth, over the given capsules only, in their order.
+float AvatarBody::DepthAmong(Vector3 p, int skipPart, CapsuleSet capsules, Vector3& normal) const {
     normal = {};
     float result = 0.0f;
     float nearest = -MaxFloat;
-    for (const int at : _near) {
-        const auto i = static_cast<std::size_t>(at);
+    for (; capsules != 0; capsules &= capsules - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(capsules));
         const Vector3 c = Closest(_capA[i], _capB[i], p);
         const float d = (p - c).Length();
         const float pen = Caps[i].Radius - d;
@@ -295,10 +297,11 @@ float AvatarBody::DeepestOf(const Node& item, const HeldPoints& held, int skipPa
         held.Groups, [&](Vector3 local) { return item.TransformPoint(local); }, largest);
     float deepest = 0.0f;
     for (std::size_t j = 0; j < points.size(); ++j) {
-        if (!NearGroup(held.Groups, j)) continue;
+        const CapsuleSet near = NearCapsules(held.Groups, j);
+        if (near == 0) continue;
         const Vector3 point = item.TransformPoint(points[j]);
         Vector3 out;
-        const float depth = DepthAmong(point, skipPart, out);
+        const float depth = DepthAmong(point, skipPart, near, out);
         if (depth <= deepest) continue;
         deepest = depth;
         where = point;
@@ -325,10 +328,9 @@ void AvatarBody::MarkNearGroups(const PointGroups& groups, Place place, float sc
         const float radius = groups.Radius(group) * scale;
         for (const int at : _near) {
             const auto i = static_cast<std::size_t>(at);
-            const float gap = Vector3::Distance(centre, Closest(_capA[i], _capB[i], centre)) - radius;
-            if (gap >= Caps[i].Radius + SkinReach) continue;
-            _groupNear[group] = 1;
-            break;
+            const float within = Caps[i].Radius + SkinReach + radius;
+            if (Vector3::DistanceSq(centre, Closest(_capA[i], _capB[i], centre)) < within * within)
+                _groupNear[group] |= CapsuleSet{1} << i;
         }
     }
 }
@@ -431,9 +433,10 @@ Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, const HeldPoints& held,
         float best = 0.0f;
         Vector3 bestNormal;
         for (std::size_t j = 0; j < points.size(); ++j) {
-            if (!NearGroup(held.Groups, j)) continue;
+            const CapsuleSet near = NearCapsules(held.Groups, j);
+            if (near == 0) continue;
             Vector3 normal;
-            const float d = DepthAmong(origin + rot * points[j], skipPart, normal);
+            const float d = DepthAmong(origin + rot * points[j], skipPart, near, normal);
             if (d > 0.0f && d + margin > best) {
                 best = d + margin;
                 bestNormal = normal;

@@ -27,6 +27,7 @@ public:
     static constexpr float ForearmRoot = 0.04f;  // Arm radii for a 1.8 m body.
     static constexpr float ForearmTip = 0.028f;
     static constexpr float HandHalf = 0.024f;
+    static constexpr std::size_t MostCapsules = 32;  // A measured body has eleven.
 
     struct Capsule {
         Handle<Node> BoneA, BoneB;
@@ -81,6 +82,8 @@ public:
     Vector3 EndB(std::size_t capsule) const { return capsule < _capB.size() ? _capB[capsule] : Vector3{}; }
 
 private:
+    using CapsuleSet = std::uint32_t;  // One bit for each capsule, by its index.
+
     static bool Counts(int part, int skipPart) { return part == 0 || (skipPart != 3 && skipPart != part); }
     void BindSkin(const BodyFit& fit, const Platform::Animator& anim);
     void GatherByPatch();
@@ -94,12 +97,14 @@ private:
     void PlacePatch(std::size_t patch);
     void Link(std::size_t point, int cell);
     void Unlink(std::size_t point);
-    float DepthAmong(Vector3 p, int skipPart, Vector3& normal) const;
+    float DepthAmong(Vector3 p, int skipPart, CapsuleSet capsules, Vector3& normal) const;
     void KeepNear(Vector3 centre, float radius, int skipPart);
-    // Marks the groups of `groups` that lie near a capsule kept by KeepNear; `place` maps an item point to the world.
+    // Finds for each of `groups` the capsules kept by KeepNear that some point of the group may lie in or near enough
+    // to ask the skin about; `place` maps an item point to the world. Every other capsule lies too far from each point
+    // of the group to bear on its depth.
     template <typename Place>
     void MarkNearGroups(const PointGroups& groups, Place place, float scale);
-    bool NearGroup(const PointGroups& groups, std::size_t point) const {
+    CapsuleSet NearCapsules(const PointGroups& groups, std::size_t point) const {
         return _groupNear[static_cast<std::size_t>(groups.GroupOf(point))];
     }
     template <typename Step>
@@ -131,9 +136,9 @@ private:
     std::array<int, HashSize> _head{};
     std::vector<int> _prev;
     std::vector<Vector3> _capA, _capB;
-    std::vector<int> _near;        // The capsules a query looks at.
-    std::vector<int> _trunk;       // The trunk capsules, which the arm tests ask over and over.
-    std::vector<char> _groupNear;  // By group of the item asked about.
+    std::vector<int> _near;              // The capsules a query looks at.
+    std::vector<int> _trunk;             // The trunk capsules, which the arm tests ask over and over.
+    std::vector<CapsuleSet> _groupNear;  // By group of the item asked about.
     // Counts every change to what a query sees: a refresh of the capsules, a patch placed.
     std::uint64_t _version = 0;
     // Where a push last came to rest, finding nothing left to push out of. A push asked again from there, with
