@@ -222,7 +222,9 @@ void TechCard::DrawSummary(const Rect& inner, const Blueprints& known) {
     const int open = TechTree::OpenOn(tier, known), count = TechTree::CountOn(tier);
     Paint::ProgressBar({inner.X, inner.Y + 42.0f * u, inner.Width, 10.0f * u},
                        static_cast<float>(open) / static_cast<float>(Max(1, count)), GoodCol);
-    Gui::Label({inner.X, inner.Y + 60.0f * u, inner.Width, 26.0f * u}, texts.Progress, _ui.Styles.SmallL);
+    // On one line, shrunk on a narrow card rather than run past its edge.
+    TextFit::FitLabel({inner.X, inner.Y + 60.0f * u, inner.Width, 26.0f * u}, texts.Progress, _ui.Styles.SmallL, false,
+                      0.75f);
     const float top = inner.Y + 100.0f * u;
     Gui::Label({inner.X, top, inner.Width, inner.YMax() - top}, texts.Help, _ui.Styles.RichSmall);
 }

@@ -36,6 +36,8 @@ std::string GivesLine(const TechNode& node) {
     return {};
 }
 
+constexpr float TitleShrink = 0.75f;
+
 }  // namespace
 
 void TechPanels::Reset() {
@@ -46,34 +48,49 @@ void TechPanels::HeaderRuleAt(float x, float y, float w, float unit) {
     Paint::Round({x, y, w, Max(1.0f, unit)}, Color::White.WithAlpha(0.08f), 0.0f);
 }
 
+TechPanels::TabRow TechPanels::TierTabRow(float start, float right) const {
+    const float u = _ui.U, gap = 6.0f * u;
+    const float width = Min(250.0f * u, (right - start - 2.0f * gap) / 3.0f);
+    if (width < 120.0f * u) {
+        const float x0 = start - 100.0f * u;
+        return {x0, (right - x0 - 2.0f * gap) / 3.0f};
+    }
+    return {start + (right - start - (3.0f * width + 2.0f * gap)) / 2.0f, width};
+}
+
 void TechPanels::DrawTechBar(const Rect& bar, const Blueprints& known, int scrap) {
     const float u = _ui.U, h = bar.Height - 16.0f * u, y = bar.Y + 8.0f * u;
     Paint::Fill({0.0f, 0.0f, _ui.Width, bar.YMax() + 4.0f * u}, Color(0.025f, 0.03f, 0.04f, 0.97f));
     _ui.Panel(bar);
     Icons::Draw({bar.X + 14.0f * u, y, h, h}, Icons::Structure(StructureKind::Workbench1));
+
+    const Rect back{bar.XMax() - 14.0f * u - 132.0f * u, y, 132.0f * u, h};
+    const std::string count = CountText(scrap);
+    const float counterWidth = h + TextW(_ui.Styles.Label, count) + 26.0f * u;
+    const Rect counter{back.X - 10.0f * u - counterWidth, y, counterWidth, h};
     const float tx = bar.X + 14.0f * u + bar.Height - 4.0f * u;
-    Paint::Shadowed({tx, bar.Y, 300.0f * u, 0.62f * bar.Height}, "Дерево технологий", _ui.Styles.Heading);
-    // Shrunk to stop short of the tier tabs, which begin 300u from the title.
-    TextFit::FitLabel({tx, bar.Y + 0.5f * bar.Height, 296.0f * u, 0.46f * bar.Height},
+    const TabRow tabs = TierTabRow(tx + 300.0f * u, counter.X - 12.0f * u);
+
+    // On a narrow screen the tier tabs reach back over the title's 300u; the title and the mode line then shrink to
+    // stop short of them.
+    const float titleWidth = Min(296.0f * u, tabs.Left - 8.0f * u - tx);
+    TextFit::FitLabel({tx, bar.Y, titleWidth, 0.62f * bar.Height}, "Дерево технологий", _ui.Styles.Heading, true,
+                      TitleShrink);
+    TextFit::FitLabel({tx, bar.Y + 0.5f * bar.Height, titleWidth, 0.46f * bar.Height},
                       known.Open() ? "<color=#ffc060>Тестовый остров: открыто всё</color>"
                                    : "<color=#8c9298>узлы открываются за обломки у верстака</color>",
                       _ui.Styles.Note, false, 0.7f);
 
-    const Rect back{bar.XMax() - 14.0f * u - 132.0f * u, y, 132.0f * u, h};
     if (_ui.Btn(back, "Назад", {.Style = &_ui.Styles.BtnSmall})) _view.Close();
-
-    const std::string count = CountText(scrap);
-    const float counterWidth = h + TextW(_ui.Styles.Label, count) + 26.0f * u;
-    const Rect counter{back.X - 10.0f * u - counterWidth, y, counterWidth, h};
     Paint::Round(counter, Color(0.17f, 0.13f, 0.05f, 0.9f), h / 2.0f);
     Paint::Ring(counter, Accent.WithAlpha(0.5f), Max(1.0f, u), h / 2.0f);
     Icons::Draw({counter.X + 4.0f * u, y, h, h}, TechTree::Currency);
     Paint::Shadowed({counter.X + h + 10.0f * u, y, counterWidth - h, h}, "<b>" + count + "</b>", _ui.Styles.Label);
 
-    DrawTierTabs(tx + 300.0f * u, counter.X - 12.0f * u, y, h, known);
+    DrawTierTabs(tabs, y, h, known);
 }
 
-void TechPanels::DrawTierTabs(float start, float right, float y, float h, const Blueprints& known) {
+void TechPanels::DrawTierTabs(const TabRow& row, float y, float h, const Blueprints& known) {
     const float u = _ui.U, gap = 6.0f * u;
     const int key = WrapAdd(known.Open() ? 1 : 0, WrapMul(31, known.Version));
     if (key != _techTabKey) {
@@ -85,17 +102,10 @@ void TechPanels::DrawTierTabs(float start, float right, float y, float h, const 
                             root ? root->Title : "", TechTree::OpenOn(tier, known), TechTree::CountOn(tier));
         }
     }
-    float width = Min(250.0f * u, (right - start - 2.0f * gap) / 3.0f);
-    float x0 = start;
-    if (width < 120.0f * u) {
-        x0 = start - 100.0f * u;
-        width = (right - x0 - 2.0f * gap) / 3.0f;
-    } else {
-        x0 = start + (right - start - (3.0f * width + 2.0f * gap)) / 2.0f;
-    }
+    const float width = row.Width;
     for (int i = 0; i < TechTree::Tiers; ++i) {
         const int tier = i + 1;
-        const float x = x0 + (gap + width) * static_cast<float>(i);
+        const float x = row.Left + (gap + width) * static_cast<float>(i);
         if (_ui.Btn({x, y, width, h}, "", {.Picked = _view.Tier() == tier, .Style = &_ui.Styles.BtnSmall})) {
             _view.SetTechTier(tier);
         }

@@ -24,7 +24,13 @@ public:
     static void HeaderRuleAt(float x, float y, float w, float unit);
 
 private:
-    void DrawTierTabs(float start, float right, float y, float h, const Blueprints& known);
+    struct TabRow {
+        float Left = 0.0f;   // Pixels, of the first tab.
+        float Width = 0.0f;  // Pixels, of each tab.
+    };
+    // The three tier tabs between `start` and `right`; narrow ones begin 100u sooner.
+    TabRow TierTabRow(float start, float right) const;
+    void DrawTierTabs(const TabRow& row, float y, float h, const Blueprints& known);
 
     TechView& _view;
 

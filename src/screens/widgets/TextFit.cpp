@@ -113,6 +113,10 @@ float LineW(const GuiStyle& style, std::string_view text, int size) {
     return TextW(Unwrapped(style, size), text);
 }
 
+std::string WithoutTags(std::string_view text) {
+    return Utf8::Replace(Utf8::Replace(ShadowText(text), "<b>", ""), "</b>", "");
+}
+
 std::string_view ShadowText(std::string_view text) {
     static std::map<std::string, std::string, std::less<>> plain;
     if (text.find("<color") == text.npos) return text;
@@ -150,7 +154,10 @@ std::optional<std::string> Break(const GuiStyle& style, std::string_view text, f
         *last = fmt::to_string(fmt::join(last, lines.end(), " "));
         lines.erase(last + 1, lines.end());
     }
-    for (std::string& line : lines) line = Ellipsize(style, line, width, size);
+    // A line cut short loses its tags, which the cut could otherwise split and show as text.
+    for (std::string& line : lines) {
+        if (tooWide(line)) line = Ellipsize(style, WithoutTags(line), width, size);
+    }
     return fmt::to_string(fmt::join(lines, "\n"));
 }
 
@@ -160,8 +167,7 @@ const Fitted& FitOneLine(const GuiStyle& style, std::string_view text, float wid
         for (int size = style.FontSize; size >= floor; --size) {
             if (LineW(style, text, size) <= width) return {std::string(text), size};
         }
-        const std::string plain = Utf8::Replace(Utf8::Replace(ShadowText(text), "<b>", ""), "</b>", "");
-        return {Ellipsize(style, plain, width, floor), floor};
+        return {Ellipsize(style, WithoutTags(text), width, floor), floor};
     });
 }
 

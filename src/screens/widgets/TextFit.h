@@ -32,6 +32,8 @@ float LineW(const GuiStyle& style, std::string_view text, int size);
 
 // The text without its colour tags.
 std::string_view ShadowText(std::string_view text);
+// The text without its colour and bold tags.
+std::string WithoutTags(std::string_view text);
 
 std::string Ellipsize(const GuiStyle& style, std::string_view plain, float width, int size);
 

@@ -103,6 +103,16 @@ TEST(TextFit, WrappingBreaksAtSpacesAndInnerHyphens) {
     EXPECT_TRUE(cut.starts_with("Большой\nкрепкий") && cut.ends_with("…")) << cut;
 }
 
+// Cutting a line must not split a colour tag, or the rest of the tag shows as text.
+TEST(TextFit, AWrappedLineCutShortLosesItsTagsWhole) {
+    const GuiStyle style{.FontSize = 20};
+    const std::string text = "Верстак III · Оружейная  <color=#d8cbb0>0/11</color>";
+    const float width = TextW(style, "Оружейная  <…") + 1.0f;
+    const std::string cut = TextFit::WrapWords(style, text, width, 2, 1.0f).Text;
+    EXPECT_TRUE(cut.ends_with("…")) << cut;
+    EXPECT_EQ(cut.find('<'), std::string::npos) << cut;
+}
+
 std::string WithoutBreaks(std::string_view text) {
     std::string letters(text);
     std::erase_if(letters, [](char c) { return c == ' ' || c == '\n'; });
