@@ -46,8 +46,11 @@ Vector3 PalmSeat::Step(const Pose& grip, const MeshFitRequest& fit) {
     return -(_rig.PalmNormalW() * _shown + shift);
 }
 
+// Keyed by the grip frame that the hand really has, which is what the depth is measured with: the hand may still be
+// easing its turn towards the wanted grip, or be turned off it to spare the wrist, while the wanted grip stays the
+// same.
 std::optional<float> PalmSeat::DepthFor(const Pose& grip, const MeshFitRequest& fit) {
-    const std::uint64_t key = KeyOf(grip, fit);
+    const std::uint64_t key = KeyOf({grip.Position, _arm.Hand->Rotation() * _arm.GripRot}, fit);
     if (!_depths.contains(key)) Collect();
     if (!_depths.contains(key) && !_job) {
         _jobKey = key;
