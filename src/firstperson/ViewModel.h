@@ -1,9 +1,9 @@
 // The player's arms and held item under the first-person camera. There is one per camera; the latest made is Main.
 //
 // The world view drives it once a frame, in this order: the bow and throw fields below, UseCharacter, UseGloves,
-// SetGun, SetGunHands, TriggerPull, then reads GunOverReach back into the gun view, fills a Motion and calls
-// AnimateFrame, poses a held bow's string and calls SetVisible. It calls SetItem when the held item changes, Adopt for
-// every held model it makes, and Shot, Use and SwingStarted on those events. Main thread only.
+// SetGun, SetGunHands, TriggerPull, GunMagAway, then reads GunOverReach back into the gun view, fills a Motion and
+// calls AnimateFrame, poses a held bow's string and calls SetVisible. It calls SetItem when the held item changes,
+// Adopt for every held model it makes, and Shot, Use and SwingStarted on those events. Main thread only.
 //
 // The arms are the player's own character (ViewArms) when there is one, else two procedural arm meshes.
 #pragma once
@@ -94,6 +94,7 @@ public:
     bool BowNoArrows = false;
     float BowNock = 1.0f;
     float TriggerPull = 0.0f;  // What the gun view asks of the trigger finger.
+    bool GunMagAway = false;   // A reload has the gun's magazine off its seat: the hands feel the gun without it.
     bool BareHandsShown = false;
 
     // How the held bow came out, for scripts: how far the string, the arrow's way and the bow hand are off, how far the

@@ -45,11 +45,15 @@ void ViewModel::MeshFitArm(const Arm& arm, bool left) {
     const ItemId item = onGun ? _gunRig->Id : _itemId;
     const HoldClass hold = HoldSpec::For(item).Class;
     if (!onGun && !left && hold == HoldClass::Bow) return;
-    const GripSurfacePtr& surface = GripSurface::For(item);
+    // Until the gun without its magazine is built, the whole gun stands in.
+    const GripSurfacePtr magOut = onGun && GunMagAway ? GripSurface::For(item, GunParts::MagOut) : nullptr;
+    const GripSurfacePtr surface = magOut ? magOut : GripSurface::For(item);
     Node* space = onGun ? _gun.Get() : HeldSpace();
     if (!surface || !space) return;
 
     MeshFitRequest fit{.Surface = surface, .Space = space};
+    // Answers on the gun without its magazine are kept apart from those on the whole gun.
+    fit.A.Version = fit.B.Version = magOut ? 1 : 0;
     const bool handgun = onGun && GripFit::IsHandgun(*_gunRig);
     float squeeze = 0.0f;
     if (onGun) {

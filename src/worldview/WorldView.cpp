@@ -189,6 +189,7 @@ void WorldView::FeedViewModel() {
     arms.SetGun(gun.Active() ? gun.GunRoot() : nullptr, gun.Active() ? gun.GunRig() : nullptr);
     arms.SetGunHands(gun.LeftHand, gun.RightHand);
     arms.TriggerPull = gun.Active() ? gun.TriggerPull() : 0.0f;
+    arms.GunMagAway = gun.Active() && gun.MagAway();
     gun.OverReach = arms.GunOverReach;
 }
 

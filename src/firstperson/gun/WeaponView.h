@@ -89,6 +89,8 @@ public:
     std::optional<Vector3> MuzzleOf(ItemId item) const;
     bool Reloading() const { return _reloadT >= 0.0f; }
     float ReloadProgress() const;
+    // A reload has taken the magazine off its seat, or hidden it.
+    bool MagAway() const;
     bool SlideHeld() const { return _slideHeld; }
 
     // Sights and the camera

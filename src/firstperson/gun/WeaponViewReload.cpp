@@ -25,6 +25,7 @@ constexpr float BoltLift = 60.0f;  // Degrees of a bolt handle at full lift.
 constexpr float DroppedLife = 1.2f;
 constexpr float DropGravity = 15.0f;
 constexpr Vector3 HandDropDirection{-0.3f, -1.0f, -0.2f};
+constexpr float MagSeated = 0.002f;  // Metres that a magazine may stand off its seat and still be in.
 
 // In gun space, for a camera-space point.
 Vector3 IntoGun(const Node& root, Vector3 point) {
@@ -184,6 +185,14 @@ void WeaponView::PlayMag(const WeaponRig& rig, float share, float slide) {
     const bool noShell = (_cur->W->Projectile || _cur->W->Flare) && !Reloading() && Mag(_slot) == 0;
     GunObject::Show(mag, !noShell && !clip.Hide.Contains(share));
     mag->SetLocalPose(offset + relative * _cur->MagRest.Position, relative * _cur->MagRest.Rotation);
+}
+
+bool WeaponView::MagAway() const {
+    const Node* mag = _cur ? _cur->Mag.Get() : nullptr;
+    if (!mag || !Reloading()) return false;
+    return !mag->ActiveSelf() ||
+           Vector3::DistanceSq(mag->LocalPosition(), _cur->MagRest.Position) > Square(MagSeated) ||
+           !Quaternion::Approximately(mag->LocalRotation(), _cur->MagRest.Rotation);
 }
 
 void WeaponView::ResetParts(const WeaponRig& rig) {

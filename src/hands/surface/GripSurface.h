@@ -2,6 +2,7 @@
 // Lengths are metres in the item's own space. A built surface may be asked from any number of threads at once.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,13 +26,16 @@ struct GripSurfaceHit {
     Vector3 Normal = Vector3::Up;  // Out of the item.
 };
 
+// What of a gun the surface takes in. While a reload has its magazine out, the hands must not meet it where it sat.
+enum class GunParts : std::uint8_t { Whole, MagOut };
+
 class GripSurface {
 public:
     // Null while it is being built in the background, so ask again on later frames; null for good when the item has no
     // shape. Main thread only.
-    static const GripSurfacePtr& For(ItemId item);
+    static const GripSurfacePtr& For(ItemId item, GunParts parts = GunParts::Whole);
     // Main thread only.
-    static std::vector<GripTriangle> TrianglesOf(ItemId item);
+    static std::vector<GripTriangle> TrianglesOf(ItemId item, GunParts parts = GunParts::Whole);
     // The node below `holder` that carries the item's mesh, or null.
     static Node* SpaceOf(Node* holder, ItemId item);
 

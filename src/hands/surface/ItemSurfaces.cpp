@@ -1,5 +1,6 @@
 // Where a grip surface meets the game's items: which meshes make it up, and the surface kept for each.
 #include <map>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Tasks.h"
@@ -34,9 +35,9 @@ MeshPtr SingleMeshOf(ItemId item) {
 }
 
 // Starts the build, or collects it when it is done.
-void Advance(ItemSurface& entry, ItemId item) {
+void Advance(ItemSurface& entry, ItemId item, GunParts parts) {
     if (!entry.Building) {
-        entry.Building = RunTask([triangles = GripSurface::TrianglesOf(item)]() mutable {
+        entry.Building = RunTask([triangles = GripSurface::TrianglesOf(item, parts)]() mutable {
             return GripSurface::Build(std::move(triangles));
         });
         if (HandGrip::Async) return;
@@ -47,11 +48,14 @@ void Advance(ItemSurface& entry, ItemId item) {
 
 }  // namespace
 
-const GripSurfacePtr& GripSurface::For(ItemId item) {
-    static std::map<ItemId, ItemSurface> surfaces;
-    ItemSurface& entry = surfaces[item];
+const GripSurfacePtr& GripSurface::For(ItemId item, GunParts parts) {
+    // A gun without its magazine is only ever asked for in a reload, and only guns have one to leave out.
+    if (parts == GunParts::MagOut && (!WeaponModels::Has(item) || !WeaponModels::Get(item).Mag.Mesh))
+        parts = GunParts::Whole;
+    static std::map<std::pair<ItemId, GunParts>, ItemSurface> surfaces;
+    ItemSurface& entry = surfaces[{item, parts}];
     try {
-        if (!entry.Settled) Advance(entry, item);
+        if (!entry.Settled) Advance(entry, item, parts);
     } catch (const std::exception& error) {
         Log::Warning("Grip surface {}: {}", NameOf(item), error.what());
         entry = {.Settled = true};
@@ -59,7 +63,7 @@ const GripSurfacePtr& GripSurface::For(ItemId item) {
     return entry.Surface;
 }
 
-std::vector<GripTriangle> GripSurface::TrianglesOf(ItemId item) {
+std::vector<GripTriangle> GripSurface::TrianglesOf(ItemId item, GunParts parts) {
     std::vector<GripTriangle> triangles;
     if (!WeaponModels::Has(item)) {
         Append(triangles, SingleMeshOf(item));
@@ -67,7 +71,9 @@ std::vector<GripTriangle> GripSurface::TrianglesOf(ItemId item) {
     }
 
     const WeaponModel& model = WeaponModels::Get(item);
-    for (const SlottedMesh* part : {&model.Body, &model.Mag, &model.Slide}) Append(triangles, part->Mesh);
+    Append(triangles, model.Body.Mesh);
+    if (parts == GunParts::Whole) Append(triangles, model.Mag.Mesh);
+    Append(triangles, model.Slide.Mesh);
     // The crossbow's extra part is its slack string.
     if (item != ItemId::Crossbow) Append(triangles, model.Extra.Mesh, model.Rig.Hinge);
     return triangles;

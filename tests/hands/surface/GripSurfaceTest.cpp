@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/render/Mesh.h"
 #include "support/GripBoxes.h"
+#include "weapons/WeaponModels.h"
 
 namespace OstrelKethra::Testing {
 namespace {
@@ -26,6 +30,21 @@ TEST(GripSurface, InsideAgreesWithTheSignOfTheDistance) {
     EXPECT_GT(inside, 0);
     EXPECT_LT(inside, checked);
     EXPECT_FALSE(surface->Inside({0.5f, 0.0f, 0.0f}, 0.1f)) << "beyond the range";
+}
+
+// A reload takes the magazine away; the fingers must not find it where it sat.
+TEST(GripSurface, AGunWithItsMagazineOutLeavesTheMagazineOut) {
+    const MeshPtr& mag = WeaponModels::Get(ItemId::Smg).Mag.Mesh;
+    ASSERT_TRUE(mag);
+    const std::vector<Vector3>& corners = mag->Data().Positions;
+    const Vector3 magFoot = *std::ranges::min_element(corners, {}, [](Vector3 corner) { return corner.Y; });
+
+    const GripSurfacePtr whole = GripSurface::Build(GripSurface::TrianglesOf(ItemId::Smg));
+    const GripSurfacePtr magOut = GripSurface::Build(GripSurface::TrianglesOf(ItemId::Smg, GunParts::MagOut));
+    ASSERT_TRUE(whole && magOut);
+    EXPECT_LT(std::abs(whole->Distance(magFoot, 0.05f)), 0.0005f);
+    EXPECT_GT(magOut->Distance(magFoot, 0.05f), 0.02f);
+    EXPECT_LT(magOut->Triangles(), whole->Triangles());
 }
 
 }  // namespace
