@@ -12,12 +12,14 @@
 namespace OstrelKethra::Client {
 namespace {
 
-// The items whose built-in hold the shipped poses correct: guns, and the food, drink and medicine whose boxy models
-// are wider than the small-item grip.
+// The items whose built-in hold the shipped poses correct: guns, the food, drink and medicine whose boxy models are
+// wider than the small-item grip, the spears, whose shaft the fist took too far out in the fingers, and the chainsaw,
+// which was held below the view.
 constexpr ItemId Corrected[] = {ItemId::Pistol,      ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Rifle,
                                 ItemId::Crossbow,    ItemId::Berries,      ItemId::Bandage,    ItemId::Tuber,
                                 ItemId::BakedTuber,  ItemId::MedKit,       ItemId::RawMeat,    ItemId::CookedMeat,
-                                ItemId::WaterBottle, ItemId::CannedFood,   ItemId::DrumSmg};
+                                ItemId::WaterBottle, ItemId::CannedFood,   ItemId::DrumSmg,    ItemId::Spear,
+                                ItemId::IronSpear,   ItemId::Chainsaw};
 
 TEST(HandPoseContentTest, TheShippedPosesLoadWholeWhenNoPlayerFileIsThere) {
     RegisterHandPoses();
