@@ -77,6 +77,7 @@ struct HudState {
     Rect PromptRect = Hidden;
     Rect BuildPill = Hidden;
     Rect MiniMapBox = Hidden;  // With the grid label under it.
+    Rect HotbarRow = Hidden;   // The slots shown on a desktop, all together.
     bool WaterRowShown = false;
     bool UnreadChat = false;
 

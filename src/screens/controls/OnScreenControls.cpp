@@ -35,9 +35,12 @@ void OnScreenControls::Draw() const {
 
 void OnScreenControls::DrawHotbar() const {
     const float u = _ui.U;
+    if (Gui::IsRepaint()) _state.HotbarRow = Hidden;
     for (int slot = 0; slot < std::ssize(Set->Hotbar); ++slot) {
         const ControlButton& button = *Set->Hotbar[slot];
         if (!button.Shown()) continue;
+        if (Gui::IsRepaint())
+            _state.HotbarRow = _state.HotbarRow.Width > 0.0f ? Rect::Union(_state.HotbarRow, button.Rect) : button.Rect;
         const Rect rect = button.Rect.Inset(button.Held ? 2.0f * u : 0.0f);
         DrawHotbarSlot(_ui, rect, _root, slot, button.Highlight);
         if (Settings::TouchMode()) continue;

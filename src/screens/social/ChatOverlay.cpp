@@ -10,6 +10,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr int WheelLines = 2;
+constexpr float HotbarClearance = 10.0f;  // Units between the lowest line and the hotbar.
 
 bool IsEnter(const GuiEvent& event) {
     return event.IsKeyDown(KeyCode::Return) || event.IsKeyDown(KeyCode::KeypadEnter);
@@ -27,8 +28,11 @@ void ChatOverlay::Draw() {
     const float u = _ui.U;
     const float x = _ui.Left + 18.0f * u;
     const float width = Max(260.0f * u, Min(560.0f * u, (_ui.Width - 534.0f * u) / 2.0f - _ui.Left - 40.0f * u));
-    const float bottom =
+    float bottom =
         Settings::TouchMode() ? Min(0.62f * _ui.Height, _ui.Top + 420.0f * u) : _ui.Height - _ui.Bottom - 24.0f * u;
+    // On a narrow screen the hotbar reaches under the column, and the lines stop above it.
+    const Rect& hotbar = _state.HotbarRow;
+    if (hotbar.Width > 0.0f && x + width > hotbar.X && bottom > hotbar.Y) bottom = hotbar.Y - HotbarClearance * u;
     if (_state.ChatTyping) {
         DrawTyping(x, width, bottom);
         return;
