@@ -14,6 +14,7 @@
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/gear/AvatarEquipment.h"
 #include "content/weapons/WeaponContent.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderStats.h"
 #include "support/Characters.h"
@@ -68,7 +69,10 @@ struct ArmedAvatar {
         const Vector3 feet{Body.X, Body.Y, Body.Z};
         Parent->SetPose(feet, Quaternion::FromYaw(Body.Yaw));
         Avatar->Drive(Body, feet, FrameTime, feet + Vector3{0.0f, 1.6f, -3.0f}, false);
-        // The engine's step of a near body's animation, so that each pass corrects a fresh pose.
+        // The engine's step of a near body's animation, so that each pass corrects a fresh pose. Nothing draws here,
+        // so the body is never seen, and an animator that skips the bones of a body out of sight would leave the pass
+        // correcting its own last pose: it is told to animate, as it does for a body in sight.
+        Avatar->Animator()->Culling = Platform::AnimatorCulling::AlwaysAnimate;
         Avatar->Animator()->Evaluate(FrameTime);
         Avatar->PostPose(FrameTime);
     }
