@@ -171,12 +171,18 @@ void AvatarBody::Refresh() {
     _placed = true;
 }
 
-void AvatarBody::PlaceNear(Vector3 centre, float radius) {
+bool AvatarBody::NearBox::Reaches(const SkinPatches::Sphere& bound) const {
+    const Vector3 nearest = Vector3::Min(Vector3::Max(bound.Centre, Low), High);
+    const float reach = bound.Radius + SkinSearchReach + BoundSlack;
+    return (bound.Centre - nearest).LengthSq() < reach * reach;
+}
+
+void AvatarBody::PlaceNear(Vector3 centre, float radius, const NearBox* box) {
     for (std::size_t i = 0; i < _staleList.size();) {
         const auto patch = static_cast<std::size_t>(_staleList[i]);
         const SkinPatches::Sphere& bound = _patchBounds[patch];
         const float reach = bound.Radius + radius + SkinSearchReach + BoundSlack;
-        if ((centre - bound.Centre).LengthSq() >= reach * reach) {
+        if ((centre - bound.Centre).LengthSq() >= reach * reach || (box && !box->Reaches(bound))) {
             ++i;
             continue;
         }
@@ -186,13 +192,19 @@ void AvatarBody::PlaceNear(Vector3 centre, float radius) {
     }
 }
 
+// A patch's points share their bones, so the bones are read once for all of them.
 void AvatarBody::PlacePatch(std::size_t patch) {
     ++_version;
     _stale[patch] = 0;
-    for (const int point : _patches.PointsOf(patch)) {
+    const std::span<const int> points = _patches.PointsOf(patch);
+    if (points.empty()) return;
+    const auto first = static_cast<std::size_t>(points.front());
+    const Matrix4& boneA = _m[static_cast<std::size_t>(_ia[first])];
+    const Matrix4& boneB = _m[static_cast<std::size_t>(_ib[first])];
+    for (const int point : points) {
         const auto j = static_cast<std::size_t>(point);
-        PlacePoint(j);
-        const Vector3 at = _w[j].At;
+        const Vector3 at = PlaceOn(_pts[j], boneA, boneB);
+        _w[j].At = at;
         const int cell = Hash(CellOf(at.X), CellOf(at.Y), CellOf(at.Z));
         if (cell == _cell[j]) continue;
         Unlink(j);
@@ -220,16 +232,10 @@ void AvatarBody::Unlink(std::size_t point) {
     if (after >= 0) _prev[static_cast<std::size_t>(after)] = before;
 }
 
-void AvatarBody::PlacePoint(std::size_t j) {
-    const BodySkinPoint& point = _pts[j];
-    const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
+Vector3 AvatarBody::PlaceOn(const BodySkinPoint& point, const Matrix4& boneA, const Matrix4& boneB) {
     const float w = point.WA;
-    if (w >= 1.0f) {  // Most points follow one bone: spare the blend.
-        _w[j].At = ma.MultiplyPoint(point.PA);
-        return;
-    }
-    const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
-    _w[j].At = ma.MultiplyPoint(point.PA) * w + mb.MultiplyPoint(point.PB) * (1.0f - w);
+    if (w >= 1.0f) return boneA.MultiplyPoint(point.PA);  // Most points follow one bone: spare the blend.
+    return boneA.MultiplyPoint(point.PA) * w + boneB.MultiplyPoint(point.PB) * (1.0f - w);
 }
 
 // Worked out only for the few points that a search settles on. A placed point's bones have not moved since it was
@@ -292,9 +298,9 @@ float AvatarBody::DeepestOf(const Node& item, const HeldPoints& held, int skipPa
     const float radius = held.Groups.BoundRadius() * largest;
     KeepNear(centre, radius, skipPart);
     if (_near.empty()) return 0.0f;
-    PlaceNear(centre, radius);
     MarkNearGroups(
         held.Groups, [&](Vector3 local) { return item.TransformPoint(local); }, largest);
+    PlaceNear(centre, radius, &_nearBox);
     float deepest = 0.0f;
     for (std::size_t j = 0; j < points.size(); ++j) {
         const CapsuleSet near = NearCapsules(held.Groups, j);
@@ -323,6 +329,7 @@ void AvatarBody::KeepNear(Vector3 centre, float radius, int skipPart) {
 template <typename Place>
 void AvatarBody::MarkNearGroups(const PointGroups& groups, Place place, float scale) {
     _groupNear.assign(groups.Count(), 0);
+    _nearBox = {Vector3::One * MaxFloat, Vector3::One * -MaxFloat};
     for (std::size_t group = 0; group < groups.Count(); ++group) {
         const Vector3 centre = place(groups.Centre(group));
         const float radius = groups.Radius(group) * scale;
@@ -332,6 +339,9 @@ void AvatarBody::MarkNearGroups(const PointGroups& groups, Place place, float sc
             if (Vector3::DistanceSq(centre, Closest(_capA[i], _capB[i], centre)) < within * within)
                 _groupNear[group] |= CapsuleSet{1} << i;
         }
+        if (_groupNear[group] == 0) continue;
+        _nearBox.Low = Vector3::Min(_nearBox.Low, centre - Vector3::One * radius);
+        _nearBox.High = Vector3::Max(_nearBox.High, centre + Vector3::One * radius);
     }
 }
 
@@ -427,9 +437,9 @@ Vector3 AvatarBody::Push(Vector3 origin, Quaternion rot, const HeldPoints& held,
             _settled = {origin, rot, &held, skipPart, margin, UseSkin, _version};
             break;
         }
-        PlaceNear(origin + rot * centre, radius);
         MarkNearGroups(
             held.Groups, [&](Vector3 q) { return origin + rot * q; }, 1.0f);
+        PlaceNear(origin + rot * centre, radius, &_nearBox);
         float best = 0.0f;
         Vector3 bestNormal;
         for (std::size_t j = 0; j < points.size(); ++j) {

@@ -87,13 +87,20 @@ private:
     static bool Counts(int part, int skipPart) { return part == 0 || (skipPart != 3 && skipPart != part); }
     void BindSkin(const BodyFit& fit, const Platform::Animator& anim);
     void GatherByPatch();
-    void PlacePoint(std::size_t point);
+    // Where the bones, as placed, put a skin point; `boneB` counts only for a point between two bones.
+    static Vector3 PlaceOn(const BodySkinPoint& point, const Matrix4& boneA, const Matrix4& boneB);
     Vector3 NormalOf(std::size_t point) const;
     // As SkinDepth, once the patches near p are placed.
     float PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) const;
+    // A box round the groups of an item's points that lie near the body.
+    struct NearBox {
+        Vector3 Low, High;
+        // Whether a point within the bound may lie within reach of the skin search from some point in the box.
+        bool Reaches(const SkinPatches::Sphere& bound) const;
+    };
     // Places every patch not placed since its bones moved that may hold a point within reach of the skin search
-    // from some point within `radius` of `centre`.
-    void PlaceNear(Vector3 centre, float radius);
+    // from some point within `radius` of `centre`, and of `box` when one is given.
+    void PlaceNear(Vector3 centre, float radius, const NearBox* box = nullptr);
     void PlacePatch(std::size_t patch);
     void Link(std::size_t point, int cell);
     void Unlink(std::size_t point);
@@ -138,7 +145,8 @@ private:
     std::vector<Vector3> _capA, _capB;
     std::vector<int> _near;              // The capsules a query looks at.
     std::vector<int> _trunk;             // The trunk capsules, which the arm tests ask over and over.
-    std::vector<CapsuleSet> _groupNear;  // By group of the item asked about.
+    std::vector<CapsuleSet> _groupNear;  // By group of the item asked about...
+    NearBox _nearBox;                    // ...and the box round those near the body.
     // Counts every change to what a query sees: a refresh of the capsules, a patch placed.
     std::uint64_t _version = 0;
     // Where a push last came to rest, finding nothing left to push out of. A push asked again from there, with
