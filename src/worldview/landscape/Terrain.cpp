@@ -40,7 +40,7 @@ TerrainLevels BuildTerrain(Node* parent, const GroundMap& ground, const ArtLibra
                 shown.Coarse[level] = AddChunk("Terrain (far)", parent, std::move(coarse), material);
                 shown.Coarse[level]->SetEnabled(false);  // Until the levels are first chosen.
             }
-            levels.Add(std::move(shown));
+            levels.Add(shown);
         }
     }
     return levels;

@@ -28,7 +28,7 @@ public:
         std::array<Handle<Renderer>, Steps.size()> Coarse;
     };
 
-    void Add(Chunk chunk) { _chunks.push_back(std::move(chunk)); }
+    void Add(const Chunk& chunk) { _chunks.push_back(chunk); }
 
     // `zoom` is how much narrower the view is than the usual one, below 1 while aiming through a sight.
     void ShowFrom(Vector3 eye, float zoom);

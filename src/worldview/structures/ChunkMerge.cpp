@@ -56,7 +56,9 @@ ChunkMerge::ChunkMerge(const std::vector<Renderer*>& pieces) {
     // The plain opaque materials share one shadow, combined beside the materials' own meshes.
     std::vector<std::vector<CombinePart>> surfaceParts;
     std::vector<CombinePart> shadowParts;
-    for (auto& [material, parts] : byMaterial.values_container()) {
+    for (auto entry = byMaterial.begin(); entry != byMaterial.end(); ++entry) {
+        const MaterialPtr& material = entry->first;
+        std::vector<CombinePart>& parts = entry.value();
         if (!_caster && SharesShadow(*material, nullptr)) _caster = material;
         const bool shares = _caster && SharesShadow(*material, _caster.get());
         if (shares) shadowParts.insert(shadowParts.end(), parts.begin(), parts.end());
