@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <cmath>
-#include <tuple>
 
 #include "shared/world/SeededRandom.h"
 #include "shared/world/WorldDigest.h"
 #include "shared/world/map/MapBake.h"
-#include "shared/world/nodes/NodeSpacing.h"
 #include "shared/world/nodes/WorldGen.h"
 #include "shared/world/terrain/GroundCover.h"
 #include "support/TestWorlds.h"
@@ -52,36 +49,9 @@ TEST(Generation, MakesTheServersIsland) {
 
     const std::vector<NodeSpawn> nodes = WorldGen::GenerateNodes(field);
     using enum NodeKind;
-    for (const auto& [kind, count] : {std::pair{Tree, 1455}, {Stone, 157}, {Metal, 64}, {Bush, 288}, {Sulfur, 59}})
+    for (const auto& [kind, count] : {std::pair{Tree, 1477}, {Stone, 159}, {Metal, 66}, {Bush, 295}, {Sulfur, 66}})
         EXPECT_EQ(std::ranges::count(nodes, kind, &NodeSpawn::Kind), count) << NameOf(kind);
-    EXPECT_EQ(WorldDigest::OfNodes(nodes), 0xAB0892A7FABFA802u);
-}
-
-// A crowded node drops out, and the others keep the ids they would have had without it.
-TEST(Generation, KeepsNodesOutOfOneAnother) {
-    const std::vector<NodeSpawn> nodes = WorldGen::GenerateNodes(ReferenceField());
-    for (size_t first = 0; first < nodes.size(); ++first) {
-        for (size_t second = first + 1; second < nodes.size(); ++second) {
-            const NodeSpawn& a = nodes[first];
-            const NodeSpawn& b = nodes[second];
-            const float reach = NodeSpacing::ClearRadius(a.Kind) + NodeSpacing::ClearRadius(b.Kind);
-            ASSERT_GE(std::hypot(a.X - b.X, a.Z - b.Z), reach - 1e-4f) << a.Id << " and " << b.Id;
-        }
-    }
-    EXPECT_GT(nodes.back().Id, static_cast<int32_t>(nodes.size()));
-}
-
-TEST(NodeSpacing, AsksEachPairOfKindsForRoom) {
-    NodeSpacing spacing;
-    spacing.Take({1, NodeKind::Sulfur, 10, 0, 10});
-    spacing.Take({2, NodeKind::Tree, -400, 0, 400});
-    for (const auto& [kind, x, z, clear] : {std::tuple{NodeKind::Tree, 11.7f, 10.0f, false},
-                                            {NodeKind::Tree, 11.8f, 10.0f, true},
-                                            {NodeKind::Bush, 10.0f, 7.95f, false},
-                                            {NodeKind::Stone, 12.7f, 10.0f, true},
-                                            {NodeKind::Tree, -400.0f, 399.2f, false},
-                                            {NodeKind::Tree, -400.0f, 399.0f, true}})
-        EXPECT_EQ(spacing.IsClear(kind, x, z), clear) << NameOf(kind) << " at " << x << ", " << z;
+    EXPECT_EQ(WorldDigest::OfNodes(nodes), 0xDCB3046E3DAD1307u);
 }
 
 TEST(HeightField, IsDefinedForEveryFloat) {

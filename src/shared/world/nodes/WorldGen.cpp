@@ -1,7 +1,6 @@
 #include "shared/world/nodes/WorldGen.h"
 
 #include "shared/world/SeededRandom.h"
-#include "shared/world/nodes/NodeSpacing.h"
 #include "shared/world/ruins/Ruins.h"
 #include "shared/world/terrain/HeightField.h"
 #include "shared/world/terrain/ValueNoise.h"
@@ -34,7 +33,6 @@ bool IsOpenGround(const HeightField& field, float x, float z) {
 
 std::vector<NodeSpawn> GenerateNodes(const HeightField& field) {
     SeededRandom random(field.Seed);
-    NodeSpacing spacing;
     std::vector<NodeSpawn> nodes;
     int32_t nextId = 1;
     for (const Scatter& scatter : Scatters) {
@@ -44,12 +42,8 @@ std::vector<NodeSpawn> GenerateNodes(const HeightField& field) {
             const float y = field.Sample(x, z);
             if (y < scatter.Lowest || y > scatter.Highest || !IsOpenGround(field, x, z)) continue;
 
-            // A thinned rock or a crowded node uses up its id too, so that the nodes kept have the ids they would
-            // have had without these two tests.
-            const int32_t id = nextId++;
-            if (IsRock(scatter.Kind) && Thin(field.Seed, id) >= RockKeep) continue;
-            if (!spacing.IsClear(scatter.Kind, x, z)) continue;
-            spacing.Take(nodes.emplace_back(NodeSpawn{id, scatter.Kind, x, y, z}));
+            const int32_t id = nextId++;  // A thinned rock uses up its id too.
+            if (!IsRock(scatter.Kind) || Thin(field.Seed, id) < RockKeep) nodes.push_back({id, scatter.Kind, x, y, z});
         }
     }
     return nodes;
