@@ -66,6 +66,9 @@ public:
     // A held model's sample points in the holder's space, cached by key for the program; null or empty for a model
     // without meshes. The first call for a model makes them: the model's builder calls it.
     static const HeldPoints* HeldPointsOf(Node* holder, std::int64_t key);
+    // The same for a model of a kind whose every model has the same points, such as those built for one item: they
+    // are measured for the first of the kind and shared by the rest.
+    static const HeldPoints* HeldPointsOf(Node* holder, std::int64_t key, std::int64_t model);
     static std::span<const Vector3> PointsOf(Node* holder, std::int64_t key);
     // The point of the segment from a to b nearest p. Inline: the body queries call it for every point and capsule.
     static Vector3 Closest(Vector3 a, Vector3 b, Vector3 p) {

@@ -1,6 +1,7 @@
 // The held model's sample points, and the proxy's diagnostic text.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -23,8 +24,11 @@ constexpr std::size_t MaxHeldModels = 256;
 // each keeps what it is handed for the rest of its pass: so an emptied table lives on until the next time, which takes
 // hundreds of new models, far more than one frame brings.
 std::mutex _itemPointsMutex;
-std::map<std::int64_t, HeldPoints> _itemPoints;
-std::map<std::int64_t, HeldPoints> _retiredItemPoints;
+using SharedPoints = std::shared_ptr<const HeldPoints>;
+std::map<std::int64_t, SharedPoints> _itemPoints;
+std::map<std::int64_t, SharedPoints> _retiredItemPoints;
+// By kind of model, for the program: every model of one kind has the same points.
+std::map<std::int64_t, SharedPoints> _modelPoints;
 
 void AddMesh(const Matrix4& toHolder, const Platform::Mesh& mesh, std::set<std::tuple<int, int, int>>& taken,
              std::vector<Vector3>& points) {
@@ -51,6 +55,32 @@ void AddMesh(const Matrix4& toHolder, const Platform::Mesh& mesh, std::set<std::
     }
 }
 
+SharedPoints Measure(Node& holder) {
+    std::vector<Vector3> points;
+    std::set<std::tuple<int, int, int>> taken;
+    const Matrix4 toLocal = holder.WorldToLocal();
+    holder.ForEachComponent<Platform::MeshRenderer>([&](Platform::MeshRenderer& renderer) {
+        if (const MeshPtr& mesh = renderer.GetMesh()) {
+            AddMesh(toLocal * renderer.GetNode()->LocalToWorld(), *mesh, taken, points);
+        }
+    });
+    std::erase_if(points, [](Vector3 p) { return p.LengthSq() < NearOrigin; });
+    if (points.empty()) return nullptr;
+    return std::make_shared<const HeldPoints>(std::move(points));
+}
+
+const HeldPoints* Cached(std::int64_t key) {
+    const std::lock_guard lock(_itemPointsMutex);
+    const auto found = _itemPoints.find(key);
+    return found != _itemPoints.end() ? found->second.get() : nullptr;
+}
+
+const HeldPoints* Keep(std::int64_t key, SharedPoints points) {
+    const std::lock_guard lock(_itemPointsMutex);
+    if (_itemPoints.size() > MaxHeldModels) _retiredItemPoints = std::exchange(_itemPoints, {});
+    return _itemPoints.try_emplace(key, std::move(points)).first->second.get();
+}
+
 }  // namespace
 
 std::span<const Vector3> AvatarBody::PointsOf(Node* holder, std::int64_t key) {
@@ -60,23 +90,26 @@ std::span<const Vector3> AvatarBody::PointsOf(Node* holder, std::int64_t key) {
 
 const HeldPoints* AvatarBody::HeldPointsOf(Node* holder, std::int64_t key) {
     if (!holder) return nullptr;
+    if (const HeldPoints* found = Cached(key)) return found;
+    SharedPoints measured = Measure(*holder);
+    return measured ? Keep(key, std::move(measured)) : nullptr;
+}
+
+const HeldPoints* AvatarBody::HeldPointsOf(Node* holder, std::int64_t key, std::int64_t model) {
+    if (!holder) return nullptr;
+    if (const HeldPoints* found = Cached(key)) return found;
+    SharedPoints shared;
     {
         const std::lock_guard lock(_itemPointsMutex);
-        if (const auto found = _itemPoints.find(key); found != _itemPoints.end()) return &found->second;
+        if (const auto found = _modelPoints.find(model); found != _modelPoints.end()) shared = found->second;
     }
-    std::vector<Vector3> points;
-    std::set<std::tuple<int, int, int>> taken;
-    const Matrix4 toLocal = holder->WorldToLocal();
-    holder->ForEachComponent<Platform::MeshRenderer>([&](Platform::MeshRenderer& renderer) {
-        if (const MeshPtr& mesh = renderer.GetMesh()) {
-            AddMesh(toLocal * renderer.GetNode()->LocalToWorld(), *mesh, taken, points);
-        }
-    });
-    std::erase_if(points, [](Vector3 p) { return p.LengthSq() < NearOrigin; });
-    if (points.empty()) return nullptr;
-    const std::lock_guard lock(_itemPointsMutex);
-    if (_itemPoints.size() > MaxHeldModels) _retiredItemPoints = std::exchange(_itemPoints, {});
-    return &_itemPoints.try_emplace(key, std::move(points)).first->second;
+    if (!shared) {
+        shared = Measure(*holder);
+        if (!shared) return nullptr;
+        const std::lock_guard lock(_itemPointsMutex);
+        _modelPoints.try_emplace(model, shared);
+    }
+    return Keep(key, std::move(shared));
 }
 
 std::string AvatarBody::DebugNear(Vector3 p, float radius) {

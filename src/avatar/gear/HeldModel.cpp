@@ -21,8 +21,9 @@ void AvatarEquipment::SetHeld(ItemId item) {
         const Quaternion toFrame = HandFrame::Basis(_arms.HeldSpec.Axis, _arms.HeldSpec.Knuckle).Inverse();
         Node* held = Node::Create("Held", parent, -(toFrame * _arms.HeldSpec.Grip), toFrame);
         HeldFactory(item, held);
-        // The points that keep the item out of the body are measured with the model, not in a pose pass.
-        AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
+        // The points that keep the item out of the body come with the model, not in a pose pass; every model of an
+        // item is built alike, so they are measured once for the item.
+        AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()), static_cast<std::int64_t>(item));
         _arms.HeldObject = Handle<Node>(held);
         _heldItem = item;
         ApplyShadows(*held);

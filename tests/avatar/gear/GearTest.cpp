@@ -141,6 +141,16 @@ TEST_F(GearTest, EveryHeldModelComesWithItsPointsWithinTheRoomABodyKeeps) {
         ++measured;
     }
     EXPECT_GE(measured, 25);
+
+    // Every model of an item is built alike, and the next one shares the first one's points.
+    const auto pointsOfHeld = [&gear] {
+        Node* held = gear.HeldObject();
+        return AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
+    };
+    gear.SetHeld(ItemId::AssaultRifle);
+    const HeldPoints* first = pointsOfHeld();
+    gear.SetHeld(ItemId::AssaultRifle);
+    EXPECT_EQ(pointsOfHeld(), first);
 }
 
 TEST(GearMeshesTest, ShapesHaveTheirVertexCountsAndFaceOutwards) {
