@@ -26,14 +26,17 @@ std::shared_ptr<CharacterLibrary> GenerateLibrary() {
     const auto skinPixels = RunTask(PaintSkinAtlas);
     const auto controller = RunTask(BuildController);
     std::vector<LookMeshes> meshes = BuildAllMeshes();
-    const TexturePtr skinAtlas = Texture::Create({.Name = "Skin",
-                                                  .Width = SkinAtlasSize,
-                                                  .Height = SkinAtlasSize,
-                                                  .Mips = true,
-                                                  .Wrap = TextureWrap::Clamp,
-                                                  .Filter = TextureFilter::Trilinear,
-                                                  .Anisotropy = 4},
-                                                 skinPixels.Get());
+    // Only ever drawn, so it keeps no copy beside the driver's, and in colour blocks it takes an eighth of the bytes.
+    const std::vector<Color32>& skin = skinPixels.Get();
+    const TexturePtr skinAtlas = Texture::CreateForDrawing({.Name = "Skin",
+                                                            .Width = SkinAtlasSize,
+                                                            .Height = SkinAtlasSize,
+                                                            .Mips = true,
+                                                            .Wrap = TextureWrap::Clamp,
+                                                            .Filter = TextureFilter::Trilinear,
+                                                            .Anisotropy = 4,
+                                                            .Compression = Texture::ColourCompression(skin)},
+                                                           skin);
     auto library = std::make_shared<CharacterLibrary>();
     for (std::size_t look = 0; look < meshes.size(); ++look)
         library->Characters.push_back(BuildEntry(Looks()[look], std::move(meshes[look]), skinAtlas));
