@@ -1,7 +1,6 @@
 // One arm's bones as plain values: where the upper arm's parent stands in the world, and the local transforms from the
-// upper arm down to the hand, composed exactly as the scene composes its nodes. The least-roll search poses its trial
-// arms on a chain at the cost of arithmetic alone, and writes only the pose it keeps to the bones. Positions and
-// rotations are in the world.
+// upper arm down to the hand, composed exactly as the scene composes its nodes. A reach poses the arm on a chain at
+// the cost of arithmetic alone, and writes the pose to the bones once. Positions and rotations are in the world.
 #pragma once
 
 #include <array>
