@@ -128,10 +128,12 @@ void GuiRenderer::CreateObjects() {
 void GuiRenderer::UploadGlyphs(GlyphAtlas& atlas) {
     glActiveTexture(GL_TEXTURE0 + GlyphUnit);
     glBindTexture(GL_TEXTURE_2D, _glyphs.Name());
-    const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
-    if (rows.Count == 0) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, GlyphAtlas::Side, rows.Count, GL_RED, GL_UNSIGNED_BYTE,
-                    rows.Pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // A patch is as wide as its glyph.
+    atlas.SendNewPatches([](const AtlasPatch& patch, const uint8_t* pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.X, patch.Y, patch.Width, patch.Height, GL_RED, GL_UNSIGNED_BYTE,
+                        pixels);
+    });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void GuiRenderer::UploadQuads(const GuiDrawList& list) {

@@ -21,14 +21,6 @@ void GlyphAtlas::BeginFrame() {
     if (_full) *this = GlyphAtlas();
 }
 
-GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() {
-    if (_changedFrom >= _changedTo) return {};
-    const Rows rows{_changedFrom, _changedTo - _changedFrom, &_pixels[_changedFrom * Side]};
-    _changedFrom = Side;
-    _changedTo = 0;
-    return rows;
-}
-
 AtlasPatch GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
     const int width = bitmap.Width + 2 * Border;
     const int height = bitmap.Height + 2 * Border;
@@ -39,18 +31,25 @@ AtlasPatch GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
     }
     const int x = shelf->UsedWidth;
     shelf->UsedWidth += width;
+    const AtlasPatch patch{static_cast<uint16_t>(x),
+                           static_cast<uint16_t>(shelf->Top),
+                           static_cast<uint16_t>(width),
+                           static_cast<uint16_t>(height),
+                           static_cast<int16_t>(bitmap.Left - Border),
+                           static_cast<int16_t>(-bitmap.Top - Border)};
+    // What goes to the GPU reaches down to the shelf's floor and one column to the right, so that the texels beside
+    // the glyph that its edges filter in are blank, even where an earlier glyph lay before the atlas started over.
+    AtlasPatch cleared = patch;
+    cleared.Width = static_cast<uint16_t>(std::min(width + 1, Side - x));
+    cleared.Height = static_cast<uint16_t>(shelf->Height);
+    const std::size_t offset = _newPixels.size();
+    _newPixels.resize(offset + static_cast<std::size_t>(cleared.Width) * cleared.Height, 0);
     for (int row = 0; row < bitmap.Height; ++row) {
         std::ranges::copy(bitmap.Coverage.subspan(row * bitmap.Width, bitmap.Width),
-                          &_pixels[(shelf->Top + Border + row) * Side + x + Border]);
+                          &_newPixels[offset + (Border + row) * cleared.Width + Border]);
     }
-    _changedFrom = std::min(_changedFrom, shelf->Top);
-    _changedTo = std::max(_changedTo, shelf->Top + height);
-    return {static_cast<uint16_t>(x),
-            static_cast<uint16_t>(shelf->Top),
-            static_cast<uint16_t>(width),
-            static_cast<uint16_t>(height),
-            static_cast<int16_t>(bitmap.Left - Border),
-            static_cast<int16_t>(-bitmap.Top - Border)};
+    _newPatches.push_back({cleared, offset});
+    return patch;
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::FindRoom(int width, int height) {

@@ -1,6 +1,7 @@
 // The glyphs that the interface has drawn, each at the exact pixel size it was drawn at, packed into one picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -28,14 +29,14 @@ public:
 
     void BeginFrame();
 
-    struct Rows {
-        int First = 0;
-        int Count = 0;
-        const uint8_t* Pixels = nullptr;
-    };
-
-    // The rows written since the last call.
-    Rows TakeChangedRows();
+    // Hands `upload` each rectangle written since the last call, with its pixels (rows from the top, each as wide as
+    // the rectangle), then forgets them: the atlas keeps no picture of its own beside the GPU's.
+    template <typename Upload>
+    void SendNewPatches(Upload&& upload) {
+        for (const NewPatch& patch : _newPatches) upload(patch.Place, _newPixels.data() + patch.Offset);
+        _newPatches.clear();
+        _newPixels.clear();
+    }
 
 private:
     struct Shelf {
@@ -44,14 +45,18 @@ private:
         int UsedWidth = 0;
     };
 
+    struct NewPatch {
+        AtlasPatch Place;
+        std::size_t Offset;  // Into _newPixels.
+    };
+
     AtlasPatch Insert(const GlyphBitmap& bitmap);
     Shelf* FindRoom(int width, int height);
 
-    std::vector<uint8_t> _pixels = std::vector<uint8_t>(Side * Side);
     std::unordered_map<uint32_t, AtlasPatch> _patches;
     std::vector<Shelf> _shelves;
-    int _changedFrom = Side;
-    int _changedTo = 0;
+    std::vector<NewPatch> _newPatches;
+    std::vector<uint8_t> _newPixels;
     bool _full = false;
 };
 
