@@ -157,13 +157,14 @@ void MapLayers::DrawPeople(const MapProj& proj, const Rect& clip, bool mini, flo
             }
         }
     }
-    DrawMarks(proj, clip, mini, s);
-    DrawMates(proj, clip, mini, s);
     const Placed me = Place(proj, clip, mini, client.RenderX, client.RenderZ, true);
-    if (me.Shown) MapIcons::Draw(me.At, 30.0f * s, MapGlyph::Arrow, Palette::MeCol, proj.Angle(_root.Controls.Yaw));
+    const float arrowSize = 30.0f * s;
+    DrawMarks(proj, clip, mini, s, me.Shown ? Rect::Centered(me.At, arrowSize, arrowSize) : Rect{});
+    DrawMates(proj, clip, mini, s);
+    if (me.Shown) MapIcons::Draw(me.At, arrowSize, MapGlyph::Arrow, Palette::MeCol, proj.Angle(_root.Controls.Yaw));
 }
 
-void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s) const {
+void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s, const Rect& arrow) const {
     const GameClient& client = *_root.Client;
     for (const auto& [owner, mark] : client.MapMarks) {
         const bool own = owner == client.MyId;
@@ -183,8 +184,19 @@ void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, floa
         _caption += MapGrid::Label(mark.X, mark.Z);
         _caption += " · ";
         _caption += Dist(mark.X, mark.Z);
-        Caption(placed.At, -100.0f, 4.0f, 200.0f, 20.0f, _caption, _view.LabelStyle(), 0.95f);
+        Caption(placed.At, -100.0f, MarkCaptionDrop(placed.At, size, arrow), 200.0f, 20.0f, _caption,
+                _view.LabelStyle(), 0.95f);
     }
+}
+
+// A mark's caption hangs below its point, unless the player's arrow lies there: then it stands above the pin.
+float MapLayers::MarkCaptionDrop(Vector2 at, float pinSize, const Rect& arrow) const {
+    constexpr float Below = 4.0f, Height = 20.0f;
+    const float u = _ui.U;
+    const float width = Min(Gui::MeasureText(_caption, _view.LabelStyle()).X, 200.0f * u);
+    const Rect below{at.X - width / 2.0f, at.Y + Below * u, width, Height * u};
+    if (arrow.IsEmpty() || !below.Overlaps(arrow)) return Below;
+    return -(pinSize * 0.88f) / u - Height;
 }
 
 void MapLayers::DrawMates(const MapProj& proj, const Rect& clip, bool mini, float s) const {

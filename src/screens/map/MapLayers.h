@@ -42,7 +42,9 @@ private:
 
     void RefreshBags();
     Placed Place(const MapProj& proj, const Rect& clip, bool mini, float x, float z, bool keepOnRim) const;
-    void DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s) const;
+    void DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s, const Rect& arrow) const;
+    // In units, from the mark's point to the top of its caption; reads `_caption`.
+    float MarkCaptionDrop(Vector2 at, float pinSize, const Rect& arrow) const;
     void DrawMates(const MapProj& proj, const Rect& clip, bool mini, float s) const;
     void Caption(Vector2 at, float dx, float dy, float width, float height, const std::string& text,
                  const GuiStyle& style, float alpha) const;
