@@ -177,5 +177,20 @@ TEST(TextLayout, WrapsAtSpacesAndInsideOverlongWords) {
     EXPECT_GT(Gui::MeasureText("а\n<size=40>б</size>", style).Y, 2.9f * line.Y);
 }
 
+TEST(TextLayout, NoLineStartsWithADash) {
+    TextLayout layout;
+    const auto lineTexts = [&](std::string_view text, float width) {
+        layout.Build(text, {.Size = 20}, false, width);
+        std::vector<size_t> counts;
+        for (const TextLine& line : layout.Lines()) counts.push_back(line.Count);
+        return counts;
+    };
+    layout.Build("Esc — наз", {.Size = 20}, false);
+    const float width = layout.Width();
+    EXPECT_EQ(lineTexts("Esc — назад", width), (std::vector<size_t>{5, 5}));
+    EXPECT_EQ(lineTexts("быстрее  ·  Esc — назад", width), (std::vector<size_t>{7, 8, 5}));
+    EXPECT_EQ(lineTexts("Esc  —  назад", width), (std::vector<size_t>{6, 5}));
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform

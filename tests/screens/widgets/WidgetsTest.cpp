@@ -103,6 +103,14 @@ TEST(TextFit, WrappingBreaksAtSpacesAndInnerHyphens) {
     EXPECT_TRUE(cut.starts_with("Большой\nкрепкий") && cut.ends_with("…")) << cut;
 }
 
+TEST(TextFit, ADashKeepsToTheWordBeforeIt) {
+    const GuiStyle style{.FontSize = 20};
+    const float width = TextW(style, "Esc — наз");
+    EXPECT_EQ(TextFit::WrapWords(style, "Esc — назад", width, 2, 1.0f).Text, "Esc —\nназад");
+    EXPECT_EQ(TextFit::WrapWords(style, "колесо – прокрутка", TextW(style, "прокрутка"), 2, 1.0f).Text,
+              "колесо –\nпрокрутка");
+}
+
 // Cutting a line must not split a colour tag, or the rest of the tag shows as text.
 TEST(TextFit, AWrappedLineCutShortLosesItsTagsWhole) {
     const GuiStyle style{.FontSize = 20};

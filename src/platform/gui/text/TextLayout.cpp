@@ -10,12 +10,18 @@ namespace {
 // A label given exactly its measured width must not wrap over a rounding error.
 constexpr float WrapSlack = 0.05f;
 
+constexpr char32_t EnDash = U'\u2013', EmDash = U'\u2014';
+
+bool IsDash(char32_t character) {
+    return character == EnDash || character == EmDash;
+}
+
 }  // namespace
 
 void TextLayout::Build(std::string_view text, const TextFormat& format, bool richText, float wrapWidth) {
     _glyphs.clear();
     _lines.clear();
-    _lineStart = _wordStart = 0;
+    _lineStart = _wordStart = _previousWordStart = 0;
     _pen = _width = _height = 0.0f;
 
     RichTextReader reader(format);
@@ -35,12 +41,17 @@ void TextLayout::Build(std::string_view text, const TextFormat& format, bool ric
 void TextLayout::Add(char32_t character, const TextFormat& format, float wrapWidth) {
     const FontGlyph shape = Font::Find(character, format.Bold);
     const float advance = shape.Advance * static_cast<float>(format.Size);
+    // A dash after a space keeps to the word before it, so that no line starts with one.
+    if (IsDash(character) && _wordStart == _glyphs.size() && _wordStart > _lineStart) _wordStart = _previousWordStart;
     while (character != ' ' && _pen + advance > wrapWidth && _glyphs.size() > _lineStart) Wrap();
 
     const bool endsWord = character == ' ' || (character == '-' && _glyphs.size() > _wordStart);
     _glyphs.push_back({shape, format, _pen});
     _pen += advance;
-    if (endsWord) _wordStart = _glyphs.size();
+    if (endsWord) {
+        if (_glyphs.size() - _wordStart > 1) _previousWordStart = _wordStart;  // A run of spaces is no word.
+        _wordStart = _glyphs.size();
+    }
 }
 
 void TextLayout::Wrap() {
@@ -63,7 +74,7 @@ void TextLayout::EndLine(size_t visibleEnd, size_t nextStart, int emptyLineSize)
     const float carriedFrom = nextStart < _glyphs.size() ? _glyphs[nextStart].X : _pen;
     for (size_t index = nextStart; index < _glyphs.size(); ++index) _glyphs[index].X -= carriedFrom;
     _pen -= carriedFrom;
-    _lineStart = _wordStart = nextStart;
+    _lineStart = _wordStart = _previousWordStart = nextStart;
 }
 
 }  // namespace OstrelKethra::Platform
