@@ -18,6 +18,9 @@ constexpr Color MarkLit{0.1f, 0.08f, 0.04f};
 constexpr Color MarkDim{1.0f, 0.86f, 0.6f};
 constexpr float TouchBadgeShare = 0.42f;  // Of the tile, from its top left corner.
 constexpr float WearLabelShrink = 0.6f;   // "Перчатки" still reads on the small cells of a 4:3 screen.
+// Units by which an empty wear cell's label may reach past each side of the cell: less than half the narrowest gap
+// between cells, so that neighbouring labels never meet, and enough for "Перчатки" on the cells of an 800 × 600 screen.
+constexpr float WearLabelBleed = 2.0f;
 constexpr int BlockColumns = 6;
 
 Glyph WearGlyph(int slot) {
@@ -63,8 +66,9 @@ void SlotCells::DrawEmptyWear(const Rect& rect, int wearAs, std::string_view lab
     if (label.empty()) label = Items::SlotName(static_cast<ArmorSlot>(wearAs));
     const Gui::StateScope restore;
     Gui::SetTint(EmptyLabel.ScaledAlpha(Gui::Tint().A));
-    TextFit::FitLabel({rect.X + 3.0f * _ui.U, rect.YMax() - 0.3f * w, w - 6.0f * _ui.U, 0.26f * w}, label,
-                      _ui.Styles.SlotName, false, WearLabelShrink);
+    const float bleed = WearLabelBleed * _ui.U;
+    TextFit::FitLabel({rect.X - bleed, rect.YMax() - 0.3f * w, w + 2.0f * bleed, 0.26f * w}, label, _ui.Styles.SlotName,
+                      false, WearLabelShrink);
 }
 
 void SlotCells::RightClickSlot(const Rect& rect, int container, int slot, const ItemStack& stack) {
