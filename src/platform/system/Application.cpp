@@ -18,6 +18,7 @@
 #include "platform/system/CommandLine.h"
 #include "platform/system/Device.h"
 #include "platform/system/FramePacer.h"
+#include "platform/system/FramePlan.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Screen.h"
 #include "platform/system/Window.h"
@@ -26,8 +27,6 @@ namespace OstrelKethra::Platform {
 namespace {
 
 using RenderPipeline::Rasterise;
-
-constexpr int HeadlessFrameRate = 60;
 
 struct LoopState {
     std::optional<int> ExitStatus;
@@ -98,7 +97,6 @@ void RasteriseLate() {
 void Present() {
     const DriverTimer timer;
     Window::Present();
-    loop.BackBufferIsCurrent = false;
 }
 
 }  // namespace
@@ -172,17 +170,23 @@ Screenshot Application::StepAndCapture() {
 }
 
 void Application::RunFrame(Screenshot* picture) {
-    const float seconds = WaitForTurn();
+    const FramePlan plan = PlanFrame({.Headless = Window::IsHeadless(),
+                                      .OutOfSight = Window::IsOutOfSight(),
+                                      .PictureWanted = picture != nullptr,
+                                      .Uncapped = _parts->Options.Uncapped,
+                                      .TargetFrameRate = loop.TargetFrameRate});
+    const float seconds = WaitForTurn(plan.FrameRate);
     const double start = MonotonicSeconds();
     Scene::BeginFrame(seconds);
     ReadInput();
     Scene::Update();
     Scene::Animate();
     Scene::LateUpdate();
-    DrawFrame(picture || !Window::IsHeadless() ? Rasterise::Yes : Rasterise::No);
+    DrawFrame(plan.Paint ? Rasterise::Yes : Rasterise::No);
     if (picture) *picture = CaptureScreen();
     Scene::EndFrame();
-    Present();
+    if (plan.Present) Present();
+    loop.BackBufferIsCurrent = false;
     RenderPipeline::EndFrame();
 
     const double inDriver = RenderStats::LastFrame().DriverSeconds;
@@ -190,11 +194,9 @@ void Application::RunFrame(Screenshot* picture) {
     _parts->OpenSpeakersOnce();
 }
 
-float Application::WaitForTurn() {
-    const LaunchOptions& options = _parts->Options;
-    const int headlessRate = options.Uncapped ? UnlimitedFrameRate : HeadlessFrameRate;
-    const float realSeconds = _parts->Pacer.BeginFrame(options.Headless ? headlessRate : loop.TargetFrameRate);
-    return options.FixedFrameSeconds.value_or(realSeconds);
+float Application::WaitForTurn(int framesPerSecond) {
+    const float realSeconds = _parts->Pacer.BeginFrame(framesPerSecond);
+    return _parts->Options.FixedFrameSeconds.value_or(realSeconds);
 }
 
 void Application::ReadInput() {

@@ -62,7 +62,7 @@ private:
     struct Parts;
 
     void RunFrame(Screenshot* picture);
-    float WaitForTurn();
+    float WaitForTurn(int framesPerSecond);
     void ReadInput();
 
     std::unique_ptr<Parts> _parts;

@@ -103,6 +103,12 @@ uint32_t BackBuffer() {
     return backBuffer;
 }
 
+bool IsOutOfSight() {
+    if (!window || headless) return false;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    return (flags & SDL_WINDOW_MINIMIZED) != 0 || (flags & SDL_WINDOW_SHOWN) == 0;
+}
+
 void RefreshMetrics() {
     if (!window || headless) return;
     int width = 0;

@@ -30,6 +30,9 @@ bool IsHeadless();
 // conversion on write, without depth or multisampling.
 uint32_t BackBuffer();
 
+// The window is minimised or hidden, so that nothing drawn in it would be seen. Never for a headless context.
+bool IsOutOfSight();
+
 // Copies the window's size and density into Screen.
 void RefreshMetrics();
 

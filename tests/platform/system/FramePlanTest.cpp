@@ -1,0 +1,36 @@
+#include "platform/system/FramePlan.h"
+
+#include <gtest/gtest.h>
+
+namespace OstrelKethra::Platform {
+namespace {
+
+TEST(FramePlan, AWindowOutOfSightPaintsNothingAndTakesItsTurnsSlowly) {
+    struct Case {
+        const char* Name;
+        FrameCircumstances Circumstances;
+        bool Paint;
+        bool Present;
+        int FrameRate;
+    };
+    const Case cases[] = {
+        {"window in sight, vsync pacing", {.TargetFrameRate = -1}, true, true, -1},
+        {"window in sight, phone rate", {.TargetFrameRate = 30}, true, true, 30},
+        {"minimised, no limit of its own", {.OutOfSight = true, .TargetFrameRate = -1}, false, false, 30},
+        {"minimised, a lower limit of its own", {.OutOfSight = true, .TargetFrameRate = 20}, false, false, 20},
+        {"minimised, a higher limit of its own", {.OutOfSight = true, .TargetFrameRate = 120}, false, false, 30},
+        {"minimised, a routine reads the frame", {.OutOfSight = true, .PictureWanted = true}, true, false, 30},
+        {"headless", {.Headless = true, .TargetFrameRate = 30}, false, false, 60},
+        {"headless, uncapped", {.Headless = true, .Uncapped = true}, false, false, 0},
+        {"headless, picture", {.Headless = true, .PictureWanted = true}, true, false, 60},
+    };
+    for (const Case& expected : cases) {
+        const FramePlan plan = PlanFrame(expected.Circumstances);
+        EXPECT_EQ(plan.Paint, expected.Paint) << expected.Name;
+        EXPECT_EQ(plan.Present, expected.Present) << expected.Name;
+        EXPECT_EQ(plan.FrameRate, expected.FrameRate) << expected.Name;
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Platform
