@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,6 +15,39 @@
 
 namespace OstrelKethra {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+// A process in another process namespace looks dead from here; none takes this long between its write and its rename.
+constexpr std::chrono::seconds AbandonedAfter{60};
+
+std::string TemporaryOf(const std::string& path, pid_t process) {
+    return fmt::format("{}.{}{}", path, process, TemporarySuffix);
+}
+
+// The process that wrote a temporary copy named "<file>.<pid>.tmp", when the name is one.
+std::optional<pid_t> WriterOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || !name.ends_with(TemporarySuffix)) return std::nullopt;
+    name.remove_prefix(file.size());
+    name.remove_suffix(TemporarySuffix.size());
+    if (name.size() < 2 || name.front() != '.') return std::nullopt;
+    name.remove_prefix(1);
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), process);
+    if (error != std::errc() || end != name.data() + name.size() || process <= 0) return std::nullopt;
+    return process;
+}
+
+bool MayBeAlive(pid_t process) {
+    return process == getpid() || kill(process, 0) == 0 || errno != ESRCH;
+}
+
+bool IsFresh(const fs::path& copy) {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(copy, error);
+    return error || fs::file_time_type::clock::now() - written < AbandonedAfter;
+}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -41,12 +77,25 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view content, FileAccess access) {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    const std::string temporary = fmt::format("{}.{}.tmp", path, getpid());
+    const std::string temporary = TemporaryOf(path, getpid());
     unlink(temporary.c_str());
     if (WriteAndFlush(temporary, content, access) && std::rename(temporary.c_str(), path.c_str()) == 0) return;
     const int error = errno;
     unlink(temporary.c_str());
     throw std::system_error(error, std::generic_category(), path);
+}
+
+void RemoveAbandonedCopies(const std::string& path) {
+    const fs::path file(path);
+    const std::string name = file.filename().string();
+    std::error_code error;
+    const fs::path folder = fs::absolute(file, error).parent_path();
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string(), name);
+        std::error_code ignored;  // A copy that cannot be removed is only left where it is.
+        if (writer && !MayBeAlive(*writer) && !IsFresh(entry->path())) fs::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace OstrelKethra

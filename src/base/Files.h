@@ -16,4 +16,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 // Throws std::system_error.
 void WriteFileAtomically(const std::string& path, std::string_view content, FileAccess access = FileAccess::Everyone);
 
+// Removes the temporary copies that WriteFileAtomically left beside the file when a process died before it could
+// rename or remove them. A copy stays while the process that wrote it may still be alive, or while it is fresh.
+void RemoveAbandonedCopies(const std::string& path);
+
 }  // namespace OstrelKethra

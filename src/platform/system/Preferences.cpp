@@ -69,8 +69,10 @@ fs::path DefaultFile() {
 void Open(const fs::path& file) {
     Store& store = TheStore();
     store = {.File = file};
+    if (file.empty()) return;
+    RemoveAbandonedCopies(file);
     std::error_code error;
-    if (file.empty() || fs::status(file, error).type() == fs::file_type::not_found) return;
+    if (fs::status(file, error).type() == fs::file_type::not_found) return;
     Json values = Json::parse(ReadFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (values.is_object()) {
         store.Values = std::move(values);
@@ -117,6 +119,7 @@ bool Flush() {
     if (!store.Changed || store.File.empty()) return true;
     const std::string text = store.Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
     try {
+        RemoveAbandonedCopies(store.File);
         WriteFileAtomically(store.File, text, FileAccess::OwnerOnly);
     } catch (const std::system_error& error) {
         Log::Error("Cannot save the preferences: {}", error.what());

@@ -1,7 +1,11 @@
 #include "platform/system/Preferences.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "base/Files.h"
 
@@ -52,6 +56,31 @@ TEST_F(PreferencesTest, AFailedWriteIsReported) {
     WriteFileAtomically(File.parent_path(), "a file where the folder should be");
     Preferences::SetInt("int", 1);
     EXPECT_FALSE(Preferences::Flush());
+}
+
+pid_t DeadProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(PreferencesTest, CopiesLeftByADeadWriterAreRemovedAndOthersKept) {
+    const auto copyOf = [&](pid_t writer) { return fs::path(fmt::format("{}.{}.tmp", File.string(), writer)); };
+    const fs::path abandoned = copyOf(DeadProcess());
+    const fs::path freshlyAbandoned = copyOf(DeadProcess());
+    const fs::path stillWriting = copyOf(getppid());
+    const fs::path otherFile = File.parent_path() / fmt::format("keybinds.json.{}.tmp", DeadProcess());
+    for (const fs::path& copy : {abandoned, freshlyAbandoned, stillWriting, otherFile}) {
+        WriteFileAtomically(copy, "{}");
+        if (copy != freshlyAbandoned)
+            fs::last_write_time(copy, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    Preferences::Open(File);
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(freshlyAbandoned));
+    EXPECT_TRUE(fs::exists(stillWriting));
+    EXPECT_TRUE(fs::exists(otherFile));
 }
 
 }  // namespace
