@@ -43,11 +43,19 @@ TEST_F(AvatarLayersTest, ThreeBareHandedAttacksPlayJabPunchAndHook) {
 }
 
 TEST_F(AvatarLayersTest, TheCrossbowIsSpentByItsLaunchAsByAShot) {
-    PlayerAvatar& avatar = Spawn();
-    Body.Held = ItemId::Crossbow;
-    Drive();
-    avatar.OnLaunch();
-    EXPECT_TRUE(avatar.Upper().XbowSpent);
+    const struct {
+        const char* Event;
+        void (PlayerAvatar::*Handler)();
+    } events[] = {{"launch", &PlayerAvatar::OnLaunch}, {"shot", &PlayerAvatar::OnShot}};
+    int id = 1;
+    for (const auto& event : events) {
+        PlayerAvatar& avatar = Spawn(id++);
+        Body.Held = ItemId::Crossbow;
+        Drive();
+        EXPECT_FALSE(avatar.Upper().XbowSpent) << event.Event;
+        (avatar.*event.Handler)();
+        EXPECT_TRUE(avatar.Upper().XbowSpent) << event.Event;
+    }
 }
 
 }  // namespace

@@ -50,9 +50,20 @@ TEST_F(GearTest, EachKitHidesItsRegionsAndAChangeOfGearLeavesNoPiecesBehind) {
     EXPECT_EQ(gear.PartsShown(), 2);
     EXPECT_EQ(GearNodes(*avatar.Model()), 2);
     EXPECT_EQ(gear.HideMask(), AvatarEquipment::RHair);
+    // Each piece owns its mesh: once the shells are cached, further changes make no mesh that outlives its piece.
+    const int meshes = Platform::Mesh::Living();
+    for (int version = 12; version < 22; ++version) {
+        Body.Wear = {version % 2 ? ItemId::MetalHelmet : ItemId::BoneHelmet, ItemId::MetalChest, ItemId::None};
+        Body.GearVersion = version;
+        Drive();
+    }
+    Body.Wear = {ItemId::WoodHelmet, ItemId::None, ItemId::None};
+    Body.GearVersion = 22;
+    Drive();
+    EXPECT_EQ(Platform::Mesh::Living(), meshes);
 
     Body.Wear = {};
-    Body.GearVersion = 12;
+    Body.GearVersion = 23;
     Drive();
     EXPECT_EQ(gear.PartsShown(), 0);
     EXPECT_EQ(gear.HideMask(), 0);
