@@ -123,7 +123,7 @@ Routine ShotRunner::EnterWorld() {
     co_await NextFrame();
 
     co_await PlayerActions::Join(_stage);
-    _stage.Log("start-up: in the world {:.2f} s after start", Time::Realtime());
+    _stage.Log("start-up: in the world {:.2f} s after start", _stage.Loading.EnteredAt());
 
     Script.HideHud = true;
     Application::SetVSync(false);

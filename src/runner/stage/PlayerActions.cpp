@@ -1,6 +1,7 @@
 #include "runner/stage/PlayerActions.h"
 
 #include "app/GameRoot.h"
+#include "base/Files.h"
 #include "platform/scene/Time.h"
 #include "runner/script/ScriptLine.h"
 #include "runner/stage/Finders.h"
@@ -12,8 +13,8 @@ namespace PlayerActions {
 namespace {
 
 constexpr float PollSeconds = 0.05f;
-constexpr float ConnectPollSeconds = 0.1f;
-constexpr int ConnectPolls = 600;
+constexpr double ConnectSeconds = 60.0;
+constexpr int FirstWorldFrames = 2;  // The world is first drawn in the frame that built its view.
 constexpr int MaxPolls = 30;
 constexpr float GoalReach = 0.6f;
 constexpr int LastHotbarSlot = Inventory::HotbarSlots - 1;
@@ -31,9 +32,19 @@ int SlotToFree(const Inventory& pack) {
 Routine Join(Stage& stage) {
     GameRoot& root = stage.Root;
     root.Connect();
-    for (int poll = 0; poll < ConnectPolls && root.Client && !root.InGame(); ++poll)
-        co_await WaitSeconds(ConnectPollSeconds);
+    stage.Loading.Start();
+    const double start = Time::RealtimePrecise();
+    while (root.Client && !root.InGame() && Time::RealtimePrecise() - start < ConnectSeconds) {
+        co_await NextFrame();
+        stage.Loading.Frame();
+    }
     if (!root.InGame()) throw ScriptError("could not connect: " + root.MenuMessage);
+    for (int frame = 0; frame < FirstWorldFrames; ++frame) {
+        co_await NextFrame();
+        stage.Loading.Frame();
+    }
+    stage.Log("{}", stage.Loading.Summary());
+    WriteFileAtomically(stage.Output.PathOf("loading_frames.txt"), stage.Loading.Timeline());
 }
 
 Routine Give(Stage& stage, ItemId item, int count) {

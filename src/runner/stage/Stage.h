@@ -6,6 +6,7 @@
 #include "base/Event.h"
 #include "platform/math/Vector3.h"
 #include "runner/script/Report.h"
+#include "runner/stage/LoadingWatch.h"
 #include "runner/stage/ScriptCamera.h"
 #include "runner/stage/TestBot.h"
 
@@ -51,7 +52,8 @@ public:
     const Report Output;
     ScriptCamera Camera{*this};
     TestBot Bot{*this};
-    Vector3 Wall;  // The wall or the base last built.
+    Vector3 Wall;                // The wall or the base last built.
+    LoadingWatch Loading{Root};  // The frames of the last entry into a world.
     // Left by a word that aimed at something that moves, for a burst on the next line: turns the view back onto where
     // that thing is drawn now. Empty otherwise.
     std::function<void()> KeepAim;
