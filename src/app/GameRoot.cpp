@@ -94,13 +94,12 @@ void GameRoot::Disconnect() {
 // The loading screen stays until the world view is built.
 void GameRoot::OnWorldReady() {
     LeaveWorld();  // A server may welcome twice.
-    _arrival.emplace();
+    _arrival.emplace(*Client);
 }
 
 void GameRoot::EnterWorld() {
+    View = _arrival->TakeView();
     _arrival.reset();
-    View = Node::Create("World")->AddComponent<WorldView>();
-    View->Init(*Client);
     View->GetNode()->AddComponent<GameAudio>()->Init(*Client, std::make_unique<RootAudioScene>(*this, View));
 
     MenuMessage.clear();

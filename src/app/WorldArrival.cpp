@@ -1,40 +1,74 @@
 #include "app/WorldArrival.h"
 
 #include <iterator>
+#include <utility>
 
 #include "avatar/driver/CharacterLibrary.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/art/MonumentArt.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "worldview/WorldView.h"
 #include "worldview/structures/looks/GradeLooks.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-using MakeStep = void (*)();
+// Each is taken again in the next frame until it says it is done. Once in a hurry, it waits for the pool.
+using MakeStep = bool (*)(bool hurry);
 
-// The building surfaces come last, since their bakes take the whole pool, which these use too.
-constexpr MakeStep Makes[] = {
-    [] { ArtLibrary::Instance(); },
-    [] {
-        MonumentArt::Instance();
-        CharacterLibrary::Instance();
-    },
+constexpr MakeStep MakesForLife[] = {
+    [](bool) { return true; },  // The frame that read the welcome, which built the world's model, has had its share.
+    [](bool hurry) { return hurry ? (ArtLibrary::Instance(), true) : ArtLibrary::MakeSome(); },
+    [](bool) { return MonumentArt::Instance(), true; },
+    [](bool) { return CharacterLibrary::Instance(), true; },
 };
 
 }  // namespace
 
+WorldArrival::~WorldArrival() {
+    if (_view) _view->GetNode()->DestroyNow();
+}
+
 bool WorldArrival::Step() {
-    if (_next < std::size(Makes)) {
-        Makes[_next++]();
-        _bakesTakenFrom = Time::UnscaledNow();
+    if (!MadeForLife()) return false;
+    if (!_view) _view = Node::Create("World")->AddComponent<WorldView>();
+    return _view->Build(_client);
+}
+
+WorldView* WorldArrival::TakeView() {
+    return std::exchange(_view, {}).Get();
+}
+
+bool WorldArrival::InHurry() const {
+    return Time::UnscaledNow() - _stepBegan >= LongestPoolWait;
+}
+
+void WorldArrival::NextStep() {
+    ++_next;
+    _stepBegan = Time::UnscaledNow();
+}
+
+bool WorldArrival::MadeForLife() {
+    if (_next < std::size(MakesForLife)) {
+        if (MakesForLife[_next](InHurry())) NextStep();
         return false;
     }
+    return _next > std::size(MakesForLife) || SurfacesReady();
+}
+
+// The building surfaces are started last, since their bakes take the whole pool, which the others use too.
+bool WorldArrival::SurfacesReady() {
     const ArtLibrary* art = ArtLibrary::Instance();
-    if (LooksPrewarm::TakeBaked(art)) return true;
-    if (Time::UnscaledNow() - _bakesTakenFrom < LongestBakeWait) return false;
-    LooksPrewarm::Run(art);
-    return true;
+    const bool hurry = InHurry();
+    if (!LooksPrewarm::TakeBaked(art)) {
+        if (!hurry) return false;
+        LooksPrewarm::Run(art);
+    }
+    if (!hurry && Texture::CompressionsRunning() > 0) return false;
+    NextStep();
+    return false;  // The view begins in the next frame.
 }
 
 }  // namespace OstrelKethra::Client

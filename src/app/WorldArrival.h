@@ -1,25 +1,50 @@
-// What a world is drawn with that is made once for the program's life, made ahead while the loading screen is shown:
-// each frame takes one step, so that the screen goes on moving between them. The building surfaces' textures are
-// baked on the worker pool meanwhile, and a frame only takes in those that are done. The world view then finds it
-// all made.
+// Everything between a world's welcome and standing in it, a step a frame, so that the loading screen goes on moving.
+// First what a world is drawn with that is made once for the program's life: the art library, a part at a time, the
+// monument art, the characters and the building surfaces, whose textures are baked and packed on the worker pool
+// while frames only take in what is done. Then the world view, a few of its parts at a time.
 #pragma once
 
 #include <cstddef>
 
+#include "platform/scene/Handle.h"
+#include "platform/scene/Time.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Shared {
+class GameClient;
+}
+
 namespace OstrelKethra::Client {
+
+class WorldView;
 
 class WorldArrival {
 public:
-    // A bake that takes longer, by the frames' clock, holds the frame until it is done, as one on a slow machine
-    // would anyway: the world is not kept waiting on frames that come faster than the pool bakes.
-    static constexpr float LongestBakeWait = 2.0f;
+    // Work on the pool that takes longer than this, by the frames' clock, holds the frame until it is done, as it
+    // would on a slow machine anyway: the world is not kept waiting on frames that come faster than the pool works.
+    static constexpr float LongestPoolWait = 2.0f;
 
-    // One step; true once all is made.
+    explicit WorldArrival(GameClient& client) : _client(client) {}
+    WorldArrival(const WorldArrival&) = delete;
+    WorldArrival& operator=(const WorldArrival&) = delete;
+    // A view that is not taken goes at once, while the client that it points into is still there.
+    ~WorldArrival();
+
+    // One step; true once the world view is built.
     bool Step();
+    // The built view, on a node named "World"; the caller owns it from then on.
+    WorldView* TakeView();
 
 private:
+    bool InHurry() const;
+    void NextStep();
+    bool MadeForLife();
+    bool SurfacesReady();
+
+    GameClient& _client;
     std::size_t _next = 0;
-    float _bakesTakenFrom = 0.0f;
+    float _stepBegan = Time::UnscaledNow();
+    Handle<WorldView> _view;
 };
 
 }  // namespace OstrelKethra::Client

@@ -1,6 +1,8 @@
 // The sub-views of one world, in the order in which they are built. For the world view's own source files.
 #pragma once
 
+#include <optional>
+
 #include "audio/GameAudio.h"
 #include "creatures/animals/AnimalView.h"
 #include "creatures/guards/GuardView.h"
@@ -33,54 +35,73 @@
 
 namespace OstrelKethra::Client {
 
+// Each is built in turn, a few of them in each frame, so that a loading screen moves meanwhile; each takes only those
+// built before it. None is used before all are built.
 struct WorldView::Parts {
-    Parts(const WorldView& view, GameClient& client);
+    Parts(const WorldView& view, GameClient& client) : _view(view), _client(client) {}
 
-    ViewContext Context;
+    // One step of the building; true once all is built.
+    bool BuildSome();
+
+    std::optional<ViewContext> Context;
     StepGuard Guard;
-    WorldCamera Camera{Context};
+    std::optional<WorldCamera> Camera;
 
-    Client::Landscape Landscape{Context};
+    std::optional<Client::Landscape> Landscape;
 
-    MonumentView Monuments{Context.Root, Context.Game.Monuments, Context.Materials.Lit, Settings::IsMobile(),
-                           Context.Quality.LowTier};
-    WorldDebris Debris{Context};
-    NodeView Nodes{Context, Debris};
+    std::optional<MonumentView> Monuments;
+    std::optional<WorldDebris> Debris;
+    std::optional<NodeView> Nodes;
     Subscription NodeImpacts;
-    Subscription TreeLandings = Debris.TreeLanded.Subscribe(&GameAudio::TreeLanded);
+    Subscription TreeLandings;
 
-    StructureVisuals Structures{Context, Landscape.Decor, Debris};
-    BuildGhost Ghost{Context};
-    AirdropSky Airdrops{Context};
+    std::optional<StructureVisuals> Structures;
+    std::optional<BuildGhost> Ghost;
+    std::optional<AirdropSky> Airdrops;
 
-    ShowcaseView Showcase{Context.Root, Context.Game, Context.Art, Context.Quality.LowTier};
+    std::optional<ShowcaseView> Showcase;
 
-    AnimalView Animals{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High};
-    GuardView Guards{Context.Root, Context.Game};
+    std::optional<AnimalView> Animals;
+    std::optional<GuardView> Guards;
 
-    Owned<Node> ViewModelNode{ViewModel::Create(Context.Cam)->GetNode()};
-    ViewModel& Arms = *ViewModelNode->GetComponent<ViewModel>();
-    WeaponView Gun{Context.Cam, Context.Game, *Context.Fx, Context.Materials.Lit, Context.Quality.High};
+    Owned<Node> ViewModelNode;
+    ViewModel* Arms = nullptr;
+    std::optional<WeaponView> Gun;
 
-    RangedView Ranged{Context.Root, Context.Game, Context.Materials.Lit, Context.Quality.High, *Context.Fx};
-    ChargeView Charges{Context.Root, Context.Game, Context.Materials.Lit, *Context.Fx};
+    std::optional<RangedView> Ranged;
+    std::optional<ChargeView> Charges;
 
-    VehicleView Vehicles{Context.Game, Context.Root, Context.Art};
-    bool VehicleSoundsWarm = [this] {
-        Vehicles.WarmSound = [](std::string_view group) {
-            if (GameAudio::I) GameAudio::I->Warm(group);
-        };
-        return true;
-    }();
-    PlayerBodies Bodies{Context, Vehicles, Guards};
+    std::optional<VehicleView> Vehicles;
+    std::optional<PlayerBodies> Bodies;
 
-    IdleGate Idle{Gun, Arms};
-    HeldView Held{Context, Arms, Camera, Nodes};
-    LaunchAids Launch{Context, Held.Draw(), Arms, Gun, Ranged};
-    InteractionView Interaction{Context, Structures, Bodies, Arms};
+    std::optional<IdleGate> Idle;
+    std::optional<HeldView> Held;
+    std::optional<LaunchAids> Launch;
+    std::optional<InteractionView> Interaction;
 
-    EffectDispatch Effects;
-    CrashEffects Crashes{Context, Vehicles};
+    std::optional<EffectDispatch> Effects;
+    std::optional<CrashEffects> Crashes;
+
+private:
+    using Step = bool (Parts::*)();
+    static const Step Steps[];
+
+    bool BuildContext();
+    bool WarmWeaponArt();
+    bool BuildLandscape();
+    bool BuildMonuments();
+    bool BuildNodes();
+    bool BuildStructures();
+    bool BuildShowcase();
+    bool BuildCreatures();
+    bool BuildFirstPerson();
+    bool BuildVehicles();
+    bool BuildBodies();
+    bool BuildEconomy();
+
+    const WorldView& _view;
+    GameClient& _client;
+    std::size_t _built = 0;
 };
 
 }  // namespace OstrelKethra::Client

@@ -14,53 +14,42 @@
 #include "shared/combat/WearRules.h"
 #include "worldview/WorldParts.h"
 #include "worldview/camera/Underwater.h"
-#include "worldview/nodes/EconomyView.h"
 
 namespace OstrelKethra::Client {
-
-WorldView::Parts::Parts(const WorldView& view, GameClient& client)
-    : Context(client, view.GetNode()),
-      Effects(Context, view,
-              {Bodies, Structures.Turrets(), Animals, Guards, Ranged, Charges, Nodes, Debris.Blobs, Gun, Held.Swing(),
-               Interaction}) {
-    Gun.ThirdPersonShot = [this] { Effects.OwnBodyShot(); };
-    Ranged.OwnLaunchPoint = [this](ItemId launcher) { return Launch.OwnLaunchPoint(launcher); };
-    Structures.Effects().KeepTakenDown = [this](Node& piece, int id) { return Interaction.KeepTakenDown(piece, id); };
-    EconomyView::Build(Context.Root, *client.Field, Context.Art, Context.Materials.Lit, Context.Materials.Sea,
-                       &Landscape.Decor);
-    Context.Fx->Cover = &Landscape.Ground;
-    NodeImpacts = Nodes.Impact().Subscribe(std::bind_front(&WeaponFx::Impact, Context.Fx.get()));
-    Context.Ready = true;
-}
 
 WorldView::WorldView() = default;
 WorldView::~WorldView() = default;
 
 void WorldView::Init(GameClient& client) {
-    _parts = std::make_unique<Parts>(*this, client);
+    while (!Build(client)) continue;
+}
+
+bool WorldView::Build(GameClient& client) {
+    if (!_parts) _parts = std::make_unique<Parts>(*this, client);
+    return _parts->BuildSome();
 }
 
 void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
     Parts& parts = *_parts;
-    _heldItem = parts.Camera.InWater() ? ItemId::None : heldItem;
+    _heldItem = parts.Camera->InWater() ? ItemId::None : heldItem;
     UpdateCamera(dt, aiming);
-    const Vector3 eye = parts.Context.CameraPosition();
+    const Vector3 eye = parts.Context->CameraPosition();
 
     UpdateSurroundings(dt, eye);
     UpdateActors(dt, eye);
     UpdateFirstPerson(dt, heldSlot, aiming);
-    parts.Structures.Update(dt);
+    parts.Structures->Update(dt);
 
     MobileQuality::Tick(Time::UnscaledDeltaTime());
 
-    parts.Debris.UpdateChipsAndBlobs(dt);
-    parts.Context.Tweens.Update(dt);
-    parts.Debris.UpdateFallers(dt);
+    parts.Debris->UpdateChipsAndBlobs(dt);
+    parts.Context->Tweens.Update(dt);
+    parts.Debris->UpdateFallers(dt);
 
-    parts.Landscape.RenderGrass(eye);
-    parts.Landscape.ShowTerrainFrom(eye);
+    parts.Landscape->RenderGrass(eye);
+    parts.Landscape->ShowTerrainFrom(eye);
 
-    parts.Vehicles.Render(dt, eye);
+    parts.Vehicles->Render(dt, eye);
 }
 
 void WorldView::UpdateCamera(float dt, bool aiming) {
@@ -69,118 +58,119 @@ void WorldView::UpdateCamera(float dt, bool aiming) {
     input.Aiming = aiming;
     input.BowZoom = BowZoom;
     input.ThirdPerson = ThirdPerson();
-    const WeaponView& gun = _parts->Gun;
-    input.Recoiling = _parts->Held.Recoiling() || (gun.Active() && gun.SightDeviation() > 0.0f);
+    const WeaponView& gun = *_parts->Gun;
+    input.Recoiling = _parts->Held->Recoiling() || (gun.Active() && gun.SightDeviation() > 0.0f);
     input.Punch = gun.CamPunch();
     input.AimedFov = gun.AdsFov(_heldItem, WorldCamera::AimFieldOfView);
     if (CameraOverride) input.Override = Pose{CameraPos, CameraRot};
-    _parts->Camera.Update(input, dt);
-    if (!CameraOverride) _parts->Vehicles.UpdateCamera(*Cam(), dt);
+    _parts->Camera->Update(input, dt);
+    if (!CameraOverride) _parts->Vehicles->UpdateCamera(*Cam(), dt);
 }
 
 void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
     Parts& parts = *_parts;
-    const GameClient& client = parts.Context.Game;
+    const GameClient& client = parts.Context->Game;
     const float dayTime = DayTimeOverride >= 0.0f ? DayTimeOverride : client.DayTime;
 
-    parts.Landscape.ApplySky(dayTime);
+    parts.Landscape->ApplySky(dayTime);
 
-    parts.Monuments.Update(dayTime);
+    parts.Monuments->Update(dayTime);
 
-    parts.Showcase.Update(Cam());
+    parts.Showcase->Update(Cam());
 
     _underwater = ApplyUnderwater(*Cam(), *client.Field);
 
-    parts.Landscape.Decor.Update(eye);
+    parts.Landscape->Decor.Update(eye);
 
-    parts.Nodes.CullNodes(eye);
-    parts.Nodes.UpdateNodes(
-        dt, {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera.Eye().Speed(), .Passers = parts.Bodies.Passers()});
+    parts.Nodes->CullNodes(eye);
+    parts.Nodes->UpdateNodes(
+        dt,
+        {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera->Eye().Speed(), .Passers = parts.Bodies->Passers()});
 }
 
 void WorldView::UpdateActors(float dt, Vector3 eye) {
     Parts& parts = *_parts;
     parts.Guard.Run("players", [&] {
-        parts.Effects.OwnShotFlash();
-        parts.Effects.SettleOwnBlows();
-        parts.Bodies.Update({.ThirdPerson = ThirdPerson(), .OwnHeld = _heldItem, .Hidden = HiddenPlayers}, dt);
+        parts.Effects->OwnShotFlash();
+        parts.Effects->SettleOwnBlows();
+        parts.Bodies->Update({.ThirdPerson = ThirdPerson(), .OwnHeld = _heldItem, .Hidden = HiddenPlayers}, dt);
     });
-    parts.Bodies.SwimmersToWater();
-    parts.Guard.Run("guards", [&] { parts.Guards.Update(dt, eye, Settings::IsMobile()); });
-    parts.Guard.Run("animals", [&] { parts.Animals.Update(dt, eye); });
-    parts.Guard.Run("turrets", [&] { parts.Structures.Turrets().Update(dt); });
+    parts.Bodies->SwimmersToWater();
+    parts.Guard.Run("guards", [&] { parts.Guards->Update(dt, eye, Settings::IsMobile()); });
+    parts.Guard.Run("animals", [&] { parts.Animals->Update(dt, eye); });
+    parts.Guard.Run("turrets", [&] { parts.Structures->Turrets().Update(dt); });
     parts.Guard.Run("airdrops", [&] {
-        parts.Airdrops.Update(dt);
-        parts.Structures.Crates().Update(dt);
+        parts.Airdrops->Update(dt);
+        parts.Structures->Crates().Update(dt);
     });
-    parts.Guard.Run("animal hitboxes", [&] { AnimalHitDebug::Draw(parts.Context.Game, eye); });
+    parts.Guard.Run("animal hitboxes", [&] { AnimalHitDebug::Draw(parts.Context->Game, eye); });
 }
 
 void WorldView::UpdateFirstPerson(float dt, int heldSlot, bool aiming) {
     Parts& parts = *_parts;
-    parts.Context.Fx->Update(dt);
+    parts.Context->Fx->Update(dt);
     StepIdle(dt, aiming);
-    const GameClient& client = parts.Context.Game;
+    const GameClient& client = parts.Context->Game;
     const bool hideGun = HideHeld || ThirdPerson() || client.InVehicle() || client.Knocked() || client.Dead;
-    parts.Gun.WallBlock = parts.Camera.WallBlock();
-    parts.Gun.Update(dt, _heldItem, heldSlot, parts.Camera.Aiming(), parts.Camera.Eye().Speed(), client.Motor.Grounded,
-                     hideGun);
+    parts.Gun->WallBlock = parts.Camera->WallBlock();
+    parts.Gun->Update(dt, _heldItem, heldSlot, parts.Camera->Aiming(), parts.Camera->Eye().Speed(),
+                      client.Motor.Grounded, hideGun);
 
-    parts.Ranged.Update(dt);
-    parts.Guard.Run("charges", [&] { parts.Charges.Update(dt); });
+    parts.Ranged->Update(dt);
+    parts.Guard.Run("charges", [&] { parts.Charges->Update(dt); });
 
     FeedViewModel();
-    parts.Held.Update(dt, {.Item = _heldItem,
-                           .Slot = heldSlot,
-                           .Grounded = client.Motor.Grounded,
-                           .DrawFreeze = WeaponView::DrawFreeze,
-                           .Script{SwingOverride, SwingOverrideHit, SwingOverrideBack}});
+    parts.Held->Update(dt, {.Item = _heldItem,
+                            .Slot = heldSlot,
+                            .Grounded = client.Motor.Grounded,
+                            .DrawFreeze = WeaponView::DrawFreeze,
+                            .Script{SwingOverride, SwingOverrideHit, SwingOverrideBack}});
     PoseLaunchers();
-    const WeaponView& gun = parts.Gun;
-    parts.Arms.SetVisible(!HideHeld && !client.InVehicle() && !ThirdPerson() && !gun.ScopedIn() && !client.Knocked());
-    parts.Interaction.Update(dt, ThirdPerson());
+    const WeaponView& gun = *parts.Gun;
+    parts.Arms->SetVisible(!HideHeld && !client.InVehicle() && !ThirdPerson() && !gun.ScopedIn() && !client.Knocked());
+    parts.Interaction->Update(dt, ThirdPerson());
 }
 
 void WorldView::StepIdle(float dt, bool aiming) {
     Parts& parts = *_parts;
-    const GameClient& client = parts.Context.Game;
+    const GameClient& client = parts.Context->Game;
     const bool thirdPerson = ThirdPerson();
     const bool scripted = IdleUnderShots();
     const bool allowed = !thirdPerson && !CameraOverride && !HideHeld && !client.InVehicle() && !client.Dead &&
-                         !client.Knocked() && parts.Camera.Eye().SwimBlend() < 0.01f && client.Motor.Grounded &&
-                         !parts.Gun.ScopedIn() && !Script.PoseEditorOpen && IdleGate::Allowed(scripted);
-    const bool handsBusy = parts.Gun.IdleBusy() || parts.Arms.IdleBusy();
+                         !client.Knocked() && parts.Camera->Eye().SwimBlend() < 0.01f && client.Motor.Grounded &&
+                         !parts.Gun->ScopedIn() && !Script.PoseEditorOpen && IdleGate::Allowed(scripted);
+    const bool handsBusy = parts.Gun->IdleBusy() || parts.Arms->IdleBusy();
     const bool inputHeld = Input::AnyHeld() || !Input::Touches().empty() || Input::Wheel() != 0.0f;
-    const OwnSwing& swing = parts.Held.Swing();
-    parts.Idle.Step(dt, {.Held = _heldItem,
-                         .Yaw = client.Yaw,
-                         .Pitch = client.Pitch,
-                         .Hp = client.Hp,
-                         .Crouched = client.Motor.Crouched,
-                         .Speed = parts.Camera.Eye().Speed(),
-                         .Aiming = aiming,
-                         .AimBlend = parts.Camera.AimBlend(),
-                         .Swinging = swing.Running() || SwingOverride >= 0.0f,
-                         .Drawing = parts.Held.Draw().Equip() < 1.0f,
-                         .Recoiling = parts.Held.Recoiling(),
-                         .BowDraw = BowDraw,
-                         .ThrowRaise = ThrowRaise,
-                         .HandsBusy = handsBusy,
-                         .InputHeld = inputHeld,
-                         .Allowed = allowed});
+    const OwnSwing& swing = parts.Held->Swing();
+    parts.Idle->Step(dt, {.Held = _heldItem,
+                          .Yaw = client.Yaw,
+                          .Pitch = client.Pitch,
+                          .Hp = client.Hp,
+                          .Crouched = client.Motor.Crouched,
+                          .Speed = parts.Camera->Eye().Speed(),
+                          .Aiming = aiming,
+                          .AimBlend = parts.Camera->AimBlend(),
+                          .Swinging = swing.Running() || SwingOverride >= 0.0f,
+                          .Drawing = parts.Held->Draw().Equip() < 1.0f,
+                          .Recoiling = parts.Held->Recoiling(),
+                          .BowDraw = BowDraw,
+                          .ThrowRaise = ThrowRaise,
+                          .HandsBusy = handsBusy,
+                          .InputHeld = inputHeld,
+                          .Allowed = allowed});
 }
 
 void WorldView::FeedViewModel() {
     Parts& parts = *_parts;
-    const GameClient& client = parts.Context.Game;
-    ViewModel& arms = parts.Arms;
-    WeaponView& gun = parts.Gun;
+    const GameClient& client = parts.Context->Game;
+    ViewModel& arms = *parts.Arms;
+    WeaponView& gun = *parts.Gun;
     const bool bow = _heldItem == ItemId::Bow;
     arms.BowDraw = bow ? Max(BowDraw, ViewModel::IdleBowDraw(ItemId::Bow)) : 0.0f;
     arms.BowNocked = BowNocked;
     arms.BowNoArrows = BowNoArrows;
     arms.BowNock = BowNock;
-    const std::optional<Vector3> aimPoint = bow ? parts.Launch.BowAimPoint() : std::nullopt;
+    const std::optional<Vector3> aimPoint = bow ? parts.Launch->BowAimPoint() : std::nullopt;
     arms.HasBowAimPoint = aimPoint.has_value();
     if (aimPoint) arms.BowAimPoint = *aimPoint;
     arms.ThrowRaise = Ranged::Throwable(_heldItem) ? ThrowRaise : 0.0f;
@@ -195,9 +185,9 @@ void WorldView::FeedViewModel() {
 
 void WorldView::PoseLaunchers() {
     Parts& parts = *_parts;
-    const HeldDraw& draw = parts.Held.Draw();
-    if (draw.Shown() && draw.ShownItem() == ItemId::Bow) parts.Arms.PoseBowString(BowParts::RootOf(draw.Shown()));
-    if (_heldItem == ItemId::Crossbow) parts.Launch.CrossbowPull();
+    const HeldDraw& draw = parts.Held->Draw();
+    if (draw.Shown() && draw.ShownItem() == ItemId::Bow) parts.Arms->PoseBowString(BowParts::RootOf(draw.Shown()));
+    if (_heldItem == ItemId::Crossbow) parts.Launch->CrossbowPull();
 }
 
 bool WorldView::IdleUnderShots() {

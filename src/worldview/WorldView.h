@@ -40,6 +40,9 @@ public:
 
     // Builds the whole scene. Call it once, before anything else, when the client has its world.
     void Init(GameClient& client);
+    // Or build it a step at a time, so that frames can be drawn between the steps: call this until it answers true,
+    // each time with the same client, and nothing else before then.
+    bool Build(GameClient& client);
     // One frame, after the client's update. `dt` is unscaled.
     void Render(float dt, ItemId heldItem, int heldSlot, bool aiming);
 

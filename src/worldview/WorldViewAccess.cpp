@@ -6,101 +6,101 @@
 namespace OstrelKethra::Client {
 
 Camera* WorldView::Cam() const {
-    return _parts->Context.Cam;
+    return _parts->Context->Cam;
 }
 
 float WorldView::EyeHeight() const {
-    return _parts->Camera.Eye().EyeHeight();
+    return _parts->Camera->Eye().EyeHeight();
 }
 
 bool WorldView::ThirdPerson() const {
-    const GameClient& client = _parts->Context.Game;
+    const GameClient& client = _parts->Context->Game;
     return ThirdPersonView::On && !CameraOverride && !client.InVehicle() && !client.Dead;
 }
 
 const GroundMap* WorldView::GroundCover() const {
-    return &_parts->Landscape.Ground;
+    return &_parts->Landscape->Ground;
 }
 
 WeaponView* WorldView::Weapons() const {
-    return &_parts->Gun;
+    return &*_parts->Gun;
 }
 
 VehicleView* WorldView::Vehicles() const {
-    return &_parts->Vehicles;
+    return &*_parts->Vehicles;
 }
 
 ChargeView* WorldView::Charges() const {
-    return &_parts->Charges;
+    return &*_parts->Charges;
 }
 
 AnimalView* WorldView::Animals() const {
-    return &_parts->Animals;
+    return &*_parts->Animals;
 }
 
 ViewModel* WorldView::Viewmodel() const {
-    return &_parts->Arms;
+    return _parts->Arms;
 }
 
 const InteractPlan* WorldView::FirstPersonPlan() const {
-    return _parts->Interaction.FirstPersonPlan();
+    return _parts->Interaction->FirstPersonPlan();
 }
 
 int WorldView::LastArrowAnimalStop() const {
-    return _parts->Ranged.LastAnimalStop;
+    return _parts->Ranged->LastAnimalStop;
 }
 
 int WorldView::ArrowAnimalStops() const {
-    return _parts->Ranged.AnimalStops;
+    return _parts->Ranged->AnimalStops;
 }
 
 Node* WorldView::StructureObject(int id) const {
-    return _parts->Structures.StructureObject(id);
+    return _parts->Structures->StructureObject(id);
 }
 
 std::optional<DrawnMuzzle> WorldView::RemoteMuzzle(int source) const {
-    return _parts->Effects.RemoteMuzzle(source);
+    return _parts->Effects->RemoteMuzzle(source);
 }
 
 PlayerAvatar* WorldView::AvatarOf(int playerId) const {
-    const RemoteBody* body = _parts->Bodies.Find(playerId);
+    const RemoteBody* body = _parts->Bodies->Find(playerId);
     return body ? body->Avatar.Get() : nullptr;
 }
 
 Vector3 WorldView::LabelPoint(const RemotePlayer& player) const {
-    return _parts->Bodies.LabelPoint(player);
+    return _parts->Bodies->LabelPoint(player);
 }
 
 void WorldView::ShowGhost(StructureKind kind, const Placement& placement, bool valid) {
-    _parts->Ghost.Show(kind, placement, valid);
+    _parts->Ghost->Show(kind, placement, valid);
 }
 
 void WorldView::HideGhost() {
-    _parts->Ghost.Hide();
+    _parts->Ghost->Hide();
 }
 
 void WorldView::PlayAttack(bool ranged) {
-    _parts->Held.PlayAttack(ranged);
+    _parts->Held->PlayAttack(ranged);
 }
 
 void WorldView::PlayMelee(ItemId item, float range) {
-    _parts->Held.PlayMelee(item, range);
+    _parts->Held->PlayMelee(item, range);
 }
 
 void WorldView::PlayUse() {
-    _parts->Held.PlayUse();
+    _parts->Held->PlayUse();
 }
 
 void WorldView::PredictOwnShot(ItemId launcher, float speed, float yaw, float pitch) {
-    _parts->Launch.PredictOwnShot(launcher, speed, yaw, pitch);
+    _parts->Launch->PredictOwnShot(launcher, speed, yaw, pitch);
 }
 
 void WorldView::PredictInteract(const InteractInfo& info) {
-    _parts->Interaction.PredictInteract(info, ThirdPerson());
+    _parts->Interaction->PredictInteract(info, ThirdPerson());
 }
 
 void WorldView::KeypadPress(int doorId, int digit) {
-    _parts->Interaction.KeypadPress(doorId, digit, _heldItem, ThirdPerson());
+    _parts->Interaction->KeypadPress(doorId, digit, _heldItem, ThirdPerson());
 }
 
 }  // namespace OstrelKethra::Client

@@ -5,33 +5,84 @@
 
 #include "content/Content.h"
 #include "meshes/art/ArtLibrary.h"
-#include "meshes/skins/BuildingSkins.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "support/SceneTest.h"
+#include "support/ScriptedServer.h"
+#include "worldview/WorldView.h"
 #include "worldview/structures/looks/GradeLooks.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-class WorldArrivalTest : public Testing::SceneTest {};
+constexpr int FrameLimit = 6000;
 
-// The frames' clock stands still here, so the steps wait for the pool as long as it bakes.
-TEST_F(WorldArrivalTest, TheArtComesInAFrameOfItsOwnAndTheSurfacesOnceBaked) {
-    RegisterContent();
-    WorldArrival arrival;
-    EXPECT_FALSE(arrival.Step());
+class WorldArrivalTest : public Testing::SceneTest {
+protected:
+    void SetUp() override {
+        RegisterContent();
+        ArtLibrary::ForgetInstance();  // Made once for the program's life, by whichever test came first.
+        Server.Welcome({.DayTime = 0.5f});
+    }
+
+    static Node* World() {
+        for (Node* root : Scene::Roots())
+            if (root->Name() == "World") return root;
+        return nullptr;
+    }
+
+    // The frames' clock stands still here, so the steps wait for the pool as long as it works.
+    static int StepUntil(WorldArrival& arrival, const std::function<bool()>& done) {
+        int frames = 0;
+        while (!done() && ++frames < FrameLimit) {
+            if (arrival.Step()) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return frames;
+    }
+
+    ScriptedServer Server;
+};
+
+TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFrames) {
+    WorldArrival arrival(Server.Client);
+    EXPECT_FALSE(arrival.Step()) << "the frame of the welcome";
+
+    const int beforeTheView = StepUntil(arrival, [] { return World() != nullptr; });
+    ASSERT_NE(World(), nullptr);
+    EXPECT_GT(beforeTheView, 6) << "the art library alone has more parts than that";
     const ArtLibrary* art = ArtLibrary::Instance();
     ASSERT_TRUE(GradeLooks::HasGrades(art));
-    EXPECT_FALSE(arrival.Step());
-
-    int frames = 0;
-    while (!arrival.Step()) {
-        ASSERT_LT(++frames, 6000) << "the surfaces were never baked";
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_GT(frames, 0) << "the surfaces were baked in the frame that started them";
-    EXPECT_FALSE(BuildingSkins::StillBaking());
     EXPECT_TRUE(LooksPrewarm::TakeBaked(art));
-    EXPECT_TRUE(arrival.Step());
+    EXPECT_EQ(Texture::CompressionsRunning(), 0);
+
+    int camerasSeenOn = 0;
+    const int building = StepUntil(arrival, [&] {
+        for (const Camera* camera : World()->GetComponentsInChildren<Camera>(Inactive::Include))
+            camerasSeenOn += camera->Enabled();
+        return false;
+    });
+    ASSERT_LT(building, FrameLimit);
+    EXPECT_GT(building, 5) << "the view was built in too few frames";
+    EXPECT_EQ(camerasSeenOn, 0) << "a half-built world was drawn";
+
+    WorldView* view = arrival.TakeView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetNode(), World());
+    EXPECT_TRUE(view->Cam()->Enabled());
+    view->GetNode()->DestroyNow();
+}
+
+TEST_F(WorldArrivalTest, AViewLeftHalfBuiltGoesWithTheArrival) {
+    {
+        WorldArrival arrival(Server.Client);
+        StepUntil(arrival, [] { return World() != nullptr; });
+        ASSERT_NE(World(), nullptr);
+        arrival.Step();
+    }
+    EXPECT_EQ(World(), nullptr);
 }
 
 }  // namespace

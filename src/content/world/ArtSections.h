@@ -1,6 +1,9 @@
 // The steps that fill the two art resources. Models use the general materials, so those come first.
 #pragma once
 
+#include <vector>
+
+#include "base/Tasks.h"
 #include "content/world/surfaces/Surfaces.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/art/MonumentArt.h"
@@ -8,7 +11,10 @@
 namespace OstrelKethra::Client::WorldArt {
 
 void AddGeneralMaterials(ArtLibrary& art, const Surfaces& surfaces);
-void AddLandscape(ArtLibrary& art);
+// The landscape's pictures are painted on the worker pool, and then handed to its materials.
+using LandscapePictures = std::vector<TexturePtr>;
+Task<LandscapePictures> PaintLandscape();
+void AddLandscape(ArtLibrary& art, const LandscapePictures& painted);
 void AddSkies(ArtLibrary& art);
 void AddPlants(ArtLibrary& art, const Surfaces& surfaces);
 void AddRocks(ArtLibrary& art, const Surfaces& surfaces);

@@ -1,5 +1,7 @@
 #include "content/world/WorldContent.h"
 
+#include <utility>
+
 #include "content/world/ArtSections.h"
 #include "platform/resources/Resources.h"
 
@@ -10,31 +12,69 @@ using namespace WorldArt;
 
 constexpr const char* SurfacesName = "WorldSurfaces";
 
-ArtLibrary MakeArtLibrary(const Surfaces& surfaces) {
-    ArtLibrary art;
-    AddGeneralMaterials(art, surfaces);
-    AddLandscape(art);
-    AddSkies(art);
-    AddPlants(art, surfaces);
-    AddRocks(art, surfaces);
-    AddDeadwood(art, surfaces);
-    AddProps(art, surfaces);
-    AddVehicles(art, surfaces);
-    return art;
+// The surfaces may be baking on the worker pool already, started by the library's recipe; loading them takes that bake.
+Task<Surfaces>& SurfacesBaking() {
+    static Task<Surfaces> baking;
+    return baking;
 }
 
-template <typename Art>
-void RegisterArt(std::string name, Art (*make)(const Surfaces&)) {
-    Resources::Register<Art>(std::move(name),
-                             [make] { return std::make_shared<Art>(make(*Resources::Load<Surfaces>(SurfacesName))); });
+std::shared_ptr<Surfaces> BakeSurfaces() {
+    Task<Surfaces> baking = std::exchange(SurfacesBaking(), {});
+    return std::make_shared<Surfaces>(baking ? std::move(baking.Get()) : Surfaces::BakeAll());
+}
+
+const Surfaces& LoadedSurfaces() {
+    return *Resources::Load<Surfaces>(SurfacesName);
+}
+
+using ArtPart = std::function<bool(ArtLibrary& art, bool wait)>;
+
+ArtPart WithSurfaces(void (*add)(ArtLibrary&, const Surfaces&)) {
+    return [add](ArtLibrary& art, bool) {
+        add(art, LoadedSurfaces());
+        return true;
+    };
+}
+
+// The pictures are painted on the worker pool while the frames go on, and taken in once they are done. The models use
+// the general materials, so those come before them.
+ArtRecipe MakeArtRecipe() {
+    const auto landscape = std::make_shared<Task<LandscapePictures>>();
+    return {{
+        [landscape](ArtLibrary&, bool) {
+            if (!SurfacesBaking()) SurfacesBaking() = RunTask(Surfaces::BakeAll);
+            *landscape = PaintLandscape();
+            return true;
+        },
+        [landscape](ArtLibrary& art, bool wait) {
+            if (!wait && !landscape->IsDone()) return false;
+            AddLandscape(art, landscape->Get());
+            AddSkies(art);
+            return true;
+        },
+        [](ArtLibrary& art, bool wait) {
+            if (!wait && SurfacesBaking() && !SurfacesBaking().IsDone()) return false;
+            AddGeneralMaterials(art, LoadedSurfaces());
+            return true;
+        },
+        WithSurfaces(AddPlants),
+        WithSurfaces(AddRocks),
+        [](ArtLibrary& art, bool) {
+            AddDeadwood(art, LoadedSurfaces());
+            AddProps(art, LoadedSurfaces());
+            return true;
+        },
+        WithSurfaces(AddVehicles),
+    }};
 }
 
 }  // namespace
 
 void RegisterWorldContent() {
-    Resources::Register<Surfaces>(SurfacesName, [] { return std::make_shared<Surfaces>(Surfaces::BakeAll()); });
-    RegisterArt("ArtLibrary", MakeArtLibrary);
-    RegisterArt("MonumentArt", MakeMonumentArt);
+    Resources::Register<Surfaces>(SurfacesName, BakeSurfaces);
+    Resources::Register<ArtRecipe>("ArtLibrary", [] { return std::make_shared<ArtRecipe>(MakeArtRecipe()); });
+    Resources::Register<MonumentArt>("MonumentArt",
+                                     [] { return std::make_shared<MonumentArt>(MakeMonumentArt(LoadedSurfaces())); });
 }
 
 }  // namespace OstrelKethra::Client

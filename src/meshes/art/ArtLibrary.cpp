@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
-#include "meshes/art/LoadedOnce.h"
+#include "base/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Node.h"
 
 namespace OstrelKethra::Client {
@@ -12,7 +14,49 @@ namespace {
 
 constexpr std::uint32_t SeedScrambler = 2654435761u;
 
-LoadedOnce<ArtLibrary> Library("ArtLibrary");
+constexpr std::string_view ResourceName = "ArtLibrary";
+
+// The library while it is made from its recipe, and once it is.
+struct Making {
+    std::optional<std::shared_ptr<const ArtLibrary>> Made;  // Null inside when there is none.
+    std::shared_ptr<const ArtRecipe> Recipe;
+    std::shared_ptr<ArtLibrary> Library;
+    std::size_t Next = 0;
+};
+
+// Never destroyed, as the resources are not: the library's textures may refer to the graphics context, which is gone
+// by the time the process exits.
+Making& making = *new Making;
+
+void Begin() {
+    making.Recipe = Resources::Load<ArtRecipe>(ResourceName);
+    if (making.Recipe) {
+        making.Library = std::make_shared<ArtLibrary>();
+    } else {
+        making.Made = Resources::Load<ArtLibrary>(ResourceName);
+    }
+}
+
+// A part that fails leaves no library, as a generator that fails leaves no resource.
+bool Step(bool wait) {
+    if (making.Made) return true;
+    if (!making.Recipe) {
+        Begin();
+        return making.Made.has_value();
+    }
+    try {
+        if (making.Next < making.Recipe->Parts.size()) {
+            if (making.Recipe->Parts[making.Next](*making.Library, wait)) ++making.Next;
+            return false;
+        }
+        making.Made = std::move(making.Library);
+    } catch (const std::exception& error) {
+        Log::Error("Cannot generate {}: {}", ResourceName, error.what());
+        making.Made = nullptr;
+    }
+    making.Recipe.reset();
+    return true;
+}
 
 bool StandsFree(const ModelEntry& entry) {
     return entry.Valid() && !entry.Template->Name().starts_with("rock_face");
@@ -21,11 +65,16 @@ bool StandsFree(const ModelEntry& entry) {
 }  // namespace
 
 const ArtLibrary* ArtLibrary::Instance() {
-    return Library.Get();
+    while (!Step(true)) continue;
+    return making.Made->get();
 }
 
 void ArtLibrary::ForgetInstance() {
-    Library.Forget();
+    making = {};
+}
+
+bool ArtLibrary::MakeSome() {
+    return Step(false);
 }
 
 const ModelEntry* ArtLibrary::Pick(const ModelList& list, int seed) {

@@ -2,6 +2,7 @@
 // missing; users then fall back to what they can build in code. Main thread only.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,15 @@
 #include "platform/render/Fwd.h"
 
 namespace OstrelKethra::Client {
+
+class ArtLibrary;
+
+// How the content makes the library over several frames, registered as a resource of this type under the library's
+// own name. Each part is called once a frame until it returns true: one that takes in work of the worker pool returns
+// false while that is not done, unless told to wait for it.
+struct ArtRecipe {
+    std::vector<std::function<bool(ArtLibrary& art, bool wait)>> Parts;
+};
 
 // The sky at one time of day.
 struct SkyEntry {
@@ -22,10 +32,13 @@ struct SkyEntry {
 
 class ArtLibrary {
 public:
-    // Loaded on the first call and never tried again; null when there is none.
+    // Loaded on the first call and never tried again; null when there is none. Makes what MakeSome has left at once.
     static const ArtLibrary* Instance();
     // Makes the next Instance load again, for tests.
     static void ForgetInstance();
+    // One step of making the library from its recipe, so that frames can be drawn between the steps; true once it is
+    // made or known to be missing. Without a recipe, the whole library is loaded in this one step.
+    static bool MakeSome();
 
     // The entry that a seed chooses; null when the list is empty or that entry has no template.
     static const ModelEntry* Pick(const ModelList& list, int seed);

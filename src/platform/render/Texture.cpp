@@ -13,6 +13,7 @@ namespace OstrelKethra::Platform {
 namespace {
 
 std::atomic<std::int64_t> totalBytes = 0;
+std::atomic<int> compressionsRunning = 0;
 
 TexturePtr SinglePixel(std::string name, TextureFormat format, Color32 color) {
     return Texture::Create({.Name = std::move(name), .Format = format}, std::span<const Color32>(&color, 1));
@@ -138,6 +139,10 @@ std::int64_t Texture::TotalBytes() {
     return totalBytes;
 }
 
+int Texture::CompressionsRunning() {
+    return compressionsRunning;
+}
+
 int Texture::MipCount() const {
     return _mips ? std::bit_width(static_cast<unsigned>(Max(_width, _height))) : 1;
 }
@@ -168,9 +173,13 @@ std::size_t Texture::CompressedBytes() const {
 void Texture::Compress(std::span<const Color32> pixels) {
     Require(pixels.size() == PixelCount(), Name);
     // Compressing takes longer than painting, so it goes on in the background until the texture is first drawn.
+    ++compressionsRunning;
     _compressing =
         RunTask([picture = std::vector<Color32>(pixels.begin(), pixels.end()), width = _width, height = _height,
                  levels = MipCount(), kind = _compression, srgb = IsSrgb(), bytes = CompressedBytes()]() mutable {
+            const struct Counted {
+                ~Counted() { --compressionsRunning; }
+            } counted;
             return CompressedChain(std::move(picture), width, height, levels, kind, srgb, bytes);
         });
     _blocks = std::vector<std::uint8_t>();

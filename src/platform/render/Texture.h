@@ -118,6 +118,9 @@ public:
     void FinishCompressing() const;
 
     static std::int64_t TotalBytes();  // GPU memory that all living textures take or will take.
+    // Textures whose blocks are still being made in the background, so that a loading screen can wait for them
+    // rather than the first frame that draws them.
+    static int CompressionsRunning();
 
 protected:
     struct WithoutPixels {};

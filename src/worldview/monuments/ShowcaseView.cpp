@@ -62,31 +62,41 @@ void Text(Node* parent, std::string text, float height, Vector3 offset, Color ti
 }  // namespace
 
 ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art, bool hideStill)
-    : _hideStill(hideStill) {
+    : _hideStill(hideStill), _parent(parent), _client(client), _art(art) {
     for (const MonumentLayout& layout : client.Monuments) {
-        if (layout.Place.Kind == MonumentKind::Showcase) Build(parent, client, art, layout.Place);
+        if (layout.Place.Kind == MonumentKind::Showcase) _places.insert(_places.begin(), layout.Place);
     }
 }
 
-void ShowcaseView::Build(Node* parent, const GameClient& client, const ArtLibrary* art,
-                         const MonumentPlacement& place) {
-    if (!_root) _root = Node::Create("Showcase", parent);
+bool ShowcaseView::BuildSome(double until) {
     const std::span<const Exhibit> exhibits = ShowcaseLayout::Exhibits();
-    for (const Exhibit& exhibit : exhibits) {
-        const float x = place.X + exhibit.X;
-        const float z = place.Z + exhibit.Z;
-        float y = place.Y - 0.05f;
-        if (exhibit.Type != ExhibitType::Item && client.World) y = client.World->GroundHeight(x, z, y + 1.5f);
-        bool shown = false;
-        try {
-            shown = Visual(exhibit, {x, y, z}, art);
-        } catch (const std::exception& error) {
-            Log::Warning("Showcase №{}: {}", exhibit.Number, error.what());
+    if (exhibits.empty()) _places.clear();
+    while (!_places.empty()) {
+        if (!_root) _root = Node::Create("Showcase", _parent);
+        Build(exhibits[_nextExhibit], _places.back());
+        if (++_nextExhibit == exhibits.size()) {
+            Log::Info("Showcase: {} exhibits labelled", exhibits.size());
+            _nextExhibit = 0;
+            _places.pop_back();
         }
-        if (exhibit.Type == ExhibitType::Item) y = place.Y;
-        AddLabel(exhibit, {x, y + exhibit.LabelY, z}, shown);
+        if (Time::RealtimePrecise() >= until) break;
     }
-    Log::Info("Showcase: {} exhibits labelled", exhibits.size());
+    return _places.empty();
+}
+
+void ShowcaseView::Build(const Exhibit& exhibit, const MonumentPlacement& place) {
+    const float x = place.X + exhibit.X;
+    const float z = place.Z + exhibit.Z;
+    float y = place.Y - 0.05f;
+    if (exhibit.Type != ExhibitType::Item && _client.World) y = _client.World->GroundHeight(x, z, y + 1.5f);
+    bool shown = false;
+    try {
+        shown = Visual(exhibit, {x, y, z}, _art);
+    } catch (const std::exception& error) {
+        Log::Warning("Showcase №{}: {}", exhibit.Number, error.what());
+    }
+    if (exhibit.Type == ExhibitType::Item) y = place.Y;
+    AddLabel(exhibit, {x, y + exhibit.LabelY, z}, shown);
 }
 
 bool ShowcaseView::Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art) {

@@ -25,8 +25,12 @@ class ShowcaseView {
 public:
     static constexpr float LabelRange = 70.0f;  // Metres.
 
-    // On the weakest devices a mannequin is drawn only while it is near enough to move.
+    // On the weakest devices a mannequin is drawn only while it is near enough to move. Nothing is built before
+    // BuildSome, and the client must stay until it has answered true.
     ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art, bool hideStill = false);
+
+    // Builds exhibits until that moment of the real clock has passed; true once all are built.
+    bool BuildSome(double until);
 
     void Update(const Camera* camera);
 
@@ -49,7 +53,7 @@ private:
         int Step = -1;
     };
 
-    void Build(Node* parent, const GameClient& client, const ArtLibrary* art, const MonumentPlacement& place);
+    void Build(const Exhibit& exhibit, const MonumentPlacement& place);
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
     bool Character(const Exhibit& exhibit, Vector3 at, Quaternion turn);
     bool Item(const Exhibit& exhibit, Vector3 at);
@@ -60,6 +64,11 @@ private:
     static void Demo(Mannequin& mannequin, float dt);
 
     const bool _hideStill;
+    Node* const _parent;
+    const GameClient& _client;
+    const ArtLibrary* const _art;
+    std::vector<MonumentPlacement> _places;  // Of the showcases still to build, the last first.
+    std::size_t _nextExhibit = 0;
     Node* _root = nullptr;
     std::vector<Label> _labels;
     std::vector<Mannequin> _people;

@@ -1,4 +1,6 @@
 // The materials of the terrain, the grass, the water and the sky, with the pictures that their shaders read.
+#include <array>
+
 #include "base/Tasks.h"
 #include "content/world/ArtSections.h"
 #include "content/world/landscape/GroundLayers.h"
@@ -68,11 +70,23 @@ TexturePtr Clouds() {
     });
 }
 
+// A picture of the landscape's shaders, and the materials of the library that read it.
 struct Picture {
     const char* Property;
     TexturePtr (*Paint)();
-    std::vector<MaterialPtr> Users;
-    TexturePtr Painted = nullptr;
+    std::array<MaterialPtr ArtLibrary::*, 2> Users;  // The second may be null.
+};
+
+constexpr Picture Pictures[] = {
+    {"_TurfMap", GroundLayers::Turf, {&ArtLibrary::Terrain}},
+    {"_ForestMap", GroundLayers::ForestFloor, {&ArtLibrary::Terrain}},
+    {"_SandMap", GroundLayers::Sand, {&ArtLibrary::Terrain}},
+    {"_RockMap", GroundLayers::Bedrock, {&ArtLibrary::Terrain}},
+    {"_DirtMap", GroundLayers::Dirt, {&ArtLibrary::Terrain}},
+    {"_VariationMap", Variation, {&ArtLibrary::Terrain, &ArtLibrary::Grass}},
+    {"_BladeMap", GrassBlades, {&ArtLibrary::Grass}},
+    {"_WaveMap", Waves, {&ArtLibrary::Water}},
+    {"_CloudMap", Clouds, {&ArtLibrary::Sky, &ArtLibrary::Water}},
 };
 
 MaterialPtr Named(std::string name, std::string_view shader) {
@@ -83,22 +97,23 @@ MaterialPtr Named(std::string name, std::string_view shader) {
 
 }  // namespace
 
-void AddLandscape(ArtLibrary& art) {
+Task<LandscapePictures> PaintLandscape() {
+    return RunTask([] {
+        LandscapePictures painted(std::size(Pictures));
+        ParallelFor(std::ssize(Pictures), [&](int index) { painted[index] = Pictures[index].Paint(); });
+        return painted;
+    });
+}
+
+void AddLandscape(ArtLibrary& art, const LandscapePictures& painted) {
     art.Terrain = Named("Terrain", "OstrelTerrain");
     art.Grass = Named("Grass", "OstrelGrass");
     art.Water = Named("Water", "OstrelWater");
     art.Sky = Named("Sky", "OstrelSky");
-
-    Picture pictures[] = {
-        {"_TurfMap", GroundLayers::Turf, {art.Terrain}}, {"_ForestMap", GroundLayers::ForestFloor, {art.Terrain}},
-        {"_SandMap", GroundLayers::Sand, {art.Terrain}}, {"_RockMap", GroundLayers::Bedrock, {art.Terrain}},
-        {"_DirtMap", GroundLayers::Dirt, {art.Terrain}}, {"_VariationMap", Variation, {art.Terrain, art.Grass}},
-        {"_BladeMap", GrassBlades, {art.Grass}},         {"_WaveMap", Waves, {art.Water}},
-        {"_CloudMap", Clouds, {art.Sky, art.Water}},
-    };
-    ParallelFor(std::size(pictures), [&](int index) { pictures[index].Painted = pictures[index].Paint(); });
-    for (const Picture& picture : pictures)
-        for (const MaterialPtr& material : picture.Users) material->SetTexture(picture.Property, picture.Painted);
+    for (std::size_t index = 0; index < std::size(Pictures); ++index) {
+        for (MaterialPtr ArtLibrary::*user : Pictures[index].Users)
+            if (user) (art.*user)->SetTexture(Pictures[index].Property, painted[index]);
+    }
 }
 
 }  // namespace OstrelKethra::Client::WorldArt

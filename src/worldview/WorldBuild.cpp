@@ -1,0 +1,123 @@
+// The world view's building, a step at a time. Each step takes a few tens of milliseconds at most, so that the
+// loading screen goes on moving between them; the showcase, the longest, is built in slices of its own.
+#include "meshes/art/ArtLibrary.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Time.h"
+#include "weapons/art/WeaponArt.h"
+#include "worldview/WorldParts.h"
+#include "worldview/nodes/EconomyView.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr double ShowcaseSliceSeconds = 0.03;
+
+}  // namespace
+
+const WorldView::Parts::Step WorldView::Parts::Steps[] = {
+    &Parts::WarmWeaponArt,    &Parts::BuildContext,    &Parts::BuildLandscape, &Parts::BuildMonuments,
+    &Parts::BuildNodes,       &Parts::BuildStructures, &Parts::BuildShowcase,  &Parts::BuildCreatures,
+    &Parts::BuildFirstPerson, &Parts::BuildVehicles,   &Parts::BuildBodies,    &Parts::BuildEconomy,
+};
+
+bool WorldView::Parts::BuildSome() {
+    if (_built < std::size(Steps) && (this->*Steps[_built])()) ++_built;
+    return _built == std::size(Steps);
+}
+
+// The materials of weapons and effects are made once for the program's life, from the same material and quality
+// as the effects will ask with; made in a step of their own, they leave the context's step short.
+bool WorldView::Parts::WarmWeaponArt() {
+    const ArtLibrary* art = ArtLibrary::Instance();
+    WeaponArt::Materials(art ? art->VertexLit : nullptr, ViewQuality::Choose().High);
+    return true;
+}
+
+// Nothing of a world that is half built is drawn.
+bool WorldView::Parts::BuildContext() {
+    Context.emplace(_client, _view.GetNode());
+    Context->Cam->SetEnabled(false);
+    Camera.emplace(*Context);
+    return true;
+}
+
+bool WorldView::Parts::BuildLandscape() {
+    Landscape.emplace(*Context);
+    return true;
+}
+
+bool WorldView::Parts::BuildMonuments() {
+    Monuments.emplace(Context->Root, Context->Game.Monuments, Context->Materials.Lit, Settings::IsMobile(),
+                      Context->Quality.LowTier);
+    return true;
+}
+
+bool WorldView::Parts::BuildNodes() {
+    Debris.emplace(*Context);
+    Nodes.emplace(*Context, *Debris);
+    TreeLandings = Debris->TreeLanded.Subscribe(&GameAudio::TreeLanded);
+    return true;
+}
+
+bool WorldView::Parts::BuildStructures() {
+    Structures.emplace(*Context, Landscape->Decor, *Debris);
+    Ghost.emplace(*Context);
+    Airdrops.emplace(*Context);
+    return true;
+}
+
+bool WorldView::Parts::BuildShowcase() {
+    if (!Showcase) Showcase.emplace(Context->Root, Context->Game, Context->Art, Context->Quality.LowTier);
+    return Showcase->BuildSome(Time::RealtimePrecise() + ShowcaseSliceSeconds);
+}
+
+bool WorldView::Parts::BuildCreatures() {
+    Animals.emplace(Context->Root, Context->Game, Context->Materials.Lit, Context->Quality.High);
+    Guards.emplace(Context->Root, Context->Game);
+    return true;
+}
+
+bool WorldView::Parts::BuildFirstPerson() {
+    ViewModelNode = Owned<Node>(ViewModel::Create(Context->Cam)->GetNode());
+    Arms = ViewModelNode->GetComponent<ViewModel>();
+    Gun.emplace(Context->Cam, Context->Game, *Context->Fx, Context->Materials.Lit, Context->Quality.High);
+    Ranged.emplace(Context->Root, Context->Game, Context->Materials.Lit, Context->Quality.High, *Context->Fx);
+    Charges.emplace(Context->Root, Context->Game, Context->Materials.Lit, *Context->Fx);
+    return true;
+}
+
+bool WorldView::Parts::BuildVehicles() {
+    Vehicles.emplace(Context->Game, Context->Root, Context->Art);
+    Vehicles->WarmSound = [](std::string_view group) {
+        if (GameAudio::I) GameAudio::I->Warm(group);
+    };
+    return true;
+}
+
+bool WorldView::Parts::BuildBodies() {
+    Bodies.emplace(*Context, *Vehicles, *Guards);
+    Idle.emplace(*Gun, *Arms);
+    Held.emplace(*Context, *Arms, *Camera, *Nodes);
+    Launch.emplace(*Context, Held->Draw(), *Arms, *Gun, *Ranged);
+    Interaction.emplace(*Context, *Structures, *Bodies, *Arms);
+    Effects.emplace(*Context, _view,
+                    EffectTargets{*Bodies, Structures->Turrets(), *Animals, *Guards, *Ranged, *Charges, *Nodes,
+                                  Debris->Blobs, *Gun, Held->Swing(), *Interaction});
+    Crashes.emplace(*Context, *Vehicles);
+    return true;
+}
+
+bool WorldView::Parts::BuildEconomy() {
+    Gun->ThirdPersonShot = [this] { Effects->OwnBodyShot(); };
+    Ranged->OwnLaunchPoint = [this](ItemId launcher) { return Launch->OwnLaunchPoint(launcher); };
+    Structures->Effects().KeepTakenDown = [this](Node& piece, int id) { return Interaction->KeepTakenDown(piece, id); };
+    EconomyView::Build(Context->Root, *_client.Field, Context->Art, Context->Materials.Lit, Context->Materials.Sea,
+                       &Landscape->Decor);
+    Context->Fx->Cover = &Landscape->Ground;
+    NodeImpacts = Nodes->Impact().Subscribe(std::bind_front(&WeaponFx::Impact, Context->Fx.get()));
+    Context->Ready = true;
+    Context->Cam->SetEnabled(true);
+    return true;
+}
+
+}  // namespace OstrelKethra::Client
