@@ -2,7 +2,10 @@
 
 #include "app/GameRoot.h"
 #include "base/Files.h"
+#include "platform/render/Png.h"
 #include "platform/scene/Time.h"
+#include "platform/system/Application.h"
+#include "platform/system/CommandLine.h"
 #include "runner/script/ScriptLine.h"
 #include "runner/stage/Finders.h"
 #include "settings/ScriptHooks.h"
@@ -15,6 +18,15 @@ namespace {
 constexpr float PollSeconds = 0.05f;
 constexpr double ConnectSeconds = 60.0;
 constexpr int FirstWorldFrames = 2;  // The world is first drawn in the frame that built its view.
+// With -loadingshots, every so many frames of the loading screen are pictured, up to a number of pictures. Each
+// picture makes its frame longer than it would be.
+constexpr int FramesPerPicture = 4;
+constexpr int MostPictures = 12;
+
+Routine PictureLoading(Stage& stage, int number) {
+    co_await EndOfFrame();
+    Application::CaptureScreen().SavePng(stage.Output.PathOf(fmt::format("loading_{:02}.png", number)));
+}
 constexpr int MaxPolls = 30;
 constexpr float GoalReach = 0.6f;
 constexpr int LastHotbarSlot = Inventory::HotbarSlots - 1;
@@ -34,9 +46,13 @@ Routine Join(Stage& stage) {
     root.Connect();
     stage.Loading.Start();
     const double start = Time::RealtimePrecise();
-    while (root.Client && !root.InGame() && Time::RealtimePrecise() - start < ConnectSeconds) {
+    const bool pictured = CommandLine::Has("-loadingshots");
+    for (int frame = 1; root.Client && !root.InGame() && Time::RealtimePrecise() - start < ConnectSeconds; ++frame) {
         co_await NextFrame();
         stage.Loading.Frame();
+        const int picture = frame / FramesPerPicture;
+        if (pictured && frame % FramesPerPicture == 0 && picture <= MostPictures && !root.InGame())
+            co_await PictureLoading(stage, picture);
     }
     if (!root.InGame()) throw ScriptError("could not connect: " + root.MenuMessage);
     for (int frame = 0; frame < FirstWorldFrames; ++frame) {
