@@ -19,7 +19,6 @@ namespace {
 using MakeStep = bool (*)(bool hurry);
 
 constexpr MakeStep MakesForLife[] = {
-    [](bool) { return true; },  // The frame that read the welcome, which built the world's model, has had its share.
     [](bool hurry) { return hurry ? (ArtLibrary::Instance(), true) : ArtLibrary::MakeSome(); },
     [](bool) { return MonumentArt::Instance(), true; },
     [](bool) { return CharacterLibrary::Instance(), true; },
@@ -31,10 +30,18 @@ WorldArrival::~WorldArrival() {
     if (_view) _view->GetNode()->DestroyNow();
 }
 
+// Short steps share a frame: each costs a whole frame of the pacing otherwise.
 bool WorldArrival::Step() {
-    if (!MadeForLife()) return false;
+    // The frame that read the welcome, which built the world's model, has had its share.
+    if (std::exchange(_welcomed, false)) return false;
+    const double begun = Time::RealtimePrecise();
+    const auto roomLeft = [begun] { return Time::RealtimePrecise() - begun < ShareFrameBelow; };
+    if (!MadeForLife(roomLeft)) return false;
     if (!_view) _view = Node::Create("World")->AddComponent<WorldView>();
-    return _view->Build(_client);
+    while (roomLeft()) {
+        if (_view->Build(_client)) return true;
+    }
+    return false;
 }
 
 WorldView* WorldArrival::TakeView() {
@@ -50,10 +57,12 @@ void WorldArrival::NextStep() {
     _stepBegan = Time::UnscaledNow();
 }
 
-bool WorldArrival::MadeForLife() {
-    if (_next < std::size(MakesForLife)) {
-        if (MakesForLife[_next](InHurry())) NextStep();
-        return false;
+// A step that is not done may be waiting for the pool, so it is not taken again in the same frame.
+bool WorldArrival::MadeForLife(const std::function<bool()>& roomLeft) {
+    while (_next < std::size(MakesForLife)) {
+        if (!MakesForLife[_next](InHurry())) return false;
+        NextStep();
+        if (!roomLeft()) return false;
     }
     return _next > std::size(MakesForLife) || SurfacesReady();
 }
@@ -68,7 +77,7 @@ bool WorldArrival::SurfacesReady() {
     }
     if (!hurry && Texture::CompressionsRunning() > 0) return false;
     NextStep();
-    return false;  // The view begins in the next frame.
+    return true;
 }
 
 }  // namespace OstrelKethra::Client

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "platform/scene/Handle.h"
 #include "platform/scene/Time.h"
@@ -23,6 +24,8 @@ public:
     // Work on the pool that takes longer than this, by the frames' clock, holds the frame until it is done, as it
     // would on a slow machine anyway: the world is not kept waiting on frames that come faster than the pool works.
     static constexpr float LongestPoolWait = 2.0f;
+    // Another step is begun in the same frame only while the frame's steps have taken less than this, in seconds.
+    static constexpr double ShareFrameBelow = 0.012;
 
     explicit WorldArrival(GameClient& client) : _client(client) {}
     WorldArrival(const WorldArrival&) = delete;
@@ -38,10 +41,11 @@ public:
 private:
     bool InHurry() const;
     void NextStep();
-    bool MadeForLife();
+    bool MadeForLife(const std::function<bool()>& roomLeft);
     bool SurfacesReady();
 
     GameClient& _client;
+    bool _welcomed = true;
     std::size_t _next = 0;
     float _stepBegan = Time::UnscaledNow();
     Handle<WorldView> _view;

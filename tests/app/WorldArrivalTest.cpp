@@ -52,7 +52,7 @@ TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFrames) {
 
     const int beforeTheView = StepUntil(arrival, [] { return World() != nullptr; });
     ASSERT_NE(World(), nullptr);
-    EXPECT_GT(beforeTheView, 6) << "the art library alone has more parts than that";
+    EXPECT_GT(beforeTheView, 6) << "the art library's parts come one a frame, and there are more than that";
     const ArtLibrary* art = ArtLibrary::Instance();
     ASSERT_TRUE(GradeLooks::HasGrades(art));
     EXPECT_TRUE(LooksPrewarm::TakeBaked(art));
@@ -65,7 +65,6 @@ TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFrames) {
         return false;
     });
     ASSERT_LT(building, FrameLimit);
-    EXPECT_GT(building, 5) << "the view was built in too few frames";
     EXPECT_EQ(camerasSeenOn, 0) << "a half-built world was drawn";
 
     WorldView* view = arrival.TakeView();
