@@ -79,11 +79,11 @@ std::string WithoutColorTags(std::string_view text) {
     return plain;
 }
 
-bool StartsWithDash(std::string_view piece) {
-    return piece.starts_with("—") || piece.starts_with("–");
+bool KeepsToPieceBefore(std::string_view piece) {
+    return piece.starts_with("—") || piece.starts_with("–") || piece.starts_with("●") || piece.starts_with("○");
 }
 
-// Each piece keeps the space or hyphen that ends it. A dash stays on the line of the word before it.
+// Each piece keeps the space or hyphen that ends it. A dash or a slot mark stays on the line of the word before it.
 std::vector<std::string_view> PiecesOf(std::string_view text) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
@@ -92,7 +92,7 @@ std::vector<std::string_view> PiecesOf(std::string_view text) {
         const bool innerHyphen = text[at] == '-' && at > start && !isLast && text[at + 1] != ' ';
         if (text[at] != ' ' && !innerHyphen && !isLast) continue;
         const std::string_view piece = text.substr(start, at + 1 - start);
-        if (!pieces.empty() && StartsWithDash(piece)) {
+        if (!pieces.empty() && KeepsToPieceBefore(piece)) {
             pieces.back() = {pieces.back().data(), pieces.back().size() + piece.size()};
         } else {
             pieces.push_back(piece);

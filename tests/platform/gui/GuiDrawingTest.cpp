@@ -177,7 +177,7 @@ TEST(TextLayout, WrapsAtSpacesAndInsideOverlongWords) {
     EXPECT_GT(Gui::MeasureText("а\n<size=40>б</size>", style).Y, 2.9f * line.Y);
 }
 
-TEST(TextLayout, NoLineStartsWithADash) {
+TEST(TextLayout, NoLineStartsWithADashOrASlotMark) {
     TextLayout layout;
     const auto lineTexts = [&](std::string_view text, float width) {
         layout.Build(text, {.Size = 20}, false, width);
@@ -190,6 +190,11 @@ TEST(TextLayout, NoLineStartsWithADash) {
     EXPECT_EQ(lineTexts("Esc — назад", width), (std::vector<size_t>{5, 5}));
     EXPECT_EQ(lineTexts("быстрее  ·  Esc — назад", width), (std::vector<size_t>{7, 8, 5}));
     EXPECT_EQ(lineTexts("Esc  —  назад", width), (std::vector<size_t>{6, 5}));
+
+    layout.Build("дуло ○, подствольник", {.Size = 20}, false);
+    EXPECT_EQ(lineTexts("дуло ○, подствольник ○", layout.Width()), (std::vector<size_t>{7, 14}));
+    layout.Build("прицел ●, дуло", {.Size = 20}, false);
+    EXPECT_EQ(lineTexts("прицел ●, дуло ○", layout.Width()), (std::vector<size_t>{9, 6}));
 }
 
 }  // namespace

@@ -103,12 +103,14 @@ TEST(TextFit, WrappingBreaksAtSpacesAndInnerHyphens) {
     EXPECT_TRUE(cut.starts_with("Большой\nкрепкий") && cut.ends_with("…")) << cut;
 }
 
-TEST(TextFit, ADashKeepsToTheWordBeforeIt) {
+TEST(TextFit, ADashOrASlotMarkKeepsToTheWordBeforeIt) {
     const GuiStyle style{.FontSize = 20};
     const float width = TextW(style, "Esc — наз");
     EXPECT_EQ(TextFit::WrapWords(style, "Esc — назад", width, 2, 1.0f).Text, "Esc —\nназад");
     EXPECT_EQ(TextFit::WrapWords(style, "колесо – прокрутка", TextW(style, "прокрутка"), 2, 1.0f).Text,
               "колесо –\nпрокрутка");
+    EXPECT_EQ(TextFit::WrapWords(style, "дуло ○, подствольник ○", TextW(style, "дуло ○, подствольник"), 2, 1.0f).Text,
+              "дуло ○,\nподствольник ○");
 }
 
 // Cutting a line must not split a colour tag, or the rest of the tag shows as text.

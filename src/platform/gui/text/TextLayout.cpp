@@ -10,10 +10,11 @@ namespace {
 // A label given exactly its measured width must not wrap over a rounding error.
 constexpr float WrapSlack = 0.05f;
 
-constexpr char32_t EnDash = U'\u2013', EmDash = U'\u2014';
+// Dashes, and the filled and empty marks that follow a slot's name, belong to the word before them.
+constexpr char32_t EnDash = U'\u2013', EmDash = U'\u2014', FilledMark = U'\u25CF', EmptyMark = U'\u25CB';
 
-bool IsDash(char32_t character) {
-    return character == EnDash || character == EmDash;
+bool KeepsToWordBefore(char32_t character) {
+    return character == EnDash || character == EmDash || character == FilledMark || character == EmptyMark;
 }
 
 }  // namespace
@@ -41,8 +42,9 @@ void TextLayout::Build(std::string_view text, const TextFormat& format, bool ric
 void TextLayout::Add(char32_t character, const TextFormat& format, float wrapWidth) {
     const FontGlyph shape = Font::Find(character, format.Bold);
     const float advance = shape.Advance * static_cast<float>(format.Size);
-    // A dash after a space keeps to the word before it, so that no line starts with one.
-    if (IsDash(character) && _wordStart == _glyphs.size() && _wordStart > _lineStart) _wordStart = _previousWordStart;
+    // A dash or a mark after a space keeps to the word before it, so that no line starts with one.
+    if (KeepsToWordBefore(character) && _wordStart == _glyphs.size() && _wordStart > _lineStart)
+        _wordStart = _previousWordStart;
     while (character != ' ' && _pen + advance > wrapWidth && _glyphs.size() > _lineStart) Wrap();
 
     const bool endsWord = character == ' ' || (character == '-' && _glyphs.size() > _wordStart);

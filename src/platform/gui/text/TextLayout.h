@@ -29,8 +29,8 @@ struct TextLine {
 class TextLayout {
 public:
     // Lines break at line feeds and, past `wrapWidth`, after a space or a hyphen, or inside a word that has no room on
-    // a line of its own. A dash never starts a line: the space before it holds. Every character but a line feed or a
-    // tag gives one glyph.
+    // a line of its own. A dash or a slot mark (● ○) never starts a line: the space before it holds. Every character
+    // but a line feed or a tag gives one glyph.
     void Build(std::string_view text, const TextFormat& format, bool richText, float wrapWidth = Infinity);
 
     std::span<const TextLine> Lines() const { return _lines; }
@@ -49,7 +49,7 @@ private:
     std::vector<TextLine> _lines;
     size_t _lineStart = 0;
     size_t _wordStart = 0;
-    size_t _previousWordStart = 0;  // Where the word before `_wordStart` began, for a dash to rejoin it.
+    size_t _previousWordStart = 0;  // Where the word before `_wordStart` began, for a dash or mark to rejoin it.
     float _pen = 0.0f;
     float _width = 0.0f;
     float _height = 0.0f;
