@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "firstperson/ForeEndHold.h"
 #include "firstperson/ViewModelMotion.h"
@@ -30,6 +31,7 @@
 #include "firstperson/interact/InteractHandState.h"
 #include "firstperson/swing/ClipMotion.h"
 #include "firstperson/swing/ImpactSwings.h"
+#include "firstperson/swing/SwingReach.h"
 #include "platform/render/Fwd.h"
 #include "platform/render/PropertyId.h"
 #include "platform/scene/Component.h"
@@ -254,6 +256,10 @@ private:
     bool FingersOf(bool left, Vector3& point);
     // How far the held model reaches in front of the right grip point.
     float ItemLength(const ViewPoses::HoldPose& pose) const;
+    // The corners of the held model's meshes, in the item's space.
+    void ItemCorners(std::vector<Vector3>& corners) const;
+    // The swing to play, cut short where the blow meets what the aim has found in front of it.
+    const SwingPoses::Swing& SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose, const Pose& held);
     void PlaceRoot(float dt, const Motion& motion, float aim, float lowered, float bareDown);
     void FollowForearmFrom(Arm& arm, Quaternion still) const;
     void FollowForearm(Arm& arm, Quaternion itemRot) const;
@@ -327,6 +333,8 @@ private:
     FingerValues _curlR{}, _curlL{};  // Of the swimming hands.
 
     ImpactSwings _swings;
+    SwingReach _reach;
+    std::vector<Vector3> _corners;  // Of the held model, measured again for every frame of a blow that meets something.
     Handle<Node> _meshSpace;
     ItemId _meshSpaceItem = ItemId::Count;
     // Where the trigger finger rests on the gun in hand, in the gun's space: a search along its surface that gives the

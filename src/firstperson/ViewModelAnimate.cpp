@@ -163,24 +163,6 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
     _look.Step(motion.Yaw, motion.Pitch, dt, 1.0f);
     PlaceRoot(dt, motion, aim, lowered, bareDown);
 
-    SwingPoses::Weights weights;
-    const SwingPoses::Key key = motion.SwingT >= 0.0f
-                                    ? SwingPoses::Evaluate(SwingFor(motion.Style, pose, motion.Backhand), motion.SwingT,
-                                                           motion.Windup, motion.SwingLength, motion.Connected, weights)
-                                    : SwingPoses::Key::Rest;
-    const Vector3 keyOff = key.Off, keyPivot = key.Pivot, keyWrist = key.Wrist;
-    const float wind = weights.Wind;
-    const float strike = weights.Strike;
-    if (_real) _real->Tighten = pose.Act == ViewPoses::Act::Punch ? 0.0f : Clamp01(std::max(strike, 0.35f * wind));
-
-    const float useLift = _use < 1.0f && !useByClip ? std::sin(Pi * Ease::InOutSine(_use)) : 0.0f;
-    const float recoil = _reload < 1.0f ? std::sin(Pi * Clamp01((_reload - 0.25f) / 0.75f)) : 0.0f;
-
-    ActOffsets act = OffsetsFor(pose.Act, swingByClip, _leftPunching, wind, strike);
-    const bool keyed = pose.Act != ViewPoses::Act::Use && pose.Act != ViewPoses::Act::Throw &&
-                       pose.Act != ViewPoses::Act::Punch && !swingByClip;
-    if (keyed) act = {keyOff, keyPivot, keyWrist, {}};
-
     // The hold, from the item's own hand-pose entry when it has one.
     const HandPoses::Entry* entry = &pose == &ViewPoses::For(_itemId) ? HandPoses::Get(_itemId) : nullptr;
     Vector3 hipGrip = pose.Grip;
@@ -198,6 +180,24 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
     const float aimShare = Clamp01(aim);
     const Vector3 grip = hipGrip + (aimGrip - hipGrip) * aimShare;
     const Quaternion itemRot = Quaternion::Slerp(hipRot, aimRot, aim);
+
+    SwingPoses::Weights weights;
+    const SwingPoses::Key key = motion.SwingT >= 0.0f
+                                    ? SwingPoses::Evaluate(SwingToContact(motion, pose, {grip, itemRot}), motion.SwingT,
+                                                           motion.Windup, motion.SwingLength, motion.Connected, weights)
+                                    : SwingPoses::Key::Rest;
+    const Vector3 keyOff = key.Off, keyPivot = key.Pivot, keyWrist = key.Wrist;
+    const float wind = weights.Wind;
+    const float strike = weights.Strike;
+    if (_real) _real->Tighten = pose.Act == ViewPoses::Act::Punch ? 0.0f : Clamp01(std::max(strike, 0.35f * wind));
+
+    const float useLift = _use < 1.0f && !useByClip ? std::sin(Pi * Ease::InOutSine(_use)) : 0.0f;
+    const float recoil = _reload < 1.0f ? std::sin(Pi * Clamp01((_reload - 0.25f) / 0.75f)) : 0.0f;
+
+    ActOffsets act = OffsetsFor(pose.Act, swingByClip, _leftPunching, wind, strike);
+    const bool keyed = pose.Act != ViewPoses::Act::Use && pose.Act != ViewPoses::Act::Throw &&
+                       pose.Act != ViewPoses::Act::Punch && !swingByClip;
+    if (keyed) act = {keyOff, keyPivot, keyWrist, {}};
 
     const float still = 1.0f - aim;
     const Quaternion pivotRot = Quaternion::Euler(

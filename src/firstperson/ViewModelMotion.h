@@ -1,10 +1,19 @@
 // What the world view tells the first-person view about the player's body each frame.
 #pragma once
 
+#include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 #include "shared/combat/Melee.h"
 
 namespace OstrelKethra::Client {
+
+// What a melee blow on its way meets, in the world.
+struct StrikeSurface {
+    bool Found = false;
+    Vector3 Point;  // Where the aim meets it.
+    Vector3 Normal;
+    float Radius = 0.0f;  // Of a round trunk or rock about an upright axis; 0 for a flat face.
+};
 
 struct ViewModelMotion {
     float Lower = 0.0f;  // 0 up, 1 put away for a switch.
@@ -16,6 +25,7 @@ struct ViewModelMotion {
     bool Connected = false;
     SwingStyle Style = SwingStyle::Punch;
     bool Backhand = false;  // The return stroke of a sequence.
+    StrikeSurface Contact;
     float Kick = 0.0f;
     float Jump = 0.0f;
     float Land = 0.0f;

@@ -1,5 +1,6 @@
 // The melee swing of the held item.
 #include "firstperson/ViewModel.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 
@@ -9,12 +10,30 @@ const SwingPoses::Swing& ViewModel::SwingFor(SwingStyle style, const ViewPoses::
     return _swings.SwingFor(style, pose, backhand, _itemId, [&] { return ItemLength(pose); });
 }
 
-float ViewModel::ItemLength(const ViewPoses::HoldPose& pose) const {
+const SwingPoses::Swing& ViewModel::SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose,
+                                                   const Pose& held) {
+    const SwingPoses::Swing& swing = SwingFor(motion.Style, pose, motion.Backhand);
+    const Node* eye = _cam ? _cam->GetNode() : GetNode()->Parent();
+    if (!motion.Contact.Found || !eye) return swing;
+    ItemCorners(_corners);
+    const Node* root = GetNode();
+    const SwingReach::Hold hold{.Eye = {root->LocalPosition(), root->LocalRotation()},
+                                .Pivot = pose.Pivot,
+                                .Grip = held.Position,
+                                .ItemTurn = held.Rotation,
+                                .GripPoint = pose.Right.Point};
+    const SwingReach::Surface surface{.Point = eye->InverseTransformPoint(motion.Contact.Point),
+                                      .Normal = eye->InverseTransformDirection(motion.Contact.Normal),
+                                      .Up = eye->InverseTransformDirection(Vector3::Up),
+                                      .Radius = motion.Contact.Radius};
+    return _reach.Limit(swing, hold, _corners, surface);
+}
+
+void ViewModel::ItemCorners(std::vector<Vector3>& corners) const {
+    corners.clear();
     Node* holder = Holder();
-    if (!holder || !_item) return 0.0f;
+    if (!holder || !_item) return;
     const Matrix4 toItem = _item->WorldToLocal();
-    float front = 0.0f;
-    bool any = false;
     // Models held before stay under the holder, hidden; only the one in hand counts.
     for (const MeshRenderer* renderer : holder->GetComponentsInChildren<MeshRenderer>(Inactive::Skip)) {
         if (!renderer->GetMesh()) continue;
@@ -22,13 +41,18 @@ float ViewModel::ItemLength(const ViewPoses::HoldPose& pose) const {
         const Matrix4 toHere = toItem * renderer->GetNode()->LocalToWorld();
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-            const Vector3 point = bounds.Center + Vector3::Scale(bounds.Extents, sign);
-            const float z = toHere.MultiplyPoint(point).Z;
-            front = any ? Max(front, z) : z;
-            any = true;
+            corners.push_back(toHere.MultiplyPoint(bounds.Center + Vector3::Scale(bounds.Extents, sign)));
         }
     }
-    return any ? Max(front - pose.Right.Point.Z, 0.0f) : 0.0f;
+}
+
+float ViewModel::ItemLength(const ViewPoses::HoldPose& pose) const {
+    std::vector<Vector3> corners;
+    ItemCorners(corners);
+    if (corners.empty()) return 0.0f;
+    float front = corners.front().Z;
+    for (const Vector3 corner : corners) front = Max(front, corner.Z);
+    return Max(front - pose.Right.Point.Z, 0.0f);
 }
 
 }  // namespace OstrelKethra::Client

@@ -9,6 +9,7 @@
 #include "platform/scene/Time.h"
 #include "settings/Convert.h"
 #include "shared/world/collision/Aim.h"
+#include "shared/world/nodes/NodeShapes.h"
 #include "worldview/ViewContext.h"
 #include "worldview/held/HeldView.h"
 #include "worldview/nodes/NodeView.h"
@@ -29,6 +30,22 @@ struct BlowFeel {
 constexpr BlowFeel Flesh{0.7f, 0.6f, 0.5f};
 constexpr BlowFeel SoftNode{1.0f, 1.0f, 0.8f};
 constexpr BlowFeel Hard{1.15f, 1.0f, 1.0f};
+
+// Where the blow meets its target, and the shape of what it meets there: trunks and rocks are round about their
+// upright axis, everything else is taken as a face across the aim.
+StrikeSurface SurfaceOf(const StrikeTarget& target, const StrikeRay& ray) {
+    if (!target.Hit) return {};
+    const Vec3 point = ray.Origin + ray.Direction * target.Distance;
+    StrikeSurface surface{.Found = true, .Point = ToVector3(point), .Normal = -ToVector3(ray.Direction)};
+    if (!target.Node || target.Flesh) return surface;
+    const NodeSpawn& node = *target.Node;
+    const Vector3 outward{point.X - node.X, 0.0f, point.Z - node.Z};
+    const float radius = NodeShapes::Radius(node, point.Y - node.Y);
+    if (radius <= 0.0f || outward.LengthSq() < 1e-6f) return surface;
+    surface.Normal = outward.Normalized();
+    surface.Radius = radius;
+    return surface;
+}
 
 }  // namespace
 
@@ -63,18 +80,28 @@ void HeldView::StartSwing(const SwingStart& swing) {
     if (swing.Strikes) GameAudio::Swing(swing.Item);
 }
 
-void HeldView::Strike() {
+StrikeRay HeldView::AimRay() const {
     const GameClient& client = _context.Game;
-    if (!_swing.Strikes() || client.Dead) return;
-    const StrikeRay ray{.Origin = client.RenderEye(),
-                        .Direction = Aim::Direction(client.Yaw, client.Pitch),
-                        .Range = _swing.Range(),
-                        .Item = _swing.Item()};
-    ShowStrike(FindStrikeTarget(client, ray), ray);
+    return {.Origin = client.RenderEye(),
+            .Direction = Aim::Direction(client.Yaw, client.Pitch),
+            .Range = _swing.Range(),
+            .Item = _swing.Item()};
+}
+
+void HeldView::FindContact() {
+    const StrikeRay ray = AimRay();
+    _swing.Meets(SurfaceOf(FindStrikeTarget(_context.Game, ray), ray));
+}
+
+void HeldView::Strike() {
+    if (!_swing.Strikes() || _context.Game.Dead) return;
+    const StrikeRay ray = AimRay();
+    ShowStrike(FindStrikeTarget(_context.Game, ray), ray);
 }
 
 void HeldView::ShowStrike(const StrikeTarget& target, const StrikeRay& ray) {
     const SwingPoses::Swing& swing = SwingPoses::For(_swing.Style());
+    _swing.Meets(SurfaceOf(target, ray));
     if (!target.Hit) {
         _swing.Miss();
         _context.Jolts.MeleeKick(0.0f, MissWobble * swing.Roll);

@@ -30,7 +30,10 @@ HeldView::HeldView(ViewContext& context, ViewModel& arms, const WorldCamera& cam
 void HeldView::Update(float dt, const HeldFrame& frame) {
     _draw.Update(dt, frame.Item, frame.Slot, frame.DrawFreeze);
     Bob(dt, frame.Grounded);
-    if (_swing.Step(dt, _draw.Item(), frame.Script)) Strike();
+    if (_swing.Step(dt, _draw.Item(), frame.Script))
+        Strike();
+    else if (frame.Script.Share >= 0.0f || _swing.WindingUp())
+        FindContact();
     _recoil = Max(0.0f, _recoil - RecoilDecay * dt);
     _arms.AnimateFrame(dt, Motion());
 }
@@ -56,6 +59,7 @@ ViewModelMotion HeldView::Motion() const {
     motion.Connected = _swing.Connected();
     motion.Style = _swing.Style();
     motion.Backhand = _swing.Backhand();
+    motion.Contact = _swing.Contact();
     motion.Kick = _recoil > 0.0f ? Ease::Kick(1.0f - _recoil) : 0.0f;
     motion.Jump = eye.JumpProgress() < 1.0f ? Ease::Kick(eye.JumpProgress()) : 0.0f;
     motion.Land = LandingScale * eye.LandingDip();

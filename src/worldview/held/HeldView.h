@@ -44,6 +44,9 @@ public:
 private:
     void Bob(float dt, bool grounded);
     void Strike();
+    // Finds what the blow on its way will meet, so that the swing can stop at its surface.
+    void FindContact();
+    StrikeRay AimRay() const;
     void ShowStrike(const StrikeTarget& target, const StrikeRay& ray);
     void ShowImpact(const StrikeTarget& target, Vector3 point, Vector3 direction) const;
     ViewModelMotion Motion() const;

@@ -2,6 +2,7 @@
 
 #include "firstperson/swing/SwingSequence.h"
 #include "platform/scene/Time.h"
+#include "shared/core/Gathering.h"
 #include "shared/core/Items.h"
 #include "worldview/WorldView.h"
 
@@ -32,15 +33,18 @@ void OwnSwing::Start(const SwingStart& swing, int ownId) {
     _range = swing.Range;
     _struck = _connected = false;
     _hitStop = 0.0f;
+    _contact = {};
     _startedAt = Time::NowPrecise();
     _backhand = MayBackhand(swing.Style) && SwingSequence::Backhand(SwingSequence::Begin(ownId, _startedAt, _length));
 }
 
 bool OwnSwing::Step(float dt, ItemId held, const ScriptedSwing& script) {
     if (script.Share >= 0.0f) {
+        _item = held;
         _style = Melee::StyleOf(held);
         _windup = Melee::Windup(held);
         _length = MeleeLength(held);
+        _range = Gathering::Reach(held);
         _hitStop = 0.0f;
         _connected = script.Connected;
         _backhand = script.Backhand;

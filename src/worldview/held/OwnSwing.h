@@ -2,6 +2,7 @@
 // recovery. The effect dispatch reads its start and length, so that the own body swings in step in third person.
 #pragma once
 
+#include "firstperson/ViewModelMotion.h"
 #include "settings/Namespaces.h"
 #include "shared/combat/Melee.h"
 #include "shared/core/ItemId.h"
@@ -38,6 +39,8 @@ public:
     // After a blow: `freeze` seconds of standing still.
     void Connect(float freeze);
     void Miss() { _connected = false; }
+    // What the blow is about to meet, or met.
+    void Meets(const StrikeSurface& surface) { _contact = surface; }
 
     bool Running() const { return _t >= 0.0f; }
     float T() const { return _t; }  // -1 when no swing runs.
@@ -52,6 +55,7 @@ public:
     bool WindingUp() const { return Running() && _strikes && !_struck; }
     bool Connected() const { return _connected; }
     bool Backhand() const { return _backhand; }
+    const StrikeSurface& Contact() const { return _contact; }
 
     // When the own client last showed a melee hit by itself, engine time.
     float PredictedHitAt = -10.0f;
@@ -69,6 +73,7 @@ private:
     bool _connected = false;
     bool _backhand = false;
     float _hitStop = 0.0f;
+    StrikeSurface _contact;
 };
 
 }  // namespace OstrelKethra::Client

@@ -1,0 +1,82 @@
+#include "firstperson/swing/SwingReach.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "support/MathChecks.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+using Key = SwingPoses::Key;
+using Surface = SwingReach::Surface;
+
+// A stick held straight ahead by its butt at the grip, 0.5 m long, no pivot or item turn.
+const SwingReach::Hold Straight{.Eye = {},
+                                .Pivot = {0.0f, 0.0f, 0.0f},
+                                .Grip = {0.1f, -0.2f, 0.3f},
+                                .ItemTurn = Quaternion::Identity,
+                                .GripPoint = {0.0f, 0.0f, 0.0f}};
+const std::array<Vector3, 2> Stick{Vector3{0.0f, 0.0f, 0.0f}, Vector3{0.0f, 0.0f, 0.5f}};
+
+// A thrust that carries the stick 0.4 m forward from its wind-up to its blow.
+SwingPoses::Swing Thrust() {
+    SwingPoses::Swing swing;
+    swing.Wind = Key{{0.0f, 0.0f, -0.1f}, {}, {}};
+    swing.Hit = Key{{0.0f, 0.0f, 0.3f}, {}, {}};
+    swing.Through = Key{{0.0f, 0.0f, 0.4f}, {}, {}};
+    return swing;
+}
+
+Surface WallAt(float depth) {
+    return {.Point = {0.0f, 0.0f, depth}, .Normal = {0.0f, 0.0f, -1.0f}, .Up = Vector3::Up};
+}
+
+TEST(SwingReach, AFaceHoldsWhatIsBehindItAndATrunkOnlyWhatIsWithinIt) {
+    const Surface wall = WallAt(1.0f);
+    EXPECT_TRUE(wall.Holds({3.0f, 0.0f, 0.99f}, 0.02f));
+    EXPECT_FALSE(wall.Holds({0.0f, 0.0f, 0.97f}, 0.02f));
+
+    Surface trunk = wall;
+    trunk.Radius = 0.2f;  // Its axis stands 1.2 m ahead.
+    EXPECT_TRUE(trunk.Holds({0.0f, 2.0f, 1.1f}, 0.0f));
+    EXPECT_TRUE(trunk.Holds({0.15f, -1.0f, 1.1f}, 0.0f));
+    EXPECT_FALSE(trunk.Holds({0.25f, 0.0f, 1.2f}, 0.0f));  // Beside it.
+    EXPECT_FALSE(trunk.Holds({0.0f, 0.0f, 0.97f}, 0.02f));
+}
+
+TEST(SwingReach, ABlowStopsWhereTheItemFirstMeetsTheSurface) {
+    const SwingPoses::Swing swing = Thrust();
+    SwingReach reach;
+    // Far enough off, the blow keeps its keys.
+    EXPECT_EQ(&reach.Limit(swing, Straight, Stick, WallAt(2.0f)), &swing);
+
+    // The tip travels from 0.7 to 1.1 m; a wall at 0.92 m stops it 2 cm short, which is 0.5 of the way.
+    const SwingPoses::Swing& cut = reach.Limit(swing, Straight, Stick, WallAt(0.92f));
+    EXPECT_NEAR(cut.Hit.Off.Z, 0.1f, 1e-3f);
+    EXPECT_TRUE(Near(cut.Through.Off, cut.Hit.Off, 1e-6f));  // No follow-through into it.
+    EXPECT_TRUE(Near(cut.Wind.Off, swing.Wind.Off, 1e-6f));
+    EXPECT_FLOAT_EQ(cut.HitStop, swing.HitStop);
+
+    // Already inside at the wind-up: the blow goes no farther than that.
+    EXPECT_NEAR(reach.Limit(swing, Straight, Stick, WallAt(0.6f)).Hit.Off.Z, -0.1f, 1e-6f);
+}
+
+TEST(SwingReach, TheHandTakesAStoneToTheSurfaceAsFarAsTheArmReaches) {
+    const std::array<Vector3, 2> stone{Vector3{0.0f, 0.0f, -0.03f}, Vector3{0.0f, 0.0f, 0.04f}};
+    SwingReach reach;
+    const auto gripAt = [&](const SwingPoses::Swing& swing) { return Straight.Grip + swing.Hit.Off; };
+
+    // The fist's front stops short of the bark by the clearance.
+    const SwingPoses::Swing& near = reach.Limit(Thrust(), Straight, stone, WallAt(0.5f));
+    EXPECT_TRUE(Near(gripAt(near), {0.0f, 0.0f, 0.5f - SwingReach::HandRadius - SwingReach::Clearance}, 1e-4f));
+
+    // Beyond the arm's reach it goes out along the aim as far as it can.
+    const SwingPoses::Swing& far = reach.Limit(Thrust(), Straight, stone, WallAt(1.5f));
+    EXPECT_TRUE(Near(gripAt(far), {0.0f, 0.0f, SwingReach::HandReach}, 1e-4f));
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
