@@ -7,6 +7,7 @@
 #include "base/Math.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/Gl.h"
+#include "platform/render/gl/WeightSteps.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -32,10 +33,10 @@ Stream StreamOf(Attribute location, const std::vector<T>& values, GLenum type = 
     return {location, values.data(), values.size(), sizeof(T), components, type, normalized};
 }
 
-// Weights in sixteen bits: their sum stays within a thirty-thousandth of one.
+// Weights in sixteen bits, whose steps add up to exactly one.
 struct SkinStreams {
     std::vector<std::array<std::uint8_t, 4>> Bones;
-    std::vector<std::array<std::uint16_t, 4>> Weights;
+    std::vector<WeightSteps> Weights;
 
     void Fill(const MeshData& data) {
         const int lastBone = Clamp(static_cast<int>(data.BindPoses.size()) - 1, 0, 255);
@@ -44,9 +45,7 @@ struct SkinStreams {
         for (std::size_t i = 0; i < Bones.size(); ++i) {
             std::ranges::transform(data.BoneWeights[i].Bones, Bones[i].begin(),
                                    [&](int bone) { return static_cast<std::uint8_t>(Clamp(bone, 0, lastBone)); });
-            std::ranges::transform(data.BoneWeights[i].Weights, Weights[i].begin(), [](float weight) {
-                return static_cast<std::uint16_t>(RoundToInt(Clamp01(weight) * 65535.0f));
-            });
+            Weights[i] = ToWeightSteps(data.BoneWeights[i].Weights);
         }
     }
 };
