@@ -19,6 +19,7 @@
 namespace OstrelKethra::Platform {
 class Animator;
 class SkinnedMeshRenderer;
+struct BoneWeight;
 }  // namespace OstrelKethra::Platform
 
 namespace OstrelKethra::Client {
@@ -44,9 +45,11 @@ public:
     // The hand's roll about its forearm, away from `bindRel`, its rotation relative to the forearm at rest.
     static float RollOf(const Node& lower, const Node& hand, Quaternion bindRel);
 
-    // Gives the renderer the segment bones and a copy of its mesh weighted onto them.
+    // Gives the renderer the segment bones and a copy of its mesh weighted onto them. A renderer whose mesh no forearm
+    // moves, and whose weights are already the heaviest four summing to one, keeps its mesh and bones.
     void Rebind(SkinnedMeshRenderer& renderer) const;
-    // The copy of `source` for the left and right forearms at these places of the bone list (-1: not in it).
+    // The copy of `source` for the left and right forearms at these places of the bone list (-1: not in it), or none
+    // when it would weigh every vertex as `source` does.
     MeshPtr Build(const Mesh& source, int left, int right) const;
     static void Add(Weights& weights, int bone, float weight);
 
@@ -61,12 +64,13 @@ private:
     };
 
     static std::optional<Side> MakeSide(const Animator& skeleton, bool left);
-    void SplitWeights(const MeshData& source, int left, int right, MeshData& copy) const;
+    std::vector<BoneWeight> SplitWeights(const MeshData& source, int left, int right) const;
 
     std::array<std::optional<Side>, 2> _sides;  // Left, then right.
     bool _active = false;
 
-    // Re-skinned meshes by source mesh and forearm places, for the program's life. The source is kept with its copy.
+    // Re-skinned meshes by source mesh and forearm places, for the program's life. The source is kept with its copy,
+    // which is null where the source serves as it is.
     using MeshKey = std::tuple<const Mesh*, int, int>;
     static inline std::map<MeshKey, std::pair<MeshPtr, MeshPtr>> _meshes;
 };

@@ -2,6 +2,8 @@
 // where its vertex lies along the forearm. Copies are kept per source mesh and bone layout for the program's life.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "avatar/body/ArmTwist.h"
 #include "platform/render/Mesh.h"
@@ -32,6 +34,11 @@ BoneWeight Heaviest(ArmTwist::Weights& weights) {
     return out;
 }
 
+// Bit for bit, so that a mesh kept in place of its copy skins and measures exactly as the copy would.
+bool SameWeights(std::span<const BoneWeight> a, std::span<const BoneWeight> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
 }  // namespace
 
 void ArmTwist::Add(Weights& weights, int bone, float weight) {
@@ -54,6 +61,7 @@ void ArmTwist::Rebind(SkinnedMeshRenderer& renderer) const {
     auto cached = _meshes.find({mesh.get(), left, right});
     if (cached == _meshes.end())
         cached = _meshes.emplace(MeshKey{mesh.get(), left, right}, std::pair{mesh, Build(*mesh, left, right)}).first;
+    if (!cached->second.second) return;
     for (const std::optional<Side>& side : _sides) {
         for (int k = 0; k < Segments; ++k) {
             renderer.Bones.push_back(side ? side->Twist[static_cast<std::size_t>(k)] : Handle<Node>{});
@@ -64,6 +72,8 @@ void ArmTwist::Rebind(SkinnedMeshRenderer& renderer) const {
 }
 
 MeshPtr ArmTwist::Build(const Mesh& source, int left, int right) const {
+    std::vector<BoneWeight> weights = SplitWeights(source.Data(), left, right);
+    if (SameWeights(weights, source.Data().BoneWeights)) return nullptr;
     MeshPtr copy = source.Clone();
     copy->Name = source.Name + " twist";
     MeshData& data = copy->Edit();
@@ -81,11 +91,12 @@ MeshPtr ArmTwist::Build(const Mesh& source, int left, int right) const {
             data.BindPoses.push_back(Matrix4::Translate(-at) * forearm);
         }
     }
-    SplitWeights(source.Data(), left, right, data);
+    data.BoneWeights = std::move(weights);
     return copy;
 }
 
-void ArmTwist::SplitWeights(const MeshData& source, int left, int right, MeshData& copy) const {
+std::vector<BoneWeight> ArmTwist::SplitWeights(const MeshData& source, int left, int right) const {
+    std::vector<BoneWeight> split = source.BoneWeights;
     const int count = static_cast<int>(source.BindPoses.size());
     const std::size_t vertices = Min(source.BoneWeights.size(), source.Positions.size());
     Weights weights;
@@ -111,8 +122,9 @@ void ArmTwist::SplitWeights(const MeshData& source, int left, int right, MeshDat
             Add(weights, boneAt(below), (1.0f - frac) * weight);
             if (below <= Segments - 1 && frac > 0.0f) Add(weights, boneAt(below + 1), frac * weight);
         }
-        copy.BoneWeights[v] = Heaviest(weights);
+        split[v] = Heaviest(weights);
     }
+    return split;
 }
 
 }  // namespace OstrelKethra::Client

@@ -135,5 +135,19 @@ TEST_F(ArmTwistTest, AHandOffItsForearmLeavesTheMeshesAlone) {
     EXPECT_EQ(skin.Bones.size(), 4u);
 }
 
+// A mesh that only the upper arm moves, its weights already heaviest first, has nothing to re-weight: no copy is made
+// and no bone is added.
+TEST_F(ArmTwistTest, AMeshWithoutForearmWeightsKeepsItsOwn) {
+    Animator& figure = SpawnCharacter();
+    const float along[]{0.5f};
+    SkinnedMeshRenderer& skin = ForearmSkin(figure, along, 1.0f);
+    const MeshPtr mesh = skin.GetMesh();
+    std::vector<SkinnedMeshRenderer*> skins{&skin};
+    ArmTwist twist(figure, skins);
+    EXPECT_TRUE(twist.Active());
+    EXPECT_EQ(skin.GetMesh(), mesh);
+    EXPECT_EQ(skin.Bones.size(), 4u);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
