@@ -30,11 +30,18 @@ void ForEachRenderer(const std::vector<LodLevel>& levels, Visitor&& visit) {
 void LodGroup::SetLevels(std::vector<LodLevel> levels) {
     ForEachRenderer(_levels, [&](Renderer& renderer, std::size_t) {
         if (renderer._lodGroup == this) renderer._lodGroup = nullptr;
+        renderer.MarkStale();
     });
     _levels = std::move(levels);
     if (LevelCount() > MaxLevels) _levels.resize(MaxLevels);
+    for (int level = 0; level < LevelCount(); ++level) _screenHeights[level] = _levels[level].ScreenHeight;
     ClaimRenderers();
     RecalculateBounds();
+}
+
+void LodGroup::SetScreenHeight(int level, float screenHeight) {
+    _levels.at(level).ScreenHeight = screenHeight;
+    _screenHeights[level] = screenHeight;
 }
 
 void LodGroup::ClaimRenderers() {
@@ -42,6 +49,7 @@ void LodGroup::ClaimRenderers() {
         if (renderer._lodGroup != this) renderer._lodLevels = 0;
         renderer._lodGroup = this;
         renderer._lodLevels |= 1 << level;
+        renderer.MarkStale();
     });
 }
 
@@ -61,14 +69,22 @@ void LodGroup::RecalculateBounds() {
     Size = all->Size().MaxComponent();
 }
 
-int LodGroup::LevelFor(const View& view) const {
-    if (_forcedLevel >= 0) return Min(_forcedLevel, LevelCount() - 1);
+const LodGroup::Placement& LodGroup::PlacementNow() {
+    if (!_placement.Stale) return _placement;
     const Matrix4& toWorld = GetNode()->LocalToWorld();
-    const float scale =
+    _placement.ToWorld = toWorld;
+    _placement.Scale =
         std::sqrt(Max(toWorld.Axis(0).LengthSq(), toWorld.Axis(1).LengthSq(), toWorld.Axis(2).LengthSq()));
-    const float height = view.BiasedScreenHeight(toWorld.MultiplyPoint(LocalCenter), Size * scale);
+    _placement.Stale = false;
+    return _placement;
+}
+
+int LodGroup::LevelFor(const View& view) {
+    if (_forcedLevel >= 0) return Min(_forcedLevel, LevelCount() - 1);
+    const Placement& placement = PlacementNow();
+    const float height = view.BiasedScreenHeight(placement.ToWorld.MultiplyPoint(LocalCenter), Size * placement.Scale);
     int level = 0;
-    while (level < LevelCount() && height < _levels[level].ScreenHeight) ++level;
+    while (level < LevelCount() && height < _screenHeights[level]) ++level;
     return level;
 }
 

@@ -1,9 +1,10 @@
 // Shows one of several sets of renderers, by how tall the thing looks. While it is disabled, all of them show.
 #pragma once
 
+#include <array>
 #include <vector>
 
-#include "platform/math/Vector3.h"
+#include "platform/math/Matrix4.h"
 #include "platform/render/Fwd.h"
 #include "platform/scene/Component.h"
 
@@ -38,22 +39,48 @@ public:
     const std::vector<LodLevel>& Levels() const { return _levels; }
     int LevelCount() const { return static_cast<int>(_levels.size()); }
     void SetLevels(std::vector<LodLevel> levels);
-    void SetScreenHeight(int level, float screenHeight) { _levels.at(level).ScreenHeight = screenHeight; }
+    void SetScreenHeight(int level, float screenHeight);
     void RecalculateBounds();
     void ForceLevel(int level) { _forcedLevel = level; }  // Below 0 leaves it to the cameras again.
 
     // For the renderer. Asking again for the same view costs nothing.
     const Choice& Choose(const View& view);
+    // Asks the memory for what Choose reads, ahead of a loop's reaching it.
+    void Prefetch() const {
+        const auto* bytes = reinterpret_cast<const char*>(this);
+        for (std::size_t offset = 0; offset < sizeof(LodGroup); offset += CacheLine) __builtin_prefetch(bytes + offset);
+    }
 
     Component* CloneOnto(Node& node) const override;
     void RemapReferences(const CloneMap& map) override;
+    void OnNodeChanged() override { _placement.Stale = true; }
 
 private:
+    static constexpr std::size_t CacheLine = 64;
+
+    // The node's world matrix as of its last move, so that choosing a level reads nothing outside the group. A copy
+    // belongs to another node, so it starts stale.
+    struct Placement {
+        Matrix4 ToWorld;
+        float Scale = 1.0f;  // The longest of its axes.
+        bool Stale = true;
+
+        Placement() = default;
+        Placement(const Placement&) {}
+        Placement& operator=(const Placement&) {
+            Stale = true;
+            return *this;
+        }
+    };
+
     void ClaimRenderers();
-    int LevelFor(const View& view) const;
+    const Placement& PlacementNow();
+    int LevelFor(const View& view);
     Choice FadeTo(int level);
 
     std::vector<LodLevel> _levels;
+    std::array<float, MaxLevels> _screenHeights{};  // The levels' own, kept here beside the rest of the choice.
+    Placement _placement;
     int _forcedLevel = -1;
     int _chosenForView = -1;
     Choice _choice;

@@ -122,6 +122,34 @@ TEST_F(RenderCullingTest, ClonedLodGroupChoosesByScreenHeightAndBias) {
     EXPECT_EQ(CubesDrawn(), 3);
 }
 
+// Culling keeps its own copy of what a group chooses by, so each of these edits must reach it.
+TEST_F(RenderCullingTest, LevelChoiceFollowsEditsOfTheGroupAndMovesOfItsParents) {
+    Eye->FieldOfView = 90.0f;
+    QualitySettings::Current().LodBias = 1.0f;
+    Node* parent = Node::Create("Outcrop", nullptr, {0, 0, 5.1f});
+    Node* rock = Node::Create("Rock", parent);
+    const std::vector<Handle<Renderer>> cubes = {AddCube({}, rock), AddCube({}, rock), AddCube({}, rock)};
+    auto* group =
+        rock->AddComponent<LodGroup>(std::vector<LodLevel>{{0.1f, {cubes[0], cubes[1]}}, {0.01f, {cubes[2]}}});
+    EXPECT_EQ(CubesDrawn(), 1);
+
+    rock->SetLocalScale(Vector3::Uniform(1.1f));
+    EXPECT_EQ(CubesDrawn(), 2);
+    rock->SetLocalScale(Vector3::One);
+    parent->SetLocalPosition({0, 0, 4.9f});
+    EXPECT_EQ(CubesDrawn(), 2);
+    parent->SetLocalPosition({0, 0, 5.1f});
+    EXPECT_EQ(CubesDrawn(), 1);
+
+    group->SetScreenHeight(0, 0.05f);
+    EXPECT_EQ(CubesDrawn(), 2);
+    // Renderers that the group lets go of are drawn whatever it chooses.
+    group->SetLevels({{0.1f, {cubes[2]}}});
+    EXPECT_EQ(CubesDrawn(), 2);
+    group->DestroyNow();
+    EXPECT_EQ(CubesDrawn(), 3);
+}
+
 TEST_F(RenderCullingTest, CamerasRunInDepthOrderAndHooksSeeEachBeforeItIsCulled) {
     MeshRenderer* cube = AddCube({0, 0, 5});
     Camera* first = AddCamera({}, Vector3::Forward);

@@ -12,6 +12,7 @@ namespace OstrelKethra::Platform {
 namespace {
 
 constexpr int QueueBits = 13;
+constexpr std::size_t MatrixAhead = 8;  // How many items ahead an instance's matrix is fetched from memory.
 
 // Packs fields into a key, the most significant first.
 class SortKey {
@@ -72,8 +73,9 @@ void DrawList::Add(const DrawItem& item, float distanceSq) {
 
 void DrawList::Build(ObjectRows& rows) {
     _sort.Sort(_order);
-    for (const KeyedEntry entry : _order) {
-        const DrawItem& item = _items[entry.Item];
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        if (i + MatrixAhead < _order.size()) __builtin_prefetch(_items[_order[i + MatrixAhead].Item].Instances.data());
+        const DrawItem& item = _items[_order[i].Item];
         Append(item, rows);
         if (item.State.Surface->Queue() <= RenderQueue::LastOpaque) _opaqueCalls = _calls.size();
     }

@@ -18,15 +18,18 @@ void RendererRegistry::Add(Renderer& renderer) {
     renderer._slot = static_cast<int>(_renderers.size());
     _renderers.push_back(&renderer);
     _volumes.emplace_back();
+    _lodTags.emplace_back();
     MarkStale(renderer);
 }
 
 void RendererRegistry::Remove(Renderer& renderer) {
     const int slot = renderer._slot;
     _volumes[slot] = _volumes.back();
+    _lodTags[slot] = _lodTags.back();
     _renderers[slot] = _renderers.back();
     _renderers[slot]->_slot = slot;
     _volumes.pop_back();
+    _lodTags.pop_back();
     _renderers.pop_back();
     renderer._slot = -1;
 }
@@ -54,6 +57,7 @@ void RendererRegistry::Measure(Renderer& renderer) {
     renderer._stale = false;
     if (renderer._slot < 0) return;
     _volumes[renderer._slot] = CullVolume::Of(renderer.WorldBounds(), renderer.GetNode()->Layer());
+    _lodTags[renderer._slot] = {renderer._lodGroup, renderer._lodLevels, renderer._mesh != nullptr};
     if (renderer.BoundsDrift()) {
         MarkStale(renderer);
     } else if (renderer._mesh) {

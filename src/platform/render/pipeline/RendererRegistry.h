@@ -1,7 +1,9 @@
 // The world bounds of every running renderer in one dense array, so that culling touches nothing else of those it
-// rejects. Only renderers that have moved or changed are looked at again.
+// rejects, and beside them what culling needs to pass over the detail levels that are not shown. Only renderers that
+// have moved or changed are looked at again.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -21,6 +23,13 @@ struct CullVolume {
     static CullVolume Of(const Bounds& box, int layer) { return {box, box.Extents.Length(), layer}; }
 };
 
+// A renderer's place in its level-of-detail group: the levels that show it, and whether it has anything to draw.
+struct LodTag {
+    Handle<LodGroup> Group;
+    std::uint8_t Levels = 0;
+    bool HasMesh = false;
+};
+
 class RendererRegistry {
 public:
     static RendererRegistry& Instance();
@@ -33,12 +42,14 @@ public:
 
     // Parallel to each other.
     std::span<const CullVolume> Volumes() const { return _volumes; }
+    std::span<const LodTag> LodTags() const { return _lodTags; }
     std::span<Renderer* const> Renderers() const { return _renderers; }
 
 private:
     void Measure(Renderer& renderer);
 
     std::vector<CullVolume> _volumes;
+    std::vector<LodTag> _lodTags;
     std::vector<Renderer*> _renderers;
     std::mutex _staleMutex;
     std::vector<Handle<Renderer>> _stale;

@@ -16,9 +16,12 @@ namespace OstrelKethra::Platform {
 namespace {
 
 constexpr float FullyShown = 1.0f;
-// How many candidates ahead a renderer, and then its level-of-detail group, are fetched from memory.
-constexpr std::size_t RendererAhead = 8;
+// How many candidates ahead a level-of-detail group's handle, the group itself, a renderer, and then its node and
+// materials are fetched from memory.
+constexpr std::size_t HandleAhead = 8;
 constexpr std::size_t GroupAhead = 4;
+constexpr std::size_t RendererAhead = 16;
+constexpr std::size_t NodeAhead = 8;
 constexpr float FaintestFade = 0.001f;  // The sign of a fade carries meaning, so it is never 0.
 
 // A renderer's mask bit for a level; none for -1, the level that is not fading.
@@ -34,6 +37,15 @@ std::optional<float> FadeOf(const LodGroup::Choice& choice, unsigned levels) {
     const bool outgoing = (levels & BitOf(choice.FadingLevel)) != 0;
     if (incoming == outgoing) return incoming ? std::optional(FullyShown) : std::nullopt;
     return Max(choice.Fade, FaintestFade) * (incoming ? 1.0f : -1.0f);
+}
+
+// Asking for the node's matrix brings its world transform up to date a few steps early, which changes nothing, and
+// leaves the read of its flag in flight while the loop goes on.
+void PrefetchNodeAndMaterials(const Renderer& renderer) {
+    const Matrix4& toWorld = renderer.GetNode()->LocalToWorld();
+    __builtin_prefetch(&toWorld.Columns[0]);
+    __builtin_prefetch(&toWorld.Columns[3]);
+    __builtin_prefetch(renderer.Materials().data());
 }
 
 const PropertyBlock* OrNull(const PropertyBlock& block) {
@@ -66,28 +78,52 @@ void VisibleSet::Gather(const View& view, int uniformAlignment) {
     for (DrawList& pass : ShadowPasses) pass.Build(Rows);
 }
 
-// The bounds lie in one flat array, so the tests run from cache; what culling waits for is the first read of each
-// renderer that passes, so those are fetched a few steps ahead.
+// The bounds and level-of-detail tags lie in flat arrays, so the tests run from cache. Most renderers that some pass
+// sees belong to a detail level that is not shown, so the levels are chosen before any renderer is read; what culling
+// waits for then is the first read of each group and each renderer, so those are fetched a few steps ahead.
 void VisibleSet::AddCandidates(const View& view) {
     RendererRegistry& registry = RendererRegistry::Instance();
     registry.Refresh();
     const std::span<const CullVolume> volumes = registry.Volumes();
+    const std::span<const LodTag> tags = registry.LodTags();
     const std::span<Renderer* const> renderers = registry.Renderers();
     _candidates.clear();
     for (std::size_t i = 0; i < volumes.size(); ++i) {
+        if (!tags[i].HasMesh) continue;
         const Passes passes = PassesOf(view, volumes[i]);
         if (passes.Any()) _candidates.push_back({static_cast<int>(i), passes});
     }
+    KeepShownLevels(view, tags);
     for (std::size_t i = 0; i < _candidates.size(); ++i) {
         if (i + RendererAhead < _candidates.size()) {
             const Renderer& ahead = *renderers[_candidates[i + RendererAhead].Slot];
             __builtin_prefetch(&ahead.ForceRenderingOff);
-            __builtin_prefetch(&ahead._lodGroup);
+            __builtin_prefetch(&ahead._materials);
         }
-        if (i + GroupAhead < _candidates.size()) renderers[_candidates[i + GroupAhead].Slot]->_lodGroup.Prefetch();
-        const auto [slot, passes] = _candidates[i];
-        AddRenderer(view, *renderers[slot], volumes[slot], passes);
+        if (i + NodeAhead < _candidates.size()) PrefetchNodeAndMaterials(*renderers[_candidates[i + NodeAhead].Slot]);
+        const Candidate& candidate = _candidates[i];
+        AddRenderer(*renderers[candidate.Slot], candidate, volumes[candidate.Slot]);
     }
+}
+
+// Drops the candidates whose group shows none of their levels, and notes the fade of the others.
+void VisibleSet::KeepShownLevels(const View& view, std::span<const LodTag> tags) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        if (i + HandleAhead < _candidates.size()) tags[_candidates[i + HandleAhead].Slot].Group.Prefetch();
+        if (i + GroupAhead < _candidates.size()) {
+            if (const LodGroup* ahead = tags[_candidates[i + GroupAhead].Slot].Group) ahead->Prefetch();
+        }
+        Candidate candidate = _candidates[i];
+        const LodTag& tag = tags[candidate.Slot];
+        LodGroup* group = tag.Group;
+        const std::optional<float> fade =
+            group && group->Enabled() ? FadeOf(group->Choose(view), tag.Levels) : FullyShown;
+        if (!fade) continue;
+        candidate.Fade = *fade;
+        _candidates[kept++] = candidate;
+    }
+    _candidates.resize(kept);
 }
 
 VisibleSet::Passes VisibleSet::PassesOf(const View& view, const CullVolume& volume) const {
@@ -95,14 +131,12 @@ VisibleSet::Passes VisibleSet::PassesOf(const View& view, const CullVolume& volu
     return {view.Sees(volume), Cascades.CascadesOf(volume), Vector3::DistanceSq(volume.Box.Center, view.Eye.Position)};
 }
 
-void VisibleSet::AddRenderer(const View& view, Renderer& renderer, const CullVolume& volume, Passes passes) {
+void VisibleSet::AddRenderer(Renderer& renderer, const Candidate& candidate, const CullVolume& volume) {
     if (renderer.ForceRenderingOff || !renderer._mesh) return;
-    LodGroup* group = renderer._lodGroup;
-    const std::optional<float> fade =
-        group && group->Enabled() ? FadeOf(group->Choose(view), renderer._lodLevels) : FullyShown;
-    if (!fade) return;
+    const float fade = candidate.Fade;
+    Passes passes = candidate.Takes;
     if (renderer.Shadows == ShadowMode::ShadowsOnly) passes.Main = false;
-    if (renderer.Shadows == ShadowMode::Off || *fade < 0.0f) passes.Cascades = 0;
+    if (renderer.Shadows == ShadowMode::Off || fade < 0.0f) passes.Cascades = 0;
     if (!passes.Any()) return;
     renderer._lastSeenFrame = Time::FrameCount();
 
@@ -111,9 +145,9 @@ void VisibleSet::AddRenderer(const View& view, Renderer& renderer, const CullVol
     DrawItem item{.State = {.Geometry = renderer._mesh.get(),
                             .Overrides = OrNull(renderer.Properties),
                             .Mirrored = node.IsMirrored(),
-                            .Fading = *fade != FullyShown},
+                            .Fading = fade != FullyShown},
                   .Instances = {&node.LocalToWorld(), 1},
-                  .Parameters = {static_cast<float>(lights), *fade}};
+                  .Parameters = {static_cast<float>(lights), fade}};
     if (SkinnedMeshRenderer* skinned = renderer.AsSkinned()) AddSkin(*skinned, item);
 
     const std::vector<MaterialPtr>& materials = renderer._materials;

@@ -36,11 +36,13 @@ private:
     struct Candidate {
         int Slot;
         Passes Takes;
+        float Fade = 1.0f;  // Of its level of detail.
     };
 
     Passes PassesOf(const View& view, const CullVolume& volume) const;
     void AddCandidates(const View& view);
-    void AddRenderer(const View& view, Renderer& renderer, const CullVolume& volume, Passes passes);
+    void KeepShownLevels(const View& view, std::span<const LodTag> tags);
+    void AddRenderer(Renderer& renderer, const Candidate& candidate, const CullVolume& volume);
     void AddImmediate(const View& view, const ImmediateDraw& draw);
     void AddSkin(SkinnedMeshRenderer& renderer, DrawItem& item);
     // Whether it went into a shadow pass.
