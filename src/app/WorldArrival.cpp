@@ -6,7 +6,6 @@
 #include "avatar/driver/CharacterLibrary.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/art/MonumentArt.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 #include "worldview/WorldView.h"
@@ -64,18 +63,13 @@ bool WorldArrival::MadeForLife(const std::function<bool()>& roomLeft) {
         NextStep();
         if (!roomLeft()) return false;
     }
-    return _next > std::size(MakesForLife) || SurfacesReady();
+    return _next > std::size(MakesForLife) || SurfacesStarted();
 }
 
-// The building surfaces are started last, since their bakes take the whole pool, which the others use too.
-bool WorldArrival::SurfacesReady() {
-    const ArtLibrary* art = ArtLibrary::Instance();
-    const bool hurry = InHurry();
-    if (!LooksPrewarm::TakeBaked(art)) {
-        if (!hurry) return false;
-        LooksPrewarm::Run(art);
-    }
-    if (!hurry && Texture::CompressionsRunning() > 0) return false;
+// The building surfaces are started last, since their bakes take the whole pool, which the others use too. The view
+// takes them in before its first building piece.
+bool WorldArrival::SurfacesStarted() {
+    LooksPrewarm::Start(ArtLibrary::Instance());
     NextStep();
     return true;
 }

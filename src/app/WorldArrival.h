@@ -1,7 +1,7 @@
 // Everything between a world's welcome and standing in it, a step a frame, so that the loading screen goes on moving.
 // First what a world is drawn with that is made once for the program's life: the art library, a part at a time, the
-// monument art, the characters and the building surfaces, whose textures are baked and packed on the worker pool
-// while frames only take in what is done. Then the world view, a few of its parts at a time.
+// monument art and the characters. Then the world view, a few of its parts at a time, while the building surfaces'
+// textures are baked and packed on the worker pool; the view takes them in once they are done.
 #pragma once
 
 #include <cstddef>
@@ -42,7 +42,7 @@ private:
     bool InHurry() const;
     void NextStep();
     bool MadeForLife(const std::function<bool()>& roomLeft);
-    bool SurfacesReady();
+    bool SurfacesStarted();
 
     GameClient& _client;
     bool _welcomed = true;

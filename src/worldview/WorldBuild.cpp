@@ -2,22 +2,27 @@
 // loading screen goes on moving between them; the showcase, the longest, is built in slices of its own.
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
 #include "weapons/art/WeaponArt.h"
 #include "worldview/WorldParts.h"
 #include "worldview/nodes/EconomyView.h"
+#include "worldview/structures/looks/GradeLooks.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
 constexpr double ShowcaseSliceSeconds = 0.03;
+// Bakes that take longer, by the frames' clock, are waited for in the building pieces' own step.
+constexpr float LongestSurfaceWait = 2.0f;
 
 }  // namespace
 
 const WorldView::Parts::Step WorldView::Parts::Steps[] = {
-    &Parts::WarmWeaponArt,    &Parts::BuildContext,    &Parts::BuildLandscape, &Parts::BuildMonuments,
-    &Parts::BuildNodes,       &Parts::BuildStructures, &Parts::BuildShowcase,  &Parts::BuildCreatures,
-    &Parts::BuildFirstPerson, &Parts::BuildVehicles,   &Parts::BuildBodies,    &Parts::BuildEconomy,
+    &Parts::WarmWeaponArt,  &Parts::BuildContext,     &Parts::BuildLandscape,  &Parts::BuildMonuments,
+    &Parts::BuildNodes,     &Parts::TakeSurfaces,     &Parts::BuildStructures, &Parts::BuildShowcase,
+    &Parts::BuildCreatures, &Parts::BuildFirstPerson, &Parts::BuildVehicles,   &Parts::BuildBodies,
+    &Parts::BuildEconomy,
 };
 
 bool WorldView::Parts::BuildSome() {
@@ -57,6 +62,15 @@ bool WorldView::Parts::BuildNodes() {
     Nodes.emplace(*Context, *Debris);
     TreeLandings = Debris->TreeLanded.Subscribe(&GameAudio::TreeLanded);
     return true;
+}
+
+// The building surfaces' textures are baked and packed on the pool while the steps before go on; the frames go on
+// while they are not done, so that neither the pieces' step nor the first frame that draws them waits for the pool.
+bool WorldView::Parts::TakeSurfaces() {
+    if (WaitForPool) return true;
+    if (_surfacesAwaited < 0.0f) _surfacesAwaited = Time::UnscaledNow();
+    if (Time::UnscaledNow() - _surfacesAwaited >= LongestSurfaceWait) return true;
+    return LooksPrewarm::TakeBaked(Context->Art) && Texture::CompressionsRunning() == 0;
 }
 
 bool WorldView::Parts::BuildStructures() {

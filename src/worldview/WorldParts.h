@@ -43,6 +43,9 @@ struct WorldView::Parts {
     // One step of the building; true once all is built.
     bool BuildSome();
 
+    // Set, the steps wait for the worker pool rather than for frames.
+    bool WaitForPool = false;
+
     std::optional<ViewContext> Context;
     StepGuard Guard;
     std::optional<WorldCamera> Camera;
@@ -91,6 +94,7 @@ private:
     bool BuildLandscape();
     bool BuildMonuments();
     bool BuildNodes();
+    bool TakeSurfaces();
     bool BuildStructures();
     bool BuildShowcase();
     bool BuildCreatures();
@@ -102,6 +106,7 @@ private:
     const WorldView& _view;
     GameClient& _client;
     std::size_t _built = 0;
+    float _surfacesAwaited = -1.0f;  // By the frames' clock.
 };
 
 }  // namespace OstrelKethra::Client

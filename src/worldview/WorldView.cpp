@@ -21,7 +21,9 @@ WorldView::WorldView() = default;
 WorldView::~WorldView() = default;
 
 void WorldView::Init(GameClient& client) {
-    while (!Build(client)) continue;
+    _parts = std::make_unique<Parts>(*this, client);
+    _parts->WaitForPool = true;
+    while (!_parts->BuildSome()) continue;
 }
 
 bool WorldView::Build(GameClient& client) {

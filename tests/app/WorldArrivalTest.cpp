@@ -46,7 +46,7 @@ protected:
     ScriptedServer Server;
 };
 
-TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFrames) {
+TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFramesWithTheSurfacesPacked) {
     WorldArrival arrival(Server.Client);
     EXPECT_FALSE(arrival.Step()) << "the frame of the welcome";
 
@@ -55,8 +55,6 @@ TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFrames) {
     EXPECT_GT(beforeTheView, 6) << "the art library's parts come one a frame, and there are more than that";
     const ArtLibrary* art = ArtLibrary::Instance();
     ASSERT_TRUE(GradeLooks::HasGrades(art));
-    EXPECT_TRUE(LooksPrewarm::TakeBaked(art));
-    EXPECT_EQ(Texture::CompressionsRunning(), 0);
 
     int camerasSeenOn = 0;
     const int building = StepUntil(arrival, [&] {
@@ -66,6 +64,8 @@ TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFrames) {
     });
     ASSERT_LT(building, FrameLimit);
     EXPECT_EQ(camerasSeenOn, 0) << "a half-built world was drawn";
+    EXPECT_TRUE(LooksPrewarm::TakeBaked(art)) << "the building surfaces were not taken in";
+    EXPECT_EQ(Texture::CompressionsRunning(), 0) << "the first frame would wait for the packing";
 
     WorldView* view = arrival.TakeView();
     ASSERT_NE(view, nullptr);
