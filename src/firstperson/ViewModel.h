@@ -155,6 +155,9 @@ public:
     // The farthest point between the eye and a camera-space point that an arm of this reach from the shoulder can
     // touch; the point nearest the shoulder when none can.
     static Vector3 OnSightLine(const Node& camera, Vector3 point, Vector3 shoulder, float reach);
+    // Where the palm goes so that the fingertip, `tip` from it in the world, lands on that sight line: the farthest
+    // point of it for which the palm is within the arm's reach.
+    static Vector3 PalmForFingertip(const Node& camera, Vector3 point, Vector3 shoulder, float reach, Vector3 tip);
 
     // How far the character's arms fall short of the gun's grips; -1 when not measured.
     float GunOverReach = -1.0f;

@@ -60,6 +60,12 @@ Vector3 ViewModel::OnSightLine(const Node& camera, Vector3 point, Vector3 should
     return at(low);
 }
 
+// The fingertip goes on the sight line while the palm, a finger's length behind it, stays within the arm's reach: the
+// finger lengthens the reach instead of the hand coming back towards the eye.
+Vector3 ViewModel::PalmForFingertip(const Node& camera, Vector3 point, Vector3 shoulder, float reach, Vector3 tip) {
+    return OnSightLine(camera, point, shoulder + tip, reach) - tip;
+}
+
 bool ViewModel::PoseInteract() {
     InteractPlan* plan = Interact;
     if (!plan || !_real || !_cam) return false;
@@ -97,15 +103,20 @@ bool ViewModel::PoseInteract() {
         if (plan->T > plan->Grab)
             weight *= Clamp01((Vector3::Distance(target, eye.Position()) - NearEye) / NearEyeFade);
         const Vector3 seen = eye.InverseTransformPoint(target);
-        if (seen.Z > OnSightFrom && reach.Length > 0.0f)
-            target = OnSightLine(eye, {seen.X / k, seen.Y / k, seen.Z}, reach.Shoulder, SightReach * reach.Length);
+        const Vector3 sight{seen.X / k, seen.Y / k, seen.Z};
+        const bool onSight = seen.Z > OnSightFrom && reach.Length > 0.0f;
+        if (onSight) target = OnSightLine(eye, sight, reach.Shoulder, SightReach * reach.Length);
         if ((target - reach.Shoulder).LengthSq() > 1e-4f) {
             const Vector3 ahead =
                 Vector3::Slerp(turn * Vector3::Forward, (target - reach.Shoulder).Normalized(), TurnToArm);
             turn = HandFrame::Basis(turn * Vector3::Up, ahead);
         }
         const Quaternion grip = Quaternion::LookRotation(turn * Vector3::Up, -(turn * Vector3::Forward));
-        if (plan->Shape == InteractPlan::Contact::Point) target -= grip * _interact.FpTip(left);
+        if (plan->Shape == InteractPlan::Contact::Point) {
+            const Vector3 tip = grip * _interact.FpTip(left);
+            target =
+                onSight ? PalmForFingertip(eye, sight, reach.Shoulder, SightReach * reach.Length, tip) : target - tip;
+        }
 
         const Pose wanted{root.InverseTransformPoint(target), root.Rotation().Inverse() * grip};
         const Pose rest = goal.Grip.value_or(
@@ -146,8 +157,12 @@ bool ViewModel::PoseInteract() {
 
     if (plan->Shape == InteractPlan::Contact::Point) {
         for (const bool left : {false, true}) {
+            // A pointing hand is posed without a grip shape, so the solver reports no rotation of its own for it:
+            // it then holds the rotation it was given.
             const HandRig& rig = _real->RigOf(left);
-            const std::optional<Quaternion> solved = _real->LastSolved(left);
+            const std::optional<Pose>& given = goals[left ? 1 : 0].Grip;
+            std::optional<Quaternion> solved = _real->LastSolved(left);
+            if (!solved && used[left ? 1 : 0] && given) solved = root.Rotation() * given->Rotation;
             if (!rig.Valid || !solved) continue;
             const Vector3 tip = rig.B(HandRig::Id(Finger::Index, Phalanx::Distal)) - _real->PalmOf(left);
             _interact.FpTip(left) = solved->Inverse() * tip;

@@ -43,5 +43,19 @@ TEST_F(SightLineTest, ATargetNearerThanAHandsFadeStaysReachable) {
     EXPECT_TRUE(Near(ViewModel::OnSightLine(*eye, {0, -0.05f, 0.2f}, shoulder, 0.6f), {0, 1.55f, 0.2f}, 1e-5f));
 }
 
+TEST_F(SightLineTest, APointingFingerLengthensTheReachAlongTheSightLine) {
+    const Vector3 tip{0.0f, 0.02f, 0.09f};
+    const Vector3 palm = ViewModel::PalmForFingertip(*eye, {0, 0, 2.0f}, shoulder, 0.6f, tip);
+    EXPECT_NEAR(Vector3::Distance(palm, shoulder), 0.6f, 1e-3f);
+    // The fingertip is on the sight line, beyond where the palm alone would have reached.
+    const Vector3 fingertip = palm + tip;
+    EXPECT_NEAR(fingertip.X, 0.0f, 1e-5f);
+    EXPECT_NEAR(fingertip.Y, 1.6f, 1e-5f);
+    EXPECT_GT(fingertip.Z, ViewModel::OnSightLine(*eye, {0, 0, 2.0f}, shoulder, 0.6f).Z + 0.05f);
+    // Within reach, the fingertip lands on the target itself.
+    EXPECT_TRUE(
+        Near(ViewModel::PalmForFingertip(*eye, {0, -0.1f, 0.4f}, shoulder, 0.6f, tip) + tip, {0, 1.5f, 0.4f}, 1e-5f));
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
