@@ -46,7 +46,7 @@ struct ArmsInView {
     void Frame() {
         Model->SetGun(Gun, Rig);
         Model->SetGunHands(HandTarget::None, HandTarget::None);
-        ViewModel::Motion motion;
+        ViewModel::Motion motion = Base;
         motion.BobAmount = 0.5f;
         motion.Yaw = Yaw += 0.3f;
         Model->AnimateFrame(FrameTime, motion);
@@ -57,6 +57,7 @@ struct ArmsInView {
     Node* Gun = nullptr;
     const WeaponRig* Rig = nullptr;
     float Yaw = 0.0f;
+    ViewModel::Motion Base;
 };
 
 void RifleInTheHands(benchmark::State& state) {
@@ -72,6 +73,19 @@ void HatchetInTheHands(benchmark::State& state) {
     state.counters["character arms"] = view.Model->RealArms() ? 1 : 0;
 }
 BENCHMARK(HatchetInTheHands)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// Every frame of a blow that meets a trunk measures the item against it.
+void HatchetStrikingInTheHands(benchmark::State& state) {
+    ArmsInView view(ItemId::MetalHatchet);
+    view.Base.Style = Melee::StyleOf(ItemId::MetalHatchet);
+    view.Base.Windup = Melee::Windup(ItemId::MetalHatchet);
+    view.Base.SwingLength = 0.66f;
+    view.Base.SwingT = view.Base.Windup * 0.9f;
+    view.Base.Contact = {.Found = true, .Point = {0.0f, 0.0f, 0.6f}, .Normal = Vector3::Back, .Radius = 0.2f};
+    for (auto _ : state) view.Frame();
+    state.counters["character arms"] = view.Model->RealArms() ? 1 : 0;
+}
+BENCHMARK(HatchetStrikingInTheHands)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 }  // namespace OstrelKethra::Client
