@@ -167,9 +167,10 @@ MaterialPtr PondWater(const Material& sea) {
     return pond;
 }
 
-// Radii that round to the same tenth of a metre share a mesh.
-const MeshPtr& Disc(float radius) {
-    static std::map<int, MeshPtr> discs;
+// Ponds whose radii round to the same tenth of a metre share a mesh. The cache lives as long as one world's build.
+using DiscCache = std::map<int, MeshPtr>;
+
+const MeshPtr& Disc(DiscCache& discs, float radius) {
     MeshPtr& disc = discs[RoundToInt(radius * 10)];
     if (disc) return disc;
     return disc = BuildMesh("lake", [&](MeshBuilder& builder) {
@@ -199,9 +200,10 @@ void Build(Node* parent, const HeightField& field, const ArtLibrary* art, const 
     if (!water) return;
 
     const MaterialPtr pondWater = PondWater(*water);
+    DiscCache discs;
     for (const Pond& pond : field.Ponds) {
         const Vector3 centre{pond.X, pond.Level, pond.Z};
-        Renderer* lake = MeshRenderer::Create("Lake", root, Disc(pond.Radius), pondWater);
+        Renderer* lake = MeshRenderer::Create("Lake", root, Disc(discs, pond.Radius), pondWater);
         lake->SetShadows(false, false);
         lake->GetNode()->SetLocalPosition(centre);
         if (decor) decor->Clear(centre, pond.Radius * PondClearing, true);
