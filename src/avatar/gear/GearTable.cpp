@@ -115,7 +115,8 @@ std::map<ItemId, GearDef> Build() {
         Armour(ArmorSlot::Head, HidesHair,
                {
                    Piece(Head, Dome, GearSurface::Bone, {0, 0.3f, -0.08f}, {1.16f, 1.1f, 1.26f}),
-                   Piece(Head, Ring, GearSurface::Hide, {0, 0.3f, -0.06f}, {1.19f, 0.22f, 1.24f}),
+                   // Deep enough to clear the taller dome's flared rim front and back, else the band sinks into it.
+                   Piece(Head, Ring, GearSurface::Hide, {0, 0.3f, -0.06f}, {1.19f, 0.22f, 1.32f}),
                });
     defs[ItemId::BoneChest] =
         Clothing(ArmorSlot::Body, HidesTop, "ShellTorso", GearSurface::Hide, {1.1f, 1.0f, 0.9f, 1},

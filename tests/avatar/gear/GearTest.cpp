@@ -1,5 +1,8 @@
 // Worn gear on a driven body: what each kit hides and adds, that a change of gear leaves nothing behind, and the held
 // model in the main hand; with OSTREL_PICTURES set, a sheet of every kit and of every class of held item.
+#include <algorithm>
+#include <cmath>
+
 #include "avatar/AvatarFixture.h"
 #include "avatar/HeldModels.h"
 #include "avatar/body/AvatarBody.h"
@@ -186,6 +189,24 @@ TEST(GearMeshesTest, ShapesHaveTheirVertexCountsAndFaceOutwards) {
         const Vector3 c = data.Positions[triangles[t + 2]];
         const Vector3 middle = (a + b + c) / 3.0f;
         EXPECT_GE(Vector3::Dot(Vector3::Cross(b - a, c - a), middle), 0.0f) << t;
+    }
+}
+
+// A helmet's band must sit outside its dome all the way round, or the dome shows through it in jagged teeth.
+TEST(GearMeshesTest, EveryHelmetBandClearsTheRimOfItsDome) {
+    const MeshPtr dome = GearMeshes::Shape(GearShape::Dome, Vector3::One);
+    float rim = 0;
+    for (const Vector3& p : dome->Data().Positions) rim = std::max(rim, std::hypot(p.X, p.Z));
+    for (const ItemId helmet : {ItemId::WoodHelmet, ItemId::MetalHelmet, ItemId::BoneHelmet}) {
+        const std::vector<GearPart>& parts = GearTable::Defs().at(helmet).Parts;
+        const auto shaped = [&parts](GearShape shape) {
+            return *std::find_if(parts.begin(), parts.end(), [shape](const GearPart& p) { return p.Shape == shape; });
+        };
+        const GearPart shell = shaped(GearShape::Dome), band = shaped(GearShape::Ring);
+        EXPECT_LT(band.Offset.X - band.Size.X, shell.Offset.X - shell.Size.X * rim) << static_cast<int>(helmet);
+        EXPECT_GT(band.Offset.X + band.Size.X, shell.Offset.X + shell.Size.X * rim) << static_cast<int>(helmet);
+        EXPECT_LT(band.Offset.Z - band.Size.Z, shell.Offset.Z - shell.Size.Z * rim) << static_cast<int>(helmet);
+        EXPECT_GT(band.Offset.Z + band.Size.Z, shell.Offset.Z + shell.Size.Z * rim) << static_cast<int>(helmet);
     }
 }
 
