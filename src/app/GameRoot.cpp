@@ -111,6 +111,9 @@ void GameRoot::EnterWorld() {
     _wasDead = Client->Dead;
     Screens->OnWorldEntered();
     View->Vehicles()->Controls = &Controls;
+    // This frame's input came before the world did: without a layout now, its first frame would draw no hotbar.
+    Screens->LayOutControls();
+    Controls.ApplyLayout();
 }
 
 // Everything that points into the world goes at once, while the client and its world are still there.
