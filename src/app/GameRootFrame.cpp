@@ -5,7 +5,6 @@
 #include "app/input/Shortcuts.h"
 #include "avatar/views/ThirdPersonView.h"
 #include "firstperson/fidget/IdleFidget.h"
-#include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -46,11 +45,7 @@ void GameRoot::Update() {
     const float dt = Min(Time::UnscaledDeltaTime(), LongestFrame);
     if (InGame()) ReadInput(dt);
     Client->Update(dt);
-    if (_arrival && _arrival->Step()) {
-        // Rendered before the first frame that shows the hotbar: that frame is slow enough without waiting for them.
-        if (!Script.HideHud) Icons::MakeHotbarNow(Client->Inv);
-        EnterWorld();
-    }
+    if (_arrival && _arrival->Step()) EnterWorld();
     if (!InGame()) return;
     _menuCamera->SetEnabled(false);
     NoticeRespawn();

@@ -1,6 +1,5 @@
 #include "icons/Icons.h"
 
-#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -18,7 +17,6 @@
 #include "platform/scene/Time.h"
 #include "platform/system/CommandLine.h"
 #include "settings/Settings.h"
-#include "shared/core/Inventory.h"
 
 namespace OstrelKethra::Client::Icons {
 namespace {
@@ -45,17 +43,11 @@ public:
         if (_pending.empty() || Time::UnscaledNow() < _nextRender) return;
         const std::string key = std::move(_pending.front());
         _pending.pop_front();
-        if (RenderOrWarn(key)) _nextRender = Time::UnscaledNow() + SecondsBetweenRenders;
-    }
-
-    // Renders the key now, out of its turn. Nothing for a key that is made or has failed.
-    void MakeNow(std::string_view key) {
-        if (_map.contains(key)) return;
-        const auto queued = std::find(_pending.begin(), _pending.end(), key);
-        if (_requested.contains(key) && queued == _pending.end()) return;
-        if (queued != _pending.end()) _pending.erase(queued);
-        _requested.emplace(key);
-        RenderOrWarn(std::string(key));
+        try {
+            if (Render(key)) _nextRender = Time::UnscaledNow() + SecondsBetweenRenders;
+        } catch (const std::exception& error) {
+            Log::Warning("Icon {}: {}", key, error.what());
+        }
     }
 
     int PendingCount() const { return static_cast<int>(_pending.size()); }
@@ -68,15 +60,6 @@ private:
         if (!layout) return;
         _textures.push_back(atlas);
         for (const auto& [key, cell] : layout->Cells) _map[key] = {atlas.get(), layout->UvOf(cell)};
-    }
-
-    bool RenderOrWarn(const std::string& key) {
-        try {
-            return Render(key);
-        } catch (const std::exception& error) {
-            Log::Warning("Icon {}: {}", key, error.what());
-            return false;
-        }
     }
 
     bool Render(const std::string& key) {
@@ -113,13 +96,6 @@ Icon GetByKeptKey(std::string& key, Subject... subject) {
     return Get(key);
 }
 
-const std::string& KeyOf(ItemId id) {
-    static std::array<std::string, 256> keys;
-    std::string& key = keys[static_cast<int>(id)];
-    if (key.empty()) key = IconModels::Key(id);
-    return key;
-}
-
 }  // namespace
 
 int RuntimeSize() {
@@ -127,7 +103,8 @@ int RuntimeSize() {
 }
 
 Icon Item(ItemId id) {
-    return id == ItemId::None ? Icon{} : Get(KeyOf(id));
+    static std::array<std::string, 256> keys;
+    return id == ItemId::None ? Icon{} : GetByKeptKey(keys[static_cast<int>(id)], id);
 }
 
 Icon Item(ItemId id, bool loaded) {
@@ -143,12 +120,6 @@ Icon Structure(StructureKind kind) {
 
 Icon Get(std::string_view key) {
     return TheCache().Get(key);
-}
-
-void MakeHotbarNow(const Shared::Inventory& pack) {
-    for (int slot = 0; slot < Shared::Inventory::HotbarSlots && pack.HasSlot(slot); ++slot) {
-        if (!pack.Slots[slot].IsEmpty()) TheCache().MakeNow(KeyOf(pack.Slots[slot].Item));
-    }
 }
 
 void Pump() {

@@ -11,10 +11,6 @@
 #include "shared/core/ItemId.h"
 #include "shared/world/building/StructureKind.h"
 
-namespace OstrelKethra::Shared {
-class Inventory;
-}
-
 namespace OstrelKethra::Client::Icons {
 
 struct Icon {
@@ -35,10 +31,6 @@ Icon Item(ItemId id);
 Icon Item(ItemId id, bool loaded);
 Icon Structure(StructureKind kind);
 Icon Get(std::string_view key);
-
-// Renders at once the missing icons of what the player has in the hotbar, out of the queue's turn, so that the first
-// frame that shows the hotbar has them all.
-void MakeHotbarNow(const Shared::Inventory& pack);
 
 // Renders at most one queued icon. Call it once a frame, outside the interface's passes.
 void Pump();

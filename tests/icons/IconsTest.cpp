@@ -13,7 +13,6 @@
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
-#include "shared/core/Inventory.h"
 #include "support/Picture.h"
 #include "support/SceneTest.h"
 
@@ -82,21 +81,6 @@ TEST_F(IconsTest, TheQueueRendersOneIconAtATimeAndNeverRetriesAFailure) {
     Scene::Step(0.06f);
     Icons::Pump();
     EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
-}
-
-TEST_F(IconsTest, TheHotbarsIconsCanBeMadeAtOnceOutOfTheirTurn) {
-    Shared::Inventory pack(Shared::Inventory::PlayerSlots);
-    pack.Slots[1] = {.Item = ItemId::Rock, .Count = 1};
-    pack.Slots[4] = {.Item = ItemId::Bandage, .Count = 1};
-    pack.Slots[Shared::Inventory::HotbarSlots] = {.Item = ItemId::Rope, .Count = 1};  // In the pack, not the hotbar.
-    for (ItemId item : {ItemId::Wood, ItemId::Bandage, ItemId::Rope}) Icons::Item(item);
-
-    Icons::MakeHotbarNow(pack);
-    EXPECT_TRUE(Icons::Item(ItemId::Rock).Ok() && Icons::Item(ItemId::Bandage).Ok());
-    EXPECT_FALSE(Icons::Item(ItemId::Wood).Ok() || Icons::Item(ItemId::Rope).Ok());
-    EXPECT_EQ(Icons::PendingCount(), 2);  // The bandage has left the queue; the wood and the rope still wait in it.
-    Icons::Pump();
-    EXPECT_TRUE(Icons::Item(ItemId::Wood).Ok());
 }
 
 TEST_F(IconsTest, AnAtlasServesTheIconsItLists) {
