@@ -13,9 +13,43 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float BoardingReach = 1.8f, BoardingSeconds = 30.0f;
+// Metres between a car's side and where the bot stands to get in; and beyond its corners, where the bot walks round
+// it when it stands at the other side. Walking straight at the seat, the bot would stop against the car.
+constexpr float DoorClearance = 0.5f, CornerClearance = 1.5f;
+// How far past the side or an end the bot must be to count as out there.
+constexpr float PastEdge = 0.3f;
 // A request sent before the bot is in the world is dropped, so the words after "bot" wait for it this long.
 constexpr float JoinSeconds = 30.0f;
 constexpr float GiveSeconds = 3.0f;
+constexpr float KnockSeconds = 4.0f;  // The longest wait for the bot to go down, unless the line says.
+
+struct BoardingStep {
+    Vec3 Point;
+    bool Door = false;  // Whether the bot may get in from there.
+};
+
+// Where the bot walks next to take that seat, in the car's own frame: to the door when it stands on the door's side,
+// else round the nearer end. A vehicle with no box round it is boarded from under the seat.
+BoardingStep NextStepLocal(const VehicleDef& def, Vec3 seat, Vector3 bot) {
+    if (!def.HasBox()) return {seat, true};
+    const float side = seat.X < 0.0f ? -1.0f : 1.0f;
+    const float edgeX = def.BoxHalfW + CornerClearance;
+    const float endZ =
+        bot.Z > (def.BoxFront + def.BoxBack) / 2.0f ? def.BoxFront + CornerClearance : def.BoxBack - CornerClearance;
+    if (bot.X * side > def.BoxHalfW + PastEdge) return {{side * (def.BoxHalfW + DoorClearance), 0.0f, seat.Z}, true};
+    const bool pastEnd = bot.Z > def.BoxFront + PastEdge || bot.Z < def.BoxBack - PastEdge;
+    return {{pastEnd ? side * edgeX : -side * edgeX, 0.0f, endZ}};
+}
+
+BoardingStep NextStep(const ClientVehicle& vehicle, int seat, Vector3 bot) {
+    const VehicleDef& def = vehicle.Def();
+    const Vector3 centre = ToVector3(vehicle.State.Pos), right = ToVector3(vehicle.State.Rot.Rotate({1, 0, 0})),
+                  ahead = ToVector3(vehicle.State.Rot.Rotate({0, 0, 1}));
+    const Vector3 local(Vector3::Dot(bot - centre, right), 0.0f, Vector3::Dot(bot - centre, ahead));
+    const BoardingStep step =
+        NextStepLocal(def, def.Seats[Clamp(seat, 0, static_cast<int>(def.Seats.size()) - 1)], local);
+    return {vehicle.State.Pos + vehicle.State.Rot.Rotate({step.Point.X, 0.0f, step.Point.Z}), step.Door};
+}
 
 }  // namespace
 
@@ -28,6 +62,7 @@ BotCommands::BotCommands(Stage& stage, CommandTable& table) : CommandFamily(stag
     table.Add("botgive", this, &BotCommands::Give);
     table.Add("botburst", this, &BotCommands::Burst);
     table.Add("botvehicle", this, &BotCommands::Board);
+    table.Add("botknocked", this, &BotCommands::WaitKnocked);
 }
 
 void BotCommands::Update() {
@@ -141,6 +176,17 @@ Routine BotCommands::Burst(const ScriptLine& line) {
     }
 }
 
+// Until the player sees the bot knocked down, so that a run that misses it says so.
+Routine BotCommands::WaitKnocked(const ScriptLine& line) {
+    const auto knocked = [this] {
+        const RemotePlayer* seen = _stage.Bot.AsSeen();
+        return seen && seen->Knocked;
+    };
+    const float end = Time::Now() + line.Number(1, KnockSeconds);
+    while (!knocked() && Time::Now() < end) co_await NextFrame();
+    _stage.Log("bot knocked down: {}", knocked() ? "yes" : "no");
+}
+
 int BotCommands::VehicleToBoard(const ScriptLine& line) const {
     const GameClient& player = _stage.Player();
     if (line.Is(3, "mine")) return player.MyVehicleId;
@@ -160,10 +206,11 @@ Routine BotCommands::Board(const ScriptLine& line) {
     for (float spent = 0.0f; spent < BoardingSeconds; spent += Time::DeltaTime()) {
         const ClientVehicle* vehicle = _stage.Player().FindVehicle(id);
         if (!vehicle) break;
-        const Vec3 seat = vehicle->Def().Seats.front();
-        const Vector3 target = ToVector3(vehicle->State.Pos + vehicle->State.Rot.Rotate({seat.X, 0.0f, seat.Z}));
-        if ((target - ToVector3(bot.Link()->RenderPos())).Flat().Length() < BoardingReach) break;
-        bot.SetGoal(target);
+        const Vector3 at = ToVector3(bot.Link()->RenderPos());
+        const BoardingStep step = NextStep(*vehicle, line.Integer(2, -1), at);
+        const Vector3 point = ToVector3(step.Point);
+        if (step.Door && (point - at).Flat().Length() < BoardingReach) break;
+        bot.SetGoal(point);
         co_await NextFrame();
     }
     bot.SetGoal(std::nullopt);

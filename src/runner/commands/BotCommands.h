@@ -22,6 +22,7 @@ private:
     Routine Give(const ScriptLine& line);
     Routine Burst(const ScriptLine& line);
     Routine Board(const ScriptLine& line);
+    Routine WaitKnocked(const ScriptLine& line);
     // 0 when there is none.
     int VehicleToBoard(const ScriptLine& line) const;
 };

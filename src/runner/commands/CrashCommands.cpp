@@ -8,6 +8,7 @@
 #include "effects/WeaponFx.h"
 #include "platform/scene/Time.h"
 #include "platform/system/Application.h"
+#include "runner/stage/Finders.h"
 #include "runner/stage/RamTarget.h"
 #include "runner/stage/Stage.h"
 #include "runner/stage/VehicleLine.h"
@@ -44,11 +45,6 @@ AnimalKind AnimalNamed(const ScriptLine& line, int index) {
         if (SameLetters(NameOf(kind), line.Word(index))) return kind;
     }
     return line.Member<AnimalKind>(index);
-}
-
-VehicleKind AdminVehicleOf(std::string_view word) {
-    if (word == "truck") return VehicleKind::Truck;
-    return word == "copter" ? VehicleKind::Minicopter : VehicleKind::Buggy;
 }
 
 // Where the drive's hooks stand after one frame of steering toward a target.
@@ -99,7 +95,7 @@ CrashCommands::CrashCommands(Stage& stage, CommandTable& table) : CommandFamily(
     table.Add("ramshots", this, &CrashCommands::PlanImpactShots);
     table.Add("faceahead", [this](const ScriptLine&) { FaceAhead(); });
     table.Add("spawnv",
-              [this](const ScriptLine& line) { _stage.Player().SendAdminVehicle(AdminVehicleOf(line.Word(1))); });
+              [this](const ScriptLine& line) { _stage.Player().SendAdminVehicle(VehicleKindOf(line.Word(1))); });
     table.Add("spawna", [this](const ScriptLine& line) { _stage.Player().SendAdminAnimal(AnimalNamed(line, 1)); });
     table.Add("hitch", this, &CrashCommands::Hitch);
     table.Add("crashfx", [](const ScriptLine& line) { CrashFx(line); });

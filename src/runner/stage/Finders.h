@@ -48,8 +48,9 @@ inline Vector3 PositionOf(const ClientVehicle& vehicle) {
     return ToVector3(vehicle.State.Pos);
 }
 
-// Scripts say "copter", and anything else for the buggy.
+// Scripts say "copter" or "truck", and anything else for the buggy.
 inline VehicleKind VehicleKindOf(std::string_view word) {
+    if (word == "truck") return VehicleKind::Truck;
     return word == "copter" ? VehicleKind::Minicopter : VehicleKind::Buggy;
 }
 
