@@ -172,14 +172,7 @@ void Footsteps::Walk(int id, const RemotePlayer& p, double now, SoundCat marked)
     w.LastY = feet.Y;
     if (Vector3::Distance(_audio.Ear(), feet) > HearStepsWithin) return;
     if (p.Swimming) {
-        w.Dist += moved;
-        if (w.Dist > SwimStroke) {
-            w.Dist = 0.0f;
-            _audio.Play("swim", {.At = feet, .Volume = 0.5f, .Range = 22.0f, .Mark = marked, .PitchJitter = 0.1f});
-        }
-        w.FallSpeed = 0.0f;
-        w.Grounded = false;
-        w.Swim = true;
+        SwimOther(w, moved, marked);
         return;
     }
     w.Swim = false;
@@ -187,26 +180,44 @@ void Footsteps::Walk(int id, const RemotePlayer& p, double now, SoundCat marked)
     const float dt = Max(Time::DeltaTime(), 0.0001f);
     const bool onGround = feet.Y - ground < OnGround;
     if (onGround) {
-        if (!w.Grounded && w.FallSpeed > LandFall) {
-            _audio.Play("land", {.At = feet, .Volume = 0.7f, .Range = 30.0f, .Mark = marked, .PitchJitter = 0.06f});
-            w.Dist = LandedDist;
-        }
-        w.FallSpeed = 0.0f;
-        w.Dist += moved;
-        const float speed = moved / dt;
-        if (speed > SlowestStep && w.Dist >= Stride(speed)) {
-            w.Dist = 0.0f;
-            const float volume = p.Crouched ? 0.4f : speed > Running ? 1.0f : 0.75f;
-            Step(feet, feet, volume, StepRange(speed, p.Crouched), marked);
-        }
+        WalkOther(w, moved, moved / dt, p.Crouched, marked);
     } else {
-        const float vy = (feet.Y - prevY) / dt;
-        if (vy > RemoteJumpSpeed && w.Grounded) {
-            _audio.Play("jump", {.At = feet, .Volume = 0.5f, .Range = 20.0f, .Mark = marked, .PitchJitter = 0.08f});
-        }
-        w.FallSpeed = Max(w.FallSpeed, -vy);
+        FallOther(w, (feet.Y - prevY) / dt, marked);
     }
     w.Grounded = onGround;
+}
+
+void Footsteps::SwimOther(Walker& w, float moved, SoundCat marked) {
+    w.Dist += moved;
+    if (w.Dist > SwimStroke) {
+        w.Dist = 0.0f;
+        _audio.Play("swim", {.At = w.Last, .Volume = 0.5f, .Range = 22.0f, .Mark = marked, .PitchJitter = 0.1f});
+    }
+    w.FallSpeed = 0.0f;
+    w.Grounded = false;
+    w.Swim = true;
+}
+
+void Footsteps::WalkOther(Walker& w, float moved, float speed, bool crouched, SoundCat marked) {
+    const Vector3 feet = w.Last;
+    if (!w.Grounded && w.FallSpeed > LandFall) {
+        _audio.Play("land", {.At = feet, .Volume = 0.7f, .Range = 30.0f, .Mark = marked, .PitchJitter = 0.06f});
+        w.Dist = LandedDist;
+    }
+    w.FallSpeed = 0.0f;
+    w.Dist += moved;
+    if (speed > SlowestStep && w.Dist >= Stride(speed)) {
+        w.Dist = 0.0f;
+        const float volume = crouched ? 0.4f : speed > Running ? 1.0f : 0.75f;
+        Step(feet, feet, volume, StepRange(speed, crouched), marked);
+    }
+}
+
+void Footsteps::FallOther(Walker& w, float climbSpeed, SoundCat marked) {
+    if (climbSpeed > RemoteJumpSpeed && w.Grounded) {
+        _audio.Play("jump", {.At = w.Last, .Volume = 0.5f, .Range = 20.0f, .Mark = marked, .PitchJitter = 0.08f});
+    }
+    w.FallSpeed = Max(w.FallSpeed, -climbSpeed);
 }
 
 void Footsteps::Step(Vector3 feet, std::optional<Vector3> at, float volume, float range, SoundCat mark) {

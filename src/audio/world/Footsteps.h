@@ -54,6 +54,11 @@ private:
     void SwimMe(float moved);
     void WalkMe(float moved, float dt);
     void Walk(int id, const RemotePlayer& p, double now, SoundCat marked);
+    void SwimOther(Walker& w, float moved, SoundCat marked);
+    // `speed` in m/s over the ground.
+    void WalkOther(Walker& w, float moved, float speed, bool crouched, SoundCat marked);
+    // `climbSpeed` in m/s, negative while falling.
+    void FallOther(Walker& w, float climbSpeed, SoundCat marked);
 
     GameAudio& _audio;
     Walker _me;

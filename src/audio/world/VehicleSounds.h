@@ -3,6 +3,13 @@
 
 #include <set>
 
+#include "platform/math/Vector3.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Shared {
+struct ClientVehicle;
+}  // namespace OstrelKethra::Shared
+
 namespace OstrelKethra::Client {
 
 class GameAudio;
@@ -14,6 +21,21 @@ public:
     void UpdateVehicles();
 
 private:
+    // One vehicle within hearing, this frame.
+    struct Heard {
+        int Id = 0;
+        Vector3 Engine;         // World position of the engine.
+        float Rotor = 0.0f;     // 0..1.
+        float Speed = 0.0f;     // m/s.
+        float Distance = 0.0f;  // Metres from the ear.
+        bool Driven = false;
+        bool Mine = false;
+    };
+
+    void DriverCameOrWent(const ClientVehicle& vehicle, const Heard& heard);
+    void KeepRotor(const Heard& heard);
+    void KeepEngine(const Heard& heard);
+
     GameAudio& _audio;
     std::set<int> _driven;  // Vehicles that had a driver at the last frame.
 };
