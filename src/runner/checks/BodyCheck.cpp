@@ -165,50 +165,69 @@ void BodyCheck::MeasureHands() {
 }
 
 std::string BodyCheck::HeaderLines() const {
+    return Summary() + JitterLine() + LegLines() + HandLines() + SpineLines() + SwimLine();
+}
+
+std::string BodyCheck::Summary() const {
     const PlayerAvatar& avatar = *_avatar;
-    std::string text = fmt::format(
-        "body {} [post-pose {}/{} frames; {}] ({}, {}, held {}, hold {}, aim-pose {}, {} frames, {} m/s):\n"
-        "  jitter (back-and-forth snaps per second / fastest step mm per 60 fps frame):",
-        _name, avatar.PostPoses - _postStart, avatar.LateFrames - _lateStart, avatar.DebugState(), _who,
+    return fmt::format(
+        "body {} [post-pose {}/{} frames; {}] ({}, {}, held {}, hold {}, aim-pose {}, {} frames, {} m/s):", _name,
+        avatar.PostPoses - _postStart, avatar.LateFrames - _lateStart, avatar.DebugState(), _who,
         avatar.Entry() ? avatar.Entry()->Name : "", NameOf(avatar.HeldItem()), NameOf(avatar.Hold()),
         Fixed(avatar.AimAmount(), 2), _frames, Fixed(_speedSum / static_cast<float>(_frames < 2 ? 1 : _frames), 1));
+}
+
+std::string BodyCheck::JitterLine() const {
+    std::string text = "\n  jitter (back-and-forth snaps per second / fastest step mm per 60 fps frame):";
     const float seconds = std::max(_elapsed, 0.01f);
     for (const BoneTrack& track : _bones) {
         if (track.Bone)
             text += fmt::format(" {} {}/{}", NameOf(track.Name), Fixed(track.Snaps / seconds, 1),
                                 Fixed(track.WorstStep * 1000.0f, 0));
     }
-    text += fmt::format(
-        "\n  knees (bent over 30°): pointing {}° mean, {}° worst off the body's forward, {}/{} frames "
-        "over {}°",
-        Fixed(_knees.Mean(), 0), Fixed(_knees.Worst, 0), _knees.Over, _knees.Frames, Fixed(RigLimits::KneeLimit, 0));
-    text +=
-        fmt::format("\n  feet (flat): {}° mean, {}° worst off square, {}/{} frames over {}°", Fixed(_feet.Mean(), 0),
-                    Fixed(_feet.Worst, 0), _feet.Over, _feet.Frames, Fixed(RigLimits::FootLimit, 0));
+    return text;
+}
+
+std::string BodyCheck::LegLines() const {
+    return fmt::format(
+        "\n  knees (bent over 30°): pointing {}° mean, {}° worst off the body's forward, {}/{} frames over {}°"
+        "\n  feet (flat): {}° mean, {}° worst off square, {}/{} frames over {}°",
+        Fixed(_knees.Mean(), 0), Fixed(_knees.Worst, 0), _knees.Over, _knees.Frames, Fixed(RigLimits::KneeLimit, 0),
+        Fixed(_feet.Mean(), 0), Fixed(_feet.Worst, 0), _feet.Over, _feet.Frames, Fixed(RigLimits::FootLimit, 0));
+}
+
+std::string BodyCheck::HandLines() const {
+    std::string text;
     if (_support.Frames == 0) {
-        text += fmt::format("\n  support hand: not on the item ({})",
-                            avatar.Arms().HeldSpec.Support ? "SHOULD BE" : "one-handed item");
+        text = fmt::format("\n  support hand: not on the item ({})",
+                           _avatar->Arms().HeldSpec.Support ? "SHOULD BE" : "one-handed item");
     } else {
-        text += fmt::format("\n  support hand: mean {} cm, worst {} cm off the grip, {}/{} frames over {} cm",
-                            Fixed(_support.Mean() * 100.0f, 1), Fixed(_support.Worst * 100.0f, 1), _support.Over,
-                            _support.Frames, Fixed(RigLimits::SupportLimit * 100.0f, 0));
+        text = fmt::format("\n  support hand: mean {} cm, worst {} cm off the grip, {}/{} frames over {} cm",
+                           Fixed(_support.Mean() * 100.0f, 1), Fixed(_support.Worst * 100.0f, 1), _support.Over,
+                           _support.Frames, Fixed(RigLimits::SupportLimit * 100.0f, 0));
     }
     text += fmt::format(
-        "\n  wrists: joint roll worst {}° (forearm roll {}°, spread over the twist bones), free-hand "
-        "bend worst {}°",
+        "\n  wrists: joint roll worst {}° (forearm roll {}°, spread over the twist bones), free-hand bend worst {}°",
         Fixed(_worstJointRoll, 0), Fixed(_worstForearmRoll, 0), Fixed(_worstFreeBend, 0));
-    text += "\n  smoothness (RMS / peak jerk, degrees per frame³):" + _jerk.Report();
-    const AvatarSpine& spine = avatar.Spine();
-    text += fmt::format("\n  spine: the pass's bend shared worst {}% on one joint ({}), bend now {}°",
-                        Fixed(spine.SpineShareWorst * 100.0f, 0), spine.SpineShareJoint, Fixed(spine.SpineBend, 0));
+    return text + "\n  smoothness (RMS / peak jerk, degrees per frame³):" + _jerk.Report();
+}
+
+std::string BodyCheck::SpineLines() const {
+    const AvatarSpine& spine = _avatar->Spine();
+    std::string text =
+        fmt::format("\n  spine: the pass's bend shared worst {}% on one joint ({}), bend now {}°",
+                    Fixed(spine.SpineShareWorst * 100.0f, 0), spine.SpineShareJoint, Fixed(spine.SpineBend, 0));
     if (spine.SpineShareWorst > RigLimits::SpineShareLimit)
         text += fmt::format("\n  FAIL {}: one spine joint carried {}% of the bend ({}; limit {}%)", _name,
                             Fixed(spine.SpineShareWorst * 100.0f, 0), spine.SpineShareJoint,
                             Fixed(RigLimits::SpineShareLimit * 100.0f, 0));
-    if (_swimFrames > 0)
-        text += fmt::format("\n  swimming: head {} cm over the water on average, lowest {} cm ({} frames)",
-                            Fixed(_headSum / _swimFrames * 100.0f, 0), Fixed(_lowestHead * 100.0f, 0), _swimFrames);
     return text;
+}
+
+std::string BodyCheck::SwimLine() const {
+    if (_swimFrames <= 0) return {};
+    return fmt::format("\n  swimming: head {} cm over the water on average, lowest {} cm ({} frames)",
+                       Fixed(_headSum / _swimFrames * 100.0f, 0), Fixed(_lowestHead * 100.0f, 0), _swimFrames);
 }
 
 std::string BodyCheck::FailLines(float boneJitter) const {

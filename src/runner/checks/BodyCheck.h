@@ -52,6 +52,12 @@ private:
                     Platform::HumanBone toes);
     void MeasureHands();
     std::string HeaderLines() const;
+    std::string Summary() const;
+    std::string JitterLine() const;
+    std::string LegLines() const;
+    std::string HandLines() const;
+    std::string SpineLines() const;
+    std::string SwimLine() const;
     std::string FailLines(float boneJitter) const;
 
     Handle<PlayerAvatar> _avatar;
