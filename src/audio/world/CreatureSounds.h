@@ -27,6 +27,8 @@ public:
     // -10 when the animal never cried.
     float HurtAt(int id) const;
     void Radio(const RemoteGuard& guard, Vector3 at);
+    // An animal's call; at the origin it is heard from the animal.
+    void AnimalVoice(int id, Vector3 at, bool angry, bool idle);
 
 private:
     void AnimalSteps(int id, AnimalKind kind, Vector3 p, double now);
