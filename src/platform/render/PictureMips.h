@@ -1,5 +1,5 @@
-// The next smaller picture of a byte texture's chain of mips, which the CPU makes for textures that a driver cannot
-// shrink itself, such as compressed ones.
+// The next smaller picture of a byte texture's chain of mips. The CPU makes them for every byte texture whose whole
+// picture it holds: a driver cannot shrink compressed ones, and a software one shrinks the others slowly.
 #pragma once
 
 #include <span>

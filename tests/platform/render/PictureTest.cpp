@@ -211,6 +211,29 @@ TEST_F(RenderPictureTest, TexturesStandUprightTileCutOutAndFollowEdits) {
     EXPECT_GT(SeenAt({0.5f, 0.5f, 0}).G, 0.9f);
 }
 
+TEST_F(RenderPictureTest, AFarTextureShowsItsMipsMeanInLinearLightAndTheirEdits) {
+    RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
+    const MaterialPtr material = Matte(Color::White);
+    Place(Primitives::Quad(), material, {}, Vector3::Uniform(4));
+    const auto seenWith = [&](Color32 texel) {
+        material->SetTexture("_BaseMap", Texture::Create({}, std::span<const Color32>(&texel, 1)));
+        return SeenAt({});
+    };
+    const Color purple = seenWith({188, 0, 188, 255});  // Red and blue, half each in linear light.
+    const Color green = seenWith(Color32(Color::Green));
+
+    std::vector<Color32> stripes(8 * 8, Color32(Color::Red));
+    for (int i = 1; i < 64; i += 2) stripes[i] = Color32(Color::Blue);
+    const TexturePtr texture =
+        Texture::Create({.Width = 8, .Height = 8, .Mips = true, .Filter = TextureFilter::Trilinear}, stripes);
+    material->SetTexture("_BaseMap", texture);
+    material->SetTextureScale("_BaseMap", {64, 64});  // Many texels to a pixel: the smallest mip shows.
+    EXPECT_TRUE(Shows(SeenAt({}), purple));
+
+    texture->SetPixels(std::vector<Color32>(64, Color32(Color::Green)));
+    EXPECT_TRUE(Shows(SeenAt({}), green));
+}
+
 TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
     RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
     const TexturePtr texture = Texture::Create({.Width = 2, .Height = 2, .Filter = TextureFilter::Point},

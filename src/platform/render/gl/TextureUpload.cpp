@@ -3,6 +3,7 @@
 
 #include "base/Math.h"
 #include "platform/render/BlockEncoder.h"
+#include "platform/render/PictureMips.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
 
@@ -71,6 +72,20 @@ void UploadFloatLevels(const Texture& texture, GLenum face, std::span<const floa
     }
 }
 
+// A software driver makes mips by drawing: the first time for each kind of texture it compiles a program, and every
+// time it first draws out whatever the frame holds so far. A world's first frame met dozens of textures that way.
+void UploadByteLevels(const Texture& texture, GLenum face, std::span<const Color32> picture) {
+    std::vector<Color32> smaller;
+    for (int level = 1; level < texture.MipCount(); ++level) {
+        const int width = Max(texture.Width() >> (level - 1), 1);
+        const int height = Max(texture.Height() >> (level - 1), 1);
+        smaller = HalvedPicture(picture, width, height, texture.IsSrgb());
+        picture = smaller;
+        glTexSubImage2D(face, level, 0, 0, Max(width / 2, 1), Max(height / 2, 1), GL_RGBA, GL_UNSIGNED_BYTE,
+                        smaller.data());
+    }
+}
+
 }  // namespace
 
 void Texture::BindStorage() const {
@@ -107,13 +122,16 @@ void Texture::Upload() const {
             UploadFloatLevels(*this, target, std::span(_floats).subspan(face * faceFloats, faceFloats),
                               FloatChannels());
         } else if (!_bytes.empty() && _changedRowsEnd > 0) {
+            const std::span<const Color32> picture = std::span(_bytes).subspan(face * facePixels, facePixels);
             glTexSubImage2D(target, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
-                            GL_UNSIGNED_BYTE, _bytes.data() + face * facePixels + _firstChangedRow * _width);
+                            GL_UNSIGNED_BYTE, picture.data() + _firstChangedRow * _width);
+            if (_mips) UploadByteLevels(*this, target, picture);
         }
     }
-    const bool bytesSent = !_bytes.empty() || !_regions.empty();
+    // Rectangles come without the rest of the picture, so only the driver can make their mips.
+    const bool regionsSent = !_regions.empty();
     UploadRegions();
-    if (_mips && bytesSent) glGenerateMipmap(TargetOf(*this));
+    if (_mips && regionsSent) glGenerateMipmap(TargetOf(*this));
     _changedRowsEnd = 0;
     if (_readable) return;
     _bytes = std::vector<Color32>();
