@@ -75,7 +75,29 @@ struct RamSteering {
         hud.ScriptThrottle = -1.0f;
         hud.ScriptSteer = back;
     }
+
+    // Returns the distance to the target across the ground, in metres.
+    float SteerAt(VehicleHud& hud, const ClientVehicle& vehicle, Vector3 target, float speed, float dt) {
+        const Vector3 forward = ToVector3(vehicle.State.Rot.Forward());
+        const Vector3 toTarget = (target - ToVector3(vehicle.State.Pos)).Flat();
+        const float angle = DeltaAngle(forward.Flat().Yaw(), toTarget.Yaw());
+        const float forwardSpeed = Vector3::Dot(ToVector3(vehicle.State.Vel), forward);
+        Steer(hud, angle, forwardSpeed, speed, dt);
+        return toTarget.Length();
+    }
 };
+
+// Takes the wheel from the player, with nothing held down.
+void TakeWheel(VehicleHud& hud) {
+    hud.Scripted = true;
+    hud.ScriptRoll = hud.ScriptLift = 0.0f;
+    hud.ScriptHandbrake = hud.ScriptDrift = false;
+}
+
+void Brake(VehicleHud& hud) {
+    hud.ScriptThrottle = hud.ScriptSteer = 0.0f;
+    hud.ScriptHandbrake = true;
+}
 
 }  // namespace
 
@@ -131,9 +153,7 @@ Routine CrashCommands::Ram(std::string what, float speed, float seconds) {
     });
     const Subscription knocked = client.KnockedDown.Subscribe([&hit](bool, int, float, float, float) { hit = true; });
     VehicleHud& hud = *_stage.Hud().Vehicle;
-    hud.Scripted = true;
-    hud.ScriptRoll = hud.ScriptLift = 0.0f;
-    hud.ScriptHandbrake = hud.ScriptDrift = false;
+    TakeWheel(hud);
 
     RamSteering steering;
     int framesAfterHit = -1;
@@ -141,28 +161,19 @@ Routine CrashCommands::Ram(std::string what, float speed, float seconds) {
     while (driven < seconds) {
         const ClientVehicle* vehicle = client.MyVehicle();
         if (!vehicle) break;
-        const Vector3 position = ToVector3(vehicle->State.Pos);
-        const Vector3 forward = ToVector3(vehicle->State.Rot.Forward());
-        const std::optional<Vector3> target = hit ? std::nullopt : RamTarget(client, what, position, vehicle->Id);
-        if (target) {
-            const Vector3 toTarget = (*target - position).Flat();
-            closest = std::min(closest, toTarget.Length());
-            const float angle = DeltaAngle(forward.Flat().Yaw(), toTarget.Yaw());
-            const float forwardSpeed = Vector3::Dot(ToVector3(vehicle->State.Vel), forward);
-            steering.Steer(hud, angle, forwardSpeed, speed, Time::DeltaTime());
-        }
         if (hit) {
             co_await TakeImpactShot(++framesAfterHit);
-            hud.ScriptThrottle = hud.ScriptSteer = 0.0f;
-            hud.ScriptHandbrake = true;
+            Brake(hud);
             afterHit += Time::DeltaTime();
             if (afterHit > BrakeAfterHit) break;
+        } else if (const std::optional<Vector3> target =
+                       RamTarget(client, what, ToVector3(vehicle->State.Pos), vehicle->Id)) {
+            closest = std::min(closest, steering.SteerAt(hud, *vehicle, *target, speed, Time::DeltaTime()));
         }
         driven += Time::DeltaTime();
         co_await NextFrame();
     }
-    hud.ScriptThrottle = hud.ScriptSteer = 0.0f;
-    hud.ScriptHandbrake = true;
+    Brake(hud);
     co_await WaitSeconds(FinalBrake);
     hud.Scripted = false;
     SaveImpactShots();
