@@ -105,12 +105,19 @@ void LegCheck::MeasureLeg(const Leg& leg, LegStats& stats, Vector3 forward, Vect
     const Vector3 right = Vector3::Cross(Vector3::Up, forward);
     if (const Node* hips = BoneOf(avatar, HumanBone::Hips))
         stats.Across = std::max(stats.Across, -side * Vector3::Dot(right, foot->Position() - hips->Position()));
+    MeasureKnee(*hip, *knee, *foot, side, stats, forward, dt);
+    MeasureFootPitch(leg.Left, stats);
+    if (const Node* toes = BoneOf(avatar, leg.Toes)) MeasureToes(*foot, *toes, side, stats, forward, velocity);
+}
 
-    const Vector3 thigh = knee->Position() - hip->Position(), shin = foot->Position() - knee->Position();
-    const Vector3 axis = (foot->Position() - hip->Position()).Normalized();
+void LegCheck::MeasureKnee(const Node& hip, const Node& knee, const Node& foot, float side, LegStats& stats,
+                           Vector3 forward, float dt) {
+    const Vector3 right = Vector3::Cross(Vector3::Up, forward);
+    const Vector3 thigh = knee.Position() - hip.Position(), shin = foot.Position() - knee.Position();
+    const Vector3 axis = (foot.Position() - hip.Position()).Normalized();
     const Vector3 forwardAcross = WithoutAlong(forward, axis);
     float signedKnee = NaN;
-    if (Vector3::Angle(thigh, shin) > BentKnee && forwardAcross.Length() > 0.6f && !avatar.IsSwimming()) {
+    if (Vector3::Angle(thigh, shin) > BentKnee && forwardAcross.Length() > 0.6f && !_avatar->IsSwimming()) {
         const Vector3 thighAcross = WithoutAlong(thigh, axis);
         const float angle = Vector3::Angle(forwardAcross, thighAcross);
         stats.Knee.push_back(angle);
@@ -118,18 +125,21 @@ void LegCheck::MeasureLeg(const Leg& leg, LegStats& stats, Vector3 forward, Vect
         stats.KneeSigned += signedKnee;
     }
     stats.AddKneeSwing(signedKnee, dt);
+}
 
+void LegCheck::MeasureFootPitch(bool left, LegStats& stats) const {
     float height = 0.0f;
-    const float pitch = avatar.Feet().FootPitch(leg.Left, height);
+    const float pitch = _avatar->Feet().FootPitch(left, height);
     if (height < FootOnGround) {
         stats.PitchDown.push_back(std::max(pitch, 0.0f));
     } else {
         stats.ToesUp = std::max(stats.ToesUp, pitch);
     }
+}
 
-    const Node* toes = BoneOf(avatar, leg.Toes);
-    if (!toes) return;
-    const Vector3 toeLine = toes->Position() - foot->Position();
+void LegCheck::MeasureToes(const Node& foot, const Node& toes, float side, LegStats& stats, Vector3 forward,
+                           Vector3 velocity) {
+    const Vector3 toeLine = toes.Position() - foot.Position();
     if (toeLine.LengthSq() <= 0.000001f || std::abs(toeLine.Y) / toeLine.Length() >= 0.6f) return;
     const float turn = Vector3::SignedAngle(forward, toeLine.Flat(), Vector3::Up);
     stats.Foot.push_back(std::abs(turn));

@@ -14,6 +14,10 @@
 #include "runner/checks/LegStats.h"
 #include "settings/Namespaces.h"
 
+namespace OstrelKethra::Platform {
+class Node;
+}  // namespace OstrelKethra::Platform
+
 namespace OstrelKethra::Client {
 
 class PlayerAvatar;
@@ -38,6 +42,12 @@ private:
         bool Left;
     };
     void MeasureLeg(const Leg& leg, LegStats& stats, Vector3 forward, Vector3 velocity, float dt);
+    // `side` is -1 for the left leg and 1 for the right.
+    void MeasureKnee(const Node& hip, const Node& knee, const Node& foot, float side, LegStats& stats, Vector3 forward,
+                     float dt);
+    void MeasureFootPitch(bool left, LegStats& stats) const;
+    static void MeasureToes(const Node& foot, const Node& toes, float side, LegStats& stats, Vector3 forward,
+                            Vector3 velocity);
     std::string LegLine(const LegStats& stats, std::string_view label) const;
     std::string FailLines(std::string_view gait) const;
 
