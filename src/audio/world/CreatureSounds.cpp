@@ -1,6 +1,7 @@
 #include "audio/world/CreatureSounds.h"
 
 #include <cmath>
+#include <optional>
 
 #include "audio/GameAudio.h"
 #include "audio/world/Footsteps.h"
@@ -52,37 +53,47 @@ void CreatureSounds::UpdateAnimals(double now) {
         const Vector3 p = ToVector3(animal->Position());
         const Vector3 up = p + Vector3(0.0f, 1.0f, 0.0f);
         const auto recorded = _animalState.find(id);
-        const bool known = recorded != _animalState.end();
-        const AnimalState prev = known ? recorded->second : animal->State;
+        const std::optional<AnimalState> before =
+            recorded == _animalState.end() ? std::nullopt : std::optional(recorded->second);
         _animalState[id] = animal->State;
         if (animal->Dead()) {
-            if (known && prev != AnimalState::Dead) {
-                _audio.Play("animal_hurt", {.At = up,
-                                            .Volume = 0.9f,
-                                            .Range = 50.0f,
-                                            .Pitch = DeathPitch(animal->Kind),
-                                            .PitchJitter = 0.06f});
-            }
+            if (before && *before != AnimalState::Dead) DeathCry(*animal, up);
             continue;
         }
-        if ((animal->Flags & AnimalFlags::Hurt) && clock - HurtAt(id) > HurtGap) {
-            _hurtAnimal[id] = clock;
-            _audio.Play(
-                "animal_hurt",
-                {.At = up, .Volume = 0.9f, .Range = 50.0f, .Pitch = PitchOf(animal->Kind), .PitchJitter = 0.06f});
-        }
-        const AnimalState state = animal->State;
-        const bool alarmed = state == AnimalState::Alert || state == AnimalState::Chase ||
-                             (state == AnimalState::Flee && animal->Kind == AnimalKind::Deer);
-        if (known && state != prev && alarmed) AnimalVoice(id, up, state == AnimalState::Chase, false);
-        const auto [call, first] = _nextCall.try_emplace(id, clock + Rand::Range(4.0f, 25.0f));
-        if (!first && clock > call->second) {
-            call->second = clock + Rand::Range(12.0f, 40.0f);
-            const bool quietWolf = animal->Kind == AnimalKind::Wolf && !Animals::IsNight(_audio.Client().DayTime);
-            if (!quietWolf || Rand::Chance(WolfDayCall)) AnimalVoice(id, up, false, true);
-        }
+        HurtCry(id, *animal, up, clock);
+        if (before && *before != animal->State) AlarmCall(id, *animal, up);
+        IdleCall(id, *animal, up, clock);
         AnimalSteps(id, animal->Kind, p, now);
     }
+}
+
+void CreatureSounds::DeathCry(const RemoteAnimal& animal, Vector3 at) {
+    _audio.Play("animal_hurt",
+                {.At = at, .Volume = 0.9f, .Range = 50.0f, .Pitch = DeathPitch(animal.Kind), .PitchJitter = 0.06f});
+}
+
+void CreatureSounds::HurtCry(int id, const RemoteAnimal& animal, Vector3 at, float clock) {
+    if (!(animal.Flags & AnimalFlags::Hurt) || clock - HurtAt(id) <= HurtGap) return;
+    _hurtAnimal[id] = clock;
+    _audio.Play("animal_hurt",
+                {.At = at, .Volume = 0.9f, .Range = 50.0f, .Pitch = PitchOf(animal.Kind), .PitchJitter = 0.06f});
+}
+
+// Called when the animal's state has changed: it cries out as it grows alert or gives chase, a deer also as it flees.
+void CreatureSounds::AlarmCall(int id, const RemoteAnimal& animal, Vector3 at) {
+    const AnimalState state = animal.State;
+    const bool alarmed = state == AnimalState::Alert || state == AnimalState::Chase ||
+                         (state == AnimalState::Flee && animal.Kind == AnimalKind::Deer);
+    if (alarmed) AnimalVoice(id, at, state == AnimalState::Chase, false);
+}
+
+// Each animal calls on a timer of its own; wolves mostly keep quiet by day.
+void CreatureSounds::IdleCall(int id, const RemoteAnimal& animal, Vector3 at, float clock) {
+    const auto [call, first] = _nextCall.try_emplace(id, clock + Rand::Range(4.0f, 25.0f));
+    if (first || clock <= call->second) return;
+    call->second = clock + Rand::Range(12.0f, 40.0f);
+    const bool quietWolf = animal.Kind == AnimalKind::Wolf && !Animals::IsNight(_audio.Client().DayTime);
+    if (!quietWolf || Rand::Chance(WolfDayCall)) AnimalVoice(id, at, false, true);
 }
 
 void CreatureSounds::AnimalSteps(int id, AnimalKind kind, Vector3 p, double now) {

@@ -9,8 +9,9 @@
 #include "shared/combat/animals/AnimalKind.h"
 
 namespace OstrelKethra::Shared {
+struct RemoteAnimal;
 struct RemoteGuard;
-}
+}  // namespace OstrelKethra::Shared
 
 namespace OstrelKethra::Client {
 
@@ -31,6 +32,10 @@ public:
     void AnimalVoice(int id, Vector3 at, bool angry, bool idle);
 
 private:
+    void DeathCry(const RemoteAnimal& animal, Vector3 at);
+    void HurtCry(int id, const RemoteAnimal& animal, Vector3 at, float clock);
+    void AlarmCall(int id, const RemoteAnimal& animal, Vector3 at);
+    void IdleCall(int id, const RemoteAnimal& animal, Vector3 at, float clock);
     void AnimalSteps(int id, AnimalKind kind, Vector3 p, double now);
 
     GameAudio& _audio;
