@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "audio/GameAudio.h"
+#include "audio/world/EffectSounds.h"
 #include "audio/world/Footsteps.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Rand.h"
@@ -84,7 +85,7 @@ void CreatureSounds::AlarmCall(int id, const RemoteAnimal& animal, Vector3 at) {
     const AnimalState state = animal.State;
     const bool alarmed = state == AnimalState::Alert || state == AnimalState::Chase ||
                          (state == AnimalState::Flee && animal.Kind == AnimalKind::Deer);
-    if (alarmed) AnimalVoice(id, at, state == AnimalState::Chase, false);
+    if (alarmed) _audio.Effects().AnimalVoice(id, at, state == AnimalState::Chase, false);
 }
 
 // Each animal calls on a timer of its own; wolves mostly keep quiet by day.
@@ -93,7 +94,7 @@ void CreatureSounds::IdleCall(int id, const RemoteAnimal& animal, Vector3 at, fl
     if (first || clock <= call->second) return;
     call->second = clock + Rand::Range(12.0f, 40.0f);
     const bool quietWolf = animal.Kind == AnimalKind::Wolf && !Animals::IsNight(_audio.Client().DayTime);
-    if (!quietWolf || Rand::Chance(WolfDayCall)) AnimalVoice(id, at, false, true);
+    if (!quietWolf || Rand::Chance(WolfDayCall)) _audio.Effects().AnimalVoice(id, at, false, true);
 }
 
 void CreatureSounds::AnimalSteps(int id, AnimalKind kind, Vector3 p, double now) {
@@ -119,35 +120,6 @@ void CreatureSounds::AnimalSteps(int id, AnimalKind kind, Vector3 p, double now)
                         .Range = speed > 5.0f ? 32.0f : 16.0f,
                         .Pitch = bear ? 0.75f : 1.1f,
                         .PitchJitter = 0.1f});
-}
-
-void CreatureSounds::AnimalVoice(int id, Vector3 at, bool angry, bool idle) {
-    const RemoteAnimal* animal = _audio.Client().FindAnimal(id);
-    if (!animal) return;
-    if (at.LengthSq() < 1e-10f) at = ToVector3(animal->Position()) + Vector3(0.0f, 1.0f, 0.0f);
-    switch (animal->Kind) {
-        case AnimalKind::Boar:
-            _audio.Play("boar", {.At = at,
-                                 .Volume = angry ? 1.0f : 0.7f,
-                                 .Range = 50.0f,
-                                 .Pitch = angry ? 0.9f : 1.0f,
-                                 .PitchJitter = 0.1f});
-            break;
-        case AnimalKind::Deer:
-            _audio.Play(idle || Rand::Chance(0.5f) ? "deer_call" : "deer_snort",
-                        {.At = at, .Volume = 0.7f, .Range = 60.0f, .PitchJitter = 0.06f});
-            break;
-        case AnimalKind::Wolf:
-            _audio.Play(idle ? "wolf_howl" : "wolf_growl", {.At = at,
-                                                            .Volume = idle || angry ? 1.0f : 0.8f,
-                                                            .Range = idle ? 260.0f : 60.0f,
-                                                            .PitchJitter = idle ? 0.06f : 0.08f});
-            break;
-        case AnimalKind::Bear:
-            _audio.Play(angry || Rand::Chance(0.4f) ? "bear" : "bear_growl",
-                        {.At = at, .Range = 90.0f, .Pitch = 0.95f, .PitchJitter = 0.06f});
-            break;
-    }
 }
 
 void CreatureSounds::Radio(const RemoteGuard& guard, Vector3 at) {

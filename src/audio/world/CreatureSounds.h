@@ -28,8 +28,6 @@ public:
     // -10 when the animal never cried.
     float HurtAt(int id) const;
     void Radio(const RemoteGuard& guard, Vector3 at);
-    // An animal's call; at the origin it is heard from the animal.
-    void AnimalVoice(int id, Vector3 at, bool angry, bool idle);
 
 private:
     void DeathCry(const RemoteAnimal& animal, Vector3 at);

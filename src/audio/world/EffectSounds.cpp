@@ -6,7 +6,6 @@
 
 #include "audio/AudioScene.h"
 #include "audio/GameAudio.h"
-#include "audio/world/CreatureSounds.h"
 #include "net/client/GameClient.h"
 #include "net/client/ImpactSurfaces.h"
 #include "platform/math/Rand.h"
@@ -67,7 +66,7 @@ void EffectSounds::OnFx(FxKind kind, Vec3 point, int source) {
             break;
         }
         case FxKind::Upgrade: Upgrade(at, mine); break;
-        case FxKind::AnimalAttack: _audio.Creatures().AnimalVoice(source, at, true, false); break;
+        case FxKind::AnimalAttack: AnimalVoice(source, at, true, false); break;
         case FxKind::BulletWood:
         case FxKind::BulletStone: BulletFx(kind, at, 0.75f, 45.0f, {}); break;
         case FxKind::BulletMetal: BulletFx(kind, at, 0.8f, 55.0f, {}); break;
@@ -284,6 +283,35 @@ void EffectSounds::Impact(SurfaceKind surface, Vector3 at, float volume, float r
                            .Delay = 0.02f,
                            .Priority = 1.1f,
                            .Tag = ricochetTag});
+}
+
+void EffectSounds::AnimalVoice(int id, Vector3 at, bool angry, bool idle) {
+    const RemoteAnimal* animal = _audio.Client().FindAnimal(id);
+    if (!animal) return;
+    if (at.LengthSq() < 1e-10f) at = ToVector3(animal->Position()) + Vector3(0.0f, 1.0f, 0.0f);
+    switch (animal->Kind) {
+        case AnimalKind::Boar:
+            _audio.Play("boar", {.At = at,
+                                 .Volume = angry ? 1.0f : 0.7f,
+                                 .Range = 50.0f,
+                                 .Pitch = angry ? 0.9f : 1.0f,
+                                 .PitchJitter = 0.1f});
+            break;
+        case AnimalKind::Deer:
+            _audio.Play(idle || Rand::Chance(0.5f) ? "deer_call" : "deer_snort",
+                        {.At = at, .Volume = 0.7f, .Range = 60.0f, .PitchJitter = 0.06f});
+            break;
+        case AnimalKind::Wolf:
+            _audio.Play(idle ? "wolf_howl" : "wolf_growl", {.At = at,
+                                                            .Volume = idle || angry ? 1.0f : 0.8f,
+                                                            .Range = idle ? 260.0f : 60.0f,
+                                                            .PitchJitter = idle ? 0.06f : 0.08f});
+            break;
+        case AnimalKind::Bear:
+            _audio.Play(angry || Rand::Chance(0.4f) ? "bear" : "bear_growl",
+                        {.At = at, .Range = 90.0f, .Pitch = 0.95f, .PitchJitter = 0.06f});
+            break;
+    }
 }
 
 const Structure* EffectSounds::StructureNear(Vector3 at, float r) const {

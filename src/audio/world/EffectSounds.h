@@ -29,6 +29,8 @@ public:
     void OnFx(FxKind kind, Vec3 point, int source);
     void BulletFx(FxKind kind, Vector3 at, float volume, float range, std::string_view tag);
     void Impact(SurfaceKind surface, Vector3 at, float volume, float range, bool bullet, std::string_view tag);
+    // An animal's call; at the origin it is heard from the animal.
+    void AnimalVoice(int id, Vector3 at, bool angry, bool idle);
     // The nearest piece within r across and 4 m up or down, or null.
     const Structure* StructureNear(Vector3 at, float r) const;
     std::optional<NodeKind> NodeNear(Vector3 at, float r) const;
