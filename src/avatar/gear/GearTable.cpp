@@ -21,6 +21,8 @@ constexpr int HidesHair = RegionMask(BodyRegion::Hair);
 constexpr int HidesTop = RegionMask(BodyRegion::Torso, BodyRegion::Tops);
 constexpr int HidesLegs = RegionMask(BodyRegion::Hips, BodyRegion::UpperLeg, BodyRegion::LowerLeg, BodyRegion::Bottoms);
 constexpr int HidesFeet = RegionMask(BodyRegion::Foot, BodyRegion::Shoes);
+// The wraps are grown from the bare foot, which the model's own shoes stand well clear of: they would hide the wraps.
+constexpr int HidesShoes = RegionMask(BodyRegion::Shoes);
 constexpr int HidesHands = RegionMask(BodyRegion::Hand);
 
 GearPart Piece(GearAnchor anchor, GearShape shape, GearSurface surface, Vector3 offset, Vector3 size,
@@ -135,7 +137,7 @@ std::map<ItemId, GearDef> Build() {
                  {Piece(Hips, Ring, Leather, {0, 0.55f, 0}, {1.12f, 0.16f, 1.18f})});
     defs[ItemId::FiberPants] = Clothing(ArmorSlot::Legs, HidesLegs, "ShellLegs", Burlap, {1.45f, 1.3f, 1.02f, 1},
                                         {Piece(Hips, Ring, Leather, {0, 0.55f, 0}, {1.12f, 0.16f, 1.18f})});
-    defs[ItemId::FootWraps] = Wrap(ArmorSlot::Feet, 0, Burlap, {1.3f, 1.18f, 0.95f, 1}, FootWrapShell);
+    defs[ItemId::FootWraps] = Wrap(ArmorSlot::Feet, HidesShoes, Burlap, {1.3f, 1.18f, 0.95f, 1}, FootWrapShell);
     defs[ItemId::LeatherBoots] = Wrap(ArmorSlot::Feet, HidesFeet, Leather, {1.25f, 1.1f, 1.0f, 1}, LeatherBootShell);
     defs[ItemId::MilitaryBoots] = Wrap(ArmorSlot::Feet, HidesFeet, Cloth, {0.24f, 0.23f, 0.21f, 1}, MilitaryBootShell);
     defs[ItemId::HandWraps] = Wrap(ArmorSlot::Hands, 0, Burlap, {1.4f, 1.3f, 1.08f, 1}, HandWrapShell);

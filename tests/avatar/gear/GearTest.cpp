@@ -210,6 +210,44 @@ TEST(GearMeshesTest, EveryHelmetBandClearsTheRimOfItsDome) {
     }
 }
 
+// The mean brightness, 0 to 1, of what covers the plain background.
+float CoveredBrightness(const Picture& picture) {
+    float sum = 0.0f;
+    int covered = 0;
+    for (const Color32 pixel : picture.Pixels) {
+        if (pixel == picture.Pixels.at(0)) continue;
+        const Color colour = pixel;
+        sum += (colour.R + colour.G + colour.B) / 3.0f;
+        ++covered;
+    }
+    return covered ? sum / covered : 0.0f;
+}
+
+TEST_F(GearTest, FootWrapsShowOverTheModelsOwnDarkShoes) {
+    AddCamera({2.0f, 2.0f, -5.0f}, {0.0f, 1.0f, 2.0f});
+    AddDaylight();
+    const Shared::BareWorld flat;
+    for (const std::string_view look : {CharacterLibrary::BotLook, std::string_view("Slim")}) {
+        float brightness[2]{};
+        for (const bool wrapped : {false, true}) {
+            Node* stage = Node::Create("Stage");
+            PlayerAvatar& avatar = Spawn(1, look, stage);
+            avatar.SetWorld(&flat.World);
+            Body.Wear = {ItemId::None, ItemId::None, ItemId::None, wrapped ? ItemId::FootWraps : ItemId::None};
+            Body.GearVersion = 1;
+            Drive(2, Frame, true);
+            const Picture feet = Photograph(*stage, {.Width = 96,
+                                                     .Height = 64,
+                                                     .Yaw = 90.0f,
+                                                     .Pitch = 10.0f,
+                                                     .Frame = Bounds({0, 0.06f, 0}, {0.4f, 0.12f, 0.4f})});
+            brightness[wrapped] = CoveredBrightness(feet);
+            stage->DestroyNow();
+        }
+        EXPECT_GT(brightness[1], brightness[0] + 0.15f) << look << " " << brightness[0] << " " << brightness[1];
+    }
+}
+
 TEST_F(GearTest, PicturesOfEveryKitAndEveryClassOfHeldItem) {
     if (!PicturesWanted()) GTEST_SKIP();
     InstallHeldModels();
