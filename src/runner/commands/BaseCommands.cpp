@@ -79,20 +79,9 @@ const Structure* BaseCommands::Nearest(StructureKind kind) const {
 // "gradebase GRADE": from the base's middle, every piece of it within the hammer's reach is upgraded to that grade.
 Routine BaseCommands::GradeBase(const ScriptLine& line) {
     const auto grade = line.Member<BuildGrade>(1);
-    const Vector3 middle = _stage.Wall;
-    const auto partOfIt = [&](const Structure& piece) {
-        return std::abs(piece.X - middle.X) <= BaseReach && std::abs(piece.Z - middle.Z) <= BaseReach &&
-               (StructureDefs::IsGraded(piece.Kind) || StructureDefs::IsDoor(piece.Kind));
-    };
-    std::vector<int> ids;
-    std::map<ItemId, int> bill;
-    for (const Structure* piece : Find::Structures(_stage.Player(), middle, partOfIt)) {
-        ids.push_back(piece->Id);
-        if (!WantsHammer(*piece, grade)) continue;
-        for (const ItemCost& cost : UpgradeCost(*piece, grade)) bill[cost.Item] += cost.Count;
-    }
+    const std::vector<int> ids = BasePieces();
     if (_stage.Player().IsAdmin) {
-        for (const auto& [item, count] : bill) _stage.Player().SendAdminGive(item, count);
+        for (const auto& [item, count] : UpgradeBill(ids, grade)) _stage.Player().SendAdminGive(item, count);
         co_await WaitSeconds(AnswerSeconds);
     }
     for (const int id : ids) {
@@ -100,6 +89,32 @@ Routine BaseCommands::GradeBase(const ScriptLine& line) {
         if (piece && WantsHammer(*piece, grade)) co_await Hammer(id, grade);
     }
     co_await WaitSeconds(AnswerSeconds);
+    _stage.Log("gradebase {}: {}", NameOf(grade), GradeOutcome(ids, grade));
+}
+
+std::vector<int> BaseCommands::BasePieces() const {
+    const Vector3 middle = _stage.Wall;
+    const auto partOfIt = [&](const Structure& piece) {
+        return std::abs(piece.X - middle.X) <= BaseReach && std::abs(piece.Z - middle.Z) <= BaseReach &&
+               (StructureDefs::IsGraded(piece.Kind) || StructureDefs::IsDoor(piece.Kind));
+    };
+    std::vector<int> ids;
+    for (const Structure* piece : Find::Structures(_stage.Player(), middle, partOfIt)) ids.push_back(piece->Id);
+    return ids;
+}
+
+std::map<ItemId, int> BaseCommands::UpgradeBill(const std::vector<int>& ids, BuildGrade grade) const {
+    std::map<ItemId, int> bill;
+    for (const int id : ids) {
+        const Structure* piece = Piece(id);
+        if (!piece || !WantsHammer(*piece, grade)) continue;
+        for (const ItemCost& cost : UpgradeCost(*piece, grade)) bill[cost.Item] += cost.Count;
+    }
+    return bill;
+}
+
+// How many pieces took the grade, and which did not.
+std::string BaseCommands::GradeOutcome(const std::vector<int>& ids, BuildGrade grade) const {
     int done = 0;
     std::string left;
     for (const int id : ids) {
@@ -113,7 +128,7 @@ Routine BaseCommands::GradeBase(const ScriptLine& line) {
         }
     }
     if (!left.empty()) left += fmt::format(" ({})", _stage.Root.CurrentToast());
-    _stage.Log("gradebase {}: {} of {} pieces{}", NameOf(grade), done, ids.size(), left);
+    return fmt::format("{} of {} pieces{}", done, ids.size(), left);
 }
 
 Routine BaseCommands::Hammer(int id, BuildGrade grade) {

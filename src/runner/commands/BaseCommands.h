@@ -3,6 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "runner/script/CommandTable.h"
 #include "shared/core/ItemId.h"
@@ -16,6 +19,10 @@ public:
 
 private:
     Routine GradeBase(const ScriptLine& line);
+    // The ids of the base's graded pieces and doors.
+    std::vector<int> BasePieces() const;
+    std::map<ItemId, int> UpgradeBill(const std::vector<int>& ids, BuildGrade grade) const;
+    std::string GradeOutcome(const std::vector<int>& ids, BuildGrade grade) const;
     Routine Hammer(int id, BuildGrade grade);
     void LockDoor(const ScriptLine& line);
     Routine Rotate(const ScriptLine& line);
