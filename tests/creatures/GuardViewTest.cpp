@@ -225,7 +225,8 @@ TEST_F(GuardViewTest, TheSuitCoversTheBodyUnderInflatedShellsAndTheShadesGear) {
     }
     ASSERT_NE(suit, nullptr);
     EXPECT_EQ(suit->Name, "Guard suit");
-    EXPECT_EQ(suit->GetFloat("_DarkMask"), 4672.0f);
+    // Hands, gloves, feet and shoes.
+    EXPECT_EQ(suit->GetFloat("_DarkMask"), 4672.0f + AvatarEquipment::RGloves);
     // The flat colour when there is no cloth texture to darken it.
     const MonumentArt* art = MonumentArt::Instance();
     const bool textured = art && art->Suit && art->Suit->GetTexture("_BaseMap");

@@ -45,6 +45,7 @@ public:
     static constexpr int RTops = 2048;
     static constexpr int RShoes = 4096;
     static constexpr int RHair = 8192;
+    static constexpr int RGloves = 16384;
 
     // Builds an item's model under the node; the world view installs it.
     static inline std::function<void(ItemId, Node*)> HeldFactory;

@@ -16,10 +16,11 @@ enum class BodyRegion : std::uint8_t {
     UpperLeg,
     LowerLeg,
     Foot,
-    Bottoms,  // This and the next two are the model's own clothes.
+    Bottoms,  // This, the next two and gloves are the model's own clothes.
     Tops,
     Shoes,
     Hair,
+    Gloves,
     Shell = 15,  // Worn gear, which is never hidden.
 };
 

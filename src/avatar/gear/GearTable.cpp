@@ -23,7 +23,9 @@ constexpr int HidesLegs = RegionMask(BodyRegion::Hips, BodyRegion::UpperLeg, Bod
 constexpr int HidesFeet = RegionMask(BodyRegion::Foot, BodyRegion::Shoes);
 // The wraps are grown from the bare foot, which the model's own shoes stand well clear of: they would hide the wraps.
 constexpr int HidesShoes = RegionMask(BodyRegion::Shoes);
-constexpr int HidesHands = RegionMask(BodyRegion::Hand);
+constexpr int HidesHands = RegionMask(BodyRegion::Hand, BodyRegion::Gloves);
+// The wraps lie on the skin as closely as the model's own gloves do, and leave the finger tips bare.
+constexpr int HidesGloves = RegionMask(BodyRegion::Gloves);
 
 GearPart Piece(GearAnchor anchor, GearShape shape, GearSurface surface, Vector3 offset, Vector3 size,
                Vector3 euler = {}) {
@@ -140,7 +142,7 @@ std::map<ItemId, GearDef> Build() {
     defs[ItemId::FootWraps] = Wrap(ArmorSlot::Feet, HidesShoes, Burlap, {1.3f, 1.18f, 0.95f, 1}, FootWrapShell);
     defs[ItemId::LeatherBoots] = Wrap(ArmorSlot::Feet, HidesFeet, Leather, {1.25f, 1.1f, 1.0f, 1}, LeatherBootShell);
     defs[ItemId::MilitaryBoots] = Wrap(ArmorSlot::Feet, HidesFeet, Cloth, {0.24f, 0.23f, 0.21f, 1}, MilitaryBootShell);
-    defs[ItemId::HandWraps] = Wrap(ArmorSlot::Hands, 0, Burlap, {1.4f, 1.3f, 1.08f, 1}, HandWrapShell);
+    defs[ItemId::HandWraps] = Wrap(ArmorSlot::Hands, HidesGloves, Burlap, {1.4f, 1.3f, 1.08f, 1}, HandWrapShell);
     defs[ItemId::LeatherGloves] =
         Wrap(ArmorSlot::Hands, HidesHands, Leather, {1.1f, 0.95f, 0.85f, 1}, LeatherGloveShell);
     defs[ItemId::TacticalGloves] =

@@ -20,7 +20,8 @@ constexpr Color TexturedSuit{1.9f, 0.38f, 0.3f, 1};
 constexpr Color FlatSuit{0.72f, 0.14f, 0.1f, 1};
 constexpr float SuitSmoothness = 0.16f;
 // Hands, feet and shoes stay dark under the suit: gloves and boots.
-constexpr int DarkRegions = AvatarEquipment::RHand | AvatarEquipment::RFoot | AvatarEquipment::RShoes;
+constexpr int DarkRegions =
+    AvatarEquipment::RHand | AvatarEquipment::RGloves | AvatarEquipment::RFoot | AvatarEquipment::RShoes;
 constexpr Color DarkColour{0.05f, 0.05f, 0.055f, 1};
 // Metres, at the model's own scale: how far each shell stands off the suit.
 constexpr float LegsShellPush = 0.018f;

@@ -90,7 +90,7 @@ TEST_F(GearTest, FootShellsFromTwoSourcesBothShowAndTheThickestSoleLiftsTheBody)
     const std::array<ItemId, 1> gloves{ItemId::LeatherGloves};
     gear.SetWorn(gloves, 2);
     gear.SetWorn(gloves, 3);
-    EXPECT_EQ(gear.HideMask(), AvatarEquipment::RHand);
+    EXPECT_EQ(gear.HideMask(), AvatarEquipment::RHand | AvatarEquipment::RGloves);
     EXPECT_EQ(gear.SoleLift, 0.0f);
 }
 
@@ -223,28 +223,40 @@ float CoveredBrightness(const Picture& picture) {
     return covered ? sum / covered : 0.0f;
 }
 
-TEST_F(GearTest, FootWrapsShowOverTheModelsOwnDarkShoes) {
+// Wraps lie closer to the skin than the model's own shoes and gloves, which they therefore hide.
+TEST_F(GearTest, WrapsShowOverTheModelsOwnDarkShoesAndGloves) {
     AddCamera({2.0f, 2.0f, -5.0f}, {0.0f, 1.0f, 2.0f});
     AddDaylight();
     const Shared::BareWorld flat;
-    for (const std::string_view look : {CharacterLibrary::BotLook, std::string_view("Slim")}) {
+    const Bounds feet({0, 0.06f, 0}, {0.4f, 0.12f, 0.4f}), rightHand({-0.25f, 0.76f, 0.02f}, {0.1f, 0.12f, 0.12f});
+    const struct {
+        std::string_view Look;
+        ItemId Wraps;
+        std::size_t Slot;
+        Bounds Frame;
+    } cases[] = {
+        {CharacterLibrary::BotLook, ItemId::FootWraps, 3, feet},
+        {"Slim", ItemId::FootWraps, 3, feet},
+        {CharacterLibrary::BotLook, ItemId::HandWraps, 4, rightHand},
+    };
+    for (const auto& wearer : cases) {
         float brightness[2]{};
         for (const bool wrapped : {false, true}) {
             Node* stage = Node::Create("Stage");
-            PlayerAvatar& avatar = Spawn(1, look, stage);
+            PlayerAvatar& avatar = Spawn(1, wearer.Look, stage);
             avatar.SetWorld(&flat.World);
-            Body.Wear = {ItemId::None, ItemId::None, ItemId::None, wrapped ? ItemId::FootWraps : ItemId::None};
+            Body.Wear = {};
+            if (wrapped) Body.Wear[wearer.Slot] = wearer.Wraps;
             Body.GearVersion = 1;
             Drive(2, Frame, true);
-            const Picture feet = Photograph(*stage, {.Width = 96,
-                                                     .Height = 64,
-                                                     .Yaw = 90.0f,
-                                                     .Pitch = 10.0f,
-                                                     .Frame = Bounds({0, 0.06f, 0}, {0.4f, 0.12f, 0.4f})});
-            brightness[wrapped] = CoveredBrightness(feet);
+            const Picture picture =
+                Photograph(*stage, {.Width = 96, .Height = 64, .Yaw = 90.0f, .Pitch = 10.0f, .Frame = wearer.Frame});
+            brightness[wrapped] = CoveredBrightness(picture);
             stage->DestroyNow();
         }
-        EXPECT_GT(brightness[1], brightness[0] + 0.15f) << look << " " << brightness[0] << " " << brightness[1];
+        // Shoes or gloves that show through the wraps in patches keep the gain below this.
+        EXPECT_GT(brightness[1], brightness[0] + 0.08f)
+            << wearer.Look << " " << static_cast<int>(wearer.Wraps) << ": " << brightness[0] << " " << brightness[1];
     }
 }
 

@@ -84,8 +84,8 @@ Garment KneePads() {
             [](Vector3) { return 0.026f; }, Dyed(LeatherRgb)};
 }
 
-Garment Gloves() {
-    return {Hand,
+Garment Handwear() {
+    return {Gloves,
             [](BodyRegion skin, Vector3 point) { return skin == Hand || (skin == ForeArm && point.X > 0.7f); },
             [](Vector3) { return 0.0025f; },
             Dyed(LeatherRgb),
@@ -145,7 +145,7 @@ std::vector<Garment> GarmentsOf(const Look& look) {
             Footwear(BootTop),
             Vest(),
             KneePads(),
-            Gloves(),
+            Handwear(),
             Balaclava(),
             Helmet()};
 }
