@@ -313,6 +313,11 @@ void HandPoseEditor::Say(std::string text) {
     _statusUntil = Time::Realtime() + StatusSeconds;
 }
 
+std::string HandPoseEditor::StatusLine() const {
+    if (Time::Realtime() < _statusUntil) return _status;
+    return _unsaved ? "Есть несохранённые изменения." : "";
+}
+
 void HandPoseEditor::Quit() {
     Application::Quit();
 }

@@ -8,17 +8,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hands/poses/HandPoses.h"
-#include "platform/gui/GuiStyle.h"
 #include "platform/input/KeyCode.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Fwd.h"
 #include "platform/scene/Component.h"
+#include "poseeditor/EditorPanels.h"
 #include "poseeditor/EditorScreen.h"
+#include "poseeditor/EditorStyles.h"
 #include "poseeditor/PoseHistory.h"
 
 namespace OstrelKethra::Client {
@@ -30,6 +32,8 @@ class ViewModel;
 class HandPoseEditor final : public Component {
 public:
     enum class Sel : std::int32_t { Item, Right, Left, ElbowR, ElbowL };
+    static constexpr std::array<std::string_view, 5> SelNames = {"Предмет", "Правая рука", "Левая рука",
+                                                                 "Правый локоть", "Левый локоть"};
 
     static constexpr float HipFov = 68.0f;
     static constexpr float AimFov = 52.0f;
@@ -53,6 +57,8 @@ public:
     // Every change runs inside one; a drag keeps it open until the mouse button is released.
     void BeginEdit();
     void EndEdit() { _editing = false; }
+    // One change, begun and ended at once.
+    void ClosedEdit(const std::function<void()>& change);
     void Undo();
 
     // Delta in the camera's axes, metres.
@@ -67,6 +73,9 @@ public:
     void Save();
     void Export();
     void Close(bool save);
+    // Closes at once, or asks first when there are unsaved changes.
+    void Leave();
+    void StayOpen() { _askClose = false; }
     void Quit();
     void Say(std::string text);
 
@@ -78,6 +87,8 @@ public:
     void SetSelected(Sel sel);
     bool Unsaved() const { return _unsaved; }
     const std::string& Status() const { return _status; }
+    // The last word said while it is fresh, else a reminder of unsaved changes, else nothing.
+    std::string StatusLine() const;
     const std::vector<ItemId>& Items() const { return _items; }
     HandPoses::Entry& Work() { return *_work; }
     HandPoses::ModePose& Mode();
@@ -115,24 +126,6 @@ private:
     void UpdateTarget();
     void MoveElbow(bool left, Vector3 delta);
     Quaternion CameraToParent(const Node& grip) const;
-
-    // The screen
-    void BuildStyles();
-    void DrawList(const Rect& area);
-    void DrawProps(const Rect& area);
-    void DrawBottom(const Rect& area);
-    void DrawAskClose(float width, float height);
-    void Row(float height);
-    void ModeRow();
-    void SelectionRows();
-    void SelectedPartRows();
-    void PosRow(std::string_view title, Vector3& value);
-    void EulerRows(std::string_view title, Vector3& euler);
-    void FingerBlock(std::string_view title, HandPoses::HandShape& hand);
-    void FingerSlider(HandPoses::HandShape& hand, int finger, std::string_view name);
-    void AllFingersSlider(HandPoses::HandShape& hand);
-    bool LitButton(const Rect& rect, bool lit, std::string_view text, bool enabled = true);
-    void ClosedEdit(const std::function<void()>& change);
 
     // Handles and keys
     void GatherHandles();
@@ -180,15 +173,11 @@ private:
 
     // The screen's layout and look
     EditorScreen::Layout _layout;
-    Vector2 _listScroll, _panelScroll;
+    EditorStyles _styles;
+    EditorPanels _panels{*this, _styles};
     std::array<Handle, 5> _handles;
     Vector2 _wristR, _wristL;
     bool _wristROk = false, _wristLOk = false;
-    GuiStyle _label, _small, _shadow, _btn, _title, _row, _rich, _toggle;
-    int _styleSize = 0;
-    float _y = 0.0f;
-    Rect _p;
-    float _contentH = 900.0f;
 };
 
 }  // namespace OstrelKethra::Client

@@ -53,6 +53,12 @@ void HandPoseEditor::BeginEdit() {
     _unsaved = true;
 }
 
+void HandPoseEditor::ClosedEdit(const std::function<void()>& change) {
+    BeginEdit();
+    change();
+    EndEdit();
+}
+
 // Edits go to the store's own entry, so that the view model shows them at once.
 void HandPoseEditor::KeepWorkStored() {
     if (HandPoses::Has(_cur) && HandPoses::Get(_cur) == _work) return;
@@ -185,6 +191,14 @@ void HandPoseEditor::Close(bool save) {
         HandPoses::Load();
     }
     GetNode()->Destroy();
+}
+
+void HandPoseEditor::Leave() {
+    if (_unsaved) {
+        _askClose = true;
+    } else {
+        Close(false);
+    }
 }
 
 }  // namespace OstrelKethra::Client

@@ -28,9 +28,6 @@ constexpr Color ItemColor{1.0f, 0.85f, 0.2f};
 constexpr Color RightColor{1.0f, 0.35f, 0.3f};
 constexpr Color LeftColor{0.35f, 0.65f, 1.0f};
 
-constexpr std::array<std::string_view, 5> SelNames = {"Предмет", "Правая рука", "Левая рука", "Правый локоть",
-                                                      "Левый локоть"};
-
 Color TowardsWhite(Color color) {
     return Color::Lerp(color, Color::White, 0.45f);
 }
@@ -134,7 +131,7 @@ void HandPoseEditor::DrawHandles() const {
         const float width = 190.0f * _layout.Scale;
         const float top = handle.P.Y - 10.0f * _layout.Scale;
         Rect label{handle.P.X + half + 4.0f, top, width, 22.0f * _layout.Scale};
-        GuiStyle style = _shadow;
+        GuiStyle style = _styles.Shadow;
         style.FontSize = static_cast<int>(std::round(static_cast<float>(style.FontSize) * _layout.Scale));
         if (label.XMax() > picture.XMax()) {
             label.X = handle.P.X - half - 4.0f - width;
@@ -202,11 +199,7 @@ void HandPoseEditor::HandleKeys() {
     if (key == KeyCode::Tab) {
         _full = !_full;
     } else if (key == KeyCode::Escape) {
-        if (_unsaved) {
-            _askClose = true;
-        } else {
-            Close(false);
-        }
+        Leave();
     } else if (key == KeyCode::Space) {
         if (CanAimNow()) _aim = !_aim;
     } else if (digit >= 0 && digit < 5) {
