@@ -53,6 +53,10 @@ public:
     // Turns the view as a finger that moves by so many pixels.
     void Look(Vector2 delta);
 
+    // Whether a finger came down on a button in this frame. That press is the button's: a screen that the button
+    // opened must not take it as a press of its own.
+    bool ButtonPressedThisFrame() const;
+
     // What the player asks for.
     float MoveX = 0.0f, MoveZ = 0.0f;    // -1..1, right and forward.
     float RightX = 0.0f, RightY = 0.0f;  // The right stick, likewise.
@@ -137,6 +141,7 @@ private:
     Thumb _left, _right;
     Drag _look, _editDrag;
     std::vector<Press> _presses;
+    int _buttonPressFrame = -1;
     GyroLook _gyro;
 };
 

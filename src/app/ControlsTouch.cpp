@@ -84,7 +84,12 @@ bool Controls::TakeZone(Button& zone, int pointer, Vector2 position) {
     return true;
 }
 
+bool Controls::ButtonPressedThisFrame() const {
+    return _buttonPressFrame == Time::FrameCount();
+}
+
 void Controls::PressButton(Button& button, int pointer, Vector2 position) {
+    _buttonPressFrame = Time::FrameCount();
     button.Held = true;
     button.Knob = {};
     _presses.push_back({{pointer, position}, &button, button.LookDrag});

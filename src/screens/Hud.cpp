@@ -178,6 +178,8 @@ void Hud::OnGui() {
     if (Root.InGame()) Map->PrepareMap();  // Takes the island's picture once its bake is done, shown or not.
     if (Script.HideHud) return;
     Measure();
+    GuiEvent& event = Gui::Current();
+    if (event.RawType == GuiEventType::MouseDown && Root.Controls.ButtonPressedThisFrame()) event.Use();
     if (Root.InGame()) {
         DrawInWorld();
     } else if (!Script.PoseEditorOpen) {

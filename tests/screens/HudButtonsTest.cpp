@@ -17,6 +17,16 @@ TEST(HudButtons, TheBagButtonOpensTheInventoryWithNoSlotPicked) {
     EXPECT_EQ(world.Screens().Items->SelectedSlot, -1);
 }
 
+// The tap that opens a screen belongs to the button under the finger, not to what the new screen has there.
+TEST(HudButtons, ATapOnAButtonThatOpensAScreenPressesNothingInIt) {
+    PlayedWorld world(true);
+    Hud& hud = world.Screens();
+    const CraftCategory before = hud.Items->Bench.Category;
+    world.Tap(hud.Buttons->Set->Bag->Rect.Center());
+    ASSERT_TRUE(world.Root->InventoryOpen);
+    EXPECT_EQ(hud.Items->Bench.Category, before);
+}
+
 TEST(HudButtons, TheHotbarIsCentredAndStaysLeftOfTheVitalsPanelOnNarrowScreens) {
     PlayedWorld world;
     struct Size {
