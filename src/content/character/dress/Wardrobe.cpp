@@ -12,6 +12,8 @@ constexpr float Waistband = 1.0f;
 constexpr float ShortsHem = 0.595f;
 constexpr float TrousersHem = 0.13f;
 constexpr float BootTop = 0.25f;
+constexpr float BootRoom = 0.015f;     // Metres of extra slack at the hem.
+constexpr float BootRoomRise = 0.25f;  // How far above the hem the slack begins.
 constexpr int ShirtRgb = 0x77786E;
 constexpr int VestRgb = 0x24282B;
 constexpr int LeatherRgb = 0x1B1B1C;
@@ -39,10 +41,14 @@ auto HangingLoose(float slack) {
     return [slack](Vector3 point) { return 0.005f + slack * SmoothRamp(1.0f, 0.7f, point.Y) * (0.5f + Folds(point)); };
 }
 
-Garment Legwear(int rgb, float hem) {
+// Over boots, the legs widen towards the hem by `bootRoom` metres, so that they fall over the boots' tops.
+Garment Legwear(int rgb, float hem, float bootRoom = 0.0f) {
+    const auto loose = HangingLoose(0.012f);
     return {Bottoms,
             [hem](BodyRegion skin, Vector3 point) { return IsOneOf(skin, Hips, UpperLeg, LowerLeg) && point.Y > hem; },
-            HangingLoose(0.012f),
+            [hem, loose, bootRoom](Vector3 point) {
+                return loose(point) + bootRoom * SmoothRamp(hem + BootRoomRise, hem, point.Y);
+            },
             [rgb](Vector3 point) { return Creased(rgb, point).ScaledRgb(point.Y > Waistband ? 0.65f : 1.0f); }, 5};
 }
 
@@ -139,9 +145,10 @@ Garment HairOf(const Look& look) {
 std::vector<Garment> GarmentsOf(const Look& look) {
     if (look.Clothes == Outfit::Shorts) return {HairOf(look), Legwear(look.ClothRgb, ShortsHem)};
     if (look.Clothes == Outfit::ShirtAndTrousers)
-        return {HairOf(look), Shirt(ShirtRgb, 0.355f), Legwear(look.ClothRgb, TrousersHem), Footwear(TrousersHem)};
+        return {HairOf(look), Shirt(ShirtRgb, 0.355f), Legwear(look.ClothRgb, TrousersHem, BootRoom),
+                Footwear(TrousersHem)};
     return {Shirt(look.ClothRgb, 0.7f),
-            Legwear(look.ClothRgb, BootTop),
+            Legwear(look.ClothRgb, BootTop, BootRoom),
             Footwear(BootTop),
             Vest(),
             KneePads(),
