@@ -86,6 +86,10 @@ ChunkMerge::ChunkMerge(const std::vector<Renderer*>& pieces) {
         });
 }
 
+ChunkMerge::~ChunkMerge() {
+    if (_combined) Job([combined = std::move(_combined)]() mutable { combined = {}; });
+}
+
 bool ChunkMerge::Current() const {
     for (const Piece& piece : _pieces) {
         if (!piece.LooksTheSame() || !piece.Body->IsActiveAndEnabled()) return false;
@@ -112,6 +116,7 @@ std::vector<Owned<Node>> ChunkMerge::PutInPlace(Node* root) {
         piece.Body->SetEnabled(false);
         piece.Body->GetNode()->ClearChanged();
     }
+    _combined = {};  // What is left of it is empty.
     return batches;
 }
 

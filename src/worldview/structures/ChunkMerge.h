@@ -29,6 +29,10 @@ public:
 
     // Starts combining the pieces, which must be drawn, readable and still.
     explicit ChunkMerge(const std::vector<Renderer*>& pieces);
+    ChunkMerge(ChunkMerge&&) = default;
+    ChunkMerge& operator=(ChunkMerge&&) = default;
+    // A merge dropped before it was put in place leaves its meshes to the pool to free.
+    ~ChunkMerge();
 
     bool Done() const { return _combined.IsDone(); }
     // Whether every piece is still drawn and looks as it did when the merge began.

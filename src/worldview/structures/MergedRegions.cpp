@@ -94,7 +94,7 @@ MergedRegions::Region& MergedRegions::RegionFor(Key chunk) {
 void MergedRegions::Unsettle(Key chunk) {
     Region& region = RegionFor(chunk);
     Hide(region, chunk);
-    region.Fresh.erase(chunk);
+    LetGo(region.Fresh, chunk);
     if (_unsettled.insert(chunk).second) ++region.Unsettled;
 }
 
@@ -102,8 +102,20 @@ void MergedRegions::Settle(Key chunk, std::vector<Owned<Node>> batches) {
     Region& region = RegionFor(chunk);
     Hide(region, chunk);
     if (_unsettled.erase(chunk)) --region.Unsettled;
-    if (batches.empty()) return void(region.Fresh.erase(chunk));
-    region.Fresh[chunk] = std::move(batches);
+    LetGo(region.Fresh, chunk);
+    if (!batches.empty()) region.Fresh[chunk] = std::move(batches);
+}
+
+void MergedRegions::LetGo(std::vector<Joined>& meshes) {
+    for (const Joined& mesh : meshes) _release.Hold(mesh.Batch.Get());
+    meshes.clear();
+}
+
+void MergedRegions::LetGo(std::map<Key, std::vector<Owned<Node>>>& fresh, Key chunk) {
+    const auto found = fresh.find(chunk);
+    if (found == fresh.end()) return;
+    _release.Hold(found->second);
+    fresh.erase(found);
 }
 
 // Its triangles stay in the joined meshes, undrawn, until the region is joined again.
@@ -131,7 +143,7 @@ void MergedRegions::Update() {
         return;
     }
     for (auto& [key, region] : _regions) {
-        if (region.Taken.empty() && region.Fresh.empty()) region.Meshes.clear();
+        if (region.Taken.empty() && region.Fresh.empty()) LetGo(region.Meshes);
         if (Ready(region)) return Start(key, region);
     }
 }
@@ -175,7 +187,7 @@ void MergedRegions::Start(Key key, Region& region) {
 }
 
 void MergedRegions::Finish(Region& region, std::vector<JoinedData>& meshes) {
-    region.Meshes.clear();
+    LetGo(region.Meshes);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         Joined& joined = region.Meshes.emplace_back(Joined{_joining->Looks[i], {}, {}});
         const Look& look = joined.Look;
@@ -192,7 +204,10 @@ void MergedRegions::Finish(Region& region, std::vector<JoinedData>& meshes) {
         batch->Properties = look.Properties;
         joined.Batch = batch->GetNode();
     }
-    for (auto& [chunk, batches] : region.Fresh) region.Taken.insert(chunk);
+    for (auto& [chunk, batches] : region.Fresh) {
+        region.Taken.insert(chunk);
+        _release.Hold(batches);
+    }
     region.Fresh.clear();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/Renderer.h"
 #include "settings/Namespaces.h"
+#include "worldview/structures/MeshRelease.h"
 
 namespace OstrelKethra::Client {
 
@@ -28,7 +29,8 @@ public:
 
     static Key RegionOf(Key chunk);
 
-    explicit MergedRegions(Node* root) : _root(root) {}
+    // The meshes that it lets go are freed by `release`.
+    MergedRegions(Node* root, MeshRelease& release) : _root(root), _release(release) {}
 
     // The chunk is about to be split or merged again: its region stops drawing it.
     void Unsettle(Key chunk);
@@ -93,8 +95,11 @@ private:
     void Start(Key key, Region& region);
     void Finish(Region& region, std::vector<JoinedData>& meshes);
     void Hide(Region& region, Key chunk);
+    void LetGo(std::vector<Joined>& meshes);
+    void LetGo(std::map<Key, std::vector<Owned<Node>>>& fresh, Key chunk);
 
     Handle<Node> _root;
+    MeshRelease& _release;
     std::map<Key, Region> _regions;
     std::set<Key> _unsettled;  // Chunks between Unsettle and Settle.
     std::optional<Joining> _joining;

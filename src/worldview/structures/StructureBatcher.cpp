@@ -40,7 +40,8 @@ bool StructureBatcher::Merged(const Renderer& renderer) {
     return mergedRenderers.contains(renderer.InstanceId());
 }
 
-StructureBatcher::StructureBatcher(Node* parent) : _root(Node::Create("Merged structures", parent)), _regions(_root) {}
+StructureBatcher::StructureBatcher(Node* parent)
+    : _root(Node::Create("Merged structures", parent)), _regions(_root, _release) {}
 
 StructureBatcher::~StructureBatcher() {
     for (const auto& [key, chunk] : _chunks) {
@@ -94,6 +95,7 @@ void StructureBatcher::Update() {
     VerifyNext();
     // Putting the joined meshes in place is the heavier step, so it waits for a frame without a merge.
     if (!merged) _regions.Update();
+    _release.Update();
 }
 
 // A merged neighbour whose pieces all look as they did still draws them as they are, and stays merged.

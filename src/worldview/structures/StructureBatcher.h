@@ -68,6 +68,7 @@ private:
     void VerifyNext();
 
     Handle<Node> _root;
+    MeshRelease _release;  // Before the regions, which hand it meshes.
     MergedRegions _regions;
     std::map<Key, Chunk> _chunks;
     std::set<Key> _neighbours;  // Of this frame's changes, to be split if their pieces changed too.

@@ -97,6 +97,27 @@ TEST_F(StructureVisualsTest, AMergedBaseLooksTheSame) {
     }
 }
 
+// What a region and its chunks drew before a change is freed once they are merged and joined again; a mesh that the
+// pool never got to free would stay for as long as the world.
+TEST_F(StructureVisualsTest, TheMeshesThatAMergedBaseLetsGoAreFreed) {
+    int changed = 0;
+    for (const int x : {2, 3, 4, 5}) {
+        Add(Foundation, {x, 0}, BuildGrade::Stone);
+        changed = Add(Wall, {x, 0}, BuildGrade::Wood);
+    }
+    Run(3.1f);
+    ASSERT_TRUE(RunUntil([&] { return JoinedBatches() > 0; }));
+    std::vector<std::weak_ptr<Mesh>> before;
+    const Node& batches = *View->GetNode()->Find("Merged structures");
+    for (int i = 0; i < batches.ChildCount(); ++i)
+        before.push_back(batches.Child(i)->GetComponent<Renderer>()->GetMesh());
+
+    Change(changed, [](auto& update) { update.Grade = BuildGrade::Stone; });
+    Run(3.1f);
+    ASSERT_TRUE(RunUntil([&] { return JoinedBatches() > 0 && !Body(changed).Enabled(); }));
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(before, &std::weak_ptr<Mesh>::expired); }));
+}
+
 // Too few to merge on their own, pieces beside a merged chunk are merged all the same and drawn by their region's
 // joined meshes; as few in a region of their own still draw themselves.
 TEST_F(StructureVisualsTest, AFewPiecesBesideABaseJoinItsMeshes) {
