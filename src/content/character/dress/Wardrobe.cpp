@@ -90,10 +90,11 @@ Garment KneePads() {
             [](Vector3) { return 0.026f; }, Dyed(LeatherRgb)};
 }
 
+// Cut from the coarse skin, and lifted far enough off it that the fine skin's knuckles stay beneath.
 Garment Handwear() {
     return {Gloves,
             [](BodyRegion skin, Vector3 point) { return skin == Hand || (skin == ForeArm && point.X > 0.7f); },
-            [](Vector3) { return 0.0025f; },
+            [](Vector3) { return 0.0035f; },
             Dyed(LeatherRgb),
             0,
             Slot::Cloth,
