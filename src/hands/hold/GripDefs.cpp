@@ -14,7 +14,8 @@ Def OfImportedModel(ItemId item) {
         case ItemId::MachineGun: return {.MainShift{0.0f, 0.01f, -0.01f}};
         case ItemId::PipeGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
         case ItemId::RocketLauncher: return {.MainShift{0.0f, -0.01f, -0.01f}};
-        case ItemId::DrumSmg: return {.MainShift{0.0f, 0.02f, 0.0f}, .Trigger{0.0f, -0.042f, -0.09f}};
+        // Our drum gun is built on the submachine gun's points, so its trigger is the rig's own.
+        case ItemId::DrumSmg: return {.MainShift{0.0f, 0.02f, 0.0f}};
         case ItemId::PipeShotgun: return {.MainShift{0.0f, 0.01f, 0.02f}};
         default: return {};
     }
