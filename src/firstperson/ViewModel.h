@@ -259,7 +259,7 @@ private:
     bool FingersOf(bool left, Vector3& point);
     // How far the held model reaches in front of the right grip point.
     float ItemLength(const ViewPoses::HoldPose& pose) const;
-    // The corners of the held model's meshes, in the item's space.
+    // The corners of the boxes round the held model's meshes and points along their edges, in the item's space.
     void ItemCorners(std::vector<Vector3>& corners) const;
     // The swing to play, cut short where the blow meets what the aim has found in front of it.
     const SwingPoses::Swing& SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose, const Pose& held);

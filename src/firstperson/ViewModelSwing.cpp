@@ -1,10 +1,36 @@
 // The melee swing of the held item.
+#include <cmath>
+
 #include "firstperson/ViewModel.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 
 namespace OstrelKethra::Client {
+namespace {
+
+constexpr float EdgeStep = 0.05f;  // Metres between the points along a box's edge.
+
+void AddBoxEdges(const Matrix4& toItem, const Bounds& bounds, std::vector<Vector3>& points) {
+    const auto cornerAt = [&](int corner) {
+        const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        return toItem.MultiplyPoint(bounds.Center + Vector3::Scale(bounds.Extents, sign));
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 from = cornerAt(corner);
+        points.push_back(from);
+        // Each edge once, from the corner with the axis' bit clear.
+        for (const int axis : {1, 2, 4}) {
+            if (corner & axis) continue;
+            const Vector3 to = cornerAt(corner | axis);
+            const int pieces = static_cast<int>(std::ceil(Vector3::Distance(from, to) / EdgeStep));
+            for (int piece = 1; piece < pieces; ++piece)
+                points.push_back(Vector3::Lerp(from, to, static_cast<float>(piece) / pieces));
+        }
+    }
+}
+
+}  // namespace
 
 const SwingPoses::Swing& ViewModel::SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand) {
     return _swings.SwingFor(style, pose, backhand, _itemId, [&] { return ItemLength(pose); });
@@ -29,6 +55,8 @@ const SwingPoses::Swing& ViewModel::SwingToContact(const Motion& motion, const V
     return _reach.Limit(swing, hold, _corners, surface);
 }
 
+// Points along the edges as well as the corners, so that a long shaft that passes through what it strikes is found
+// there even when both its ends lie beyond.
 void ViewModel::ItemCorners(std::vector<Vector3>& corners) const {
     corners.clear();
     Node* holder = Holder();
@@ -37,12 +65,8 @@ void ViewModel::ItemCorners(std::vector<Vector3>& corners) const {
     // Models held before stay under the holder, hidden; only the one in hand counts.
     for (const MeshRenderer* renderer : holder->GetComponentsInChildren<MeshRenderer>(Inactive::Skip)) {
         if (!renderer->GetMesh()) continue;
-        const Bounds& bounds = renderer->GetMesh()->LocalBounds();
         const Matrix4 toHere = toItem * renderer->GetNode()->LocalToWorld();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-            corners.push_back(toHere.MultiplyPoint(bounds.Center + Vector3::Scale(bounds.Extents, sign)));
-        }
+        AddBoxEdges(toHere, renderer->GetMesh()->LocalBounds(), corners);
     }
 }
 

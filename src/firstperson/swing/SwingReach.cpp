@@ -72,6 +72,29 @@ Swing SwingReach::HandToSurface(const Swing& swing, const Hold& hold, float leng
     return Swing{swing.Wind, hit, hit, swing.Draw, swing.HitStop, swing.Kick, swing.Roll};
 }
 
+Swing SwingReach::DrawnBack(const Swing& swing, const Hold& hold, std::span<const Vector3> corners,
+                            const Surface& surface) {
+    const Vector3 stroke = swing.Hit.Off - swing.Wind.Off;
+    if (stroke.LengthSq() < 1e-8f) return swing;
+    const Vector3 back = -stroke.Normalized();
+    const auto woundBy = [&](float distance) {
+        Key wind = swing.Wind;
+        wind.Off += back * distance;
+        return wind;
+    };
+    Swing drawn = swing;
+    drawn.Wind = woundBy(MostDrawBack);
+    if (Meets(drawn.Wind, hold, corners, surface)) return drawn;
+    float meets = 0.0f;
+    float clears = MostDrawBack;
+    for (int i = 0; i < Halvings; ++i) {
+        const float middle = (meets + clears) * 0.5f;
+        (Meets(woundBy(middle), hold, corners, surface) ? meets : clears) = middle;
+    }
+    drawn.Wind = woundBy(std::min(clears + LeastStroke, MostDrawBack));
+    return drawn;
+}
+
 const Swing& SwingReach::Limit(const Swing& swing, const Hold& hold, std::span<const Vector3> corners,
                                const Surface& surface) {
     float length = 0.0f;
@@ -85,11 +108,20 @@ const Swing& SwingReach::Limit(const Swing& swing, const Hold& hold, std::span<c
 
 const Swing& SwingReach::LimitFitted(const Swing& swing, const Hold& hold, std::span<const Vector3> corners,
                                      const Surface& surface) {
-    const float share = ShareAt(swing, hold, corners, surface);
+    float share = ShareAt(swing, hold, corners, surface);
     if (share >= 1.0f) return swing;
+    Swing from = swing;
+    if (share <= 0.0f) {
+        from = DrawnBack(swing, hold, corners, surface);
+        share = ShareAt(from, hold, corners, surface);
+        // Still in it as far back as the hand goes, the blow travels a stroke all the same: one that ends short of
+        // the keyed wind-up, so no deeper than the item already was.
+        const float stroke = Vector3::Distance(from.Wind.Off, from.Hit.Off);
+        if (share <= 0.0f && stroke > LeastStroke) share = LeastStroke / stroke;
+    }
     // The blow ends on the surface; a miss has nothing to follow through past it either.
-    const Key met = Key::Lerp(swing.Wind, swing.Hit, share);
-    _cut = Swing{swing.Wind, met, met, swing.Draw, swing.HitStop, swing.Kick, swing.Roll};
+    const Key met = Key::Lerp(from.Wind, from.Hit, share);
+    _cut = Swing{from.Wind, met, met, from.Draw, from.HitStop, from.Kick, from.Roll};
     return _cut;
 }
 

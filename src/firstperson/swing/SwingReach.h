@@ -41,6 +41,13 @@ public:
     // The farthest from the eye that the hand takes such an item.
     static constexpr float HandReach = 0.62f;
 
+    // An item that already meets the surface at its wind-up, such as a spear near a trunk, is drawn back until it
+    // clears and then by this much more, so that the blow still travels; but never more than `MostDrawBack` beyond the
+    // keyed wind-up, which keeps the hand in view. Drawn back that far and still in the surface, the blow travels
+    // `LeastStroke` and ends short of the keyed wind-up.
+    static constexpr float LeastStroke = 0.12f;
+    static constexpr float MostDrawBack = 0.2f;
+
     // `corners` are points of the item in its own space. The answer lives until the next call.
     const SwingPoses::Swing& Limit(const SwingPoses::Swing& swing, const Hold& hold, std::span<const Vector3> corners,
                                    const Surface& surface);
@@ -57,6 +64,11 @@ public:
     // does.
     static float ShareAt(const SwingPoses::Swing& swing, const Hold& hold, std::span<const Vector3> corners,
                          const Surface& surface);
+
+    // The swing with its wind-up drawn back along the blow until the item clears the surface by `LeastStroke`, or as
+    // far as `MostDrawBack` allows.
+    static SwingPoses::Swing DrawnBack(const SwingPoses::Swing& swing, const Hold& hold,
+                                       std::span<const Vector3> corners, const Surface& surface);
 
 private:
     // Cut where the item first meets the surface; `swing` may be `_cut` itself.

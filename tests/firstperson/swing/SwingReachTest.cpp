@@ -59,9 +59,27 @@ TEST(SwingReach, ABlowStopsWhereTheItemFirstMeetsTheSurface) {
     EXPECT_TRUE(Near(cut.Through.Off, cut.Hit.Off, 1e-6f));  // No follow-through into it.
     EXPECT_TRUE(Near(cut.Wind.Off, swing.Wind.Off, 1e-6f));
     EXPECT_FLOAT_EQ(cut.HitStop, swing.HitStop);
+}
 
-    // Already inside at the wind-up: the blow goes no farther than that.
-    EXPECT_NEAR(reach.Limit(swing, Straight, Stick, WallAt(0.6f)).Hit.Off.Z, -0.1f, 1e-6f);
+TEST(SwingReach, AnItemAlreadyAtTheSurfaceDrawsBackSoThatItsBlowStillTravels) {
+    const SwingPoses::Swing swing = Thrust();
+    SwingReach reach;
+    // At the wind-up the tip is at 0.7 m, 0.07 m too deep for a wall at 0.65 m: it draws back by that and a stroke, and
+    // the blow carries it a stroke forward to 2 cm short of the wall.
+    const SwingPoses::Swing& drawn = reach.Limit(swing, Straight, Stick, WallAt(0.65f));
+    EXPECT_NEAR(drawn.Wind.Off.Z, -0.1f - 0.07f - SwingReach::LeastStroke, 1e-3f);
+    EXPECT_NEAR(drawn.Hit.Off.Z - drawn.Wind.Off.Z, SwingReach::LeastStroke, 1e-3f);
+
+    // Drawn back no farther than the hand may go, the stroke is shorter.
+    const SwingPoses::Swing& shorter = reach.Limit(swing, Straight, Stick, WallAt(0.6f));
+    EXPECT_NEAR(shorter.Wind.Off.Z, -0.1f - SwingReach::MostDrawBack, 1e-3f);
+    EXPECT_NEAR(shorter.Hit.Off.Z, -0.22f, 1e-3f);
+
+    // Too close to clear even then: the blow still travels a stroke, and ends short of the keyed wind-up.
+    const SwingPoses::Swing& stuck = reach.Limit(swing, Straight, Stick, WallAt(0.4f));
+    EXPECT_NEAR(stuck.Wind.Off.Z, -0.1f - SwingReach::MostDrawBack, 1e-3f);
+    EXPECT_NEAR(stuck.Hit.Off.Z, stuck.Wind.Off.Z + SwingReach::LeastStroke, 1e-3f);
+    EXPECT_LT(stuck.Hit.Off.Z, swing.Wind.Off.Z);
 }
 
 TEST(SwingReach, TheHandTakesAStoneToTheSurfaceAsFarAsTheArmReaches) {
