@@ -16,6 +16,8 @@ namespace {
 constexpr float PreviewRadius = 12.0f;                        // Units.
 constexpr float LeftColumn[] = {0.04f, 0.27f, 0.51f, 0.75f};  // Of the preview's height: head, body, legs, feet.
 constexpr float HandsAt = 0.3f;
+// The item in hand sits level with the feet, below where a held gun or tool crosses the preview.
+constexpr float HeldAt = LeftColumn[3];
 constexpr float TurnPerPixel = -0.55f;  // Degrees.
 constexpr float MinFrameTime = 0.005f;  // Seconds.
 constexpr int HandsSlot = 4;
@@ -103,7 +105,8 @@ void CharacterPanel::DrawHeldCell(const Rect& preview, const Rect& hands, float 
     const int slot = _root.HotbarSlot;
     if (!inventory.HasSlot(slot) || hands == Hidden) return;
     const float u = _ui.U;
-    const float y = Min(hands.Y + cell + 30.0f * u, preview.YMax() - cell - 26.0f * u);
+    const float belowHands = Max(hands.Y + cell + 30.0f * u, preview.Y + HeldAt * preview.Height);
+    const float y = Min(belowHands, preview.YMax() - cell - 26.0f * u);
     Gui::Label({hands.X - 10.0f * u, y - 20.0f * u, cell + 20.0f * u, 18.0f * u}, "<color=#8c9298>В руке</color>",
                _ui.Styles.SlotName);
     _cells.SlotCell({hands.X, y, cell, cell}, inventory, Protocol::SelfContainer, slot);
