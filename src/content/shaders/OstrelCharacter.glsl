@@ -9,6 +9,7 @@
 #pragma color _DarkColor 0.05 0.05 0.055 1
 #pragma float _AlphaToMask 0
 #pragma float _Grain 0 HAS_GRAIN
+#pragma shadingonly HAS_GRAIN
 #pragma vector _GrainScale 300 300 300 0
 #include "LitSurface.glsl"
 

@@ -100,6 +100,7 @@ bool Shader::HasProperty(PropertyId id) const {
 
 ShaderProgram* Shader::Variant(KeywordSet keywords) {
     keywords &= _source->Keywords | PipelineKeywords::All();
+    if (keywords & PipelineKeywords::Get().ShadowPass.Bit()) keywords = _source->DepthOnly(keywords);
     auto variant = std::ranges::find(_variants, keywords, &CompiledVariant::Keywords);
     if (variant == _variants.end()) {
         variant = _variants.insert(variant, {keywords, ShaderProgram::Compile(*this, keywords)});

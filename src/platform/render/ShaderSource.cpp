@@ -145,6 +145,8 @@ private:
             ReadProperty(static_cast<PropertyType>(*type), line);
         } else if (what == "keywords") {
             while (const KeywordSet keyword = ReadKeyword(line)) _source.Keywords |= keyword;
+        } else if (what == "shadingonly") {
+            _source.ShadingOnly.push_back(ReadShadingKeywords(line));
         } else if (what != "alias") {
             ReadState(what, line);
         }
@@ -177,6 +179,21 @@ private:
         return name.empty() ? 0 : Keyword(name).Bit();
     }
 
+    // "KEYWORD..." or "KEYWORD... unless KEYWORD...".
+    static ShadingKeywords ReadShadingKeywords(Line& line) {
+        ShadingKeywords shading;
+        KeywordSet* into = &shading.Keywords;
+        for (std::string name = line.WordOrEmpty(); !name.empty(); name = line.WordOrEmpty()) {
+            if (name == "unless") {
+                into = &shading.Unless;
+            } else {
+                *into |= Keyword(name).Bit();
+            }
+        }
+        if (!shading.Keywords) throw std::invalid_argument("shadingonly names no keyword");
+        return shading;
+    }
+
     // Declaring a property again gives it a new default.
     void ReadProperty(PropertyType type, Line& line) {
         ShaderProperty property{.Id = line.Next<std::string>(), .Type = type};
@@ -203,6 +220,14 @@ private:
 const ShaderProperty* ShaderSource::FindProperty(PropertyId id) const {
     const auto found = std::ranges::find(Properties, id, &ShaderProperty::Id);
     return found == Properties.end() ? nullptr : &*found;
+}
+
+KeywordSet ShaderSource::DepthOnly(KeywordSet keywords) const {
+    KeywordSet dropped = 0;
+    for (const ShadingKeywords& shading : ShadingOnly) {
+        if ((keywords & shading.Unless) == 0) dropped |= shading.Keywords;
+    }
+    return keywords & ~dropped;
 }
 
 ShaderSource ParseShader(std::string_view fileName, const ShaderFileReader& read) {

@@ -34,6 +34,13 @@ struct StateValue {
 
 enum class DepthTest { Always, Less, LessEqual, Greater };
 
+// Keywords that change only the colour of a pixel, never its depth or whether it is drawn, unless one of `Unless` is
+// also on. The shadow pass leaves them out, so that materials that differ only in colour share one program there.
+struct ShadingKeywords {
+    KeywordSet Keywords = 0;
+    KeywordSet Unless = 0;
+};
+
 struct ShaderSource {
     std::string Code;                // Uniforms for the properties, then the body; both stages are compiled from it.
     std::vector<std::string> Files;  // By the numbers that the compiler's messages use.
@@ -48,8 +55,11 @@ struct ShaderSource {
     float OffsetFactor = 0.0f;
     float OffsetUnits = 0.0f;
     bool CastsShadows = true;  // In opaque queues only.
+    std::vector<ShadingKeywords> ShadingOnly;
 
     const ShaderProperty* FindProperty(PropertyId id) const;
+    // The keywords of a variant that only writes depth.
+    KeywordSet DepthOnly(KeywordSet keywords) const;
 };
 
 // The text of a file by name, or nothing.

@@ -82,11 +82,31 @@ TEST_F(RenderDataTest, MaterialsKnowTheirShadersPropertiesAndCopiesStandAlone) {
     EXPECT_EQ(lit->GetColor("_BaseColor"), Color::White);
 }
 
+TEST_F(RenderDataTest, TheShadowPassLeavesOutWhatOnlyColoursAPixel) {
+    const std::string_view text =
+        "#pragma texture _BaseMap white BASE\n#pragma texture _BumpMap normal BUMP\n#pragma float _Clip 0 CLIP\n"
+        "#pragma keywords WIND\n#pragma shadingonly BUMP\n#pragma shadingonly BASE unless CLIP\n";
+    const ShaderSource source =
+        ParseShader("A.glsl", [&](std::string_view) -> std::optional<std::string_view> { return text; });
+    const auto set = [](std::initializer_list<const char*> names) {
+        KeywordSet keywords = 0;
+        for (const char* name : names) keywords |= Keyword(name).Bit();
+        return keywords;
+    };
+    const std::pair<KeywordSet, KeywordSet> cases[] = {
+        {set({"BASE", "BUMP", "WIND"}), set({"WIND"})},
+        {set({"BASE", "BUMP", "CLIP"}), set({"BASE", "CLIP"})},
+        {set({"CLIP"}), set({"CLIP"})},
+    };
+    for (const auto& [variant, depthOnly] : cases) EXPECT_EQ(source.DepthOnly(variant), depthOnly);
+}
+
 TEST_F(RenderDataTest, MalformedShaderFilesAreNamedWithTheirLine) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"\n#pragma color _Tint 1 1", "A.glsl:2: a value is missing or malformed"},
         {"#pragma cull Sideways", "A.glsl:1: unknown word Sideways"},
         {"#include \"B.glsl\"", "no shader file B.glsl"},
+        {"#pragma shadingonly unless A", "A.glsl:1: shadingonly names no keyword"},
     };
     for (const auto& [text, message] : cases) {
         try {

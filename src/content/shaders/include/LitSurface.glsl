@@ -21,6 +21,8 @@
 #pragma float _Cull 2
 #pragma cull _Cull
 #pragma keywords _VEINS _WIND OSTREL_HQ
+#pragma shadingonly HAS_MASK_MAP HAS_BUMP_MAP _VEINS
+#pragma shadingonly HAS_BASE_MAP unless _ALPHATEST_ON
 
 #include "Lighting.glsl"
 
