@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Math.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -49,6 +50,13 @@ void main() {
 }
 #endif
 )";
+
+// A software driver copies the whole bound range of a uniform buffer for each draw that binds it anew, so a call binds
+// only the rows it reads: one per instance, or the whole window for a skinned mesh, whose bones are read by index.
+std::size_t RowBytesOf(const DrawCall& call) {
+    if (call.State->Skinned) return WindowBytes;
+    return Clamp<std::size_t>(static_cast<std::size_t>(call.Instances) * ObjectBytes, ObjectBytes, WindowBytes);
+}
 
 const Texture* ReflectionCube() {
     const TexturePtr& reflection = RenderSettings::Current().Reflection;
@@ -209,7 +217,7 @@ void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords)
         applied = &state;
         if (!usable) continue;
         glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
-                          WindowBytes);
+                          RowBytesOf(call));
         state.Geometry->Buffers().Draw(*state.Geometry, state.SubMesh, call.Instances, state.SubMeshes);
         HandOverAfterDraw();
     }
