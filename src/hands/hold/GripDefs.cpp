@@ -115,7 +115,8 @@ Vector3 HipShift(ItemId item) {
 FistHold Fist(ItemId item) {
     if (FistForAll) return {FistDiagonal, FistAlong};
     switch (item) {
-        case ItemId::Hatchet: return {.Diagonal = 25.0f, .Along = 0.82f};
+        // Our hatchet's handle is held square: turned on it, the fist hid the forearm behind it at rest.
+        case ItemId::Hatchet:
         case ItemId::Machete:
         case ItemId::Hammer:
         case ItemId::StoneHatchet:
