@@ -11,7 +11,20 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float AnswerSeconds = 0.6f;
-constexpr float WallOffset = 1.4f;  // From a foundation's middle, just inside its edge.
+constexpr float GiveSeconds = 0.4f;    // For an admin's gift to arrive.
+constexpr float PieceSeconds = 0.5f;   // Between the pieces of a base.
+constexpr float WallSeconds = 0.4f;    // Between its walls.
+constexpr float SettleSeconds = 1.0f;  // After a teleport.
+constexpr float WallOffset = 1.4f;     // From a foundation's middle, just inside its edge.
+constexpr float FloorReach = 1.5f;     // From a foundation's middle, in plan, of a point that counts as on its deck.
+constexpr float TriangleOut = 0.7f;    // Beyond a square's side, to where a triangle is placed.
+constexpr float WallInset = 0.3f;      // Inside a deck's side, to where a wall is placed,
+constexpr float WallAim = 1.0f;        // and that high above the deck.
+constexpr float StoreyHeight = 3.0f;   // From a deck to the roof over it.
+constexpr float BaseReach = 5.0f;      // From the base's middle, in plan: its triangles and their walls.
+constexpr float CupboardEye = 0.9f;    // Above a cupboard's foot, where it is looked at to open it.
+constexpr int BaseWood = 5000;
+constexpr int CupboardStock = 1000;  // Of wood and of stone.
 
 bool WithinSquare(const Structure& structure, Vector3 centre, float reach) {
     return std::abs(structure.X - centre.X) <= reach && std::abs(structure.Z - centre.Z) <= reach;
@@ -53,7 +66,7 @@ BuildCommands::BuildCommands(Stage& stage, CommandTable& table) : CommandFamily(
 // A point of the terrain that lies under a foundation is moved up onto its deck.
 Vector3 BuildCommands::OnFloor(Vector3 point) const {
     const Structure* floor = Find::Nth(Find::Structures(_stage.Player(), point, StructureKind::Foundation));
-    if (floor && WithinSquare(*floor, point, 1.5f)) point.Y = floor->Y;
+    if (floor && WithinSquare(*floor, point, FloorReach)) point.Y = floor->Y;
     return point;
 }
 
@@ -93,8 +106,8 @@ Routine BuildCommands::BuildWall(const ScriptLine& line) {
 Routine BuildCommands::TriBase(const ScriptLine& line) {
     const bool admin = _stage.Player().IsAdmin;
     if (admin) {
-        _stage.Player().SendAdminGive(ItemId::Wood, 5000);
-        co_await WaitSeconds(0.4f);
+        _stage.Player().SendAdminGive(ItemId::Wood, BaseWood);
+        co_await WaitSeconds(GiveSeconds);
     }
     co_await Place(StructureKind::Foundation, _stage.Ahead(line.Number(1)), AnswerSeconds);
     if (!_built) co_return _stage.Log("foundation not built");
@@ -104,7 +117,7 @@ Routine BuildCommands::TriBase(const ScriptLine& line) {
     std::vector<Structure> decks(1, square);
     for (int side = 0; side < 4; ++side) {
         if (side == entrance) continue;
-        co_await Place(StructureKind::TriFoundation, BesideSide(square, side, 0.7f, 0.0f), 0.5f);
+        co_await Place(StructureKind::TriFoundation, BesideSide(square, side, TriangleOut, 0.0f), PieceSeconds);
         if (_built) decks.push_back(*_built);
     }
     _stage.Log("triangles: {}", decks.size() - 1);
@@ -112,16 +125,16 @@ Routine BuildCommands::TriBase(const ScriptLine& line) {
     // From inside, every wall is in reach and in sight; from outside the doorway would hide those behind it.
     if (admin) {
         _stage.Player().SendAdminTeleport(square.X, square.Z);
-        co_await WaitSeconds(1.0f);
+        co_await WaitSeconds(SettleSeconds);
     }
     co_await WallIn(decks, entrance);
     for (const Structure& deck : decks) {
         co_await Place(deck.Id == square.Id ? StructureKind::Roof : StructureKind::TriRoof,
-                       PositionOf(deck).WithY(square.Y + 3.0f), 0.5f);
+                       PositionOf(deck).WithY(square.Y + StoreyHeight), PieceSeconds);
     }
     _stage.Wall = PositionOf(square);
     const auto partOfIt = [this](const Structure& piece) {
-        return StructureDefs::IsGraded(piece.Kind) && WithinSquare(piece, _stage.Wall, 5.0f);
+        return StructureDefs::IsGraded(piece.Kind) && WithinSquare(piece, _stage.Wall, BaseReach);
     };
     _stage.Log("tribase: {} pieces at {}", Find::Structures(_stage.Player(), _stage.Wall, partOfIt).size(),
                PointText(_stage.Wall));
@@ -136,16 +149,16 @@ Routine BuildCommands::WallIn(std::vector<Structure> decks, int entrance) {
             StructureKind kind = StructureKind::Wall;
             if (!triangle && side == entrance) kind = StructureKind::Doorway;
             if (triangle && !std::exchange(hasWindow, true)) kind = StructureKind::WindowWall;
-            co_await Place(kind, BesideSide(deck, side, -0.3f, 1.0f), 0.4f);
+            co_await Place(kind, BesideSide(deck, side, -WallInset, WallAim), WallSeconds);
         }
     }
 }
 
 Routine BuildCommands::PlaceCupboard(const ScriptLine& line) {
     if (_stage.Player().IsAdmin) {
-        _stage.Player().SendAdminGive(ItemId::Wood, 1000);
-        _stage.Player().SendAdminGive(ItemId::Stone, 1000);
-        co_await WaitSeconds(0.4f);
+        _stage.Player().SendAdminGive(ItemId::Wood, CupboardStock);
+        _stage.Player().SendAdminGive(ItemId::Stone, CupboardStock);
+        co_await WaitSeconds(GiveSeconds);
     }
     const Vector3 point = OnFloor(_stage.Ahead(line.Number(2, 2.0f)));
     co_await Place(StructureKind::Cupboard, point, AnswerSeconds);
@@ -155,7 +168,7 @@ Routine BuildCommands::PlaceCupboard(const ScriptLine& line) {
 }
 
 Routine BuildCommands::OpenCupboard(const ScriptLine&) {
-    _stage.LookAt(_cupboard + Vector3::Up * 0.9f);
+    _stage.LookAt(_cupboard + Vector3::Up * CupboardEye);
     co_await WaitSeconds(0.3f);
     _stage.Player().SendInteract();
     co_await WaitSeconds(0.5f);
