@@ -5,6 +5,7 @@
 #include "base/Utf8.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 #include "shared/core/Admin.h"
 #include "shared/core/Items.h"
@@ -83,7 +84,7 @@ void AdminItems::DrawGrid(GameClient& client, const Rect& grid) {
         Paint::Round(box, under ? Color::White.WithAlpha(0.12f) : Color::Black.WithAlpha(0.35f), 10.0f * u);
         const Rect picture{box.X + 0.12f * tile, box.Y + 0.04f * tile, 0.76f * tile, 0.7f * tile};
         const std::string& name = Items::Get(item).Name;
-        if (!Icons::Draw(picture, item)) Gui::Label(picture, name, _ui.Styles.NoteC);
+        if (!Icons::Draw(picture, item)) TextFit::IconStandIn(picture, name, _ui.Styles.NoteC);
         Gui::Label({box.X + 2.0f, box.Y + 0.72f * tile, tile - 4.0f, 0.28f * tile}, name, _ui.Styles.NoteC);
         if (under && event.Type == GuiEventType::MouseUp && event.Button == 0) {
             client.SendAdminGive(item, _adminAmount);
