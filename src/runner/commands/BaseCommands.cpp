@@ -16,7 +16,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float BaseReach = 5.0f;  // From the base's middle, in plan: its triangles and their walls.
 constexpr float AimSeconds = 0.15f, HammerSeconds = 0.2f, AnswerSeconds = 0.5f;
 constexpr float LongestAnswerSeconds = 3.0f;  // For an answer that a busy machine may be slow to give.
 constexpr int FurnaceWood = 40;
@@ -95,7 +94,7 @@ Routine BaseCommands::GradeBase(const ScriptLine& line) {
 std::vector<int> BaseCommands::BasePieces() const {
     const Vector3 middle = _stage.Wall;
     const auto partOfIt = [&](const Structure& piece) {
-        return std::abs(piece.X - middle.X) <= BaseReach && std::abs(piece.Z - middle.Z) <= BaseReach &&
+        return std::abs(piece.X - middle.X) <= Stage::BaseReach && std::abs(piece.Z - middle.Z) <= Stage::BaseReach &&
                (StructureDefs::IsGraded(piece.Kind) || StructureDefs::IsDoor(piece.Kind));
     };
     std::vector<int> ids;

@@ -21,7 +21,6 @@ constexpr float TriangleOut = 0.7f;    // Beyond a square's side, to where a tri
 constexpr float WallInset = 0.3f;      // Inside a deck's side, to where a wall is placed,
 constexpr float WallAim = 1.0f;        // and that high above the deck.
 constexpr float StoreyHeight = 3.0f;   // From a deck to the roof over it.
-constexpr float BaseReach = 5.0f;      // From the base's middle, in plan: its triangles and their walls.
 constexpr float CupboardEye = 0.9f;    // Above a cupboard's foot, where it is looked at to open it.
 constexpr int BaseWood = 5000;
 constexpr int CupboardStock = 1000;  // Of wood and of stone.
@@ -134,7 +133,7 @@ Routine BuildCommands::TriBase(const ScriptLine& line) {
     }
     _stage.Wall = PositionOf(square);
     const auto partOfIt = [this](const Structure& piece) {
-        return StructureDefs::IsGraded(piece.Kind) && WithinSquare(piece, _stage.Wall, BaseReach);
+        return StructureDefs::IsGraded(piece.Kind) && WithinSquare(piece, _stage.Wall, Stage::BaseReach);
     };
     _stage.Log("tribase: {} pieces at {}", Find::Structures(_stage.Player(), _stage.Wall, partOfIt).size(),
                PointText(_stage.Wall));

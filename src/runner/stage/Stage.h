@@ -18,6 +18,9 @@ class WorldView;
 
 class Stage {
 public:
+    // From `Wall`, in plan, the reach of a base: its triangles and their walls.
+    static constexpr float BaseReach = 5.0f;
+
     Stage(GameRoot& root, std::string outputFolder) : Root(root), Output(std::move(outputFolder)) {}
 
     // These throw ScriptError once the script has left the world.
