@@ -17,8 +17,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr std::string_view DesktopKeys =
-    "<color=#c8ccd0>ЛКМ — поставить   1–9 — блок   Shift+1–6 — раздел   колесо — по всем   B — выйти</color>";
 constexpr Color DoorSwatch{0.5f, 0.55f, 0.6f};
 
 void Append(std::string& text, std::string_view part) {
@@ -31,6 +29,11 @@ Color Blend(float health) {
 }
 
 }  // namespace
+
+// Shift with a digit picks one of the seven sections of the build menu.
+std::string_view BuildPanels::DesktopKeys() {
+    return "<color=#c8ccd0>ЛКМ — поставить   1–9 — блок   Shift+1–7 — раздел   колесо — по всем   B — выйти</color>";
+}
 
 Color BuildPanels::GradeSwatch(BuildGrade grade) {
     switch (grade) {
@@ -80,7 +83,8 @@ void BuildPanels::DrawBuildInfo(float cx) {
     _state.BuildPill = pill;
     if (Settings::TouchMode()) return;
     const Rect picker = _controls.Picker.Area();
-    Paint::Shadowed({cx - 450.0f * u, picker.YMax() + 6.0f * u, 900.0f * u, 26.0f * u}, DesktopKeys, _ui.Styles.Small);
+    Paint::Shadowed({cx - 450.0f * u, picker.YMax() + 6.0f * u, 900.0f * u, 26.0f * u}, DesktopKeys(),
+                    _ui.Styles.Small);
 }
 
 void BuildPanels::DrawHammerPanel() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "screens/HudPart.h"
 #include "shared/world/building/Structure.h"
@@ -16,6 +17,8 @@ public:
     BuildPanels(const HudContext& context, const OnScreenControls& controls) : HudPart(context), _controls(controls) {}
 
     static Color GradeSwatch(BuildGrade grade);
+    // The keys of build mode, shown under the picker on a desktop.
+    static std::string_view DesktopKeys();
 
     void DrawBuildInfo(float cx);
     void DrawHammerPanel();

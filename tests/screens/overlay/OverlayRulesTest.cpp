@@ -2,16 +2,23 @@
 // fade of a cue.
 #include <gtest/gtest.h>
 
+#include "screens/overlay/BuildPanels.h"
 #include "screens/overlay/CombatFeedback.h"
 #include "screens/overlay/Reticle.h"
 #include "screens/overlay/ScopeSight.h"
 #include "screens/overlay/SoundMarks.h"
 #include "screens/overlay/StatBars.h"
 #include "screens/overlay/ThreatMarks.h"
+#include "shared/world/building/BuildMenu.h"
 #include "support/StagedClient.h"
 
 namespace OstrelKethra::Client {
 namespace {
+
+TEST(BuildPanels, TheKeyHelpNamesEverySectionOfTheBuildMenu) {
+    const std::string lastSection = "Shift+1–" + std::to_string(BuildMenu::Categories().size()) + " ";
+    EXPECT_NE(BuildPanels::DesktopKeys().find(lastSection), std::string_view::npos);
+}
 
 TEST(Reticle, EachHeldItemHasItsMark) {
     const std::pair<ItemId, Reticle> cases[] = {
