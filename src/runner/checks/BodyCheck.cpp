@@ -6,6 +6,7 @@
 #include "avatar/driver/CharacterLibrary.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "platform/scene/Time.h"
+#include "runner/checks/AvatarCheckRun.h"
 #include "runner/checks/RigLimits.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/script/Report.h"
@@ -51,21 +52,7 @@ float BodyCheck::Tally::Mean() const {
 }
 
 Routine BodyCheck::Run(const Stage& stage, std::string name, float seconds, std::string who) {
-    PlayerAvatar* avatar = WatchedAvatar(stage, who);
-    if (!avatar) {
-        stage.Log("body {}: no avatar for {}", name, who);
-        co_return;
-    }
-    BodyCheck check(*avatar, name, who);
-    const float until = Platform::Time::Now() + seconds;
-    while (Platform::Time::Now() < until) {
-        co_await EndOfFrame();
-        if (!check.Sample(std::max(Platform::Time::DeltaTime(), 0.0001f))) {
-            stage.Log("  FAIL body {}: the avatar of {} went away during the check", name, who);
-            co_return;
-        }
-    }
-    stage.Log("{}", check.Report());
+    return RunAvatarCheck<BodyCheck>(stage, "body", std::move(name), seconds, std::move(who));
 }
 
 BodyCheck::BodyCheck(PlayerAvatar& avatar, std::string name, std::string who)

@@ -7,6 +7,7 @@
 #include "avatar/driver/CharacterLibrary.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "platform/scene/Time.h"
+#include "runner/checks/AvatarCheckRun.h"
 #include "runner/checks/RigLimits.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/script/Report.h"
@@ -41,21 +42,7 @@ Value Largest(const std::array<LegStats, 2>& legs, Value start, auto measure) {
 }  // namespace
 
 Routine LegCheck::Run(const Stage& stage, std::string name, float seconds, std::string who) {
-    PlayerAvatar* avatar = WatchedAvatar(stage, who);
-    if (!avatar) {
-        stage.Log("legs {}: no avatar for {}", name, who);
-        co_return;
-    }
-    LegCheck check(*avatar, name, who);
-    const float until = Platform::Time::Now() + seconds;
-    while (Platform::Time::Now() < until) {
-        co_await EndOfFrame();
-        if (!check.Sample(std::max(Platform::Time::DeltaTime(), 0.0001f))) {
-            stage.Log("  FAIL legs {}: the avatar of {} went away during the check", name, who);
-            co_return;
-        }
-    }
-    stage.Log("{}", check.Report());
+    return RunAvatarCheck<LegCheck>(stage, "legs", std::move(name), seconds, std::move(who));
 }
 
 LegCheck::LegCheck(PlayerAvatar& avatar, std::string name, std::string who)
