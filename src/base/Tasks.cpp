@@ -1,7 +1,7 @@
 #include "base/Tasks.h"
 
 #include <atomic>
-#include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -67,6 +67,9 @@ private:
 
 }  // namespace
 
+// The workers sleep on a count of the jobs queued so far rather than on a condition variable: a thread that signals one
+// can be held up until the waiter it woke last has run, which on a busy machine kept the frame waiting for
+// milliseconds. Queuing only bumps the count and wakes one sleeper, and never waits.
 class WorkerPool {
 public:
     static WorkerPool& Instance() {
@@ -77,30 +80,49 @@ public:
     int WorkerCount() const { return static_cast<int>(_workers.size()); }
 
     void Push(std::shared_ptr<Job::State> state) {
-        const std::lock_guard lock(_mutex);
-        _queue.Push(std::move(state));
-        _wake.notify_one();
+        {
+            const std::lock_guard lock(_mutex);
+            _queue.Push(std::move(state));
+        }
+        ++_queued;
+        _queued.notify_one();
     }
 
 private:
     WorkerPool() {
         const int sparedCores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
         for (int i = 0; i < Max(2, sparedCores); ++i) {
-            _workers.emplace_back([this](const std::stop_token& stop) {
-                while (const std::shared_ptr<Job::State> state = Take(stop)) state->RunUnlessClaimed();
+            _workers.emplace_back([this] {
+                while (const std::shared_ptr<Job::State> state = Take()) state->RunUnlessClaimed();
             });
         }
     }
 
-    std::shared_ptr<Job::State> Take(const std::stop_token& stop) {
-        std::unique_lock lock(_mutex);
-        _wake.wait(lock, stop, [this] { return !_queue.Empty(); });
-        if (stop.stop_requested()) return nullptr;
-        return _queue.Pop();
+    ~WorkerPool() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        ++_queued;
+        _queued.notify_all();
+    }
+
+    // A job queued after the count was read changes it, so the wait cannot miss it.
+    std::shared_ptr<Job::State> Take() {
+        for (;;) {
+            const std::uint32_t seen = _queued.load();
+            {
+                const std::lock_guard lock(_mutex);
+                if (_stopping) return nullptr;
+                if (!_queue.Empty()) return _queue.Pop();
+            }
+            _queued.wait(seen);
+        }
     }
 
     std::mutex _mutex;
-    std::condition_variable_any _wake;
+    bool _stopping = false;
+    std::atomic<std::uint32_t> _queued = 0;  // Wraps.
     RingQueue<std::shared_ptr<Job::State>> _queue;
     std::vector<std::jthread> _workers;  // Last, so that they stop before the queue goes.
 };
