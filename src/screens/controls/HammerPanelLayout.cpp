@@ -100,8 +100,9 @@ std::optional<Rect> HammerPanelLayout::FirstFreeIn(Rect column, float lowest) co
 }
 
 // Columns from the right, and in each one rows from the top. The steps between columns can straddle a gap that the
-// panel would fit, so last of all it tries the column that touches the centre zone, before it gives up and covers
-// whatever lies below the picker at the right.
+// panel would fit, so it then tries the column that touches the centre zone. A short phone screen may have no room
+// on the right at all: then the same search runs on the left of the centre zone, from the left edge, and failing that
+// the panel goes where it hides the least of the other controls, so that none of them ends up wholly under it.
 Rect HammerPanelLayout::PlaceClear(Vector2 size, const Rect& picker) {
     GatherObstacles(picker);
     const float u = _ui.U;
@@ -116,7 +117,44 @@ Rect HammerPanelLayout::PlaceClear(Vector2 size, const Rect& picker) {
     if (first.X >= leftmost) {
         if (const std::optional<Rect> place = FirstFreeIn(first.WithX(centreRight), lowest)) return *place;
     }
-    return first.WithY(Max(first.Y, picker.YMax() + 8.0f * u));
+    const float centreLeft = (_ui.Width - CentreZone.X * u) * 0.5f;
+    const std::vector<Rect> columns = CandidateColumns(first);
+    for (auto column = columns.rbegin(); column != columns.rend() && column->XMax() <= centreLeft + 1.0f; ++column) {
+        if (const std::optional<Rect> place = FirstFreeIn(*column, lowest)) return *place;
+    }
+    return LeastCovering(columns, first.WithY(Max(first.Y, picker.YMax() + 8.0f * u)), lowest);
+}
+
+// Every column across the screen, from the right; the left ones that clear the centre zone are the second search.
+std::vector<Rect> HammerPanelLayout::CandidateColumns(const Rect& first) const {
+    std::vector<Rect> columns;
+    const float leftEdge = _ui.SafeRect().X + 18.0f * _ui.U;
+    for (Rect column = first; column.X >= leftEdge; column.X -= SearchStep.X * _ui.U) columns.push_back(column);
+    return columns;
+}
+
+Rect HammerPanelLayout::LeastCovering(const std::vector<Rect>& columns, const Rect& fallback, float lowest) const {
+    Rect best = fallback;
+    float bestCovered = CoveredArea(fallback);
+    for (const Rect& column : columns) {
+        for (Rect place = column; place.Y <= lowest; place.Y += SearchStep.Y * _ui.U) {
+            const float covered = CoveredArea(place);
+            if (covered < bestCovered) {
+                best = place;
+                bestCovered = covered;
+            }
+        }
+    }
+    return best;
+}
+
+float HammerPanelLayout::CoveredArea(const Rect& place) const {
+    float covered = 0.0f;
+    for (const Rect& obstacle : _obstacles) {
+        const Rect shared = Rect::Intersection(place, obstacle);
+        covered += shared.Width * shared.Height;
+    }
+    return covered;
 }
 
 }  // namespace OstrelKethra::Client

@@ -36,6 +36,10 @@ private:
     Rect PlaceClear(Vector2 size, const Rect& picker);
     // The highest place in the column that overlaps no obstacle, searching no lower than `lowest`.
     std::optional<Rect> FirstFreeIn(Rect column, float lowest) const;
+    std::vector<Rect> CandidateColumns(const Rect& first) const;
+    // The candidate that overlaps the least area of obstacles; `fallback` when none does better.
+    Rect LeastCovering(const std::vector<Rect>& columns, const Rect& fallback, float lowest) const;
+    float CoveredArea(const Rect& place) const;
 
     std::vector<Rect> _obstacles;
 };
