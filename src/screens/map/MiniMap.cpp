@@ -1,5 +1,7 @@
 #include "screens/map/MiniMap.h"
 
+#include <algorithm>
+
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Scalar.h"
@@ -14,6 +16,7 @@ constexpr Color Backing{0.03f, 0.04f, 0.05f, 0.6f};
 constexpr Color Outline{1.0f, 1.0f, 1.0f, 0.22f};
 constexpr Color BadgeCol{0.05f, 0.06f, 0.07f, 0.85f};
 constexpr float GridLabelHeight = 24.0f;  // Units, from the disc's bottom edge.
+constexpr float CornerLabelWidth = 44.0f;
 
 }  // namespace
 
@@ -55,8 +58,19 @@ void MiniMap::Draw() {
     const Rect badgeRect = Rect::Centered(badge, 20.0f * u, 20.0f * u);
     Paint::Round(badgeRect, BadgeCol, 10.0f * u);
     Paint::Shadowed(badgeRect, "<color=#ffc060>С</color>", _view.LabelStyle());
-    Paint::Shadowed({r.X, r.YMax() + 2.0f * u, r.Width, GridLabelHeight * u - 2.0f * u},
-                    MapGrid::Label(client.RenderX, client.RenderZ), _view.LabelStyle(), 0.9f);
+    Paint::Shadowed(GridLabelRect(r), MapGrid::Label(client.RenderX, client.RenderZ), _view.LabelStyle(), 0.9f);
+}
+
+// Under the disc, unless a touch control sits there: then in the disc's empty lower left corner, where the square
+// around it is clear of the picture.
+Rect MiniMap::GridLabelRect(const Rect& disc) const {
+    const float u = _ui.U;
+    const Rect below{disc.X, disc.YMax() + 2.0f * u, disc.Width, GridLabelHeight * u - 2.0f * u};
+    const bool covered = std::ranges::any_of(_root.Controls.Buttons, [&](const ControlButton& button) {
+        return button.Shown() && button.Kind == ControlKind::Press && _root.Controls.PlacedRect(button).Overlaps(below);
+    });
+    if (!covered) return below;
+    return {disc.X - CornerLabelWidth * 0.5f * u, disc.YMax() - below.Height, CornerLabelWidth * u, below.Height};
 }
 
 }  // namespace OstrelKethra::Client

@@ -13,6 +13,8 @@ public:
     void Draw();
 
 private:
+    Rect GridLabelRect(const Rect& disc) const;
+
     MapView& _view;
     MapLayers& _layers;
 };
