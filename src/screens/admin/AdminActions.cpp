@@ -12,6 +12,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
 #include "screens/overlay/BodyCues.h"
+#include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -72,6 +73,8 @@ void AdminActions::Draw(GameClient& client, const Rect& area, const std::functio
     TeleportRow(client, row, showMap);
     AnimalRow(client, row);
     TimeRow(client, row);
+    // The keys of the help line are not there on a touch screen, and the rows already fill a phone's panel.
+    if (Settings::TouchMode()) return;
     Gui::Label({area.X, row.Y + row.RowH + row.Gap, area.Width, 60.0f * u},
                "<color=#a8acb0>Полёт: W — по направлению взгляда, Пробел — вверх, присед — вниз, Shift — быстрее. Вид "
                "от 3-го лица: Alt + мышь — облёт, Alt + колесо — ближе/дальше. F1 — открыть / закрыть "
