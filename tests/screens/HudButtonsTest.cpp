@@ -4,6 +4,7 @@
 #include "screens/PlayedWorld.h"
 #include "screens/controls/OnScreenControls.h"
 #include "screens/items/ItemPick.h"
+#include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -57,6 +58,31 @@ TEST(HudButtons, TheBuildTabsStayLeftOfTheMinimapOnANarrowScreen) {
     ASSERT_GT(hud.MiniMapBox.Width, 0.0f);
     EXPECT_LT(hud.Buttons->Set->BuildTabs.back()->Rect.XMax(), hud.MiniMapBox.X);
     EXPECT_GE(hud.Buttons->Set->BuildTabs.front()->Rect.X, 0.0f);
+}
+
+// On a phone the picker hangs under the stats at the left; on a 4:3 screen its rows would reach under the minimap.
+TEST(HudButtons, OnAPhoneThePickerStaysLeftOfTheMinimap) {
+    PlayedWorld world(true);
+    Settings::Hud.MiniMap = static_cast<int>(MiniMapMode::NorthUp);
+    world.Root->SetBuildKind(StructureKind::Wall);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 592}, std::pair{2400, 1080}}) {
+        Screen::Resize(width, height);
+        world.App.Step(3);
+        Hud& hud = world.Screens();
+        const std::string where = std::to_string(width) + "x" + std::to_string(height);
+        ASSERT_GT(hud.MiniMapBox.Width, 0.0f) << where;
+        const auto& set = *hud.Buttons->Set;
+        float right = 0.0f;
+        for (const auto* control : set.BuildTabs) right = Max(right, control->Rect.XMax());
+        for (const auto* control : set.BuildBar) right = Max(right, control->Rect.XMax());
+        EXPECT_LT(right, hud.MiniMapBox.X) << where;
+        for (const auto* tile : set.BuildBar) {
+            if (tile->Shown()) {
+                EXPECT_GE(tile->Rect.Width, 0.7f * 70.0f * hud.Frame.U) << where;
+            }
+        }
+    }
+    Settings::Hud.MiniMap = -1;
 }
 
 }  // namespace

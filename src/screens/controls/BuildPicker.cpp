@@ -28,6 +28,7 @@ constexpr float PickerTop = 128.0f;  // Below the top of the safe area.
 constexpr float MapClearance = 14.0f;
 constexpr float Margin = 20.0f;  // From the sides of the safe area.
 constexpr float ChipHeight = 34.0f;
+constexpr float LeastFit = 0.7f;  // Of the full size, where a phone's picker has to shrink to clear the minimap.
 
 struct TileName {
     StructureKind Kind;
@@ -93,13 +94,14 @@ void BuildPicker::SelectBuildTab(int tab) {
 }
 
 float BuildPicker::TabW(std::string_view name) const {
-    return Max(70.0f * _ui.U, TextW(_ui.Styles.BtnSmall, name) + 26.0f * _ui.U);
+    const float u = _ui.U;
+    return Max(70.0f * u, TextW(_ui.Styles.BtnSmall, name) + 26.0f * u) * _fit;
 }
 
 float BuildPicker::TabsWidth(bool shortNames) const {
-    float width = -PickGap * _ui.U;
+    float width = -PickGap * _ui.U * _fit;
     for (const BuildMenu::Category& category : BuildMenu::Categories()) {
-        width += TabW(TabName(category, shortNames)) + PickGap * _ui.U;
+        width += TabW(TabName(category, shortNames)) + PickGap * _ui.U * _fit;
     }
     return width;
 }
@@ -113,8 +115,19 @@ float BuildPicker::DesktopRight() const {
     return Min(right, map.X - MapClearance * u);
 }
 
+// On a phone the minimap may hang beside the picker's rows, which hang under the stats.
+float BuildPicker::TouchRight(float top) const {
+    const float u = _ui.U;
+    const float right = _ui.SafeRect().XMax() - Margin * u;
+    const Rect& map = _state.MiniMapBox;
+    const float bottom = top + (TabH + PickGap + PickTile) * u;
+    if (map.Width <= 0.0f || map.YMax() <= top || map.Y >= bottom) return right;
+    return Min(right, map.X - MapClearance * u);
+}
+
 void BuildPicker::LayoutPicker(HudButtons& buttons) {
     _area = Hidden;
+    _fit = 1.0f;
     for (ControlButton* tab : buttons.BuildTabs) tab->Rect = Hidden;
     for (ControlButton* tile : buttons.BuildBar) tile->Rect = Hidden;
     if (!_root.BuildMode() || _state.EditGroup != EditGroupKind::None) return;
@@ -122,28 +135,34 @@ void BuildPicker::LayoutPicker(HudButtons& buttons) {
 
     const float u = _ui.U;
     const bool touch = Settings::TouchMode();
-    const float left = _ui.SafeRect().X + Margin * u, right = DesktopRight();
-    const bool shortNames = TabsWidth(false) > (touch ? 0.56f * _ui.Width : right - left);
+    const float touchTop = _state.StatusRect(_ui).YMax() + 12.0f * u;
+    const float left = touch ? _ui.Left + 14.0f * u : _ui.SafeRect().X + Margin * u;
+    const float right = touch ? TouchRight(touchTop) : DesktopRight();
+    const bool shortNames = TabsWidth(false) > (touch ? Min(0.56f * _ui.Width, right - left) : right - left);
     const auto tileCount = static_cast<float>(BuildMenu::Categories()[BuildTab()].Kinds.size());
-    const float tilesWidth = ((PickTile + PickGap) * tileCount - PickGap) * u;
-    const float width = Max(TabsWidth(shortNames), tilesWidth);
+    const auto rowsWidth = [&] {
+        return Max(TabsWidth(shortNames), ((PickTile + PickGap) * tileCount - PickGap) * u * _fit);
+    };
+    if (touch) _fit = Clamp((right - left) / rowsWidth(), LeastFit, 1.0f);  // Every width scales with it.
+    const float tilesWidth = ((PickTile + PickGap) * tileCount - PickGap) * u * _fit;
+    const float width = rowsWidth();
 
     // Under the stats on a phone; otherwise centred, or left of the minimap where that is nearer.
     const Vector2 origin =
-        touch ? Vector2(_ui.Left + 14.0f * u, _state.StatusRect(_ui).YMax() + 12.0f * u)
+        touch ? Vector2(left, touchTop)
               : Vector2(Max(left, Min((_ui.Width - width) * 0.5f, right - width)), _ui.Top + PickerTop * u);
     LayoutTabs(buttons, origin, shortNames);
-    LayoutTiles(buttons, {touch ? origin.X : (_ui.Width - tilesWidth) * 0.5f, origin.Y + (TabH + PickGap) * u});
-    _area = {origin, {width, (TabH + PickGap + PickTile) * u}};
+    LayoutTiles(buttons, {touch ? origin.X : (_ui.Width - tilesWidth) * 0.5f, origin.Y + (TabH + PickGap) * u * _fit});
+    _area = {origin, {width, (TabH + PickGap + PickTile) * u * _fit}};
 }
 
 void BuildPicker::LayoutTabs(HudButtons& buttons, Vector2 origin, bool shortNames) const {
     for (int index = 0; index < std::ssize(buttons.BuildTabs); ++index) {
         ControlButton& tab = *buttons.BuildTabs[index];
         tab.Label = TabName(BuildMenu::Categories()[index], shortNames);
-        tab.Rect = {origin, {TabW(tab.Label), TabH * _ui.U}};
+        tab.Rect = {origin, {TabW(tab.Label), TabH * _ui.U * _fit}};
         tab.Highlight = index == BuildTab();
-        origin.X = tab.Rect.XMax() + PickGap * _ui.U;
+        origin.X = tab.Rect.XMax() + PickGap * _ui.U * _fit;
     }
 }
 
@@ -152,9 +171,9 @@ void BuildPicker::LayoutTiles(HudButtons& buttons, Vector2 origin) const {
         const StructureKind kind = BuildMenu::All()[index];
         if (BuildMenu::CategoryOf(kind) != BuildTab()) continue;
         ControlButton& tile = *buttons.BuildBar[index];
-        tile.Rect = {origin, Vector2::One * PickTile * _ui.U};
+        tile.Rect = {origin, Vector2::One * PickTile * _ui.U * _fit};
         tile.Highlight = kind == _root.BuildKind();
-        origin.X = tile.Rect.XMax() + PickGap * _ui.U;
+        origin.X = tile.Rect.XMax() + PickGap * _ui.U * _fit;
     }
 }
 
@@ -182,7 +201,8 @@ void BuildPicker::DrawTab(const ControlButton& tab) const {
     } else {
         Glossy(tab.Rect, tab.Held ? White(0.3f) : GlassCol, White(0.26f), Max(1.2f * _ui.U, 1.0f));
     }
-    Paint::Shadowed(tab.Rect, tab.Label, _ui.Styles.BtnSmall);
+    // A picker shrunk to fit a phone shrinks its tab names with it.
+    TextFit::FitLabel(tab.Rect.Inset(12.0f * _ui.U * _fit, 0.0f), tab.Label, _ui.Styles.BtnSmall, true, LeastFit);
 }
 
 void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int key) const {

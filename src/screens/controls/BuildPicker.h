@@ -33,6 +33,7 @@ private:
     float TabsWidth(bool shortNames) const;
     // Where the tabs must end on a desktop screen so as not to reach the minimap.
     float DesktopRight() const;
+    float TouchRight(float top) const;
     void LayoutTabs(HudButtons& buttons, Vector2 origin, bool shortNames) const;
     void LayoutTiles(HudButtons& buttons, Vector2 origin) const;
 
@@ -42,6 +43,7 @@ private:
 
     std::vector<StructureKind> _tabPick;
     Rect _area = Hidden;
+    float _fit = 1.0f;  // The share of the full size that the tabs and tiles are drawn at.
 };
 
 }  // namespace OstrelKethra::Client
