@@ -262,7 +262,8 @@ private:
     // The corners of the boxes round the held model's meshes and points along their edges, in the item's space.
     void ItemCorners(std::vector<Vector3>& corners) const;
     // The swing to play, cut short where the blow meets what the aim has found in front of it.
-    const SwingPoses::Swing& SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose, const Pose& held);
+    const SwingPoses::Swing& SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose, const Pose& held,
+                                            Vector3 lean);
     void PlaceRoot(float dt, const Motion& motion, float aim, float lowered, float bareDown);
     void FollowForearmFrom(Arm& arm, Quaternion still) const;
     void FollowForearm(Arm& arm, Quaternion itemRot) const;

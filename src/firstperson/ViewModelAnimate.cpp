@@ -36,6 +36,16 @@ float StepToward(float value, float target, float maxStep) {
     return MoveTowards(value, target, maxStep);
 }
 
+// Euler degrees that the pivot leans on top of the keyed pose: up for a use and a reload, down when lowered, sprinting
+// or landing, and away from a wall in front. `still` is 1 at the hip and 0 with the sights raised.
+Vector3 PivotLean(const ViewModelMotion& motion, float still, float lowered, float crouch, float useLift,
+                  float recoil) {
+    return {-12.0f * useLift + 6.0f * recoil + still * (40.0f * lowered + 14.0f * motion.Sprint + 7.0f * motion.Land) -
+                32.0f * motion.Wall,
+            -18.0f * useLift - still * 20.0f * motion.Sprint - 8.0f * motion.Wall,
+            22.0f * useLift + 14.0f * recoil + still * 16.0f * motion.Sprint + 4.0f * crouch + 6.0f * motion.Wall};
+}
+
 // What the act of the held item adds to the keyed pose, from the swing's wind-up and strike.
 struct ActOffsets {
     Vector3 Off;
@@ -181,31 +191,27 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
     const Vector3 grip = hipGrip + (aimGrip - hipGrip) * aimShare;
     const Quaternion itemRot = Quaternion::Slerp(hipRot, aimRot, aim);
 
+    const float useLift = _use < 1.0f && !useByClip ? std::sin(Pi * Ease::InOutSine(_use)) : 0.0f;
+    const float recoil = _reload < 1.0f ? std::sin(Pi * Clamp01((_reload - 0.25f) / 0.75f)) : 0.0f;
+    const float still = 1.0f - aim;
+    const Vector3 lean = PivotLean(motion, still, lowered, _crouch, useLift, recoil);
+
     SwingPoses::Weights weights;
-    const SwingPoses::Key key = motion.SwingT >= 0.0f
-                                    ? SwingPoses::Evaluate(SwingToContact(motion, pose, {grip, itemRot}), motion.SwingT,
-                                                           motion.Windup, motion.SwingLength, motion.Connected, weights)
-                                    : SwingPoses::Key::Rest;
+    const SwingPoses::Key key =
+        motion.SwingT >= 0.0f ? SwingPoses::Evaluate(SwingToContact(motion, pose, {grip, itemRot}, lean), motion.SwingT,
+                                                     motion.Windup, motion.SwingLength, motion.Connected, weights)
+                              : SwingPoses::Key::Rest;
     const Vector3 keyOff = key.Off, keyPivot = key.Pivot, keyWrist = key.Wrist;
     const float wind = weights.Wind;
     const float strike = weights.Strike;
     if (_real) _real->Tighten = pose.Act == ViewPoses::Act::Punch ? 0.0f : Clamp01(std::max(strike, 0.35f * wind));
-
-    const float useLift = _use < 1.0f && !useByClip ? std::sin(Pi * Ease::InOutSine(_use)) : 0.0f;
-    const float recoil = _reload < 1.0f ? std::sin(Pi * Clamp01((_reload - 0.25f) / 0.75f)) : 0.0f;
 
     ActOffsets act = OffsetsFor(pose.Act, swingByClip, _leftPunching, wind, strike);
     const bool keyed = pose.Act != ViewPoses::Act::Use && pose.Act != ViewPoses::Act::Throw &&
                        pose.Act != ViewPoses::Act::Punch && !swingByClip;
     if (keyed) act = {keyOff, keyPivot, keyWrist, {}};
 
-    const float still = 1.0f - aim;
-    const Quaternion pivotRot = Quaternion::Euler(
-        act.PivotE.X - 12.0f * useLift + 6.0f * recoil +
-            still * (40.0f * lowered + 14.0f * motion.Sprint + 7.0f * motion.Land) - 32.0f * motion.Wall,
-        act.PivotE.Y - 18.0f * useLift - still * 20.0f * motion.Sprint - 8.0f * motion.Wall,
-        act.PivotE.Z + 22.0f * useLift + 14.0f * recoil + still * 16.0f * motion.Sprint + 4.0f * _crouch +
-            6.0f * motion.Wall);
+    const Quaternion pivotRot = Quaternion::Euler(act.PivotE + lean);
     _pivot->SetLocalPose(pose.Pivot, pivotRot);
 
     const Vector3 offset{act.Off.X - 0.13f * useLift + 0.01f * recoil,

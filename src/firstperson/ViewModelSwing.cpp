@@ -37,7 +37,7 @@ const SwingPoses::Swing& ViewModel::SwingFor(SwingStyle style, const ViewPoses::
 }
 
 const SwingPoses::Swing& ViewModel::SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose,
-                                                   const Pose& held) {
+                                                   const Pose& held, Vector3 lean) {
     const SwingPoses::Swing& swing = SwingFor(motion.Style, pose, motion.Backhand);
     const Node* eye = _cam ? _cam->GetNode() : GetNode()->Parent();
     if (!motion.Contact.Found || !eye) return swing;
@@ -45,6 +45,7 @@ const SwingPoses::Swing& ViewModel::SwingToContact(const Motion& motion, const V
     const Node* root = GetNode();
     const SwingReach::Hold hold{.Eye = {root->LocalPosition(), root->LocalRotation()},
                                 .Pivot = pose.Pivot,
+                                .Lean = lean,
                                 .Grip = held.Position,
                                 .ItemTurn = held.Rotation,
                                 .GripPoint = pose.Right.Point};

@@ -1,6 +1,7 @@
 #include "firstperson/swing/SwingReach.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace OstrelKethra::Client {
 namespace {
@@ -10,6 +11,12 @@ using Swing = SwingPoses::Swing;
 
 constexpr int Steps = 24;
 constexpr int Halvings = 10;
+
+// Degrees, each within half a turn of `near`, so that a blend between the two takes the short way round.
+Vector3 Beside(Vector3 angles, Vector3 near) {
+    const auto one = [](float angle, float to) { return to + std::remainder(angle - to, 360.0f); };
+    return {one(angles.X, near.X), one(angles.Y, near.Y), one(angles.Z, near.Z)};
+}
 
 }  // namespace
 
@@ -24,7 +31,7 @@ bool SwingReach::Surface::Holds(Vector3 point, float margin) const {
 
 bool SwingReach::Meets(const Key& key, const Hold& hold, std::span<const Vector3> corners, const Surface& surface) {
     // The view model's own chain: the pivot turns the wrist, which carries the item by its grip point.
-    const Quaternion pivot = Quaternion::Euler(key.Pivot);
+    const Quaternion pivot = Quaternion::Euler(key.Pivot + hold.Lean);
     const Quaternion wrist = Quaternion::Euler(key.Wrist);
     const Vector3 wristAt = key.Off + hold.Grip - hold.Pivot;
     const auto seen = [&](Vector3 inItem) {
@@ -60,15 +67,19 @@ float SwingReach::ShareAt(const Swing& swing, const Hold& hold, std::span<const 
     return 1.0f;
 }
 
+// The pivot keeps its wind-up turn and the wrist takes the rest of the blow's: swung about the pivot, a hand carried
+// far from the table's blow would sweep past the eye on its way.
 Swing SwingReach::HandToSurface(const Swing& swing, const Hold& hold, float length, const Surface& surface) {
     const float away = surface.Point.Length();
     if (away < 1e-3f) return swing;
     const float back = std::max(length, HandRadius) + Clearance;
     const Vector3 target = surface.Point * (std::clamp(away - back, 0.0f, HandReach) / away);
-    const Quaternion pivot = Quaternion::Euler(swing.Hit.Pivot);
+    const Quaternion pivot = Quaternion::Euler(swing.Wind.Pivot + hold.Lean);
+    const Quaternion blow = Quaternion::Euler(swing.Hit.Pivot + hold.Lean) * Quaternion::Euler(swing.Hit.Wrist);
+    const Vector3 wrist = Beside((pivot.Inverse() * blow).EulerAngles(), swing.Wind.Wrist);
     const Vector3 off =
         pivot.Inverse() * (hold.Eye.InverseTransformPoint(target) - hold.Pivot) - (hold.Grip - hold.Pivot);
-    const Key hit{off, swing.Hit.Pivot, swing.Hit.Wrist};
+    const Key hit{off, swing.Wind.Pivot, wrist};
     return Swing{swing.Wind, hit, hit, swing.Draw, swing.HitStop, swing.Kick, swing.Roll};
 }
 

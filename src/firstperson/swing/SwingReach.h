@@ -16,6 +16,7 @@ public:
     struct Hold {
         Pose Eye;             // The root as the camera sees it.
         Vector3 Pivot;        // The pivot joint.
+        Vector3 Lean;         // Euler degrees that the pivot turns on top of each key's own, such as away from a wall.
         Vector3 Grip;         // Where the right hand holds the item, with no swing.
         Quaternion ItemTurn;  // The item's rotation, with no swing.
         Vector3 GripPoint;    // The right hand's grip point, in the item's space.
@@ -52,8 +53,8 @@ public:
     const SwingPoses::Swing& Limit(const SwingPoses::Swing& swing, const Hold& hold, std::span<const Vector3> corners,
                                    const Surface& surface);
 
-    // The blow of an item too short to reach out on its own: the hand takes it to the surface where the aim meets it,
-    // or as near as the arm reaches, with the table's turn of pivot and wrist.
+    // The blow of an item too short to reach out on its own: the hand takes it straight to the surface where the aim
+    // meets it, or as near as the arm reaches, and the item arrives turned as the table's blow turns it.
     static SwingPoses::Swing HandToSurface(const SwingPoses::Swing& swing, const Hold& hold, float length,
                                            const Surface& surface);
 

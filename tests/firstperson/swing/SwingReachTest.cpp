@@ -61,6 +61,36 @@ TEST(SwingReach, ABlowStopsWhereTheItemFirstMeetsTheSurface) {
     EXPECT_FLOAT_EQ(cut.HitStop, swing.HitStop);
 }
 
+// Where a key puts the grip point and how it turns the item, in the eye's space, as the view model's chain does.
+Pose HeldAt(const Key& key, const SwingReach::Hold& hold) {
+    const Quaternion pivot = Quaternion::Euler(key.Pivot + hold.Lean);
+    const Vector3 grip = hold.Pivot + pivot * (key.Off + hold.Grip - hold.Pivot);
+    return {hold.Eye.TransformPoint(grip), hold.Eye.Rotation * pivot * Quaternion::Euler(key.Wrist) * hold.ItemTurn};
+}
+
+TEST(SwingReach, AStoneIsCarriedStraightToTheSurfaceAndArrivesTurnedAsTheBlowTurnsIt) {
+    const std::array<Vector3, 2> stone{Vector3{0.0f, 0.0f, -0.03f}, Vector3{0.0f, 0.0f, 0.04f}};
+    SwingReach::Hold hold = Straight;
+    hold.Pivot = {0.25f, -0.45f, 0.05f};
+    hold.Lean = {-16.0f, -4.0f, 3.0f};  // Away from a wall close in front.
+    SwingPoses::Swing bash;
+    bash.Wind = Key{{0.02f, 0.05f, -0.04f}, {-28.0f, 10.0f, -8.0f}, {-32.0f, 0.0f, 0.0f}};
+    bash.Hit = Key{{-0.06f, -0.03f, 0.08f}, {44.0f, -18.0f, 12.0f}, {40.0f, 0.0f, 0.0f}};
+    bash.Through = bash.Hit;
+
+    SwingReach reach;
+    const SwingPoses::Swing& carried = reach.Limit(bash, hold, stone, WallAt(0.45f));
+    const Vector3 from = HeldAt(carried.Wind, hold).Position;
+    const Pose to = HeldAt(carried.Hit, hold);
+    EXPECT_TRUE(Near(to.Position, {0.0f, 0.0f, 0.45f - SwingReach::HandRadius - SwingReach::Clearance}, 1e-4f));
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+        const Vector3 on = HeldAt(Key::Lerp(carried.Wind, carried.Hit, share), hold).Position;
+        EXPECT_TRUE(Near(on, Vector3::Lerp(from, to.Position, share), 1e-4f)) << share;
+    }
+    const Quaternion keyed = HeldAt(bash.Hit, hold).Rotation;
+    EXPECT_GT(std::abs(Quaternion::Dot(to.Rotation, keyed)), 0.9999f);
+}
+
 TEST(SwingReach, AnItemAlreadyAtTheSurfaceDrawsBackSoThatItsBlowStillTravels) {
     const SwingPoses::Swing swing = Thrust();
     SwingReach reach;
