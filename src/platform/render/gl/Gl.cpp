@@ -10,7 +10,7 @@
 namespace OstrelKethra::Platform {
 namespace {
 
-// A software renderer's fill threads start on the picture in parts of this many draws (see ViewPainter).
+// A software renderer's fill threads start on the picture in parts of this many draws (see FillPacer).
 constexpr int SoftwareDrawsBeforeFlush = 40;
 
 struct DeadObject {
@@ -21,6 +21,7 @@ struct DeadObject {
 struct Context {
     std::atomic<std::uint16_t> Number = 0;  // 0 while there is none.
     std::uint16_t Made = 0;
+    std::uint32_t ObjectsMade = 0;
     Gl::Limits Limits;
     std::mutex DeadMutex;
     std::vector<DeadObject> Dead;
@@ -33,6 +34,7 @@ Context& TheContext() {
 }
 
 GLuint Generate(GpuKind kind) {
+    ++TheContext().ObjectsMade;
     GLuint name = 0;
     switch (kind) {
         case GpuKind::Buffer: glGenBuffers(1, &name); break;
@@ -100,6 +102,10 @@ void AttachContext() {
     const bool software = device.starts_with("llvmpipe") || device.starts_with("softpipe");
     if (software) context.Limits.MaxAnisotropy = 1.0f;
     context.Limits.DrawsBeforeFlush = software ? SoftwareDrawsBeforeFlush : 0;
+}
+
+std::uint32_t ObjectsMade() {
+    return TheContext().ObjectsMade;
 }
 
 void DetachContext() {

@@ -1,6 +1,8 @@
 // OpenGL ES for the sources of platform/; never included by a public header.
 #pragma once
 
+#include <cstdint>
+
 #include <epoxy/gl.h>
 
 namespace OstrelKethra::Platform::Gl {
@@ -20,6 +22,8 @@ void AttachContext();
 void DetachContext();
 bool HasContext();
 const Limits& DeviceLimits();
+// How many driver objects have been made so far: it rises while the driver takes on new memory.
+std::uint32_t ObjectsMade();
 
 // Deletes the driver's objects whose owners have died.
 void CollectGarbage();

@@ -219,17 +219,8 @@ void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords)
         glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
                           RowBytesOf(call));
         state.Geometry->Buffers().Draw(*state.Geometry, state.SubMesh, call.Instances, state.SubMeshes);
-        HandOverAfterDraw();
+        _pacer.AfterDraw();
     }
-}
-
-// A software renderer fills pixels only once it is handed what was drawn; handed over in parts, its fill threads work
-// on one part while this thread prepares the next, instead of waiting for the whole picture.
-void ViewPainter::HandOverAfterDraw() {
-    const int drawsBeforeFlush = Gl::DeviceLimits().DrawsBeforeFlush;
-    if (drawsBeforeFlush <= 0 || ++_drawsSinceFlush < drawsBeforeFlush) return;
-    glFlush();
-    _drawsSinceFlush = 0;
 }
 
 void ViewPainter::FillTarget(const Material& material) const {

@@ -4,6 +4,7 @@
 
 #include "platform/render/GpuObject.h"
 #include "platform/render/PropertyId.h"
+#include "platform/render/gl/FillPacer.h"
 #include "platform/render/gl/SceneDepthCopy.h"
 #include "platform/render/pipeline/VisibleSet.h"
 
@@ -24,7 +25,6 @@ private:
     void PaintShadows(const VisibleSet& visible, FrameUniforms uniforms);
     void BindSurroundings() const;
     void Draw(std::span<const DrawCall> calls, KeywordSet passKeywords);
-    void HandOverAfterDraw();
     void FillTarget(const Material& material) const;
 
     GpuObject _frameBuffer{GpuKind::Buffer};
@@ -35,7 +35,7 @@ private:
     SceneDepthCopy _sceneDepth;
     MeshPtr _screenTriangle;
     MaterialPtr _presenter;
-    int _drawsSinceFlush = 0;
+    FillPacer _pacer;
 };
 
 }  // namespace OstrelKethra::Platform
