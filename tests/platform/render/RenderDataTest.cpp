@@ -2,8 +2,10 @@
 #include "platform/render/AmbientProbe.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Png.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/ShaderSource.h"
+#include "platform/resources/Image.h"
 #include "support/SceneTest.h"
 
 namespace OstrelKethra::Platform {
@@ -118,6 +120,28 @@ TEST_F(RenderDataTest, MalformedShaderFilesAreNamedWithTheirLine) {
             EXPECT_EQ(error.what(), message);
         }
     }
+}
+
+// Smooth ramps, hard edges and noise make each row pick a different filter.
+TEST_F(RenderDataTest, PngFilesGiveBackTheirPixelsBottomRowFirst) {
+    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{37, 23}, std::pair{300, 2}}) {
+        std::vector<Color32> pixels;
+        std::uint32_t noise = 12345;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                noise = noise * 1664525u + 1013904223u;
+                const auto ramp = static_cast<std::uint8_t>(x * 7 + y * 3);
+                const auto hard = static_cast<std::uint8_t>(x % 8 < 4 ? 0 : 255);
+                pixels.emplace_back(ramp, hard, static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(y));
+            }
+        }
+        const std::string file = EncodePng(pixels, width, height);
+        const Image image = Image::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+        ASSERT_EQ(image.Width, width);
+        ASSERT_EQ(image.Height, height);
+        EXPECT_EQ(image.Pixels, pixels) << width << "x" << height;
+    }
+    EXPECT_THROW(EncodePng(std::vector<Color32>(3), 2, 2), std::invalid_argument);
 }
 
 TEST_F(RenderDataTest, ProbeGivesADirectionalTermInFullOnlyToWhatFacesIt) {
