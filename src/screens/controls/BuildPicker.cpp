@@ -28,7 +28,9 @@ constexpr float PickerTop = 128.0f;  // Below the top of the safe area.
 constexpr float MapClearance = 14.0f;
 constexpr float Margin = 20.0f;  // From the sides of the safe area.
 constexpr float ChipHeight = 34.0f;
-constexpr float LeastFit = 0.7f;  // Of the full size, where a phone's picker has to shrink to clear the minimap.
+constexpr float LeastFit = 0.7f;
+constexpr float LegibleShare = 0.85f;   // Of a tile name's full size, below which a phone wraps it.
+constexpr float TwoLineShrink = 0.75f;  // Of the full size, where a phone's picker has to shrink to clear the minimap.
 
 struct TileName {
     StructureKind Kind;
@@ -201,8 +203,10 @@ void BuildPicker::DrawTab(const ControlButton& tab) const {
     } else {
         Glossy(tab.Rect, tab.Held ? White(0.3f) : GlassCol, White(0.26f), Max(1.2f * _ui.U, 1.0f));
     }
-    // A picker shrunk to fit a phone shrinks its tab names with it.
-    TextFit::FitLabel(tab.Rect.Inset(12.0f * _ui.U * _fit, 0.0f), tab.Label, _ui.Styles.BtnSmall, true, LeastFit);
+    // A picker shrunk to fit a phone shrinks its tab names with it, all alike.
+    GuiStyle label = _ui.Styles.BtnSmall;
+    label.FontSize = RoundToInt(static_cast<float>(label.FontSize) * _fit);
+    TextFit::FitLabel(tab.Rect.Inset(12.0f * _ui.U * _fit, 0.0f), tab.Label, label, true, LeastFit);
 }
 
 void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int key) const {
@@ -217,20 +221,35 @@ void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int ke
                affordable ? SlotEdge : BadCol.WithAlpha(0.55f), Max(u, 1.0f), 12.0f * u, 0.04f);
     }
 
-    const Rect picture{rect.PointAt(0.17f, 0.04f), rect.Size() * 0.66f};
+    GuiStyle name = _ui.Styles.SlotName;
+    name.TextColor = affordable ? Color(0.9f, 0.91f, 0.93f) : BadCol;
+    const Rect nameBand = Rect(rect.PointAt(0.0f, 0.68f), {rect.Width, 0.3f * rect.Height}).Inset(4.0f * u, 0.0f);
+    const bool twoLines = NeedsTwoLines(name, ShortName(kind), nameBand.Width);
+
+    const Rect picture = twoLines ? Rect{rect.PointAt(0.23f, 0.03f), rect.Size() * 0.54f}
+                                  : Rect{rect.PointAt(0.17f, 0.04f), rect.Size() * 0.66f};
     if (!Icons::Draw(picture, Icons::Structure(kind), affordable ? 1.0f : 0.4f)) {
         TextFit::IconStandIn(picture, StructureDefs::Name(kind), _ui.Styles.SlotName);
     }
     if (!allowed) DrawLock({rect.PointAt(0.64f, 0.06f), rect.Size() * 0.3f}, LockColor);
 
-    GuiStyle name = _ui.Styles.SlotName;
-    name.TextColor = affordable ? Color(0.9f, 0.91f, 0.93f) : BadCol;
-    // The longer names ("Треугольник", "Двойной проём") would run into the tile's outline at the full size, so they
-    // shrink to fit inside it.
-    TextFit::FitLabel(Rect(rect.PointAt(0.0f, 0.68f), {rect.Width, 0.3f * rect.Height}).Inset(4.0f * u, 0.0f),
-                      ShortName(kind), name, false, 0.6f);
+    if (twoLines) {
+        const Rect tallBand = Rect(rect.PointAt(0.0f, 0.56f), {rect.Width, 0.42f * rect.Height}).Inset(4.0f * u, 0.0f);
+        TextFit::WrappedLabel(tallBand, ShortName(kind), name, 2, TwoLineShrink);
+    } else {
+        // The longer names ("Треугольник", "Двойной проём") would run into the tile's outline at the full size, so
+        // they shrink to fit inside it.
+        TextFit::FitLabel(nameBand, ShortName(kind), name, false, 0.6f);
+    }
     if (!Settings::TouchMode())
         Gui::Label(rect.Moved(6.0f * u, 3.0f * u).WithHeight(18.0f * u), CountText(key), _ui.Styles.TileKey);
+}
+
+// On a phone a name of two words that would shrink below legible size goes on two lines over a smaller picture.
+bool BuildPicker::NeedsTwoLines(const GuiStyle& style, std::string_view text, float width) {
+    if (!Settings::TouchMode() || text.find(' ') == std::string_view::npos) return false;
+    return static_cast<float>(TextFit::FitOneLine(style, text, width, 0.6f).Size) <
+           LegibleShare * static_cast<float>(style.FontSize);
 }
 
 void BuildPicker::DrawTooltip(const Rect& tile, StructureKind kind) const {

@@ -40,6 +40,7 @@ private:
     void DrawTab(const ControlButton& tab) const;
     void DrawTile(const ControlButton& tile, StructureKind kind, int key) const;
     void DrawTooltip(const Rect& tile, StructureKind kind) const;
+    static bool NeedsTwoLines(const GuiStyle& style, std::string_view text, float width);
 
     std::vector<StructureKind> _tabPick;
     Rect _area = Hidden;
