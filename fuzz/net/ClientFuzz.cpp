@@ -69,6 +69,7 @@ void Play(ByteReader input) {
         const float frameMs = input.GetU8();
         const std::size_t length = input.GetU16();
         client.OnReceive(input.GetBytes(Min(length, input.BytesLeft())));
+        client.WaitForWorld();
         client.SetInput(0.0f, 1.0f, frameMs, 0.0f, length % 2 == 0, true, false, false);
         client.SetVehicleInput(1.0f, 0.3f, 0.0f, 1.0f, false, false, false);
         client.Update(frameMs / 1000.0f);

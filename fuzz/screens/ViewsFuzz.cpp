@@ -78,6 +78,7 @@ void Play(Game& game, ByteReader input) {
         const int frames = 1 + Min(MostFramesAStep - 1, static_cast<int>(input.GetU8() / FrameMs));
         const std::size_t length = input.GetU16();
         game.Root->Client->OnReceive(input.GetBytes(Min(length, input.BytesLeft())));
+        game.Root->Client->WaitForWorld();
         game.App.Step(frames);
         game.Server.Drain();
     }

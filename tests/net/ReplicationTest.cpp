@@ -42,6 +42,26 @@ TEST(Welcome, TheWorldIsWholeWhenItIsAnnounced) {
     EXPECT_EQ(server.Heard<ToServer::Input>().at(0).Commands.at(0).Seq, 41u);
 }
 
+TEST(Welcome, WhatFollowsTheWelcomeWaitsForItsWorldAndComesInOrder) {
+    ScriptedServer server;
+    GameClient& client = server.Client;
+    std::vector<int> added;
+    const Subscription onAdded = client.StructureAdded.Subscribe([&](const Structure& piece) {
+        EXPECT_TRUE(client.InWorld());
+        added.push_back(piece.Id);
+    });
+
+    client.OnReceive(BytesOf(ToClient::Welcome{.MyId = ScriptedServer::OwnId, .Seed = ScriptedServer::Seed}));
+    for (const int id : {4, 2})
+        client.OnReceive(BytesOf(ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box}}));
+    EXPECT_FALSE(client.InWorld());
+    EXPECT_TRUE(added.empty());
+
+    while (!client.InWorld()) client.Update(0.01f);
+    EXPECT_EQ(added, (std::vector<int>{4, 2}));
+    EXPECT_NE(client.FindStructure(2), nullptr);
+}
+
 TEST_F(ReplicationTest, ANodeLosesItsSpotWhenItDiesAndComesBackWhole) {
     Welcome({.Nodes = {{5, NodeKind::Stone, InTheAir}}});
     Say(ToClient::NodeSpot{5, 1, 0.5f, 0.4f});

@@ -95,6 +95,7 @@ TEST(Session, SurvivesEveryMessageCutAtEveryLength) {
                 const PacketBytes cut(sample.Expected.begin(),
                                       sample.Expected.begin() + static_cast<std::ptrdiff_t>(length));
                 server.Client.OnReceive(cut);
+                server.Client.WaitForWorld();
                 server.Client.Update(0.02f);
             }
             ASSERT_TRUE(server.Client.RenderPos().IsFinite());

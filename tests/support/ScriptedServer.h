@@ -41,10 +41,11 @@ public:
     // Lets the client into the world, standing on the ground at the island's middle.
     void Welcome(ToClient::Welcome welcome = {});
 
-    // The client handles the message at once.
+    // The client handles the message at once, and the world of a welcome is in place when this returns.
     template <typename Message>
     void Say(const Message& message) {
         Client.OnReceive(BytesOf(message));
+        Client.WaitForWorld();
     }
 
     // All that the client has sent since the last call.

@@ -62,45 +62,67 @@ bool ClientWorld::MayPassDoor(const Structure& door) const {
     return (door.Lock & DoorLocks::HasCode) == 0 || door.Owner == _session.MyId || DoorAuth.contains(door.Id);
 }
 
-// The server builds its world in this very order, and prediction needs the two to match.
-std::shared_ptr<void> ClientWorld::BuildWorld(const ToClient::Welcome& welcome) {
-    auto retired = std::make_shared<RetiredWorld>(
-        RetiredWorld{std::move(Field), std::move(World), std::move(Structures), std::move(Monuments)});
-    DayTime = welcome.DayTime;
-    Field = std::make_unique<HeightField>(welcome.Seed);
-    World = std::make_unique<CollisionWorld>(*Field);
-    Ruins::AddSolids(*Field, *World);
-    Scenery::AddSolids(*Field, *World);
-    Structures = std::make_unique<StructureTable>(*World);
+// What a welcome builds, before it is put in place.
+struct WorldModel {
+    float DayTime = 0.0f;
+    std::unique_ptr<HeightField> Field;
+    std::unique_ptr<CollisionWorld> World;
+    std::unique_ptr<StructureTable> Structures;
+    std::vector<MonumentLayout> Monuments;
+    std::map<int, NodeSpawn> Nodes;
+    std::map<int, std::shared_ptr<Solid>> NodeSolids;
+    std::set<int> DeadNodes;
 
-    AddNodes(welcome);
-    for (const ToClient::StructureRecord& record : welcome.Structures)
-        Structures->Add(std::make_shared<Structure>(record.ToStructure(_session.Clock)));
-    ReadMonuments(welcome);
-    return retired;
-}
-
-void ClientWorld::AddNodes(const ToClient::Welcome& welcome) {
-    Nodes.clear();
-    _nodeSolids.clear();
-    _deadNodes.clear();
-    for (const ToClient::NodeEntry& entry : welcome.Nodes) {
-        const NodeSpawn node{entry.Id, entry.Kind, entry.Pos.X, entry.Pos.Y, entry.Pos.Z};
-        if (!Nodes.emplace(node.Id, node).second) continue;
-        const SolidPtr& solid = _nodeSolids[node.Id] = Build::MakeNodeSolid(node);
-        if (entry.Alive) {
-            World->Add(solid);
-        } else {
-            _deadNodes.insert(node.Id);
+    void AddNodes(const ToClient::Welcome& welcome) {
+        for (const ToClient::NodeEntry& entry : welcome.Nodes) {
+            const NodeSpawn node{entry.Id, entry.Kind, entry.Pos.X, entry.Pos.Y, entry.Pos.Z};
+            if (!Nodes.emplace(node.Id, node).second) continue;
+            const SolidPtr& solid = NodeSolids[node.Id] = Build::MakeNodeSolid(node);
+            if (entry.Alive) {
+                World->Add(solid);
+            } else {
+                DeadNodes.insert(node.Id);
+            }
         }
     }
+
+    void AddMonuments(const ToClient::Welcome& welcome) {
+        for (const MonumentPlacement& placement : welcome.Monuments) {
+            Monuments.push_back(
+                Shared::Monuments::Install(placement, static_cast<int>(Monuments.size()), *Field, *World));
+        }
+    }
+};
+
+// The server builds its world in this very order, and prediction needs the two to match.
+std::shared_ptr<WorldModel> ClientWorld::BuildModel(const ToClient::Welcome& welcome, double clock) {
+    auto model = std::make_shared<WorldModel>();
+    model->DayTime = welcome.DayTime;
+    model->Field = std::make_unique<HeightField>(welcome.Seed);
+    model->World = std::make_unique<CollisionWorld>(*model->Field);
+    Ruins::AddSolids(*model->Field, *model->World);
+    Scenery::AddSolids(*model->Field, *model->World);
+    model->Structures = std::make_unique<StructureTable>(*model->World);
+
+    model->AddNodes(welcome);
+    for (const ToClient::StructureRecord& record : welcome.Structures)
+        model->Structures->Add(std::make_shared<Structure>(record.ToStructure(clock)));
+    model->AddMonuments(welcome);
+    return model;
 }
 
-void ClientWorld::ReadMonuments(const ToClient::Welcome& welcome) {
-    Monuments.clear();
-    for (const MonumentPlacement& placement : welcome.Monuments) {
-        Monuments.push_back(Shared::Monuments::Install(placement, static_cast<int>(Monuments.size()), *Field, *World));
-    }
+std::shared_ptr<void> ClientWorld::Install(WorldModel&& model) {
+    auto retired = std::make_shared<RetiredWorld>(
+        RetiredWorld{std::move(Field), std::move(World), std::move(Structures), std::move(Monuments)});
+    DayTime = model.DayTime;
+    Field = std::move(model.Field);
+    World = std::move(model.World);
+    Structures = std::move(model.Structures);
+    Monuments = std::move(model.Monuments);
+    Nodes = std::move(model.Nodes);
+    _nodeSolids = std::move(model.NodeSolids);
+    _deadNodes = std::move(model.DeadNodes);
+    return retired;
 }
 
 void ClientWorld::SetNode(const ToClient::NodeState& state) {

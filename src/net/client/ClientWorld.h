@@ -21,6 +21,7 @@ class Session;
 class StructureTable;
 struct Solid;
 struct Structure;
+struct WorldModel;
 
 // Where on a node a hit gathers more.
 struct NodeSpotInfo {
@@ -71,8 +72,11 @@ protected:
     explicit ClientWorld(const Session& session);
     ~ClientWorld();
 
-    // Returns a keeper of the world that was replaced.
-    std::shared_ptr<void> BuildWorld(const ToClient::Welcome& welcome);
+    // The model of a welcome's world: terrain, collision and what stands in it. It reads only the message and the
+    // clock, so any thread may build it.
+    static std::shared_ptr<WorldModel> BuildModel(const ToClient::Welcome& welcome, double clock);
+    // Puts a built model in place. Returns a keeper of the world that was replaced.
+    std::shared_ptr<void> Install(WorldModel&& model);
 
     void SetNode(const ToClient::NodeState& state);
     void SetNodeLayer(const ToClient::NodeLayer& change);
@@ -83,9 +87,6 @@ protected:
     void ReadDoorLock(const ToClient::DoorLock& answer);
 
 private:
-    void AddNodes(const ToClient::Welcome& welcome);
-    void ReadMonuments(const ToClient::Welcome& welcome);
-
     const Session& _session;
     std::map<int, std::shared_ptr<Solid>> _nodeSolids;  // A dead node's is kept out of the world.
     std::set<int> _deadNodes;

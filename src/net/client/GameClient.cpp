@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "base/Log.h"
+#include "net/client/ArrivingWorld.h"
 #include "net/protocol/ToClient.h"
 #include "net/transport/UdpTransport.h"
 #include "shared/social/RateLimiter.h"
@@ -91,13 +92,15 @@ GameClient::GameClient(std::unique_ptr<ClientTransport> transport)
       WorldMap(*this, *this),
       ChatFeed(static_cast<Session&>(*this)),
       Requests(*this, *this, *this, *this, *this),
-      _inbox(std::make_unique<Inbox>(*this)) {}
+      _inbox(std::make_unique<Inbox>(*this)),
+      _arriving(std::make_unique<ArrivingWorld>()) {}
 
 GameClient::~GameClient() = default;
 
 void GameClient::Update(float dt) {
     Clock += dt;
     Poll();
+    if (_arriving->IsDue(Clock)) Arrive();
     if (InWorld()) {
         for (int steps = TakeSteps(dt); steps > 0 && !Dead; --steps) StepPrediction();
         const float alpha = BlendRenderPos(dt);
@@ -122,6 +125,15 @@ void GameClient::StepPrediction() {
 }
 
 void GameClient::OnReceive(Packet packet) {
+    if (_arriving->IsBuilding()) return _arriving->Hold(packet);
+    Read(packet);
+}
+
+void GameClient::WaitForWorld() {
+    while (_arriving->IsBuilding()) Arrive();  // What waited for it may hold another welcome.
+}
+
+void GameClient::Read(Packet packet) {
     if (packet.empty()) return _inbox->Complain("packet", "empty");
     BytesIn += std::ssize(packet);
     BytesInByType[packet.front()] += std::ssize(packet);
@@ -201,6 +213,18 @@ void GameClient::Dispatch(S2C type) {
 }
 
 void GameClient::ReadWelcome(const ToClient::Welcome& welcome) {
+    _arriving->Start(welcome, Clock, &ClientWorld::BuildModel);
+}
+
+void GameClient::Arrive() {
+    std::optional<ArrivingWorld::Arrived> arrived;
+    try {
+        arrived.emplace(_arriving->Take());
+    } catch (const MalformedData& fault) {
+        _inbox->Complain(NameOf(S2C::Welcome), fault.what());
+        return Fail("Сервер прислал повреждённые данные мира");
+    }
+    const ToClient::Welcome& welcome = arrived->Welcome;
     MyId = welcome.MyId;
     Spawn(welcome.Spawn, welcome.Ack);
     Revive();
@@ -213,11 +237,12 @@ void GameClient::ReadWelcome(const ToClient::Welcome& welcome) {
     Guards.clear();
     Animals.clear();
     ResetVehicles();
-    const std::shared_ptr<void> earlierWorld = BuildWorld(welcome);
+    const std::shared_ptr<void> earlierWorld = Install(std::move(*arrived->Model));
     for (const ToClient::PlayerJoin& player : welcome.Players) ReadPlayerJoin(player);
 
     State = ClientState::InWorld;
     WorldReady.Raise();
+    for (const std::vector<std::uint8_t>& packet : arrived->Held) OnReceive(packet);
 }
 
 void GameClient::ReadSnapshot(const ToClient::Snapshot& snapshot) {

@@ -24,6 +24,8 @@
 
 namespace OstrelKethra::Shared {
 
+class ArrivingWorld;
+
 class GameClient final : public Session,
                          public OwnStatus,
                          public ClientWorld,
@@ -49,7 +51,10 @@ public:
     void Update(float dt);
 
     // Handles one packet from the server, as Update does with each that has arrived. A malformed one changes nothing.
+    // A welcome's world is built on the worker pool; what comes after the welcome is read once it is in place.
     void OnReceive(Packet packet) override;
+    // Blocks until the world of a welcome that has been read is in place, as a later Update would put it.
+    void WaitForWorld();
 
     // The welcome has been read and the world is built. Any earlier world dies only after this event.
     Event<> WorldReady;
@@ -64,8 +69,10 @@ private:
     class Inbox;
 
     void StepPrediction();
+    void Read(Packet packet);
     void Dispatch(S2C type);
     void ReadWelcome(const ToClient::Welcome& welcome);
+    void Arrive();
     void ReadSnapshot(const ToClient::Snapshot& snapshot);
     void ReadVehicleSnapshot(const ToClient::VehicleSnapshot& snapshot);
     void ReadDied(const ToClient::Died& message);
@@ -74,6 +81,7 @@ private:
     void RemoveStructure(int id);
 
     std::unique_ptr<Inbox> _inbox;
+    std::unique_ptr<ArrivingWorld> _arriving;
 };
 
 }  // namespace OstrelKethra::Shared

@@ -1,0 +1,21 @@
+#include "net/client/ArrivingWorld.h"
+
+#include <utility>
+
+namespace OstrelKethra::Shared {
+
+void ArrivingWorld::Start(const ToClient::Welcome& welcome, double clock, Build build) {
+    _welcome = std::make_shared<const ToClient::Welcome>(welcome);
+    _startedAt = clock;
+    _model = RunTask([welcome = _welcome, clock, build] { return build(*welcome, clock); });
+}
+
+ArrivingWorld::Arrived ArrivingWorld::Take() {
+    // Taken apart first, so that a build that throws leaves nothing behind.
+    const Task<std::shared_ptr<WorldModel>> model = std::exchange(_model, {});
+    const std::shared_ptr<const ToClient::Welcome> welcome = std::exchange(_welcome, {});
+    std::vector<std::vector<std::uint8_t>> held = std::exchange(_held, {});
+    return {*welcome, std::move(model.Get()), std::move(held)};
+}
+
+}  // namespace OstrelKethra::Shared

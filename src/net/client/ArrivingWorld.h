@@ -1,0 +1,47 @@
+// A welcome's world, built on the worker pool while the frames go on, and the packets that came after the welcome,
+// which wait for that world and are then read in the order they came.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/Tasks.h"
+#include "net/protocol/toclient/WorldMessages.h"
+#include "net/transport/Transport.h"
+
+namespace OstrelKethra::Shared {
+
+struct WorldModel;
+
+class ArrivingWorld {
+public:
+    // Seconds of the session's clock after which the frame stops waiting for the pool and builds what no worker has
+    // begun itself: a pool busy with other loading must not keep the player out of the world.
+    static constexpr double LongestPoolWait = 0.5;
+
+    using Build = std::shared_ptr<WorldModel> (*)(const ToClient::Welcome& welcome, double clock);
+
+    struct Arrived {
+        ToClient::Welcome Welcome;
+        std::shared_ptr<WorldModel> Model;
+        std::vector<std::vector<std::uint8_t>> Held;
+    };
+
+    // Starts building a welcome's world; `clock` is the session's clock as the welcome is read.
+    void Start(const ToClient::Welcome& welcome, double clock, Build build);
+    bool IsBuilding() const { return static_cast<bool>(_model); }
+    // Built, or waited for long enough.
+    bool IsDue(double clock) const { return _model && (_model.IsDone() || clock - _startedAt >= LongestPoolWait); }
+    void Hold(Packet packet) { _held.emplace_back(packet.begin(), packet.end()); }
+    // Waits for the world if it is not built yet, and rethrows what its building threw.
+    Arrived Take();
+
+private:
+    std::shared_ptr<const ToClient::Welcome> _welcome;
+    Task<std::shared_ptr<WorldModel>> _model;
+    std::vector<std::vector<std::uint8_t>> _held;
+    double _startedAt = 0.0;
+};
+
+}  // namespace OstrelKethra::Shared
