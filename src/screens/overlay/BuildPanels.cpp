@@ -18,6 +18,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr Color DoorSwatch{0.5f, 0.55f, 0.6f};
+constexpr float PillClearance = 8.0f;
 
 void Append(std::string& text, std::string_view part) {
     if (!text.empty()) text += "   ";
@@ -71,6 +72,7 @@ void BuildPanels::DrawBuildInfo(float cx) {
     float sum = 0.0f;
     for (const ItemCost& cost : costs) sum += 40.0f * u + TextW(_ui.Styles.Badge, CountText(cost.Count)) + 18.0f * u;
     const float w = nameWidth + sum + 40.0f * u;
+    if (Settings::TouchMode()) cx = ClearOfTopButtons(cx, {cx - w * 0.5f, _ui.Top + 46.0f * u, w, 48.0f * u});
     const Rect pill{cx - w * 0.5f, _ui.Top + 46.0f * u, w, 48.0f * u};
     _ui.Panel(pill, 0.9f);
     Paint::Shadowed({pill.X + 16.0f * u, pill.Y, nameWidth + 4.0f, 48.0f * u}, name, _ui.Styles.Heading);
@@ -85,6 +87,19 @@ void BuildPanels::DrawBuildInfo(float cx) {
     const Rect picker = _controls.Picker.Area();
     Paint::Shadowed({cx - 450.0f * u, picker.YMax() + 6.0f * u, 900.0f * u, 26.0f * u}, DesktopKeys(),
                     _ui.Styles.Small);
+}
+
+// On a narrow touch screen the buttons of the top right corner reach past the middle: the pill moves left of them,
+// though never onto the stats box.
+float BuildPanels::ClearOfTopButtons(float cx, const Rect& pill) const {
+    float right = pill.XMax();
+    for (const ControlButton& button : _root.Controls.Buttons) {
+        if (!button.Shown() || button.Kind != ControlKind::Press) continue;
+        const Rect placed = _root.Controls.PlacedRect(button);
+        if (placed.Overlaps(pill) && placed.X > pill.X) right = Min(right, placed.X - PillClearance * _ui.U);
+    }
+    const float leftmost = _state.StatusRect(_ui).XMax() + PillClearance * _ui.U + pill.Width * 0.5f;
+    return Max(cx - (pill.XMax() - right), Min(cx, leftmost));
 }
 
 void BuildPanels::DrawHammerPanel() {
