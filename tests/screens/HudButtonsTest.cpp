@@ -85,5 +85,27 @@ TEST(HudButtons, OnAPhoneThePickerStaysLeftOfTheMinimap) {
     Settings::Hud.MiniMap = -1;
 }
 
+// The hotbar squeezes between the thumbs' controls; on a 4:3 phone its last slot ran under the crouch button.
+TEST(HudButtons, OnAPhoneNoHotbarSlotLiesUnderAButton) {
+    PlayedWorld world(true);
+    for (const bool building : {false, true}) {
+        world.Root->SetBuildKind(building ? StructureKind::Wall : StructureKind::None);
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 592}, std::pair{1600, 720}}) {
+            Screen::Resize(width, height);
+            world.App.Step(3);
+            const auto& set = *world.Screens().Buttons->Set;
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            for (const ControlButton& button : world.Root->Controls.Buttons) {
+                const bool slot = std::ranges::find(set.Hotbar, &button) != set.Hotbar.end();
+                if (slot || !button.Shown() || button.Kind != ControlKind::Press) continue;
+                for (const ControlButton* hotbar : set.Hotbar) {
+                    EXPECT_FALSE(world.Root->Controls.PlacedRect(button).Overlaps(hotbar->Rect))
+                        << where << ": " << button.Label;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client

@@ -163,6 +163,9 @@ void HudLayout::LayoutHotbar() {
         if (rowWidth() > to - from)
             side = Max(SmallestSlot * Grid.U, (to - from - gap * (SlotCount - 1.0f)) / SlotCount);
         x = Clamp((_ui.Width - rowWidth()) * 0.5f, from, Max(from, to - rowWidth()));
+        // Where even the smallest slots leave no room, as on a 4:3 phone, the row reaches over the left stick's
+        // resting place rather than under the buttons, which would take its taps.
+        if (x + rowWidth() > to) x = Max(Grid.Safe.X + Grid.Margin, to - rowWidth());
     } else if (!_touch) {
         // Left of the vitals panel in the corner, where a narrow screen would put the last slots under it.
         const float room = _state.StatusRect(_ui).X - HotbarClearance * Grid.U - rowWidth();
