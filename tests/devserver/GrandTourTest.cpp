@@ -178,6 +178,7 @@ protected:
         Client.SendAdminAnimal(AnimalKind::Wolf);
         Game.Run(0.5f);
         const RemoteAnimalPtr wolf = Client.Animals.rbegin()->second;
+        Game.Approach(Anna, wolf->Position(), 4.0f);  // Close enough to be noticed, whatever the wolf's senses roll.
         EXPECT_TRUE(Game.RunUntil([&] { return Effects.contains(FxKind::AnimalAttack); }, 60.0f));
         for (int blow = 0; blow < 20 && Anna.Count(ItemId::RawMeat) == 0; ++blow) {
             Game.Approach(Anna, wolf->Position() + Vec3::Up * (wolf->Dead() ? 0.2f : 0.55f), 1.2f);

@@ -87,7 +87,11 @@ void Vitals::Wake(Player& player) {
     const int place = (player.Id - 1) % SpawnPlaces;
     const Vec3 offset = Aim::Direction(static_cast<float>(place - 1) * 360.0f / (SpawnPlaces - 1), 0.0f) *
                         (place == 0 ? 0.0f : SpawnSpacing);
-    player.PlaceAt(_realm.Land.FreeSpotNear(_realm.Land.Spawn + offset));
+    WakeNear(player, _realm.Land.Spawn + offset);
+}
+
+void Vitals::WakeNear(Player& player, Vec3 place) {
+    player.PlaceAt(_realm.Land.FreeSpotNear(place));
     player.Pack.Add(ItemId::Rock, 1);
 }
 
@@ -99,6 +103,12 @@ const Structure* Vitals::BagOf(const Player& player) const {
     return newest;
 }
 
+Vec3 Vitals::RespawnPlace(const Player& player, bool atBag) {
+    if (const Structure* bag = atBag ? BagOf(player) : nullptr) return bag->Position();
+    const Beaches& shore = _realm.Land.Shore;
+    return shore.Empty() ? _realm.Land.Spawn : shore.Any(_shoreChoice);
+}
+
 void Vitals::Handle(Player& player, const ToServer::Respawn& request) {
     if (!player.Dead) return;
     player.Dead = false;
@@ -106,9 +116,7 @@ void Vitals::Handle(Player& player, const ToServer::Respawn& request) {
     player.Hunger = RespawnHunger;
     player.Thirst = Survival::RespawnThirst;
     player.KnockedUntil = 0.0;
-    Wake(player);
-    if (const Structure* bag = request.AtBag ? BagOf(player) : nullptr)
-        player.PlaceAt(_realm.Land.FreeSpotNear(bag->Position()));
+    WakeNear(player, RespawnPlace(player, request.AtBag));
     _realm.Out.Send(player, ToClient::Respawned{.Pos = player.Feet(), .Ack = player.Ack});
 }
 

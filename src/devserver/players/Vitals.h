@@ -18,6 +18,8 @@ public:
     void Kill(Player& player, std::string text);
     // A new life at the island's spawn, with the starting kit.
     void Wake(Player& player);
+    // The same at the given place, or the nearest spot around it with room.
+    void WakeNear(Player& player, Vec3 place);
     // Eats, applies, drinks or puts on what is in the hand.
     void Consume(Player& player);
     // False when the player is not looking at water.
@@ -29,12 +31,16 @@ public:
 
 private:
     const Structure* BagOf(const Player& player) const;
+    // The own sleeping bag when it was asked for and is still there, else a beach picked at random.
+    Vec3 RespawnPlace(const Player& player, bool atBag);
     void Sip(Player& player, ItemStack& flask);
     void Live(Player& player);
 
     Realm& _realm;
     Estate& _estate;
     Drops& _drops;
+    // Apart from the realm's, so that where the dead wake shifts none of the island's other chances.
+    SeededRandom _shoreChoice{_realm.Options.Seed};
 };
 
 }  // namespace OstrelKethra::DevServer

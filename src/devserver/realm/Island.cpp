@@ -37,6 +37,7 @@ Island::Island(int seed) : Field(seed), Nodes(WorldGen::GenerateNodes(Field)) {
     for (NodeSpawn& node : Nodes) node.Y = Field.Sample(node.X, node.Z);
     AddShowcaseNodes();
     Spawn = FindSpawn();
+    Shore = Beaches::Find(*this);
 }
 
 void Island::AddMonuments() {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "devserver/realm/Beaches.h"
 #include "shared/world/building/StructureTable.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/monuments/MonumentLayout.h"
@@ -34,7 +35,8 @@ public:
     StructureTable Structures{Collision};
     std::vector<MonumentLayout> Monuments;
     std::vector<NodeSpawn> Nodes;  // As first scattered. Their solids are the business of `ResourceNodes`.
-    Vec3 Spawn;
+    Vec3 Spawn;                    // Where newcomers wake.
+    Beaches Shore;
 
 private:
     void AddMonuments();
