@@ -63,8 +63,10 @@ WorldMaterials WorldMaterials::Create(const ArtLibrary* art) {
     materials.Lit = art && art->VertexLit ? art->VertexLit : Material::Create("OstrelLit");
     materials.Sea = CopyOrTransparent(art ? art->Water : nullptr);
     materials.Ghost = CopyOrTransparent(art ? art->Ghost : nullptr);
+    // Wood chips are drawn in their own plank colour: at their size the planks' texture shows a seam and nails
+    // across every face, which makes each chip a little crate.
+    materials.ChipWood = materials.Lit;
     if (art) {
-        materials.ChipWood = art->Planks;
         materials.ChipStone = art->Stone;
         materials.ChipMetal = art->Iron;
         materials.ChipLeaf = art->Leaf;
@@ -72,7 +74,7 @@ WorldMaterials WorldMaterials::Create(const ArtLibrary* art) {
         materials.Lit->SetFloat("_VertexColor", 1.0f);
         materials.Lit->SetFloat("_Smoothness", 0.2f);
         materials.Sea->SetColor("_Color", PlainSeaColor);
-        materials.ChipWood = materials.ChipStone = materials.ChipMetal = materials.ChipLeaf = materials.Lit;
+        materials.ChipStone = materials.ChipMetal = materials.ChipLeaf = materials.Lit;
     }
     materials.ChipSulfur = materials.Lit->Clone();
     materials.ChipSulfur->SetColor("_BaseColor", SulfurColor);
