@@ -31,8 +31,6 @@ WorldArrival::~WorldArrival() {
 
 // Short steps share a frame: each costs a whole frame of the pacing otherwise.
 bool WorldArrival::Step() {
-    // The frame that read the welcome, which built the world's model, has had its share.
-    if (std::exchange(_welcomed, false)) return false;
     const double begun = Time::RealtimePrecise();
     const auto roomLeft = [begun] { return Time::RealtimePrecise() - begun < ShareFrameBelow; };
     if (!MadeForLife(roomLeft)) return false;

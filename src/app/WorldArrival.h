@@ -45,7 +45,6 @@ private:
     bool SurfacesStarted();
 
     GameClient& _client;
-    bool _welcomed = true;
     std::size_t _next = 0;
     float _stepBegan = Time::UnscaledNow();
     Handle<WorldView> _view;

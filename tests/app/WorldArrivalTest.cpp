@@ -48,7 +48,7 @@ protected:
 
 TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFramesWithTheSurfacesPacked) {
     WorldArrival arrival(Server.Client);
-    EXPECT_FALSE(arrival.Step()) << "the frame of the welcome";
+    EXPECT_FALSE(arrival.Step()) << "the art library's first part";
 
     const int beforeTheView = StepUntil(arrival, [] { return World() != nullptr; });
     ASSERT_NE(World(), nullptr);
