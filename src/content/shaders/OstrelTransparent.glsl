@@ -4,10 +4,11 @@
 #pragma float _Emissive 0
 #pragma float _Soft 0
 #pragma float _Cull 2
+#pragma float _ZWrite 0
 #pragma queue 3000
 #pragma blend SrcAlpha OneMinusSrcAlpha
 #pragma cull _Cull
-#pragma depthwrite Off
+#pragma depthwrite _ZWrite
 
 #include "Lighting.glsl"
 

@@ -16,15 +16,31 @@ namespace {
 constexpr Color ValidColor{0.3f, 0.9f, 0.4f, 0.45f};
 constexpr Color InvalidColor{0.95f, 0.25f, 0.2f, 0.45f};
 constexpr float Glow = 0.6f;
+// After the sea, before every other translucent thing and the ghost itself.
+constexpr int DepthQueue = 2999;
 const PropertyId ColorId = "_Color";
 const PropertyId EmissiveId = "_Emissive";
+const PropertyId DepthWriteId = "_ZWrite";
+
+// Draws nothing but the ghost's nearest surfaces into the depth buffer, so that the ghost shows only its near side,
+// as the piece will look when built, and not every post and brace through one another.
+MaterialPtr DepthOnly(const MaterialPtr& ghost) {
+    MaterialPtr material = ghost->Clone();
+    material->SetColor(ColorId, {0, 0, 0, 0});
+    material->SetFloat(DepthWriteId, 1);
+    material->SetQueue(DepthQueue);
+    return material;
+}
 
 }  // namespace
 
 BuildGhost::BuildGhost(const ViewContext& context)
     : _context(context),
       _ghost(context.NewRenderer("Ghost", Models::Structure(StructureKind::Foundation, BuildGrade::Straw),
-                                 context.Materials.Ghost)) {
+                                 context.Materials.Ghost)),
+      _depthMaterial(DepthOnly(context.Materials.Ghost)),
+      _depth(context.NewRenderer("Ghost depth", _ghost->GetMesh(), _depthMaterial)) {
+    _depth->GetNode()->SetParent(_ghost->GetNode());
     Hide();
 }
 
@@ -36,6 +52,8 @@ void BuildGhost::Show(StructureKind kind, const Placement& placement, bool valid
         piece.Kind = kind;
         _ghost->SetMesh(StandingMesh(piece, *_context.Game.Field));
         _ghost->FillMaterials(material);
+        _depth->SetMesh(_ghost->GetMesh());
+        _depth->FillMaterials(_depthMaterial);
         _spot = spot;
     }
     material->SetColor(ColorId, valid ? ValidColor : InvalidColor);

@@ -30,6 +30,8 @@ private:
 
     const ViewContext& _context;
     Handle<MeshRenderer> _ghost;
+    MaterialPtr _depthMaterial;
+    Handle<MeshRenderer> _depth;  // Beneath the ghost, with the same mesh.
     Spot _spot;
 };
 

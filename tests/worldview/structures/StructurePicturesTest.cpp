@@ -108,6 +108,8 @@ TEST_F(StructurePictures, GhostsRubbleAndNeighbours) {
         View->ShowGhost(valid ? Foundation : Wall, Placement{.X = 4.5f, .Y = DeckY, .Z = -1.5f}, valid);
         Shoot("ghost", {8.0f, 2.0f, -5.5f}, {4.0f, 0.5f, -1.0f});
     }
+    View->ShowGhost(Foundation, Placement{.X = 4.5f, .Y = DeckY + 2.2f, .Z = -1.5f}, true);
+    Shoot("ghost on legs", {9.0f, 1.5f, -6.5f}, {4.5f, 0.5f, -1.5f});
     View->HideGhost();
     Remove(wall);
     Run(0.25f);
