@@ -89,7 +89,7 @@ void Animator::Animate() {
 
 void Animator::Evaluate(float dt) {
     if (!_controller) return;
-    const bool culled = Culling != AnimatorCulling::AlwaysAnimate && IsOutOfSight(*GetNode());
+    const bool culled = Culling != AnimatorCulling::AlwaysAnimate && _sight.IsOutOfSight(*GetNode());
     if (culled && Culling == AnimatorCulling::CullCompletely) return;
     for (LayerPlayback& layer : _layers) layer.Advance(dt > 0.0f ? dt : 0.0f, _parameters, _firedEvents);
     if (!culled) WriteBones();

@@ -9,6 +9,7 @@
 #include "base/Event.h"
 #include "platform/anim/HumanSkeleton.h"
 #include "platform/anim/LayerPlayback.h"
+#include "platform/anim/Visibility.h"
 #include "platform/scene/Component.h"
 
 namespace OstrelKethra::Platform {
@@ -85,6 +86,7 @@ private:
     std::vector<float> _parameters;
     std::vector<float> _parameterVelocities;
     std::vector<FiredAnimationEvent> _firedEvents;
+    SightCheck _sight;
 };
 
 }  // namespace OstrelKethra::Platform

@@ -67,7 +67,7 @@ void ClipPlayer::Animate() {
     for (ClipState& state : _states) {
         if (state.Enabled) state.Time += state.Speed * Time::DeltaTime();
     }
-    if (!CullByRenderers || !IsOutOfSight(*GetNode())) Sample();
+    if (!CullByRenderers || !_sight.IsOutOfSight(*GetNode())) Sample();
 }
 
 void ClipPlayer::Sample() {

@@ -10,6 +10,7 @@
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/RotationSum.h"
+#include "platform/anim/Visibility.h"
 #include "platform/scene/Component.h"
 
 namespace OstrelKethra::Platform {
@@ -90,6 +91,7 @@ private:
 
     std::deque<ClipState> _states;
     std::vector<Bone> _bones;
+    SightCheck _sight;
 };
 
 }  // namespace OstrelKethra::Platform

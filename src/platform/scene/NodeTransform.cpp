@@ -99,6 +99,9 @@ void Node::MarkMoved() {
     _worldStale = true;
     _changed = true;
     NotifyChanged();
+    // A moved body marks hundreds of bones and parts, scattered over the heap: ask for each child's flag before
+    // visiting the first.
+    for (const Node* child : _children) __builtin_prefetch(&child->_worldStale);
     for (Node* child : _children) child->MarkMoved();
 }
 

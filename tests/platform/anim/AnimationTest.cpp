@@ -1,15 +1,20 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "support/MathChecks.h"
+#include "support/Rendering.h"
 #include "support/SceneTest.h"
 
 namespace OstrelKethra::Platform {
 namespace {
 
+using Testing::AddCamera;
 using Testing::Near;
+using Testing::StepFrame;
 using enum HumanBone;
 
 constexpr int Base = 0;
@@ -177,6 +182,28 @@ TEST_F(Animators, OnlyAnEvaluationRewritesTheBones) {
 
     Subject->Evaluate(0.0f);
     EXPECT_NEAR(ArmYaw(), 4.0f, 0.01f);
+}
+
+// A renderer that was seen counts only while it is still under the model.
+TEST_F(Animators, SkipTheBonesOnlyWhileNoRendererUnderTheModelIsSeen) {
+    AddCamera({0, 0, -5}, {});
+    Subject->Play(Base, AnimatorHash("Walk"));
+    Subject->Culling = AnimatorCulling::SkipBones;
+    Subject->GetNode()->AddComponent<MeshRenderer>();  // Never drawn.
+    Node* seen = Node::Create("Seen", Subject->GetNode());
+    seen->AddComponent<MeshRenderer>(Primitives::Cube(), Material::Create("OstrelLit"));
+    // How far a frame moves the arm from where a turn of it left it: nothing when the bones are skipped.
+    const auto rewrittenAfterATurn = [&] {
+        const float turned = ArmYaw() + 33.0f;
+        Subject->Bone(LeftUpperArm)->Rotate(Quaternion::FromYaw(33));
+        StepFrame(0.2f);
+        return std::abs(DeltaAngle(turned, ArmYaw()));
+    };
+
+    StepFrame(0.2f);
+    EXPECT_GT(rewrittenAfterATurn(), 1.0f);
+    seen->SetParent(nullptr);
+    EXPECT_LT(rewrittenAfterATurn(), 0.01f);
 }
 
 TEST(DirectionalBlends, BlendSpeedAndHeadingApart) {

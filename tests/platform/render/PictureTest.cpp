@@ -370,6 +370,28 @@ TEST_F(RenderPictureTest, SkinMatricesFollowTheBonesPerRenderOnlyWhenAsked) {
     EXPECT_TRUE(Shows(SeenAt({}), Color::Green));
 }
 
+// Skins bent by the same bones share one set of bone rows, but only where their bind poses agree to the bit.
+TEST_F(RenderPictureTest, SkinsOfOneSkeletonShareBoneRowsOnlyWithTheSameBindPoses) {
+    Node* bone = Node::Create("Bone", nullptr, {-1.5f, 0, 0});
+    const auto addSkin = [&](Color color, Vector3 bindShift) {
+        MeshData data = Primitives::Quad()->Data();
+        data.BoneWeights.assign(4, {.Bones = {0}, .Weights = {1.0f}});
+        data.BindPoses = {Matrix4::Translate(bindShift)};
+        auto* skin = Node::Create("Skin")->AddComponent<SkinnedMeshRenderer>(
+            Mesh::Create("skin", data), std::vector{Glowing(color)}, std::vector<Handle<Node>>{bone});
+        skin->LocalBounds = Bounds({}, Vector3::Uniform(20));
+    };
+    addSkin(Color::Green, {});
+    addSkin(Color::Green, {});
+    addSkin(Color::Red, {3, 0, 0});
+    EXPECT_TRUE(Shows(SeenAt({-1.5f, 0, 0}), Color::Green));
+    EXPECT_TRUE(Shows(SeenAt({1.5f, 0, 0}), Color::Red));
+
+    bone->SetPosition({1.5f, 0, 0});
+    EXPECT_TRUE(Shows(SeenAt({-1.5f, 0, 0}), Color::Black));
+    EXPECT_TRUE(Shows(SeenAt({1.5f, 0, 0}), Color::Green));
+}
+
 TEST_F(RenderPictureTest, InstancesKeepTheirOwnPlacesAndOverrides) {
     const MaterialPtr shared = Glowing(Color::White);
     Place(Primitives::Quad(), shared, {-1.5f, 0, 0})->Properties.SetColor("_Color", Color::Red);

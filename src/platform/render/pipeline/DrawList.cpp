@@ -104,11 +104,7 @@ void DrawList::Count() const {
     for (const DrawCall& call : _calls) {
         if (!previous || !previous->SamePass(*call.State)) ++stats.SetPassCalls;
         previous = call.State;
-        const DrawState& state = *call.State;
-        for (int subMesh = state.SubMesh; subMesh < state.SubMesh + state.SubMeshes; ++subMesh) {
-            if (state.Geometry->Topology(subMesh) == MeshTopology::Triangles)
-                stats.Triangles += state.Geometry->IndexCount(subMesh) / 3 * call.Instances;
-        }
+        stats.Triangles += call.State->Triangles * call.Instances;
     }
 }
 

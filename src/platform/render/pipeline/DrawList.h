@@ -17,6 +17,7 @@ struct DrawState {
     const PropertyBlock* Overrides = nullptr;
     int SubMesh = 0;
     int SubMeshes = 1;  // Drawn in one call from SubMesh on: consecutive submeshes lie together in the index buffer.
+    int Triangles = 0;  // Of one instance, for the frame's counters.
     bool Mirrored = false;
     bool Skinned = false;
     bool Fading = false;

@@ -68,6 +68,7 @@ void VisibleSet::Gather(const View& view, int uniformAlignment) {
     Lights.Gather(view);
     Cascades.Fit(view, Lights.Main());
     Rows.Reset(uniformAlignment);
+    _sharedBones.Clear();
     MainPass.Clear();
     for (DrawList& pass : ShadowPasses) pass.Clear();
 
@@ -167,10 +168,16 @@ void VisibleSet::AddSkin(SkinnedMeshRenderer& renderer, DrawItem& item) {
     if (!renderer.HasSkin()) return;
     item.State.Skinned = true;
     const int boneCount = Min<int>(item.State.Geometry->Data().BindPoses.size(), SkinnedMeshRenderer::MaxBones);
+    if (const std::optional<SharedBones::Window> shared = _sharedBones.Find(renderer, boneCount, item.Parameters)) {
+        item.State.Mirrored = shared->Mirrored;
+        item.BoneWindow = shared->First;
+        return;
+    }
     const std::span<const Matrix4> bones = renderer.MatricesForRender(boneCount);
     item.State.Mirrored = bones[0].Determinant3() < 0.0f;
     item.BoneWindow = Rows.BeginWindow();
     for (const Matrix4& bone : bones) Rows.Add(bone, item.Parameters);
+    _sharedBones.Remember(renderer, boneCount, item.Parameters, {item.BoneWindow, item.State.Mirrored});
 }
 
 void VisibleSet::AddImmediate(const View& view, const ImmediateDraw& draw) {
@@ -194,12 +201,18 @@ bool VisibleSet::AddPart(DrawItem item, const Material* material, int subMesh, P
     if (!material || !material->GetShader()) return false;
     if (subMesh < 0 || subMesh + subMeshes > mesh.SubMeshCount()) return false;
     int indices = 0;
-    for (int part = subMesh; part < subMesh + subMeshes; ++part) indices += mesh.IndexCount(part);
+    int triangles = 0;
+    for (int part = subMesh; part < subMesh + subMeshes; ++part) {
+        const int count = mesh.IndexCount(part);
+        indices += count;
+        if (mesh.Topology(part) == MeshTopology::Triangles) triangles += count / 3;
+    }
     if (indices == 0) return false;
 
     item.State.Surface = material;
     item.State.SubMesh = subMesh;
     item.State.SubMeshes = subMeshes;
+    item.State.Triangles = triangles;
     if (passes.Main) MainPass.Add(item, passes.DistanceSq);
     if (passes.Cascades == 0 || !material->CastsShadows()) return false;
     item.State.Fading = false;

@@ -7,6 +7,7 @@
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/LightSet.h"
 #include "platform/render/pipeline/ShadowCascades.h"
+#include "platform/render/pipeline/SharedBones.h"
 
 namespace OstrelKethra::Platform {
 
@@ -49,6 +50,7 @@ private:
     bool AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes = 1);
 
     std::vector<Candidate> _candidates;  // Scratch: the renderers whose bounds some pass sees.
+    SharedBones _sharedBones;
 };
 
 }  // namespace OstrelKethra::Platform
