@@ -131,8 +131,11 @@ void GrassField::DrawCell(int cellX, int cellZ, Vector3 eye) {
     if (PlanDistance(center, eye) > _radius + CellSize) return;
     const auto [entry, isNew] = _cells.try_emplace(GroundGrid::Key(cellX, cellZ));
     Cell& cell = entry->second;
-    if (isNew) cell = {center.WithY(_ground.Field.Sample(center.X, center.Z)), BuildCell(cellX, cellZ)};
-    if (cell.Clumps.empty()) return;
+    if (isNew) {
+        cell = {center.WithY(_ground.Field.Sample(center.X, center.Z)),
+                std::make_shared<const std::vector<Matrix4>>(BuildCell(cellX, cellZ))};
+    }
+    if (cell.Clumps->empty()) return;
     Graphics::DrawMeshInstanced(_mesh, cell.Clumps, _material, {.WorldBounds = Bounds(cell.Center, CellBoundsSize)});
 }
 

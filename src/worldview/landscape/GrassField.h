@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,8 @@ public:
 
 private:
     struct Cell {
-        Vector3 Center;  // On the ground.
-        std::vector<Matrix4> Clumps;
+        Vector3 Center;                                      // On the ground.
+        std::shared_ptr<const std::vector<Matrix4>> Clumps;  // Shared with the frame's draw, which may outlive it.
     };
     using RectsByCell = std::unordered_map<std::uint64_t, std::vector<Rect>>;
 

@@ -399,11 +399,16 @@ TEST_F(RenderPictureTest, InstancesKeepTheirOwnPlacesAndOverrides) {
     std::vector<Matrix4> copies(600, Matrix4::Translate({0, 1.5f, 0}));
     copies.back() = Matrix4::Translate({1.5f, -1.5f, 0});
     Graphics::DrawMeshInstanced(Primitives::Quad(), copies, shared);
+    // Kept places are held by the draw, however soon their owner lets go of them.
+    Graphics::DrawMeshInstanced(
+        Primitives::Quad(), std::make_shared<std::vector<Matrix4>>(300, Matrix4::Translate({-1.5f, -1.5f, 0})), shared);
     EXPECT_TRUE(Shows(SeenAt({-1.5f, 0, 0}), Color::Red));
     EXPECT_TRUE(Shows(SeenAt({}), Color::White));
     EXPECT_TRUE(Shows(SeenAt({1.5f, -1.5f, 0}), Color::White));
+    EXPECT_TRUE(Shows(SeenAt({-1.5f, -1.5f, 0}), Color::White));
     StepFrame();
     EXPECT_TRUE(Shows(SeenAt({1.5f, -1.5f, 0}), Color::Black));
+    EXPECT_TRUE(Shows(SeenAt({-1.5f, -1.5f, 0}), Color::Black));
 }
 
 TEST_F(RenderPictureTest, CrossFadingLevelsCoverEveryPixelOnce) {

@@ -87,12 +87,17 @@ void DrawList::Append(const DrawItem& item, ObjectRows& rows) {
     if (!joins) ++_batches;
     if (item.State.Skinned) return _calls.push_back({&item.State, item.BoneWindow, 1});
 
-    for (const Matrix4& toWorld : item.Instances) {
+    // The instances fill the call they join, and new calls of as many as one draw takes.
+    for (std::span<const Matrix4> left = item.Instances; !left.empty();) {
         if (!std::exchange(joins, true) || _calls.back().Instances == ObjectRows::MaxPerDraw) {
             _calls.push_back({&item.State, rows.BeginWindow(), 0});
         }
-        rows.Add(toWorld, item.Parameters);
-        ++_calls.back().Instances;
+        DrawCall& call = _calls.back();
+        const std::span<const Matrix4> taken =
+            left.first(Min<std::size_t>(left.size(), ObjectRows::MaxPerDraw - call.Instances));
+        rows.Add(taken, item.Parameters);
+        call.Instances += static_cast<int>(taken.size());
+        left = left.subspan(taken.size());
     }
 }
 

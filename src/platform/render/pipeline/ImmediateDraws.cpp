@@ -18,9 +18,9 @@ ImmediateDraws& ImmediateDraws::Instance() {
     return draws;
 }
 
-void ImmediateDraws::Add(const MeshPtr& mesh, std::span<const Matrix4> toWorld, const MaterialPtr& material,
-                         const DrawOptions& options) {
-    if (!mesh || !material || toWorld.empty()) return;
+ImmediateDraw* ImmediateDraws::Begin(const MeshPtr& mesh, std::span<const Matrix4> toWorld, const MaterialPtr& material,
+                                     const DrawOptions& options) {
+    if (!mesh || !material || toWorld.empty()) return nullptr;
     if (_count == _draws.size()) _draws.emplace_back();
     ImmediateDraw& draw = _draws[_count++];
     draw.Geometry = mesh;
@@ -29,9 +29,23 @@ void ImmediateDraws::Add(const MeshPtr& mesh, std::span<const Matrix4> toWorld, 
     draw.Options = options;
     const Bounds bounds = options.WorldBounds ? *options.WorldBounds : BoundsOfCopies(*mesh, toWorld);
     draw.Volume = CullVolume::Of(bounds, Clamp(options.Layer, 0, 31));
-    draw.FirstMatrix = _matrices.size();
-    draw.MatrixCount = toWorld.size();
+    return &draw;
+}
+
+void ImmediateDraws::Add(const MeshPtr& mesh, std::span<const Matrix4> toWorld, const MaterialPtr& material,
+                         const DrawOptions& options) {
+    ImmediateDraw* draw = Begin(mesh, toWorld, material, options);
+    if (!draw) return;
+    draw->FirstMatrix = _matrices.size();
+    draw->MatrixCount = toWorld.size();
     _matrices.insert(_matrices.end(), toWorld.begin(), toWorld.end());
+}
+
+void ImmediateDraws::Add(const MeshPtr& mesh, std::shared_ptr<const std::vector<Matrix4>> toWorld,
+                         const MaterialPtr& material, const DrawOptions& options) {
+    if (!toWorld) return;
+    ImmediateDraw* draw = Begin(mesh, *toWorld, material, options);
+    if (draw) draw->KeptMatrices = std::move(toWorld);
 }
 
 void ImmediateDraws::Clear() {
@@ -39,6 +53,7 @@ void ImmediateDraws::Clear() {
         draw.Geometry = nullptr;
         draw.Surface = nullptr;
         draw.Overrides.Clear();
+        draw.KeptMatrices = nullptr;
     }
     _count = 0;
     _matrices.clear();
@@ -52,6 +67,11 @@ void Graphics::DrawMesh(const MeshPtr& mesh, const Matrix4& toWorld, const Mater
 void Graphics::DrawMeshInstanced(const MeshPtr& mesh, std::span<const Matrix4> toWorld, const MaterialPtr& material,
                                  const DrawOptions& options) {
     ImmediateDraws::Instance().Add(mesh, toWorld, material, options);
+}
+
+void Graphics::DrawMeshInstanced(const MeshPtr& mesh, std::shared_ptr<const std::vector<Matrix4>> toWorld,
+                                 const MaterialPtr& material, const DrawOptions& options) {
+    ImmediateDraws::Instance().Add(mesh, std::move(toWorld), material, options);
 }
 
 }  // namespace OstrelKethra::Platform

@@ -1,6 +1,7 @@
 // The meshes that Graphics has been asked to draw in this frame. Its storage is reused from frame to frame.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct ImmediateDraw {
     CullVolume Volume;
     std::size_t FirstMatrix = 0;
     std::size_t MatrixCount = 0;
+    std::shared_ptr<const std::vector<Matrix4>> KeptMatrices;  // In place of the copied ones, when set.
 };
 
 class ImmediateDraws {
@@ -26,14 +28,21 @@ public:
 
     void Add(const MeshPtr& mesh, std::span<const Matrix4> toWorld, const MaterialPtr& material,
              const DrawOptions& options);
+    void Add(const MeshPtr& mesh, std::shared_ptr<const std::vector<Matrix4>> toWorld, const MaterialPtr& material,
+             const DrawOptions& options);
     void Clear();
 
     std::span<const ImmediateDraw> Draws() const { return std::span(_draws).first(_count); }
     std::span<const Matrix4> MatricesOf(const ImmediateDraw& draw) const {
+        if (draw.KeptMatrices) return *draw.KeptMatrices;
         return std::span(_matrices).subspan(draw.FirstMatrix, draw.MatrixCount);
     }
 
 private:
+    // Null when there is nothing to draw.
+    ImmediateDraw* Begin(const MeshPtr& mesh, std::span<const Matrix4> toWorld, const MaterialPtr& material,
+                         const DrawOptions& options);
+
     std::vector<ImmediateDraw> _draws;
     std::vector<Matrix4> _matrices;
     std::size_t _count = 0;

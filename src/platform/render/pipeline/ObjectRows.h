@@ -35,6 +35,15 @@ public:
             {{toWorld.Row(0), toWorld.Row(1), toWorld.Row(2)}, {parameters.X, parameters.Y, 0.0f, 0.0f}});
     }
 
+    void Add(std::span<const Matrix4> toWorld, Vector2 parameters) {
+        const std::size_t first = _objects.size();
+        _objects.resize(first + toWorld.size());
+        const Vector4 shared{parameters.X, parameters.Y, 0.0f, 0.0f};
+        for (std::size_t i = 0; i < toWorld.size(); ++i) {
+            _objects[first + i] = {{toWorld[i].Row(0), toWorld[i].Row(1), toWorld[i].Row(2)}, shared};
+        }
+    }
+
     std::span<const Object> Objects() const { return _objects; }
 
 private:
