@@ -1,5 +1,6 @@
 #include "screens/vehicle/VehicleHud.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/GameRoot.h"
@@ -171,6 +172,22 @@ bool VehicleHud::CoveredByScreen() const {
            _state.ChatPanelOpen;
 }
 
+// On a desktop the vitals panel; on a narrow touch screen the driving buttons can reach under the status box instead,
+// and the box moves left of the nearest of them.
+Rect VehicleHud::BesideStatus() const {
+    const Rect vitals = _state.StatusRect(_ui);
+    if (!Settings::TouchMode()) return vitals;
+    const Rect centred = StatusBox(_ui, vitals);
+    std::optional<Rect> nearest;
+    for (const ControlButton& button : _root.Controls.Buttons) {
+        if (!button.Shown() || button.Kind != ControlKind::Press) continue;
+        const Rect placed = _root.Controls.PlacedRect(button);
+        if (!placed.Overlaps(centred) || placed.CenterX() < centred.CenterX()) continue;
+        if (!nearest || placed.X < nearest->X) nearest = placed;
+    }
+    return nearest ? Rect::FromEdges(nearest->X, nearest->Y, nearest->XMax(), _ui.Height) : vitals;
+}
+
 void VehicleHud::Draw() {
     if (!_root.InGame()) return;
     GameClient& client = *_root.Client;
@@ -182,7 +199,7 @@ void VehicleHud::Draw() {
     }
     if (!Gui::IsRepaint() || client.Dead || _root.Paused || _root.InventoryShown() || CoveredByScreen()) return;
     if (const ClientVehicle* vehicle = client.MyVehicle()) {
-        DrawVehicleStatus(_ui, client, *vehicle, _state.StatusRect(_ui));
+        DrawVehicleStatus(_ui, client, *vehicle, BesideStatus());
     } else {
         DrawVehicleLine(_ui, _hint, _ui.Height * 0.5f + 60.0f * _ui.U, {600.0f, 32.0f}, _ui.Styles.Center);
     }

@@ -57,6 +57,8 @@ public:
 private:
     // The map, the admin panel, the keypad and the social screens fill the screen; the vehicle's lines stay off them.
     bool CoveredByScreen() const;
+    // What the status box at the bottom must end left of.
+    Rect BesideStatus() const;
 
     struct UsePress {
         bool Crate = false;
