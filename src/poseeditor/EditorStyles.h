@@ -7,8 +7,8 @@
 namespace OstrelKethra::Client {
 
 struct EditorStyles {
-    GuiStyle Label, Small, Shadow, Title;
-    GuiStyle Button, Row, Rich, Toggle;
+    GuiStyle _label, _small, _shadow, _title;
+    GuiStyle _btn, _row, _rich, _toggle;
 
     // Does nothing once they are made.
     void Build();

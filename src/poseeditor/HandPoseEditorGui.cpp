@@ -37,10 +37,10 @@ void HandPoseEditor::OnGui() {
     const float width = _layout.Screen.X / s;
     const float height = _layout.Screen.Y / s;
     if (_full) {
-        if (Gui::Button({8.0f, 8.0f, 210.0f, 34.0f}, "Показать панели (Tab)", _styles.Button)) _full = false;
+        if (Gui::Button({8.0f, 8.0f, 210.0f, 34.0f}, "Показать панели (Tab)", _styles._btn)) _full = false;
         Gui::Label({226.0f, 12.0f, 600.0f, 30.0f},
                    fmt::format("<b>{}</b> — {}", EditorItems::NameOf(_cur), ModeName(_aim && CanAimNow())),
-                   _styles.Shadow);
+                   _styles._shadow);
     } else {
         _panels.DrawList({0.0f, 0.0f, EditorScreen::PanelL, height});
         _panels.DrawProps({width - EditorScreen::PanelR, 0.0f, EditorScreen::PanelR, height});

@@ -131,7 +131,7 @@ void HandPoseEditor::DrawHandles() const {
         const float width = 190.0f * _layout.Scale;
         const float top = handle.P.Y - 10.0f * _layout.Scale;
         Rect label{handle.P.X + half + 4.0f, top, width, 22.0f * _layout.Scale};
-        GuiStyle style = _styles.Shadow;
+        GuiStyle style = _styles._shadow;
         style.FontSize = static_cast<int>(std::round(static_cast<float>(style.FontSize) * _layout.Scale));
         if (label.XMax() > picture.XMax()) {
             label.X = handle.P.X - half - 4.0f - width;

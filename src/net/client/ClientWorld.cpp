@@ -86,7 +86,7 @@ struct WorldModel {
         }
     }
 
-    void AddMonuments(const ToClient::Welcome& welcome) {
+    void ReadMonuments(const ToClient::Welcome& welcome) {
         for (const MonumentPlacement& placement : welcome.Monuments) {
             Monuments.push_back(
                 Shared::Monuments::Install(placement, static_cast<int>(Monuments.size()), *Field, *World));
@@ -107,7 +107,7 @@ std::shared_ptr<WorldModel> ClientWorld::BuildModel(const ToClient::Welcome& wel
     model->AddNodes(welcome);
     for (const ToClient::StructureRecord& record : welcome.Structures)
         model->Structures->Add(std::make_shared<Structure>(record.ToStructure(clock)));
-    model->AddMonuments(welcome);
+    model->ReadMonuments(welcome);
     return model;
 }
 
