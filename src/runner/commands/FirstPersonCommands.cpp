@@ -6,6 +6,8 @@
 #include "firstperson/gun/GunPoses.h"
 #include "firstperson/gun/WeaponView.h"
 #include "net/client/GameClient.h"
+#include "platform/scene/Scene.h"
+#include "runner/checks/ViewModelWatch.h"
 #include "runner/stage/Stage.h"
 #include "settings/ScriptHooks.h"
 #include "shared/core/HeldItems.h"
@@ -31,6 +33,10 @@ FirstPersonCommands::FirstPersonCommands(Stage& stage, CommandTable& table) : Co
     table.Add("drawitem", this, &FirstPersonCommands::DrawItem);
     table.Add("drawlog", this, &FirstPersonCommands::DrawLog);
     table.Add("maglog", this, &FirstPersonCommands::MagLog);
+    // The watch goes on beside the lines that follow, which walk or swing while it looks.
+    table.Add("vmwatch", [this](const ScriptLine& line) {
+        Scene::StartRoutine(ViewModelWatch::Run(_stage, line.Word(1), line.Number(2)));
+    });
 }
 
 void FirstPersonCommands::Tilt(const ScriptLine& line) {

@@ -1,0 +1,118 @@
+#include "runner/checks/ViewModelWatch.h"
+
+#include <cmath>
+
+#include "firstperson/ViewModel.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PropertyBlock.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "runner/script/Report.h"
+#include "runner/stage/Stage.h"
+#include "worldview/WorldView.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr int MostFrameLines = 12;
+constexpr float NoViewScale = 0.01f;  // A smaller field-of-view ratio means the view model has none of its own.
+
+// Where the middle of the part lands in the viewport, with the view model's own field of view.
+Vector3 ShownAt(const Camera& camera, Vector3 world) {
+    float scale = ShaderGlobals::GetFloat(ViewModel::FovId);
+    if (scale < NoViewScale) scale = 1.0f;
+    const Vector3 point = camera.WorldToViewportPoint(world);
+    return {scale * (point.X - 0.5f) + 0.5f, scale * (point.Y - 0.5f) + 0.5f, point.Z};
+}
+
+bool OnViewport(Vector3 point, float near) {
+    return point.Z > near && point.X > 0.0f && point.X < 1.0f && point.Y > 0.0f && point.Y < 1.0f;
+}
+
+// Whether any corner of the part's box lands on the screen.
+bool OnScreen(const Camera& camera, const Bounds& box) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        if (OnViewport(ShownAt(camera, box.Center + Vector3::Scale(box.Extents, sign)), camera.NearPlane)) return true;
+    }
+    return false;
+}
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
+}
+
+std::string Where(const Camera& camera, const Renderer& renderer, Vector3 shown) {
+    const Bounds bounds = renderer.WorldBounds();
+    const Vector3 eye = camera.GetNode()->InverseTransformPoint(bounds.Center);
+    return fmt::format("{} at ({}, {}, {}) size {}, viewport ({}, {}){}", renderer.GetNode()->Name(), Fixed(eye.X, 2),
+                       Fixed(eye.Y, 2), Fixed(eye.Z, 2), Fixed(bounds.Size().Length(), 2), Fixed(shown.X, 2),
+                       Fixed(shown.Y, 2), Finite(bounds.Center) && Finite(bounds.Extents) ? "" : " NOT FINITE");
+}
+
+}  // namespace
+
+Routine ViewModelWatch::Run(const Stage& stage, std::string name, float seconds) {
+    ViewModelWatch watch(stage, std::move(name));
+    const float until = Time::Now() + seconds;
+    while (Time::Now() < until) {
+        co_await EndOfFrame();
+        watch.Note();
+        // A renderer's last drawn frame is read after the next frame's update and before it is drawn.
+        co_await NextFrame();
+        watch.Judge();
+    }
+    stage.Log("{}", watch.Report());
+}
+
+void ViewModelWatch::Note() {
+    _parts.clear();
+    const WorldView& view = _stage.View();
+    const Camera* camera = view.Cam();
+    const ItemId held = view.HeldShown();
+    _meant = camera && !view.ThirdPerson() && held != ItemId::None && held != ItemId::Count;
+    if (!_meant) return;
+    camera->GetNode()->ForEachComponent<Renderer>(
+        [&](Renderer& renderer) {
+            if (!renderer.Enabled() || !renderer.GetNode()->ActiveInHierarchy()) return;
+            const bool arm = dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr;
+            const Bounds box = renderer.WorldBounds();
+            const Vector3 shown = ShownAt(*camera, box.Center);
+            _parts.push_back({&renderer, arm, OnScreen(*camera, box), Where(*camera, renderer, shown)});
+        },
+        Inactive::Skip);
+}
+
+void ViewModelWatch::Judge() {
+    if (!_meant) return;
+    ++_frames;
+    bool itemSeen = false, armSeen = false, anyItem = false, anyArm = false;
+    for (const Part& part : _parts) {
+        const bool seen = (part.Arm || part.OnScreen) && part.Shown && part.Shown->IsVisible();
+        (part.Arm ? anyArm : anyItem) = true;
+        if (seen) (part.Arm ? armSeen : itemSeen) = true;
+    }
+    const bool itemMissed = !itemSeen, armsMissed = anyArm && !armSeen;
+    _itemMissed += itemMissed;
+    _armsMissed += armsMissed;
+    if ((!itemMissed && !armsMissed) || _lines >= MostFrameLines) return;
+    ++_lines;
+    std::string text = fmt::format("  frame {}: {}{}{}", Time::FrameCount() - 1, itemMissed ? "item unseen " : "",
+                                   armsMissed ? "arms unseen " : "", anyItem ? "" : "(no active item renderer)");
+    for (const Part& part : _parts) {
+        const bool seen = part.Shown && part.Shown->IsVisible();
+        text += fmt::format("\n    {} {}{}{}", part.Arm ? "arm " : "item", part.Text, seen ? "" : " NOT DRAWN",
+                            part.Arm || part.OnScreen ? "" : " OFF THE SCREEN");
+    }
+    _stage.Log("{}", text);
+}
+
+std::string ViewModelWatch::Report() const {
+    const std::string text = fmt::format("vmwatch {}: {} frames with {} in hand, item unseen in {}, arms unseen in {}",
+                                         _name, _frames, NameOf(_stage.View().HeldShown()), _itemMissed, _armsMissed);
+    if (_itemMissed + _armsMissed == 0) return text;
+    return text + fmt::format("\n  FAIL vmwatch {}: the view model went unseen", _name);
+}
+
+}  // namespace OstrelKethra::Client
