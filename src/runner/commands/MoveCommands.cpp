@@ -1,5 +1,7 @@
 #include "runner/commands/MoveCommands.h"
 
+#include <cmath>
+
 #include "app/GameRoot.h"
 #include "platform/scene/Time.h"
 #include "runner/stage/Finders.h"
@@ -12,6 +14,8 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float SettleSeconds = 0.4f;
+constexpr float StandTolerance = 0.01f;  // Metres a walk to a node may end off the distance asked for.
+constexpr float MostTeleportSeconds = 1.5f;
 constexpr float DoorOffset = -1.8f;  // Left of a vehicle's middle.
 
 }  // namespace
@@ -74,9 +78,22 @@ Routine MoveCommands::WalkToNode(const ScriptLine& line) {
     const bool exists = !nodes.empty() && line.Integer(3) < std::ssize(nodes);
     const NodeSpawn node = exists ? *Find::Nth(nodes, line.Integer(3)) : NodeSpawn{};
     const auto target = [&] { return PositionOf(node); };
-    if (exists) co_await WalkTo(_stage, target, line.Number(4), 40.0f);
-    _stage.Log("walked to {} {}: {} m", NameOf(kind), node.Id, Fixed(_stage.DistanceTo(PositionOf(node)), 2));
+    const float reach = line.Number(4);
+    if (exists) {
+        co_await WalkTo(_stage, target, reach, 40.0f);
+        // The player coasts on for a few centimetres once the walk lets go; the last of it is set exactly, so that
+        // pictures taken from there are the same from run to run.
+        const Vector3 centre = PositionOf(node);
+        if (std::abs(_stage.DistanceTo(centre) - reach) > StandTolerance) {
+            const Vector3 stand = centre + (_stage.Feet() - centre).Flat().NormalizedOr(Vector3::Forward) * reach;
+            _stage.Player().SendAdminTeleport(stand.X, stand.Z);
+            const auto off = [&] { return std::abs(_stage.DistanceTo(centre) - reach) > StandTolerance; };
+            for (float spent = 0.0f; spent < MostTeleportSeconds && off(); spent += Time::DeltaTime())
+                co_await NextFrame();
+        }
+    }
     co_await WaitSeconds(SettleSeconds);
+    _stage.Log("walked to {} {}: {} m", NameOf(kind), node.Id, Fixed(_stage.DistanceTo(PositionOf(node)), 2));
 }
 
 Routine MoveCommands::WalkToVehicle(const ScriptLine& line) {
