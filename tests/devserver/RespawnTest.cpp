@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "shared/core/ItemLore.h"
 #include "support/LocalServer.h"
 
 namespace OstrelKethra::DevServer {
@@ -13,6 +14,11 @@ float NearestSpot(const Beaches& shore, Vec3 feet) {
     float nearest = Infinity;
     for (const Vec3 spot : shore.Spots()) nearest = Min(nearest, PlanDistance(spot, feet));
     return nearest;
+}
+
+// One of each item of the starting kit, and nothing more: a new life brings no second rock.
+void ExpectStartingKit(Guest& guest) {
+    for (const ItemId item : ItemLore::StartingKit) EXPECT_EQ(guest.Count(item), 1) << NameOf(item);
 }
 
 TEST(Respawn, TheShoreIsSandJustAboveTheSea) {
@@ -35,6 +41,7 @@ TEST(Respawn, OnTheShoreWakesAtARandomBeachNotAtTheFirstSpawn) {
     Guest& anna = game.Join("Anna");
     const Island& land = game.State().Land;
     EXPECT_LT(PlanDistance(game.PlayerOf(anna).Feet(), land.Spawn), 5.0f);
+    ExpectStartingKit(anna);
 
     std::set<std::pair<int, int>> wakePlaces;
     for (int life = 0; life < 4; ++life) {
@@ -45,7 +52,7 @@ TEST(Respawn, OnTheShoreWakesAtARandomBeachNotAtTheFirstSpawn) {
         const Vec3 feet = game.PlayerOf(anna).Feet();
         EXPECT_LT(NearestSpot(land.Shore, feet), 6.0f);
         EXPECT_GT(PlanDistance(feet, land.Spawn), 20.0f);
-        EXPECT_EQ(anna.Count(ItemId::Rock), 1);
+        ExpectStartingKit(anna);
         wakePlaces.insert({RoundToInt(feet.X), RoundToInt(feet.Z)});
     }
     EXPECT_GE(wakePlaces.size(), 3u);

@@ -2,6 +2,7 @@
 
 #include "shared/combat/hits/PlayerHits.h"
 #include "shared/combat/hits/PlayerStance.h"
+#include "shared/core/ItemLore.h"
 #include "shared/world/motion/Swim.h"
 #include "shared/world/terrain/FreshWater.h"
 
@@ -92,7 +93,7 @@ void Vitals::Wake(Player& player) {
 
 void Vitals::WakeNear(Player& player, Vec3 place) {
     player.PlaceAt(_realm.Land.FreeSpotNear(place));
-    player.Pack.Add(ItemId::Rock, 1);
+    for (const ItemId item : ItemLore::StartingKit) player.Pack.Add(item, 1);
 }
 
 const Structure* Vitals::BagOf(const Player& player) const {

@@ -279,6 +279,7 @@ TEST_F(ItemScreensPlay, AStackIsDraggedIntoABoxByMouseAndBackByTouch) {
 
 TEST_F(ItemScreensPlay, ACraftIsQueuedAndCancelledByMouse) {
     const Recipe& recipe = *Items::RecipeFor(ItemId::StoneHatchet);
+    const int carried = Client().Inv.CountOf(ItemId::StoneHatchet);  // The starting kit's.
     for (const ItemCost& cost : recipe.Costs) Me().Pack.Add(cost.Item, cost.Count);
     Root->InventoryOpen = true;
     Screens().Items->ShowCraft(recipe);
@@ -303,7 +304,7 @@ TEST_F(ItemScreensPlay, ACraftIsQueuedAndCancelledByMouse) {
     const Rect firstCell{column.X + 5.0f * u, column.YMax() - 64.0f * u + 5.0f * u, 54.0f * u, 54.0f * u};
     Inject::Click(firstCell.Center());
     ASSERT_TRUE(FramesUntil([&] { return Client().CraftQueue.empty(); }, 1.0f));
-    EXPECT_EQ(Client().Inv.CountOf(ItemId::StoneHatchet), 0);
+    EXPECT_EQ(Client().Inv.CountOf(ItemId::StoneHatchet), carried);
 }
 
 // Past what the world showing through a panel changes from frame to frame.
