@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "content/world/WorldContent.h"
+#include "meshes/Models.h"
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -214,6 +218,36 @@ TEST_F(NodeViewTest, ABushRustlesWhileSomeoneWalksThroughIt) {
     Passers.clear();
     Run(1);
     EXPECT_NEAR(RootOf(BushId).Up().Y, 1, 1e-6f);
+}
+
+class NodeViewWithArt : public NodeViewTest {
+protected:
+    NodeViewWithArt() : NodeViewTest(true) {}
+};
+
+// The pool's pieces go from stone to wood and back. A wood chip, and the token that flies from the tree, keep the plank
+// colour of their mesh: the planks' texture would put a board seam and nail heads on every face.
+TEST_F(NodeViewWithArt, WoodChipsWearTheirOwnColourWhateverTheirPieceWoreBefore) {
+    const MeshPtr woodChip = Models::Chip(NodeKind::Tree);
+    int woodChips = 0;
+    std::set<std::string> textured;  // The materials of wood chips that sample a texture or ignore the vertex colour.
+    for (int blow = 0; blow < 12; ++blow) {
+        Nodes->HitNode({{4, 0.8f, 3}, ItemId::Pickaxe});
+        Nodes->HitNode({{0, 1.5f, 2.5f}, ItemId::Hatchet, true});
+        for (const std::string_view name : {"Debris", "Pickup"}) {
+            for (const Node* chip : Testing::ShownNodes(*Context->Root, name)) {
+                const Renderer& renderer = *chip->GetComponent<Renderer>();
+                if (renderer.GetMesh() != woodChip) continue;
+                ++woodChips;
+                const Material& surface = *renderer.GetMaterial();
+                if (surface.GetTexture("_BaseMap") || surface.GetFloat("_VertexColor") != 1.0f)
+                    textured.insert(surface.Name);
+            }
+        }
+        Run(0.3f);
+    }
+    EXPECT_EQ(textured, std::set<std::string>{});
+    EXPECT_GT(woodChips, 64) << "every piece of the pool has been a wood chip";
 }
 
 class NodePictures : public NodeViewTest {
