@@ -229,7 +229,7 @@ protected:
 // colour of their mesh: the planks' texture would put a board seam and nail heads on every face.
 TEST_F(NodeViewWithArt, WoodChipsWearTheirOwnColourWhateverTheirPieceWoreBefore) {
     const MeshPtr woodChip = Models::Chip(NodeKind::Tree);
-    int woodChips = 0;
+    std::set<const Renderer*> woodChips;  // The pieces and tokens seen as wood chips.
     std::set<std::string> textured;  // The materials of wood chips that sample a texture or ignore the vertex colour.
     for (int blow = 0; blow < 12; ++blow) {
         Nodes->HitNode({{4, 0.8f, 3}, ItemId::Pickaxe});
@@ -238,7 +238,7 @@ TEST_F(NodeViewWithArt, WoodChipsWearTheirOwnColourWhateverTheirPieceWoreBefore)
             for (const Node* chip : Testing::ShownNodes(*Context->Root, name)) {
                 const Renderer& renderer = *chip->GetComponent<Renderer>();
                 if (renderer.GetMesh() != woodChip) continue;
-                ++woodChips;
+                woodChips.insert(&renderer);
                 const Material& surface = *renderer.GetMaterial();
                 if (surface.GetTexture("_BaseMap") || surface.GetFloat("_VertexColor") != 1.0f)
                     textured.insert(surface.Name);
@@ -247,7 +247,7 @@ TEST_F(NodeViewWithArt, WoodChipsWearTheirOwnColourWhateverTheirPieceWoreBefore)
         Run(0.3f);
     }
     EXPECT_EQ(textured, std::set<std::string>{});
-    EXPECT_GT(woodChips, 64) << "every piece of the pool has been a wood chip";
+    EXPECT_GE(woodChips.size(), 48u) << "most pieces of the pool, and the tokens, have been wood chips";
 }
 
 class NodePictures : public NodeViewTest {
