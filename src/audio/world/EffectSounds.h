@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "audio/SoundCat.h"
 #include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 #include "shared/audio/ShotSounds.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "icons/models/IconMaterials.h"
-#include "platform/math/Math.h"
 #include "platform/render/MeshData.h"
 
 namespace OstrelKethra::Client {

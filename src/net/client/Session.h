@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "base/ByteWriter.h"
-#include "net/protocol/Protocol.h"
 #include "net/transport/Transport.h"
 
 namespace OstrelKethra::Shared {

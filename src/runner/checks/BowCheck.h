@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
 #include "settings/Namespaces.h"
 

@@ -6,6 +6,7 @@
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/driver/CharacterLibrary.h"
 #include "avatar/driver/PlayerAvatar.h"
+#include "base/Numbers.h"
 #include "firstperson/ViewModel.h"
 #include "firstperson/arms/ViewArms.h"
 #include "hands/diagnostics/GripMetrics.h"

@@ -1,6 +1,7 @@
 #include "runner/checks/RendererProbe.h"
 
 #include "avatar/driver/PlayerAvatar.h"
+#include "base/Numbers.h"
 #include "firstperson/ViewModel.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Camera.h"

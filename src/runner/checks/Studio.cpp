@@ -8,6 +8,7 @@
 #include "avatar/driver/PlayerAvatar.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Scalar.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/Time.h"
 #include "runner/checks/AnkleTwist.h"
 #include "runner/checks/WatchedAvatar.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
 #include "runner/checks/StudioSheet.h"

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/anim/HumanBone.h"
-#include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
 

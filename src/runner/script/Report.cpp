@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 
 namespace OstrelKethra::Client {
 namespace {

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <string>
 
-#include "base/Numbers.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"

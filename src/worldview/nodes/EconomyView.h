@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/math/Rect.h"
-#include "platform/math/Vector3.h"
 #include "platform/render/Fwd.h"
 #include "settings/Namespaces.h"
 

@@ -4,6 +4,7 @@
 
 #include "meshes/Models.h"
 #include "meshes/art/ArtLibrary.h"
+#include "meshes/art/ModelSpawn.h"
 #include "meshes/props/PropMaterials.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"

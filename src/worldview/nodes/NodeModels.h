@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "meshes/art/ModelSpawn.h"
 #include "worldview/ViewContext.h"
 #include "worldview/nodes/NodeVis.h"
 #include "worldview/nodes/trees/TreeKit.h"

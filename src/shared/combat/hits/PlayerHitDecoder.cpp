@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/ByteReader.h"
+#include "shared/combat/hits/PlayerHitFormat.h"
 #include "shared/combat/hits/PlayerHitTable.h"
 
 namespace OstrelKethra::Shared::PlayerHits {

@@ -9,7 +9,6 @@
 
 #include "shared/combat/hits/HitBody.h"
 #include "shared/combat/hits/HitCapsule.h"
-#include "shared/combat/hits/PlayerHitFormat.h"
 
 namespace OstrelKethra::Shared::PlayerHits {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/combat/hits/PlayerHitFormat.h"
 #include "shared/combat/hits/PlayerStance.h"
 
 namespace OstrelKethra::Shared::PlayerHits {
