@@ -1,6 +1,5 @@
 #include "worldview/monuments/ShowcaseView.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "avatar/driver/CharacterLibrary.h"
@@ -23,9 +22,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float DriveRange = 90.0f;  // Metres: mannequins further away stand still.
-constexpr float StepSeconds = 3.5f;
-constexpr int Steps = 12;
-constexpr int IdOffset = 60000;  // Mannequins' ids stay clear of players'.
+constexpr int IdOffset = 60000;      // Mannequins' ids stay clear of players'.
 constexpr Color NumberTint{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color ShadowTint{0.0f, 0.0f, 0.0f, 0.85f};
 // Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
@@ -245,52 +242,6 @@ void ShowcaseView::Update(const Camera* camera) {
         if (!near) continue;
         Demo(mannequin, dt);
         avatar->Drive(mannequin.Body, mannequin.Pos, dt, eye, Settings::IsMobile());
-    }
-}
-
-// Twelve steps of 3.5 s: idle, crouched, a rifle held, aimed and fired, reloaded, a bow drawn and loosed, a hatchet
-// swung, eating, healing, hits to the body and the head, and a wounded stance.
-void ShowcaseView::Demo(Mannequin& mannequin, float dt) {
-    mannequin.T += dt;
-    const float phase = std::fmod(mannequin.T, StepSeconds);
-    const int step = static_cast<int>(std::floor(mannequin.T / StepSeconds)) % Steps;
-    const bool begins = step != mannequin.Step;
-    mannequin.Step = step;
-    RemotePlayer& body = mannequin.Body;
-    body.Crouched = step == 1;
-    body.Wounded = step == 11;
-    body.Aiming = step == 3 || step == 5 || step == 6;
-    body.Held = step >= 2 && step <= 4   ? ItemId::Rifle
-                : step == 5 || step == 6 ? ItemId::Bow
-                : step == 7              ? ItemId::Hatchet
-                                         : ItemId::None;
-    PlayerAvatar& avatar = *mannequin.Avatar.Get();
-    const Vector3 at = mannequin.Pos;
-    switch (step) {
-        case 3:
-            if (begins) avatar.OnShot();
-            break;
-        case 4:
-            if (begins) avatar.OnReload();
-            break;
-        case 6:
-            if (begins) avatar.OnLaunch();
-            break;
-        case 7:
-            if (begins || std::fmod(phase, 1.2f) < dt) avatar.OnAttack();
-            break;
-        case 8:
-            if (begins) avatar.OnUse(FxKind::Eat);
-            break;
-        case 9:
-            if (begins) avatar.OnUse(FxKind::Heal);
-            break;
-        case 10:
-            if (begins) avatar.OnHit(at + Vector3::Up * 1.3f + Vector3::Right * 0.4f, false, false);
-            if (phase >= 1.5f && phase - dt < 1.5f)
-                avatar.OnHit(at + Vector3::Up * 1.65f + Vector3::Forward * 0.2f, true, false);
-            break;
-        default: break;
     }
 }
 

@@ -8,18 +8,17 @@
 #include <vector>
 
 #include "net/client/GameClient.h"
-#include "net/client/remote/RemotePlayer.h"
 #include "platform/render/Fwd.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
 #include "shared/world/monuments/MonumentLayout.h"
 #include "shared/world/monuments/showcase/Exhibit.h"
+#include "worldview/monuments/Mannequin.h"
 
 namespace OstrelKethra::Client {
 
 class ArtLibrary;
-class PlayerAvatar;
 
 class ShowcaseView {
 public:
@@ -44,14 +43,6 @@ private:
         bool Small = false;
         bool Written = false;
     };
-    struct Mannequin {
-        Handle<Node> Holder;
-        Handle<PlayerAvatar> Avatar;
-        Shared::RemotePlayer Body;
-        Vector3 Pos;
-        float T = 0.0f;  // Seconds of the demonstration played.
-        int Step = -1;
-    };
 
     void Build(const Exhibit& exhibit, const MonumentPlacement& place);
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
@@ -61,7 +52,6 @@ private:
     bool Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art);
     void AddLabel(const Exhibit& exhibit, Vector3 at, bool shown);
     static void WriteLabel(Label& label);
-    static void Demo(Mannequin& mannequin, float dt);
 
     const bool _hideStill;
     Node* const _parent;
