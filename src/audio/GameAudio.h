@@ -85,7 +85,6 @@ public:
     std::string PlayedStats() const;
     std::string RecentClips() const { return _log.RecentClips(); }
     void ClearRecent() { _log.ClearRecent(); }
-    void CountPlayed(std::string_view key) { _log.Count(key); }
 
     Vector3 Ear() const;
     float Ducking() const { return _duck.Factor(); }

@@ -59,12 +59,7 @@ void EffectSounds::OnFx(FxKind kind, Vec3 point, int source) {
         case FxKind::Explosion: Explosion(at); break;
         case FxKind::HeavyExplosion: HeavyExplosion(at); break;
         case FxKind::Heal:
-        case FxKind::Drink: {
-            SoundArgs args{.Volume = kind == FxKind::Heal ? 0.5f : 0.55f, .Range = 15.0f, .PitchJitter = 0.06f};
-            if (!mine) args.At = at;
-            _audio.Play(kind == FxKind::Heal ? "heal" : "drink", args);
-            break;
-        }
+        case FxKind::Drink: Remedy(kind, at, mine); break;
         case FxKind::Upgrade: Upgrade(at, mine); break;
         case FxKind::AnimalAttack: AnimalVoice(source, at, true, false); break;
         case FxKind::BulletWood:
@@ -78,12 +73,7 @@ void EffectSounds::OnFx(FxKind kind, Vec3 point, int source) {
             break;
         case FxKind::BowShot: StringShot(at, source); break;
         case FxKind::ArrowStick: BulletFx(kind, at, 0.6f, 35.0f, "arrow"); break;
-        case FxKind::TurretAlert:
-            _audio.Play("beep", {.At = at, .Volume = 0.9f, .Range = 35.0f, .Pitch = 1.35f, .Tag = "turret beep"});
-            _audio.Play(
-                "beep",
-                {.At = at, .Volume = 0.9f, .Range = 35.0f, .Pitch = 1.35f, .Delay = 0.16f, .Tag = "turret beep 2"});
-            break;
+        case FxKind::TurretAlert: TurretAlert(at); break;
         case FxKind::HitNode:
         case FxKind::HitStructure:
         case FxKind::HitPlayer:
@@ -96,6 +86,23 @@ void EffectSounds::OnFx(FxKind kind, Vec3 point, int source) {
         case FxKind::Build:
         case FxKind::Interact: break;
     }
+}
+
+// Heard from the player who heals or drinks; the own one without a place.
+void EffectSounds::Remedy(FxKind kind, Vector3 at, bool mine) {
+    const bool heal = kind == FxKind::Heal;
+    SoundArgs args{.Volume = heal ? 0.5f : 0.55f, .Range = 15.0f, .PitchJitter = 0.06f};
+    if (!mine) args.At = at;
+    _audio.Play(heal ? "heal" : "drink", args);
+}
+
+// Two quick beeps as a turret takes a target.
+void EffectSounds::TurretAlert(Vector3 at) {
+    SoundArgs beep{.At = at, .Volume = 0.9f, .Range = 35.0f, .Pitch = 1.35f, .Tag = "turret beep"};
+    _audio.Play("beep", beep);
+    beep.Delay = 0.16f;
+    beep.Tag = "turret beep 2";
+    _audio.Play("beep", beep);
 }
 
 void EffectSounds::RemoteShot(Vector3 at, int source) {

@@ -40,6 +40,8 @@ public:
 
 private:
     bool Mine(int source) const;
+    void Remedy(FxKind kind, Vector3 at, bool mine);
+    void TurretAlert(Vector3 at);
     void RemoteShot(Vector3 at, int source);
     void StringShot(Vector3 at, int source);
     void Explosion(Vector3 at);

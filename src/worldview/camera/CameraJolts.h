@@ -19,8 +19,6 @@ public:
     // Degrees to add to the look's pitch (x), yaw (y) and roll (z). A shot kicks harder while the weapon recoils.
     Vector3 Angles(float time, bool recoiling) const;
 
-    float ShakeStrength() const { return _shake; }
-
 private:
     float _shake = 0.0f;
     float _thud = 0.0f;
