@@ -29,7 +29,7 @@ constexpr float MapClearance = 14.0f;
 constexpr float Margin = 20.0f;  // From the sides of the safe area.
 constexpr float ChipHeight = 34.0f;
 constexpr float LeastFit = 0.7f;
-constexpr float LegibleShare = 0.85f;   // Of a tile name's full size, below which a phone wraps it.
+constexpr float LegibleShare = 0.85f;   // Of a tile name's full size, below which it wraps.
 constexpr float TwoLineShrink = 0.75f;  // Of the full size, where a phone's picker has to shrink to clear the minimap.
 
 struct TileName {
@@ -237,17 +237,17 @@ void BuildPicker::DrawTile(const ControlButton& tile, StructureKind kind, int ke
         const Rect tallBand = Rect(rect.PointAt(0.0f, 0.56f), {rect.Width, 0.42f * rect.Height}).Inset(4.0f * u, 0.0f);
         TextFit::WrappedLabel(tallBand, ShortName(kind), name, 2, TwoLineShrink);
     } else {
-        // The longer names ("Треугольник", "Двойной проём") would run into the tile's outline at the full size, so
-        // they shrink to fit inside it.
+        // A long single word ("Треугольник") would run into the tile's outline at the full size, so it shrinks to fit
+        // inside it.
         TextFit::FitLabel(nameBand, ShortName(kind), name, false, 0.6f);
     }
     if (!Settings::TouchMode())
         Gui::Label(rect.Moved(6.0f * u, 3.0f * u).WithHeight(18.0f * u), CountText(key), _ui.Styles.TileKey);
 }
 
-// On a phone a name of two words that would shrink below legible size goes on two lines over a smaller picture.
+// A name of two words that would shrink below legible size goes on two lines over a smaller picture.
 bool BuildPicker::NeedsTwoLines(const GuiStyle& style, std::string_view text, float width) {
-    if (!Settings::TouchMode() || text.find(' ') == std::string_view::npos) return false;
+    if (text.find(' ') == std::string_view::npos) return false;
     return static_cast<float>(TextFit::FitOneLine(style, text, width, 0.6f).Size) <
            LegibleShare * static_cast<float>(style.FontSize);
 }
