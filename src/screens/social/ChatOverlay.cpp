@@ -4,6 +4,7 @@
 #include "audio/voice/VoiceChat.h"
 #include "net/client/GameClient.h"
 #include "screens/social/VoiceTab.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -11,6 +12,13 @@ namespace {
 
 constexpr int WheelLines = 2;
 constexpr float HotbarClearance = 10.0f;  // Units between the lowest line and the hotbar.
+constexpr float HintShrink = 0.6f;
+constexpr float LegibleShare = 0.85f;  // Of the hint's full size, below which it goes on two lines.
+
+constexpr std::string_view KeysHint =
+    "<color=#8a8f94>Enter — отправить, Esc — закрыть, ↑ ↓ — канал, колесо — история</color>";
+constexpr std::string_view KeysHintFirst = "<color=#8a8f94>Enter — отправить, Esc — закрыть,</color>";
+constexpr std::string_view KeysHintSecond = "<color=#8a8f94>↑ ↓ — канал, колесо — история</color>";
 
 bool IsEnter(const GuiEvent& event) {
     return event.IsKeyDown(KeyCode::Return) || event.IsKeyDown(KeyCode::KeypadEnter);
@@ -57,13 +65,24 @@ bool ChatOverlay::DrawTyping(float x, float width, float bottom) {
         _chat.DrawChatLines({x, top + 52.0f * u, width, bottom - 44.0f * u - top - 90.0f * u}, true, _chat.Scroll);
     }
     _chat.ChannelChips(x, top + 8.0f * u, 38.0f * u, width);
-    // The hint is wider than a narrow column: it shrinks rather than losing its start.
-    TextFit::FitLabel({x, bottom - 44.0f * u - 30.0f * u, width, 26.0f * u},
-                      "<color=#8a8f94>Enter — отправить, Esc — закрыть, ↑ ↓ — канал, колесо — история</color>",
-                      _ui.Styles.NoteR, false, 0.6f);
+    DrawKeysHint(x, width, bottom - 44.0f * u);
     if (!HandleKeys()) return false;
     _chat.ChatInput({x, bottom - 44.0f * u, width, 44.0f * u});
     return true;
+}
+
+// Where the column is too narrow for the hint at a legible size, it takes two lines, in the room between the
+// history and the input line.
+void ChatOverlay::DrawKeysHint(float x, float width, float inputTop) {
+    const float u = _ui.U;
+    const GuiStyle& style = _ui.Styles.NoteR;
+    const int oneLine = TextFit::FitOneLine(style, KeysHint, width, HintShrink).Size;
+    if (static_cast<float>(oneLine) >= LegibleShare * static_cast<float>(style.FontSize)) {
+        TextFit::FitLabel({x, inputTop - 30.0f * u, width, 26.0f * u}, KeysHint, style, false, HintShrink);
+        return;
+    }
+    TextFit::FitLabel({x, inputTop - 38.0f * u, width, 18.0f * u}, KeysHintFirst, style, false, HintShrink);
+    TextFit::FitLabel({x, inputTop - 20.0f * u, width, 18.0f * u}, KeysHintSecond, style, false, HintShrink);
 }
 
 bool ChatOverlay::HandleKeys() {

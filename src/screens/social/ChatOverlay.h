@@ -19,6 +19,7 @@ public:
 private:
     // False when the chat closed.
     bool DrawTyping(float x, float width, float bottom);
+    void DrawKeysHint(float x, float width, float inputTop);
     bool HandleKeys();
 
     ChatBox& _chat;
