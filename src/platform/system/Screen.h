@@ -31,7 +31,8 @@ void Resize(int width, int height);
 void SetDisplayDpi(float dpi);
 void SetOrientation(ScreenOrientation orientation);
 
-// Reports the density and safe area of a typical phone whose screen has the current number of pixels.
+// Reports the density and safe area of a typical phone whose screen has the current number of pixels, or of a tablet
+// when the screen is about as square as one.
 void SetPosingAsPhone(bool on);
 
 }  // namespace Screen
