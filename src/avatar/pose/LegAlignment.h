@@ -32,8 +32,8 @@ public:
     // `pitch` enables the cross fix and the foot pitch; the pass always gives true.
     void AlignLegs(bool pitch = true);
 
-    // One leg. `pitch0` is the wanted foot pitch, or not a number to leave it; `toeGround` is the height a standing
-    // toe would have here; `front` is how far the foot is ahead of the hips, 0..1.
+    // One leg, and the way it is to stand: `Pitch0` is the wanted foot pitch, or not a number to leave it; `ToeGround`
+    // is the height a standing toe would have here; `Front` is how far the foot is ahead of the hips, 0..1.
     struct Leg {
         Node* Thigh;
         Node* Shin;

@@ -41,7 +41,7 @@ struct Envelope {
     float Level(float t) const;
 };
 
-// Noise through a band from `LowHz` to `HighHz`; `SweepTo` moves the top of the band over the layer.
+// Noise through a band from `lowHz` to `highHz`; `sweepTo` moves the top of the band over the layer.
 void AddNoise(Signal& out, Rng& rng, const Envelope& env, float lowHz, float highHz, float sweepTo = 0.0f,
               float crackle = 0.0f);
 // A struck body: the modes of the material above `baseHz`, each with its own decay.

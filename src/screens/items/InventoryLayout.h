@@ -29,7 +29,7 @@ float CharacterPanelWidth(const Ui& ui);
 // A panel's title, an optional note and the rule below; returns the y where the content starts.
 float PanelHeader(const Ui& ui, const Rect& panel, std::string_view title, std::string_view note);
 
-// `_btnText` when the caption fits the width less 14u, else `_btnSmall`.
+// `BtnText` when the caption fits the width less 14u, else `BtnSmall`.
 const GuiStyle& BtnStyleFor(const Ui& ui, std::string_view text, float width);
 
 }  // namespace InventoryLayout
