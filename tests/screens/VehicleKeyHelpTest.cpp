@@ -22,7 +22,7 @@ TEST(VehicleKeyHelp, TheStatusAndTheKeysStayWholeAndClearOfTheVitalsPanelOnCommo
         int Width, Height;
     };
     for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{1280, 800}, Size{1440, 900}, Size{2560, 1080},
-                            Size{1024, 768}, Size{1280, 1024}}) {
+                            Size{1024, 768}, Size{1280, 1024}, Size{800, 600}, Size{960, 540}}) {
         Screen::Resize(size.Width, size.Height);
         Ui ui;
         ui.Measure();
@@ -30,19 +30,27 @@ TEST(VehicleKeyHelp, TheStatusAndTheKeysStayWholeAndClearOfTheVitalsPanelOnCommo
         state.WaterRowShown = true;
         const Rect vitals = state.StatusRect(ui);
         const Rect status = StatusBox(ui, vitals);
-        const Rect box = KeyHelpBox(ui, vitals);
+        const KeyHelpLines lines = FitKeyHelp(ui, vitals, CarKeys);
         const GuiStyle style = KeyHelpStyle(ui);
-        const TextFit::Fitted& fitted = TextFit::FitOneLine(style, CarKeys, box.Width, 0.6f);
-        const float textRight = box.Center().X + 0.5f * TextFit::LineW(style, fitted.Text, fitted.Size);
         const std::string where = std::to_string(size.Width) + "x" + std::to_string(size.Height);
-        EXPECT_EQ(fitted.Text, CarKeys) << where;
-        EXPECT_LT(textRight, vitals.X) << where;
-        EXPECT_LE(box.Width, 1000.0f * ui.U) << where;
+        const std::string shown = lines.Second.empty() ? std::string(lines.First)
+                                                       : std::string(lines.First) + "   " + std::string(lines.Second);
+        EXPECT_EQ(shown, CarKeys) << where;
+        EXPECT_GE(lines.FontSize, 0.85f * static_cast<float>(style.FontSize)) << where;
+        for (const std::string_view line : {lines.First, lines.Second}) {
+            EXPECT_LE(TextFit::LineW(style, line, lines.FontSize), lines.Box.Width) << where;
+        }
+        EXPECT_LT(lines.Box.XMax(), vitals.X) << where;
+        EXPECT_GE(lines.Box.Y + 0.01f, status.YMax()) << where;
+        EXPECT_LE(lines.Box.Width, 1000.0f * ui.U) << where;
         EXPECT_LT(status.XMax(), vitals.X) << where;
         EXPECT_GE(status.X, 0.0f) << where;
-        EXPECT_FLOAT_EQ(status.Center().X, box.Center().X) << where;
+        EXPECT_FLOAT_EQ(status.Center().X, lines.Box.Center().X) << where;
         if (size.Width * 9 >= size.Height * 16) {
             EXPECT_FLOAT_EQ(status.Center().X, 0.5f * ui.Width) << where;
+        }
+        if (size.Width * 9 >= size.Height * 16 && size.Width >= 1280) {
+            EXPECT_TRUE(lines.Second.empty()) << where;  // A wide screen of some size has room for one line.
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <utility>
+
 #include "net/client/GameClient.h"
 #include "screens/widgets/TextFit.h"
 #include "settings/KeyBinds.h"
@@ -19,8 +22,12 @@ constexpr Color Wrecked{0.85f, 0.2f, 0.15f}, Sound{0.35f, 0.8f, 0.3f};
 // In units.
 constexpr float StatusWidth = 560.0f, StatusHeight = 54.0f, StatusLift = 110.0f;
 constexpr float KeyHelpWidth = 1000.0f, KeyHelpHeight = 30.0f, KeyHelpLift = 36.0f;
+constexpr float TwoLinesLift = 56.0f;  // Up to the status box's lower edge.
+constexpr float TwoLinesHeight = 48.0f;
 constexpr float Clearance = 12.0f;     // Kept free between these lines and the vitals panel.
 constexpr float KeyHelpShrink = 0.6f;  // The smallest share of its font that the key help is drawn at.
+constexpr float LegibleShare = 0.85f;  // Of the key help's font, below which it takes two lines.
+constexpr std::string_view KeyGap = "   ";
 
 // The vitals panel stands in the bottom right corner beside the status unless the screen is a touch screen.
 bool VitalsBeside(const Ui& ui, const Rect& vitals) {
@@ -71,12 +78,33 @@ std::string_view SeatKeys(VehicleKind kind, bool driving) {
     return "W/S — газ/тормоз   W+S + руль — дрифт   A/D — руль   Пробел — ручник   R — перевернуть   ";
 }
 
+// At the gap between two keys that lies nearest the middle of the text.
+std::pair<std::string_view, std::string_view> SplitBetweenKeys(std::string_view text) {
+    const size_t middle = text.size() / 2;
+    const auto offMiddle = [middle](size_t at) { return at > middle ? at - middle : middle - at; };
+    size_t split = std::string_view::npos;
+    for (size_t at = text.find(KeyGap); at != std::string_view::npos; at = text.find(KeyGap, at + KeyGap.size())) {
+        if (split == std::string_view::npos || offMiddle(at) < offMiddle(split)) split = at;
+    }
+    if (split == std::string_view::npos) return {text, {}};
+    return {text.substr(0, split), text.substr(split + KeyGap.size())};
+}
+
 void DrawKeyHelp(const Ui& ui, const ClientVehicle& vehicle, bool driving, const Rect& vitals) {
     using KeyBinds::Act;
     Sentence help;
     help.Add("{}{} — вид   {} — выйти", SeatKeys(vehicle.Kind, driving), KeyBinds::Name(Act::View),
              KeyBinds::Name(Act::Use));
-    TextFit::FitLabel(KeyHelpBox(ui, vitals), help, KeyHelpStyle(ui), false, KeyHelpShrink);
+    const KeyHelpLines lines = FitKeyHelp(ui, vitals, help);
+    GuiStyle style = KeyHelpStyle(ui);
+    style.FontSize = lines.FontSize;
+    if (lines.Second.empty()) {
+        TextFit::FitLabel(lines.Box, lines.First, style, false, KeyHelpShrink);
+    } else {
+        const Rect first = lines.Box.WithHeight(0.5f * lines.Box.Height);
+        TextFit::FitLabel(first, lines.First, style, false, KeyHelpShrink);
+        TextFit::FitLabel(first.Moved(0.0f, first.Height), lines.Second, style, false, KeyHelpShrink);
+    }
     if (driving && VehicleSim::Capsized(vehicle.State)) {
         DrawVehicleLine(ui, "Перевернулись: R — поставить на колёса", 0.3f * ui.Height, {600.0f, 34.0f},
                         ui.Styles.Center);
@@ -97,6 +125,19 @@ Rect KeyHelpBox(const Ui& ui, const Rect& vitals) {
     float width = KeyHelpWidth * u;
     if (VitalsBeside(ui, vitals)) width = Clamp(2.0f * (vitals.X - Clearance * u - centre), 0.0f, width);
     return {centre - 0.5f * width, ui.Height - KeyHelpLift * u, width, KeyHelpHeight * u};
+}
+
+KeyHelpLines FitKeyHelp(const Ui& ui, const Rect& vitals, std::string_view help) {
+    const GuiStyle style = KeyHelpStyle(ui);
+    const Rect box = KeyHelpBox(ui, vitals);
+    const int oneLine = TextFit::FitOneLine(style, help, box.Width, KeyHelpShrink).Size;
+    if (static_cast<float>(oneLine) >= LegibleShare * static_cast<float>(style.FontSize))
+        return {help, {}, oneLine, box};
+    const auto [first, second] = SplitBetweenKeys(help);
+    const int size = Min(TextFit::FitOneLine(style, first, box.Width, KeyHelpShrink).Size,
+                         TextFit::FitOneLine(style, second, box.Width, KeyHelpShrink).Size);
+    const float u = ui.U;
+    return {first, second, size, {box.X, ui.Height - TwoLinesLift * u, box.Width, TwoLinesHeight * u}};
 }
 
 GuiStyle KeyHelpStyle(const Ui& ui) {

@@ -20,6 +20,16 @@ Rect StatusBox(const Ui& ui, const Rect& vitals);
 Rect KeyHelpBox(const Ui& ui, const Rect& vitals);
 GuiStyle KeyHelpStyle(const Ui& ui);
 
+// The key help as it is drawn: one line in the key help's box, or, where one line would shrink below a legible size,
+// two lines split between two keys, in a box twice as tall that reaches up to the status box. `Second` is empty for
+// one line; both are parts of the text given.
+struct KeyHelpLines {
+    std::string_view First, Second;
+    int FontSize = 0;
+    Rect Box;
+};
+KeyHelpLines FitKeyHelp(const Ui& ui, const Rect& vitals, std::string_view help);
+
 // One centred line. The width and the height are in units.
 void DrawVehicleLine(const Ui& ui, std::string_view text, float top, Vector2 size, const GuiStyle& style);
 
