@@ -201,7 +201,10 @@ void VehicleHud::Draw() {
     if (const ClientVehicle* vehicle = client.MyVehicle()) {
         DrawVehicleStatus(_ui, client, *vehicle, BesideStatus());
     } else {
-        DrawVehicleLine(_ui, _hint, _ui.Height * 0.5f + 60.0f * _ui.U, {600.0f, 32.0f}, _ui.Styles.Center);
+        // One line, centred, even where the hint is wider than its box: a wrapped one left its last word alone.
+        GuiStyle oneLine = _ui.Styles.Center;
+        oneLine.WordWrap = false;
+        DrawVehicleLine(_ui, _hint, _ui.Height * 0.5f + 60.0f * _ui.U, {600.0f, 32.0f}, oneLine);
     }
 }
 
