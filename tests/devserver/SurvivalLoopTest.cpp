@@ -149,7 +149,13 @@ TEST_F(SurvivalLoop, TheDeadLeaveAGraveAndWakeAgain) {
     for (int blow = 0; blow < 30 && !Boris.Client.Dead; ++blow) Swing(ItemId::Rock);
     ASSERT_EQ(Boris.Client.DeathMessage, "Вас убил Anna");
 
-    const int grave = Anna.Newest(StructureKind::Grave)->Id;
+    // The headstone stands beside the body, clear of the way it may fall.
+    const Structure& headstone = *Anna.Newest(StructureKind::Grave);
+    const Vec3 feet = Game.PlayerOf(Boris).Feet();
+    EXPECT_NEAR(PlanDistance(headstone.Position(), feet), 1.4f, 0.01f);
+    EXPECT_NEAR(headstone.Y, Game.State().Land.Below(headstone.Position() + Vec3::Up).Y, 0.01f);
+
+    const int grave = headstone.Id;
     Anna.Client.SendOpenBag(grave);
     Anna.Client.SendTakeAll(grave);
     Boris.Client.SendRespawn(false);

@@ -1,5 +1,8 @@
 #include "devserver/items/Drops.h"
 
+#include <array>
+#include <cmath>
+
 #include "shared/core/Durability.h"
 #include "shared/core/Graves.h"
 #include "shared/core/ItemSacks.h"
@@ -12,6 +15,13 @@ namespace {
 constexpr float TossDistance = 1.1f;
 constexpr float KickReach = 0.4f, KickDistance = 0.3f;
 constexpr std::uint8_t SackBumpedAndResting = 3;
+
+// A body falls ahead, back or to either side of where the player stood, some 1.7 m long: a headstone this far off
+// along a diagonal stands beside it, not through its legs. Tried in this order; where none has room, at the feet.
+constexpr float GraveAside = 1.4f;
+constexpr std::array<float, 4> GraveBearings = {135.0f, -135.0f, 45.0f, -45.0f};  // Degrees from the player's yaw.
+constexpr float GraveStep = 0.5f;  // Metres of ground above or below the feet that still count as beside the body.
+constexpr float GraveLift = 0.3f;  // Height of the sight line that must reach the headstone's spot.
 
 }  // namespace
 
@@ -89,7 +99,7 @@ void Drops::Bury(Player& player) {
     player.Pack.Clear();
     player.Wear.Clear();
     if (carried.IsEmpty()) return;
-    const Vec3 ground = _realm.Land.Below(player.Feet());
+    const Vec3 ground = GraveSpot(player);
     const Structure& grave = _estate.Place({.Kind = StructureKind::Grave,
                                             .Edge = Build::FacingOf(player.Yaw),
                                             .X = ground.X,
@@ -98,6 +108,19 @@ void Drops::Bury(Player& player) {
                                             .Owner = player.Id});
     *_estate.Contents(grave.Id) = std::move(carried);
     _estate.ExpireIn(grave, Graves::Lifetime);
+}
+
+Vec3 Drops::GraveSpot(const Player& player) const {
+    const Vec3 feet = player.Feet();
+    const Vec3 lift = Vec3::Up * GraveLift;
+    for (const float bearing : GraveBearings) {
+        const Vec3 aside = feet + Aim::Direction(player.Yaw + bearing, 0.0f) * GraveAside;
+        const Vec3 ground = _realm.Land.Below(aside + Vec3::Up * GraveStep);
+        if (std::abs(ground.Y - feet.Y) > GraveStep) continue;
+        if (_realm.Land.Collision.SegmentBlocked(feet + lift, ground + lift, 0.0f)) continue;
+        return ground;
+    }
+    return _realm.Land.Below(feet);
 }
 
 void Drops::MoveSack(Structure& sack, Vec3 to) {

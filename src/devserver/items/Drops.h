@@ -30,6 +30,8 @@ public:
 
 private:
     Structure& PlaceSack(Vec3 point, std::span<const ItemStack> stacks);
+    // Beside the body on the ground, where nothing stands between it and the feet.
+    Vec3 GraveSpot(const Player& player) const;
     void MoveSack(Structure& sack, Vec3 to);
 
     Realm& _realm;
