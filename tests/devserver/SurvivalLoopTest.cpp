@@ -166,5 +166,24 @@ TEST_F(SurvivalLoop, TheDeadLeaveAGraveAndWakeAgain) {
     EXPECT_EQ(Boris.Count(ItemId::Scrap), 0);
 }
 
+TEST_F(SurvivalLoop, StacksDroppedInOnePlaceLieApart) {
+    Player& anna = Game.PlayerOf(Anna);
+    anna.Pack.Clear();
+    for (const ItemId item : {ItemId::Wood, ItemId::Stone, ItemId::Cloth, ItemId::Scrap}) anna.Pack.Add(item, 10);
+    Game.Run(0.2f);
+    for (int slot = 0; slot < 4; ++slot) Anna.Client.SendDropItem(0, slot);
+    Game.Run(0.5f);
+
+    std::vector<Vec3> sacks;
+    for (const auto& [id, structure] : Anna.Client.Structures->All) {
+        if (structure->Kind == StructureKind::ItemSack) sacks.push_back(structure->Position());
+    }
+    ASSERT_EQ(sacks.size(), 4u);
+    for (std::size_t a = 0; a < sacks.size(); ++a) {
+        EXPECT_LT(PlanDistance(sacks[a], anna.Feet()), 2.5f);
+        for (std::size_t b = a + 1; b < sacks.size(); ++b) EXPECT_GE(PlanDistance(sacks[a], sacks[b]), 0.49f);
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::DevServer

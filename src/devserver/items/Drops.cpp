@@ -1,5 +1,6 @@
 #include "devserver/items/Drops.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,6 +23,13 @@ constexpr float GraveAside = 1.4f;
 constexpr std::array<float, 4> GraveBearings = {135.0f, -135.0f, 45.0f, -45.0f};  // Degrees from the player's yaw.
 constexpr float GraveStep = 0.5f;  // Metres of ground above or below the feet that still count as beside the body.
 constexpr float GraveLift = 0.3f;  // Height of the sight line that must reach the headstone's spot.
+
+// A sack is some 0.44 m across: one dropped where another lies moves out round it, ring by ring, so that the two are
+// not drawn through each other.
+constexpr float SackSpacing = 0.5f;
+constexpr int SackRings = 3;
+constexpr int SackBearings = 8;
+constexpr float SackLift = 0.2f;  // Height of the line along which a sack may move out.
 
 }  // namespace
 
@@ -63,8 +71,27 @@ void Drops::WearHeld(Player& player) {
     if (Durability::Use(&player.Pack, player.Slot, 1)) _realm.Out.Toast(player, Durability::BrokeText(item));
 }
 
+bool Drops::SackNear(Vec3 point) const {
+    return std::ranges::any_of(_estate.OfKind(StructureKind::ItemSack),
+                               [&](int id) { return PlanDistance(_estate.Find(id)->Position(), point) < SackSpacing; });
+}
+
+Vec3 Drops::SackSpot(Vec3 point) const {
+    if (!SackNear(point)) return point;
+    const Vec3 lift = Vec3::Up * SackLift;
+    for (int ring = 1; ring <= SackRings; ++ring) {
+        for (int bearing = 0; bearing < SackBearings; ++bearing) {
+            const float yaw = 360.0f * static_cast<float>(bearing) / static_cast<float>(SackBearings);
+            const Vec3 spot = point + Aim::Direction(yaw, 0.0f) * (SackSpacing * static_cast<float>(ring));
+            if (SackNear(spot) || _realm.Land.Collision.SegmentBlocked(point + lift, spot + lift, 0.0f)) continue;
+            return spot;
+        }
+    }
+    return point;
+}
+
 Structure& Drops::PlaceSack(Vec3 point, std::span<const ItemStack> stacks) {
-    Structure& sack = _estate.Place(StructureKind::ItemSack, _realm.Land.Below(point));
+    Structure& sack = _estate.Place(StructureKind::ItemSack, _realm.Land.Below(SackSpot(point)));
     std::ranges::copy(stacks, _estate.Contents(sack.Id)->Slots.begin());
     _estate.ExpireIn(sack, ItemSacks::Lifetime);
     return sack;
