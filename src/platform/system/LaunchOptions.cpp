@@ -58,7 +58,8 @@ LaunchOptions LaunchOptions::ForTests(int width, int height) {
 
 std::string_view LaunchOptions::Usage() {
     return "  -size WxH             size of the window in pixels (default 1280x720)\n"
-           "  -phone                behave as on a phone, with a phone's density and safe area\n"
+           "  -phone                behave as on a phone, with a phone's density and safe area (a tablet's\n"
+           "                        in a window about as square as one)\n"
            "  -headless             no window or devices; 60 frames a second, drawn only when read back\n"
            "  -uncapped             headless, as fast as the frames can be made\n"
            "  -help                 show this text\n";
