@@ -164,43 +164,96 @@ void Job::Wait() const {
     if (_state->Failure) std::rethrow_exception(_state->Failure);
 }
 
-void ParallelFor(int count, const std::function<void(int)>& body) {
-    std::atomic<int> next = 0;
-    const auto drain = [&] {
-        for (int index = next++; index < count; index = next++) body(index);
-    };
-    std::vector<Job> jobs;
-    for (int i = Min(count, WorkerPool::Instance().WorkerCount() + 1); i > 0; --i) jobs.emplace_back(drain);
-
-    // The jobs refer to this frame, so all must end before a failure leaves it. The last queued is the least likely to
-    // have begun: waiting for it first puts the caller to work.
-    std::exception_ptr failure;
-    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
-        try {
-            job->Wait();
-        } catch (...) {
-            failure = std::current_exception();
-        }
+// One run of a parallel loop, handed out in chunks of indices from a count of the chunks not yet taken. Whoever takes a
+// chunk runs the whole of it and then counts it finished, so the caller, once nothing is left to take, waits only for
+// chunks that are being run. A helper that comes late finds nothing left and goes. The count may run below zero while
+// late helpers look in between runs; each run sets it afresh.
+class LoopChunks {
+public:
+    // The previous run must have been joined.
+    void Begin(int count, const std::function<void(int)>& body) {
+        _body = &body;
+        _count = count;
+        _chunkSize = ChunkSize(count);
+        _chunks = count / _chunkSize + (count % _chunkSize != 0 ? 1 : 0);
+        _finished.store(0, std::memory_order_relaxed);
+        _failed.clear(std::memory_order_relaxed);
+        _failure = nullptr;
+        _unclaimed.store(_chunks, std::memory_order_release);
     }
-    if (failure) std::rethrow_exception(failure);
-}
 
-// What the loop's jobs read. Their work holds it, since a worker may let go of a finished job after the loop is gone.
-struct ParallelLoop::Shared {
-    std::atomic<int> Next = 0;
-    int Count = 0;
-    const std::function<void(int)>* Body = nullptr;
+    int Chunks() const { return _chunks; }
 
+    // Takes and runs chunks until none is left.
     void Drain() {
-        for (int index = Next++; index < Count; index = Next++) (*Body)(index);
+        for (int left = Claim(); left > 0; left = Claim()) RunChunk(_chunks - left);
     }
+
+    // Waits for the chunks that others are running, then rethrows the first failure of the run.
+    void Join() {
+        for (int finished = _finished.load(std::memory_order_acquire); finished != _chunks;
+             finished = _finished.load(std::memory_order_acquire)) {
+            _finished.wait(finished, std::memory_order_acquire);
+        }
+        if (_failure) std::rethrow_exception(_failure);
+    }
+
+private:
+    // Chunks small enough that a helper which loses its processor holds up little, yet several indices each where
+    // there are many: about this many chunks for each thread that can take part.
+    static constexpr int ChunksPerThread = 8;
+
+    static int ChunkSize(int count) {
+        const int threads = WorkerPool::Instance().WorkerCount() + 1;
+        return Max(1, count / (threads * ChunksPerThread));
+    }
+
+    // How many chunks were left before this claim: above zero, the claim got one.
+    int Claim() { return _unclaimed.fetch_sub(1, std::memory_order_acquire); }
+
+    void RunChunk(int chunk) {
+        // Read before the chunk counts as finished: after the last one the caller may begin the next run.
+        const std::function<void(int)>& body = *_body;
+        const int chunks = _chunks;
+        const int first = chunk * _chunkSize;
+        const int end = Min(_count, first + _chunkSize);
+        for (int index = first; index < end; ++index) {
+            try {
+                body(index);
+            } catch (...) {
+                if (!_failed.test_and_set(std::memory_order_relaxed)) _failure = std::current_exception();
+            }
+        }
+        if (_finished.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) _finished.notify_all();
+    }
+
+    const std::function<void(int)>* _body = nullptr;
+    int _count = 0;
+    int _chunkSize = 1;
+    int _chunks = 0;
+    std::atomic<int> _unclaimed = 0;
+    std::atomic<int> _finished = 0;
+    std::atomic_flag _failed;
+    std::exception_ptr _failure;  // Written by whoever sets _failed first.
 };
 
-ParallelLoop::ParallelLoop() : _shared(std::make_shared<Shared>()) {
-    const int jobs = WorkerPool::Instance().WorkerCount();
-    _jobs.reserve(static_cast<std::size_t>(jobs));
-    for (int i = 0; i < jobs; ++i) {
-        _jobs.push_back(Job::Idle([shared = _shared] { shared->Drain(); }));
+void ParallelFor(int count, const std::function<void(int)>& body) {
+    if (count <= 0) return;
+    // The helpers' jobs hold the chunks, since a late one may come after this call has returned.
+    const auto chunks = std::make_shared<LoopChunks>();
+    chunks->Begin(count, body);
+    for (int i = Min(chunks->Chunks() - 1, WorkerPool::Instance().WorkerCount()); i > 0; --i) {
+        Job([chunks] { chunks->Drain(); });
+    }
+    chunks->Drain();
+    chunks->Join();
+}
+
+ParallelLoop::ParallelLoop() : _chunks(std::make_shared<LoopChunks>()) {
+    const int helpers = WorkerPool::Instance().WorkerCount();
+    _helpers.reserve(static_cast<std::size_t>(helpers));
+    for (int i = 0; i < helpers; ++i) {
+        _helpers.push_back(Job::Idle([chunks = _chunks] { chunks->Drain(); }));
     }
 }
 
@@ -208,28 +261,15 @@ ParallelLoop::~ParallelLoop() = default;
 
 void ParallelLoop::Run(int count, const std::function<void(int)>& body) {
     if (count <= 0) return;
-    _shared->Body = &body;
-    _shared->Count = count;
-    _shared->Next = 0;
-    const int helpers = Min(count - 1, static_cast<int>(_jobs.size()));
-    for (int i = 0; i < helpers; ++i) _jobs[static_cast<std::size_t>(i)].Rerun();
-
-    // The caller takes its share of the indices; then every queued job must end before the body may go. One that no
-    // worker has begun runs here, and finds nothing left to do.
-    std::exception_ptr failure;
-    try {
-        _shared->Drain();
-    } catch (...) {
-        failure = std::current_exception();
+    _chunks->Begin(count, body);
+    // As many helpers as there are chunks beyond the caller's first. One still queued or running from an earlier run
+    // takes from this one too, and counts among them.
+    int wanted = Min(_chunks->Chunks() - 1, static_cast<int>(_helpers.size()));
+    for (auto helper = _helpers.begin(); wanted > 0; ++helper, --wanted) {
+        if (helper->IsDone()) helper->Rerun();
     }
-    for (int i = helpers - 1; i >= 0; --i) {
-        try {
-            _jobs[static_cast<std::size_t>(i)].Wait();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
+    _chunks->Drain();
+    _chunks->Join();
 }
 
 }  // namespace OstrelKethra

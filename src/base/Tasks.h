@@ -67,7 +67,12 @@ auto RunTask(Work work) {
 }
 
 // Calls body(i) for every i in [0, count) on the caller and the pool, and returns when all are done. May be nested.
+// The indices are handed out in small chunks: the caller works through them too, and waits at the end only for chunks
+// that a helper has begun, never for a helper that has not come yet. If bodies throw, the first failure is rethrown
+// once all indices have run.
 void ParallelFor(int count, const std::function<void(int)>& body);
+
+class LoopChunks;
 
 // A parallel loop that keeps its jobs, for work run every frame: after its first run it allocates nothing. One loop
 // runs on one thread at a time; it may hold another loop in its body.
@@ -82,10 +87,8 @@ public:
     void Run(int count, const std::function<void(int)>& body);
 
 private:
-    struct Shared;
-
-    std::shared_ptr<Shared> _shared;
-    std::vector<Job> _jobs;
+    std::shared_ptr<LoopChunks> _chunks;
+    std::vector<Job> _helpers;
 };
 
 }  // namespace OstrelKethra

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "base/Tasks.h"
+
+namespace OstrelKethra {
+namespace {
+
+TEST(Tasks, NestWithoutDeadlock) {
+    std::atomic<int> sum = 0;
+    ParallelFor(40, [&](int) { ParallelFor(25, [&](int i) { sum += RunTask([i] { return i; }).Get(); }); });
+    EXPECT_EQ(sum, 40 * 300);
+}
+
+TEST(Tasks, HandFailuresToTheWaiter) {
+    EXPECT_THROW(ParallelFor(9, [](int) { throw std::runtime_error("no"); }), std::runtime_error);
+}
+
+// One job made idle and run forty times: it runs only once queued, its third run fails, and only that run's waiter
+// hears of it.
+TEST(Tasks, AnIdleJobRunsOnlyWhenQueuedAndForgetsAnOldFailure) {
+    auto runs = std::make_shared<std::atomic<int>>(0);
+    Job job = Job::Idle([runs] {
+        if (++*runs == 3) throw std::runtime_error("third");
+    });
+    EXPECT_TRUE(job.IsDone());
+    EXPECT_NO_THROW(job.Wait());
+    EXPECT_EQ(*runs, 0);
+    job.Rerun();
+    for (int run = 1; run <= 40; ++run) {
+        if (run == 3) {
+            EXPECT_THROW(job.Wait(), std::runtime_error);
+        } else {
+            EXPECT_NO_THROW(job.Wait());
+        }
+        EXPECT_TRUE(job.IsDone());
+        EXPECT_EQ(*runs, run);
+        if (run < 40) job.Rerun();
+    }
+}
+
+// A kept loop run again and again, with fewer, as many and more indices than it has jobs: every index once a run, and a
+// failure reaches the caller only in the run that threw.
+TEST(Tasks, AKeptParallelLoopVisitsEachIndexOnceARun) {
+    ParallelLoop loop;
+    for (const int count : {0, 1, 3, 64, 500, 2}) {
+        std::vector<std::atomic<int>> visits(static_cast<std::size_t>(count));
+        const std::function<void(int)> body = [&](int i) { ++visits[static_cast<std::size_t>(i)]; };
+        loop.Run(count, body);
+        for (const std::atomic<int>& visit : visits) EXPECT_EQ(visit, 1);
+    }
+    const std::function<void(int)> failing = [](int i) {
+        if (i == 17) throw std::runtime_error("seventeen");
+    };
+    EXPECT_THROW(loop.Run(40, failing), std::runtime_error);
+    std::atomic<int> sum = 0;
+    const std::function<void(int)> adding = [&](int i) { sum += i; };
+    EXPECT_NO_THROW(loop.Run(10, adding));
+    EXPECT_EQ(sum, 45);
+}
+
+// Holds every worker of the pool in a job until released, so that whatever is queued meanwhile waits.
+class BusyPool {
+public:
+    BusyPool() {
+        for (unsigned i = 0; i < std::thread::hardware_concurrency() + 1; ++i) {
+            _jobs.emplace_back([this] { _released.wait(false); });
+        }
+    }
+
+    ~BusyPool() { Release(); }
+
+    void Release() {
+        _released = true;
+        _released.notify_all();
+        for (const Job& job : _jobs) job.Wait();
+    }
+
+private:
+    std::atomic<bool> _released = false;
+    std::vector<Job> _jobs;
+};
+
+// With every worker held, the loops run whole on the caller instead of waiting for helpers that cannot come; once let
+// go, those helpers come late, after their loop has returned, and must neither run an index nor disturb later runs.
+TEST(Tasks, LoopsDoNotWaitForHelpersThatHaveNotCome) {
+    ParallelLoop loop;
+    std::atomic<int> sum = 0;
+    {
+        BusyPool busy;
+        const std::function<void(int)> adding = [&](int i) { sum += i; };
+        loop.Run(64, adding);
+        EXPECT_EQ(sum, 64 * 63 / 2);
+        ParallelFor(100, [&](int i) { sum += i; });
+        EXPECT_EQ(sum, 64 * 63 / 2 + 100 * 99 / 2);
+    }
+    for (int run = 0; run < 200; ++run) {
+        std::vector<std::atomic<int>> visits(static_cast<std::size_t>(run % 70));
+        const std::function<void(int)> visiting = [&](int i) { ++visits[static_cast<std::size_t>(i)]; };
+        loop.Run(static_cast<int>(visits.size()), visiting);
+        for (const std::atomic<int>& visit : visits) ASSERT_EQ(visit, 1) << "run " << run;
+    }
+    EXPECT_EQ(sum, 64 * 63 / 2 + 100 * 99 / 2);
+}
+
+// Runs of every size in quick succession, each with its own body: a helper still about from one run must take its
+// indices, body and count from the run it joins.
+TEST(Tasks, QuickRunsOfAKeptLoopKeepTheirOwnBodies) {
+    ParallelLoop loop;
+    for (int run = 0; run < 3000; ++run) {
+        const int count = 1 + run % 300;
+        std::atomic<long> sum = 0;
+        std::atomic<int> strays = 0;
+        const std::function<void(int)> body = [&, run](int i) {
+            if (i >= count) ++strays;
+            sum += static_cast<long>(i) * run;
+        };
+        loop.Run(count, body);
+        ASSERT_EQ(strays, 0);
+        ASSERT_EQ(sum, static_cast<long>(count) * (count - 1) / 2 * run) << "run " << run;
+    }
+}
+
+// A failing index does not stop the others, wherever it falls in its chunk, and the first failure reaches the caller.
+TEST(Tasks, EveryIndexRunsThoughSomeFail) {
+    std::vector<std::atomic<int>> visits(1000);
+    EXPECT_THROW(ParallelFor(1000,
+                             [&](int i) {
+                                 ++visits[static_cast<std::size_t>(i)];
+                                 if (i % 7 == 3) throw std::runtime_error("seven");
+                             }),
+                 std::runtime_error);
+    for (const std::atomic<int>& visit : visits) EXPECT_EQ(visit, 1);
+}
+
+}  // namespace
+}  // namespace OstrelKethra
