@@ -268,6 +268,8 @@ private:
     void FollowForearmFrom(Arm& arm, Quaternion still) const;
     void FollowForearm(Arm& arm, Quaternion itemRot) const;
     void KeepGripOffScreen();
+    // Brings the held item back to the screen's edge when the pose would carry it wholly past; `weight` 0 leaves it.
+    void KeepItemInView(float weight);
     void StepTrigger(float dt, float aim);
     void MeasureOverReach();
 
@@ -339,6 +341,7 @@ private:
     ImpactSwings _swings;
     SwingReach _reach;
     std::vector<Vector3> _corners;  // Of the held model, measured again for every frame of a blow that meets something.
+    std::vector<Vector3> _inView;   // The corners of the held model's boxes in the eye's space, this frame.
     Handle<Node> _meshSpace;
     ItemId _meshSpaceItem = ItemId::Count;
     // Where the trigger finger rests on the gun in hand, in the gun's space: a search along its surface that gives the

@@ -4,12 +4,15 @@
 
 #include "base/Math.h"
 #include "firstperson/ViewModel.h"
+#include "firstperson/arms/InView.h"
 #include "firstperson/arms/ViewArms.h"
 #include "hands/poses/HandPoses.h"
 #include "hands/surface/GripSurface.h"
 #include "meshes/motion/Ease.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/PropertyBlock.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Time.h"
 #include "shared/combat/Explosives.h"
 #include "shared/combat/Weapons.h"
@@ -27,6 +30,9 @@ constexpr float BareLowerSeconds = 0.32f;
 constexpr float PhaseWrap = 400.0f * Pi;
 constexpr float ForearmShare = 0.35f;
 constexpr float TriggerRate = 12.0f;
+// How much of the held item a blow or a sprint leaves on the screen, in half-heights of it: 15 % of the screen's
+// height, which is all of a stone.
+constexpr float ItemKeptInView = 0.3f;
 
 float TanHalf(float degrees) {
     return std::tan(degrees * 0.5f * DegToRad);
@@ -242,6 +248,10 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
                              _wrist->LocalRotation() * Quaternion::Euler(-6.0f * t, -4.0f * t, 0.0f));
     }
     IdleItem(pose);
+    // Only a blow and a sprint are kept in view: a switch lowers the item out of sight on purpose, eating takes it to
+    // the mouth below the screen, and an interaction takes the hands elsewhere.
+    const float swingOrSprint = motion.SwingT >= 0.0f ? 1.0f : Clamp01(motion.Sprint);
+    if (!pose.NoHands && !Interact) KeepItemInView(swingOrSprint * (1.0f - Clamp01(motion.Lower)));
 
     _left->SetLocalPose(act.LeftPos, Quaternion::Euler(30.0f * motion.Lower + 8.0f * motion.Sprint, 0.0f, 0.0f));
 
@@ -322,6 +332,31 @@ void ViewModel::KeepGripOffScreen() {
     Vector3 root = GetNode()->LocalPosition();
     root.Y -= wrist.Z * (wrist.Y / half + 1.18f) * TanHalfToolFov;
     GetNode()->SetLocalPosition(root);
+}
+
+void ViewModel::KeepItemInView(float weight) {
+    const Node* eye = GetNode()->Parent();
+    Node* holder = Holder();
+    if (weight <= 0.0f || !eye || !holder) return;
+    const Matrix4 toEye = eye->WorldToLocal();
+    _inView.clear();
+    holder->ForEachComponent<MeshRenderer>(
+        [&](const MeshRenderer& renderer) {
+            if (!renderer.GetMesh()) return;
+            const Matrix4 toHere = toEye * renderer.GetNode()->LocalToWorld();
+            const Bounds& box = renderer.GetMesh()->LocalBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+                _inView.push_back(toHere.MultiplyPoint(box.Center + Vector3::Scale(box.Extents, sign)));
+            }
+        },
+        Inactive::Skip);
+    const InView::Screen screen{
+        .TanHalfHeight = TanHalfToolFov, .Aspect = _cam ? _cam->Aspect() : 16.0f / 9.0f, .Keep = ItemKeptInView};
+    // The hand takes the item back, not the whole view model: the arm then reaches up to it from below the screen as
+    // it always does, instead of rising into view with it.
+    const Vector3 shift = InView::Shift(_inView, screen);
+    if (shift != Vector3::Zero) _wrist->SetPosition(_wrist->Position() + eye->TransformVector(shift * weight));
 }
 
 }  // namespace OstrelKethra::Client

@@ -4,10 +4,12 @@
 
 #include "firstperson/ViewModel.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/PropertyBlock.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "runner/checks/ScreenBox.h"
 #include "runner/script/Report.h"
 #include "runner/stage/Stage.h"
 #include "worldview/WorldView.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int MostFrameLines = 12;
 constexpr float NoViewScale = 0.01f;  // A smaller field-of-view ratio means the view model has none of its own.
+// The view model is drawn right up to the eye: nearer than the world's near plane it is laid on that plane, not cut.
+constexpr float NearestDrawn = 0.01f;
 
 // Where the middle of the part lands in the viewport, with the view model's own field of view.
 Vector3 ShownAt(const Camera& camera, Vector3 world) {
@@ -26,17 +30,24 @@ Vector3 ShownAt(const Camera& camera, Vector3 world) {
     return {scale * (point.X - 0.5f) + 0.5f, scale * (point.Y - 0.5f) + 0.5f, point.Z};
 }
 
-bool OnViewport(Vector3 point, float near) {
-    return point.Z > near && point.X > 0.0f && point.X < 1.0f && point.Y > 0.0f && point.Y < 1.0f;
-}
-
-// Whether any corner of the part's box lands on the screen.
-bool OnScreen(const Camera& camera, const Bounds& box) {
+// Whether some part of the renderer's box shows, with the view model's own field of view. The box is the mesh's own,
+// turned with the part, so that a long blade held across the view is not taken for the box round all of it.
+bool OnScreen(const Camera& camera, const Renderer& renderer) {
+    float scale = ShaderGlobals::GetFloat(ViewModel::FovId);
+    if (scale < NoViewScale) scale = 1.0f;
+    const auto* meshed = dynamic_cast<const MeshRenderer*>(&renderer);
+    const bool ownBox = meshed && meshed->GetMesh();
+    const Bounds box = ownBox ? meshed->GetMesh()->LocalBounds() : renderer.WorldBounds();
+    const Matrix4 toEye = ownBox ? camera.GetNode()->WorldToLocal() * renderer.GetNode()->LocalToWorld()
+                                 : camera.GetNode()->WorldToLocal();
+    ScreenBox::Corners corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-        if (OnViewport(ShownAt(camera, box.Center + Vector3::Scale(box.Extents, sign)), camera.NearPlane)) return true;
+        corners[corner] = toEye.MultiplyPoint(box.Center + Vector3::Scale(box.Extents, sign));
     }
-    return false;
+    const ScreenBox::View view{
+        .TanHalfHeight = TanDeg(camera.FieldOfView * 0.5f) / scale, .Aspect = camera.Aspect(), .Nearest = NearestDrawn};
+    return ScreenBox::Shows(corners, view);
 }
 
 bool Finite(Vector3 v) {
@@ -77,9 +88,8 @@ void ViewModelWatch::Note() {
         [&](Renderer& renderer) {
             if (!renderer.Enabled() || !renderer.GetNode()->ActiveInHierarchy()) return;
             const bool arm = dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr;
-            const Bounds box = renderer.WorldBounds();
-            const Vector3 shown = ShownAt(*camera, box.Center);
-            _parts.push_back({&renderer, arm, OnScreen(*camera, box), Where(*camera, renderer, shown)});
+            const Vector3 shown = ShownAt(*camera, renderer.WorldBounds().Center);
+            _parts.push_back({&renderer, arm, OnScreen(*camera, renderer), Where(*camera, renderer, shown)});
         },
         Inactive::Skip);
 }

@@ -1,13 +1,18 @@
 #include "firstperson/ViewModel.h"
 
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "content/weapons/WeaponContent.h"
+#include "firstperson/arms/InView.h"
 #include "firstperson/swim/SwimCurve.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/PropertyBlock.h"
+#include "platform/render/Renderer.h"
+#include "shared/combat/Melee.h"
 #include "support/MathChecks.h"
 #include "support/Rendering.h"
 #include "weapons/WeaponModels.h"
@@ -64,6 +69,49 @@ TEST_F(ViewModelScene, TheLatestMadeIsMainUntilItGoes) {
     EXPECT_EQ(ViewModel::Main(), Model);
     Model->GetNode()->DestroyNow();
     EXPECT_EQ(ViewModel::Main(), nullptr);
+}
+
+// A stone-sized box in the hand, and how far it would have to move to show on the screen after the frame's pose.
+class HeldRock : public ViewModelScene {
+protected:
+    void SetUp() override {
+        ViewModelScene::SetUp();
+        Model->SetItem(ItemId::Rock);
+        Rock = Node::Create("Rock", Model->Holder(), {}, {}, Vector3::Uniform(0.2f));
+        Rock->AddComponent<MeshRenderer>(Primitives::Cube(), std::vector<MaterialPtr>{});
+    }
+
+    Vector3 StillToShift() const {
+        std::array<Vector3, 8> corners;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+            corners[corner] = Cam->GetNode()->InverseTransformPoint(Rock->TransformPoint(sign));
+        }
+        const InView::Screen screen{.TanHalfHeight = std::tan(31.0f * DegToRad), .Aspect = Cam->Aspect(), .Keep = 0.3f};
+        return InView::Shift(corners, screen);
+    }
+
+    Node* Rock = nullptr;
+};
+
+TEST_F(HeldRock, TheRockStaysOnTheScreenThroughAFreeBlowForehandAndBackhandAndAtASprint) {
+    const float windup = Melee::Windup(ItemId::Rock);
+    const float length = windup + 0.5f;
+    for (const bool backhand : {false, true}) {
+        for (float t = 0.0f; t < length; t += 1.0f / 60.0f) {
+            ViewModelMotion motion{
+                .SwingT = t, .Windup = windup, .SwingLength = length, .Style = SwingStyle::Bash, .Backhand = backhand};
+            Model->AnimateFrame(1.0f / 60.0f, motion);
+            EXPECT_LT(StillToShift().Length(), 1e-3f) << (backhand ? "backhand" : "forehand") << " at " << t << " s";
+        }
+    }
+    Model->AnimateFrame(1.0f / 60.0f, {.Sprint = 1.0f});
+    EXPECT_LT(StillToShift().Length(), 1e-3f) << "at a sprint";
+}
+
+TEST_F(HeldRock, ASwitchStillPutsTheRockAwayBelowTheScreen) {
+    Model->AnimateFrame(1.0f / 60.0f, {.Lower = 1.0f});
+    EXPECT_GT(StillToShift().Y, 0.05f);
 }
 
 TEST(SwimCurve, TheStrokeStartsAtItsFirstKeyAndClosesBackOnIt) {

@@ -70,10 +70,21 @@ void WriteVertex(Vertex vertex) {
 #endif
 }
 
-// After WriteVertex: gives first-person geometry its own field of view.
+// First-person geometry is drawn up to this many metres from the eye, nearer than the world's near plane: a wind-up
+// brings the hand that close. What lies in front of that plane keeps its order in depth within this share of the depth
+// range, which is in front of everything of the world.
+const float ViewModelNearest = 0.01;
+const float ViewModelNearSlice = 1e-3;
+
+// After WriteVertex: gives first-person geometry its own field of view, and its own near plane.
 void UseViewModelProjection() {
 #ifndef SHADOW_PASS
     gl_Position.xy *= _OstrelViewModelFov < 0.01 ? 1.0 : _OstrelViewModelFov;
+    // Over w this runs from -1 at ViewModelNearest to just under -1 + ViewModelNearSlice far off, and it is affine in
+    // the eye's space, so that it interpolates across a triangle as depth should. A vertex behind the eye keeps its
+    // depth: the slice's would put it past the far plane, and the edge to it would be cut short in front.
+    float nearSlice = -(1.0 - ViewModelNearSlice) * gl_Position.w - ViewModelNearSlice * ViewModelNearest;
+    if (gl_Position.w > 0.0) gl_Position.z = max(gl_Position.z, nearSlice);
 #endif
 }
 
