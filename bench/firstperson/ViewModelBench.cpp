@@ -1,5 +1,6 @@
 // The first-person arms on a rifle and on a hatchet, posed every frame with the player's own character arms, as the
-// world view drives them. The aim is 0.5 ms of the main thread for the arms and the item together.
+// world view drives them, with the hatchet's model in the hand. The aim is 0.5 ms of the main thread for the arms and
+// the item together.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -35,6 +36,8 @@ struct ArmsInView {
             Gun = WeaponModels::Spawn(item, Cam->GetNode(), nullptr, true, false, true);
             const Pose hip = GunPoses::RestPose(*Rig, nullptr, 0.0f);
             Gun->SetLocalPose(GunPoses::RootOf(*Rig, hip), hip.Rotation);
+        } else if (WeaponModels::Has(item)) {
+            Model->Adopt(*WeaponModels::Spawn(item, Model->Holder(), nullptr, true, false, true));
         }
         // The grip surfaces and the finger solves settle first.
         for (int frame = 0; frame < 240; ++frame) {
