@@ -81,8 +81,8 @@ void ViewModelWatch::Note() {
     _parts.clear();
     const WorldView& view = _stage.View();
     const Camera* camera = view.Cam();
-    const ItemId held = view.HeldShown();
-    _meant = camera && !view.ThirdPerson() && held != ItemId::None && held != ItemId::Count;
+    _held = view.HeldShown();
+    _meant = camera && !view.ThirdPerson() && _held != ItemId::None && _held != ItemId::Count;
     if (!_meant) return;
     camera->GetNode()->ForEachComponent<Renderer>(
         [&](Renderer& renderer) {
@@ -95,7 +95,8 @@ void ViewModelWatch::Note() {
 }
 
 void ViewModelWatch::Judge() {
-    if (!_meant) return;
+    // An item used up or put away in that frame was rightly not drawn.
+    if (!_meant || _stage.View().HeldShown() != _held) return;
     ++_frames;
     bool itemSeen = false, armSeen = false, anyItem = false, anyArm = false;
     for (const Part& part : _parts) {

@@ -9,6 +9,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
 #include "settings/Namespaces.h"
+#include "shared/core/ItemId.h"
 
 namespace OstrelKethra::Client {
 
@@ -37,6 +38,7 @@ private:
     const Stage& _stage;
     std::string _name;
     std::vector<Part> _parts;
+    ItemId _held = ItemId::None;  // In hand when the parts were noted.
     bool _meant = false;
     int _frames = 0, _itemMissed = 0, _armsMissed = 0, _lines = 0;
 };
