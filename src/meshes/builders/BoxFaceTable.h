@@ -1,6 +1,5 @@
-#pragma once
-
 // The six faces of a box, each wound to be seen from outside.
+#pragma once
 
 #include <array>
 

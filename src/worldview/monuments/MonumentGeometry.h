@@ -1,8 +1,7 @@
-#pragma once
-
 // The shapes that monuments are drawn with. Large ones are cut at the lines of ground cells; the pieces are collected
 // by material and by square of cells, and each such group becomes one mesh. Positions and texture coordinates are world
 // metres, so a texture keeps its scale on every part.
+#pragma once
 
 #include <array>
 #include <map>

@@ -1,6 +1,5 @@
-#pragma once
-
 // What a feature of a monument is drawn with: shapes, materials and lights.
+#pragma once
 
 #include "worldview/monuments/MonumentGeometry.h"
 #include "worldview/monuments/MonumentLights.h"

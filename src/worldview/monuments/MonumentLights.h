@@ -1,6 +1,5 @@
-#pragma once
-
 // The real lights of the monuments' lamps: few on a phone, and brighter by night than by day.
+#pragma once
 
 #include <vector>
 

@@ -1,6 +1,5 @@
-#pragma once
-
 // What monuments are made of: the monument art's materials where it has them, otherwise plain colours.
+#pragma once
 
 #include <map>
 

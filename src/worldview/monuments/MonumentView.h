@@ -1,7 +1,6 @@
-#pragma once
-
 // The monuments as static geometry, built once from their layouts. After that only their lamps and windows change,
 // with the time of day.
+#pragma once
 
 #include <span>
 

@@ -1,6 +1,5 @@
-#pragma once
-
 // The builders that draw a monument's features, and the few conventions that they share.
+#pragma once
 
 #include <array>
 
