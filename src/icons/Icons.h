@@ -2,7 +2,6 @@
 // is empty until Pump has rendered it. Pictures are kept for the life of the program. Main thread only.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "platform/math/Rect.h"

@@ -3,7 +3,6 @@
 // into walls; each worst with a label of when it happened, and the second hand's worst per step of the script.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>

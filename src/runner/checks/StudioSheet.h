@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "platform/math/Color.h"
 #include "platform/system/Screenshot.h"

@@ -1,8 +1,6 @@
 // The "airdrop" words: they call a drop, wait for its stages, film it and loot the crate.
 #pragma once
 
-#include <optional>
-
 #include "runner/script/CommandTable.h"
 #include "runner/stage/ScriptCamera.h"
 #include "shared/core/ItemId.h"

@@ -2,7 +2,7 @@
 // places to stand, the pose corrections one by one, and the leg and swimming checks.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "platform/math/Vector3.h"
 #include "runner/checks/HoldWatch.h"

@@ -1,8 +1,6 @@
 // The builder of the home-made vehicles: a VMesh that knows their material slots and the parts that they share.
 #pragma once
 
-#include <vector>
-
 #include "meshes/builders/MeshBuilder.h"
 #include "meshes/builders/VMesh.h"
 

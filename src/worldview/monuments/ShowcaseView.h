@@ -3,7 +3,6 @@
 // demonstration of poses and gestures on the mannequins. The other exhibits are world entities drawn by their views.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
