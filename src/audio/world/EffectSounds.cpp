@@ -27,6 +27,9 @@ constexpr float CasingDrop = 1.4f;      // Metres below the shot at which the ca
 constexpr float QuietMarkScale = 3.0f;  // A string shot marks as if three times as far.
 constexpr float QuietMarkRange = 140.0f;
 constexpr float StructureHeightTolerance = 4.0f;
+// Metres within which an explosion ducks the other sounds, and within which its debris is heard.
+constexpr float BlastDuckWithin = 120.0f, HeavyBlastDuckWithin = 160.0f;
+constexpr float DebrisRange = 60.0f, HeavyDebrisRange = 80.0f;
 
 bool IsGuard(int source) {
     return source >= FirstGuardSource;
@@ -118,10 +121,10 @@ void EffectSounds::RemoteShot(Vector3 at, int source) {
     }
     const std::string_view key = ShotSounds::KeyOf(source, held);
     const bool quiet = SoundBank::Quiet(key);
-    const float d = DistanceTo(at);
+    const float distance = DistanceTo(at);
     ++_audio.RemoteRounds;
-    if (d < DuckShotsWithin && !quiet) _audio.Duck(0.45f + 0.4f * Clamp01(d / DuckShotsWithin), 0.18f);
-    ShotSounds::Remote(key, held, d, _cues, GameConfig::HearShotRadius);
+    if (distance < DuckShotsWithin && !quiet) _audio.Duck(0.45f + 0.4f * Clamp01(distance / DuckShotsWithin), 0.18f);
+    ShotSounds::Remote(key, held, distance, _cues, GameConfig::HearShotRadius);
     for (const ShotCue& cue : _cues) {
         const bool casing = cue.Layer == ShotLayer::Casing;
         const bool loud = cue.Layer == ShotLayer::Report || cue.Layer == ShotLayer::Far;
@@ -138,7 +141,7 @@ void EffectSounds::RemoteShot(Vector3 at, int source) {
                                 .Tag = GameAudio::Tag("", cue.Layer, cue.Group),
                                 .Gunshot = loud && !quiet});
     }
-    if (quiet) _audio.Mark(at, SoundCat::Shot, QuietMarkScale * d, QuietMarkRange, 0);
+    if (quiet) _audio.Mark(at, SoundCat::Shot, QuietMarkScale * distance, QuietMarkRange, 0);
 }
 
 void EffectSounds::StringShot(Vector3 at, int source) {
@@ -168,26 +171,27 @@ void EffectSounds::StringShot(Vector3 at, int source) {
 }
 
 void EffectSounds::Explosion(Vector3 at) {
-    const float d = DistanceTo(at);
-    if (d < 120.0f) _audio.Duck(0.25f + 0.55f * Clamp01(d / 120.0f), 0.5f);
+    const float distance = DistanceTo(at);
+    if (distance < BlastDuckWithin) _audio.Duck(0.25f + 0.55f * Clamp01(distance / BlastDuckWithin), 0.5f);
     _audio.Play("explosion", {.At = at, .Range = 220.0f, .PitchJitter = 0.05f, .Priority = 3.0f, .Tag = "explosion"});
     _audio.Play("explosionfar", {.At = at,
                                  .Range = 480.0f,
                                  .Mark = SoundCat::Shot,
                                  .PitchJitter = 0.05f,
-                                 .Delay = d / ShotSounds::SpeedOfSound,
+                                 .Delay = distance / ShotSounds::SpeedOfSound,
                                  .Far = true,
                                  .Priority = 3.0f,
                                  .Tag = "explosion far"});
-    if (d < 60.0f) {
-        _audio.Play("debris",
-                    {.At = at, .Volume = 0.8f, .Range = 60.0f, .PitchJitter = 0.08f, .Delay = 0.35f, .Tag = "debris"});
+    if (distance < DebrisRange) {
+        _audio.Play(
+            "debris",
+            {.At = at, .Volume = 0.8f, .Range = DebrisRange, .PitchJitter = 0.08f, .Delay = 0.35f, .Tag = "debris"});
     }
 }
 
 void EffectSounds::HeavyExplosion(Vector3 at) {
-    const float d = DistanceTo(at);
-    if (d < 160.0f) _audio.Duck(0.15f + 0.6f * Clamp01(d / 160.0f), 0.8f);
+    const float distance = DistanceTo(at);
+    if (distance < HeavyBlastDuckWithin) _audio.Duck(0.15f + 0.6f * Clamp01(distance / HeavyBlastDuckWithin), 0.8f);
     _audio.Play("explosion",
                 {.At = at, .Range = 280.0f, .Pitch = 0.82f, .PitchJitter = 0.04f, .Priority = 3.0f, .Tag = "c4 blast"});
     _audio.Play("explosion", {.At = at,
@@ -203,13 +207,17 @@ void EffectSounds::HeavyExplosion(Vector3 at) {
                                  .Mark = SoundCat::Shot,
                                  .Pitch = 0.85f,
                                  .PitchJitter = 0.05f,
-                                 .Delay = d / ShotSounds::SpeedOfSound,
+                                 .Delay = distance / ShotSounds::SpeedOfSound,
                                  .Far = true,
                                  .Priority = 3.0f,
                                  .Tag = "c4 far"});
-    if (d < 80.0f) {
-        _audio.Play("debris",
-                    {.At = at, .Range = 80.0f, .Pitch = 0.9f, .PitchJitter = 0.08f, .Delay = 0.3f, .Tag = "c4 debris"});
+    if (distance < HeavyDebrisRange) {
+        _audio.Play("debris", {.At = at,
+                               .Range = HeavyDebrisRange,
+                               .Pitch = 0.9f,
+                               .PitchJitter = 0.08f,
+                               .Delay = 0.3f,
+                               .Tag = "c4 debris"});
     }
 }
 
