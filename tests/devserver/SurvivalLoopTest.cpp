@@ -174,15 +174,25 @@ TEST_F(SurvivalLoop, StacksDroppedInOnePlaceLieApart) {
     for (int slot = 0; slot < 4; ++slot) Anna.Client.SendDropItem(0, slot);
     Game.Run(0.5f);
 
-    std::vector<Vec3> sacks;
-    for (const auto& [id, structure] : Anna.Client.Structures->All) {
-        if (structure->Kind == StructureKind::ItemSack) sacks.push_back(structure->Position());
-    }
-    ASSERT_EQ(sacks.size(), 4u);
-    for (std::size_t a = 0; a < sacks.size(); ++a) {
-        EXPECT_LT(PlanDistance(sacks[a], anna.Feet()), 2.5f);
-        for (std::size_t b = a + 1; b < sacks.size(); ++b) EXPECT_GE(PlanDistance(sacks[a], sacks[b]), 0.49f);
-    }
+    const auto expectApart = [&] {
+        std::vector<Vec3> sacks;
+        for (const auto& [id, structure] : Anna.Client.Structures->All) {
+            if (structure->Kind == StructureKind::ItemSack) sacks.push_back(structure->Position());
+        }
+        ASSERT_EQ(sacks.size(), 4u);
+        for (std::size_t a = 0; a < sacks.size(); ++a) {
+            EXPECT_LT(PlanDistance(sacks[a], anna.Feet()), 2.5f);
+            for (std::size_t b = a + 1; b < sacks.size(); ++b) EXPECT_GE(PlanDistance(sacks[a], sacks[b]), 0.49f);
+        }
+    };
+    expectApart();
+
+    // Walking through them kicks them about, but never onto one another.
+    Anna.Client.SetInput(0.0f, 0.5f, Anna.Client.Yaw, 0.0f, false, false, false, false);
+    Game.Run(1.0f);
+    Anna.Client.SetInput(0.0f, 0.0f, Anna.Client.Yaw, 0.0f, false, false, false, false);
+    Game.Run(0.3f);
+    expectApart();
 }
 
 }  // namespace

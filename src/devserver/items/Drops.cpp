@@ -71,9 +71,10 @@ void Drops::WearHeld(Player& player) {
     if (Durability::Use(&player.Pack, player.Slot, 1)) _realm.Out.Toast(player, Durability::BrokeText(item));
 }
 
-bool Drops::SackNear(Vec3 point) const {
-    return std::ranges::any_of(_estate.OfKind(StructureKind::ItemSack),
-                               [&](int id) { return PlanDistance(_estate.Find(id)->Position(), point) < SackSpacing; });
+bool Drops::SackNear(Vec3 point, int except) const {
+    return std::ranges::any_of(_estate.OfKind(StructureKind::ItemSack), [&](int id) {
+        return id != except && PlanDistance(_estate.Find(id)->Position(), point) < SackSpacing;
+    });
 }
 
 Vec3 Drops::SackSpot(Vec3 point) const {
@@ -151,8 +152,9 @@ Vec3 Drops::GraveSpot(const Player& player) const {
 }
 
 void Drops::MoveSack(Structure& sack, Vec3 to) {
-    const Vec3 lift = Vec3::Up * 0.2f;
+    const Vec3 lift = Vec3::Up * SackLift;
     if (_realm.Land.Collision.SegmentBlocked(sack.Position() + lift, to + lift, 0.0f)) return;
+    if (SackNear(to, sack.Id)) return;  // Another sack stops it as a wall would.
     to = _realm.Land.Below(to);
     _realm.Land.Structures.MoveLoose(sack, to);
     _realm.Out.Broadcast(ToClient::SackMove{.Id = sack.Id, .Pos = to, .Flags = SackBumpedAndResting});

@@ -32,7 +32,7 @@ private:
     Structure& PlaceSack(Vec3 point, std::span<const ItemStack> stacks);
     // The point itself, or the nearest place round it where no other sack lies.
     Vec3 SackSpot(Vec3 point) const;
-    bool SackNear(Vec3 point) const;
+    bool SackNear(Vec3 point, int except = 0) const;
     // Beside the body on the ground, where nothing stands between it and the feet.
     Vec3 GraveSpot(const Player& player) const;
     void MoveSack(Structure& sack, Vec3 to);
