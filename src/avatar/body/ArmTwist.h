@@ -50,7 +50,7 @@ public:
     void Rebind(SkinnedMeshRenderer& renderer) const;
     // The copy of `source` for the left and right forearms at these places of the bone list (-1: not in it), or none
     // when it would weigh every vertex as `source` does.
-    MeshPtr Build(const Mesh& source, int left, int right) const;
+    MeshPtr Build(Mesh& source, int left, int right) const;
     static void Add(Weights& weights, int bone, float weight);
 
 private:

@@ -1,5 +1,6 @@
 // Re-skinning onto the forearm segments: every weight on a forearm is shared between the two segment bones around
-// where its vertex lies along the forearm. Copies are kept per source mesh and bone layout for the program's life.
+// where its vertex lies along the forearm. Copies are kept per source mesh and bone layout for the program's life, and
+// share every stream but their weights and bind poses with their source.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -71,10 +72,10 @@ void ArmTwist::Rebind(SkinnedMeshRenderer& renderer) const {
     renderer.ReserveMatrices();
 }
 
-MeshPtr ArmTwist::Build(const Mesh& source, int left, int right) const {
+MeshPtr ArmTwist::Build(Mesh& source, int left, int right) const {
     std::vector<BoneWeight> weights = SplitWeights(source.Data(), left, right);
     if (SameWeights(weights, source.Data().BoneWeights)) return nullptr;
-    MeshPtr copy = source.Clone();
+    MeshPtr copy = source.ShareStreams();
     copy->Name = source.Name + " twist";
     MeshData& data = copy->Edit();
     const std::vector<Matrix4>& binds = source.Data().BindPoses;

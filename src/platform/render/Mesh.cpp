@@ -15,7 +15,7 @@ namespace {
 std::atomic<int> placedMeshChanges = 0;
 
 template <typename T>
-T ValueOr(const std::vector<T>& stream, int vertex, T fallback) {
+T ValueOr(const SharedArray<T>& stream, int vertex, T fallback) {
     return stream.empty() ? fallback : stream[vertex];
 }
 
@@ -187,6 +187,13 @@ MeshData& Mesh::Edit() {
 
 MeshPtr Mesh::Clone() const {
     MeshPtr copy = Create(Name, Data());
+    if (_fixedBounds) copy->SetBounds(*_bounds);
+    return copy;
+}
+
+MeshPtr Mesh::ShareStreams() {
+    RequireData();
+    MeshPtr copy = Create(Name, _data.ShareStreams());
     if (_fixedBounds) copy->SetBounds(*_bounds);
     return copy;
 }

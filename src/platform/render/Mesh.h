@@ -34,6 +34,9 @@ public:
     // The data, for changing now: call it again for each later change.
     MeshData& Edit();
     MeshPtr Clone() const;
+    // A copy that shares this mesh's vertex streams and indices until either changes them: for a copy that differs
+    // only in its bones, bind poses or blend shapes. Main thread only, as it changes how this mesh keeps its data.
+    MeshPtr ShareStreams();
 
     // Frees the vertices and indices as soon as the GPU has them, for a mesh that nothing reads back or changes. A
     // skinned, shaped or dynamic mesh keeps them. What drawing needs of the submeshes stays.

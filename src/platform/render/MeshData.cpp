@@ -1,6 +1,7 @@
 #include "platform/render/MeshData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -62,6 +63,23 @@ Bounds MeshData::ComputeBounds() const {
     return Bounds::Around(Positions);
 }
 
+MeshData MeshData::ShareStreams() {
+    MeshData copy;
+    copy.Positions = Positions.ShareOf();
+    copy.Normals = Normals.ShareOf();
+    copy.Tangents = Tangents.ShareOf();
+    copy.Colors = Colors.ShareOf();
+    copy.Colors32 = Colors32.ShareOf();
+    copy.Uv0 = Uv0.ShareOf();
+    copy.Uv3 = Uv3.ShareOf();
+    copy.BoneWeights = BoneWeights;
+    for (SubMesh& subMesh : SubMeshes) copy.SubMeshes.push_back({subMesh.Indices.ShareOf(), subMesh.Topology});
+    copy.BindPoses = BindPoses;
+    copy.BlendShapes = BlendShapes;
+    copy.SrgbColors = SrgbColors;
+    return copy;
+}
+
 void MeshData::Clear() {
     const auto clear = [](auto&... streams) { (streams.clear(), ...); };
     clear(Positions, Normals, Tangents, Colors, Colors32, Uv0, Uv3, BoneWeights, BindPoses, BlendShapes);
@@ -76,37 +94,44 @@ void MeshData::TransformVertex(int vertex, const Matrix4& matrix) {
     tangent = {matrix.MultiplyVector(tangent.XYZ()).Normalized(), tangent.W * SignOrOne(matrix.Determinant3())};
 }
 
+// Both read the streams that they keep through constant views, which leaves streams shared with another mesh shared.
 void MeshData::RecalculateNormals() {
-    Normals.assign(Positions.size(), Vector3::Zero);
+    const std::vector<Vector3>& positions = std::as_const(Positions);
+    Normals.assign(positions.size(), Vector3::Zero);
+    std::vector<Vector3>& normals = Normals;
     ForEachTriangle(*this, [&](int a, int b, int c) {
-        const Vector3 face = Vector3::Cross(Positions[b] - Positions[a], Positions[c] - Positions[a]);
-        for (const int corner : {a, b, c}) Normals[corner] += face;
+        const Vector3 face = Vector3::Cross(positions[b] - positions[a], positions[c] - positions[a]);
+        for (const int corner : {a, b, c}) normals[corner] += face;
     });
-    for (Vector3& normal : Normals) normal = UnitOr(normal, Vector3::Up);
+    for (Vector3& normal : normals) normal = UnitOr(normal, Vector3::Up);
 }
 
 void MeshData::RecalculateTangents() {
     if (Normals.size() != Positions.size()) RecalculateNormals();
-    std::vector<Vector3> alongU(Positions.size());
-    std::vector<Vector3> alongV(Positions.size());
+    const std::vector<Vector3>& positions = std::as_const(Positions);
+    const std::vector<Vector3>& normals = std::as_const(Normals);
+    const std::vector<Vector2>& uv = std::as_const(Uv0);
+    std::vector<Vector3> alongU(positions.size());
+    std::vector<Vector3> alongV(positions.size());
     ForEachTriangle(*this, [&](int a, int b, int c) {
-        if (Uv0.empty()) return;
-        const Vector3 toB = Positions[b] - Positions[a];
-        const Vector3 toC = Positions[c] - Positions[a];
-        const Vector2 uvToB = Uv0[b] - Uv0[a];
-        const Vector2 uvToC = Uv0[c] - Uv0[a];
+        if (uv.empty()) return;
+        const Vector3 toB = positions[b] - positions[a];
+        const Vector3 toC = positions[c] - positions[a];
+        const Vector2 uvToB = uv[b] - uv[a];
+        const Vector2 uvToC = uv[c] - uv[a];
         const float winding = SignOrOne(Vector2::Cross(uvToB, uvToC));
         for (const int corner : {a, b, c}) {
             alongU[corner] += (toB * uvToC.Y - toC * uvToB.Y) * winding;
             alongV[corner] += (toC * uvToB.X - toB * uvToC.X) * winding;
         }
     });
-    Tangents.resize(Positions.size());
-    for (std::size_t i = 0; i < Positions.size(); ++i) {
-        const Vector3 normal = Normals[i];
+    std::vector<Vector4>& tangents = Tangents;
+    tangents.resize(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const Vector3 normal = normals[i];
         const Vector3 inSurface = Vector3::ProjectOnPlane(UnitOr(alongU[i], Vector3::Zero), normal);
         const Vector3 tangent = inSurface.NormalizedOr(normal.AnyPerpendicular());
-        Tangents[i] = {tangent, SignOrOne(Vector3::Dot(Vector3::Cross(normal, tangent), alongV[i]))};
+        tangents[i] = {tangent, SignOrOne(Vector3::Dot(Vector3::Cross(normal, tangent), alongV[i]))};
     }
 }
 

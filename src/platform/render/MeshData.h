@@ -13,6 +13,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
+#include "platform/render/SharedArray.h"
 
 namespace OstrelKethra::Platform {
 
@@ -21,7 +22,7 @@ enum class MeshTopology : std::uint8_t { Triangles, Lines };
 // The part of a mesh that one material draws; it may be empty. The front of triangle (a, b, c) is the side that
 // cross(b - a, c - a) points to. The GPU gets 16-bit indices whenever the vertices allow it.
 struct SubMesh {
-    std::vector<int> Indices;
+    SharedArray<int> Indices;
     MeshTopology Topology = MeshTopology::Triangles;
 };
 
@@ -40,13 +41,13 @@ struct BlendShape {
 
 // Every vertex stream is either empty or as long as Positions.
 struct MeshData {
-    std::vector<Vector3> Positions;
-    std::vector<Vector3> Normals;
-    std::vector<Vector4> Tangents;  // W is the sign of the bitangent.
-    std::vector<Color> Colors;      // Fill this or Colors32. Shaders get either as it is, but see SrgbColors.
-    std::vector<Color32> Colors32;
-    std::vector<Vector2> Uv0;
-    std::vector<Vector4> Uv3;
+    SharedArray<Vector3> Positions;
+    SharedArray<Vector3> Normals;
+    SharedArray<Vector4> Tangents;  // W is the sign of the bitangent.
+    SharedArray<Color> Colors;      // Fill this or Colors32. Shaders get either as it is, but see SrgbColors.
+    SharedArray<Color32> Colors32;
+    SharedArray<Vector2> Uv0;
+    SharedArray<Vector4> Uv3;
     std::vector<BoneWeight> BoneWeights;
     std::vector<SubMesh> SubMeshes;
     std::vector<Matrix4> BindPoses;  // Per bone: from mesh space to the bone's space.
@@ -61,6 +62,11 @@ struct MeshData {
     Color ColorAt(int vertex) const;                  // As shaders get it; white without a colour stream.
     int FindBlendShape(std::string_view name) const;  // -1 when there is none.
     Bounds ComputeBounds() const;
+
+    // A copy that shares the vertex streams and the indices with this mesh until either changes them, with bones,
+    // bind poses and blend shapes of its own: for a copy that changes only those. Neither may be read on another
+    // thread meanwhile.
+    MeshData ShareStreams();
 
     // Empties every stream and submesh, but keeps the submeshes and all the memory: for meshes rewritten each frame.
     void Clear();

@@ -16,7 +16,7 @@ constexpr std::size_t MinChunks = 2;
 
 // Copies vertices [first, first + count) of a stream, or stand-ins where the source lacks a stream that others have.
 template <typename T>
-void AppendRange(std::vector<T>& into, const std::vector<T>& from, int first, int count, bool wanted, T standIn) {
+void AppendRange(SharedArray<T>& into, const SharedArray<T>& from, int first, int count, bool wanted, T standIn) {
     if (!wanted) return;
     if (from.empty()) return void(into.insert(into.end(), count, standIn));
     into.insert(into.end(), from.begin() + first, from.begin() + first + count);

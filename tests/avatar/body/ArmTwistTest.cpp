@@ -70,9 +70,14 @@ TEST_F(ArmTwistTest, SplitsForearmWeightsBetweenTheSegmentsAroundEachVertex) {
     Animator& figure = SpawnCharacter();
     const float along[]{-0.2f, 0.5f, 0.55f, 1.3f};
     SkinnedMeshRenderer& skin = ForearmSkin(figure, along, 0.5f);
+    const MeshPtr source = skin.GetMesh();
     const std::string arm = skin.Bones[1]->Name();
     std::vector<SkinnedMeshRenderer*> skins{&skin};
     ArmTwist twist(figure, skins);
+    // The copy reads its source's positions, and the source keeps its own weights.
+    EXPECT_EQ(skin.GetMesh()->Data().Positions.data(), source->Data().Positions.data());
+    EXPECT_EQ(source->Data().BoneWeights[1].Weights[1], 0.5f);
+    EXPECT_EQ(source->Data().BindPoses.size(), 4u);
 
     using W = std::vector<std::pair<std::string, float>>;
     const W expected[]{

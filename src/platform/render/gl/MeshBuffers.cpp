@@ -133,15 +133,15 @@ void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {
     directions.Fill(data);
     std::vector<Color> decoded(data.SrgbColors ? data.Colors32.size() : 0);
     for (int vertex = 0; vertex < std::ssize(decoded); ++vertex) decoded[vertex] = data.ColorAt(vertex);
-    const std::vector<Color>& floatColors = decoded.empty() ? data.Colors : decoded;
+    const std::vector<Color>& floatColors = decoded.empty() ? data.Colors.Values() : decoded;
     const Stream streams[] = {
-        StreamOf(Position, data.Positions),
+        StreamOf(Position, data.Positions.Values()),
         DirectionStream(Normal, directions.Normals),
         DirectionStream(Tangent, directions.Tangents),
-        floatColors.empty() ? StreamOf(VertexColor, data.Colors32, GL_UNSIGNED_BYTE, true)
+        floatColors.empty() ? StreamOf(VertexColor, data.Colors32.Values(), GL_UNSIGNED_BYTE, true)
                             : StreamOf(VertexColor, floatColors),
-        StreamOf(Uv0, data.Uv0),
-        StreamOf(Uv3, data.Uv3),
+        StreamOf(Uv0, data.Uv0.Values()),
+        StreamOf(Uv3, data.Uv3.Values()),
         StreamOf(Bones, skin.Bones, GL_UNSIGNED_BYTE),
         {BoneWeights, skin.Weights.data(), skin.Weights.size(), sizeof(skin.Weights[0]), 4, GL_UNSIGNED_SHORT, true},
     };

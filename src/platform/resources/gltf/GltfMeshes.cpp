@@ -38,8 +38,8 @@ private:
         return values;
     }
 
-    template <typename T, typename Convert>
-    void Append(std::vector<T>& stream, const std::vector<Vector4>& values, T missing, Convert convert) const {
+    template <typename Stream, typename T, typename Convert>
+    void Append(Stream& stream, const std::vector<Vector4>& values, T missing, Convert convert) const {
         if (values.empty() && stream.empty()) return;
         stream.resize(_first, missing);
         std::ranges::transform(values, std::back_inserter(stream), convert);
