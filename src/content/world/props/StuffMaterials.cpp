@@ -58,16 +58,22 @@ std::vector<MaterialPtr> StuffMaterials::Painted(const std::string& name, Color 
 
 ModelEntry StuffMaterials::Dress(const std::string& name, const Workshop& shop,
                                  const std::vector<MaterialPtr>& materials) const {
-    const MeshData& detailed = shop.Data();
-    MeshData flat{
-        .Positions = detailed.Positions, .Normals = detailed.Normals, .Uv0 = detailed.Uv0, .SrgbColors = true};
+    MeshData detailed = shop.Data();
+    // The far level differs only in its colours and its one submesh.
+    MeshData flat{.Positions = detailed.Positions.ShareOf(),
+                  .Normals = detailed.Normals.ShareOf(),
+                  .Uv0 = detailed.Uv0.ShareOf(),
+                  .SrgbColors = true};
     flat.Colors32.resize(flat.Positions.size());
     for (int slot = 0; slot < detailed.SubMeshCount(); ++slot) {
         const Color coat = slot == PaintSlot ? materials[slot]->GetColor("_PaintColor") : Color::White;
         for (const int vertex : detailed.SubMeshes[slot].Indices) flat.Colors32[vertex] = _averages[slot] * coat;
     }
     IndicesOfSlot(flat, FarSlot) = detailed.Triangles();
-    return MakeModel(name, {detailed, std::move(flat)}, materials);
+    Levels levels;
+    levels.push_back(std::move(detailed));
+    levels.push_back(std::move(flat));
+    return MakeModel(name, std::move(levels), materials);
 }
 
 }  // namespace OstrelKethra::Client::WorldArt
