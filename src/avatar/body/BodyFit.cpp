@@ -282,7 +282,9 @@ void BodyFit::AddSkin(HumanBone a, const Node& ta, HumanBone b, const Node& tb, 
 }
 
 BodyFit BodyFit::Measure(const Platform::Animator& anim, float headRadius) {
-    return Measurement(anim, headRadius).Run();
+    BodyFit fit = Measurement(anim, headRadius).Run();
+    fit._taken.clear();  // Kept for each model for the program's life, which needs only the points.
+    return fit;
 }
 
 }  // namespace OstrelKethra::Client
