@@ -350,7 +350,7 @@ void HandPoseEditor::TakeShotWhenDue() {
     _shotAt = -1.0f;
     StartRoutine([](HandPoseEditor& editor) -> Routine {
         co_await EndOfFrame();
-        Application::CaptureScreen().SavePng(editor._shotPath);
+        Application::SaveScreen(editor._shotPath);
         co_await WaitRealSeconds(QuitAfterShot);
         editor.Quit();
     }(*this));

@@ -1,14 +1,16 @@
-// Each row is filtered and compressed as soon as it is read, so that besides the file itself only two rows are held:
-// a screenshot then costs a few hundred kilobytes on top of its pixels, not a filtered copy of the whole picture.
+// Each row is filtered and compressed as soon as it comes, so that besides the file itself only two rows are held: a
+// screenshot read back a strip at a time then costs a strip and the file, not a copy of the whole picture.
 #include "platform/render/Png.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Files.h"
@@ -126,41 +128,79 @@ void AppendHeader(std::string& file, int width, int height) {
     header.Finish();
 }
 
-// The file starts with the top row, so the rows are walked from the last one.
-void AppendPixels(std::string& file, std::span<const Color32> pixels, int width, int height) {
-    const int rowBytes = width * Channels;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
-    std::vector<unsigned char> best(static_cast<std::size_t>(rowBytes) + 1), trial(best.size());
-    Chunk data(file, "IDAT");
-    Compressor compressor(file);
-    for (int y = height - 1; y >= 0; --y) {
-        const unsigned char* row = bytes + static_cast<std::ptrdiff_t>(y) * rowBytes;
-        const unsigned char* above = y + 1 < height ? row + rowBytes : nullptr;
-        long bestSpread = -1;
-        for (const Filter filter : AllFilters) {
-            FilterRow(filter, row, above, rowBytes, trial.data());
-            const long spread = Spread(trial);
-            if (bestSpread < 0 || spread < bestSpread) {
-                bestSpread = spread;
-                best.swap(trial);
-            }
-        }
-        compressor.Add(best, y == 0);
-    }
-    data.Finish();
-}
-
 }  // namespace
 
+// The file so far, with its pixel chunk open, and the row above the next one.
+struct PngEncoder::Stream {
+    Stream(int width, int height)
+        : File(MakeFile(width, height)),
+          Width(width),
+          RowsLeft(height),
+          Above(static_cast<std::size_t>(width) * Channels),
+          Best(Above.size() + 1),
+          Trial(Best.size()),
+          Data(File, "IDAT"),
+          Deflate(File) {}
+
+    static std::string MakeFile(int width, int height) {
+        if (width < 1 || height < 1) throw std::invalid_argument("a picture needs a pixel");
+        std::string file(Signature);
+        AppendHeader(file, width, height);
+        return file;
+    }
+
+    std::string File;
+    int Width;
+    int RowsLeft;
+    bool First = true;
+    std::vector<unsigned char> Above;
+    std::vector<unsigned char> Best, Trial;
+    Chunk Data;
+    Compressor Deflate;
+};
+
+PngEncoder::PngEncoder(int width, int height) : _stream(std::make_unique<Stream>(width, height)) {}
+
+PngEncoder::~PngEncoder() = default;
+
+void PngEncoder::AddRow(std::span<const Color32> pixels) {
+    if (!_stream || std::ssize(pixels) != _stream->Width || _stream->RowsLeft == 0) {
+        throw std::invalid_argument("the row does not fit the picture");
+    }
+    Stream& stream = *_stream;
+    const auto* row = reinterpret_cast<const unsigned char*>(pixels.data());
+    const int rowBytes = static_cast<int>(stream.Above.size());
+    long bestSpread = -1;
+    for (const Filter filter : AllFilters) {
+        FilterRow(filter, row, stream.First ? nullptr : stream.Above.data(), rowBytes, stream.Trial.data());
+        const long spread = Spread(stream.Trial);
+        if (bestSpread < 0 || spread < bestSpread) {
+            bestSpread = spread;
+            stream.Best.swap(stream.Trial);
+        }
+    }
+    std::copy(row, row + rowBytes, stream.Above.begin());
+    stream.First = false;
+    stream.Deflate.Add(stream.Best, --stream.RowsLeft == 0);
+}
+
+std::string PngEncoder::Finish() {
+    if (!_stream || _stream->RowsLeft > 0) throw std::logic_error("the picture is missing rows or was finished");
+    _stream->Data.Finish();
+    Chunk(_stream->File, "IEND").Finish();
+    std::string file = std::move(_stream->File);
+    _stream.reset();
+    return file;
+}
+
+// The file starts with the top row, so the rows are walked from the last one.
 std::string EncodePng(std::span<const Color32> pixels, int width, int height) {
     if (width < 1 || height < 1 || std::ssize(pixels) != std::int64_t{width} * height) {
         throw std::invalid_argument("the pixels do not fit the picture's size");
     }
-    std::string file(Signature);
-    AppendHeader(file, width, height);
-    AppendPixels(file, pixels, width, height);
-    Chunk(file, "IEND").Finish();
-    return file;
+    PngEncoder encoder(width, height);
+    for (int y = height - 1; y >= 0; --y) encoder.AddRow(pixels.subspan(static_cast<std::size_t>(y) * width, width));
+    return encoder.Finish();
 }
 
 void WritePng(const std::string& path, std::span<const Color32> pixels, int width, int height) {

@@ -212,6 +212,11 @@ Screenshot Application::CaptureScreen() {
     return Screenshot::OfBackBuffer();
 }
 
+void Application::SaveScreen(const std::string& path) {
+    if (!loop.BackBufferIsCurrent) RasteriseLate();
+    Screenshot::SaveBackBuffer(path);
+}
+
 void Application::Quit(int exitStatus) {
     if (!loop.ExitStatus) loop.ExitStatus = exitStatus;
 }

@@ -45,6 +45,8 @@ public:
 
     // The picture of this frame, for a routine that has waited for the end of it.
     static Screenshot CaptureScreen();
+    // Writes that picture as a PNG file without holding all of it. Creates missing folders; throws std::system_error.
+    static void SaveScreen(const std::string& path);
 
     // The frame in hand is the last.
     static void Quit(int exitStatus = 0);

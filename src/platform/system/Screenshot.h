@@ -14,6 +14,9 @@ struct Screenshot {
     std::vector<Color32> Pixels;  // Opaque, bottom row first.
 
     static Screenshot OfBackBuffer();
+    // Reads the back buffer a strip of rows at a time into a PNG file, so that only a strip and the file are held.
+    // Creates missing folders. Throws std::system_error.
+    static void SaveBackBuffer(const std::string& path);
 
     // Counted from the top left.
     Color32 At(int x, int y) const {

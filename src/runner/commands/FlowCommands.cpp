@@ -74,7 +74,7 @@ Routine FlowCommands::Shot(const ScriptLine& line) {
     // The view has placed its camera for this frame already; what the lines before have changed shows in the next.
     co_await NextFrame();
     co_await EndOfFrame();
-    Application::CaptureScreen().SavePng(path);
+    Application::SaveScreen(path);
     _stage.Log("shot {}", path);
     co_await WaitFrames(2);
     WeaponFx::Freeze = false;

@@ -178,7 +178,7 @@ void InteractCommands::PressDigit(const ScriptLine& line) {
 Routine InteractCommands::Sequence(std::string name, int count, float interval) {
     for (int frame = 0; frame < count; ++frame) {
         co_await EndOfFrame();
-        Application::CaptureScreen().SavePng(_stage.Output.PathOf(fmt::format("{}_{:02}.png", name, frame)));
+        Application::SaveScreen(_stage.Output.PathOf(fmt::format("{}_{:02}.png", name, frame)));
         const float taken = Time::Now();
         while (Time::Now() - taken < interval) co_await NextFrame();
     }

@@ -25,7 +25,7 @@ constexpr int MostPictures = 12;
 
 Routine PictureLoading(Stage& stage, int number) {
     co_await EndOfFrame();
-    Application::CaptureScreen().SavePng(stage.Output.PathOf(fmt::format("loading_{:02}.png", number)));
+    Application::SaveScreen(stage.Output.PathOf(fmt::format("loading_{:02}.png", number)));
 }
 constexpr int MaxPolls = 30;
 constexpr float GoalReach = 0.6f;

@@ -142,6 +142,13 @@ TEST_F(RenderDataTest, PngFilesGiveBackTheirPixelsBottomRowFirst) {
         EXPECT_EQ(image.Pixels, pixels) << width << "x" << height;
     }
     EXPECT_THROW(EncodePng(std::vector<Color32>(3), 2, 2), std::invalid_argument);
+    PngEncoder encoder(2, 1);
+    EXPECT_THROW(encoder.AddRow(std::vector<Color32>(3)), std::invalid_argument);
+    EXPECT_THROW(encoder.Finish(), std::logic_error);
+    encoder.AddRow(std::vector<Color32>(2));
+    EXPECT_THROW(encoder.AddRow(std::vector<Color32>(2)), std::invalid_argument);
+    EXPECT_EQ(encoder.Finish().substr(1, 3), "PNG");
+    EXPECT_THROW(encoder.Finish(), std::logic_error);
 }
 
 TEST_F(RenderDataTest, ProbeGivesADirectionalTermInFullOnlyToWhatFacesIt) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "base/Files.h"
 #include "platform/render/RenderStats.h"
+#include "platform/resources/Image.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
 #include "support/GuiFixture.h"
@@ -44,6 +49,37 @@ TEST(Application, AHeadlessFrameIsRasterisedWhenARoutineReadsItBack) {
     EXPECT_EQ(gui.App.Run(), 3);
     EXPECT_EQ(shot.At(5, 5), Color32(Color::Red));
     EXPECT_EQ(RenderStats::LastFrame().DrawCalls, 1);
+}
+
+Routine ShootSaveAndQuit(Screenshot* shot, std::string path) {
+    co_await EndOfFrame();
+    *shot = Application::CaptureScreen();
+    Application::SaveScreen(path);
+    Application::Quit(3);
+}
+
+// The fixture's 200 rows end in a strip shorter than the rest.
+TEST(Application, AScreenSavedAStripAtATimeHoldsTheWholePicture) {
+    GuiFixture gui;
+    gui.Show([] {
+        Gui::Fill({0, 0, 320, 3}, Color::Red);
+        Gui::Fill({20, 25, 50, 20}, Color::Green);
+        Gui::Fill({100, 190, 10, 10}, Color::Blue);
+    });
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("ostrel-screen-" + std::to_string(getpid())) / "shot.png").string();
+    Screenshot shot;
+    Scene::StartRoutine(ShootSaveAndQuit(&shot, path));
+    EXPECT_EQ(gui.App.Run(), 3);
+
+    const std::optional<std::string> file = ReadFile(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(file);
+    const Image saved = Image::Decode({reinterpret_cast<const std::uint8_t*>(file->data()), file->size()});
+    EXPECT_EQ(saved.Width, 320);
+    EXPECT_EQ(saved.Height, 200);
+    EXPECT_EQ(saved.Pixels, shot.Pixels);
+    EXPECT_EQ(shot.At(105, 195), Color32(Color::Blue));
 }
 
 TEST(LaunchOptions, ReadsItsOwnSwitchesAndRefusesABadSize) {
