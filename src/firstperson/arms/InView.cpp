@@ -41,6 +41,11 @@ float AxisShift(std::span<const Vector3> corners, float tanHalf, float keep, Acr
 }  // namespace
 
 Vector3 Shift(std::span<const Vector3> corners, const Screen& screen) {
+    // Drawn back past the eye, as in a throw's wind-up, the item is rightly out of sight: the few corners still in
+    // front would only bring a sliver of it up from the lower edge.
+    Vector3 centre;
+    for (const Vector3 corner : corners) centre += corner;
+    if (corners.empty() || centre.Z <= NearestCorner * static_cast<float>(corners.size())) return Vector3::Zero;
     const float tanHalfWidth = screen.TanHalfHeight * screen.Aspect;
     return {AxisShift(corners, tanHalfWidth, screen.Keep, [](Vector3 corner) { return corner.X; }),
             AxisShift(corners, screen.TanHalfHeight, screen.Keep, [](Vector3 corner) { return corner.Y; }), 0.0f};

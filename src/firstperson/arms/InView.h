@@ -22,7 +22,7 @@ struct Screen {
 inline constexpr float NearestCorner = 0.02f;
 
 // The move of the view model, in the eye's space (x right, y up, z forward, metres), that brings the box with these
-// corners back onto the screen; zero when it shows there already or when no corner lies in front of the eye.
+// corners back onto the screen; zero when it shows there already or when its middle does not lie in front of the eye.
 Vector3 Shift(std::span<const Vector3> corners, const Screen& screen);
 
 }  // namespace OstrelKethra::Client::InView

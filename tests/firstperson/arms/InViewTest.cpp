@@ -77,8 +77,10 @@ TEST(InView, AnItemSmallerThanTheStripComesInWhole) {
     EXPECT_LT(after.Low, -0.9f);
 }
 
-TEST(InView, CornersAtOrBehindTheEyeSayNothing) {
+TEST(InView, AnItemDrawnBackPastTheEyeStaysOutOfSight) {
     EXPECT_EQ(InView::Shift(BoxAt({0.0f, -0.5f, -0.3f}, Vector3::Uniform(0.05f)), Wide), Vector3::Zero);
+    // As a thrown charge at the top of its wind-up: a few corners still just in front, far below the view.
+    EXPECT_EQ(InView::Shift(BoxAt({0.05f, -0.1f, -0.01f}, Vector3::Uniform(0.05f)), Wide), Vector3::Zero);
     EXPECT_EQ(InView::Shift({}, Wide), Vector3::Zero);
 }
 
