@@ -1,5 +1,6 @@
 #include "devserver/vehicles/Fleet.h"
 
+#include "devserver/vehicles/Parking.h"
 #include "shared/vehicles/TruckSim.h"
 #include "shared/vehicles/VehicleFuel.h"
 #include "shared/vehicles/VehicleSolids.h"
@@ -56,7 +57,8 @@ void Fleet::SpawnBefore(Player& player, VehicleKind kind) {
     const auto owned =
         std::ranges::count_if(_vehicles, [&](const auto& entry) { return entry.second.Owner == player.Id; });
     if (owned >= Admin::MaxVehicles) return _realm.Out.Toast(player, "У вас слишком много транспорта");
-    Spawn(kind, _realm.Land.Below(player.Feet() + Aim::Direction(player.Yaw, 0.0f) * SpawnDistance), player.Yaw,
+    const Vec3 wanted = player.Feet() + Aim::Direction(player.Yaw, 0.0f) * SpawnDistance;
+    Spawn(kind, Parking::ClearSpot(_realm.Land, _vehicles, kind, wanted, player.Yaw, player.Feet()), player.Yaw,
           player.Id);
 }
 

@@ -1,0 +1,64 @@
+#include "devserver/vehicles/Parking.h"
+
+#include <cmath>
+
+#include "shared/core/GameConfig.h"
+#include "shared/world/collision/Aim.h"
+
+namespace OstrelKethra::DevServer::Parking {
+namespace {
+
+constexpr int Tries = 120;
+constexpr float SearchStep = 0.5f;  // The spiral's radius grows with the square root of the try.
+constexpr float GoldenAngle = 137.5f;
+constexpr float Gap = 0.3f;  // Between a new vehicle and another, or the player who called it.
+
+Vec3 GroundAt(const Island& land, Vec3 point) {
+    point.Y = Max(point.Y, land.Field.Sample(point.X, point.Z));
+    return land.Below(point);
+}
+
+bool ClearOfVehicles(const std::map<int, Vehicle>& vehicles, const VehicleDef& def, Vec3 centre) {
+    const float reach = VehicleDefs::Reach(def);
+    for (const auto& [id, other] : vehicles) {
+        if (PlanDistance(other.State.Pos, centre) < reach + VehicleDefs::Reach(other.Def()) + Gap) return false;
+    }
+    return true;
+}
+
+// Whether the footprint, at the heights at which it meets the world, overlaps no fixed solid.
+bool ClearOfSolids(const CollisionWorld& world, const VehicleDef& def, const VehicleState& state) {
+    CircleProbe probe{.Y0 = state.Pos.Y + def.BandBottom, .Y1 = state.Pos.Y + def.BandTop, .SkipBodies = true};
+    for (const CircleShape& circle : def.SolidShape()) {
+        probe.Radius = circle.R;
+        for (const Vec3 local : {circle.Start(), (circle.Start() + circle.End()) * 0.5f, circle.End()}) {
+            Vec3 centre = state.ToWorld(local);
+            if (world.PushCircle(centre.X, centre.Z, probe)) return false;
+        }
+    }
+    return true;
+}
+
+bool HasRoom(const Island& land, const std::map<int, Vehicle>& vehicles, const VehicleDef& def, Vec3 ground, float yaw,
+             Vec3 keepClear) {
+    if (PlanDistance(ground, keepClear) < VehicleDefs::Reach(def) + GameConfig::PlayerRadius + Gap) return false;
+    if (!ClearOfVehicles(vehicles, def, ground)) return false;
+    const VehicleState state{.Pos = ground + Vec3::Up * def.RideHeight, .Rot = Quat::FromYaw(yaw)};
+    return ClearOfSolids(land.Collision, def, state);
+}
+
+}  // namespace
+
+Vec3 ClearSpot(const Island& land, const std::map<int, Vehicle>& vehicles, VehicleKind kind, Vec3 wanted, float yaw,
+               Vec3 keepClear) {
+    const VehicleDef& def = VehicleDefs::Get(kind);
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        const auto turn = static_cast<float>(attempt);
+        const Vec3 spot = wanted + Aim::Direction(turn * GoldenAngle, 0.0f) * (std::sqrt(turn) * SearchStep);
+        const Vec3 ground = GroundAt(land, spot);
+        if (HasRoom(land, vehicles, def, ground, yaw, keepClear)) return ground;
+    }
+    return land.Below(wanted);
+}
+
+}  // namespace OstrelKethra::DevServer::Parking

@@ -1,0 +1,16 @@
+// Where a vehicle called up in front of a player is set down: the nearest spot to the one asked for with room for it,
+// so that it neither lands in another vehicle nor in a tree, wall or rock.
+#pragma once
+
+#include <map>
+
+#include "devserver/vehicles/Vehicle.h"
+
+namespace OstrelKethra::DevServer::Parking {
+
+// The ground under the nearest clear spot around `wanted`, never over the player standing at `keepClear`; the ground
+// under `wanted` itself when no spot nearby has room.
+Vec3 ClearSpot(const Island& land, const std::map<int, Vehicle>& vehicles, VehicleKind kind, Vec3 wanted, float yaw,
+               Vec3 keepClear);
+
+}  // namespace OstrelKethra::DevServer::Parking
