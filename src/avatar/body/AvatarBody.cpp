@@ -43,8 +43,13 @@ struct NearestThree {
     }
 };
 
-// By character model, for the program's life.
-std::map<const Node*, BodyFit> _fits;
+// By character model, for the program's life: the capsules and the bound skin that its avatars share.
+struct ModelFit {
+    std::vector<BodyFit::CapsuleEntry> Caps;
+    std::shared_ptr<const AvatarBody::BoundSkin> Skin;
+};
+
+std::map<const Node*, ModelFit> _fits;
 
 // The floor of the coordinate in cells, without a call to the library for each point.
 int CellOf(float coordinate) {
@@ -56,15 +61,18 @@ int CellOf(float coordinate) {
 }  // namespace
 
 AvatarBody::AvatarBody(const Platform::Animator& anim, const Node* model, float headRadius) {
-    const BodyFit* fit = nullptr;
-    BodyFit measured;
+    const auto measure = [&] {
+        BodyFit measured = BodyFit::Measure(anim, headRadius);
+        return ModelFit{std::move(measured.Caps), BindSkin(measured, anim)};
+    };
+    ModelFit own;
+    const ModelFit* fit = &own;
     if (model) {
         auto found = _fits.find(model);
-        if (found == _fits.end()) found = _fits.emplace(model, BodyFit::Measure(anim, headRadius)).first;
+        if (found == _fits.end()) found = _fits.emplace(model, measure()).first;
         fit = &found->second;
     } else {
-        measured = BodyFit::Measure(anim, headRadius);
-        fit = &measured;
+        own = measure();
     }
     for (const BodyFit::CapsuleEntry& entry : fit->Caps) {
         Node* a = anim.Bone(entry.BoneA);
@@ -75,47 +83,38 @@ AvatarBody::AvatarBody(const Platform::Animator& anim, const Node* model, float 
         if (trunk) _trunk.push_back(static_cast<int>(Caps.size()));
         Caps.push_back({a, b, entry.BoneA, entry.BoneB, entry.EndA, entry.EndB, entry.Radius, entry.Part, trunk});
     }
-    BindSkin(*fit, anim);
+    TakeSkin(fit->Skin, anim);
 }
 
-void AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
+std::shared_ptr<const AvatarBody::BoundSkin> AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {
+    auto skin = std::make_shared<BoundSkin>();
     std::map<HumanBone, int> indexOf;
     const auto resolve = [&](HumanBone bone) {
         if (const auto found = indexOf.find(bone); found != indexOf.end()) return found->second;
-        Node* node = anim.Bone(bone);
-        if (!node) return -1;
-        _bones.emplace_back(node);
-        return indexOf[bone] = static_cast<int>(_bones.size()) - 1;
+        if (!anim.Bone(bone)) return -1;
+        skin->Bones.push_back(bone);
+        return indexOf[bone] = static_cast<int>(skin->Bones.size()) - 1;
     };
     for (const BodySkinPoint& point : fit.Skin) {
         const int a = resolve(point.A);
         const int b = resolve(point.B);
         if (a < 0 || b < 0) continue;
-        _pts.push_back(point);
-        _part.push_back(static_cast<std::int8_t>(point.Part));
-        _ia.push_back(a);
-        _ib.push_back(b);
+        skin->Points.push_back(point);
+        skin->Parts.push_back(static_cast<std::int8_t>(point.Part));
+        skin->BoneA.push_back(a);
+        skin->BoneB.push_back(b);
     }
-    _m.resize(_bones.size());
-    _moved.assign(_bones.size(), 1);
-    _stretch.assign(_bones.size(), 1.0f);
-    GatherByPatch();
-    _patchBounds.resize(_patches.Count());
-    _stale.assign(_patches.Count(), 0);
-    _cell.assign(_pts.size(), -1);
-    _w.resize(_pts.size());
-    _head.fill(-1);
-    _prev.assign(_pts.size(), -1);
-    _groupNear.reserve(PointGroups::MostGroups);
+    GatherByPatch(*skin);
+    return skin;
 }
 
 // Renumbers the points so that each patch's lie side by side, in the order they came in: the points of one hash
 // bucket mostly share a patch, so the skin search's walk through a bucket stays within a few cache lines.
-void AvatarBody::GatherByPatch() {
+void AvatarBody::GatherByPatch(BoundSkin& skin) {
     SkinPatches patches;
-    patches.Build(_pts, _ia, _ib);
+    patches.Build(skin.Points, skin.BoneA, skin.BoneB);
     std::vector<int> order;
-    order.reserve(_pts.size());
+    order.reserve(skin.Points.size());
     for (std::size_t patch = 0; patch < patches.Count(); ++patch) {
         for (const int point : patches.PointsOf(patch)) order.push_back(point);
     }
@@ -123,11 +122,26 @@ void AvatarBody::GatherByPatch() {
         const auto was = values;
         for (std::size_t i = 0; i < order.size(); ++i) values[i] = was[static_cast<std::size_t>(order[i])];
     };
-    gather(_pts);
-    gather(_part);
-    gather(_ia);
-    gather(_ib);
-    _patches.Build(_pts, _ia, _ib);
+    gather(skin.Points);
+    gather(skin.Parts);
+    gather(skin.BoneA);
+    gather(skin.BoneB);
+    skin.Patches.Build(skin.Points, skin.BoneA, skin.BoneB);
+}
+
+void AvatarBody::TakeSkin(std::shared_ptr<const BoundSkin> skin, const Platform::Animator& anim) {
+    _skin = std::move(skin);
+    for (const HumanBone bone : _skin->Bones) _bones.emplace_back(anim.Bone(bone));
+    _m.resize(_bones.size());
+    _moved.assign(_bones.size(), 1);
+    _stretch.assign(_bones.size(), 1.0f);
+    _patchBounds.resize(_skin->Patches.Count());
+    _stale.assign(_skin->Patches.Count(), 0);
+    _cell.assign(_skin->Points.size(), -1);
+    _w.resize(_skin->Points.size());
+    _head.fill(-1);
+    _prev.assign(_skin->Points.size(), -1);
+    _groupNear.reserve(PointGroups::MostGroups);
 }
 
 int AvatarBody::Hash(int x, int y, int z) {
@@ -150,7 +164,7 @@ void AvatarBody::RefreshCapsules() {
 // only once a query comes near them.
 void AvatarBody::Refresh() {
     RefreshCapsules();
-    if (_pts.empty()) return;
+    if (_skin->Points.empty()) return;
     bool anyMoved = !_placed;
     for (std::size_t j = 0; j < _bones.size(); ++j) {
         const Matrix4 now = _bones[j] ? _bones[j]->LocalToWorld() : _m[j];
@@ -161,9 +175,9 @@ void AvatarBody::Refresh() {
         _stretch[j] = SkinPatches::Stretch(now);
     }
     if (!anyMoved) return;
-    for (std::size_t patch = 0; patch < _patches.Count(); ++patch) {
-        if (_placed && !_patches.Moved(patch, _moved)) continue;
-        _patchBounds[patch] = _patches.Bound(patch, _m, _stretch);
+    for (std::size_t patch = 0; patch < _skin->Patches.Count(); ++patch) {
+        if (_placed && !_skin->Patches.Moved(patch, _moved)) continue;
+        _patchBounds[patch] = _skin->Patches.Bound(patch, _m, _stretch);
         if (_stale[patch]) continue;
         _stale[patch] = 1;
         _staleList.push_back(static_cast<int>(patch));
@@ -196,14 +210,14 @@ void AvatarBody::PlaceNear(Vector3 centre, float radius, const NearBox* box) {
 void AvatarBody::PlacePatch(std::size_t patch) {
     ++_version;
     _stale[patch] = 0;
-    const std::span<const int> points = _patches.PointsOf(patch);
+    const std::span<const int> points = _skin->Patches.PointsOf(patch);
     if (points.empty()) return;
     const auto first = static_cast<std::size_t>(points.front());
-    const Matrix4& boneA = _m[static_cast<std::size_t>(_ia[first])];
-    const Matrix4& boneB = _m[static_cast<std::size_t>(_ib[first])];
+    const Matrix4& boneA = _m[static_cast<std::size_t>(_skin->BoneA[first])];
+    const Matrix4& boneB = _m[static_cast<std::size_t>(_skin->BoneB[first])];
     for (const int point : points) {
         const auto j = static_cast<std::size_t>(point);
-        const Vector3 at = PlaceOn(_pts[j], boneA, boneB);
+        const Vector3 at = PlaceOn(_skin->Points[j], boneA, boneB);
         _w[j].At = at;
         const int cell = Hash(CellOf(at.X), CellOf(at.Y), CellOf(at.Z));
         if (cell == _cell[j]) continue;
@@ -241,9 +255,9 @@ Vector3 AvatarBody::PlaceOn(const BodySkinPoint& point, const Matrix4& boneA, co
 // Worked out only for the few points that a search settles on. A placed point's bones have not moved since it was
 // placed, so this is the normal as of its placing.
 Vector3 AvatarBody::NormalOf(std::size_t j) const {
-    const BodySkinPoint& point = _pts[j];
-    const Matrix4& ma = _m[static_cast<std::size_t>(_ia[j])];
-    const Matrix4& mb = _m[static_cast<std::size_t>(_ib[j])];
+    const BodySkinPoint& point = _skin->Points[j];
+    const Matrix4& ma = _m[static_cast<std::size_t>(_skin->BoneA[j])];
+    const Matrix4& mb = _m[static_cast<std::size_t>(_skin->BoneB[j])];
     const float w = point.WA;
     const Vector3 normal = w >= 1.0f ? ma.MultiplyVector(point.NA)
                                      : ma.MultiplyVector(point.NA) * w + mb.MultiplyVector(point.NB) * (1.0f - w);
@@ -276,7 +290,7 @@ float AvatarBody::DepthAmong(Vector3 p, int skipPart, CapsuleSet capsules, Vecto
             normal = d > 0.00001f ? (p - c) / d : Vector3::Up;
         }
     }
-    if (UseSkin && !_pts.empty() && nearest > -SkinReach) {
+    if (UseSkin && !_skin->Points.empty() && nearest > -SkinReach) {
         Vector3 skinNormal;
         const float skin = PlacedSkinDepth(p, skipPart, skinNormal);
         if (skin > result) {
@@ -353,7 +367,7 @@ float AvatarBody::SkinDepth(Vector3 p, int skipPart, Vector3& normal) {
 
 float AvatarBody::PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) const {
     normal = {};
-    if (_pts.empty()) return 0.0f;
+    if (_skin->Points.empty()) return 0.0f;
     const int bx = CellOf(p.X), by = CellOf(p.Y), bz = CellOf(p.Z);
     // The three cells across each axis, hashed along it once: Hash mixes the axes by exclusive or.
     std::array<std::uint32_t, 3> hx{}, hy{}, hz{};
@@ -372,8 +386,8 @@ float AvatarBody::PlacedSkinDepth(Vector3 p, int skipPart, Vector3& normal) cons
         for (std::size_t i = 0; i < count; ++i) {
             const Candidate& candidate = batch[i];
             const auto at = static_cast<std::size_t>(candidate.Point);
-            if (candidate.DistanceSq >= found.DistanceSq[2] || !Counts(_part[at], skipPart) ||
-                _stale[static_cast<std::size_t>(_patches.PatchOf(at))])
+            if (candidate.DistanceSq >= found.DistanceSq[2] || !Counts(_skin->Parts[at], skipPart) ||
+                _stale[static_cast<std::size_t>(_skin->Patches.PatchOf(at))])
                 continue;
             found.Offer(candidate);
         }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -36,6 +37,16 @@ public:
         float Radius = 0.0f;
         int Part = 0;
         bool Trunk = false;  // One of the four trunk capsules.
+    };
+
+    // The skin points as they bind to the bones of one model: the same for every avatar of that model, which all
+    // read one copy.
+    struct BoundSkin {
+        std::vector<HumanBone> Bones;  // The proxy's bone list, in the order that the points first name them.
+        std::vector<BodySkinPoint> Points;
+        std::vector<std::int8_t> Parts;  // Each point's body part, apart from the rest, for the skin search.
+        std::vector<int> BoneA, BoneB;   // Into Bones.
+        SkinPatches Patches;
     };
 
     // `model` keys the measured shape, so that every avatar of one model shares it; it may be null.
@@ -88,8 +99,9 @@ private:
     using CapsuleSet = std::uint32_t;  // One bit for each capsule, by its index.
 
     static bool Counts(int part, int skipPart) { return part == 0 || (skipPart != 3 && skipPart != part); }
-    void BindSkin(const BodyFit& fit, const Platform::Animator& anim);
-    void GatherByPatch();
+    static std::shared_ptr<const BoundSkin> BindSkin(const BodyFit& fit, const Platform::Animator& anim);
+    static void GatherByPatch(BoundSkin& skin);
+    void TakeSkin(std::shared_ptr<const BoundSkin> skin, const Platform::Animator& anim);
     // Where the bones, as placed, put a skin point; `boneB` counts only for a point between two bones.
     static Vector3 PlaceOn(const BodySkinPoint& point, const Matrix4& boneA, const Matrix4& boneB);
     Vector3 NormalOf(std::size_t point) const;
@@ -121,17 +133,14 @@ private:
     Vector3 Push(Vector3 origin, Quaternion rot, const HeldPoints& points, int skipPart, float margin, int iterations,
                  Step step);
 
-    std::vector<BodySkinPoint> _pts;
-    std::vector<std::int8_t> _part;  // Each point's body part, apart from the rest, for the skin search.
-    std::vector<int> _ia, _ib;
-    std::vector<Handle<Node>> _bones;
-    std::vector<Matrix4> _m;      // Each bone's placement at the last refresh...
-    std::vector<char> _moved;     // ...whether that refresh moved it...
-    std::vector<float> _stretch;  // ...and how much it lengthens a vector at most.
-    bool _placed = false;         // The bones have been read once.
+    std::shared_ptr<const BoundSkin> _skin;
+    std::vector<Handle<Node>> _bones;  // The avatar's own, by the skin's list.
+    std::vector<Matrix4> _m;           // Each bone's placement at the last refresh...
+    std::vector<char> _moved;          // ...whether that refresh moved it...
+    std::vector<float> _stretch;       // ...and how much it lengthens a vector at most.
+    bool _placed = false;              // The bones have been read once.
     // A refresh only finds where each patch lies; a query places the patches near it that are stale, those whose
     // points have not been placed since their bones moved. The skin search passes over the points of stale patches.
-    SkinPatches _patches;
     std::vector<SkinPatches::Sphere> _patchBounds;
     std::vector<char> _stale;
     std::vector<int> _staleList;

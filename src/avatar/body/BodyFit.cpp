@@ -282,9 +282,7 @@ void BodyFit::AddSkin(HumanBone a, const Node& ta, HumanBone b, const Node& tb, 
 }
 
 BodyFit BodyFit::Measure(const Platform::Animator& anim, float headRadius) {
-    BodyFit fit = Measurement(anim, headRadius).Run();
-    fit._taken.clear();  // Kept for each model for the program's life, which needs only the points.
-    return fit;
+    return Measurement(anim, headRadius).Run();
 }
 
 }  // namespace OstrelKethra::Client

@@ -116,7 +116,7 @@ std::string AvatarBody::DebugNear(Vector3 p, float radius) {
     PlaceNear(p, radius);
     std::vector<std::pair<float, std::size_t>> near;
     for (std::size_t j = 0; j < _w.size(); ++j) {
-        if (_stale[static_cast<std::size_t>(_patches.PatchOf(j))]) continue;  // Too far to be within the radius.
+        if (_stale[static_cast<std::size_t>(_skin->Patches.PatchOf(j))]) continue;  // Too far to be within the radius.
         const float d = (_w[j].At - p).Length();
         if (d < radius) near.emplace_back(d, j);
     }
@@ -124,11 +124,11 @@ std::string AvatarBody::DebugNear(Vector3 p, float radius) {
     std::string text;
     for (std::size_t i = 0; i < near.size() && i < 6; ++i) {
         const auto [d, j] = near[i];
-        const BodySkinPoint& point = _pts[j];
+        const BodySkinPoint& point = _skin->Points[j];
         text += fmt::format(" [{}/{} {:.2f} d {:.1f} under {:.1f}]", NameOf(point.A), NameOf(point.B), point.WA,
                             d * 100.0f, -Vector3::Dot(p - _w[j].At, NormalOf(j)) * 100.0f);
     }
-    return text + fmt::format(" ({} skin points)", _pts.size());
+    return text + fmt::format(" ({} skin points)", _skin->Points.size());
 }
 
 }  // namespace OstrelKethra::Client
