@@ -345,10 +345,7 @@ void ViewModel::KeepItemInView(float weight) {
             if (!renderer.GetMesh()) return;
             const Matrix4 toHere = toEye * renderer.GetNode()->LocalToWorld();
             const Bounds& box = renderer.GetMesh()->LocalBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-                _inView.push_back(toHere.MultiplyPoint(box.Center + Vector3::Scale(box.Extents, sign)));
-            }
+            for (int corner = 0; corner < 8; ++corner) _inView.push_back(toHere.MultiplyPoint(box.Corner(corner)));
         },
         Inactive::Skip);
     const InView::Screen screen{

@@ -15,8 +15,8 @@ struct View {
     float Nearest = 0.0f;        // Metres in front of the eye below which nothing is drawn.
 };
 
-// Corner i of the box lies on the +x side when bit 1 is set, +y with bit 2 and +z with bit 4; all in the eye's space
-// (x right, y up, z forward, metres).
+// Numbered as `Bounds::Corner` numbers them (bit 0 the +x side, bit 1 +y, bit 2 +z), in the eye's space (x right,
+// y up, z forward, metres).
 using Corners = std::array<Vector3, 8>;
 
 bool Shows(const Corners& corners, const View& view);

@@ -41,10 +41,7 @@ bool OnScreen(const Camera& camera, const Renderer& renderer) {
     const Matrix4 toEye = ownBox ? camera.GetNode()->WorldToLocal() * renderer.GetNode()->LocalToWorld()
                                  : camera.GetNode()->WorldToLocal();
     ScreenBox::Corners corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-        corners[corner] = toEye.MultiplyPoint(box.Center + Vector3::Scale(box.Extents, sign));
-    }
+    for (int corner = 0; corner < 8; ++corner) corners[corner] = toEye.MultiplyPoint(box.Corner(corner));
     const ScreenBox::View view{
         .TanHalfHeight = TanDeg(camera.FieldOfView * 0.5f) / scale, .Aspect = camera.Aspect(), .Nearest = NearestDrawn};
     return ScreenBox::Shows(corners, view);
