@@ -95,10 +95,16 @@ void SkinnedMeshRenderer::PrepareShapes() {
     CopyForShapes();
 }
 
+// The shapes move only the positions and normals, so the copy shares the other streams with the mesh and takes room of
+// its own for those two now; it needs no shapes, which are read from the mesh.
 void SkinnedMeshRenderer::CopyForShapes() {
-    const Mesh& mesh = *GetMesh();
+    Mesh& mesh = *GetMesh();
     if (_shaped && _shapedSerial == mesh.Serial() && _shapedVersion == mesh.Version()) return;
-    _shaped = mesh.Clone();
+    _shaped = mesh.ShareStreams();
+    MeshData& shaped = _shaped->Edit();
+    shaped.Positions.Own();
+    shaped.Normals.Own();
+    shaped.BlendShapes.clear();
     _shaped->MarkDynamic();
     _shapedSerial = mesh.Serial();
     _shapedVersion = mesh.Version();

@@ -345,6 +345,12 @@ TEST_F(RenderPictureTest, ClonedSkinFollowsItsOwnBonesAndBlendShapesAndBakesTheS
     skin->SetBlendShapeWeight(0, 50.0f);
     EXPECT_TRUE(Shows(SeenAt({1.5f, 1.5f, 0}), Color::Green));
     EXPECT_TRUE(Vector3::Approximately(skin->Bake().ComputeBounds().Center, {1.5f, 1.5f, 0}));
+    // The shaped copy moves its own positions and reads the rest from the mesh.
+    const MeshData& shaped = skin->ShapedMesh().Data();
+    const MeshData& source = skin->GetMesh()->Data();
+    EXPECT_EQ(shaped.Positions[0].Y, source.Positions[0].Y + 1.5f);
+    EXPECT_EQ(shaped.Uv0.data(), source.Uv0.data());
+    EXPECT_EQ(shaped.SubMeshes[0].Indices.data(), source.SubMeshes[0].Indices.data());
 }
 
 // Off, the bones as the first render of a frame found them hold for that frame's later renders.
