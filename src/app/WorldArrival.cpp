@@ -4,10 +4,15 @@
 #include <utility>
 
 #include "avatar/driver/CharacterLibrary.h"
+#include "icons/Icons.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/art/MonumentArt.h"
+#include "net/client/GameClient.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderStats.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "platform/system/Window.h"
 #include "worldview/WorldView.h"
 #include "worldview/structures/looks/GradeLooks.h"
 
@@ -23,6 +28,14 @@ constexpr MakeStep MakesForLife[] = {
     [](bool) { return CharacterLibrary::Instance(), true; },
 };
 
+// The icon that the hotbar asks for first.
+ItemId FirstHotbarItem(const Inventory& pack) {
+    for (int slot = 0; slot < Inventory::HotbarSlots && pack.HasSlot(slot); ++slot) {
+        if (!pack.Slots[slot].IsEmpty()) return pack.Slots[slot].Item;
+    }
+    return ItemId::None;
+}
+
 }  // namespace
 
 WorldArrival::~WorldArrival() {
@@ -35,10 +48,30 @@ bool WorldArrival::Step() {
     const auto roomLeft = [begun] { return Time::RealtimePrecise() - begun < ShareFrameBelow; };
     if (!MadeForLife(roomLeft)) return false;
     if (!_view) _view = Node::Create("World")->AddComponent<WorldView>();
-    while (roomLeft()) {
-        if (_view->Build(_client)) return true;
+    while (!_built && roomLeft()) _built = _view->Build(_client);
+    return _built && (!Rehearsing() || Rehearsed());
+}
+
+// Headless, a frame is painted only when it is read back, and nothing need be readied ahead of it. Into a multisampled
+// picture the driver's first draws take pieces of work too long to share a frame of the loading screen with anything,
+// and such frames are bound by filling, which that work had overlapped: there it would only make the loading longer.
+bool WorldArrival::Rehearsing() {
+    return !Window::IsHeadless() && QualitySettings::Current().AntiAliasing <= 1;
+}
+
+// The icon comes last: its studio's picture takes memory, as the pool's bakes for the view did before.
+bool WorldArrival::Rehearsed() {
+    if (!_viewRehearsed) {
+        _viewRehearsed = _view->Rehearse(RehearsalEnd());
+        return false;
     }
-    return false;
+    if (!Icons::Rehearse(FirstHotbarItem(_client.Inv), _iconRehearsal, RehearsalEnd())) return false;
+    _view->Unveil();
+    return true;
+}
+
+double WorldArrival::RehearsalEnd() {
+    return MonotonicSeconds() + RehearsalPerFrame;
 }
 
 WorldView* WorldArrival::TakeView() {

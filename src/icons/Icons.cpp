@@ -52,6 +52,10 @@ public:
 
     int PendingCount() const { return static_cast<int>(_pending.size()); }
 
+    bool Rehearse(std::string_view key, RenderPipeline::Rehearsal& rehearsal, double until) {
+        return _map.contains(key) || IconStudio::Rehearse(key, RuntimeSize(), rehearsal, until);
+    }
+
 private:
     void Load() {
         const TexturePtr atlas = Resources::Load<Texture>(AtlasResource);
@@ -124,6 +128,10 @@ Icon Get(std::string_view key) {
 
 void Pump() {
     if (cache) cache->Pump();
+}
+
+bool Rehearse(ItemId id, RenderPipeline::Rehearsal& rehearsal, double until) {
+    return id == ItemId::None || TheCache().Rehearse(IconModels::Key(id), rehearsal, until);
 }
 
 int PendingCount() {

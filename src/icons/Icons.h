@@ -6,6 +6,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/render/Fwd.h"
+#include "platform/render/RenderPipeline.h"
 #include "settings/Namespaces.h"
 #include "shared/core/ItemId.h"
 #include "shared/world/building/StructureKind.h"
@@ -33,6 +34,9 @@ Icon Get(std::string_view key);
 
 // Renders at most one queued icon. Call it once a frame, outside the interface's passes.
 void Pump();
+// Readies the driver for rendering the item's icon, a share in each call, unless it needs no rendering: so that the
+// first icon rendered does not hold a frame. True once done.
+bool Rehearse(ItemId id, RenderPipeline::Rehearsal& rehearsal, double until);
 int PendingCount();
 
 // Draws into the largest square centred in `rect`. False while there is no picture.

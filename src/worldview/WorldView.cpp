@@ -1,11 +1,14 @@
 #include "worldview/WorldView.h"
 
+#include <utility>
+
 #include "base/Math.h"
 #include "creatures/animals/AnimalHitDebug.h"
 #include "firstperson/bow/BowParts.h"
 #include "firstperson/fidget/IdleFidget.h"
 #include "net/client/GameClient.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/system/CommandLine.h"
 #include "settings/MobileQuality.h"
@@ -29,6 +32,24 @@ void WorldView::Init(GameClient& client) {
 bool WorldView::Build(GameClient& client) {
     if (!_parts) _parts = std::make_unique<Parts>(*this, client);
     return _parts->BuildSome();
+}
+
+bool WorldView::Rehearse(double until) {
+    Camera& camera = *Cam();
+    camera.SetEnabled(false);  // Else the loading screen's frames would paint the world behind it.
+    // Until the first frame nothing is shown in the hands, which the camera reads as none.
+    const ItemId shown = std::exchange(_heldItem, ItemId::None);
+    UpdateCamera(0.0f, false);
+    _heldItem = shown;
+    const Vector3 eye = _parts->Context->CameraPosition();
+    ShowSurroundings(eye);
+    _parts->Landscape->RenderGrass(eye);
+    _parts->Landscape->ShowTerrainFrom(eye);
+    return _rehearsal.Step(camera, until);
+}
+
+void WorldView::Unveil() {
+    Cam()->SetEnabled(true);
 }
 
 void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
@@ -71,6 +92,15 @@ void WorldView::UpdateCamera(float dt, bool aiming) {
 
 void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
     Parts& parts = *_parts;
+    ShowSurroundings(eye);
+    parts.Nodes->UpdateNodes(
+        dt,
+        {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera->Eye().Speed(), .Passers = parts.Bodies->Passers()});
+}
+
+// What of the land, the sky and what stands on it is shown from the eye.
+void WorldView::ShowSurroundings(Vector3 eye) {
+    Parts& parts = *_parts;
     const GameClient& client = parts.Context->Game;
     const float dayTime = DayTimeOverride >= 0.0f ? DayTimeOverride : client.DayTime;
 
@@ -85,9 +115,6 @@ void WorldView::UpdateSurroundings(float dt, Vector3 eye) {
     parts.Landscape->Decor.Update(eye);
 
     parts.Nodes->CullNodes(eye);
-    parts.Nodes->UpdateNodes(
-        dt,
-        {.Eye = eye, .Held = _heldItem, .OwnSpeed = parts.Camera->Eye().Speed(), .Passers = parts.Bodies->Passers()});
 }
 
 void WorldView::UpdateActors(float dt, Vector3 eye) {

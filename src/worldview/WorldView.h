@@ -10,6 +10,7 @@
 #include "effects/DrawnMuzzle.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Fwd.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/scene/Component.h"
 #include "settings/Namespaces.h"
 #include "shared/core/ItemId.h"
@@ -43,6 +44,11 @@ public:
     // Or build it a step at a time, so that frames can be drawn between the steps: call this until it answers true,
     // each time with the same client, and nothing else before then.
     bool Build(GameClient& client);
+    // Once built, and before the first frame, while the loading screen still shows: readies the driver for what the
+    // first frame draws, from where its camera will stand, until `until` (by MonotonicSeconds) in each call, and
+    // answers true once that is done. From the first call on the camera stays off, until Unveil.
+    bool Rehearse(double until);
+    void Unveil();
     // One frame, after the client's update. `dt` is unscaled.
     void Render(float dt, ItemId heldItem, int heldSlot, bool aiming);
 
@@ -126,6 +132,7 @@ private:
 
     void UpdateCamera(float dt, bool aiming);
     void UpdateSurroundings(float dt, Vector3 eye);
+    void ShowSurroundings(Vector3 eye);
     void UpdateActors(float dt, Vector3 eye);
     void UpdateFirstPerson(float dt, int heldSlot, bool aiming);
     void StepIdle(float dt, bool aiming);
@@ -133,6 +140,7 @@ private:
     void PoseLaunchers();
 
     std::unique_ptr<Parts> _parts;
+    RenderPipeline::Rehearsal _rehearsal;
     ItemId _heldItem = ItemId::Count;
     bool _underwater = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
@@ -135,6 +136,24 @@ std::optional<Bounds> PlaceSubject(Node& subject) {
     return bounds;
 }
 
+// The subject in place, lit and framed by a camera with its target, for as long as it lives.
+class Stage {
+public:
+    Stage(const Bounds& bounds, int shot) : _stage(Node::Create("Icon studio")) {
+        const float radius = Max(bounds.Extents.Length(), 0.01f);
+        LightStage(_stage.get(), radius);
+        _camera = &MakeCamera(_stage.get(), bounds.Center, radius);
+        _camera->Target = RenderTexture::Create("Icon shot", shot, shot, Samples);
+    }
+
+    Camera& Cam() const { return *_camera; }
+
+private:
+    const SavedLighting _saved;
+    const ScopedNode _stage;
+    Camera* _camera;
+};
+
 }  // namespace
 
 std::optional<Pixels> Render(std::string_view key, int size) {
@@ -145,18 +164,19 @@ std::optional<Pixels> Render(std::string_view key, int size) {
 std::optional<Pixels> Render(Node& subject, int size) {
     const std::optional<Bounds> bounds = PlaceSubject(subject);
     if (!bounds) return std::nullopt;
-    const float radius = Max(bounds->Extents.Length(), 0.01f);
-
-    const SavedLighting saved;
-    const ScopedNode stage(Node::Create("Icon studio"));
-    LightStage(stage.get(), radius);
-    Camera& camera = MakeCamera(stage.get(), bounds->Center, radius);
     const int shot = Oversampling * size;
-    camera.Target = RenderTexture::Create("Icon shot", shot, shot, Samples);
-
-    const Pixels black = Shoot(camera, Color::Black);
-    const Pixels white = Shoot(camera, Color::White);
+    const Stage stage(*bounds, shot);
+    const Pixels black = Shoot(stage.Cam(), Color::Black);
+    const Pixels white = Shoot(stage.Cam(), Color::White);
     return Finish(black, white, shot, size);
+}
+
+bool Rehearse(std::string_view key, int size, RenderPipeline::Rehearsal& rehearsal, double until) {
+    const ScopedNode model(IconModels::Build(key));
+    const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
+    if (!bounds) return true;
+    const Stage stage(*bounds, Oversampling * size);
+    return rehearsal.Step(stage.Cam(), until);
 }
 
 }  // namespace OstrelKethra::Client::IconStudio

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "icons/studio/IconImage.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/scene/Node.h"
 
 namespace OstrelKethra::Client::IconStudio {
@@ -16,5 +17,9 @@ std::optional<Pixels> Render(std::string_view key, int size);
 
 // Leaves the subject far below the world, on the studio's layer. Nothing when it has no enabled mesh renderer.
 std::optional<Pixels> Render(Node& subject, int size);
+
+// Readies the driver for rendering the key's picture, a share at a time (see RenderPipeline::Rehearsal), so that the
+// studio's first picture does not hold a frame. True once done, and at once when the key has no model.
+bool Rehearse(std::string_view key, int size, RenderPipeline::Rehearsal& rehearsal, double until);
 
 }  // namespace OstrelKethra::Client::IconStudio

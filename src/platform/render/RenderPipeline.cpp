@@ -164,6 +164,21 @@ void RenderNow(Camera& camera) {
     RenderCamera(camera, true);
 }
 
+bool Rehearsal::Step(Camera& camera, double until) {
+    if (!Gl::HasContext()) return true;
+    Pipeline& pipeline = ThePipeline();
+    const Gl::TargetScope restoreTarget;
+    pipeline.CameraBegins.Raise(camera);
+    const View view(camera);
+    pipeline.Visible.Gather(view, Gl::DeviceLimits().UniformAlignment);
+    if (!camera.Target) ScreenPicture();
+    RehearsalCursor cursor(_done, until);
+    const bool done = pipeline.Painter->Rehearse(view, pipeline.Visible,
+                                                 camera.Target ? camera.Target : pipeline.ScreenPicture, cursor);
+    pipeline.CameraEnded.Raise(camera);
+    return done;
+}
+
 Event<Camera&>& CameraBegins() {
     return ThePipeline().CameraBegins;
 }

@@ -2,6 +2,7 @@
 // EndFrame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,19 @@ void EndFrame();
 
 // What Camera::Render does. The framebuffer and viewport in use are put back.
 void RenderNow(Camera& camera);
+
+// Readies the driver for drawing what a camera sees before the frame that first shows it, a share of its draws in each
+// frame: a software driver otherwise links programs, takes in textures and meshes and makes code for each new state in
+// the middle of that frame. Nothing is painted that could be seen.
+class Rehearsal {
+public:
+    // Takes what is left until `until`, by MonotonicSeconds, and at least one step. True once all is done, and at once
+    // without a context.
+    bool Step(Camera& camera, double until);
+
+private:
+    std::size_t _done = 0;  // Steps, in the order of painting.
+};
 
 // Raised round each camera's rendering, before anything of the scene is read.
 Event<Camera&>& CameraBegins();

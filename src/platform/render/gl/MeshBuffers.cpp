@@ -98,10 +98,19 @@ void MeshBuffers::SetDefaultStreams() {
 }
 
 void MeshBuffers::Draw(const Mesh& mesh, int subMesh, int instances, int subMeshes) {
-    if (!_layout || _version != mesh.Version()) Upload(mesh);
-    if (!_sound) return;
     std::size_t indices = 0;
     for (int part = subMesh; part < subMesh + subMeshes; ++part) indices += mesh.IndexCount(part);
+    Submit(mesh, subMesh, instances, indices);
+}
+
+void MeshBuffers::DrawFirst(const Mesh& mesh, int subMesh) {
+    const int primitive = mesh.Topology(subMesh) == MeshTopology::Lines ? 2 : 3;
+    Submit(mesh, subMesh, 1, static_cast<std::size_t>(Clamp(mesh.IndexCount(subMesh), 0, primitive)));
+}
+
+void MeshBuffers::Submit(const Mesh& mesh, int subMesh, int instances, std::size_t indices) {
+    if (!_layout || _version != mesh.Version()) Upload(mesh);
+    if (!_sound) return;
     glBindVertexArray(_layout.Name());
     glDrawElementsInstanced(mesh.Topology(subMesh) == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES, indices,
                             _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,

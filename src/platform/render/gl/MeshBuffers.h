@@ -16,8 +16,11 @@ public:
 
     // Uploads first when the mesh has changed. A mesh with an index out of range is logged and draws nothing.
     void Draw(const Mesh& mesh, int subMesh, int instances, int subMeshes = 1);
+    // Only the submesh's first primitive, once: enough for the driver to get ready for drawing it all.
+    void DrawFirst(const Mesh& mesh, int subMesh);
 
 private:
+    void Submit(const Mesh& mesh, int subMesh, int instances, std::size_t indices);
     void Upload(const Mesh& mesh);
     void UploadVertices(const MeshData& data, unsigned usage);
     template <typename Index>

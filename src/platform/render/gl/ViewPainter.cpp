@@ -134,6 +134,46 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
     ResetRenderState();
 }
 
+bool ViewPainter::Rehearse(const View& view, const VisibleSet& visible, const RenderTexturePtr& target,
+                           RehearsalCursor& cursor) {
+    FrameUniforms uniforms;
+    FillCamera(uniforms, view, *target);
+    FillSurroundings(uniforms);
+    visible.Lights.Fill(uniforms);
+    visible.Cascades.Fill(uniforms);
+
+    MeshBuffers::SetDefaultStreams();
+    UploadRows(visible.Rows);
+    const bool shadows = visible.Cascades.Count() > 0;
+    if (shadows) RehearseShadows(visible, uniforms, cursor);
+
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    target->BeginDrawing();
+    glViewport(0, 0, 1, 1);
+    UploadFrame(uniforms);
+    BindSurroundings();
+    const KeywordSet keywords = PipelineKeywords::Get().MainShadows.SetIn(0, shadows);
+    Rehearse(visible.MainPass.OpaqueCalls(), keywords, cursor);
+    const MaterialPtr& sky = RenderSettings::Current().Skybox;
+    if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader() && cursor.Next()) FillTarget(*sky);
+    const std::span<const DrawCall> transparent = visible.MainPass.TransparentCalls();
+    // The copy of the depth is taken again in each frame that draws any of them, since they read it.
+    if (!transparent.empty() && cursor.AnyOf(transparent.size())) {
+        _sceneDepth.Take(target->Width(), target->Height());
+        Rehearse(transparent, keywords, cursor);
+    }
+    // A multisampled picture is not resolved: that is one long piece of the driver's work, which would hold a frame of
+    // the loading screen as long as it would the frame that needs it.
+    if (view.ToScreen && cursor.Next()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+        glViewport(0, 0, 1, 1);
+        Present(target);
+    }
+    ResetRenderState();
+    return cursor.Finished();
+}
+
 void ViewPainter::Present(const RenderTexturePtr& picture) {
     static const PropertyId pictureId = "_Picture";
     static const Keyword encoded = "ENCODED_PICTURE";
@@ -201,6 +241,21 @@ void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms
     }
 }
 
+void ViewPainter::RehearseShadows(const VisibleSet& visible, FrameUniforms uniforms, RehearsalCursor& cursor) {
+    glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
+    PrepareShadowMap(visible.Cascades.TileTexels());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+    glViewport(0, 0, 1, 1);
+    for (int cascade = 0; cascade < visible.Cascades.Count(); ++cascade) {
+        const std::span<const DrawCall> calls = visible.ShadowPasses[cascade].OpaqueCalls();
+        if (!cursor.AnyOf(calls.size())) continue;
+        uniforms.ViewProjection = visible.Cascades.ViewProjection(cascade);
+        UploadFrame(uniforms);
+        Rehearse(calls, PipelineKeywords::Get().ShadowPass.Bit(), cursor);
+    }
+}
+
 void ViewPainter::BindSurroundings() const {
     glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
@@ -220,6 +275,17 @@ void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords)
                           RowBytesOf(call));
         state.Geometry->Buffers().Draw(*state.Geometry, state.SubMesh, call.Instances, state.SubMeshes);
         _pacer.AfterDraw();
+    }
+}
+
+void ViewPainter::Rehearse(std::span<const DrawCall> calls, KeywordSet passKeywords, RehearsalCursor& cursor) {
+    for (const DrawCall& call : calls) {
+        if (!cursor.Next()) continue;
+        const DrawState& state = *call.State;
+        if (!ApplyPass(state, passKeywords)) continue;
+        glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
+                          RowBytesOf(call));
+        state.Geometry->Buffers().DrawFirst(*state.Geometry, state.SubMesh);
     }
 }
 

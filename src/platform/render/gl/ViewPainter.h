@@ -5,6 +5,7 @@
 #include "platform/render/GpuObject.h"
 #include "platform/render/PropertyId.h"
 #include "platform/render/gl/FillPacer.h"
+#include "platform/render/gl/RehearsalCursor.h"
 #include "platform/render/gl/SceneDepthCopy.h"
 #include "platform/render/pipeline/VisibleSet.h"
 
@@ -15,6 +16,12 @@ public:
     ViewPainter();
 
     void Paint(const View& view, const VisibleSet& visible, RenderTexture& target);
+    // Gets the driver ready for painting the view, without painting it: each call is drawn as its first primitive over
+    // one pixel of its pass's target, so that its program is linked, its textures and meshes sent and the driver's
+    // code for its state made, which it otherwise does in the middle of a frame. A view seen on the screen ends by
+    // presenting into the bound framebuffer the same way; the samples of a multisampled target are not resolved.
+    // Spread over frames: see RehearsalCursor. True once done.
+    bool Rehearse(const View& view, const VisibleSet& visible, const RenderTexturePtr& target, RehearsalCursor& cursor);
     // Stretches the picture over the bound framebuffer, as sRGB bytes.
     void Present(const RenderTexturePtr& picture);
 
@@ -25,6 +32,8 @@ private:
     void PaintShadows(const VisibleSet& visible, FrameUniforms uniforms);
     void BindSurroundings() const;
     void Draw(std::span<const DrawCall> calls, KeywordSet passKeywords);
+    void RehearseShadows(const VisibleSet& visible, FrameUniforms uniforms, RehearsalCursor& cursor);
+    void Rehearse(std::span<const DrawCall> calls, KeywordSet passKeywords, RehearsalCursor& cursor);
     void FillTarget(const Material& material) const;
 
     GpuObject _frameBuffer{GpuKind::Buffer};

@@ -1,0 +1,45 @@
+// Where a rehearsal of a view's drawing stands, over the frames that it is spread across. Its steps are counted in the
+// order they are painted: those taken in an earlier frame are passed over, and once the frame's time is up no other is
+// begun, though each frame takes at least one.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/render/RenderStats.h"
+
+namespace OstrelKethra::Platform {
+
+class RehearsalCursor {
+public:
+    // `done` counts the steps taken, and goes on counting; `until` is by MonotonicSeconds.
+    RehearsalCursor(std::size_t& done, double until) : _done(done), _until(until) {}
+
+    // Whether any of the next `count` steps is to be taken; if not, they are passed over.
+    bool AnyOf(std::size_t count) {
+        if (_stopped || _seen + count > _done) return !_stopped;
+        _seen += count;
+        return false;
+    }
+
+    // Whether to take the next step.
+    bool Next() {
+        if (_seen < _done) return ++_seen, false;
+        if (_stopped || (_taken > 0 && MonotonicSeconds() >= _until)) return _stopped = true, false;
+        ++_seen;
+        ++_done;
+        ++_taken;
+        return true;
+    }
+
+    // No step was left for a later frame.
+    bool Finished() const { return !_stopped; }
+
+private:
+    std::size_t& _done;
+    double _until;
+    std::size_t _seen = 0;
+    std::size_t _taken = 0;
+    bool _stopped = false;
+};
+
+}  // namespace OstrelKethra::Platform

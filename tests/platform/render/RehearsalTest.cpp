@@ -1,0 +1,78 @@
+// Readying the driver for a camera's draws a share at a time, before the frame that shows them.
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
+#include "platform/system/Window.h"
+#include "support/Rendering.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Platform {
+namespace {
+
+using namespace Testing;
+
+constexpr int Side = 96;
+constexpr int MostSteps = 64;
+
+MaterialPtr Textured(Color color) {
+    const std::vector<Color> texels = {color, Color::White, Color::White, color};
+    MaterialPtr material = Material::Create("OstrelLit");
+    material->SetTexture("_BaseMap", Texture::Create({.Width = 2, .Height = 2, .Mips = true}, texels));
+    return material;
+}
+
+MaterialPtr Glowing(Color color) {
+    MaterialPtr material = Material::Create("OstrelTransparent");
+    material->SetColor("_Color", color.WithAlpha(0.5f));
+    material->SetFloat("_Emissive", 1.0f);
+    return material;
+}
+
+void Place(const MeshPtr& mesh, const MaterialPtr& material, Vector3 position, Vector3 scale = Vector3::One) {
+    Node::Create("Thing", nullptr, position, {}, scale)->AddComponent<MeshRenderer>(mesh, material);
+}
+
+class RenderRehearsalTest : public RenderTest {
+protected:
+    RenderRehearsalTest() {
+        StartGraphics();
+        Window::OpenHeadless(Side, Side);
+        AddDaylight();
+        Place(Primitives::Plane(), Textured(Color::Green), {0, -1, 0}, Vector3::Uniform(20));
+        Place(Primitives::Cube(), Textured(Color::Red), {-0.6f, 0, 0});
+        Place(Primitives::Sphere(), Textured(Color::Blue), {0.6f, 0, 0});
+        Place(Primitives::Quad(), Glowing(Color::Yellow), {0, 0, -1});
+    }
+
+    // With no time to spare, each step takes one piece.
+    int StepsToRehearse() {
+        RenderPipeline::Rehearsal rehearsal;
+        int steps = 1;
+        while (!rehearsal.Step(*Eye, 0.0) && steps < MostSteps) ++steps;
+        return steps;
+    }
+
+    Camera* Eye = AddCamera({0, 2, -5}, {});
+};
+
+// Its draws, the sky, the copy of the depth that the transparent ones read, and the presenting each take a step;
+// afterwards the first frame has no object left to make, and shows what the next one does.
+TEST_F(RenderRehearsalTest, SpreadsOverStepsAndLeavesTheFirstFrameNothingToMakeOrToSpoil) {
+    const int steps = StepsToRehearse();
+    EXPECT_GT(steps, 4);
+    EXPECT_LT(steps, MostSteps);
+
+    const std::uint32_t made = Gl::ObjectsMade();
+    const Picture first = CaptureScreen(Side, Side);
+    EXPECT_EQ(Gl::ObjectsMade(), made);
+    EXPECT_EQ(first.Pixels, CaptureScreen(Side, Side).Pixels);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Platform
