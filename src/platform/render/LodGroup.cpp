@@ -1,11 +1,13 @@
 #include "platform/render/LodGroup.h"
 
-#include <utility>
-
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/pipeline/RendererRegistry.h"
+#include "platform/render/pipeline/SpinPause.h"
 #include "platform/render/pipeline/View.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Node.h"
@@ -15,6 +17,7 @@ namespace OstrelKethra::Platform {
 namespace {
 
 constexpr float FadeSeconds = 0.4f;
+constexpr int SpinsBeforeYielding = 1000;  // Some tens of microseconds.
 
 template <typename Visitor>
 void ForEachRenderer(const std::vector<LodLevel>& levels, Visitor&& visit) {
@@ -45,6 +48,7 @@ void LodGroup::SetScreenHeight(int level, float screenHeight) {
 }
 
 void LodGroup::ClaimRenderers() {
+    MarkPlacementStale();
     ForEachRenderer(_levels, [&](Renderer& renderer, std::size_t level) {
         if (renderer._lodGroup != this) renderer._lodLevels = 0;
         renderer._lodGroup = this;
@@ -67,6 +71,19 @@ void LodGroup::RecalculateBounds() {
     if (!all || !(all->Extents.MaxComponent() > 0.0f)) return;
     LocalCenter = all->Center;
     Size = all->Size().MaxComponent();
+}
+
+void LodGroup::OnEnable() {
+    MarkPlacementStale();
+}
+
+void LodGroup::OnNodeChanged() {
+    MarkPlacementStale();
+}
+
+void LodGroup::MarkPlacementStale() {
+    _placement.Stale = true;
+    RendererRegistry::Instance().MarkStale(*this);
 }
 
 const LodGroup::Placement& LodGroup::PlacementNow() {
@@ -98,9 +115,20 @@ LodGroup::Choice LodGroup::FadeTo(int level) {
 }
 
 const LodGroup::Choice& LodGroup::Choose(const View& view) {
-    if (std::exchange(_chosenForView, view.Number) != view.Number) {
+    if (_claim.Chosen.load(std::memory_order_acquire) == view.Number) return _choice;
+    if (_claim.Claimed.exchange(view.Number, std::memory_order_acq_rel) != view.Number) {
         const int level = LevelFor(view);
         _choice = CrossFade && view.ToScreen ? FadeTo(level) : Choice{.Level = level};
+        _claim.Chosen.store(view.Number, std::memory_order_release);
+    }
+    // Choosing takes a few reads, so another thread's choice is waited for on the processor, unless that thread has
+    // lost its own meanwhile.
+    for (int spins = 0; _claim.Chosen.load(std::memory_order_acquire) != view.Number; ++spins) {
+        if (spins < SpinsBeforeYielding) {
+            SpinPause();
+        } else {
+            std::this_thread::yield();
+        }
     }
     return _choice;
 }

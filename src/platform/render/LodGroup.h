@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <vector>
 
 #include "platform/math/Matrix4.h"
@@ -43,8 +44,12 @@ public:
     void RecalculateBounds();
     void ForceLevel(int level) { _forcedLevel = level; }  // Below 0 leaves it to the cameras again.
 
-    // For the renderer. Asking again for the same view costs nothing.
+    // For the renderer. Asking again for the same view costs nothing. Culling asks from several threads at once: one
+    // of them chooses and the others wait for it, which needs the placement to be fresh (see RefreshPlacement).
     const Choice& Choose(const View& view);
+    // Takes the node's world matrix again if it has moved. The renderer registry calls it before culling, on the main
+    // thread, since placing a node may place its parents.
+    void RefreshPlacement() { PlacementNow(); }
     // Asks the memory for what Choose reads, ahead of a loop's reaching it.
     void Prefetch() const {
         const auto* bytes = reinterpret_cast<const char*>(this);
@@ -53,7 +58,8 @@ public:
 
     Component* CloneOnto(Node& node) const override;
     void RemapReferences(const CloneMap& map) override;
-    void OnNodeChanged() override { _placement.Stale = true; }
+    void OnEnable() override;
+    void OnNodeChanged() override;
 
 private:
     static constexpr std::size_t CacheLine = 64;
@@ -73,7 +79,23 @@ private:
         }
     };
 
+    // The view being chosen for, and the one chosen for: the first thread to claim a view chooses. A copy has chosen
+    // for none.
+    struct ViewClaim {
+        std::atomic<int> Claimed = -1;
+        std::atomic<int> Chosen = -1;
+
+        ViewClaim() = default;
+        ViewClaim(const ViewClaim&) {}
+        ViewClaim& operator=(const ViewClaim&) {
+            Claimed = -1;
+            Chosen = -1;
+            return *this;
+        }
+    };
+
     void ClaimRenderers();
+    void MarkPlacementStale();
     const Placement& PlacementNow();
     int LevelFor(const View& view);
     Choice FadeTo(int level);
@@ -82,7 +104,7 @@ private:
     std::array<float, MaxLevels> _screenHeights{};  // The levels' own, kept here beside the rest of the choice.
     Placement _placement;
     int _forcedLevel = -1;
-    int _chosenForView = -1;
+    ViewClaim _claim;
     Choice _choice;
     Choice _onScreen;
     int _lastScreenFrame = -2;

@@ -69,6 +69,14 @@ public:
     static int PlacedMeshChanges();
     MeshBuffers& Buffers() const;
 
+    // Asks the memory for what culling reads of the mesh, ahead of a loop's reaching it, without reading it.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_data.SubMeshes);
+        __builtin_prefetch(&_parts);
+        __builtin_prefetch(&_released);
+    }
+
 private:
     struct Part {
         int IndexCount;

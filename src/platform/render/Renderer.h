@@ -54,6 +54,7 @@ private:
     friend class LodGroup;
     friend class RendererRegistry;
     friend class VisibleSet;
+    friend struct RendererDraw;
 
     // Whether the bounds can change without word from the node.
     virtual bool BoundsDrift() const;

@@ -104,6 +104,12 @@ public:
     Vector3 Up() const { return Rotation().Up(); }
     Vector3 Forward() const { return Rotation().Forward(); }
     const Matrix4& LocalToWorld() const { return World().Matrix; }
+    // Asks the memory for the world transform and its flag, ahead of a loop's reaching them, without reading them.
+    void PrefetchWorld() const {
+        __builtin_prefetch(&_world.Matrix);
+        __builtin_prefetch(&_world.ScaleSigns);
+        __builtin_prefetch(&_worldStale);
+    }
     Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
     // Negative scales have turned it inside out, so its triangles wind the other way.
     bool IsMirrored() const { return World().ScaleSigns.X * World().ScaleSigns.Y * World().ScaleSigns.Z < 0.0f; }

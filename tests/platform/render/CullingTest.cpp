@@ -1,4 +1,6 @@
 // What is drawn, and in how many calls, as the counters tell it. No GPU.
+#include <cstring>
+
 #include "platform/render/Camera.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
@@ -7,6 +9,9 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/pipeline/View.h"
+#include "platform/render/pipeline/VisibleSet.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
 
@@ -148,6 +153,69 @@ TEST_F(RenderCullingTest, LevelChoiceFollowsEditsOfTheGroupAndMovesOfItsParents)
     EXPECT_EQ(CubesDrawn(), 2);
     group->DestroyNow();
     EXPECT_EQ(CubesDrawn(), 3);
+}
+
+// The renderers are culled in slices on the worker pool and joined again: whatever the slices, a view's calls, their
+// order and their rows are those of one slice. Groups span slices, and skins, which are gathered at the join, stand
+// between plain renderers.
+TEST_F(RenderCullingTest, SlicesJoinIntoTheCallsOfOneSlice) {
+    AddDaylight();
+    const MaterialPtr other = Material::Create("OstrelLit");
+    MeshData skinData = Primitives::Cube()->Data();
+    skinData.BoneWeights.assign(skinData.VertexCount(), {.Bones = {0}, .Weights = {1.0f}});
+    skinData.BindPoses.resize(1);
+    const MeshPtr skinMesh = Mesh::Create("skin", skinData);
+    std::vector<LodGroup*> groups;
+    for (int i = 0; i < 1200; ++i) {
+        const Vector3 place(i % 30 - 15.0f, 0, 4.0f + i / 30 * 2.0f);
+        if (i % 97 == 5) {
+            Node* bone = Node::Create("Bone", nullptr, place);
+            bone->SetLocalScale(Vector3::Uniform(i % 2 ? 1.0f : -1.0f));
+            Node::Create("Skin")->AddComponent<SkinnedMeshRenderer>(skinMesh, std::vector{Plain},
+                                                                    std::vector<Handle<Node>>{bone});
+            continue;
+        }
+        MeshRenderer* cube = AddCube(place);
+        if (i % 3 == 0) cube->SetMaterial(other);
+        if (i % 7 == 0) cube->Properties.SetFloat("_Merged", 1.0f);
+        if (i % 11 == 0) cube->Shadows = ShadowMode::Off;
+        // Each group takes a near level now and a far one a few hundred slots later.
+        if (i % 40 == 0) groups.push_back(cube->GetNode()->AddComponent<LodGroup>());
+        if (i % 40 == 20 && !groups.empty()) {
+            LodGroup& group = *groups[groups.size() - 1];
+            group.SetLevels({{0.05f, {group.GetNode()->GetComponent<MeshRenderer>()}}, {0.0f, {cube}}});
+        }
+    }
+    StepFrame();
+
+    const View view(*Eye);
+    VisibleSet whole(1 << 20);
+    VisibleSet sliced(7);
+    whole.Gather(view, 256);
+    sliced.Gather(view, 256);
+    const auto sameCalls = [](std::span<const DrawCall> a, std::span<const DrawCall> b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const DrawState& x = *a[i].State;
+            const DrawState& y = *b[i].State;
+            if (x.Geometry != y.Geometry || x.Surface != y.Surface || x.Overrides != y.Overrides ||
+                x.SubMesh != y.SubMesh || x.Mirrored != y.Mirrored || x.Skinned != y.Skinned || x.Fading != y.Fading ||
+                a[i].Window != b[i].Window || a[i].Instances != b[i].Instances) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_GT(whole.Lists.Main.OpaqueCalls().size(), 10u);
+    EXPECT_TRUE(sameCalls(whole.Lists.Main.OpaqueCalls(), sliced.Lists.Main.OpaqueCalls()));
+    EXPECT_TRUE(sameCalls(whole.Lists.Main.TransparentCalls(), sliced.Lists.Main.TransparentCalls()));
+    for (int cascade = 0; cascade < ShadowCascades::MaxCount; ++cascade) {
+        EXPECT_TRUE(sameCalls(whole.Lists.Shadows[cascade].OpaqueCalls(), sliced.Lists.Shadows[cascade].OpaqueCalls()))
+            << cascade;
+    }
+    const std::span<const ObjectRows::Object> rows = whole.Rows.Objects();
+    ASSERT_EQ(rows.size(), sliced.Rows.Objects().size());
+    EXPECT_EQ(std::memcmp(rows.data(), sliced.Rows.Objects().data(), rows.size_bytes()), 0);
 }
 
 TEST_F(RenderCullingTest, CamerasRunInDepthOrderAndHooksSeeEachBeforeItIsCulled) {

@@ -126,11 +126,11 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
     UploadFrame(uniforms);
     BindSurroundings();
     const KeywordSet keywords = PipelineKeywords::Get().MainShadows.SetIn(0, shadows);
-    Draw(visible.MainPass.OpaqueCalls(), keywords);
+    Draw(visible.Lists.Main.OpaqueCalls(), keywords);
     const MaterialPtr& sky = RenderSettings::Current().Skybox;
     if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader()) FillTarget(*sky);
-    if (!visible.MainPass.TransparentCalls().empty()) _sceneDepth.Take(target.Width(), target.Height());
-    Draw(visible.MainPass.TransparentCalls(), keywords);
+    if (!visible.Lists.Main.TransparentCalls().empty()) _sceneDepth.Take(target.Width(), target.Height());
+    Draw(visible.Lists.Main.TransparentCalls(), keywords);
     ResetRenderState();
 }
 
@@ -154,10 +154,10 @@ bool ViewPainter::Rehearse(const View& view, const VisibleSet& visible, const Re
     UploadFrame(uniforms);
     BindSurroundings();
     const KeywordSet keywords = PipelineKeywords::Get().MainShadows.SetIn(0, shadows);
-    Rehearse(visible.MainPass.OpaqueCalls(), keywords, cursor);
+    Rehearse(visible.Lists.Main.OpaqueCalls(), keywords, cursor);
     const MaterialPtr& sky = RenderSettings::Current().Skybox;
     if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader() && cursor.Next()) FillTarget(*sky);
-    const std::span<const DrawCall> transparent = visible.MainPass.TransparentCalls();
+    const std::span<const DrawCall> transparent = visible.Lists.Main.TransparentCalls();
     // The copy of the depth is taken again in each frame that draws any of them, since they read it.
     if (!transparent.empty() && cursor.AnyOf(transparent.size())) {
         _sceneDepth.Take(target->Width(), target->Height());
@@ -237,7 +237,7 @@ void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms
         glViewport(cascade % 2 * tile, cascade / 2 * tile, tile, tile);
         uniforms.ViewProjection = visible.Cascades.ViewProjection(cascade);
         UploadFrame(uniforms);
-        Draw(visible.ShadowPasses[cascade].OpaqueCalls(), PipelineKeywords::Get().ShadowPass.Bit());
+        Draw(visible.Lists.Shadows[cascade].OpaqueCalls(), PipelineKeywords::Get().ShadowPass.Bit());
     }
 }
 
@@ -248,7 +248,7 @@ void ViewPainter::RehearseShadows(const VisibleSet& visible, FrameUniforms unifo
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
     glViewport(0, 0, 1, 1);
     for (int cascade = 0; cascade < visible.Cascades.Count(); ++cascade) {
-        const std::span<const DrawCall> calls = visible.ShadowPasses[cascade].OpaqueCalls();
+        const std::span<const DrawCall> calls = visible.Lists.Shadows[cascade].OpaqueCalls();
         if (!cursor.AnyOf(calls.size())) continue;
         uniforms.ViewProjection = visible.Cascades.ViewProjection(cascade);
         UploadFrame(uniforms);

@@ -12,7 +12,9 @@ namespace OstrelKethra::Platform {
 namespace {
 
 constexpr int QueueBits = 13;
-constexpr std::size_t MatrixAhead = 8;  // How many items ahead an instance's matrix is fetched from memory.
+// How many entries ahead an item, and then its first instance's matrix, are fetched from memory.
+constexpr std::size_t ItemAhead = 16;
+constexpr std::size_t MatrixAhead = 8;
 
 // Packs fields into a key, the most significant first.
 class SortKey {
@@ -71,10 +73,21 @@ void DrawList::Add(const DrawItem& item, float distanceSq) {
     _items.push_back(item);
 }
 
+void DrawList::Join(const DrawList& part, std::size_t first, std::size_t end) {
+    const auto shift = static_cast<std::uint32_t>(_items.size()) - static_cast<std::uint32_t>(first);
+    _items.insert(_items.end(), part._items.begin() + first, part._items.begin() + end);
+    for (std::size_t i = first; i < end; ++i) _order.push_back({part._order[i].Key, part._order[i].Item + shift});
+}
+
 void DrawList::Build(ObjectRows& rows) {
     _sort.Sort(_order);
     for (std::size_t i = 0; i < _order.size(); ++i) {
-        if (i + MatrixAhead < _order.size()) __builtin_prefetch(_items[_order[i + MatrixAhead].Item].Instances.data());
+        if (i + ItemAhead < _order.size()) __builtin_prefetch(&_items[_order[i + ItemAhead].Item]);
+        if (i + MatrixAhead < _order.size()) {
+            const Matrix4* matrix = _items[_order[i + MatrixAhead].Item].Instances.data();
+            __builtin_prefetch(matrix);
+            __builtin_prefetch(reinterpret_cast<const char*>(matrix + 1) - 1);
+        }
         const DrawItem& item = _items[_order[i].Item];
         Append(item, rows);
         if (item.State.Surface->Queue() <= RenderQueue::LastOpaque) _opaqueCalls = _calls.size();

@@ -43,6 +43,9 @@ class DrawList {
 public:
     void Clear();
     void Add(const DrawItem& item, float distanceSq);
+    // Appends the draws that `part` took from `first` up to `end`, in the order it took them. Both must be unbuilt.
+    void Join(const DrawList& part, std::size_t first, std::size_t end);
+    std::size_t Size() const { return _items.size(); }
     // Also adds to the frame's counters.
     void Build(ObjectRows& rows);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/render/LodGroup.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -40,6 +41,11 @@ void RendererRegistry::MarkStale(Renderer& renderer) {
     _stale.emplace_back(&renderer);
 }
 
+void RendererRegistry::MarkStale(LodGroup& group) {
+    const std::lock_guard lock(_staleMutex);
+    _staleGroups.emplace_back(&group);
+}
+
 void RendererRegistry::Refresh() {
     if (std::exchange(_seenMeshChanges, Mesh::PlacedMeshChanges()) != Mesh::PlacedMeshChanges()) {
         for (Renderer* renderer : _renderers) {
@@ -51,13 +57,19 @@ void RendererRegistry::Refresh() {
         if (renderer) Measure(*renderer);
     }
     _measuring.clear();
+    _placing.swap(_staleGroups);
+    for (LodGroup* group : _placing) {
+        if (group) group->RefreshPlacement();
+    }
+    _placing.clear();
 }
 
 void RendererRegistry::Measure(Renderer& renderer) {
     renderer._stale = false;
     if (renderer._slot < 0) return;
     _volumes[renderer._slot] = CullVolume::Of(renderer.WorldBounds(), renderer.GetNode()->Layer());
-    _lodTags[renderer._slot] = {renderer._lodGroup, renderer._lodLevels, renderer._mesh != nullptr};
+    _lodTags[renderer._slot] = {renderer._lodGroup, renderer._lodLevels, renderer._mesh != nullptr,
+                                renderer.AsSkinned() != nullptr};
     if (renderer.BoundsDrift()) {
         MarkStale(renderer);
     } else if (renderer._mesh) {

@@ -23,11 +23,13 @@ struct CullVolume {
     static CullVolume Of(const Bounds& box, int layer) { return {box, box.Extents.Length(), layer}; }
 };
 
-// A renderer's place in its level-of-detail group: the levels that show it, and whether it has anything to draw.
+// A renderer's place in its level-of-detail group: the levels that show it, whether it has anything to draw, and
+// whether bones bend it.
 struct LodTag {
     Handle<LodGroup> Group;
     std::uint8_t Levels = 0;
     bool HasMesh = false;
+    bool Skinned = false;
 };
 
 class RendererRegistry {
@@ -36,8 +38,11 @@ public:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
-    // May be called from concurrent late updates, each of which moves only its own renderers.
+    // May be called from concurrent late updates, each of which moves only its own renderers and groups.
     void MarkStale(Renderer& renderer);
+    // A group whose node has moved: its placement is taken again before the next culling.
+    void MarkStale(LodGroup& group);
+    // Measures what has moved or changed, so that culling reads the scene without writing to it.
     void Refresh();
 
     // Parallel to each other.
@@ -54,6 +59,8 @@ private:
     std::mutex _staleMutex;
     std::vector<Handle<Renderer>> _stale;
     std::vector<Handle<Renderer>> _measuring;
+    std::vector<Handle<LodGroup>> _staleGroups;
+    std::vector<Handle<LodGroup>> _placing;
     int _seenMeshChanges = 0;
 };
 

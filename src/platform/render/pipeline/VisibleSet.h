@@ -1,12 +1,13 @@
 // Everything that one view draws, worked out without the GPU: its lights, its cascades and the calls of each pass.
 #pragma once
 
-#include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
 #include <vector>
 
-#include "platform/render/pipeline/DrawList.h"
-#include "platform/render/pipeline/LightSet.h"
-#include "platform/render/pipeline/ShadowCascades.h"
+#include "base/Tasks.h"
+#include "platform/render/pipeline/GatherSlice.h"
 #include "platform/render/pipeline/SharedBones.h"
 
 namespace OstrelKethra::Platform {
@@ -15,41 +16,36 @@ struct ImmediateDraw;
 
 class VisibleSet {
 public:
+    static constexpr std::size_t DefaultSliceSize = 512;
+
+    // `sliceSize` renderers of the registry are culled and gathered at a time, on the caller and the worker pool.
+    explicit VisibleSet(std::size_t sliceSize = DefaultSliceSize);
+
     // The calls point into the scene, so they are good only until it next changes.
     void Gather(const View& view, int uniformAlignment);
 
     LightSet Lights;
     ShadowCascades Cascades;
     ObjectRows Rows;
-    DrawList MainPass;
-    std::array<DrawList, ShadowCascades::MaxCount> ShadowPasses;
+    PassLists Lists;
 
 private:
-    // The passes that an object takes part in.
-    struct Passes {
-        bool Main = false;
-        unsigned Cascades = 0;
-        float DistanceSq = 0.0f;
-
-        bool Any() const { return Main || Cascades != 0; }
-    };
-
-    struct Candidate {
-        int Slot;
-        Passes Takes;
-        float Fade = 1.0f;  // Of its level of detail.
-    };
-
-    Passes PassesOf(const View& view, const CullVolume& volume) const;
-    void AddCandidates(const View& view);
-    void KeepShownLevels(const View& view, std::span<const LodTag> tags);
-    void AddRenderer(Renderer& renderer, const Candidate& candidate, const CullVolume& volume);
+    // What the slices read: the view's lights and cascades, and the renderers measured again where they moved.
+    void Prepare(const View& view, int uniformAlignment);
+    void GatherSlices();
+    void JoinSlices(const GatherScene& scene);
+    void AddSkinned(const Candidate& candidate, const GatherScene& scene);
     void AddImmediate(const View& view, const ImmediateDraw& draw);
     void AddSkin(SkinnedMeshRenderer& renderer, DrawItem& item);
-    // Whether it went into a shadow pass.
-    bool AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes = 1);
 
-    std::vector<Candidate> _candidates;  // Scratch: the renderers whose bounds some pass sees.
+    std::optional<GatherScene> _scene;  // While a view is gathered.
+
+    std::size_t _sliceSize;
+    std::vector<GatherSlice> _slices;  // Kept from view to view, with the room their lists took.
+    std::size_t _sliceCount = 0;
+    std::atomic<std::size_t> _nextSlice = 0;
+    std::function<void(int)> _lane;
+    ParallelLoop _lanes;
     SharedBones _sharedBones;
 };
 
