@@ -46,6 +46,7 @@ TEST(VehicleSpawn, ASecondBuggyIsSetDownBesideTheFirstAndBothStayUpright) {
     const Vec3 a = anna.Client.Vehicles.at(first)->State.Pos, b = anna.Client.Vehicles.at(second)->State.Pos;
     EXPECT_GE(PlanDistance(a, b), 2.0f * reach);
     EXPECT_GT(PlanDistance(b, feet), reach) << "not on top of the player who called it";
+    EXPECT_LE(PlanDistance(b, feet), 5.5f) << "still within the reach of the player who called it";
     ExpectSettledUpright(game, anna, {first, second});
 }
 
@@ -65,7 +66,9 @@ TEST(VehicleSpawn, ABuggyCalledUpAtATreeIsSetDownClearOfItsTrunk) {
     const Vec3 trunk{tree->X, 0.0f, tree->Z};
     game.Approach(anna, land.OnTerrain(trunk.X, trunk.Z), 5.0f);
 
-    ExpectSettledUpright(game, anna, {CallUp(game, anna, VehicleKind::Buggy)});
+    const int buggy = CallUp(game, anna, VehicleKind::Buggy);
+    EXPECT_LE(PlanDistance(anna.Client.Vehicles.at(buggy)->State.Pos, game.PlayerOf(anna).Feet()), 5.5f);
+    ExpectSettledUpright(game, anna, {buggy});
 }
 
 }  // namespace

@@ -11,11 +11,19 @@ namespace {
 constexpr int Tries = 120;
 constexpr float SearchStep = 0.5f;  // The spiral's radius grows with the square root of the try.
 constexpr float GoldenAngle = 137.5f;
-constexpr float Gap = 0.3f;  // Between a new vehicle and another, or the player who called it.
+constexpr float Gap = 0.3f;               // Between a new vehicle and another, or the player who called it.
+constexpr float FartherThanAsked = 0.5f;  // Beyond that, the player who called it might not reach it.
 
 Vec3 GroundAt(const Island& land, Vec3 point) {
     point.Y = Max(point.Y, land.Field.Sample(point.X, point.Z));
     return land.Below(point);
+}
+
+// Far enough from the player not to stand on him, and no farther than the spot asked for, so that he can still get in.
+bool WithinReach(const VehicleDef& def, Vec3 ground, Vec3 wanted, Vec3 player) {
+    const float distance = PlanDistance(ground, player);
+    return distance >= VehicleDefs::Reach(def) + GameConfig::PlayerRadius + Gap &&
+           distance <= PlanDistance(wanted, player) + FartherThanAsked;
 }
 
 bool ClearOfVehicles(const std::map<int, Vehicle>& vehicles, const VehicleDef& def, Vec3 centre) {
@@ -39,9 +47,8 @@ bool ClearOfSolids(const CollisionWorld& world, const VehicleDef& def, const Veh
     return true;
 }
 
-bool HasRoom(const Island& land, const std::map<int, Vehicle>& vehicles, const VehicleDef& def, Vec3 ground, float yaw,
-             Vec3 keepClear) {
-    if (PlanDistance(ground, keepClear) < VehicleDefs::Reach(def) + GameConfig::PlayerRadius + Gap) return false;
+bool HasRoom(const Island& land, const std::map<int, Vehicle>& vehicles, const VehicleDef& def, Vec3 ground,
+             float yaw) {
     if (!ClearOfVehicles(vehicles, def, ground)) return false;
     const VehicleState state{.Pos = ground + Vec3::Up * def.RideHeight, .Rot = Quat::FromYaw(yaw)};
     return ClearOfSolids(land.Collision, def, state);
@@ -50,13 +57,13 @@ bool HasRoom(const Island& land, const std::map<int, Vehicle>& vehicles, const V
 }  // namespace
 
 Vec3 ClearSpot(const Island& land, const std::map<int, Vehicle>& vehicles, VehicleKind kind, Vec3 wanted, float yaw,
-               Vec3 keepClear) {
+               Vec3 player) {
     const VehicleDef& def = VehicleDefs::Get(kind);
     for (int attempt = 0; attempt < Tries; ++attempt) {
         const auto turn = static_cast<float>(attempt);
         const Vec3 spot = wanted + Aim::Direction(turn * GoldenAngle, 0.0f) * (std::sqrt(turn) * SearchStep);
         const Vec3 ground = GroundAt(land, spot);
-        if (HasRoom(land, vehicles, def, ground, yaw, keepClear)) return ground;
+        if (WithinReach(def, ground, wanted, player) && HasRoom(land, vehicles, def, ground, yaw)) return ground;
     }
     return land.Below(wanted);
 }

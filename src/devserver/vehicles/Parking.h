@@ -8,9 +8,9 @@
 
 namespace OstrelKethra::DevServer::Parking {
 
-// The ground under the nearest clear spot around `wanted`, never over the player standing at `keepClear`; the ground
-// under `wanted` itself when no spot nearby has room.
+// The ground under the nearest clear spot around `wanted` that is neither over the player standing at `player` nor
+// farther from him; the ground under `wanted` itself when no spot within his reach has room.
 Vec3 ClearSpot(const Island& land, const std::map<int, Vehicle>& vehicles, VehicleKind kind, Vec3 wanted, float yaw,
-               Vec3 keepClear);
+               Vec3 player);
 
 }  // namespace OstrelKethra::DevServer::Parking
