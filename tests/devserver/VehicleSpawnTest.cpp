@@ -44,7 +44,7 @@ TEST(VehicleSpawn, ASecondBuggyIsSetDownBesideTheFirstAndBothStayUpright) {
 
     const float reach = VehicleDefs::Reach(VehicleDefs::Get(VehicleKind::Buggy));
     const Vec3 a = anna.Client.Vehicles.at(first)->State.Pos, b = anna.Client.Vehicles.at(second)->State.Pos;
-    EXPECT_GE(PlanDistance(a, b), 2.0f * reach);
+    EXPECT_GT(PlanDistance(a, b), reach) << "not in one spot";
     EXPECT_GT(PlanDistance(b, feet), reach) << "not on top of the player who called it";
     EXPECT_LE(PlanDistance(b, feet), 5.5f) << "still within the reach of the player who called it";
     ExpectSettledUpright(game, anna, {first, second});

@@ -58,8 +58,7 @@ void Fleet::SpawnBefore(Player& player, VehicleKind kind) {
         std::ranges::count_if(_vehicles, [&](const auto& entry) { return entry.second.Owner == player.Id; });
     if (owned >= Admin::MaxVehicles) return _realm.Out.Toast(player, "У вас слишком много транспорта");
     const Vec3 wanted = player.Feet() + Aim::Direction(player.Yaw, 0.0f) * SpawnDistance;
-    Spawn(kind, Parking::ClearSpot(_realm.Land, _vehicles, kind, wanted, player.Yaw, player.Feet()), player.Yaw,
-          player.Id);
+    Spawn(kind, Parking::ClearSpot(_realm.Land, kind, wanted, player.Yaw, player.Feet()), player.Yaw, player.Id);
 }
 
 void Fleet::Remove(int id) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "devserver/realm/Realm.h"
 #include "shared/core/GameConfig.h"
+#include "shared/vehicles/VehicleDefs.h"
 #include "shared/world/collision/Aim.h"
 
 namespace OstrelKethra::DevServer::Parking {
@@ -26,19 +28,12 @@ bool WithinReach(const VehicleDef& def, Vec3 ground, Vec3 wanted, Vec3 player) {
            distance <= PlanDistance(wanted, player) + FartherThanAsked;
 }
 
-bool ClearOfVehicles(const std::map<int, Vehicle>& vehicles, const VehicleDef& def, Vec3 centre) {
-    const float reach = VehicleDefs::Reach(def);
-    for (const auto& [id, other] : vehicles) {
-        if (PlanDistance(other.State.Pos, centre) < reach + VehicleDefs::Reach(other.Def()) + Gap) return false;
-    }
-    return true;
-}
-
-// Whether the footprint, at the heights at which it meets the world, overlaps no fixed solid.
-bool ClearOfSolids(const CollisionWorld& world, const VehicleDef& def, const VehicleState& state) {
-    CircleProbe probe{.Y0 = state.Pos.Y + def.BandBottom, .Y1 = state.Pos.Y + def.BandTop, .SkipBodies = true};
+// Whether the footprint, grown by the gap, at the heights at which it meets the world, overlaps no solid: neither a
+// fixed one nor another vehicle or an animal.
+bool HasRoom(const CollisionWorld& world, const VehicleDef& def, const VehicleState& state) {
+    CircleProbe probe{.Y0 = state.Pos.Y + def.BandBottom, .Y1 = state.Pos.Y + def.BandTop};
     for (const CircleShape& circle : def.SolidShape()) {
-        probe.Radius = circle.R;
+        probe.Radius = circle.R + Gap;
         for (const Vec3 local : {circle.Start(), (circle.Start() + circle.End()) * 0.5f, circle.End()}) {
             Vec3 centre = state.ToWorld(local);
             if (world.PushCircle(centre.X, centre.Z, probe)) return false;
@@ -47,23 +42,16 @@ bool ClearOfSolids(const CollisionWorld& world, const VehicleDef& def, const Veh
     return true;
 }
 
-bool HasRoom(const Island& land, const std::map<int, Vehicle>& vehicles, const VehicleDef& def, Vec3 ground,
-             float yaw) {
-    if (!ClearOfVehicles(vehicles, def, ground)) return false;
-    const VehicleState state{.Pos = ground + Vec3::Up * def.RideHeight, .Rot = Quat::FromYaw(yaw)};
-    return ClearOfSolids(land.Collision, def, state);
-}
-
 }  // namespace
 
-Vec3 ClearSpot(const Island& land, const std::map<int, Vehicle>& vehicles, VehicleKind kind, Vec3 wanted, float yaw,
-               Vec3 player) {
+Vec3 ClearSpot(const Island& land, VehicleKind kind, Vec3 wanted, float yaw, Vec3 player) {
     const VehicleDef& def = VehicleDefs::Get(kind);
     for (int attempt = 0; attempt < Tries; ++attempt) {
         const auto turn = static_cast<float>(attempt);
         const Vec3 spot = wanted + Aim::Direction(turn * GoldenAngle, 0.0f) * (std::sqrt(turn) * SearchStep);
         const Vec3 ground = GroundAt(land, spot);
-        if (WithinReach(def, ground, wanted, player) && HasRoom(land, vehicles, def, ground, yaw)) return ground;
+        const VehicleState state{.Pos = ground + Vec3::Up * def.RideHeight, .Rot = Quat::FromYaw(yaw)};
+        if (WithinReach(def, ground, wanted, player) && HasRoom(land.Collision, def, state)) return ground;
     }
     return land.Below(wanted);
 }
