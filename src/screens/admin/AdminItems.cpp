@@ -38,7 +38,10 @@ void AdminItems::Draw(GameClient& client, const Rect& area) {
     const Rect field{area.X, area.Y, Min(420.0f * u, area.Width / 2.0f), rowH};
     _ui.TextField(field, _adminSearch, SearchLength);
     if (_adminSearch.empty()) {
-        Gui::Label(field.Moved(14.0f * u, 0.0f), "<color=#80848a>Поиск предмета…</color>", _ui.Styles.Rich);
+        // Halfway down the field, where the typed text will stand.
+        GuiStyle placeholder = _ui.Styles.Rich;
+        placeholder.Alignment = GuiAlign::MiddleLeft;
+        Gui::Label(field.Moved(14.0f * u, 0.0f), "<color=#80848a>Поиск предмета…</color>", placeholder);
     }
     DrawAmounts(field.XMax() + 14.0f * u, area, rowH);
     if (_adminSearch != _adminFiltered || _adminItems.empty()) {
