@@ -138,9 +138,16 @@ void BuildPanels::DrawHammerPanel() {
     DrawRepair(*piece, rows.empty() ? y0 + 50.0f * u : rows.back().Button->Rect.YMax() + 5.0f * u);
 
     const bool tools = _controls.Set && (_controls.Set->Rotate->Shown() || _controls.Set->Demolish->Shown());
-    if (!Settings::TouchMode() && tools)
-        Gui::Label({panel.X, panel.YMax() + 2.0f * u, panel.Width, 18.0f * u},
-                   "<color=#9aa0a6>T — повернуть · G — снести</color>", _ui.Styles.NoteC);
+    if (!Settings::TouchMode() && tools) DrawToolKeys(panel);
+}
+
+// Under the panel, over the world, so shadowed like the other hints there. The line is centred by its measured
+// width: a centred label here lost its shadow.
+void BuildPanels::DrawToolKeys(const Rect& panel) const {
+    constexpr std::string_view keys = "<color=#9aa0a6>T — повернуть · G — снести</color>";
+    const float width = Min(panel.Width, TextW(_ui.Styles.Note, keys));
+    Paint::Shadowed({panel.CenterX() - width * 0.5f, panel.YMax() + 2.0f * _ui.U, width, 18.0f * _ui.U}, keys,
+                    _ui.Styles.Note);
 }
 
 void BuildPanels::DrawUpgradeRow(const Structure& piece, int index) {

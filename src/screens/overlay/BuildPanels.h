@@ -28,6 +28,7 @@ private:
     float ClearOfTopButtons(float cx, const Rect& pill) const;
     void DrawUpgradeRow(const Structure& piece, int row);
     void DrawRepair(const Structure& piece, float y);
+    void DrawToolKeys(const Rect& panel) const;
 
     const OnScreenControls& _controls;
     std::string _text;
