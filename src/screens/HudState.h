@@ -36,8 +36,6 @@ struct HudTarget {
     Icons::Icon Icon;
     float Hp01 = -1.0f;  // Below 0: no health bar.
     float Dist = 0.0f;   // Along the eye ray, in metres; 0 when not measured.
-
-    bool SameAs(const HudTarget& other) const { return Kind == other.Kind && Id == other.Id; }
 };
 
 // What the voice chat says of the microphone.

@@ -280,23 +280,11 @@ void AimSearch::PickUse() {
     const GameClient& client = *_root.Client;
     if (client.Dead || client.InVehicle() || !_root.View || _root.InventoryOpen) return;
     const AimRay ray = _root.Aim();
-    HudTarget& target = _state.Target;
+    const HudTarget& target = _state.Target;
     if (target.Aimed && PromptRules::UseButton(UseKind(target), true, true))
         _useCands.push_back(UseCandidate::Ray(UseSource::Aimed, target.Dist, target.Id));
-
     const StructurePtr bag = client.StripOpen() ? client.Structures->Get(client.StripBagId) : nullptr;
-    if (bag) {
-        const bool aimedAtBag = target.Kind == TargetKind::Structure && target.Id == bag->Id && target.Aimed;
-        if (aimedAtBag) _useCands.clear();
-        _useCands.push_back(
-            {.Source = UseSource::Strip,
-             .RayHit = aimedAtBag,
-             .RayDistance = aimedAtBag ? target.Dist : 0.0f,
-             .AngleDeg = UsePick::AngleTo(ray.Origin, ray.Direction, bag->Position() + Vec3::Up * 0.25f),
-             .Distance = std::hypot(bag->X - client.RenderX, bag->Z - client.RenderZ),
-             .Proximity = true,
-             .Id = bag->Id});
-    }
+    if (bag) AddStripBag(ray, *bag);
     AddVehicles(ray);
 
     const int chosen = UsePick::Choose(_useCands, UsePick::AimCone);
@@ -304,18 +292,37 @@ void AimSearch::PickUse() {
     _state.UseChoice = _useCands[chosen].Source;
     _state.UseChoiceId = _useCands[chosen].Id;
     if (_state.UseChoice == UseSource::Strip) {
-        Reset(target);
-        target.Kind = TargetKind::Structure;
-        target.Id = bag->Id;
-        target.Aimed = true;
-        Describe(*bag, target);
-        target.Verb = "Забрать всё";
-        target.Hp01 = -1.0f;
+        TargetStripBag(*bag);
     } else if (_state.UseChoice != UseSource::Aimed) {
-        Reset(target);
-        target.Kind = TargetKind::Vehicle;
-        target.Id = _state.UseChoiceId;
+        Reset(_state.Target);
+        _state.Target.Kind = TargetKind::Vehicle;
+        _state.Target.Id = _state.UseChoiceId;
     }
+}
+
+void AimSearch::AddStripBag(const AimRay& ray, const Structure& bag) {
+    const GameClient& client = *_root.Client;
+    const HudTarget& target = _state.Target;
+    const bool aimedAtBag = target.Kind == TargetKind::Structure && target.Id == bag.Id && target.Aimed;
+    if (aimedAtBag) _useCands.clear();
+    _useCands.push_back({.Source = UseSource::Strip,
+                         .RayHit = aimedAtBag,
+                         .RayDistance = aimedAtBag ? target.Dist : 0.0f,
+                         .AngleDeg = UsePick::AngleTo(ray.Origin, ray.Direction, bag.Position() + Vec3::Up * 0.25f),
+                         .Distance = std::hypot(bag.X - client.RenderX, bag.Z - client.RenderZ),
+                         .Proximity = true,
+                         .Id = bag.Id});
+}
+
+void AimSearch::TargetStripBag(const Structure& bag) {
+    HudTarget& target = _state.Target;
+    Reset(target);
+    target.Kind = TargetKind::Structure;
+    target.Id = bag.Id;
+    target.Aimed = true;
+    Describe(bag, target);
+    target.Verb = "Забрать всё";
+    target.Hp01 = -1.0f;
 }
 
 void AimSearch::AddVehicles(const AimRay& ray) {

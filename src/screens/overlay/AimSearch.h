@@ -38,7 +38,11 @@ private:
     bool FindWater(const AimRay& ray, HudTarget& target) const;
     bool FindNear(const AimRay& ray, HudTarget& target) const;
     bool InSight(const AimRay& ray, Vec3 point, const Structure& piece) const;
+    // The loot strip's bag; when it is also the aimed thing, it takes the place of the aimed candidate.
+    void AddStripBag(const AimRay& ray, const Structure& bag);
     void AddVehicles(const AimRay& ray);
+    // The strip's bag, chosen, becomes the target that the prompt names.
+    void TargetStripBag(const Structure& bag);
 
     const VehicleHud& _vehicles;
     std::vector<UseCandidate> _useCands;

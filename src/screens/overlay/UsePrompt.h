@@ -19,6 +19,21 @@ public:
     float KeyCap(float x, float y, float height, std::string_view key) const;
 
 private:
+    // Where the card stands and how its row is divided.
+    struct Layout {
+        float RowHeight = 0.0f;
+        float IconSide = 0.0f;
+        float Gap = 0.0f;
+        float TextWidth = 0.0f;  // The wider of the verb and the name.
+        Rect Card;
+    };
+
+    Layout Measure(const HudTarget& target, bool tappable, float cx, float cy) const;
+    // The icon, the key cap, the verb and the name, from the left.
+    void DrawContent(const HudTarget& target, const Layout& layout) const;
+    void DrawUseButton(const Layout& layout, bool pressed) const;
+    void DrawHealth(const Rect& card, float hp01) const;
+
     const OnScreenControls& _controls;
 };
 
