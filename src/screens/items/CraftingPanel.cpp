@@ -126,9 +126,8 @@ void CraftingPanel::ListShown() {
 }
 
 void CraftingPanel::DrawTiles(const Rect& list, const TileGrid& grid, bool bench) {
-    const float u = _ui.U, tile = grid.Tile, step = grid.Step;
-    const int columns = grid.Columns;
-    const float content = step * static_cast<float>(grid.Rows(static_cast<int>(_shown.size())));
+    const float u = _ui.U;
+    const float content = grid.Step * static_cast<float>(grid.Rows(static_cast<int>(_shown.size())));
 
     float& scroll = _pick.Bench.RecipeScroll;
     ScrollByPointer(list, scroll, u);
@@ -138,9 +137,8 @@ void CraftingPanel::DrawTiles(const Rect& list, const TileGrid& grid, bool bench
     const int chosen = _pick.Bench.RecipeChoice[static_cast<int>(_pick.Bench.Category)];
     Gui::BeginGroup(list);
     for (int k = 0; k < static_cast<int>(_shown.size()); ++k) {
-        const int column = k % columns, row = k / columns;
-        const Rect rect{step * static_cast<float>(column), step * static_cast<float>(row) - scroll, tile, tile};
-        if (rect.YMax() < 0.0f || rect.Y > list.Height) continue;
+        const Rect rect = grid.TileAt(k, scroll);
+        if (!TileGrid::Shows(rect, list.Height)) continue;
         const Recipe& recipe = *_shown[k];
         const RecipeState state = StateOf(recipe, bench);
         const bool usable = state == RecipeState::Hand || state == RecipeState::Ready;
@@ -149,9 +147,8 @@ void CraftingPanel::DrawTiles(const Rect& list, const TileGrid& grid, bool bench
         if (Gui::InvisibleButton(rect)) _pick.Bench.RecipeChoice[static_cast<int>(recipe.Category)] = recipe.Id;
     }
     for (int k = 0; k < static_cast<int>(_shown.size()) && Gui::IsRepaint(); ++k) {
-        const int column = k % columns, row = k / columns;
-        const Rect rect{step * static_cast<float>(column), step * static_cast<float>(row) - scroll, tile, tile};
-        if (rect.YMax() >= 0.0f && rect.Y <= list.Height) RecipeTileLock(_ui, rect, StateOf(*_shown[k], bench), {});
+        const Rect rect = grid.TileAt(k, scroll);
+        if (TileGrid::Shows(rect, list.Height)) RecipeTileLock(_ui, rect, StateOf(*_shown[k], bench), {});
     }
     Gui::EndGroup();
     if (content > list.Height)

@@ -87,29 +87,17 @@ void ResearchTab::Draw(float x, float y, float w, float titleY, float headH, flo
 }
 
 void ResearchTab::DrawGrid(const Rect& grid, const TileGrid& tiles) {
-    const float u = _ui.U, tile = tiles.Tile, step = tiles.Step;
+    const float u = _ui.U;
     const auto list = Research::List();
-    const int columns = tiles.Columns;
-    const float content = step * static_cast<float>(tiles.Rows(static_cast<int>(list.size())));
-
-    BenchChoice& bench = _pick.Bench;
-    ScrollByPointer(grid, bench.ResearchScroll, u);
-    if (bench.ResearchScrollTo) {
-        bench.ResearchScrollTo = false;
-        if (const int index = ListIndexOf(bench.ResearchChoice); index >= 0) {
-            const int row = index / columns;
-            bench.ResearchScroll = step * static_cast<float>(row) - (grid.Height - tile) / 2.0f;
-        }
-    }
-    bench.ResearchScroll = Clamp(bench.ResearchScroll, 0.0f, Max(0.0f, content - grid.Height));
+    const float content = tiles.Step * static_cast<float>(tiles.Rows(static_cast<int>(list.size())));
+    const float scroll = Scroll(grid, tiles, content);
 
     const GameClient& client = *_root.Client;
+    BenchChoice& bench = _pick.Bench;
     Gui::BeginGroup(grid);
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        const int column = i % columns, row = i / columns;
-        const Rect rect{step * static_cast<float>(column), step * static_cast<float>(row) - bench.ResearchScroll, tile,
-                        tile};
-        if (rect.YMax() < 0.0f || rect.Y > grid.Height) continue;
+        const Rect rect = tiles.TileAt(i, scroll);
+        if (!TileGrid::Shows(rect, grid.Height)) continue;
         const Recipe& recipe = *list[i];
         const bool known = client.Blueprints.Knows(recipe);
         RecipeTile(_ui, rect, recipe, known ? RecipeState::Ready : RecipeState::Locked,
@@ -119,17 +107,28 @@ void ResearchTab::DrawGrid(const Rect& grid, const TileGrid& tiles) {
         if (Gui::InvisibleButton(rect)) bench.ResearchChoice = recipe.Id;
     }
     for (int i = 0; i < static_cast<int>(list.size()) && Gui::IsRepaint(); ++i) {
-        const int column = i % columns, row = i / columns;
-        const Rect rect{step * static_cast<float>(column), step * static_cast<float>(row) - bench.ResearchScroll, tile,
-                        tile};
-        if (rect.YMax() < 0.0f || rect.Y > grid.Height || client.Blueprints.Knows(*list[i])) continue;
+        const Rect rect = tiles.TileAt(i, scroll);
+        if (!TileGrid::Shows(rect, grid.Height) || client.Blueprints.Knows(*list[i])) continue;
         RecipeTileLock(_ui, rect, RecipeState::Locked, {.Busy = list[i]->Id == client.ResearchRecipe});
     }
     Gui::EndGroup();
-    if (content > grid.Height) {
+    if (content > grid.Height)
         ScrollBar({grid.XMax() - 3.0f * u, grid.Y, 3.0f * u, grid.Height}, bench.ResearchScroll, content, grid.Height,
                   u);
+}
+
+float ResearchTab::Scroll(const Rect& grid, const TileGrid& tiles, float content) {
+    BenchChoice& bench = _pick.Bench;
+    ScrollByPointer(grid, bench.ResearchScroll, _ui.U);
+    if (bench.ResearchScrollTo) {
+        bench.ResearchScrollTo = false;
+        if (const int index = ListIndexOf(bench.ResearchChoice); index >= 0) {
+            const int row = index / tiles.Columns;
+            bench.ResearchScroll = tiles.Step * static_cast<float>(row) - (grid.Height - tiles.Tile) / 2.0f;
+        }
     }
+    bench.ResearchScroll = Clamp(bench.ResearchScroll, 0.0f, Max(0.0f, content - grid.Height));
+    return bench.ResearchScroll;
 }
 
 void ResearchTab::DrawDetail(const Recipe& recipe, int scrap, const Rect& area) {

@@ -29,6 +29,8 @@ private:
     const std::string& Title(int scrap);
     void ChooseDefault();
     void DrawGrid(const Rect& grid, const TileGrid& tiles);
+    // Scrolls by the pointer, or to the chosen recipe when asked to, and returns the scroll kept within the content.
+    float Scroll(const Rect& grid, const TileGrid& tiles, float content);
     void DrawDetail(const Recipe& recipe, int scrap, const Rect& area);
     float DrawDetailText(const Recipe& recipe, int scrap, int have, bool learned, float top, float tile, float width);
     void DrawBar(const Recipe& recipe, int scrap, int have, bool learned, const Rect& area, float barY,

@@ -29,4 +29,9 @@ int TileGrid::Rows(int count) const {
     return (count + Columns - 1) / Columns;
 }
 
+Rect TileGrid::TileAt(int index, float scroll) const {
+    const int column = index % Columns, row = index / Columns;
+    return {Step * static_cast<float>(column), Step * static_cast<float>(row) - scroll, Tile, Tile};
+}
+
 }  // namespace OstrelKethra::Client

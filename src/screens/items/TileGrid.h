@@ -1,6 +1,7 @@
 // The square tiles of a recipe list in a column: their side, their columns and the width they take up.
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "settings/Namespaces.h"
 
 namespace OstrelKethra::Client {
@@ -17,6 +18,11 @@ struct TileGrid {
     // one tile does not leave the panel beside it short.
     float UsedWidth(float width) const;
     int Rows(int count) const;
+
+    // The tile of the list's entry at `index`, in the grid's own space with the grid scrolled by `scroll` pixels.
+    Rect TileAt(int index, float scroll) const;
+    // Whether any of a tile shows in a grid of this height.
+    static bool Shows(const Rect& tile, float height) { return tile.YMax() >= 0.0f && tile.Y <= height; }
 };
 
 }  // namespace OstrelKethra::Client
