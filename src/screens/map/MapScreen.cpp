@@ -60,7 +60,12 @@ bool MapScreen::DrawTitleBar() {
         _square = std::move(square);
     }
     Paint::Shadowed({bar.X + 16.0f * u, bar.Y, 260.0f * u, 54.0f * u}, _title, _view.TitleStyle());
+    return DrawBarButtons(bar);
+}
 
+bool MapScreen::DrawBarButtons(const Rect& bar) {
+    const float u = _ui.U;
+    GameClient& client = *_root.Client;
     float right = bar.XMax() - 6.0f * u;
     const auto next = [&](float width) {
         const Rect rect{right - width * u, bar.Y + 5.0f * u, width * u, 44.0f * u};

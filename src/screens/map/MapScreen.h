@@ -19,6 +19,8 @@ public:
 private:
     // False when the screen closed.
     bool DrawTitleBar();
+    // From the right: close, to me, clear the mark, zoom in and out. False when the screen closed.
+    bool DrawBarButtons(const Rect& bar);
     void DrawHelpLine();
 
     MapView& _view;
