@@ -58,6 +58,8 @@ void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorCo
     if (_animator) {
         _animator->SetController(controller);
         _animator->Culling = Platform::AnimatorCulling::SkipBones;
+        // Stepped at the start of the body's late step, on the worker pool with the other bodies.
+        _animator->OwnerSteps = true;
         _rig.Find(*_animator, model);
         _animationEvents = _animator->Events.Subscribe([this](const Platform::AnimationEvent& event, float weight) {
             _footsteps.OnAnimationEvent(event, weight);
@@ -276,12 +278,15 @@ bool PlayerAvatar::LateStep() {
 }
 
 void PlayerAvatar::ConcurrentLateUpdate() {
+    // Where the frame's animation step would have run it: a throttled animator is stepped in the drive instead.
+    if (_animator && _animator->IsActiveAndEnabled()) _animator->Step(Platform::Time::DeltaTime());
     _posedConcurrently = PosesConcurrently();
     _handsDue = _posedConcurrently && LateStep();
     if (_handsDue) BodyPass(Platform::Time::DeltaTime());
 }
 
 void PlayerAvatar::LateUpdate() {
+    if (_animator) _animator->RaiseEvents();
     if (std::exchange(_posedConcurrently, false)) {
         if (std::exchange(_handsDue, false)) HandsPass(Platform::Time::DeltaTime());
         return;

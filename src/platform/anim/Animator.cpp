@@ -84,16 +84,20 @@ WeightedClip Animator::CurrentClip(int layer) const {
 }
 
 void Animator::Animate() {
-    Evaluate(Time::DeltaTime());
+    if (!OwnerSteps) Evaluate(Time::DeltaTime());
 }
 
 void Animator::Evaluate(float dt) {
+    Step(dt);
+    RaiseEvents();
+}
+
+void Animator::Step(float dt) {
     if (!_controller) return;
     const bool culled = Culling != AnimatorCulling::AlwaysAnimate && _sight.IsOutOfSight(*GetNode());
     if (culled && Culling == AnimatorCulling::CullCompletely) return;
     for (LayerPlayback& layer : _layers) layer.Advance(dt > 0.0f ? dt : 0.0f, _parameters, _firedEvents);
     if (!culled) WriteBones();
-    RaiseEvents();
 }
 
 void Animator::WriteBones() const {

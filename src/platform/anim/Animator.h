@@ -24,6 +24,8 @@ enum class AnimatorCulling : std::uint8_t {
 class Animator final : public Component {
 public:
     AnimatorCulling Culling = AnimatorCulling::AlwaysAnimate;
+    // Set, the frame's animation step leaves this animator to its owner, who calls `Step` and `RaiseEvents` itself.
+    bool OwnerSteps = false;
     // Raised after an evaluation for each clip event that it played past, with the weight of the clip.
     Event<const AnimationEvent&, float> Events;
 
@@ -66,6 +68,11 @@ public:
 
     // Advances by `dt` and poses the bones, as far as `Culling` allows. With 0 it only poses.
     void Evaluate(float dt);
+    // As Evaluate, but keeps the clip events for `RaiseEvents`. Touches only this animator and its bones, so animators
+    // apart may step at once on several threads.
+    void Step(float dt);
+    // Raises the events of the steps since the last call.
+    void RaiseEvents();
 
     void Animate() override;
     Component* CloneOnto(Node& node) const override;
@@ -78,7 +85,6 @@ private:
     std::optional<std::size_t> FindParameter(int parameter) const;
     std::optional<StatePlayback> NewRun(int layer, int state) const;
     void WriteBones() const;
-    void RaiseEvents();
 
     HumanSkeleton _skeleton;
     AnimatorControllerPtr _controller;
