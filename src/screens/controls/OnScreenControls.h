@@ -2,7 +2,6 @@
 // those that the vehicle HUD and the loot strip add to the same list.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "screens/controls/BuildPicker.h"

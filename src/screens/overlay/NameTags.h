@@ -2,7 +2,6 @@
 // with their angle brackets already replaced, so they cannot change the colour or size of the tag.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "screens/HudPart.h"
