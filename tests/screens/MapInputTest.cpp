@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "screens/PlayedWorld.h"
 #include "screens/map/MapView.h"
 #include "shared/social/MapMarks.h"
@@ -27,24 +25,6 @@ TEST(MapInput, AClickMarksTheMapAndASecondClickOnTheMarkClearsIt) {
     // The pin's tip sits on the mark, so a click on the point itself is within reach of it.
     world.Click(hud.Map->FullProj().ToScreen(mark.X, mark.Z));
     EXPECT_TRUE(world.RunUntil([&] { return !world.Client().TryOwnMark().has_value(); }));
-}
-
-TEST(MapInput, TheMapOpensOnTheWholeIslandAndZoomedInOnThePlayer) {
-    PlayedWorld world;
-    Hud& hud = world.Screens();
-    const GameClient& client = world.Client();
-    ASSERT_GT(std::abs(client.RenderX) + std::abs(client.RenderZ), 50.0f);
-    hud.Map->SetView(client.RenderX, client.RenderZ, 1.0f);
-    hud.OpenMap();
-    EXPECT_EQ(hud.Map->FullProj().Cx, 0.0f);
-    EXPECT_EQ(hud.Map->FullProj().Cz, 0.0f);
-
-    hud.CloseMap();
-    hud.Map->SetView(0.0f, 0.0f, 3.0f);
-    hud.OpenMap();
-    EXPECT_FLOAT_EQ(hud.Map->FullProj().Cx, client.RenderX);
-    EXPECT_FLOAT_EQ(hud.Map->FullProj().Cz, client.RenderZ);
-    EXPECT_FLOAT_EQ(hud.Map->Zoom(), 3.0f);
 }
 
 TEST(MapInput, ADragPansAndSetsNoMark) {

@@ -121,10 +121,8 @@ void MapView::Open() {
     _mapDrag = _mapPinch = false;
     _mapFinger = -1;
     _state.MapOpen = true;
-    // Zoomed right out the whole island is in view, and it stands in the middle; closer in, the player does.
-    const bool wholeIsland = _mapZoom <= 1.0f;
-    _mapCx = wholeIsland ? 0.0f : ClampWorld(_root.Client->RenderX);
-    _mapCz = wholeIsland ? 0.0f : ClampWorld(_root.Client->RenderZ);
+    _mapCx = ClampWorld(_root.Client->RenderX);
+    _mapCz = ClampWorld(_root.Client->RenderZ);
 }
 
 void MapView::Close() {
