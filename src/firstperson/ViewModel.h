@@ -224,7 +224,9 @@ private:
     // Animation
     void SetFovGlobal(bool gun) const;
     void AnimateGun(float dt, const Motion& motion);
-    void AnimateTool(float dt, const Motion& motion);
+    void AnimateTool(float dt, const Motion& given);
+    // The motion with as much of the sprint as a blow leaves: a blow takes the arm out of the sprint's carry.
+    Motion BlowOverSprint(float dt, const Motion& given);
     // Turns and moves the held tool, rock or bow by the playing fidget.
     void IdleItem(const ViewPoses::HoldPose& pose);
     // The character's hands during tool, rock and bare-hand fidgets; false when the normal pass poses them.
@@ -270,6 +272,8 @@ private:
     void KeepGripOffScreen();
     // Brings the held item back to the screen's edge when the pose would carry it wholly past; `weight` 0 leaves it.
     void KeepItemInView(float weight);
+    // Brings most of the right hand on the item onto the screen, the item with it, when the pose would carry it past.
+    void KeepHandInView(float weight);
     void StepTrigger(float dt, float aim);
     void MeasureOverReach();
 
@@ -316,6 +320,7 @@ private:
     float _use = 1.0f;
     float _reload = 1.0f;  // The ramp after a shot.
     float _crouch = 0.0f;
+    float _blowOverSprint = 0.0f;  // How much of the sprint's carry a blow has taken away, 0 to 1.
     bool _punchLeft = false;
     bool _leftPunching = false;
     LookSway _look;

@@ -33,6 +33,13 @@ constexpr float TriggerRate = 12.0f;
 // How much of the held item a blow or a sprint leaves on the screen, in half-heights of it: 15 % of the screen's
 // height, which is all of a stone.
 constexpr float ItemKeptInView = 0.3f;
+// Half the side of the box that stands for the right hand round its grip, in metres: a fist round a handle. A sprint
+// leaves as much of it on the screen as the hold at rest does, about three quarters.
+constexpr float HandHalfSide = 0.045f;
+constexpr float HandKeptInView = 0.25f;
+// A blow takes the arm out of the sprint's carry at once and lets it sink back slowly after.
+constexpr float BlowTakesCarrySeconds = 0.08f;
+constexpr float CarryReturnSeconds = 0.3f;
 
 float TanHalf(float degrees) {
     return std::tan(degrees * 0.5f * DegToRad);
@@ -150,7 +157,18 @@ void ViewModel::MeasureOverReach() {
     }
 }
 
-void ViewModel::AnimateTool(float dt, const Motion& motion) {
+ViewModelMotion ViewModel::BlowOverSprint(float dt, const Motion& given) {
+    const bool swinging = given.SwingT >= 0.0f;
+    _blowOverSprint = StepToward(_blowOverSprint, swinging ? 1.0f : 0.0f,
+                                 dt / (swinging ? BlowTakesCarrySeconds : CarryReturnSeconds));
+    Motion motion = given;
+    motion.Sprint *= 1.0f - _blowOverSprint;
+    return motion;
+}
+
+void ViewModel::AnimateTool(float dt, const Motion& given) {
+    // Running or standing, a blow is the same blow: the low, turned carry of a sprint would take it under the screen.
+    const Motion motion = BlowOverSprint(dt, given);
     const ViewPoses::HoldPose& pose = *_pose;
     SetFovGlobal(false);
 
@@ -251,7 +269,11 @@ void ViewModel::AnimateTool(float dt, const Motion& motion) {
     // Only a blow and a sprint are kept in view: a switch lowers the item out of sight on purpose, eating takes it to
     // the mouth below the screen, and an interaction takes the hands elsewhere.
     const float swingOrSprint = motion.SwingT >= 0.0f ? 1.0f : Clamp01(motion.Sprint);
-    if (!pose.NoHands && !Interact) KeepItemInView(swingOrSprint * (1.0f - Clamp01(motion.Lower)));
+    const float raised = 1.0f - Clamp01(motion.Lower);
+    if (!pose.NoHands && !Interact) {
+        KeepItemInView(swingOrSprint * raised);
+        KeepHandInView(Clamp01(motion.Sprint) * raised);
+    }
 
     _left->SetLocalPose(act.LeftPos, Quaternion::Euler(30.0f * motion.Lower + 8.0f * motion.Sprint, 0.0f, 0.0f));
 
@@ -352,6 +374,19 @@ void ViewModel::KeepItemInView(float weight) {
         .TanHalfHeight = TanHalfToolFov, .Aspect = _cam ? _cam->Aspect() : 16.0f / 9.0f, .Keep = ItemKeptInView};
     // The hand takes the item back, not the whole view model: the arm then reaches up to it from below the screen as
     // it always does, instead of rising into view with it.
+    const Vector3 shift = InView::Shift(_inView, screen);
+    if (shift != Vector3::Zero) _wrist->SetPosition(_wrist->Position() + eye->TransformVector(shift * weight));
+}
+
+void ViewModel::KeepHandInView(float weight) {
+    const Node* eye = GetNode()->Parent();
+    if (weight <= 0.0f || !eye || !_armR.Shown || !_armR.OnItem || !_armR.Hand) return;
+    const Vector3 hand = eye->InverseTransformPoint(_armR.Hand->Position());
+    _inView.clear();
+    const Bounds box(hand, Vector3::One * (2.0f * HandHalfSide));
+    for (int corner = 0; corner < 8; ++corner) _inView.push_back(box.Corner(corner));
+    const InView::Screen screen{
+        .TanHalfHeight = TanHalfToolFov, .Aspect = _cam ? _cam->Aspect() : 16.0f / 9.0f, .Keep = HandKeptInView};
     const Vector3 shift = InView::Shift(_inView, screen);
     if (shift != Vector3::Zero) _wrist->SetPosition(_wrist->Position() + eye->TransformVector(shift * weight));
 }

@@ -114,6 +114,61 @@ TEST_F(HeldRock, ASwitchStillPutsTheRockAwayBelowTheScreen) {
     EXPECT_GT(StillToShift().Y, 0.05f);
 }
 
+// A hatchet-sized box on the handle, held by the procedural right hand.
+class HeldHatchet : public ViewModelScene {
+protected:
+    static constexpr float Frame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        ViewModelScene::SetUp();
+        Model->SetItem(ItemId::StoneHatchet);
+        Node* head = Node::Create("Head", Model->Holder(), {0.0f, 0.0f, 0.2f}, {}, Vector3{0.04f, 0.12f, 0.4f});
+        head->AddComponent<MeshRenderer>(Primitives::Cube(), std::vector<MaterialPtr>{});
+    }
+
+    // Where the item stands in the camera's space after `seconds` of a blow, at a run or standing.
+    Vector3 ItemAfterBlow(float seconds, float sprint) {
+        const float windup = Melee::Windup(ItemId::StoneHatchet);
+        for (float t = 0.0f; t <= seconds; t += Frame) {
+            Model->AnimateFrame(Frame, {.SwingT = t,
+                                        .Windup = windup,
+                                        .SwingLength = windup + 0.5f,
+                                        .Style = Melee::StyleOf(ItemId::StoneHatchet),
+                                        .Sprint = sprint});
+        }
+        const Vector3 item = Cam->GetNode()->InverseTransformPoint(Model->Holder()->Position());
+        for (int frame = 0; frame < 60; ++frame) Model->AnimateFrame(Frame, {});
+        return item;
+    }
+
+    // The right hand's grip on the screen: x and y in half-widths and half-heights of the tool's field of view.
+    Vector2 HandOnScreen() const {
+        const Vector3 hand = Cam->GetNode()->InverseTransformPoint(Model->ArmOf(false).Hand->Position());
+        const float half = hand.Z * std::tan(31.0f * DegToRad);
+        return {hand.X / (half * Cam->Aspect()), hand.Y / half};
+    }
+};
+
+TEST_F(HeldHatchet, ABlowAtARunIsTheBlowStanding) {
+    for (const float seconds : {0.15f, 0.3f, 0.5f}) {
+        const Vector3 standing = ItemAfterBlow(seconds, 0.0f);
+        EXPECT_TRUE(Near(ItemAfterBlow(seconds, 1.0f), standing)) << seconds << " s into the blow";
+    }
+}
+
+TEST_F(HeldHatchet, ASprintKeepsTheHandOnTheItemOnTheScreen) {
+    for (int frame = 0; frame < 30; ++frame) Model->AnimateFrame(Frame, {});
+    const Vector2 rest = HandOnScreen();
+    for (int frame = 0; frame < 30; ++frame) Model->AnimateFrame(Frame, {.Sprint = 1.0f});
+    const Vector2 sprinting = HandOnScreen();
+    // The fist's middle at the lower edge at most a tenth below, most of the fist above it; a half-height below
+    // without the hand kept.
+    EXPECT_GT(sprinting.Y, -1.1f);
+    EXPECT_LT(std::abs(sprinting.X), 1.0f);
+    // Still carried lower than at rest.
+    EXPECT_LT(sprinting.Y, rest.Y);
+}
+
 TEST(SwimCurve, TheStrokeStartsAtItsFirstKeyAndClosesBackOnIt) {
     EXPECT_TRUE(Near(SwimCurve::At(0.0f).Position, SwimCurve::Keys[0]));
     EXPECT_TRUE(Near(SwimCurve::At(0.3f).Position, SwimCurve::Keys[1]));
