@@ -33,7 +33,8 @@ std::optional<Pose> BuildGameModel(ItemId id, Node* parent) {
     const MaterialPtr lit = TemplateMaterial();
     if (id == ItemId::GarageDoor) return BuildStructure(StructureKind::GarageDoor, parent);
     if (id == ItemId::Turret) return BuildStructure(StructureKind::Turret, parent);
-    if (ToolModels::Has(id)) {
+    // The hand takes a weapon's model before a tool's, so the hammer shows the same mallet here as in the hand.
+    if (ToolModels::Has(id) && !WeaponModels::Has(id)) {
         MeshRenderer::Create("Tool", parent, ToolModels::Get(id), ToolModels::MaterialsFor(id));
         return Long(42, 14, 12);
     }
