@@ -35,21 +35,14 @@ public:
 
     Icon Get(std::string_view key) {
         if (const auto known = _map.find(key); known != _map.end()) return known->second;
-        if (const auto waiting = _askedAt.find(key); waiting != _askedAt.end()) {
-            waiting->second = Time::FrameCount();
-        } else if (!_requested.contains(key)) {
-            _pending.push_back(*_requested.emplace(key).first);
-            _askedAt.emplace(key, Time::FrameCount());
-        }
+        if (!_requested.contains(key)) _pending.push_back(*_requested.emplace(key).first);
         return {};
     }
 
     void Pump() {
         if (_pending.empty() || Time::UnscaledNow() < _nextRender) return;
-        const auto next = NextToRender();
-        const std::string key = std::move(*next);
-        _pending.erase(next);
-        _askedAt.erase(key);
+        const std::string key = std::move(_pending.front());
+        _pending.pop_front();
         try {
             if (Render(key)) _nextRender = Time::UnscaledNow() + SecondsBetweenRenders;
         } catch (const std::exception& error) {
@@ -64,15 +57,6 @@ public:
     }
 
 private:
-    // What the screen asks for now goes before what an earlier screen asked for and no longer shows; among the icons
-    // asked for in the same frame, the first asked goes first.
-    std::deque<std::string>::iterator NextToRender() {
-        auto next = _pending.begin();
-        for (auto key = next; key != _pending.end(); ++key)
-            if (_askedAt.find(*key)->second > _askedAt.find(*next)->second) next = key;
-        return next;
-    }
-
     void Load() {
         const TexturePtr atlas = Resources::Load<Texture>(AtlasResource);
         const auto text = Resources::LoadText(AtlasResource);
@@ -95,11 +79,10 @@ private:
     }
 
     std::map<std::string, Icon, std::less<>> _map;
-    std::set<std::string, std::less<>> _requested;     // Queued, rendered or failed: no key is tried twice.
-    std::deque<std::string> _pending;                  // In the order of their first request.
-    std::map<std::string, int, std::less<>> _askedAt;  // The frame that last asked for each key in the queue.
-    std::vector<TexturePtr> _textures;                 // The baked atlas.
-    std::optional<IconPages> _pages;                   // What was rendered here.
+    std::set<std::string, std::less<>> _requested;  // Queued, rendered or failed: no key is tried twice.
+    std::deque<std::string> _pending;
+    std::vector<TexturePtr> _textures;  // The baked atlas.
+    std::optional<IconPages> _pages;    // What was rendered here.
     double _nextRender = 0;
 };
 

@@ -83,24 +83,6 @@ TEST_F(IconsTest, TheQueueRendersOneIconAtATimeAndNeverRetriesAFailure) {
     EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
 }
 
-TEST_F(IconsTest, TheIconsOnTheScreenNowRenderBeforeThoseOfAScreenClosedSince) {
-    for (const char* key : {"i/Wood", "i/Stone", "i/Rope"}) Icons::Get(key);
-    Scene::Step(0.06f);
-    // The next screen shows these two, asking for them every frame.
-    const auto shown = [] { return std::pair{Icons::Get("i/Tarp").Ok(), Icons::Get("i/Rope").Ok()}; };
-    EXPECT_EQ(shown(), std::pair(false, false));
-    Icons::Pump();
-    Scene::Step(0.06f);
-    EXPECT_EQ(shown(), std::pair(false, true));
-    Icons::Pump();
-    Scene::Step(0.06f);
-    EXPECT_EQ(shown(), std::pair(true, true));
-    EXPECT_EQ(Icons::PendingCount(), 2);
-    Icons::Pump();
-    EXPECT_TRUE(Icons::Item(ItemId::Wood).Ok());
-    EXPECT_FALSE(Icons::Item(ItemId::Stone).Ok());
-}
-
 TEST_F(IconsTest, AnAtlasServesTheIconsItLists) {
     Resources::Register<Texture>("Icons/ItemIcons", [] { return Texture::Create({.Width = 8, .Height = 4}); });
     Resources::RegisterText("Icons/ItemIcons",

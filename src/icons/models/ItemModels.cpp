@@ -33,8 +33,7 @@ std::optional<Pose> BuildGameModel(ItemId id, Node* parent) {
     const MaterialPtr lit = TemplateMaterial();
     if (id == ItemId::GarageDoor) return BuildStructure(StructureKind::GarageDoor, parent);
     if (id == ItemId::Turret) return BuildStructure(StructureKind::Turret, parent);
-    // The hand takes a weapon's model before a tool's, so the hammer shows the same mallet here as in the hand.
-    if (ToolModels::Has(id) && !WeaponModels::Has(id)) {
+    if (ToolModels::Has(id)) {
         MeshRenderer::Create("Tool", parent, ToolModels::Get(id), ToolModels::MaterialsFor(id));
         return Long(42, 14, 12);
     }
