@@ -1,5 +1,5 @@
 // Keeps the held item from leaving the screen altogether. A blow, a wind-up or a sprint may carry the item far past an
-// edge; the whole view model is then moved back, by the least amount, until a strip of the item shows again. While the
+// edge; the wrist then brings it back, by the least amount, until a strip of the item shows again. While the
 // item stays on the screen nothing moves.
 #pragma once
 
