@@ -227,6 +227,20 @@ private:
     void AnimateTool(float dt, const Motion& given);
     // The motion with as much of the sprint as a blow leaves: a blow takes the arm out of the sprint's carry.
     Motion BlowOverSprint(float dt, const Motion& given);
+    // Steps the tool's use, reload, crouch and bare-hand ramps and answers the shares that the frame's other steps
+    // read.
+    struct ToolShares;
+    ToolShares StepToolShares(float dt, const Motion& motion, const ViewPoses::HoldPose& pose);
+    // Poses the pivot, the wrist and the item for the keyed hold, the act and the baked clips; answers where the left
+    // hand goes. `held` is the grip point and the item's rotation in the pivot's space.
+    Vector3 PlaceTool(const Motion& motion, const ViewPoses::HoldPose& pose, const ToolShares& shares,
+                      const Pose& held);
+    // Brings the wrist back as the bow's string is drawn, and up as a throw is readied.
+    void RaiseForBowAndThrow(Quaternion itemRot, float aim);
+    void KeepToolInView(const Motion& motion, const ViewPoses::HoldPose& pose);
+    // The hands on the held tool, or the bare hands: their rotations, the bow's string hand, the forearms and the arms.
+    void PoseToolArms(const Motion& motion, const ViewPoses::HoldPose& pose, const ToolShares& shares,
+                      const HandPoses::Entry* entry, Quaternion itemRot);
     // Turns and moves the held tool, rock or bow by the playing fidget.
     void IdleItem(const ViewPoses::HoldPose& pose);
     // The character's hands during tool, rock and bare-hand fidgets; false when the normal pass poses them.
