@@ -216,6 +216,10 @@ const Curve& GameAudio::FarCurve() {
     return *DistanceCurves::Far();
 }
 
+const Curve& GameAudio::ShotCurve(float range) {
+    return *DistanceCurves::Shot(range);
+}
+
 void GameAudio::Update() {
     if (!_c || !_scene || !_c->InWorld()) return;
     AudioListener::SetVolume(Settings::MasterVolume);

@@ -104,6 +104,7 @@ public:
     static void Ui(std::string_view group, float volume);
     static const Curve& NearCurve();
     static const Curve& FarCurve();
+    static const Curve& ShotCurve(float range);
     static std::string_view MarkKey(SoundCat cat) { return SoundLog::MarkKey(cat); }
 
     // The local player's own actions, and objects that it shows.

@@ -69,6 +69,8 @@ public:
     ViewModel* Viewmodel() const;
     // Null while none runs.
     const InteractPlan* FirstPersonPlan() const;
+    // The animal in which the last own arrow stopped, or 0.
+    int LastArrowAnimalStop() const;
     // How many own arrows have stopped in animals.
     int ArrowAnimalStops() const;
 

@@ -46,6 +46,10 @@ const InteractPlan* WorldView::FirstPersonPlan() const {
     return _parts->Interaction->FirstPersonPlan();
 }
 
+int WorldView::LastArrowAnimalStop() const {
+    return _parts->Ranged->LastAnimalStop;
+}
+
 int WorldView::ArrowAnimalStops() const {
     return _parts->Ranged->AnimalStops;
 }

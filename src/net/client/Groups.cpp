@@ -15,6 +15,10 @@ bool Groups::TeamLeader() const {
     return Team && Team->Leader == _session.MyId;
 }
 
+bool Groups::ClanLeader() const {
+    return Clan && Clan->Leader == _session.MyId;
+}
+
 std::optional<MatePos> Groups::TryMatePosition(int id) const {
     if (const RemotePlayer* seen = _bodies.FindPlayer(id); seen && seen->Visible) {
         return MatePos{seen->X, seen->Y, seen->Z, seen->Dead, _session.Clock, seen->Yaw, true};

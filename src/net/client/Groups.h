@@ -35,8 +35,9 @@ public:
     bool IsTeammate(int id) const { return IsMateIn(Team, id); }
     bool IsClanmate(int id) const { return IsMateIn(Clan, id); }
 
-    // Whether the own player leads the team.
+    // Whether the own player leads it.
     bool TeamLeader() const;
+    bool ClanLeader() const;
 
     // As seen, or else as recently reported.
     std::optional<MatePos> TryMatePosition(int id) const;

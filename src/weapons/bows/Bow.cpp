@@ -91,6 +91,10 @@ void PoseBowTo(Node* root, Vector3 nock, bool nocked) {
     if (bow->Arrow) LayArrow(*bow->Arrow, nock, nocked);
 }
 
+void SpanString(Node* root) {
+    if (const BowString* bow = StringOf(root)) bow->Stretch();
+}
+
 BowTipPoints BowTips(Node* root) {
     const BowString* bow = StringOf(root);
     if (!bow) return {LimbTipPoint(true), LimbTipPoint(false)};

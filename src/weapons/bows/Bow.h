@@ -43,6 +43,8 @@ void SpawnBowParts(Node* root, const MaterialTable& materials, bool shadows);
 void PoseBow(Node* root, float draw, bool nocked);
 // `nock` is in the root's space.
 void PoseBowTo(Node* root, Vector3 nock, bool nocked);
+// Stretches the string from the tips to "StringNock". A spawned bow does so itself, late in each frame.
+void SpanString(Node* root);
 // Of the limbs as posed, in the root's space.
 BowTipPoints BowTips(Node* root);
 // Where the string's halves meet, in the world.

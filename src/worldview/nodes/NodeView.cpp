@@ -49,6 +49,11 @@ NodeVis* NodeView::Find(int id) {
     return found == _nodes.end() ? nullptr : &found->second;
 }
 
+NodeKind NodeView::NodeKindOf(int id) const {
+    const NodeSpawn* record = FindRecord(_context.Game, id);
+    return record ? record->Kind : NodeKind::Tree;
+}
+
 NodeVis* NodeView::NodeAt(float x, float z, float maxDistance) const {
     const auto distanceSq = [&](const NodeVis* node) { return node->DistanceSq({x, 0, z}); };
     const auto nearest = std::ranges::min_element(_nearNodes, {}, distanceSq);

@@ -38,6 +38,8 @@ public:
     NodeVis* NodeAt(float x, float z, float maxDistance) const;
     // Null for an unknown id.
     NodeVis* Find(int id);
+    // A tree for an unknown id.
+    NodeKind NodeKindOf(int id) const;
 
     const Event<FxKind, Vector3, Vector3, Vector3>& Impact() const { return _effects.Impact; }
 
