@@ -126,10 +126,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return ToLower(a) == ToLower(b);
 }
 
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return ToLower(text).find(ToLower(part)) != std::string::npos;
-}
-
 bool IsLetter(char32_t character) {
     const utf8proc_category_t category = CategoryOf(character);
     return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;

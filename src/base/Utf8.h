@@ -32,7 +32,6 @@ char32_t ToUpper(char32_t character);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
 bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
