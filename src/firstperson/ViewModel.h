@@ -40,6 +40,10 @@
 
 namespace OstrelKethra::Client {
 
+struct ArmGoal;
+struct ArmReach;
+struct BodyFrame;
+struct InteractHandGoal;
 class InteractPlan;
 
 class ViewArms;
@@ -265,6 +269,22 @@ private:
     Vector3 ClearOf(bool left, float weight, Vector3 clear);
     // The character's hands reach as the interaction plan says; false when it did not take them.
     bool PoseInteract();
+    // Sets the goal of one hand from the plan; false when the plan leaves that hand alone.
+    bool ReachForPlan(bool left, InteractPlan& plan, const Node& eye, const BodyFrame& body, float fovRatio,
+                      ArmGoal& goal);
+    // Where the hand goes in the world and how it is turned: pulled back along the line of sight to within the arm's
+    // reach and turned partly along the arm; for a pointing hand, the palm that puts the fingertip there.
+    Pose AimHand(bool left, const InteractPlan& plan, const InteractHandGoal& hand, const ArmReach& reach,
+                 const Node& eye, float fovRatio);
+    // From the hand's rest towards its aimed pose by the weight, on a small arc, with the plan's finger curls.
+    void BlendHandGoal(bool left, const InteractPlan& plan, const InteractHandGoal& hand, const Pose& aimed,
+                       float weight, ArmGoal& goal);
+    // Where the most weighted hand and its target are on the screen, for scripts.
+    void NoteLeadingHand(bool left, const InteractPlan& plan, float weight, const Pose& grip, float fovRatio);
+    // A hand that the plan does not use keeps hold of the held item; a bare hand is left without a grip of its own.
+    void HoldFreeHand(bool left, ArmGoal& goal);
+    // Learns where the pointing fingertip is from the palm, for the next frame's aim.
+    void MeasureFingertip(bool left, bool used, const ArmGoal& goal);
     // The arm's grip in the view model's frame; none while the arm is hidden.
     std::optional<Pose> GripPoseOf(const Arm& arm) const;
     void BowAim(float aim);

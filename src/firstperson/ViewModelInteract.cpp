@@ -30,6 +30,21 @@ Vector3 Sided(float side, Vector3 v) {
     return {side * v.X, v.Y, v.Z};
 }
 
+// The player's body under the eye, facing where the eye looks, or where its top points when it looks straight down.
+BodyFrame BodyUnder(const Node& eye) {
+    Vector3 flat{eye.Forward().X, 0.0f, eye.Forward().Z};
+    if (flat.Length() < 0.001f) flat = {eye.Up().X, 0.0f, eye.Up().Z};
+    flat = flat.Normalized();
+    return {eye.Position() - Vector3::Up * EyeAboveRoot, flat, {flat.Z, 0.0f, -flat.X}, 1.0f};
+}
+
+// The tangent of the camera's half field of view over the view model's: the view model draws a point that much
+// further from the middle of the screen than the camera would. 1 before the view model has set it.
+float ViewFovRatio() {
+    const float ratio = ShaderGlobals::GetFloat(ViewModel::FovId);
+    return ratio < 0.01f ? 1.0f : ratio;
+}
+
 }  // namespace
 
 // The hand comes no nearer the eye than a hand that fades out after the grab: from a shoulder well below the eye, the
@@ -72,103 +87,111 @@ bool ViewModel::PoseInteract() {
     if (!_real->GetNode()->ActiveSelf()) _real->GetNode()->SetActive(true);
 
     const Node& eye = *_cam->GetNode();
-    const Node& root = *GetNode();
-    float k = ShaderGlobals::GetFloat(FovId);
-    if (k < 0.01f) k = 1.0f;
-    Vector3 flat{eye.Forward().X, 0.0f, eye.Forward().Z};
-    if (flat.Length() < 0.001f) flat = {eye.Up().X, 0.0f, eye.Up().Z};
-    flat = flat.Normalized();
-    const BodyFrame body{eye.Position() - Vector3::Up * EyeAboveRoot, flat, {flat.Z, 0.0f, -flat.X}, 1.0f};
-    const auto viewport = [&](Vector3 world) {
-        const Vector3 v = _cam->WorldToViewportPoint(world);
-        return Vector2{k * (v.X - 0.5f) + 0.5f, k * (v.Y - 0.5f) + 0.5f};
-    };
-
+    const BodyFrame body = BodyUnder(eye);
+    const float fovRatio = ViewFovRatio();
     InteractWeight = 0.0f;
     ArmGoal goals[2];
     bool used[2] = {false, false};
+    for (const bool left : {false, true})
+        used[left ? 1 : 0] = ReachForPlan(left, *plan, eye, body, fovRatio, goals[left ? 1 : 0]);
     for (const bool left : {false, true}) {
-        const Arm& arm = ArmOf(left);
-        const float side = left ? -1.0f : 1.0f;
-        ArmGoal& goal = goals[left ? 1 : 0];
-        goal = {GripPoseOf(arm), arm.Curls(), arm.HasElbow ? std::optional(arm.Elbow) : std::nullopt, arm.Radius,
-                arm.Slide};
-        const ArmReach reach = _real->Reach(left);
-        const InteractHandGoal hand = plan->Hand(!left, body, reach.Shoulder);
-        if (!hand.Active) continue;
-
-        float weight = hand.Weight;
-        Vector3 target = hand.Position;
-        Quaternion turn = hand.Rotation;
-        if (plan->T > plan->Grab)
-            weight *= Clamp01((Vector3::Distance(target, eye.Position()) - NearEye) / NearEyeFade);
-        const Vector3 seen = eye.InverseTransformPoint(target);
-        const Vector3 sight{seen.X / k, seen.Y / k, seen.Z};
-        const bool onSight = seen.Z > OnSightFrom && reach.Length > 0.0f;
-        if (onSight) target = OnSightLine(eye, sight, reach.Shoulder, SightReach * reach.Length);
-        if ((target - reach.Shoulder).LengthSq() > 1e-4f) {
-            const Vector3 ahead =
-                Vector3::Slerp(turn * Vector3::Forward, (target - reach.Shoulder).Normalized(), TurnToArm);
-            turn = HandFrame::Basis(turn * Vector3::Up, ahead);
-        }
-        const Quaternion grip = Quaternion::LookRotation(turn * Vector3::Up, -(turn * Vector3::Forward));
-        if (plan->Shape == InteractPlan::Contact::Point) {
-            const Vector3 tip = grip * _interact.FpTip(left);
-            target =
-                onSight ? PalmForFingertip(eye, sight, reach.Shoulder, SightReach * reach.Length, tip) : target - tip;
-        }
-
-        const Pose wanted{root.InverseTransformPoint(target), root.Rotation().Inverse() * grip};
-        const Pose rest = goal.Grip.value_or(
-            Pose{Sided(side, {0.3f, -0.62f, 0.22f}), Quaternion::LookRotation(Vector3::Forward, {0.0f, -1.0f, -1.0f})});
-        const float eased = Ease::InOutSine(Clamp01(TurnAhead * weight));
-        const float arc = std::sin(Pi * weight) * (plan->T < plan->Grab ? ArcBefore : ArcAfter);
-        goal.Grip = Pose{
-            Vector3::Lerp(rest.Position, wanted.Position, Clamp01(weight)) + Sided(side, {0.25f, 0.6f, 0.0f}) * arc,
-            Quaternion::Slerp(rest.Rotation, wanted.Rotation, eased)};
-
-        FingerValues& curls = _interact.IpCurls(left);
-        for (int finger = 0; finger < Finger::Count; ++finger)
-            curls[finger] = Lerp(goal.Curls[finger], hand.Fingers.Curl(finger), Clamp01(weight));
-        goal.Curls = curls;
-        goal.Elbow = Sided(side, {0.45f, -0.6f, 0.05f});
-        goal.Radius = ReachRadius;
-        goal.Slide = 0.0f;
-        used[left ? 1 : 0] = true;
-
-        if (weight > InteractWeight) {
-            InteractWeight = weight;
-            InteractScreenHand = viewport(root.TransformPoint(goal.Grip->Position));
-            const Vector3 at = _cam->WorldToViewportPoint(plan->PointW(!left));
-            InteractScreenTarget = {at.X, at.Y};
-        }
-    }
-    const bool bare = _pose == &ViewPoses::Bare();
-    for (const int hand : {0, 1}) {
-        if (used[hand]) continue;
-        const bool left = hand == 1;
-        if (bare) {
-            goals[hand].Grip.reset();
-        } else {
-            FitArm(left ? _armL : _armR, left);  // It keeps hold of the item while the other hand reaches.
-        }
+        if (!used[left ? 1 : 0]) HoldFreeHand(left, goals[left ? 1 : 0]);
     }
     _real->SetHandsShaped(goals[0], goals[1]);
 
     if (plan->Shape == InteractPlan::Contact::Point) {
-        for (const bool left : {false, true}) {
-            // A pointing hand is posed without a grip shape, so the solver reports no rotation of its own for it:
-            // it then holds the rotation it was given.
-            const HandRig& rig = _real->RigOf(left);
-            const std::optional<Pose>& given = goals[left ? 1 : 0].Grip;
-            std::optional<Quaternion> solved = _real->LastSolved(left);
-            if (!solved && used[left ? 1 : 0] && given) solved = root.Rotation() * given->Rotation;
-            if (!rig.Valid || !solved) continue;
-            const Vector3 tip = rig.B(HandRig::Id(Finger::Index, Phalanx::Distal)) - _real->PalmOf(left);
-            _interact.FpTip(left) = solved->Inverse() * tip;
-        }
+        for (const bool left : {false, true}) MeasureFingertip(left, used[left ? 1 : 0], goals[left ? 1 : 0]);
     }
     return true;
+}
+
+bool ViewModel::ReachForPlan(bool left, InteractPlan& plan, const Node& eye, const BodyFrame& body, float fovRatio,
+                             ArmGoal& goal) {
+    const Arm& arm = ArmOf(left);
+    goal = {GripPoseOf(arm), arm.Curls(), arm.HasElbow ? std::optional(arm.Elbow) : std::nullopt, arm.Radius,
+            arm.Slide};
+    const ArmReach reach = _real->Reach(left);
+    const InteractHandGoal hand = plan.Hand(!left, body, reach.Shoulder);
+    if (!hand.Active) return false;
+
+    float weight = hand.Weight;
+    if (plan.T > plan.Grab)
+        weight *= Clamp01((Vector3::Distance(hand.Position, eye.Position()) - NearEye) / NearEyeFade);
+    const Pose aimed = AimHand(left, plan, hand, reach, eye, fovRatio);
+    BlendHandGoal(left, plan, hand, aimed, weight, goal);
+    if (weight > InteractWeight) NoteLeadingHand(left, plan, weight, *goal.Grip, fovRatio);
+    return true;
+}
+
+Pose ViewModel::AimHand(bool left, const InteractPlan& plan, const InteractHandGoal& hand, const ArmReach& reach,
+                        const Node& eye, float fovRatio) {
+    Vector3 target = hand.Position;
+    Quaternion turn = hand.Rotation;
+    const Vector3 seen = eye.InverseTransformPoint(target);
+    const Vector3 sight{seen.X / fovRatio, seen.Y / fovRatio, seen.Z};
+    const bool onSight = seen.Z > OnSightFrom && reach.Length > 0.0f;
+    if (onSight) target = OnSightLine(eye, sight, reach.Shoulder, SightReach * reach.Length);
+    if ((target - reach.Shoulder).LengthSq() > 1e-4f) {
+        const Vector3 ahead =
+            Vector3::Slerp(turn * Vector3::Forward, (target - reach.Shoulder).Normalized(), TurnToArm);
+        turn = HandFrame::Basis(turn * Vector3::Up, ahead);
+    }
+    const Quaternion grip = Quaternion::LookRotation(turn * Vector3::Up, -(turn * Vector3::Forward));
+    if (plan.Shape == InteractPlan::Contact::Point) {
+        const Vector3 tip = grip * _interact.FpTip(left);
+        target = onSight ? PalmForFingertip(eye, sight, reach.Shoulder, SightReach * reach.Length, tip) : target - tip;
+    }
+    return {target, grip};
+}
+
+void ViewModel::BlendHandGoal(bool left, const InteractPlan& plan, const InteractHandGoal& hand, const Pose& aimed,
+                              float weight, ArmGoal& goal) {
+    const Node& root = *GetNode();
+    const float side = left ? -1.0f : 1.0f;
+    const Pose wanted{root.InverseTransformPoint(aimed.Position), root.Rotation().Inverse() * aimed.Rotation};
+    const Pose rest = goal.Grip.value_or(
+        Pose{Sided(side, {0.3f, -0.62f, 0.22f}), Quaternion::LookRotation(Vector3::Forward, {0.0f, -1.0f, -1.0f})});
+    const float eased = Ease::InOutSine(Clamp01(TurnAhead * weight));
+    const float arc = std::sin(Pi * weight) * (plan.T < plan.Grab ? ArcBefore : ArcAfter);
+    goal.Grip =
+        Pose{Vector3::Lerp(rest.Position, wanted.Position, Clamp01(weight)) + Sided(side, {0.25f, 0.6f, 0.0f}) * arc,
+             Quaternion::Slerp(rest.Rotation, wanted.Rotation, eased)};
+
+    FingerValues& curls = _interact.IpCurls(left);
+    for (int finger = 0; finger < Finger::Count; ++finger)
+        curls[finger] = Lerp(goal.Curls[finger], hand.Fingers.Curl(finger), Clamp01(weight));
+    goal.Curls = curls;
+    goal.Elbow = Sided(side, {0.45f, -0.6f, 0.05f});
+    goal.Radius = ReachRadius;
+    goal.Slide = 0.0f;
+}
+
+void ViewModel::NoteLeadingHand(bool left, const InteractPlan& plan, float weight, const Pose& grip, float fovRatio) {
+    InteractWeight = weight;
+    const Vector3 hand = _cam->WorldToViewportPoint(GetNode()->TransformPoint(grip.Position));
+    InteractScreenHand = {fovRatio * (hand.X - 0.5f) + 0.5f, fovRatio * (hand.Y - 0.5f) + 0.5f};
+    const Vector3 target = _cam->WorldToViewportPoint(plan.PointW(!left));
+    InteractScreenTarget = {target.X, target.Y};
+}
+
+void ViewModel::HoldFreeHand(bool left, ArmGoal& goal) {
+    if (_pose == &ViewPoses::Bare()) {
+        goal.Grip.reset();
+    } else {
+        FitArm(left ? _armL : _armR, left);  // It keeps hold of the item while the other hand reaches.
+    }
+}
+
+void ViewModel::MeasureFingertip(bool left, bool used, const ArmGoal& goal) {
+    // A pointing hand is posed without a grip shape, so the solver reports no rotation of its own for it: it then
+    // holds the rotation it was given.
+    const HandRig& rig = _real->RigOf(left);
+    const std::optional<Pose>& given = goal.Grip;
+    std::optional<Quaternion> solved = _real->LastSolved(left);
+    if (!solved && used && given) solved = GetNode()->Rotation() * given->Rotation;
+    if (!rig.Valid || !solved) return;
+    const Vector3 tip = rig.B(HandRig::Id(Finger::Index, Phalanx::Distal)) - _real->PalmOf(left);
+    _interact.FpTip(left) = solved->Inverse() * tip;
 }
 
 }  // namespace OstrelKethra::Client
