@@ -247,6 +247,15 @@ private:
                       const HandPoses::Entry* entry, Quaternion itemRot);
     // Turns and moves the held tool, rock or bow by the playing fidget.
     void IdleItem(const ViewPoses::HoldPose& pose);
+    // Adds to the fidget's roll of the item, by `face` of the way, what turns the blade's edge towards the eye.
+    void RollEdgeToView(float& roll, float face) const;
+    // Turns the item by `turn` (Euler degrees, in the item's frame) about its grip point, which stays in place, and
+    // moves it by `offset` in the view model's frame.
+    void TurnAboutGrip(const ViewPoses::HoldPose& pose, Vector3 turn, Vector3 offset);
+    // Leans the wrist so that the edge's middle, in the item's frame, comes towards where the thumb's head waits.
+    void LeanEdgeToThumb(Vector3 edgeMiddle, float weight, float face);
+    // Moves the held model off the hand along the fidget's flight.
+    void Toss(const IdleFidgets::Fidget& fidget, float share, float weight, Node& holder);
     // The character's hands during tool, rock and bare-hand fidgets; false when the normal pass poses them.
     bool IdlePoseArms();
     std::optional<Pose> IdleHand(const HandTrack* track, FingerValues& curls);

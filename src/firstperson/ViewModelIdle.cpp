@@ -1,6 +1,8 @@
 // The view model's side of the idle fidgets of tools, rocks, bows and bare hands: when one may start and which fit,
 // the held item turned and tossed by the fidget's tracks, and the blade edge that a thumb runs along.
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "firstperson/ViewModel.h"
 #include "firstperson/fidget/IdleFidget.h"
@@ -36,6 +38,59 @@ Vector3 StrikeOf(ItemId item) {
     Vector3 strike = set && !set->Strike.IsZero() ? Vector3(set->Strike.X, set->Strike.Y, set->Strike.Z) : Vector3::Up;
     strike.Z = 0.0f;
     return strike;
+}
+
+// The held model's vertices in the item's frame, with the model in its own place.
+std::vector<Vector3> ModelPoints(Node& holder, const Node& item) {
+    const Pose kept = holder.LocalPose();
+    holder.SetLocalPose(Vector3::Zero, Quaternion::Identity);
+    std::vector<Vector3> points;
+    const Matrix4 toItem = item.WorldToLocal();
+    for (const MeshRenderer* renderer : holder.GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->GetMesh()) continue;
+        const Matrix4 toHere = toItem * renderer->GetNode()->LocalToWorld();
+        for (const Vector3 vertex : renderer->GetMesh()->Data().Positions)
+            points.push_back(toHere.MultiplyPoint(vertex));
+    }
+    holder.SetLocalPose(kept);
+    return points;
+}
+
+// The middle of a blade's edge, in the item's frame, and the way it faces.
+struct BladeEdge {
+    Vector3 A, B;
+    Vector3 Normal;
+};
+
+// Among the points of a blade that runs along +z, the edge is the run of those that stand out furthest the way the
+// item strikes, within the band of the blade that cuts: nearer the tip for a knife, the far end for a tool.
+std::optional<BladeEdge> FindEdge(const std::vector<Vector3>& points, Vector3 strike, bool knife) {
+    float length = 0.0f;
+    for (const Vector3 point : points) length = Max(length, point.Z);
+    if (points.size() < 4 || length < ShortestBlade) return std::nullopt;
+
+    const float from = (knife ? 0.3f : 0.7f) * length;
+    const float to = (knife ? 0.88f : 1.0f) * length;
+    const auto inBand = [&](Vector3 point) { return point.Z >= from && point.Z <= to; };
+    float outermost = -INFINITY;
+    for (const Vector3 point : points)
+        if (inBand(point)) outermost = Max(outermost, Vector3::Dot(strike, point));
+    if (outermost == -INFINITY) return std::nullopt;
+
+    const Vector3* start = nullptr;
+    const Vector3* end = nullptr;
+    for (const Vector3& point : points) {
+        if (!inBand(point) || Vector3::Dot(strike, point) < outermost - EdgeBand) continue;
+        if (!start || point.Z < start->Z) start = &point;
+        if (!end || point.Z > end->Z) end = &point;
+    }
+    if (end->Z - start->Z < ShortestEdge) return std::nullopt;
+
+    const Vector3 middle = (*start + *end) * 0.5f;
+    const Vector3 along = *end - *start;
+    const Vector3 way = along.Normalized();
+    return BladeEdge{middle - along * EdgeKept, middle + along * EdgeKept,
+                     (strike - way * Vector3::Dot(strike, way)).Normalized()};
 }
 
 }  // namespace
@@ -79,47 +134,13 @@ bool ViewModel::Edge(Vector3& a, Vector3& b, Vector3& n) {
     Vector3 strike = StrikeOf(_itemId);
     if (strike.LengthSq() < 1e-6f) return false;
     strike = strike.Normalized();
-
-    // The held model's vertices in the item's frame, with the model in its own place.
-    const Pose kept = holder->LocalPose();
-    holder->SetLocalPose(Vector3::Zero, Quaternion::Identity);
-    std::vector<Vector3> points;
-    const Matrix4 toItem = _item->WorldToLocal();
-    for (const MeshRenderer* renderer : holder->GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->GetMesh()) continue;
-        const Matrix4 toHere = toItem * renderer->GetNode()->LocalToWorld();
-        for (const Vector3 vertex : renderer->GetMesh()->Data().Positions)
-            points.push_back(toHere.MultiplyPoint(vertex));
-    }
-    holder->SetLocalPose(kept);
-    float length = 0.0f;
-    for (const Vector3 point : points) length = Max(length, point.Z);
-    if (points.size() < 4 || length < ShortestBlade) return false;
-
     const bool knife = Bladed(ViewPoses::For(_itemId).Act);
-    const float from = (knife ? 0.3f : 0.7f) * length;
-    const float to = (knife ? 0.88f : 1.0f) * length;
-    const auto inBand = [&](Vector3 point) { return point.Z >= from && point.Z <= to; };
-    float outermost = -INFINITY;
-    for (const Vector3 point : points)
-        if (inBand(point)) outermost = Max(outermost, Vector3::Dot(strike, point));
-    if (outermost == -INFINITY) return false;
+    const std::optional<BladeEdge> edge = FindEdge(ModelPoints(*holder, *_item), strike, knife);
+    if (!edge) return false;
 
-    const Vector3* start = nullptr;
-    const Vector3* end = nullptr;
-    for (const Vector3& point : points) {
-        if (!inBand(point) || Vector3::Dot(strike, point) < outermost - EdgeBand) continue;
-        if (!start || point.Z < start->Z) start = &point;
-        if (!end || point.Z > end->Z) end = &point;
-    }
-    if (end->Z - start->Z < ShortestEdge) return false;
-
-    const Vector3 middle = (*start + *end) * 0.5f;
-    const Vector3 along = *end - *start;
-    _idle.EdgeA = middle - along * EdgeKept;
-    _idle.EdgeB = middle + along * EdgeKept;
-    const Vector3 way = along.Normalized();
-    _idle.EdgeN = (strike - way * Vector3::Dot(strike, way)).Normalized();
+    _idle.EdgeA = edge->A;
+    _idle.EdgeB = edge->B;
+    _idle.EdgeN = edge->Normal;
     _idle.EdgeOk = true;
     a = _idle.EdgeA;
     b = _idle.EdgeB;
@@ -146,48 +167,53 @@ void ViewModel::IdleItem(const ViewPoses::HoldPose& pose) {
     Vector3 a, b, n;
     const bool faces = fidget->Kind == Kind::Thumb && !fidget->Face.Empty() && Edge(a, b, n);
     const float face = faces ? fidget->Face.At(share) : 0.0f;
-    const Quaternion inRoot = _pivot->LocalRotation() * _wrist->LocalRotation() * _item->LocalRotation();
-    if (faces) {
-        const Vector3 along = inRoot * Vector3::Forward;
-        Vector3 edge = inRoot * _idle.EdgeN;
-        Vector3 wanted = EdgeFacing;
-        edge -= along * Vector3::Dot(edge, along);
-        wanted -= along * Vector3::Dot(wanted, along);
-        if (edge.LengthSq() > 1e-6f && wanted.LengthSq() > 1e-6f)
-            turn.Z += Clamp(Vector3::SignedAngle(edge, wanted, along), -MostFaceTurn, MostFaceTurn) * face;
-    }
+    if (faces) RollEdgeToView(turn.Z, face);
+    TurnAboutGrip(pose, turn * weight, offset * weight);
+    if (faces) LeanEdgeToThumb((a + b) * 0.5f, weight, face);
+    if (fidget->Kind == Kind::Toss && !fidget->Toss.Empty() && holder) Toss(*fidget, share, weight, *holder);
+}
 
-    // The wrist turns the item about its grip point, which stays in place.
+void ViewModel::RollEdgeToView(float& roll, float face) const {
+    const Quaternion inRoot = _pivot->LocalRotation() * _wrist->LocalRotation() * _item->LocalRotation();
+    const Vector3 along = inRoot * Vector3::Forward;
+    Vector3 edge = inRoot * _idle.EdgeN;
+    Vector3 wanted = EdgeFacing;
+    edge -= along * Vector3::Dot(edge, along);
+    wanted -= along * Vector3::Dot(wanted, along);
+    if (edge.LengthSq() > 1e-6f && wanted.LengthSq() > 1e-6f)
+        roll += Clamp(Vector3::SignedAngle(edge, wanted, along), -MostFaceTurn, MostFaceTurn) * face;
+}
+
+void ViewModel::TurnAboutGrip(const ViewPoses::HoldPose& pose, Vector3 turn, Vector3 offset) {
     const ViewPoses::Grip& held = _itemId == ItemId::Bow && pose.Left ? *pose.Left : pose.Right;
     const Vector3 gripInWrist = _item->LocalPosition() + _item->LocalRotation() * held.Point;
     const Quaternion item = _item->LocalRotation();
     const Quaternion wrist = _wrist->LocalRotation();
-    const Quaternion turned = wrist * item * Quaternion::Euler(turn * weight) * item.Inverse();
+    const Quaternion turned = wrist * item * Quaternion::Euler(turn) * item.Inverse();
     _wrist->SetLocalPose(_wrist->LocalPosition() + wrist * gripInWrist - turned * gripInWrist +
-                             _pivot->LocalRotation().Inverse() * (offset * weight),
+                             _pivot->LocalRotation().Inverse() * offset,
                          turned);
+}
 
-    if (faces) {
-        const Node* root = GetNode();
-        const Vector3 at = root->InverseTransformPoint(_wrist->Position());
-        const Vector3 middle = root->InverseTransformPoint(_item->TransformPoint((a + b) * 0.5f));
-        float degrees = 0.0f;
-        Vector3 axis;
-        Quaternion::FromTo(middle - at, ThumbHeadAt - at).ToAngleAxis(degrees, axis);
-        if (degrees > 180.0f) degrees -= 360.0f;
-        const Quaternion lean =
-            Quaternion::AngleAxis(weight * Clamp(degrees, -MostFaceTurn, MostFaceTurn) * face, axis);
-        _wrist->SetLocalRotation(_pivot->LocalRotation().Inverse() * lean * _pivot->LocalRotation() *
-                                 _wrist->LocalRotation());
-    }
+void ViewModel::LeanEdgeToThumb(Vector3 edgeMiddle, float weight, float face) {
+    const Node* root = GetNode();
+    const Vector3 at = root->InverseTransformPoint(_wrist->Position());
+    const Vector3 middle = root->InverseTransformPoint(_item->TransformPoint(edgeMiddle));
+    float degrees = 0.0f;
+    Vector3 axis;
+    Quaternion::FromTo(middle - at, ThumbHeadAt - at).ToAngleAxis(degrees, axis);
+    if (degrees > 180.0f) degrees -= 360.0f;
+    const Quaternion lean = Quaternion::AngleAxis(weight * Clamp(degrees, -MostFaceTurn, MostFaceTurn) * face, axis);
+    _wrist->SetLocalRotation(_pivot->LocalRotation().Inverse() * lean * _pivot->LocalRotation() *
+                             _wrist->LocalRotation());
+}
 
-    if (fidget->Kind == Kind::Toss && !fidget->Toss.Empty() && holder) {
-        Vector3 flight, spin;
-        fidget->Toss.At(share, flight, spin);
-        const Vector3 inItem = _item->InverseTransformDirection(GetNode()->TransformDirection(flight * weight));
-        holder->SetLocalPose(inItem, Quaternion::Euler(FidgetTrack::Wrap(spin) * weight));
-        _idle.HolderMoved = true;
-    }
+void ViewModel::Toss(const IdleFidgets::Fidget& fidget, float share, float weight, Node& holder) {
+    Vector3 flight, spin;
+    fidget.Toss.At(share, flight, spin);
+    const Vector3 inItem = _item->InverseTransformDirection(GetNode()->TransformDirection(flight * weight));
+    holder.SetLocalPose(inItem, Quaternion::Euler(FidgetTrack::Wrap(spin) * weight));
+    _idle.HolderMoved = true;
 }
 
 bool ViewModel::GunRestGrip(bool left, Pose& grip) const {
