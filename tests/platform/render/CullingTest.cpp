@@ -167,7 +167,8 @@ TEST_F(RenderCullingTest, SlicesJoinIntoTheCallsOfOneSlice) {
     const MeshPtr skinMesh = Mesh::Create("skin", skinData);
     std::vector<LodGroup*> groups;
     for (int i = 0; i < 1200; ++i) {
-        const Vector3 place(i % 30 - 15.0f, 0, 4.0f + i / 30 * 2.0f);
+        const int row = i / 30;
+        const Vector3 place(i % 30 - 15.0f, 0, 4.0f + row * 2.0f);
         if (i % 97 == 5) {
             Node* bone = Node::Create("Bone", nullptr, place);
             bone->SetLocalScale(Vector3::Uniform(i % 2 ? 1.0f : -1.0f));
