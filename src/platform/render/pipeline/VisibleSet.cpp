@@ -44,7 +44,7 @@ void VisibleSet::Prepare(const View& view, int uniformAlignment) {
 
     RendererRegistry& registry = RendererRegistry::Instance();
     registry.Refresh();
-    _scene.emplace(view, Lights, Cascades, registry.Volumes(), registry.LodTags(), registry.Renderers());
+    _scene.emplace(GatherScene{view, Lights, Cascades, registry.Volumes(), registry.LodTags(), registry.Renderers()});
     _sliceCount = (registry.Volumes().size() + _sliceSize - 1) / _sliceSize;
     if (_slices.size() < _sliceCount) _slices.resize(_sliceCount);
 }
