@@ -15,12 +15,88 @@ constexpr float ChestWithoutBone = 1.3f;
 constexpr float DrinkTip = -18.0f;
 constexpr float LootBend = 28.0f;
 
+// The body's facing and size, in which the offsets below are given.
 struct Frame {
-    Quaternion R;
-    float S;
-    Vector3 Offset(float x, float y, float z) const { return R * (Vector3{x, y, z} * S); }
-    Quaternion Hand(Vector3 axis, Vector3 knuckle) const { return R * HandFrame::Basis(axis, knuckle); }
+    Quaternion Facing;
+    float Scale;
+    Vector3 Offset(float x, float y, float z) const { return Facing * (Vector3{x, y, z} * Scale); }
+    Quaternion Hand(Vector3 axis, Vector3 knuckle) const { return Facing * HandFrame::Basis(axis, knuckle); }
 };
+
+// What every gesture reaches from: where the body is, and how far the gesture has come.
+struct Reaching {
+    PlayerAvatar& Avatar;
+    const AvatarRig& Rig;
+    HandFrame& Right;
+    HandFrame& Left;
+    Frame Body;
+    Vector3 Mouth;
+    Vector3 Chest;
+    float T;       // Seconds into the gesture.
+    float Length;  // Seconds that it lasts.
+    float Weight;  // Of the gesture over the pose beneath, as it fades in and out.
+};
+
+// The hand goes to the mouth three times.
+void Eat(const Reaching& at) {
+    const Frame& f = at.Body;
+    const float toMouth = Clamp01(0.5f - 0.5f * std::cos(TwoPi * 3.0f * at.T / at.Length));
+    const Vector3 hand =
+        Vector3::Lerp(at.Chest + f.Offset(0.12f, -0.12f, 0.3f), at.Mouth + f.Offset(0.02f, -0.02f, 0.05f), toMouth);
+    at.Right.Reach(hand, f.Hand({-0.3f, 0.6f, 0.4f}, {-0.6f, 0.4f, 0.0f}), f.Offset(0.7f, -0.7f, -0.1f), at.Weight,
+                   0.0f);
+    at.Avatar.FingersR = FingerPose::Pinch;
+}
+
+// The hand brings the drink up to the mouth and tips it, and the head tips with it.
+void Drink(const Reaching& at) {
+    const Frame& f = at.Body;
+    const float raised = Clamp01(at.T / (0.35f * at.Length));
+    const Vector3 hand = Vector3::Lerp(at.Chest + f.Offset(0.1f, -0.1f, 0.3f), at.Mouth + f.Offset(0.03f, 0.0f, 0.06f),
+                                       Ease::InOutSine(raised));
+    at.Right.Reach(hand, f.Hand({-0.2f, 0.3f + 0.4f * raised, -0.5f * raised}, {-0.7f, 0.3f, 0.3f}),
+                   f.Offset(0.7f, -0.7f, -0.1f), at.Weight, 0.0f);
+    at.Rig.Head->Rotate(Quaternion::AngleAxis(at.Weight * DrinkTip * raised, f.Facing * Vector3::Right));
+    at.Avatar.FingersR = FingerPose::Power;
+}
+
+// The left hand holds the chest while the right one circles over the wound.
+void Heal(const Reaching& at) {
+    const Frame& f = at.Body;
+    const Vector3 wound = at.Chest + f.Offset(-0.02f, -0.18f, 0.32f);
+    at.Left.Reach(wound + f.Offset(0.12f, 0.0f, 0.0f), f.Hand(Vector3::Right, Vector3::Forward),
+                  f.Offset(-0.8f, -0.5f, 0.0f), at.Weight, 0.0f);
+    const float phase = TwoPi * 3.5f * at.T / at.Length;
+    at.Right.Reach(wound + f.Offset(-0.05f, 0.05f * std::cos(phase), 0.06f * std::sin(phase)),
+                   f.Hand(Vector3::Forward, Vector3::Left), f.Offset(0.8f, -0.5f, 0.0f), at.Weight, 0.0f);
+    at.Avatar.FingersL = FingerPose::Relaxed;
+    at.Avatar.FingersR = FingerPose::Pinch;
+}
+
+// Bent over, both hands rummage low in front.
+void Loot(const Reaching& at) {
+    const Frame& f = at.Body;
+    const float t = at.T;
+    if (at.Rig.Spine) at.Rig.Spine->Rotate(Quaternion::AngleAxis(at.Weight * LootBend, f.Facing * Vector3::Right));
+    const Node& model = *at.Avatar.Model();
+    const Vector3 low = model.Position() + f.Offset(0.0f, at.Avatar.Motion().Crouched ? 0.35f : 0.55f, 0.5f);
+    const Vector3 down = Vector3::Down + Vector3::Forward;
+    at.Right.Reach(
+        low + f.Offset(0.12f + 0.06f * std::sin(7.0f * t), 0.04f * std::sin(11.9f * t), 0.05f * std::cos(7.0f * t)),
+        f.Hand(Vector3::Left, down), f.Offset(0.7f, 0.2f, -0.6f), at.Weight, 0.0f);
+    at.Left.Reach(
+        low + f.Offset(0.05f * std::cos(9.1f * t) - 0.12f, 0.04f * std::cos(7.0f * t), 0.05f * std::sin(7.0f * t)),
+        f.Hand(Vector3::Right, down), f.Offset(-0.7f, 0.2f, -0.6f), at.Weight, 0.0f);
+    at.Avatar.FingersL = at.Avatar.FingersR = FingerPose::Open;
+}
+
+// The right hand pushes out from the chest and back once.
+void Build(const Reaching& at) {
+    const Frame& f = at.Body;
+    const float push = 0.38f + 0.08f * std::sin(Pi * Clamp01(at.T / at.Length));
+    at.Right.Reach(at.Chest + f.Offset(0.15f, 0.02f, push), f.Hand(Vector3::Up, Vector3::Forward),
+                   f.Offset(0.7f, -0.7f, -0.2f), at.Weight, 0.0f);
+}
 
 }  // namespace
 
@@ -33,69 +109,23 @@ void GesturePose(PlayerAvatar& avatar) {
         return;
     const float t = upper.GestureT;
     const float length = upper.GestureLen;
-    const float w = Ease::InOutSine(Clamp01(t / FadeIn) * Clamp01((length - t) * FadeOutRate));
-    if (w <= 0.001f) return;
+    const float weight = Ease::InOutSine(Clamp01(t / FadeIn) * Clamp01((length - t) * FadeOutRate));
+    if (weight <= 0.001f) return;
 
     const Node& model = *avatar.Model();
     const Quaternion facing =
         model.Parent() ? Quaternion::FromYaw(model.Parent()->Forward().Yaw() + avatar.BodyYaw()) : model.Rotation();
-    const Frame f{facing, avatar.Scale()};
-    const Vector3 head = rig.Head->Position();
-    const Vector3 mouth = head + f.Offset(0.0f, -0.07f, 0.11f);
+    const Frame body{facing, avatar.Scale()};
+    const Vector3 mouth = rig.Head->Position() + body.Offset(0.0f, -0.07f, 0.11f);
     const Vector3 chest = rig.Chest ? rig.Chest->Position() : model.Position() + Vector3::Up * ChestWithoutBone;
-    HandFrame& right = *arms.RightHand;
-    HandFrame& left = *arms.LeftHand;
-
+    const Reaching at{avatar, rig, *arms.RightHand, *arms.LeftHand, body, mouth, chest, t, length, weight};
     switch (upper.GestureNow) {
-        case Gesture::Eat: {
-            const float k = Clamp01(0.5f - 0.5f * std::cos(TwoPi * 3.0f * t / length));
-            const Vector3 at =
-                Vector3::Lerp(chest + f.Offset(0.12f, -0.12f, 0.3f), mouth + f.Offset(0.02f, -0.02f, 0.05f), k);
-            right.Reach(at, f.Hand({-0.3f, 0.6f, 0.4f}, {-0.6f, 0.4f, 0.0f}), f.Offset(0.7f, -0.7f, -0.1f), w, 0.0f);
-            avatar.FingersR = FingerPose::Pinch;
-            break;
-        }
-        case Gesture::Drink: {
-            const float u = Clamp01(t / (0.35f * length));
-            const Vector3 at = Vector3::Lerp(chest + f.Offset(0.1f, -0.1f, 0.3f), mouth + f.Offset(0.03f, 0.0f, 0.06f),
-                                             Ease::InOutSine(u));
-            right.Reach(at, f.Hand({-0.2f, 0.3f + 0.4f * u, -0.5f * u}, {-0.7f, 0.3f, 0.3f}),
-                        f.Offset(0.7f, -0.7f, -0.1f), w, 0.0f);
-            rig.Head->Rotate(Quaternion::AngleAxis(w * DrinkTip * u, facing * Vector3::Right));
-            avatar.FingersR = FingerPose::Power;
-            break;
-        }
-        case Gesture::Heal: {
-            const Vector3 wound = chest + f.Offset(-0.02f, -0.18f, 0.32f);
-            left.Reach(wound + f.Offset(0.12f, 0.0f, 0.0f), f.Hand(Vector3::Right, Vector3::Forward),
-                       f.Offset(-0.8f, -0.5f, 0.0f), w, 0.0f);
-            const float phase = TwoPi * 3.5f * t / length;
-            right.Reach(wound + f.Offset(-0.05f, 0.05f * std::cos(phase), 0.06f * std::sin(phase)),
-                        f.Hand(Vector3::Forward, Vector3::Left), f.Offset(0.8f, -0.5f, 0.0f), w, 0.0f);
-            avatar.FingersL = FingerPose::Relaxed;
-            avatar.FingersR = FingerPose::Pinch;
-            break;
-        }
-        case Gesture::Loot: {
-            if (rig.Spine) rig.Spine->Rotate(Quaternion::AngleAxis(w * LootBend, facing * Vector3::Right));
-            const Vector3 low = model.Position() + f.Offset(0.0f, avatar.Motion().Crouched ? 0.35f : 0.55f, 0.5f);
-            const Vector3 down = Vector3::Down + Vector3::Forward;
-            right.Reach(low + f.Offset(0.12f + 0.06f * std::sin(7.0f * t), 0.04f * std::sin(11.9f * t),
-                                       0.05f * std::cos(7.0f * t)),
-                        f.Hand(Vector3::Left, down), f.Offset(0.7f, 0.2f, -0.6f), w, 0.0f);
-            left.Reach(low + f.Offset(0.05f * std::cos(9.1f * t) - 0.12f, 0.04f * std::cos(7.0f * t),
-                                      0.05f * std::sin(7.0f * t)),
-                       f.Hand(Vector3::Right, down), f.Offset(-0.7f, 0.2f, -0.6f), w, 0.0f);
-            avatar.FingersL = avatar.FingersR = FingerPose::Open;
-            break;
-        }
-        case Gesture::Build: {
-            const float push = 0.38f + 0.08f * std::sin(Pi * Clamp01(t / length));
-            right.Reach(chest + f.Offset(0.15f, 0.02f, push), f.Hand(Vector3::Up, Vector3::Forward),
-                        f.Offset(0.7f, -0.7f, -0.2f), w, 0.0f);
-            break;
-        }
-        case Gesture::None: break;
+        case Gesture::Eat: return Eat(at);
+        case Gesture::Drink: return Drink(at);
+        case Gesture::Heal: return Heal(at);
+        case Gesture::Loot: return Loot(at);
+        case Gesture::Build: return Build(at);
+        case Gesture::None: return;
     }
 }
 
