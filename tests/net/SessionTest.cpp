@@ -33,7 +33,7 @@ TEST(Session, TheFirstFailureTextStays) {
     ScriptedServer closed;
     closed.HangUp();
     closed.Run(0.01f);
-    EXPECT_EQ(closed.Client.Error, "Соединение закрыто: Closed");
+    EXPECT_EQ(closed.Client.Error, "Соединение закрыто: сервер отключил вас");
 
     GameClient alone(MemoryNetwork().MakeClient());
     alone.Connect("memory", 0, "token", "");

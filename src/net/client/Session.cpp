@@ -1,8 +1,25 @@
 #include "net/client/Session.h"
 
+#include <string_view>
+
 #include "net/protocol/toserver/PlayRequests.h"
 
 namespace OstrelKethra::Shared {
+namespace {
+
+// Why the connection ended, in the player's words, after "Соединение закрыто: ".
+std::string_view ReasonText(DisconnectReason reason) {
+    switch (reason) {
+        case DisconnectReason::Closed: return "сервер отключил вас";
+        case DisconnectReason::ConnectionRejected: return "сервер не принял подключение";
+        case DisconnectReason::Overloaded: return "слишком много данных ждут отправки";
+        case DisconnectReason::ConnectionFailed: return "сервер не ответил";
+        case DisconnectReason::Timeout: return "истекло время ожидания";
+    }
+    return "причина неизвестна";
+}
+
+}  // namespace
 
 void Session::Connect(const std::string& host, int port, std::string token, std::string name) {
     if (!_transport) return;
@@ -47,7 +64,7 @@ void Session::OnConnected(PeerId peer) {
 void Session::OnDisconnected(PeerId peer, DisconnectReason reason) {
     if (peer != _peer) return;
     const bool silent = reason == DisconnectReason::ConnectionFailed || reason == DisconnectReason::Timeout;
-    Fail(silent ? "Нет связи с сервером" : "Соединение закрыто: " + std::string(NameOf(reason)));
+    Fail(silent ? "Нет связи с сервером" : "Соединение закрыто: " + std::string(ReasonText(reason)));
 }
 
 void Session::OnReceived(PeerId peer, Packet packet, Delivery) {
