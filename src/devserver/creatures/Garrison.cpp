@@ -36,6 +36,14 @@ Garrison::Garrison(Realm& realm, Drops& drops) : _realm(realm), _drops(drops) {
     }
 }
 
+bool Garrison::Guard::TurnTowards(TurretRules::Angles aim) {
+    TurretRules::Angles now{Yaw, Pitch};
+    const bool onTarget = TurretRules::Traverse(now, aim, Realm::Dt, TurnRate, TurnRate);
+    Yaw = now.Yaw;
+    Pitch = now.Pitch;
+    return onTarget;
+}
+
 void Garrison::Muster(Guard& guard) {
     guard.Leg = 0;
     guard.Position = guard.NodeAt(guard.Beat.front());
@@ -127,10 +135,7 @@ void Garrison::Patrol(Guard& guard) {
         guard.Leg = (guard.Leg + 1) % guard.Beat.size();
         return;
     }
-    TurretRules::Angles aim{guard.Yaw, guard.Pitch};
-    TurretRules::Traverse(aim, {YawTowards(guard.Position, goal), 0.0f}, Realm::Dt, TurnRate, TurnRate);
-    guard.Yaw = aim.Yaw;
-    guard.Pitch = aim.Pitch;
+    guard.TurnTowards({YawTowards(guard.Position, goal), 0.0f});
     guard.Position += (goal - guard.Position).Normalized() * step;
 }
 
@@ -145,18 +150,14 @@ void Garrison::Fight(Guard& guard, Battlefield& field) {
     }
     guard.LastSeen = _realm.Now;
     guard.State = GuardState::Combat;
-    TurretRules::Angles aim{guard.Yaw, guard.Pitch};
-    const bool onTarget =
-        TurretRules::Traverse(aim, TurretRules::AimAt(guard.Eye(), player.Chest()), Realm::Dt, TurnRate, TurnRate);
-    guard.Yaw = aim.Yaw;
-    guard.Pitch = aim.Pitch;
+    const bool onTarget = guard.TurnTowards(TurretRules::AimAt(guard.Eye(), player.Chest()));
 
     const auto tracked = static_cast<float>(_realm.Now - guard.SeenSince);
     if (!onTarget || tracked < GuardRules::Reaction || !guard.Trigger.Pull(_realm, Rhythm)) return;
     field.Fire({.Source = GuardRules::FxSourceBase + guard.Id,
                 .Origin = guard.Eye(),
-                .Yaw = aim.Yaw,
-                .Pitch = aim.Pitch,
+                .Yaw = guard.Yaw,
+                .Pitch = guard.Pitch,
                 .Spread = GuardRules::Spread(PlanDistance(guard.Position, player.Feet()), player.Moving(), tracked),
                 .Range = GuardRules::Range,
                 .View = {.SkipGuards = true},

@@ -7,6 +7,7 @@
 #include "devserver/creatures/Burst.h"
 #include "devserver/items/Drops.h"
 #include "shared/defenders/GuardRules.h"
+#include "shared/defenders/TurretRules.h"
 
 namespace OstrelKethra::DevServer {
 
@@ -42,6 +43,8 @@ private:
         bool Dead() const { return State == GuardState::Dead; }
         Vec3 Eye() const { return Position + Vec3::Up * GameConfig::EyeHeight; }
         Vec3 NodeAt(int index) const { return {Site->Nodes[index].X, Site->Nodes[index].Y, Site->Nodes[index].Z}; }
+        // Turns towards `aim` for one tick at a guard's rate; true once it is on it.
+        bool TurnTowards(TurretRules::Angles aim);
     };
 
     bool IsMannequin(const Guard& guard) const { return guard.Site->Place.Kind == MonumentKind::Showcase; }
