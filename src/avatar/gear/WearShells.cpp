@@ -94,6 +94,70 @@ struct Welder {
     }
 };
 
+using Sides = std::array<std::optional<Side>, 2>;
+
+// Which side's shell each vertex of the body belongs to, and how far along the limb past the joint it lies; on the
+// way, how far the lowest point of each foot reaches.
+std::vector<Corner> SortCorners(const MeshData& data, const WearShell& spec, Sides& sides) {
+    const int vertices = data.VertexCount();
+    std::vector<Corner> corners(static_cast<std::size_t>(vertices));
+    for (int v = 0; v < vertices; ++v) {
+        const Platform::BoneWeight& weights = data.BoneWeights[static_cast<std::size_t>(v)];
+        for (int s = 0; s < 2; ++s) {
+            if (!sides[s]) continue;
+            Side& side = *sides[s];
+            if (Weight(weights, side.Limb) < 0.5f) continue;
+            if (spec.OpenFingers && Weight(weights, side.Open) >= 0.5f) continue;
+            const float along =
+                side.Unit * Vector3::Dot(data.Positions[static_cast<std::size_t>(v)] - side.Joint, side.Axis);
+            if (along < -spec.Cuff) continue;
+            corners[static_cast<std::size_t>(v)] = {s, along};
+            if (!spec.Hands) side.Lowest = Max(side.Lowest, along);
+            break;
+        }
+    }
+    return corners;
+}
+
+// How far round the limb each corner of the triangle lies, in turns.
+std::array<float, 3> AroundLimb(const MeshData& data, const std::array<int, 3>& triangle, const Side& side) {
+    std::array<float, 3> around{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Vector3 d = data.Positions[static_cast<std::size_t>(triangle[k])] - side.Joint;
+        around[k] = std::atan2(Vector3::Dot(d, side.B2), Vector3::Dot(d, side.B1)) / (2.0f * Pi);
+    }
+    // A triangle across the back of the limb would otherwise stretch its texture all the way round.
+    if (std::max({around[0], around[1], around[2]}) - std::min({around[0], around[1], around[2]}) > 0.5f) {
+        for (float& a : around) a += a < 0.0f ? 1.0f : 0.0f;
+    }
+    return around;
+}
+
+// The shell: every triangle of the body whose corners all belong to one side, pushed out and wrapped in texture.
+MeshData Weld(const MeshData& data, const WearShell& spec, const Sides& sides, const std::vector<Corner>& corners) {
+    const float round = spec.Hands ? HandRound : FootRound;
+    Welder weld;
+    weld.Out.SubMeshes.push_back({});
+    const std::vector<int> triangles = data.Triangles();
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const std::array<int, 3> tri{triangles[t], triangles[t + 1], triangles[t + 2]};
+        const int s = corners[static_cast<std::size_t>(tri[0])].Side;
+        if (s < 0 || corners[static_cast<std::size_t>(tri[1])].Side != s ||
+            corners[static_cast<std::size_t>(tri[2])].Side != s)
+            continue;
+        const Side& side = *sides[s];
+        const std::array<float, 3> around = AroundLimb(data, tri, side);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int v = tri[k];
+            const Corner& corner = corners[static_cast<std::size_t>(v)];
+            weld.Add(Moved(data, v, side, corner, spec), data.Normals[static_cast<std::size_t>(v)],
+                     {round * around[k] / spec.Tile, corner.Along / spec.Tile},
+                     data.BoneWeights[static_cast<std::size_t>(v)]);
+        }
+    }
+    return std::move(weld.Out);
+}
+
 }  // namespace
 
 float Weight(const Platform::BoneWeight& weights, const std::vector<bool>& set) {
@@ -173,59 +237,15 @@ MeshPtr Build(const SkinnedMeshRenderer& body, const Platform::Animator& animato
     const int vertices = data.VertexCount();
     if (static_cast<int>(data.Normals.size()) != vertices || static_cast<int>(data.BoneWeights.size()) != vertices)
         throw std::runtime_error("the body mesh lacks normals or bone weights");
-    std::array<std::optional<Side>, 2> sides{MakeSide(body, animator, spec, true),
-                                             MakeSide(body, animator, spec, false)};
+    Sides sides{MakeSide(body, animator, spec, true), MakeSide(body, animator, spec, false)};
     if (!sides[0] && !sides[1]) return nullptr;
 
-    std::vector<Corner> corners(static_cast<std::size_t>(vertices));
-    for (int v = 0; v < vertices; ++v) {
-        const Platform::BoneWeight& weights = data.BoneWeights[static_cast<std::size_t>(v)];
-        for (int s = 0; s < 2; ++s) {
-            if (!sides[s]) continue;
-            Side& side = *sides[s];
-            if (Weight(weights, side.Limb) < 0.5f) continue;
-            if (spec.OpenFingers && Weight(weights, side.Open) >= 0.5f) continue;
-            const float along =
-                side.Unit * Vector3::Dot(data.Positions[static_cast<std::size_t>(v)] - side.Joint, side.Axis);
-            if (along < -spec.Cuff) continue;
-            corners[static_cast<std::size_t>(v)] = {s, along};
-            if (!spec.Hands) side.Lowest = Max(side.Lowest, along);
-            break;
-        }
-    }
-
-    const float round = spec.Hands ? HandRound : FootRound;
-    Welder weld;
-    weld.Out.SubMeshes.push_back({});
-    const std::vector<int> triangles = data.Triangles();
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const std::array<int, 3> tri{triangles[t], triangles[t + 1], triangles[t + 2]};
-        const int s = corners[static_cast<std::size_t>(tri[0])].Side;
-        if (s < 0 || corners[static_cast<std::size_t>(tri[1])].Side != s ||
-            corners[static_cast<std::size_t>(tri[2])].Side != s)
-            continue;
-        const Side& side = *sides[s];
-        std::array<float, 3> around{};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const Vector3 d = data.Positions[static_cast<std::size_t>(tri[k])] - side.Joint;
-            around[k] = std::atan2(Vector3::Dot(d, side.B2), Vector3::Dot(d, side.B1)) / (2.0f * Pi);
-        }
-        // A triangle across the back of the limb would otherwise stretch its texture all the way round.
-        if (std::max({around[0], around[1], around[2]}) - std::min({around[0], around[1], around[2]}) > 0.5f) {
-            for (float& a : around) a += a < 0.0f ? 1.0f : 0.0f;
-        }
-        for (std::size_t k = 0; k < 3; ++k) {
-            const int v = tri[k];
-            const Corner& corner = corners[static_cast<std::size_t>(v)];
-            weld.Add(Moved(data, v, side, corner, spec), data.Normals[static_cast<std::size_t>(v)],
-                     {round * around[k] / spec.Tile, corner.Along / spec.Tile},
-                     data.BoneWeights[static_cast<std::size_t>(v)]);
-        }
-    }
-    if (weld.Out.SubMeshes[0].Indices.empty()) return nullptr;
-    weld.Out.BindPoses = data.BindPoses;
-    weld.Out.RecalculateTangents();
-    return Mesh::Create(name, std::move(weld.Out));
+    const std::vector<Corner> corners = SortCorners(data, spec, sides);
+    MeshData shell = Weld(data, spec, sides, corners);
+    if (shell.SubMeshes[0].Indices.empty()) return nullptr;
+    shell.BindPoses = data.BindPoses;
+    shell.RecalculateTangents();
+    return Mesh::Create(name, std::move(shell));
 }
 
 SkinnedMeshRenderer* Attach(Node* root, Platform::Animator* animator, const std::string& name,
