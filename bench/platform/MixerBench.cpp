@@ -1,6 +1,12 @@
 // How many times faster than real time the mixer runs a busy scene. The target is 100.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/LowPassFilter.h"
@@ -28,16 +34,27 @@ void AddVoice(bool muffled) {
     source->Play();
 }
 
-void MixPositionalVoices(benchmark::State& state) {
+// The listener turning among the voices; it returns the listener.
+Node* BusyScene() {
     Node* ear = Node::Create("Ear");
     ear->AddComponent<AudioListener>();
     for (int i = 0; i < Voices; ++i) AddVoice(i % MuffledEvery == 0);
+    return ear;
+}
 
-    std::array<float, Mixer::BlockFrames * AudioOutputChannels> block;
+using Block = std::array<float, Mixer::BlockFrames * AudioOutputChannels>;
+
+void MixNextBlock(Node& ear, Block& block) {
+    ear.RotateLocal(Quaternion::FromYaw(1.0f));
+    Scene::Step();
+    Mixer::Instance().Mix(block);
+}
+
+void MixPositionalVoices(benchmark::State& state) {
+    Node* ear = BusyScene();
+    Block block;
     for (auto _ : state) {
-        ear->RotateLocal(Quaternion::FromYaw(1.0f));
-        Scene::Step();
-        Mixer::Instance().Mix(block);
+        MixNextBlock(*ear, block);
         benchmark::DoNotOptimize(block);
     }
     state.counters["times real time"] = {double{Mixer::BlockFrames} / AudioOutputRate,
@@ -45,6 +62,27 @@ void MixPositionalVoices(benchmark::State& state) {
     Scene::Clear();
 }
 BENCHMARK(MixPositionalVoices);
+
+// Not a timing: a fingerprint of every sample of the same scene's first ten seconds. A change that is meant to make
+// mixing cheaper must leave it as it was.
+void SamplesOfTheBusyScene(benchmark::State& state) {
+    constexpr int Blocks = 10 * AudioOutputRate / Mixer::BlockFrames;
+    Rand::Seed(1);
+    Node* ear = BusyScene();
+    Block block;
+    std::uint32_t hash = 2166136261u;
+    for (auto _ : state) {
+        for (int i = 0; i < Blocks; ++i) {
+            MixNextBlock(*ear, block);
+            for (const float sample : block) hash = (hash ^ std::bit_cast<std::uint32_t>(sample)) * 16777619u;
+        }
+    }
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%08x", hash);
+    state.SetLabel(std::string("mix hash ") + text.data());
+    Scene::Clear();
+}
+BENCHMARK(SamplesOfTheBusyScene)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace OstrelKethra::Platform

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SampleLanes.h"
 
 namespace OstrelKethra::Platform::FourFrames {
 
@@ -14,8 +15,7 @@ namespace OstrelKethra::Platform::FourFrames {
 inline constexpr int FractionBits = 32;
 inline constexpr double OneFrame = 1ull << FractionBits;
 
-inline constexpr int FramesAtOnce = 4;
-using Lanes = float __attribute__((vector_size(FramesAtOnce * sizeof(float))));
+inline constexpr int FramesAtOnce = static_cast<int>(LaneCount);
 using WordLanes = std::int32_t __attribute__((vector_size(FramesAtOnce * sizeof(std::int32_t))));
 using FractionLanes = std::uint32_t __attribute__((vector_size(FramesAtOnce * sizeof(std::uint32_t))));
 
@@ -94,22 +94,10 @@ inline Levels Blend<2>(const Positions& positions) {
             LerpLanes(HighLevels(from), HighLevels(to), positions.Between)};
 }
 
-inline void AddLanes(float* out, Lanes lanes) {
-    Lanes sum;
-    std::memcpy(&sum, out, sizeof(sum));
-    sum += lanes;
-    std::memcpy(out, &sum, sizeof(sum));
-}
-
-// Adds four stereo frames, the first at `position`, to `out`. The last of them must still have a successor in the clip.
+// The levels of four frames, the first at `position`. The last of them must still have a successor in the clip.
 template <int Channels>
-void Add(float* out, const std::int16_t* firstFrame, std::uint64_t position, std::uint64_t step,
-         FractionLanes fractionSteps, float gain) {
-    const Levels levels = Blend<Channels>(PositionsOf<Channels>(firstFrame, position, step, fractionSteps));
-    const Lanes left = levels.Left * gain;
-    const Lanes right = levels.Right * gain;
-    AddLanes(out, Lanes{left[0], right[0], left[1], right[1]});
-    AddLanes(out + FramesAtOnce, Lanes{left[2], right[2], left[3], right[3]});
+Levels At(const std::int16_t* firstFrame, std::uint64_t position, std::uint64_t step, FractionLanes fractionSteps) {
+    return Blend<Channels>(PositionsOf<Channels>(firstFrame, position, step, fractionSteps));
 }
 
 }  // namespace OstrelKethra::Platform::FourFrames

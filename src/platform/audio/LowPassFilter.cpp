@@ -1,6 +1,7 @@
 #include "platform/audio/LowPassFilter.h"
 
 #include "base/Math.h"
+#include "platform/audio/SampleLanes.h"
 
 namespace OstrelKethra::Platform {
 
@@ -39,19 +40,20 @@ void LowPassFilter::OnAudioFilter(std::span<float> samples, int /*channels*/) {
                 bandFromInput = 2.0f * inputGain;
     const float lowFromBand = 2.0f * inputGain, lowFromLow = 1.0f - 2.0f * lowGain, lowFromInput = 2.0f * lowGain;
     const float outFromBand = inputGain, outFromLow = 1.0f - lowGain, outFromInput = lowGain;
-    const auto filter = [&](State& state, float sample) {
-        const float input = sample + DenormalGuard;
-        const float low = outFromLow * state.Low + (outFromBand * state.Band + outFromInput * input);
-        state = {bandFromBand * state.Band + (bandFromLow * state.Low + bandFromInput * input),
-                 lowFromLow * state.Low + (lowFromBand * state.Band + lowFromInput * input)};
-        return low;
-    };
-    auto [left, right] = _states;
+    // Left and right run side by side in the first two lanes; the other two carry nothing of use. Kept in registers
+    // as two vectors of like states, the next sample waits only on the multiply-adds.
+    Lanes band{_states[0].Band, _states[1].Band};
+    Lanes low{_states[0].Low, _states[1].Low};
     for (std::size_t i = 0; i < samples.size(); i += AudioOutputChannels) {
-        samples[i] = filter(left, samples[i]);
-        samples[i + 1] = filter(right, samples[i + 1]);
+        const Lanes input = Lanes{samples[i], samples[i + 1]} + DenormalGuard;
+        const Lanes filtered = outFromLow * low + (outFromBand * band + outFromInput * input);
+        const Lanes nextBand = bandFromBand * band + (bandFromLow * low + bandFromInput * input);
+        low = lowFromLow * low + (lowFromBand * band + lowFromInput * input);
+        band = nextBand;
+        samples[i] = filtered[0];
+        samples[i + 1] = filtered[1];
     }
-    _states = {left, right};
+    _states = {State{band[0], low[0]}, State{band[1], low[1]}};
 }
 
 }  // namespace OstrelKethra::Platform

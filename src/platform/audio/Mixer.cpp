@@ -1,10 +1,35 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Math.h"
+#include "platform/audio/SampleLanes.h"
 
 namespace OstrelKethra::Platform {
+namespace {
+
+// Applies `change` to four samples at a time, then to the few left over one by one; both give the same result.
+template <typename Change>
+void ChangeSamples(std::span<float> samples, Change change) {
+    std::size_t at = 0;
+    for (; at + LaneCount <= samples.size(); at += LaneCount) {
+        Lanes lanes;
+        std::memcpy(&lanes, &samples[at], sizeof(lanes));
+        lanes = change(lanes);
+        std::memcpy(&samples[at], &lanes, sizeof(lanes));
+    }
+    for (; at < samples.size(); ++at) samples[at] = change(Lanes{samples[at]})[0];
+}
+
+// As `Clamp`: a sample that is no number stays one.
+Lanes ClampToFullScale(Lanes samples) {
+    const Lanes low = Lanes{} - 1.0f;
+    const Lanes high = Lanes{} + 1.0f;
+    return samples < low ? low : samples > high ? high : samples;
+}
+
+}  // namespace
 
 Mixer& Mixer::Instance() {
     // Never destroyed: sources in the scene may outlive every static.
@@ -49,9 +74,9 @@ void Mixer::MixBlock(std::span<float> block) {
     for (MixerChannel* channel : _audible) channel->AddTo(block, std::span(_scratch).first(block.size()));
 
     const float volume = _masterVolume;
-    for (float& sample : block) sample *= volume;
+    ChangeSamples(block, [volume](Lanes samples) { return samples * volume; });
     for (AudioEffect* effect : _masterEffects) effect->OnAudioFilter(block, AudioOutputChannels);
-    for (float& sample : block) sample = Clamp(sample, -1.0f, 1.0f);
+    ChangeSamples(block, ClampToFullScale);
 }
 
 void Mixer::DropLeastImportant(int frames) {

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-namespace OstrelKethra::Platform {
+#include "platform/audio/GainRamp.h"
+#include "platform/audio/SampleLanes.h"
 
-// Two stereo frames in one SIMD register: left, right, left, right.
-constexpr std::size_t LaneCount = 4;
-using Lanes = float __attribute__((vector_size(LaneCount * sizeof(float))));
+namespace OstrelKethra::Platform {
 
 Playhead& MixerChannel::TakeOneShot() {
     const auto oneShots = std::span(_playheads).subspan(1);
@@ -29,10 +28,15 @@ void MixerChannel::AddTo(std::span<float> output, std::span<float> scratch) {
         Skip(static_cast<int>(output.size()) / AudioOutputChannels);
         return;
     }
-    std::ranges::fill(scratch, 0.0f);
-    for (Playhead& playhead : _playheads) playhead.AddTo(scratch, Mix.Pitch);
-    for (AudioEffect* effect : Effects) effect->OnAudioFilter(scratch, AudioOutputChannels);
-    AddWithGains(output, scratch);
+    GainRamp ramp = Ramp(output.size() / AudioOutputChannels);
+    if (Playhead* alone = LoneMonoPlayhead(); alone && Effects.empty()) {
+        alone->AddMonoTo(output, Mix.Pitch, ramp);
+    } else {
+        std::ranges::fill(scratch, 0.0f);
+        for (Playhead& playhead : _playheads) playhead.AddTo(scratch, Mix.Pitch);
+        for (AudioEffect* effect : Effects) effect->OnAudioFilter(scratch, AudioOutputChannels);
+        AddWithGains(output, scratch, ramp);
+    }
     _applied = Mix;
 }
 
@@ -41,28 +45,29 @@ void MixerChannel::Skip(int frames) {
     _applied = {};
 }
 
-void MixerChannel::AddWithGains(std::span<float> output, std::span<const float> sound) const {
-    const std::size_t frameCount = output.size() / AudioOutputChannels;
-    const auto frames = static_cast<float>(frameCount);
-    const float crossFeed = Mix.MonoShare * 0.5f;
-    Lanes gains{_applied.LeftGain, _applied.RightGain};
-    Lanes step = (Lanes{Mix.LeftGain, Mix.RightGain} - gains) / frames;
-    gains = Lanes{gains[0], gains[1], gains[0] + step[0], gains[1] + step[1]};
-    step = Lanes{step[0], step[1], step[0], step[1]} * 2.0f;
+Playhead* MixerChannel::LoneMonoPlayhead() {
+    Playhead* playing = nullptr;
+    for (Playhead& playhead : _playheads) {
+        if (!playhead.IsPlaying()) continue;
+        if (playing) return nullptr;
+        playing = &playhead;
+    }
+    return playing && playing->IsMono() ? playing : nullptr;
+}
 
-    const auto addFrames = [&](std::size_t at, std::size_t bytes) {
-        Lanes input{};
-        Lanes sum{};
-        std::memcpy(&input, &sound[at], bytes);
-        std::memcpy(&sum, &output[at], bytes);
-        const Lanes otherSide{input[1], input[0], input[3], input[2]};
-        sum += (input + (otherSide - input) * crossFeed) * gains;
-        std::memcpy(&output[at], &sum, bytes);
-        gains += step;
-    };
+GainRamp MixerChannel::Ramp(std::size_t frames) const {
+    return {_applied.LeftGain, _applied.RightGain, Mix.LeftGain, Mix.RightGain, Mix.MonoShare * 0.5f, frames};
+}
+
+// The ramp is taken by value, so that its gains can stay in registers.
+void MixerChannel::AddWithGains(std::span<float> output, std::span<const float> sound, GainRamp ramp) {
     std::size_t at = 0;
-    for (; at + LaneCount <= output.size(); at += LaneCount) addFrames(at, sizeof(Lanes));
-    if (at < output.size()) addFrames(at, sizeof(Lanes) / 2);
+    for (; at + LaneCount <= output.size(); at += LaneCount) {
+        Lanes pair;
+        std::memcpy(&pair, &sound[at], sizeof(pair));
+        ramp.AddPair(&output[at], pair);
+    }
+    if (at < output.size()) ramp.AddFrame(&output[at], sound[at], sound[at + 1]);
 }
 
 }  // namespace OstrelKethra::Platform

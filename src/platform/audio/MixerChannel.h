@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioEffect.h"
+#include "platform/audio/GainRamp.h"
 #include "platform/audio/Playhead.h"
 
 namespace OstrelKethra::Platform {
@@ -41,7 +42,11 @@ public:
     void Skip(int frames);
 
 private:
-    void AddWithGains(std::span<float> output, std::span<const float> sound) const;
+    // The one playhead that is playing, if its clip is mono; null otherwise.
+    Playhead* LoneMonoPlayhead();
+    // The gains' glide from how the channel was last heard to `Mix`.
+    GainRamp Ramp(std::size_t frames) const;
+    static void AddWithGains(std::span<float> output, std::span<const float> sound, GainRamp ramp);
 
     std::array<Playhead, 1 + MaxOneShots> _playheads;
     ChannelMix _applied;

@@ -8,6 +8,8 @@
 
 namespace OstrelKethra::Platform {
 
+class GainRamp;
+
 class Playhead {
 public:
     bool Loop = false;
@@ -17,10 +19,14 @@ public:
     void Stop() { _playing = false; }
     void Seek(float seconds);
     bool IsPlaying() const { return _playing; }
+    bool IsMono() const { return _samples && _samples->Channels == 1; }
     float Seconds() const;
 
     // Adds the next frames to a stereo block.
     void AddTo(std::span<float> block, float pitch);
+    // For a mono clip: adds the next frames as its channel hears them through `ramp`, as the channel would from a
+    // block of their own. The same sums, without the block between.
+    void AddMonoTo(std::span<float> block, float pitch, GainRamp ramp);
     // Moves on as `AddTo` would, without making a sound.
     void Skip(int frames, float pitch);
 
@@ -33,8 +39,10 @@ private:
     Position Step(float pitch) const;
     // Loops or stops at the end of the clip; true while there is more to play.
     bool WrapAtEnd();
-    template <int Channels>
-    void Resample(std::span<float> block, Position step);
+    template <typename Sum>
+    void Play(std::span<float> block, float pitch, Sum sum);
+    template <int Channels, typename Sum>
+    void Resample(std::span<float> block, Position step, Sum sum);
 
     AudioClipPtr _clip;
     const AudioSamples* _samples = nullptr;

@@ -128,6 +128,37 @@ TEST_F(Sound, LoopsAndOneShotsAddUpUnderTheMasterVolumeUntilSwitchedOff) {
     EXPECT_EQ(Settled(), Vector2::Zero);
 }
 
+// A lone mono sound goes into the mix without a block of its channel's own; a silent one-shot beside it sends it
+// through that block. Both ways must give the same samples, through a start delay, a glide of the gains as the sound
+// moves, a loop's seam or the clip's end, and blocks of odd lengths.
+TEST_F(Sound, ALoneMonoSoundIsMixedAsItIsBesideASilentOne) {
+    std::vector<float> levels;
+    for (int i = 0; i < 300; ++i) levels.push_back(0.6f * SinDeg(7.3f * static_cast<float>(i)));
+    const AudioClipPtr clip = AudioClip::Create("wobble", AudioSamples::FromLevels(levels, 1, 44100));
+    const AudioClipPtr bed = Tone(200.0f);
+    for (const bool loop : {true, false}) {
+        const auto heard = [&](bool beside) {
+            AudioSource* source = AddSource(clip, {3.0f, 0.0f, 2.0f});
+            source->Loop = loop;
+            source->Pitch = 0.93f;
+            source->SpatialBlend = 0.7f;
+            source->PlayDelayed(37.0f / AudioOutputRate);
+            if (beside) source->PlayOneShot(bed, 0.0f);
+            std::vector<Vector2> frames;
+            for (const int count : {333, 101, 512, 257}) {
+                source->GetNode()->SetPosition(source->GetNode()->Position() + Vector3{-2.5f, 0.0f, 1.0f});
+                const std::vector<Vector2> block = Listen(count);
+                frames.insert(frames.end(), block.begin(), block.end());
+            }
+            source->GetNode()->DestroyNow();
+            return frames;
+        };
+        const std::vector<Vector2> alone = heard(false);
+        EXPECT_GT(std::ranges::max(alone, {}, &Vector2::X).X, 0.1f);
+        EXPECT_EQ(alone, heard(true)) << loop;
+    }
+}
+
 TEST_F(Sound, PositionalSourcesFollowTheListener) {
     AudioSource* source = AddSource(Level(0.5f), {0, 0, 21});
     source->SpatialBlend = 1.0f;
