@@ -2,6 +2,8 @@
 // about right turns forward down.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/math/Vector3.h"
 
 namespace OstrelKethra::Platform {
@@ -33,8 +35,17 @@ struct Quaternion {
     // Exact; see `Approximately`.
     constexpr bool operator==(const Quaternion&) const = default;
     friend constexpr Quaternion operator*(Quaternion a, Quaternion b) {
-        return {a.W * b.X + a.X * b.W + a.Y * b.Z - a.Z * b.Y, a.W * b.Y + a.Y * b.W + a.Z * b.X - a.X * b.Z,
-                a.W * b.Z + a.Z * b.W + a.X * b.Y - a.Y * b.X, a.W * b.W - a.X * b.X - a.Y * b.Y - a.Z * b.Z};
+        if (std::is_constant_evaluated()) {
+            return {a.W * b.X + a.X * b.W + a.Y * b.Z - a.Z * b.Y, a.W * b.Y + a.Y * b.W + a.Z * b.X - a.X * b.Z,
+                    a.W * b.Z + a.Z * b.W + a.X * b.Y - a.Y * b.X, a.W * b.W - a.X * b.X - a.Y * b.Y - a.Z * b.Z};
+        }
+        // The same sums, one column of products at a time for all four components, in the same order: w's
+        // subtractions are additions of negated products, which round alike.
+        using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+        const Lanes sum = Lanes{b.X, b.Y, b.Z, b.W} * a.W + Lanes{a.X, a.Y, a.Z, -a.X} * Lanes{b.W, b.W, b.W, b.X} +
+                          Lanes{a.Y, a.Z, a.X, -a.Y} * Lanes{b.Z, b.X, b.Y, b.Y} -
+                          Lanes{a.Z, a.X, a.Y, a.Z} * Lanes{b.Y, b.Z, b.X, b.Z};
+        return {sum[0], sum[1], sum[2], sum[3]};
     }
     friend constexpr Vector3 operator*(Quaternion rotation, Vector3 v) {
         const Vector3 twiceCross = Vector3::Cross(rotation.XYZ(), v) * 2.0f;

@@ -1,5 +1,9 @@
 #include "platform/math/Math.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "platform/math/Curve.h"
 #include "support/MathChecks.h"
 
@@ -66,6 +70,28 @@ TEST(Rotations, SurviveEveryRoundTrip) {
         ASSERT_TRUE(Near(Quaternion::LookRotation(rotation.Forward(), rotation.Up()), rotation));
         ASSERT_TRUE(Near(Quaternion::FromTo(axis * 3.0f, rotation.Up()) * axis, rotation.Up()));
         ASSERT_TRUE(Near(Matrix4::TRS(axis, rotation, {-2, 3, 4}).Rotation(), rotation));
+    }
+}
+
+// A product worked out at run time must round exactly as the written formula does, which is what a product of
+// constants gives; poses that client code compares bit for bit hang on it.
+TEST(Rotations, ComposeToTheBitAsTheFormulaDoes) {
+    static constexpr std::array<Quaternion, 4> Rotations{
+        Quaternion(0.1f, -0.7f, 0.3f, 0.63f), Quaternion(-0.0f, 0.0f, -1e-20f, 1.0f),
+        Quaternion(0.5f, 0.5f, -0.5f, 0.5f), Quaternion(3e17f, -2e-3f, 7.0f, -1.0f)};
+    constexpr auto Products = [] {
+        std::array<Quaternion, 16> products;
+        for (std::size_t i = 0; i < 16; ++i) products[i] = Rotations[i / 4] * Rotations[i % 4];
+        return products;
+    }();
+    for (std::size_t i = 0; i < 16; ++i) {
+        volatile float first = 1.0f;  // Keeps the product out of the compiler's constant folding.
+        const Quaternion product =
+            Rotations[i / 4] * Quaternion(Rotations[i % 4].X * first, Rotations[i % 4].Y * first,
+                                          Rotations[i % 4].Z * first, Rotations[i % 4].W * first);
+        for (const auto part : {&Quaternion::X, &Quaternion::Y, &Quaternion::Z, &Quaternion::W})
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(product.*part), std::bit_cast<std::uint32_t>(Products[i].*part))
+                << i;
     }
 }
 
