@@ -32,12 +32,12 @@ AnimatorController::AnimatorController(const AnimatorDefinition& definition) : _
     for (const AnimatorLayerDefinition& source : definition.Layers) {
         if (source.States.empty()) throw std::invalid_argument("Animation layer " + source.Name + " has no states");
         Layer layer{.Blend = source.Blend, .Mask = source.Mask, .Weight = _layers.empty() ? 1.0f : source.Weight};
-        for (const AnimatorStateDefinition& state : source.States) layer.States.push_back(Resolve(state));
+        for (const AnimatorStateDefinition& state : source.States) layer.States.push_back(Resolve(state, source.Blend));
         _layers.push_back(std::move(layer));
     }
 }
 
-AnimatorController::State AnimatorController::Resolve(const AnimatorStateDefinition& definition) {
+AnimatorController::State AnimatorController::Resolve(const AnimatorStateDefinition& definition, LayerBlend blend) {
     const AnimatorMotion& motion = definition.Motion;
     if (motion.Clips.size() > MaxClipsPerState)
         throw std::invalid_argument("Animation state " + definition.Name + " blends too many clips");
@@ -45,8 +45,9 @@ AnimatorController::State AnimatorController::Resolve(const AnimatorStateDefinit
                 ResolveParameter(motion.ParameterX), ResolveParameter(motion.ParameterY)};
     for (const MotionClip& entry : motion.Clips) {
         if (!entry.Clip) throw std::invalid_argument("Animation state " + definition.Name + " lacks a clip");
-        state.Clips.push_back(
-            {HumanClip(entry.Clip), entry.Speed, entry.Mirror != definition.Mirror, entry.CycleOffset});
+        Clip& clip = state.Clips.emplace_back(
+            Clip{HumanClip(entry.Clip), entry.Speed, entry.Mirror != definition.Mirror, entry.CycleOffset});
+        if (blend == LayerBlend::Additive) clip.AdditiveBase = clip.Sampler.Sample(0.0f, clip.Mirror);
         state.Points.push_back(entry.At);
         if (std::ranges::find(_clips, entry.Clip) == _clips.end()) _clips.push_back(entry.Clip);
     }

@@ -24,6 +24,8 @@ public:
         float Speed = 1.0f;
         bool Mirror = false;
         float CycleOffset = 0.0f;
+        // On an additive layer, the pose the clip starts from, from which its difference is measured.
+        std::optional<HumanPose> AdditiveBase;
     };
 
     struct State {
@@ -64,7 +66,7 @@ public:
     float HipsHeight() const { return _hipsHeight; }
 
 private:
-    State Resolve(const AnimatorStateDefinition& definition);
+    State Resolve(const AnimatorStateDefinition& definition, LayerBlend blend);
     std::optional<std::size_t> ResolveParameter(const std::string& name) const;
 
     std::vector<int> _parameterHashes;

@@ -33,30 +33,46 @@ void BlendAlongLine(std::span<const Vector2> points, float value, std::span<floa
 
 DirectionalBlend::DirectionalBlend(std::span<const Vector2> points) {
     for (const Vector2& point : points) _points.push_back(ToPolar(point));
+    for (const Polar& own : _points) {
+        for (const Polar& other : _points) _pairs.push_back(PairOf(own, other));
+    }
 }
 
 DirectionalBlend::Polar DirectionalBlend::ToPolar(Vector2 point) {
     return {point.Length(), std::atan2(point.X, point.Y)};
 }
 
-float DirectionalBlend::Influence(Polar own, Polar other, Polar value) {
-    const float meanSpeed = (own.Speed + other.Speed) * 0.5f;
-    if (meanSpeed == 0.0f) return 1.0f;
-    const float emphasis = own.Speed > 0.0f && other.Speed > 0.0f ? HeadingEmphasis : 0.0f;  // The idle has no heading.
-    const auto offsetTo = [&](Polar point) {
-        return Vector2((point.Speed - own.Speed) / meanSpeed, TurnBetween(own.Heading, point.Heading) * emphasis);
-    };
-    const Vector2 band = offsetTo(other);
-    return band == Vector2::Zero ? 1.0f : Clamp01(1.0f - Vector2::Dot(offsetTo(value), band) / band.LengthSq());
+DirectionalBlend::Pair DirectionalBlend::PairOf(Polar own, Polar other) {
+    Pair pair{.MeanSpeed = (own.Speed + other.Speed) * 0.5f};
+    if (pair.MeanSpeed == 0.0f) {
+        pair.Whole = true;
+        return pair;
+    }
+    pair.HeadingScale = own.Speed > 0.0f && other.Speed > 0.0f ? HeadingEmphasis : 0.0f;
+    pair.Band = Vector2((other.Speed - own.Speed) / pair.MeanSpeed,
+                        TurnBetween(own.Heading, other.Heading) * pair.HeadingScale);
+    pair.BandLengthSq = pair.Band.LengthSq();
+    pair.Whole = pair.Band == Vector2::Zero;
+    return pair;
+}
+
+float DirectionalBlend::Influence(const Pair& pair, float speedGap, float turn) {
+    if (pair.Whole) return 1.0f;
+    const Vector2 offset(speedGap / pair.MeanSpeed, turn * pair.HeadingScale);
+    return Clamp01(1.0f - Vector2::Dot(offset, pair.Band) / pair.BandLengthSq);
 }
 
 void DirectionalBlend::Weigh(Vector2 value, std::span<float> weights) const {
     const Polar target = ToPolar(value);
+    const std::size_t count = _points.size();
     float total = 0.0f;
-    for (std::size_t i = 0; i < _points.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const float speedGap = target.Speed - _points[i].Speed;
+        const float turn = TurnBetween(_points[i].Heading, target.Heading);
+        const std::span<const Pair> pairs = std::span(_pairs).subspan(i * count, count);
         weights[i] = 1.0f;
-        for (std::size_t other = 0; other < _points.size() && weights[i] > 0.0f; ++other) {
-            if (other != i) weights[i] = Min(weights[i], Influence(_points[i], _points[other], target));
+        for (std::size_t other = 0; other < count && weights[i] > 0.0f; ++other) {
+            if (other != i) weights[i] = Min(weights[i], Influence(pairs[other], speedGap, turn));
         }
         total += weights[i];
     }

@@ -26,11 +26,23 @@ private:
         float Heading = 0.0f;  // Radians.
     };
 
+    // What one point's influence beside another takes of the two, worked out once. The influence falls from 1 at
+    // the point to 0 at the other, along `Band`.
+    struct Pair {
+        float MeanSpeed = 0.0f;
+        float HeadingScale = 0.0f;  // How much a radian counts; 0 beside the idle, which has no heading.
+        Vector2 Band;
+        float BandLengthSq = 0.0f;
+        bool Whole = false;  // The influence is 1 wherever the value lies.
+    };
+
     static Polar ToPolar(Vector2 point);
-    // 1 at `own`, falling to 0 at `other`.
-    static float Influence(Polar own, Polar other, Polar value);
+    static Pair PairOf(Polar own, Polar other);
+    // 1 at the pair's own point, falling to 0 at the other. `speedGap` and `turn` lead from the own point to the value.
+    static float Influence(const Pair& pair, float speedGap, float turn);
 
     std::vector<Polar> _points;
+    std::vector<Pair> _pairs;  // For each point, one for every point, itself included.
 };
 
 }  // namespace OstrelKethra::Platform

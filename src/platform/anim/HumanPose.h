@@ -16,14 +16,18 @@ struct HumanPose {
     void BlendTowards(const HumanPose& target, float weight, const BoneMask& mask);
     // Adds that share of a difference to the masked bones.
     void Add(const HumanPose& difference, float weight, const BoneMask& mask);
-    // What must be added to `base` to reach this pose.
-    HumanPose Minus(const HumanPose& base) const;
 };
 
 // The weighted mean of several poses, gathered one at a time.
 class HumanPoseSum {
 public:
     void Add(const HumanPose& pose, float weight);
+    // The same, a part at a time: each bone's rotation, then the hips' offset, which completes the pose.
+    void AddRotation(HumanBone bone, Quaternion rotation, float weight) { _rotations[bone].Add(rotation, weight); }
+    void AddHipsOffset(Vector3 offset, float weight) {
+        _hipsOffset += offset * weight;
+        _weight += weight;
+    }
     float TotalWeight() const { return _weight; }
     HumanPose Mean() const;
 
@@ -41,8 +45,13 @@ public:
     const AnimationClip& Source() const { return *_clip; }
     // Bones without keys are at rest.
     HumanPose Sample(float seconds, bool mirrored) const;
+    // Adds the pose at that time to `sum`; with a `base`, what must be added to the base to reach that pose.
+    void AddTo(HumanPoseSum& sum, float seconds, bool mirrored, float weight, const HumanPose* base = nullptr) const;
 
 private:
+    Quaternion RotationAt(HumanBone bone, float seconds, bool mirrored) const;
+    Vector3 HipsOffsetAt(float seconds, bool mirrored) const;
+
     AnimationClipPtr _clip;
     PerHumanBone<const BoneTrack*> _tracks{};
 };

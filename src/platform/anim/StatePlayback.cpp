@@ -77,8 +77,8 @@ void StatePlayback::AddPoseTo(HumanPoseSum& sum, LayerBlend blend) const {
         const Clip& clip = _state->Clips[i];
         const float weight = _clipWeights[i] * Weight;
         if (weight < LeastWeight) continue;
-        const HumanPose pose = clip.Sampler.Sample(SecondsInto(clip, _cycles), clip.Mirror);
-        sum.Add(blend == LayerBlend::Additive ? pose.Minus(clip.Sampler.Sample(0.0f, clip.Mirror)) : pose, weight);
+        const HumanPose* base = blend == LayerBlend::Additive ? &*clip.AdditiveBase : nullptr;
+        clip.Sampler.AddTo(sum, SecondsInto(clip, _cycles), clip.Mirror, weight, base);
     }
 }
 
