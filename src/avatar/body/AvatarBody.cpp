@@ -1,6 +1,7 @@
 #include "avatar/body/AvatarBody.h"
 
 #include <bit>
+#include <cstring>
 #include <map>
 
 #include "platform/anim/Animator.h"
@@ -19,6 +20,11 @@ constexpr float AlongStep = 0.06f;
 constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against rounding, so that it never skips a hit.
 
 constexpr std::size_t CandidateBatch = 64;  // Skin points within reach gathered before the nearest are taken.
+
+// Four floats in one register, for the tests that most patches and groups fail: each lane does what the scalar test
+// does, to the bit.
+constexpr std::size_t LaneCount = 4;
+using Lanes = float __attribute__((vector_size(LaneCount * sizeof(float))));
 
 // Left without initialisers: a search's batch of them is filled before it is read, and sparing the fill matters.
 struct Candidate {
@@ -137,11 +143,16 @@ void AvatarBody::TakeSkin(std::shared_ptr<const BoundSkin> skin, const Platform:
     _stretch.assign(_bones.size(), 1.0f);
     _patchBounds.resize(_skin->Patches.Count());
     _stale.assign(_skin->Patches.Count(), 0);
+    _staleList.reserve(_skin->Patches.Count());
+    for (std::vector<float>* axis : {&_staleBounds.X, &_staleBounds.Y, &_staleBounds.Z, &_staleBounds.Radius})
+        axis->reserve(_skin->Patches.Count());
     _cell.assign(_skin->Points.size(), -1);
     _w.resize(_skin->Points.size());
     _head.fill(-1);
     _prev.assign(_skin->Points.size(), -1);
-    _groupNear.reserve(PointGroups::MostGroups);
+    for (std::vector<float>* axis : {&_groupX, &_groupY, &_groupZ, &_groupRadius})
+        axis->reserve(PointGroups::MostGroups + LaneCount);
+    _groupNear.reserve(PointGroups::MostGroups + LaneCount);
 }
 
 int AvatarBody::Hash(int x, int y, int z) {
@@ -183,6 +194,25 @@ void AvatarBody::Refresh() {
         _staleList.push_back(static_cast<int>(patch));
     }
     _placed = true;
+    _staleBounds.Take(_staleList, _patchBounds);
+}
+
+void AvatarBody::StaleBounds::Take(std::span<const int> patches, std::span<const SkinPatches::Sphere> bounds) {
+    for (std::vector<float>* axis : {&X, &Y, &Z, &Radius}) axis->resize(patches.size());
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        const SkinPatches::Sphere& bound = bounds[static_cast<std::size_t>(patches[i])];
+        X[i] = bound.Centre.X;
+        Y[i] = bound.Centre.Y;
+        Z[i] = bound.Centre.Z;
+        Radius[i] = bound.Radius;
+    }
+}
+
+void AvatarBody::StaleBounds::MoveLastTo(std::size_t slot) {
+    for (std::vector<float>* axis : {&X, &Y, &Z, &Radius}) {
+        (*axis)[slot] = axis->back();
+        axis->pop_back();
+    }
 }
 
 bool AvatarBody::NearBox::Reaches(const SkinPatches::Sphere& bound) const {
@@ -191,8 +221,40 @@ bool AvatarBody::NearBox::Reaches(const SkinPatches::Sphere& bound) const {
     return (bound.Centre - nearest).LengthSq() < reach * reach;
 }
 
+// Most stale patches lie far from any one query, so they are asked about four at a time first: each lane makes the
+// same test as `PlaceNear` does of one patch, to the bit, and only a group in which some patch may be near is asked
+// about again one by one.
+bool AvatarBody::NoneOfFourNear(std::size_t first, Vector3 centre, float radius, const NearBox* box) const {
+    const auto load = [first](const std::vector<float>& axis) {
+        Lanes lanes;
+        std::memcpy(&lanes, &axis[first], sizeof(lanes));
+        return lanes;
+    };
+    const Lanes x = load(_staleBounds.X), y = load(_staleBounds.Y), z = load(_staleBounds.Z);
+    const Lanes boundRadius = load(_staleBounds.Radius);
+    const auto lengthSq = [](Lanes dx, Lanes dy, Lanes dz) { return dx * dx + dy * dy + dz * dz; };
+    const Lanes reach = boundRadius + radius + SkinSearchReach + BoundSlack;
+    auto far = lengthSq(centre.X - x, centre.Y - y, centre.Z - z) >= reach * reach;
+    const auto allFar = [&far] { return far[0] && far[1] && far[2] && far[3]; };
+    if (box && !allFar()) {
+        const auto nearest = [](Lanes at, float low, float high) {
+            const Lanes above = at > low ? at : Lanes{} + low;
+            return above < high ? above : Lanes{} + high;
+        };
+        const Lanes gap = lengthSq(x - nearest(x, box->Low.X, box->High.X), y - nearest(y, box->Low.Y, box->High.Y),
+                                   z - nearest(z, box->Low.Z, box->High.Z));
+        const Lanes boxReach = boundRadius + SkinSearchReach + BoundSlack;
+        far |= !(gap < boxReach * boxReach);
+    }
+    return allFar();
+}
+
 void AvatarBody::PlaceNear(Vector3 centre, float radius, const NearBox* box) {
     for (std::size_t i = 0; i < _staleList.size();) {
+        if (i + LaneCount <= _staleList.size() && NoneOfFourNear(i, centre, radius, box)) {
+            i += LaneCount;
+            continue;
+        }
         const auto patch = static_cast<std::size_t>(_staleList[i]);
         const SkinPatches::Sphere& bound = _patchBounds[patch];
         const float reach = bound.Radius + radius + SkinSearchReach + BoundSlack;
@@ -203,6 +265,7 @@ void AvatarBody::PlaceNear(Vector3 centre, float radius, const NearBox* box) {
         PlacePatch(patch);
         _staleList[i] = _staleList.back();
         _staleList.pop_back();
+        _staleBounds.MoveLastTo(i);
     }
 }
 
@@ -342,20 +405,49 @@ void AvatarBody::KeepNear(Vector3 centre, float radius, int skipPart) {
 
 template <typename Place>
 void AvatarBody::MarkNearGroups(const PointGroups& groups, Place place, float scale) {
-    _groupNear.assign(groups.Count(), 0);
-    _nearBox = {Vector3::One * MaxFloat, Vector3::One * -MaxFloat};
-    for (std::size_t group = 0; group < groups.Count(); ++group) {
+    const std::size_t count = groups.Count();
+    const std::size_t padded = (count + LaneCount - 1) / LaneCount * LaneCount;
+    _groupNear.assign(padded, 0);
+    for (std::vector<float>* axis : {&_groupX, &_groupY, &_groupZ, &_groupRadius}) axis->assign(padded, 0.0f);
+    for (std::size_t group = 0; group < count; ++group) {
         const Vector3 centre = place(groups.Centre(group));
-        const float radius = groups.Radius(group) * scale;
-        for (const int at : _near) {
-            const auto i = static_cast<std::size_t>(at);
-            const float within = Caps[i].Radius + SkinReach + radius;
-            if (Vector3::DistanceSq(centre, Closest(_capA[i], _capB[i], centre)) < within * within)
-                _groupNear[group] |= CapsuleSet{1} << i;
-        }
+        _groupX[group] = centre.X;
+        _groupY[group] = centre.Y;
+        _groupZ[group] = centre.Z;
+        _groupRadius[group] = groups.Radius(group) * scale;
+    }
+    for (const int at : _near) MarkGroupsNear(static_cast<std::size_t>(at), padded);
+    _nearBox = {Vector3::One * MaxFloat, Vector3::One * -MaxFloat};
+    for (std::size_t group = 0; group < count; ++group) {
         if (_groupNear[group] == 0) continue;
+        const Vector3 centre{_groupX[group], _groupY[group], _groupZ[group]};
+        const float radius = _groupRadius[group];
         _nearBox.Low = Vector3::Min(_nearBox.Low, centre - Vector3::One * radius);
         _nearBox.High = Vector3::Max(_nearBox.High, centre + Vector3::One * radius);
+    }
+}
+
+// Four groups at a time, each lane asking what `Closest` and the distance to it would of one group, to the bit.
+void AvatarBody::MarkGroupsNear(std::size_t capsule, std::size_t padded) {
+    const Vector3 a = _capA[capsule];
+    const Vector3 along = _capB[capsule] - a;
+    const float lengthSq = Max(along.LengthSq(), 1e-8f);
+    const float reach = Caps[capsule].Radius + SkinReach;
+    const CapsuleSet bit = CapsuleSet{1} << capsule;
+    const auto load = [](const std::vector<float>& axis, std::size_t first) {
+        Lanes lanes;
+        std::memcpy(&lanes, &axis[first], sizeof(lanes));
+        return lanes;
+    };
+    for (std::size_t first = 0; first < padded; first += LaneCount) {
+        const Lanes x = load(_groupX, first), y = load(_groupY, first), z = load(_groupZ, first);
+        const Lanes share = (along.X * (x - a.X) + along.Y * (y - a.Y) + along.Z * (z - a.Z)) / lengthSq;
+        const Lanes t = share < 0.0f ? Lanes{} : share > 1.0f ? Lanes{} + 1.0f : share;
+        const Lanes dx = x - (a.X + along.X * t), dy = y - (a.Y + along.Y * t), dz = z - (a.Z + along.Z * t);
+        const Lanes within = reach + load(_groupRadius, first);
+        const auto near = dx * dx + dy * dy + dz * dz < within * within;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            _groupNear[first + lane] |= bit & static_cast<CapsuleSet>(near[lane]);
     }
 }
 

@@ -116,6 +116,7 @@ private:
     // Places every patch not placed since its bones moved that may hold a point within reach of the skin search
     // from some point within `radius` of `centre`, and of `box` when one is given.
     void PlaceNear(Vector3 centre, float radius, const NearBox* box = nullptr);
+    bool NoneOfFourNear(std::size_t first, Vector3 centre, float radius, const NearBox* box) const;
     void PlacePatch(std::size_t patch);
     void Link(std::size_t point, int cell);
     void Unlink(std::size_t point);
@@ -126,6 +127,7 @@ private:
     // of the group to bear on its depth.
     template <typename Place>
     void MarkNearGroups(const PointGroups& groups, Place place, float scale);
+    void MarkGroupsNear(std::size_t capsule, std::size_t padded);
     CapsuleSet NearCapsules(const PointGroups& groups, std::size_t point) const {
         return _groupNear[static_cast<std::size_t>(groups.GroupOf(point))];
     }
@@ -144,6 +146,15 @@ private:
     std::vector<SkinPatches::Sphere> _patchBounds;
     std::vector<char> _stale;
     std::vector<int> _staleList;
+    // The bounds of the stale patches in the list's order, by axis, so that a query can load four at once.
+    struct StaleBounds {
+        std::vector<float> X, Y, Z, Radius;
+
+        void Take(std::span<const int> patches, std::span<const SkinPatches::Sphere> bounds);
+        // The last moves into the slot, as in the list.
+        void MoveLastTo(std::size_t slot);
+    };
+    StaleBounds _staleBounds;
     // Where each point was placed last, and the next point of its hash bucket: side by side, since the skin search
     // walks them together.
     struct Placed {
@@ -157,8 +168,9 @@ private:
     std::vector<Vector3> _capA, _capB;
     std::vector<int> _near;              // The capsules a query looks at.
     std::vector<int> _trunk;             // The trunk capsules, which the arm tests ask over and over.
-    std::vector<CapsuleSet> _groupNear;  // By group of the item asked about...
-    NearBox _nearBox;                    // ...and the box round those near the body.
+    std::vector<CapsuleSet> _groupNear;  // By group of the item asked about, with room for four at a time...
+    std::vector<float> _groupX, _groupY, _groupZ, _groupRadius;  // ...where the groups lie for the query...
+    NearBox _nearBox;                                            // ...and the box round those near the body.
     // Counts every change to what a query sees: a refresh of the capsules, a patch placed.
     std::uint64_t _version = 0;
     // Where a push last came to rest, finding nothing left to push out of. A push asked again from there, with
