@@ -169,6 +169,24 @@ void AvatarBody::RefreshCapsules() {
         _capA[i] = Caps[i].BoneA ? Caps[i].BoneA->TransformPoint(Caps[i].LocalA) : Vector3{};
         _capB[i] = Caps[i].BoneB ? Caps[i].BoneB->TransformPoint(Caps[i].LocalB) : Vector3{};
     }
+    _trunkAxes.Take(_trunk, _capA, _capB);
+}
+
+void AvatarBody::TrunkAxes::Take(std::span<const int> trunk, std::span<const Vector3> ends,
+                                 std::span<const Vector3> otherEnds) {
+    const std::size_t padded = (trunk.size() + LaneCount - 1) / LaneCount * LaneCount;
+    for (std::vector<float>* values : {&X, &Y, &Z, &AlongX, &AlongY, &AlongZ, &LengthSq}) values->assign(padded, 1.0f);
+    for (std::size_t i = 0; i < trunk.size(); ++i) {
+        const auto capsule = static_cast<std::size_t>(trunk[i]);
+        const Vector3 along = otherEnds[capsule] - ends[capsule];
+        X[i] = ends[capsule].X;
+        Y[i] = ends[capsule].Y;
+        Z[i] = ends[capsule].Z;
+        AlongX[i] = along.X;
+        AlongY[i] = along.Y;
+        AlongZ[i] = along.Z;
+        LengthSq[i] = Max(along.LengthSq(), 1e-8f);
+    }
 }
 
 // A refresh reads the bones and, for the patches whose bones moved, where they lie now; their points are placed
@@ -597,18 +615,31 @@ float AvatarBody::Deepest(Vector3 origin, Quaternion rot, std::span<const Vector
     return deepest;
 }
 
+// Four trunk capsules at a time, each lane working out what `Closest` and the distance to it would, to the bit; the
+// nearest is then taken in the capsules' order, the first of two as near.
 float AvatarBody::TrunkGap(Vector3 p, Vector3& normal) {
     normal = {};
     if (_capA.size() != Caps.size()) RefreshCapsules();
     float result = MaxFloat;
-    for (const int at : _trunk) {
-        const auto i = static_cast<std::size_t>(at);
-        const Vector3 c = Closest(_capA[i], _capB[i], p);
-        const float d = (p - c).Length();
-        const float gap = d - Caps[i].Radius;
-        if (gap < result) {
+    const TrunkAxes& axes = _trunkAxes;
+    for (std::size_t first = 0; first < _trunk.size(); first += LaneCount) {
+        const auto load = [first](const std::vector<float>& values) {
+            Lanes lanes;
+            std::memcpy(&lanes, &values[first], sizeof(lanes));
+            return lanes;
+        };
+        const Lanes x = load(axes.X), y = load(axes.Y), z = load(axes.Z);
+        const Lanes alongX = load(axes.AlongX), alongY = load(axes.AlongY), alongZ = load(axes.AlongZ);
+        const Lanes share = (alongX * (p.X - x) + alongY * (p.Y - y) + alongZ * (p.Z - z)) / load(axes.LengthSq);
+        const Lanes t = share < 0.0f ? Lanes{} : share > 1.0f ? Lanes{} + 1.0f : share;
+        const Lanes dx = p.X - (x + alongX * t), dy = p.Y - (y + alongY * t), dz = p.Z - (z + alongZ * t);
+        const Lanes lengthSq = dx * dx + dy * dy + dz * dz;
+        for (std::size_t lane = 0; lane < LaneCount && first + lane < _trunk.size(); ++lane) {
+            const float d = std::sqrt(lengthSq[lane]);
+            const float gap = d - Caps[static_cast<std::size_t>(_trunk[first + lane])].Radius;
+            if (!(gap < result)) continue;
             result = gap;
-            normal = d > 0.00001f ? (p - c) / d : Vector3::Forward;
+            normal = d > 0.00001f ? Vector3(dx[lane], dy[lane], dz[lane]) / d : Vector3::Forward;
         }
     }
     return result;

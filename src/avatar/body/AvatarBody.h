@@ -166,8 +166,15 @@ private:
     std::array<int, HashSize> _head{};
     std::vector<int> _prev;
     std::vector<Vector3> _capA, _capB;
-    std::vector<int> _near;              // The capsules a query looks at.
-    std::vector<int> _trunk;             // The trunk capsules, which the arm tests ask over and over.
+    std::vector<int> _near;   // The capsules a query looks at.
+    std::vector<int> _trunk;  // The trunk capsules, which the arm tests ask over and over...
+    // ...their ends and axes as of the last refresh, by component, with room for four at a time.
+    struct TrunkAxes {
+        std::vector<float> X, Y, Z, AlongX, AlongY, AlongZ, LengthSq;
+
+        void Take(std::span<const int> trunk, std::span<const Vector3> ends, std::span<const Vector3> otherEnds);
+    };
+    TrunkAxes _trunkAxes;
     std::vector<CapsuleSet> _groupNear;  // By group of the item asked about, with room for four at a time...
     std::vector<float> _groupX, _groupY, _groupZ, _groupRadius;  // ...where the groups lie for the query...
     NearBox _nearBox;                                            // ...and the box round those near the body.
