@@ -301,6 +301,11 @@ private:
     // Takes the drawing hand back to the quiver for the next arrow, and home again.
     void QuiverReach();
     void NockedArrowInHand(Node* root);
+    // How far the string is off the drawing fingers (none while they do not draw it), the arrow off the aim and the bow
+    // hand off its grip.
+    void MeasureBow(Node* root, bool onString, const Vector3* fingers);
+    // How far the limbs stay from the crosshair, and where the arrow's head is seen.
+    void MeasureBowFromEye(Node* root);
     bool FingersOf(bool left, Vector3& point);
     // How far the held model reaches in front of the right grip point.
     float ItemLength(const ViewPoses::HoldPose& pose) const;

@@ -124,16 +124,23 @@ void ViewModel::PoseBowString(Node* root) {
     if (Node* grip = _armR.Grip.Get(); hasFingers && grip) {
         _bow.HoldString(grip->Rotation().Inverse() * (fingers - grip->Position()));
     }
-    if (hasFingers)
+    MeasureBow(root, onString, hasFingers ? &fingers : nullptr);
+    MeasureBowFromEye(root);
+}
+
+void ViewModel::MeasureBow(Node* root, bool onString, const Vector3* fingers) {
+    if (fingers)
         if (const std::optional<Vector3> middle = WeaponModels::BowStringMiddle(root))
-            BowStringOff = Vector3::Distance(*middle, fingers);
+            BowStringOff = Vector3::Distance(*middle, *fingers);
 
     Vector3 tail, way;
     if (onString && HasBowAimPoint && BowDraw >= MinDraw() && BowParts::ArrowWay(root, tail, way))
         BowArrowOff = Vector3::Angle(way, BowAimPoint - tail);
     if (Node* grip = _armL.Grip.Get(); _armL.Shown && grip)
         BowGripOff = Vector3::Distance(_real->PalmOf(true), grip->Position());
+}
 
+void ViewModel::MeasureBowFromEye(Node* root) {
     if (!_cam) return;
     const Node& eye = *_cam->GetNode();
     const WeaponModels::BowTipPoints tips = WeaponModels::BowTips(root);
