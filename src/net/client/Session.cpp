@@ -1,25 +1,8 @@
 #include "net/client/Session.h"
 
-#include <string_view>
-
 #include "net/protocol/toserver/PlayRequests.h"
 
 namespace OstrelKethra::Shared {
-namespace {
-
-// Why the connection ended, in the player's words, after "Соединение закрыто: ".
-std::string_view ReasonText(DisconnectReason reason) {
-    switch (reason) {
-        case DisconnectReason::Closed: return "сервер отключил вас";
-        case DisconnectReason::ConnectionRejected: return "сервер не принял подключение";
-        case DisconnectReason::Overloaded: return "слишком много данных ждут отправки";
-        case DisconnectReason::ConnectionFailed: return "сервер не ответил";
-        case DisconnectReason::Timeout: return "истекло время ожидания";
-    }
-    return "причина неизвестна";
-}
-
-}  // namespace
 
 void Session::Connect(const std::string& host, int port, std::string token, std::string name) {
     if (!_transport) return;

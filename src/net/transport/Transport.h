@@ -20,6 +20,9 @@ enum class Delivery { Reliable, Unreliable };
 
 OSTREL_ENUM(DisconnectReason, std::uint8_t, Closed, ConnectionRejected, Overloaded, ConnectionFailed, Timeout);
 
+// The reason as the player reads it, in the interface's language.
+std::string_view ReasonText(DisconnectReason reason);
+
 inline constexpr std::size_t MaxMessageBytes = 8 * 1024 * 1024;
 inline constexpr int DisconnectTimeoutMs = 10000;
 
