@@ -98,6 +98,21 @@ TEST_F(RenderPictureTest, ColoursReachTheScreenAsAuthoredAndBlendInLinearLight) 
     EXPECT_TRUE(Shows(SeenAt({}), Color(0.5f, 0.0f, 0.5f).Gamma()));
 }
 
+// A particle finds the surface behind it in a copy of the depth, which is taken only for draws that read it: here after
+// a translucent draw that does not.
+TEST_F(RenderPictureTest, AParticleFadesNearTheSurfaceBehindIt) {
+    RenderSettings::Current().Ambient = {};
+    MeshRenderer* wall = Place(Primitives::Quad(), Matte(Color::White), {0, 0, 2}, Vector3::Uniform(10));
+    Place(Primitives::Quad(), Glowing(Color::Blue), {1.2f, 1.2f, 0}, Vector3::Uniform(0.5f));
+    Place(Primitives::Quad(), Material::Create("OstrelFx"), {});
+    EXPECT_GT(SeenAt({}).R, 0.95f);
+    EXPECT_TRUE(Shows(SeenAt({1.2f, 1.2f, 0}), Color::Blue));
+
+    wall->GetNode()->SetPosition({0, 0, 0.03f});
+    EXPECT_LT(SeenAt({}).R, 0.5f);
+    EXPECT_GT(SeenAt({}).R, 0.2f);
+}
+
 // The menu's camera: it draws nothing and clears to a colour over every camera before it, but not over one after it.
 TEST_F(RenderPictureTest, ACameraThatOnlyClearsCoversTheCamerasBeforeIt) {
     Place(Primitives::Quad(), Glowing({0.8f, 0.5f, 0.1f}), {});

@@ -70,9 +70,14 @@ void ApplyRenderState(const DrawState& state, const ShaderSource& source, bool s
 
 }  // namespace
 
-bool ApplyPass(const DrawState& state, KeywordSet passKeywords) {
+ShaderProgram* PassProgram(const DrawState& state, KeywordSet passKeywords) {
     Shader& shader = *state.Surface->GetShader();
-    ShaderProgram* program = shader.Variant(KeywordsOf(state, shader.Source()) | passKeywords);
+    return shader.Variant(KeywordsOf(state, shader.Source()) | passKeywords);
+}
+
+bool ApplyPass(const DrawState& state, KeywordSet passKeywords) {
+    const Shader& shader = *state.Surface->GetShader();
+    ShaderProgram* program = PassProgram(state, passKeywords);
     if (!program) return false;
     program->Use();
     program->Apply(*state.Surface, state.Overrides);

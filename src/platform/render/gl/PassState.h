@@ -6,6 +6,11 @@
 
 namespace OstrelKethra::Platform {
 
+class ShaderProgram;
+
+// The shader's variant that a draw with this state uses, compiled on first use. Null when it does not compile.
+ShaderProgram* PassProgram(const DrawState& state, KeywordSet passKeywords);
+
 // The shader's variant, its values and its render state. False when the variant does not compile.
 bool ApplyPass(const DrawState& state, KeywordSet passKeywords);
 

@@ -135,7 +135,10 @@ void ShaderProgram::Reflect(const Shader& shader) {
 void ShaderProgram::AddSampler(const Shader& shader, std::string_view name, int location, bool cube) {
     if (name == "_ShadowMap") return glUniform1i(location, Bindings::ShadowMapUnit);
     if (name == "_ReflectionMap") return glUniform1i(location, Bindings::ReflectionUnit);
-    if (name == "_SceneDepth") return glUniform1i(location, Bindings::SceneDepthUnit);
+    if (name == "_SceneDepth") {
+        _readsSceneDepth = true;
+        return glUniform1i(location, Bindings::SceneDepthUnit);
+    }
 
     const ShaderProperty* property = shader.Source().FindProperty(name);
     const TexturePtr& flat = property && property->DefaultImage ? property->DefaultImage : Texture::Black();

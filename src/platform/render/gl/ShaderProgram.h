@@ -36,6 +36,8 @@ public:
     static std::unique_ptr<ShaderProgram> Compile(const Shader& shader, KeywordSet keywords);
 
     bool IsLost() const { return !_program; }
+    // Whether it samples the copy of the scene's depth, which then has to be taken before it draws.
+    bool ReadsSceneDepth() const { return _readsSceneDepth; }
     void Use() const;
     // While in use. A value comes from `overrides` (which may be null), else the material, else the globals.
     void Apply(const PropertyBlock& material, const PropertyBlock* overrides);
@@ -67,6 +69,7 @@ private:
     std::vector<ValueUniform> _values;
     std::vector<ArrayUniform> _arrays;
     std::vector<TextureUniform> _textures;
+    bool _readsSceneDepth = false;
 };
 
 }  // namespace OstrelKethra::Platform

@@ -1,5 +1,6 @@
 #include "platform/render/gl/ViewPainter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Math.h"
@@ -56,6 +57,15 @@ void main() {
 std::size_t RowBytesOf(const DrawCall& call) {
     if (call.State->Skinned) return WindowBytes;
     return Clamp<std::size_t>(static_cast<std::size_t>(call.Instances) * ObjectBytes, ObjectBytes, WindowBytes);
+}
+
+// A software driver copies the depth only once everything drawn before it has been filled in, which holds up this
+// thread, so the copy is taken only when a draw reads it.
+bool AnyReadsSceneDepth(std::span<const DrawCall> calls, KeywordSet passKeywords) {
+    return std::ranges::any_of(calls, [&](const DrawCall& call) {
+        const ShaderProgram* program = PassProgram(*call.State, passKeywords);
+        return program && program->ReadsSceneDepth();
+    });
 }
 
 const Texture* ReflectionCube() {
@@ -129,8 +139,9 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
     Draw(visible.Lists.Main.OpaqueCalls(), keywords);
     const MaterialPtr& sky = RenderSettings::Current().Skybox;
     if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader()) FillTarget(*sky);
-    if (!visible.Lists.Main.TransparentCalls().empty()) _sceneDepth.Take(target.Width(), target.Height());
-    Draw(visible.Lists.Main.TransparentCalls(), keywords);
+    const std::span<const DrawCall> transparent = visible.Lists.Main.TransparentCalls();
+    if (AnyReadsSceneDepth(transparent, keywords)) _sceneDepth.Take(target.Width(), target.Height());
+    Draw(transparent, keywords);
     ResetRenderState();
 }
 
@@ -158,7 +169,8 @@ bool ViewPainter::Rehearse(const View& view, const VisibleSet& visible, const Re
     const MaterialPtr& sky = RenderSettings::Current().Skybox;
     if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader() && cursor.Next()) FillTarget(*sky);
     const std::span<const DrawCall> transparent = visible.Lists.Main.TransparentCalls();
-    // The copy of the depth is taken again in each frame that draws any of them, since they read it.
+    // The copy of the depth is taken again in each frame that draws any of them, since some may read it: finding out
+    // which would compile all their programs in this one step.
     if (!transparent.empty() && cursor.AnyOf(transparent.size())) {
         _sceneDepth.Take(target->Width(), target->Height());
         Rehearse(transparent, keywords, cursor);
