@@ -18,8 +18,9 @@ void HumanPose::Add(const HumanPose& difference, float weight, const BoneMask& m
 }
 
 void HumanPoseSum::Add(const HumanPose& pose, float weight) {
-    for (const HumanBone bone : EnumValues<HumanBone>()) AddRotation(bone, pose.Rotations[bone], weight);
-    AddHipsOffset(pose.HipsOffset, weight);
+    for (const HumanBone bone : EnumValues<HumanBone>()) _rotations[bone].Add(pose.Rotations[bone], weight);
+    _hipsOffset += pose.HipsOffset * weight;
+    _weight += weight;
 }
 
 HumanPose HumanPoseSum::Mean() const {
@@ -34,33 +35,30 @@ HumanClip::HumanClip(AnimationClipPtr clip) : _clip(std::move(clip)) {
     }
 }
 
-Quaternion HumanClip::RotationAt(HumanBone bone, float seconds, bool mirrored) const {
-    const BoneTrack* track = _tracks[mirrored ? MirrorOf(bone) : bone];
-    if (!track) return Quaternion::Identity;
-    const Quaternion rotation = track->Rotation.Sample(seconds, Quaternion::Identity);
-    return mirrored ? rotation.MirroredX() : rotation;
-}
-
-Vector3 HumanClip::HipsOffsetAt(float seconds, bool mirrored) const {
-    Vector3 offset;
-    if (const BoneTrack* hips = _tracks[HumanBone::Hips]) offset = hips->Position.Sample(seconds, Vector3::Zero);
-    if (mirrored) offset.X = -offset.X;
-    return offset;
-}
-
 HumanPose HumanClip::Sample(float seconds, bool mirrored) const {
-    HumanPose pose{.HipsOffset = HipsOffsetAt(seconds, mirrored)};
-    for (const HumanBone bone : EnumValues<HumanBone>()) pose.Rotations[bone] = RotationAt(bone, seconds, mirrored);
+    HumanPose pose;
+    for (const HumanBone bone : EnumValues<HumanBone>()) {
+        const BoneTrack* track = _tracks[mirrored ? MirrorOf(bone) : bone];
+        if (!track) continue;
+        const Quaternion rotation = track->Rotation.Sample(seconds, Quaternion::Identity);
+        pose.Rotations[bone] = mirrored ? rotation.MirroredX() : rotation;
+    }
+    if (const BoneTrack* hips = _tracks[HumanBone::Hips])
+        pose.HipsOffset = hips->Position.Sample(seconds, Vector3::Zero);
+    if (mirrored) pose.HipsOffset.X = -pose.HipsOffset.X;
     return pose;
 }
 
+// The whole pose is sampled before any of it is added: a rotation handed straight from the sampling to the sum would
+// wait on its way through memory, as two halves read back as one.
 void HumanClip::AddTo(HumanPoseSum& sum, float seconds, bool mirrored, float weight, const HumanPose* base) const {
-    for (const HumanBone bone : EnumValues<HumanBone>()) {
-        const Quaternion rotation = RotationAt(bone, seconds, mirrored);
-        sum.AddRotation(bone, base ? base->Rotations[bone].Inverse() * rotation : rotation, weight);
+    HumanPose pose = Sample(seconds, mirrored);
+    if (base) {
+        pose.HipsOffset = pose.HipsOffset - base->HipsOffset;
+        for (const HumanBone bone : EnumValues<HumanBone>())
+            pose.Rotations[bone] = base->Rotations[bone].Inverse() * pose.Rotations[bone];
     }
-    const Vector3 offset = HipsOffsetAt(seconds, mirrored);
-    sum.AddHipsOffset(base ? offset - base->HipsOffset : offset, weight);
+    sum.Add(pose, weight);
 }
 
 }  // namespace OstrelKethra::Platform

@@ -22,12 +22,6 @@ struct HumanPose {
 class HumanPoseSum {
 public:
     void Add(const HumanPose& pose, float weight);
-    // The same, a part at a time: each bone's rotation, then the hips' offset, which completes the pose.
-    void AddRotation(HumanBone bone, Quaternion rotation, float weight) { _rotations[bone].Add(rotation, weight); }
-    void AddHipsOffset(Vector3 offset, float weight) {
-        _hipsOffset += offset * weight;
-        _weight += weight;
-    }
     float TotalWeight() const { return _weight; }
     HumanPose Mean() const;
 
@@ -49,9 +43,6 @@ public:
     void AddTo(HumanPoseSum& sum, float seconds, bool mirrored, float weight, const HumanPose* base = nullptr) const;
 
 private:
-    Quaternion RotationAt(HumanBone bone, float seconds, bool mirrored) const;
-    Vector3 HipsOffsetAt(float seconds, bool mirrored) const;
-
     AnimationClipPtr _clip;
     PerHumanBone<const BoneTrack*> _tracks{};
 };
