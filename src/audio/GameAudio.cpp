@@ -13,6 +13,7 @@
 #include "audio/world/EffectSounds.h"
 #include "audio/world/Footsteps.h"
 #include "audio/world/FurnaceSounds.h"
+#include "audio/world/PainSounds.h"
 #include "audio/world/StructureSounds.h"
 #include "audio/world/VehicleSounds.h"
 #include "net/client/GameClient.h"
@@ -65,6 +66,7 @@ void GameAudio::Init(GameClient& client, std::unique_ptr<AudioScene> scene) {
     _draws = std::make_unique<DrawStep>(*this);
     _effects = std::make_unique<EffectSounds>(*this);
     _structures = std::make_unique<StructureSounds>(*this);
+    _pain = std::make_unique<PainSounds>(*this);
     _steps = std::make_unique<Footsteps>(*this);
     _creatures = std::make_unique<CreatureSounds>(*this, *_steps);
     _vehicles = std::make_unique<VehicleSounds>(*this);
@@ -229,6 +231,7 @@ void GameAudio::Update() {
         const float target = _scene->Underwater() ? UnderwaterHz : LowPassFilter::OpenHz;
         _muffle->SetCutoff(_muffle->Cutoff() + Clamp01(MuffleGlide * dt) * (target - _muffle->Cutoff()));
     }
+    _pain->Update();
     _steps->UpdateMe(dt);
     _draws->Update();
     PlayInventory();

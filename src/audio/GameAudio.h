@@ -38,6 +38,7 @@ class CreatureSounds;
 class DrawStep;
 class EffectSounds;
 class Footsteps;
+class PainSounds;
 class FurnaceSounds;
 class KeyedLoops;
 class StructureSounds;
@@ -164,6 +165,7 @@ private:
     std::unique_ptr<DrawStep> _draws;
     std::unique_ptr<EffectSounds> _effects;
     std::unique_ptr<StructureSounds> _structures;
+    std::unique_ptr<PainSounds> _pain;
     std::unique_ptr<Footsteps> _steps;
     std::unique_ptr<CreatureSounds> _creatures;
     std::unique_ptr<VehicleSounds> _vehicles;

@@ -30,8 +30,6 @@ constexpr float SlowestStep = 0.6f;  // m/s.
 constexpr float Running = 5.0f;      // m/s.
 constexpr float JumpSpeed = 2.0f, RemoteJumpSpeed = 2.5f;
 constexpr float OnGround = 0.25f;   // Metres above the ground that still count as standing.
-constexpr float HurtDrop = 2.0f;    // Health.
-constexpr float HurtGap = 0.5f;     // Seconds.
 constexpr float WalkerLife = 2.0f;  // Seconds unseen.
 constexpr float RayUp = 0.35f, RayLength = 0.9f;
 constexpr float WadeDepth = 0.15f;  // Metres of water that already splash.
@@ -48,7 +46,7 @@ std::string_view GradeSurface(BuildGrade grade) {
 
 }  // namespace
 
-Footsteps::Footsteps(GameAudio& audio) : _audio(audio), _lastHp(audio.Client().Hp) {}
+Footsteps::Footsteps(GameAudio& audio) : _audio(audio) {}
 
 float Footsteps::Stride(float speed) {
     return Clamp(0.6f + 0.16f * speed, 0.8f, 1.9f);
@@ -59,21 +57,7 @@ float Footsteps::StepRange(float speed, bool crouched) {
     return speed > Running ? 42.0f : 26.0f;
 }
 
-void Footsteps::HurtAndDeath() {
-    const GameClient& c = _audio.Client();
-    const float now = Time::Now();
-    if (c.Dead && !_wasDead) {
-        _audio.Play("death", {.Volume = 0.7f, .PitchJitter = 0.03f});
-    } else if (_lastHp - c.Hp > HurtDrop && now - _hurtAt > HurtGap) {
-        _audio.Play("hurt", {.Volume = 0.55f, .PitchJitter = 0.05f});
-        _hurtAt = now;
-    }
-    _lastHp = c.Hp;
-    _wasDead = c.Dead;
-}
-
 void Footsteps::UpdateMe(float dt) {
-    HurtAndDeath();
     const GameClient& c = _audio.Client();
     if (c.Dead || c.InVehicle()) {
         _me.Has = false;

@@ -50,7 +50,6 @@ public:
     const Walker& Me() const { return _me; }
 
 private:
-    void HurtAndDeath();
     void SwimMe(float moved);
     void WalkMe(float moved, float dt);
     void Walk(int id, const RemotePlayer& p, double now, SoundCat marked);
@@ -64,9 +63,6 @@ private:
     Walker _me;
     std::map<int, Walker> _walkers;
     std::vector<int> _walkerGone;
-    bool _wasDead = false;
-    float _lastHp = 0.0f;
-    float _hurtAt = -10.0f;
     std::string _stepGroup;
 };
 
