@@ -59,6 +59,26 @@ TEST_F(VehiclePredictionTest, TheDriverPredictsWhatTheServerWillCompute) {
               VehicleDefs::SeatPos(Client.MyVehicle()->State, VehicleKind::Buggy, 0) - Vec3::Up * 0.5f);
 }
 
+// What a script waits on after a request: the answer to a step sent after it, on foot as at the wheel.
+TEST_F(VehiclePredictionTest, TheAnsweredStepFollowsTheServerOnFootAndAtTheWheel) {
+    const auto lastSent = [this] { return Heard<ToServer::Input>().back().Commands.back().Seq; };
+    Run(0.5f);
+    const std::uint32_t sent = lastSent();
+    EXPECT_EQ(Client.NextStepNumber(), sent + 1);
+    Say(ToClient::Snapshot{.Ack = sent - 2, .Own = Client.Motor});
+    Say(ToClient::Snapshot{.Ack = sent - 5, .Own = Client.Motor});
+    EXPECT_EQ(Client.AnsweredStepNumber(), sent - 2) << "a stale snapshot";
+
+    const VehicleState state = Add(OwnCar, 0.0f);
+    Say(ToClient::Seat{OwnCar, 0, sent, state.Pos, state});
+    EXPECT_EQ(Client.AnsweredStepNumber(), sent);
+    Run(0.5f);
+    const std::uint32_t driven = lastSent();
+    EXPECT_EQ(Client.NextStepNumber(), driven + 1);
+    Say(ToClient::VehicleSnapshot{driven, OwnCar, state});
+    EXPECT_EQ(Client.AnsweredStepNumber(), driven);
+}
+
 TEST_F(VehiclePredictionTest, ASmallErrorFadesAndALargeOneSnaps) {
     Drive();
     Run(0.5f);

@@ -33,6 +33,11 @@ public:
     Vec3 RenderEye() const { return {RenderX, RenderY + EyeHeight(), RenderZ}; }
     Vec3 AimDirection() const;
 
+    // Each step carries a number, counted up from the welcome. The server's answer to a step tells the state after it,
+    // and after every request sent before it.
+    std::uint32_t NextStepNumber() const { return _nextSeq; }
+    std::uint32_t AnsweredStepNumber() const { return _lastAck; }
+
     // Run over by a vehicle: the player cannot move until the progress has gone from 0 to 1.
     bool Knocked() const;
     float KnockProgress() const;

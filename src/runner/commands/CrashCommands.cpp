@@ -11,6 +11,7 @@
 #include "runner/stage/Finders.h"
 #include "runner/stage/RamTarget.h"
 #include "runner/stage/Stage.h"
+#include "runner/stage/VehicleActions.h"
 #include "runner/stage/VehicleLine.h"
 #include "screens/Hud.h"
 #include "screens/vehicle/VehicleHud.h"
@@ -116,8 +117,9 @@ CrashCommands::CrashCommands(Stage& stage, CommandTable& table) : CommandFamily(
     });
     table.Add("ramshots", this, &CrashCommands::PlanImpactShots);
     table.Add("faceahead", [this](const ScriptLine&) { FaceAhead(); });
-    table.Add("spawnv",
-              [this](const ScriptLine& line) { _stage.Player().SendAdminVehicle(VehicleKindOf(line.Word(1))); });
+    table.Add("spawnv", [this](const ScriptLine& line) {
+        return VehicleActions::CallUp(_stage, VehicleKindOf(line.Word(1)), true);
+    });
     table.Add("spawna", [this](const ScriptLine& line) { _stage.Player().SendAdminAnimal(AnimalNamed(line, 1)); });
     table.Add("hitch", this, &CrashCommands::Hitch);
     table.Add("crashfx", [](const ScriptLine& line) { CrashFx(line); });

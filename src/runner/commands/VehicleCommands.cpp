@@ -6,6 +6,7 @@
 #include "platform/scene/Time.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
+#include "runner/stage/VehicleActions.h"
 #include "runner/stage/VehicleLine.h"
 #include "screens/Hud.h"
 #include "screens/vehicle/VehicleHud.h"
@@ -26,9 +27,10 @@ constexpr float StillFor = 0.5f;              // s: a bounce passes through a st
 }  // namespace
 
 VehicleCommands::VehicleCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {
-    table.Add("vehicle spawn",
-              [this](const ScriptLine& line) { _stage.Player().SendSpawnVehicle(VehicleKindOf(line.Word(2))); });
-    table.Add("vehicle exit", [this](const ScriptLine&) { _stage.Player().SendExitVehicle(); });
+    table.Add("vehicle spawn", [this](const ScriptLine& line) {
+        return VehicleActions::CallUp(_stage, VehicleKindOf(line.Word(2)), false);
+    });
+    table.Add("vehicle exit", [this](const ScriptLine&) { return VehicleActions::Leave(_stage); });
     table.Add("vehicle enter", this, &VehicleCommands::Enter);
     table.Add("vehicle settle", this, &VehicleCommands::Settle);
     table.Add("vehicle", [](const ScriptLine&) {});
@@ -53,13 +55,16 @@ VehicleCommands::VehicleCommands(Stage& stage, CommandTable& table) : CommandFam
     table.Add("drive", this, &VehicleCommands::Drive);
 }
 
-void VehicleCommands::Enter(const ScriptLine& line) {
+Routine VehicleCommands::Enter(const ScriptLine& line) {
     const auto wanted = [&line](const ClientVehicle& vehicle) {
         return !line.Has(2) || vehicle.Kind == VehicleKindOf(line.Word(2));
     };
     const ClientVehicle* nearest = Find::Nth(Find::Vehicles(_stage.Player(), _stage.Feet(), wanted));
-    if (!nearest) return _stage.Log("no vehicle to enter");
-    _stage.Player().SendEnterVehicle(nearest->Id);
+    if (!nearest) {
+        _stage.Log("no vehicle to enter");
+        return {};
+    }
+    return VehicleActions::Board(_stage, nearest->Id);
 }
 
 void VehicleCommands::FirstPerson(const ScriptLine& line) {

@@ -11,7 +11,7 @@ public:
     VehicleCommands(Stage& stage, CommandTable& table);
 
 private:
-    void Enter(const ScriptLine& line);
+    Routine Enter(const ScriptLine& line);
     void FirstPerson(const ScriptLine& line);
     void Drive(const ScriptLine& line);
     Routine Settle(const ScriptLine& line);

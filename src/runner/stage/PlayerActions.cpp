@@ -27,6 +27,7 @@ Routine PictureLoading(Stage& stage, int number) {
     co_await EndOfFrame();
     Application::SaveScreen(stage.Output.PathOf(fmt::format("loading_{:02}.png", number)));
 }
+constexpr float AnswerSeconds = 5.0f;  // Real time: a loaded machine lengthens the frames, not the round trip.
 constexpr int MaxPolls = 30;
 constexpr float GoalReach = 0.6f;
 constexpr int LastHotbarSlot = Inventory::HotbarSlots - 1;
@@ -94,6 +95,16 @@ Routine Equip(Stage& stage, ItemId item) {
     }
     stage.Root.HotbarSlot = slot;
     co_await WaitSeconds(0.8f);
+}
+
+Routine AwaitServer(Stage& stage, std::string word) {
+    const std::uint32_t step = stage.Player().NextStepNumber();
+    const double end = Time::RealtimePrecise() + AnswerSeconds;
+    while (stage.Player().AnsweredStepNumber() < step) {
+        if (Time::RealtimePrecise() > end)
+            co_return stage.Log("FAIL {}: the server did not answer within {} s", word, AnswerSeconds);
+        co_await NextFrame();
+    }
 }
 
 Routine WalkTo(Stage& stage, std::function<std::optional<Vector3>()> target, float reach, float limitSeconds) {

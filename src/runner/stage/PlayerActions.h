@@ -19,6 +19,11 @@ Routine Give(Stage& stage, ItemId item, int count);
 // None is bare hands.
 Routine Equip(Stage& stage, ItemId item);
 
+// Until the server has answered a step sent after everything asked of it so far: requests reach it before the steps
+// sent after them, and its answer to a step comes after what it sent back for them. A server that does not answer in
+// time is reported as a failure of `word`.
+Routine AwaitServer(Stage& stage, std::string word);
+
 // Until within `reach` of the target, which is asked for every frame, or out of time, or the target is gone.
 Routine WalkTo(Stage& stage, std::function<std::optional<Vector3>()> target, float reach, float limitSeconds);
 // Walks there, stays facing that way and reports the position.
