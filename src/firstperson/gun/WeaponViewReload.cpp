@@ -33,6 +33,28 @@ Vector3 IntoGun(const Node& root, Vector3 point) {
     return root.LocalRotation().Inverse() * (point - root.LocalPosition());
 }
 
+// Where the hands hold the gun at rest, in its space.
+struct RestHands {
+    Pose Grip;        // Of the firing hand.
+    Vector3 Support;  // Where the other hand waits.
+};
+
+// Where the view model has its hands on the gun; where the gun's hold puts them, for a hand it has not.
+RestHands HandsOn(const WeaponRig& rig, bool handgun) {
+    const HoldSpec spec = HoldSpec::For(rig.Id);
+    const Vector3 axis = spec.Axis.LengthSq() <= 1e-6f ? Vector3::Up : spec.Axis.Normalized();
+    Vector3 knuckle = handgun ? Vector3::Forward : spec.Knuckle;
+    knuckle -= axis * Vector3::Dot(axis, knuckle);
+    knuckle = knuckle.LengthSq() < 1e-6f ? Vector3::Forward : knuckle.Normalized();
+    RestHands hands{{spec.Grip + rig.Grip, Quaternion::LookRotation(axis, -knuckle)}, rig.Support};
+    if (const ViewModel* model = ViewModel::Main()) {
+        Pose grip;
+        if (model->GunRestGrip(false, grip)) hands.Grip = grip;
+        if (model->GunRestGrip(true, grip)) hands.Support = grip.Position;
+    }
+    return hands;
+}
+
 }  // namespace
 
 void WeaponView::StartReload(float seconds) {
@@ -73,20 +95,8 @@ std::optional<ReloadClip> WeaponView::BakedReload(const WeaponRig& rig, bool han
     const FpClip* baked = name.empty() ? nullptr : FpClip::Get(name);
     if (!baked) return std::nullopt;
 
-    const HoldSpec spec = HoldSpec::For(rig.Id);
-    const Vector3 axis = spec.Axis.LengthSq() <= 1e-6f ? Vector3::Up : spec.Axis.Normalized();
-    Vector3 knuckle = handgun ? Vector3::Forward : spec.Knuckle;
-    knuckle -= axis * Vector3::Dot(axis, knuckle);
-    knuckle = knuckle.LengthSq() < 1e-6f ? Vector3::Forward : knuckle.Normalized();
-    Pose mainGrip{spec.Grip + rig.Grip, Quaternion::LookRotation(axis, -knuckle)};
-    Vector3 rest = rig.Support;
-    // Where the hands hold this gun now, when the view model has them on it.
-    if (const ViewModel* model = ViewModel::Main()) {
-        Pose grip;
-        if (model->GunRestGrip(false, grip)) mainGrip = grip;
-        if (model->GunRestGrip(true, grip)) rest = grip.Position;
-    }
-
+    const RestHands hands = HandsOn(rig, handgun);
+    const Vector3 rest = hands.Support;
     const Gun& gun = *_cur;
     const ReloadClip::AnchorOf anchor = [&gun, &rig, rest](ReloadClip::At at) {
         switch (at) {
@@ -110,7 +120,7 @@ std::optional<ReloadClip> WeaponView::BakedReload(const WeaponRig& rig, bool han
         return Pose{GunPoses::RootOf(rig, pose), pose.Rotation};
     };
     try {
-        return ReloadClip::FromTrack(baked, rig, handgun, fromEmpty, anchor, mainGrip, inCamera);
+        return ReloadClip::FromTrack(baked, rig, handgun, fromEmpty, anchor, hands.Grip, inCamera);
     } catch (const std::exception& failure) {
         Log::Warning("Baked reload: {}", failure.what());
         return std::nullopt;
