@@ -5,7 +5,6 @@
 
 #include "avatar/arms/AvatarHoldSolving.h"
 #include "avatar/arms/BodyProbe.h"
-#include "avatar/pose/WorldTurn.h"
 #include "meshes/motion/Ease.h"
 #include "settings/Convert.h"
 #include "shared/world/collision/CollisionWorld.h"
@@ -85,10 +84,8 @@ float AvatarHold::WallBlockOfRays(const Solving& at, float length, float& low) c
     for (std::size_t i = 0; i < rays.size(); ++i) {
         const bool levelRay = i == 1;
         if (!levelRay && rays[i].Y < SteepestRay) continue;
-        const std::optional<Shared::RayHit> hit = [&] {
-            const WorldTurn turn;
-            return _world->Raycast(ToVec3(at.M), ToVec3(rays[i]), rayLength, Shared::RayFilter::BlockersOnly);
-        }();
+        const std::optional<Shared::RayHit> hit =
+            _world->Raycast(ToVec3(at.M), ToVec3(rays[i]), rayLength, Shared::RayFilter::BlockersOnly);
         if (!hit || !hit->Solid) continue;
         const float rayBlock = Clamp01((rayLength - hit->Distance) / (BlockDepth * length));
         block = Max(block, rayBlock);

@@ -2,7 +2,6 @@
 
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/pose/Limb.h"
-#include "avatar/pose/WorldTurn.h"
 #include "platform/math/Scalar.h"
 #include "shared/world/collision/CollisionWorld.h"
 
@@ -20,7 +19,6 @@ constexpr float SlopeTilt = 0.85f;
 }  // namespace
 
 float FeetOnGround::Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal) {
-    const WorldTurn turn;
     const Shared::SurfacePoint support = world.Ground(point.X, point.Z, rootHeight + Reach, FootRadius, RockStep);
     normal = Vector3{-support.Slope.X, 1.0f, -support.Slope.Z}.Normalized();
     const float rise = support.Height - rootHeight;

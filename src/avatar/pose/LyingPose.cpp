@@ -1,7 +1,6 @@
 #include "avatar/pose/LyingPose.h"
 
 #include "avatar/driver/PlayerAvatar.h"
-#include "avatar/pose/WorldTurn.h"
 #include "platform/math/Scalar.h"
 #include "shared/world/collision/CollisionWorld.h"
 
@@ -48,7 +47,6 @@ float LyingPose::Sinking(float probe) {
     for (const Handle<Node>& bone : RestBones()) {
         if (!bone) continue;
         const Vector3 at = bone->Position();
-        const WorldTurn turn;
         const float ground = world.Ground(at.X, at.Z, probe, BoneFootRadius, RockStep).Height;
         deepest = Min(deepest, at.Y - Rest.Y - (ground + Clearance));
     }
@@ -74,10 +72,7 @@ void LyingPose::Step(float dt) {
     const float probe = (model.Parent() ? model.Parent()->Position() : model.Position()).Y + ProbeAbove;
 
     const Vector3 under = hips->Position();
-    const Shared::SurfacePoint ground = [&] {
-        const WorldTurn turn;
-        return world->Ground(under.X, under.Z, probe, HipsFootRadius, RockStep);
-    }();
+    const Shared::SurfacePoint ground = world->Ground(under.X, under.Z, probe, HipsFootRadius, RockStep);
     const Vector3 normal = Vector3{-ground.Slope.X, 1.0f, -ground.Slope.Z}.Normalized();
     const Quaternion tilt =
         Quaternion::Slerp(Quaternion::Identity, Quaternion::FromTo(Vector3::Up, normal), SlopeShare * weight);

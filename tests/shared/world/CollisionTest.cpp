@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "shared/world/collision/Aim.h"
 #include "support/TestWorlds.h"
 
@@ -109,15 +115,46 @@ TEST(CollisionWorld, MeetsASolidOnceHoweverManyCellsListIt) {
     const Aabb area{-10, 10, 0, 1, -10, 10};
     EXPECT_EQ(ground.World.Bodies(area, 0, found), 1);
     EXPECT_EQ(ground.World.Bodies(area, body->EntityId, found), 0);
-    EXPECT_EQ(ground.World.CountAlong(
-                  {-20, 0}, {20, 0}, [](const Solid&) { return 0.0f; }, 1),
-              1);
+    // Walks along a segment, each way and across, meet it once too.
+    const auto countAlong = [&](PlanVec from, PlanVec to) {
+        return ground.World.CountAlong(
+            from, to, [](const Solid&) { return 0.0f; }, 1);
+    };
+    for (const auto& [from, to] : {std::pair{PlanVec{-20, 0}, PlanVec{20, 0}},
+                                   {{20, 0}, {-20, 0}},
+                                   {{-20, 20}, {20, -20}},
+                                   {{15, 15}, {-15, -15}}})
+        EXPECT_EQ(countAlong(from, to), 1) << from.X << ", " << from.Z;
+    // A query may ask the world again while it runs.
+    const auto bodiesAt = [&](const Solid&) { return ground.World.Bodies(area, 0, found) == 1 ? 0.0f : -1.0f; };
+    EXPECT_EQ(ground.World.CountAlong({-20, 0}, {20, 0}, bodiesAt, 1), 1);
 
     const auto any = [](const Solid&) { return true; };
     EXPECT_FALSE(ground.World.AnyOverlap(*body, any));
     EXPECT_TRUE(ground.World.AnyOverlap(*Ramp(), any));
     ground.World.Remove(body);
     EXPECT_FALSE(ground.World.AnyOverlap(*Ramp(), any));
+}
+
+// Queries keep nothing in the world, so threads may ask at once: each still meets a solid once.
+TEST(CollisionWorld, AnswersManyThreadsAtOnce) {
+    BareWorld ground;
+    for (const float x : {-30.0f, -10.0f, 10.0f, 30.0f}) ground.AddBox({x - 7, x + 7, 0, 1, -7, 7})->Boxed = true;
+    const Aabb area{-40, 40, 0, 1, -10, 10};
+    std::atomic<int> wrong = 0;
+    const auto ask = [&] {
+        std::array<Solid*, 8> found{};
+        for (int i = 0; i < 2000; ++i) {
+            if (ground.World.Bodies(area, 0, found) != 4) ++wrong;
+            if (ground.World.CountAlong(
+                    {-40, 0}, {40, 0}, [](const Solid&) { return 0.0f; }, 1) != 4)
+                ++wrong;
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 4; ++i) threads.emplace_back(ask);
+    threads.clear();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(CollisionRays, HitEachShape) {

@@ -125,7 +125,8 @@ bool CollisionWorld::BandBlocked(float x, float z, float y0, float y1) const {
 }
 
 SurfacePoint CollisionWorld::OnPlatforms(float x, float z, float y, SurfacePoint support) const {
-    for (const SolidPtr& solid : _grid.At(SolidGrid::CellOf(x), SolidGrid::CellOf(z))) {
+    for (const SolidGrid::Listing& listing : _grid.At(SolidGrid::CellOf(x), SolidGrid::CellOf(z))) {
+        const Solid* solid = listing.Solid.get();
         if (!solid->Platform || !solid->Enabled || !solid->PlanBounds().Contains(x, z)) continue;
         if (solid->IsHull() && Solid::PolyDistance(solid->Poly, x, z).Distance > 0.0f) continue;
         const SurfacePoint top = solid->TopSurfaceAt(x, z);
@@ -199,10 +200,10 @@ int CollisionWorld::CountAlong(PlanVec from, PlanVec to, const std::function<flo
     };
 
     const int steps = std::clamp(ToInt(along.Length() / CountSpacing), 0, MaxCountSteps) + 1;
-    _grid.BeginQuery();
+    SolidGrid::Walk walk(_grid);
     for (int step = 0; step <= steps; ++step) {
         const PlanVec point = from + along * (static_cast<float>(step) / static_cast<float>(steps));
-        _grid.AnyInArea(PlanRect::Around(point.X, point.Z, maxPad), countIfTouched);
+        walk.AnyInArea(PlanRect::Around(point.X, point.Z, maxPad), countIfTouched);
     }
     return count;
 }

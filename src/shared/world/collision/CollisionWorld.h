@@ -1,7 +1,8 @@
 // The one collision model of a world: the terrain and every solid, with the movement, support, overlap and ray
 // queries on them. Prediction relies on the server getting the same answers, to the bit.
 //
-// Even const queries write visit marks: use a world from one thread at a time, and never query it from a callback.
+// Its queries change nothing, so any number of threads may ask at once, and a query's callback may ask again. Adding,
+// removing or changing a solid must wait until no query is running.
 #pragma once
 
 #include <cstdint>

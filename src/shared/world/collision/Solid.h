@@ -110,8 +110,6 @@ struct Solid {
     float YawInertia = 0.0f;
     float AngVelY = 0.0f;
 
-    mutable uint32_t Stamp = 0;  // The collision world's mark of the last query that came by.
-
     // Ridges.
     float AxisX = 0.0f, AxisZ = 0.0f;
     float HalfLen = 0.0f;

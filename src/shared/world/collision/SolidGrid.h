@@ -1,10 +1,15 @@
 // The broad phase of the collision world: every solid is listed in each plan cell that its bounds touch.
 // The outermost cells reach to infinity, so any float, NaN included, has a cell and every walk is bounded.
+//
+// Queries keep nothing in the grid, so any number of threads may query it at once. Each listing carries the range of
+// cells that list its solid, which is how a query that spans several cells tells a solid it has met from a new one.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/Math.h"
@@ -22,41 +27,35 @@ public:
         return std::clamp(FloorToInt(coordinate / CellSize), -FarthestCell, FarthestCell);
     }
 
+    // Cells of the grid, the corners included.
+    struct CellRange {
+        int16_t X0, X1, Z0, Z1;
+
+        bool Overlaps(const CellRange& other) const {
+            return X0 <= other.X1 && other.X0 <= X1 && Z0 <= other.Z1 && other.Z0 <= Z1;
+        }
+    };
+
+    // A solid as a cell lists it.
+    struct Listing {
+        SolidPtr Solid;
+        CellRange Cells;  // All that list it.
+    };
+
+    class Walk;
+
     SolidGrid() : _cells(Side * Side) {}
 
     void Add(const SolidPtr& solid);
     void Remove(const Solid& solid);
 
-    std::span<const SolidPtr> At(int cellX, int cellZ) const { return _cells[IndexOf(cellX, cellZ)]; }
+    std::span<const Listing> At(int cellX, int cellZ) const { return _cells[IndexOf(cellX, cellZ)]; }
 
-    // Starts a query: from now on each solid is visited only once, however many cells list it.
-    void BeginQuery() const { ++_stamp; }
-
-    // Visits the solids that the current query has not met yet, until `test` accepts one.
-    template <class Test>
-    bool AnyInCell(int cellX, int cellZ, Test&& test) const {
-        for (const SolidPtr& solid : At(cellX, cellZ)) {
-            if (solid->Stamp == _stamp) continue;
-            solid->Stamp = _stamp;
-            if (test(*solid)) return true;
-        }
-        return false;
-    }
-
-    template <class Test>
-    bool AnyInArea(const PlanRect& area, Test&& test) const {
-        const CellRange range = RangeOf(area);
-        for (int cellX = range.X0; cellX <= range.X1; ++cellX)
-            for (int cellZ = range.Z0; cellZ <= range.Z1; ++cellZ)
-                if (AnyInCell(cellX, cellZ, test)) return true;
-        return false;
-    }
-
-    // A whole query over one area.
+    // A whole query over one area: visits each solid listed there once, in the first of its cells that the query
+    // comes to, until `test` accepts one.
     template <class Test>
     bool Any(const PlanRect& area, Test&& test) const {
-        BeginQuery();
-        return AnyInArea(area, test);
+        return AnyNew(RangeOf(area), nullptr, test);
     }
 
     template <class Visit>
@@ -72,10 +71,6 @@ private:
     static constexpr int HalfSide = 96;           // 576 m: beyond any position that the protocol can carry.
     static constexpr int Side = 2 * HalfSide;
 
-    struct CellRange {
-        int X0, X1, Z0, Z1;
-    };
-
     static int Bounded(int cell) { return std::clamp(cell, -HalfSide, HalfSide - 1); }
     static size_t IndexOf(int cellX, int cellZ) {
         const int row = Bounded(cellX) + HalfSide, column = Bounded(cellZ) + HalfSide;
@@ -90,14 +85,70 @@ private:
         return static_cast<float>(truncated) > cells ? truncated - 1 : truncated;
     }
     static CellRange RangeOf(const PlanRect& area) {
-        return {GridCellOf(area.X0), GridCellOf(area.X1), GridCellOf(area.Z0), GridCellOf(area.Z1)};
+        return {static_cast<int16_t>(GridCellOf(area.X0)), static_cast<int16_t>(GridCellOf(area.X1)),
+                static_cast<int16_t>(GridCellOf(area.Z0)), static_cast<int16_t>(GridCellOf(area.Z1))};
+    }
+    static CellRange RangeOf(int cellX, int cellZ) {
+        const auto x = static_cast<int16_t>(Bounded(cellX)), z = static_cast<int16_t>(Bounded(cellZ));
+        return {x, x, z, z};
+    }
+
+    // Whether the cell before (cellX, cellZ) in the range, along either axis, lists the solid too. Cells are walked
+    // row by row, so that is where a query would have met it first.
+    static bool MetEarlier(const CellRange& cells, const CellRange& range, int cellX, int cellZ) {
+        return (cellX > range.X0 && cells.X0 < cellX) || (cellZ > range.Z0 && cells.Z0 < cellZ);
+    }
+
+    // Visits the solids listed in `range` that neither an earlier cell of it nor the range `before` lists.
+    template <class Test>
+    bool AnyNew(const CellRange& range, const CellRange* before, Test&& test) const {
+        for (int cellX = range.X0; cellX <= range.X1; ++cellX) {
+            for (int cellZ = range.Z0; cellZ <= range.Z1; ++cellZ) {
+                for (const Listing& listing : _cells[IndexOf(cellX, cellZ)]) {
+                    if (MetEarlier(listing.Cells, range, cellX, cellZ)) continue;
+                    if (before && listing.Cells.Overlaps(*before)) continue;
+                    if (test(*listing.Solid)) return true;
+                }
+            }
+        }
+        return false;
     }
 
     template <class Edit>
     void EditCellsOf(const Solid& solid, Edit edit);
 
-    std::vector<std::vector<SolidPtr>> _cells;
-    mutable uint32_t _stamp = 0;
+    static_assert(HalfSide <= INT16_MAX, "A cell range must hold any cell of the grid.");
+
+    std::vector<std::vector<Listing>> _cells;
+};
+
+// One query over a run of cells or areas that moves steadily one way along each axis, as a ray's cells do. Such a run
+// comes to the cells of any one solid in a single stretch, so a solid is new to the walk wherever the run's previous
+// step did not list it. Owned by the caller, so that walks on several threads keep apart.
+class SolidGrid::Walk {
+public:
+    explicit Walk(const SolidGrid& grid) : _grid(grid) {}
+
+    // Visits the solids of the next cell that the walk has not met yet, until `test` accepts one.
+    template <class Test>
+    bool AnyInCell(int cellX, int cellZ, Test&& test) {
+        return Step(RangeOf(cellX, cellZ), test);
+    }
+
+    template <class Test>
+    bool AnyInArea(const PlanRect& area, Test&& test) {
+        return Step(RangeOf(area), test);
+    }
+
+private:
+    template <class Test>
+    bool Step(const CellRange& range, Test&& test) {
+        const std::optional<CellRange> previous = std::exchange(_previous, range);
+        return _grid.AnyNew(range, previous ? &*previous : nullptr, test);
+    }
+
+    const SolidGrid& _grid;
+    std::optional<CellRange> _previous;
 };
 
 }  // namespace OstrelKethra::Shared

@@ -53,12 +53,12 @@ RayHit NearestSolid(const SolidGrid& grid, Vec3 origin, Vec3 direction, float ma
         return false;
     };
 
-    grid.BeginQuery();
+    SolidGrid::Walk walk(grid);
     AxisWalk alongX(origin.X, direction.X);
     AxisWalk alongZ(origin.Z, direction.Z);
     float entered = 0.0f;
     for (int cell = 0; cell < MaxRayCells && entered <= maxDistance && entered < hit.Distance; ++cell) {
-        grid.AnyInCell(alongX.Cell, alongZ.Cell, keepIfNearer);
+        walk.AnyInCell(alongX.Cell, alongZ.Cell, keepIfNearer);
         entered = alongX.NextCrossing < alongZ.NextCrossing ? alongX.Advance() : alongZ.Advance();
     }
     return hit;
@@ -96,13 +96,13 @@ bool CollisionWorld::SegmentBlocked(Vec3 origin, Vec3 target, float margin) cons
         return distance && *distance > SegmentStartSlack && *distance < limit;
     };
 
-    _grid.BeginQuery();
+    SolidGrid::Walk walk(_grid);
     std::optional<std::pair<int, int>> previousCell;
     const float end = Min(length + MarchStep, LongestMarch);
     for (float distance = 0.0f; distance <= end; distance += MarchStep) {
         const Vec3 point = origin + direction * Min(distance, length);
         const std::pair cell{SolidGrid::CellOf(point.X), SolidGrid::CellOf(point.Z)};
-        if (cell != previousCell && _grid.AnyInCell(cell.first, cell.second, blocks)) return true;
+        if (cell != previousCell && walk.AnyInCell(cell.first, cell.second, blocks)) return true;
         previousCell = cell;
     }
     return false;
