@@ -83,7 +83,9 @@ void LodGroup::OnNodeChanged() {
 
 void LodGroup::MarkPlacementStale() {
     _placement.Stale = true;
-    RendererRegistry::Instance().MarkStale(*this);
+    // Listed once until the registry places it: a body moved many times a frame, or in a scene that is never culled,
+    // does not fill the list.
+    if (!std::exchange(_placement.Listed, true)) RendererRegistry::Instance().MarkStale(*this);
 }
 
 const LodGroup::Placement& LodGroup::PlacementNow() {

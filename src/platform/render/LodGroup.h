@@ -49,7 +49,10 @@ public:
     const Choice& Choose(const View& view);
     // Takes the node's world matrix again if it has moved. The renderer registry calls it before culling, on the main
     // thread, since placing a node may place its parents.
-    void RefreshPlacement() { PlacementNow(); }
+    void RefreshPlacement() {
+        _placement.Listed = false;
+        PlacementNow();
+    }
     // Asks the memory for what Choose reads, ahead of a loop's reaching it.
     void Prefetch() const {
         const auto* bytes = reinterpret_cast<const char*>(this);
@@ -65,11 +68,12 @@ private:
     static constexpr std::size_t CacheLine = 64;
 
     // The node's world matrix as of its last move, so that choosing a level reads nothing outside the group. A copy
-    // belongs to another node, so it starts stale.
+    // belongs to another node, so it starts stale, and unlisted.
     struct Placement {
         Matrix4 ToWorld;
         float Scale = 1.0f;  // The longest of its axes.
         bool Stale = true;
+        bool Listed = false;  // Among the registry's groups to place again.
 
         Placement() = default;
         Placement(const Placement&) {}
