@@ -220,7 +220,7 @@ void MapLayers::DrawMates(const MapProj& proj, const Rect& clip, bool mini, floa
         if (name.empty()) name = member.Name;
         const std::string label = Coloured(colour, RichText::Escape(name));
         if (mini) {
-            Caption(placed.At, -60.0f, -26.0f, 120.0f, 16.0f, label, _view.GridStyle(), 0.9f);
+            Caption(placed.At, -60.0f, -26.0f, 120.0f, 16.0f, label, _view.MiniNameStyle(), 0.9f);
         } else {
             Caption(placed.At, -90.0f, -36.0f, 180.0f, 20.0f, label, _view.LabelStyle(), 1.0f);
         }

@@ -290,6 +290,8 @@ void MapView::EnsureStyles() {
     _mapGrid.Alignment = GuiAlign::UpperLeft;
     _mapGrid.Bold = false;
     _mapGrid.TextColor = Color::White.WithAlpha(0.75f);
+    _miniName = _mapGrid;
+    _miniName.Alignment = GuiAlign::MiddleCenter;
     _mapTitle = _mapLabel;
     _mapTitle.FontSize = Max(10, RoundToInt(20.0f * u));
     _mapTitle.Alignment = GuiAlign::MiddleLeft;

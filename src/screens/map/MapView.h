@@ -58,6 +58,7 @@ public:
     void EnsureStyles();
     const GuiStyle& LabelStyle() const { return _mapLabel; }
     const GuiStyle& GridStyle() const { return _mapGrid; }
+    const GuiStyle& MiniNameStyle() const { return _miniName; }
     const GuiStyle& TitleStyle() const { return _mapTitle; }
 
 private:
@@ -83,6 +84,7 @@ private:
     Vector2 _mapPinchMid{};
     float _mapTapTime = 0.0f;
     GuiStyle _mapLabel, _mapGrid, _mapTitle;
+    GuiStyle _miniName;  // The grid's small type, centred over the marker it names.
     int _mapStyleSize = 0;
 };
 
