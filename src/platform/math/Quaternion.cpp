@@ -71,11 +71,6 @@ Quaternion Quaternion::FromAxes(Vector3 right, Vector3 up, Vector3 forward) {
     return scaled.Normalized();
 }
 
-Quaternion Quaternion::Normalized() const {
-    const float length = std::sqrt(Dot(*this, *this));
-    return length > 1e-15f ? FromParts(XYZ() / length, W / length) : Identity;
-}
-
 Vector3 Quaternion::EulerAngles() const {
     const Quaternion unit = Normalized();
     const Vector3 right = unit.Right();

@@ -93,4 +93,11 @@ struct Quaternion {
 
 inline constexpr Quaternion Quaternion::Identity{};
 
+// Inline, so that a rotation just worked out is normalised where it lies, in registers: read back from memory at
+// once, it would wait for its parts to land there.
+inline Quaternion Quaternion::Normalized() const {
+    const float length = std::sqrt(Dot(*this, *this));
+    return length > 1e-15f ? Quaternion(X / length, Y / length, Z / length, W / length) : Identity;
+}
+
 }  // namespace OstrelKethra::Platform
