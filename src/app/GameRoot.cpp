@@ -94,7 +94,7 @@ void GameRoot::Disconnect() {
 // The loading screen stays until the world view is built.
 void GameRoot::OnWorldReady() {
     LeaveWorld();  // A server may welcome twice.
-    _arrival.emplace(*Client);
+    _arrival.emplace(*Client, _lastingArt);
 }
 
 void GameRoot::EnterWorld() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/LastingArt.h"
 #include "app/Notices.h"
 #include "app/PlayState.h"
 #include "app/WorldArrival.h"
@@ -66,6 +67,7 @@ public:
 
 private:
     void OnWorldReady();
+    void Arrive();
     void EnterWorld();
     void LeaveWorld();
     void ShutDownClient();
@@ -84,6 +86,7 @@ private:
 
     Handle<Camera> _menuCamera;
     Subscriptions _clientEvents;
+    LastingArt _lastingArt;                // Begun at the first connection, made once.
     std::optional<WorldArrival> _arrival;  // Between the world's welcome and its view.
     int _sentSlot = -1;
     float _lastHp = 0.0f;

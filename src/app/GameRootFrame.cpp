@@ -45,13 +45,22 @@ void GameRoot::Update() {
     const float dt = Min(Time::UnscaledDeltaTime(), LongestFrame);
     if (InGame()) ReadInput(dt);
     Client->Update(dt);
-    if (_arrival && _arrival->Step()) EnterWorld();
+    Arrive();
     if (!InGame()) return;
     _menuCamera->SetEnabled(false);
     NoticeRespawn();
     UpdateDamageFlash(dt);
     UpdateAim();
     ShowWorld(dt);
+}
+
+// The art that every world is drawn with is made while the connection is made and the welcome's world is built.
+void GameRoot::Arrive() {
+    if (_arrival) {
+        if (_arrival->Step()) EnterWorld();
+    } else if (Client->State == ClientState::Connecting) {
+        _lastingArt.Make(FrameRoom());
+    }
 }
 
 void GameRoot::ReadInput(float dt) {

@@ -34,20 +34,24 @@ protected:
     }
 
     // The frames' clock stands still here, so the steps wait for the pool as long as it works.
-    static int StepUntil(WorldArrival& arrival, const std::function<bool()>& done) {
+    static int StepUntil(const std::function<bool()>& step, const std::function<bool()>& done) {
         int frames = 0;
         while (!done() && ++frames < FrameLimit) {
-            if (arrival.Step()) break;
+            if (step()) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return frames;
     }
+    static int StepUntil(WorldArrival& arrival, const std::function<bool()>& done) {
+        return StepUntil([&arrival] { return arrival.Step(); }, done);
+    }
 
     ScriptedServer Server;
+    LastingArt Art;
 };
 
 TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFramesWithTheSurfacesPacked) {
-    WorldArrival arrival(Server.Client);
+    WorldArrival arrival(Server.Client, Art);
     EXPECT_FALSE(arrival.Step()) << "the art library's first part";
 
     const int beforeTheView = StepUntil(arrival, [] { return World() != nullptr; });
@@ -74,9 +78,20 @@ TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFramesWithTheSurfac
     view->GetNode()->DestroyNow();
 }
 
+TEST_F(WorldArrivalTest, ArtMadeAheadLeavesTheArrivalOnlyTheView) {
+    const int making = StepUntil([this] { return Art.Make(FrameRoom()); }, [] { return false; });
+    ASSERT_LT(making, FrameLimit);
+    ASSERT_NE(ArtLibrary::Instance(), nullptr);
+    EXPECT_TRUE(Art.Make(FrameRoom())) << "made once";
+
+    WorldArrival arrival(Server.Client, Art);
+    arrival.Step();
+    EXPECT_NE(World(), nullptr) << "the first step of the arrival builds the view";
+}
+
 TEST_F(WorldArrivalTest, AViewLeftHalfBuiltGoesWithTheArrival) {
     {
-        WorldArrival arrival(Server.Client);
+        WorldArrival arrival(Server.Client, Art);
         StepUntil(arrival, [] { return World() != nullptr; });
         ASSERT_NE(World(), nullptr);
         arrival.Step();

@@ -1,0 +1,50 @@
+#include "app/LastingArt.h"
+
+#include <iterator>
+
+#include "avatar/driver/CharacterLibrary.h"
+#include "meshes/art/ArtLibrary.h"
+#include "meshes/art/MonumentArt.h"
+#include "worldview/structures/looks/GradeLooks.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+// Each is taken again in the next frame until it says it is done. Once in a hurry, it waits for the pool.
+using MakeStep = bool (*)(bool hurry);
+
+constexpr MakeStep Steps[] = {
+    [](bool hurry) { return hurry ? (ArtLibrary::Instance(), true) : ArtLibrary::MakeSome(); },
+    [](bool) { return MonumentArt::Instance(), true; },
+    [](bool) { return CharacterLibrary::Instance(), true; },
+};
+
+}  // namespace
+
+bool LastingArt::Make(const FrameRoom& roomLeft) {
+    while (_next < std::size(Steps)) {
+        if (!Steps[_next](InHurry())) return false;
+        NextStep();
+        if (!roomLeft()) return false;
+    }
+    return _next > std::size(Steps) || SurfacesStarted();
+}
+
+bool LastingArt::InHurry() const {
+    return Time::UnscaledNow() - _stepBegan >= LongestPoolWait;
+}
+
+void LastingArt::NextStep() {
+    ++_next;
+    _stepBegan = Time::UnscaledNow();
+}
+
+// The building surfaces are started last, since their bakes take the whole pool, which the others use too. The view
+// takes them in before its first building piece.
+bool LastingArt::SurfacesStarted() {
+    LooksPrewarm::Start(ArtLibrary::Instance());
+    NextStep();
+    return true;
+}
+
+}  // namespace OstrelKethra::Client
