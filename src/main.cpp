@@ -1,7 +1,6 @@
 #include "app/GameRoot.h"
 #include "base/CrashReport.h"
 #include "content/Content.h"
-#include "content/sounds/Sounds.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Application.h"
 #include "poseeditor/HandPoseEditor.h"
@@ -39,5 +38,5 @@ int main(int argumentCount, char** arguments) {
     const std::string usage = std::string(OwnUsage).append(ShotRunner::Usage);
     return Application::Main(
         argumentCount, arguments,
-        {.Title = "Ostrel Kethra", .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartSoundBank});
+        {.Title = "Ostrel Kethra", .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartContentAhead});
 }

@@ -18,4 +18,10 @@ void RegisterContent() {
     RegisterHandPoses();
 }
 
+void StartContentAhead() {
+    StartWorldPictures();
+    StartCharacterMakings();
+    StartSoundBank();
+}
+
 }  // namespace OstrelKethra::Client

@@ -12,7 +12,8 @@ using namespace WorldArt;
 
 constexpr const char* SurfacesName = "WorldSurfaces";
 
-// The surfaces may be baking on the worker pool already, started by the library's recipe; loading them takes that bake.
+// The surfaces may be baking on the worker pool already, started ahead of the library or by its recipe; loading them
+// takes that bake.
 Task<Surfaces>& SurfacesBaking() {
     static Task<Surfaces> baking;
     return baking;
@@ -25,6 +26,12 @@ std::shared_ptr<Surfaces> BakeSurfaces() {
 
 const Surfaces& LoadedSurfaces() {
     return *Resources::Load<Surfaces>(SurfacesName);
+}
+
+// The landscape's pictures, painted the same way ahead of the recipe.
+Task<LandscapePictures>& LandscapePainting() {
+    static Task<LandscapePictures> painting;
+    return painting;
 }
 
 using ArtPart = std::function<bool(ArtLibrary& art, bool wait)>;
@@ -42,8 +49,8 @@ ArtRecipe MakeArtRecipe() {
     const auto landscape = std::make_shared<Task<LandscapePictures>>();
     return {{
         [landscape](ArtLibrary&, bool) {
-            if (!SurfacesBaking()) SurfacesBaking() = RunTask(Surfaces::BakeAll);
-            *landscape = PaintLandscape();
+            StartWorldPictures();
+            *landscape = std::exchange(LandscapePainting(), {});
             return true;
         },
         [landscape](ArtLibrary& art, bool wait) {
@@ -69,6 +76,11 @@ ArtRecipe MakeArtRecipe() {
 }
 
 }  // namespace
+
+void StartWorldPictures() {
+    if (!SurfacesBaking()) SurfacesBaking() = RunTask(Surfaces::BakeAll);
+    if (!LandscapePainting()) LandscapePainting() = PaintLandscape();
+}
 
 void RegisterWorldContent() {
     Resources::Register<Surfaces>(SurfacesName, BakeSurfaces);

@@ -6,4 +6,8 @@ namespace OstrelKethra::Client {
 // Registers the resources "ArtLibrary" and "MonumentArt". Each is made when it is first loaded, and needs the shaders.
 void RegisterWorldContent();
 
+// Starts painting on the worker pool the pictures that the art library is made from, so that making it later takes
+// only what the main thread must do itself. The library's recipe starts them too, if nothing has yet.
+void StartWorldPictures();
+
 }  // namespace OstrelKethra::Client
