@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "base/Log.h"
 #include "base/Math.h"
@@ -80,6 +81,29 @@ Stream DirectionStream(Attribute location, const std::vector<std::uint32_t>& pac
     return {location, packed.data(), packed.size(), sizeof(std::uint32_t), 4, GL_INT_2_10_10_10_REV, true};
 }
 
+// A mesh without a stream draws with its stand-in value.
+bool Present(const Stream& stream, std::size_t vertices) {
+    return stream.Count >= vertices;
+}
+
+// One vertex's streams side by side. Where each stream sits in a vertex then depends only on which streams the mesh
+// has, not on how many vertices it has: a software driver builds its vertex-fetching code for each such layout, and
+// with the streams one after the other it built it again for each small mesh of a new size.
+const std::vector<std::byte>& Interleave(std::span<const Stream> streams, std::size_t vertices,
+                                         std::size_t vertexBytes) {
+    static std::vector<std::byte> bytes;
+    bytes.resize(vertices * vertexBytes);
+    std::size_t offset = 0;
+    for (const Stream& stream : streams) {
+        if (!Present(stream, vertices)) continue;
+        const auto* from = static_cast<const std::byte*>(stream.Data);
+        for (std::size_t vertex = 0; vertex < vertices; ++vertex)
+            std::memcpy(&bytes[vertex * vertexBytes + offset], from + vertex * stream.Stride, stream.Stride);
+        offset += stream.Stride;
+    }
+    return bytes;
+}
+
 bool IndicesInRange(const MeshData& data) {
     return std::ranges::all_of(data.SubMeshes, [&](const SubMesh& subMesh) {
         return std::ranges::all_of(subMesh.Indices,
@@ -154,22 +178,21 @@ void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {
         StreamOf(Bones, skin.Bones, GL_UNSIGNED_BYTE),
         {BoneWeights, skin.Weights.data(), skin.Weights.size(), sizeof(skin.Weights[0]), 4, GL_UNSIGNED_SHORT, true},
     };
-    std::size_t size = 0;
-    for (const Stream& stream : streams) size += stream.Count * stream.Stride;
+    const std::size_t vertices = data.Positions.size();
+    std::size_t vertexBytes = 0;
+    for (const Stream& stream : streams) vertexBytes += Present(stream, vertices) ? stream.Stride : 0;
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-    glBufferData(GL_ARRAY_BUFFER, size, nullptr, usage);
-
+    glBufferData(GL_ARRAY_BUFFER, vertices * vertexBytes, Interleave(streams, vertices, vertexBytes).data(), usage);
     std::size_t offset = 0;
     for (const Stream& stream : streams) {
-        if (stream.Count < data.Positions.size()) {
+        if (!Present(stream, vertices)) {
             glDisableVertexAttribArray(stream.Location);
             continue;
         }
-        glBufferSubData(GL_ARRAY_BUFFER, offset, stream.Count * stream.Stride, stream.Data);
         glEnableVertexAttribArray(stream.Location);
-        glVertexAttribPointer(stream.Location, stream.Components, stream.Type, stream.Normalized, 0,
-                              reinterpret_cast<const void*>(offset));
-        offset += stream.Count * stream.Stride;
+        glVertexAttribPointer(stream.Location, stream.Components, stream.Type, stream.Normalized,
+                              static_cast<GLsizei>(vertexBytes), reinterpret_cast<const void*>(offset));
+        offset += stream.Stride;
     }
 }
 
