@@ -22,6 +22,7 @@ constexpr MakeStep Steps[] = {
 }  // namespace
 
 bool LastingArt::Make(const FrameRoom& roomLeft) {
+    if (!_stepBegan) _stepBegan = Time::UnscaledNow();
     while (_next < std::size(Steps)) {
         if (!Steps[_next](InHurry())) return false;
         NextStep();
@@ -31,7 +32,7 @@ bool LastingArt::Make(const FrameRoom& roomLeft) {
 }
 
 bool LastingArt::InHurry() const {
-    return Time::UnscaledNow() - _stepBegan >= LongestPoolWait;
+    return Time::UnscaledNow() - *_stepBegan >= LongestPoolWait;
 }
 
 void LastingArt::NextStep() {

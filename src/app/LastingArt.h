@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "platform/scene/Time.h"
 #include "settings/Namespaces.h"
@@ -39,7 +40,9 @@ private:
     bool SurfacesStarted();
 
     std::size_t _next = 0;
-    float _stepBegan = Time::UnscaledNow();
+    // Set when making begins: the root that holds this is made with the program, and the player may stay in the menu
+    // for long before joining.
+    std::optional<float> _stepBegan;
 };
 
 }  // namespace OstrelKethra::Client

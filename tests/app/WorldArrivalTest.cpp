@@ -79,8 +79,10 @@ TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFramesWithTheSurfac
 }
 
 TEST_F(WorldArrivalTest, ArtMadeAheadLeavesTheArrivalOnlyTheView) {
+    Time::Advance(LastingArt::LongestPoolWait + 1.0f);  // The player stays in the menu a while before joining.
     const int making = StepUntil([this] { return Art.Make(FrameRoom()); }, [] { return false; });
     ASSERT_LT(making, FrameLimit);
+    EXPECT_GT(making, 6) << "the art library's parts come one a frame, however long the menu stood";
     ASSERT_NE(ArtLibrary::Instance(), nullptr);
     EXPECT_TRUE(Art.Make(FrameRoom())) << "made once";
 
