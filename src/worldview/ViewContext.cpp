@@ -47,7 +47,8 @@ Camera* CreateCamera(Node* root, const ArtLibrary* art, const ViewQuality& quali
 
 }  // namespace
 
-// Only a weak phone gets the low tier by itself; asked for on a desktop, it shows that phone's view, not the high one.
+// Only a weak phone or a software rasteriser gets the low tier by itself; asked for on a desktop, it shows that
+// phone's view, not the high one.
 ViewQuality ViewQuality::Choose() {
     const bool lowTier = MobileQuality::Apply() == MobileQuality::Tier::Low;
     const bool high = !Settings::IsMobile() && QualitySettings::Level() > 0 && !lowTier;

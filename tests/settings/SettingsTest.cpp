@@ -83,6 +83,9 @@ TEST_F(SettingsTest, TheTierFollowsTheSwitchThenTheDevice) {
         {{"-tier", "best"}, {.IsMobile = true}, Tier::High},
         {{}, {.IsMobile = true, .MemoryMegabytes = 3500}, Tier::Mid},
         {{}, {.IsMobile = true, .MemoryMegabytes = 3499}, Tier::Low},
+        {{}, {.GraphicsName = "NVIDIA GeForce GTX 1060/PCIe/SSE2", .MemoryMegabytes = 16000}, Tier::High},
+        {{}, {.GraphicsName = "llvmpipe (LLVM 15.0.6, 256 bits)", .MemoryMegabytes = 16000}, Tier::Low},
+        {{"-tier", "high"}, {.GraphicsName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, Tier::High},
         {{}, {.IsMobile = true, .GraphicsName = "ARM Mali-G52 MC2", .MemoryMegabytes = 8000}, Tier::Low},
     };
     for (const auto& test : cases) {
