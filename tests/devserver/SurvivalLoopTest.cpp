@@ -195,5 +195,29 @@ TEST_F(SurvivalLoop, StacksDroppedInOnePlaceLieApart) {
     expectApart();
 }
 
+// A craft that finds the pack full says so when it is queued, and its sack lies by the boulder ahead, not inside it.
+TEST_F(SurvivalLoop, ACraftThatDoesNotFitLeavesASackInReach) {
+    const NodeSpawn boulder = NearestNode(NodeKind::Metal);
+    Game.Approach(Anna, {boulder.X, boulder.Y + 0.4f, boulder.Z}, 2.1f);
+    Player& anna = Game.PlayerOf(Anna);
+    const Recipe& spear = *Items::RecipeFor(ItemId::Spear);
+    anna.Pack.Clear();
+    for (const ItemCost& cost : spear.Costs) anna.Pack.Add(cost.Item, cost.Count + 1);
+    while (anna.Pack.Add(ItemId::Scrap, Items::Get(ItemId::Scrap).Stack) == 0) {
+    }
+    Game.Run(0.2f);
+
+    Anna.Client.SendCraft(spear.Id);
+    Game.Run(0.2f);
+    EXPECT_EQ(Anna.LastToast, "Нет места в инвентаре: готовое выпадет рядом в мешочке");
+    ASSERT_TRUE(Game.RunUntil([&] { return Anna.Newest(StructureKind::ItemSack) != nullptr; }, 60.0f));
+
+    const Vec3 sack = Anna.Newest(StructureKind::ItemSack)->Position();
+    const CollisionWorld& solids = Game.State().Land.Collision;
+    EXPECT_FALSE(solids.BandBlocked(sack.X, sack.Z, sack.Y + 0.1f, sack.Y + 0.3f)) << "the sack lies inside a solid";
+    EXPECT_FALSE(solids.SegmentBlocked(anna.Chest(), sack + Vec3::Up * 0.15f, 0.0f)) << "the sack is out of sight";
+    EXPECT_LT((sack - anna.Chest()).Length(), GameConfig::InteractRange);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::DevServer

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "shared/core/Durability.h"
 #include "shared/core/Graves.h"
@@ -24,10 +25,13 @@ constexpr std::array<float, 4> GraveBearings = {135.0f, -135.0f, 45.0f, -45.0f};
 constexpr float GraveStep = 0.5f;  // Metres of ground above or below the feet that still count as beside the body.
 constexpr float GraveLift = 0.3f;  // Height of the sight line that must reach the headstone's spot.
 
-// A sack is some 0.44 m across: one dropped where another lies moves out round it, ring by ring, so that the two are
-// not drawn through each other.
+// A sack is some 0.44 m across and 0.32 m high: one dropped where another lies, or into a rock, moves out round it,
+// ring by ring, so that it is neither drawn through the other nor hidden inside the rock. Six rings clear the largest
+// boulder that a player can stand beside.
 constexpr float SackSpacing = 0.5f;
-constexpr int SackRings = 3;
+constexpr float SackHeight = 0.32f;
+constexpr float SackFloat = 0.1f;  // Ground this much above the sack's bottom, as on a slope, does not hide it.
+constexpr int SackRings = 6;
 constexpr int SackBearings = 8;
 constexpr float SackLift = 0.2f;  // Height of the line along which a sack may move out.
 
@@ -77,28 +81,40 @@ bool Drops::SackNear(Vec3 point, int except) const {
     });
 }
 
-Vec3 Drops::SackSpot(Vec3 point) const {
-    if (!SackNear(point)) return point;
+bool Drops::SackFits(Vec3 point, int except) const {
+    if (SackNear(point, except)) return false;
+    const Vec3 ground = _realm.Land.Below(point);
+    return !_realm.Land.Collision.BandBlocked(ground.X, ground.Z, ground.Y + SackFloat, ground.Y + SackHeight);
+}
+
+bool Drops::SackPathBlocked(Vec3 from, Vec3 to) const {
     const Vec3 lift = Vec3::Up * SackLift;
+    return _realm.Land.Collision.SegmentBlocked(from + lift, to + lift, 0.0f);
+}
+
+Vec3 Drops::SackSpot(Vec3 point, Vec3 from) const {
+    if (SackFits(point) && (point == from || !SackPathBlocked(from, point))) return point;
     for (int ring = 1; ring <= SackRings; ++ring) {
+        std::optional<Vec3> nearest;
         for (int bearing = 0; bearing < SackBearings; ++bearing) {
             const float yaw = 360.0f * static_cast<float>(bearing) / static_cast<float>(SackBearings);
             const Vec3 spot = point + Aim::Direction(yaw, 0.0f) * (SackSpacing * static_cast<float>(ring));
-            if (SackNear(spot) || _realm.Land.Collision.SegmentBlocked(point + lift, spot + lift, 0.0f)) continue;
-            return spot;
+            if (nearest && PlanDistance(spot, from) >= PlanDistance(*nearest, from)) continue;
+            if (SackFits(spot) && !SackPathBlocked(from, spot)) nearest = spot;
         }
+        if (nearest) return *nearest;
     }
-    return point;
+    return from;
 }
 
-Structure& Drops::PlaceSack(Vec3 point, std::span<const ItemStack> stacks) {
-    Structure& sack = _estate.Place(StructureKind::ItemSack, _realm.Land.Below(SackSpot(point)));
+Structure& Drops::PlaceSack(Vec3 point, std::span<const ItemStack> stacks, Vec3 from) {
+    Structure& sack = _estate.Place(StructureKind::ItemSack, _realm.Land.Below(SackSpot(point, from)));
     std::ranges::copy(stacks, _estate.Contents(sack.Id)->Slots.begin());
     _estate.ExpireIn(sack, ItemSacks::Lifetime);
     return sack;
 }
 
-void Drops::Spill(Vec3 centre, std::span<const ItemStack> stacks) {
+void Drops::Spill(Vec3 centre, std::span<const ItemStack> stacks, Vec3 from) {
     std::vector<ItemStack> split;
     for (ItemStack rest : stacks) {
         while (!rest.IsEmpty()) {
@@ -112,14 +128,14 @@ void Drops::Spill(Vec3 centre, std::span<const ItemStack> stacks) {
         const PlanVec spot =
             count == 1 ? PlanVec{centre.X, centre.Z} : ItemSacks::Spill({centre.X, centre.Z}, index, count, seed);
         const auto rest = std::span(split).subspan(index * ItemSacks::Slots);
-        PlaceSack({spot.X, centre.Y, spot.Z}, rest.first(Min<std::size_t>(rest.size(), ItemSacks::Slots)));
+        PlaceSack({spot.X, centre.Y, spot.Z}, rest.first(Min<std::size_t>(rest.size(), ItemSacks::Slots)), from);
     }
 }
 
 void Drops::Toss(const Player& player, const ItemStack& stack) {
     const Vec3 ahead = Aim::Direction(player.Yaw, 0.0f) * TossDistance;
     const bool walled = _realm.Land.Collision.SegmentBlocked(player.Chest(), player.Chest() + ahead, 0.0f);
-    Spill(walled ? player.Feet() : player.Feet() + ahead, {&stack, 1});
+    Spill(walled ? player.Feet() : player.Feet() + ahead, {&stack, 1}, player.Feet());
 }
 
 void Drops::Bury(Player& player) {
@@ -152,9 +168,8 @@ Vec3 Drops::GraveSpot(const Player& player) const {
 }
 
 void Drops::MoveSack(Structure& sack, Vec3 to) {
-    const Vec3 lift = Vec3::Up * SackLift;
-    if (_realm.Land.Collision.SegmentBlocked(sack.Position() + lift, to + lift, 0.0f)) return;
-    if (SackNear(to, sack.Id)) return;  // Another sack stops it as a wall would.
+    if (SackPathBlocked(sack.Position(), to)) return;
+    if (!SackFits(to, sack.Id)) return;  // Another sack or a rock stops it as a wall would.
     to = _realm.Land.Below(to);
     _realm.Land.Structures.MoveLoose(sack, to);
     _realm.Out.Broadcast(ToClient::SackMove{.Id = sack.Id, .Pos = to, .Flags = SackBumpedAndResting});

@@ -20,7 +20,8 @@ public:
     // Wears the item in the hand by one use.
     void WearHeld(Player& player);
 
-    void Spill(Vec3 centre, std::span<const ItemStack> stacks);
+    // The sacks are laid where they can be reached from the centre.
+    void Spill(Vec3 centre, std::span<const ItemStack> stacks) { Spill(centre, stacks, centre); }
     void Toss(const Player& player, const ItemStack& stack);
     // Moves all that the player carries into a grave.
     void Bury(Player& player);
@@ -29,10 +30,15 @@ public:
     void Tick();
 
 private:
-    Structure& PlaceSack(Vec3 point, std::span<const ItemStack> stacks);
-    // The point itself, or the nearest place round it where no other sack lies.
-    Vec3 SackSpot(Vec3 point) const;
+    void Spill(Vec3 centre, std::span<const ItemStack> stacks, Vec3 from);
+    Structure& PlaceSack(Vec3 point, std::span<const ItemStack> stacks, Vec3 from);
+    // The point itself when a sack may lie there, else the free place round it nearest to `from` that can be reached
+    // from there; `from` when there is none.
+    Vec3 SackSpot(Vec3 point, Vec3 from) const;
     bool SackNear(Vec3 point, int except = 0) const;
+    // Neither another sack nor anything solid (a rock, a node, a piece) where a sack would lie.
+    bool SackFits(Vec3 point, int except = 0) const;
+    bool SackPathBlocked(Vec3 from, Vec3 to) const;
     // Beside the body on the ground, where nothing stands between it and the feet.
     Vec3 GraveSpot(const Player& player) const;
     void MoveSack(Structure& sack, Vec3 to);

@@ -1,5 +1,7 @@
 #include "devserver/items/Workshop.h"
 
+#include <algorithm>
+
 #include "shared/core/Crafting.h"
 #include "shared/core/TechTree.h"
 
@@ -7,6 +9,16 @@ namespace OstrelKethra::DevServer {
 namespace {
 
 constexpr std::string_view NeedsBench = "Нужен верстак поблизости";
+constexpr std::string_view WontFit = "Нет места в инвентаре: готовое выпадет рядом в мешочке";
+
+// Whether everything queued would still find room in the pack as it stands, each result in its turn.
+bool QueueFits(const Player& player) {
+    Inventory pack = player.Pack;
+    return std::ranges::all_of(player.CraftQueue, [&](int id) {
+        const Recipe& recipe = *Items::FindRecipe(id);
+        return pack.Add(recipe.Result, recipe.ResultCount) == 0;
+    });
+}
 
 void StartNextCraft(Player& player) {
     player.CraftSecondsLeft = player.CraftQueue.empty() ? 0.0f : Items::FindRecipe(player.CraftQueue.front())->Seconds;
@@ -41,6 +53,7 @@ void Workshop::Handle(Player& player, const ToServer::Craft& request) {
     if (!_drops.Charge(player, recipe->Costs)) return;
     player.CraftQueue.push_back(recipe->Id);
     if (player.CraftQueue.size() == 1) StartNextCraft(player);
+    if (!QueueFits(player)) _realm.Out.Toast(player, WontFit);
 }
 
 void Workshop::Handle(Player& player, const ToServer::CancelCraft& request) {
