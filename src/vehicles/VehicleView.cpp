@@ -97,8 +97,13 @@ void VehicleView::PrewarmCrash(Vector3 eye) {
     for (const std::string_view group : CrashSounds) WarmSound(group);
 }
 
-void VehicleView::Render(float dt, Vector3 eye) {
-    for (auto& [id, vis] : _vis) Show(vis, dt, eye);
+void VehicleView::Render(float dt, Vector3 eye, std::set<int>& hiddenPlayers) {
+    hiddenPlayers.clear();
+    for (auto& [id, vis] : _vis) {
+        for (const int rider : vis.Vehicle->Seats)
+            if (rider != 0) hiddenPlayers.insert(rider);
+        Show(vis, dt, eye);
+    }
     _dust.Update(dt);
     PrewarmCrash(eye);
 }

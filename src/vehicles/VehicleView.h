@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "base/Event.h"
@@ -37,8 +38,9 @@ public:
 
     // False, with the camera untouched, while the own player is in no vehicle or `Controls` is not set.
     bool UpdateCamera(Camera& camera, float dt);
-    // Once a frame, after the players.
-    void Render(float dt, Vector3 eye);
+    // Once a frame, after the players. Refills `hiddenPlayers` with everyone seated in a vehicle, in sight or not,
+    // so that no rider is drawn on foot; the players are drawn before this, from the last frame's set.
+    void Render(float dt, Vector3 eye, std::set<int>& hiddenPlayers);
     void OnCrash(const VehicleCrash& crash);
 
     // The player's seat in a vehicle that is in sight. Such a rider is not to be drawn on foot.

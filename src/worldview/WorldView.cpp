@@ -72,7 +72,7 @@ void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
     parts.Landscape->RenderGrass(eye);
     parts.Landscape->ShowTerrainFrom(eye);
 
-    parts.Vehicles->Render(dt, eye);
+    parts.Vehicles->Render(dt, eye, HiddenPlayers);
 }
 
 void WorldView::UpdateCamera(float dt, bool aiming) {

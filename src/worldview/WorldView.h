@@ -111,6 +111,7 @@ public:
     Vector3 CameraPos;
     Quaternion CameraRot;
     bool HideHeld = false;
+    // Remote players not drawn. The vehicles refill it at the end of every frame with the seated players.
     std::set<int> HiddenPlayers;
     float SwingOverride = -1.0f;  // Holds the swing at this fraction; below 0 it runs.
     bool SwingOverrideHit = false;

@@ -52,7 +52,7 @@ protected:
     }
 
     void Render() {
-        View->Render(Frame, ToVector3(Server.Client.RenderPos()));
+        View->Render(Frame, ToVector3(Server.Client.RenderPos()), Hidden);
         Scene::Step(Frame);
     }
 
@@ -64,6 +64,7 @@ protected:
     ScriptedServer Server;
     Node* World = Node::Create("World");
     std::optional<VehicleView> View;
+    std::set<int> Hidden;
 };
 
 TEST_F(VehicleViewTest, TheHandbrakeLocksTheRearWheelsAndLightsOnlyThatBuggy) {
@@ -97,6 +98,22 @@ TEST_F(VehicleViewTest, OnlyTheRidersOfVehiclesInSightAreSeated) {
     EXPECT_EQ(Shown("Sitter"), 1u);
     copter.Visible = false;
     EXPECT_FALSE(View->TryGetSeat(Rider));
+}
+
+// Nobody seated is drawn on foot, whether the vehicle is in sight or not.
+TEST_F(VehicleViewTest, EveryRiderIsHiddenFromTheStreetsEachFrame) {
+    ClientVehicle& copter = Add(1, VehicleKind::Minicopter);
+    Add(2).Seats = {0, Rider + 1};
+    copter.Seats = {ScriptedServer::OwnId, 0, Rider};
+    Hidden = {Rider + 5};
+    for (const bool inSight : {true, false}) {
+        copter.Visible = inSight;
+        Render();
+        EXPECT_EQ(Hidden, (std::set<int>{ScriptedServer::OwnId, Rider, Rider + 1})) << inSight;
+    }
+    copter.Seats = {};
+    Render();
+    EXPECT_EQ(Hidden, std::set<int>{Rider + 1});
 }
 
 TEST_F(VehicleViewTest, OnlyAVehicleThatGoesBadlyDamagedLeavesSmoke) {

@@ -61,7 +61,7 @@ TEST_F(WorldViewTest, BodiesComeHideAndGoWithTheirPlayers) {
     ShowOther();
     EXPECT_EQ(CountActive("Player"), 1);
     View->HiddenPlayers.insert(OtherId);
-    ShowOther();
+    View->Render(FrameSeconds, ItemId::None, 0, false);
     EXPECT_EQ(CountActive("Player"), 0);
 
     Server.Say(ToClient::PlayerLeave{OtherId});
@@ -69,8 +69,8 @@ TEST_F(WorldViewTest, BodiesComeHideAndGoWithTheirPlayers) {
     EXPECT_EQ(View->GetNode()->Find("Player"), nullptr);
 }
 
-// A rider is drawn in the seat of a vehicle in sight, and on foot where the vehicle is out of sight.
-TEST_F(WorldViewTest, ARiderSitsInAVehicleInSightAndWalksBesideOneOutOfIt) {
+// A rider is drawn in the seat of a vehicle in sight, and not at all while the vehicle is out of sight.
+TEST_F(WorldViewTest, ARiderSitsInAVehicleInSightAndIsHiddenWithOneOutOfIt) {
     Server.Say(ToClient::PlayerJoin{OtherId, "Other"});
     ShowOther();
     const VehicleDef& def = VehicleDefs::Get(VehicleKind::Buggy);
@@ -90,8 +90,10 @@ TEST_F(WorldViewTest, ARiderSitsInAVehicleInSightAndWalksBesideOneOutOfIt) {
         return hips && player->ActiveSelf() ? hips->Position().X : NaN;
     };
     EXPECT_NEAR(bodyX(true), parked.X, 1.0f);
-    EXPECT_NEAR(bodyX(false), 0.0f, 0.5f);
+    EXPECT_TRUE(std::isnan(bodyX(false)));
     EXPECT_NEAR(bodyX(true), parked.X, 1.0f);
+    buggy.Seats = {0};
+    EXPECT_NEAR(bodyX(false), 0.0f, 0.5f);
 }
 
 TEST_F(WorldViewTest, ATurretFollowsItsAimUntilTheNewsIsStale) {
