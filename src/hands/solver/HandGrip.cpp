@@ -10,9 +10,9 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr std::size_t MostAnswers = 96;
-constexpr float MaxSpeed = 300.0f;  // Degrees a second,
-constexpr float MaxStep = 5.0f;     // and in any one frame.
+constexpr std::size_t MostAnswers = 96;  // Before the next one is stored; the cache is then emptied.
+constexpr float MaxSpeed = 300.0f;       // Degrees a second,
+constexpr float MaxStep = 5.0f;          // and in any one frame.
 constexpr float PointStep = 0.002f;
 
 // Weights and blends beyond these count as 0 and 1.
@@ -30,7 +30,7 @@ struct JobSlotRelease {
 
 HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move(rig))) {
     if (!Valid()) return;
-    _cache.reserve(MostAnswers);
+    _cache.reserve(MostAnswers + 1);
     _work = std::make_shared<SolveWork>(_rig);
     _work->Target.Capsules.reserve(HandRig::Count);  // The other hand's bones, the most a target holds.
     _job = Job::Idle([work = _work] {
@@ -69,7 +69,6 @@ void HandGrip::Offset(int finger, float degrees) {
 
 void HandGrip::Clear() {
     _cache.clear();
-    _oldest = 0;
     _hasAnswer = false;
     ++_generation;
 }
@@ -137,12 +136,8 @@ void HandGrip::Store(std::uint64_t key, const HandAngles& answer) {
             return;
         }
     }
-    if (_cache.size() < MostAnswers) {
-        _cache.push_back({key, answer});
-        return;
-    }
-    _cache[_oldest] = {key, answer};
-    _oldest = (_oldest + 1) % MostAnswers;
+    if (_cache.size() > MostAnswers) _cache.clear();
+    _cache.push_back({key, answer});
 }
 
 void HandGrip::Mix(const HandAngles& from, const HandAngles& to, float blend) {

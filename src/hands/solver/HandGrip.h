@@ -48,6 +48,7 @@ public:
     void Clear();
 
     std::uint64_t Key(const GripTarget& target, const GripRequest& request) const;
+    std::size_t CachedAnswers() const { return _cache.size(); }
 
 private:
     // What the background solve reads and writes. One is kept for the hand's life, with its job, so that starting a
@@ -71,13 +72,13 @@ private:
     void WriteBones(float weight) const;
 
     std::shared_ptr<const HandRig> _rig;  // Shared with the job, which may outlive the hand.
-    // Answers by key, the oldest overwritten once it is full. A hand that can grip takes its room when it is made.
+    // Answers by key, emptied at once when a new one would go past the bound. A hand that can grip takes its room
+    // when it is made.
     struct CachedAnswer {
         std::uint64_t Key = 0;
         HandAngles Angles;
     };
     std::vector<CachedAnswer> _cache;
-    std::size_t _oldest = 0;
     std::shared_ptr<SolveWork> _work;  // Shared with the job, which may outlive the hand.
     Job _job;
     std::uint64_t _jobKey = 0;

@@ -54,5 +54,18 @@ TEST_F(HandGripTest, HandsSolvingAtOnceEachGetTheirOwnAnswer) {
     for (auto& hand : hands) EXPECT_EQ(hand->Flex(), hands.front()->Flex());
 }
 
+TEST_F(HandGripTest, AFullCacheIsEmptiedBeforeTheNextAnswer) {
+    HandGrip::Async = false;
+    HandGrip grip(rig);
+    GripRequest request;
+    for (request.Version = 0; request.Version < 97; ++request.Version) ASSERT_TRUE(grip.Apply(target, request, 1.0f));
+    EXPECT_EQ(grip.CachedAnswers(), 97u);
+    EXPECT_TRUE(grip.Apply(target, request, 1.0f));
+    EXPECT_EQ(grip.CachedAnswers(), 1u);
+    request.Version = 0;
+    EXPECT_TRUE(grip.Apply(target, request, 1.0f));
+    EXPECT_EQ(grip.CachedAnswers(), 2u);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
