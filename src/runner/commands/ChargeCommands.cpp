@@ -28,18 +28,14 @@ ChargeCommands::ChargeCommands(Stage& stage, CommandTable& table) : CommandFamil
     });
 }
 
-// From that far off the surface, that far up and that far to the side. Once the charge has gone off, from where the
-// last one filmed was.
+// From that far off the surface, that far up and that far to the side, looking at the first stuck charge.
 void ChargeCommands::Film(const ScriptLine& line) {
-    if (const std::optional<ChargeView::StuckCharge> charge = _stage.View().Charges()->First()) {
-        _filmedPoint = charge->Point;
-        _filmedNormal = charge->Normal;
-    }
-    if (!_filmedPoint) return _stage.Log("chargecam: no charge");
-    const Vector3 level = Vector3::Cross(_filmedNormal, Vector3::Up);
+    const std::optional<ChargeView::StuckCharge> charge = _stage.View().Charges()->First();
+    if (!charge) return _stage.Log("chargecam: no charge");
+    const Vector3 level = Vector3::Cross(charge->Normal, Vector3::Up);
     const Vector3 side = level.LengthSq() < 0.001f ? Vector3::Right : level.Normalized();
-    const Vector3 offset = _filmedNormal * line.Number(1) + Vector3::Up * line.Number(2) + side * line.Number(3);
-    _stage.Camera.AimAt(*_filmedPoint + offset, *_filmedPoint);
+    const Vector3 offset = charge->Normal * line.Number(1) + Vector3::Up * line.Number(2) + side * line.Number(3);
+    _stage.Camera.AimAt(charge->Point + offset, charge->Point);
 }
 
 // Until the first stuck charge's light is on ("lit"), or until no charge is stuck any more ("gone").
