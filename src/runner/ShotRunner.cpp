@@ -11,6 +11,7 @@
 #include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/CommandLine.h"
+#include "platform/system/Window.h"
 #include "runner/commands/ActionCommands.h"
 #include "runner/commands/AirdropCommands.h"
 #include "runner/commands/AnimalCommands.h"
@@ -104,13 +105,17 @@ void ShotRunner::Update() {
 }
 
 Routine ShotRunner::Run() {
+    bool entered = false;
     try {
         co_await EnterWorld();
+        entered = true;
         co_await Play();
         for (const auto& family : _families) co_await family->Finish();
         Application::Quit();
     } catch (const std::exception& error) {
-        Application::Quit(EXIT_FAILURE);
+        // A run that never got in, or a headless one that nobody watches, ends failed. In a window the script stops
+        // where it failed and the game stays open, to be looked at.
+        if (!entered || Window::IsHeadless()) Application::Quit(EXIT_FAILURE);
         _stage.Log("{}{}", _position, error.what());
     }
 }
