@@ -235,8 +235,9 @@ MeshPtr Build(const SkinnedMeshRenderer& body, const Platform::Animator& animato
               const std::string& name) {
     const MeshData& data = body.GetMesh()->Data();
     const int vertices = data.VertexCount();
+    // A body without a normal and a weight on every vertex is one that wears nothing grown out of it.
     if (static_cast<int>(data.Normals.size()) != vertices || static_cast<int>(data.BoneWeights.size()) != vertices)
-        throw std::runtime_error("the body mesh lacks normals or bone weights");
+        return nullptr;
     Sides sides{MakeSide(body, animator, spec, true), MakeSide(body, animator, spec, false)};
     if (!sides[0] && !sides[1]) return nullptr;
 

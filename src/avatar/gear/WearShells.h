@@ -44,7 +44,7 @@ Platform::SkinnedMeshRenderer* Attach(Node* root, Platform::Animator* animator, 
 MaterialPtr CharacterMaterial(const MaterialPtr& surface, bool viewModel);
 
 Platform::SkinnedMeshRenderer* BodyRenderer(Node& root, const Platform::Animator& animator, bool hands);
-// Throws with the reason when the body mesh cannot carry a shell; null when it has no such region.
+// Null when the body mesh has no such region, or lacks a normal or a bone weight on any vertex.
 MeshPtr Build(const Platform::SkinnedMeshRenderer& body, const Platform::Animator& animator, const WearShell& spec,
               const std::string& name);
 std::optional<Side> MakeSide(const Platform::SkinnedMeshRenderer& body, const Platform::Animator& animator,
