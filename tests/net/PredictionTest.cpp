@@ -102,5 +102,29 @@ TEST_F(PredictionTest, AKnockedPlayerOnlyLooksAround) {
     EXPECT_FALSE(Client.Knocked());
 }
 
+// Times that are no numbers or have no end fall back to a knock of none, and for an animal to the usual get-up and
+// limp.
+TEST_F(PredictionTest, KnockTimesThatAreNoNumbersFallBack) {
+    constexpr float Infinite = std::numeric_limits<float>::infinity();
+    struct Case {
+        float Seconds, GetUp, Limp;
+        float KnockedFor, GetsUpIn, LimpsFor;
+    };
+    for (const Case& c : {Case{NaN, Infinite, -Infinite, 0.0f, 1.5f, 3.0f}, Case{Infinite, NaN, NaN, 6.0f, 1.5f, 3.0f},
+                          Case{-1.0f, 9.0f, 20.0f, 0.0f, 6.0f, 12.0f}, Case{2.0f, 1.0f, 2.0f, 2.0f, 1.0f, 2.0f}}) {
+        std::vector<float> heard;
+        const Subscription onKnocked =
+            Client.AnimalKnocked.Subscribe([&](int, float, float, float seconds, float getUp, float limp) {
+                heard = {seconds, getUp, limp};
+            });
+        Say(ToClient::Knockdown{
+            .Animal = true, .Id = 4, .Seconds = c.Seconds, .GetUpSeconds = c.GetUp, .LimpSeconds = c.Limp});
+        EXPECT_EQ(heard, (std::vector<float>{c.KnockedFor, c.GetsUpIn, c.LimpsFor})) << c.Seconds;
+    }
+    Say(ToClient::Knockdown{.Id = OwnId, .Seconds = NaN});
+    EXPECT_FALSE(Client.Knocked());
+    EXPECT_EQ(Client.KnockProgress(), 1.0f);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Shared

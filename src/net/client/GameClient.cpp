@@ -23,8 +23,13 @@ bool NeedsWorld(S2C type) {
            type == Crash || type == Knockdown;
 }
 
+// A knock of no known length is none; an animal that cannot tell how long it stays down takes the usual time.
+float KnockSeconds(float seconds) {
+    return std::isnan(seconds) ? 0.0f : Clamp(seconds, 0.0f, MaxKnockSeconds);
+}
+
 float ClampSeconds(float seconds, float longest, float fallback) {
-    return std::isnan(seconds) ? fallback : Clamp(seconds, 0.0f, longest);
+    return std::isfinite(seconds) ? Clamp(seconds, 0.0f, longest) : fallback;
 }
 
 }  // namespace
@@ -275,7 +280,7 @@ void GameClient::ReadKnockdown(const ToClient::Knockdown& knockdown) {
     const bool hasDirection = Wire::IsNear(knockdown.DirX) && Wire::IsNear(knockdown.DirZ);
     const float directionX = hasDirection ? knockdown.DirX : 0.0f;
     const float directionZ = hasDirection ? knockdown.DirZ : 1.0f;
-    const float seconds = Clamp(knockdown.Seconds, 0.0f, MaxKnockSeconds);
+    const float seconds = KnockSeconds(knockdown.Seconds);
 
     if (!knockdown.Animal && knockdown.Id == MyId) {
         KnockDown(directionX, directionZ, seconds);

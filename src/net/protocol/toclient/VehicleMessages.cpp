@@ -101,7 +101,6 @@ void Crash::Transfer(Wire& wire) {
 void Knockdown::Transfer(Wire& wire) {
     wire(Animal, Id);
     for (float* value : {&DirX, &DirZ, &Seconds, &GetUpSeconds, &LimpSeconds}) wire.Raw(*value);
-    wire.Require(!std::isnan(Seconds));
 }
 
 }  // namespace OstrelKethra::Shared::ToClient
