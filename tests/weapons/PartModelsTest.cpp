@@ -76,6 +76,23 @@ TEST_F(PartModelsTest, BuildingHingesTheCoverAndGivesOnlyWorldModelsDetailLevels
     }
 }
 
+// A part whose vertices were let go once the GPU had them is left out of a combined mesh, each time, with a warning.
+TEST_F(PartModelsTest, AnUnreadablePartIsLeftOutOfTheCombinedMesh) {
+    static const WeaponAnchors::Set anchors{.Model = "diy_Sealed",
+                                            .Parts = {{"Part_Body", "Body"}, {"Part_Sealed", "Body"}}};
+    Resources::RegisterModel("DiyWeapons/diy_Sealed", [](Node* root) {
+        AddPart(root, "Part_Body", {}, {"diy_steel"});
+        const MeshPtr& sealed =
+            AddPart(root, "Part_Sealed", {}, {"diy_steel"})->GetComponent<MeshRenderer>()->GetMesh();
+        sealed->DropCpuCopy();
+        sealed->NoteUploaded();
+    });
+    const DiyWeapons::Model& model = *DiyWeapons::Load(&anchors);
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(DiyWeapons::Combine(model, {}, {}, "body").Mesh->Data().VertexCount(), 3);
+    EXPECT_EQ(Logged.Lines, std::vector<std::string>(2, "DiyWeapons: mesh not readable Part_Sealed"));
+}
+
 TEST_F(PartModelsTest, AMissingModelIsReportedOnce) {
     static const WeaponAnchors::Set anchors{.Model = "diy_Nothing"};
     EXPECT_FALSE(DiyWeapons::Load(&anchors));

@@ -135,6 +135,10 @@ SlottedMesh Combine(const Model& model, Roles roles, Vector3 origin, std::string
     for (const PartMesh& part : model.Parts) {
         if (!roles.empty() && !Contains(roles, part.Role)) continue;
         const SlottedMesh& source = lod1 && part.Lod1 ? part.Lod1 : part.Full;
+        if (!source.Mesh->IsReadable()) {
+            Log::Warning("DiyWeapons: mesh not readable {}", source.Mesh->Name);
+            continue;
+        }
         const MeshData& data = source.Mesh->Data();
         const int firstVertex = combined.VertexCount();
         AppendVertices(combined, data, Matrix4::Translate(-origin) * part.Matrix());
