@@ -22,7 +22,7 @@ void ChangeSamples(std::span<float> samples, Change change) {
     for (; at < samples.size(); ++at) samples[at] = change(Lanes{samples[at]})[0];
 }
 
-// As `Clamp`: a sample that is no number stays one.
+// As `Clamp`: a sample that is no number stays one. The limiter before it leaves this for such samples only.
 Lanes ClampToFullScale(Lanes samples) {
     const Lanes low = Lanes{} - 1.0f;
     const Lanes high = Lanes{} + 1.0f;
@@ -76,6 +76,7 @@ void Mixer::MixBlock(std::span<float> block) {
     const float volume = _masterVolume;
     ChangeSamples(block, [volume](Lanes samples) { return samples * volume; });
     for (AudioEffect* effect : _masterEffects) effect->OnAudioFilter(block, AudioOutputChannels);
+    _limiter.Process(block);
     ChangeSamples(block, ClampToFullScale);
 }
 

@@ -1,4 +1,5 @@
-// Sums the playing sources into the output. The audio device drives it; a test may call `Mix` itself.
+// Sums the playing sources into the output, and keeps the sum below full scale. The audio device drives it; a test may
+// call `Mix` itself.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/MixerChannel.h"
+#include "platform/audio/PeakLimiter.h"
 
 namespace OstrelKethra::Platform {
 
@@ -39,6 +41,7 @@ private:
     std::vector<MixerChannel*> _channels;
     std::vector<MixerChannel*> _audible;  // Scratch, with room for every channel.
     std::vector<AudioEffect*> _masterEffects;
+    PeakLimiter _limiter;
     std::array<float, BlockFrames * AudioOutputChannels> _scratch{};
     std::atomic<float> _masterVolume = 1.0f;
 };

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/LowPassFilter.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/PeakLimiter.h"
 #include "platform/render/RenderStats.h"
 #include "platform/scene/Scene.h"
 #include "support/SceneTest.h"
@@ -203,6 +204,23 @@ TEST_F(Sound, CallbacksSeeASourceBeforeItsVolumeAndTheMixAfterIt) {
     carrier->Play();
     EXPECT_FLOAT_EQ(Settled().X, 0.1f);
     EXPECT_FLOAT_EQ(recorded, 0.1f);
+}
+
+// Sums far beyond full scale are bent below the ceiling, sample by sample, and the gain lets go once they pass.
+TEST_F(Sound, TheMixNeverReachesFullScaleAndRecoversAfterALoudMoment) {
+    const AudioClipPtr loud = Level(0.75f, 4800);
+    for (int i = 0; i < 6; ++i) AddSource(loud)->Play();
+    AudioSource* steady = AddSource(Level(0.25f, 3 * AudioOutputRate));
+    steady->Play();
+    const std::vector<Vector2> heard = Listen(4800);
+    const float peak = std::ranges::max(heard, {}, &Vector2::X).X;
+    EXPECT_LE(peak, PeakLimiter::Ceiling);
+    EXPECT_GT(peak, 0.9f * PeakLimiter::Ceiling);
+    EXPECT_LT(Listen(480).back().X, 0.25f);  // Still letting go.
+    Listen(AudioOutputRate);
+    EXPECT_EQ(Settled().X, 0.25f);
+    EXPECT_EQ(PeakLimiter::Bend(0.5f), 0.5f);
+    EXPECT_LE(PeakLimiter::Bend(1e6f), PeakLimiter::Ceiling);
 }
 
 TEST_F(Sound, TheLeastImportantSourceRunsOnUnheardInACrowd) {
