@@ -1,6 +1,7 @@
 #include "screens/overlay/CombatFeedback.h"
 
 #include "net/client/GameClient.h"
+#include "screens/overlay/ThreatMarks.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -10,6 +11,7 @@ constexpr float TargetReachSq = 3.24f;  // 1.8 m.
 constexpr float ChestHeight = 0.9f;
 constexpr float MergeDistanceSq = 4.0f;           // Damage within 2 m of a live arc refreshes it.
 constexpr float HitFade = 3.5f, KillFade = 1.4f;  // Per second.
+constexpr float BiteRise = 0.6f;                  // An animal's bite comes from about its shoulder.
 constexpr float HeavyBlastReach = 12.0f, BlastReach = 9.0f, HitReach = 1.4f;
 
 float ReachOf(FxKind kind) {
@@ -107,12 +109,23 @@ void CombatFeedback::OnFx(FxKind kind, Vec3 at, int source) {
     const Vec3 chest{_c.RenderX, _c.RenderY + 1.0f, _c.RenderZ};
     if ((at - chest).Length() > reach) return;
     if (kind == FxKind::Explosion || kind == FxKind::HeavyExplosion) return AddDir(at);
-    if (source == 0) return;
+    if (source == 0) {
+        // An animal's bite names no source; it is laid to the animal at the player's feet.
+        if (kind == FxKind::HitPlayer) AddBiter();
+        return;
+    }
     if (Locate) {
         if (const std::optional<Vec3> muzzle = Locate(source)) return AddDir(*muzzle);
     }
     if (const auto player = _c.Players.find(source); player != _c.Players.end())
         AddDir({player->second->X, player->second->Y + 1.5f, player->second->Z});
+}
+
+void CombatFeedback::AddBiter() {
+    const int biter = ThreatMarks::NearestBiter(_c);
+    if (biter < 0) return;
+    const RemoteAnimal& animal = *_c.Animals.at(biter);
+    AddDir({animal.X, animal.Y + BiteRise, animal.Z});
 }
 
 }  // namespace OstrelKethra::Client

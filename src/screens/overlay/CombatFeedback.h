@@ -42,6 +42,7 @@ public:
 
 private:
     bool TargetDied() const;
+    void AddBiter();
 
     GameClient& _c;
     int _target = -1;

@@ -56,11 +56,15 @@ int ThreatMarks::Take(std::vector<Mark>& into) {
 
 int ThreatMarks::Biter() const {
     if (_now - _swingAt <= BiteWindow && _c.Animals.contains(_swingBy)) return _swingBy;
+    return NearestBiter(_c);
+}
+
+int ThreatMarks::NearestBiter(const GameClient& client) {
     int nearest = -1;
     float best = NearestBiterSq;
-    for (const auto& [id, animal] : _c.Animals) {
+    for (const auto& [id, animal] : client.Animals) {
         if (!animal->Visible || animal->Dead()) continue;
-        const float d2 = Square(animal->X - _c.RenderX) + Square(animal->Z - _c.RenderZ);
+        const float d2 = Square(animal->X - client.RenderX) + Square(animal->Z - client.RenderZ);
         if (d2 < best) {
             best = d2;
             nearest = id;

@@ -44,6 +44,9 @@ public:
     // Whether an animal in that state is worth a paw: one that charges always is; one that watches or runs only once it
     // has seen or smelt the player, or heard them when it hunts.
     static bool PawWorthy(AnimalState state, NoticeCause cause, bool predator);
+    // The visible, living animal nearest the player on the ground within 5 m, which a bite with no named source is
+    // laid to; -1 when there is none.
+    static int NearestBiter(const GameClient& client);
 
 private:
     struct Seen {

@@ -90,6 +90,19 @@ TEST_F(Feedback, OnlyNearDamageFromOthersMakesAnArc) {
     EXPECT_EQ(LiveDirections(), 2);
 }
 
+TEST_F(Feedback, ABiteIsLaidToTheNearestAnimal) {
+    Cues.OnFx(FxKind::HitPlayer, Chest(), 0);
+    EXPECT_EQ(LiveDirections(), 0);
+    Staged.AddAnimal(40, AnimalKind::Wolf, Staged.Game.RenderX + 9.0f, Staged.Game.RenderZ);
+    Staged.AddAnimal(41, AnimalKind::Wolf, Staged.Game.RenderX, Staged.Game.RenderZ - 1.2f);
+    Cues.OnFx(FxKind::HitPlayer, Chest(), 0);
+    Vec3 from;
+    float alpha = 0.0f;
+    ASSERT_TRUE(Cues.Dir(0, from, alpha));
+    EXPECT_FLOAT_EQ(from.Z, Staged.Game.RenderZ - 1.2f);
+    EXPECT_EQ(LiveDirections(), 1);
+}
+
 TEST_F(Feedback, AHitWithNobodyNearConfirmsNoKill) {
     Cues.OnMyHit({100.0f, 0.0f, 100.0f}, true);
     EXPECT_EQ(Cues.Marker, 1.0f);
