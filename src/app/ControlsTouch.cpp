@@ -37,7 +37,7 @@ void Controls::UpdatePointers() {
         if (touch.Phase == TouchPhase::Began) {
             Down(touch.FingerId, position);
         } else if (touch.IsOver()) {
-            Up(touch.FingerId);
+            Lift(touch.FingerId, position);
         } else {
             Moved(touch.FingerId, position);
         }
@@ -48,10 +48,16 @@ void Controls::UpdatePointers() {
     if (Input::Pressed(KeyCode::Mouse0)) {
         Down(MouseId, position);
     } else if (Input::Released(KeyCode::Mouse0)) {
-        Up(MouseId);
+        Lift(MouseId, position);
     } else if (Input::Held(KeyCode::Mouse0)) {
         Moved(MouseId, position);
     }
+}
+
+// A quick flick covers most of its way between the last frame and the one in which it lifts; that way still counts.
+void Controls::Lift(int pointer, Vector2 position) {
+    Moved(pointer, position);
+    Up(pointer);
 }
 
 void Controls::Down(int pointer, Vector2 position) {
