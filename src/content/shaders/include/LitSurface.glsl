@@ -69,15 +69,24 @@ void CutOut(float alpha) {
 }
 
 #ifdef _VEINS
-// Seams of ore that wind through the stone.
+// Seams of ore that wind through the stone: thin lines along one level of a noise field. Their width is measured in the
+// field's cells, from how far the pixel is from that level, so that where the field runs flat they stay lines rather
+// than spreading into patches.
+const float VeinScale = 3.4;    // Cells per unit of the mesh.
+const float VeinWidest = 0.06;  // Half a seam's width where it swells, in cells.
+
 void AddVeins(inout Surface surface) {
-    float field = ValueNoise(vVeinPoint * 3.4);
+    vec3 cell = vVeinPoint * VeinScale;
+    float field = ValueNoise(cell);
 #ifdef OSTREL_HQ
-    field += 0.26 * (ValueNoise(vVeinPoint * 14.0) - 0.5);
+    field += 0.08 * (ValueNoise(vVeinPoint * 14.0) - 0.5);
 #endif
+    float slope = max(length(vec2(dFdx(field), dFdy(field))), 1e-5);
+    float pixel = max(0.7071 * length(vec2(length(dFdx(cell)), length(dFdy(cell)))), 1e-5);
+    float distance = abs(field - 0.5) * pixel / slope;
     // Seams swell into nests and pinch out, and the stone's own grain shows through them.
-    float width = 0.13 * smoothstep(0.1, 0.8, ValueNoise(vVeinPoint.zx * 4.6 + vVeinPoint.y * 3.9));
-    float vein = smoothstep(0.0, 0.03, width - abs(field - 0.5)) * Saturate(_Veins);
+    float width = VeinWidest * smoothstep(0.15, 0.75, ValueNoise(vVeinPoint.zx * 6.0 + vVeinPoint.y * 5.2));
+    float vein = Saturate((width - distance) / pixel + 0.5) * Saturate(width / pixel) * Saturate(_Veins);
     surface.albedo = mix(surface.albedo, _VeinColor.rgb * min(5.0 * Luminance(surface.albedo), 1.0), vein);
     surface.metallic = mix(surface.metallic, 0.7 * _VeinColor.a, vein);
     surface.smoothness = mix(surface.smoothness, 0.6, vein);
