@@ -25,6 +25,9 @@ constexpr float MostSpread = 8.0f;
 // What a metre of each costs, where a gap costs 1.
 constexpr float PenetrationCost = 12.0f;
 constexpr float TipGapCost = 1.2f;
+constexpr float DepthCost = 3.0f;
+constexpr float StartDepthLeeway = 0.0015f;  // How much deeper skin that starts in the item may go.  // Against a gap,
+                                             // when the worst segment of two fits is compared.
 
 constexpr float Nudge = 4.0f;  // The most that the last polish moves a joint.
 constexpr int RefinePasses = 6;
@@ -110,6 +113,73 @@ public:
         return flexAt(CloseBy(contact, {0.0f, 0.0f, 1.0f, CurlStep}));
     }
 
+    // Each joint in turn closes until the finger beyond it touches, with the joints beyond it straight. The tip is
+    // not tied to the joint before it, so on a grip thicker than the finger's curl the middle segment still comes down
+    // onto it instead of hanging while the tip touches.
+    // Skin that is already in the item where the joint is straight, as at a knuckle pressed onto a thick grip, hardly
+    // moves as the joint bends: it may stay as deep as it was, and only the rest of the finger is closed onto the item.
+    FingerFlex LayDown() {
+        FingerFlex flex{};
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            flex[phalanx] = 0.0f;
+            Put(flex);
+            RememberDepths(phalanx);
+            const auto contact = [&](float angle) {
+                flex[phalanx] = angle;
+                Put(flex);
+                return GapBeyondStart(phalanx);
+            };
+            CloseBy(contact, {0.0f, 0.0f, HandRig::FingerMax[phalanx], ClosingStep});
+        }
+        Put(flex);
+        return flex;
+    }
+
+    void RememberDepths(int firstPhalanx) {
+        _startDepths.clear();
+        for (int phalanx = firstPhalanx; phalanx < Phalanx::Count; ++phalanx) {
+            for (const SkinPoint& point : SkinOf(phalanx))
+                _startDepths.push_back(_target.Distance(_pose.PositionOf(point), SkinRange));
+        }
+    }
+
+    float GapBeyondStart(int firstPhalanx) const {
+        float gap = MaxFloat;
+        std::size_t next = 0;
+        for (int phalanx = firstPhalanx; phalanx < Phalanx::Count; ++phalanx) {
+            const std::vector<SkinPoint>& skin = SkinOf(phalanx);
+            if (skin.empty()) gap = Min(gap, Gap(phalanx));
+            for (const SkinPoint& point : skin) {
+                const float clearance = _target.Distance(_pose.PositionOf(point), SkinRange);
+                const float start = _startDepths[next++];
+                gap = Min(gap, start < -Closing::Tol ? clearance - start + StartDepthLeeway : clearance - Stop);
+            }
+        }
+        return gap + _squeeze;
+    }
+
+    const std::vector<SkinPoint>& SkinOf(int phalanx) const { return _pose.Rig().Skin[HandRig::Id(_finger, phalanx)]; }
+
+    // A resting finger whose curve stops short of the item closes at the knuckle until some of it rests there.
+    FingerFlex LayOnto(const FingerFlex& flex) {
+        Put(flex);
+        if (Gap(Phalanx::Intermediate) <= Closing::Tol) return flex;
+        const FingerFlex laid = CloseProximal(flex, true);
+        Put(laid);
+        return LeastGap(Phalanx::Proximal) <= Closing::Tol ? laid : flex;
+    }
+
+    // How far the worst segment is from resting: a gap, or a depth that counts for more.
+    float Misfit(const FingerFlex& flex) {
+        Put(flex);
+        float worst = 0.0f;
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            const float gap = Gap(phalanx);
+            worst = Max(worst, gap > 0.0f ? gap : -DepthCost * (gap + Closing::Tol));
+        }
+        return worst;
+    }
+
     // Lets each joint give a little, for the best contact of all three segments.
     FingerAngles Nudge3(const FingerFlex& start) {
         FingerFlex best = start;
@@ -146,6 +216,7 @@ private:
     int _finger;
     float _side;
     float _squeeze;
+    std::vector<float> _startDepths;
 };
 
 // Over an edge, the knuckle may do better to stop as soon as any of the finger touches.
@@ -212,8 +283,10 @@ FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, co
     const float side = Clamp((static_cast<float>(finger) - 1.2f) * request.Fan / 2.2f, -MostSpread, MostSpread);
     FingerTrial trial(pose, target, finger, side, request.Squeeze);
     const FingerFlex knuckleFirst = trial.CloseIntermediate(trial.CloseProximal(from, false, true), true);
-    return trial.Nudge3(request.Corner ? FitCorner(trial, knuckleFirst)
-                                       : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f));
+    const FingerFlex fitted =
+        request.Corner ? FitCorner(trial, knuckleFirst) : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f);
+    const FingerFlex laid = trial.LayDown();
+    return trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted);
 }
 
 FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripRequest& request) {
@@ -248,7 +321,7 @@ FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripReques
 
     const FingerFlex flex = IndexCurve(request.Index, bestCurl);
     FingerTrial trial(pose, target, Finger::Index, bestSide, 0.0f);
-    if (request.Index == IndexMode::Rest) return trial.Nudge3(flex);
+    if (request.Index == IndexMode::Rest) return trial.Nudge3(trial.LayOnto(flex));
     trial.Put(flex);
     return {flex, bestSide};
 }

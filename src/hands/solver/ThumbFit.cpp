@@ -32,6 +32,8 @@ constexpr std::array DiscOffsets{-1.0f, -0.5f, 0.0f, 0.5f, 1.0f};
 constexpr float CurlStep = 0.05f;
 constexpr float FreeCurl = 0.6f;  // Of a thumb that touches nothing.
 constexpr float TipShare = 0.8f;
+constexpr float TipStep = 6.0f;
+constexpr float TipLeeway = 0.001f;
 
 // Per metre, except the last.
 constexpr float PenetrationCost = 200.0f;
@@ -58,6 +60,7 @@ public:
     FingerAngles Run() {
         _fist ? SearchFist() : SearchDisc();
         _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
+        SettleTip();
         return _best;
     }
 
@@ -89,6 +92,23 @@ private:
         if (!(cost < _bestCost)) return;
         _best = angles;
         _bestCost = cost;
+    }
+
+    // The curl bends the tip with the joint before it, which can leave the tip short of what the middle segment rests
+    // on. The tip then closes, or opens, on its own until it rests; a tip that would touch nothing keeps its curl.
+    void SettleTip() {
+        FingerFlex flex = _best.Flex;
+        const auto contact = [&](float angle) {
+            flex[Phalanx::Distal] = angle;
+            _pose.SetFinger(Finger::Thumb, flex, _best.Side);
+            return SegContact(_pose, _target, TipJoint) - Stop;
+        };
+        const float start = flex[Phalanx::Distal];
+        const float settled = Closing::CloseBy(contact, {start, 0.0f, HandRig::ThumbMax[Phalanx::Distal], TipStep});
+        if (contact(settled) <= Tol && contact(settled) >= -Tol - TipLeeway) {
+            _best.Flex[Phalanx::Distal] = settled;
+        }
+        _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
     }
 
     FingerFlex ThumbCurve(float rootFlex, float curl) const {

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "hands/solver/FingerFit.h"
+#include "support/Characters.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+using namespace Client::HandContact;
+
+constexpr float OnTheBar = 0.004f;  // Either way from resting.
+
+// A bar across the roots of the fingers, as thick as the case asks.
+class FingerFitTest : public SceneTest, public testing::WithParamInterface<float> {
+protected:
+    FingerFitTest() : rig(SpawnCharacter(), false), pose(rig) {
+        pose.Snapshot();
+        const float radius = GetParam();
+        const Vector3 bar =
+            rig.Hand->Position() + rig.AlongW() * (rig.PalmLengthW() + 0.022f) + rig.PalmNormalW() * (radius + 0.005f);
+        target.Capsules.push_back({bar - rig.AcrossW() * 0.08f, bar + rig.AcrossW() * 0.08f, radius});
+    }
+
+    float GapOf(int finger, int phalanx) const { return SegContact(pose, target, HandRig::Id(finger, phalanx)) - Stop; }
+
+    HandRig rig;
+    HandPose pose;
+    GripTarget target;
+};
+
+TEST_P(FingerFitTest, EverySegmentOfACurledFingerRestsOnTheBar) {
+    ASSERT_TRUE(rig.Valid);
+    for (const int finger : {Finger::Middle, Finger::Ring}) {
+        CurlFinger(pose, target, finger, GripRequest{});
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            EXPECT_LT(GapOf(finger, phalanx), OnTheBar) << "finger " << finger << " phalanx " << phalanx;
+            EXPECT_GT(GapOf(finger, phalanx), -OnTheBar) << "finger " << finger << " phalanx " << phalanx;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThinBars, FingerFitTest, testing::Values(0.011f, 0.013f));
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
