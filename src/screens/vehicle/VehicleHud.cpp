@@ -199,7 +199,8 @@ void VehicleHud::Draw() {
     }
     if (!Gui::IsRepaint() || client.Dead || _root.Paused || _root.InventoryShown() || CoveredByScreen()) return;
     if (const ClientVehicle* vehicle = client.MyVehicle()) {
-        DrawVehicleStatus(_ui, client, *vehicle, BesideStatus());
+        const VehicleView* vehicles = _root.View ? _root.View->Vehicles() : nullptr;
+        DrawVehicleStatus(_ui, client, *vehicle, BesideStatus(), vehicles && vehicles->FirstPerson);
     } else {
         // One line, centred, even where the hint is wider than its box: a wrapped one left its last word alone.
         GuiStyle oneLine = _ui.Styles.Center;

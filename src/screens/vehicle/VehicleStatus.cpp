@@ -21,6 +21,7 @@ constexpr float KmhPerMetreASecond = 3.6f;
 constexpr Color Wrecked{0.85f, 0.2f, 0.15f}, Sound{0.35f, 0.8f, 0.3f};
 // In units.
 constexpr float StatusWidth = 560.0f, StatusHeight = 54.0f, StatusLift = 110.0f;
+constexpr float SeatViewDrop = 12.0f;  // From the top of the safe area, where the seat view shows the sky.
 constexpr float KeyHelpWidth = 1000.0f, KeyHelpHeight = 30.0f, KeyHelpLift = 36.0f;
 constexpr float TwoLinesLift = 56.0f;  // Up to the status box's lower edge.
 constexpr float TwoLinesHeight = 48.0f;
@@ -119,6 +120,11 @@ Rect StatusBox(const Ui& ui, const Rect& vitals) {
             StatusHeight * u};
 }
 
+Rect SeatViewStatusBox(const Ui& ui) {
+    const float u = ui.U;
+    return {0.5f * (ui.Width - StatusWidth * u), ui.Top + SeatViewDrop * u, StatusWidth * u, StatusHeight * u};
+}
+
 Rect KeyHelpBox(const Ui& ui, const Rect& vitals) {
     const float u = ui.U;
     const float centre = ColumnCentre(ui, vitals);
@@ -148,9 +154,10 @@ void DrawVehicleLine(const Ui& ui, std::string_view text, float top, Vector2 siz
     Gui::Label({{(ui.Width - size.X * ui.U) * 0.5f, top}, size * ui.U}, text, style);
 }
 
-void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle, const Rect& vitals) {
+void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle, const Rect& vitals,
+                       bool seatView) {
     const float u = ui.U;
-    const Rect box = StatusBox(ui, vitals);
+    const Rect box = seatView ? SeatViewStatusBox(ui) : StatusBox(ui, vitals);
     Paint::Fill(box, Color::Black.WithAlpha(0.42f));
     // The text keeps its lower edge, so that a line too long for the box grows upwards and not over the bar.
     GuiStyle style = ui.Styles.Center;

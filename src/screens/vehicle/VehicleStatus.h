@@ -10,13 +10,16 @@ struct ClientVehicle;
 
 namespace OstrelKethra::Client {
 
-// `vitals` is the panel of health, food and water, which the key help keeps clear of.
-void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle, const Rect& vitals);
+// `vitals` is the panel of health, food and water, which the key help keeps clear of. In the seat view the bottom of
+// the screen is the vehicle's own dash, so there the status box stands at the top.
+void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle, const Rect& vitals,
+                       bool seatView);
 
 // The status box is centred on the screen, and moves left on screens too narrow for it beside the vitals panel in the
 // corner. The key help's line is centred under it, and narrowed where it would reach that panel, so that its font
 // shrinks rather than the two overlap.
 Rect StatusBox(const Ui& ui, const Rect& vitals);
+Rect SeatViewStatusBox(const Ui& ui);
 Rect KeyHelpBox(const Ui& ui, const Rect& vitals);
 GuiStyle KeyHelpStyle(const Ui& ui);
 
