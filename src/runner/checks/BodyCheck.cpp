@@ -85,6 +85,10 @@ bool BodyCheck::Sample(float dt) {
     return true;
 }
 
+BodyCheck::LegFigures BodyCheck::Legs() const {
+    return {_knees.Mean(), _knees.Worst, _knees.Over, _knees.Frames, _feet.Mean(), _feet.Worst};
+}
+
 void BodyCheck::TrackBones(float dt) {
     const Node& root = *_avatar->Model();
     for (BoneTrack& track : _bones) {

@@ -29,6 +29,14 @@ public:
     bool Sample(float dt);
     std::string Report() const;
 
+    // The knees bent over 30° and the flat feet, against the body's forward.
+    struct LegFigures {
+        float KneeMean, KneeWorst;
+        int KneeOver, KneeFrames;
+        float FootMean, FootWorst;
+    };
+    LegFigures Legs() const;
+
 private:
     struct BoneTrack {
         Handle<Node> Bone;

@@ -153,20 +153,29 @@ std::string LegCheck::LegLine(const LegStats& stats, std::string_view label) con
         stats.PitchDown.size(), Fixed(stats.ToesUp, 0), Fixed(stats.Across * 100.0f, 1));
 }
 
-std::string LegCheck::FailLines(std::string_view gait) const {
+LegCheck::Worst LegCheck::Worsts() const {
+    const float frames = static_cast<float>(std::max(_frames, 1));
+    const float relMean = _relCount > 0 ? _relSum / static_cast<float>(_relCount) : 0.0f;
+    const std::string_view gait = Gait(_speedSum / frames, relMean);
     const bool sideways = gait == "diagonal" || gait == "strafe";
-    const float kneeLimit = sideways ? RigLimits::KneeSide : RigLimits::KneeStraight;
-    const float footLimit = sideways ? RigLimits::FootSide : RigLimits::FootStraight;
     const float seconds = std::max(_elapsed, 0.01f);
-    const float knee = Largest(_legs, 0.0f, [](const LegStats& leg) { return LegStats::P(leg.Knee, 0.95f); });
-    const float foot = Largest(_legs, 0.0f, [](const LegStats& leg) { return LegStats::P(leg.Foot, 0.95f); });
-    const float pitch = Largest(_legs, 0.0f, [](const LegStats& leg) { return LegStats::P(leg.PitchDown, 0.95f); });
-    const float swing = Largest(
-        _legs, 0.0f, [](const LegStats& leg) { return leg.Delta / static_cast<float>(std::max(leg.DeltaN, 1)); });
-    const float turns = Largest(_legs, 0.0f, [seconds](const LegStats& leg) { return leg.Turns / seconds; });
-    const float toesUp = Largest(_legs, 0.0f, [](const LegStats& leg) { return leg.ToesUp; });
-    const float across = Largest(_legs, -1.0f, [](const LegStats& leg) { return leg.Across; });
+    return {
+        .Gait = gait,
+        .KneeLimit = sideways ? RigLimits::KneeSide : RigLimits::KneeStraight,
+        .FootLimit = sideways ? RigLimits::FootSide : RigLimits::FootStraight,
+        .Knee = Largest(_legs, 0.0f, [](const LegStats& leg) { return LegStats::P(leg.Knee, 0.95f); }),
+        .Foot = Largest(_legs, 0.0f, [](const LegStats& leg) { return LegStats::P(leg.Foot, 0.95f); }),
+        .Pitch = Largest(_legs, 0.0f, [](const LegStats& leg) { return LegStats::P(leg.PitchDown, 0.95f); }),
+        .Swing = Largest(_legs, 0.0f,
+                         [](const LegStats& leg) { return leg.Delta / static_cast<float>(std::max(leg.DeltaN, 1)); }),
+        .Turns = Largest(_legs, 0.0f, [seconds](const LegStats& leg) { return leg.Turns / seconds; }),
+        .ToesUp = Largest(_legs, 0.0f, [](const LegStats& leg) { return leg.ToesUp; }),
+        .Across = Largest(_legs, -1.0f, [](const LegStats& leg) { return leg.Across; }),
+    };
+}
 
+std::string LegCheck::FailLines() const {
+    const auto [gait, kneeLimit, footLimit, knee, foot, pitch, swing, turns, toesUp, across] = Worsts();
     std::string text;
     if (knee > kneeLimit)
         text += fmt::format("\n  FAIL {}: knees {}° off the lower body's forward (limit {} for {})", _name,
@@ -200,7 +209,7 @@ std::string LegCheck::Report() const {
         Fixed(_speedSum / frames, 1), Fixed(relMean, 0), gait, Fixed(_hipSum / frames, 0),
         Fixed(_hipChangeSum / static_cast<float>(std::max(_frames - 1, 1)), 2));
     text += LegLine(_legs[0], "left ") + LegLine(_legs[1], "right");
-    return text + FailLines(gait);
+    return text + FailLines();
 }
 
 }  // namespace OstrelKethra::Client

@@ -36,6 +36,14 @@ public:
     // "still", "straight", "diagonal" or "strafe".
     static std::string_view Gait(float meanSpeed, float meanAngleOffAim);
 
+    // The worst of both legs, as the report judges them.
+    struct Worst {
+        std::string_view Gait;
+        float KneeLimit, FootLimit;
+        float Knee, Foot, Pitch, Swing, Turns, ToesUp, Across;
+    };
+    Worst Worsts() const;
+
 private:
     struct Leg {
         Platform::HumanBone Hip, Knee, Foot, Toes;
@@ -49,7 +57,7 @@ private:
     static void MeasureToes(const Node& foot, const Node& toes, float side, LegStats& stats, Vector3 forward,
                             Vector3 velocity);
     std::string LegLine(const LegStats& stats, std::string_view label) const;
-    std::string FailLines(std::string_view gait) const;
+    std::string FailLines() const;
 
     Handle<PlayerAvatar> _avatar;
     std::string _name, _who;
