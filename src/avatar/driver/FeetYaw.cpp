@@ -56,7 +56,9 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     const bool aimed = motion.Aim > 0.5f;
     const float rel = DeltaAngle(aimYaw, motion.TravelYaw());
     float hips = 0.0f;
-    if (HipsToMove && !rifleClips) {
+    // The rifle's clips walk every way, but their diagonals twist the legs across the hips; its walker turns its hips
+    // with the travel as every other walker does, and the spine turns the gun back to the aim.
+    if (HipsToMove) {
         hips = Clamp01((speed - MovingSpeed) / 0.6f) * HipYaw(rel, aimed);
     } else if (speed > 1.2f && !rifleClips) {
         const float along = std::abs(rel) > 100.0f ? DeltaAngle(0.0f, rel + 180.0f) : rel;
