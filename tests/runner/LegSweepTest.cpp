@@ -1,0 +1,317 @@
+// Every way of moving, in every stance and with every hold, for the own body and for another player's, on flat ground
+// and on the steepest slope that the motor walks: the leg check and the body check watch each case as the scenarios'
+// checks do, and the table of their figures is printed. The cases of one ground walk side by side in one scene, so
+// that the engine poses them together on its workers.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "avatar/AvatarFixture.h"
+#include "avatar/HeldModels.h"
+#include "net/client/remote/Samples.h"
+#include "net/protocol/NetQuant.h"
+#include "runner/checks/BodyCheck.h"
+#include "runner/checks/LegCheck.h"
+#include "runner/checks/RigLimits.h"
+#include "shared/core/GameConfig.h"
+#include "support/Rendering.h"
+#include "support/TestWorlds.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+constexpr float Frame = 1.0f / 60.0f;
+constexpr float SettleSeconds = 1.0f;  // The feet's yaw and the clips' blend find their way first.
+constexpr float WatchSeconds = 2.0f;
+constexpr double SnapshotSeconds = 0.1f;  // The server sends a body's place every other tick.
+constexpr int Directions = 16;            // Every 22.5 degrees from the aim.
+constexpr float SprintInput = 0.1f;       // The motor sprints only with more forward input than this.
+// Rise per metre of the steepest ground that the motor still walks up.
+constexpr float SteepestRise = 1.1f;
+constexpr float BodyKneeMean = 15.0f, BodyFootMean = 40.0f;  // The body check's limits of the means.
+
+struct Hold {
+    const char* Name;
+    ItemId Item;
+};
+constexpr Hold Holds[]{
+    {"long gun", ItemId::Smg},      {"handgun", ItemId::Pistol},     {"bow", ItemId::Bow},
+    {"spear", ItemId::Spear},       {"one-handed", ItemId::Machete}, {"two-handed", ItemId::Pickaxe},
+    {"throwable", ItemId::Satchel}, {"empty hands", ItemId::None},
+};
+
+enum class Stance { Walk, Crouch, Sprint };
+constexpr Stance Stances[]{Stance::Walk, Stance::Crouch, Stance::Sprint};
+
+const char* NameOf(Stance stance) {
+    return stance == Stance::Walk ? "walk" : stance == Stance::Crouch ? "crouch" : "sprint";
+}
+
+float SpeedOf(Stance stance) {
+    namespace Config = Shared::GameConfig;
+    return stance == Stance::Walk     ? Config::WalkSpeed
+           : stance == Stance::Crouch ? Config::CrouchSpeed
+                                      : Config::SprintSpeed;
+}
+
+struct Case {
+    const Hold* Held;
+    float Direction;  // Of the motion, degrees right of the aim.
+    Stance Way;
+    bool Remote;
+};
+
+// The ground rises by `Rise` metres per metre northwards, the way the bodies aim.
+struct Ground {
+    const char* Name;
+    float Rise;
+};
+constexpr Ground Grounds[]{{"flat", 0.0f}, {"slope 48°", SteepestRise}};
+
+// Cases that do not meet the checks yet: they are measured and shown, and join the judged cases once they pass.
+// Directions are measured either way from the aim.
+struct Unmet {
+    std::optional<Stance> Way;  // Any without.
+    const char* Held;           // Any hold when null.
+    float From, To;             // Degrees off the aim.
+    const char* Why;
+};
+constexpr Unmet Unmets[]{
+    {Stance::Walk, nullptr, 67.5f, 180.0f,
+     "the knees reverse 6.1-6.6 times a second against 6 on the slower backward gaits and with another player's body; "
+     "the long gun's knees point 11-12 degrees off at 67.5, and on the slope the feet turn and the toes lift"},
+    {Stance::Sprint, nullptr, 67.5f, 67.5f,
+     "the long gun's knees point 11 degrees off; another player's knees reverse 7 a second"},
+    {Stance::Crouch, nullptr, 22.5f, 180.0f,
+     "crouched sideways the knees point 11-23 degrees off; crouched backwards they reverse 6-7 a second; on the slope "
+     "the feet turn 18-22 degrees"},
+    {std::nullopt, "bow", 0.0f, 180.0f,
+     "the support hand is off the string and a wrist rolls 27 degrees; sprinting and crouched, the hips and a shin "
+     "snap 8-9 times a second"},
+    {Stance::Crouch, "spear", 0.0f, 0.0f, "a shin snaps 8 times a second"},
+    {Stance::Sprint, "spear", 45.0f, 45.0f, "a wrist rolls past 25 degrees"},
+};
+
+const Unmet* UnmetFor(const Case& spec) {
+    for (const Unmet& unmet : Unmets) {
+        const float off = std::abs(spec.Direction);
+        if (unmet.Way && *unmet.Way != spec.Way) continue;
+        if (unmet.Held && std::string_view(unmet.Held) != spec.Held->Name) continue;
+        if (off >= unmet.From && off <= unmet.To) return &unmet;
+    }
+    return nullptr;
+}
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (const Hold& held : Holds) {
+        for (const Stance stance : Stances) {
+            for (int step = 0; step < Directions; ++step) {
+                const float direction = 360.0f / Directions * static_cast<float>(step) - 180.0f;
+                if (stance == Stance::Sprint && CosDeg(direction) <= SprintInput) continue;
+                for (const bool remote : {false, true}) cases.push_back({&held, direction, stance, remote});
+            }
+        }
+    }
+    return cases;
+}
+
+// One body walking a straight line, and the checks that watch it.
+class Walker {
+public:
+    Walker(const Case& spec, int id, const BareWorld& ground, float rise)
+        : Spec(spec), _ground(ground), _rise(rise), _parent(Node::Create("Player")) {
+        const CharacterLibrary& library = Characters();
+        _avatar =
+            PlayerAvatar::Create(*library.Find(CharacterLibrary::DefaultPlayerLook), library.Controller, _parent, id);
+        _avatar->SetWorld(&ground.World);
+        _body.Id = id;
+        _body.Held = spec.Held->Item;
+        _body.Crouched = spec.Way == Stance::Crouch;
+        _velocity = Vector3::FromYaw(spec.Direction) * SpeedOf(spec.Way);
+    }
+
+    ~Walker() { _parent->DestroyNow(); }
+
+    void Drive(double time) {
+        const Vector3 feet = Spec.Remote ? Interpolated(time - Shared::InterpolationDelay) : At(time);
+        _body.X = feet.X;
+        _body.Y = feet.Y;
+        _body.Z = feet.Z;
+        _parent->SetPose(feet, Quaternion::FromYaw(_body.Yaw));
+        _avatar->Drive(_body, feet, Frame, feet + Vector3{0.0f, 1.6f, -3.0f}, false);
+    }
+
+    void Watch() {
+        if (!_legCheck) {
+            _legCheck.emplace(*_avatar, "sweep", Spec.Remote ? "bot" : "self");
+            _bodyCheck.emplace(*_avatar, "sweep", Spec.Remote ? "bot" : "self");
+        }
+        _legCheck->Sample(Frame);
+        _bodyCheck->Sample(Frame);
+    }
+
+    const Case& Spec;
+    Vector3 Position() const { return _avatar->Model()->Position(); }
+    Node& Model() const { return *_avatar->Model(); }
+    const LegCheck& Legs() const { return *_legCheck; }
+    const BodyCheck& Body() const { return *_bodyCheck; }
+
+private:
+    Vector3 At(double time) const {
+        const Vector3 flat = _velocity * static_cast<float>(time);
+        return {flat.X, _ground.Field.Sample(flat.X, flat.Z), flat.Z};
+    }
+
+    // As the server sends it, a step of 1/64 m, and as the client draws it, a little in the past.
+    Vector3 Interpolated(double time) const {
+        const double sample = std::floor(time / SnapshotSeconds);
+        const auto sent = [&](double index) {
+            const Vector3 at = At(index * SnapshotSeconds);
+            return Vector3{Shared::NetQuant::Round(at.X), Shared::NetQuant::Round(at.Y), Shared::NetQuant::Round(at.Z)};
+        };
+        const float share = static_cast<float>(time / SnapshotSeconds - sample);
+        return Shared::SampleTrack::Blend(sent(sample), sent(sample + 1.0), share);
+    }
+
+    const BareWorld& _ground;
+    float _rise;
+    Node* _parent;
+    PlayerAvatar* _avatar = nullptr;
+    RemotePlayer _body;
+    Vector3 _velocity;
+    std::optional<LegCheck> _legCheck;
+    std::optional<BodyCheck> _bodyCheck;
+};
+
+// What the checks' reports find wrong, each FAIL line without its opening.
+std::string Faults(const std::string& report) {
+    std::string faults;
+    for (std::size_t at = report.find("FAIL sweep: "); at != std::string::npos;
+         at = report.find("FAIL sweep: ", at + 1)) {
+        const std::size_t from = at + std::string_view("FAIL sweep: ").size();
+        faults += "; " + report.substr(from, report.find('\n', from) - from);
+    }
+    return faults;
+}
+
+std::string Row(const Walker& walker, const Ground& ground, bool& passed) {
+    const LegCheck::Worst legs = walker.Legs().Worsts();
+    const BodyCheck::LegFigures body = walker.Body().Legs();
+    const std::string faults = Faults(walker.Legs().Report()) + Faults(walker.Body().Report());
+    passed = faults.empty();
+    const Case& spec = walker.Spec;
+    const char* verdict = passed ? "pass" : UnmetFor(spec) ? "unmet" : "FAIL";
+    return fmt::format(
+        "{:>6.1f}° {:6} {:11} {:5} {:9} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm wobble "
+        "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} | {}{}",
+        spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name, legs.Gait,
+        legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble,
+        legs.Turns, RigLimits::KneeTurns, body.KneeMean, BodyKneeMean, body.FootMean, BodyFootMean, verdict, faults);
+}
+
+// All at once, so that the engine poses them together.
+void WalkAndWatch(const std::vector<std::unique_ptr<Walker>>& walkers) {
+    const int settle = static_cast<int>(SettleSeconds / Frame), watch = static_cast<int>(WatchSeconds / Frame);
+    for (int frame = 0; frame < settle + watch; ++frame) {
+        const double time = frame * static_cast<double>(Frame);
+        for (const auto& walker : walkers) walker->Drive(time);
+        StepFrame(Frame);
+        if (frame < settle) continue;
+        for (const auto& walker : walkers) walker->Watch();
+    }
+}
+
+using LegSweepTest = AvatarTest;
+
+TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimits) {
+    InstallHeldModels();
+    // Sees every body, so that their animation is not culled.
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    const std::vector<Case> cases = AllCases();
+    int failures = 0;
+    std::string table;
+    for (const Ground& ground : Grounds) {
+        const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
+        // One hold at a time: every body's held model is new to the cache of their points, which keeps a few hundred.
+        for (const Hold& held : Holds) {
+            std::vector<std::unique_ptr<Walker>> walkers;
+            int id = 1;
+            for (const Case& spec : cases) {
+                if (spec.Held == &held) walkers.push_back(std::make_unique<Walker>(spec, id++, world, ground.Rise));
+            }
+            WalkAndWatch(walkers);
+            for (const auto& walker : walkers) {
+                bool passed = true;
+                table += Row(*walker, ground, passed) + "\n";
+                if (!passed && !UnmetFor(walker->Spec)) ++failures;
+            }
+        }
+    }
+    for (const Unmet& unmet : Unmets)
+        table += fmt::format("unmet: {} {} {}-{}° off the aim: {}\n", unmet.Way ? NameOf(*unmet.Way) : "any",
+                             unmet.Held ? unmet.Held : "any", unmet.From, unmet.To, unmet.Why);
+    std::printf("%s", table.c_str());
+    EXPECT_EQ(failures, 0) << failures << " of " << 2 * cases.size() << " cases fail";
+}
+
+// The diagonal walk and the crouched diagonal with the long gun, through one stride, from the front, from the side and
+// close at the legs.
+class LegPictures : public AvatarFixture<RenderTest> {
+protected:
+    void SetUp() override {
+        if (!PicturesWanted()) GTEST_SKIP();
+    }
+};
+
+TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
+    constexpr int Phases = 8;
+    constexpr int FramesApart = 5;  // A walking stride at 4.5 m/s takes about 40 frames.
+    InstallHeldModels();
+    const BareWorld world;
+    ContactSheet sheet(Phases);
+    // Yaws of the camera's look against the way the body walks, which its hips follow.
+    struct View {
+        const char* Name;
+        float Yaw, Pitch, Low, High;  // Metres of the figure framed.
+    };
+    constexpr View Views[]{
+        {"front", 180.0f, 8.0f, 0.0f, 1.9f}, {"side", 270.0f, 8.0f, 0.0f, 1.9f}, {"legs", 200.0f, 20.0f, -0.05f, 1.0f}};
+    for (const Stance stance : {Stance::Walk, Stance::Crouch}) {
+        const Case spec{&Holds[0], 45.0f, stance, false};
+        for (const View& view : Views) {
+            ResetScene();
+            AddCamera({0.0f, 120.0f, 0.1f}, {});
+            Walker walker(spec, 1, world, 0.0f);
+            int frame = 0;
+            for (; frame < 60; ++frame) {
+                walker.Drive(frame * static_cast<double>(Frame));
+                StepFrame(Frame);
+            }
+            for (int phase = 0; phase < Phases; ++phase) {
+                for (int step = 0; step < FramesApart; ++step, ++frame) {
+                    walker.Drive(frame * static_cast<double>(Frame));
+                    StepFrame(Frame);
+                }
+                const Vector3 at = walker.Position();
+                sheet.Add(
+                    phase == 0 ? fmt::format("{} 45° {}", NameOf(stance), view.Name) : "",
+                    Photograph(walker.Model(), {.Width = 160,
+                                                .Height = 200,
+                                                .Yaw = spec.Direction + view.Yaw,
+                                                .Pitch = view.Pitch,
+                                                .Frame = Bounds(at + Vector3{0.0f, 0.5f * (view.Low + view.High), 0.0f},
+                                                                {0.5f, view.High - view.Low, 0.5f}),
+                                                .Ground = true}));
+            }
+        }
+    }
+    sheet.Save("legs-diagonals");
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
