@@ -48,6 +48,13 @@ public:
         Client.WaitForWorld();
     }
 
+    // Over the connection, as a real server sends: the client reads it in a later update.
+    template <typename Message>
+    void Send(const Message& message) {
+        Heard();
+        _transport->Send(_peer, BytesOf(message), Delivery::Reliable);
+    }
+
     // All that the client has sent since the last call.
     std::vector<PacketBytes> Heard() {
         _transport->Poll(*this);

@@ -5,6 +5,7 @@
 #include "audio/voice/VoiceHost.h"
 #include "audio/voice/VoiceOutput.h"
 #include "audio/voice/VoiceStream.h"
+#include "net/client/ClientLimits.h"
 #include "net/client/GameClient.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/LowPassFilter.h"
@@ -15,6 +16,8 @@
 
 namespace OstrelKethra::Client {
 namespace {
+
+constexpr std::size_t MaxSpeakers = Shared::ClientLimits::Players * (static_cast<std::size_t>(VoiceChannel::Clan) + 1);
 
 constexpr float MouthBelowTag = 0.35f;  // From the name tag down to the mouth.
 constexpr float MouthAboveFeet = 1.6f;  // Without a world view, from the replicated feet.
@@ -32,7 +35,9 @@ void VoiceSpeakers::OnVoice(const GameClient& client, int speaker, VoiceChannel 
         if (!name.empty() && VoiceSettings::Muted.contains(name)) return;
     }
 
-    auto [entry, added] = _speakers.try_emplace(Key(speaker, channel));
+    const std::int64_t key = Key(speaker, channel);
+    if (!_speakers.contains(key) && _speakers.size() >= MaxSpeakers) return;  // A server that names speakers at will.
+    auto [entry, added] = _speakers.try_emplace(key);
     if (added) entry->second = MakeSpeaker(speaker, channel);
     entry->second.LastHeard = now;
     entry->second.Stream->Push(seq, frame);

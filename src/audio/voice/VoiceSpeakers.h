@@ -56,7 +56,7 @@ public:
     // The radio speakers heard in the last moment.
     void RadioSpeakers(std::vector<std::pair<int, VoiceChannel>>& list, float now) const;
 
-    static int Key(int id, VoiceChannel channel) { return id * 4 + static_cast<int>(channel); }
+    static std::int64_t Key(int id, VoiceChannel channel) { return std::int64_t{id} * 4 + static_cast<int>(channel); }
 
 private:
     struct Speaker {
@@ -77,8 +77,8 @@ private:
     static inline AudioClipPtr _ones;
 
     Node* _parent;
-    std::map<int, Speaker> _speakers;  // By `Key`.
-    std::vector<int> _gone;            // Reused every frame.
+    std::map<std::int64_t, Speaker> _speakers;  // By `Key`.
+    std::vector<std::int64_t> _gone;            // Reused every frame.
 };
 
 }  // namespace OstrelKethra::Client

@@ -1,5 +1,6 @@
 #include "net/client/AirdropTracker.h"
 
+#include "net/client/ClientLimits.h"
 #include "net/client/ClientWorld.h"
 #include "net/client/Session.h"
 #include "net/protocol/toclient/AirdropMessages.h"
@@ -40,6 +41,7 @@ float AirdropTracker::SmokeLeft(int crateId) const {
 void AirdropTracker::ReadFlare(const ToClient::Flare& message) {
     using Stage = ToClient::Flare::Stage;
     if (message.What == Stage::Launched) {
+        ClientLimits::RequireRoom(FlaresInAir, message.Id, ClientLimits::Flares, "flares");
         ClientFlare& flare = FlaresInAir[message.Id];
         flare = {message.Id,  message.Owner,  message.Pos,
                  message.Vel, _session.Clock, Clamp(message.Burn, 0.0f, MaxBurnSeconds)};
@@ -58,6 +60,7 @@ void AirdropTracker::ReadFlare(const ToClient::Flare& message) {
 void AirdropTracker::ReadAirdrop(const ToClient::Airdrop& message) {
     using Stage = ToClient::Airdrop::Stage;
     if (message.What == Stage::Plane) {
+        ClientLimits::RequireRoom(Planes, message.Id, ClientLimits::Planes, "planes");
         const ClientPlane plane{message.Id, message.Cause, message.Path, _session.Clock - message.Age};
         if (Planes.insert_or_assign(plane.Id, plane).second) PlaneArrived.Raise(plane);
     } else if (message.What == Stage::PlaneGone) {
@@ -68,6 +71,7 @@ void AirdropTracker::ReadAirdrop(const ToClient::Airdrop& message) {
 }
 
 void AirdropTracker::MoveCrate(const ToClient::Airdrop& message) {
+    ClientLimits::RequireRoom(Crates, message.Id, ClientLimits::Crates, "crates");
     ClientCrate& crate = Crates[message.Id];
     const bool landed = (message.Flags & ToClient::Airdrop::FlagLanded) != 0;
     const bool landedNow = landed && !crate.Landed;

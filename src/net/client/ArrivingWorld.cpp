@@ -14,8 +14,7 @@ ArrivingWorld::Arrived ArrivingWorld::Take() {
     // Taken apart first, so that a build that throws leaves nothing behind.
     const Task<std::shared_ptr<WorldModel>> model = std::exchange(_model, {});
     const std::shared_ptr<const ToClient::Welcome> welcome = std::exchange(_welcome, {});
-    std::vector<std::vector<std::uint8_t>> held = std::exchange(_held, {});
-    return {*welcome, std::move(model.Get()), std::move(held)};
+    return {*welcome, std::move(model.Get())};
 }
 
 }  // namespace OstrelKethra::Shared

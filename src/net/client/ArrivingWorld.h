@@ -1,5 +1,4 @@
-// A welcome's world, built on the worker pool while the frames go on, and the packets that came after the welcome,
-// which wait for that world and are then read in the order they came.
+// A welcome's world, built on the worker pool while the frames go on. What comes after the welcome waits for it.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +24,6 @@ public:
     struct Arrived {
         ToClient::Welcome Welcome;
         std::shared_ptr<WorldModel> Model;
-        std::vector<std::vector<std::uint8_t>> Held;
     };
 
     // Starts building a welcome's world; `clock` is the session's clock as the welcome is read.
@@ -33,14 +31,12 @@ public:
     bool IsBuilding() const { return static_cast<bool>(_model); }
     // Built, or waited for long enough.
     bool IsDue(double clock) const { return _model && (_model.IsDone() || clock - _startedAt >= LongestPoolWait); }
-    void Hold(Packet packet) { _held.emplace_back(packet.begin(), packet.end()); }
     // Waits for the world if it is not built yet, and rethrows what its building threw.
     Arrived Take();
 
 private:
     std::shared_ptr<const ToClient::Welcome> _welcome;
     Task<std::shared_ptr<WorldModel>> _model;
-    std::vector<std::vector<std::uint8_t>> _held;
     double _startedAt = 0.0;
 };
 

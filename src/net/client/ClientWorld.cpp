@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "net/client/ClientLimits.h"
 #include "net/client/Session.h"
 #include "net/protocol/toclient/WorldMessages.h"
 #include "shared/world/building/DoorLocks.h"
@@ -158,12 +159,14 @@ void ClientWorld::SetNodeLayer(const ToClient::NodeLayer& change) {
 }
 
 void ClientWorld::ReadNodeSpot(const ToClient::NodeSpot& spot) {
+    ClientLimits::RequireRoom(NodeSpots, spot.Id, ClientLimits::NodeSpots, "weak spots");
     NodeSpots[spot.Id] = {spot.Seq, spot.Angle, spot.Height};
     NodeSpotChanged.Raise(spot.Id);
 }
 
 void ClientWorld::ReadStructure(const ToClient::StructureAdd& message) {
     if (!Structures) return;
+    ClientLimits::RequireRoom(Structures->All, message.Record.Id, ClientLimits::Structures, "structures");
     const auto structure = std::make_shared<Structure>(message.Record.ToStructure(_session.Clock));
     Structures->Add(structure);
     StructureAdded.Raise(*structure);
@@ -194,6 +197,7 @@ void ClientWorld::ReadSackMove(const ToClient::SackMove& move) {
 
 void ClientWorld::ReadDoorLock(const ToClient::DoorLock& answer) {
     if (answer.Flags & DoorLocks::FlagAuthorized) {
+        ClientLimits::RequireRoom(DoorAuth, answer.Door, ClientLimits::DoorCodes, "door codes");
         DoorAuth.insert(answer.Door);
     } else {
         DoorAuth.erase(answer.Door);

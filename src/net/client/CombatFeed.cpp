@@ -1,5 +1,6 @@
 #include "net/client/CombatFeed.h"
 
+#include "net/client/ClientLimits.h"
 #include "net/client/ClientWorld.h"
 #include "net/client/OwnStatus.h"
 #include "net/client/Prediction.h"
@@ -59,6 +60,7 @@ void CombatFeed::ReadProjectileEnd(const ToClient::ProjectileEnd& end) {
 }
 
 void CombatFeed::ReadChargeAdd(const ToClient::ChargeAdd& message) {
+    ClientLimits::RequireRoom(Charges, message.Info.Id, ClientLimits::Charges, "charges");
     Charges[message.Info.Id] = {message.Info, _session.Clock};
     ChargeAdded.Raise(message.Info);
 }
@@ -68,6 +70,7 @@ void CombatFeed::ReadChargeRemove(const ToClient::ChargeRemove& message) {
 }
 
 void CombatFeed::ReadStuckAdd(const StuckInfo& info) {
+    ClientLimits::RequireRoom(Stuck, info.Id, ClientLimits::Stuck, "stuck projectiles");
     Stuck[info.Id] = info;
     StuckAdded.Raise(info);
 }

@@ -1,9 +1,11 @@
 #include "net/client/GameClient.h"
 
+#include <set>
 #include <tuple>
 
 #include "base/Log.h"
 #include "net/client/ArrivingWorld.h"
+#include "net/client/ClientLimits.h"
 #include "net/protocol/ToClient.h"
 #include "net/transport/UdpTransport.h"
 #include "shared/social/RateLimiter.h"
@@ -11,6 +13,8 @@
 
 namespace OstrelKethra::Shared {
 namespace {
+
+constexpr const char* BadWorldText = "Сервер прислал повреждённые данные мира";
 
 constexpr float ComplaintBurst = 5.0f, ComplaintsPerSecond = 0.2f;
 
@@ -63,6 +67,12 @@ public:
             Log::Warning("Bad {} from the server: {}", message, fault);
     }
 
+    // Once for each bound that the server goes past.
+    void ComplainOfExcess(std::string_view message, const ClientLimits::OverLimit& excess) {
+        if (_excesses.insert(excess.What).second)
+            Log::Warning("Bad {} from the server: more {} than the client keeps; refused", message, excess.What);
+    }
+
 private:
     template <typename Message>
     void ReadInto(Message& message) {
@@ -76,6 +86,7 @@ private:
                ToClient::Mates, ToClient::VehicleStatus>
         _frequent;
     RateLimiter _complaints;
+    std::set<std::string_view> _excesses;
 };
 
 GameClient::GameClient() : GameClient(MakeUdpClient()) {}
@@ -104,8 +115,12 @@ GameClient::~GameClient() = default;
 
 void GameClient::Update(float dt) {
     Clock += dt;
-    Poll();
-    if (_arriving->IsDue(Clock)) Arrive();
+    const Deadline until = std::chrono::steady_clock::now() + MessageTime;
+    Poll(until);
+    if (_arriving->IsDue(Clock)) {
+        Arrive();
+        Deliver(std::chrono::steady_clock::now() + MessageTime, false);  // What waited for the world, at once.
+    }
     if (InWorld()) {
         for (int steps = TakeSteps(dt); steps > 0 && !Dead; --steps) StepPrediction();
         const float alpha = BlendRenderPos(dt);
@@ -130,12 +145,19 @@ void GameClient::StepPrediction() {
 }
 
 void GameClient::OnReceive(Packet packet) {
-    if (_arriving->IsBuilding()) return _arriving->Hold(packet);
+    if (Holding() || HasWaiting()) return Hold(packet);
     Read(packet);
 }
 
+bool GameClient::Holding() const {
+    return _arriving->IsBuilding();
+}
+
 void GameClient::WaitForWorld() {
-    while (_arriving->IsBuilding()) Arrive();  // What waited for it may hold another welcome.
+    while (Holding()) {
+        Arrive();
+        Deliver(Deadline::max(), false);
+    }
 }
 
 void GameClient::Read(Packet packet) {
@@ -149,8 +171,12 @@ void GameClient::Read(Packet packet) {
     try {
         Dispatch(type);
     } catch (const MalformedData& fault) {
-        _inbox->Complain(NameOf(type), fault.what());
-        if (type == S2C::Welcome) Fail("Сервер прислал повреждённые данные мира");
+        if (const auto* excess = dynamic_cast<const ClientLimits::OverLimit*>(&fault)) {
+            _inbox->ComplainOfExcess(NameOf(type), *excess);
+        } else {
+            _inbox->Complain(NameOf(type), fault.what());
+        }
+        if (type == S2C::Welcome) Fail(BadWorldText);
     }
 }
 
@@ -218,6 +244,9 @@ void GameClient::Dispatch(S2C type) {
 }
 
 void GameClient::ReadWelcome(const ToClient::Welcome& welcome) {
+    ClientLimits::RequireFits(welcome.Nodes.size(), ClientLimits::Nodes, "resource nodes");
+    ClientLimits::RequireFits(welcome.Structures.size(), ClientLimits::Structures, "structures");
+    ClientLimits::RequireFits(welcome.Players.size(), ClientLimits::Players, "players");
     _arriving->Start(welcome, Clock, &ClientWorld::BuildModel);
 }
 
@@ -227,7 +256,7 @@ void GameClient::Arrive() {
         arrived.emplace(_arriving->Take());
     } catch (const MalformedData& fault) {
         _inbox->Complain(NameOf(S2C::Welcome), fault.what());
-        return Fail("Сервер прислал повреждённые данные мира");
+        return Fail(BadWorldText);
     }
     const ToClient::Welcome& welcome = arrived->Welcome;
     MyId = welcome.MyId;
@@ -247,7 +276,6 @@ void GameClient::Arrive() {
 
     State = ClientState::InWorld;
     WorldReady.Raise();
-    for (const std::vector<std::uint8_t>& packet : arrived->Held) OnReceive(packet);
 }
 
 void GameClient::ReadSnapshot(const ToClient::Snapshot& snapshot) {

@@ -52,9 +52,13 @@ public:
 
     // Handles one packet from the server, as Update does with each that has arrived. A malformed one changes nothing.
     // A welcome's world is built on the worker pool; what comes after the welcome is read once it is in place.
-    void OnReceive(Packet packet) override;
-    // Blocks until the world of a welcome that has been read is in place, as a later Update would put it.
+    void OnReceive(Packet packet);
+    // Blocks until the world of a welcome that has been read is in place and what waited for it has been read, as
+    // later updates would do.
     void WaitForWorld();
+
+    // The longest that one frame spends on reading messages; the rest waits for the next frame.
+    static constexpr std::chrono::milliseconds MessageTime{20};
 
     // The welcome has been read and the world is built. Any earlier world dies only after this event.
     Event<> WorldReady;
@@ -68,6 +72,8 @@ public:
 private:
     class Inbox;
 
+    void Apply(Packet packet) override { Read(packet); }
+    bool Holding() const override;
     void StepPrediction();
     void Read(Packet packet);
     void Dispatch(S2C type);

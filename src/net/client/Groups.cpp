@@ -1,5 +1,6 @@
 #include "net/client/Groups.h"
 
+#include "net/client/ClientLimits.h"
 #include "net/client/Session.h"
 #include "net/client/remote/RemoteBodies.h"
 #include "net/protocol/toclient/SocialMessages.h"
@@ -54,6 +55,7 @@ void Groups::ReadGroups(const ToClient::Group& message) {
 
 void Groups::ReadMates(const ToClient::Mates& message) {
     for (const ToClient::MateEntry& mate : message.Entries) {
+        ClientLimits::RequireRoom(Mates, mate.Id, ClientLimits::Mates, "teammates");
         Mates[mate.Id] = {mate.Pos.X, mate.Pos.Y, mate.Pos.Z, mate.Dead, _session.Clock, mate.Yaw, message.HasYaws};
     }
 }

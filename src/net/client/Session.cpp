@@ -1,5 +1,8 @@
 #include "net/client/Session.h"
 
+#include <utility>
+
+#include "base/Log.h"
 #include "net/protocol/toserver/PlayRequests.h"
 
 namespace OstrelKethra::Shared {
@@ -17,6 +20,7 @@ void Session::Connect(const std::string& host, int port, std::string token, std:
 void Session::Dispose() {
     _transport.reset();
     _peer.reset();
+    _waiting.Clear();
     State = ClientState::Idle;
 }
 
@@ -30,8 +34,26 @@ int Session::PingMs() const {
     return _peer ? _transport->PingMs(*_peer) : 0;
 }
 
-void Session::Poll() {
+void Session::Poll(Deadline until) {
     if (const std::shared_ptr<ClientTransport> transport = _transport) transport->Poll(*this);
+    Deliver(until, true);
+}
+
+void Session::Deliver(Deadline until, bool atLeastOne) {
+    for (bool first = atLeastOne; !_waiting.Empty() && !Holding(); first = false) {
+        if (!first && std::chrono::steady_clock::now() >= until) return;
+        const Backlog::Entry entry = _waiting.Take();
+        switch (entry.What) {
+            case Backlog::Kind::Connected: Greet(); break;
+            case Backlog::Kind::Disconnected: Lose(entry.Reason); break;
+            case Backlog::Kind::Received: Apply(entry.Bytes); break;
+        }
+    }
+}
+
+void Session::Hold(Packet packet) {
+    if (_waiting.AddPacket(packet) || std::exchange(_toldOfOverflow, true)) return;
+    Log::Warning("The server sent more than the client can hold while it catches up; what was over it is dropped");
 }
 
 void Session::Flush() {
@@ -39,19 +61,26 @@ void Session::Flush() {
 }
 
 void Session::OnConnected(PeerId peer) {
-    if (peer != _peer) return;
-    _transport->Send(peer, Encode(_writer, ToServer::Hello{.Token = _token, .Name = _name, .Bot = IsBot}),
-                     Delivery::Reliable);
+    if (peer == _peer) _waiting.Add(Backlog::Kind::Connected);
 }
 
 void Session::OnDisconnected(PeerId peer, DisconnectReason reason) {
-    if (peer != _peer) return;
-    const bool silent = reason == DisconnectReason::ConnectionFailed || reason == DisconnectReason::Timeout;
-    Fail(silent ? "Нет связи с сервером" : "Соединение закрыто: " + std::string(ReasonText(reason)));
+    if (peer == _peer) _waiting.Add(Backlog::Kind::Disconnected, reason);
 }
 
 void Session::OnReceived(PeerId peer, Packet packet, Delivery) {
-    if (peer == _peer) OnReceive(packet);
+    if (peer == _peer) Hold(packet);
+}
+
+void Session::Greet() {
+    if (!_peer || !_transport) return;
+    _transport->Send(*_peer, Encode(_writer, ToServer::Hello{.Token = _token, .Name = _name, .Bot = IsBot}),
+                     Delivery::Reliable);
+}
+
+void Session::Lose(DisconnectReason reason) {
+    const bool silent = reason == DisconnectReason::ConnectionFailed || reason == DisconnectReason::Timeout;
+    Fail(silent ? "Нет связи с сервером" : "Соединение закрыто: " + std::string(ReasonText(reason)));
 }
 
 void Session::SendInWorld(Packet packet, Delivery delivery) {

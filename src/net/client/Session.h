@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include "base/ByteWriter.h"
+#include "net/client/Backlog.h"
 #include "net/transport/Transport.h"
 
 namespace OstrelKethra::Shared {
@@ -56,23 +58,39 @@ public:
     std::array<std::int64_t, 256> BytesInByType{};
 
 protected:
+    using Deadline = std::chrono::steady_clock::time_point;
+
     explicit Session(std::unique_ptr<ClientTransport> transport) : _transport(std::move(transport)) {}
     ~Session() = default;
 
-    virtual void OnReceive(Packet packet) = 0;
-    void Poll();
+    // Reads one packet from the server.
+    virtual void Apply(Packet packet) = 0;
+    // While this holds, what has come waits, in order.
+    virtual bool Holding() const = 0;
+
+    // Takes what the transport has brought, and delivers what waits until the deadline has passed. A frame always
+    // delivers one event at least, so that a slow message cannot stop the connection.
+    void Poll(Deadline until);
+    void Deliver(Deadline until, bool atLeastOne);
+    // Puts a packet behind those that wait.
+    void Hold(Packet packet);
+    bool HasWaiting() const { return !_waiting.Empty(); }
     void Flush();
 
 private:
     void OnConnected(PeerId peer) override;
     void OnDisconnected(PeerId peer, DisconnectReason reason) override;
     void OnReceived(PeerId peer, Packet packet, Delivery delivery) override;
+    void Greet();
+    void Lose(DisconnectReason reason);
     void SendInWorld(Packet packet, Delivery delivery);
 
     std::shared_ptr<ClientTransport> _transport;  // Shared with a poll under way, in case a callback disposes.
     std::optional<PeerId> _peer;
     std::string _token, _name;
     ByteWriter _writer;
+    Backlog _waiting;
+    bool _toldOfOverflow = false;
 };
 
 }  // namespace OstrelKethra::Shared

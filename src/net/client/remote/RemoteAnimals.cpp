@@ -1,5 +1,6 @@
 #include "net/client/remote/RemoteAnimals.h"
 
+#include "net/client/ClientLimits.h"
 #include "net/client/ClientWorld.h"
 #include "net/client/Session.h"
 #include "net/client/remote/Samples.h"
@@ -61,6 +62,7 @@ void RemoteAnimals::UpdateAnimals() {
 }
 
 RemoteAnimal& RemoteAnimals::GetAnimal(int id, AnimalKind kind) {
+    ClientLimits::RequireRoom(Animals, id, ClientLimits::Animals, "animals");
     RemoteAnimalPtr& animal = Animals[id];
     if (animal && animal->Kind == kind) return *animal;
     if (animal) DropAnimalSolids(*animal);

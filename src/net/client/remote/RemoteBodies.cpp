@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/client/ClientLimits.h"
 #include "net/client/Session.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/toclient/BodyMessages.h"
@@ -139,6 +140,7 @@ void RemoteBodies::ReadGuards(const ToClient::Guards& message) {
 void RemoteBodies::ReadTurrets(const ToClient::Turrets& message) {
     const double now = _session.Clock;
     for (const ToClient::TurretEntry& entry : message.Entries) {
+        ClientLimits::RequireRoom(Turrets, entry.Id, ClientLimits::Turrets, "turrets");
         const auto [found, isNew] =
             Turrets.try_emplace(entry.Id, RemoteTurret{.Id = entry.Id, .Yaw = entry.Yaw, .Pitch = entry.Pitch});
         RemoteTurret& turret = found->second;
@@ -169,12 +171,14 @@ void RemoteBodies::UpdateGuards() {
 }
 
 RemotePlayer& RemoteBodies::GetPlayer(int id) {
+    ClientLimits::RequireRoom(Players, id, ClientLimits::Players, "players");
     RemotePlayerPtr& player = Players[id];
     if (!player) player = std::make_shared<RemotePlayer>(RemotePlayer{.Id = id});
     return *player;
 }
 
 RemoteGuard& RemoteBodies::GetGuard(int id) {
+    ClientLimits::RequireRoom(Guards, id, ClientLimits::Guards, "guards");
     RemoteGuard& guard = Guards[id];
     if (!guard.Body) {
         guard.Id = id;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/client/ClientLimits.h"
 #include "net/client/ClientWorld.h"
 #include "net/client/OwnStatus.h"
 #include "net/client/Session.h"
@@ -35,6 +36,7 @@ void VehicleTable::ResetVehicles() {
 }
 
 void VehicleTable::ReadVehicleAdd(const ToClient::VehicleAdd& message) {
+    ClientLimits::RequireRoom(Vehicles, message.Id, ClientLimits::Vehicles, "vehicles");
     const double now = _session.Clock;
     const auto vehicle = std::make_shared<ClientVehicle>(ClientVehicle{.Id = message.Id,
                                                                        .Kind = message.Kind,

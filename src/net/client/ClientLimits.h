@@ -1,0 +1,52 @@
+// How much the client keeps of each thing that a server lists. A server that would go beyond is refused as one whose
+// message is malformed: the players' bound is the game's own, and the others lie far above any world that a real
+// server holds, yet within what memory bears.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "base/ByteReader.h"
+#include "shared/combat/Ranged.h"
+#include "shared/core/GameConfig.h"
+
+namespace OstrelKethra::Shared::ClientLimits {
+
+inline constexpr std::size_t Players = GameConfig::MaxPlayers;
+inline constexpr std::size_t Structures = 20000;
+inline constexpr std::size_t Nodes = 20000;
+inline constexpr std::size_t NodeSpots = Nodes;
+inline constexpr std::size_t DoorCodes = Structures;
+inline constexpr std::size_t Animals = 1000;
+inline constexpr std::size_t Guards = 256;
+inline constexpr std::size_t Turrets = 1000;
+inline constexpr std::size_t Vehicles = 500;
+inline constexpr std::size_t Charges = 500;
+inline constexpr std::size_t Stuck = Ranged::MaxStuck;
+inline constexpr std::size_t Mates = Players;
+inline constexpr std::size_t Flares = 500;
+inline constexpr std::size_t Planes = 100;
+inline constexpr std::size_t Crates = 500;
+
+// What has come from the server and waits to be read, such as all that follows a welcome while its world is built.
+inline constexpr std::size_t WaitingBytes = 64u << 20;
+inline constexpr std::size_t WaitingPackets = 1u << 20;
+
+// Thrown where a message would take the client past one of the bounds.
+struct OverLimit : MalformedData {
+    explicit OverLimit(std::string_view what) : MalformedData(std::string(what)), What(what) {}
+    std::string_view What;  // A name with static storage.
+};
+
+// Whether a table may take `id`: one that it holds already always may.
+template <typename Table, typename Id>
+void RequireRoom(const Table& table, const Id& id, std::size_t bound, std::string_view what) {
+    if (table.size() >= bound && !table.contains(id)) throw OverLimit(what);
+}
+
+// Whether a message's list fits.
+inline void RequireFits(std::size_t count, std::size_t bound, std::string_view what) {
+    if (count > bound) throw OverLimit(what);
+}
+
+}  // namespace OstrelKethra::Shared::ClientLimits

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "net/InWorld.h"
+#include "net/client/ClientLimits.h"
+#include "shared/world/building/StructureTable.h"
+#include "support/LogCapture.h"
+
+namespace OstrelKethra::Shared {
+namespace {
+
+struct LimitsTest : InWorld {};
+
+struct Flood {
+    const char* Name;
+    std::size_t Bound;
+    std::function<void(ScriptedServer&, int id)> Say;
+    std::function<std::size_t(const GameClient&)> Kept;
+};
+
+TEST_F(LimitsTest, AFloodOfNewThingsStopsAtTheBoundAndIsToldOnce) {
+    const Flood floods[] = {
+        {"players", ClientLimits::Players,
+         [](ScriptedServer& s, int id) {
+             s.Say(ToClient::PlayerJoin{id, "п"});
+         },
+         [](const GameClient& c) { return c.Players.size(); }},
+        {"structures", ClientLimits::Structures,
+         [](ScriptedServer& s, int id) { s.Say(ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box}}); },
+         [](const GameClient& c) { return c.Structures->All.size(); }},
+        {"vehicles", ClientLimits::Vehicles, [](ScriptedServer& s, int id) { s.Say(ToClient::VehicleAdd{.Id = id}); },
+         [](const GameClient& c) { return c.Vehicles.size(); }},
+        {"weak spots", ClientLimits::NodeSpots,
+         [](ScriptedServer& s, int id) {
+             s.Say(ToClient::NodeSpot{id, 1, 0.5f, 0.4f});
+         },
+         [](const GameClient& c) { return c.NodeSpots.size(); }},
+    };
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.Name);
+        Testing::LogCapture log;
+        const int over = static_cast<int>(flood.Bound) + 50;
+        for (int id = 1; id <= over; ++id) flood.Say(*this, id);
+        EXPECT_EQ(flood.Kept(Client), flood.Bound);
+        EXPECT_EQ(log.Lines.size(), 1u);
+        flood.Say(*this, 1);  // One that it has is still changed.
+        EXPECT_EQ(flood.Kept(Client), flood.Bound);
+    }
+}
+
+TEST(Limits, AWelcomeListingMoreThanTheClientKeepsIsRefusedBeforeItsWorldIsBuilt) {
+    ScriptedServer server;
+    ToClient::Welcome welcome;
+    for (int id = 1; id <= static_cast<int>(ClientLimits::Players) + 1; ++id) welcome.Players.push_back({id, "п"});
+    server.Welcome(welcome);
+    EXPECT_EQ(server.Client.State, ClientState::Failed);
+    EXPECT_EQ(server.Client.World, nullptr);
+}
+
+TEST_F(LimitsTest, SlowMessagesSpreadOverFramesInTheirOrder) {
+    std::vector<int> added;
+    const Subscription onAdded = Client.StructureAdded.Subscribe([&](const Structure& piece) {
+        added.push_back(piece.Id);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    constexpr int Count = 40;
+    for (int id = Count; id > 0; --id) Send(ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box}});
+    Send(ToClient::Rejected{"Конец"});
+
+    Client.Update(0.01f);
+    EXPECT_GE(added.size(), 1u);
+    EXPECT_LT(added.size(), static_cast<std::size_t>(Count));
+    EXPECT_TRUE(Client.InWorld());
+
+    for (int frames = 0; frames < Count && Client.InWorld(); ++frames) Client.Update(0.01f);
+    ASSERT_EQ(added.size(), static_cast<std::size_t>(Count));
+    EXPECT_TRUE(std::ranges::is_sorted(added, std::greater{}));
+    EXPECT_EQ(Client.Error, "Конец");
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Shared
