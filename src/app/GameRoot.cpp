@@ -9,6 +9,7 @@
 #include "base/SecureRandom.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
+#include "platform/gui/text/RichText.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -76,7 +77,9 @@ void GameRoot::Connect() {
     MenuMessage = "Подключение к серверу…";
     Client = MakeClient();
     _clientEvents.push_back(Client->WorldReady.Subscribe([this] { OnWorldReady(); }));
-    _clientEvents.push_back(Client->Toast.Subscribe([this](const std::string& text) { ShowToast(text); }));
+    // The server's texts are shown as written: none of their brackets is markup.
+    _clientEvents.push_back(
+        Client->Toast.Subscribe([this](const std::string& text) { ShowToast(RichText::Escape(text)); }));
 
     const ServerAddress server = ServerAddress::Parse(Address);
     if (server.PortValid()) {

@@ -5,6 +5,7 @@
 #include "app/GameRoot.h"
 #include "audio/voice/VoiceChat.h"
 #include "net/client/GameClient.h"
+#include "platform/gui/text/RichText.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -39,14 +40,15 @@ void NameTags::DrawNameTags() {
         VoiceChannel heardOn{};
         const bool speaking = _state.Voice && _state.Voice->IsSpeaking(id, heardOn);
         const float y = _ui.Height - screen.Y;
+        const std::string name = RichText::Escape(player->Name);
         if (mate) {
-            _text = fmt::format("<color=#{}>{}</color>", speaking ? accent : team, player->Name);
+            _text = fmt::format("<color=#{}>{}</color>", speaking ? accent : team, name);
             if (distance > TagRange)
                 fmt::format_to(std::back_inserter(_text), "  <color=#c4c8cc>{} м</color>", RoundToInt(distance));
             Paint::Shadowed({screen.X - 140.0f * u, y - 15.0f * u, 280.0f * u, 30.0f * u}, _text, _ui.Styles.Small,
                             0.8f);
         } else {
-            _text = speaking ? fmt::format("<color=#{}>{}</color>", accent, player->Name) : player->Name;
+            _text = speaking ? fmt::format("<color=#{}>{}</color>", accent, name) : name;
             Paint::Shadowed({screen.X - 100.0f * u, y - 15.0f * u, 200.0f * u, 30.0f * u}, _text, _ui.Styles.Small);
         }
     }
@@ -68,8 +70,8 @@ void NameTags::DrawMates(Vec3 eye, float /*now*/) {
         const Vec3 point{mate->second.X, mate->second.Y + 2.0f, mate->second.Z};
         const Vector3 screen = camera->WorldToScreenPoint({point.X, point.Y, point.Z});
         if (screen.Z <= 0.0f) continue;
-        _text = fmt::format("<color=#{}>▼\n{}</color>  <color=#c4c8cc>{} м</color>", team, member.Name,
-                            RoundToInt((point - eye).Length()));
+        _text = fmt::format("<color=#{}>▼\n{}</color>  <color=#c4c8cc>{} м</color>", team,
+                            RichText::Escape(member.Name), RoundToInt((point - eye).Length()));
         if (mate->second.Dead) _text += " <color=#ff8a7a>†</color>";
         Paint::Shadowed({screen.X - 140.0f * u, _ui.Height - screen.Y - 26.0f * u, 280.0f * u, 40.0f * u}, _text,
                         _ui.Styles.Small, 0.7f);
