@@ -38,7 +38,7 @@ void AudioTap::Ensure(Node* listener) {
 }
 
 bool AudioTap::Record(std::string path, float seconds) {
-    if (!_i) return false;
+    if (!_i || !(seconds >= 0.0f && seconds <= LongestRecording)) return false;
     const int rate = Platform::AudioOutputRate;
     std::vector<float> buffer(
         static_cast<std::size_t>((seconds + SpareSeconds) * static_cast<float>(rate) * RoomChannels));

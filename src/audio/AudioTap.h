@@ -16,7 +16,8 @@ class AudioTap final : public AudioFilter {
 public:
     // Adds the one tap to that node, unless there is one already or no node is given.
     static void Ensure(Node* listener);
-    // Replaces any recording that is running. False without a tap.
+    // Replaces any recording that is running. False without a tap, or for a length below 0 or past the longest.
+    static constexpr float LongestRecording = 600.0f;
     static bool Record(std::string path, float seconds);
     static bool Busy();
 

@@ -62,6 +62,7 @@ public:
     ItemId HeldShown() const { return _heldItem; }
 
     const GroundMap* GroundCover() const;
+    // Null while the world is still being built.
     WeaponView* Weapons() const;
     VehicleView* Vehicles() const;
     ChargeView* Charges() const;

@@ -23,19 +23,19 @@ const GroundMap* WorldView::GroundCover() const {
 }
 
 WeaponView* WorldView::Weapons() const {
-    return &*_parts->Gun;
+    return _parts->Gun ? &*_parts->Gun : nullptr;
 }
 
 VehicleView* WorldView::Vehicles() const {
-    return &*_parts->Vehicles;
+    return _parts->Vehicles ? &*_parts->Vehicles : nullptr;
 }
 
 ChargeView* WorldView::Charges() const {
-    return &*_parts->Charges;
+    return _parts->Charges ? &*_parts->Charges : nullptr;
 }
 
 AnimalView* WorldView::Animals() const {
-    return &*_parts->Animals;
+    return _parts->Animals ? &*_parts->Animals : nullptr;
 }
 
 ViewModel* WorldView::Viewmodel() const {

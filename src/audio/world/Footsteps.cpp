@@ -160,7 +160,9 @@ void Footsteps::Walk(int id, const RemotePlayer& p, double now, SoundCat marked)
         return;
     }
     w.Swim = false;
-    const float ground = _audio.Client().World->GroundHeight(feet.X, feet.Z, feet.Y + 0.4f);
+    const CollisionWorld* world = _audio.Client().World.get();
+    if (!world) return;
+    const float ground = world->GroundHeight(feet.X, feet.Z, feet.Y + 0.4f);
     const float dt = Max(Time::DeltaTime(), 0.0001f);
     const bool onGround = feet.Y - ground < OnGround;
     if (onGround) {
@@ -216,7 +218,8 @@ void Footsteps::Step(Vector3 feet, std::optional<Vector3> at, float volume, floa
 std::string_view Footsteps::SurfaceAt(Vector3 feet) const {
     const GameClient& c = _audio.Client();
     const std::optional<RayHit> hit =
-        c.World->Raycast(Vec3{feet.X, feet.Y + RayUp, feet.Z}, Vec3{0.0f, -1.0f, 0.0f}, RayLength);
+        c.World ? c.World->Raycast(Vec3{feet.X, feet.Y + RayUp, feet.Z}, Vec3{0.0f, -1.0f, 0.0f}, RayLength)
+                : std::nullopt;
     if (hit && hit->Solid) {
         const Solid& solid = *hit->Solid;
         switch (solid.Kind) {

@@ -1,5 +1,9 @@
 #include "avatar/arms/SeatJob.h"
 
+#include <utility>
+
+#include "base/Log.h"
+
 namespace OstrelKethra::Client {
 
 SeatJob::Work& SeatJob::Inputs() {
@@ -27,10 +31,12 @@ void SeatJob::Start(GripTarget& item, const HandContact::SeatQuery& query) {
 
 float SeatJob::Collect() {
     _running = false;
+    if (!_work) return 0.0f;
     try {
         _job.Wait();
         return _work->Answer;
-    } catch (...) {
+    } catch (const std::exception& failure) {
+        if (!std::exchange(_failed, true)) Log::Warning("A hand's seat search failed: {}", failure.what());
         return 0.0f;
     }
 }

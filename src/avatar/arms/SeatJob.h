@@ -29,7 +29,7 @@ public:
     bool Done() const { return _running && _job.IsDone(); }
     Work& Inputs();
     void Start(GripTarget& item, const HandContact::SeatQuery& query);
-    // Waits for the search, and gives its answer; 0 when it failed, which moves nothing.
+    // Waits for the search, and gives its answer; 0 when it failed, which moves nothing and is logged once.
     float Collect();
     // Forgets a search: its answer is never read. A search still running keeps its inputs to itself.
     void Drop();
@@ -38,6 +38,7 @@ private:
     std::shared_ptr<Work> _work;
     Job _job;
     bool _running = false;
+    bool _failed = false;  // Told once.
 };
 
 }  // namespace OstrelKethra::Client

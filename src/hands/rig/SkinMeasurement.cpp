@@ -190,13 +190,15 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
 
     SkinMeasurement measured;
     PerJoint<SegmentSamples> samples;
-    for (std::size_t vertex = 0; vertex < mesh.BoneWeights.size(); ++vertex) {
+    // A mesh may lack some positions or normals that its weights name; those vertices are left out or face up.
+    const std::size_t vertices = Min(mesh.BoneWeights.size(), mesh.Positions.size());
+    for (std::size_t vertex = 0; vertex < vertices; ++vertex) {
         const BoneWeight& weight = mesh.BoneWeights[vertex];
         const std::optional<Influence> influence = InfluenceOf(weight, boneIds);
         if (!influence) continue;
         const Vector3 position = SkinMath::Point(matrices, weight, mesh.Positions[vertex]);
         const Vector3 normal =
-            mesh.Normals.empty() ? Vector3::Up : SkinMath::Normal(matrices, weight, mesh.Normals[vertex]);
+            vertex < mesh.Normals.size() ? SkinMath::Normal(matrices, weight, mesh.Normals[vertex]) : Vector3::Up;
 
         if (IsPalmSkin(palm, *influence, position, normal))
             measured.Palm.push_back(rig.Hand->InverseTransformPoint(position));

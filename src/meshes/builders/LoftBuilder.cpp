@@ -132,6 +132,7 @@ void LoftBuilder::Tube(std::vector<Ring> rings, int segments, const Paint& paint
 
 void LoftBuilder::Horn(const std::vector<Vector3>& points, float startRadius, float endRadius, int segments,
                        Color color, int submesh) {
+    if (points.size() < 2) return;  // No direction to point in.
     const size_t last = points.size() - 1;
     std::vector<Ring> rings;
     for (size_t i = 0; i <= last; ++i) {

@@ -39,7 +39,7 @@ public:
     // A tube with `segments` facets around it, facing outwards whichever way it runs. `round` applies Rounded first.
     void Tube(std::vector<Ring> rings, int segments, const Paint& paint, int submesh = 0, float vScale = 2.5f,
               float uScale = 1, bool round = false);
-    // A tapering, pointed tube through two or more points.
+    // A tapering, pointed tube through two or more points; fewer make nothing.
     void Horn(const std::vector<Vector3>& points, float startRadius, float endRadius, int segments, Color color,
               int submesh = 1);
     void Sphere(Vector3 center, Vector3 radii, int segments, Color color, int submesh = 1);

@@ -30,7 +30,7 @@ ChargeCommands::ChargeCommands(Stage& stage, CommandTable& table) : CommandFamil
 
 // From that far off the surface, that far up and that far to the side, looking at the first stuck charge.
 void ChargeCommands::Film(const ScriptLine& line) {
-    const std::optional<ChargeView::StuckCharge> charge = _stage.View().Charges()->First();
+    const std::optional<ChargeView::StuckCharge> charge = FirstCharge();
     if (!charge) return _stage.Log("chargecam: no charge");
     const Vector3 level = Vector3::Cross(charge->Normal, Vector3::Up);
     const Vector3 side = level.LengthSq() < 0.001f ? Vector3::Right : level.Normalized();
@@ -47,9 +47,14 @@ Routine ChargeCommands::WaitFor(const ScriptLine& line) {
 }
 
 bool ChargeCommands::Reached(std::string_view moment) const {
-    const std::optional<ChargeView::StuckCharge> charge = _stage.View().Charges()->First();
+    const std::optional<ChargeView::StuckCharge> charge = FirstCharge();
     if (moment == "gone") return !charge;
     return charge && charge->LedLit;
+}
+
+std::optional<ChargeView::StuckCharge> ChargeCommands::FirstCharge() const {
+    const ChargeView* charges = _stage.View().Charges();
+    return charges ? charges->First() : std::nullopt;
 }
 
 void ChargeCommands::LogThrowState() const {
@@ -66,7 +71,9 @@ void ChargeCommands::LogThrowState() const {
 }
 
 void ChargeCommands::LogCharges(const std::string& name) const {
-    const ChargeView& charges = *_stage.View().Charges();
+    const ChargeView* view = _stage.View().Charges();
+    if (!view) return _stage.Log("charges {}: no world", name);
+    const ChargeView& charges = *view;
     std::string first;
     if (const std::optional<ChargeView::StuckCharge> charge = charges.First()) {
         first = fmt::format(" first at {} normal {} led {}", VectorText(charge->Point), VectorText(charge->Normal),

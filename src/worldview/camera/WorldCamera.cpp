@@ -77,6 +77,7 @@ void WorldCamera::PlaceOrbit() {
 }
 
 float WorldCamera::WallDistance() const {
+    if (!_context.Game.World) return WallRayLength;  // Before the welcome's world is in place.
     const Node& eye = *_context.Cam->GetNode();
     const Vector3 towardsWeapon = (eye.Forward() - eye.Up() * 0.3f + eye.Right() * 0.2f).Normalized();
     float nearest = WallRayLength;

@@ -38,7 +38,7 @@ constexpr Vector3 PlayerHead{0.0f, 1.5f, 0.0f};
 void Dress(SkinnedMeshRenderer& skin, const std::vector<MaterialPtr>& materials, bool shadows) {
     const int submeshes = skin.GetMesh() ? skin.GetMesh()->SubMeshCount() : 1;
     std::vector<MaterialPtr> worn = materials;
-    worn.resize(static_cast<std::size_t>(submeshes), materials.back());
+    worn.resize(static_cast<std::size_t>(submeshes), materials.empty() ? nullptr : materials.back());
     skin.SetMaterials(std::move(worn));
     skin.Shadows = shadows ? ShadowMode::On : ShadowMode::Off;
     skin.UpdateWhenOffscreen = false;
