@@ -89,6 +89,18 @@ TEST(LoftBuilder, TubesFaceOutwardsWithoutASeamWhicheverWayTheyRun) {
     }
 }
 
+TEST(LoftBuilder, AHornNeedsTwoPointsAndFewerMakeNothing) {
+    for (const std::vector<Vector3>& points : {std::vector<Vector3>{}, std::vector<Vector3>{Vector3::Zero}}) {
+        LoftBuilder builder;
+        builder.Horn(points, 0.1f, 0.01f, 6, Color::White);
+        EXPECT_TRUE(builder.Data().Positions.empty());
+    }
+    LoftBuilder builder;
+    builder.Horn({Vector3::Zero, Vector3::Forward}, 0.1f, 0.01f, 6, Color::White);
+    EXPECT_TRUE(std::ranges::all_of(builder.Data().Positions, [](const Vector3& p) { return std::isfinite(p.X); }));
+    EXPECT_FALSE(builder.Data().Positions.empty());
+}
+
 TEST(LoftBuilder, RoundsOnlyThinEnds) {
     const auto rings = LoftBuilder::Rounded({{0, 0, 0, 0.01f, 0.1f}, {0, 0, 0.2f, 0.1f, 0.1f}, {0, 0, 1, 0.1f, 0.1f}});
     ASSERT_EQ(rings.size(), 6u);
