@@ -1,7 +1,7 @@
 // Feeds the development server any sequence of requests from an admin, beside a second player.
 //
 // An input is any number of steps: a byte that picks the sender and the ticks to run, a length byte, and a request of
-// that length. Building an island costs more than many inputs, so one server takes a few hundred in a row.
+// that length. Building an island costs more than many inputs, so one server takes a couple of thousand in a row.
 #include <cstdlib>
 
 #include "devserver/Server.h"
@@ -11,7 +11,7 @@
 namespace OstrelKethra::DevServer {
 namespace {
 
-constexpr int InputsPerServer = 300;
+constexpr int InputsPerServer = 2000;
 
 // A connection that has said hello and ignores every answer.
 class Sender final : private TransportListener {

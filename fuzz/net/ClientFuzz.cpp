@@ -1,11 +1,14 @@
 // Feeds a client any sequence of packets while it plays, and asks it all that the views would.
 //
-// An input is a byte that says whether the client starts in a world, then any number of steps: a byte of frame time in
-// milliseconds, a 16-bit length, and a packet of that length.
+// An input is a byte that says whether it goes to a client that started in a world or to one that started connecting,
+// then any number of steps: a byte of frame time in milliseconds, a length (support/FuzzSteps.h), and a packet of that
+// length. Making a client and its world costs more than many inputs, so each client takes a few hundred in a row.
 #include <cstdlib>
 
 #include "shared/world/building/StructureTable.h"
 #include "shared/world/collision/CollisionWorld.h"
+#include "support/FuzzSteps.h"
+#include "support/IslandCopies.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedServer.h"
 
@@ -13,12 +16,13 @@ namespace OstrelKethra::Shared {
 namespace {
 
 constexpr std::size_t StepHeaderBytes = 3;
+constexpr int InputsPerClient = 300;
 
 void RequireFinite(Vec3 value) {
     if (!value.IsFinite()) std::abort();
 }
 
-// Generating an island takes longer than all the rest of an input, so one bare plain is lent to every client.
+// One bare plain is lent to every client that starts in a world.
 class BorrowedPlain {
 public:
     explicit BorrowedPlain(GameClient& client)
@@ -57,17 +61,40 @@ void LookAround(GameClient& client) {
     client.SendAction(0);
 }
 
+// A client with the server it is joined to, for a run of inputs.
+class Table {
+public:
+    explicit Table(bool startsInWorld) {
+        GameClient& client = Server.Client;
+        client.DrawnGait = [](bool, int) { return 0.5f; };
+        client.MakeTerrain = &Testing::IslandCopies::Copy;
+        if (startsInWorld) _plain.emplace(client);
+    }
+
+    ScriptedServer Server;
+    int InputsLeft = InputsPerClient;
+
+private:
+    std::optional<BorrowedPlain> _plain;  // Given back before the client goes.
+};
+
+GameClient& NextClient(bool startsInWorld) {
+    static std::unique_ptr<Table> tables[2];
+    std::unique_ptr<Table>& table = tables[startsInWorld];
+    if (!table || --table->InputsLeft < 0) {
+        table.reset();
+        table = std::make_unique<Table>(startsInWorld);
+    }
+    table->Server.Heard();
+    return table->Server.Client;
+}
+
 void Play(ByteReader input) {
     Testing::LogCapture log;
-    ScriptedServer server;
-    GameClient& client = server.Client;
-    client.DrawnGait = [](bool, int) { return 0.5f; };
-    std::optional<BorrowedPlain> plain;
-    if (input.GetU8() & 1) plain.emplace(client);
-
+    GameClient& client = NextClient(input.GetU8() & 1);
     while (input.BytesLeft() >= StepHeaderBytes) {
         const float frameMs = input.GetU8();
-        const std::size_t length = input.GetU16();
+        const std::size_t length = Testing::GetFuzzLength(input);
         client.OnReceive(input.GetBytes(Min(length, input.BytesLeft())));
         client.WaitForWorld();
         client.SetInput(0.0f, 1.0f, frameMs, 0.0f, length % 2 == 0, true, false, false);

@@ -1,8 +1,9 @@
 // Feeds any sequence of packets to a client that the whole game looks at: the root, the world view, the game sound and
 // every screen of the interface run their frames between the packets, as they do in play.
 //
-// The input is that of the client's own fuzzer: a byte that says whether the client starts in a world, then any
-// number of steps of a byte of frame time in milliseconds, a 16-bit length and a packet of that length.
+// The input is that of the client's own fuzzer: a byte that says whether a new client starts in a world, then any
+// number of steps of a byte of frame time in milliseconds, a length (support/FuzzSteps.h) and a packet of that
+// length. Building the world's view costs more than many inputs, so one connection takes a hundred in a row.
 #include "app/GameRoot.h"
 #include "base/ByteReader.h"
 #include "content/Content.h"
@@ -13,6 +14,8 @@
 #include "shared/world/building/StructureTable.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/terrain/HeightField.h"
+#include "support/FuzzSteps.h"
+#include "support/IslandCopies.h"
 #include "support/LogCapture.h"
 
 namespace OstrelKethra::Client {
@@ -27,6 +30,8 @@ constexpr std::size_t StepHeaderBytes = 3;
 constexpr float FrameMs = 1000.0f / 60.0f;
 constexpr int MostFramesAStep = 4;
 constexpr int OwnId = 7;
+constexpr int InputsPerConnection = 100;
+constexpr int MostWarmingFrames = 3600;
 
 // Hears all that the client sends, so that nothing piles up between inputs, and answers nothing.
 class DeafServer : private Shared::TransportListener {
@@ -50,14 +55,25 @@ struct Game {
         Root = &Boot();
         Root->Address = "localhost";
         Root->PlayerName = "Фаззер";
-        Root->MakeClient = [this] { return std::make_unique<GameClient>(Server.Dial()); };
+        Root->MakeClient = [this] {
+            auto client = std::make_unique<GameClient>(Server.Dial());
+            client->MakeTerrain = &Testing::IslandCopies::Copy;
+            return client;
+        };
         App.Step(2);
     }
 
     Application App;
     DeafServer Server;
     GameRoot* Root = nullptr;
+    int InputsLeft = 0;
 };
+
+void Leave(Game& game) {
+    game.Root->Disconnect();
+    game.App.Step(1);
+    game.Server.Drain();
+}
 
 // Generating an island takes far longer than all the rest of an input, so a client may start on one bare plain.
 void EnterPlain(GameClient& client) {
@@ -69,29 +85,58 @@ void EnterPlain(GameClient& client) {
     client.WorldReady.Raise();
 }
 
+// The client of the last inputs, or a new one when it has gone or had its share.
+void Join(Game& game, bool startsInWorld) {
+    if (game.Root->Client && --game.InputsLeft >= 0) return;
+    if (game.Root->Client) Leave(game);
+    game.Root->Connect();
+    if (startsInWorld) EnterPlain(*game.Root->Client);
+    game.InputsLeft = InputsPerConnection;
+}
+
+// Joins once and stays until the world's view stands, which makes the art that every later world is drawn with.
+void Warm(Game& game) {
+    Testing::LogCapture log;
+    Join(game, true);
+    for (int frame = 0; frame < MostWarmingFrames && !game.Root->View; ++frame) {
+        game.App.Step(1);
+        game.Server.Drain();
+    }
+}
+
 void Play(Game& game, ByteReader input) {
     Testing::LogCapture log;
-    game.Root->Connect();
-    if (input.GetU8() & 1) EnterPlain(*game.Root->Client);
+    Join(game, input.GetU8() & 1);
 
     while (input.BytesLeft() >= StepHeaderBytes && game.Root->Client) {
         const int frames = 1 + Min(MostFramesAStep - 1, static_cast<int>(input.GetU8() / FrameMs));
-        const std::size_t length = input.GetU16();
+        const std::size_t length = Testing::GetFuzzLength(input);
         game.Root->Client->OnReceive(input.GetBytes(Min(length, input.BytesLeft())));
         game.Root->Client->WaitForWorld();
         game.App.Step(frames);
         game.Server.Drain();
     }
-    game.Root->Disconnect();
-    game.App.Step(1);
-    game.Server.Drain();
 }
 
 }  // namespace
 }  // namespace OstrelKethra::Client
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+OstrelKethra::Client::Game& TheGame() {
     static auto* game = new OstrelKethra::Client::Game();  // Never destroyed: the program's exit tears it down.
-    if (size > 0) OstrelKethra::Client::Play(*game, OstrelKethra::ByteReader({data, size}));
+    return *game;
+}
+
+}  // namespace
+
+// The game and its art are made before the first input, so that no input's time limit counts them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    OstrelKethra::Client::Warm(TheGame());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 0) OstrelKethra::Client::Play(TheGame(), OstrelKethra::ByteReader({data, size}));
     return 0;
 }

@@ -7,7 +7,7 @@ namespace OstrelKethra::Shared {
 void ArrivingWorld::Start(const ToClient::Welcome& welcome, double clock, Build build) {
     _welcome = std::make_shared<const ToClient::Welcome>(welcome);
     _startedAt = clock;
-    _model = RunTask([welcome = _welcome, clock, build] { return build(*welcome, clock); });
+    _model = RunTask([welcome = _welcome, clock, build = std::move(build)] { return build(*welcome, clock); });
 }
 
 ArrivingWorld::Arrived ArrivingWorld::Take() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     // begun itself: a pool busy with other loading must not keep the player out of the world.
     static constexpr double LongestPoolWait = 0.5;
 
-    using Build = std::shared_ptr<WorldModel> (*)(const ToClient::Welcome& welcome, double clock);
+    using Build = std::function<std::shared_ptr<WorldModel>(const ToClient::Welcome& welcome, double clock)>;
 
     struct Arrived {
         ToClient::Welcome Welcome;

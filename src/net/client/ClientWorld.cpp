@@ -40,6 +40,10 @@ bool ChangesSolids(const Structure& piece, const ToClient::StructureUpdate& upda
 
 ClientWorld::ClientWorld(const Session& session) : _session(session) {}
 
+std::unique_ptr<HeightField> ClientWorld::GenerateTerrain(std::int32_t seed) {
+    return std::make_unique<HeightField>(seed);
+}
+
 ClientWorld::~ClientWorld() = default;
 
 const Structure* ClientWorld::FindStructure(int id) const {
@@ -96,10 +100,11 @@ struct WorldModel {
 };
 
 // The server builds its world in this very order, and prediction needs the two to match.
-std::shared_ptr<WorldModel> ClientWorld::BuildModel(const ToClient::Welcome& welcome, double clock) {
+std::shared_ptr<WorldModel> ClientWorld::BuildModel(const ToClient::Welcome& welcome, double clock,
+                                                    TerrainMaker makeTerrain) {
     auto model = std::make_shared<WorldModel>();
     model->DayTime = welcome.DayTime;
-    model->Field = std::make_unique<HeightField>(welcome.Seed);
+    model->Field = makeTerrain(welcome.Seed);
     model->World = std::make_unique<CollisionWorld>(*model->Field);
     Ruins::AddSolids(*model->Field, *model->World);
     Scenery::AddSolids(*model->Field, *model->World);

@@ -1,6 +1,7 @@
 // The client's copy of the island: terrain, collision, monuments, resource nodes and structures.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,12 @@ public:
     float EditSecondsLeft(const Structure& structure) const;
     bool MayPassDoor(const Structure& door) const;
 
+    // Makes the terrain of a welcome's seed, on any thread. A test that enters many worlds of a few seeds may hand
+    // out copies of islands that it made once.
+    using TerrainMaker = std::unique_ptr<HeightField> (*)(std::int32_t seed);
+    static std::unique_ptr<HeightField> GenerateTerrain(std::int32_t seed);
+    TerrainMaker MakeTerrain = &GenerateTerrain;
+
     // Null until the welcome, and replaced by every welcome.
     std::unique_ptr<HeightField> Field;
     std::unique_ptr<CollisionWorld> World;
@@ -74,7 +81,8 @@ protected:
 
     // The model of a welcome's world: terrain, collision and what stands in it. It reads only the message and the
     // clock, so any thread may build it.
-    static std::shared_ptr<WorldModel> BuildModel(const ToClient::Welcome& welcome, double clock);
+    static std::shared_ptr<WorldModel> BuildModel(const ToClient::Welcome& welcome, double clock,
+                                                  TerrainMaker makeTerrain);
     // Puts a built model in place. Returns a keeper of the world that was replaced.
     std::shared_ptr<void> Install(WorldModel&& model);
 

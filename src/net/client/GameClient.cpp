@@ -247,7 +247,9 @@ void GameClient::ReadWelcome(const ToClient::Welcome& welcome) {
     ClientLimits::RequireFits(welcome.Nodes.size(), ClientLimits::Nodes, "resource nodes");
     ClientLimits::RequireFits(welcome.Structures.size(), ClientLimits::Structures, "structures");
     ClientLimits::RequireFits(welcome.Players.size(), ClientLimits::Players, "players");
-    _arriving->Start(welcome, Clock, &ClientWorld::BuildModel);
+    _arriving->Start(welcome, Clock, [makeTerrain = MakeTerrain](const ToClient::Welcome& message, double clock) {
+        return BuildModel(message, clock, makeTerrain);
+    });
 }
 
 void GameClient::Arrive() {

@@ -84,6 +84,18 @@ HeightField::HeightField(HeightField&&) noexcept = default;
 HeightField& HeightField::operator=(HeightField&&) noexcept = default;
 HeightField::~HeightField() = default;
 
+HeightField::HeightField(const HeightField& other)
+    : Seed(other.Seed),
+      Ponds(other.Ponds),
+      FlatZones(other.FlatZones),
+      _heights(other._heights),
+      _ruins(other._ruins ? std::make_unique<std::vector<Ruin>>(*other._ruins) : nullptr),
+      _scenery(other._scenery ? std::make_unique<std::vector<SceneryProp>>(*other._scenery) : nullptr) {}
+
+std::unique_ptr<HeightField> HeightField::Copy() const {
+    return std::unique_ptr<HeightField>(new HeightField(*this));
+}
+
 float HeightField::Sample(float x, float z) const {
     const Cell cell = CellAt(*this, x, z);
     if (cell.InLowerTriangle())

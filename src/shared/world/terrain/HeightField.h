@@ -28,6 +28,10 @@ public:
     HeightField& operator=(HeightField&&) noexcept;
     ~HeightField();
 
+    // A field of its own with the same heights, ponds, zones, ruins and scenery: far cheaper than making a seed's
+    // terrain again.
+    std::unique_ptr<HeightField> Copy() const;
+
     static constexpr float GridToWorld(int index) {
         return static_cast<float>(index) * Spacing - GameConfig::WorldHalfSize;
     }
@@ -72,6 +76,8 @@ public:
     std::vector<PlanRect> FlatZones;
 
 private:
+    HeightField(const HeightField& other);
+
     std::vector<float> _heights;
     mutable std::unique_ptr<std::vector<Ruin>> _ruins;
     mutable std::unique_ptr<std::vector<SceneryProp>> _scenery;
