@@ -33,6 +33,10 @@ constexpr float CurlStep = 0.05f;
 constexpr float FreeCurl = 0.6f;  // Of a thumb that touches nothing.
 constexpr float TipShare = 0.8f;
 constexpr float TipStep = 6.0f;
+constexpr std::size_t PolishedAngles = 4;  // The three flexes and the root's side.
+constexpr std::array PolishSteps{8.0f, 4.0f, 2.0f, 1.0f};
+constexpr int PolishPasses = 8;
+constexpr float PolishSideRange = 30.0f;
 constexpr float TipLeeway = 0.001f;
 
 // Per metre, except the last.
@@ -61,6 +65,7 @@ public:
         _fist ? SearchFist() : SearchDisc();
         _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
         SettleTip();
+        Polish();
         return _best;
     }
 
@@ -109,6 +114,52 @@ private:
             _best.Flex[Phalanx::Distal] = settled;
         }
         _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
+    }
+
+    // The search ties the thumb's joints to one curl and, closing a fist, aims the tip at a finger that may itself lie
+    // off the item. Last, each joint and the root's side move on their own, a few degrees at a time, wherever that
+    // brings the segments, the tip most of all, onto the item or the fingers without sinking in.
+    void Polish() {
+        std::array<float, PolishedAngles> angles{_best.Flex[0], _best.Flex[1], _best.Flex[2], _best.Side};
+        float cost = Resting(angles);
+        const auto tryStep = [&](std::size_t which, float step) {
+            std::array<float, PolishedAngles> trial = angles;
+            trial[which] = Clamp(trial[which] + step, LowOf(which), HighOf(which));
+            if (trial[which] == angles[which]) return false;
+            const float trialCost = Resting(trial);
+            if (!(trialCost < cost - 1e-7f)) return false;
+            angles = trial;
+            cost = trialCost;
+            return true;
+        };
+        for (const float step : PolishSteps) {
+            bool improved = true;
+            for (int pass = 0; pass < PolishPasses && improved; ++pass) {
+                improved = false;
+                for (std::size_t which = 0; which < PolishedAngles; ++which)
+                    improved = tryStep(which, -step) || tryStep(which, step) || improved;
+            }
+        }
+        _best = {{angles[0], angles[1], angles[2]}, angles[3]};
+        _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
+    }
+
+    float LowOf(std::size_t which) const {
+        return which < Phalanx::Count ? HandRig::ThumbMin[which] : _root.Side - PolishSideRange;
+    }
+    float HighOf(std::size_t which) const {
+        return which < Phalanx::Count ? HandRig::ThumbMax[which] : _root.Side + PolishSideRange;
+    }
+
+    float Resting(const std::array<float, PolishedAngles>& angles) {
+        _pose.SetFinger(Finger::Thumb, {angles[0], angles[1], angles[2]}, angles[3]);
+        const float root = SegContact(_pose, _target, RootJoint);
+        const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
+        const float tip = SegContact(_pose, _target, TipJoint) - Stop;
+        const float penetration = Max(0.0f, -2.0f * Tol - root) + Max(0.0f, -Tol - middle) + Max(0.0f, -Tol - tip);
+        const float gaps = RootGapCost * Max(0.0f, root) + Max(0.0f, middle) + TipGapCost * Max(0.0f, tip);
+        const float strain = (Square(angles[0] - _root.Flex) + Square(angles[3] - _root.Side)) / Square(_root.Range);
+        return PenetrationCost * penetration + gaps + StrainCost * strain;
     }
 
     FingerFlex ThumbCurve(float rootFlex, float curl) const {
