@@ -6,6 +6,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float Tiny = 0.000001f;
+constexpr float SteepestLeg = 0.5f;  // Of a planted leg's line that must point down before its foot is turned.
 
 // 1 while the toe is within 2 cm of its ground, 0 from 8 cm up; the pitch's weight reaches 0 at 10 cm.
 float Plant(float height) {
@@ -105,10 +106,13 @@ struct LegPose {
         if (planted <= 0.001f || leg.LengthSq() <= Tiny || foot.LengthSq() <= Tiny) return;
         if (std::abs(Unit(foot).Y) >= 0.6f) return;
         const Vector3 line = Unit(leg);
-        const Vector3 now = Vector3::ProjectOnPlane(foot, line);
-        const Vector3 way = Vector3::ProjectOnPlane(Way.FootWay, line);
-        if (now.LengthSq() <= Tiny || way.LengthSq() <= 0.0001f) return;
-        const float angle = planted * Beyond(Vector3::SignedAngle(now, way, line), Way.FootTol);
+        const Vector3 way = Way.FootWay.Flat();
+        if (foot.Flat().LengthSq() <= Tiny || way.LengthSq() <= 0.0001f || line.Y > -SteepestLeg) return;
+        // The foot's turn is judged as seen from above, where it reads as the foot check reads it; seen across a leg
+        // that leans, as a crouched strafe's does, it would read up to twice as large and swing the knee with it. A
+        // turn of the leg about its own line turns the foot by that share of it that the line stands upright.
+        const float turn = planted * Beyond(Vector3::SignedAngle(foot.Flat(), way, Vector3::Up), Way.FootTol);
+        const float angle = turn / line.Y;
         if (std::abs(angle) > 0.01f && std::abs(angle) < 80.0f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
     }
 

@@ -1,6 +1,5 @@
 #include "avatar/pose/LegAlignment.h"
 
-#include "avatar/driver/FeetYaw.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "platform/math/Scalar.h"
@@ -22,11 +21,8 @@ void LegAlignment::AlignLegs(bool pitch) {
     const AvatarMotion& motion = _avatar.Motion();
     const Vector3 travel = motion.Vel.Flat();
     const float speed = travel.Length();
-    if (_avatar.Base().RifleClips() && speed > 0.6f) {
-        const float off = Vector3::SignedAngle(fwd, travel, Vector3::Up);
-        const float turn = FeetYaw::HipYaw(off, motion.Aim > 0.5f) * Clamp01((speed - 0.6f) / 0.6f);
-        fwd = Quaternion::AngleAxis(turn, Vector3::Up) * fwd;
-    }
+    // The legs keep to the way the lower body faces: it has already turned towards the travel as far as it should, the
+    // rifle's walker too, so turning them further would point the knees off the hips.
     const float side =
         speed > 0.5f ? std::abs(Vector3::Dot(travel.Normalized(), Vector3::Cross(Vector3::Up, fwd))) : 0.0f;
     if (pitch && CrossFix && side < 0.5f && rig.Hips && !motion.Crouched) CrossFixLegs(fwd);
