@@ -17,6 +17,7 @@ constexpr float Track = 0.085f;          // From the line of travel to each foot
 // The feet turn only partly with the hips as they open to a sideways walk, so that the toes stay near the way the body
 // faces, within what the leg alignment lets a strafing foot keep, while the legs still pass one another.
 constexpr float FeetShareOfHipsYaw = 0.4f;
+constexpr float CrouchFeetShareOfHipsYaw = 0.0f;
 // Degrees. The leg alignment turns a whole planted leg, knee and all, once its foot points more than 4 degrees off the
 // way the body faces, and at a fast backward cadence that swing reads as a wobbling knee; so upright feet stay within
 // it. A crouch's wider track keeps its knees over its feet with them turned out further.
@@ -135,7 +136,8 @@ private:
         const float toeOff = _pace.ToeOff * Lerp(0.35f, 1.0f, _forwards);
         LegPosture leg{.Foot = {},
                        .ToeOut = (_upright < 0.5f ? CrouchToeOut : StrideToeOut) +
-                                 FeetShareOfHipsYaw * (left ? -_hipsYaw : _hipsYaw)};
+                                 (_upright < 0.5f ? CrouchFeetShareOfHipsYaw : FeetShareOfHipsYaw) *
+                                     (left ? -_hipsYaw : _hipsYaw)};
         float ahead = 0.0f;
         if (sinceContact < _pace.Duty) {
             const float stance = sinceContact / _pace.Duty;
