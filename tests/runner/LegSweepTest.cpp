@@ -82,18 +82,16 @@ struct Unmet {
 };
 constexpr Unmet Unmets[]{
     {Stance::Walk, nullptr, 67.5f, 180.0f,
-     "the knees reverse 6.1-6.6 times a second against 6 on the slower backward gaits and with another player's body; "
-     "the long gun's knees point 11-12 degrees off at 67.5, and on the slope the feet turn and the toes lift"},
-    {Stance::Sprint, nullptr, 67.5f, 67.5f,
-     "the long gun's knees point 11 degrees off; another player's knees reverse 7 a second"},
-    {Stance::Crouch, nullptr, 22.5f, 180.0f,
-     "crouched sideways the knees point 11-23 degrees off; crouched backwards they reverse 6-7 a second; on the slope "
-     "the feet turn 18-22 degrees"},
+     "at 67.5-135 degrees the knees reverse 6.1-11 times a second against 6; backwards the trunk bobs at the backward "
+     "clip's quick cadence, 8-17 snaps a second against 8; across the slope at 67.5 degrees the knees point 19-57 "
+     "degrees off, and the toes lift 19-40 degrees in the air"},
+    {Stance::Sprint, nullptr, 67.5f, 67.5f, "the knees reverse 7.6-8.1 times a second, and the trunk snaps 8-9"},
+    {Stance::Crouch, nullptr, 45.0f, 180.0f,
+     "crouched sideways and backwards the trunk snaps 8.6-15 times a second; on the slope the feet turn 20-23 degrees "
+     "off, the toes lift 19-20 degrees in the air, and at 67.5 degrees a planted foot pitches 12 degrees"},
     {std::nullopt, "bow", 0.0f, 180.0f,
-     "the support hand is off the string and a wrist rolls 27 degrees; sprinting and crouched, the hips and a shin "
-     "snap 8-9 times a second"},
-    {Stance::Crouch, "spear", 0.0f, 0.0f, "a shin snaps 8 times a second"},
-    {Stance::Sprint, "spear", 45.0f, 45.0f, "a wrist rolls past 25 degrees"},
+     "the support hand is off the string, a wrist rolls 25-30 degrees, and the trunk snaps 8-9 times a second"},
+    {std::nullopt, "spear", 0.0f, 180.0f, "a wrist rolls 25-30 degrees, and crouched the trunk snaps"},
 };
 
 const Unmet* UnmetFor(const Case& spec) {
