@@ -129,6 +129,7 @@ private:
     float PitchSign() const;
     float TouchLookScale() const;
 
+    static Vector2 PressPosition();
     void Lift(int pointer, Vector2 position);  // The last move, then up.
     void EditDown(int pointer, Vector2 position);
     bool TakeZone(Button& zone, int pointer, Vector2 position);

@@ -46,12 +46,21 @@ void Controls::UpdatePointers() {
 
     const Vector2 position = Screen::FlipY(Input::MousePosition());
     if (Input::Pressed(KeyCode::Mouse0)) {
-        Down(MouseId, position);
+        Down(MouseId, PressPosition());
+        Moved(MouseId, position);
     } else if (Input::Released(KeyCode::Mouse0)) {
         Lift(MouseId, position);
     } else if (Input::Held(KeyCode::Mouse0)) {
         Moved(MouseId, position);
     }
+}
+
+// Where the button went down, which a quick flick has left by the time the frame reads the mouse.
+Vector2 Controls::PressPosition() {
+    for (const InputEvent& event : Input::FrameEvents()) {
+        if (event.Type == InputEvent::Kind::KeyDown && event.Key == KeyCode::Mouse0) return event.Position;
+    }
+    return Screen::FlipY(Input::MousePosition());
 }
 
 // A quick flick covers most of its way between the last frame and the one in which it lifts; that way still counts.

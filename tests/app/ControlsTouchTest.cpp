@@ -42,6 +42,16 @@ TEST_F(ControlsTouchTest, AFlickTurnsTheViewAsFarAsASlowDrag) {
     const float slow = turnOf(6);
     EXPECT_GT(slow, 1.0f);
     EXPECT_NEAR(turnOf(1), slow, 1e-3f);
+
+    // Down, along and up between two frames: the release waits a frame, the way does not.
+    Look.Yaw = 0.0f;
+    Inject::MouseTo({900.0f, 300.0f});
+    Inject::KeyDown(KeyCode::Mouse0);
+    Inject::MouseTo({1020.0f, 300.0f});
+    Inject::KeyUp(KeyCode::Mouse0);
+    Frame();
+    Frame();
+    EXPECT_NEAR(Look.Yaw, slow, 1e-3f);
 }
 
 }  // namespace
