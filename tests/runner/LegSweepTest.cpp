@@ -32,6 +32,7 @@ constexpr int Directions = 16;            // Every 22.5 degrees from the aim.
 constexpr float SprintInput = 0.1f;       // The motor sprints only with more forward input than this.
 // Rise per metre of the steepest ground that the motor still walks up.
 constexpr float SteepestRise = 1.1f;
+constexpr float MiddlingRise = 0.45f;                        // About 24 degrees.
 constexpr float BodyKneeMean = 15.0f, BodyFootMean = 40.0f;  // The body check's limits of the means.
 
 struct Hold {
@@ -70,7 +71,7 @@ struct Ground {
     const char* Name;
     float Rise;
 };
-constexpr Ground Grounds[]{{"flat", 0.0f}, {"slope 48°", SteepestRise}};
+constexpr Ground Grounds[]{{"flat", 0.0f}, {"slope 24°", MiddlingRise}, {"slope 48°", SteepestRise}};
 
 // Cases that do not meet the checks yet: they are measured and shown, and join the judged cases once they pass.
 // Directions are measured either way from the aim.
@@ -79,6 +80,8 @@ struct Unmet {
     const char* Held;           // Any hold when null.
     float From, To;             // Degrees off the aim.
     const char* Why;
+    const char* Ground = nullptr;  // Any when null.
+    bool OnlyOthers = false;       // Only another player's body.
 };
 constexpr Unmet Unmets[]{
     {Stance::Walk, nullptr, 67.5f, 180.0f,
@@ -92,13 +95,19 @@ constexpr Unmet Unmets[]{
     {std::nullopt, "bow", 0.0f, 180.0f,
      "the support hand is off the string, a wrist rolls 25-30 degrees, and the trunk snaps 8-9 times a second"},
     {std::nullopt, "spear", 0.0f, 180.0f, "a wrist rolls 25-30 degrees, and crouched the trunk snaps"},
+    {Stance::Walk, nullptr, 0.0f, 45.0f,
+     "another player's body on the middling slope, drawn between the server's rounded places: the long gun's knees "
+     "swing 1.7 degrees a frame walking straight, and the trunk snaps 10.6 times a second at 45 degrees",
+     "slope 24°", true},
 };
 
-const Unmet* UnmetFor(const Case& spec) {
+const Unmet* UnmetFor(const Case& spec, const Ground& ground) {
     for (const Unmet& unmet : Unmets) {
         const float off = std::abs(spec.Direction);
         if (unmet.Way && *unmet.Way != spec.Way) continue;
         if (unmet.Held && std::string_view(unmet.Held) != spec.Held->Name) continue;
+        if (unmet.Ground && std::string_view(unmet.Ground) != ground.Name) continue;
+        if (unmet.OnlyOthers && !spec.Remote) continue;
         if (off >= unmet.From && off <= unmet.To) return &unmet;
     }
     return nullptr;
@@ -203,7 +212,7 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed) {
     const std::string faults = Faults(walker.Legs().Report()) + Faults(walker.Body().Report());
     passed = faults.empty();
     const Case& spec = walker.Spec;
-    const char* verdict = passed ? "pass" : UnmetFor(spec) ? "unmet" : "FAIL";
+    const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
     return fmt::format(
         "{:>6.1f}° {:6} {:11} {:5} {:9} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} | {}{}",
@@ -246,13 +255,14 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
             for (const auto& walker : walkers) {
                 bool passed = true;
                 table += Row(*walker, ground, passed) + "\n";
-                if (!passed && !UnmetFor(walker->Spec)) ++failures;
+                if (!passed && !UnmetFor(walker->Spec, ground)) ++failures;
             }
         }
     }
     for (const Unmet& unmet : Unmets)
-        table += fmt::format("unmet: {} {} {}-{}° off the aim: {}\n", unmet.Way ? NameOf(*unmet.Way) : "any",
-                             unmet.Held ? unmet.Held : "any", unmet.From, unmet.To, unmet.Why);
+        table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}: {}\n", unmet.Way ? NameOf(*unmet.Way) : "any",
+                             unmet.Held ? unmet.Held : "any", unmet.From, unmet.To, unmet.Ground ? " on " : "",
+                             unmet.Ground ? unmet.Ground : "", unmet.Why);
     std::printf("%s", table.c_str());
     EXPECT_EQ(failures, 0) << failures << " of " << 2 * cases.size() << " cases fail";
 }
