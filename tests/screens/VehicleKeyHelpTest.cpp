@@ -4,6 +4,7 @@
 
 #include "platform/system/Screen.h"
 #include "screens/HudState.h"
+#include "screens/overlay/BodyCues.h"
 #include "screens/vehicle/VehicleStatus.h"
 #include "screens/widgets/TextFit.h"
 #include "screens/widgets/Ui.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view CarKeys =
     "W/S — газ/тормоз   W+S + руль — дрифт   A/D — руль   Пробел — ручник   R — перевернуть   Q — вид   E — выйти";
 
+// In the seat view the status stands at the top, where the clock is the only thing beside it.
 TEST(VehicleKeyHelp, TheStatusAndTheKeysStayWholeAndClearOfTheVitalsPanelOnCommonScreens) {
     const GuiFixture gui(LaunchOptions::ForTests(1280, 720));
     struct Size {
@@ -46,6 +48,9 @@ TEST(VehicleKeyHelp, TheStatusAndTheKeysStayWholeAndClearOfTheVitalsPanelOnCommo
         EXPECT_LT(status.XMax(), vitals.X) << where;
         EXPECT_GE(status.X, 0.0f) << where;
         EXPECT_FLOAT_EQ(status.Center().X, lines.Box.Center().X) << where;
+        const Rect seatView = SeatViewStatusBox(ui);
+        EXPECT_GE(seatView.X, 0.0f) << where;
+        EXPECT_LT(seatView.XMax(), BodyCues::ClockBox(ui).X) << where;
         if (size.Width * 9 >= size.Height * 16) {
             EXPECT_FLOAT_EQ(status.Center().X, 0.5f * ui.Width) << where;
         }

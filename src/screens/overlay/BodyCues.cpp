@@ -124,10 +124,14 @@ void BodyCues::DrawClock() {
         _clockText =
             fmt::format("{:02}:{:02}   <color=#c4c8cc>{} мс</color>", minutes / 60, minutes % 60, client.PingMs());
     }
-    const float u = _ui.U;
-    const Rect box{_ui.Width - _ui.Right - 18.0f * u - 190.0f * u, _ui.Top + 10.0f * u, 190.0f * u, 30.0f * u};
-    Paint::Round(box, {0.05f, 0.06f, 0.07f, 0.55f}, 15.0f * u);
+    const Rect box = ClockBox(_ui);
+    Paint::Round(box, {0.05f, 0.06f, 0.07f, 0.55f}, 15.0f * _ui.U);
     Gui::Label(box, _clockText, _ui.Styles.KeyHint);
+}
+
+Rect BodyCues::ClockBox(const Ui& ui) {
+    const float u = ui.U;
+    return {ui.Width - ui.Right - 18.0f * u - 190.0f * u, ui.Top + 10.0f * u, 190.0f * u, 30.0f * u};
 }
 
 }  // namespace OstrelKethra::Client

@@ -22,6 +22,8 @@ public:
     void DrawDoorHoldHint() const;
     void DrawBreath(float cx, float cy) const;
     void DrawClock();
+    // Where the clock stands: the top right corner, the same with and without touch.
+    static Rect ClockBox(const Ui& ui);
     // A bar with a caption over its middle.
     void Bar(const Rect& rect, float value, Color colour, std::string_view text) const;
 

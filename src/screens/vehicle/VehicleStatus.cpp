@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "net/client/GameClient.h"
+#include "screens/overlay/BodyCues.h"
 #include "screens/widgets/TextFit.h"
 #include "settings/KeyBinds.h"
 #include "settings/Settings.h"
@@ -25,7 +26,7 @@ constexpr float SeatViewDrop = 12.0f;  // From the top of the safe area, where t
 constexpr float KeyHelpWidth = 1000.0f, KeyHelpHeight = 30.0f, KeyHelpLift = 36.0f;
 constexpr float TwoLinesLift = 56.0f;  // Up to the status box's lower edge.
 constexpr float TwoLinesHeight = 48.0f;
-constexpr float Clearance = 12.0f;     // Kept free between these lines and the vitals panel.
+constexpr float Clearance = 12.0f;     // Kept free between these lines and the vitals panel or the clock.
 constexpr float KeyHelpShrink = 0.6f;  // The smallest share of its font that the key help is drawn at.
 constexpr float LegibleShare = 0.85f;  // Of the key help's font, below which it takes two lines.
 constexpr std::string_view KeyGap = "   ";
@@ -120,9 +121,11 @@ Rect StatusBox(const Ui& ui, const Rect& vitals) {
             StatusHeight * u};
 }
 
+// Centred, or further left where the clock in the corner would stand under its right end.
 Rect SeatViewStatusBox(const Ui& ui) {
-    const float u = ui.U;
-    return {0.5f * (ui.Width - StatusWidth * u), ui.Top + SeatViewDrop * u, StatusWidth * u, StatusHeight * u};
+    const float u = ui.U, width = StatusWidth * u;
+    const float x = Min(0.5f * (ui.Width - width), BodyCues::ClockBox(ui).X - Clearance * u - width);
+    return {x, ui.Top + SeatViewDrop * u, width, StatusHeight * u};
 }
 
 Rect KeyHelpBox(const Ui& ui, const Rect& vitals) {
