@@ -37,6 +37,7 @@ constexpr std::size_t PolishedAngles = 4;  // The three flexes and the root's si
 constexpr std::array PolishSteps{8.0f, 4.0f, 2.0f, 1.0f};
 constexpr int PolishPasses = 8;
 constexpr float PolishSideRange = 30.0f;
+constexpr float RestRange = 0.03f;
 constexpr float TipLeeway = 0.001f;
 
 // Per metre, except the last.
@@ -157,9 +158,27 @@ private:
         const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
         const float tip = SegContact(_pose, _target, TipJoint) - Stop;
         const float penetration = Max(0.0f, -2.0f * Tol - root) + Max(0.0f, -Tol - middle) + Max(0.0f, -Tol - tip);
-        const float gaps = RootGapCost * Max(0.0f, root) + Max(0.0f, middle) + TipGapCost * Max(0.0f, tip);
+        const float resting = TipRest() - Stop;
+        const float gaps = RootGapCost * Max(0.0f, root) + Max(0.0f, middle) + TipGapCost * Max(0.0f, resting);
         const float strain = (Square(angles[0] - _root.Flex) + Square(angles[3] - _root.Side)) / Square(_root.Range);
         return PenetrationCost * penetration + gaps + StrainCost * strain;
+    }
+
+    // How far the tip is from what it may rest on: the item, or the outer segments of the three fingers it closes
+    // over. Beside a knuckle or on the little finger it holds nothing.
+    float TipRest() const {
+        const std::vector<SkinPoint>& skin = _pose.Rig().Skin[TipJoint];
+        if (skin.empty()) return SegContact(_pose, _target, TipJoint);
+        float clearance = MaxFloat;
+        for (const SkinPoint& point : skin) {
+            const Vector3 at = _pose.PositionOf(point);
+            clearance = Min(clearance, _target.SurfaceDistance(at, RestRange).Distance);
+            for (const int finger : {Finger::Index, Finger::Middle, Finger::Ring}) {
+                for (const int phalanx : {Phalanx::Intermediate, Phalanx::Distal})
+                    clearance = Min(clearance, GripCapsule::Of(_pose, HandRig::Id(finger, phalanx)).Distance(at));
+            }
+        }
+        return clearance;
     }
 
     FingerFlex ThumbCurve(float rootFlex, float curl) const {
@@ -187,7 +206,7 @@ private:
         const float tip = SegContact(_pose, _target, TipJoint) - Stop;
 
         const float penetration = Max(0.0f, -2.0f * Tol - root) + Max(0.0f, -Tol - middle) + Max(0.0f, -Tol - tip);
-        const float gaps = RootGapCost * Max(0.0f, root) + Max(0.0f, middle) + TipGapCost * Max(0.0f, tip);
+        const float gaps = RootGapCost * Max(0.0f, root) + Max(0.0f, middle) + TipGapCost * Max(0.0f, TipRest() - Stop);
         const float strain = (Square(angles.Flex[Phalanx::Proximal] - _root.Flex) + Square(angles.Side - _root.Side)) /
                              Square(_root.Range);
         const float openness = _fist ? Vector3::Distance(_pose.B(TipJoint), _fistGoal) : 0.0f;
