@@ -67,6 +67,8 @@ private:
 
 }  // namespace
 
+thread_local bool onWorker = false;
+
 // The workers sleep on a count of the jobs queued so far rather than on a condition variable: a thread that signals one
 // can be held up until the waiter it woke last has run, which on a busy machine kept the frame waiting for
 // milliseconds. Queuing only bumps the count and wakes one sleeper, and never waits.
@@ -77,15 +79,38 @@ public:
         return pool;
     }
 
-    int WorkerCount() const { return static_cast<int>(_workers.size()); }
+    int WorkerCount() const { return _workerCount.load(std::memory_order_relaxed); }
+    bool Stopped() const { return _stopped.load(std::memory_order_acquire); }
 
     void Push(std::shared_ptr<Job::State> state) {
         {
             const std::lock_guard lock(_mutex);
-            _queue.Push(std::move(state));
+            if (!_stopped.load(std::memory_order_relaxed)) {
+                _queue.Push(std::move(state));
+                state = nullptr;
+            }
         }
+        if (state) return state->RunUnlessClaimed();
         ++_queued;
         _queued.notify_one();
+    }
+
+    // The queued jobs are let go outside the lock, and before the workers are joined: one that nothing waits for frees
+    // what it holds here, while all that it holds is still alive.
+    void Stop() {
+        if (onWorker) return;
+        RingQueue<std::shared_ptr<Job::State>> abandoned;
+        {
+            const std::lock_guard lock(_mutex);
+            if (_stopped.load(std::memory_order_relaxed)) return;
+            _stopped.store(true, std::memory_order_release);
+            std::swap(abandoned, _queue);
+        }
+        ++_queued;
+        _queued.notify_all();
+        abandoned = {};
+        _workers.clear();
+        _workerCount.store(0, std::memory_order_relaxed);
     }
 
 private:
@@ -93,19 +118,14 @@ private:
         const int sparedCores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
         for (int i = 0; i < Max(2, sparedCores); ++i) {
             _workers.emplace_back([this] {
+                onWorker = true;
                 while (const std::shared_ptr<Job::State> state = Take()) state->RunUnlessClaimed();
             });
         }
+        _workerCount = static_cast<int>(_workers.size());
     }
 
-    ~WorkerPool() {
-        {
-            const std::lock_guard lock(_mutex);
-            _stopping = true;
-        }
-        ++_queued;
-        _queued.notify_all();
-    }
+    ~WorkerPool() { Stop(); }
 
     // A job queued after the count was read changes it, so the wait cannot miss it.
     std::shared_ptr<Job::State> Take() {
@@ -113,7 +133,7 @@ private:
             const std::uint32_t seen = _queued.load();
             {
                 const std::lock_guard lock(_mutex);
-                if (_stopping) return nullptr;
+                if (_stopped.load(std::memory_order_relaxed)) return nullptr;
                 if (!_queue.Empty()) return _queue.Pop();
             }
             _queued.wait(seen);
@@ -121,8 +141,9 @@ private:
     }
 
     std::mutex _mutex;
-    bool _stopping = false;
+    std::atomic<bool> _stopped = false;
     std::atomic<std::uint32_t> _queued = 0;  // Wraps.
+    std::atomic<int> _workerCount = 0;
     RingQueue<std::shared_ptr<Job::State>> _queue;
     std::vector<std::jthread> _workers;  // Last, so that they stop before the queue goes.
 };
@@ -173,6 +194,7 @@ public:
     // The previous run must have been joined.
     void Begin(int count, const std::function<void(int)>& body) {
         _body = &body;
+        _stoppable = onWorker;
         _count = count;
         _chunkSize = ChunkSize(count);
         _chunks = count / _chunkSize + (count % _chunkSize != 0 ? 1 : 0);
@@ -186,7 +208,13 @@ public:
 
     // Takes and runs chunks until none is left.
     void Drain() {
-        for (int left = Claim(); left > 0; left = Claim()) RunChunk(_chunks - left);
+        for (int left = Claim(); left > 0; left = Claim()) {
+            if (_stoppable && WorkerPool::Instance().Stopped()) {
+                SkipChunk();
+            } else {
+                RunChunk(_chunks - left);
+            }
+        }
     }
 
     // Waits for the chunks that others are running, then rethrows the first failure of the run.
@@ -221,9 +249,23 @@ private:
             try {
                 body(index);
             } catch (...) {
-                if (!_failed.test_and_set(std::memory_order_relaxed)) _failure = std::current_exception();
+                Record(std::current_exception());
             }
         }
+        Finish(chunks);
+    }
+
+    void SkipChunk() {
+        const int chunks = _chunks;
+        Record(std::make_exception_ptr(WorkStopped()));
+        Finish(chunks);
+    }
+
+    void Record(std::exception_ptr failure) {
+        if (!_failed.test_and_set(std::memory_order_relaxed)) _failure = std::move(failure);
+    }
+
+    void Finish(int chunks) {
         if (_finished.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) _finished.notify_all();
     }
 
@@ -231,11 +273,16 @@ private:
     int _count = 0;
     int _chunkSize = 1;
     int _chunks = 0;
+    bool _stoppable = false;  // Begun on a worker, so given up once the pool stops.
     std::atomic<int> _unclaimed = 0;
     std::atomic<int> _finished = 0;
     std::atomic_flag _failed;
     std::exception_ptr _failure;  // Written by whoever sets _failed first.
 };
+
+void StopWorkers() {
+    WorkerPool::Instance().Stop();
+}
 
 void ParallelFor(int count, const std::function<void(int)>& body) {
     if (count <= 0) return;

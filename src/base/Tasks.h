@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 namespace OstrelKethra {
 
-// Work queued on the pool. Dropping the handle does not cancel it, so the work must own what it reads.
+// Work queued on the pool. Dropping the handle does not cancel it, so the work must own what it reads, or its owner
+// must wait for it before what it reads goes.
 class Job {
 public:
     Job() = default;
@@ -71,6 +73,18 @@ auto RunTask(Work work) {
 // that a helper has begun, never for a helper that has not come yet. If bodies throw, the first failure is rethrown
 // once all indices have run.
 void ParallelFor(int count, const std::function<void(int)>& body);
+
+// What a loop begun on a worker throws once the pool has stopped: its remaining indices were never run.
+class WorkStopped : public std::runtime_error {
+public:
+    WorkStopped() : std::runtime_error("the worker pool stopped") {}
+};
+
+// Ends the pool for the rest of the process, for the end of the program, before what the work reads is destroyed. A
+// loop running on a worker gives up between chunks, each worker finishes the job it holds and is joined, and jobs still
+// queued are left to their handles: one that is waited for runs on the waiter. Work queued later runs at once on the
+// thread that queues it. Calling it again does nothing.
+void StopWorkers();
 
 class LoopChunks;
 

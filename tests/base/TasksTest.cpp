@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -136,6 +139,39 @@ TEST(Tasks, EveryIndexRunsThoughSomeFail) {
                              }),
                  std::runtime_error);
     for (const std::atomic<int>& visit : visits) EXPECT_EQ(visit, 1);
+}
+
+// The end of the program comes while a long loop runs on the pool, as when the player quits while the sound bank is
+// made: the loop gives up, the workers are joined before the table that it reads goes, and what is queued afterwards
+// runs at once. In a child process, since the pool stays stopped.
+TEST(TasksDeathTest, StoppingThePoolEndsWorkBeforeWhatItReadsGoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endOfProgram = [] {
+        constexpr int Rows = 20'000;
+        auto table = std::make_unique<std::vector<int>>(Rows, 1);
+        std::atomic<bool> begun = false;
+        Task<int> sum = RunTask([&table, &begun] {
+            std::atomic<int> total = 0;
+            ParallelFor(Rows, [&](int row) {
+                begun = true;
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                total += (*table)[static_cast<std::size_t>(row)];
+            });
+            return total.load();
+        });
+        while (!begun) std::this_thread::yield();
+        StopWorkers();
+        table.reset();
+        bool stopped = false;
+        try {
+            sum.Get();
+        } catch (const WorkStopped&) {
+            stopped = true;
+        }
+        const Job later([] {});
+        std::exit(stopped && later.IsDone() ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(endOfProgram(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace

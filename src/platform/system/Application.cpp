@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/Log.h"
+#include "base/Tasks.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/gui/GuiContext.h"
 #include "platform/input/Input.h"
@@ -94,6 +95,15 @@ void RasteriseLate() {
     loop.BackBufferIsCurrent = true;
 }
 
+// The pool's work reads the scene, the content and the tables that live until the program ends, so it is stopped and
+// joined before any of them goes, however the program leaves its main function.
+struct WorkEndsFirst {
+    WorkEndsFirst() = default;
+    WorkEndsFirst(const WorkEndsFirst&) = delete;
+    WorkEndsFirst& operator=(const WorkEndsFirst&) = delete;
+    ~WorkEndsFirst() { StopWorkers(); }
+};
+
 void Present() {
     const DriverTimer timer;
     Window::Present();
@@ -128,6 +138,7 @@ int Application::Main(int argumentCount, char** arguments, const GameDescription
         return EXIT_SUCCESS;
     }
     Application application(options);
+    const WorkEndsFirst workEndsFirst;
     game.Boot();
     application.Step();
     if (game.FirstFrameShown && !IsQuitting()) game.FirstFrameShown();
