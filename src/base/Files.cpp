@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -73,6 +75,32 @@ std::optional<std::string> ReadFile(const std::string& path) {
     while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) content.append(block, size);
     if (std::ferror(file.get())) return std::nullopt;
     return content;
+}
+
+// Opened without waiting, so that a pipe with no writer cannot hold the caller; only then is it known what it is.
+BoundedRead ReadRegularFile(const std::string& path, std::size_t mostBytes) {
+    using enum BoundedRead::Outcome;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return {errno == ENOENT ? Missing : Failed, {}};
+    const File file(fdopen(descriptor, "rb"));
+    if (!file) {
+        close(descriptor);
+        return {Failed, {}};
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return {Failed, {}};
+    if (!S_ISREG(status.st_mode)) return {NotRegular, {}};
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) return {TooLarge, {}};
+    BoundedRead read{Read, {}};
+    read.Content.reserve(static_cast<std::size_t>(status.st_size));
+    char block[BUFSIZ];
+    // Up to a byte more than the bound, to see a file that grew since it was measured.
+    while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) {
+        read.Content.append(block, size);
+        if (read.Content.size() > mostBytes) return {TooLarge, {}};
+    }
+    if (std::ferror(file.get())) return {Failed, {}};
+    return read;
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content, FileAccess access) {

@@ -1,6 +1,7 @@
 // Whole files in and out.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,15 @@ enum class FileAccess { Everyone, OwnerOnly };
 
 // Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+
+// A file read only when it is a regular one, or a link to one, and no larger than a bound: a named pipe, a device or a
+// folder in its place is not opened for long, and nothing is read from it.
+struct BoundedRead {
+    enum class Outcome { Read, Missing, NotRegular, TooLarge, Failed };
+    Outcome Result = Outcome::Missing;
+    std::string Content;  // When read.
+};
+BoundedRead ReadRegularFile(const std::string& path, std::size_t mostBytes);
 
 // Replaces the file so that a crash leaves the old content or the new, never a mix. Creates missing folders.
 // Throws std::system_error.

@@ -249,7 +249,8 @@ TEST_F(ShellPlay, ACorruptPreferenceFileLeavesAWorkingGame) {
     const std::string torn = R"({"ostrel.name": "Вера", "ostrel.mouseSens": 3.5, "ostrel.h)";
     StartOn(torn);
     EXPECT_EQ(ReadFile(PreferencesFile().string() + ".unreadable-1"), torn);
-    EXPECT_EQ(Settings::MouseSensitivity, Settings::DefaultMouse);
+    EXPECT_EQ(Settings::MouseSensitivity, 3.5f);  // What was read before the tear is kept.
+    EXPECT_EQ(Root->PlayerName, "Вера");
 
     Play();
     Settings::Grass = false;

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "platform/system/PreferenceText.h"
 
 namespace OstrelKethra::Platform::Preferences {
 namespace {
@@ -38,13 +42,20 @@ void Put(std::string_view key, Json value) {
     TheStore().Changed = true;
 }
 
-// Moves a file to the first free name beside it. False when it has to stay where it is.
-bool SetAside(const fs::path& file) {
+fs::path FreeNameBeside(const fs::path& file) {
     std::error_code error;
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
         aside = fmt::format("{}.unreadable-{}", file.string(), number);
     }
+    return aside;
+}
+
+// Moves what stands in the file's place to the first free name beside it, without reading it: a link is moved, not
+// what it points to. False when it has to stay where it is.
+bool SetAside(const fs::path& file) {
+    const fs::path aside = FreeNameBeside(file);
+    std::error_code error;
     fs::rename(file, aside, error);
     if (error) {
         Log::Error("Cannot read or move {} ({}): preferences will not be saved", file.string(), error.message());
@@ -52,6 +63,41 @@ bool SetAside(const fs::path& file) {
     }
     Log::Warning("Cannot read {}: it is kept as {}", file.string(), aside.string());
     return true;
+}
+
+// A copy of a file that was read only in part, beside it. False when none could be made.
+bool KeepCopy(const fs::path& file, std::string_view content) {
+    const fs::path aside = FreeNameBeside(file);
+    try {
+        WriteFileAtomically(aside.string(), content, FileAccess::OwnerOnly);
+    } catch (const std::system_error& error) {
+        Log::Error("Cannot keep a copy of {} ({}): preferences will not be saved", file.string(), error.what());
+        return false;
+    }
+    Log::Warning("Some of {} could not be read: the whole file is kept as {}", file.string(), aside.string());
+    return true;
+}
+
+// A link to the store's file is written through, so that it stays a link.
+fs::path WrittenPath(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+    fs::path target = fs::canonical(file, error);
+    return error ? file : target;
+}
+
+// What can be read of the file is kept; the rest waits beside it, and the next save writes the file afresh.
+void TakeIn(Store& store, std::string_view content) {
+    store.File = WrittenPath(store.File);
+    RemoveAbandonedCopies(store.File.string());
+    PreferenceText::Reading reading = PreferenceText::Read(content);
+    store.Values = std::move(reading.Values);
+    if (reading.Whole) return;
+    if (KeepCopy(store.File, content)) {
+        store.Changed = true;
+    } else {
+        store.File.clear();
+    }
 }
 
 }  // namespace
@@ -70,14 +116,15 @@ void Open(const fs::path& file) {
     Store& store = TheStore();
     store = {.File = file};
     if (file.empty()) return;
-    RemoveAbandonedCopies(file);
-    std::error_code error;
-    if (fs::status(file, error).type() == fs::file_type::not_found) return;
-    Json values = Json::parse(ReadFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
-    if (values.is_object()) {
-        store.Values = std::move(values);
-    } else if (!SetAside(file)) {
-        store.File.clear();
+    const BoundedRead read = ReadRegularFile(file.string(), PreferenceText::MostBytes);
+    switch (read.Result) {
+        case BoundedRead::Outcome::Read: return TakeIn(store, read.Content);
+        case BoundedRead::Outcome::Missing: return RemoveAbandonedCopies(file.string());
+        case BoundedRead::Outcome::NotRegular:
+        case BoundedRead::Outcome::TooLarge:
+        case BoundedRead::Outcome::Failed:
+            if (!SetAside(file)) store.File.clear();
+            return;
     }
 }
 
@@ -87,12 +134,23 @@ bool Has(std::string_view key) {
 
 int GetInt(std::string_view key, int fallback) {
     const Json* value = Find(key);
-    return value && value->is_number_integer() ? value->get<int>() : fallback;
+    if (!value || !value->is_number_integer()) return fallback;
+    if (value->is_number_unsigned()) {
+        const auto number = value->get<std::uint64_t>();
+        return number <= std::numeric_limits<int>::max() ? static_cast<int>(number) : fallback;
+    }
+    const auto number = value->get<std::int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
+               ? static_cast<int>(number)
+               : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
     const Json* value = Find(key);
-    return value && value->is_number() ? value->get<float>() : fallback;
+    if (!value || !value->is_number()) return fallback;
+    const auto number = value->get<double>();
+    // Beyond the range of a float it is no setting that this program wrote.
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -117,7 +175,7 @@ void Remove(std::string_view key) {
 bool Flush() {
     Store& store = TheStore();
     if (!store.Changed || store.File.empty()) return true;
-    const std::string text = store.Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    const std::string text = PreferenceText::Write(store.Values);
     try {
         RemoveAbandonedCopies(store.File);
         WriteFileAtomically(store.File, text, FileAccess::OwnerOnly);

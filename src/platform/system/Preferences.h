@@ -11,8 +11,11 @@ namespace OstrelKethra::Platform::Preferences {
 // ostrel-kethra/preferences.json in the user's configuration folder; empty when there is no such folder.
 std::filesystem::path DefaultFile();
 
-// Replaces the store by the file's content. A file that cannot be read is set aside under another name. With an empty
-// path, and before the first call, the store lives in memory only.
+// Replaces the store by the file's content. Only a regular file of at most two megabytes is read; a link to one is read
+// and written through, so that it stays a link. What cannot be read at all (another kind of file, a larger one, text
+// that is no JSON object) is set aside under another name. A file read only in part keeps every value that could be
+// read, and a copy of the whole waits beside it. With an empty path, and before the first call, the store lives in
+// memory only.
 void Open(const std::filesystem::path& file);
 
 bool Has(std::string_view key);

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 
 #include "base/Files.h"
 
@@ -81,6 +83,105 @@ TEST_F(PreferencesTest, CopiesLeftByADeadWriterAreRemovedAndOthersKept) {
     EXPECT_TRUE(fs::exists(freshlyAbandoned));
     EXPECT_TRUE(fs::exists(stillWriting));
     EXPECT_TRUE(fs::exists(otherFile));
+}
+
+// The player's own settings, as a file of a client that has been played with, and what each damaged file leaves of
+// them.
+constexpr std::string_view Sensitivity = "\"ostrel.mouseSens\": 3.5";
+constexpr std::string_view Name = "\"ostrel.name\": \"Ёжик\"";
+
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+std::string Settings(std::string_view between) {
+    return fmt::format("{{{}, {}, {}}}", Sensitivity, between, Name);
+}
+
+enum class Left { Both, NameOnly, SensitivityOnly, Nothing };
+
+struct DamagedFile {
+    const char* What;
+    std::function<void(const fs::path&)> Make;
+    Left Kept;
+    bool CopyBeside;  // The file, or what stood in its place, waits beside it under another name.
+};
+
+std::function<void(const fs::path&)> Text(std::string content) {
+    return [content = std::move(content)](const fs::path& file) { WriteFileAtomically(file, content); };
+}
+
+const DamagedFile DamagedFiles[] = {
+    {"whole", Text(Settings("\"ostrel.grass\": 1")), Left::Both, false},
+    {"a number beyond any double", Text(Settings("\"ostrel.volMaster\": 1e400")), Left::Both, true},
+    {"the number that it holds beyond any double", Text("{\"ostrel.mouseSens\": 1e400, " + std::string(Name) + "}"),
+     Left::NameOnly, true},
+    {"one byte that is not UTF-8", Text(Settings("\"ostrel.address\": \"host\xff\"")), Left::Both, true},
+    {"nested 200,000 deep", Text(Settings("\"deep\": " + Nested(200'000))), Left::Both, true},
+    {"nested 30,000 deep", Text(Settings("\"deep\": [{\"a\": " + Nested(30'000) + "}]")), Left::Both, true},
+    {"nested 16 deep, which is kept", Text(Settings("\"deep\": " + Nested(16))), Left::Both, false},
+    {"cut short", Text(Settings("\"ostrel.grass\": 1").substr(0, 45)), Left::SensitivityOnly, true},
+    {"no object", Text("[1, 2]"), Left::Nothing, true},
+    {"over two megabytes", Text(Settings(fmt::format("\"pad\": \"{}\"", std::string(2 << 20, 'x')))), Left::Nothing,
+     true},
+    {"a named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, Left::Nothing, true},
+    {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, Left::Nothing,
+     true},
+    {"a folder", [](const fs::path& file) { fs::create_directory(file); }, Left::Nothing, true},
+};
+
+// Each file is opened as the game opens it, played with and saved, and opened again: what the reader kept is what the
+// game saves, and the file that it leaves reads whole and small.
+TEST_F(PreferencesTest, ADamagedFileKeepsEverySettingThatCanBeRead) {
+    for (const DamagedFile& damaged : DamagedFiles) {
+        SCOPED_TRACE(damaged.What);
+        fs::remove_all(Folder);
+        fs::create_directories(File.parent_path());
+        damaged.Make(File);
+
+        Preferences::Open(File);
+        const bool nameKept = damaged.Kept == Left::Both || damaged.Kept == Left::NameOnly;
+        const bool sensitivityKept = damaged.Kept == Left::Both || damaged.Kept == Left::SensitivityOnly;
+        EXPECT_EQ(Preferences::GetString("ostrel.name", "-"), nameKept ? "Ёжик" : "-");
+        EXPECT_EQ(Preferences::GetFloat("ostrel.mouseSens", 2.0f), sensitivityKept ? 3.5f : 2.0f);
+        EXPECT_EQ(fs::exists(File.string() + ".unreadable-1"), damaged.CopyBeside);
+
+        Preferences::SetInt("ostrel.vsync", 0);
+        ASSERT_TRUE(Preferences::Flush());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File)));
+        EXPECT_LT(fs::file_size(File), 1000u);
+        Preferences::Open(File);
+        EXPECT_EQ(Preferences::GetInt("ostrel.vsync", 1), 0);
+        EXPECT_EQ(Preferences::GetString("ostrel.name", "-"), nameKept ? "Ёжик" : "-");
+        EXPECT_FALSE(fs::exists(File.string() + ".unreadable-2"));
+    }
+}
+
+TEST_F(PreferencesTest, ALinkedFileIsWrittenThroughAndStaysALink) {
+    const fs::path target = Folder / "elsewhere" / "mine.json";
+    WriteFileAtomically(target, Settings("\"ostrel.grass\": 1"));
+    fs::create_directories(File.parent_path());
+    fs::create_symlink(target, File);
+    Preferences::Open(File);
+    EXPECT_EQ(Preferences::GetString("ostrel.name"), "Ёжик");
+    Preferences::SetInt("ostrel.grass", 0);
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_TRUE(fs::is_symlink(File));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    Preferences::Open(target);
+    EXPECT_EQ(Preferences::GetInt("ostrel.grass", 1), 0);
+    EXPECT_EQ(Preferences::GetString("ostrel.name"), "Ёжик");
+}
+
+// Numbers that this program never wrote give the fallback rather than a value wrapped or overflowed into range.
+TEST_F(PreferencesTest, NumbersOutsideTheirTypeGiveTheFallback) {
+    WriteFileAtomically(File, R"({"big": 3000000000, "low": -3000000000, "huge": 1e300, "fine": -2, "half": 0.5})");
+    Preferences::Open(File);
+    EXPECT_EQ(Preferences::GetInt("big", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("low", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("huge", 7.0f), 7.0f);
+    EXPECT_EQ(Preferences::GetInt("fine"), -2);
+    EXPECT_EQ(Preferences::GetFloat("half"), 0.5f);
 }
 
 }  // namespace
