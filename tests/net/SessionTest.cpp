@@ -41,6 +41,38 @@ TEST(Session, TheFirstFailureTextStays) {
     EXPECT_EQ(alone.Error, "Нет связи с сервером");
 }
 
+// Counted on the session's clock from the moment the transport connected, whatever the frames take.
+TEST(Session, AServerThatNeverWelcomesIsGivenUpOn) {
+    constexpr float Frame = 0.25f;
+    ScriptedServer silent;
+    silent.Say(ToClient::Toast{"Скоро"});
+    silent.Run(Session::LongestWelcomeWait - 2 * Frame, Frame);
+    EXPECT_EQ(silent.Client.State, ClientState::Connecting);
+    silent.Run(2 * Frame, Frame);
+    EXPECT_EQ(silent.Client.State, ClientState::Failed);
+    EXPECT_EQ(silent.Client.Error, "Нет связи с сервером");
+
+    ScriptedServer welcoming;
+    welcoming.Run(1.0f, Frame);
+    welcoming.Welcome();
+    welcoming.Run(Session::LongestWelcomeWait + 1.0f, Frame);
+    EXPECT_EQ(welcoming.Client.State, ClientState::InWorld);
+}
+
+// Blank, or cut before its text ends: the menu still says that the server turned the player away.
+TEST(Session, ARejectionThatSaysNothingStillSaysWhy) {
+    Testing::LogCapture log;
+    const PacketBytes whole = BytesOf(ToClient::Rejected{"Сервер полон"});
+    for (const PacketBytes& rejection :
+         {BytesOf(ToClient::Rejected{""}), BytesOf(ToClient::Rejected{" \n"}),
+          PacketBytes(whole.begin(), whole.begin() + 1), PacketBytes(whole.begin(), whole.end() - 3)}) {
+        ScriptedServer server;
+        server.Client.OnReceive(rejection);
+        EXPECT_EQ(server.Client.State, ClientState::Failed);
+        EXPECT_EQ(server.Client.Error, "Соединение закрыто: сервер не принял подключение");
+    }
+}
+
 TEST(Session, AHostThatCannotBeFailsAtOnce) {
     GameClient client;
     client.Connect("no such host", 7777, "token", "");

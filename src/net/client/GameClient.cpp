@@ -177,6 +177,7 @@ void GameClient::Read(Packet packet) {
             _inbox->Complain(NameOf(type), fault.what());
         }
         if (type == S2C::Welcome) Fail(BadWorldText);
+        if (type == S2C::Rejected) Reject({});
     }
 }
 
@@ -185,7 +186,7 @@ void GameClient::Dispatch(S2C type) {
     // clang-format off
     switch (type) {
         case S2C::Welcome:         return ReadWelcome(inbox.Read<ToClient::Welcome>());
-        case S2C::Rejected:        return Fail(inbox.Read<ToClient::Rejected>().Reason);
+        case S2C::Rejected:        return Reject(inbox.Read<ToClient::Rejected>().Reason);
         case S2C::Snapshot:        return ReadSnapshot(inbox.ReadFrequent<ToClient::Snapshot>());
 
         case S2C::Inventory:       return ReadInventory(inbox.Read<ToClient::Inventory>());
@@ -244,6 +245,7 @@ void GameClient::Dispatch(S2C type) {
 }
 
 void GameClient::ReadWelcome(const ToClient::Welcome& welcome) {
+    Welcomed();
     ClientLimits::RequireFits(welcome.Nodes.size(), ClientLimits::Nodes, "resource nodes");
     ClientLimits::RequireFits(welcome.Structures.size(), ClientLimits::Structures, "structures");
     ClientLimits::RequireFits(welcome.Players.size(), ClientLimits::Players, "players");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "net/protocol/toserver/PlayRequests.h"
 
 namespace OstrelKethra::Shared {
@@ -30,6 +31,14 @@ void Session::Fail(std::string message) {
     State = ClientState::Failed;
 }
 
+void Session::Reject(std::string_view reason) {
+    if (Utf8::Trim(reason).empty()) {
+        Fail("Соединение закрыто: " + std::string(ReasonText(DisconnectReason::ConnectionRejected)));
+    } else {
+        Fail(std::string(reason));
+    }
+}
+
 int Session::PingMs() const {
     return _peer ? _transport->PingMs(*_peer) : 0;
 }
@@ -37,6 +46,13 @@ int Session::PingMs() const {
 void Session::Poll(Deadline until) {
     if (const std::shared_ptr<ClientTransport> transport = _transport) transport->Poll(*this);
     Deliver(until, true);
+    GiveUpWithoutWelcome();
+}
+
+void Session::GiveUpWithoutWelcome() {
+    if (State == ClientState::Connecting && _awaitingWelcomeSince &&
+        Clock - *_awaitingWelcomeSince >= LongestWelcomeWait)
+        Fail("Нет связи с сервером");
 }
 
 void Session::Deliver(Deadline until, bool atLeastOne) {
@@ -74,6 +90,7 @@ void Session::OnReceived(PeerId peer, Packet packet, Delivery) {
 
 void Session::Greet() {
     if (!_peer || !_transport) return;
+    _awaitingWelcomeSince = Clock;
     _transport->Send(*_peer, Encode(_writer, ToServer::Hello{.Token = _token, .Name = _name, .Bot = IsBot}),
                      Delivery::Reliable);
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "base/ByteWriter.h"
 #include "net/client/Backlog.h"
@@ -19,6 +21,10 @@ std::span<const std::uint8_t> Encode(ByteWriter& writer, const Message& message)
 
 class Session : private TransportListener {
 public:
+    // Seconds of the session's clock, from the moment the transport connects, within which the server must send its
+    // welcome; one that keeps the connection and says nothing is given up on.
+    static constexpr double LongestWelcomeWait = 15.0;
+
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -29,6 +35,9 @@ public:
 
     // Only the first failure's text is kept.
     void Fail(std::string message);
+
+    // The server turned the player away. A reason that is blank, or that could not be read, still says what happened.
+    void Reject(std::string_view reason);
 
     bool InWorld() const { return State == ClientState::InWorld; }
     double ClientTime() const { return Clock; }
@@ -72,6 +81,8 @@ protected:
     // delivers one event at least, so that a slow message cannot stop the connection.
     void Poll(Deadline until);
     void Deliver(Deadline until, bool atLeastOne);
+    // The welcome came, so the handshake is over.
+    void Welcomed() { _awaitingWelcomeSince.reset(); }
     // Puts a packet behind those that wait.
     void Hold(Packet packet);
     bool HasWaiting() const { return !_waiting.Empty(); }
@@ -83,10 +94,12 @@ private:
     void OnReceived(PeerId peer, Packet packet, Delivery delivery) override;
     void Greet();
     void Lose(DisconnectReason reason);
+    void GiveUpWithoutWelcome();
     void SendInWorld(Packet packet, Delivery delivery);
 
     std::shared_ptr<ClientTransport> _transport;  // Shared with a poll under way, in case a callback disposes.
     std::optional<PeerId> _peer;
+    std::optional<double> _awaitingWelcomeSince;  // The clock when the transport connected, until the welcome.
     std::string _token, _name;
     ByteWriter _writer;
     Backlog _waiting;
