@@ -3,8 +3,9 @@
 // each packet a byte of milliseconds since the last, its length and the packet. The fuzzers start from such sessions,
 // whose messages are as long as real play makes them.
 //
-//     record-session FILE
+//     record-session FILE [SECONDS]
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -19,7 +20,7 @@
 namespace OstrelKethra::DevServer {
 namespace {
 
-constexpr float SessionSeconds = 20.0f;
+constexpr float DefaultSeconds = 20.0f;
 constexpr int Bots = 24;
 constexpr int BasePieces = 400;
 
@@ -64,7 +65,7 @@ private:
     TransportListener* _listener = nullptr;
 };
 
-int Record(const char* path) {
+int Record(const char* path, float seconds) {
     MemoryNetwork network;
     Server host({.Unlocked = true, .Crowd = Bots, .BasePieces = BasePieces}, network.Listen());
     ByteWriter record;
@@ -74,7 +75,7 @@ int Record(const char* path) {
     GameClient client(std::move(transport));
     client.Connect("localhost", GameConfig::DefaultPort, "recorder", "Запись");
 
-    for (int step = 0; step * Realm::Dt < SessionSeconds; ++step) {
+    for (int step = 0; step * Realm::Dt < seconds; ++step) {
         const float yaw = static_cast<float>(step) * 1.5f;
         client.SetInput(0.3f, 1.0f, yaw, 0.0f, step % 40 == 0, step % 100 < 50, false, false);
         if (step % 80 == 40) client.SendChat(ChatChannel::Global, "привет <b>всем</b>");
@@ -94,9 +95,10 @@ int Record(const char* path) {
 }  // namespace OstrelKethra::DevServer
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s FILE [SECONDS]\n", argv[0]);
         return 2;
     }
-    return OstrelKethra::DevServer::Record(argv[1]);
+    const float seconds = argc == 3 ? std::strtof(argv[2], nullptr) : OstrelKethra::DevServer::DefaultSeconds;
+    return OstrelKethra::DevServer::Record(argv[1], seconds);
 }
