@@ -1,6 +1,7 @@
 #include "hands/poses/HandPoses.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,6 +62,16 @@ TEST(HandPoseFileTest, WritingAndReadingGivesTheSameFloats) {
     EXPECT_EQ(HandPoseFile::Read(text).at(ItemId::Bow), entry);
 }
 
+TEST(HandPoseFileTest, ATextNestedDeeperThanAnyPoseIsRefusedWithoutRecursing) {
+    const std::string hip = R"({"items": [{"item": "Pistol", "hip": )";
+    const auto nested = [&](int depth) { return hip + std::string(depth, '[') + std::string(depth, ']') + "}]}"; };
+    EXPECT_NO_THROW(HandPoseFile::Read(nested(HandPoseFile::MostDepth - 3)));
+    EXPECT_THROW(HandPoseFile::Read(nested(HandPoseFile::MostDepth - 2)), std::runtime_error);
+    EXPECT_THROW(HandPoseFile::Read(nested(200'000)), std::runtime_error);
+    // Brackets inside a string nest nothing.
+    EXPECT_NO_THROW(HandPoseFile::Read(R"({"items": [{"item": "[[[[[[[[[[[[[[[[[[[[\"{{{{{{{{{{{{{{{{{{{{"}]})"));
+}
+
 TEST(HandShapeTest, TheTriggerTakesTheIndexFingerOnlyInTheOlderForm) {
     HandPoses::HandShape hand;
     hand.Fingers[Finger::Index] = 0.9f;
@@ -89,6 +100,17 @@ TEST_F(HandPosesTest, ThePlayersFileOverridesItemByItemAndBadSourcesAreReported)
     log.Lines.clear();
     HandPoses::Load();
     EXPECT_TRUE(log.Lines.empty());
+}
+
+TEST_F(HandPosesTest, OnlyARegularFileIsRead) {
+    fs::create_directories(fs::path(Beside).parent_path());
+    ASSERT_EQ(mkfifo(Beside.c_str(), 0600), 0);  // Opening it to read would wait for a writer for ever.
+    Put(Persistent, R"({"items": [{"item": "Pistol", "hip": {"itemPos": {"x": 1}}}]})");
+    Testing::LogCapture log;
+    HandPoses::Load();
+    EXPECT_TRUE(HandPoses::Has(ItemId::Pistol));
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("Hand poses (" + Beside + "): not a file"), std::string::npos) << log.Lines[0];
 }
 
 TEST_F(HandPosesTest, TheSuppressedItemIsHiddenFromGetButNotFromHas) {

@@ -1,6 +1,8 @@
 #include "hands/poses/HandPoseFile.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace OstrelKethra::Client::HandPoseFile {
 namespace {
@@ -68,11 +70,33 @@ Json ToJson(const ModePose& mode) {
             {"left", ToJson(mode.Left)}};
 }
 
+// How deep arrays and objects nest, counting the brackets outside strings.
+int Deepest(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') ++at;
+            if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 Entries Read(std::string_view text) {
     Entries entries;
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return entries;
+    if (Deepest(text) > MostDepth) throw std::runtime_error("nested deeper than any hand pose");
     const Json items = Member(Json::parse(text), "items");
     if (!items.is_array()) return entries;
 

@@ -46,11 +46,13 @@ void Merge(std::string_view source, std::string_view text) {
 }
 
 void MergeFile(const std::string& path) {
-    if (!Exists(path)) return;
-    if (const std::optional<std::string> text = ReadFile(path)) {
-        Merge(path, *text);
-    } else {
-        Log::Warning("Hand poses ({}): the file cannot be read", path);
+    const BoundedRead read = ReadRegularFile(path, HandPoseFile::MostBytes);
+    switch (read.Result) {
+        case BoundedRead::Outcome::Read: return Merge(path, read.Content);
+        case BoundedRead::Outcome::Missing: return;
+        case BoundedRead::Outcome::NotRegular: return Log::Warning("Hand poses ({}): not a file", path);
+        case BoundedRead::Outcome::TooLarge: return Log::Warning("Hand poses ({}): larger than any poses are", path);
+        case BoundedRead::Outcome::Failed: return Log::Warning("Hand poses ({}): the file cannot be read", path);
     }
 }
 
