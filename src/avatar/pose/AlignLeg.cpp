@@ -1,12 +1,16 @@
 // The corrections of one leg, in their order.
 #include "avatar/pose/LegAlignment.h"
+
+#include <limits>
+
 #include "platform/math/Scalar.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
 constexpr float Tiny = 0.000001f;
-constexpr float SteepestLeg = 0.5f;  // Of a planted leg's line that must point down before its foot is turned.
+constexpr float SteepestLeg = 0.5f;  // Of a leg's line that must point down for its foot's turn to be read from above.
+constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 // 1 while the toe is within 2 cm of its ground, 0 from 8 cm up; the pitch's weight reaches 0 at 10 cm.
 float Plant(float height) {
@@ -106,14 +110,23 @@ struct LegPose {
         if (planted <= 0.001f || leg.LengthSq() <= Tiny || foot.LengthSq() <= Tiny) return;
         if (std::abs(Unit(foot).Y) >= 0.6f) return;
         const Vector3 line = Unit(leg);
+        const Vector3 now = Vector3::ProjectOnPlane(foot, line);
+        const Vector3 way = Vector3::ProjectOnPlane(Way.FootWay, line);
+        if (now.LengthSq() <= Tiny || way.LengthSq() <= 0.0001f) return;
+        const float across = planted * Beyond(Vector3::SignedAngle(now, way, line), Way.FootTol);
+        if (std::abs(across) >= 80.0f) return;
+        const float angle = Min(std::abs(across), std::abs(TurnSeenFromAbove(foot, line, planted))) * Sign(across);
+        if (std::abs(angle) > 0.01f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+    }
+
+    // Seen across a leg that leans, as a crouched strafe's does, a foot's turn reads up to twice what it is from
+    // above, where the foot check reads it; the leg turns no further than brings the foot within its tolerance there.
+    // A turn of the leg about its own line turns the foot by the share of it that the line stands upright. No bound
+    // where the view from above says nothing.
+    float TurnSeenFromAbove(Vector3 foot, Vector3 line, float planted) const {
         const Vector3 way = Way.FootWay.Flat();
-        if (foot.Flat().LengthSq() <= Tiny || way.LengthSq() <= 0.0001f || line.Y > -SteepestLeg) return;
-        // The foot's turn is judged as seen from above, where it reads as the foot check reads it; seen across a leg
-        // that leans, as a crouched strafe's does, it would read up to twice as large and swing the knee with it. A
-        // turn of the leg about its own line turns the foot by that share of it that the line stands upright.
-        const float turn = planted * Beyond(Vector3::SignedAngle(foot.Flat(), way, Vector3::Up), Way.FootTol);
-        const float angle = turn / line.Y;
-        if (std::abs(angle) > 0.01f && std::abs(angle) < 80.0f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+        if (foot.Flat().LengthSq() <= Tiny || way.LengthSq() <= 0.0001f || line.Y > -SteepestLeg) return Infinity;
+        return planted * Beyond(Vector3::SignedAngle(foot.Flat(), way, Vector3::Up), Way.FootTol) / line.Y;
     }
 
     void YawFoot() const {
