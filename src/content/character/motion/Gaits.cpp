@@ -23,6 +23,10 @@ constexpr float CrouchFeetShareOfHipsYaw = 0.0f;
 // it. A crouch's wider track keeps its knees over its feet with them turned out further.
 constexpr float StrideToeOut = 3.0f;
 constexpr float CrouchToeOut = 5.0f;
+// Degrees. The hips' swing turns a walker's knees a little either way of straight ahead; the leg alignment keeps them
+// within a degree or two of it, but a knee that crosses from one side to the other there jumps across that band at
+// every stride. Turned out a little further, they stay on their own side.
+constexpr float StrideKneeOut = 4.0f;
 
 struct Pace {
     float Speed;
@@ -134,10 +138,11 @@ private:
         const float travel = _pace.Speed * _pace.Period * _pace.Duty;
         const float heelStrike = -_pace.HeelStrike * _forwards * _upright;
         const float toeOff = _pace.ToeOff * Lerp(0.35f, 1.0f, _forwards);
+        const bool crouched = _upright < 0.5f;
+        const float feetShare = crouched ? CrouchFeetShareOfHipsYaw : FeetShareOfHipsYaw;
         LegPosture leg{.Foot = {},
-                       .ToeOut = (_upright < 0.5f ? CrouchToeOut : StrideToeOut) +
-                                 (_upright < 0.5f ? CrouchFeetShareOfHipsYaw : FeetShareOfHipsYaw) *
-                                     (left ? -_hipsYaw : _hipsYaw)};
+                       .ToeOut = (crouched ? CrouchToeOut : StrideToeOut) + feetShare * (left ? -_hipsYaw : _hipsYaw),
+                       .KneeOut = crouched ? 0.0f : StrideKneeOut};
         float ahead = 0.0f;
         if (sinceContact < _pace.Duty) {
             const float stance = sinceContact / _pace.Duty;

@@ -97,7 +97,9 @@ void SolveLeg(SideWriter side, const LegPosture& leg, const Posture& posture) {
 
     const Vector3 thighAtRest = BoneBetween(RightUpperLeg, RightLowerLeg);
     const Vector3 shinAtRest = BoneBetween(RightLowerLeg, RightFoot);
-    const Vector3 hinge = Vector3::ProjectOnPlane(pelvis.Right() + 1.5f * foot.Right(), toAnkle).Normalized();
+    const Vector3 hinge =
+        Vector3::ProjectOnPlane(Quaternion::FromYaw(leg.KneeOut) * (pelvis.Right() + 1.5f * foot.Right()), toAnkle)
+            .Normalized();
     const LimbBend bend = Reach(toAnkle, Vector3::Cross(toAnkle, hinge), thighAtRest.Length(), shinAtRest.Length());
     const Quaternion thigh = Swing(thighAtRest, bend.Upper, hinge);
     const Quaternion shin = Swing(shinAtRest, bend.Lower, hinge);

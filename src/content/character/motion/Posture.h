@@ -25,7 +25,8 @@ struct LegPosture {
     Vector3 Foot{0.115f, 0.0f, -0.02f};  // Where the sole would be under the ankle, were the foot flat.
     float Pitch = 0.0f;                  // Up onto the ball; negative is back onto the heel.
     float ToeOut = 7.0f;
-    float Roll = 0.0f;  // Onto its inner edge.
+    float Roll = 0.0f;     // Onto its inner edge.
+    float KneeOut = 0.0f;  // Degrees the knee turns out beyond where the hips and the foot would point it.
 };
 
 // It holds nothing but floats, which clips interpolate one by one. The default is standing at ease.
