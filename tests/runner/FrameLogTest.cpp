@@ -18,7 +18,7 @@ TEST(FrameLog, ARunWithoutFramesReportsZeros) {
     FrameLog log;
     EXPECT_EQ(log.Timings(),
               "0.0 fps, frame avg 0.00 p50 0.0 p95 0.0 p99 0.0 worst 0.0 ms, hitches>50ms 0 | cpu main 0.0 render 0.0 "
-              "gpu n/a ms, main thread 0.0 ms");
+              "gpu n/a ms, main thread 0.0 ms, with graphics calls 0.0 ms of processor");
     EXPECT_EQ(log.Counters(),
               "setpass 0 draws 0 batches 0 tris 0k casters 0 | gc/frame 0.0 KB (profiler 0.0 KB), gc0 collections 0");
 }

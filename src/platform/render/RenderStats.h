@@ -47,5 +47,7 @@ struct MemoryStats {
 };
 
 double MonotonicSeconds();
+// Processor time of the calling thread since it started, whatever it spent it on (a driver's work on it included).
+double ThreadProcessorSeconds();
 
 }  // namespace OstrelKethra::Platform

@@ -188,6 +188,7 @@ void Application::RunFrame(Screenshot* picture) {
                                       .TargetFrameRate = loop.TargetFrameRate});
     const float seconds = WaitForTurn(plan.FrameRate);
     const double start = MonotonicSeconds();
+    const double processorAtStart = ThreadProcessorSeconds();
     Scene::BeginFrame(seconds);
     ReadInput();
     Scene::Update();
@@ -201,7 +202,9 @@ void Application::RunFrame(Screenshot* picture) {
     RenderPipeline::EndFrame();
 
     const double inDriver = RenderStats::LastFrame().DriverSeconds;
-    loop.LastFrame = {MonotonicSeconds() - start - inDriver, inDriver};
+    loop.LastFrame = {.WorkSeconds = MonotonicSeconds() - start - inDriver,
+                      .DriverSeconds = inDriver,
+                      .ProcessorSeconds = ThreadProcessorSeconds() - processorAtStart};
     _parts->OpenSpeakersOnce();
 }
 

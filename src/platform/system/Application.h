@@ -23,6 +23,8 @@ struct GameDescription {
 struct FrameTiming {
     double WorkSeconds = 0.0;    // The program's own.
     double DriverSeconds = 0.0;  // Submitting to the graphics driver or waiting for it.
+    // The main thread's processor time in the frame, all of it: the program's own and the driver's work on the thread.
+    double ProcessorSeconds = 0.0;
 };
 
 class Application {

@@ -23,6 +23,7 @@ void FrameLog::Record(float frameSeconds, const RenderStats& stats, const FrameT
     _seconds += frameSeconds;
     _work += timing.WorkSeconds;
     _driver += timing.DriverSeconds;
+    _processor += timing.ProcessorSeconds;
     _render += stats.RenderSeconds;
     _setPasses += stats.SetPassCalls;
     _draws += stats.DrawCalls;
@@ -51,14 +52,16 @@ int FrameLog::Hitches() const {
 }
 
 // The program draws on its main thread: the render time is the culling, sorting and batching there, and the driver's.
+// "main thread" is the program's own time on the clock, without the driver's; "with graphics calls" is all the thread's
+// processor time, which on a renderer that draws on the processor holds much of the drawing too.
 std::string FrameLog::Timings() {
     return fmt::format(
         "{} fps, frame avg {} p50 {} p95 {} p99 {} worst {} ms, hitches>50ms {} | cpu main {} render {} gpu n/a ms, "
-        "main thread {} ms",
+        "main thread {} ms, with graphics calls {} ms of processor",
         Fixed(Fps(), 1), Fixed(MeanMs(), 2), Fixed(PercentileMs(0.5f), 1), Fixed(PercentileMs(0.95f), 1),
         Fixed(PercentileMs(0.99f), 1), Fixed(PercentileMs(1.0f), 1), Hitches(),
         Fixed(Mean(_work + _driver) * 1000.0, 1), Fixed(Mean(_render + _driver) * 1000.0, 1),
-        Fixed(Mean(_work) * 1000.0, 1));
+        Fixed(Mean(_work) * 1000.0, 1), Fixed(Mean(_processor) * 1000.0, 1));
 }
 
 // Nothing collects garbage here: what a frame allocates is what the allocator handed out in it.

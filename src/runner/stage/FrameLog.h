@@ -38,7 +38,7 @@ private:
 
     std::vector<float> _frameTimes;
     float _seconds = 0.0f;
-    double _work = 0.0, _driver = 0.0, _render = 0.0;
+    double _work = 0.0, _driver = 0.0, _render = 0.0, _processor = 0.0;
     double _setPasses = 0.0, _draws = 0.0, _batches = 0.0, _triangles = 0.0, _casters = 0.0, _allocated = 0.0;
 };
 
