@@ -84,14 +84,18 @@ struct Unmet {
     bool OnlyOthers = false;       // Only another player's body.
 };
 constexpr Unmet Unmets[]{
-    {Stance::Walk, nullptr, 67.5f, 180.0f,
-     "at 67.5-135 degrees the knees reverse 6.1-11 times a second against 6; backwards the trunk bobs at the backward "
-     "clip's quick cadence, 8-17 snaps a second against 8; across the slope at 67.5 degrees the knees point 19-57 "
-     "degrees off, and the toes lift 19-40 degrees in the air"},
-    {Stance::Sprint, nullptr, 67.5f, 67.5f, "the knees reverse 7.6-8.1 times a second, and the trunk snaps 8-9"},
+    {Stance::Walk, nullptr, 112.5f, 180.0f,
+     "walking backwards at 4.5 m/s plays the backward clip 1.7 times over, and the trunk's bob at that cadence counts "
+     "8-17 snaps a second against 8; on the steep slope at 135 degrees the knees reverse 7 times a second"},
+    {Stance::Walk, nullptr, 67.5f, 67.5f,
+     "across the steep slope the knees point 19-57 degrees off, the feet 21-36 and the toes lift 19-40 in the air; "
+     "on flat ground another player's knees reverse 6.1 times a second"},
+    {Stance::Sprint, nullptr, 67.5f, 67.5f, "the knees reverse 7-8 times a second"},
+    {Stance::Crouch, nullptr, 90.0f, 180.0f, "crouched sideways and backwards the trunk snaps 8.6-15 times a second"},
     {Stance::Crouch, nullptr, 45.0f, 180.0f,
-     "crouched sideways and backwards the trunk snaps 8.6-15 times a second; on the slope the feet turn 20-23 degrees "
-     "off, the toes lift 19-20 degrees in the air, and at 67.5 degrees a planted foot pitches 12 degrees"},
+     "on the steep slope the feet turn 20-23 degrees off, the toes lift 19-20 degrees in the air, and at 67.5 degrees "
+     "a planted foot pitches 12 degrees",
+     "slope 48°"},
     {std::nullopt, "bow", 0.0f, 180.0f,
      "the support hand is off the string, a wrist rolls 25-30 degrees, and the trunk snaps 8-9 times a second"},
     {std::nullopt, "spear", 0.0f, 180.0f, "a wrist rolls 25-30 degrees, and crouched the trunk snaps"},
