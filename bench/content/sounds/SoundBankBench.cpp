@@ -11,7 +11,8 @@ void RenderWholeBank(benchmark::State& state) {
     for (auto _ : state) {
         const std::vector<Sounds::RenderedClip> bank = Sounds::RenderBank();
         bytes = 0;
-        for (const Sounds::RenderedClip& clip : bank) bytes += clip.Samples.Values.size() * sizeof(float);
+        for (const Sounds::RenderedClip& clip : bank)
+            bytes += clip.Samples.Values.size() * sizeof(clip.Samples.Values[0]);
         clips = bank.size();
         benchmark::DoNotOptimize(bank.data());
     }
