@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/sounds/Levels.h"
+#include "platform/audio/AudioClip.h"
+
 namespace OstrelKethra::Client::Sounds {
 
 // A repeatable stream of uniform numbers.
@@ -21,7 +24,7 @@ private:
 
 struct Signal {
     std::vector<float> Samples;
-    int Rate = 32000;
+    int Rate = Platform::AudioOutputRate;  // Clips are made at the mixer's rate, so that playing them adds nothing.
 
     float Seconds() const { return static_cast<float>(Samples.size()) / static_cast<float>(Rate); }
     int At(float seconds) const { return static_cast<int>(seconds * static_cast<float>(Rate)); }
@@ -30,6 +33,10 @@ struct Signal {
 enum class Material : std::uint8_t { Wood, Stone, Metal, Glass, Flesh };
 enum class Vowel : std::uint8_t { A, O, U, E, I, R };
 
+// A layer that dies away falls at least this many nepers, 40 dB, before its end, so that it rings down rather than
+// being cut off.
+inline constexpr float RingDownNepers = 4.6f;
+
 // When each layer sounds, and how it swells and dies. Times in seconds from the start of the clip.
 struct Envelope {
     float At = 0.0f;
@@ -37,8 +44,6 @@ struct Envelope {
     float Attack = 0.002f;
     float Decay = 0.05f;  // Time constant of the exponential fall; 0 holds the level to the end.
     float Gain = 1.0f;
-
-    float Level(float t) const;
 };
 
 // Noise through a band from `lowHz` to `highHz`; `sweepTo` moves the top of the band over the layer.
@@ -50,10 +55,12 @@ void AddModes(Signal& out, Rng& rng, const Envelope& env, Material material, flo
 void AddVoice(Signal& out, Rng& rng, const Envelope& env, Vowel vowel, float fromHz, float toHz, float rough);
 // A tone with a few harmonics, gliding from `fromHz` to `toHz`; `Wobble` is a slow pitch wander in Hz.
 void AddTone(Signal& out, const Envelope& env, float fromHz, float toHz, int harmonics, float wobbleHz = 0.0f);
+// Cuts everything above the bank's band, which ends at about 15 kHz.
+void LimitBand(Signal& out);
 // A short diffuse tail, mixed in at `wet`.
 void AddRoom(Signal& out, float wet, float seconds);
-// Removes any offset, fades the ends so that nothing clicks, and scales the peak to `peak`.
-void Finish(Signal& out, float peak, bool fadeEdges = true);
+// Removes any offset, fades the ends so that nothing clicks, and brings the clip to its kind's level.
+void Finish(Signal& out, const KindLevel& level, bool fadeEdges = true);
 // Folds the end over the start, so that the clip repeats without a seam.
 void MakeSeamless(Signal& out, float crossfadeSeconds);
 

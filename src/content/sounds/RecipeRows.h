@@ -1,4 +1,4 @@
-// What the tables of generated sounds are written with: the sample rates they are made at, one short maker per
+// What the tables of generated sounds are written with: one short maker per
 // instrument layer, and the families of recipes that each table file adds.
 #pragma once
 
@@ -7,10 +7,6 @@
 #include "content/sounds/Recipes.h"
 
 namespace OstrelKethra::Client::Sounds {
-
-inline constexpr int Sharp = 32000;  // Hz, for sounds with a bright attack.
-inline constexpr int Soft = 22050;   // Hz, for low and long ones.
-inline constexpr int Full = 48000;   // Hz, for high tones that would leave images when resampled.
 
 // The tables hold hundreds of layers, so each instrument's maker is one letter: N noise, M struck modes, V a voice,
 // T a tone. Their arguments follow `Envelope` (start, length, attack, decay, gain), then the instrument's own.

@@ -1,10 +1,16 @@
 #include "content/sounds/Recipes.h"
 
+#include <algorithm>
+
 #include "base/Fnv.h"
 #include "content/sounds/RecipeRows.h"
 
 namespace OstrelKethra::Client::Sounds {
 namespace {
+
+// How far one variation of a sound strays from another: struck a little higher or lower, each layer a little harder.
+constexpr float VariantPitch = 0.03f;
+constexpr float VariantGain = 0.12f;
 
 std::vector<Recipe> BuildAll() {
     std::vector<Recipe> all;
@@ -25,13 +31,13 @@ Signal Render(const Recipe& recipe, int variant) {
     Rng rng(Fnv1a32(recipe.Group) * 31ull + static_cast<std::uint64_t>(variant));
     const float loopFold = recipe.Loop ? 0.3f : 0.0f;  // Seconds synthesised beyond the loop, folded over its start.
     Signal out;
-    out.Rate = recipe.Rate;
-    out.Samples.assign(static_cast<std::size_t>((recipe.Seconds + loopFold) * static_cast<float>(recipe.Rate)), 0.0f);
+    out.Samples.assign(static_cast<std::size_t>(out.At(recipe.Seconds + loopFold)), 0.0f);
     // Each variant is the same sound struck a little differently.
-    const float pitch = variant == 0 ? 1.0f : 1.0f + 0.06f * rng.Signed();
+    const float pitch = variant == 0 ? 1.0f : 1.0f + VariantPitch * rng.Signed();
     for (const Layer& layer : recipe.Layers) {
         Envelope env = layer.Env;
-        if (variant > 0 && !recipe.Loop) env.Gain *= 1.0f + 0.15f * rng.Signed();
+        if (variant > 0 && !recipe.Loop) env.Gain *= 1.0f + VariantGain * rng.Signed();
+        if (!recipe.Loop && env.Decay > 0.0f) env.Decay = std::min(env.Decay, env.Length / RingDownNepers);
         switch (layer.Kind) {
             case Instrument::Noise:
                 AddNoise(out, rng, env, layer.A * pitch, layer.B * pitch, layer.C * pitch, layer.D);
@@ -45,9 +51,10 @@ Signal Render(const Recipe& recipe, int variant) {
                 break;
         }
     }
+    LimitBand(out);
     AddRoom(out, recipe.Room, recipe.RoomSeconds);
     if (recipe.Loop) MakeSeamless(out, loopFold);
-    Finish(out, recipe.Peak, !recipe.Loop);
+    Finish(out, LevelOf(recipe.Kind), !recipe.Loop);
     return out;
 }
 

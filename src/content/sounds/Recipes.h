@@ -26,9 +26,8 @@ struct Recipe {
     std::string Group;
     int Variants = 1;
     float Seconds = 0.5f;
-    int Rate = 32000;
+    SoundKind Kind = SoundKind::Handling;
     bool Loop = false;
-    float Peak = 0.8f;
     float Room = 0.0f;  // Wet share of the room tail.
     float RoomSeconds = 0.6f;
     std::vector<Layer> Layers;

@@ -114,5 +114,52 @@ TEST_F(HeavyFire, NeverReachesFullScaleAndStaysLoud) {
     EXPECT_GT(levels.Lufs, -18.0f);
 }
 
+// The power in a band of the left channel, as a share of the whole, in dB.
+float BandShareDb(const std::vector<float>& stereo, float lowHz, float highHz) {
+    constexpr int Window = 2048;
+    double band = 0.0, all = 0.0;
+    for (std::size_t start = 0; start + Window * 2 <= stereo.size(); start += Window * 2) {
+        for (int k = 1; k < Window / 2; ++k) {
+            double re = 0.0, im = 0.0;
+            for (int i = 0; i < Window; ++i) {
+                const double w = 0.5 - 0.5 * std::cos(2.0 * 3.14159265 * i / Window);
+                const double phase = 2.0 * 3.14159265 * k * i / Window;
+                re += w * stereo[start + 2 * i] * std::cos(phase);
+                im += w * stereo[start + 2 * i] * std::sin(phase);
+            }
+            const double hz = static_cast<double>(k) * AudioOutputRate / Window;
+            all += re * re + im * im;
+            if (hz >= lowHz && hz <= highHz) band += re * re + im * im;
+        }
+    }
+    return static_cast<float>(10.0 * std::log10(std::max(band, 1e-30) / std::max(all, 1e-30)));
+}
+
+// Clips are made at the mixer's rate and keep below 15 kHz, so that playing one, even a little lower than written as
+// a variation may be, leaves no images of its sound above that band.
+TEST_F(HeavyFire, PlayingAClipAddsNothingAboveItsBand) {
+    for (const char* group : {"car_door", "mech_ar", "rack_pistol"}) {
+        const Sounds::Signal made =
+            Sounds::Render(*std::ranges::find(Sounds::AllRecipes(), std::string(group), &Sounds::Recipe::Group), 0);
+        std::vector<float> own;
+        for (const float x : made.Samples) own.insert(own.end(), {x, x});
+        auto* source = Node::Create("Voice")->AddComponent<AudioSource>();
+        source->Clip = AudioClip::Create(group, AudioSamples::FromLevels(made.Samples, 1, made.Rate));
+        source->Pitch = 0.94f;
+        source->Play();
+        std::vector<float> heard(own.size());
+        for (std::size_t at = 0; at + Mixer::BlockFrames * 2 <= heard.size(); at += Mixer::BlockFrames * 2) {
+            Scene::Step();
+            Mixer::Instance().Mix(std::span(heard).subspan(at, Mixer::BlockFrames * 2));
+        }
+        const float ownHigh = BandShareDb(own, 17000.0f, 23500.0f), heardHigh = BandShareDb(heard, 17000.0f, 23500.0f);
+        std::cout << fmt::format(
+            "{}: 17-23.5 kHz at {:.1f} dB of the whole as made, {:.1f} dB as heard at pitch 0.94\n", group, ownHigh,
+            heardHigh);
+        EXPECT_LT(heardHigh, -45.0f) << group;
+        source->GetNode()->DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client

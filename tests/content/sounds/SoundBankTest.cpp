@@ -7,7 +7,9 @@
 #include <map>
 #include <set>
 
+#include "content/sounds/BankMeasure.h"
 #include "content/sounds/Recipes.h"
+#include "content/sounds/SharedSounds.h"
 #include "shared/audio/DrawSounds.h"
 #include "shared/audio/SoundBank.h"
 #include "support/Picture.h"
@@ -90,8 +92,8 @@ TEST(SoundBank, EveryClipIsAudibleUnclippedAndRepeatable) {
             const Signal s = Render(recipe, variant);
             float peak = 0.0f;
             for (const float x : s.Samples) peak = std::max(peak, std::abs(x));
-            EXPECT_GT(peak, 0.3f) << recipe.Group;
-            EXPECT_LE(peak, 0.95f) << recipe.Group;
+            EXPECT_GT(LoudestMomentDb(s), -30.0f) << recipe.Group;
+            EXPECT_LE(peak, LevelOf(recipe.Kind).Peak + 1e-4f) << recipe.Group;
             if (recipe.Loop) {
                 // The seam is no bigger a step than the wave takes anywhere else.
                 float biggestStep = 0.0f;
@@ -119,42 +121,119 @@ TEST(SoundBank, SoundsDifferWhereAPlayerHearsIt) {
     EXPECT_GT(Brightness(grass), 1.5f * Brightness(wood));
 }
 
-// Time across, frequency up to 8 kHz, darker for louder: for a person to look at.
+const std::vector<MeasuredGroup>& MeasuredBank() {
+    static const std::vector<MeasuredGroup> groups = MeasureBank();
+    return groups;
+}
+
+Signal Noise(float lowHz, float highHz, float seconds, float decay, float gain) {
+    Signal s;
+    s.Samples.assign(static_cast<std::size_t>(s.At(seconds)), 0.0f);
+    Rng rng(7);
+    AddNoise(s, rng, {0.0f, seconds, 0.002f, decay, gain}, lowHz, highHz);
+    return s;
+}
+
+TEST(SoundFingerprint, IgnoresLevelButHearsBandAndLength) {
+    const Signal low = Noise(100, 800, 0.5f, 0.1f, 1.0f);
+    EXPECT_LT(Distance(FingerprintOf(low), FingerprintOf(Noise(100, 800, 0.5f, 0.1f, 0.1f))), 0.5f);
+    EXPECT_GT(Distance(FingerprintOf(low), FingerprintOf(Noise(2000, 8000, 0.5f, 0.1f, 1.0f))), 20.0f);
+    // Ringing twice as long counts as about 3 dB.
+    const float longer = Distance(FingerprintOf(low), FingerprintOf(Noise(100, 800, 0.5f, 0.2f, 1.0f)));
+    EXPECT_GT(longer, 2.0f);
+    EXPECT_LT(longer, 5.0f);
+}
+
+// Two groups that name different events must sound apart, unless they are listed as sharing a sound; the variations
+// of one group must stay closer to each other than that.
+TEST(SoundBank, DifferentEventsSoundApartAndVariationsStayClose) {
+    for (const MeasuredGroup& group : MeasuredBank()) EXPECT_LT(group.Spread, MinimumApart) << group.Group;
+    for (const GroupPair& pair : PairsByDistance(MeasuredBank())) {
+        if (pair.Distance >= MinimumApart) break;
+        EXPECT_FALSE(ShareReason(pair.A->Group, pair.B->Group).empty())
+            << pair.A->Group << " and " << pair.B->Group << " are only " << pair.Distance << " apart";
+    }
+}
+
+// Each clip is at its kind's level, or below it where the peak would otherwise pass the kind's cap; steps on every
+// surface are equally loud.
+TEST(SoundBank, EachKindOfSoundSitsAtItsOwnLevel) {
+    float quietestStep = 0.0f, loudestStep = -100.0f;
+    for (const MeasuredGroup& group : MeasuredBank()) {
+        const KindLevel& level = LevelOf(group.Kind);
+        EXPECT_LE(group.MomentDb, level.MomentDb + 0.1f) << group.Group;
+        EXPECT_GT(group.MomentDb, level.MomentDb - 6.0f) << group.Group;
+        if (group.Kind != SoundKind::Step) continue;
+        quietestStep = std::min(quietestStep, group.MomentDb);
+        loudestStep = std::max(loudestStep, group.MomentDb);
+    }
+    EXPECT_LT(loudestStep - quietestStep, 1.0f);
+}
+
+// Time across, frequency up to 16 kHz, darker for louder, down to 60 dB below the loudest: for a person to look at.
 Testing::Picture Spectrogram(const Signal& s) {
-    constexpr int Width = 240, Height = 120, Window = 512;
-    constexpr float TopHz = 8000.0f;
+    constexpr int Width = 200, Height = 128, Window = 1024;
+    constexpr float TopHz = 16000.0f;
     Testing::Picture picture{Width, Height, std::vector<Platform::Color32>(Width * Height)};
+    constexpr double RangeDb = 60.0;
     const int hop = std::max(1, static_cast<int>(s.Samples.size()) / Width);
+    std::vector<double> levels(Width * Height);
     for (int x = 0; x < Width; ++x) {
-        const int start = x * hop;
+        const int start = x * hop - Window / 2;
         for (int y = 0; y < Height; ++y) {
             const float hz = TopHz * static_cast<float>(y) / Height;
             double re = 0.0, im = 0.0;
-            for (int i = 0; i < Window && start + i < static_cast<int>(s.Samples.size()); ++i) {
+            for (int i = 0; i < Window; ++i) {
+                const int sample = start + i;
+                if (sample < 0 || sample >= static_cast<int>(s.Samples.size())) continue;
                 const double w = 0.5 - 0.5 * std::cos(2.0 * 3.14159265 * i / Window);
                 const double phase = 2.0 * 3.14159265 * hz * i / s.Rate;
-                const int sample = start + i;
                 re += w * s.Samples[static_cast<std::size_t>(sample)] * std::cos(phase);
                 im += w * s.Samples[static_cast<std::size_t>(sample)] * std::sin(phase);
             }
-            const double db = 10.0 * std::log10(re * re + im * im + 1e-9);
-            const auto shade = static_cast<std::uint8_t>(std::clamp(255.0 - (db + 60.0) * 3.2, 0.0, 255.0));
-            const int pixel = y * Width + x;
-            picture.Pixels[static_cast<std::size_t>(pixel)] = {shade, shade, 255, 255};
+            levels[static_cast<std::size_t>(y * Width + x)] = 10.0 * std::log10(re * re + im * im + 1e-12);
         }
+    }
+    const double loudest = *std::ranges::max_element(levels);
+    for (std::size_t pixel = 0; pixel < levels.size(); ++pixel) {
+        const double below = std::clamp((loudest - levels[pixel]) / RangeDb, 0.0, 1.0);
+        const auto shade = static_cast<std::uint8_t>(255.0 * below);
+        picture.Pixels[pixel] = {shade, shade, 255, 255};
     }
     return picture;
 }
 
-TEST(SoundBankPictures, MainSounds) {
+void SaveSheet(const char* name, int columns, const std::vector<std::string>& groups) {
+    Testing::ContactSheet sheet(columns);
+    for (const std::string& group : groups) sheet.Add(group, Spectrogram(Render(Find(group), 0)));
+    sheet.Save(name);
+}
+
+TEST(SoundBankPictures, GunsReloadsAndSteps) {
     if (!Testing::PicturesWanted()) GTEST_SKIP();
-    Testing::ContactSheet sheet(4);
-    for (const char* group :
-         {"shot_pistol", "shot_rifle", "shot_ar", "shotfar_ar", "shot_bow", "explosion", "step_grass", "step_wood",
-          "step_stone", "step_water", "chop_tree", "mine_rock", "wolf_howl", "boar", "engine_drive", "amb_birds"}) {
-        sheet.Add(group, Spectrogram(Render(Find(group), 0)));
+    std::vector<std::string> shots, reloads, steps;
+    // Each gun's near report beside its far one; the string shots, which have no far report, last.
+    for (const std::string_view key : Shared::SoundBank::GunKeys) {
+        if (Shared::SoundBank::Quiet(key)) continue;
+        shots.push_back(Shared::SoundBank::Shot(key));
+        shots.push_back(Shared::SoundBank::ShotFar(key));
     }
-    sheet.Save("sound_spectrograms");
+    for (const std::string_view key : Shared::SoundBank::GunKeys) {
+        if (Shared::SoundBank::Quiet(key)) shots.push_back(Shared::SoundBank::Shot(key));
+    }
+    for (const GunFamily& family : GunFamilies) {
+        const std::string_view key = family.Keys.front();
+        for (const std::string& group :
+             {Shared::SoundBank::ReloadOut(key), Shared::SoundBank::ReloadIn(key), Shared::SoundBank::Rack(key)})
+            reloads.push_back(group);
+    }
+    for (const std::string_view key : {"pistol", "smg", "ar", "mg", "guard"})
+        reloads.push_back(Shared::SoundBank::Mech(key));
+    for (int surface = 0; surface <= 6; ++surface)
+        steps.push_back(Shared::SoundBank::Step(static_cast<Shared::SurfaceKind>(surface)));
+    SaveSheet("sound_gunshots", 4, shots);
+    SaveSheet("sound_reloads", 6, reloads);
+    SaveSheet("sound_steps", 4, steps);
 }
 
 }  // namespace
