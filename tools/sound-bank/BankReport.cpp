@@ -46,7 +46,7 @@ void AddDistances(std::string& out, const std::vector<MeasuredGroup>& groups) {
         if (shown >= ClosestShown && pair.Distance >= MinimumApart) break;
         if (!ShareReason(pair.A->Group, pair.B->Group).empty()) continue;
         ++shown;
-        out += fmt::format("  {:<16} {:<16} {:5.1f}  {}\n", pair.A->Group, pair.B->Group, pair.Distance,
+        out += fmt::format("  {:<16} {:<16} {:5.2f}  {}\n", pair.A->Group, pair.B->Group, pair.Distance,
                            pair.Distance >= MinimumApart ? "ok" : "TOO CLOSE");
     }
     out += "\nGroups meant to share a sound, and why:\n" + shared;
