@@ -67,9 +67,12 @@ BENCHMARK(MixPositionalVoices);
 // mixing cheaper must leave it as it was.
 void SamplesOfTheBusyScene(benchmark::State& state) {
     constexpr int Blocks = 10 * AudioOutputRate / Mixer::BlockFrames;
+    constexpr int SettleBlocks = AudioOutputRate / Mixer::BlockFrames;
+    Block block;
+    // A second of silence first, so that the output's limiter has let go of whatever the benchmark before it played.
+    for (int i = 0; i < SettleBlocks; ++i) Mixer::Instance().Mix(block);
     Rand::Seed(1);
     Node* ear = BusyScene();
-    Block block;
     std::uint32_t hash = 2166136261u;
     for (auto _ : state) {
         for (int i = 0; i < Blocks; ++i) {
