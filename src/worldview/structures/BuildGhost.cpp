@@ -3,6 +3,7 @@
 #include "meshes/Models.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "settings/Convert.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr Color ValidColor{0.3f, 0.9f, 0.4f, 0.45f};
 constexpr Color InvalidColor{0.95f, 0.25f, 0.2f, 0.45f};
 constexpr float Glow = 0.6f;
+// A ghost the eye stands in or against would fill the view with one colour: within this many metres of its box it
+// fades, down to a trace that still shows where it goes.
+constexpr float FadeDistance = 1.0f;
+constexpr float NearestShare = 0.2f;
 // After the sea, before every other translucent thing and the ghost itself.
 constexpr int DepthQueue = 2999;
 const PropertyId ColorId = "_Color";
@@ -30,6 +35,11 @@ MaterialPtr DepthOnly(const MaterialPtr& ghost) {
     material->SetFloat(DepthWriteId, 1);
     material->SetQueue(DepthQueue);
     return material;
+}
+
+// How far a point lies outside a box, in metres; 0 inside it.
+float OutsideBy(const Bounds& box, Vector3 point) {
+    return Vector3::Max((point - box.Center).Abs() - box.Extents, Vector3::Zero).Length();
 }
 
 }  // namespace
@@ -56,10 +66,17 @@ void BuildGhost::Show(StructureKind kind, const Placement& placement, bool valid
         _depth->FillMaterials(_depthMaterial);
         _spot = spot;
     }
-    material->SetColor(ColorId, valid ? ValidColor : InvalidColor);
+    const Quaternion turn = Quaternion::FromYaw(YawOf(kind, placement.Edge, placement.Lock));
+    const Color color = valid ? ValidColor : InvalidColor;
+    material->SetColor(ColorId, color.WithAlpha(color.A * ShareSeen(spot.Position, turn)));
     material->SetFloat(EmissiveId, Glow);
-    _ghost->GetNode()->SetPose(spot.Position, Quaternion::FromYaw(YawOf(kind, placement.Edge, placement.Lock)));
+    _ghost->GetNode()->SetPose(spot.Position, turn);
     _ghost->GetNode()->SetActive(true);
+}
+
+float BuildGhost::ShareSeen(Vector3 position, Quaternion turn) const {
+    const Vector3 eye = turn.Inverse() * (_context.CameraPosition() - position);
+    return Clamp(OutsideBy(_ghost->GetMesh()->LocalBounds(), eye) / FadeDistance, NearestShare, 1.0f);
 }
 
 void BuildGhost::Hide() {

@@ -1,6 +1,7 @@
 // The translucent preview of the piece that the player is about to build.
 #pragma once
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Fwd.h"
 #include "platform/scene/Handle.h"
@@ -19,6 +20,9 @@ public:
     void Hide();
 
 private:
+    // Of the ghost's colour, by how near the eye is to it.
+    float ShareSeen(Vector3 position, Quaternion turn) const;
+
     // What the mesh depends on.
     struct Spot {
         StructureKind Kind = StructureKind::None;
