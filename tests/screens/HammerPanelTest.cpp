@@ -14,14 +14,14 @@ class HammerPanel : public testing::Test {
 protected:
     DevServer::Player& Me() { return *World.Server.State().Players.Find(World.Client().MyId); }
 
-    // A foundation a few metres from the spawn, with the player south of it looking at its middle.
-    void AimAtAFoundation() {
+    // A foundation a few metres from the spawn, with the player `distance` south of it looking at its middle.
+    void AimAtAFoundation(float distance = 2.5f) {
         const auto& land = World.Server.State().Land;
         const Vec3 spot = land.OnTerrain(land.Spawn.X + 6.0f, land.Spawn.Z);
         for (const auto& [item, count] : StructureDefs::Cost(StructureKind::Foundation)) Me().Pack.Add(item, count);
         World.Client().SendBuild(StructureKind::Foundation, spot, 0);
         ASSERT_TRUE(World.RunUntil([&] { return !World.Client().Structures->All.empty(); }, 2.0f));
-        Me().PlaceAt(land.FreeSpotNear(land.OnTerrain(spot.X, spot.Z - 2.5f) + Vec3::Up));
+        Me().PlaceAt(land.FreeSpotNear(land.OnTerrain(spot.X, spot.Z - distance) + Vec3::Up));
         World.App.Step(60);
         const TurretRules::Angles aim = TurretRules::AimAt(World.Client().RenderEye(), spot);
         World.Root->Controls.Yaw = aim.Yaw;
@@ -57,6 +57,20 @@ TEST_F(HammerPanel, CoversNoOtherControlOnPhoneShapes) {
                 << where << ": " << button.Label << " under the hammer panel";
         }
     }
+}
+
+// Beyond the hammer's reach a piece in plain sight is too far, not missing; with nothing in the sights the player is
+// told to aim at a piece.
+TEST_F(HammerPanel, SaysHowTheHammerMissesAPiece) {
+    AimAtAFoundation(5.0f);
+    ASSERT_EQ(World.Root->HammerTarget, nullptr);
+    World.Root->HammerRotate();
+    EXPECT_EQ(World.Root->CurrentToast(), "Слишком далеко");
+
+    World.Root->Controls.Pitch = -60.0f;
+    World.App.Step(5);
+    World.Root->HammerRotate();
+    EXPECT_EQ(World.Root->CurrentToast(), "Наведитесь на постройку");
 }
 
 }  // namespace

@@ -152,6 +152,16 @@ void AimTargets::NoteDoorOrWorkbench(const StructurePtr& piece) {
     if (IsWorkbench(*piece)) AimedWorkbench = piece;
 }
 
+bool AimTargets::PieceBeyondHammer() const {
+    const GameClient& client = *_play.Client;
+    const AimRay ray = _play.Aim();
+    const std::optional<RayHit> hit =
+        client.World->Raycast(ray.Origin, ray.Direction, GameConfig::BuildReach, RayFilter::TouchOpenDoors);
+    const StructurePtr piece = StructureHit(client, hit);
+    if (!piece || Loot::IsDropBag(piece->Kind) || Loot::IsWorldLoot(piece->Kind)) return false;
+    return hit->Distance > Build::HammerRange;
+}
+
 std::optional<float> AimTargets::AimTargetDistance(float maxDistance) const {
     const GameClient& client = *_play.Client;
     const AimRay ray = _play.Aim();

@@ -25,6 +25,9 @@ public:
 
     bool AimedOwnDoor() const;
 
+    // A building piece under the crosshair, within sight of the ghost but beyond the hammer's reach.
+    bool PieceBeyondHammer() const;
+
     // To the first solid, animal or player that the crosshair meets.
     std::optional<float> AimTargetDistance(float maxDistance) const;
 

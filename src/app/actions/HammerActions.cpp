@@ -11,7 +11,7 @@
 namespace OstrelKethra::Client {
 
 const Structure* HammerActions::RequireTarget() {
-    if (!_aim.HammerTarget) _notices.ShowToast("Наведитесь на постройку");
+    if (!_aim.HammerTarget) _notices.ShowToast(_aim.PieceBeyondHammer() ? "Слишком далеко" : "Наведитесь на постройку");
     return _aim.HammerTarget.get();
 }
 
