@@ -7,6 +7,7 @@
 #include "runner/ShotRunner.h"
 #include "screens/Boot.h"
 #include "screens/Hud.h"
+#include "settings/Branding.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -38,5 +39,5 @@ int main(int argumentCount, char** arguments) {
     const std::string usage = std::string(OwnUsage).append(ShotRunner::Usage);
     return Application::Main(
         argumentCount, arguments,
-        {.Title = "Ostrel Kethra", .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartContentAhead});
+        {.Title = Branding::Name, .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartContentAhead});
 }

@@ -41,6 +41,21 @@ TEST(MapInput, ADragPansAndSetsNoMark) {
     EXPECT_FALSE(world.Client().TryOwnMark().has_value());
 }
 
+TEST(MapInput, ThePlusAndMinusButtonsZoomAboutTheMiddle) {
+    PlayedWorld world;
+    Hud& hud = world.Screens();
+    hud.OpenMap();
+    world.App.Step(2);
+    const float zoom = hud.Map->Zoom();
+    world.Click({857.0f, 39.0f});  // "+", the fourth button from the right of the title bar.
+    world.App.Step(2);
+    EXPECT_FLOAT_EQ(hud.Map->Zoom(), zoom * 1.5f);
+    world.Click({795.0f, 39.0f});  // "−" beside it.
+    world.App.Step(2);
+    EXPECT_FLOAT_EQ(hud.Map->Zoom(), zoom);
+    EXPECT_FALSE(world.Client().TryOwnMark().has_value());
+}
+
 TEST(MapInput, OnAPhoneATapMarksTheMap) {
     PlayedWorld world(true);
     Hud& hud = world.Screens();
