@@ -217,6 +217,7 @@ TEST_F(SurvivalLoop, ACraftThatDoesNotFitLeavesASackInReach) {
     EXPECT_FALSE(solids.BandBlocked(sack.X, sack.Z, sack.Y + 0.1f, sack.Y + 0.3f)) << "the sack lies inside a solid";
     EXPECT_FALSE(solids.SegmentBlocked(anna.Chest(), sack + Vec3::Up * 0.15f, 0.0f)) << "the sack is out of sight";
     EXPECT_LT((sack - anna.Chest()).Length(), GameConfig::InteractRange);
+    EXPECT_GE(PlanDistance(sack, anna.Feet()), 0.5f) << "the sack lies underfoot";
 }
 
 }  // namespace

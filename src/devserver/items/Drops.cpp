@@ -99,7 +99,8 @@ Vec3 Drops::SackSpot(Vec3 point, Vec3 from) const {
         for (int bearing = 0; bearing < SackBearings; ++bearing) {
             const float yaw = 360.0f * static_cast<float>(bearing) / static_cast<float>(SackBearings);
             const Vec3 spot = point + Aim::Direction(yaw, 0.0f) * (SackSpacing * static_cast<float>(ring));
-            if (nearest && PlanDistance(spot, from) >= PlanDistance(*nearest, from)) continue;
+            const float away = PlanDistance(spot, from);
+            if (away < SackSpacing || (nearest && away >= PlanDistance(*nearest, from))) continue;  // Not underfoot.
             if (SackFits(spot) && !SackPathBlocked(from, spot)) nearest = spot;
         }
         if (nearest) return *nearest;
@@ -133,9 +134,8 @@ void Drops::Spill(Vec3 centre, std::span<const ItemStack> stacks, Vec3 from) {
 }
 
 void Drops::Toss(const Player& player, const ItemStack& stack) {
-    const Vec3 ahead = Aim::Direction(player.Yaw, 0.0f) * TossDistance;
-    const bool walled = _realm.Land.Collision.SegmentBlocked(player.Chest(), player.Chest() + ahead, 0.0f);
-    Spill(walled ? player.Feet() : player.Feet() + ahead, {&stack, 1}, player.Feet());
+    // Where a wall or a rock stands ahead, the sack falls short of it, beside it, or at worst at the feet.
+    Spill(player.Feet() + Aim::Direction(player.Yaw, 0.0f) * TossDistance, {&stack, 1}, player.Feet());
 }
 
 void Drops::Bury(Player& player) {

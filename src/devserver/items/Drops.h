@@ -32,8 +32,8 @@ public:
 private:
     void Spill(Vec3 centre, std::span<const ItemStack> stacks, Vec3 from);
     Structure& PlaceSack(Vec3 point, std::span<const ItemStack> stacks, Vec3 from);
-    // The point itself when a sack may lie there, else the free place round it nearest to `from` that can be reached
-    // from there; `from` when there is none.
+    // The point itself when a sack may lie there, else the free place round it nearest to `from`, but not at it, that
+    // can be reached from there; `from` when there is none.
     Vec3 SackSpot(Vec3 point, Vec3 from) const;
     bool SackNear(Vec3 point, int except = 0) const;
     // Neither another sack nor anything solid (a rock, a node, a piece) where a sack would lie.
