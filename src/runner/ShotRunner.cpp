@@ -42,6 +42,7 @@
 #include "runner/commands/SocialCommands.h"
 #include "runner/commands/TechCommands.h"
 #include "runner/commands/VehicleCommands.h"
+#include "runner/commands/ViewCommands.h"
 #include "runner/stage/PlayerActions.h"
 #include "settings/ScriptHooks.h"
 #include "settings/ServerList.h"
@@ -76,7 +77,7 @@ ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFol
     : _script(std::move(script)), _stage(root, std::move(outputFolder)) {
     // Families update in this order, and the first to add a word has it.
     AddFamilies<HudCommands, FlowCommands, BenchCommands, RenderCommands, RoundCommands>();
-    AddFamilies<CameraCommands, LookCommands, MoveCommands>();
+    AddFamilies<CameraCommands, LookCommands, MoveCommands, ViewCommands>();
     AddFamilies<ActionCommands, ItemCommands, BuildCommands, BaseCommands>();
 
     AddFamilies<InterfaceCommands, MapCommands, MarksCommands, SocialCommands, TechCommands>();
