@@ -62,24 +62,26 @@ TEST(Welcome, WhatFollowsTheWelcomeWaitsForItsWorldAndComesInOrder) {
     EXPECT_NE(client.FindStructure(2), nullptr);
 }
 
-TEST_F(ReplicationTest, ANodeLosesItsSpotWhenItDiesAndComesBackWhole) {
-    Welcome({.Nodes = {{5, NodeKind::Stone, InTheAir}}});
-    Say(ToClient::NodeSpot{5, 1, 0.5f, 0.4f});
-    Say(ToClient::NodeLayer{5, 2});
-    EXPECT_EQ(Client.WeakSpotOf(5).value().Angle, 0.5f);
+TEST(Replication, ANodeLosesItsSpotWhenItDiesAndComesBackWhole) {
+    ScriptedServer server;
+    GameClient& client = server.Client;
+    server.Welcome({.Nodes = {{5, NodeKind::Stone, InTheAir}}});
+    server.Say(ToClient::NodeSpot{5, 1, 0.5f, 0.4f});
+    server.Say(ToClient::NodeLayer{5, 2});
+    EXPECT_EQ(client.WeakSpotOf(5).value().Angle, 0.5f);
 
     std::string events;
-    const Subscription onSpot = Client.NodeSpotChanged.Subscribe([&](int) { events += "spot "; });
+    const Subscription onSpot = client.NodeSpotChanged.Subscribe([&](int) { events += "spot "; });
     const Subscription onNode =
-        Client.NodeChanged.Subscribe([&](int, bool alive) { events += alive ? "alive " : "dead "; });
-    Say(ToClient::NodeState{5, false});
-    Say(ToClient::NodeState{5, false});
-    Say(ToClient::NodeLayer{5, 1});
-    EXPECT_FALSE(IsSolidAt(Client, InTheAir));
-    Say(ToClient::NodeState{5, true});
+        client.NodeChanged.Subscribe([&](int, bool alive) { events += alive ? "alive " : "dead "; });
+    server.Say(ToClient::NodeState{5, false});
+    server.Say(ToClient::NodeState{5, false});
+    server.Say(ToClient::NodeLayer{5, 1});
+    EXPECT_FALSE(IsSolidAt(client, InTheAir));
+    server.Say(ToClient::NodeState{5, true});
     EXPECT_EQ(events, "spot dead alive ");
-    EXPECT_EQ(Client.Nodes.at(5).Layer, 0);
-    EXPECT_TRUE(IsSolidAt(Client, InTheAir));
+    EXPECT_EQ(client.Nodes.at(5).Layer, 0);
+    EXPECT_TRUE(IsSolidAt(client, InTheAir));
 }
 
 TEST_F(ReplicationTest, OnlyADoorChangesItsKindAndATurnMovesTheSolids) {

@@ -244,7 +244,11 @@ void GameClient::Dispatch(S2C type) {
     // clang-format on
 }
 
+// A connection has one world. A server that welcomes again would have the client tear down and build anew all it shows,
+// in one frame, as often as it likes.
 void GameClient::ReadWelcome(const ToClient::Welcome& welcome) {
+    if (std::exchange(_welcomed, true))
+        return _inbox->ComplainOfExcess(NameOf(S2C::Welcome), ClientLimits::OverLimit("welcomes"));
     Welcomed();
     ClientLimits::RequireFits(welcome.Nodes.size(), ClientLimits::Nodes, "resource nodes");
     ClientLimits::RequireFits(welcome.Structures.size(), ClientLimits::Structures, "structures");

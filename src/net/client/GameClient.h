@@ -88,6 +88,7 @@ private:
 
     std::unique_ptr<Inbox> _inbox;
     std::unique_ptr<ArrivingWorld> _arriving;
+    bool _welcomed = false;
 };
 
 }  // namespace OstrelKethra::Shared
