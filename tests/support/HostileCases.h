@@ -1,0 +1,112 @@
+// What a server of ill will sends a client in the world: every message cut short, poisoned with impossible numbers
+// and bytes, and floods of the messages that make the client keep something.
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "net/SamplePackets.h"
+
+namespace OstrelKethra::Shared {
+
+struct HostileCase {
+    std::string Kind;
+    std::vector<PacketBytes> Packets;
+};
+
+namespace Hostile {
+
+// A welcome or a rejection that is read ends the session, so these come on their own.
+inline bool EndsTheSession(const PacketBytes& packet) {
+    const auto type = static_cast<S2C>(packet.front());
+    return type == S2C::Welcome || type == S2C::Rejected;
+}
+
+template <typename Change>
+HostileCase Spoilt(std::string kind, Change change) {
+    HostileCase spoilt{std::move(kind), {}};
+    for (const SamplePacket& sample : SamplePackets())
+        if (!EndsTheSession(sample.Written)) change(sample.Written, spoilt.Packets);
+    return spoilt;
+}
+
+inline HostileCase Cut() {
+    return Spoilt("cut at every length", [](const PacketBytes& whole, std::vector<PacketBytes>& into) {
+        for (std::size_t length = 1; length < whole.size(); ++length)
+            into.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+    });
+}
+
+// Every four bytes after the type read as a float that no server sends.
+inline HostileCase PoisonedNumbers() {
+    return Spoilt("NaN, infinite and huge numbers", [](const PacketBytes& whole, std::vector<PacketBytes>& into) {
+        const float poisons[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), 3.0e38f, -3.0e38f};
+        for (std::size_t at = 1; at + sizeof(float) <= whole.size(); ++at) {
+            for (const float poison : poisons) {
+                std::memcpy(into.emplace_back(whole).data() + at, &poison, sizeof poison);
+            }
+        }
+    });
+}
+
+// Every byte after the type set to values past any enumeration or count.
+inline HostileCase WildBytes() {
+    return Spoilt("out-of-range bytes", [](const PacketBytes& whole, std::vector<PacketBytes>& into) {
+        for (std::size_t at = 1; at < whole.size(); ++at) {
+            for (const std::uint8_t wild : {0x7f, 0x80, 0xff}) into.emplace_back(whole)[at] = wild;
+        }
+    });
+}
+
+template <typename MakeMessage>
+HostileCase Flood(std::string kind, int count, MakeMessage make) {
+    HostileCase flood{std::move(kind), {}};
+    for (int i = 1; i <= count; ++i) flood.Packets.push_back(BytesOf(make(i)));
+    return flood;
+}
+
+inline ToClient::Welcome Welcome(int seed) {
+    static const float groundHeight = HeightField(seed).Sample(0.0f, 0.0f);
+    return {.MyId = ScriptedServer::OwnId, .Seed = seed, .Spawn = {0.0f, groundHeight, 0.0f}};
+}
+
+// The floods, `structures` of them of new structures, each one the client has to build.
+inline std::vector<HostileCase> Floods(int structures) {
+    return {
+        Flood("PlayerJoin", 3000,
+              [](int id) {
+                  return ToClient::PlayerJoin{id, "<b>п</b>"};
+              }),
+        Flood("StructureAdd", structures,
+              [](int id) { return ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box}}; }),
+        Flood("VehicleAdd", 2000, [](int id) { return ToClient::VehicleAdd{.Id = id}; }),
+        Flood("NodeSpot", 25000,
+              [](int id) {
+                  return ToClient::NodeSpot{id, 1, 0.5f, 0.4f};
+              }),
+        Flood("Chat", 5000,
+              [](int id) { return ToClient::Chat{ChatChannel::Global, id, "п", "", id, "<size=200><b>крик</b>"}; }),
+        Flood("Toast", 1000, [](int) { return ToClient::Toast{"<size=200><color=#ff0000>крик</color>"}; }),
+        Flood("Voice", 5000,
+              [](int id) {
+                  return ToClient::Voice{id, VoiceChannel::Proximity, 1};
+              }),
+        Flood("Welcome", 30, [](int) { return Welcome(ScriptedServer::Seed); }),
+    };
+}
+
+// A welcome that lists far more than the client keeps: the client refuses it and the session ends.
+inline ToClient::Welcome Crowded() {
+    ToClient::Welcome crowded = Welcome(ScriptedServer::Seed);
+    for (int id = 1; id <= 60000; ++id) crowded.Players.push_back({id, "п"});
+    crowded.Structures.resize(150000, {.Kind = StructureKind::Box});
+    for (int id = 1; id <= 150000; ++id) crowded.Structures[static_cast<std::size_t>(id - 1)].Id = id;
+    return crowded;
+}
+
+}  // namespace Hostile
+}  // namespace OstrelKethra::Shared
