@@ -96,6 +96,15 @@ constexpr Unmet Unmets[]{
      "on the steep slope the feet turn 20-23 degrees off, the toes lift 19-20 degrees in the air, and at 67.5 degrees "
      "a planted foot pitches 12 degrees",
      "slope 48°"},
+    // A body that rises faster than 2.2 m/s counts as jumping, and one walking up a hillside rises as fast.
+    {Stance::Walk, nullptr, 0.0f, 45.0f, "walking up the steep slope the body plays the jump and fall clips",
+     "slope 48°"},
+    {Stance::Sprint, nullptr, 0.0f, 45.0f, "sprinting up the slope the body plays the jump and fall clips",
+     "slope 48°"},
+    {Stance::Sprint, nullptr, 0.0f, 45.0f, "sprinting up the slope the body plays the jump and fall clips",
+     "slope 24°"},
+    {Stance::Crouch, nullptr, 0.0f, 22.5f, "creeping up the steep slope the body plays the jump and fall clips",
+     "slope 48°"},
     {std::nullopt, "bow", 0.0f, 180.0f,
      "the support hand is off the string, a wrist rolls 25-30 degrees, and the trunk snaps 8-9 times a second"},
     {std::nullopt, "spear", 0.0f, 180.0f, "a wrist rolls 25-30 degrees, and crouched the trunk snaps"},
@@ -164,7 +173,11 @@ public:
         }
         _legCheck->Sample(Frame);
         _bodyCheck->Sample(Frame);
+        if (_avatar->Base().InAir) ++AirborneFrames;
     }
+
+    // Frames watched in the jump and fall clips, which neither align nor plant the legs.
+    int AirborneFrames = 0;
 
     const Case& Spec;
     Vector3 Position() const { return _avatar->Model()->Position(); }
@@ -213,7 +226,8 @@ std::string Faults(const std::string& report) {
 std::string Row(const Walker& walker, const Ground& ground, bool& passed) {
     const LegCheck::Worst legs = walker.Legs().Worsts();
     const BodyCheck::LegFigures body = walker.Body().Legs();
-    const std::string faults = Faults(walker.Legs().Report()) + Faults(walker.Body().Report());
+    std::string faults = Faults(walker.Legs().Report()) + Faults(walker.Body().Report());
+    if (walker.AirborneFrames > 0) faults += fmt::format("; played as in the air for {} frames", walker.AirborneFrames);
     passed = faults.empty();
     const Case& spec = walker.Spec;
     const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
