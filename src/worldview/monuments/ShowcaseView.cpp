@@ -29,6 +29,9 @@ constexpr Color ShadowTint{0.0f, 0.0f, 0.0f, 0.85f};
 // item of the hall would cost a draw from anywhere on the island.
 constexpr float ItemCullHeight = 0.004f;
 constexpr const char* NoModel = " (нет модели)";
+// Metres of distance for each metre of a text's height within which it is drawn: further off it would be under about
+// four pixels tall on a screen of 720 lines, a smudge that nobody reads and that still costs two draws.
+constexpr float LegibleDistancePerMetre = 150.0f;
 
 const ModelEntry* Nth(const ModelList& list, int index) {
     if (list.empty()) return nullptr;
@@ -209,15 +212,28 @@ void ShowcaseView::AddLabel(const Exhibit& exhibit, Vector3 at, bool shown) {
 
 void ShowcaseView::WriteLabel(Label& label) {
     Node* node = label.Object.Get();
-    const float number = label.Small ? 0.32f : 0.9f;
-    const float name = label.Small ? 0.11f : 0.34f;
-    Text(node, label.Digits, number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true);
-    Text(node, label.Digits, number, {0.04f * number, 1.3f * name - 0.04f * number, 0.02f}, ShadowTint, true);
-    Text(node, label.Title, name, {}, Color::White, false);
-    Text(node, label.Title, name, {0.06f * name, -0.06f * name, 0.02f}, ShadowTint, false);
+    const float number = label.NumberHeight();
+    const float name = label.NameHeight();
+    Node* digits = Node::Create("Number", node);
+    Node* title = Node::Create("Name", node);
+    Text(digits, label.Digits, number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true);
+    Text(digits, label.Digits, number, {0.04f * number, 1.3f * name - 0.04f * number, 0.02f}, ShadowTint, true);
+    Text(title, label.Title, name, {}, Color::White, false);
+    Text(title, label.Title, name, {0.06f * name, -0.06f * name, 0.02f}, ShadowTint, false);
+    label.Number = Handle<Node>(digits);
+    label.Name = Handle<Node>(title);
     label.Written = true;
     label.Digits.clear();
     label.Title.clear();
+}
+
+void ShowcaseView::ShowLegible(Label& label, float distance) {
+    const auto show = [distance](Node* text, float height) {
+        const bool legible = distance < height * LegibleDistancePerMetre;
+        if (text && text->ActiveSelf() != legible) text->SetActive(legible);
+    };
+    show(label.Number.Get(), label.NumberHeight());
+    show(label.Name.Get(), label.NameHeight());
 }
 
 void ShowcaseView::Update(const Camera* camera) {
@@ -230,7 +246,9 @@ void ShowcaseView::Update(const Camera* camera) {
         const bool near = offset.LengthSq() < LabelRange * LabelRange;
         if (near && !label.Written) WriteLabel(label);
         if (node->ActiveSelf() != near) node->SetActive(near);
-        if (near && offset.Flat().LengthSq() > 1e-4f) node->SetRotation(Quaternion::LookRotation(offset.Flat()));
+        if (!near) continue;
+        ShowLegible(label, offset.Length());
+        if (offset.Flat().LengthSq() > 1e-4f) node->SetRotation(Quaternion::LookRotation(offset.Flat()));
     }
     const float dt = Platform::Time::DeltaTime();
     for (Mannequin& mannequin : _people) {

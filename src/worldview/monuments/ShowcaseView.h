@@ -37,13 +37,19 @@ private:
     // its hundreds of rasterised texts would otherwise take tens of megabytes from the start.
     struct Label {
         Handle<Node> Object;
+        Handle<Node> Number, Name;  // Each text with its shadow, once written.
         std::string Digits;
         std::string Title;
         bool Small = false;
         bool Written = false;
+
+        float NumberHeight() const { return Small ? 0.32f : 0.9f; }
+        float NameHeight() const { return Small ? 0.11f : 0.34f; }
     };
 
     void Build(const Exhibit& exhibit, const MonumentPlacement& place);
+    // Hides the texts too small at that distance to be read.
+    static void ShowLegible(Label& label, float distance);
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
     bool Character(const Exhibit& exhibit, Vector3 at, Quaternion turn);
     bool Item(const Exhibit& exhibit, Vector3 at);
