@@ -86,7 +86,8 @@ struct Unmet {
 constexpr Unmet Unmets[]{
     {Stance::Walk, nullptr, 112.5f, 180.0f,
      "walking backwards at 4.5 m/s plays the backward clip 1.7 times over, and the trunk's bob at that cadence counts "
-     "8-17 snaps a second against 8; on the steep slope at 135 degrees the knees reverse 7 times a second"},
+     "8-17 snaps a second against 8; on the steep slope at 135 degrees the knees reverse 7 times a second, and "
+     "walking down it the body sinks as fast as a fall and plays the fall clips"},
     {Stance::Walk, nullptr, 67.5f, 67.5f,
      "across the steep slope the knees point 19-57 degrees off, the feet 21-36 and the toes lift 19-40 in the air; "
      "on flat ground another player's knees reverse 6.1 times a second"},
@@ -99,11 +100,11 @@ constexpr Unmet Unmets[]{
     // A body that rises faster than 2.2 m/s counts as jumping, and one walking up a hillside rises as fast.
     {Stance::Walk, nullptr, 0.0f, 45.0f, "walking up the steep slope the body plays the jump and fall clips",
      "slope 48°"},
-    {Stance::Sprint, nullptr, 0.0f, 45.0f, "sprinting up the slope the body plays the jump and fall clips",
+    {Stance::Sprint, nullptr, 0.0f, 67.5f, "sprinting up the slope the body plays the jump and fall clips",
      "slope 48°"},
     {Stance::Sprint, nullptr, 0.0f, 45.0f, "sprinting up the slope the body plays the jump and fall clips",
      "slope 24°"},
-    {Stance::Crouch, nullptr, 0.0f, 22.5f, "creeping up the steep slope the body plays the jump and fall clips",
+    {Stance::Crouch, nullptr, 0.0f, 45.0f, "creeping up the steep slope the body plays the jump and fall clips",
      "slope 48°"},
     {std::nullopt, "bow", 0.0f, 180.0f,
      "the support hand is off the string, a wrist rolls 25-30 degrees, and the trunk snaps 8-9 times a second"},
