@@ -275,6 +275,15 @@ TEST_F(ShellPlay, ANewServerIsToldTheSlotThatIsHeld) {
     EXPECT_EQ(Game->State().Players.Find(Root->Client->MyId)->Slot, 2);
 }
 
+TEST_F(ShellPlay, AServersToastShowsItsBracketsAsWrittenAndTheGamesOwnKeepTheirMarkup) {
+    Play();
+    Root->Client->Toast.Raise("<size=200><b>крик</b>");
+    EXPECT_EQ(Root->CurrentToast().find('<'), std::string::npos) << Root->CurrentToast();
+    EXPECT_NE(Root->CurrentToast().find("крик"), std::string::npos);
+    Root->ShowToast("<b>своё</b>");
+    EXPECT_EQ(Root->CurrentToast(), "<b>своё</b>");
+}
+
 TEST_F(ShellPlay, ARespawnTakesTheFirstSlotInHand) {
     Play();
     Inject::KeyStroke(KeyCode::Alpha3);
