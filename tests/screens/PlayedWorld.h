@@ -16,6 +16,7 @@
 #include "platform/system/Application.h"
 #include "screens/Boot.h"
 #include "screens/Hud.h"
+#include "screens/map/MapView.h"
 #include "support/LocalServer.h"
 
 namespace OstrelKethra::Client {
@@ -32,6 +33,9 @@ public:
         Root->PlayerName = "Tester";
         Root->Connect();
         RunUntil([this] { return Root->InGame(); }, 30.0f);
+        // The map is baked by the clock, not by frames: how many frames that takes depends on how fast they come,
+        // which is faster once earlier worlds in the same process have warmed the caches.
+        RunUntil([this] { return !Screens().Map->Baking(); }, 30.0f);
         App.Step(60);
     }
 

@@ -34,6 +34,8 @@ public:
     // Forgets the picture of a connection that has ended.
     void Forget();
     const Texture* Picture() const { return _mapTex.get(); }
+    // While the picture is still being made on the pool, whether or not anything has asked to show it yet.
+    bool Baking() const { return _mapBake && !_mapBake.IsDone(); }
 
     void Open();
     void Close();
