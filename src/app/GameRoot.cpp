@@ -111,7 +111,6 @@ void GameRoot::EnterWorld() {
     Controls.ReleaseAll();
     Controls.CrouchToggled = false;
     _lastHp = Client->Hp;
-    _wasDead = Client->Dead;
     Screens->OnWorldEntered();
     View->Vehicles()->Controls = &Controls;
     // This frame's input came before the world did: without a layout now, its first frame would draw no hotbar.

@@ -81,7 +81,6 @@ private:
     void SendHeldSlot();
     void HandOverMovement();
     void UpdateDamageFlash(float dt);
-    void NoticeRespawn();
     void ShowWorld(float dt);
 
     Handle<Camera> _menuCamera;
@@ -90,7 +89,6 @@ private:
     std::optional<WorldArrival> _arrival;  // Between the world's welcome and its view.
     int _sentSlot = -1;
     float _lastHp = 0.0f;
-    bool _wasDead = false;
     float _lockedAt = 0.0f;
     bool _wasLocked = false;
 };

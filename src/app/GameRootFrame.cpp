@@ -48,7 +48,6 @@ void GameRoot::Update() {
     Arrive();
     if (!InGame()) return;
     _menuCamera->SetEnabled(false);
-    NoticeRespawn();
     UpdateDamageFlash(dt);
     UpdateAim();
     ShowWorld(dt);
@@ -159,13 +158,6 @@ void GameRoot::UpdateDamageFlash(float dt) {
     }
     _lastHp = Client->Hp;
     DamageFlash = Max(0.0f, DamageFlash - FlashFadePerSecond * dt);
-}
-
-// The pack stayed in the grave, and whatever a new life starts with lies in the first slot: take it in hand rather
-// than leave the hands on a slot that is empty now.
-void GameRoot::NoticeRespawn() {
-    if (_wasDead && !Client->Dead) HotbarSlot = 0;
-    _wasDead = Client->Dead;
 }
 
 void GameRoot::ShowWorld(float dt) {

@@ -284,7 +284,7 @@ TEST_F(ShellPlay, AServersToastShowsItsBracketsAsWrittenAndTheGamesOwnKeepTheirM
     EXPECT_EQ(Root->CurrentToast(), "<b>своё</b>");
 }
 
-TEST_F(ShellPlay, ARespawnTakesTheFirstSlotInHand) {
+TEST_F(ShellPlay, ARespawnKeepsTheSlotThatWasHeld) {
     Play();
     Inject::KeyStroke(KeyCode::Alpha3);
     Frames(5);
@@ -294,8 +294,8 @@ TEST_F(ShellPlay, ARespawnTakesTheFirstSlotInHand) {
     EXPECT_EQ(Root->HotbarSlot, 2);
     Root->Client->Dead = false;
     Frames(30);
-    EXPECT_EQ(Root->HotbarSlot, 0);
-    EXPECT_EQ(Game->State().Players.Find(Root->Client->MyId)->Slot, 0);
+    EXPECT_EQ(Root->HotbarSlot, 2);
+    EXPECT_EQ(Game->State().Players.Find(Root->Client->MyId)->Slot, 2);
 }
 
 TEST_F(ShellPlay, APortOutsideTheRangeFailsWithTheHostAndDoesNotWrap) {
