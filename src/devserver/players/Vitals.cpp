@@ -132,7 +132,7 @@ void Vitals::Consume(Player& player) {
     if (item.Use == ItemUse::Heal) {
         Restore(player.Hp, item.Restore, GameConfig::MaxHp);
     } else {
-        Restore(player.Hunger, item.Restore, Player::MaxHunger);
+        Restore(player.Hunger, item.Restore, Survival::MaxHunger);
         Restore(player.Thirst, item.Water, Survival::MaxThirst);
     }
     _realm.Out.Fx(item.Use == ItemUse::Heal ? FxKind::Heal : FxKind::Eat, player.Chest(), player.Id);
@@ -160,7 +160,7 @@ bool Vitals::DrinkFromWorld(Player& player) {
 }
 
 void Vitals::Live(Player& player) {
-    Restore(player.Hunger, -HungerPerSecond * Realm::Dt, Player::MaxHunger);
+    Restore(player.Hunger, -HungerPerSecond * Realm::Dt, Survival::MaxHunger);
     Restore(player.Thirst, -Survival::ThirstDrain(player.Sprinting, _realm.DayTime) * Realm::Dt, Survival::MaxThirst);
     if (Min(player.Hunger, player.Thirst) > WellFed)
         Restore(player.Hp, HealingPerSecond * Realm::Dt, GameConfig::MaxHp);

@@ -27,8 +27,6 @@ struct ResearchJob {
 };
 
 struct Player {
-    static constexpr float MaxHunger = 100.0f;
-
     int Id = 0;
     std::string Token;
     std::string Name;
@@ -47,7 +45,7 @@ struct Player {
     int VehicleId = 0;
     int Seat = -1;
 
-    float Hp = GameConfig::MaxHp, Hunger = MaxHunger, Thirst = Survival::MaxThirst;
+    float Hp = GameConfig::MaxHp, Hunger = Survival::MaxHunger, Thirst = Survival::MaxThirst;
     bool Dead = false;
     double HostileUntil = 0.0;  // Has lately hurt someone; peaceful turrets take note.
 

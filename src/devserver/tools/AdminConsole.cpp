@@ -24,7 +24,7 @@ constexpr ItemCost TestKit[] = {
 
 void Heal(Player& player) {
     player.Hp = GameConfig::MaxHp;
-    player.Hunger = Player::MaxHunger;
+    player.Hunger = Survival::MaxHunger;
     player.Thirst = Survival::MaxThirst;
 }
 

@@ -11,6 +11,7 @@
 #include "shared/core/GameConfig.h"
 #include "shared/core/Inventory.h"
 #include "shared/core/Research.h"
+#include "shared/core/Survival.h"
 
 namespace OstrelKethra::Shared {
 
@@ -30,7 +31,7 @@ public:
 
     Inventory Inv{Inventory::PlayerSlots};
     Inventory Wear{Items::WearSlots};
-    float Hp = GameConfig::MaxHp, Hunger = 100.0f, Thirst = 100.0f;
+    float Hp = GameConfig::MaxHp, Hunger = Survival::MaxHunger, Thirst = Survival::MaxThirst;
 
     bool Dead = false;
     std::string DeathMessage;

@@ -7,6 +7,7 @@
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
+#include "shared/core/Survival.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -56,13 +57,13 @@ void Step(StatAnim& stat, float value, float dt) {
 
 float StatBars::ThirstOf(const GameClient* client) {
     if (ThirstOverride >= 0.0f) return ThirstOverride;
-    return client ? client->Thirst / 100.0f * 100.0f : -1.0f;
+    return client ? client->Thirst / Survival::MaxThirst * 100.0f : -1.0f;
 }
 
 float StatBars::StatValue(int row, const GameClient& client) {
     switch (row) {
         case StatHealth: return client.Hp / GameConfig::MaxHp * 100.0f;
-        case StatFood: return client.Hunger;
+        case StatFood: return client.Hunger / Survival::MaxHunger * 100.0f;
         default: return ThirstOf(&client);
     }
 }

@@ -1,9 +1,10 @@
-// Thirst: how fast it grows and what quenches it.
+// Thirst: how fast it grows and what quenches it; and the full mark that hunger shares with it.
 #pragma once
 
 namespace OstrelKethra::Shared::Survival {
 
 inline constexpr float MaxThirst = 100.0f;
+inline constexpr float MaxHunger = MaxThirst;  // One scale for both bars.
 inline constexpr float RespawnThirst = 70.0f;
 inline constexpr float ThirstPerSecond = 0.06666667f;
 inline constexpr float SprintThirstFactor = 1.8f;
