@@ -185,7 +185,7 @@ public:
     void Use() { _use = 0.0f; }
     void SwingStarted();
     // The swing played with the held item; see ImpactSwings. It must not be changed.
-    const SwingPoses::Swing& SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand);
+    SwingPoses::Swing SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand);
 
     ViewArms* RealArms() const { return _real; }
     Node* Holder() const { return _holder.Get(); }
@@ -312,8 +312,8 @@ private:
     // The corners of the boxes round the held model's meshes and points along their edges, in the item's space.
     void ItemCorners(std::vector<Vector3>& corners) const;
     // The swing to play, cut short where the blow meets what the aim has found in front of it.
-    const SwingPoses::Swing& SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose, const Pose& held,
-                                            Vector3 lean);
+    SwingPoses::Swing SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose, const Pose& held,
+                                     Vector3 lean);
     void PlaceRoot(float dt, const Motion& motion, float aim, float lowered, float bareDown);
     void FollowForearmFrom(Arm& arm, Quaternion still) const;
     void FollowForearm(Arm& arm, Quaternion itemRot) const;

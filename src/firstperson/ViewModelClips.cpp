@@ -44,7 +44,11 @@ std::optional<Pose> ViewModel::ClipSwing(const Motion& motion, const ViewPoses::
     if (!clip) return std::nullopt;
     SwingPoses::ImpactGeometry unused;
     ClipMotion::HitTarget hit{.Pivot = pose.Pivot};
-    if (SwingPoses::Impact(motion.Style, unused)) hit.Keys = &SwingFor(motion.Style, pose, motion.Backhand);
+    SwingPoses::Swing keys;
+    if (SwingPoses::Impact(motion.Style, unused)) {
+        keys = SwingFor(motion.Style, pose, motion.Backhand);
+        hit.Keys = &keys;
+    }
     return Clips().Swing(*clip, motion, pose.Act, hit, held);
 }
 

@@ -32,13 +32,13 @@ void AddBoxEdges(const Matrix4& toItem, const Bounds& bounds, std::vector<Vector
 
 }  // namespace
 
-const SwingPoses::Swing& ViewModel::SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand) {
+SwingPoses::Swing ViewModel::SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand) {
     return _swings.SwingFor(style, pose, backhand, _itemId, [&] { return ItemLength(pose); });
 }
 
-const SwingPoses::Swing& ViewModel::SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose,
-                                                   const Pose& held, Vector3 lean) {
-    const SwingPoses::Swing& swing = SwingFor(motion.Style, pose, motion.Backhand);
+SwingPoses::Swing ViewModel::SwingToContact(const Motion& motion, const ViewPoses::HoldPose& pose, const Pose& held,
+                                            Vector3 lean) {
+    const SwingPoses::Swing swing = SwingFor(motion.Style, pose, motion.Backhand);
     const Node* eye = _cam ? _cam->GetNode() : GetNode()->Parent();
     if (!motion.Contact.Found || !eye) return swing;
     ItemCorners(_corners);

@@ -37,17 +37,13 @@ Vector3 Signed180(Vector3 degrees) {
 
 }  // namespace
 
-const Swing& ImpactSwings::SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand, ItemId item,
-                                    const std::function<float()>& itemLength) {
+Swing ImpactSwings::SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand, ItemId item,
+                             const std::function<float()>& itemLength) {
     const Swing& table = SwingPoses::For(style);
     const bool mirrored = backhand && style != SwingStyle::Punch && style != SwingStyle::Saw;
     SwingPoses::ImpactGeometry at;
-    if (!SwingPoses::Impact(style, at)) {
-        if (!mirrored) return table;
-        _table = SwingPoses::Mirror(table);
-        return _table;
-    }
     const Swing swing = mirrored ? SwingPoses::Mirror(table) : table;
+    if (!SwingPoses::Impact(style, at)) return swing;
     if (backhand) {
         at.Grip.X *= -BackhandGripShare;
         at.Ray.X = -at.Ray.X;
@@ -58,10 +54,7 @@ const Swing& ImpactSwings::SwingFor(SwingStyle style, const ViewPoses::HoldPose&
     if (_impactSwing[side] && _impactItem[side] == item && _impactStyle[side] == style) return *_impactSwing[side];
 
     const std::optional<Key> hit = FitHit(swing, at, pose, itemLength(), StrikeFaceOf(item));
-    if (!hit) {
-        _table = swing;
-        return _table;
-    }
+    if (!hit) return swing;
     const Key through{hit->Off + (swing.Through.Off - swing.Hit.Off) * FollowShare, swing.Through.Pivot,
                       hit->Wrist + (swing.Through.Wrist - swing.Hit.Wrist) * FollowShare};
     _impactSwing[side] = Swing{swing.Wind, *hit, through, swing.Draw, swing.HitStop, swing.Kick, swing.Roll};

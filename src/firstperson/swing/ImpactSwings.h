@@ -15,16 +15,14 @@ namespace OstrelKethra::Client {
 class ImpactSwings {
 public:
     // `itemLength` gives the item's reach in front of the right grip point; it is asked only when a swing is fitted.
-    // The answer must not be changed, and lives until the next call.
-    const SwingPoses::Swing& SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand, ItemId item,
-                                      const std::function<float()>& itemLength);
+    SwingPoses::Swing SwingFor(SwingStyle style, const ViewPoses::HoldPose& pose, bool backhand, ItemId item,
+                               const std::function<float()>& itemLength);
 
     // The item's long axis and striking face at the blow, in view-model space; none where they cannot be fitted.
     static std::optional<SwingPoses::Key> FitHit(const SwingPoses::Swing& swing, const SwingPoses::ImpactGeometry& at,
                                                  const ViewPoses::HoldPose& pose, float length, Vector3 strikeFace);
 
 private:
-    SwingPoses::Swing _table;  // The table swing, or its mirror, when nothing is fitted.
     std::array<std::optional<SwingPoses::Swing>, 2> _impactSwing;
     std::array<ItemId, 2> _impactItem{};
     std::array<SwingStyle, 2> _impactStyle{};

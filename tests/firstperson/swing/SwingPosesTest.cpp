@@ -93,7 +93,7 @@ TEST(ImpactSwings, TheFittedBlowPutsTheStrikingPointOnTheAimLine) {
     ImpactSwings swings;
     for (const bool backhand : {false, true}) {
         SCOPED_TRACE(backhand);
-        const SwingPoses::Swing& fitted =
+        const SwingPoses::Swing fitted =
             swings.SwingFor(SwingStyle::Chop, pose, backhand, ItemId::Hatchet, [] { return 0.4f; });
         SwingPoses::ImpactGeometry at;
         SwingPoses::Impact(SwingStyle::Chop, at);
@@ -112,17 +112,22 @@ TEST(ImpactSwings, AFitIsKeptPerSideUntilTheItemOrStyleChanges) {
     ImpactSwings swings;
     int measured = 0;
     const auto length = [&] { return ++measured, 0.4f; };
-    const SwingPoses::Swing* first = &swings.SwingFor(SwingStyle::Chop, pose, false, ItemId::Hatchet, length);
-    EXPECT_EQ(&swings.SwingFor(SwingStyle::Chop, pose, false, ItemId::Hatchet, length), first);
-    swings.SwingFor(SwingStyle::Chop, pose, true, ItemId::Hatchet, length);
+    const SwingPoses::Swing first = swings.SwingFor(SwingStyle::Chop, pose, false, ItemId::Hatchet, length);
+    EXPECT_TRUE(
+        Near(swings.SwingFor(SwingStyle::Chop, pose, false, ItemId::Hatchet, length).Hit.Wrist, first.Hit.Wrist));
+    EXPECT_EQ(measured, 1);
+    // What was handed out stays as it was, whatever is asked for next.
+    const SwingPoses::Swing backhand = swings.SwingFor(SwingStyle::Chop, pose, true, ItemId::Hatchet, length);
     EXPECT_EQ(measured, 2);
+    EXPECT_FALSE(Near(backhand.Hit.Wrist, first.Hit.Wrist));
     swings.SwingFor(SwingStyle::Chop, pose, false, ItemId::MetalHatchet, length);
     EXPECT_EQ(measured, 3);
 
     // A stub of an item swings as the table has it, and styles without an impact need no measuring.
-    const SwingPoses::Swing& stub = swings.SwingFor(SwingStyle::Tap, pose, false, ItemId::Rock, [] { return 0.05f; });
+    const SwingPoses::Swing stub = swings.SwingFor(SwingStyle::Tap, pose, false, ItemId::Rock, [] { return 0.05f; });
     EXPECT_TRUE(Near(stub.Hit.Wrist, SwingPoses::Tap.Hit.Wrist));
-    EXPECT_EQ(&swings.SwingFor(SwingStyle::Punch, pose, true, ItemId::None, length), &SwingPoses::Punch);
+    EXPECT_TRUE(
+        Near(swings.SwingFor(SwingStyle::Punch, pose, true, ItemId::None, length).Hit.Off, SwingPoses::Punch.Hit.Off));
     EXPECT_EQ(measured, 3);
 }
 
