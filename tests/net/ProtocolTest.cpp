@@ -154,11 +154,20 @@ TEST(Protocol, AnImpossibleRecordIsLeftOutAndTheNextIsRead) {
     EXPECT_EQ(animals.Entries[0].Kind, AnimalKind::Bear);
 }
 
+TEST(Protocol, AnImpossiblePartOfTheOwnStatusIsLeftOutAlone) {
+    EXPECT_FALSE(DecodeHex<ToClient::Inventory>("05" + Zeros(15) + "05" + Zeros(15)).Pack);
+    EXPECT_TRUE(DecodeHex<ToClient::Inventory>("05" + Zeros(15) + "05" + Zeros(15)).Wear);
+    EXPECT_FALSE(DecodeHex<ToClient::Inventory>("18" + Zeros(72) + "01 000000").Wear);
+    EXPECT_TRUE(DecodeHex<ToClient::Inventory>("18" + Zeros(72) + "01 000000").Pack);
+    const ToClient::Stats stats = DecodeHex<ToClient::Stats>("0000c842 0000c842 02 46 00000000 00  4603");
+    EXPECT_EQ(stats.CraftRecipe, -1);
+    EXPECT_EQ(stats.CraftQueue, std::vector<int>{3});
+    EXPECT_THROW(DecodeHex<ToClient::Inventory>("05" + Zeros(5)), MalformedData) << "too short";
+}
+
 TEST(Protocol, ImpossibleValuesSpoilTheMessage) {
     EXPECT_THROW(DecodeHex<ToClient::Welcome>(Zeros(29) + "ffffff7f" + Zeros(40)), MalformedData);
     EXPECT_THROW(DecodeHex<ToClient::Welcome>(Zeros(29) + "ffffffff" + Zeros(40)), MalformedData);
-    EXPECT_THROW(DecodeHex<ToClient::Inventory>("05" + Zeros(15)), MalformedData);
-    EXPECT_THROW(DecodeHex<ToClient::Inventory>("18" + Zeros(72) + "01 000000"), MalformedData);
     EXPECT_THROW(DecodeHex<ToClient::Gained>("ff 01000000 00"), MalformedData);
     EXPECT_THROW(DecodeHex<ToClient::Fx>("1d" + Zeros(16)), MalformedData);
     EXPECT_THROW(DecodeHex<ToClient::Respawned>("0000c07f" + Zeros(12)), MalformedData);

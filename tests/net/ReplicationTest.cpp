@@ -1,7 +1,9 @@
 #include "net/InWorld.h"
+#include "shared/core/Items.h"
 #include "shared/world/building/DoorLocks.h"
 #include "shared/world/building/Structure.h"
 #include "shared/world/collision/CollisionWorld.h"
+#include "support/LogCapture.h"
 
 namespace OstrelKethra::Shared {
 namespace {
@@ -129,6 +131,32 @@ TEST_F(ReplicationTest, CountdownsRunBetweenMessages) {
     EXPECT_EQ(Client.ChargeElapsed(Client.Charges.at(1)), 3.0f);
     EXPECT_EQ(Client.Blueprints.Version, 2);
     EXPECT_EQ(Client.Thirst, 100.0f);
+}
+
+// An unknown recipe or a pack or wear of the wrong size is refused alone: the vitals and the other items still come.
+TEST_F(ReplicationTest, ABadFieldOfTheOwnStatusIsRefusedAndTheRestApplied) {
+    const Testing::LogCapture log;
+    Say(ToClient::Stats{.CraftQueued = 1, .CraftRecipe = 3, .CraftQueue = {3}});
+    Say(ToClient::Stats{.Hp = 40.0f,
+                        .Hunger = 30.0f,
+                        .CraftQueued = 2,
+                        .CraftRecipe = Items::RecipeCount,
+                        .CraftQueue = {Items::RecipeCount + 5, 4},
+                        .Thirst = 20.0f});
+    EXPECT_EQ(std::tuple(Client.Hp, Client.Hunger, Client.Thirst), std::tuple(40.0f, 30.0f, 20.0f));
+    EXPECT_EQ(Client.CraftRecipe, -1);
+    EXPECT_EQ(Client.CraftQueue, std::vector<int>{4});
+
+    Inventory pack(Inventory::PlayerSlots), wear(Items::WearSlots);
+    pack.Add(ItemId::Wood, 10);
+    wear.Add(ItemId::HidePants, 1);
+    Say(ToClient::Inventory{.Pack = Inventory(5), .Wear = wear});
+    EXPECT_EQ(Client.Inv.Size(), Inventory::PlayerSlots);
+    EXPECT_EQ(Client.Wear.Slots[0].Item, ItemId::HidePants);
+    Say(ToClient::Inventory{.Pack = pack, .Wear = Inventory(3)});
+    EXPECT_EQ(Client.Inv.Slots[0].Item, ItemId::Wood);
+    EXPECT_EQ(Client.Wear.Slots[0].Item, ItemId::HidePants);
+    EXPECT_EQ(log.Lines.size(), 3u) << "one complaint a message";
 }
 
 TEST_F(ReplicationTest, AnInteractionLastsOnlyForItsEffect) {

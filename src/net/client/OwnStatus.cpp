@@ -28,7 +28,7 @@ void OwnStatus::ForgetContainer(int id) {
 }
 
 void OwnStatus::ReadInventory(const ToClient::Inventory& message) {
-    Inv = message.Pack;
+    if (message.Pack) Inv = *message.Pack;
     if (message.Wear) Wear = *message.Wear;
 }
 

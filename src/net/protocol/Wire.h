@@ -125,16 +125,24 @@ public:
         }
         if (count > _reader->BytesLeft() / minRecordBytes) throw MalformedData("more records than bytes");
         records.resize(count);
-        const bool soundBefore = _sound;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            _sound = true;
-            transfer(records[kept]);
-            if (_sound) ++kept;
+            if (Apart([&] { transfer(records[kept]); })) ++kept;
         }
         records.resize(kept);
-        _droppedRecords += static_cast<int>(count - kept);
+    }
+
+    // A part of a message that is refused alone: when what `transfer` reads is impossible, it counts as a record left
+    // out and the rest of the message still stands. False when it was refused.
+    template <typename TransferPart>
+    bool Apart(TransferPart transfer) {
+        const bool soundBefore = _sound;
+        _sound = true;
+        transfer();
+        const bool sound = _sound;
+        _droppedRecords += sound ? 0 : 1;
         _sound = soundBefore;
+        return sound;
     }
 
     void Require(bool possible) { _sound = _sound && possible; }

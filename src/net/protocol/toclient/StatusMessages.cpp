@@ -15,20 +15,31 @@ void TransferRecipe(Wire& wire, int& recipe) {
 }  // namespace
 
 void Inventory::Transfer(Wire& wire) {
-    wire(Pack);
-    wire.Tail(Wear);
-    wire.Require(Pack.Size() == Shared::Inventory::PlayerSlots && (!Wear || Wear->Size() == Items::WearSlots));
+    if (wire.Reading()) Pack.emplace();
+    const bool packSound = wire.Apart([&] {
+        wire(*Pack);
+        wire.Require(Pack->Size() == Shared::Inventory::PlayerSlots);
+    });
+    if (!packSound) Pack.reset();
+    const bool wearSound = wire.Apart([&] {
+        wire.Tail(Wear);
+        wire.Require(!Wear || Wear->Size() == Items::WearSlots);
+    });
+    if (!wearSound) Wear.reset();
 }
 
 void Stats::Transfer(Wire& wire) {
     wire(Hp, Hunger);
     wire.As<std::uint8_t>(CraftQueued);
-    TransferRecipe<std::int8_t>(wire, CraftRecipe);
+    if (!wire.Apart([&] { TransferRecipe<std::int8_t>(wire, CraftRecipe); })) CraftRecipe = -1;
     wire(CraftRemaining, BagAvailable);
 
-    const auto queued = static_cast<std::size_t>(CraftQueued);
-    if (wire.Reading()) CraftQueue.assign(wire.Reader().BytesLeft() >= queued ? queued : 0, 0);
-    for (int& recipe : CraftQueue) TransferRecipe<std::uint8_t>(wire, recipe);
+    std::size_t listed = CraftQueue.size();
+    if (wire.Reading()) {
+        const auto queued = static_cast<std::size_t>(CraftQueued);
+        listed = wire.Reader().BytesLeft() >= queued ? queued : 0;
+    }
+    wire.Repeat(CraftQueue, listed, 1, [&](int& recipe) { TransferRecipe<std::uint8_t>(wire, recipe); });
     wire.Tail(Thirst, sizeof(float));
 }
 

@@ -11,7 +11,8 @@ namespace OstrelKethra::Shared::ToClient {
 
 struct Inventory {
     static constexpr S2C Type = S2C::Inventory;
-    Shared::Inventory Pack{};
+    // Either is none when it was refused, and the wear when an older server sent none; a server always sends the pack.
+    std::optional<Shared::Inventory> Pack{};
     std::optional<Shared::Inventory> Wear{};
 
     void Transfer(Wire& wire);
@@ -32,10 +33,10 @@ struct Stats {
     static constexpr S2C Type = S2C::Stats;
     float Hp = 0.0f, Hunger = 0.0f;
     int CraftQueued = 0;
-    int CraftRecipe = -1;
+    int CraftRecipe = -1;  // Also when the server named a recipe that is not known.
     float CraftRemaining = 0.0f;
     bool BagAvailable = false;
-    std::vector<int> CraftQueue{};  // `CraftQueued` recipe ids, or none from an older server.
+    std::vector<int> CraftQueue{};  // `CraftQueued` recipe ids but the unknown ones, or none from an older server.
     std::optional<float> Thirst{};
 
     void Transfer(Wire& wire);
