@@ -181,6 +181,7 @@ bool AimSearch::FindWater(const AimRay& ray, HudTarget& target) const {
     target.Aimed = true;
     target.Dist = water->Distance;
     target.Icon = Icons::Item(ItemId::WaterBottle);
+    target.Use = water->Fresh ? UseTarget::Water : UseTarget::SeaWater;
     const ItemStack held = _root.HotbarStack();
     if (!water->Fresh) {
         target.Key.clear();
@@ -267,7 +268,7 @@ UseTarget AimSearch::UseKind(const HudTarget& target) const {
         case TargetKind::Vehicle: return UseTarget::Vehicle;
         case TargetKind::Carcass: return UseTarget::Carcass;
         case TargetKind::Bush: return UseTarget::Bush;
-        case TargetKind::Water: return target.Verb == "Морская вода" ? UseTarget::SeaWater : UseTarget::Water;
+        case TargetKind::Water: return target.Use == UseTarget::SeaWater ? UseTarget::SeaWater : UseTarget::Water;
         case TargetKind::Stuck: return UseTarget::Stuck;
         default: return UseTarget::None;
     }
