@@ -10,7 +10,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
-#include "settings/CullLayers.h"
 #include "worldview/ShadowCaster.h"
 
 namespace OstrelKethra::Client {
@@ -173,8 +172,8 @@ void MonumentGeometry::Flush(Node* parent) {
     for (Acc& acc : _acc) {
         MeshPtr mesh = FinishMesh("Monument", std::move(acc.Data));
         mesh->DropCpuCopy();  // Nothing reads a monument's meshes back once its shadows are joined below.
-        MeshRenderer* renderer = MeshRenderer::Create("Mon " + acc.Surface->Name, parent, std::move(mesh), acc.Surface);
-        if (acc.Detail) renderer->GetNode()->SetLayer(CullLayers::NearDetail);
+        const std::string name = (acc.Detail ? "Mon detail " : "Mon ") + acc.Surface->Name;
+        MeshRenderer* renderer = MeshRenderer::Create(name, parent, std::move(mesh), acc.Surface);
         byBlock[acc.Block].push_back(renderer);
     }
     for (const auto& [block, renderers] : byBlock) {

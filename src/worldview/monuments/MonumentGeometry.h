@@ -46,7 +46,7 @@ public:
     static constexpr int CellsPerMesh = 16;
 
     // A shape whose middle side (the second longest of three) is shorter than this is detail. A weak device draws the
-    // pieces of detail from meshes of their own, in smaller squares, and only near (`CullLayers::NearDetail`).
+    // pieces of detail from meshes of their own ("Mon detail ..."), in smaller squares, which fall out of sight sooner.
     static constexpr float DetailSide = 0.75f;
     static constexpr int DetailCellsPerMesh = 4;
 

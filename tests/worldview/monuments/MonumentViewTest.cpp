@@ -42,12 +42,14 @@ protected:
         Show(layout);
     }
 
-    // Drawn, without the shadows' copies; of one layer only when it is given.
-    int Triangles(std::optional<int> layer = {}) const {
+    // Drawn, without the shadows' copies; only those of the meshes of detail when asked.
+    int Triangles(bool detailOnly = false) const {
         int count = 0;
         Root->ForEachComponent<Renderer>([&](Renderer& renderer) {
             if (renderer.Shadows == ShadowMode::ShadowsOnly) return;
-            if (!layer || renderer.GetNode()->Layer() == *layer) count += renderer.GetMesh()->TriangleCount();
+            EXPECT_NE(renderer.GetNode()->Layer(), CullLayers::NearDetail);
+            if (!detailOnly || renderer.GetNode()->Name().starts_with("Mon detail "))
+                count += renderer.GetMesh()->TriangleCount();
         });
         return count;
     }
@@ -110,15 +112,15 @@ TEST_F(MonumentViewTest, BoxesAreCutToCellsAndHaveBottomsOnlyWhenRaised) {
     }
 }
 
-// On the weakest devices the small pieces are drawn only near: what is drawn stays the same, only split.
+// On the weakest devices the small pieces are grouped apart, and drawn as far as the rest: only split.
 TEST_F(MonumentViewTest, DetailIsSeparatedOnlyWhenAskedAndNothingIsLostByIt) {
     Show(Warehouse);
     const int whole = Triangles();
-    EXPECT_EQ(Triangles(CullLayers::NearDetail), 0);
+    EXPECT_EQ(Triangles(true), 0);
 
     Show(Warehouse, false, true);
     EXPECT_EQ(Triangles(), whole);
-    const int detail = Triangles(CullLayers::NearDetail);
+    const int detail = Triangles(true);
     EXPECT_GT(detail, whole / 2);
     EXPECT_LT(detail, whole);
 
@@ -132,8 +134,8 @@ TEST_F(MonumentViewTest, DetailIsSeparatedOnlyWhenAskedAndNothingIsLostByIt) {
         layout.Place.Kind = MonumentKind::Showcase;
         layout.Features.push_back({{3, 5, 0, 2.6f, 3, 9}, feature.Kind, 0});
         Show(layout, false, true);
-        EXPECT_GT(Triangles(CullLayers::NearDetail), 0) << NameOf(feature.Kind);
-        EXPECT_EQ(Triangles(CullLayers::NearDetail) == Triangles(), feature.Detail) << NameOf(feature.Kind);
+        EXPECT_GT(Triangles(true), 0) << NameOf(feature.Kind);
+        EXPECT_EQ(Triangles(true) == Triangles(), feature.Detail) << NameOf(feature.Kind);
     }
 }
 
