@@ -28,6 +28,7 @@ public:
 
     ~AudioTap() override;
     void OnAudioFilter(std::span<float> samples, int channels) override;
+    bool OnlyListens() const override { return true; }
     void Update() override;
 
 private:

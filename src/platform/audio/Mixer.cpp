@@ -49,8 +49,12 @@ void Mixer::Remove(MixerChannel& channel) {
 }
 
 void Mixer::SetMasterEffects(std::vector<AudioEffect*> effects) {
+    const auto listening = std::ranges::stable_partition(effects, [](AudioEffect* e) { return !e->OnlyListens(); });
+    std::vector<AudioEffect*> listeners(listening.begin(), listening.end());
+    effects.erase(listening.begin(), listening.end());
     const auto lock = Lock();
     _masterEffects.swap(effects);
+    _outputListeners.swap(listeners);
 }
 
 void Mixer::SetMasterVolume(float volume) {
@@ -78,6 +82,7 @@ void Mixer::MixBlock(std::span<float> block) {
     for (AudioEffect* effect : _masterEffects) effect->OnAudioFilter(block, AudioOutputChannels);
     _limiter.Process(block);
     ChangeSamples(block, ClampToFullScale);
+    for (AudioEffect* listener : _outputListeners) listener->OnAudioFilter(block, AudioOutputChannels);
 }
 
 void Mixer::DropLeastImportant(int frames) {

@@ -41,6 +41,7 @@ private:
     std::vector<MixerChannel*> _channels;
     std::vector<MixerChannel*> _audible;  // Scratch, with room for every channel.
     std::vector<AudioEffect*> _masterEffects;
+    std::vector<AudioEffect*> _outputListeners;  // The master effects that only listen, given the finished output.
     PeakLimiter _limiter;
     std::array<float, BlockFrames * AudioOutputChannels> _scratch{};
     std::atomic<float> _masterVolume = 1.0f;

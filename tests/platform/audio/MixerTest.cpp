@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 
 #include "platform/audio/AudioDevice.h"
@@ -34,6 +35,11 @@ struct Tap : AudioFilter {
     void OnAudioFilter(std::span<float> samples, int) override { Action(samples); }
 
     std::function<void(std::span<float>)> Action;
+};
+
+struct Recorder : Tap {
+    using Tap::Tap;
+    bool OnlyListens() const override { return true; }
 };
 
 class Sound : public Testing::SceneTest {
@@ -221,6 +227,24 @@ TEST_F(Sound, TheMixNeverReachesFullScaleAndRecoversAfterALoudMoment) {
     EXPECT_EQ(Settled().X, 0.25f);
     EXPECT_EQ(PeakLimiter::Bend(0.5f), 0.5f);
     EXPECT_LE(PeakLimiter::Bend(1e6f), PeakLimiter::Ceiling);
+}
+
+// The listener's effects change the sum before the limiter bends it; a recorder hears what leaves for the device.
+TEST_F(Sound, ARecorderHearsTheMixPastTheLimiter) {
+    float before = 0.0f, recorded = 0.0f;
+    const auto peakInto = [](float& peak) {
+        return [&peak](std::span<float> samples) {
+            for (const float x : samples) peak = std::max(peak, std::abs(x));
+        };
+    };
+    Ear->AddComponent<Recorder>(peakInto(recorded));
+    Ear->AddComponent<Tap>(peakInto(before));
+    for (int i = 0; i < 4; ++i) AddSource(Level(0.5f, 4800))->Play();
+    Listen(4800);
+    EXPECT_FLOAT_EQ(before, 2.0f);
+    EXPECT_LE(recorded, PeakLimiter::Ceiling);
+    EXPECT_GT(recorded, 0.9f * PeakLimiter::Ceiling);
+    Listen(AudioOutputRate);  // The limiter is the mixer's, and lets go before the next test.
 }
 
 TEST_F(Sound, TheLeastImportantSourceRunsOnUnheardInACrowd) {
