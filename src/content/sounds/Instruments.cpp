@@ -1,12 +1,12 @@
 #include "content/sounds/Instruments.h"
 
-#include "content/sounds/Fingerprint.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
+
+#include "content/sounds/Fingerprint.h"
 
 namespace OstrelKethra::Client::Sounds {
 namespace {
@@ -138,11 +138,10 @@ private:
     std::array<Section, 2> _highs, _lows;
 };
 
-constexpr int SweepEvery = 32;
+constexpr int SweepEvery = 32;  // Samples between moves of a sweeping band's top.
 // Every clip keeps below this, so that the mixer's resampling has nothing near the top of its band to fold back.
 constexpr float BandTopHz = 15000.0f;
-constexpr float BandCornerHz = 14000.0f;  // Of the steep low pass that keeps the noise inside the band.  // Samples
-                                          // between moves of a sweeping band's top.
+constexpr float BandCornerHz = 14000.0f;  // Of the steep low pass that keeps the noise inside the band.
 
 // An envelope's level, sample after sample from the start of its layer: a linear rise over the attack, then an
 // exponential fall taken as one multiplication a sample, and a short fade before the layer's end.
