@@ -25,8 +25,9 @@ constexpr float StrideToeOut = 3.0f;
 constexpr float CrouchToeOut = 5.0f;
 // Degrees. The hips' swing turns a walker's knees a little either way of straight ahead; the leg alignment keeps them
 // within a degree or two of it, but a knee that crosses from one side to the other there jumps across that band at
-// every stride. Turned out a little further, they stay on their own side.
-constexpr float StrideKneeOut = 4.0f;
+// every stride. Turned out a little further, they stay on their own side; turned out twice as far, a straight walk's
+// knees reach the 6 degrees that the leg check allows.
+constexpr float StrideKneeOut = 2.0f;
 
 struct Pace {
     float Speed;
