@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
+#include <numeric>
 
 #include "base/Tasks.h"
 #include "content/sounds/Recipes.h"
@@ -20,10 +23,15 @@ std::vector<RenderedClip> RenderBank() {
             jobs.emplace_back(&recipe, variant);
         }
     }
-    ParallelFor(static_cast<int>(jobs.size()), [&](int i) {
-        const auto [recipe, variant] = jobs[static_cast<std::size_t>(i)];
+    // The longest first, so that no long clip is left to be made alone at the end.
+    std::vector<std::size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::greater{}, [&jobs](std::size_t i) { return jobs[i].first->Seconds; });
+    ParallelFor(static_cast<int>(jobs.size()), [&](int at) {
+        const std::size_t i = order[static_cast<std::size_t>(at)];
+        const auto [recipe, variant] = jobs[i];
         Signal signal = Render(*recipe, variant);
-        clips[static_cast<std::size_t>(i)].Samples = Platform::AudioSamples::FromLevels(signal.Samples, 1, signal.Rate);
+        clips[i].Samples = Platform::AudioSamples::FromLevels(signal.Samples, 1, signal.Rate);
     });
     return clips;
 }

@@ -10,6 +10,7 @@
 #include "content/sounds/BankMeasure.h"
 #include "content/sounds/Recipes.h"
 #include "content/sounds/SharedSounds.h"
+#include "content/sounds/Sounds.h"
 #include "shared/audio/DrawSounds.h"
 #include "shared/audio/SoundBank.h"
 #include "support/Picture.h"
@@ -110,6 +111,22 @@ TEST(SoundBank, EveryClipIsAudibleUnclippedAndRepeatable) {
     const Recipe& shot = Find("shot_ar");
     EXPECT_EQ(Render(shot, 2).Samples, Render(shot, 2).Samples);
     EXPECT_NE(Render(shot, 1).Samples, Render(shot, 2).Samples);
+}
+
+// The bank is made on the worker pool in an order of its own; each clip must still be the one its name says.
+TEST(SoundBank, MadeTogetherEachClipIsTheOneItsNameSays) {
+    const std::vector<RenderedClip> bank = RenderBank();
+    std::size_t at = 0;
+    for (const Recipe& recipe : AllRecipes()) {
+        for (int variant = 0; variant < recipe.Variants; ++variant, ++at) {
+            ASSERT_LT(at, bank.size());
+            EXPECT_EQ(bank[at].Name, recipe.Group + "_" + std::to_string(variant + 1));
+            const Signal alone = Render(recipe, variant);
+            EXPECT_EQ(bank[at].Samples.Values, Platform::AudioSamples::FromLevels(alone.Samples, 1, alone.Rate).Values)
+                << bank[at].Name;
+        }
+    }
+    EXPECT_EQ(at, bank.size());
 }
 
 TEST(SoundBank, SoundsDifferWhereAPlayerHearsIt) {
