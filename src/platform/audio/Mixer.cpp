@@ -49,9 +49,11 @@ void Mixer::Remove(MixerChannel& channel) {
 }
 
 void Mixer::SetMasterEffects(std::vector<AudioEffect*> effects) {
-    const auto listening = std::ranges::stable_partition(effects, [](AudioEffect* e) { return !e->OnlyListens(); });
-    std::vector<AudioEffect*> listeners(listening.begin(), listening.end());
-    effects.erase(listening.begin(), listening.end());
+    // The iterator form: the range form's result does not compile with every standard library that the build meets.
+    const auto listening =
+        std::stable_partition(effects.begin(), effects.end(), [](AudioEffect* e) { return !e->OnlyListens(); });
+    std::vector<AudioEffect*> listeners(listening, effects.end());
+    effects.erase(listening, effects.end());
     const auto lock = Lock();
     _masterEffects.swap(effects);
     _outputListeners.swap(listeners);
