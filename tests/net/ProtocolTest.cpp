@@ -162,6 +162,10 @@ TEST(Protocol, AnImpossiblePartOfTheOwnStatusIsLeftOutAlone) {
     const ToClient::Stats stats = DecodeHex<ToClient::Stats>("0000c842 0000c842 02 46 00000000 00  4603");
     EXPECT_EQ(stats.CraftRecipe, -1);
     EXPECT_EQ(stats.CraftQueue, std::vector<int>{3});
+    const auto notFinite = DecodeHex<ToClient::Stats>("0000c07f 0000c842 00 ff 0000807f 01  0000c07f");
+    EXPECT_EQ(std::tuple(notFinite.Hp, notFinite.Hunger, notFinite.CraftRemaining, notFinite.Thirst),
+              std::tuple(std::nullopt, 100.0f, std::nullopt, std::nullopt));
+    EXPECT_TRUE(notFinite.BagAvailable);
     EXPECT_THROW(DecodeHex<ToClient::Inventory>("05" + Zeros(5)), MalformedData) << "too short";
 }
 

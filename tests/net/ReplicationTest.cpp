@@ -133,7 +133,8 @@ TEST_F(ReplicationTest, CountdownsRunBetweenMessages) {
     EXPECT_EQ(Client.Thirst, 100.0f);
 }
 
-// An unknown recipe or a pack or wear of the wrong size is refused alone: the vitals and the other items still come.
+// An unknown recipe, a number that is not finite, or a pack or wear of the wrong size is refused alone: the vitals and
+// the other items still come.
 TEST_F(ReplicationTest, ABadFieldOfTheOwnStatusIsRefusedAndTheRestApplied) {
     const Testing::LogCapture log;
     Say(ToClient::Stats{.CraftQueued = 1, .CraftRecipe = 3, .CraftQueue = {3}});
@@ -146,6 +147,9 @@ TEST_F(ReplicationTest, ABadFieldOfTheOwnStatusIsRefusedAndTheRestApplied) {
     EXPECT_EQ(std::tuple(Client.Hp, Client.Hunger, Client.Thirst), std::tuple(40.0f, 30.0f, 20.0f));
     EXPECT_EQ(Client.CraftRecipe, -1);
     EXPECT_EQ(Client.CraftQueue, std::vector<int>{4});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Say(ToClient::Stats{.Hp = nan, .Hunger = 25.0f, .Thirst = nan});
+    EXPECT_EQ(std::tuple(Client.Hp, Client.Hunger, Client.Thirst), std::tuple(40.0f, 25.0f, 20.0f));
 
     Inventory pack(Inventory::PlayerSlots), wear(Items::WearSlots);
     pack.Add(ItemId::Wood, 10);
@@ -156,7 +160,7 @@ TEST_F(ReplicationTest, ABadFieldOfTheOwnStatusIsRefusedAndTheRestApplied) {
     Say(ToClient::Inventory{.Pack = pack, .Wear = Inventory(3)});
     EXPECT_EQ(Client.Inv.Slots[0].Item, ItemId::Wood);
     EXPECT_EQ(Client.Wear.Slots[0].Item, ItemId::HidePants);
-    EXPECT_EQ(log.Lines.size(), 3u) << "one complaint a message";
+    EXPECT_EQ(log.Lines.size(), 4u) << "one complaint a message";
 }
 
 TEST_F(ReplicationTest, AnInteractionLastsOnlyForItsEffect) {

@@ -33,13 +33,13 @@ void OwnStatus::ReadInventory(const ToClient::Inventory& message) {
 }
 
 void OwnStatus::ReadStats(const ToClient::Stats& stats) {
-    Hp = stats.Hp;
-    Hunger = stats.Hunger;
+    Hp = stats.Hp.value_or(Hp);
+    Hunger = stats.Hunger.value_or(Hunger);
     Thirst = stats.Thirst.value_or(Thirst);
     BagAvailable = stats.BagAvailable;
     CraftQueued = stats.CraftQueued;
     CraftRecipe = stats.CraftRecipe;
-    CraftRemaining = stats.CraftRemaining;
+    CraftRemaining = stats.CraftRemaining.value_or(CraftRemainingNow());
     CraftQueue = stats.CraftQueue;
     _craftStamp = _session.Clock;
 }

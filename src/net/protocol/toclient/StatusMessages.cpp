@@ -12,6 +12,13 @@ void TransferRecipe(Wire& wire, int& recipe) {
     wire.Require(recipe < Items::RecipeCount);
 }
 
+// A number that is refused alone, leaving the rest of the message to stand.
+void TransferApart(Wire& wire, std::optional<float>& value) {
+    float number = value.value_or(0.0f);
+    const bool sound = wire.Apart([&] { wire(number); });
+    if (wire.Reading()) value = sound ? std::optional(number) : std::nullopt;
+}
+
 }  // namespace
 
 void Inventory::Transfer(Wire& wire) {
@@ -29,10 +36,12 @@ void Inventory::Transfer(Wire& wire) {
 }
 
 void Stats::Transfer(Wire& wire) {
-    wire(Hp, Hunger);
+    TransferApart(wire, Hp);
+    TransferApart(wire, Hunger);
     wire.As<std::uint8_t>(CraftQueued);
     if (!wire.Apart([&] { TransferRecipe<std::int8_t>(wire, CraftRecipe); })) CraftRecipe = -1;
-    wire(CraftRemaining, BagAvailable);
+    TransferApart(wire, CraftRemaining);
+    wire(BagAvailable);
 
     std::size_t listed = CraftQueue.size();
     if (wire.Reading()) {
@@ -40,7 +49,7 @@ void Stats::Transfer(Wire& wire) {
         listed = wire.Reader().BytesLeft() >= queued ? queued : 0;
     }
     wire.Repeat(CraftQueue, listed, 1, [&](int& recipe) { TransferRecipe<std::uint8_t>(wire, recipe); });
-    wire.Tail(Thirst, sizeof(float));
+    if (!wire.Apart([&] { wire.Tail(Thirst, sizeof(float)); })) Thirst.reset();
 }
 
 void Blueprints::Transfer(Wire& wire) {

@@ -31,10 +31,11 @@ struct Container {
 
 struct Stats {
     static constexpr S2C Type = S2C::Stats;
-    float Hp = 0.0f, Hunger = 0.0f;
+    // Each number is none when the server sent one that is not finite: the client keeps what it had.
+    std::optional<float> Hp = 0.0f, Hunger = 0.0f;
     int CraftQueued = 0;
     int CraftRecipe = -1;  // Also when the server named a recipe that is not known.
-    float CraftRemaining = 0.0f;
+    std::optional<float> CraftRemaining = 0.0f;
     bool BagAvailable = false;
     std::vector<int> CraftQueue{};  // `CraftQueued` recipe ids but the unknown ones, or none from an older server.
     std::optional<float> Thirst{};
