@@ -181,9 +181,13 @@ bool AimSearch::FindWater(const AimRay& ray, HudTarget& target) const {
     target.Aimed = true;
     target.Dist = water->Distance;
     target.Icon = Icons::Item(ItemId::WaterBottle);
-    target.Use = water->Fresh ? UseTarget::Water : UseTarget::SeaWater;
-    const ItemStack held = _root.HotbarStack();
-    if (!water->Fresh) {
+    DescribeWater(water->Fresh, _root.HotbarStack(), target);
+    return true;
+}
+
+void AimSearch::DescribeWater(bool fresh, const ItemStack& held, HudTarget& target) {
+    target.Use = fresh ? UseTarget::Water : UseTarget::SeaWater;
+    if (!fresh) {
         target.Key.clear();
         target.Verb = "Морская вода";
         target.Name = "солёная, пить нельзя";
@@ -194,7 +198,6 @@ bool AimSearch::FindWater(const AimRay& ray, HudTarget& target) const {
         target.Verb = "Попить";
         target.Name = "Пресная вода";
     }
-    return true;
 }
 
 // Only a structure can stand in its own way: a node or a vehicle that shares its id hides it like anything else.

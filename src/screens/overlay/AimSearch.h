@@ -27,6 +27,8 @@ public:
     // The name, icon, verb, key and health of a structure.
     void Describe(const Structure& piece, HudTarget& target) const;
     static UseTarget UseOf(StructureKind kind);
+    // What the use button does to water, and the verb and name of it, by whether it is fresh and what is held.
+    static void DescribeWater(bool fresh, const ItemStack& held, HudTarget& target);
     UseTarget UseKind(const HudTarget& target) const;
 
 private:

@@ -1,7 +1,8 @@
-// The overlay's rules that need no screen: reticle kinds, shown percentages, damage directions, threat cues and the
-// fade of a cue.
+// The overlay's rules that need no screen: reticle kinds, shown percentages, damage directions, threat cues, the fade
+// of a cue and what aimed water is.
 #include <gtest/gtest.h>
 
+#include "screens/overlay/AimSearch.h"
 #include "screens/overlay/BuildPanels.h"
 #include "screens/overlay/CombatFeedback.h"
 #include "screens/overlay/Reticle.h"
@@ -18,6 +19,31 @@ namespace {
 TEST(BuildPanels, TheKeyHelpNamesEverySectionOfTheBuildMenu) {
     const std::string lastSection = "Shift+1–" + std::to_string(BuildMenu::Categories().size()) + " ";
     EXPECT_NE(BuildPanels::DesktopKeys().find(lastSection), std::string_view::npos);
+}
+
+// Sea water is told from fresh by what the ray found, whatever the prompt's words then say: a full bottle drinks from a
+// pond with the same verb as an empty hand.
+TEST(AimSearch, WaterIsSeaOrFreshByWhatWasFound) {
+    struct Case {
+        bool Fresh;
+        ItemStack Held;
+        UseTarget Use;
+        std::string_view Verb;
+    };
+    const Case cases[] = {
+        {false, {}, UseTarget::SeaWater, "Морская вода"},
+        {false, {ItemId::WaterBottle, 1, 2}, UseTarget::SeaWater, "Морская вода"},
+        {true, {}, UseTarget::Water, "Попить"},
+        {true, {ItemId::WaterBottle, 1, 2}, UseTarget::Water, "Наполнить флягу"},
+        {true, {ItemId::WaterBottle, 1, 5}, UseTarget::Water, "Попить"},
+    };
+    for (const Case& c : cases) {
+        HudTarget target{.Kind = TargetKind::Water, .Key = "E"};
+        AimSearch::DescribeWater(c.Fresh, c.Held, target);
+        EXPECT_EQ(target.Use, c.Use) << c.Verb;
+        EXPECT_EQ(target.Verb, c.Verb);
+        EXPECT_EQ(target.Key.empty(), !c.Fresh) << "sea water cannot be used";
+    }
 }
 
 TEST(Reticle, EachHeldItemHasItsMark) {
