@@ -20,9 +20,8 @@ struct Hearth {
 };
 
 constexpr Hearth Campfire{{0.0f, 0.1f, 0.0f}, Vector3::One, {0.0f, 0.5f, 0.0f}, 8.0f};
-// The flame stands at the face of the furnace's fire door, deep enough that its crossed cards show from the side too:
-// set into the door as far as it reaches out of it, it was a flat strip on the door's face.
-constexpr Hearth PlainFurnace{{0.0f, 0.19f, 0.5f}, Vector3{0.8f, 0.7f, 0.6f}, {0.0f, 0.1f, 0.25f}, 6.0f};
+// The flame sits in the fire door, lighting the floor in front of it.
+constexpr Hearth PlainFurnace{{0.0f, 0.2f, 0.45f}, Vector3{0.6f, 0.4f, 0.25f}, {0.0f, 0.1f, 0.3f}, 6.0f};
 constexpr Hearth ModelFurnace{{0.0f, 0.2f, 0.49f}, std::nullopt, {}, 6.0f};
 
 constexpr Color FireColor{1.0f, 0.55f, 0.22f};
