@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/Log.h"
 #include "hands/solver/GripKey.h"
 #include "hands/solver/HandContact.h"
 #include "hands/solver/HandGrip.h"
@@ -81,8 +80,8 @@ void PalmSeat::Collect() {
         const float depth = std::exchange(_job, {}).Get();
         if (_depths.size() > MostDepths) _depths.clear();
         _depths[_jobKey] = depth;
-    } catch (const std::exception& error) {
-        Log::Warning("Palm seat: {}", error.what());
+    } catch (const std::exception&) {
+        // A fit that failed leaves no depth behind: the next fit of that key asks again.
     }
 }
 
