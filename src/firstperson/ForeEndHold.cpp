@@ -83,7 +83,7 @@ const ForeEndHold::Found* ForeEndHold::For(ItemId item, const GripSurfacePtr& su
         // The job owns a share of the surface, which may be asked from any thread.
         entry.Job = RunTask([surface, near, axis] { return Search(*surface, near, axis); });
     }
-    if (HandGrip::Async && !entry.Job.IsDone()) return nullptr;
+    if (!HandGrip::WaitsForSearches() && !entry.Job.IsDone()) return nullptr;
     try {
         entry.Done = std::exchange(entry.Job, {}).Get();
     } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 
 #include "avatar/AvatarFixture.h"
 #include "avatar/HeldModels.h"
+#include "hands/solver/HandGrip.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/NetQuant.h"
 #include "runner/checks/BodyCheck.h"
@@ -252,7 +253,13 @@ void WalkAndWatch(const std::vector<std::unique_ptr<Walker>>& walkers) {
     }
 }
 
-using LegSweepTest = AvatarTest;
+// The hands' answers from the workers arrive on the frame that the game would have them on an idle machine, not a
+// frame or more later by how busy this one is: so two runs pose every body alike and print the same figures.
+class LegSweepTest : public AvatarTest {
+protected:
+    LegSweepTest() { HandGrip::Lockstep = true; }
+    ~LegSweepTest() override { HandGrip::Lockstep = false; }
+};
 
 TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimits) {
     InstallHeldModels();

@@ -17,7 +17,7 @@ constexpr float IntrusionTolerance = 0.001f;
 constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against rounding, so that it never skips a point.
 
 bool Finished(const SeatJob& job) {
-    return !HandGrip::Async || job.Done();
+    return HandGrip::WaitsForSearches() || job.Done();
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ constexpr float NextToNothing = 0.001f;
 constexpr float NextToAll = 0.999f;
 
 std::atomic<int> runningJobs = 0;
+// In lockstep, the solves started in the frame counted.
+int startsFrame = -1;
+int startsInFrame = 0;
 
 // A job gives its place back itself, so that a hand that is destroyed meanwhile cannot keep it for good.
 struct JobSlotRelease {
@@ -96,7 +99,7 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
         if (cached.Key == key) return cached.Angles;
 
     if (Async) {
-        if (!Busy() && runningJobs < MaxJobs) StartJob(key, target, request);
+        if (!Busy() && JobSlotFree()) StartJob(key, target, request);
         return std::nullopt;
     }
     HandPose pose(*_rig);
@@ -104,6 +107,12 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     const HandAngles answer = HandContact::Solve(pose, target, request);
     Store(key, answer);
     return answer;
+}
+
+bool HandGrip::JobSlotFree() {
+    if (!Lockstep) return runningJobs < MaxJobs;
+    if (std::exchange(startsFrame, Time::FrameCount()) != Time::FrameCount()) startsInFrame = 0;
+    return startsInFrame < MaxJobs;
 }
 
 // Only a hand that can grip gets here, and it has had its work and its job since it was made.
@@ -115,11 +124,12 @@ void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest
     _jobGeneration = _generation;
     _solving = true;
     ++runningJobs;
+    ++startsInFrame;
     _job.Rerun();
 }
 
 void HandGrip::Collect() {
-    if (!Busy() || !_job.IsDone()) return;
+    if (!Busy() || (!Lockstep && !_job.IsDone())) return;
     _solving = false;
     try {
         _job.Wait();

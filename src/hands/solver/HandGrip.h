@@ -21,6 +21,12 @@ public:
 
     // Off, grips, palm seats and grip surfaces are worked out on the spot.
     static inline bool Async = true;
+    // On, as well as Async, every hand poses alike however busy the machine is, as it does in a frame time that each
+    // solve finishes within: a grip's solve still runs on a worker, no more than MaxJobs of them starting in one frame,
+    // and the hand waits for its answer the next time it asks; the searches made once for each item are waited for.
+    static inline bool Lockstep = false;
+    // Whether a search made once for each item, a palm seat's, a grip surface's or a fore-end's, is waited for.
+    static bool WaitsForSearches() { return !Async || Lockstep; }
     // Seconds to ease into a new grip; 0 snaps.
     static inline float BlendTime = 0.12f;
 
@@ -64,6 +70,7 @@ private:
     };
 
     std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
+    static bool JobSlotFree();
     void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
     void Collect();
     void Store(std::uint64_t key, const HandAngles& answer);

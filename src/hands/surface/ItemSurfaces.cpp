@@ -40,9 +40,9 @@ void Advance(ItemSurface& entry, ItemId item, GunParts parts) {
         entry.Building = RunTask([triangles = GripSurface::TrianglesOf(item, parts)]() mutable {
             return GripSurface::Build(std::move(triangles));
         });
-        if (HandGrip::Async) return;
+        if (!HandGrip::WaitsForSearches()) return;
     }
-    if (HandGrip::Async && !entry.Building.IsDone()) return;
+    if (!HandGrip::WaitsForSearches() && !entry.Building.IsDone()) return;
     entry = {.Settled = true, .Surface = entry.Building.Get()};
 }
 

@@ -1,8 +1,10 @@
 #include "hands/solver/HandGrip.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "platform/scene/Time.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
 
@@ -19,6 +21,8 @@ protected:
         const Vector3 palm = rig.Hand->Position() + rig.PalmNormalW() * 0.02f;
         target.Capsules.push_back({palm - rig.AcrossW() * 0.06f, palm + rig.AcrossW() * 0.06f, 0.015f});
     }
+
+    ~HandGripTest() override { HandGrip::Lockstep = false; }
 
     // Until the hand has an answer, as frames would go by.
     static bool Settles(HandGrip& grip, GripTarget& target) {
@@ -52,6 +56,26 @@ TEST_F(HandGripTest, HandsSolvingAtOnceEachGetTheirOwnAnswer) {
     for (int hand = 0; hand < 4; ++hand) hands.push_back(std::make_unique<HandGrip>(rig));
     for (auto& hand : hands) EXPECT_TRUE(Settles(*hand, target));
     for (auto& hand : hands) EXPECT_EQ(hand->Flex(), hands.front()->Flex());
+}
+
+// However quickly the workers answer, no more than so many solves start in one frame, and each hand has its answer the
+// next frame: a busy machine and an idle one pose the hands alike.
+TEST_F(HandGripTest, InLockstepSolvesStartAndArriveOnFramesOfTheirOwnNotOnTheWorkersTime) {
+    HandGrip::Lockstep = true;
+    std::vector<std::unique_ptr<HandGrip>> hands;
+    for (int hand = 0; hand < HandGrip::MaxJobs + 1; ++hand) hands.push_back(std::make_unique<HandGrip>(rig));
+    for (auto& hand : hands) {
+        EXPECT_FALSE(hand->Apply(target, {}, 1.0f));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // Long enough for a solve to end.
+    }
+    const auto busy = [&hands] { return std::ranges::count_if(hands, [](const auto& hand) { return hand->Busy(); }); };
+    EXPECT_EQ(busy(), HandGrip::MaxJobs);
+
+    Platform::Time::Advance(1.0f / 60.0f);
+    for (int hand = 0; hand < HandGrip::MaxJobs; ++hand) EXPECT_TRUE(hands[hand]->Apply(target, {}, 1.0f)) << hand;
+    EXPECT_FALSE(hands.back()->Apply(target, {}, 1.0f));
+    Platform::Time::Advance(1.0f / 60.0f);
+    EXPECT_TRUE(hands.back()->Apply(target, {}, 1.0f));
 }
 
 TEST_F(HandGripTest, AFullCacheIsEmptiedBeforeTheNextAnswer) {

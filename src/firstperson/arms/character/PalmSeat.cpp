@@ -75,7 +75,7 @@ void PalmSeat::StartJob(Vector3 gripPoint, const MeshFitRequest& fit) {
 }
 
 void PalmSeat::Collect() {
-    if (!_job || (HandGrip::Async && !_job.IsDone())) return;
+    if (!_job || (!HandGrip::WaitsForSearches() && !_job.IsDone())) return;
     try {
         const float depth = std::exchange(_job, {}).Get();
         if (_depths.size() > MostDepths) _depths.clear();
