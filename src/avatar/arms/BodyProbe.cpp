@@ -59,7 +59,7 @@ float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector
     return const_cast<AvatarBody*>(body)->ArmInTrunk(shoulder, elbow, wrist, knuckles, scale, normal, where, enough);
 }
 
-const HeldPoints* PointsOf(Node* holder, std::uint64_t key) {
+SharedHeldPoints PointsOf(Node* holder, std::uint64_t key) {
     return AvatarBody::HeldPointsOf(holder, static_cast<std::int64_t>(key));
 }
 

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "avatar/body/HeldPoints.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
@@ -16,7 +17,6 @@ namespace OstrelKethra::Client {
 
 class AvatarBody;
 struct CharacterEntry;
-struct HeldPoints;
 
 namespace BodyProbe {
 
@@ -51,7 +51,7 @@ Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, const HeldPo
 float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale,
                  float enough = MaxFloat);
 // The held model's sample points in its own space, cached under the key; null for a model without meshes.
-const HeldPoints* PointsOf(Node* holder, std::uint64_t key);
+SharedHeldPoints PointsOf(Node* holder, std::uint64_t key);
 
 }  // namespace BodyProbe
 }  // namespace OstrelKethra::Client

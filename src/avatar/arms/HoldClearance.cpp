@@ -147,16 +147,16 @@ void AvatarHold::BodyClearance(Solving& at) {
 
 Vector3 AvatarHold::Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
                           float aim) const {
-    const HeldPoints* points = BodyProbe::PointsOf(&item, item.InstanceId());
+    const SharedHeldPoints points = BodyProbe::PointsOf(&item, item.InstanceId());
     const int skip = spec.Support    ? BodyProbe::SkipBothArms
                      : spec.LeftMain ? BodyProbe::SkipLeftArm
                                      : BodyProbe::SkipRightArm;
     if (aim > 0.5f && spec.Class == HoldClass::LongGun && sideways) {
-        const Vector3 aside = BodyProbe::PushAlong(Body, p, r, points, skip, frame * Vector3::Right, ClearMargin);
+        const Vector3 aside = BodyProbe::PushAlong(Body, p, r, points.get(), skip, frame * Vector3::Right, ClearMargin);
         const float over = SupportOver(spec, aside, r);
         if (over <= 0.0f || over <= SupportOver(spec, p, r) + SidewaysCost) return aside;
     }
-    return BodyProbe::PushOut(Body, p, r, points, skip, ClearMargin);
+    return BodyProbe::PushOut(Body, p, r, points.get(), skip, ClearMargin);
 }
 
 void AvatarHold::ReachPasses(Solving& at) const {
@@ -269,14 +269,14 @@ void AvatarHold::FrontGuardStep(Solving& at) {
 }
 
 void AvatarHold::WristClear(HandFrame& main, Node& item, int skip) const {
-    const HeldPoints* points = BodyProbe::PointsOf(&item, item.InstanceId());
+    const SharedHeldPoints points = BodyProbe::PointsOf(&item, item.InstanceId());
     if (!points) return;
     BodyProbe::Refresh(Body);
     float total = 0.0f;
     for (int turn = 0; turn < WristTurns && total < WristMostTurn; ++turn) {
         Vector3 deepestPoint;
         Vector3 normal;
-        const float deepest = BodyProbe::DeepestOf(Body, item, points, skip, deepestPoint, normal);
+        const float deepest = BodyProbe::DeepestOf(Body, item, points.get(), skip, deepestPoint, normal);
         if (deepest < WristClearDepth) return;
         const Vector3 arm = deepestPoint - main.Hand->Position();
         if (arm.Length() < WristShortest) return;

@@ -176,7 +176,7 @@ void AvatarGrip::FinishSupportSeat() {
 void AvatarGrip::KeepOutOfBody(Node& holder) {
     HandFrame* main = MainChain();
     if (!Body || !main || !main->Frame->Parent()) return;
-    const HeldPoints* held = BodyProbe::PointsOf(&holder, holder.InstanceId());
+    const SharedHeldPoints held = BodyProbe::PointsOf(&holder, holder.InstanceId());
     if (!held) return;
     const float limit = Max(IntrusionAt(holder, *held, *main, 0.0f), DeepestAllowed) + IntrusionTolerance;
     if (IntrusionAt(holder, *held, *main, 1.0f) <= limit)

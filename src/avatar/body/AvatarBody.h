@@ -74,13 +74,13 @@ public:
                      int& where, float enough = MaxFloat);
     std::string DebugNear(Vector3 p, float radius);
 
-    // A held model's sample points in the holder's space, cached by key for the program; null or empty for a model
-    // without meshes. The first call for a model makes them: the model's builder calls it.
-    static const HeldPoints* HeldPointsOf(Node* holder, std::int64_t key);
+    // A held model's sample points in the holder's space, cached by key for the program; null for a model without
+    // meshes. The first call for a model makes them: the model's builder calls it. The cache may forget them at any
+    // time, so a caller keeps the share it is handed for as long as it reads them.
+    static SharedHeldPoints HeldPointsOf(Node* holder, std::int64_t key);
     // The same for a model of a kind whose every model has the same points, such as those built for one item: they
     // are measured for the first of the kind and shared by the rest.
-    static const HeldPoints* HeldPointsOf(Node* holder, std::int64_t key, std::int64_t model);
-    static std::span<const Vector3> PointsOf(Node* holder, std::int64_t key);
+    static SharedHeldPoints HeldPointsOf(Node* holder, std::int64_t key, std::int64_t model);
     // The point of the segment from a to b nearest p. Inline: the body queries call it for every point and capsule.
     static Vector3 Closest(Vector3 a, Vector3 b, Vector3 p) {
         const Vector3 along = b - a;

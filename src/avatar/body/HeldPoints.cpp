@@ -21,12 +21,10 @@ constexpr float NearOrigin = 0.0009f;  // Square metres: 3 cm.
 constexpr std::size_t MaxHeldModels = 256;
 
 // Held models by key, for the program; emptied when it grows past its bound. Bodies posed at once ask for them, and
-// each keeps what it is handed for the rest of its pass: so an emptied table lives on until the next time, which takes
-// hundreds of new models, far more than one frame brings.
+// each holds a share of what it is handed, so that emptying the table frees only what nobody holds.
 std::mutex _itemPointsMutex;
-using SharedPoints = std::shared_ptr<const HeldPoints>;
+using SharedPoints = SharedHeldPoints;
 std::map<std::int64_t, SharedPoints> _itemPoints;
-std::map<std::int64_t, SharedPoints> _retiredItemPoints;
 // By kind of model, for the program: every model of one kind has the same points.
 std::map<std::int64_t, SharedPoints> _modelPoints;
 
@@ -69,35 +67,30 @@ SharedPoints Measure(Node& holder) {
     return std::make_shared<const HeldPoints>(std::move(points));
 }
 
-const HeldPoints* Cached(std::int64_t key) {
+SharedPoints Cached(std::int64_t key) {
     const std::lock_guard lock(_itemPointsMutex);
     const auto found = _itemPoints.find(key);
-    return found != _itemPoints.end() ? found->second.get() : nullptr;
+    return found != _itemPoints.end() ? found->second : nullptr;
 }
 
-const HeldPoints* Keep(std::int64_t key, SharedPoints points) {
+SharedPoints Keep(std::int64_t key, SharedPoints points) {
     const std::lock_guard lock(_itemPointsMutex);
-    if (_itemPoints.size() > MaxHeldModels) _retiredItemPoints = std::exchange(_itemPoints, {});
-    return _itemPoints.try_emplace(key, std::move(points)).first->second.get();
+    if (_itemPoints.size() > MaxHeldModels) _itemPoints.clear();
+    return _itemPoints.try_emplace(key, std::move(points)).first->second;
 }
 
 }  // namespace
 
-std::span<const Vector3> AvatarBody::PointsOf(Node* holder, std::int64_t key) {
-    const HeldPoints* held = HeldPointsOf(holder, key);
-    return held ? std::span<const Vector3>(held->Points) : std::span<const Vector3>{};
-}
-
-const HeldPoints* AvatarBody::HeldPointsOf(Node* holder, std::int64_t key) {
+SharedHeldPoints AvatarBody::HeldPointsOf(Node* holder, std::int64_t key) {
     if (!holder) return nullptr;
-    if (const HeldPoints* found = Cached(key)) return found;
+    if (SharedPoints found = Cached(key)) return found;
     SharedPoints measured = Measure(*holder);
     return measured ? Keep(key, std::move(measured)) : nullptr;
 }
 
-const HeldPoints* AvatarBody::HeldPointsOf(Node* holder, std::int64_t key, std::int64_t model) {
+SharedHeldPoints AvatarBody::HeldPointsOf(Node* holder, std::int64_t key, std::int64_t model) {
     if (!holder) return nullptr;
-    if (const HeldPoints* found = Cached(key)) return found;
+    if (SharedPoints found = Cached(key)) return found;
     SharedPoints shared;
     {
         const std::lock_guard lock(_itemPointsMutex);

@@ -2,6 +2,7 @@
 // that holds it. Never changed once made, so that bodies posed at once may read it together.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "avatar/body/PointGroups.h"
@@ -14,5 +15,8 @@ struct HeldPoints {
     std::vector<Vector3> Points;
     PointGroups Groups;
 };
+
+// A share of a model's points: they live for as long as someone holds one, whatever the cache forgets meanwhile.
+using SharedHeldPoints = std::shared_ptr<const HeldPoints>;
 
 }  // namespace OstrelKethra::Client

@@ -67,8 +67,8 @@ void HoldWatch::Sample(const PlayerAvatar* avatar, const std::string& mark) {
         _grip.Take((main->Frame->Position() - holder->TransformPoint(arms.HeldSpec.Grip)).Length(), label);
     MeasureSecondHand(*avatar, mark, label);
 
-    const std::span<const Vector3> points =
-        AvatarBody::PointsOf(holder, static_cast<std::int64_t>(holder->InstanceId()));
+    const SharedHeldPoints held = AvatarBody::HeldPointsOf(holder, static_cast<std::int64_t>(holder->InstanceId()));
+    const std::span<const Vector3> points = held ? std::span<const Vector3>(held->Points) : std::span<const Vector3>{};
     const AvatarHold* hold = avatar->HoldPose();
     if (hold && hold->Body)
         _body.Take(hold->Body->Deepest(holder->Position(), holder->Rotation(), points, SkippedPart(arms.HeldSpec)),

@@ -153,9 +153,10 @@ TEST_F(BowHoldTest, PutAwayWithAnArrowOnTheStringTheBowPassesClearOfHeadAndDrawi
         HoldState st = Bow(BowHold::BowReady, 0.0f);
         st.Stow = static_cast<float>(step) / 20.0f;
         stage.Pose(st);
-        const auto points = AvatarBody::PointsOf(&Holder(), Holder().InstanceId());
-        EXPECT_LT(stage.Hold->Body->Deepest(Holder().Position(), Holder().Rotation(), points, BodyProbe::SkipLeftArm),
-                  0.01f)
+        const SharedHeldPoints points = AvatarBody::HeldPointsOf(&Holder(), Holder().InstanceId());
+        EXPECT_LT(
+            stage.Hold->Body->Deepest(Holder().Position(), Holder().Rotation(), points->Points, BodyProbe::SkipLeftArm),
+            0.01f)
             << st.Stow;
     }
 }

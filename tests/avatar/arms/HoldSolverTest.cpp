@@ -70,8 +70,9 @@ TEST_F(HoldSolverTest, AStowedRifleGoesOnTheBack) {
     const HoldResults& solved = stage.Hold->Results();
     EXPECT_LE(Vector3::Distance(solved.MainTarget, origin + back * stage.Arms.HeldSpec.Grip), solved.Pushed + 0.01f);
     Node& rifle = *stage.Arms.HeldObject;
-    const auto points = AvatarBody::PointsOf(&rifle, rifle.InstanceId());
-    EXPECT_LT(stage.Hold->Body->Deepest(rifle.Position(), rifle.Rotation(), points, BodyProbe::SkipBothArms), 0.005f);
+    const SharedHeldPoints points = AvatarBody::HeldPointsOf(&rifle, rifle.InstanceId());
+    EXPECT_LT(stage.Hold->Body->Deepest(rifle.Position(), rifle.Rotation(), points->Points, BodyProbe::SkipBothArms),
+              0.005f);
     EXPECT_LT(Vector3::Dot(solved.MainTarget - shoulder, st.Yaw * Vector3::Forward), 0.0f);
     // From a third of the way the support hand lets go.
     EXPECT_FALSE(stage.Hold->Results().SupportUsed);

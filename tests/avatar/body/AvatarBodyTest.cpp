@@ -1,5 +1,7 @@
 #include "avatar/body/AvatarBody.h"
 
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
 
@@ -114,12 +116,42 @@ TEST_F(AvatarBodyTest, WithoutTheSkinAPointOnTheArmsAxisIsAsDeepAsItsRadiusUnles
 
 TEST_F(AvatarBodyTest, AnEmptyModelGivesNoPointsAndPushesNothing) {
     Node* holder = Node::Create("Held");
-    EXPECT_TRUE(AvatarBody::PointsOf(holder, 1).empty());
+    EXPECT_EQ(AvatarBody::HeldPointsOf(holder, 1), nullptr);
     Animator& figure = SpawnCharacter();
     AvatarBody body(figure, nullptr, 0.11f);
     EXPECT_EQ(body.PushOut({1.0f, 2.0f, 3.0f}, Quaternion::Identity, HeldPoints({}), 0, 0.02f, true),
               (Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(AvatarBody::Hash(-1, 0, 0), static_cast<int>(static_cast<std::uint32_t>(-1117) & 4095u));
+}
+
+// The cache of held models' points empties itself once it grows past a few hundred. A crowd bringing more new models
+// than that in one frame once freed the points that a body was still pushing its item out by.
+TEST_F(AvatarBodyTest, HeldPointsHandedOutOutliveTheCacheForgettingThem) {
+    const auto newModel = [] {
+        Node* holder = Node::Create("Held");
+        // A box 10 cm across.
+        MeshRenderer::Create("Box", holder, Primitives::Cube(), std::vector<MaterialPtr>{})
+            ->GetNode()
+            ->SetLocalScale(0.1f);
+        return holder;
+    };
+    Node* held = newModel();
+    const auto points = AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
+    ASSERT_NE(points, nullptr);
+    const std::vector<Vector3> measured = points->Points;
+    for (int crowd = 0; crowd < 1000; ++crowd) {
+        Node* other = newModel();
+        AvatarBody::HeldPointsOf(other, static_cast<std::int64_t>(other->InstanceId()));
+        other->DestroyNow();
+    }
+    EXPECT_EQ(points->Points, measured);
+
+    Animator& figure = SpawnCharacter();
+    figure.Evaluate(0.0f);
+    AvatarBody body(figure, nullptr, 0.11f);
+    body.Refresh();
+    const Vector3 chest = figure.Bone(HumanBone::Chest)->Position();
+    EXPECT_GT(Vector3::Distance(body.PushOut(chest, Quaternion::Identity, *points, 0, 0.02f, true), chest), 0.05f);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(GearTest, EveryHeldModelComesWithItsPointsWithinTheRoomABodyKeeps) {
         Node* held = gear.HeldObject();
         if (!held || !held->GetComponentInChildren<MeshRenderer>()) continue;
         const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
-        const HeldPoints* points = AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
+        const SharedHeldPoints points = AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
         EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread(), before) << id;
         ASSERT_NE(points, nullptr) << id;
         EXPECT_LE(points->Groups.Count(), PointGroups::MostGroups) << id;
@@ -162,7 +162,7 @@ TEST_F(GearTest, EveryHeldModelComesWithItsPointsWithinTheRoomABodyKeeps) {
         return AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
     };
     gear.SetHeld(ItemId::AssaultRifle);
-    const HeldPoints* first = pointsOfHeld();
+    const SharedHeldPoints first = pointsOfHeld();
     gear.SetHeld(ItemId::AssaultRifle);
     EXPECT_EQ(pointsOfHeld(), first);
 }
