@@ -145,8 +145,8 @@ std::vector<Case> AllCases() {
 // One body walking a straight line, and the checks that watch it.
 class Walker {
 public:
-    Walker(const Case& spec, int id, const BareWorld& ground, float rise)
-        : Spec(spec), _ground(ground), _rise(rise), _parent(Node::Create("Player")) {
+    Walker(const Case& spec, int id, const BareWorld& ground)
+        : Spec(spec), _ground(ground), _parent(Node::Create("Player")) {
         const CharacterLibrary& library = Characters();
         _avatar =
             PlayerAvatar::Create(*library.Find(CharacterLibrary::DefaultPlayerLook), library.Controller, _parent, id);
@@ -205,7 +205,6 @@ private:
     }
 
     const BareWorld& _ground;
-    float _rise;
     Node* _parent;
     PlayerAvatar* _avatar = nullptr;
     RemotePlayer _body;
@@ -270,12 +269,13 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     std::string table;
     for (const Ground& ground : Grounds) {
         const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
-        // One hold at a time: every body's held model is new to the cache of their points, which keeps a few hundred.
+        // One hold at a time, fewer bodies than the cache of held models' points keeps: a larger crowd measures its
+        // points again every frame, on the workers in whatever order they take the bodies.
         for (const Hold& held : Holds) {
             std::vector<std::unique_ptr<Walker>> walkers;
             int id = 1;
             for (const Case& spec : cases) {
-                if (spec.Held == &held) walkers.push_back(std::make_unique<Walker>(spec, id++, world, ground.Rise));
+                if (spec.Held == &held) walkers.push_back(std::make_unique<Walker>(spec, id++, world));
             }
             WalkAndWatch(walkers);
             for (const auto& walker : walkers) {
@@ -290,7 +290,7 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
                              unmet.Held ? unmet.Held : "any", unmet.From, unmet.To, unmet.Ground ? " on " : "",
                              unmet.Ground ? unmet.Ground : "", unmet.Why);
     std::printf("%s", table.c_str());
-    EXPECT_EQ(failures, 0) << failures << " of " << 2 * cases.size() << " cases fail";
+    EXPECT_EQ(failures, 0) << failures << " of " << std::size(Grounds) * cases.size() << " cases fail";
 }
 
 // The diagonal walk and the crouched diagonal with the long gun, through one stride, from the front, from the side and
@@ -320,7 +320,7 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
         for (const View& view : Views) {
             ResetScene();
             AddCamera({0.0f, 120.0f, 0.1f}, {});
-            Walker walker(spec, 1, world, 0.0f);
+            Walker walker(spec, 1, world);
             int frame = 0;
             for (; frame < 60; ++frame) {
                 walker.Drive(frame * static_cast<double>(Frame));
