@@ -33,8 +33,7 @@ constexpr int Directions = 16;            // Every 22.5 degrees from the aim.
 constexpr float SprintInput = 0.1f;       // The motor sprints only with more forward input than this.
 // Rise per metre of the steepest ground that the motor still walks up.
 constexpr float SteepestRise = 1.1f;
-constexpr float MiddlingRise = 0.45f;                        // About 24 degrees.
-constexpr float BodyKneeMean = 15.0f, BodyFootMean = 40.0f;  // The body check's limits of the means.
+constexpr float MiddlingRise = 0.45f;  // About 24 degrees.
 
 struct Hold {
     const char* Name;
@@ -237,7 +236,8 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed) {
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name, legs.Gait,
         legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble,
-        legs.Turns, RigLimits::KneeTurns, body.KneeMean, BodyKneeMean, body.FootMean, BodyFootMean, verdict, faults);
+        legs.Turns, RigLimits::KneeTurns, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean,
+        RigLimits::FootMeanLimit, verdict, faults);
 }
 
 // All at once, so that the engine poses them together.

@@ -30,8 +30,6 @@ constexpr float SnapStep = 0.0007f;    // Metres a bone must move, this frame an
 constexpr float SnapReversal = -0.5f;  // Cosine of the turn between the two steps: more than 120 degrees.
 constexpr float BentKnee = 30.0f;
 constexpr float FlatFoot = 0.6f;  // Of the toes' direction that may point up or down.
-constexpr float KneeMeanLimit = 15.0f;
-constexpr float FootMeanLimit = 40.0f;
 constexpr int FewFrames = 8;
 
 Vector3 WithoutAlong(Vector3 v, Vector3 unitAxis) {
@@ -239,9 +237,9 @@ std::string BodyCheck::FailLines(float boneJitter) const {
     if (boneJitter > RigLimits::JitterLimit)
         text += fmt::format("\n  FAIL {}: bone jitter, {} back-and-forth snaps per second (limit {})", _name,
                             Fixed(boneJitter, 1), Fixed(RigLimits::JitterLimit, 0));
-    if (_knees.Frames > FewFrames && (_knees.Mean() > KneeMeanLimit || _knees.Over > _knees.Frames / 10))
+    if (_knees.Frames > FewFrames && (_knees.Mean() > RigLimits::KneeMeanLimit || _knees.Over > _knees.Frames / 10))
         text += fmt::format("\n  FAIL {}: knees bend sideways ({}° on average)", _name, Fixed(_knees.Mean(), 0));
-    if (_feet.Frames > FewFrames && _feet.Mean() > FootMeanLimit)
+    if (_feet.Frames > FewFrames && _feet.Mean() > RigLimits::FootMeanLimit)
         text += fmt::format("\n  FAIL {}: feet point away from the body's forward ({}° on average)", _name,
                             Fixed(_feet.Mean(), 0));
     if (_support.Frames > 0 && _support.Over > _support.Frames / 10)

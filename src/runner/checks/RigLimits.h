@@ -10,6 +10,8 @@ namespace OstrelKethra::Client::RigLimits {
 inline constexpr float JitterLimit = 8.0f;  // Back-and-forth snaps per second of any bone.
 inline constexpr float KneeLimit = 20.0f;
 inline constexpr float FootLimit = 45.0f;
+inline constexpr float KneeMeanLimit = 15.0f;  // Of the knees bent further than 30 degrees.
+inline constexpr float FootMeanLimit = 40.0f;
 inline constexpr float SupportLimit = 0.03f;
 inline constexpr float SpineShareLimit = 0.42f;
 inline constexpr float WristRollLimit = 25.0f;
