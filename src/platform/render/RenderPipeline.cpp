@@ -45,6 +45,9 @@ RenderTexture& ScreenPicture() {
     RenderTexturePtr& picture = pipeline.ScreenPicture;
     if (!picture || picture->Width() != width || picture->Height() != height ||
         picture->Samples() != quality.AntiAliasing) {
+        // The old buffers go before the new ones are made, so that a change of scale never holds both at once.
+        picture = nullptr;
+        Gl::CollectGarbage();
         picture = RenderTexture::Create("screen", width, height, quality.AntiAliasing);
     }
     return *picture;

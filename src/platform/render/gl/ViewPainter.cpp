@@ -129,7 +129,11 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
     MeshBuffers::SetDefaultStreams();
     UploadRows(visible.Rows);
     const bool shadows = visible.Cascades.Count() > 0;
-    if (shadows) PaintShadows(visible, uniforms);
+    if (shadows) {
+        PaintShadows(visible, uniforms);
+    } else if (view.ToScreen) {
+        ReleaseShadowMap();
+    }
 
     target.BeginDrawing();
     ClearTarget(view.Source);
@@ -235,6 +239,13 @@ void ViewPainter::PrepareShadowMap(int tileTexels) {
     const GLenum noColor = GL_NONE;
     glDrawBuffers(1, &noColor);
     glReadBuffer(GL_NONE);
+}
+
+void ViewPainter::ReleaseShadowMap() {
+    if (!_shadowMap) return;
+    _shadowFramebuffer = GpuObject();
+    _shadowMap = GpuObject();
+    _shadowTileTexels = 0;
 }
 
 void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms) {

@@ -29,6 +29,8 @@ private:
     void UploadRows(const ObjectRows& rows);
     void UploadFrame(const FrameUniforms& uniforms);
     void PrepareShadowMap(int tileTexels);
+    // When the screen is drawn without shadows, a map made for some other view (an icon's, say) is only held.
+    void ReleaseShadowMap();
     void PaintShadows(const VisibleSet& visible, FrameUniforms uniforms);
     void BindSurroundings() const;
     void Draw(std::span<const DrawCall> calls, KeywordSet passKeywords);
