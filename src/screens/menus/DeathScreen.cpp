@@ -29,7 +29,7 @@ void DeathScreen::Draw() {
     if (_ui.Btn(row(188.0f, 84.0f), "Возродиться на берегу", {.Picked = true})) client.SendRespawn(false);
     const std::string_view atBag = client.BagAvailable ? "Возродиться в спальнике" : "Спальника нет";
     if (_ui.Btn(row(284.0f, 84.0f), atBag, {.Enabled = client.BagAvailable})) client.SendRespawn(true);
-    Gui::Label(row(394.0f, 50.0f), RichText::Escape(_root.CurrentToast()), _ui.Styles.Center);
+    Gui::Label(row(394.0f, 50.0f), _root.CurrentToast(), _ui.Styles.Center);  // A server's toast comes escaped.
 }
 
 }  // namespace OstrelKethra::Client
