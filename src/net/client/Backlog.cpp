@@ -5,6 +5,13 @@
 #include "net/client/ClientLimits.h"
 
 namespace OstrelKethra::Shared {
+namespace {
+
+// Entries taken from the front before the list drops them, once they are also half of it: often enough to bound the
+// memory of a long backlog, seldom enough that taking stays cheap.
+constexpr std::size_t TakenBeforeCompacting = 1024;
+
+}  // namespace
 
 bool Backlog::AddPacket(Packet packet) {
     const std::size_t waiting = _entries.size() - _next;
@@ -19,7 +26,7 @@ Backlog::Entry Backlog::Take() {
     _bytes -= entry.Bytes.size();
     if (Empty()) {
         Clear();
-    } else if (_next >= 1024 && _next * 2 >= _entries.size()) {
+    } else if (_next >= TakenBeforeCompacting && _next * 2 >= _entries.size()) {
         _entries.erase(_entries.begin(), _entries.begin() + static_cast<std::ptrdiff_t>(_next));
         _next = 0;
     }
