@@ -1,5 +1,7 @@
 // What the connection has brought and the client has not applied yet, oldest first. It waits while a welcome's world
-// is built and when a frame has spent its time on messages, and it is bounded: what would go beyond is dropped.
+// is built and when a frame has spent its time on messages, and it is bounded: what would go beyond is dropped. The
+// entries and their byte buffers are kept once taken, a few small ones at most, so that the steady flow of packets
+// reuses them instead of allocating.
 #pragma once
 
 #include <cstdint>
@@ -13,27 +15,36 @@ class Backlog {
 public:
     enum class Kind { Connected, Disconnected, Received };
 
-    struct Entry {
+    struct Event {
         Kind What = Kind::Received;
         DisconnectReason Reason = DisconnectReason::Closed;
-        std::vector<std::uint8_t> Bytes;
     };
 
-    void Add(Kind what, DisconnectReason reason = DisconnectReason::Closed) { _entries.push_back({what, reason, {}}); }
+    void Add(Kind what, DisconnectReason reason = DisconnectReason::Closed) { Place({what, reason}); }
 
     // False when the packet does not fit, and is dropped.
     bool AddPacket(Packet packet);
 
-    bool Empty() const { return _next == _entries.size(); }
+    bool Empty() const { return _next == _end; }
 
-    // The oldest entry, which the backlog forgets. Its bytes are the caller's.
-    Entry Take();
+    // The oldest entry, which the backlog forgets. Its bytes are swapped into `bytes`, whose old buffer the backlog
+    // keeps for a later packet.
+    Event Take(std::vector<std::uint8_t>& bytes);
 
     void Clear();
 
 private:
-    std::vector<Entry> _entries;
+    struct Entry {
+        Event Header;
+        std::vector<std::uint8_t> Bytes;
+    };
+
+    Entry& Place(Event header);
+    void Forget();
+
+    std::vector<Entry> _entries;  // Those from `_next` up to `_end` wait; the rest are kept for reuse.
     std::size_t _next = 0;
+    std::size_t _end = 0;
     std::size_t _bytes = 0;
 };
 

@@ -58,12 +58,15 @@ void Session::GiveUpWithoutWelcome() {
 void Session::Deliver(Deadline until, bool atLeastOne) {
     for (bool first = atLeastOne; !_waiting.Empty() && !Holding(); first = false) {
         if (!first && std::chrono::steady_clock::now() >= until) return;
-        const Backlog::Entry entry = _waiting.Take();
-        switch (entry.What) {
+        // Taken out of the member, so that a delivery within a delivery takes a buffer of its own.
+        std::vector<std::uint8_t> bytes = std::move(_applying);
+        const Backlog::Event event = _waiting.Take(bytes);
+        switch (event.What) {
             case Backlog::Kind::Connected: Greet(); break;
-            case Backlog::Kind::Disconnected: Lose(entry.Reason); break;
-            case Backlog::Kind::Received: Apply(entry.Bytes); break;
+            case Backlog::Kind::Disconnected: Lose(event.Reason); break;
+            case Backlog::Kind::Received: Apply(bytes); break;
         }
+        _applying = std::move(bytes);
     }
 }
 

@@ -103,6 +103,7 @@ private:
     std::string _token, _name;
     ByteWriter _writer;
     Backlog _waiting;
+    std::vector<std::uint8_t> _applying;  // The packet being applied; its buffer goes back to the backlog.
     bool _toldOfOverflow = false;
 };
 
