@@ -39,21 +39,8 @@ public:
         return {};
     }
 
-    void Prefetch(std::span<const std::string> keys) {
-        for (const std::string& key : keys) {
-            if (!_map.contains(key) && !_requested.contains(key)) _ahead.push_back(key);
-        }
-    }
-
     void Pump() {
-        if (Time::UnscaledNow() < _nextRender) return;
-        // A key asked for ahead may have been asked for to be drawn, and rendered, since.
-        while (_pending.empty() && !_ahead.empty() && _requested.contains(_ahead.front())) _ahead.pop_front();
-        if (_pending.empty() && !_ahead.empty()) {
-            _pending.push_back(*_requested.emplace(std::move(_ahead.front())).first);
-            _ahead.pop_front();
-        }
-        if (_pending.empty()) return;
+        if (_pending.empty() || Time::UnscaledNow() < _nextRender) return;
         const std::string key = std::move(_pending.front());
         _pending.pop_front();
         try {
@@ -94,7 +81,6 @@ private:
     std::map<std::string, Icon, std::less<>> _map;
     std::set<std::string, std::less<>> _requested;  // Queued, rendered or failed: no key is tried twice.
     std::deque<std::string> _pending;
-    std::deque<std::string> _ahead;     // Asked for ahead of need: rendered only while nothing is pending.
     std::vector<TexturePtr> _textures;  // The baked atlas.
     std::optional<IconPages> _pages;    // What was rendered here.
     double _nextRender = 0;
@@ -138,10 +124,6 @@ Icon Structure(StructureKind kind) {
 
 Icon Get(std::string_view key) {
     return TheCache().Get(key);
-}
-
-void Prefetch(std::span<const std::string> keys) {
-    TheCache().Prefetch(keys);
 }
 
 void Pump() {

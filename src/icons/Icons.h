@@ -1,12 +1,7 @@
 // The picture of every item and structure kind. One that the optional atlas lacks is queued on its first request, and
 // is empty until Pump has rendered it. Pictures are kept for the life of the program. Main thread only.
-//
-// Rendering is paced, so a screen opened for the first time would show names for a second or two: what the first
-// screens will show can be asked for ahead, and is rendered whenever nothing is waiting to be shown.
 #pragma once
 
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "platform/math/Rect.h"
@@ -36,9 +31,6 @@ Icon Item(ItemId id);
 Icon Item(ItemId id, bool loaded);
 Icon Structure(StructureKind kind);
 Icon Get(std::string_view key);
-
-// Queues icons behind every one that is asked for to be drawn.
-void Prefetch(std::span<const std::string> keys);
 
 // Renders at most one queued icon. Call it once a frame, outside the interface's passes.
 void Pump();

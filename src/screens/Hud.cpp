@@ -10,7 +10,6 @@
 #include "screens/admin/AdminPanel.h"
 #include "screens/controls/LayoutEditor.h"
 #include "screens/controls/OnScreenControls.h"
-#include "screens/items/IconsAhead.h"
 #include "screens/items/InventoryScreen.h"
 #include "screens/items/ItemPick.h"
 #include "screens/map/MapScreen.h"
@@ -90,7 +89,6 @@ void Hud::OnWorldEntered() {
     Overlay->OnWorldEntered();
     _keypadState->WatchDoorLocks(Root.Client.get());
     Map->PrepareMap();
-    Icons::Prefetch(IconsAhead::Keys(Root.Client->Inv));
     Vehicle->BuildButtons();
     _strip->BuildButtons();
     _marks = std::make_unique<SoundMarks>(Context, *Root.Client);

@@ -83,22 +83,6 @@ TEST_F(IconsTest, TheQueueRendersOneIconAtATimeAndNeverRetriesAFailure) {
     EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
 }
 
-TEST_F(IconsTest, IconsAskedForAheadWaitBehindThoseToBeDrawn) {
-    const std::vector<std::string> ahead{"i/Wood", "i/Stone"};
-    Icons::Prefetch(ahead);
-    EXPECT_FALSE(Icons::Item(ItemId::Cloth).Ok());
-    Icons::Pump();
-    EXPECT_TRUE(Icons::Item(ItemId::Cloth).Ok());
-    EXPECT_FALSE(Icons::Item(ItemId::Stone).Ok());  // Now asked for to be drawn: it goes before the wood.
-    for (int step = 0; step < 2; ++step) {
-        Scene::Step(0.06f);
-        Icons::Pump();
-    }
-    EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
-    EXPECT_TRUE(Icons::Item(ItemId::Wood).Ok());
-    EXPECT_EQ(Icons::PendingCount(), 0);
-}
-
 TEST_F(IconsTest, AnAtlasServesTheIconsItLists) {
     Resources::Register<Texture>("Icons/ItemIcons", [] { return Texture::Create({.Width = 8, .Height = 4}); });
     Resources::RegisterText("Icons/ItemIcons",
