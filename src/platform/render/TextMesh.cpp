@@ -42,11 +42,31 @@ TexturePtr TextureOf(const TextImage& image) {
                                      pixels);
 }
 
+// The quad of the text, after that of its shadow, which is drawn first and so lies behind it.
 MeshPtr BoardOf(const WorldText& text, Vector2 size) {
-    MeshData board = Primitives::Quad()->Data();
-    for (int i = 0; i < board.VertexCount(); ++i)
-        board.Positions[i] = {Vector2::Scale(board.Uv0[i] - text.Anchor, size), 0.0f};
-    board.Colors.assign(board.Positions.size(), text.Tint.Linear());
+    const MeshData& quad = Primitives::Quad()->Data();
+    std::vector<Vector3> positions, normals;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<int> indices;
+    const auto add = [&](Vector3 offset, Color tint) {
+        const int first = static_cast<int>(positions.size());
+        for (int i = 0; i < quad.VertexCount(); ++i) {
+            positions.push_back(Vector3(Vector2::Scale(quad.Uv0[i] - text.Anchor, size), 0.0f) + offset);
+            normals.push_back(quad.Normals[i]);
+            uvs.push_back(quad.Uv0[i]);
+            colors.push_back(tint.Linear());
+        }
+        for (const int index : quad.SubMeshes.front().Indices.Values()) indices.push_back(first + index);
+    };
+    if (text.Shadow) add(text.Shadow->Offset, text.Shadow->Tint);
+    add({}, text.Tint);
+    MeshData board;
+    board.Positions = std::move(positions);
+    board.Normals = std::move(normals);
+    board.Uv0 = std::move(uvs);
+    board.Colors = std::move(colors);
+    board.SubMeshes.push_back({.Indices = std::move(indices)});
     return Mesh::Create("Text", std::move(board));
 }
 

@@ -1,11 +1,18 @@
 // Text in the world, in the built-in font. It lies in its node's xy plane and reads properly from the -z side.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/render/Renderer.h"
 
 namespace OstrelKethra::Platform {
+
+// A copy of the text drawn behind it, in the same call.
+struct TextShadow {
+    Vector3 Offset;  // From the text, in metres of its node's space.
+    Color Tint = Color::Black;
+};
 
 struct WorldText {
     std::string Text;       // UTF-8; "\n" starts a line.
@@ -13,6 +20,7 @@ struct WorldText {
     Color Tint = Color::White;
     bool Bold = false;
     Vector2 Anchor{0.5f, 0.0f};  // The point of the block that sits at the node; (0, 0) is its bottom left.
+    std::optional<TextShadow> Shadow;
 };
 
 // Lines are aligned as the anchor is. It is unlit, and neither casts nor receives shadows.

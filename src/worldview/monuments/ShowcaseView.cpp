@@ -25,6 +25,9 @@ constexpr float DriveRange = 90.0f;  // Metres: mannequins further away stand st
 constexpr int IdOffset = 60000;      // Mannequins' ids stay clear of players'.
 constexpr Color NumberTint{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color ShadowTint{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr float NumberShadowDrop = 0.04f;  // Of the text's height.
+constexpr float NameShadowDrop = 0.06f;
+constexpr float ShadowDepth = 0.02f;  // Metres behind the text.
 // Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
 // item of the hall would cost a draw from anywhere on the island.
 constexpr float ItemCullHeight = 0.004f;
@@ -54,15 +57,17 @@ Platform::Bounds BoundsOf(Node& object) {
     return total.value_or(Platform::Bounds(object.Position(), Vector3::Uniform(0.2f)));
 }
 
-void Text(Node* parent, std::string text, float height, Vector3 offset, Color tint, bool bold) {
+// The text with its shadow a step behind it, down and to the right by `shadowDrop` of its height.
+void Text(Node* parent, std::string text, float height, Vector3 offset, Color tint, bool bold, float shadowDrop) {
     Node* node = Node::Create("Text", parent, offset);
-    node->AddComponent<TextMesh>(WorldText{std::move(text), height, tint, bold, {0.5f, 0.0f}});
+    const TextShadow shadow{{shadowDrop * height, -shadowDrop * height, ShadowDepth}, ShadowTint};
+    node->AddComponent<TextMesh>(WorldText{std::move(text), height, tint, bold, {0.5f, 0.0f}, shadow});
 }
 
 }  // namespace
 
 ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art, bool hideStill)
-    : _hideStill(hideStill), _parent(parent), _client(client), _art(art) {
+    : _hideStill(hideStill), _parent(parent), _client(client), _art(art), _tableItems(ItemCullHeight) {
     for (const MonumentLayout& layout : client.Monuments) {
         if (layout.Place.Kind == MonumentKind::Showcase) _places.insert(_places.begin(), layout.Place);
     }
@@ -78,6 +83,7 @@ bool ShowcaseView::BuildSome(double until) {
             Log::Info("Showcase: {} exhibits labelled", exhibits.size());
             _nextExhibit = 0;
             _places.pop_back();
+            _tableItems.Join(_root);
         }
         if (Time::RealtimePrecise() >= until) break;
     }
@@ -158,6 +164,7 @@ bool ShowcaseView::Item(const Exhibit& exhibit, Vector3 at) {
     const Vector3 bottomCentre{after.Center.X, after.Min().Y, after.Center.Z};
     model->SetPosition(model->Position() + (rest - bottomCentre));
     CullWhenTiny(*model);
+    _tableItems.Add(*model);
     return true;
 }
 
@@ -216,10 +223,8 @@ void ShowcaseView::WriteLabel(Label& label) {
     const float name = label.NameHeight();
     Node* digits = Node::Create("Number", node);
     Node* title = Node::Create("Name", node);
-    Text(digits, label.Digits, number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true);
-    Text(digits, label.Digits, number, {0.04f * number, 1.3f * name - 0.04f * number, 0.02f}, ShadowTint, true);
-    Text(title, label.Title, name, {}, Color::White, false);
-    Text(title, label.Title, name, {0.06f * name, -0.06f * name, 0.02f}, ShadowTint, false);
+    Text(digits, label.Digits, number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true, NumberShadowDrop);
+    Text(title, label.Title, name, {}, Color::White, false, NameShadowDrop);
     label.Number = Handle<Node>(digits);
     label.Name = Handle<Node>(title);
     label.Written = true;

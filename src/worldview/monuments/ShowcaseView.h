@@ -14,6 +14,7 @@
 #include "shared/world/monuments/MonumentLayout.h"
 #include "shared/world/monuments/showcase/Exhibit.h"
 #include "worldview/monuments/Mannequin.h"
+#include "worldview/monuments/TableItems.h"
 
 namespace OstrelKethra::Client {
 
@@ -67,6 +68,7 @@ private:
     Node* _root = nullptr;
     std::vector<Label> _labels;
     std::vector<Mannequin> _people;
+    TableItems _tableItems;
 };
 
 }  // namespace OstrelKethra::Client

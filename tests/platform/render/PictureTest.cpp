@@ -473,5 +473,21 @@ TEST_F(RenderPictureTest, WorldTextStandsOnItsAnchor) {
               Side * Side / 2);
 }
 
+TEST_F(RenderPictureTest, AShadowedTextIsOneDrawWithItsShadowBehindIt) {
+    const TextShadow shadow{{0.15f, -0.15f, 0.05f}, Color::Red};
+    Node::Create("Sign")->AddComponent<TextMesh>(WorldText{.Text = "Склад", .EmHeight = 1.2f, .Shadow = shadow});
+    EXPECT_EQ(StepFrame().DrawCalls, 1);
+    const Picture picture = CaptureScreen(Side, Side);
+    const auto near = [&](Color wanted) {
+        return std::ranges::count_if(picture.Pixels, [&](Color32 pixel) {
+            const Color seen(pixel);
+            return std::abs(seen.R - wanted.R) + std::abs(seen.G - wanted.G) + std::abs(seen.B - wanted.B) < 0.1f;
+        });
+    };
+    // The white glyphs cover the red ones where they overlap, and the red shows below and beside them.
+    EXPECT_GT(near(Color::White), Side * Side / 100);
+    EXPECT_GT(near(Color::Red), Side * Side / 200);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform

@@ -1,0 +1,124 @@
+#include "worldview/monuments/TableItems.h"
+
+#include <cmath>
+
+#include "base/OrderedMap.h"
+#include "platform/render/LodGroup.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+#include "worldview/ShadowCaster.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+const Keyword WindKeyword = "_WIND";
+const Keyword VeinsKeyword = "_VEINS";  // Drawn from the object's own coordinates, which joining changes.
+
+std::int64_t SquareOf(Vector3 at) {
+    const auto x = static_cast<std::int64_t>(std::floor(at.X / TableItems::Square));
+    const auto z = static_cast<std::int32_t>(std::floor(at.Z / TableItems::Square));
+    return x << 32 | static_cast<std::uint32_t>(z);
+}
+
+// Pieces of one material, shadow and placement are drawn by one mesh.
+struct Surface {
+    MaterialPtr Material;
+    ShadowMode Shadows;
+    bool ReceiveShadows;
+
+    bool operator==(const Surface&) const = default;
+};
+
+struct SurfaceHash {
+    std::size_t operator()(const Surface& surface) const {
+        return std::hash<const void*>()(surface.Material.get()) * 4 + static_cast<std::size_t>(surface.Shadows) * 2 +
+               (surface.ReceiveShadows ? 1 : 0);
+    }
+};
+
+using PartsBySurface = tsl::ordered_map<Surface, std::vector<CombinePart>, SurfaceHash>;
+
+PartsBySurface PartsOf(const std::vector<MeshRenderer*>& pieces) {
+    PartsBySurface bySurface;
+    for (MeshRenderer* piece : pieces) {
+        const MeshData& data = piece->GetMesh()->Data();
+        for (int slot = 0; slot < data.SubMeshCount(); ++slot) {
+            const SubMesh& subMesh = data.SubMeshes[slot];
+            MaterialPtr material = piece->GetMaterial(slot);
+            if (!material || subMesh.Topology != MeshTopology::Triangles || subMesh.Indices.empty()) continue;
+            bySurface[{std::move(material), piece->Shadows, piece->ReceiveShadows}].push_back(
+                {&data, slot, piece->GetNode()->LocalToWorld()});
+        }
+    }
+    return bySurface;
+}
+
+}  // namespace
+
+bool TableItems::Joinable(const Renderer& renderer) {
+    if (!renderer.Enabled() || renderer.ForceRenderingOff || renderer.Shadows == ShadowMode::ShadowsOnly) return false;
+    const MeshPtr& mesh = renderer.GetMesh();
+    if (!mesh || !mesh->IsReadable() || mesh->IsDynamic() || !mesh->Data().BoneWeights.empty() ||
+        !mesh->Data().BlendShapes.empty() || !renderer.Properties.IsEmpty()) {
+        return false;
+    }
+    for (const MaterialPtr& material : renderer.Materials()) {
+        if (!material || material->Queue() > RenderQueue::LastOpaque || material->IsKeywordEnabled(WindKeyword) ||
+            material->IsKeywordEnabled(VeinsKeyword)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TableItems::Add(Node& model) {
+    std::vector<MeshRenderer*> pieces;
+    std::optional<Bounds> bounds;
+    for (MeshRenderer* renderer : model.GetComponentsInChildren<MeshRenderer>()) {
+        if (!Joinable(*renderer)) continue;
+        pieces.push_back(renderer);
+        if (bounds) {
+            bounds->Encapsulate(renderer->WorldBounds());
+        } else {
+            bounds = renderer->WorldBounds();
+        }
+    }
+    if (pieces.empty()) return;
+    Group& group = _squares[SquareOf(bounds->Center)];
+    group.Pieces.insert(group.Pieces.end(), pieces.begin(), pieces.end());
+    group.LargestItem = Max(group.LargestItem, bounds->Size().MaxComponent());
+}
+
+void TableItems::Join(Node* parent) {
+    for (const auto& [square, group] : _squares) JoinSquare(parent, group);
+    _squares.clear();
+}
+
+// The square's meshes go as a whole where its largest item would have gone, so no item is lost from sight sooner.
+void TableItems::JoinSquare(Node* parent, const Group& group) {
+    Node* square = Node::Create("Table items", parent);
+    std::vector<MeshRenderer*> joined;
+    for (const auto& [surface, parts] : PartsOf(group.Pieces)) {
+        MeshPtr mesh = Mesh::Create("Table items " + surface.Material->Name, CombineMeshes(parts));
+        MeshRenderer* renderer = MeshRenderer::Create(mesh->Name, square, mesh, surface.Material);
+        renderer->Shadows = surface.Shadows;
+        renderer->ReceiveShadows = surface.ReceiveShadows;
+        joined.push_back(renderer);
+    }
+    for (MeshRenderer* piece : group.Pieces) piece->DestroyNow();
+    LodLevel level;
+    if (MeshRenderer* caster = AddShadowCaster("Table items shadow", square, joined)) {
+        level.Renderers.emplace_back(caster);
+        caster->GetMesh()->DropCpuCopy();
+    }
+    for (MeshRenderer* renderer : joined) {
+        renderer->GetMesh()->DropCpuCopy();
+        level.Renderers.emplace_back(renderer);
+    }
+    auto* lod = square->AddComponent<LodGroup>(std::vector{std::move(level)});
+    lod->SetScreenHeight(0, _cullHeight * lod->Size / Max(group.LargestItem, 1e-3f));
+}
+
+}  // namespace OstrelKethra::Client

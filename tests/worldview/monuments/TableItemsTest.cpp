@@ -1,0 +1,76 @@
+#include "worldview/monuments/TableItems.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/LodGroup.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float CullHeight = 0.004f;
+
+class TableItemsTest : public Testing::SceneTest {
+protected:
+    // An item of two cubes, the second of `second`, standing at `at`.
+    Node* Item(Vector3 at, const MaterialPtr& second) {
+        Node* item = Node::Create("Item", Hall, at);
+        MeshRenderer::Create("Body", item, Primitives::Cube(), Metal);
+        MeshRenderer::Create("Grip", item, Primitives::Cube(), second)->GetNode()->SetLocalPosition({0, 1, 0});
+        return item;
+    }
+
+    Handle<Node> Hall = Node::Create("Hall");
+    MaterialPtr Metal = Material::Create("OstrelLit");
+    MaterialPtr Wood = Material::Create("OstrelLit");
+    TableItems Items{CullHeight};
+};
+
+TEST_F(TableItemsTest, ItemsOfOneSquareAreDrawnByOneMeshPerMaterialAndOneShadow) {
+    Items.Add(*Item({1, 0, 1}, Wood));
+    Items.Add(*Item({5, 0, 3}, Metal));
+    Items.Add(*Item({TableItems::Square + 1, 0, 1}, Wood));
+    Items.Join(Hall);
+
+    int meshes = 0, casters = 0, cubes = 0;
+    for (const Renderer* renderer : Hall->GetComponentsInChildren<Renderer>()) {
+        if (renderer->Shadows == ShadowMode::ShadowsOnly) {
+            ++casters;
+        } else {
+            ++meshes;
+            cubes += renderer->GetMesh()->TriangleCount() / Primitives::Cube()->TriangleCount();
+        }
+    }
+    EXPECT_EQ(meshes, 4);  // Metal and wood in each square.
+    EXPECT_EQ(casters, 2);
+    EXPECT_EQ(cubes, 6);
+}
+
+TEST_F(TableItemsTest, ASquareGoesOutOfSightOnlyWhereItsLargestItemWould) {
+    Items.Add(*Item({1, 0, 1}, Wood));
+    Items.Add(*Item({9, 0, 9}, Wood));
+    Items.Join(Hall);
+    const auto* group = Hall->GetComponentInChildren<LodGroup>();
+    ASSERT_NE(group, nullptr);
+    const float largest = 2.0f;  // Each item is two cubes high.
+    EXPECT_NEAR(group->Levels()[0].ScreenHeight, CullHeight * group->Size / largest, 1e-5f);
+}
+
+TEST_F(TableItemsTest, SurfacesThatDependOnWhereTheyStandKeepTheirOwnRenderers) {
+    const MaterialPtr swaying = Material::Create("OstrelLit");
+    swaying->EnableKeyword("_WIND");
+    const MaterialPtr glass = Material::Create("OstrelTransparent");
+    for (const MaterialPtr& own : {swaying, glass}) {
+        Node* item = Item({1, 0, 1}, own);
+        const Renderer* kept = item->Child(1)->GetComponent<Renderer>();
+        EXPECT_FALSE(TableItems::Joinable(*kept));
+        EXPECT_TRUE(TableItems::Joinable(*item->Child(0)->GetComponent<Renderer>()));
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
