@@ -29,6 +29,7 @@ constexpr float DepthCost = 3.0f;
 constexpr float StartDepthLeeway = 0.0015f;  // How much deeper skin that starts in the item may go.  // Against a gap,
                                              // when the worst segment of two fits is compared.
 
+constexpr float KnuckleSweepStep = 3.0f;
 constexpr float Nudge = 4.0f;  // The most that the last polish moves a joint.
 constexpr int RefinePasses = 6;
 
@@ -160,6 +161,40 @@ public:
 
     const std::vector<SkinPoint>& SkinOf(int phalanx) const { return _pose.Rig().Skin[HandRig::Id(_finger, phalanx)]; }
 
+    // With the knuckle at `proximal`, each joint beyond closes until its own segment rests, the rest of the finger
+    // straight. Round a convex grip every segment then lies on it, however the grip's thickness suits the curl.
+    FingerFlex SegmentBySegment(float proximal) {
+        FingerFlex flex{proximal, 0.0f, 0.0f};
+        for (int phalanx = Phalanx::Intermediate; phalanx < Phalanx::Count; ++phalanx) {
+            const auto contact = [&](float angle) {
+                flex[phalanx] = angle;
+                Put(flex);
+                return Gap(phalanx);
+            };
+            CloseBy(contact, {0.0f, 0.0f, HandRig::FingerMax[phalanx], ClosingStep});
+        }
+        Put(flex);
+        return flex;
+    }
+
+    // The knuckle swept through its range, the rest laid segment by segment; the sweep's best, by its worst segment.
+    FingerFlex SweepKnuckle() {
+        FingerFlex best{};
+        float bestMisfit = Infinity;
+        const auto consider = [&](float proximal) {
+            const FingerFlex flex = SegmentBySegment(proximal);
+            const float misfit = Misfit(flex);
+            if (!(misfit < bestMisfit)) return;
+            best = flex;
+            bestMisfit = misfit;
+        };
+        for (float proximal = 0.0f; proximal <= FullProximal + 0.001f; proximal += KnuckleSweepStep) consider(proximal);
+        const float coarse = best[Phalanx::Proximal];
+        for (const float offset : {-2.0f, -1.0f, 1.0f, 2.0f}) consider(Clamp(coarse + offset, 0.0f, FullProximal));
+        Put(best);
+        return best;
+    }
+
     // A resting finger whose curve stops short of the item closes at the knuckle until some of it rests there.
     FingerFlex LayOnto(const FingerFlex& flex) {
         Put(flex);
@@ -286,7 +321,11 @@ FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, co
     const FingerFlex fitted =
         request.Corner ? FitCorner(trial, knuckleFirst) : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f);
     const FingerFlex laid = trial.LayDown();
-    return trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted);
+    const FingerAngles nudged = trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted);
+    const FingerFlex swept = trial.SweepKnuckle();
+    if (trial.Misfit(swept) < trial.Misfit(nudged.Flex)) return {swept, side};
+    trial.Put(nudged.Flex);
+    return nudged;
 }
 
 FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripRequest& request) {
