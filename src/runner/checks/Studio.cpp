@@ -40,7 +40,7 @@ struct NamedView {
     StudioView View;
 };
 
-constexpr std::array<NamedView, 16> Views{{
+constexpr std::array<NamedView, 19> Views{{
     {"front", {0.0f, false, 4.3f, 0.93f}},
     {"side", {90.0f, false, 4.3f, 0.93f}},
     {"left", {-90.0f, false, 4.3f, 0.93f}},
@@ -57,6 +57,9 @@ constexpr std::array<NamedView, 16> Views{{
     {"mside", {90.0f, true, 4.3f, 0.93f}},
     {"mlegs", {0.0f, true, 2.7f, 0.5f}},
     {"mlegside", {90.0f, true, 2.7f, 0.5f}},
+    {"hands", {25.0f, false, 1.1f, 1.15f, 26.0f}},
+    {"handright", {85.0f, false, 1.1f, 1.15f, 26.0f}},
+    {"handleft", {-60.0f, false, 1.1f, 1.15f, 26.0f}},
 }};
 
 constexpr std::array<std::string_view, 3> ArmParts{"upper arm", "forearm", "hand"};
