@@ -84,19 +84,28 @@ struct Unmet {
     bool OnlyOthers = false;       // Only another player's body.
 };
 constexpr Unmet Unmets[]{
+    {std::nullopt, "bow", 0.0f, 180.0f,
+     "the support hand is off the string, a wrist rolls 25-30 degrees, and the trunk snaps 8-9 times a second"},
+    {std::nullopt, "spear", 0.0f, 180.0f, "a wrist rolls 25-30 degrees, and crouched the trunk snaps"},
     {Stance::Walk, nullptr, 112.5f, 180.0f,
-     "walking backwards at 4.5 m/s plays the backward clip 1.7 times over, and the trunk's bob at that cadence counts "
-     "8-17 snaps a second against 8; on the steep slope at 135 degrees the knees reverse 7 times a second, and "
-     "walking down it the body sinks as fast as a fall and plays the fall clips"},
+     "walking backwards down the slope, the hips follow whichever foot has the lower ground under it, and the trunk "
+     "snaps 8-10 times a second against 8",
+     "slope 24°"},
+    {Stance::Walk, nullptr, 112.5f, 180.0f,
+     "walking backwards down the steep slope the trunk snaps 8-10 times a second; at 135 degrees the knees reverse 7 "
+     "times a second, and walking straight down it the body sinks as fast as a fall and plays the fall clips",
+     "slope 48°"},
+    {Stance::Walk, "long gun", 112.5f, 112.5f, "another player's knees reverse 6.6-7.1 times a second", "flat", true},
     {Stance::Walk, nullptr, 67.5f, 67.5f,
      "across the steep slope the knees point 19-57 degrees off, the feet 21-36 and the toes lift 19-40 in the air; "
      "on flat ground another player's knees reverse 6.1 times a second"},
     {Stance::Sprint, nullptr, 67.5f, 67.5f, "the knees reverse 7-8 times a second"},
-    {Stance::Crouch, nullptr, 90.0f, 180.0f, "crouched sideways and backwards the trunk snaps 8.6-15 times a second"},
     {Stance::Crouch, nullptr, 45.0f, 180.0f,
      "on the steep slope the feet turn 20-23 degrees off, the toes lift 19-20 degrees in the air, and at 67.5 degrees "
      "a planted foot pitches 12 degrees",
      "slope 48°"},
+    {Stance::Crouch, "one-handed", 90.0f, 180.0f,
+     "crouched sideways and backwards the trunk snaps 8.1-12 times a second"},
     // A body that rises faster than 2.2 m/s counts as jumping, and one walking up a hillside rises as fast.
     {Stance::Walk, nullptr, 0.0f, 45.0f, "walking up the steep slope the body plays the jump and fall clips",
      "slope 48°"},
@@ -106,9 +115,6 @@ constexpr Unmet Unmets[]{
      "slope 24°"},
     {Stance::Crouch, nullptr, 0.0f, 45.0f, "creeping up the steep slope the body plays the jump and fall clips",
      "slope 48°"},
-    {std::nullopt, "bow", 0.0f, 180.0f,
-     "the support hand is off the string, a wrist rolls 25-30 degrees, and the trunk snaps 8-9 times a second"},
-    {std::nullopt, "spear", 0.0f, 180.0f, "a wrist rolls 25-30 degrees, and crouched the trunk snaps"},
     {Stance::Walk, nullptr, 0.0f, 45.0f,
      "another player's body on the middling slope, drawn between the server's rounded places: the long gun's knees "
      "swing 1.7 degrees a frame walking straight, and the trunk snaps 10.6 times a second at 45 degrees",
@@ -266,6 +272,8 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     const std::vector<Case> cases = AllCases();
     int failures = 0;
+    // Of the cases that each entry of the list excuses, how many it covers and how many still fail.
+    std::vector<int> covered(std::size(Unmets)), failing(std::size(Unmets));
     std::string table;
     for (const Ground& ground : Grounds) {
         const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
@@ -281,14 +289,25 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
             for (const auto& walker : walkers) {
                 bool passed = true;
                 table += Row(*walker, ground, passed) + "\n";
-                if (!passed && !UnmetFor(walker->Spec, ground)) ++failures;
+                const Unmet* unmet = UnmetFor(walker->Spec, ground);
+                if (!unmet) {
+                    if (!passed) ++failures;
+                    continue;
+                }
+                ++covered[unmet - Unmets];
+                if (!passed) ++failing[unmet - Unmets];
             }
         }
     }
-    for (const Unmet& unmet : Unmets)
-        table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}: {}\n", unmet.Way ? NameOf(*unmet.Way) : "any",
-                             unmet.Held ? unmet.Held : "any", unmet.From, unmet.To, unmet.Ground ? " on " : "",
-                             unmet.Ground ? unmet.Ground : "", unmet.Why);
+    for (std::size_t entry = 0; entry < std::size(Unmets); ++entry) {
+        const Unmet& unmet = Unmets[entry];
+        table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}: {} ({} of {} cases fail)\n",
+                             unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
+                             unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "",
+                             unmet.OnlyOthers ? ", another's body" : "", unmet.Why, failing[entry], covered[entry]);
+        // An entry whose cases all pass leaves the list, so that they are judged.
+        EXPECT_GT(failing[entry], 0) << "every case listed as unmet passes: " << unmet.Why;
+    }
     std::printf("%s", table.c_str());
     EXPECT_EQ(failures, 0) << failures << " of " << std::size(Grounds) * cases.size() << " cases fail";
 }

@@ -74,6 +74,14 @@ Pace PaceAt(float speed) {
             mix(&Pace::ArmReach)};
 }
 
+// Twice a cycle from 1 down to -1 and back, lingering at the top and bottom: the trunk comes to rest there instead of
+// turning straight back. The backward clips are the slowest, and a body walking backwards plays them up to 1.7 times
+// over, where a bob that turned straight back would snap at every step.
+float LingeringBob(float phase) {
+    const float angle = 720.0f * phase;
+    return (9.0f * CosDeg(angle) - CosDeg(3.0f * angle)) / 8.0f;
+}
+
 // One cycle of a carriage at one velocity.
 class Stride {
 public:
@@ -110,7 +118,8 @@ private:
 
         Posture posture = _carriage.OnTheMove;
         posture.Hips.X += 0.02f * overRight / Max(_pace.Speed, 1.0f);
-        posture.Hips.Y += _pace.Bob * CosDeg(720.0f * phase) - _pace.Drop * _upright - sag;
+        posture.Hips.Y += _pace.Bob * (_direction.Z < 0.0f ? LingeringBob(phase) : CosDeg(720.0f * phase)) -
+                          _pace.Drop * _upright - sag;
         posture.Pelvis += {0.6f * lean, _hipsYaw + twist, 2.5f * overRight * _carriage.Swagger};
         posture.Spine +=
             {0.4f * lean + 90.0f * sag, -_hipsYaw - 2.0f * twist, -3.0f * overRight * _carriage.Swagger - 120.0f * sag};
