@@ -15,6 +15,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/gl/Gl.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Device.h"
@@ -60,6 +61,13 @@ constexpr int OwnPagesFrom = 128 * 1024;
 void SetUpHeap() {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
+}
+
+// Without it, a software renderer draws the menu and the loading screen as often as it can, on every core, which the
+// loading work on the pool then waits for.
+int UnheldVSyncRate() {
+    if (!loop.VSync || Window::IsHeadless() || Gl::DeviceLimits().PresentWaits) return 0;
+    return Window::DisplayRate();
 }
 
 void PoseAsPhone(bool on) {
@@ -185,7 +193,8 @@ void Application::RunFrame(Screenshot* picture) {
                                       .OutOfSight = Window::IsOutOfSight(),
                                       .PictureWanted = picture != nullptr,
                                       .Uncapped = _parts->Options.Uncapped,
-                                      .TargetFrameRate = loop.TargetFrameRate});
+                                      .TargetFrameRate = loop.TargetFrameRate,
+                                      .UnheldVSyncRate = UnheldVSyncRate()});
     const float seconds = WaitForTurn(plan.FrameRate);
     const double start = MonotonicSeconds();
     const double processorAtStart = ThreadProcessorSeconds();

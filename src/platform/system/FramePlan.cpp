@@ -24,7 +24,11 @@ FramePlan PlanFrame(const FrameCircumstances& circumstances) {
                 .Present = false,
                 .FrameRate = SlowerOf(circumstances.TargetFrameRate, OutOfSightFrameRate)};
     }
-    return {.Paint = true, .Present = true, .FrameRate = circumstances.TargetFrameRate};
+    const bool unlimited = circumstances.TargetFrameRate <= 0;
+    return {.Paint = true,
+            .Present = true,
+            .FrameRate = unlimited && circumstances.UnheldVSyncRate > 0 ? circumstances.UnheldVSyncRate
+                                                                        : circumstances.TargetFrameRate};
 }
 
 }  // namespace OstrelKethra::Platform

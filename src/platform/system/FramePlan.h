@@ -11,6 +11,9 @@ struct FrameCircumstances {
     bool PictureWanted = false;  // Someone reads this frame back.
     bool Uncapped = false;       // -uncapped: a headless run that never waits.
     int TargetFrameRate = 0;     // Frames a second for a window in sight; 0 or less: no limit.
+    // Where the picture is to wait for the display but presenting it does not (a software renderer), the display's
+    // rate, which the loop keeps to itself; 0 where presenting waits or nothing is to.
+    int UnheldVSyncRate = 0;
 };
 
 struct FramePlan {

@@ -130,6 +130,13 @@ float PixelScale() {
     return width > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(width) : 1.0f;
 }
 
+int DisplayRate() {
+    constexpr int Usual = 60;
+    SDL_DisplayMode mode{};
+    if (!window || headless || SDL_GetWindowDisplayMode(window, &mode) != 0) return Usual;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : Usual;
+}
+
 void SetVSync(bool on) {
     if (window && !headless) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }

@@ -39,6 +39,9 @@ void RefreshMetrics();
 // Pixels per window coordinate; above 1 on dense screens.
 float PixelScale();
 
+// The display's refreshes a second, 60 where it does not say.
+int DisplayRate();
+
 void SetVSync(bool on);
 void SetMouseCaptured(bool captured);
 void Present();

@@ -101,6 +101,24 @@ TEST_F(GuiDrawing, OutlinesDrawOnlyTheirSidesButLookAsOneQuad) {
     }
 }
 
+// Two boxes over the whole screen are enough for a run of plain boxes of their own; a text between them leaves each
+// to the whole shader. The colours must not tell the two apart.
+TEST_F(GuiDrawing, PlainBoxesLookTheSameInARunOfTheirOwn) {
+    bool textBetween = false;
+    Show([&] {
+        Gui::Fill({0, 0, 320, 200}, {0.3f, 0.5f, 0.7f});
+        if (textBetween) Gui::Label({0, 0, 40, 40}, "Ш", {.FontSize = 24});
+        Gui::Fill({0, 0, 320, 200}, {1.0f, 0.8f, 0.2f, 0.45f});
+    });
+    const Screenshot ownRun = App.StepAndCapture();
+    textBetween = true;
+    const Screenshot shared = App.StepAndCapture();
+    for (const Vector2 at : {Vector2{100, 100}, Vector2{319, 199}, Vector2{200, 0}}) {
+        EXPECT_EQ(ownRun.At(ToInt(at.X), ToInt(at.Y)), shared.At(ToInt(at.X), ToInt(at.Y)));
+    }
+    EXPECT_NE(ownRun.At(100, 100), Black);
+}
+
 TEST_F(GuiDrawing, PicturesKeepTheirColoursAndStandUpright) {
     const Color32 brown{150, 90, 30};
     const TexturePtr texture = Texture::Create({.Width = 2, .Height = 2, .Filter = TextureFilter::Point},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gui/draw/GuiDrawList.h"
+#include "platform/gui/draw/GuiRuns.h"
 #include "platform/gui/draw/GuiShader.h"
 #include "platform/gui/text/GlyphAtlas.h"
 #include "platform/render/Texture.h"
@@ -34,6 +35,9 @@ constexpr Attribute Attributes[] = {
     {4, GL_UNSIGNED_SHORT, GL_FALSE, offsetof(GuiVertex, Radii)},
 };
 
+// A plain run smaller than this is left in the run around it: another call would cost more than it saves.
+constexpr float LeastPlainRunArea = 256.0f * 256.0f;
+
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -46,10 +50,10 @@ void AttachShader(GLuint program, GLenum stage, const char* source) {
     glDeleteShader(shader);
 }
 
-GpuObject LinkProgram() {
+GpuObject LinkProgram(const char* fragmentShader) {
     GpuObject program(GpuKind::Program);
     AttachShader(program.Name(), GL_VERTEX_SHADER, GuiVertexShader);
-    AttachShader(program.Name(), GL_FRAGMENT_SHADER, GuiFragmentShader);
+    AttachShader(program.Name(), GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(program.Name());
     GLint linked = GL_FALSE;
     glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
@@ -76,6 +80,8 @@ void GuiRenderer::Draw(const GuiDrawList& list, GlyphAtlas& atlas) {
     if (list.Quads().empty()) return;
     if (!_program) CreateObjects();
     SetRenderState();
+    glUseProgram(_plainProgram.Name());
+    glUniform2f(_plainScreenSizeUniform, Screen::Size().X, Screen::Size().Y);
     glUseProgram(_program.Name());
     glUniform2f(_screenSizeUniform, Screen::Size().X, Screen::Size().Y);
     glBindVertexArray(_vertexArray.Name());
@@ -89,16 +95,25 @@ void GuiRenderer::Draw(const GuiDrawList& list, GlyphAtlas& atlas) {
         glUniform1i(_imageIsSrgbUniform, image.Format() != TextureFormat::Linear8);
         const GuiClip& clip = batch.Clip;
         glScissor(clip.Left, Screen::Height() - clip.Bottom, clip.Right - clip.Left, clip.Bottom - clip.Top);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.QuadCount * QuadCorners.size()), GL_UNSIGNED_INT,
-                       BufferOffset(batch.FirstQuad * sizeof QuadCorners));
+        CutIntoRuns(list.Quads(), batch, LeastPlainRunArea, _runs);
+        for (const GuiRun& run : _runs) DrawRun(run);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 
+void GuiRenderer::DrawRun(const GuiRun& run) {
+    if (run.Plain) glUseProgram(_plainProgram.Name());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.QuadCount * QuadCorners.size()), GL_UNSIGNED_INT,
+                   BufferOffset(run.FirstQuad * sizeof QuadCorners));
+    if (run.Plain) glUseProgram(_program.Name());
+}
+
 void GuiRenderer::CreateObjects() {
-    _program = LinkProgram();
+    _plainProgram = LinkProgram(GuiPlainFragmentShader);
+    _plainScreenSizeUniform = glGetUniformLocation(_plainProgram.Name(), "screenSize");
+    _program = LinkProgram(GuiFragmentShader);
     glUseProgram(_program.Name());
     glUniform1i(glGetUniformLocation(_program.Name(), "image"), ImageUnit);
     glUniform1i(glGetUniformLocation(_program.Name(), "glyphs"), GlyphUnit);

@@ -73,4 +73,17 @@ void main() {
 }
 )";
 
+// For runs of quads that only tint: what the shader above gives them, without its reads and branches.
+constexpr const char* GuiPlainFragmentShader = R"(#version 300 es
+precision highp float;
+
+in vec4 tint;
+
+out vec4 colour;
+
+void main() {
+    colour = tint;
+}
+)";
+
 }  // namespace OstrelKethra::Platform

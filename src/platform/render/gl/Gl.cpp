@@ -102,6 +102,7 @@ void AttachContext() {
     const bool software = device.starts_with("llvmpipe") || device.starts_with("softpipe");
     if (software) context.Limits.MaxAnisotropy = 1.0f;
     context.Limits.DrawsBeforeFlush = software ? SoftwareDrawsBeforeFlush : 0;
+    context.Limits.PresentWaits = !software;
 }
 
 std::uint32_t ObjectsMade() {

@@ -15,6 +15,7 @@ struct Limits {
     bool SkipSrgbDecode = false;  // Whether an sRGB texture can be read without converting its values.
     int DrawsBeforeFlush = 0;     // How many draws the driver is given before it is told to start on them; 0 is never.
     bool ColourBlocks = false;    // Samples compressed colour blocks as they are, linear and sRGB.
+    bool PresentWaits = true;     // Presenting with vsync on waits for the display; a software rasteriser's does not.
 };
 
 // Whoever owns the context says when it has become current and when it is about to go.
