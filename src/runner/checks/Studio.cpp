@@ -57,9 +57,9 @@ constexpr std::array<NamedView, 19> Views{{
     {"mside", {90.0f, true, 4.3f, 0.93f}},
     {"mlegs", {0.0f, true, 2.7f, 0.5f}},
     {"mlegside", {90.0f, true, 2.7f, 0.5f}},
-    {"hands", {25.0f, false, 1.1f, 1.15f, 26.0f}},
-    {"handright", {85.0f, false, 1.1f, 1.15f, 26.0f}},
-    {"handleft", {-60.0f, false, 1.1f, 1.15f, 26.0f}},
+    {"hands", {25.0f, false, 0.9f, 0.0f, 26.0f, true}},
+    {"handright", {85.0f, false, 0.9f, 0.0f, 26.0f, true}},
+    {"handleft", {-60.0f, false, 0.9f, 0.0f, 26.0f, true}},
 }};
 
 constexpr std::array<std::string_view, 3> ArmParts{"upper arm", "forearm", "hand"};
@@ -143,10 +143,18 @@ void Studio::PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::
         const Vector3 way = Vector3::FromYaw(view.Yaw + (view.FollowsMotion ? movingYaw : bodyYaw));
         Node& eye = *cameras[index]->GetNode();
         cameras[index]->FieldOfView = view.FieldOfView;
-        eye.SetPosition(Vector3(centre.X, root.Position().Y + view.Height * _scale, centre.Z) +
-                        way * (view.Distance * _scale));
+        const Vector3 aim =
+            view.OnHands ? BetweenHands() : Vector3(centre.X, root.Position().Y + view.Height * _scale, centre.Z);
+        eye.SetPosition(aim + way * (view.Distance * _scale));
         eye.SetRotation(Quaternion::LookRotation(-way, Vector3::Up));
     }
+}
+
+Vector3 Studio::BetweenHands() const {
+    const Node* left = BoneOf(*_avatar, HumanBone::LeftHand);
+    const Node* right = BoneOf(*_avatar, HumanBone::RightHand);
+    if (!left || !right) return _avatar->Model()->Position();
+    return Vector3::Lerp(left->Position(), right->Position(), 0.5f);
 }
 
 bool Studio::Capture(std::vector<Camera*>& cameras, const std::vector<std::string>& views) {

@@ -24,6 +24,7 @@ struct StudioView {
     bool FollowsMotion = false;
     float Distance = 4.3f, Height = 0.93f;
     float FieldOfView = 28.0f;
+    bool OnHands = false;  // Looks at the point between the hands, at its own height, instead of the body.
 
     // False for a word that names no view, which keeps the defaults.
     static bool Find(std::string_view word, StudioView& view);
@@ -58,6 +59,7 @@ private:
     };
 
     void PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::string>& views) const;
+    Vector3 BetweenHands() const;
     std::string Arms();
     std::string Legs(Vector3 velocity);
     std::string Leg(bool left, Vector3 velocity);
