@@ -1,7 +1,10 @@
 // What is drawn, and in how many calls, as the counters tell it. No GPU.
+#include <array>
+#include <cmath>
 #include <cstring>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -10,6 +13,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/pipeline/ShadowCascades.h"
 #include "platform/render/pipeline/View.h"
 #include "platform/render/pipeline/VisibleSet.h"
 #include "support/Rendering.h"
@@ -217,6 +221,65 @@ TEST_F(RenderCullingTest, SlicesJoinIntoTheCallsOfOneSlice) {
     const std::span<const ObjectRows::Object> rows = whole.Rows.Objects();
     ASSERT_EQ(rows.size(), sliced.Rows.Objects().size());
     EXPECT_EQ(std::memcmp(rows.data(), sliced.Rows.Objects().data(), rows.size_bytes()), 0);
+}
+
+// A cascade serves only the part of the view beyond its slice's start; the shadows of casters beside that part are
+// never read, and the texels that lookups read all lie within the part that is drawn.
+TEST_F(RenderCullingTest, ShadowCascadesServeOnlyWhatTheViewCanRead) {
+    QualitySettings::Current().ShadowDistance = 110.0f;
+    QualitySettings::Current().ShadowCascades = 4;
+    const auto volumeAt = [](Vector3 place) { return CullVolume::Of(Bounds(place, Vector3::One), 0); };
+    struct Case {
+        Vector3 Sun;
+        Vector3 LookAt;
+        bool BehindIsCut;  // Across the light, the view's shadow runs square to the cascades and leaves out what is
+                           // behind.
+    };
+    for (const Case& setting : {Case{{90, 0, 0}, {0, 0, 1}, true}, Case{{35, 60, 0}, {1, -0.2f, 1}, false},
+                                Case{{60, 200, 0}, {-1, 0.1f, 0.3f}, false}}) {
+        Node* sun = AddDaylight(setting.Sun)->GetNode();
+        Eye->GetNode()->SetRotation(Quaternion::LookRotation(setting.LookAt));
+        const View view(*Eye);
+        ShadowCascades cascades;
+        cascades.Fit(view, sun->GetComponent<Light>());
+        ASSERT_EQ(cascades.Count(), 4);
+        EXPECT_NE(cascades.CascadesOf(volumeAt(view.Forward * 10.0f)), 0u);
+        if (setting.BehindIsCut) {
+            EXPECT_EQ(cascades.CascadesOf(volumeAt(view.Forward * -40.0f)), 0u);
+        }
+
+        long seenTexels = 0;
+        for (int cascade = 0; cascade < 4; ++cascade) {
+            const std::array<int, 4> seen = cascades.SeenTexels(cascade);
+            seenTexels += static_cast<long>(seen[2]) * seen[3];
+        }
+        EXPECT_LT(seenTexels, 4L * cascades.TileTexels() * cascades.TileTexels());
+
+        const Vector3 right = view.Eye.Rotation.Right();
+        const Vector3 up = view.Eye.Rotation.Up();
+        for (const float distance : {0.5f, 2.0f, 6.0f, 6.5f, 17.0f, 18.0f, 45.0f, 47.0f, 80.0f, 109.9f}) {
+            const Vector2 half = Eye->HalfViewSize(distance);
+            for (const float across : {-1.0f, -0.3f, 0.6f, 1.0f}) {
+                for (const float upwards : {-1.0f, 0.2f, 1.0f}) {
+                    const Vector3 point = view.Forward * distance + right * half.X * across + up * half.Y * upwards;
+                    // As the shader does: the finest cascade whose square holds the point.
+                    for (int cascade = 0; cascade < 4; ++cascade) {
+                        const Vector4 clip = cascades.ViewProjection(cascade) * Vector4(point, 1.0f);
+                        if (Max(std::abs(clip.X), std::abs(clip.Y)) >= 0.985f) continue;
+                        const float tile = static_cast<float>(cascades.TileTexels());
+                        const Vector2 texel = Vector2(clip.X + 1.0f, clip.Y + 1.0f) * (0.5f * tile);
+                        const std::array<int, 4> seen = cascades.SeenTexels(cascade);
+                        EXPECT_GE(texel.X - 2.0f, seen[0]) << distance << " " << cascade;
+                        EXPECT_GE(texel.Y - 2.0f, seen[1]) << distance << " " << cascade;
+                        EXPECT_LE(texel.X + 2.0f, seen[0] + seen[2]) << distance << " " << cascade;
+                        EXPECT_LE(texel.Y + 2.0f, seen[1] + seen[3]) << distance << " " << cascade;
+                        break;
+                    }
+                }
+            }
+        }
+        sun->DestroyNow();
+    }
 }
 
 TEST_F(RenderCullingTest, CamerasRunInDepthOrderAndHooksSeeEachBeforeItIsCulled) {

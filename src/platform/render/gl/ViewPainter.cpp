@@ -1,6 +1,7 @@
 #include "platform/render/gl/ViewPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/Math.h"
@@ -256,12 +257,21 @@ void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // Texels that no lookup reads are left cleared: on a renderer that draws on the processor, filling them costs as
+    // much as filling those that are read.
+    glEnable(GL_SCISSOR_TEST);
     for (int cascade = 0; cascade < visible.Cascades.Count(); ++cascade) {
-        glViewport(cascade % 2 * tile, cascade / 2 * tile, tile, tile);
+        const int left = cascade % 2 * tile;
+        const int bottom = cascade / 2 * tile;
+        const std::array<int, 4> seen = visible.Cascades.SeenTexels(cascade);
+        if (seen[2] == 0 || seen[3] == 0) continue;
+        glViewport(left, bottom, tile, tile);
+        glScissor(left + seen[0], bottom + seen[1], seen[2], seen[3]);
         uniforms.ViewProjection = visible.Cascades.ViewProjection(cascade);
         UploadFrame(uniforms);
         Draw(visible.Lists.Shadows[cascade].OpaqueCalls(), PipelineKeywords::Get().ShadowPass.Bit());
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ViewPainter::RehearseShadows(const VisibleSet& visible, FrameUniforms uniforms, RehearsalCursor& cursor) {

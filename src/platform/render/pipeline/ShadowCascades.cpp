@@ -19,6 +19,10 @@ constexpr float MaxCasterReach = 150.0f;  // Metres towards the light.
 constexpr float SmallestCaster = 0.75f;   // Radius in texels.
 constexpr float FilterNormalBias = 1.1f;  // Texels.
 constexpr float FilterDepthBias = 0.6f;
+// Beyond the view's own edges, what a lookup may still read: the filter's taps and the normal bias, in texels, and the
+// first-person geometry, which stands up to half a metre outside the sides.
+constexpr float LookupReach = 6.0f;
+constexpr float ViewModelSlack = 0.5f;
 
 }  // namespace
 
@@ -41,7 +45,8 @@ void ShadowCascades::Fit(const View& view, const Light* light) {
     _nearZ = Infinity;
     for (int i = 0; i < _count; ++i) {
         const float sliceEnd = Lerp(camera.NearPlane, farthest, SliceEnds[_count - 1][i]);
-        const Cascade& cascade = _cascades[i] = FitSlice(view, std::exchange(sliceStart, sliceEnd), sliceEnd);
+        Cascade& cascade = _cascades[i] = FitSlice(view, sliceStart, sliceEnd);
+        FindSeenPart(view, std::exchange(sliceStart, sliceEnd), farthest, cascade);
         _nearZ = Min(_nearZ, cascade.Center.Z - 2.0f * cascade.Radius);
         farZ = Max(farZ, cascade.Center.Z + 2.0f * cascade.Radius);
     }
@@ -63,6 +68,37 @@ ShadowCascades::Cascade ShadowCascades::FitSlice(const View& view, float nearDis
     return {center, radius};
 }
 
+// A point nearer than the cascade's own slice takes a finer cascade, so the cascade serves only what the view holds
+// from the start of its slice to the farthest shadow. That part of the view is convex, so the rectangle round the
+// shadows of its corners holds all of it.
+void ShadowCascades::FindSeenPart(const View& view, float nearDistance, float farDistance, Cascade& cascade) const {
+    const Vector3 right = view.Eye.Rotation.Right();
+    const Vector3 up = view.Eye.Rotation.Up();
+    Vector2 low(Infinity, Infinity);
+    Vector2 high(-Infinity, -Infinity);
+    for (const float distance : {nearDistance, farDistance}) {
+        const Vector2 half = view.Source.HalfViewSize(distance);
+        for (const float across : {-half.X, half.X}) {
+            for (const float upwards : {-half.Y, half.Y}) {
+                const Vector3 corner = view.Forward * distance + right * across + up * upwards;
+                const Vector2 shadow = _toLightSpace.MultiplyVector(corner).XY();
+                low = Vector2::Min(low, shadow);
+                high = Vector2::Max(high, shadow);
+            }
+        }
+    }
+    const float reach = LookupReach * 2.0f * cascade.Radius / _tileTexels + ViewModelSlack;
+    const Vector2 squareLow = cascade.Center.XY() - Vector2(cascade.Radius, cascade.Radius);
+    const Vector2 squareHigh = cascade.Center.XY() + Vector2(cascade.Radius, cascade.Radius);
+    cascade.SeenLow = Vector2::Max(low - Vector2(reach, reach), squareLow);
+    cascade.SeenHigh = Vector2::Min(high + Vector2(reach, reach), squareHigh);
+}
+
+bool ShadowCascades::Reaches(const Cascade& cascade, Vector3 center, float radius) {
+    return center.X + radius >= cascade.SeenLow.X && center.X - radius <= cascade.SeenHigh.X &&
+           center.Y + radius >= cascade.SeenLow.Y && center.Y - radius <= cascade.SeenHigh.Y;
+}
+
 unsigned ShadowCascades::CascadesOf(const CullVolume& volume) const {
     const Vector3 center = _toLightSpace.MultiplyVector(volume.Box.Center - _eye);
     unsigned bits = 0;
@@ -75,7 +111,8 @@ unsigned ShadowCascades::CascadesOf(const CullVolume& volume) const {
         // The shader picks a cascade by x and y alone, so each serves its square through the whole depth range.
         if (center.Z - volume.Radius > _nearZ + _depthRange) break;
         if (center.Z + volume.Radius < _nearZ - MaxCasterReach) break;
-        bits |= 1u << i;
+        // A shadow falls straight along the light, so a caster beside the part that is read throws none into it.
+        if (Reaches(cascade, center, volume.Radius)) bits |= 1u << i;
         if (across + volume.Radius < cascade.Radius * InnerShare) break;
     }
     return bits;
@@ -86,6 +123,19 @@ Matrix4 ShadowCascades::ViewProjection(int index) const {
     const Vector3 middle = cascade.Center.WithZ(_nearZ + 0.5f * _depthRange);
     return Matrix4::Scale({1.0f / cascade.Radius, 1.0f / cascade.Radius, 2.0f / _depthRange}) *
            Matrix4::Translate(-middle) * _toLightSpace;
+}
+
+std::array<int, 4> ShadowCascades::SeenTexels(int index) const {
+    const Cascade& cascade = _cascades[index];
+    const Vector2 corner = cascade.Center.XY() - Vector2(cascade.Radius, cascade.Radius);
+    const float texelsPerMetre = _tileTexels / (2.0f * cascade.Radius);
+    const Vector2 low = (cascade.SeenLow - corner) * texelsPerMetre;
+    const Vector2 high = (cascade.SeenHigh - corner) * texelsPerMetre;
+    const int left = Clamp(FloorToInt(low.X), 0, _tileTexels);
+    const int bottom = Clamp(FloorToInt(low.Y), 0, _tileTexels);
+    const int right = Clamp(CeilToInt(high.X), left, _tileTexels);
+    const int top = Clamp(CeilToInt(high.Y), bottom, _tileTexels);
+    return {left, bottom, right - left, top - bottom};
 }
 
 void ShadowCascades::Fill(FrameUniforms& uniforms) const {

@@ -21,6 +21,8 @@ public:
     // One bit for each cascade that the volume may throw a shadow in.
     unsigned CascadesOf(const CullVolume& volume) const;
     Matrix4 ViewProjection(int cascade) const;  // From world space less the eye's position.
+    // The texels of a cascade's tile that the view may read, as x, y, width and height: nothing else need be drawn.
+    std::array<int, 4> SeenTexels(int cascade) const;
     void Fill(FrameUniforms& uniforms) const;
 
 private:
@@ -28,9 +30,13 @@ private:
     struct Cascade {
         Vector3 Center;
         float Radius = 0.0f;
+        Vector2 SeenLow;  // The part of the square that the view may read.
+        Vector2 SeenHigh;
     };
 
     Cascade FitSlice(const View& view, float nearDistance, float farDistance) const;
+    void FindSeenPart(const View& view, float nearDistance, float farDistance, Cascade& cascade) const;
+    static bool Reaches(const Cascade& cascade, Vector3 center, float radius);
 
     std::array<Cascade, MaxCount> _cascades;
     const Light* _light = nullptr;
