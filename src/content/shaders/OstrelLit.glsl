@@ -1,6 +1,8 @@
 // The general opaque shader.
 
 #pragma alias OstrelKethra/Lit
+// Only wind and cut-outs, each behind its keyword, move or cut what casts.
+#pragma plainshadow
 #include "LitSurface.glsl"
 
 #ifdef VERTEX

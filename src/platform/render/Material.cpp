@@ -85,6 +85,22 @@ void Material::SetPassEnabled(Keyword pass, bool enabled) {
     RefreshShadowCasting();
 }
 
+bool Material::CastsLike(const Material& other) const {
+    if (this == &other) return _castsShadows;
+    return _shader == other._shader && CastsPlainShadow() && other.CastsPlainShadow() &&
+           _shader->Source().Cull.For(*this) == _shader->Source().Cull.For(other);
+}
+
+bool Material::CastsPlainShadow() const {
+    if (!_castsShadows || !_shader->Source().PlainShadow) return false;
+    const ShaderSource& source = _shader->Source();
+    KeywordSet keywords = _keywords & source.Keywords;
+    for (const ShaderProperty& property : source.Properties) {
+        if (property.TurnsOnIn(this)) keywords |= property.KeywordWhenSet;
+    }
+    return source.DepthOnly(keywords) == 0;
+}
+
 void Material::RefreshShadowCasting() {
     static const Keyword shadowCaster = "ShadowCaster";
     _castsShadows =

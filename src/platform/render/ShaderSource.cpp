@@ -169,6 +169,8 @@ private:
             _source.OffsetUnits = line.Next<float>();
         } else if (what == "shadows") {
             _source.CastsShadows = line.OneOf(SwitchWords) != 0;
+        } else if (what == "plainshadow") {
+            _source.PlainShadow = true;
         } else {
             throw std::invalid_argument("unknown pragma " + what);
         }
@@ -216,6 +218,11 @@ private:
 };
 
 }  // namespace
+
+bool ShaderProperty::TurnsOnIn(const PropertyBlock* values) const {
+    const PropertyBlock::Entry* entry = values ? values->Find(Id) : nullptr;
+    return entry && (entry->Image ? entry->Image != DefaultImage : entry->Value.X != 0.0f);
+}
 
 const ShaderProperty* ShaderSource::FindProperty(PropertyId id) const {
     const auto found = std::ranges::find(Properties, id, &ShaderProperty::Id);

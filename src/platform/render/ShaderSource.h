@@ -20,6 +20,9 @@ struct ShaderProperty {
     Vector4 Default;
     TexturePtr DefaultImage;
     KeywordSet KeywordWhenSet = 0;  // On while a float is not 0, or a texture is not the default.
+
+    // Whether `values` turn its keyword on; null holds no values.
+    bool TurnsOnIn(const PropertyBlock* values) const;
 };
 
 // A piece of render state: a number that the file fixes, or that a material's property holds.
@@ -55,6 +58,9 @@ struct ShaderSource {
     float OffsetFactor = 0.0f;
     float OffsetUnits = 0.0f;
     bool CastsShadows = true;  // In opaque queues only.
+    // Its shadow pass, with no keyword that the pass keeps, reads nothing of a material but the cull, so that every
+    // material of it that casts such a shadow casts the same one.
+    bool PlainShadow = false;
     std::vector<ShadingKeywords> ShadingOnly;
 
     const ShaderProperty* FindProperty(PropertyId id) const;

@@ -109,6 +109,40 @@ TEST_F(RenderCullingTest, ConsecutiveSubMeshesOfOneMaterialShareACall) {
     }
 }
 
+// The shadow of submeshes that follow each other with materials that cast alike takes one call in each cascade,
+// whatever their colours; a cut-out casts its own.
+TEST_F(RenderCullingTest, SubMeshesWhoseMaterialsCastAlikeShareAShadowCall) {
+    AddDaylight();
+    MeshData quarters = Primitives::Cube()->Data();
+    const std::vector<int> all = quarters.Triangles();
+    quarters.SubMeshes.assign(4, {});
+    for (int i = 0; i < std::ssize(all); ++i) quarters.SubMeshes[i / 9].Indices.push_back(all[i]);
+    MeshRenderer* cube = AddCube({0, 0, 10});
+    cube->SetMesh(Mesh::Create("Quarters", std::move(quarters)));
+    const MaterialPtr other = Material::Create("OstrelLit");
+    const MaterialPtr cutOut = Material::Create("OstrelLit");
+    cutOut->SetFloat("_AlphaClip", 1.0f);
+    ASSERT_TRUE(Plain->CastsLike(*other));
+    ASSERT_FALSE(Plain->CastsLike(*cutOut));
+
+    cube->SetMaterials({Plain, Plain, Plain, Plain});
+    const int cascades = StepFrame().DrawCalls - 1;
+    ASSERT_GT(cascades, 0);
+    const struct {
+        std::vector<MaterialPtr> Materials;
+        int ColourCalls;
+        int ShadowCalls;  // In each cascade.
+    } cases[] = {
+        {{Plain, other, Plain, other}, 4, 1},
+        {{Plain, other, cutOut, other}, 4, 3},
+        {{Plain, nullptr, other, other}, 2, 2},
+    };
+    for (const auto& [materials, colourCalls, shadowCalls] : cases) {
+        cube->SetMaterials(materials);
+        EXPECT_EQ(StepFrame().DrawCalls, colourCalls + shadowCalls * cascades);
+    }
+}
+
 TEST_F(RenderCullingTest, ClonedLodGroupChoosesByScreenHeightAndBias) {
     Node* original = Node::CreateTemplate("Rock");
     const std::vector<Handle<Renderer>> cubes = {AddCube({}, original), AddCube({}, original), AddCube({}, original)};

@@ -1,6 +1,7 @@
 // Painted metal. Unlike a tint, the paint colours only the grey of the texture, and leaves its rust as it is.
 
 #pragma color _PaintColor 1 1 1 1
+#pragma plainshadow
 #include "LitSurface.glsl"
 
 #ifdef VERTEX

@@ -32,15 +32,11 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
-bool IsSet(const ShaderProperty& property, const PropertyBlock* values) {
-    const PropertyBlock::Entry* entry = values ? values->Find(property.Id) : nullptr;
-    return entry && (entry->Image ? entry->Image != property.DefaultImage : entry->Value.X != 0.0f);
-}
-
 KeywordSet KeywordsOf(const DrawState& state, const ShaderSource& source) {
     KeywordSet keywords = state.Surface->Keywords() | ShaderGlobals::Keywords();
     for (const ShaderProperty& property : source.Properties) {
-        if (property.KeywordWhenSet != 0 && (IsSet(property, state.Surface) || IsSet(property, state.Overrides))) {
+        if (property.KeywordWhenSet != 0 &&
+            (property.TurnsOnIn(state.Surface) || property.TurnsOnIn(state.Overrides))) {
             keywords |= property.KeywordWhenSet;
         }
     }

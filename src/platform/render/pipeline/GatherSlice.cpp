@@ -62,6 +62,19 @@ int RunOf(const std::vector<MaterialPtr>& materials, const Mesh& mesh, int slot)
     return slot < mesh.SubMeshCount() ? end - slot : 1;
 }
 
+// How many submeshes from `slot` on one shadow call can draw: those that follow with materials that cast alike.
+int ShadowRunOf(const std::vector<MaterialPtr>& materials, const Mesh& mesh, int slot) {
+    const int end = Min<int>(std::ssize(materials), mesh.SubMeshCount());
+    if (slot >= end || !materials[slot]) return 1;
+    const Material& first = *materials[slot];
+    int last = slot + 1;
+    while (last < end && materials[last] && materials[last]->CastsLike(first) &&
+           mesh.Topology(last) == mesh.Topology(slot)) {
+        ++last;
+    }
+    return last - slot;
+}
+
 }  // namespace
 
 std::optional<RendererDraw> RendererDraw::Of(Renderer& renderer, const Candidate& candidate, const GatherScene& scene) {
@@ -85,14 +98,27 @@ std::optional<RendererDraw> RendererDraw::Of(Renderer& renderer, const Candidate
     return RendererDraw{item, passes};
 }
 
+// The shadow of submeshes whose materials cast alike is drawn in one call, however many calls their colours take.
 bool RendererDraw::AddTo(PassLists& lists, const Renderer& renderer) const {
     const std::vector<MaterialPtr>& materials = renderer._materials;
     const Mesh& mesh = *renderer._mesh;
     const int lastSubMesh = mesh.SubMeshCount() - 1;
+    const bool joinsShadows = Takes.Cascades != 0 && Item.State.Overrides == nullptr;
     bool casts = false;
+    int shadowsDrawnTo = 0;  // The slots before it have their shadow in a call of its own.
     for (int slot = 0; slot < std::ssize(materials);) {
         const int subMeshes = RunOf(materials, mesh, slot);
-        casts |= lists.AddPart(Item, materials[slot].get(), Min(slot, lastSubMesh), Takes, subMeshes);
+        Passes passes = Takes;
+        if (slot < shadowsDrawnTo) {
+            passes.Cascades = 0;
+        } else if (const int shadowed = joinsShadows ? ShadowRunOf(materials, mesh, slot) : 1; shadowed > subMeshes) {
+            const Passes shadowOnly{.Cascades = Takes.Cascades, .DistanceSq = Takes.DistanceSq};
+            casts |= lists.AddPart(Item, materials[slot].get(), slot, shadowOnly, shadowed);
+            shadowsDrawnTo = slot + shadowed;
+            passes.Cascades = 0;
+        }
+        if (passes.Any())
+            casts |= lists.AddPart(Item, materials[slot].get(), Min(slot, lastSubMesh), passes, subMeshes);
         slot += subMeshes;
     }
     return casts;
