@@ -143,6 +143,21 @@ TEST_F(RenderCullingTest, SubMeshesWhoseMaterialsCastAlikeShareAShadowCall) {
     }
 }
 
+// Out of the view, a thing casts only where its shadow may fall into it: the sun shines along +x here.
+TEST_F(RenderCullingTest, AThingOutOfViewCastsOnlyTowardsTheView) {
+    AddDaylight({20.0f, 90.0f, 0.0f});
+    QualitySettings::Current().ShadowDistance = 150.0f;
+    const struct {
+        Vector3 At;
+        int Casters;
+    } cases[] = {{{0, 0, 30}, 1}, {{-60, 0, 30}, 1}, {{60, 0, 30}, 0}, {{0, 0, -30}, 0}};
+    for (const auto& [at, casters] : cases) {
+        MeshRenderer* cube = AddCube(at);
+        EXPECT_EQ(StepFrame().ShadowCasters, casters) << at.X << ", " << at.Z;
+        cube->GetNode()->DestroyNow();
+    }
+}
+
 TEST_F(RenderCullingTest, ClonedLodGroupChoosesByScreenHeightAndBias) {
     Node* original = Node::CreateTemplate("Rock");
     const std::vector<Handle<Renderer>> cubes = {AddCube({}, original), AddCube({}, original), AddCube({}, original)};
@@ -277,9 +292,9 @@ TEST_F(RenderCullingTest, ShadowCascadesServeOnlyWhatTheViewCanRead) {
         ShadowCascades cascades;
         cascades.Fit(view, sun->GetComponent<Light>());
         ASSERT_EQ(cascades.Count(), 4);
-        EXPECT_NE(cascades.CascadesOf(volumeAt(view.Forward * 10.0f)), 0u);
+        EXPECT_NE(cascades.CascadesOf(view, volumeAt(view.Forward * 10.0f)), 0u);
         if (setting.BehindIsCut) {
-            EXPECT_EQ(cascades.CascadesOf(volumeAt(view.Forward * -40.0f)), 0u);
+            EXPECT_EQ(cascades.CascadesOf(view, volumeAt(view.Forward * -40.0f)), 0u);
         }
 
         long seenTexels = 0;

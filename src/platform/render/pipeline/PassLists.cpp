@@ -7,7 +7,8 @@ namespace OstrelKethra::Platform {
 
 Passes Passes::Of(const View& view, const ShadowCascades& cascades, const CullVolume& volume) {
     if (!view.Admits(volume)) return {};
-    return {view.Sees(volume), cascades.CascadesOf(volume), Vector3::DistanceSq(volume.Box.Center, view.Eye.Position)};
+    return {view.Sees(volume), cascades.CascadesOf(view, volume),
+            Vector3::DistanceSq(volume.Box.Center, view.Eye.Position)};
 }
 
 void PassLists::Clear() {

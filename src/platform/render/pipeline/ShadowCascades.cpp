@@ -38,6 +38,7 @@ void ShadowCascades::Fit(const View& view, const Light* light) {
     _distance = quality.ShadowDistance;
     _tileTexels = quality.ShadowResolution;
     _toLightSpace = Matrix4::Rotate(light->GetNode()->Rotation().Inverse());
+    _shadowReach = light->GetNode()->Rotation() * Vector3::Forward * MaxCasterReach;
     _count = camera.Orthographic ? 1 : Clamp(quality.ShadowCascades, 1, MaxCount);
 
     float sliceStart = camera.NearPlane;
@@ -99,7 +100,7 @@ bool ShadowCascades::Reaches(const Cascade& cascade, Vector3 center, float radiu
            center.Y + radius >= cascade.SeenLow.Y && center.Y - radius <= cascade.SeenHigh.Y;
 }
 
-unsigned ShadowCascades::CascadesOf(const CullVolume& volume) const {
+unsigned ShadowCascades::CascadesOf(const View& view, const CullVolume& volume) const {
     const Vector3 center = _toLightSpace.MultiplyVector(volume.Box.Center - _eye);
     unsigned bits = 0;
     for (int i = 0; i < _count; ++i) {
@@ -115,7 +116,7 @@ unsigned ShadowCascades::CascadesOf(const CullVolume& volume) const {
         if (Reaches(cascade, center, volume.Radius)) bits |= 1u << i;
         if (across + volume.Radius < cascade.Radius * InnerShare) break;
     }
-    return bits;
+    return bits != 0 && view.SeesSwept(volume.Box.Center, volume.Radius, _shadowReach) ? bits : 0;
 }
 
 Matrix4 ShadowCascades::ViewProjection(int index) const {

@@ -18,8 +18,8 @@ public:
 
     int Count() const { return _count; }
     int TileTexels() const { return _tileTexels; }
-    // One bit for each cascade that the volume may throw a shadow in.
-    unsigned CascadesOf(const CullVolume& volume) const;
+    // One bit for each cascade that the volume may throw a shadow in, none where its shadow cannot reach the view.
+    unsigned CascadesOf(const View& view, const CullVolume& volume) const;
     Matrix4 ViewProjection(int cascade) const;  // From world space less the eye's position.
     // The texels of a cascade's tile that the view may read, as x, y, width and height: nothing else need be drawn.
     std::array<int, 4> SeenTexels(int cascade) const;
@@ -41,6 +41,7 @@ private:
     std::array<Cascade, MaxCount> _cascades;
     const Light* _light = nullptr;
     Vector3 _eye;
+    Vector3 _shadowReach;  // The furthest a shadow is cast, along the light.
     Matrix4 _toLightSpace;
     float _distance = 0.0f;
     float _nearZ = 0.0f;

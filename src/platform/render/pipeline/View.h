@@ -35,6 +35,15 @@ struct View {
 
     bool Sees(const CullVolume& volume) const { return Sees(volume.Box.Center, volume.Radius) && SeesBox(volume.Box); }
 
+    // Whether a sphere swept from `center` by `sweep` may come into the view: where its shadow may fall, for one swept
+    // along the light.
+    bool SeesSwept(Vector3 center, float radius, Vector3 sweep) const {
+        for (const Plane& plane : _planes) {
+            if (plane.SignedDistance(center) < -radius && plane.SignedDistance(center + sweep) < -radius) return false;
+        }
+        return true;
+    }
+
     // The share of the screen's height that something of this size takes, times the level-of-detail bias.
     float BiasedScreenHeight(Vector3 center, float size) const;
 
