@@ -14,7 +14,7 @@ namespace OstrelKethra::Client {
 
 class TableItems {
 public:
-    static constexpr float Square = 64.0f;  // Metres of the hall whose items are joined.
+    static constexpr float Square = 128.0f;  // Metres of the hall whose items are joined.
 
     // `cullHeight` is the share of the screen's height below which an item is no longer drawn.
     explicit TableItems(float cullHeight) : _cullHeight(cullHeight) {}
