@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "icons/AheadQueue.h"
 #include "icons/AtlasLayout.h"
 #include "icons/IconKeys.h"
 #include "icons/IconPages.h"
@@ -39,8 +40,16 @@ public:
         return {};
     }
 
+    void RenderAhead(std::span<const std::string> keys) {
+        for (const std::string& key : keys) {
+            if (Lacks(key)) _ahead.Add(key);
+        }
+    }
+
+    // An icon that a screen waits for goes first, whole; the icons asked for ahead wait until none is left.
     void Pump() {
-        if (_pending.empty() || Time::UnscaledNow() < _nextRender) return;
+        if (_pending.empty()) return StepAhead();
+        if (Time::UnscaledNow() < _nextRender) return;
         const std::string key = std::move(_pending.front());
         _pending.pop_front();
         try {
@@ -51,6 +60,7 @@ public:
     }
 
     int PendingCount() const { return static_cast<int>(_pending.size()); }
+    int AheadCount() const { return _ahead.Count(); }
 
     bool Rehearse(std::string_view key, RenderPipeline::Rehearsal& rehearsal, double until) {
         return _map.contains(key) || IconStudio::Rehearse(key, RuntimeSize(), rehearsal, until);
@@ -66,21 +76,37 @@ private:
         for (const auto& [key, cell] : layout->Cells) _map[key] = {atlas.get(), layout->UvOf(cell)};
     }
 
+    bool Lacks(const std::string& key) const { return !_map.contains(key) && !_requested.contains(key); }
+
     bool Render(const std::string& key) {
-        const int size = RuntimeSize();
-        const std::optional<IconStudio::Pixels> pixels = IconStudio::Render(key, size);
-        if (!pixels) return false;
-        if (!_pages) _pages.emplace(size);
-        const IconPages::Placed placed = _pages->Add(*pixels);
+        const std::optional<IconStudio::Pixels> pixels = IconStudio::Render(key, RuntimeSize());
+        if (pixels) Place(key, *pixels);
+        return pixels.has_value();
+    }
+
+    void StepAhead() {
+        std::optional<AheadQueue::Finished> finished = _ahead.Step(RuntimeSize());
+        if (!finished) return;
+        if (!finished->Error.empty()) Log::Warning("Icon {}: {}", finished->Key, finished->Error);
+        if (!finished->Picture) {
+            _requested.insert(std::move(finished->Key));
+        } else if (!_map.contains(finished->Key)) {
+            Place(finished->Key, *finished->Picture);
+        }
+    }
+
+    void Place(const std::string& key, const IconStudio::Pixels& pixels) {
+        if (!_pages) _pages.emplace(RuntimeSize());
+        const IconPages::Placed placed = _pages->Add(pixels);
         // The page's CPU copy goes now, before the frame's drawing asks the driver for memory of its own.
         placed.Tex->SendToGpu();
         _map[key] = {placed.Tex, placed.Uv};
-        return true;
     }
 
     std::map<std::string, Icon, std::less<>> _map;
     std::set<std::string, std::less<>> _requested;  // Queued, rendered or failed: no key is tried twice.
     std::deque<std::string> _pending;
+    AheadQueue _ahead{[this](const std::string& key) { return Lacks(key); }};
     std::vector<TexturePtr> _textures;  // The baked atlas.
     std::optional<IconPages> _pages;    // What was rendered here.
     double _nextRender = 0;
@@ -126,6 +152,10 @@ Icon Get(std::string_view key) {
     return TheCache().Get(key);
 }
 
+void RenderAhead(std::span<const std::string> keys) {
+    TheCache().RenderAhead(keys);
+}
+
 void Pump() {
     if (cache) cache->Pump();
 }
@@ -136,6 +166,10 @@ bool Rehearse(ItemId id, RenderPipeline::Rehearsal& rehearsal, double until) {
 
 int PendingCount() {
     return cache ? cache->PendingCount() : 0;
+}
+
+int AheadCount() {
+    return cache ? cache->AheadCount() : 0;
 }
 
 bool Draw(const Rect& rect, const Icon& icon, float alpha) {

@@ -1,7 +1,12 @@
 // The picture of every item and structure kind. One that the optional atlas lacks is queued on its first request, and
 // is empty until Pump has rendered it. Pictures are kept for the life of the program. Main thread only.
+//
+// Rendering is paced, so a screen opened for the first time would show names for a second or two: the icons that the
+// first screens will show can be asked for ahead, and are rendered a little each frame while no icon waits to be drawn.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/math/Rect.h"
@@ -32,12 +37,18 @@ Icon Item(ItemId id, bool loaded);
 Icon Structure(StructureKind kind);
 Icon Get(std::string_view key);
 
-// Renders at most one queued icon. Call it once a frame, outside the interface's passes.
+// Queues icons behind every one that is asked for to be drawn, and behind those asked for ahead before.
+void RenderAhead(std::span<const std::string> keys);
+
+// Renders at most one queued icon, or else takes a share of an icon asked for ahead. Call it once a frame, outside the
+// interface's passes.
 void Pump();
 // Readies the driver for rendering the item's icon, a share in each call, unless it needs no rendering: so that the
 // first icon rendered does not hold a frame. True once done.
 bool Rehearse(ItemId id, RenderPipeline::Rehearsal& rehearsal, double until);
 int PendingCount();
+// Icons asked for ahead and not yet rendered.
+int AheadCount();
 
 // Draws into the largest square centred in `rect`. False while there is no picture.
 bool Draw(const Rect& rect, const Icon& icon, float alpha = 1.0f);

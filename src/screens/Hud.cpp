@@ -10,6 +10,7 @@
 #include "screens/admin/AdminPanel.h"
 #include "screens/controls/LayoutEditor.h"
 #include "screens/controls/OnScreenControls.h"
+#include "screens/items/FirstScreenIcons.h"
 #include "screens/items/InventoryScreen.h"
 #include "screens/items/ItemPick.h"
 #include "screens/map/MapScreen.h"
@@ -66,7 +67,8 @@ Hud::Hud(GameRoot& root)
       _chatOverlay(std::make_unique<ChatOverlay>(Context, *Chat, *VoiceScreen)),
       _techScreen(std::make_unique<TechTreeScreen>(Context, *Tech, *Items, Overlay->Toasts)),
       _admin(std::make_unique<AdminPanel>(Context, Overlay->Toasts)),
-      _inventory(std::make_unique<InventoryScreen>(Context, *Items, Overlay->Toasts, Overlay->Chips)) {
+      _inventory(std::make_unique<InventoryScreen>(Context, *Items, Overlay->Toasts, Overlay->Chips)),
+      _firstIcons(std::make_unique<FirstScreenIcons>()) {
     _subscriptions.push_back(Frame.Clicked.Subscribe(&GameAudio::Click));
     HudState::OpenTechTree = [this](int tier, int node) { OpenTechTree(tier, node); };
 }
@@ -89,6 +91,7 @@ void Hud::OnWorldEntered() {
     Overlay->OnWorldEntered();
     _keypadState->WatchDoorLocks(Root.Client.get());
     Map->PrepareMap();
+    _firstIcons->OnWorldEntered();
     Vehicle->BuildButtons();
     _strip->BuildButtons();
     _marks = std::make_unique<SoundMarks>(Context, *Root.Client);
@@ -153,6 +156,7 @@ void Hud::LateUpdate() {
     const float dt = Min(Time::UnscaledDeltaTime(), 0.1f);
     _inventory->Look().TickPreview(dt);
     if (Root.InGame()) {
+        _firstIcons->Step(Root.Client->Inv);
         _strip->Step();
         if (_marks) _marks->Step();
         Overlay->LateStep(dt);

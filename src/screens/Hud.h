@@ -16,6 +16,7 @@ class ChatOverlay;
 class ChatPanel;
 class CreditsScreen;
 class DeathScreen;
+class FirstScreenIcons;
 class InventoryScreen;
 class ItemPick;
 class LayoutEditor;
@@ -144,6 +145,7 @@ private:
     const std::unique_ptr<TechTreeScreen> _techScreen;
     const std::unique_ptr<AdminPanel> _admin;
     const std::unique_ptr<InventoryScreen> _inventory;
+    const std::unique_ptr<FirstScreenIcons> _firstIcons;
     Subscriptions _subscriptions;
 };
 

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "content/weapons/WeaponContent.h"
 #include "content/world/WorldContent.h"
+#include "icons/AheadQueue.h"
 #include "icons/AtlasLayout.h"
 #include "icons/IconKeys.h"
 #include "icons/studio/IconStudio.h"
+#include "icons/studio/StagedRender.h"
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
@@ -81,6 +87,66 @@ TEST_F(IconsTest, TheQueueRendersOneIconAtATimeAndNeverRetriesAFailure) {
     Scene::Step(0.06f);
     Icons::Pump();
     EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
+}
+
+TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOne) {
+    IconStudio::StagedRender staged("s/GableWall", 64);
+    for (int shot = 0; shot < 2; ++shot) {
+        EXPECT_TRUE(staged.WantsShot());
+        staged.Shoot();
+    }
+    EXPECT_FALSE(staged.WantsShot());
+    while (!staged.Done()) std::this_thread::yield();
+    EXPECT_TRUE(staged.TakePicture() == IconStudio::Render("s/GableWall", 64));
+
+    IconStudio::StagedRender noModel("i/wood", 64);
+    noModel.Shoot();
+    EXPECT_TRUE(noModel.Done());
+    EXPECT_FALSE(noModel.TakePicture());
+}
+
+// Counts the studio's shots in each frame.
+class ShotCounter {
+public:
+    int Frame() {
+        Scene::Step(0.02f);
+        _shots = 0;
+        Icons::Pump();
+        return _shots;
+    }
+
+private:
+    int _shots = 0;
+    Subscription _begins = RenderPipeline::CameraBegins().Subscribe([this](Camera&) { ++_shots; });
+};
+
+TEST_F(IconsTest, IconsAskedForAheadTakeAShotAFrameAndOnlyWhileNoneWaitsToBeDrawn) {
+    const std::vector<std::string> ahead{"i/Wood", "i/Stone", "i/wood", "i/Wood"};
+    Icons::RenderAhead(ahead);
+    EXPECT_EQ(Icons::AheadCount(), 4);
+    ShotCounter counter;
+    EXPECT_FALSE(Icons::Item(ItemId::Cloth).Ok());
+    EXPECT_EQ(counter.Frame(), 2) << "the icon drawn on demand goes first, and nothing else in its frame";
+    EXPECT_TRUE(Icons::Item(ItemId::Cloth).Ok());
+    EXPECT_EQ(Icons::AheadCount(), 4);
+
+    EXPECT_EQ(counter.Frame(), 1);
+    EXPECT_FALSE(Icons::Item(ItemId::Rope).Ok());
+    EXPECT_EQ(counter.Frame(), 0) << "an icon waiting to be drawn holds back those rendered ahead, also while paced";
+    EXPECT_EQ(counter.Frame(), 2);
+    EXPECT_TRUE(Icons::Item(ItemId::Rope).Ok());
+
+    int frames = 0;
+    for (; Icons::AheadCount() > 0 && frames < 500; ++frames) {
+        EXPECT_LE(counter.Frame(), Icons::AheadQueue::ShotsPerFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // For the darkroom on the pool.
+    }
+    EXPECT_EQ(Icons::AheadCount(), 0);
+    EXPECT_GE(frames, 3) << "two shots and the darkroom's picture";
+    EXPECT_TRUE(Icons::Item(ItemId::Wood).Ok());
+    EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
+    EXPECT_FALSE(Icons::Get("i/wood").Ok());
+    EXPECT_EQ(Icons::PendingCount(), 0) << "a key without a model is not tried again";
 }
 
 TEST_F(IconsTest, AnAtlasServesTheIconsItLists) {

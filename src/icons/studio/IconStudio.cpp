@@ -164,11 +164,22 @@ std::optional<Pixels> Render(std::string_view key, int size) {
 std::optional<Pixels> Render(Node& subject, int size) {
     const std::optional<Bounds> bounds = PlaceSubject(subject);
     if (!bounds) return std::nullopt;
-    const int shot = Oversampling * size;
-    const Stage stage(*bounds, shot);
+    const Stage stage(*bounds, ShotSide(size));
     const Pixels black = Shoot(stage.Cam(), Color::Black);
     const Pixels white = Shoot(stage.Cam(), Color::White);
-    return Finish(black, white, shot, size);
+    return Finish(black, white, ShotSide(size), size);
+}
+
+int ShotSide(int size) {
+    return Oversampling * size;
+}
+
+std::optional<Pixels> Shoot(std::string_view key, int size, Backdrop backdrop) {
+    const ScopedNode model(IconModels::Build(key));
+    const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
+    if (!bounds) return std::nullopt;
+    const Stage stage(*bounds, ShotSide(size));
+    return Shoot(stage.Cam(), backdrop == Backdrop::Black ? Color::Black : Color::White);
 }
 
 bool Rehearse(std::string_view key, int size, RenderPipeline::Rehearsal& rehearsal, double until) {

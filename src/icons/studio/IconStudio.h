@@ -18,6 +18,12 @@ std::optional<Pixels> Render(std::string_view key, int size);
 // Leaves the subject far below the world, on the studio's layer. Nothing when it has no enabled mesh renderer.
 std::optional<Pixels> Render(Node& subject, int size);
 
+// The same picture a shot at a time, for taking it over several frames: each shot puts the model and the studio up
+// and takes them down again, and `Finish` (which needs no scene) makes the picture of the two.
+enum class Backdrop { Black, White };
+int ShotSide(int size);
+std::optional<Pixels> Shoot(std::string_view key, int size, Backdrop backdrop);
+
 // Readies the driver for rendering the key's picture, a share at a time (see RenderPipeline::Rehearsal), so that the
 // studio's first picture does not hold a frame. True once done, and at once when the key has no model.
 bool Rehearse(std::string_view key, int size, RenderPipeline::Rehearsal& rehearsal, double until);

@@ -1,0 +1,61 @@
+#include "icons/AheadQueue.h"
+
+#include <utility>
+
+namespace OstrelKethra::Client::Icons {
+
+int AheadQueue::Count() const {
+    return static_cast<int>(_keys.size()) + (_shooting ? 1 : 0) + (_developing ? 1 : 0);
+}
+
+// A shot that fails is told of in the next frame when this one hands a picture over: one key at a time.
+std::optional<AheadQueue::Finished> AheadQueue::Step(int size) {
+    if (_failure) return std::exchange(_failure, std::nullopt);
+    std::optional<Finished> finished = TakeDeveloped();
+    try {
+        Shoot(size);
+    } catch (const std::exception& error) {
+        _failure = Finished{.Key = _shooting->Key(), .Error = error.what()};
+        _shooting.reset();
+    }
+    return finished ? std::move(finished) : std::exchange(_failure, std::nullopt);
+}
+
+std::optional<AheadQueue::Finished> AheadQueue::TakeDeveloped() {
+    if (!_developing || !_developing->Done()) return std::nullopt;
+    Finished finished{.Key = _developing->Key()};
+    try {
+        finished.Picture = _developing->TakePicture();
+    } catch (const std::exception& error) {
+        finished.Error = error.what();
+    }
+    _developing.reset();
+    return finished;
+}
+
+void AheadQueue::Shoot(int size) {
+    for (int taken = 0; taken < ShotsPerFrame; ++taken) {
+        HandOver();
+        if (_shooting && !_shooting->WantsShot()) return;  // Its darkroom waits for the one before.
+        if (!_shooting && !StartNext(size)) return;
+        _shooting->Shoot();
+    }
+    HandOver();
+}
+
+void AheadQueue::HandOver() {
+    if (_shooting && !_lacks(_shooting->Key())) _shooting.reset();
+    if (!_shooting || _shooting->WantsShot() || _developing) return;
+    _developing = std::move(_shooting);
+    _shooting.reset();
+}
+
+bool AheadQueue::StartNext(int size) {
+    while (!_keys.empty() && !_lacks(_keys.front())) _keys.pop_front();
+    if (_keys.empty()) return false;
+    _shooting.emplace(std::move(_keys.front()), size);
+    _keys.pop_front();
+    return true;
+}
+
+}  // namespace OstrelKethra::Client::Icons
