@@ -196,12 +196,45 @@ public:
     }
 
     // A resting finger whose curve stops short of the item closes at the knuckle until some of it rests there.
+    // Its middle segment is the one that rests: the knuckle closes until that segment lies on the item, with the tip
+    // straight so that it does not touch first, and the tip then bends no further than its curve until it rests too.
     FingerFlex LayOnto(const FingerFlex& flex) {
         Put(flex);
         if (Gap(Phalanx::Intermediate) <= Closing::Tol) return flex;
+        FingerFlex best = flex;
         const FingerFlex laid = CloseProximal(flex, true);
         Put(laid);
-        return LeastGap(Phalanx::Proximal) <= Closing::Tol ? laid : flex;
+        if (LeastGap(Phalanx::Proximal) <= Closing::Tol) best = laid;
+        const FingerFlex middleDown = MiddleOnto(flex);
+        return RestingMisfit(middleDown) < RestingMisfit(best) ? middleDown : best;
+    }
+
+    FingerFlex MiddleOnto(FingerFlex flex) {
+        const float tipCurve = flex[Phalanx::Distal];
+        flex[Phalanx::Distal] = 0.0f;
+        const auto knuckle = [&](float angle) {
+            flex[Phalanx::Proximal] = angle;
+            Put(flex);
+            return Gap(Phalanx::Intermediate);
+        };
+        const float start = flex[Phalanx::Proximal];
+        CloseBy(knuckle, {start, start, FullProximal, ClosingStep});
+        const auto tip = [&](float angle) {
+            flex[Phalanx::Distal] = angle;
+            Put(flex);
+            return Gap(Phalanx::Distal);
+        };
+        CloseBy(tip, {0.0f, 0.0f, tipCurve, ClosingStep});
+        return flex;
+    }
+
+    // How far the middle segment is from resting, or any segment too deep, counting for more.
+    float RestingMisfit(const FingerFlex& flex) {
+        Put(flex);
+        float worst = Max(0.0f, Gap(Phalanx::Intermediate));
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx)
+            worst = Max(worst, -DepthCost * (Gap(phalanx) + Closing::Tol));
+        return worst;
     }
 
     // How far the worst segment is from resting: a gap, or a depth that counts for more.
