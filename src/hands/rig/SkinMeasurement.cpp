@@ -16,7 +16,8 @@ constexpr float MostForeignWeight = 0.4f;  // A vertex that follows other bones 
 constexpr float LeastSegmentWeight = 0.25f;
 
 constexpr std::size_t MostSkinPoints = 16;
-constexpr float SkinCell = 0.07f;  // In palm lengths, as PalmCell is.
+constexpr std::size_t MostThumbPoints = 40;  // Its segments are broad, and lie flat along what they hold.
+constexpr float SkinCell = 0.07f;            // In palm lengths, as PalmCell is.
 constexpr float CellGrowth = 1.2f;
 constexpr int ThinningPasses = 10;
 
@@ -120,11 +121,12 @@ std::vector<SkinCandidate> FirstOfEachCube(const std::vector<SkinCandidate>& can
     return kept;
 }
 
-std::vector<SkinPoint> Thin(const HandRig& rig, const std::vector<SkinCandidate>& candidates, float cell) {
+std::vector<SkinPoint> Thin(const HandRig& rig, const std::vector<SkinCandidate>& candidates, float cell,
+                            std::size_t most) {
     std::vector<SkinCandidate> kept;
     for (int pass = 0; pass < ThinningPasses; ++pass, cell *= CellGrowth) {
         kept = FirstOfEachCube(candidates, cell);
-        if (kept.size() <= MostSkinPoints) break;
+        if (kept.size() <= most) break;
     }
 
     std::vector<SkinPoint> points;
@@ -213,7 +215,8 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
     for (int joint = 0; joint < HandRig::Count; ++joint) {
         measured.Girth[joint] = Median(samples[joint].Girth);
         measured.Pad[joint] = samples[joint].Pad.empty() ? measured.Girth[joint] : Median(samples[joint].Pad);
-        measured.Skin[joint] = Thin(rig, samples[joint].Skin, SkinCell * palm.Length);
+        measured.Skin[joint] = Thin(rig, samples[joint].Skin, SkinCell * palm.Length,
+                                    HandRig::IsThumb(joint) ? MostThumbPoints : MostSkinPoints);
     }
     if (measured.Palm.size() > MostRawPalmPoints) measured.Palm = ThinPalm(rig, measured.Palm);
     if (measured.Palm.size() < FewestPalmPoints) measured.Palm.clear();
