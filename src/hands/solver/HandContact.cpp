@@ -14,6 +14,7 @@ constexpr float SeatRange = 0.012f;
 constexpr float ItemUnderPalm = 0.03f;  // An item further away is not one to seat the palm on.
 constexpr float ItemSearchRange = 0.035f;
 constexpr int SeatHalvings = 14;
+constexpr float FingerGive = 0.0025f;  // Of the fingers, under a thumb that closes over them.
 
 std::mutex statsMutex;
 SolveStats stats;
@@ -40,9 +41,14 @@ private:
 // While it lives, a run of the hand's own segments is in the way of the others.
 class OwnSegments {
 public:
-    OwnSegments(GripTarget& target, const HandPose& pose, int firstJoint, int lastJoint)
+    // `give`: how far the flesh of these segments yields to what presses on them.
+    OwnSegments(GripTarget& target, const HandPose& pose, int firstJoint, int lastJoint, float give = 0.0f)
         : _capsules(target.Capsules), _callersCount(_capsules.size()) {
-        for (int joint = firstJoint; joint <= lastJoint; ++joint) _capsules.push_back(GripCapsule::Of(pose, joint));
+        for (int joint = firstJoint; joint <= lastJoint; ++joint) {
+            GripCapsule segment = GripCapsule::Of(pose, joint);
+            segment.Radius = Max(0.0f, segment.Radius - give);
+            _capsules.push_back(segment);
+        }
     }
 
     ~OwnSegments() { _capsules.resize(_callersCount); }
@@ -79,7 +85,7 @@ HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request)
         Record(hand, finger, CurlFinger(pose, target, finger, request));
 
     {
-        const OwnSegments fingers(target, pose, 0, HandRig::Id(Finger::Little, Phalanx::Distal));
+        const OwnSegments fingers(target, pose, 0, HandRig::Id(Finger::Little, Phalanx::Distal), FingerGive);
         Record(hand, Finger::Thumb, FitThumb(pose, target, request));
     }
 

@@ -64,9 +64,23 @@ public:
 
     FingerAngles Run() {
         _fist ? SearchFist() : SearchDisc();
+        Finish();
+        if (!_fist) return _best;
+
+        // A thumb closing a fist may find no finger within its reach; it then does better to lie on the item as an
+        // open wrap does.
+        const FingerAngles closed = _best;
+        const float closedCost = RestingOf(closed);
+        _fist = false;
+        _root = WrapRoot;
+        _bestCost = Infinity;
+        SearchDisc();
+        Finish();
+        if (RestingOf(_best) < closedCost) return _best;
+        _fist = true;
+        _root = FistRoot;
+        _best = closed;
         _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
-        SettleTip();
-        Polish();
         return _best;
     }
 
@@ -143,6 +157,16 @@ private:
         }
         _best = {{angles[0], angles[1], angles[2]}, angles[3]};
         _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
+    }
+
+    void Finish() {
+        _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
+        SettleTip();
+        Polish();
+    }
+
+    float RestingOf(const FingerAngles& angles) {
+        return Resting({angles.Flex[0], angles.Flex[1], angles.Flex[2], angles.Side});
     }
 
     float LowOf(std::size_t which) const {
