@@ -43,6 +43,7 @@ void DropCostlyEffects() {
     quality.AntiAliasing = 1;
     quality.ShadowDistance = 0.0f;
     quality.LodBias = LowLodBias;
+    quality.SceneMipsSkipped = 1;
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ struct QualitySettings {
     int ShadowCascades = 4;         // 1 to 4.
     int ShadowResolution = 1536;    // Texels along the side of one cascade.
     float LodBias = 1.5f;           // Above 1 keeps detailed levels for longer.
+    // The largest mip levels that pictures drawn in the scene leave out when they first go to the GPU: at a render
+    // scale of a half or so they are hardly ever sampled, and they hold three quarters of a picture's memory.
+    int SceneMipsSkipped = 0;
 
     static QualitySettings& Current();
 

@@ -156,14 +156,34 @@ int Texture::FloatChannels() const {
 }
 
 std::int64_t Texture::GpuBytes() const {
-    if (IsCompressed()) return static_cast<std::int64_t>(CompressedBytes());
-    const std::int64_t topLevel = PixelCount() * (FloatChannels() > 0 ? 2 * FloatChannels() : sizeof(Color32));
-    return _mips ? topLevel * 4 / 3 : topLevel;
+    return BytesFrom(_skippedMips);
 }
 
-std::size_t Texture::CompressedBytes() const {
+std::int64_t Texture::BytesFrom(int level) const {
+    if (IsCompressed()) return static_cast<std::int64_t>(CompressedBytes(level));
+    const std::int64_t topLevel = PixelCount() * (FloatChannels() > 0 ? 2 * FloatChannels() : sizeof(Color32));
+    return _mips ? (topLevel >> (2 * level)) * 4 / 3 : topLevel;
+}
+
+// Skipping leaves the smallest side of the GPU's level 0 at least this long: small pictures are mostly seen close.
+constexpr int SmallestSideKept = 128;
+
+int Texture::LevelsToSkip(int wanted) const {
+    if (!_mips || _cube || !_regions.empty()) return 0;
+    int levels = 0;
+    while (levels < wanted && (Min(_width, _height) >> (levels + 1)) >= SmallestSideKept) ++levels;
+    return levels;
+}
+
+void Texture::SkipMips(int levels) const {
+    totalBytes -= GpuBytes();
+    _skippedMips = levels;
+    totalBytes += GpuBytes();
+}
+
+std::size_t Texture::CompressedBytes(int fromLevel) const {
     std::size_t bytes = 0;
-    for (int level = 0; level < MipCount(); ++level) {
+    for (int level = fromLevel; level < MipCount(); ++level) {
         bytes += BlockEncoder::EncodedBytes(Max(_width >> level, 1), Max(_height >> level, 1),
                                             _compression != TextureCompression::Opaque);
     }

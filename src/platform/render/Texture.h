@@ -111,6 +111,9 @@ public:
 
     // For drawing code inside platform/: binds the texture to the active unit, uploading it first when it has changed.
     void Bind() const;
+    // The same for a material of the scene. A picture first sent this way leaves out the mip levels that the quality
+    // settings skip, so it must not be sampled at its full size elsewhere, nor be changed by rectangles.
+    void BindForScene() const;
     // Sends what has changed to the GPU now rather than at the next draw, so that a CPU copy that is to be dropped
     // goes at once. Needs the graphics context; what is bound stays as it was.
     void SendToGpu() const;
@@ -125,7 +128,9 @@ public:
 protected:
     struct WithoutPixels {};
     Texture(TextureDesc desc, WithoutPixels);
-    void BindStorage() const;  // Creates the GPU's texture when there is none.
+    // Creates the GPU's texture when there is none, without the largest `skipMips` levels where it has that many and
+    // more to spare.
+    void BindStorage(int skipMips = 0) const;
 
 private:
     struct Region {
@@ -136,7 +141,11 @@ private:
     std::size_t PixelCount() const;
     int FloatChannels() const;
     std::int64_t GpuBytes() const;
-    std::size_t CompressedBytes() const;
+    std::int64_t BytesFrom(int level) const;
+    int LevelsToSkip(int wanted) const;
+    void SkipMips(int levels) const;
+    void BindWith(int skipMips) const;
+    std::size_t CompressedBytes(int fromLevel = 0) const;
     void Compress(std::span<const Color32> pixels);
     void UploadBlocks() const;
     void Store(std::size_t index, Color color);
@@ -163,6 +172,7 @@ private:
     mutable int _changedRowsEnd = 0;
     mutable TextureSampling _appliedSampling;
     mutable GpuObject _gpu;
+    mutable int _skippedMips = 0;  // Of the GPU's texture: its level 0 is this level of the picture.
 };
 
 }  // namespace OstrelKethra::Platform

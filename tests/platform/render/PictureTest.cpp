@@ -249,6 +249,45 @@ TEST_F(RenderPictureTest, AFarTextureShowsItsMipsMeanInLinearLightAndTheirEdits)
     EXPECT_TRUE(Shows(SeenAt({}), green));
 }
 
+// A tier that skips the largest level: a picture drawn in the scene takes a quarter of the memory and shows the same
+// from afar, whether its pixels are bytes, blocks or floats; one too small to skip keeps every level.
+TEST_F(RenderPictureTest, ASceneTextureWithoutItsLargestLevelShowsTheSameFromAfar) {
+    RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
+    const MaterialPtr material = Matte(Color::White);
+    Place(Primitives::Quad(), material, {}, Vector3::Uniform(4));
+    material->SetTextureScale("_BaseMap", {64, 64});
+    const auto stripes = [](int side) {
+        std::vector<Color32> pixels(static_cast<size_t>(side * side), Color32(Color::Red));
+        for (size_t i = 1; i < pixels.size(); i += 2) pixels[i] = Color32(Color::Blue);
+        return pixels;
+    };
+    const auto seenFromAfar = [&](TextureDesc desc, int skipped) {
+        QualitySettings::Current().SceneMipsSkipped = skipped;
+        desc.Mips = true;
+        desc.Filter = TextureFilter::Trilinear;
+        const std::vector<Color32> pixels = stripes(desc.Width);
+        const TexturePtr texture = desc.Format == TextureFormat::RgbaFloat
+                                       ? Texture::Create(desc, std::vector<Color>(pixels.begin(), pixels.end()))
+                                       : Texture::Create(desc, pixels);
+        material->SetTexture("_BaseMap", texture);
+        const std::int64_t before = Texture::TotalBytes();
+        const Color seen = SeenAt({});
+        QualitySettings::Current().SceneMipsSkipped = 0;
+        return std::pair{seen, before - Texture::TotalBytes()};  // What drawing it took off the count.
+    };
+    const TextureDesc kinds[] = {{.Width = 256, .Height = 256},
+                                 {.Width = 256, .Height = 256, .Compression = TextureCompression::Opaque},
+                                 {.Width = 256, .Height = 256, .Format = TextureFormat::RgbaFloat}};
+    for (const TextureDesc& kind : kinds) {
+        const auto [whole, wholeTaken] = seenFromAfar(kind, 0);
+        const auto [skipped, skippedTaken] = seenFromAfar(kind, 1);
+        EXPECT_TRUE(Shows(skipped, whole)) << static_cast<int>(kind.Compression) << static_cast<int>(kind.Format);
+        EXPECT_GT(skippedTaken - wholeTaken, 0) << static_cast<int>(kind.Compression) << static_cast<int>(kind.Format);
+    }
+    const TextureDesc small{.Width = 128, .Height = 128};
+    EXPECT_EQ(seenFromAfar(small, 1).second, seenFromAfar(small, 0).second);
+}
+
 TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
     RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
     const TexturePtr texture = Texture::Create({.Width = 2, .Height = 2, .Filter = TextureFilter::Point},

@@ -176,7 +176,7 @@ void ShaderProgram::Apply(const PropertyBlock& material, const PropertyBlock* ov
         const auto* entry = Lookup(uniform.Id, material, overrides);
         const bool usable = entry && entry->Image && entry->Image->IsCube() == uniform.Fallback->IsCube();
         glActiveTexture(GL_TEXTURE0 + uniform.Unit);
-        (usable ? entry->Image.get() : uniform.Fallback)->Bind();
+        (usable ? entry->Image.get() : uniform.Fallback)->BindForScene();
     }
 }
 

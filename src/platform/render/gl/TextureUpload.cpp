@@ -1,9 +1,11 @@
 // The side of Texture that talks to the driver.
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Math.h"
 #include "platform/render/BlockEncoder.h"
 #include "platform/render/PictureMips.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
 
@@ -60,46 +62,60 @@ std::vector<float> Halved(std::span<const float> image, int width, int height, i
     return half;
 }
 
-// Drivers need not make the mips of float textures, so they are made here.
-void UploadFloatLevels(const Texture& texture, GLenum face, std::span<const float> image, int channels) {
+// Drivers need not make the mips of float textures, so they are made here. The GPU's level 0 is level `skipped` of
+// the picture.
+void UploadFloatLevels(const Texture& texture, GLenum face, std::span<const float> image, int channels, int skipped) {
     const GlFormat& format = GlFormats[static_cast<int>(texture.Format())];
     std::vector<float> smaller;
     for (int level = 0; level < texture.MipCount(); ++level) {
         const int width = Max(texture.Width() >> level, 1);
         const int height = Max(texture.Height() >> level, 1);
-        glTexSubImage2D(face, level, 0, 0, width, height, format.Channels, format.Type, image.data());
+        if (level >= skipped) {
+            glTexSubImage2D(face, level - skipped, 0, 0, width, height, format.Channels, format.Type, image.data());
+        }
         if (level + 1 < texture.MipCount()) image = smaller = Halved(image, width, height, channels);
     }
 }
 
 // A software driver makes mips by drawing: the first time for each kind of texture it compiles a program, and every
 // time it first draws out whatever the frame holds so far. A world's first frame met dozens of textures that way.
-void UploadByteLevels(const Texture& texture, GLenum face, std::span<const Color32> picture) {
+void UploadByteLevels(const Texture& texture, GLenum face, std::span<const Color32> picture, int skipped) {
     std::vector<Color32> smaller;
     for (int level = 1; level < texture.MipCount(); ++level) {
         const int width = Max(texture.Width() >> (level - 1), 1);
         const int height = Max(texture.Height() >> (level - 1), 1);
         smaller = HalvedPicture(picture, width, height, texture.IsSrgb());
         picture = smaller;
-        glTexSubImage2D(face, level, 0, 0, Max(width / 2, 1), Max(height / 2, 1), GL_RGBA, GL_UNSIGNED_BYTE,
+        if (level < skipped) continue;
+        glTexSubImage2D(face, level - skipped, 0, 0, Max(width / 2, 1), Max(height / 2, 1), GL_RGBA, GL_UNSIGNED_BYTE,
                         smaller.data());
     }
 }
 
 }  // namespace
 
-void Texture::BindStorage() const {
+void Texture::BindStorage(int skipMips) const {
     if (_gpu) return glBindTexture(TargetOf(*this), _gpu.Name());
     _gpu = GpuObject(GpuKind::Texture);
     glBindTexture(TargetOf(*this), _gpu.Name());
-    glTexStorage2D(TargetOf(*this), MipCount(), InternalFormat(*this), _width, _height);
+    SkipMips(LevelsToSkip(skipMips));
+    glTexStorage2D(TargetOf(*this), MipCount() - _skippedMips, InternalFormat(*this), _width >> _skippedMips,
+                   _height >> _skippedMips);
     ApplySampling();
     _firstChangedRow = 0;
     _changedRowsEnd = _height;
 }
 
 void Texture::Bind() const {
-    BindStorage();
+    BindWith(0);
+}
+
+void Texture::BindForScene() const {
+    BindWith(QualitySettings::Current().SceneMipsSkipped);
+}
+
+void Texture::BindWith(int skipMips) const {
+    BindStorage(skipMips);
     if (_changedRowsEnd > 0 || !_regions.empty()) Upload();
     if (_appliedSampling != Sampling) ApplySampling();
 }
@@ -119,13 +135,15 @@ void Texture::Upload() const {
         const GLenum target = _cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D;
         if (!_floats.empty()) {
             const std::size_t faceFloats = facePixels * FloatChannels();
-            UploadFloatLevels(*this, target, std::span(_floats).subspan(face * faceFloats, faceFloats),
-                              FloatChannels());
+            UploadFloatLevels(*this, target, std::span(_floats).subspan(face * faceFloats, faceFloats), FloatChannels(),
+                              _skippedMips);
         } else if (!_bytes.empty() && _changedRowsEnd > 0) {
             const std::span<const Color32> picture = std::span(_bytes).subspan(face * facePixels, facePixels);
-            glTexSubImage2D(target, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
-                            GL_UNSIGNED_BYTE, picture.data() + _firstChangedRow * _width);
-            if (_mips) UploadByteLevels(*this, target, picture);
+            if (_skippedMips == 0) {
+                glTexSubImage2D(target, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
+                                GL_UNSIGNED_BYTE, picture.data() + _firstChangedRow * _width);
+            }
+            if (_mips) UploadByteLevels(*this, target, picture, _skippedMips);
         }
     }
     // Rectangles come without the rest of the picture, so only the driver can make their mips.
@@ -147,20 +165,27 @@ void Texture::UploadBlocks() const {
         const int width = Max(_width >> level, 1), height = Max(_height >> level, 1);
         const std::span<const std::uint8_t> blocks =
             all.subspan(offset, BlockEncoder::EncodedBytes(width, height, withAlpha));
+        offset += blocks.size();
+        if (level < _skippedMips) continue;
         if (Gl::DeviceLimits().ColourBlocks) {
-            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, InternalFormat(*this),
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level - _skippedMips, 0, 0, width, height, InternalFormat(*this),
                                       static_cast<GLsizei>(blocks.size()), blocks.data());
         } else {
             const std::vector<Color32> pixels = BlockEncoder::Decode(blocks, width, height, withAlpha);
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level - _skippedMips, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.data());
         }
-        offset += blocks.size();
     }
     _changedRowsEnd = 0;
     _blocks = std::vector<std::uint8_t>();
 }
 
 void Texture::UploadRegions() const {
+    if (_skippedMips > 0 && !_regions.empty()) {
+        Log::Error("Texture {}: a rectangle cannot be sent to a picture drawn without its largest levels", Name);
+        _regions = std::vector<Region>();
+        return;
+    }
     for (const Region& region : _regions) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.X, region.Y, region.Width, region.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                         region.Pixels.data());
