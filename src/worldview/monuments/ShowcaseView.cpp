@@ -58,10 +58,9 @@ Platform::Bounds BoundsOf(Node& object) {
 }
 
 // The text with its shadow a step behind it, down and to the right by `shadowDrop` of its height.
-void Text(Node* parent, std::string text, float height, Vector3 offset, Color tint, bool bold, float shadowDrop) {
-    Node* node = Node::Create("Text", parent, offset);
+WorldText Text(std::string text, float height, Vector3 offset, Color tint, bool bold, float shadowDrop) {
     const TextShadow shadow{{shadowDrop * height, -shadowDrop * height, ShadowDepth}, ShadowTint};
-    node->AddComponent<TextMesh>(WorldText{std::move(text), height, tint, bold, {0.5f, 0.0f}, shadow});
+    return {std::move(text), height, tint, bold, {0.5f, 0.0f}, shadow, offset};
 }
 
 }  // namespace
@@ -218,27 +217,23 @@ void ShowcaseView::AddLabel(const Exhibit& exhibit, Vector3 at, bool shown) {
 }
 
 void ShowcaseView::WriteLabel(Label& label) {
-    Node* node = label.Object.Get();
     const float number = label.NumberHeight();
     const float name = label.NameHeight();
-    Node* digits = Node::Create("Number", node);
-    Node* title = Node::Create("Name", node);
-    Text(digits, label.Digits, number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true, NumberShadowDrop);
-    Text(title, label.Title, name, {}, Color::White, false, NameShadowDrop);
-    label.Number = Handle<Node>(digits);
-    label.Name = Handle<Node>(title);
+    std::vector<WorldText> texts{
+        Text(std::move(label.Digits), number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true, NumberShadowDrop),
+        Text(std::move(label.Title), name, {}, Color::White, false, NameShadowDrop)};
+    label.Texts = Handle<TextMesh>(Node::Create("Text", label.Object.Get())->AddComponent<TextMesh>(std::move(texts)));
     label.Written = true;
     label.Digits.clear();
     label.Title.clear();
 }
 
+// The number is the taller of the two, so the name is never legible without it.
 void ShowcaseView::ShowLegible(Label& label, float distance) {
-    const auto show = [distance](Node* text, float height) {
-        const bool legible = distance < height * LegibleDistancePerMetre;
-        if (text && text->ActiveSelf() != legible) text->SetActive(legible);
-    };
-    show(label.Number.Get(), label.NumberHeight());
-    show(label.Name.Get(), label.NameHeight());
+    TextMesh* texts = label.Texts.Get();
+    if (!texts) return;
+    const auto legible = [distance](float height) { return distance < height * LegibleDistancePerMetre; };
+    texts->ShowFirst(legible(label.NameHeight()) ? 2 : legible(label.NumberHeight()) ? 1 : 0);
 }
 
 void ShowcaseView::Update(const Camera* camera) {

@@ -38,7 +38,7 @@ private:
     // its hundreds of rasterised texts would otherwise take tens of megabytes from the start.
     struct Label {
         Handle<Node> Object;
-        Handle<Node> Number, Name;  // Each text with its shadow, once written.
+        Handle<TextMesh> Texts;  // The number and then the name, each with its shadow, once written.
         std::string Digits;
         std::string Title;
         bool Small = false;

@@ -528,5 +528,20 @@ TEST_F(RenderPictureTest, AShadowedTextIsOneDrawWithItsShadowBehindIt) {
     EXPECT_GT(near(Color::Red), Side * Side / 200);
 }
 
+TEST_F(RenderPictureTest, SeveralTextsOfOneMeshAreOneDrawAndTheLaterCanBeLeftOut) {
+    auto* texts = Node::Create("Sign")->AddComponent<TextMesh>(std::vector<WorldText>{
+        {.Text = "7", .EmHeight = 0.8f, .Bold = true, .Offset = {0, 0.6f, 0}}, {.Text = "Склад", .EmHeight = 0.5f}});
+    EXPECT_EQ(StepFrame().DrawCalls, 1);
+    const float both = CaptureScreen(Side, Side).Coverage();
+    texts->ShowFirst(1);
+    const float first = CaptureScreen(Side, Side).Coverage();
+    EXPECT_GT(first, 0.005f);
+    EXPECT_LT(first, both - 0.005f);
+    texts->ShowFirst(0);
+    EXPECT_EQ(CaptureScreen(Side, Side).Coverage(), 0.0f);
+    texts->ShowFirst(2);
+    EXPECT_FLOAT_EQ(CaptureScreen(Side, Side).Coverage(), both);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform
