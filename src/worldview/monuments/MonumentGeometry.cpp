@@ -56,12 +56,21 @@ MonumentGeometry::Shape::~Shape() {
     _geometry._detail = false;
 }
 
+void MonumentGeometry::StartSite(Vector3 lowCorner) {
+    ++_site;
+    _siteCorner = lowCorner;
+}
+
 MeshData& MonumentGeometry::Get(const MaterialPtr& material, Vector3 at) {
+    const Vector3 inSite = at - _siteCorner;
     const auto blockOf = [](float metres, int cells) { return FloorToInt(metres / (Cell * cells)); };
     const int cells = _detail ? DetailCellsPerMesh : CellsPerMesh;
-    const auto [found, isNew] =
-        _accIndex.try_emplace({material.get(), blockOf(at.X, cells), blockOf(at.Z, cells), _detail}, _acc.size());
-    if (isNew) _acc.push_back({material, {}, {blockOf(at.X, CellsPerMesh), blockOf(at.Z, CellsPerMesh)}, _detail});
+    const auto [found, isNew] = _accIndex.try_emplace(
+        {material.get(), _site, blockOf(inSite.X, cells), blockOf(inSite.Z, cells), _detail}, _acc.size());
+    if (isNew) {
+        const std::tuple block{_site, blockOf(inSite.X, CellsPerMesh), blockOf(inSite.Z, CellsPerMesh)};
+        _acc.push_back({material, {}, block, _detail});
+    }
     return _acc[found->second].Data;
 }
 
@@ -168,7 +177,7 @@ void MonumentGeometry::Cyl(const MaterialPtr& material, Vector3 from, Vector3 to
 }
 
 void MonumentGeometry::Flush(Node* parent) {
-    std::map<std::pair<int, int>, std::vector<MeshRenderer*>> byBlock;
+    std::map<std::tuple<int, int, int>, std::vector<MeshRenderer*>> byBlock;
     for (Acc& acc : _acc) {
         MeshPtr mesh = FinishMesh("Monument", std::move(acc.Data));
         mesh->DropCpuCopy();  // Nothing reads a monument's meshes back once its shadows are joined below.

@@ -42,7 +42,8 @@ class MonumentGeometry {
 public:
     static constexpr float Cell = 8.0f;
     // Cells along a side of the square drawn as one mesh per material: a whole site seen from afar then costs a few
-    // dozen draws, where single cells cost hundreds, and what is drawn stays the same.
+    // dozen draws, where single cells cost hundreds, and what is drawn stays the same. The squares start at the corner
+    // of each site, so that a site no wider than one is drawn in one.
     static constexpr int CellsPerMesh = 16;
 
     // A shape whose middle side (the second longest of three) is shorter than this is detail. A weak device draws the
@@ -72,6 +73,8 @@ public:
     void Cyl(const MaterialPtr& material, Vector3 from, Vector3 to, float radius, int sides, CylinderEnds ends,
              std::optional<float> farRadius = {});
 
+    // What is drawn from now on belongs to the site whose low corner this is.
+    void StartSite(Vector3 lowCorner);
     // Makes a renderer under `parent` of each group, and starts afresh.
     void Flush(Node* parent);
 
@@ -94,7 +97,7 @@ private:
     struct Acc {
         MaterialPtr Surface;
         MeshData Data;
-        std::pair<int, int> Block;  // The square whose shadow it shares.
+        std::tuple<int, int, int> Block;  // The site and square whose shadow it shares.
         bool Detail;
     };
 
@@ -104,7 +107,9 @@ private:
     bool _inShape = false;
     bool _detail = false;
     std::vector<Acc> _acc;
-    std::map<std::tuple<const Material*, int, int, bool>, std::size_t> _accIndex;
+    std::map<std::tuple<const Material*, int, int, int, bool>, std::size_t> _accIndex;
+    int _site = 0;
+    Vector3 _siteCorner;
 };
 
 }  // namespace OstrelKethra::Client

@@ -58,6 +58,7 @@ void Markings(MonumentKit& kit, const MonumentPlacement& place) {
 }
 
 void BuildLayout(MonumentKit& kit, const MonumentLayout& layout) {
+    kit.StartSite({layout.X0, 0.0f, layout.Z0});
     for (const MonBox& box : layout.Boxes) AddLayoutBox(kit, box, layout.Place.Y);
     for (const MonFeature& feature : layout.Features) MonumentFeatures::Feature(kit, layout, feature);
     if (layout.Place.Kind == MonumentKind::Warehouse) Markings(kit, layout.Place);
