@@ -1,6 +1,6 @@
 #include "worldview/monuments/TableItems.h"
 
-#include <cmath>
+#include <utility>
 
 #include "base/OrderedMap.h"
 #include "platform/render/LodGroup.h"
@@ -15,12 +15,6 @@ namespace {
 
 const Keyword WindKeyword = "_WIND";
 const Keyword VeinsKeyword = "_VEINS";  // Drawn from the object's own coordinates, which joining changes.
-
-std::int64_t SquareOf(Vector3 at) {
-    const auto x = static_cast<std::int64_t>(std::floor(at.X / TableItems::Square));
-    const auto z = static_cast<std::int32_t>(std::floor(at.Z / TableItems::Square));
-    return x << 32 | static_cast<std::uint32_t>(z);
-}
 
 // Pieces of one material, shadow and placement are drawn by one mesh.
 struct Surface {
@@ -86,30 +80,26 @@ void TableItems::Add(Node& model) {
         }
     }
     if (pieces.empty()) return;
-    Group& group = _squares[SquareOf(bounds->Center)];
-    group.Pieces.insert(group.Pieces.end(), pieces.begin(), pieces.end());
-    group.LargestItem = Max(group.LargestItem, bounds->Size().MaxComponent());
+    _items.Pieces.insert(_items.Pieces.end(), pieces.begin(), pieces.end());
+    _items.LargestItem = Max(_items.LargestItem, bounds->Size().MaxComponent());
 }
 
+// The meshes go out of sight as a whole where the largest item would have gone, so no item is lost from sight sooner.
 void TableItems::Join(Node* parent) {
-    for (const auto& [square, group] : _squares) JoinSquare(parent, group);
-    _squares.clear();
-}
-
-// The square's meshes go as a whole where its largest item would have gone, so no item is lost from sight sooner.
-void TableItems::JoinSquare(Node* parent, const Group& group) {
-    Node* square = Node::Create("Table items", parent);
+    const Group group = std::exchange(_items, {});
+    if (group.Pieces.empty()) return;
+    Node* hall = Node::Create("Table items", parent);
     std::vector<MeshRenderer*> joined;
     for (const auto& [surface, parts] : PartsOf(group.Pieces)) {
         MeshPtr mesh = Mesh::Create("Table items " + surface.Material->Name, CombineMeshes(parts));
-        MeshRenderer* renderer = MeshRenderer::Create(mesh->Name, square, mesh, surface.Material);
+        MeshRenderer* renderer = MeshRenderer::Create(mesh->Name, hall, mesh, surface.Material);
         renderer->Shadows = surface.Shadows;
         renderer->ReceiveShadows = surface.ReceiveShadows;
         joined.push_back(renderer);
     }
     for (MeshRenderer* piece : group.Pieces) piece->DestroyNow();
     LodLevel level;
-    if (MeshRenderer* caster = AddShadowCaster("Table items shadow", square, joined)) {
+    if (MeshRenderer* caster = AddShadowCaster("Table items shadow", hall, joined)) {
         level.Renderers.emplace_back(caster);
         caster->GetMesh()->DropCpuCopy();
     }
@@ -117,7 +107,7 @@ void TableItems::JoinSquare(Node* parent, const Group& group) {
         renderer->GetMesh()->DropCpuCopy();
         level.Renderers.emplace_back(renderer);
     }
-    auto* lod = square->AddComponent<LodGroup>(std::vector{std::move(level)});
+    auto* lod = hall->AddComponent<LodGroup>(std::vector{std::move(level)});
     lod->SetScreenHeight(0, _cullHeight * lod->Size / Max(group.LargestItem, 1e-3f));
 }
 

@@ -1,9 +1,7 @@
-// The items on a showcase's tables never move once placed, so they are drawn joined: one mesh per material for each
-// square of the hall, and one shadow for each square, where each item would cost a call per material in every pass.
+// The items on a showcase's tables never move once placed, so they are drawn joined: one mesh per material for the
+// whole hall, and one shadow, where each item would cost a call per material in every pass.
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <vector>
 
 #include "platform/render/Fwd.h"
@@ -14,8 +12,6 @@ namespace OstrelKethra::Client {
 
 class TableItems {
 public:
-    static constexpr float Square = 128.0f;  // Metres of the hall whose items are joined.
-
     // `cullHeight` is the share of the screen's height below which an item is no longer drawn.
     explicit TableItems(float cullHeight) : _cullHeight(cullHeight) {}
 
@@ -34,10 +30,8 @@ private:
         float LargestItem = 0.0f;  // The longest side of the largest item in it.
     };
 
-    void JoinSquare(Node* parent, const Group& group);
-
     const float _cullHeight;
-    std::map<std::int64_t, Group> _squares;
+    Group _items;
 };
 
 }  // namespace OstrelKethra::Client

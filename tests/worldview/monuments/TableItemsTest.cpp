@@ -30,10 +30,10 @@ protected:
     TableItems Items{CullHeight};
 };
 
-TEST_F(TableItemsTest, ItemsOfOneSquareAreDrawnByOneMeshPerMaterialAndOneShadow) {
+TEST_F(TableItemsTest, TheHallsItemsAreDrawnByOneMeshPerMaterialAndOneShadow) {
     Items.Add(*Item({1, 0, 1}, Wood));
     Items.Add(*Item({5, 0, 3}, Metal));
-    Items.Add(*Item({TableItems::Square + 1, 0, 1}, Wood));
+    Items.Add(*Item({90, 0, 1}, Wood));
     Items.Join(Hall);
 
     int meshes = 0, casters = 0, cubes = 0;
@@ -45,12 +45,12 @@ TEST_F(TableItemsTest, ItemsOfOneSquareAreDrawnByOneMeshPerMaterialAndOneShadow)
             cubes += renderer->GetMesh()->TriangleCount() / Primitives::Cube()->TriangleCount();
         }
     }
-    EXPECT_EQ(meshes, 4);  // Metal and wood in each square.
-    EXPECT_EQ(casters, 2);
+    EXPECT_EQ(meshes, 2);  // Metal and wood.
+    EXPECT_EQ(casters, 1);
     EXPECT_EQ(cubes, 6);
 }
 
-TEST_F(TableItemsTest, ASquareGoesOutOfSightOnlyWhereItsLargestItemWould) {
+TEST_F(TableItemsTest, TheItemsGoOutOfSightOnlyWhereTheLargestWould) {
     Items.Add(*Item({1, 0, 1}, Wood));
     Items.Add(*Item({9, 0, 9}, Wood));
     Items.Join(Hall);
