@@ -67,11 +67,16 @@ std::vector<std::string> FirstScreenIcons::PackKeys(const Inventory& pack) {
 }
 
 void FirstScreenIcons::OnWorldEntered() {
-    Icons::RenderAhead(ScreenKeys());
-    _packAsked = false;
+    _screensAsked = _packAsked = false;
 }
 
+// Not before the world's first frame has been drawn, so that the icons of the hotbar, which it asks for to be drawn,
+// come before every one of these.
 void FirstScreenIcons::Step(const Inventory& pack) {
+    if (!_screensAsked) {
+        Icons::RenderAhead(ScreenKeys());
+        _screensAsked = true;
+    }
     if (_packAsked || std::ranges::all_of(pack.Slots, &ItemStack::IsEmpty)) return;
     Icons::RenderAhead(PackKeys(pack));
     _packAsked = true;

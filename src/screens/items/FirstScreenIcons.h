@@ -1,6 +1,6 @@
 // Asks for the icons that the first screens a player opens will show, so that they are rendered ahead of need, a
-// little each frame: on entering a world, the workbench's first recipes and the build picker's first two tabs; what
-// he carries once the server has sent his pack, which comes a little after the world.
+// little each frame: from the first frame in a world, the workbench's first recipes and the build picker's first two
+// tabs; what he carries once the server has sent his pack, which comes a little after the world.
 #pragma once
 
 #include <string>
@@ -17,10 +17,11 @@ public:
     static std::vector<std::string> PackKeys(const Inventory& pack);
 
     void OnWorldEntered();
-    // Every frame in a world; looks at the pack only until it has come.
+    // Every frame in a world, after the icons were pumped; looks at the pack only until it has come.
     void Step(const Inventory& pack);
 
 private:
+    bool _screensAsked = true;
     bool _packAsked = true;
 };
 

@@ -18,7 +18,7 @@ TEST(FirstScreenIcons, TheWorkbenchAndTheFirstBuildTabsGoAheadAtOnceAndThePackOn
 
     FirstScreenIcons first;
     first.OnWorldEntered();
-    EXPECT_EQ(Icons::AheadCount(), std::ssize(screens));
+    EXPECT_EQ(Icons::AheadCount(), 0) << "the hotbar asks first, in the world's first frame";
     Inventory pack(Inventory::PlayerSlots);
     first.Step(pack);
     EXPECT_EQ(Icons::AheadCount(), std::ssize(screens)) << "the server has not sent the pack yet";
