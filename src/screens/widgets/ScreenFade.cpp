@@ -1,5 +1,6 @@
 #include "screens/widgets/ScreenFade.h"
 
+#include "base/Math.h"
 #include "platform/gui/Gui.h"
 #include "platform/scene/Time.h"
 
@@ -19,7 +20,10 @@ void ScreenFade::Begin(std::string_view key, float unit) {
     const bool unseen = frame > _lastSeenFrame + 1 && now - _lastSeenAt > ReplayAfterSeconds;
     if (key != _key || unseen) {
         _key = key;
-        _startedAt = now;
+        // A frame stays on the screen while the next is drawn, so the first is drawn as the fade will stand by then,
+        // as far as the frame before foretells: it is never blank, and on a slow machine the screen shows whole at
+        // once.
+        _startedAt = now - Min(Time::UnscaledDeltaTime(), FadeSeconds);
     }
     _lastSeenAt = now;
     _lastSeenFrame = frame;

@@ -66,7 +66,9 @@ TEST(Ui, AScreenFadesInAgainOnlyAfterAGap) {
     };
     gui.App.Step(12);
     EXPECT_EQ(alphaAfterGap(10), 1.0f);
-    EXPECT_EQ(alphaAfterGap(20), 0.0f);
+    const float first = alphaAfterGap(20);
+    EXPECT_GT(first, 0.0f) << "the first frame shows a frame's share of the fade, never a blank screen";
+    EXPECT_LT(first, 0.5f);
 }
 
 TEST(Ui, CountsAndTonesReadAsPlayersExpect) {
