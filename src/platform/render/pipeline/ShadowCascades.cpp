@@ -19,9 +19,9 @@ constexpr float MaxCasterReach = 150.0f;  // Metres towards the light.
 constexpr float SmallestCaster = 0.75f;   // Radius in texels.
 constexpr float FilterNormalBias = 1.1f;  // Texels.
 constexpr float FilterDepthBias = 0.6f;
-// Beyond the view's own edges, what a lookup may still read: the filter's taps and the normal bias, in texels, and the
-// first-person geometry, which stands up to half a metre outside the sides.
-constexpr float LookupReach = 6.0f;
+// Beyond the view's own edges, what a lookup may still read: the filter's taps, in texels, with one to spare, besides
+// the normal bias; and the first-person geometry, which stands up to half a metre outside the sides.
+constexpr float FilterReach = 3.0f;
 constexpr float ViewModelSlack = 0.5f;
 
 }  // namespace
@@ -88,7 +88,8 @@ void ShadowCascades::FindSeenPart(const View& view, float nearDistance, float fa
             }
         }
     }
-    const float reach = LookupReach * 2.0f * cascade.Radius / _tileTexels + ViewModelSlack;
+    const float reachTexels = FilterReach + FilterNormalBias + Max(_light->ShadowNormalBias, 0.0f);
+    const float reach = reachTexels * 2.0f * cascade.Radius / _tileTexels + ViewModelSlack;
     const Vector2 squareLow = cascade.Center.XY() - Vector2(cascade.Radius, cascade.Radius);
     const Vector2 squareHigh = cascade.Center.XY() + Vector2(cascade.Radius, cascade.Radius);
     cascade.SeenLow = Vector2::Max(low - Vector2(reach, reach), squareLow);
