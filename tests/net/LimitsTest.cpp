@@ -7,6 +7,7 @@
 #include "net/InWorld.h"
 #include "net/client/ClientLimits.h"
 #include "shared/world/building/StructureTable.h"
+#include "support/HostileCases.h"
 #include "support/LogCapture.h"
 
 namespace OstrelKethra::Shared {
@@ -29,9 +30,14 @@ TEST_F(LimitsTest, AFloodOfNewThingsStopsAtTheBoundAndIsToldOnce) {
          },
          [](const GameClient& c) { return c.Players.size(); }},
         {"structures", ClientLimits::Structures,
-         [](ScriptedServer& s, int id) { s.Say(ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box}}); },
+         [](ScriptedServer& s, int id) {
+             s.Say(ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box, .Pos = Hostile::Apart(id, 3.0f)}});
+         },
          [](const GameClient& c) { return c.Structures->All.size(); }},
-        {"vehicles", ClientLimits::Vehicles, [](ScriptedServer& s, int id) { s.Say(ToClient::VehicleAdd{.Id = id}); },
+        {"vehicles", ClientLimits::Vehicles,
+         [](ScriptedServer& s, int id) {
+             s.Say(ToClient::VehicleAdd{.Id = id, .State = {.Pos = Hostile::Apart(id, 8.0f)}});
+         },
          [](const GameClient& c) { return c.Vehicles.size(); }},
         {"weak spots", ClientLimits::NodeSpots,
          [](ScriptedServer& s, int id) {
@@ -49,6 +55,49 @@ TEST_F(LimitsTest, AFloodOfNewThingsStopsAtTheBoundAndIsToldOnce) {
         flood.Say(*this, 1);  // One that it has is still changed.
         EXPECT_EQ(flood.Kept(Client), flood.Bound);
     }
+}
+
+// Every query about a spot reads all that its cell of the collision grid lists, so a pile in one place would make each
+// of them slow.
+TEST_F(LimitsTest, APileInOnePlaceStopsAtWhatThatPlaceHolds) {
+    const Flood piles[] = {
+        {"structures", ClientLimits::StructureSolidsInOneCell,
+         [](ScriptedServer& s, int id) {
+             s.Say(ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box, .Pos = {0.5f, 0.0f, 0.5f}}});
+         },
+         [](const GameClient& c) { return c.Structures->All.size(); }},
+        {"vehicles", ClientLimits::VehiclesInOneCell,
+         [](ScriptedServer& s, int id) {
+             s.Say(ToClient::VehicleAdd{.Id = id, .State = {.Pos = {0.5f, 0.0f, 0.5f}}});
+         },
+         [](const GameClient& c) { return c.Vehicles.size(); }},
+    };
+    for (const Flood& pile : piles) {
+        SCOPED_TRACE(pile.Name);
+        Testing::LogCapture log;
+        for (int id = 1; id <= static_cast<int>(pile.Bound) + 50; ++id) pile.Say(*this, id);
+        EXPECT_EQ(pile.Kept(Client), pile.Bound);
+        EXPECT_EQ(log.Lines.size(), 1u);
+    }
+
+    // Nor can a loose sack be moved onto the pile; elsewhere it may go.
+    Say(ToClient::StructureAdd{{.Id = 9000, .Kind = StructureKind::ItemSack, .Pos = {30.0f, 0.0f, 30.0f}}});
+    Say(ToClient::SackMove{9000, {1.0f, 0.0f, 1.0f}});
+    EXPECT_EQ(Client.FindStructure(9000)->X, 30.0f);
+    Say(ToClient::SackMove{9000, {40.0f, 0.0f, 40.0f}});
+    EXPECT_EQ(Client.FindStructure(9000)->X, 40.0f);
+}
+
+TEST(Limits, AWelcomePilingUpResourceNodesInOnePlaceIsRefused) {
+    Testing::LogCapture log;
+    ScriptedServer server;
+    ToClient::Welcome welcome;
+    for (int id = 1; id <= static_cast<int>(ClientLimits::NodesInOneCell) + 1; ++id)
+        welcome.Nodes.push_back({.Id = id, .Kind = NodeKind::Stone, .Pos = {2.0f, 0.0f, 2.0f}, .Alive = true});
+    server.Welcome(welcome);
+    EXPECT_EQ(server.Client.State, ClientState::Failed);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("resource nodes in one place"), std::string::npos) << log.Lines[0];
 }
 
 TEST(Limits, AWelcomeListingMoreThanTheClientKeepsIsRefusedBeforeItsWorldIsBuilt) {

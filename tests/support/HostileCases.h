@@ -74,16 +74,32 @@ inline ToClient::Welcome Welcome(int seed) {
     return {.MyId = ScriptedServer::OwnId, .Seed = seed, .Spawn = {0.0f, groundHeight, 0.0f}};
 }
 
-// The floods, `structures` of them of new structures, each one the client has to build.
+// A spot of its own for each id, `spacing` metres from the next, all well within the collision grid.
+inline Vec3 Apart(int id, float spacing) {
+    constexpr float Side = 600.0f;
+    const int row = static_cast<int>(Side / spacing);
+    return {static_cast<float>(id % row) * spacing - Side / 2, 0.0f, static_cast<float>(id / row) * spacing - Side / 2};
+}
+
+// The floods, `structures` of them of new structures, each one the client has to build. Structures and vehicles come
+// both spread out and piled up in one place.
 inline std::vector<HostileCase> Floods(int structures) {
     return {
         Flood("PlayerJoin", 3000,
               [](int id) {
                   return ToClient::PlayerJoin{id, "<b>п</b>"};
               }),
+        Flood("StructureAdd in one place", 2000,
+              [structures](int id) {
+                  return ToClient::StructureAdd{{.Id = structures + id, .Kind = StructureKind::Box}};
+              }),
         Flood("StructureAdd", structures,
-              [](int id) { return ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box}}; }),
-        Flood("VehicleAdd", 2000, [](int id) { return ToClient::VehicleAdd{.Id = id}; }),
+              [](int id) {
+                  return ToClient::StructureAdd{{.Id = id, .Kind = StructureKind::Box, .Pos = Apart(id, 3.0f)}};
+              }),
+        Flood("VehicleAdd in one place", 500, [](int id) { return ToClient::VehicleAdd{.Id = 2000 + id}; }),
+        Flood("VehicleAdd", 2000,
+              [](int id) { return ToClient::VehicleAdd{.Id = id, .State = {.Pos = Apart(id, 8.0f)}}; }),
         Flood("NodeSpot", 25000,
               [](int id) {
                   return ToClient::NodeSpot{id, 1, 0.5f, 0.4f};

@@ -28,6 +28,17 @@ inline constexpr std::size_t Flares = 500;
 inline constexpr std::size_t Planes = 100;
 inline constexpr std::size_t Crates = 500;
 
+// How many a server may put in one cell of the collision grid, where every query about a spot reads all that the cell
+// lists. A cell is two by two building cells and five storeys; in the slots of one building cell and storey stand at
+// most a deck, a flight of stairs, two walls and the doors in them, 21 solids, which with the walls along the far sides
+// come to about 520 solids for the cell. The deployables and triangle pieces, which no slot bounds, are allowed as many
+// again.
+inline constexpr std::size_t StructureSolidsInOneCell = 1024;
+// Far above the densest grove or rock field that a world grows.
+inline constexpr std::size_t NodesInOneCell = 256;
+// As many buggies as fit side by side in and around one cell: vehicles push each other apart.
+inline constexpr std::size_t VehiclesInOneCell = 16;
+
 // What has come from the server and waits to be read, such as all that follows a welcome while its world is built.
 inline constexpr std::size_t WaitingBytes = 64u << 20;
 inline constexpr std::size_t WaitingPackets = 1u << 20;

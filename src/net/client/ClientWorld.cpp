@@ -81,8 +81,13 @@ struct WorldModel {
     void AddNodes(const ToClient::Welcome& welcome) {
         for (const ToClient::NodeEntry& entry : welcome.Nodes) {
             const NodeSpawn node{entry.Id, entry.Kind, entry.Pos.X, entry.Pos.Y, entry.Pos.Z};
-            if (!Nodes.emplace(node.Id, node).second) continue;
-            const SolidPtr& solid = NodeSolids[node.Id] = Build::MakeNodeSolid(node);
+            if (Nodes.contains(node.Id)) continue;
+            const SolidPtr solid = Build::MakeNodeSolid(node);
+            const SolidPtr solids[] = {solid};
+            ClientLimits::RequireFits(World->FullestWith(solids, SolidKind::Node), ClientLimits::NodesInOneCell,
+                                      "resource nodes in one place");
+            Nodes.emplace(node.Id, node);
+            NodeSolids[node.Id] = solid;
             if (entry.Alive) {
                 World->Add(solid);
             } else {
@@ -112,7 +117,7 @@ std::shared_ptr<WorldModel> ClientWorld::BuildModel(const ToClient::Welcome& wel
 
     model->AddNodes(welcome);
     for (const ToClient::StructureRecord& record : welcome.Structures)
-        model->Structures->Add(std::make_shared<Structure>(record.ToStructure(clock)));
+        AddStructure(*model->World, *model->Structures, std::make_shared<Structure>(record.ToStructure(clock)));
     model->ReadMonuments(welcome);
     return model;
 }
@@ -173,8 +178,20 @@ void ClientWorld::ReadStructure(const ToClient::StructureAdd& message) {
     if (!Structures) return;
     ClientLimits::RequireRoom(Structures->All, message.Record.Id, ClientLimits::Structures, "structures");
     const auto structure = std::make_shared<Structure>(message.Record.ToStructure(_session.Clock));
-    Structures->Add(structure);
+    AddStructure(*World, *Structures, structure);
     StructureAdded.Raise(*structure);
+}
+
+void ClientWorld::AddStructure(const CollisionWorld& world, StructureTable& table, const StructurePtr& structure) {
+    RequireRoomAt(world, *structure);
+    table.Add(structure);
+}
+
+// A place already full refuses one more, even where the piece would replace itself.
+void ClientWorld::RequireRoomAt(const CollisionWorld& world, const Structure& structure) {
+    const Build::SolidList solids = Build::MakeSolids(structure, &world.Field);
+    ClientLimits::RequireFits(world.FullestWith(solids, SolidKind::Structure), ClientLimits::StructureSolidsInOneCell,
+                              "structure solids in one place");
 }
 
 void ClientWorld::ReadStructureUpdate(const ToClient::StructureUpdate& update) {
@@ -196,6 +213,11 @@ void ClientWorld::ReadStructureUpdate(const ToClient::StructureUpdate& update) {
 void ClientWorld::ReadSackMove(const ToClient::SackMove& move) {
     const StructurePtr sack = Structures ? Structures->Get(move.Id) : nullptr;
     if (!sack) return;
+    Structure moved = *sack;
+    moved.X = move.Pos.X;
+    moved.Y = move.Pos.Y;
+    moved.Z = move.Pos.Z;
+    RequireRoomAt(*World, moved);
     Structures->MoveLoose(*sack, move.Pos);
     SackMoved.Raise(*sack, move.Flags);
 }

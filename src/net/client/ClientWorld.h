@@ -95,6 +95,11 @@ protected:
     void ReadDoorLock(const ToClient::DoorLock& answer);
 
 private:
+    // Refuse what would crowd one place beyond what the client keeps there.
+    static void AddStructure(const CollisionWorld& world, StructureTable& table,
+                             const std::shared_ptr<Structure>& structure);
+    static void RequireRoomAt(const CollisionWorld& world, const Structure& structure);
+
     const Session& _session;
     std::map<int, std::shared_ptr<Solid>> _nodeSolids;  // A dead node's is kept out of the world.
     std::set<int> _deadNodes;

@@ -48,11 +48,14 @@ void VehicleTable::ReadVehicleAdd(const ToClient::VehicleAdd& message) {
     vehicle->Seats.resize(vehicle->Def().Seats.size());
     SampleTrack::Append(vehicle->Samples, {now, message.State, 0});
 
-    if (const ClientVehicle* replaced = FindVehicle(message.Id)) DropSolid(*replaced);
     if (_world.World) {
         vehicle->Solid = VehicleSolids::MakeSolid(message.Kind, message.Id, message.State);
-        _world.World->Add(vehicle->Solid);
+        const SolidPtr solids[] = {vehicle->Solid};
+        ClientLimits::RequireFits(_world.World->FullestWith(solids, SolidKind::Vehicle),
+                                  ClientLimits::VehiclesInOneCell, "vehicles in one place");
     }
+    if (const ClientVehicle* replaced = FindVehicle(message.Id)) DropSolid(*replaced);
+    if (vehicle->Solid) _world.World->Add(vehicle->Solid);
     Vehicles[message.Id] = vehicle;
     VehicleAdded.Raise(vehicle);
 }

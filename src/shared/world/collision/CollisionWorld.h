@@ -66,6 +66,9 @@ public:
     // The world shares ownership of a solid until it is removed.
     void Add(const SolidPtr& solid) { _grid.Add(solid); }
     void Remove(const SolidPtr& solid) { _grid.Remove(*solid); }
+    size_t FullestWith(std::span<const SolidPtr> solids, SolidKind kind) const {
+        return _grid.FullestWith(solids, kind);
+    }
 
     // Pushes a player whose feet are at y out of everything too high to step onto.
     void ResolveMove(float& x, float& z, float y, float height, float rockStep) const;

@@ -23,4 +23,22 @@ void SolidGrid::Remove(const Solid& solid) {
     });
 }
 
+size_t SolidGrid::FullestWith(std::span<const SolidPtr> solids, SolidKind kind) const {
+    size_t fullest = 0;
+    for (const SolidPtr& solid : solids) {
+        const CellRange range = RangeOf(solid->PlanBounds());
+        for (int cellX = range.X0; cellX <= range.X1; ++cellX) {
+            for (int cellZ = range.Z0; cellZ <= range.Z1; ++cellZ) {
+                const CellRange cell = RangeOf(cellX, cellZ);
+                const auto added = std::ranges::count_if(
+                    solids, [&](const SolidPtr& other) { return RangeOf(other->PlanBounds()).Overlaps(cell); });
+                const auto listed = std::ranges::count_if(
+                    At(cellX, cellZ), [&](const Listing& listing) { return listing.Solid->Kind == kind; });
+                fullest = std::max(fullest, static_cast<size_t>(added + listed));
+            }
+        }
+    }
+    return fullest;
+}
+
 }  // namespace OstrelKethra::Shared

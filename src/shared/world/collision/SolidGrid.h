@@ -51,6 +51,10 @@ public:
 
     std::span<const Listing> At(int cellX, int cellZ) const { return _cells[IndexOf(cellX, cellZ)]; }
 
+    // How many solids of `kind` the fullest of the cells that `solids` touch would list if they were added: how
+    // crowded one place would become.
+    size_t FullestWith(std::span<const SolidPtr> solids, SolidKind kind) const;
+
     // A whole query over one area: visits each solid listed there once, in the first of its cells that the query
     // comes to, until `test` accepts one.
     template <class Test>
