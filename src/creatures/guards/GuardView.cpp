@@ -70,11 +70,13 @@ std::span<const GearDef> GuardView::Variant(int i) {
 
 void GuardView::Update(float dt, Vector3 camPos, bool mobile) {
     if (!UsableLibrary()) return;
+    _newBodies.NewFrame();
     for (const auto& [id, guard] : _client.Guards) UpdateGuard(guard, dt, camPos, mobile);
     RemoveGone();
 }
 
 void GuardView::UpdateGuard(const RemoteGuard& guard, float dt, Vector3 camPos, bool mobile) {
+    if (!_bodies.contains(guard.Id) && !_newBodies.Take()) return;
     const Body& body = BodyOf(guard, *UsableLibrary());
     const RemotePlayer& record = *guard.Body;
     const bool visible = record.Visible;

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "avatar/driver/AvatarQuota.h"
 #include "avatar/gear/GearDef.h"
 #include "creatures/guards/GuardLooks.h"
 #include "effects/DrawnMuzzle.h"
@@ -73,6 +74,7 @@ private:
     Handle<Node> _parent;
     const GameClient& _client;
     std::map<int, Body> _bodies;
+    AvatarQuota _newBodies;
     std::vector<int> _gone;  // Reused each frame.
     GuardLooks _looks;
 };

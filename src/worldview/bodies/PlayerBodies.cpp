@@ -54,6 +54,7 @@ float PlayerBodies::GaitOf(int playerId) const {
 }
 
 void PlayerBodies::Update(const Frame& frame, float dt) {
+    _newBodies.NewFrame();
     for (const auto& [id, player] : _context.Game.Players) UpdatePlayer(*player, frame, dt);
 
     _passers.clear();
@@ -66,6 +67,7 @@ void PlayerBodies::Update(const Frame& frame, float dt) {
 }
 
 void PlayerBodies::UpdatePlayer(const RemotePlayer& player, const Frame& frame, float dt) {
+    if (!Find(player.Id) && !_newBodies.Take()) return;
     const bool haveCharacters = UsableLibrary() != nullptr;
     _vehicles.PlaceholderSitters = !haveCharacters;
     const std::optional<OccupiedSeat> seat = _vehicles.TryGetSeat(player.Id);

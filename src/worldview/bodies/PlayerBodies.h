@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "avatar/driver/AvatarQuota.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "base/Event.h"
 #include "effects/DrawnMuzzle.h"
@@ -68,6 +69,7 @@ private:
     const ViewContext& _context;
     VehicleView& _vehicles;
     std::map<int, RemoteBody> _bodies;
+    AvatarQuota _newBodies;
     std::vector<Passer> _passers;
     RemotePlayer _selfProxy;
     Subscription _playerGone;
