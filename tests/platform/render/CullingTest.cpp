@@ -80,6 +80,21 @@ TEST_F(RenderCullingTest, EqualPairsAreInstancedAndASteadyFrameAllocatesNothing)
     EXPECT_EQ(StepFrame().DrawCalls, 2);
 }
 
+// Every slice has room for all that its renderers may draw, so a view that sees more than any before allocates nothing.
+TEST_F(RenderCullingTest, AViewThatSeesMoreThanEverBeforeAllocatesNothing) {
+    AddDaylight();
+    for (int i = 0; i < 1500; ++i) {
+        MeshRenderer* cube = AddCube({i % 30 - 15.0f, 0, 20.0f + i / 30});
+        if (i % 3) cube->SetMaterials({Material::Create("OstrelLit")});
+    }
+    Eye->GetNode()->SetRotation(Quaternion::LookRotation(Vector3::Back));
+    for (int i = 0; i < 3; ++i) StepFrame();
+    Eye->GetNode()->SetRotation(Quaternion::LookRotation(Vector3::Forward));
+    const RenderStats seen = StepFrame();
+    EXPECT_GT(seen.DrawCalls, 900);
+    EXPECT_EQ(seen.AllocatedBytes, 0);
+}
+
 // Submeshes that follow each other with one material are drawn together; a gap or another material starts a new call.
 TEST_F(RenderCullingTest, ConsecutiveSubMeshesOfOneMaterialShareACall) {
     MeshData quarters = Primitives::Cube()->Data();

@@ -68,6 +68,13 @@ void DrawList::Clear() {
     _batches = 0;
 }
 
+void DrawList::Reserve(std::size_t items) {
+    _items.reserve(items);
+    _order.reserve(items);
+    _sort.Reserve(items);
+    _calls.reserve(items);
+}
+
 void DrawList::Add(const DrawItem& item, float distanceSq) {
     _order.push_back({KeyOf(item.State, distanceSq), static_cast<std::uint32_t>(_items.size())});
     _items.push_back(item);

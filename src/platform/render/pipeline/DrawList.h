@@ -42,6 +42,8 @@ struct DrawCall {
 class DrawList {
 public:
     void Clear();
+    // Room for `items` draws, kept from then on.
+    void Reserve(std::size_t items);
     void Add(const DrawItem& item, float distanceSq);
     // Appends the draws that `part` took from `first` up to `end`, in the order it took them. Both must be unbuilt.
     void Join(const DrawList& part, std::size_t first, std::size_t end);

@@ -50,6 +50,10 @@ public:
 
     // The renderers of the registry's slots from `first` up to `end`.
     void Gather(const GatherScene& scene, std::size_t first, std::size_t end);
+    // Makes room, before gathering, for all that the slots from `first` up to `end` may add, where there is not
+    // enough: a slice that sees more than ever before then allocates nothing. Gives the most draws that they may add
+    // to any one pass.
+    std::size_t Reserve(std::span<const LodTag> tags, std::size_t first, std::size_t end);
 
     PassLists Lists;
     std::vector<Skin> Skins;
@@ -61,6 +65,7 @@ private:
     void AddRenderers(const GatherScene& scene);
 
     std::vector<Candidate> _candidates;
+    std::size_t _reservedParts = 0;
 };
 
 }  // namespace OstrelKethra::Platform

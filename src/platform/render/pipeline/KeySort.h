@@ -16,6 +16,8 @@ class KeySort {
 public:
     // Sorts `entries` in place. The spare buffer is kept, so that a frame like the last one allocates nothing.
     void Sort(std::vector<KeyedEntry>& entries);
+    // Room to sort `entries` entries without allocating.
+    void Reserve(std::size_t entries) { _spare.reserve(entries); }
 
 private:
     std::vector<KeyedEntry> _spare;

@@ -45,6 +45,11 @@ public:
     }
 
     std::span<const Object> Objects() const { return _objects; }
+    // Room for `windows` windows that hold `objects` objects between them, and half as much again where it grows.
+    void Reserve(std::size_t windows, std::size_t objects) {
+        const std::size_t room = windows * _alignment + objects;
+        if (room > _objects.capacity()) _objects.reserve(room + room / 2);
+    }
 
 private:
     std::vector<Object> _objects;

@@ -16,6 +16,11 @@ void PassLists::Clear() {
     for (DrawList& pass : Shadows) pass.Clear();
 }
 
+void PassLists::Reserve(std::size_t parts) {
+    Main.Reserve(parts);
+    for (DrawList& pass : Shadows) pass.Reserve(parts);
+}
+
 bool PassLists::AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes) {
     const Mesh& mesh = *item.State.Geometry;
     if (!material || !material->GetShader()) return false;

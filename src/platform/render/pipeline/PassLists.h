@@ -31,6 +31,8 @@ public:
     std::array<DrawList, ShadowCascades::MaxCount> Shadows;
 
     void Clear();
+    // Room for `parts` draws in each pass, kept from then on.
+    void Reserve(std::size_t parts);
     // One call's worth of submeshes in every pass that it takes part in. Whether it went into a shadow pass.
     bool AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes = 1);
     PassMarks Marks() const;

@@ -8,6 +8,13 @@
 #include "platform/scene/Node.h"
 
 namespace OstrelKethra::Platform {
+namespace {
+
+std::uint16_t PartsOf(const Renderer& renderer) {
+    return static_cast<std::uint16_t>(Min<std::size_t>(renderer.Materials().size(), UINT16_MAX));
+}
+
+}  // namespace
 
 // Never destroyed: the scene may be torn down after main has returned.
 RendererRegistry& RendererRegistry::Instance() {
@@ -69,7 +76,7 @@ void RendererRegistry::Measure(Renderer& renderer) {
     if (renderer._slot < 0) return;
     _volumes[renderer._slot] = CullVolume::Of(renderer.WorldBounds(), renderer.GetNode()->Layer());
     _lodTags[renderer._slot] = {renderer._lodGroup, renderer._lodLevels, renderer._mesh != nullptr,
-                                renderer.AsSkinned() != nullptr};
+                                renderer.AsSkinned() != nullptr, PartsOf(renderer)};
     if (renderer.BoundsDrift()) {
         MarkStale(renderer);
     } else if (renderer._mesh) {

@@ -30,6 +30,7 @@ struct LodTag {
     std::uint8_t Levels = 0;
     bool HasMesh = false;
     bool Skinned = false;
+    std::uint16_t Parts = 0;  // Its materials: the most draws that it adds to any one pass.
 };
 
 class RendererRegistry {

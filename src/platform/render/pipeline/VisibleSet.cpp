@@ -47,6 +47,29 @@ void VisibleSet::Prepare(const View& view, int uniformAlignment) {
     _scene.emplace(GatherScene{view, Lights, Cascades, registry.Volumes(), registry.LodTags(), registry.Renderers()});
     _sliceCount = (registry.Volumes().size() + _sliceSize - 1) / _sliceSize;
     if (_slices.size() < _sliceCount) _slices.resize(_sliceCount);
+    MakeRoom(registry.LodTags());
+}
+
+// Enough for every renderer to draw in every pass, so that a view that sees more than any before allocates nothing.
+void VisibleSet::MakeRoom(std::span<const LodTag> tags) {
+    std::size_t parts = ImmediateDraws::Instance().Draws().size();
+    for (std::size_t slice = 0; slice < _sliceCount; ++slice) {
+        const std::size_t first = slice * _sliceSize;
+        parts += _slices[slice].Reserve(tags, first, Min(first + _sliceSize, tags.size()));
+    }
+    if (parts > _reservedParts) {
+        _reservedParts = parts + parts / 2;
+        Lists.Reserve(_reservedParts);
+    }
+    // Each draw of a pass opens at most one window; the immediate draws bring their own instances, to the shadow
+    // passes only where they cast.
+    const auto passes = static_cast<std::size_t>(1 + Cascades.Count());
+    std::size_t instances = 0;
+    for (const ImmediateDraw& draw : ImmediateDraws::Instance().Draws()) {
+        const std::size_t drawn = ImmediateDraws::Instance().MatricesOf(draw).size();
+        instances += draw.Options.CastShadows ? drawn * passes : drawn;
+    }
+    Rows.Reserve(passes * parts, passes * parts + instances);
 }
 
 void VisibleSet::GatherSlices() {

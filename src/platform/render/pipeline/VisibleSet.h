@@ -32,6 +32,7 @@ public:
 private:
     // What the slices read: the view's lights and cascades, and the renderers measured again where they moved.
     void Prepare(const View& view, int uniformAlignment);
+    void MakeRoom(std::span<const LodTag> tags);
     void GatherSlices();
     void JoinSlices(const GatherScene& scene);
     void AddSkinned(const Candidate& candidate, const GatherScene& scene);
@@ -43,6 +44,7 @@ private:
     std::size_t _sliceSize;
     std::vector<GatherSlice> _slices;  // Kept from view to view, with the room their lists took.
     std::size_t _sliceCount = 0;
+    std::size_t _reservedParts = 0;  // The room of each pass's list.
     std::atomic<std::size_t> _nextSlice = 0;
     std::function<void(int)> _lane;
     ParallelLoop _lanes;
