@@ -17,6 +17,7 @@ struct Job::State {
     std::atomic_flag Claimed;
     std::atomic<bool> Done = false;
     bool KeepWork = false;
+    InLine Place = InLine::Last;
 
     void RunUnlessClaimed() {
         if (Claimed.test_and_set()) return;
@@ -42,6 +43,13 @@ public:
     void Push(Item item) {
         if (_count == _ring.size()) Grow();
         _ring[(_first + _count) % _ring.size()] = std::move(item);
+        ++_count;
+    }
+
+    void PushFront(Item item) {
+        if (_count == _ring.size()) Grow();
+        _first = (_first + _ring.size() - 1) % _ring.size();
+        _ring[_first] = std::move(item);
         ++_count;
     }
 
@@ -86,7 +94,11 @@ public:
         {
             const std::lock_guard lock(_mutex);
             if (!_stopped.load(std::memory_order_relaxed)) {
-                _queue.Push(std::move(state));
+                if (state->Place == InLine::First) {
+                    _queue.PushFront(std::move(state));
+                } else {
+                    _queue.Push(std::move(state));
+                }
                 state = nullptr;
             }
         }
@@ -148,8 +160,9 @@ private:
     std::vector<std::jthread> _workers;  // Last, so that they stop before the queue goes.
 };
 
-Job::Job(std::function<void()> work) : _state(std::make_shared<State>()) {
+Job::Job(std::function<void()> work, InLine place) : _state(std::make_shared<State>()) {
     _state->Work = std::move(work);
+    _state->Place = place;
     Queue();
 }
 

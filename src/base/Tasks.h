@@ -10,12 +10,16 @@
 
 namespace OstrelKethra {
 
+// Where new work waits: behind all that is queued, or ahead of it, for the little work that a player waits on while
+// the pool is busy with what can wait.
+enum class InLine : unsigned char { Last, First };
+
 // Work queued on the pool. Dropping the handle does not cancel it, so the work must own what it reads, or its owner
 // must wait for it before what it reads goes.
 class Job {
 public:
     Job() = default;
-    explicit Job(std::function<void()> work);
+    explicit Job(std::function<void()> work, InLine place = InLine::Last);
 
     // A job whose work is kept once done, so that Rerun can queue it again without allocating. It is made without
     // queuing its work and reads as done until the first Rerun, so that an owner can take its room up front.
@@ -45,9 +49,9 @@ template <typename Result>
 class Task {
 public:
     Task() = default;
-    explicit Task(std::function<Result()> work)
+    explicit Task(std::function<Result()> work, InLine place = InLine::Last)
         : _result(std::make_shared<std::optional<Result>>()),
-          _job([result = _result, work = std::move(work)] { result->emplace(work()); }) {}
+          _job([result = _result, work = std::move(work)] { result->emplace(work()); }, place) {}
 
     explicit operator bool() const { return static_cast<bool>(_job); }
     bool IsDone() const { return _job.IsDone(); }
@@ -64,8 +68,8 @@ private:
 };
 
 template <typename Work>
-auto RunTask(Work work) {
-    return Task<std::invoke_result_t<Work>>(std::move(work));
+auto RunTask(Work work, InLine place = InLine::Last) {
+    return Task<std::invoke_result_t<Work>>(std::move(work), place);
 }
 
 // Calls body(i) for every i in [0, count) on the caller and the pool, and returns when all are done. May be nested.

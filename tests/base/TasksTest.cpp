@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +19,25 @@ TEST(Tasks, NestWithoutDeadlock) {
     std::atomic<int> sum = 0;
     ParallelFor(40, [&](int) { ParallelFor(25, [&](int i) { sum += RunTask([i] { return i; }).Get(); }); });
     EXPECT_EQ(sum, 40 * 300);
+}
+
+// While every worker is held, work queued first goes ahead of all that waits.
+TEST(Tasks, WorkQueuedFirstGoesAheadOfAllThatWaits) {
+    std::atomic<bool> open = false;
+    std::atomic<int> began = 0;
+    const int held = static_cast<int>(std::thread::hardware_concurrency()) + 2;  // More than there are workers.
+    std::vector<Job> holders;
+    for (int i = 0; i < held; ++i) holders.emplace_back([&open] { open.wait(false); });
+    std::vector<Task<int>> last;
+    for (int i = 0; i < 4; ++i) last.push_back(RunTask([&began] { return began++; }));
+    const Task<int> first = RunTask([&began] { return began++; }, InLine::First);
+    open = true;
+    open.notify_all();
+    // Waited for without Get, which would run work that no worker has begun here, in the order it is asked for.
+    const auto allDone = [&] { return first.IsDone() && std::ranges::all_of(last, &Task<int>::IsDone); };
+    while (!allDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(first.Get(), 0);
+    for (const Job& holder : holders) holder.Wait();
 }
 
 TEST(Tasks, HandFailuresToTheWaiter) {

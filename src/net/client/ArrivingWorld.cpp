@@ -7,7 +7,9 @@ namespace OstrelKethra::Shared {
 void ArrivingWorld::Start(const ToClient::Welcome& welcome, double clock, Build build) {
     _welcome = std::make_shared<const ToClient::Welcome>(welcome);
     _startedAt = clock;
-    _model = RunTask([welcome = _welcome, clock, build = std::move(build)] { return build(*welcome, clock); });
+    // Ahead of the art that the pool may still be making: the loading waits for this first.
+    _model = RunTask([welcome = _welcome, clock, build = std::move(build)] { return build(*welcome, clock); },
+                     InLine::First);
 }
 
 ArrivingWorld::Arrived ArrivingWorld::Take() {
