@@ -2,6 +2,8 @@
 // and light that bleeds through skin.
 
 #pragma alias OstrelKethra/Character
+// Of what casts, only the hidden regions are the material's: the view model's projection is left out of shadows.
+#pragma plainshadow _HideMask _ViewModel
 #pragma float _HideMask 0
 #pragma float _ViewModel 0
 #pragma float _Skin 0

@@ -85,18 +85,22 @@ void Material::SetPassEnabled(Keyword pass, bool enabled) {
     RefreshShadowCasting();
 }
 
-bool Material::CastsLike(const Material& other) const {
+bool Material::CastsLike(const Material& other, const PropertyBlock* overrides) const {
     if (this == &other) return _castsShadows;
-    return _shader == other._shader && CastsPlainShadow() && other.CastsPlainShadow() &&
-           _shader->Source().Cull.For(*this) == _shader->Source().Cull.For(other);
+    if (_shader != other._shader || !CastsPlainShadow(overrides) || !other.CastsPlainShadow(overrides)) return false;
+    const ShaderSource& source = _shader->Source();
+    for (const PropertyId id : source.ShadowValues) {
+        if ((!overrides || !overrides->Find(id)) && GetFloat(id) != other.GetFloat(id)) return false;
+    }
+    return source.Cull.For(*this) == source.Cull.For(other);
 }
 
-bool Material::CastsPlainShadow() const {
+bool Material::CastsPlainShadow(const PropertyBlock* overrides) const {
     if (!_castsShadows || !_shader->Source().PlainShadow) return false;
     const ShaderSource& source = _shader->Source();
     KeywordSet keywords = _keywords & source.Keywords;
     for (const ShaderProperty& property : source.Properties) {
-        if (property.TurnsOnIn(this)) keywords |= property.KeywordWhenSet;
+        if (property.TurnsOnIn(this) || property.TurnsOnIn(overrides)) keywords |= property.KeywordWhenSet;
     }
     return source.DepthOnly(keywords) == 0;
 }

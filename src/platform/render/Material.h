@@ -46,14 +46,15 @@ public:
     void SetPassEnabled(Keyword pass, bool enabled);
     bool IsPassEnabled(Keyword pass) const { return (_disabledPasses & pass.Bit()) == 0; }
     bool CastsShadows() const { return _castsShadows; }
-    // Whether both cast the very same shadow from the same triangles, so that one call may draw the shadow of both.
-    bool CastsLike(const Material& other) const;
+    // Whether both cast the very same shadow from the same triangles, so that one call may draw the shadow of both,
+    // each with the values of `overrides` over its own.
+    bool CastsLike(const Material& other, const PropertyBlock* overrides = nullptr) const;
 
 private:
     Vector4 Tiling(PropertyId texture) const;
     void RefreshShadowCasting();
-    // Whether its shadow pass takes no keyword, and so no value, of this material.
-    bool CastsPlainShadow() const;
+    // Whether its shadow pass takes no keyword, and so only the values that its shader names, of this material.
+    bool CastsPlainShadow(const PropertyBlock* overrides) const;
 
     ShaderPtr _shader;
     KeywordSet _keywords = 0;

@@ -171,6 +171,9 @@ private:
             _source.CastsShadows = line.OneOf(SwitchWords) != 0;
         } else if (what == "plainshadow") {
             _source.PlainShadow = true;
+            for (std::string name = line.WordOrEmpty(); !name.empty(); name = line.WordOrEmpty()) {
+                _source.ShadowValues.emplace_back(name);
+            }
         } else {
             throw std::invalid_argument("unknown pragma " + what);
         }

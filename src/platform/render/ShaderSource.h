@@ -58,9 +58,10 @@ struct ShaderSource {
     float OffsetFactor = 0.0f;
     float OffsetUnits = 0.0f;
     bool CastsShadows = true;  // In opaque queues only.
-    // Its shadow pass, with no keyword that the pass keeps, reads nothing of a material but the cull, so that every
-    // material of it that casts such a shadow casts the same one.
+    // Its shadow pass, with no keyword that the pass keeps, reads nothing of a material but the cull and the floats of
+    // `ShadowValues`, so that every material of it that casts such a shadow, with those values, casts the same one.
     bool PlainShadow = false;
+    std::vector<PropertyId> ShadowValues;
     std::vector<ShadingKeywords> ShadingOnly;
 
     const ShaderProperty* FindProperty(PropertyId id) const;

@@ -156,6 +156,15 @@ TEST_F(RenderCullingTest, SubMeshesWhoseMaterialsCastAlikeShareAShadowCall) {
         cube->SetMaterials(materials);
         EXPECT_EQ(StepFrame().DrawCalls, colourCalls + shadowCalls * cascades);
     }
+
+    // A body's regions hidden by one material and not the other cast apart, unless the renderer hides them for both.
+    const MaterialPtr skin = Material::Create("OstrelCharacter");
+    const MaterialPtr cloth = Material::Create("OstrelCharacter");
+    cloth->SetFloat("_HideMask", 4.0f);
+    cube->SetMaterials({skin, cloth, skin, cloth});
+    EXPECT_EQ(StepFrame().DrawCalls, 4 + 4 * cascades);
+    cube->Properties.SetFloat("_HideMask", 2.0f);
+    EXPECT_EQ(StepFrame().DrawCalls, 4 + cascades);
 }
 
 // Out of the view, a thing casts only where its shadow may fall into it: the sun shines along +x here.

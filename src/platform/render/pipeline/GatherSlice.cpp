@@ -63,12 +63,12 @@ int RunOf(const std::vector<MaterialPtr>& materials, const Mesh& mesh, int slot)
 }
 
 // How many submeshes from `slot` on one shadow call can draw: those that follow with materials that cast alike.
-int ShadowRunOf(const std::vector<MaterialPtr>& materials, const Mesh& mesh, int slot) {
+int ShadowRunOf(const std::vector<MaterialPtr>& materials, const Mesh& mesh, int slot, const PropertyBlock* overrides) {
     const int end = Min<int>(std::ssize(materials), mesh.SubMeshCount());
     if (slot >= end || !materials[slot]) return 1;
     const Material& first = *materials[slot];
     int last = slot + 1;
-    while (last < end && materials[last] && materials[last]->CastsLike(first) &&
+    while (last < end && materials[last] && materials[last]->CastsLike(first, overrides) &&
            mesh.Topology(last) == mesh.Topology(slot)) {
         ++last;
     }
@@ -103,7 +103,7 @@ bool RendererDraw::AddTo(PassLists& lists, const Renderer& renderer) const {
     const std::vector<MaterialPtr>& materials = renderer._materials;
     const Mesh& mesh = *renderer._mesh;
     const int lastSubMesh = mesh.SubMeshCount() - 1;
-    const bool joinsShadows = Takes.Cascades != 0 && Item.State.Overrides == nullptr;
+    const bool joinsShadows = Takes.Cascades != 0;
     bool casts = false;
     int shadowsDrawnTo = 0;  // The slots before it have their shadow in a call of its own.
     for (int slot = 0; slot < std::ssize(materials);) {
@@ -111,7 +111,8 @@ bool RendererDraw::AddTo(PassLists& lists, const Renderer& renderer) const {
         Passes passes = Takes;
         if (slot < shadowsDrawnTo) {
             passes.Cascades = 0;
-        } else if (const int shadowed = joinsShadows ? ShadowRunOf(materials, mesh, slot) : 1; shadowed > subMeshes) {
+        } else if (const int shadowed = joinsShadows ? ShadowRunOf(materials, mesh, slot, Item.State.Overrides) : 1;
+                   shadowed > subMeshes) {
             const Passes shadowOnly{.Cascades = Takes.Cascades, .DistanceSq = Takes.DistanceSq};
             casts |= lists.AddPart(Item, materials[slot].get(), slot, shadowOnly, shadowed);
             shadowsDrawnTo = slot + shadowed;
