@@ -7,6 +7,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/render/gl/Gl.h"
 #include "platform/render/gl/MeshBuffers.h"
 
 namespace OstrelKethra::Platform {
@@ -150,6 +151,10 @@ void Mesh::RequireData() const {
 
 void Mesh::ThrowReleased() const {
     throw std::logic_error("mesh " + Name + " keeps no CPU copy");
+}
+
+void Mesh::SendToGpu() const {
+    if (!_released && Gl::HasContext()) Buffers().Prepare(*this);
 }
 
 void Mesh::NoteUploaded() const {

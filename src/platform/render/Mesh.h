@@ -42,6 +42,9 @@ public:
     // skinned, shaped or dynamic mesh keeps them. What drawing needs of the submeshes stays.
     void DropCpuCopy() { _keepsCpuCopy = false; }
     bool IsReadable() const { return !_released; }
+    // Sends the data to the GPU now rather than at the first draw, so that a mesh that drops its CPU copy frees it at
+    // once, whether it is ever drawn or not. Needs the graphics context: without one it does nothing.
+    void SendToGpu() const;
     // For MeshBuffers, once the GPU has the data.
     void NoteUploaded() const;
 

@@ -185,8 +185,13 @@ void MonumentGeometry::Flush(Node* parent) {
         MeshRenderer* renderer = MeshRenderer::Create(name, parent, std::move(mesh), acc.Surface);
         byBlock[acc.Block].push_back(renderer);
     }
+    // Sent at once, once the shadows have read them: a monument far away would keep its copies until it is drawn.
     for (const auto& [block, renderers] : byBlock) {
-        if (MeshRenderer* caster = AddShadowCaster("Mon shadow", parent, renderers)) caster->GetMesh()->DropCpuCopy();
+        if (MeshRenderer* caster = AddShadowCaster("Mon shadow", parent, renderers)) {
+            caster->GetMesh()->DropCpuCopy();
+            caster->GetMesh()->SendToGpu();
+        }
+        for (const MeshRenderer* renderer : renderers) renderer->GetMesh()->SendToGpu();
     }
     _acc.clear();
     _accIndex.clear();

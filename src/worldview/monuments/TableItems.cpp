@@ -99,12 +99,15 @@ void TableItems::Join(Node* parent) {
     }
     for (MeshRenderer* piece : group.Pieces) piece->DestroyNow();
     LodLevel level;
+    // Sent at once: most of the showcase is far from where a player stands, and its copies would wait for a draw.
     if (MeshRenderer* caster = AddShadowCaster("Table items shadow", hall, joined)) {
         level.Renderers.emplace_back(caster);
         caster->GetMesh()->DropCpuCopy();
+        caster->GetMesh()->SendToGpu();
     }
     for (MeshRenderer* renderer : joined) {
         renderer->GetMesh()->DropCpuCopy();
+        renderer->GetMesh()->SendToGpu();
         level.Renderers.emplace_back(renderer);
     }
     auto* lod = hall->AddComponent<LodGroup>(std::vector{std::move(level)});

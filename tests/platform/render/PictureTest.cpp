@@ -379,6 +379,24 @@ TEST_F(RenderPictureTest, AMeshWithoutItsCpuCopyDrawsAsBeforeAndRefusesToBeRead)
     EXPECT_TRUE(kept->IsReadable());
 }
 
+// Sent ahead of any draw, a mesh that drops its copy frees it at once and draws as before; one that keeps its copy
+// stays readable.
+TEST_F(RenderPictureTest, AMeshSentAheadFreesItsCopyAtOnceAndDrawsAsBefore) {
+    const MeshPtr& kept = Primitives::Quad();
+    MeshRenderer* shown = Place(kept, Glowing(Color::Green), {});
+    const Color before = SeenAt({0.2f, 0.2f, 0});
+    const MeshPtr sent = kept->Clone();
+    sent->DropCpuCopy();
+    sent->SendToGpu();
+    EXPECT_FALSE(sent->IsReadable());
+    shown->SetMesh(sent);
+    EXPECT_TRUE(Shows(SeenAt({0.2f, 0.2f, 0}), before));
+
+    const MeshPtr readable = kept->Clone();
+    readable->SendToGpu();
+    EXPECT_TRUE(readable->IsReadable());
+}
+
 TEST_F(RenderPictureTest, ClonedSkinFollowsItsOwnBonesAndBlendShapesAndBakesTheSame) {
     MeshData data = Primitives::Quad()->Data();
     data.BoneWeights.assign(4, {.Bones = {0, 1}, .Weights = {0.5f, 0.5f}});

@@ -132,6 +132,12 @@ void MeshBuffers::DrawFirst(const Mesh& mesh, int subMesh) {
     Submit(mesh, subMesh, 1, static_cast<std::size_t>(Clamp(mesh.IndexCount(subMesh), 0, primitive)));
 }
 
+void MeshBuffers::Prepare(const Mesh& mesh) {
+    if (_layout && _version == mesh.Version()) return;
+    Upload(mesh);
+    glBindVertexArray(0);
+}
+
 void MeshBuffers::Submit(const Mesh& mesh, int subMesh, int instances, std::size_t indices) {
     if (!_layout || _version != mesh.Version()) Upload(mesh);
     if (!_sound) return;

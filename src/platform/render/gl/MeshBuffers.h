@@ -18,6 +18,8 @@ public:
     void Draw(const Mesh& mesh, int subMesh, int instances, int subMeshes = 1);
     // Only the submesh's first primitive, once: enough for the driver to get ready for drawing it all.
     void DrawFirst(const Mesh& mesh, int subMesh);
+    // Uploads what has changed now, as the next draw would, and leaves no vertex layout bound.
+    void Prepare(const Mesh& mesh);
 
 private:
     void Submit(const Mesh& mesh, int subMesh, int instances, std::size_t indices);
