@@ -18,6 +18,7 @@ std::optional<AheadQueue::Finished> AheadQueue::Step(int size) {
         _failure = Finished{.Key = _shooting->Key(), .Error = error.what()};
         _shooting.reset();
     }
+    if (Count() == 0) _spareFilm = {};  // Its memory is held only while there is more to render.
     return finished ? std::move(finished) : std::exchange(_failure, std::nullopt);
 }
 
@@ -26,6 +27,7 @@ std::optional<AheadQueue::Finished> AheadQueue::TakeDeveloped() {
     Finished finished{.Key = _developing->Key()};
     try {
         finished.Picture = _developing->TakePicture();
+        _spareFilm = _developing->TakeFilm();
     } catch (const std::exception& error) {
         finished.Error = error.what();
     }
@@ -53,7 +55,7 @@ void AheadQueue::HandOver() {
 bool AheadQueue::StartNext(int size) {
     while (!_keys.empty() && !_lacks(_keys.front())) _keys.pop_front();
     if (_keys.empty()) return false;
-    _shooting.emplace(std::move(_keys.front()), size);
+    _shooting.emplace(std::move(_keys.front()), size, std::move(_spareFilm));
     _keys.pop_front();
     return true;
 }

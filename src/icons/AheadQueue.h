@@ -47,6 +47,7 @@ private:
     std::deque<std::string> _keys;
     std::optional<IconStudio::StagedRender> _shooting;
     std::optional<IconStudio::StagedRender> _developing;
+    IconStudio::Film _spareFilm;  // The last developed icon's, for the next one's shots.
     std::optional<Finished> _failure;
 };
 

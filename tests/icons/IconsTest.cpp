@@ -16,6 +16,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -89,15 +90,27 @@ TEST_F(IconsTest, TheQueueRendersOneIconAtATimeAndNeverRetriesAFailure) {
     EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
 }
 
-TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOne) {
-    IconStudio::StagedRender staged("s/GableWall", 64);
-    for (int shot = 0; shot < 2; ++shot) {
-        EXPECT_TRUE(staged.WantsShot());
-        staged.Shoot();
+TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOneAndReadsIntoTheFilmItIsGiven) {
+    constexpr int Size = 192;
+    const std::optional<IconStudio::Pixels> whole = IconStudio::Render("s/GableWall", Size);
+    const std::int64_t readBack = Square(IconStudio::ShotSide(Size)) * std::int64_t{sizeof(Color32)};
+    IconStudio::Film film;
+    for (const bool filmGiven : {false, true}) {
+        IconStudio::StagedRender staged("s/GableWall", Size, std::move(film));
+        const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+        for (int shot = 0; shot < 2; ++shot) {
+            EXPECT_TRUE(staged.WantsShot());
+            staged.Shoot();
+        }
+        const std::int64_t allocated = MemoryStats::BytesAllocatedByThisThread() - before;
+        if (filmGiven) {
+            EXPECT_LT(allocated, readBack) << "the shots read into the film of the render before";
+        }
+        EXPECT_FALSE(staged.WantsShot());
+        while (!staged.Done()) std::this_thread::yield();
+        EXPECT_TRUE(staged.TakePicture() == whole) << "film given: " << filmGiven;
+        film = staged.TakeFilm();
     }
-    EXPECT_FALSE(staged.WantsShot());
-    while (!staged.Done()) std::this_thread::yield();
-    EXPECT_TRUE(staged.TakePicture() == IconStudio::Render("s/GableWall", 64));
 
     IconStudio::StagedRender noModel("i/wood", 64);
     noModel.Shoot();

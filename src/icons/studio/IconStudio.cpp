@@ -116,10 +116,10 @@ Camera& MakeCamera(Node* stage, Vector3 target, float radius) {
     return camera;
 }
 
-Pixels Shoot(Camera& camera, Color background) {
+void Shoot(Camera& camera, Color background, Pixels& film) {
     camera.Background = background;
     camera.Render();
-    return camera.Target->ReadPixels();
+    camera.Target->ReadPixels(film);
 }
 
 // The bounds of what will show, if anything does.
@@ -165,8 +165,9 @@ std::optional<Pixels> Render(Node& subject, int size) {
     const std::optional<Bounds> bounds = PlaceSubject(subject);
     if (!bounds) return std::nullopt;
     const Stage stage(*bounds, ShotSide(size));
-    const Pixels black = Shoot(stage.Cam(), Color::Black);
-    const Pixels white = Shoot(stage.Cam(), Color::White);
+    Pixels black, white;
+    Shoot(stage.Cam(), Color::Black, black);
+    Shoot(stage.Cam(), Color::White, white);
     return Finish(black, white, ShotSide(size), size);
 }
 
@@ -174,19 +175,20 @@ int ShotSide(int size) {
     return Oversampling * size;
 }
 
-std::optional<Pixels> Shoot(std::string_view key, int size, Backdrop backdrop) {
+bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film) {
     const ScopedNode model(IconModels::Build(key));
     const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
-    if (!bounds) return std::nullopt;
+    if (!bounds) return false;
     const Stage stage(*bounds, ShotSide(size));
-    return Shoot(stage.Cam(), backdrop == Backdrop::Black ? Color::Black : Color::White);
+    Shoot(stage.Cam(), backdrop == Backdrop::Black ? Color::Black : Color::White, film);
+    return true;
 }
 
 bool Rehearse(std::string_view key, int size, RenderPipeline::Rehearsal& rehearsal, double until) {
     const ScopedNode model(IconModels::Build(key));
     const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
     if (!bounds) return true;
-    const Stage stage(*bounds, Oversampling * size);
+    const Stage stage(*bounds, ShotSide(size));
     return rehearsal.Step(stage.Cam(), until);
 }
 

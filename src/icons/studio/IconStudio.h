@@ -19,10 +19,11 @@ std::optional<Pixels> Render(std::string_view key, int size);
 std::optional<Pixels> Render(Node& subject, int size);
 
 // The same picture a shot at a time, for taking it over several frames: each shot puts the model and the studio up
-// and takes them down again, and `Finish` (which needs no scene) makes the picture of the two.
+// and takes them down again, and `Finish` (which needs no scene) makes the picture of the two. A shot is read into
+// `film`, `ShotSide` pixels a side, reusing its memory; false, and `film` untouched, when the key has no model.
 enum class Backdrop { Black, White };
 int ShotSide(int size);
-std::optional<Pixels> Shoot(std::string_view key, int size, Backdrop backdrop);
+bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film);
 
 // Readies the driver for rendering the key's picture, a share at a time (see RenderPipeline::Rehearsal), so that the
 // studio's first picture does not hold a frame. True once done, and at once when the key has no model.

@@ -5,24 +5,22 @@
 namespace OstrelKethra::Client::IconStudio {
 
 bool StagedRender::WantsShot() const {
-    return !_noModel && !_darkroom;
+    return !_noModel && _shotsTaken < 2;
 }
 
 void StagedRender::Shoot() {
     if (!WantsShot()) return;
-    std::optional<Pixels> shot = IconStudio::Shoot(_key, _size, _black ? Backdrop::White : Backdrop::Black);
-    if (!shot) {
+    const bool overBlack = _shotsTaken == 0;
+    Pixels& film = overBlack ? _film.Black : _film.White;
+    if (!IconStudio::Shoot(_key, _size, overBlack ? Backdrop::Black : Backdrop::White, film)) {
         _noModel = true;
         return;
     }
-    if (!_black) {
-        _black = std::move(shot);
-        return;
-    }
-    _darkroom = RunTask([black = std::move(*_black), white = std::move(*shot), size = _size] {
-        return Finish(black, white, ShotSide(size), size);
+    if (++_shotsTaken < 2) return;
+    _darkroom = RunTask([shots = std::move(_film), size = _size]() mutable {
+        Pixels picture = Finish(shots.Black, shots.White, ShotSide(size), size);
+        return Developed{.Picture = std::move(picture), .Shots = std::move(shots)};
     });
-    _black.reset();
 }
 
 bool StagedRender::Done() const {
@@ -31,7 +29,9 @@ bool StagedRender::Done() const {
 
 std::optional<Pixels> StagedRender::TakePicture() {
     if (_noModel) return std::nullopt;
-    return std::move(_darkroom.Get());
+    Developed& developed = _darkroom.Get();
+    _film = std::move(developed.Shots);
+    return std::move(developed.Picture);
 }
 
 }  // namespace OstrelKethra::Client::IconStudio

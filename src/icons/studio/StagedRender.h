@@ -11,9 +11,16 @@
 
 namespace OstrelKethra::Client::IconStudio {
 
+// The memory that the two shots are read into, handed from one render to the next so that a shot allocates nothing.
+struct Film {
+    Pixels Black;
+    Pixels White;
+};
+
 class StagedRender {
 public:
-    StagedRender(std::string key, int size) : _key(std::move(key)), _size(size) {}
+    StagedRender(std::string key, int size, Film film = {})
+        : _key(std::move(key)), _size(size), _film(std::move(film)) {}
 
     const std::string& Key() const { return _key; }
 
@@ -25,13 +32,22 @@ public:
     bool Done() const;
     // Once done: the picture, or nothing when the key has no model. Throws what the darkroom threw.
     std::optional<Pixels> TakePicture();
+    // The film back, for the next render: before any shot, or once the picture is taken. Empty while the darkroom has
+    // it.
+    Film TakeFilm() { return std::move(_film); }
 
 private:
+    struct Developed {
+        Pixels Picture;
+        Film Shots;
+    };
+
     std::string _key;
     int _size;
+    Film _film;
+    int _shotsTaken = 0;
     bool _noModel = false;
-    std::optional<Pixels> _black;
-    Task<Pixels> _darkroom;
+    Task<Developed> _darkroom;
 };
 
 }  // namespace OstrelKethra::Client::IconStudio

@@ -54,13 +54,18 @@ void RenderTexture::EndDrawing() {
 }
 
 std::vector<Color32> RenderTexture::ReadPixels() const {
-    std::vector<Color32> pixels(PixelCount(), Color32{0, 0, 0, 0});
-    if (!_framebuffer) return pixels;
+    std::vector<Color32> pixels;
+    ReadPixels(pixels);
+    return pixels;
+}
+
+void RenderTexture::ReadPixels(std::vector<Color32>& pixels) const {
+    if (!_framebuffer) return pixels.assign(PixelCount(), Color32{0, 0, 0, 0});
+    pixels.resize(PixelCount());  // Every pixel is read over.
     const DriverTimer timer;
     const Gl::TargetScope restoreTarget;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
 }
 
 }  // namespace OstrelKethra::Platform

@@ -18,6 +18,8 @@ public:
 
     // Waits for the GPU and returns the picture as sRGB bytes, bottom row first. All zero without a graphics context.
     std::vector<Color32> ReadPixels() const;
+    // The same into `pixels`, which keeps its memory when it is large enough already.
+    void ReadPixels(std::vector<Color32>& pixels) const;
 
     // For the renderer: makes it the target of drawing, and afterwards resolves the samples into the texture.
     void BeginDrawing();
