@@ -85,8 +85,9 @@ struct Unmet {
 };
 constexpr Unmet Unmets[]{
     {std::nullopt, "bow", 0.0f, 180.0f,
-     "the support hand is off the string, a wrist rolls 25-30 degrees, and the trunk snaps 8-9 times a second"},
-    {std::nullopt, "spear", 0.0f, 180.0f, "a wrist rolls 25-30 degrees, and crouched the trunk snaps"},
+     "the drawing hand's grip frame sits 3.5 cm from the string that its fingers hold, against 3; crouched, the body's "
+     "clearance throws the bow and both hands 40 cm back and forth, and a wrist rolls 26-30 degrees"},
+    {std::nullopt, "spear", 0.0f, 180.0f, "the hands on the shaft snap 8-18 times a second crouched and on the slopes"},
     {Stance::Walk, nullptr, 112.5f, 180.0f,
      "walking backwards down the slope, the hips follow whichever foot has the lower ground under it, and the trunk "
      "snaps 8-10 times a second against 8",

@@ -117,7 +117,7 @@ private:
     float Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
                 float beat) const;
     // The forearm roll that the hand rotation `hand` needs with the arm posed so.
-    float RollOf(const ArmTrial::Pose& arm, Quaternion hand) const;
+    float WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a
     // twist about it; the axis is in the forearm's space.
     struct WristTurn {

@@ -22,6 +22,7 @@ constexpr float SwivelChangeCost = 0.06f;
 constexpr float SmoothRate = 10.0f;
 constexpr float FinestStep = 3.0f;
 constexpr float EnoughSlack = 1e-3f;  // Of the trunk depth at which a swivel can no longer win.
+constexpr float EasyBend = 90.0f;     // Degrees of wrist bend that cost nothing.
 
 int TurnCount(float gripFree) {
     if (gripFree <= 0.5f) return 0;
@@ -45,10 +46,14 @@ bool IsWide(const HandFrame& arm) {
 
 }  // namespace
 
-// As WristAngles measures the roll, without the swing, which a trial does not need.
-float HandFrame::RollOf(const ArmTrial::Pose& arm, Quaternion hand) const {
+// The roll as WristAngles measures it, and as much again for what the wrist bends beyond an easy bend: a hand folded
+// back over its wrist is as wrong as a wrung one, and the roll of a wrist bent nearly double cannot even be told.
+float HandFrame::WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const {
     const Quaternion toForearm = arm.Forearm.Inverse();
-    return TwistAngle(toForearm * hand * BindRel.Inverse(), (toForearm * (arm.Wrist - arm.Elbow)).Normalized());
+    const Quaternion relative = toForearm * hand * BindRel.Inverse();
+    const Vector3 along = (toForearm * (arm.Wrist - arm.Elbow)).Normalized();
+    const float bend = Vector3::Angle(along, relative * along);
+    return std::abs(TwistAngle(relative, along)) + Max(bend - EasyBend, 0.0f);
 }
 
 // A trial's roll and its depth in the trunk are measured only while they can still bring the score below `beat`:
@@ -59,7 +64,7 @@ float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternio
     const float swivelCost = SwivelCost * std::abs(swivel);
     if (swivelCost >= beat) return swivelCost;
     const ArmTrial::Pose arm = trial.Reach(about.Wrist, Turn(about.Pole, about.Axis, swivel));
-    const float roll = std::abs(RollOf(arm, hand));
+    const float roll = WristStrain(arm, hand);
     if (!wide) return roll + swivelCost;
     if (roll + swivelCost >= beat) return roll + swivelCost;
     // Deeper in the trunk than about this, the swivel cannot win, so the trunk test may stop there. Should rounding
