@@ -1,7 +1,9 @@
 // Feeds the development server any sequence of requests from an admin, beside a second player.
 //
-// An input is any number of steps: a byte that picks the sender and the ticks to run, a length byte, and a request of
-// that length. Building an island costs more than many inputs, so one server takes a couple of thousand in a row.
+// An input is any number of steps: a byte that picks the sender and whether a tick follows, a length byte, and a
+// request of that length. A request is read as it arrives and most of what it asks for is done in the next tick; a
+// longer wait is a run of steps, and more ticks a step would only simulate the island. Building an island costs as
+// much as thousands of inputs, so one server takes ten thousand in a row.
 #include <cstdlib>
 
 #include "devserver/Server.h"
@@ -11,7 +13,7 @@
 namespace OstrelKethra::DevServer {
 namespace {
 
-constexpr int InputsPerServer = 2000;
+constexpr int InputsPerServer = 10000;
 
 // A connection that has said hello and ignores every answer.
 class Sender final : private TransportListener {
@@ -42,7 +44,7 @@ struct Arena {
             const int step = input.GetU8();
             const std::size_t length = input.GetU8();
             Senders[step & 1].Send(input.GetBytes(Min(length, input.BytesLeft())));
-            Host.Update(static_cast<double>(step >> 5) * Realm::Dt);
+            Host.Update(step >> 5 != 0 ? Realm::Dt : 0.0);
         }
         for (const Player* player : Host.State().Players.Online()) {
             if (!player->Feet().IsFinite() || !std::isfinite(player->Hp)) std::abort();
