@@ -57,12 +57,24 @@ struct Arena {
     int InputsLeft = InputsPerServer;
 };
 
+std::optional<Arena>& TheArena() {
+    static std::optional<Arena> arena;
+    return arena;
+}
+
 }  // namespace
 }  // namespace OstrelKethra::DevServer
 
+// The first server and its island are made before the first input, so that no input's time limit counts them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const OstrelKethra::Testing::LogCapture log;
+    OstrelKethra::DevServer::TheArena().emplace();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace OstrelKethra;
-    static std::optional<DevServer::Arena> arena;
+    std::optional<DevServer::Arena>& arena = DevServer::TheArena();
     Testing::LogCapture log;
     if (!arena || --arena->InputsLeft < 0) arena.emplace();
     arena->Play(ByteReader({data, size}));
