@@ -21,6 +21,7 @@ public:
     void Step(const Inventory& pack);
 
 private:
+    // Both stand until a world is entered, so that nothing is asked for before.
     bool _screensAsked = true;
     bool _packAsked = true;
 };
