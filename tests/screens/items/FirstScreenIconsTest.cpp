@@ -9,7 +9,7 @@
 namespace OstrelKethra::Client {
 namespace {
 
-TEST(FirstScreenIcons, TheWorkbenchAndTheFirstBuildTabsGoAheadAtOnceAndThePackOnceItHasCome) {
+TEST(FirstScreenIcons, TheWorkbenchAndTheFirstBuildTabsGoAheadAfterTheFirstFrameAndThePackOnceItHasCome) {
     Icons::Forget();
     const std::vector<std::string> screens = FirstScreenIcons::ScreenKeys();
     for (const char* key : {"i/Hatchet", "i/Wood", "s/Foundation", "s/TriFoundation", "s/GarageFrame", "s/GableWall"})
