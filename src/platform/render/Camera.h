@@ -31,6 +31,7 @@ public:
     RenderTexturePtr Target;     // Null for the screen.
     bool PostProcessing = true;  // Tone mapping. A camera with a target gets it only if it also allows HDR.
     bool AllowHdr = true;
+    GroundOcclusion* Ground = nullptr;  // Leaves out of its view what the ground hides; not owned.
 
     static const std::vector<Camera*>& Running();
     static Camera* Main();  // The last to draw to the screen, or null.

@@ -8,6 +8,7 @@ namespace OstrelKethra::Platform {
 // A unit that reads model files also sees the loader's own types of these names; they are not these.
 // NOLINTBEGIN(bugprone-forward-declaration-namespace)
 class Camera;
+class GroundOcclusion;
 class Light;
 class LodGroup;
 class Material;

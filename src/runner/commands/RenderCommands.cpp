@@ -7,6 +7,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/pipeline/GroundOcclusion.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Preferences.h"
 #include "runner/stage/Stage.h"
@@ -69,6 +70,9 @@ void RenderCommands::Opt(const ScriptLine& line) {
     if (option == "low") ShaderGlobals::SetKeyword("OSTREL_LOW", line.Flag(2));
     if (option == "grass") Settings::Grass = line.Flag(2);
     if (option == "hide") Hide(line.Word(2), line.Is(3, "1"));
+    if (option == "groundhides") {
+        if (GroundOcclusion* ground = _stage.View().Cam()->Ground) ground->Enabled = line.Flag(2);
+    }
     if (option == "resetprefs") ResetConnectionPreferences();
     _stage.Log("opt {}", line.Rest(1));
 }

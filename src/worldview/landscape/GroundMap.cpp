@@ -9,8 +9,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float SeaFloor = -3.0f;  // The water hides whatever lies deeper.
-
 struct GridPoint {
     int X, Z;
 };
@@ -18,7 +16,7 @@ struct GridPoint {
 bool RisesAboveSeaFloor(const HeightField& field, int x0, int z0, int width, int depth) {
     for (int z = z0; z <= z0 + depth; ++z)
         for (int x = x0; x <= x0 + width; ++x)
-            if (field.AtGrid(x, z) > SeaFloor) return true;
+            if (field.AtGrid(x, z) > GroundMap::SeaFloor) return true;
     return false;
 }
 

@@ -9,6 +9,8 @@ namespace OstrelKethra::Client {
 
 class GroundMap : public GroundCover {
 public:
+    static constexpr float SeaFloor = -3.0f;  // The water hides whatever lies deeper, and no ground is drawn there.
+
     using GroundCover::GroundCover;
 
     // The terrain of a block of cells, with (forest, sand, rock, dirt) as its colours and (damp, macro) as its texture

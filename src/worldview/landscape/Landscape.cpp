@@ -25,6 +25,15 @@ std::vector<NodeSpawn> NodesOf(const GameClient& client) {
     return nodes;
 }
 
+// The heights that the terrain's meshes are made from.
+GroundHeights HeightsOf(const GroundMap& ground) {
+    return {.Heights = ground.Field.Heights(),
+            .Resolution = HeightField::Resolution,
+            .Origin = HeightField::GridToWorld(0),
+            .Spacing = HeightField::Spacing,
+            .Floor = GroundMap::SeaFloor};
+}
+
 }  // namespace
 
 Landscape::Landscape(const ViewContext& context)
@@ -33,11 +42,18 @@ Landscape::Landscape(const ViewContext& context)
       Decor(context.Root, context.Art, *context.Game.Field, context.Quality.High),
       _context(context),
       _terrain(BuildTerrain(context.Root, Ground, context.Art, context.Materials.Lit, context.Quality.LowTier)),
+      _occlusion(HeightsOf(Ground)),
+      _camera(context.Cam),
       _structureAdded(context.Game.StructureAdded.Subscribe([this](const Structure&) { _grassDirty = true; })),
       _structureRemoved(context.Game.StructureRemoved.Subscribe([this](int) { _grassDirty = true; })) {
     BuildSea(context.Root, Ground, context.Art, context.Materials.Sea);
     if (context.Art && context.Art->Grass) _grass.emplace(Ground, context.Art->Grass, context.Quality.High);
     Decor.DrawDistance = context.Quality.High ? HighDecorDistance : LowDecorReach * context.Quality.NodeDrawDistance;
+    context.Cam->Ground = &_occlusion;
+}
+
+Landscape::~Landscape() {
+    if (_camera && _camera->Ground == &_occlusion) _camera->Ground = nullptr;
 }
 
 void Landscape::ApplySky(float dayTime) {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "platform/render/Fwd.h"
+#include "platform/render/pipeline/GroundOcclusion.h"
+#include "platform/scene/Handle.h"
 #include "worldview/landscape/DayNight.h"
 #include "worldview/landscape/Decor.h"
 #include "worldview/landscape/GrassField.h"
@@ -19,6 +22,7 @@ class Landscape {
 public:
     explicit Landscape(const ViewContext& context);
     Landscape(const Landscape&) = delete;
+    ~Landscape();
 
     void ApplySky(float dayTime);
     // Keeps the grass out from under foundations and floors as they come and go.
@@ -36,6 +40,8 @@ public:
 private:
     const ViewContext& _context;
     TerrainLevels _terrain;
+    GroundOcclusion _occlusion;  // Of the camera's view by the ground.
+    Handle<Camera> _camera;      // Which may go first.
     std::optional<GrassField> _grass;
     bool _grassDirty = true;
     Subscription _structureAdded, _structureRemoved;

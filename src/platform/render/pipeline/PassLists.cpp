@@ -7,7 +7,7 @@ namespace OstrelKethra::Platform {
 
 Passes Passes::Of(const View& view, const ShadowCascades& cascades, const CullVolume& volume) {
     if (!view.Admits(volume)) return {};
-    return {view.Sees(volume), cascades.CascadesOf(view, volume),
+    return {view.Sees(volume) && !view.GroundHides(volume.Box), cascades.CascadesOf(view, volume),
             Vector3::DistanceSq(volume.Box.Center, view.Eye.Position)};
 }
 

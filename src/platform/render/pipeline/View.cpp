@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/pipeline/GroundOcclusion.h"
 #include "platform/scene/Node.h"
 
 namespace OstrelKethra::Platform {
@@ -32,6 +33,7 @@ View::View(const Camera& camera)
       HalfSize(camera.HalfViewSize(1.0f)),
       ViewProjection(ProjectionOf(camera) * Matrix4::Scale({1.0f, 1.0f, -1.0f}) *
                      Matrix4::Rotate(Eye.Rotation.Inverse())),
+      _ground(camera.Orthographic ? nullptr : camera.Ground),
       _layerMask(camera.CullingMask),
       _lodBias(QualitySettings::Current().LodBias) {
     for (std::size_t layer = 0; layer < camera.LayerCullDistances.size(); ++layer) {
@@ -60,6 +62,10 @@ bool View::SeesBox(const Bounds& box) const {
         if (plane.SignedDistance(box.Center) < -Vector3::Dot(plane.Normal.Abs(), box.Extents)) return false;
     }
     return true;
+}
+
+bool View::GroundHides(const Bounds& box) const {
+    return _ground && _ground->Hides(Eye.Position, box);
 }
 
 float View::BiasedScreenHeight(Vector3 center, float size) const {

@@ -35,6 +35,9 @@ struct View {
 
     bool Sees(const CullVolume& volume) const { return Sees(volume.Box.Center, volume.Radius) && SeesBox(volume.Box); }
 
+    // Whether the ground stands between the eye and the whole box, for a camera that asks.
+    bool GroundHides(const Bounds& box) const;
+
     // Whether a sphere swept from `center` by `sweep` may come into the view: where its shadow may fall, for one swept
     // along the light.
     bool SeesSwept(Vector3 center, float radius, Vector3 sweep) const {
@@ -53,6 +56,7 @@ private:
     void FindPlanes();
 
     std::array<Plane, 6> _planes;  // Facing inwards.
+    const GroundOcclusion* _ground;
     std::uint32_t _layerMask;
     std::uint32_t _limitedLayers = 0;
     float _lodBias;
