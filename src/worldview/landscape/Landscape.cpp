@@ -1,5 +1,6 @@
 #include "worldview/landscape/Landscape.h"
 
+#include <array>
 #include <utility>
 
 #include "net/client/GameClient.h"
@@ -25,9 +26,18 @@ std::vector<NodeSpawn> NodesOf(const GameClient& client) {
     return nodes;
 }
 
+// The far ground's levels are chosen by the distance to the nearest point of a chunk, from where the eye stood when
+// they were chosen; the occlusion takes each as starting a little nearer.
+constexpr float LevelSlack = 8.0f;
+constexpr std::array<CoarseGround, 2> FarGround{{
+    {TerrainLevels::Reaches[0] - LevelSlack, TerrainLevels::Steps[0]},
+    {TerrainLevels::Reaches[1] - LevelSlack, TerrainLevels::Steps[1]},
+}};
+
 // The heights that the terrain's meshes are made from.
-GroundHeights HeightsOf(const GroundMap& ground) {
+GroundHeights HeightsOf(const GroundMap& ground, bool coarseFar) {
     return {.Heights = ground.Field.Heights(),
+            .Coarser = coarseFar ? std::span<const CoarseGround>(FarGround) : std::span<const CoarseGround>(),
             .Resolution = HeightField::Resolution,
             .Origin = HeightField::GridToWorld(0),
             .Spacing = HeightField::Spacing,
@@ -42,7 +52,7 @@ Landscape::Landscape(const ViewContext& context)
       Decor(context.Root, context.Art, *context.Game.Field, context.Quality.High),
       _context(context),
       _terrain(BuildTerrain(context.Root, Ground, context.Art, context.Materials.Lit, context.Quality.LowTier)),
-      _occlusion(HeightsOf(Ground)),
+      _occlusion(HeightsOf(Ground, context.Quality.LowTier)),
       _camera(context.Cam),
       _structureAdded(context.Game.StructureAdded.Subscribe([this](const Structure&) { _grassDirty = true; })),
       _structureRemoved(context.Game.StructureRemoved.Subscribe([this](int) { _grassDirty = true; })) {

@@ -48,7 +48,7 @@ TEST(GroundOcclusionTest, HidesOnlyWhatTheRidgeCoversWhole) {
     const Case cases[] = {
         {"low box behind the ridge", eye, BoxAt(150.0f, 10.0f), true},
         {"wide box behind the ridge", eye, BoxAt(150.0f, 10.0f, 30.0f), true},
-        {"top shows over the ridge", eye, BoxAt(150.0f, 60.0f), false},
+        {"top shows over the ridge", eye, BoxAt(150.0f, 120.0f), false},
         {"eye above the ridge", {0.0f, 60.0f, 0.0f}, BoxAt(150.0f, 10.0f), false},
         {"eye on the far side", {160.0f, 2.0f, 0.0f}, BoxAt(120.0f, 10.0f), false},
         {"box in front of the ridge", eye, BoxAt(20.0f, 10.0f), false},

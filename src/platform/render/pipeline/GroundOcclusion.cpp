@@ -8,13 +8,13 @@ namespace OstrelKethra::Platform {
 namespace {
 
 constexpr int BlockCells = 4;
-// The far ground's coarsest mesh spans 5 cells between its vertices, so its surface over a point lies no lower than
-// the lowest grid point within 5 cells; and a ray may pass up to 5 cells beside the path to a point between the rays.
-constexpr int BorderCells = 12;
-constexpr float RaySpacing = 14.0f;  // Metres between the rays' points on a box's top.
-constexpr float SampleStep = 4.0f;   // Metres between the heights read along a ray, unless it is long.
-constexpr int MostSamples = 64;      // Along one ray.
-constexpr int MostPointsPerSide = 9;
+// A mesh with a vertex every `step` grid points lies over a point no lower than the lowest grid point within `step`
+// of it; and a ray may pass up to this many points beside the path to a point between the rays.
+constexpr int GapCells = 3;
+constexpr float RaySpacing = 8.0f;  // Metres between the rays' points on a box's top.
+constexpr float SampleStep = 4.0f;  // Metres between the heights read along a ray, unless it is long.
+constexpr int MostSamples = 64;     // Along one ray.
+constexpr int MostPointsPerSide = 14;
 
 int PointsAlong(float halfSide) {
     return Clamp(1 + CeilToInt(2.0f * halfSide / RaySpacing), 2, MostPointsPerSide);
@@ -26,30 +26,39 @@ GroundOcclusion::GroundOcclusion(const GroundHeights& ground) : _ground(ground) 
     const int resolution = ground.Resolution;
     if (resolution < 2 || std::ssize(ground.Heights) < resolution * resolution) return;
     _blocks = (resolution - 1 + BlockCells - 1) / BlockCells;
+    _levels.push_back({0.0f, LowestOverBlocks(ground, _blocks, 1 + GapCells)});
+    for (const CoarseGround& level : ground.Coarser) {
+        _levels.push_back({level.From, LowestOverBlocks(ground, _blocks, level.Step + GapCells)});
+    }
+    _ground.Coarser = {};
+}
+
+// The lowest of each row over each block's columns and border, then of those over the block's rows and border.
+std::vector<float> GroundOcclusion::LowestOverBlocks(const GroundHeights& ground, int blocks, int border) {
+    const int resolution = ground.Resolution;
     auto height = [&](int x, int z) {
         const float value = ground.Heights[static_cast<std::size_t>(z) * resolution + x];
         return value < ground.Floor ? -Infinity : value;
     };
-    // The lowest of each row over each block's columns and border, then of those over its rows and border.
-    std::vector<float> rows(static_cast<std::size_t>(resolution) * _blocks, Infinity);
+    auto first = [&](int block) { return Max(block * BlockCells - border, 0); };
+    auto last = [&](int block) { return Min((block + 1) * BlockCells + border, resolution - 1); };
+    std::vector<float> rows(static_cast<std::size_t>(resolution) * blocks, Infinity);
     for (int z = 0; z < resolution; ++z) {
-        for (int block = 0; block < _blocks; ++block) {
-            const int first = Max(block * BlockCells - BorderCells, 0);
-            const int last = Min((block + 1) * BlockCells + BorderCells, resolution - 1);
-            float& lowest = rows[static_cast<std::size_t>(z) * _blocks + block];
-            for (int x = first; x <= last; ++x) lowest = Min(lowest, height(x, z));
+        for (int block = 0; block < blocks; ++block) {
+            float& lowest = rows[static_cast<std::size_t>(z) * blocks + block];
+            for (int x = first(block); x <= last(block); ++x) lowest = Min(lowest, height(x, z));
         }
     }
-    _lowest.assign(static_cast<std::size_t>(_blocks) * _blocks, Infinity);
-    for (int blockZ = 0; blockZ < _blocks; ++blockZ) {
-        const int first = Max(blockZ * BlockCells - BorderCells, 0);
-        const int last = Min((blockZ + 1) * BlockCells + BorderCells, resolution - 1);
-        for (int blockX = 0; blockX < _blocks; ++blockX) {
-            float& lowest = _lowest[static_cast<std::size_t>(blockZ) * _blocks + blockX];
-            for (int z = first; z <= last; ++z)
-                lowest = Min(lowest, rows[static_cast<std::size_t>(z) * _blocks + blockX]);
+    std::vector<float> lowest(static_cast<std::size_t>(blocks) * blocks, Infinity);
+    for (int blockZ = 0; blockZ < blocks; ++blockZ) {
+        for (int blockX = 0; blockX < blocks; ++blockX) {
+            float& block = lowest[static_cast<std::size_t>(blockZ) * blocks + blockX];
+            for (int z = first(blockZ); z <= last(blockZ); ++z) {
+                block = Min(block, rows[static_cast<std::size_t>(z) * blocks + blockX]);
+            }
         }
     }
+    return lowest;
 }
 
 bool GroundOcclusion::Hides(Vector3 eye, const Bounds& box) const {
@@ -82,17 +91,20 @@ bool GroundOcclusion::HidesPoint(Vector3 eye, Vector3 target) const {
     const float step = Max(SampleStep, reach / MostSamples);
     for (float along = NearestReach; along < reach; along += step) {
         const Vector3 point = eye + path * (along / reach);
-        if (LowestAt(point.X, point.Z) > point.Y) return true;
+        if (LowestAt(point.X, point.Z, along) > point.Y) return true;
     }
     return false;
 }
 
-float GroundOcclusion::LowestAt(float x, float z) const {
+// The ground at `distance` from the eye is drawn no coarser than the level that starts nearer.
+float GroundOcclusion::LowestAt(float x, float z, float distance) const {
     const float blockSize = _ground.Spacing * BlockCells;
     const int blockX = FloorToInt((x - _ground.Origin) / blockSize);
     const int blockZ = FloorToInt((z - _ground.Origin) / blockSize);
     if (blockX < 0 || blockZ < 0 || blockX >= _blocks || blockZ >= _blocks) return -Infinity;
-    return _lowest[static_cast<std::size_t>(blockZ) * _blocks + blockX];
+    std::size_t level = 0;
+    while (level + 1 < _levels.size() && _levels[level + 1].From <= distance) ++level;
+    return _levels[level].Lowest[static_cast<std::size_t>(blockZ) * _blocks + blockX];
 }
 
 // Between the grid's points; off the grid there is no ground.

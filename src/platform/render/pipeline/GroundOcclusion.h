@@ -8,19 +8,26 @@
 
 namespace OstrelKethra::Platform {
 
+// From this distance from the eye on, the ground is drawn with a vertex only every so many grid points.
+struct CoarseGround {
+    float From = 0.0f;
+    int Step = 1;
+};
+
 // A square grid of ground heights as the terrain is drawn from it, row by row along x.
 struct GroundHeights {
     std::span<const float> Heights;
-    int Resolution = 0;     // Points per side.
-    float Origin = 0.0f;    // World x and z of the first point.
-    float Spacing = 1.0f;   // Metres between points.
-    float Floor = -1.0e9f;  // Ground lower than this is not drawn, and hides nothing.
+    std::span<const CoarseGround> Coarser;  // Nearest first.
+    int Resolution = 0;                     // Points per side.
+    float Origin = 0.0f;                    // World x and z of the first point.
+    float Spacing = 1.0f;                   // Metres between points.
+    float Floor = -1.0e9f;                  // Ground lower than this is not drawn, and hides nothing.
 };
 
 // Err on the side of drawing: a box counts as hidden only when the ray to every one of a grid of points on its top,
 // raised by a margin, passes below the lowest that the drawn ground can be somewhere on its way. That lowest is kept
 // per block of the grid, taken over the block and a border wide enough to cover both the coarser meshes of the far
-// ground and the gaps between the rays.
+// ground and the gaps between the rays: a border for each coarseness, read by the distance from the eye.
 class GroundOcclusion {
 public:
     static constexpr float Margin = 1.0f;          // Metres above the box's top that must be hidden as well.
@@ -37,11 +44,16 @@ public:
 
 private:
     bool HidesPoint(Vector3 eye, Vector3 target) const;
-    float LowestAt(float x, float z) const;
+    float LowestAt(float x, float z, float distance) const;
+    static std::vector<float> LowestOverBlocks(const GroundHeights& ground, int blocks, int border);
     float HeightAt(float x, float z) const;
 
     GroundHeights _ground;
-    std::vector<float> _lowest;  // One for each block.
+    struct Level {
+        float From;
+        std::vector<float> Lowest;  // One for each block.
+    };
+    std::vector<Level> _levels;  // Nearest first.
     int _blocks = 0;             // Per side.
 };
 
