@@ -64,7 +64,7 @@ std::vector<float> GroundOcclusion::LowestOverBlocks(const GroundHeights& ground
 bool GroundOcclusion::Hides(Vector3 eye, const Bounds& box) const {
     if (!Enabled || _blocks == 0) return false;
     const Vector3 half = box.Extents;
-    if (half.Length() < SmallestRadius || Max(half.X, half.Z) > LargestHalfSide) return false;
+    if (Max(half.X, half.Z) > LargestHalfSide) return false;
     const Vector3 offset = eye - box.Center;
     if (std::abs(offset.X) < half.X + NearestReach && std::abs(offset.Z) < half.Z + NearestReach) return false;
     if (eye.Y < HeightAt(eye.X, eye.Z)) return false;  // Below the ground the height field says nothing.

@@ -1,4 +1,4 @@
-// Whether the ground hides a box wholly from the eye: a test by the height field, for large things behind hills.
+// Whether the ground hides a box wholly from the eye: a test by the height field, for what stands behind hills.
 #pragma once
 
 #include <span>
@@ -30,8 +30,7 @@ struct GroundHeights {
 // ground and the gaps between the rays: a border for each coarseness, read by the distance from the eye.
 class GroundOcclusion {
 public:
-    static constexpr float Margin = 1.0f;          // Metres above the box's top that must be hidden as well.
-    static constexpr float SmallestRadius = 4.0f;  // Smaller things are not worth the rays.
+    static constexpr float Margin = 1.0f;  // Metres above the box's top that must be hidden as well.
     static constexpr float LargestHalfSide = 50.0f;
     static constexpr float NearestReach = 2.0f;  // The ground this near the eye is left out, near plane and all.
 
