@@ -12,7 +12,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/TextMesh.h"
 #include "platform/scene/Time.h"
 #include "settings/Settings.h"
 #include "shared/world/collision/CollisionWorld.h"
@@ -23,18 +22,10 @@ namespace {
 
 constexpr float DriveRange = 90.0f;  // Metres: mannequins further away stand still.
 constexpr int IdOffset = 60000;      // Mannequins' ids stay clear of players'.
-constexpr Color NumberTint{1.0f, 0.85f, 0.35f, 1.0f};
-constexpr Color ShadowTint{0.0f, 0.0f, 0.0f, 0.85f};
-constexpr float NumberShadowDrop = 0.04f;  // Of the text's height.
-constexpr float NameShadowDrop = 0.06f;
-constexpr float ShadowDepth = 0.02f;  // Metres behind the text.
 // Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
 // item of the hall would cost a draw from anywhere on the island.
 constexpr float ItemCullHeight = 0.004f;
 constexpr const char* NoModel = " (нет модели)";
-// Metres of distance for each metre of a text's height within which it is drawn: further off it would be under about
-// four pixels tall on a screen of 720 lines, a smudge that nobody reads and that still costs two draws.
-constexpr float LegibleDistancePerMetre = 150.0f;
 
 const ModelEntry* Nth(const ModelList& list, int index) {
     if (list.empty()) return nullptr;
@@ -57,12 +48,6 @@ Platform::Bounds BoundsOf(Node& object) {
     return total.value_or(Platform::Bounds(object.Position(), Vector3::Uniform(0.2f)));
 }
 
-// The text with its shadow a step behind it, down and to the right by `shadowDrop` of its height.
-WorldText Text(std::string text, float height, Vector3 offset, Color tint, bool bold, float shadowDrop) {
-    const TextShadow shadow{{shadowDrop * height, -shadowDrop * height, ShadowDepth}, ShadowTint};
-    return {std::move(text), height, tint, bold, {0.5f, 0.0f}, shadow, offset};
-}
-
 }  // namespace
 
 ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art, bool hideStill)
@@ -83,6 +68,7 @@ bool ShowcaseView::BuildSome(double until) {
             _nextExhibit = 0;
             _places.pop_back();
             _tableItems.Join(_root);
+            if (_places.empty()) _labels.Finish(_root);
         }
         if (Time::RealtimePrecise() >= until) break;
     }
@@ -208,48 +194,13 @@ bool ShowcaseView::Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, 
 }
 
 void ShowcaseView::AddLabel(const Exhibit& exhibit, Vector3 at, bool shown) {
-    Node* label = Node::Create("Label " + std::to_string(exhibit.Number), _root, at);
-    label->SetActive(false);
-    _labels.push_back({.Object = Handle<Node>(label),
-                       .Digits = std::to_string(exhibit.Number),
-                       .Title = shown ? exhibit.Name : exhibit.Name + NoModel,
-                       .Small = exhibit.Small});
-}
-
-void ShowcaseView::WriteLabel(Label& label) {
-    const float number = label.NumberHeight();
-    const float name = label.NameHeight();
-    std::vector<WorldText> texts{
-        Text(std::move(label.Digits), number, {0.0f, 1.3f * name, 0.0f}, NumberTint, true, NumberShadowDrop),
-        Text(std::move(label.Title), name, {}, Color::White, false, NameShadowDrop)};
-    label.Texts = Handle<TextMesh>(Node::Create("Text", label.Object.Get())->AddComponent<TextMesh>(std::move(texts)));
-    label.Written = true;
-    label.Digits.clear();
-    label.Title.clear();
-}
-
-// The number is the taller of the two, so the name is never legible without it.
-void ShowcaseView::ShowLegible(Label& label, float distance) {
-    TextMesh* texts = label.Texts.Get();
-    if (!texts) return;
-    const auto legible = [distance](float height) { return distance < height * LegibleDistancePerMetre; };
-    texts->ShowFirst(legible(label.NameHeight()) ? 2 : legible(label.NumberHeight()) ? 1 : 0);
+    _labels.Add(at, std::to_string(exhibit.Number), shown ? exhibit.Name : exhibit.Name + NoModel, exhibit.Small);
 }
 
 void ShowcaseView::Update(const Camera* camera) {
     if (!_root || !camera) return;
     const Vector3 eye = camera->GetNode()->Position();
-    for (Label& label : _labels) {
-        Node* node = label.Object.Get();
-        if (!node) continue;
-        const Vector3 offset = node->Position() - eye;
-        const bool near = offset.LengthSq() < LabelRange * LabelRange;
-        if (near && !label.Written) WriteLabel(label);
-        if (node->ActiveSelf() != near) node->SetActive(near);
-        if (!near) continue;
-        ShowLegible(label, offset.Length());
-        if (offset.Flat().LengthSq() > 1e-4f) node->SetRotation(Quaternion::LookRotation(offset.Flat()));
-    }
+    _labels.Update(eye);
     const float dt = Platform::Time::DeltaTime();
     for (Mannequin& mannequin : _people) {
         PlayerAvatar* avatar = mannequin.Avatar.Get();

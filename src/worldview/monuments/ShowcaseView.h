@@ -3,7 +3,6 @@
 // demonstration of poses and gestures on the mannequins. The other exhibits are world entities drawn by their views.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "net/client/GameClient.h"
@@ -13,6 +12,7 @@
 #include "settings/Namespaces.h"
 #include "shared/world/monuments/MonumentLayout.h"
 #include "shared/world/monuments/showcase/Exhibit.h"
+#include "worldview/monuments/LabelBoard.h"
 #include "worldview/monuments/Mannequin.h"
 #include "worldview/monuments/TableItems.h"
 
@@ -22,7 +22,7 @@ class ArtLibrary;
 
 class ShowcaseView {
 public:
-    static constexpr float LabelRange = 70.0f;  // Metres.
+    static constexpr float LabelRange = LabelBoard::Range;
 
     // On the weakest devices a mannequin is drawn only while it is near enough to move. Nothing is built before
     // BuildSome, and the client must stay until it has answered true.
@@ -34,30 +34,13 @@ public:
     void Update(const Camera* camera);
 
 private:
-    // The texts are written when the camera first comes within range: most of the hall is never seen close up, and
-    // its hundreds of rasterised texts would otherwise take tens of megabytes from the start.
-    struct Label {
-        Handle<Node> Object;
-        Handle<TextMesh> Texts;  // The number and then the name, each with its shadow, once written.
-        std::string Digits;
-        std::string Title;
-        bool Small = false;
-        bool Written = false;
-
-        float NumberHeight() const { return Small ? 0.32f : 0.9f; }
-        float NameHeight() const { return Small ? 0.11f : 0.34f; }
-    };
-
     void Build(const Exhibit& exhibit, const MonumentPlacement& place);
-    // Hides the texts too small at that distance to be read.
-    static void ShowLegible(Label& label, float distance);
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
     bool Character(const Exhibit& exhibit, Vector3 at, Quaternion turn);
     bool Item(const Exhibit& exhibit, Vector3 at);
     static void CullWhenTiny(Node& model);
     bool Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art);
     void AddLabel(const Exhibit& exhibit, Vector3 at, bool shown);
-    static void WriteLabel(Label& label);
 
     const bool _hideStill;
     Node* const _parent;
@@ -66,7 +49,7 @@ private:
     std::vector<MonumentPlacement> _places;  // Of the showcases still to build, the last first.
     std::size_t _nextExhibit = 0;
     Node* _root = nullptr;
-    std::vector<Label> _labels;
+    LabelBoard _labels;
     std::vector<Mannequin> _people;
     TableItems _tableItems;
 };

@@ -7,8 +7,6 @@
 namespace OstrelKethra::Platform {
 namespace {
 
-constexpr int SideMargin = 2;  // Some glyphs reach past their advance.
-
 void Stamp(TextImage& image, const GlyphBitmap& bitmap, int penX, int baseline) {
     for (int row = 0; row < bitmap.Height; ++row) {
         const int y = image.Height - 1 - (baseline - bitmap.Top + row);
@@ -26,10 +24,10 @@ void Stamp(TextImage& image, const GlyphBitmap& bitmap, int penX, int baseline) 
 TextImage RasteriseText(std::string_view text, int pixelSize, bool bold, float lineAlignment) {
     TextLayout layout;
     layout.Build(text, {.Size = pixelSize, .Bold = bold}, /*richText=*/false);
-    TextImage image{.Width = CeilToInt(layout.Width()) + 2 * SideMargin, .Height = CeilToInt(layout.Height())};
+    TextImage image{.Width = CeilToInt(layout.Width()) + 2 * TextImageMargin, .Height = CeilToInt(layout.Height())};
     image.Coverage.resize(image.Width * image.Height);
     for (const TextLine& line : layout.Lines()) {
-        const float left = SideMargin + (layout.Width() - line.Width) * lineAlignment;
+        const float left = TextImageMargin + (layout.Width() - line.Width) * lineAlignment;
         for (const PlacedGlyph& glyph : layout.GlyphsOf(line)) {
             if (glyph.Shape.IsBlank) continue;
             const float pen = left + glyph.X;

@@ -7,6 +7,9 @@
 
 namespace OstrelKethra::Platform {
 
+// Pixels left blank on each side of a text's picture: some glyphs reach past their advance.
+inline constexpr int TextImageMargin = 2;
+
 struct TextImage {
     int Width = 0;
     int Height = 0;                 // Whole lines of Font::LineHeight.

@@ -1,0 +1,128 @@
+#include "worldview/monuments/LabelBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "meshes/builders/FinishMesh.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr Color NumberTint{1.0f, 0.85f, 0.35f, 1.0f};
+constexpr Color ShadowTint{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr float NumberShadowDrop = 0.04f;  // Of the text's height.
+constexpr float NameShadowDrop = 0.06f;
+constexpr float ShadowDepth = 0.02f;  // Metres behind the text.
+constexpr float NumberRise = 1.3f;    // Names' heights from the label's foot to the number's.
+// Metres of distance for each metre of a text's height within which it is drawn: further off it would be under about
+// four pixels tall on a screen of 720 lines, a smudge that nobody reads.
+constexpr float LegibleDistancePerMetre = 150.0f;
+constexpr float SidewaysEnough =
+    1e-4f;  // Squared metres: a label nearer than that to straight overhead keeps its turn.
+constexpr Vector2 FootCentre{0.5f, 0.0f};
+
+bool Legible(float height, float distance) {
+    return distance < height * LegibleDistancePerMetre;
+}
+
+}  // namespace
+
+void LabelBoard::Add(Vector3 at, std::string_view number, std::string_view name, bool small) {
+    Label label{.At = at, .Small = small};
+    label.Number = _sheet.Add(number, label.NumberHeight(), true, FootCentre);
+    label.Name = _sheet.Add(name, label.NameHeight(), false, FootCentre);
+    _labels.push_back(label);
+}
+
+void LabelBoard::Finish(Node* parent) {
+    MaterialPtr material = Material::Create("OstrelText");
+    material->SetTexture("_MainTex", _sheet.MakePicture());
+    MeshData data;
+    IndicesOfSlot(data, 0);
+    _mesh = Mesh::Create("Labels", std::move(data));
+    _mesh->MarkDynamic();
+    // Room for every label at once, so that no frame needs more.
+    const std::size_t vertices = static_cast<std::size_t>(_sheet.QuadCount()) * 2 * 4;
+    MeshData& room = _mesh->Edit();
+    room.Positions.reserve(vertices);
+    room.Uv0.reserve(vertices);
+    room.Colors.reserve(vertices);
+    room.SubMeshes.front().Indices.reserve(vertices / 4 * 6);
+    _near.reserve(_labels.size());
+    MeshRenderer* renderer = MeshRenderer::Create("Labels", parent, _mesh, material);
+    renderer->SetShadows(false, false);
+    renderer->ForceRenderingOff = true;
+    _renderer = Handle<MeshRenderer>(renderer);
+}
+
+void LabelBoard::Update(Vector3 eye) {
+    MeshRenderer* renderer = _renderer.Get();
+    if (!renderer || (_lastEye && *_lastEye == eye)) return;
+    _lastEye = eye;
+    FindNear(eye);
+    Write();
+    renderer->ForceRenderingOff = _mesh->Data().Positions.empty();  // Nothing near, or nothing legible.
+}
+
+void LabelBoard::FindNear(Vector3 eye) {
+    _near.clear();
+    for (std::size_t i = 0; i < _labels.size(); ++i) {
+        Label& label = _labels[i];
+        const Vector3 offset = label.At - eye;
+        if (offset.LengthSq() >= Range * Range) continue;
+        label.Distance = offset.Length();
+        if (offset.Flat().LengthSq() > SidewaysEnough) label.Turn = Quaternion::LookRotation(offset.Flat());
+        _near.push_back(static_cast<int>(i));
+    }
+    std::ranges::sort(_near, [this](int a, int b) {
+        return _labels[static_cast<std::size_t>(a)].Distance > _labels[static_cast<std::size_t>(b)].Distance;
+    });
+}
+
+void LabelBoard::Write() {
+    MeshData& data = _mesh->Edit();
+    data.Clear();
+    _low = Vector3::Uniform(Infinity);
+    _high = Vector3::Uniform(-Infinity);
+    for (const int index : _near) WriteLabel(data, _labels[static_cast<std::size_t>(index)]);
+    if (!data.Positions.empty()) _mesh->SetBounds(Bounds::FromMinMax(_low, _high));
+}
+
+// The number is the taller of the two, so the name is never legible without it.
+void LabelBoard::WriteLabel(MeshData& data, const Label& label) {
+    const float number = label.NumberHeight();
+    const float name = label.NameHeight();
+    if (!Legible(number, label.Distance)) return;
+    WriteText(data, label, label.Number, {0.0f, NumberRise * name, 0.0f}, number, NumberShadowDrop, NumberTint);
+    if (Legible(name, label.Distance)) WriteText(data, label, label.Name, {}, name, NameShadowDrop, Color::White);
+}
+
+void LabelBoard::WriteText(MeshData& data, const Label& label, SheetText text, Vector3 offset, float height,
+                           float shadowDrop, Color tint) {
+    const Vector3 shadowOffset = offset + Vector3(shadowDrop * height, -shadowDrop * height, ShadowDepth);
+    for (const SheetQuad& quad : _sheet.Quads(text)) WriteQuad(data, label, quad, shadowOffset, ShadowTint);
+    for (const SheetQuad& quad : _sheet.Quads(text)) WriteQuad(data, label, quad, offset, tint);
+}
+
+void LabelBoard::WriteQuad(MeshData& data, const Label& label, const SheetQuad& quad, Vector3 offset, Color tint) {
+    const int first = data.VertexCount();
+    const Vector2 corners[] = {quad.Min, {quad.Min.X, quad.Max.Y}, quad.Max, {quad.Max.X, quad.Min.Y}};
+    const Vector2 uvs[] = {quad.UvMin, {quad.UvMin.X, quad.UvMax.Y}, quad.UvMax, {quad.UvMax.X, quad.UvMin.Y}};
+    const Color linear = tint.Linear();
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector3 local = Vector3(corners[corner].X, corners[corner].Y, 0.0f) + offset;
+        const Vector3 position = label.At + label.Turn * local;
+        data.Positions.push_back(position);
+        data.Uv0.push_back(uvs[corner]);
+        data.Colors.push_back(linear);
+        _low = Vector3::Min(_low, position);
+        _high = Vector3::Max(_high, position);
+    }
+    AppendQuad(data.SubMeshes.front().Indices, first, false);
+}
+
+}  // namespace OstrelKethra::Client

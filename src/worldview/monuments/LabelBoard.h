@@ -1,0 +1,68 @@
+// The showcase's floating labels, all in one mesh and one draw: each label's number over its name, each text with its
+// shadow behind it, laid out on one sheet of glyphs and turned here to face the camera upright. Labels within range
+// are drawn from the farthest to the nearest, so that a nearer one always lies over those behind it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Fwd.h"
+#include "platform/render/GlyphSheet.h"
+#include "platform/scene/Handle.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Platform {
+class Node;
+}
+
+namespace OstrelKethra::Client {
+
+class LabelBoard {
+public:
+    static constexpr float Range = 70.0f;  // Metres from the camera to a label's foot.
+
+    // A small label has a smaller number and name.
+    void Add(Vector3 at, std::string_view number, std::string_view name, bool small);
+    // Draws the labels added so far under `parent`, which must sit at the world's origin.
+    void Finish(Node* parent);
+    // Once a frame.
+    void Update(Vector3 eye);
+
+    int Count() const { return static_cast<int>(_labels.size()); }
+    int ShownCount() const { return static_cast<int>(_near.size()); }
+
+private:
+    struct Label {
+        Vector3 At;
+        Quaternion Turn = Quaternion::Identity;
+        SheetText Number;
+        SheetText Name;
+        bool Small = false;
+        float Distance = 0.0f;
+
+        float NumberHeight() const { return Small ? 0.32f : 0.9f; }
+        float NameHeight() const { return Small ? 0.11f : 0.34f; }
+    };
+
+    void FindNear(Vector3 eye);
+    void Write();
+    void WriteLabel(MeshData& data, const Label& label);
+    // The text's shadow, moved by `shadowDrop` of its height, then the text over it.
+    void WriteText(MeshData& data, const Label& label, SheetText text, Vector3 offset, float height, float shadowDrop,
+                   Color tint);
+    void WriteQuad(MeshData& data, const Label& label, const SheetQuad& quad, Vector3 offset, Color tint);
+
+    GlyphSheet _sheet;
+    std::vector<Label> _labels;
+    std::vector<int> _near;  // Labels within range, the farthest first.
+    MeshPtr _mesh;
+    Handle<MeshRenderer> _renderer;
+    std::optional<Vector3> _lastEye;
+    Vector3 _low, _high;  // Round the quads written.
+};
+
+}  // namespace OstrelKethra::Client
