@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 namespace OstrelKethra::Client {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int WholeBody = RegionMask(BodyRegion::Hair) * 2 - 1;
 constexpr int AllButArms = WholeBody & ~RegionMask(BodyRegion::UpperArm, BodyRegion::ForeArm, BodyRegion::Hand);
+constexpr int ShellRegion = static_cast<int>(BodyRegion::Shell);
 
 // This close to the eye, skin with its usual gloss looks wet.
 constexpr float SmoothnessShare = 0.25f;
@@ -28,6 +30,33 @@ MaterialPtr ViewCopyOf(const Material& source) {
     return copy;
 }
 
+bool HiddenFor(const MeshData& data, int vertex, int regionMask) {
+    const int region = RoundToInt(data.Uv3[static_cast<std::size_t>(vertex)].X);
+    return region != ShellRegion && ((regionMask >> region) & 1) != 0;
+}
+
+// All but the arms stays hidden whatever the arms wear, so the view's copy of the mesh leaves those triangles out
+// instead of having each of their corners shaded and thrown off the screen every frame.
+void DropHiddenTriangles(SkinnedMeshRenderer& skin) {
+    Mesh* mesh = skin.GetMesh().get();
+    if (!mesh || !mesh->IsReadable() || mesh->Data().Uv3.size() != mesh->Data().Positions.size()) return;
+    MeshPtr copy = mesh->ShareStreams();
+    MeshData& data = copy->Edit();
+    for (SubMesh& part : data.SubMeshes) {
+        if (part.Topology != MeshTopology::Triangles) continue;
+        const std::vector<int>& indices = part.Indices;
+        std::vector<int> shown;
+        for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+            const int a = indices[corner], b = indices[corner + 1], c = indices[corner + 2];
+            if (HiddenFor(data, a, AllButArms) && HiddenFor(data, b, AllButArms) && HiddenFor(data, c, AllButArms))
+                continue;
+            shown.insert(shown.end(), {a, b, c});
+        }
+        part.Indices = std::move(shown);
+    }
+    skin.SetMesh(std::move(copy));
+}
+
 }  // namespace
 
 ArmLook::ArmLook(Animator& character, int layer) : _character(character) {
@@ -39,7 +68,10 @@ ArmLook::ArmLook(Animator& character, int layer) : _character(character) {
         renderer.SetEnabled(renderer.GetNode()->Name().ends_with("LOD0"));
         renderer.SetShadows(false, false);
     });
-    model.ForEachComponent<SkinnedMeshRenderer>([](SkinnedMeshRenderer& skin) { skin.UpdateWhenOffscreen = true; });
+    model.ForEachComponent<SkinnedMeshRenderer>([](SkinnedMeshRenderer& skin) {
+        skin.UpdateWhenOffscreen = true;
+        if (skin.Enabled()) DropHiddenTriangles(skin);
+    });
     HideSkin(AllButArms);
 }
 
