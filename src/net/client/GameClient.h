@@ -57,8 +57,10 @@ public:
     // later updates would do.
     void WaitForWorld();
 
-    // The longest that one frame spends on reading messages; the rest waits for the next frame.
-    static constexpr std::chrono::milliseconds MessageTime{20};
+    // The longest that one frame spends on reading messages, and on what the views do as they are read; the rest waits
+    // for the next frame. Half of a frame at 60 a second, so that a flood leaves room for the rest of the frame even on
+    // a slow machine.
+    static constexpr std::chrono::milliseconds MessageTime{8};
 
     // The welcome has been read and the world is built. Any earlier world dies only after this event.
     Event<> WorldReady;
