@@ -88,6 +88,49 @@ TEST_F(LimitsTest, APileInOnePlaceStopsAtWhatThatPlaceHolds) {
     EXPECT_EQ(Client.FindStructure(9000)->X, 40.0f);
 }
 
+// What has been let in spread out may not be moved into one place later, by snapshot.
+TEST_F(LimitsTest, ASnapshotPilingUpWhatMovesInOnePlaceIsRefusedWhole) {
+    constexpr Vec3 Pile{0.5f, 0.0f, 0.5f};
+    const int vehicles = static_cast<int>(ClientLimits::VehiclesInOneCell) + 4;
+    for (int id = 1; id <= vehicles; ++id)
+        Say(ToClient::VehicleAdd{.Id = id, .State = {.Pos = Hostile::Apart(id, 8.0f)}});
+    const auto snapshotOf = [](int count) {
+        ToClient::VehicleSnapshot snapshot;
+        for (int id = 1; id <= count; ++id) snapshot.Entries.push_back({.Id = id, .State = {.Pos = Pile}});
+        return snapshot;
+    };
+    const auto heading = [&](int id) { return Client.FindVehicle(id)->Samples.back().S.Pos; };
+
+    Testing::LogCapture log;
+    Say(snapshotOf(vehicles));
+    EXPECT_EQ(heading(1), Hostile::Apart(1, 8.0f));
+    EXPECT_EQ(log.Lines.size(), 1u);
+    Say(snapshotOf(static_cast<int>(ClientLimits::VehiclesInOneCell)));
+    EXPECT_EQ(heading(1), Pile);
+    EXPECT_EQ(heading(vehicles), Hostile::Apart(vehicles, 8.0f));
+
+    const auto animalsAt = [](int count, Vec3 spot, std::uint8_t flags) {
+        ToClient::Animals animals;
+        for (int id = 1; id <= count; ++id) animals.Entries.push_back({.Id = id, .Pos = spot, .Flags = flags});
+        return animals;
+    };
+    const int herd = static_cast<int>(ClientLimits::AnimalsInOneCell);
+    Say(animalsAt(herd + 1, Pile, 0));
+    EXPECT_TRUE(Client.Animals.empty());
+    EXPECT_EQ(log.Lines.size(), 2u);
+    Say(animalsAt(herd, Pile, 0));
+    EXPECT_EQ(Client.Animals.size(), static_cast<std::size_t>(herd));
+
+    // A dead one lies outside the collision world, and only the last spot of an animal listed twice counts.
+    ToClient::Animals crowding = animalsAt(herd, Pile, AnimalFlags::Dead);
+    crowding.Entries.push_back({.Id = herd + 1, .Pos = Pile});
+    crowding.Entries.push_back({.Id = herd + 2, .Pos = Pile});
+    crowding.Entries.push_back({.Id = herd + 2, .Pos = {40.0f, 0.0f, 40.0f}});
+    Say(crowding);
+    EXPECT_EQ(Client.Animals.size(), static_cast<std::size_t>(herd + 2));
+    EXPECT_EQ(log.Lines.size(), 2u);
+}
+
 TEST(Limits, AWelcomePilingUpResourceNodesInOnePlaceIsRefused) {
     Testing::LogCapture log;
     ScriptedServer server;

@@ -82,7 +82,7 @@ inline Vec3 Apart(int id, float spacing) {
 }
 
 // The floods, `structures` of them of new structures, each one the client has to build. Structures and vehicles come
-// both spread out and piled up in one place.
+// both spread out and piled up in one place; the vehicles and animals that snapshots move are piled up too.
 inline std::vector<HostileCase> Floods(int structures) {
     return {
         Flood("PlayerJoin", 3000,
@@ -100,6 +100,14 @@ inline std::vector<HostileCase> Floods(int structures) {
         Flood("VehicleAdd in one place", 500, [](int id) { return ToClient::VehicleAdd{.Id = 2000 + id}; }),
         Flood("VehicleAdd", 2000,
               [](int id) { return ToClient::VehicleAdd{.Id = id, .State = {.Pos = Apart(id, 8.0f)}}; }),
+        Flood("VehicleSnapshot into one place", 500,
+              [](int id) {
+                  return ToClient::VehicleSnapshot{.Entries = {{.Id = id, .State = {.Pos = {100.0f, 0.0f, 100.0f}}}}};
+              }),
+        Flood("Animals in one place", 1000,
+              [](int id) {
+                  return ToClient::Animals{.Entries = {{.Id = id, .Pos = {-100.0f, 0.0f, 100.0f}}}};
+              }),
         Flood("NodeSpot", 25000,
               [](int id) {
                   return ToClient::NodeSpot{id, 1, 0.5f, 0.4f};

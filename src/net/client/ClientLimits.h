@@ -38,6 +38,8 @@ inline constexpr std::size_t StructureSolidsInOneCell = 1024;
 inline constexpr std::size_t NodesInOneCell = 256;
 // As many buggies as fit side by side in and around one cell: vehicles push each other apart.
 inline constexpr std::size_t VehiclesInOneCell = 16;
+// Far above the largest herd, four deer, and all that a chase or a kill brings together.
+inline constexpr std::size_t AnimalsInOneCell = 64;
 
 // What has come from the server and waits to be read, such as all that follows a welcome while its world is built.
 inline constexpr std::size_t WaitingBytes = 64u << 20;

@@ -36,6 +36,7 @@ double RemoteAnimals::AnimalViewTime() const {
 }
 
 void RemoteAnimals::ReadAnimals(const ToClient::Animals& message) {
+    RequireRoomFor(message);
     const double now = _session.Clock;
     _animalClock.Add(now, message.ServerTime);
     for (const ToClient::AnimalEntry& entry : message.Entries) {
@@ -44,6 +45,24 @@ void RemoteAnimals::ReadAnimals(const ToClient::Animals& message) {
         animal.Health = entry.Health;
         SampleTrack::Append(animal.Samples, {now, entry.Pos, entry.Yaw, entry.State, entry.Flags});
     }
+}
+
+// Each animal that is not dead stands in the world where it was last reported.
+void RemoteAnimals::RequireRoomFor(const ToClient::Animals& message) {
+    _crowding.Begin();
+    for (const auto& [id, animal] : Animals) {
+        if (animal->Samples.empty() || animal->Dead()) continue;
+        const Vec3 newest = animal->Samples.back().Pos;
+        _crowding.Place(id, newest.X, newest.Z);
+    }
+    for (const ToClient::AnimalEntry& entry : message.Entries) {
+        if ((entry.Flags & AnimalFlags::Dead) != 0) {
+            _crowding.Remove(entry.Id);
+        } else {
+            _crowding.Place(entry.Id, entry.Pos.X, entry.Pos.Z);
+        }
+    }
+    _crowding.Require(ClientLimits::AnimalsInOneCell, "animals in one place");
 }
 
 void RemoteAnimals::UpdateAnimals() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "net/client/Crowding.h"
 #include "net/client/remote/ViewClock.h"
 #include "net/protocol/Protocol.h"
 #include "net/protocol/ToClientFwd.h"
@@ -81,6 +82,7 @@ protected:
     void UpdateAnimals();
 
 private:
+    void RequireRoomFor(const ToClient::Animals& message);
     RemoteAnimal& GetAnimal(int id, AnimalKind kind);
     void ShowAnimal(RemoteAnimal& animal);
     void DropAnimalSolids(RemoteAnimal& animal);
@@ -88,6 +90,7 @@ private:
     const Session& _session;
     const ClientWorld& _world;
     ViewClock _animalClock;
+    Crowding _crowding;
 };
 
 }  // namespace OstrelKethra::Shared

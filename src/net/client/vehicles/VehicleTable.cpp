@@ -70,6 +70,7 @@ void VehicleTable::RemoveVehicle(int id) {
 }
 
 void VehicleTable::ReadVehicleEntries(const ToClient::VehicleSnapshot& snapshot) {
+    RequireRoomFor(snapshot);
     for (const ToClient::VehicleEntry& entry : snapshot.Entries) {
         ClientVehicle* vehicle = FindVehicle(entry.Id);
         if (!vehicle) continue;
@@ -78,6 +79,20 @@ void VehicleTable::ReadVehicleEntries(const ToClient::VehicleSnapshot& snapshot)
         vehicle->LastSeen = _session.Clock;
         SampleTrack::Append(vehicle->Samples, {_session.Clock, entry.State, entry.Flags});
     }
+}
+
+// Snapshots move the vehicles that have been added, so they too could pile them up in one place.
+void VehicleTable::RequireRoomFor(const ToClient::VehicleSnapshot& snapshot) {
+    if (Vehicles.size() <= ClientLimits::VehiclesInOneCell) return;
+    _crowding.Begin();
+    for (const auto& [id, vehicle] : Vehicles) {
+        const Vec3 heading = vehicle->Samples.empty() ? vehicle->State.Pos : vehicle->Samples.back().S.Pos;
+        _crowding.Place(id, heading.X, heading.Z);
+    }
+    for (const ToClient::VehicleEntry& entry : snapshot.Entries) {
+        if (Vehicles.contains(entry.Id)) _crowding.Place(entry.Id, entry.State.Pos.X, entry.State.Pos.Z);
+    }
+    _crowding.Require(ClientLimits::VehiclesInOneCell, "vehicles in one place");
 }
 
 void VehicleTable::ReadVehicleStatus(const ToClient::VehicleStatus& message) {

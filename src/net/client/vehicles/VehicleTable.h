@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/Event.h"
+#include "net/client/Crowding.h"
 #include "net/client/vehicles/ClientVehicle.h"
 #include "net/client/vehicles/Shoved.h"
 #include "net/protocol/ToClientFwd.h"
@@ -51,6 +52,7 @@ private:
 
     void Unseat();
     void Shove(ClientVehicle& vehicle, Vec3 impulse, Vec3 point);
+    void RequireRoomFor(const ToClient::VehicleSnapshot& snapshot);
     bool ShowFromSamples(ClientVehicle& vehicle) const;
     void DropSolid(const ClientVehicle& vehicle) const;
 
@@ -58,6 +60,7 @@ private:
     OwnStatus& _status;
     const ClientWorld& _world;
     std::map<int, Shoved> _shoves;
+    Crowding _crowding;
 };
 
 }  // namespace OstrelKethra::Shared
