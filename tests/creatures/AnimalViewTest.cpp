@@ -153,8 +153,9 @@ TEST_F(BuiltAnimals, TheHitCapsulesLieOnTheDrawnBody) {
         const Vec3 head = AnimalHits::PartCentre(kind, animal.Id, true, AnimalPose::Standing, AnimalHitPart::Head);
         const Vec3 inWorld =
             AnimalHits::ToWorld(head, AnimalHits::Scale(kind, animal.Id, true), animal.Position(), 0.0f);
-        EXPECT_TRUE(Part(6, "Head").GetComponent<Renderer>()->WorldBounds().Contains(ToVector3(inWorld)))
-            << NameOf(kind);
+        const Bounds drawnHead =
+            AnimalMeshes::Get(kind, animal.Male()).Head->LocalBounds().Transformed(Part(6, "Head").LocalToWorld());
+        EXPECT_TRUE(drawnHead.Contains(ToVector3(inWorld))) << NameOf(kind);
     }
 }
 
