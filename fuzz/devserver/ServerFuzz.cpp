@@ -3,7 +3,8 @@
 // An input is any number of steps: a byte that picks the sender and whether a tick follows, a length byte, and a
 // request of that length. A request is read as it arrives and most of what it asks for is done in the next tick; a
 // longer wait is a run of steps, and more ticks a step would only simulate the island. Building an island costs as
-// much as thousands of inputs, so one server takes ten thousand in a row.
+// much as thousands of inputs, so one server takes ten thousand in a row; the vehicles and animals that an input calls
+// up are taken away after it, or every later input would pay for simulating them.
 #include <cstdlib>
 
 #include "devserver/Server.h"
@@ -49,6 +50,7 @@ struct Arena {
         for (const Player* player : Host.State().Players.Online()) {
             if (!player->Feet().IsFinite() || !std::isfinite(player->Hp)) std::abort();
         }
+        Host.RemoveCalledUp();
     }
 
     MemoryNetwork Network;

@@ -31,6 +31,11 @@ void Server::Update(double seconds) {
     _transport->Flush();
 }
 
+void Server::RemoveCalledUp() {
+    _fleet.RemoveCalledUp();
+    _wildlife.RemoveCalledUp();
+}
+
 void Server::Tick() {
     ++_realm.Tick;
     _realm.Now += Realm::Dt;

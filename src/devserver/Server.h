@@ -27,6 +27,9 @@ public:
     void Tick();
 
     Realm& State() { return _realm; }
+    // Takes away the vehicles and animals that players called up, so that a program which plays many short sessions
+    // on one server starts each on the island as it was stocked.
+    void RemoveCalledUp();
     int Port() const { return _transport->Port(); }
 
 private:

@@ -60,6 +60,15 @@ void Wildlife::Kill(int id) {
     animal.SolidsIn = false;
 }
 
+void Wildlife::RemoveCalledUp() {
+    std::erase_if(_animals, [this](const auto& entry) {
+        const Animal& animal = entry.second;
+        if (animal.Returns) return false;
+        if (animal.SolidsIn) Animals::RemoveSolids(_realm.Land.Collision, animal.Solids);
+        return true;
+    });
+}
+
 void Wildlife::KnockDown(int id, Vec3 direction, float closingSpeed) {
     using namespace VehicleImpacts;
     Animal& animal = _animals.at(id);

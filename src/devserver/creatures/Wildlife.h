@@ -15,6 +15,8 @@ public:
     Animal* Spawn(Animal draft);
     const std::map<int, Animal>& All() const { return _animals; }
     void Kill(int id);
+    // Every animal that does not come back after its death: those that an admin called up.
+    void RemoveCalledUp();
     void KnockDown(int id, Vec3 direction, float closingSpeed);
     void Harvest(Player& player, int id);
 

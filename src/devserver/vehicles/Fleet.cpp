@@ -72,6 +72,14 @@ void Fleet::Remove(int id) {
     _realm.Out.Broadcast(ToClient::VehicleRemove{.Id = id});
 }
 
+void Fleet::RemoveCalledUp() {
+    std::vector<int> calledUp;
+    for (const auto& [id, vehicle] : _vehicles) {
+        if (vehicle.Owner != 0) calledUp.push_back(id);
+    }
+    for (const int id : calledUp) Remove(id);
+}
+
 void Fleet::Handle(Player& player, const ToServer::VehicleEnter& request) {
     Vehicle* vehicle = Find(request.Id);
     if (!vehicle || !vehicle->InReachOf(player)) return _realm.Out.Toast(player, "Слишком далеко");

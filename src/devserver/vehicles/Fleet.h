@@ -18,6 +18,8 @@ public:
     void SpawnBefore(Player& player, VehicleKind kind);
     // Puts the riders out and spills the cargo.
     void Remove(int id);
+    // Every vehicle that a player called up; the island's own stay.
+    void RemoveCalledUp();
     void Unseat(Player& player);
 
     Vehicle* Find(int id);

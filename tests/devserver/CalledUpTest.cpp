@@ -1,0 +1,44 @@
+// What a program that plays many sessions on one server takes away between them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "net/client/remote/Samples.h"
+#include "support/LocalServer.h"
+
+namespace OstrelKethra::DevServer {
+namespace {
+
+std::set<int> VehicleIds(const Guest& guest) {
+    std::set<int> ids;
+    for (const auto& [id, vehicle] : guest.Client.Vehicles) ids.insert(id);
+    return ids;
+}
+
+// A client hides an animal that the server has stopped reporting, and forgets it later.
+std::size_t AnimalsSeen(const Guest& guest) {
+    return std::ranges::count_if(guest.Client.Animals, [](const auto& entry) { return entry.second->Visible; });
+}
+
+TEST(CalledUp, TakingItAwayLeavesOnlyTheIslandsOwnVehiclesAndAnimals) {
+    LocalServer game;
+    Guest& anna = game.Join("Anna");
+    const std::set<int> stocked = VehicleIds(anna);
+    ASSERT_FALSE(stocked.empty()) << "the island is stocked with vehicles";
+    const std::size_t animalsBefore = AnimalsSeen(anna);
+
+    anna.Client.SendAdminVehicle(VehicleKind::Buggy);
+    anna.Client.SendAdminVehicle(VehicleKind::Buggy);
+    anna.Client.SendAdminAnimal(AnimalKind::Boar);
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return anna.Client.Vehicles.size() == stocked.size() + 2 && AnimalsSeen(anna) > animalsBefore; }));
+
+    game.Host.RemoveCalledUp();
+    game.Run(static_cast<float>(Shared::SampleTrack::HideAfterSeconds) + 0.5f);
+    EXPECT_EQ(VehicleIds(anna), stocked);
+    EXPECT_EQ(AnimalsSeen(anna), animalsBefore);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::DevServer
