@@ -8,6 +8,7 @@
 #include "screens/Boot.h"
 #include "screens/Hud.h"
 #include "settings/Branding.h"
+#include "vehicles/VehicleView.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -30,6 +31,11 @@ void StartGame() {
         [](ItemId item) { HandPoseEditor::Open(item); });
 }
 
+// What a world needs of the content, begun once the first frame is up.
+void StartAhead() {
+    StartContentAhead(VehicleView::CrashSounds);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client
 
@@ -39,5 +45,5 @@ int main(int argumentCount, char** arguments) {
     const std::string usage = std::string(OwnUsage).append(ShotRunner::Usage);
     return Application::Main(
         argumentCount, arguments,
-        {.Title = Branding::Name, .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartContentAhead});
+        {.Title = Branding::Name, .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartAhead});
 }

@@ -18,10 +18,10 @@ void RegisterContent() {
     RegisterHandPoses();
 }
 
-void StartContentAhead() {
+void StartContentAhead(std::span<const std::string_view> warmedSounds) {
     StartWorldPictures();
     StartCharacterMakings();
-    StartSoundBank();
+    StartSoundsAhead(warmedSounds);
 }
 
 }  // namespace OstrelKethra::Client

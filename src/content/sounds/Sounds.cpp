@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <mutex>
 #include <numeric>
 
 #include "base/Tasks.h"
@@ -40,37 +39,72 @@ std::vector<RenderedClip> RenderBank() {
 
 namespace {
 
-// Made once for the process, and shared by every clip's generator, which waits for it only if it is early.
-const Task<std::vector<Sounds::RenderedClip>>& Bank() {
-    static std::once_flag started;
-    static Task<std::vector<Sounds::RenderedClip>> bank;
-    std::call_once(started, [] { bank = RunTask(&Sounds::RenderBank); });
+// One clip of the bank. Each is made when it is first asked for, on the main thread, unless a job on the worker pool
+// was queued for it before: the loops that a world plays from its first frame, the groups that are warmed as it
+// begins, and the other variants of a group once one of them has been asked for.
+struct BankClip {
+    std::string Name;  // "<group>_<n>".
+    const Sounds::Recipe* Recipe = nullptr;
+    int Variant = 0;
+    Job Made;
+    bool Taken = false;  // Made on the main thread before any job was queued: the job then makes nothing.
+    Platform::AudioSamples Samples;
+};
+
+Platform::AudioSamples MakeSamples(const BankClip& clip) {
+    const Sounds::Signal signal = Sounds::Render(*clip.Recipe, clip.Variant);
+    return Platform::AudioSamples::FromLevels(signal.Samples, 1, signal.Rate);
+}
+
+std::vector<BankClip>& Bank() {
+    static std::vector<BankClip> bank = [] {
+        std::vector<BankClip> clips;
+        for (const Sounds::Recipe& recipe : Sounds::AllRecipes()) {
+            for (int variant = 0; variant < recipe.Variants; ++variant)
+                clips.push_back({fmt::format("{}_{}", recipe.Group, variant + 1), &recipe, variant});
+        }
+        return clips;
+    }();
     return bank;
+}
+
+// Main thread, as is asking for a clip: the job's work runs only where nothing has taken the clip before it.
+template <typename Wanted>
+void QueueClips(Wanted wanted) {
+    for (BankClip& clip : Bank()) {
+        if (clip.Made || clip.Taken || !wanted(*clip.Recipe)) continue;
+        clip.Made = Job([&clip] {
+            if (!clip.Taken) clip.Samples = MakeSamples(clip);
+        });
+    }
+}
+
+// Main thread: the clip's samples, from its job when one is queued, made here otherwise.
+Platform::AudioSamples TakeSamples(BankClip& clip) {
+    if (clip.Made) {
+        clip.Made.Wait();  // Runs here if no worker has begun it.
+        if (!clip.Samples.Values.empty()) return std::move(clip.Samples);
+    }
+    clip.Taken = true;  // Also when the resources have forgotten a clip taken before and it is asked for again.
+    QueueClips([&clip](const Sounds::Recipe& recipe) { return &recipe == clip.Recipe; });
+    return MakeSamples(clip);
 }
 
 }  // namespace
 
-void StartSoundBank() {
-    Bank();
+void StartSoundsAhead(std::span<const std::string_view> groups) {
+    QueueClips(
+        [groups](const Sounds::Recipe& recipe) { return recipe.Loop || std::ranges::count(groups, recipe.Group); });
 }
 
 void RegisterSounds() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    std::size_t index = 0;
-    for (const Sounds::Recipe& recipe : Sounds::AllRecipes()) {
-        for (int variant = 0; variant < recipe.Variants; ++variant, ++index) {
-            const std::string name = fmt::format("{}_{}", recipe.Group, variant + 1);
-            Platform::Resources::Register<Platform::AudioClip>("Audio/" + name, [name, index, &recipe, variant] {
-                Platform::AudioSamples& made = Bank().Get()[index].Samples;
-                if (made.Values.empty()) {  // Taken by an earlier load, before the resources were reset.
-                    Sounds::Signal again = Sounds::Render(recipe, variant);
-                    made = Platform::AudioSamples::FromLevels(again.Samples, 1, again.Rate);
-                }
-                return Platform::AudioClip::Create(name, std::move(made));
-            });
-        }
+    for (BankClip& clip : Bank()) {
+        Platform::Resources::Register<Platform::AudioClip>("Audio/" + clip.Name, [&clip] {
+            return Platform::AudioClip::CreateLazy(clip.Name, [&clip] { return TakeSamples(clip); });
+        });
     }
 }
 

@@ -1,9 +1,12 @@
-// The generated sound bank: every clip group that the game plays, synthesised on the worker pool once the first
-// picture is on the screen, so that it is ready long before a world is entered and does not hold up the menu.
+// The generated sound bank: every clip group that the game plays, synthesised when a clip is first asked for. What a
+// world plays or warms as it begins is made ahead on the worker pool, and so are a group's other variants once one of
+// them has been asked for; what a world never plays is never made.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -13,8 +16,9 @@ namespace OstrelKethra::Client {
 // Makes every clip known as "Audio/<group>_<n>". Calling it again does nothing.
 void RegisterSounds();
 
-// Starts making the clips on the worker pool. The first clip asked for starts them too, if nothing has yet.
-void StartSoundBank();
+// Starts making on the worker pool the looped clips and those of `groups`, which a world plays or warms as it begins.
+// Main thread, as is asking for a clip.
+void StartSoundsAhead(std::span<const std::string_view> groups);
 
 namespace Sounds {
 

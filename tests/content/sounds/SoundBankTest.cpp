@@ -7,10 +7,13 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "content/sounds/BankMeasure.h"
 #include "content/sounds/Recipes.h"
 #include "content/sounds/SharedSounds.h"
 #include "content/sounds/Sounds.h"
+#include "platform/resources/Resources.h"
 #include "shared/audio/DrawSounds.h"
 #include "shared/audio/SoundBank.h"
 #include "support/Picture.h"
@@ -127,6 +130,37 @@ TEST(SoundBank, MadeTogetherEachClipIsTheOneItsNameSays) {
         }
     }
     EXPECT_EQ(at, bank.size());
+}
+
+// A clip is made when it is first asked for, or ahead on the worker pool: a loop, a group warmed as a world begins, or
+// the rest of a group once one of its variants has been asked for. Whichever way, each clip must be the one its name
+// says.
+TEST(SoundBank, MadeOnDemandOrAheadEachClipIsTheOneItsNameSays) {
+    RegisterSounds();
+    constexpr std::string_view Warmed[] = {"crash_heavy"};
+    StartSoundsAhead(Warmed);
+    const auto expected = [](std::string_view group, int variant) {
+        const Signal alone = Render(Find(group), variant);
+        return Platform::AudioSamples::FromLevels(alone.Samples, 1, alone.Rate).Values;
+    };
+    const auto samples = [](std::string_view name) {
+        const auto clip = Platform::Resources::Load<Platform::AudioClip>(fmt::format("Audio/{}", name));
+        if (!clip) throw std::runtime_error("no clip " + std::string(name));
+        return clip->Samples().Values;
+    };
+    const auto first = Platform::Resources::Load<Platform::AudioClip>("Audio/step_grass_2");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->IsLoaded());  // Nothing is made for a clip that is only listed.
+    EXPECT_EQ(first->Samples().Values, expected("step_grass", 1));
+    for (int variant = 0; variant < Find("step_grass").Variants; ++variant)
+        EXPECT_EQ(samples(fmt::format("step_grass_{}", variant + 1)), expected("step_grass", variant)) << variant;
+    EXPECT_EQ(samples("amb_wind_1"), expected("amb_wind", 0));
+    EXPECT_EQ(samples("crash_heavy_2"), expected("crash_heavy", 1));
+    EXPECT_EQ(samples("shot_ar_3"), expected("shot_ar", 2));
+
+    // What was loaded is forgotten with a new asset folder, and a clip taken before is made again.
+    Platform::Resources::SetAssetFolder(Platform::Resources::AssetFolder());
+    EXPECT_EQ(samples("step_grass_2"), expected("step_grass", 1));
 }
 
 TEST(SoundBank, SoundsDifferWhereAPlayerHearsIt) {
