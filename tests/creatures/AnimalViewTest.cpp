@@ -4,6 +4,7 @@
 #include "creatures/animals/AnimalHitDebug.h"
 #include "creatures/animals/built/GaitStyle.h"
 #include "creatures/animals/models/AnimalMeshes.h"
+#include "platform/render/RenderStats.h"
 #include "shared/combat/animals/Animals.h"
 #include "shared/combat/hits/AnimalHits.h"
 #include "support/MathChecks.h"
@@ -38,7 +39,8 @@ TEST_F(BuiltAnimals, ABodyFollowsItsAnimalFromFirstSightUntilItIsForgotten) {
 
     deer.Flags = 0;
     Play(FrameTime);
-    EXPECT_FALSE(stag);
+    EXPECT_NE(View.RootOf(4), stag.Get());
+    EXPECT_FALSE(stag->ActiveSelf());
     EXPECT_NEAR(View.RootOf(4)->LocalScale().X, stagScale * 0.92f, 1e-5f);
 
     deer.Visible = false;
@@ -46,7 +48,36 @@ TEST_F(BuiltAnimals, ABodyFollowsItsAnimalFromFirstSightUntilItIsForgotten) {
     EXPECT_FALSE(View.TryGetCentre(4));
     Game.Animals.clear();
     Play(FrameTime);
-    EXPECT_EQ(Root->ChildCount(), 0);
+    EXPECT_EQ(View.RootOf(4), nullptr);
+    for (const Node* body : Root->Children()) EXPECT_FALSE(body->ActiveSelf());
+}
+
+// An animal coming into range takes over the hidden body of one that left, if it fits, and stands as a body built for
+// it would.
+TEST_F(BuiltAnimals, ABodyGoneOutOfRangeIsTakenOverByTheNextThatFitsWithoutBuildingAnything) {
+    AddAnimal(4, AnimalKind::Deer, 0, 0);
+    AddAnimal(5, AnimalKind::Boar, 3, 0);
+    Play(0.5f);
+    const Handle<Node> stag = View.RootOf(4);
+    Game.Animals.clear();
+    Play(FrameTime);
+
+    AddAnimal(9, AnimalKind::Deer, 6, 2).State = AnimalState::Wander;
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    Play(FrameTime);
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
+    EXPECT_EQ(View.RootOf(9), stag.Get());
+    Play(0.5f);
+    const Vector3 renewedFoot = FootOf(*Game.Animals[9], 1);
+    const Vector3 renewedScale = stag->LocalScale();
+
+    View.Clear();
+    Game.Animals.clear();
+    AddAnimal(9, AnimalKind::Deer, 6, 2).State = AnimalState::Wander;
+    Play(FrameTime + 0.5f);
+    EXPECT_NE(View.RootOf(9), stag.Get());
+    EXPECT_EQ(View.RootOf(9)->LocalScale(), renewedScale);
+    EXPECT_TRUE(Near(FootOf(*Game.Animals[9], 1), renewedFoot, 1e-3f));
 }
 
 TEST_F(BuiltAnimals, EveryKindStandsWithItsFeetOnASlope) {

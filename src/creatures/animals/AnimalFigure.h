@@ -16,6 +16,9 @@ public:
     virtual void Step(const AnimalFrame& frame) = 0;
     // Instead of that while it is not.
     virtual void Rest() { _motion.LoseTrack(); }
+    // Whether it can take this body over for another animal that it fits, as if it were built for it.
+    virtual bool Renewable() const { return false; }
+    virtual void Renew(const RemoteAnimal& /*animal*/) {}
 
     bool Fits(const RemoteAnimal& animal) const { return _kind == animal.Kind && _male == animal.Male(); }
     Node& Root() const { return *_root; }
@@ -29,6 +32,8 @@ protected:
 
     // An animal that is dead already is shown lying, not falling.
     AnimalFigure(const RemoteAnimal& animal, Node* parent);
+    // What the constructor sets from the animal, set again for a new one.
+    void RenewFigure(const RemoteAnimal& animal);
 
     // A clock that runs out of step with those of other animals.
     float OwnTime(const AnimalFrame& frame) const { return frame.Now + _seed * 50.0f; }
@@ -38,7 +43,7 @@ protected:
     const AnimalDef& _def;
     const AnimalKind _kind;
     const bool _male;
-    const float _seed;  // 0..1, different for each animal.
+    float _seed;  // 0..1, different for each animal.
     Owned<Node> _root;
     Handle<Node> _pivot;
     AnimalMotion _motion;

@@ -1,5 +1,7 @@
 #include "creatures/animals/AnimalView.h"
 
+#include <algorithm>
+
 #include "creatures/animals/AnimalLooks.h"
 #include "creatures/animals/built/BuiltAnimal.h"
 #include "creatures/animals/imported/ImportedAnimal.h"
@@ -42,8 +44,32 @@ void AnimalView::Update(float dt, Vector3 eye) {
 }
 
 AnimalFigure& AnimalView::FigureOf(const RemoteAnimal& animal) {
-    if (AnimalFigure* figure = Find(animal.Id); figure && figure->Fits(animal)) return *figure;
-    return *_figures.insert_or_assign(animal.Id, Create(animal)).first->second;
+    const auto found = _figures.find(animal.Id);
+    if (found == _figures.end()) return Take(animal);
+    if (found->second->Fits(animal)) return *found->second;
+    Spare(_figures.extract(found));
+    return Take(animal);
+}
+
+// A spare body that fits, or a new one.
+AnimalFigure& AnimalView::Take(const RemoteAnimal& animal) {
+    const auto fitting = std::ranges::find_if(
+        _spares, [&animal](const Figures::node_type& spare) { return spare.mapped()->Fits(animal); });
+    if (fitting != _spares.end()) {
+        Figures::node_type entry = std::move(*fitting);
+        entry.mapped()->Renew(animal);
+        _spares.erase(fitting);
+        entry.key() = animal.Id;
+        return *_figures.insert(std::move(entry)).position->second;
+    }
+    return *_figures.emplace(animal.Id, Create(animal)).first->second;
+}
+
+void AnimalView::Spare(Figures::node_type entry) {
+    if (!entry.mapped()->Renewable()) return;
+    entry.mapped()->Root().SetActive(false);
+    entry.mapped()->Rest();
+    _spares.push_back(std::move(entry));
 }
 
 std::unique_ptr<AnimalFigure> AnimalView::Create(const RemoteAnimal& animal) const {
@@ -59,7 +85,10 @@ KnockState AnimalView::KnockOf(const RemoteAnimal& animal, float now) const {
 }
 
 void AnimalView::ForgetGone(float now) {
-    std::erase_if(_figures, [&](const auto& entry) { return !_client.Animals.contains(entry.first); });
+    for (auto entry = _figures.begin(); entry != _figures.end();) {
+        const auto gone = entry++;
+        if (!_client.Animals.contains(gone->first)) Spare(_figures.extract(gone));
+    }
     std::erase_if(_knocks, [&](const auto& entry) {
         const auto& [id, knock] = entry;
         return now - knock.At > knock.Duration() + KnockKeptSeconds || !_client.Animals.contains(id);
@@ -112,6 +141,7 @@ std::optional<Vector3> AnimalView::TryGetCentre(int animalId) const {
 
 void AnimalView::Clear() {
     _figures.clear();
+    _spares.clear();
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,11 +1,14 @@
 // Shows the client's animals: keeps a body for each, imported where there is a model and code-built otherwise, and
-// passes on the hits, attacks and knock-downs that the bodies react to.
+// passes on the hits, attacks and knock-downs that the bodies react to. The body of an animal gone out of range is kept
+// hidden for the next animal that it fits, so that animals coming and going build nothing once as many have been seen
+// at once.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Event.h"
 #include "creatures/animals/Knock.h"
@@ -49,7 +52,11 @@ public:
 private:
     void OnKnocked(int animalId, Vector3 push, float lie, float up, float limp);
     AnimalFigure* Find(int animalId) const;
+    using Figures = std::map<int, std::unique_ptr<AnimalFigure>>;
+
     AnimalFigure& FigureOf(const RemoteAnimal& animal);
+    AnimalFigure& Take(const RemoteAnimal& animal);
+    void Spare(Figures::node_type entry);
     std::unique_ptr<AnimalFigure> Create(const RemoteAnimal& animal) const;
     KnockState KnockOf(const RemoteAnimal& animal, float now) const;
     void ForgetGone(float now);
@@ -57,7 +64,8 @@ private:
     const GameClient& _client;
     Handle<Node> _parent;
     std::unique_ptr<AnimalLooks> _looks;
-    std::map<int, std::unique_ptr<AnimalFigure>> _figures;
+    Figures _figures;
+    std::vector<Figures::node_type> _spares;  // Hidden, each with its entry of _figures, for another animal.
     std::map<int, Knock> _knocks;
     Subscription _onKnocked;
 };

@@ -57,9 +57,25 @@ BuiltAnimal::BuiltAnimal(const RemoteAnimal& animal, Node* parent, const AnimalL
       _rig(_root, _pivot, AnimalMeshes::Get(_kind, _male), _kind, looks),
       _cycle(_def, _style, _rig.Model.Front.Length()),
       _wasDead(animal.Dead()) {
+    Size(animal);
+}
+
+void BuiltAnimal::Size(const RemoteAnimal& animal) {
     _scale = (_seed * 0.12f + 0.94f) * (_kind == AnimalKind::Deer && !_male ? DoeScale : 1.0f);
     _deathSide = animal.Id % 2 != 0 ? -1.0f : 1.0f;
     _root->SetLocalScale(_scale);
+}
+
+// The joints are all posed again in the first step, so only the state that carries over from step to step is reset.
+void BuiltAnimal::Renew(const RemoteAnimal& animal) {
+    RenewFigure(animal);
+    Size(animal);
+    _cycle.Restart();
+    _headAndTail = {};
+    _wasDead = animal.Dead();
+    _unposedTime = 0.0f;
+    _deathSlide = 0.0f;
+    _fight = 0.0f;
 }
 
 void BuiltAnimal::Step(const AnimalFrame& frame) {

@@ -13,6 +13,8 @@ public:
 
     void Step(const AnimalFrame& frame) override;
     void Rest() override;
+    bool Renewable() const override { return true; }
+    void Renew(const RemoteAnimal& animal) override;
 
 private:
     float PoseInterval(const AnimalFrame& frame) const;
@@ -21,6 +23,7 @@ private:
     void FollowDeath(const AnimalFrame& frame);
     bool Fighting(const RemoteAnimal& animal) const;
     void PlaceRoot(const AnimalFrame& frame, Vector3 position, float fall, bool lying) const;
+    void Size(const RemoteAnimal& animal);
 
     const GaitStyle& _style;
     BuiltRig _rig;

@@ -30,6 +30,11 @@ public:
         : _animal(animal), _style(style), _legLength(legLength) {}
 
     GaitBeat Advance(float pace, float dt);
+    // Back to standing, as a new cycle starts.
+    void Restart() {
+        _gait = 0.0f;
+        _phase = 0.0f;
+    }
 
 private:
     float GaitFor(float pace) const;
