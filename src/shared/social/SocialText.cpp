@@ -91,10 +91,20 @@ std::string CleanChat(std::string_view raw) {
     return Utf8::Encode(line);
 }
 
+// Works on the bytes of the repaired text: the brackets are ASCII, so no byte of a longer character is one. A welcome
+// can carry thousands of names, and a round trip through 32-bit characters cost more than reading all the rest.
 std::string DefuseMarkup(std::string_view text) {
-    std::u32string characters = Utf8::Decode(text);
-    std::ranges::transform(characters, characters.begin(), Defused);
-    return Utf8::Encode(characters);
+    std::string defused;
+    for (const char byte : Utf8::Repair(text)) {
+        if (byte == '<') {
+            defused += "‹";
+        } else if (byte == '>') {
+            defused += "›";
+        } else {
+            defused += byte;
+        }
+    }
+    return defused;
 }
 
 std::string Filter(std::string_view text) {

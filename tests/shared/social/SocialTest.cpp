@@ -59,6 +59,17 @@ TEST(GroupSet, ClanNamesAreCleanedAndUnique) {
     EXPECT_EQ(clans.NextId(), 8);
 }
 
+TEST(SocialText, MarkupIsDefusedAndBrokenTextRepaired) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"Имя", "Имя"},
+        {"<color=#f00>Вор</color>", "‹color=#f00›Вор‹/color›"},
+        {"a\xFF<b", "a\uFFFD‹b"},
+        {"\xD0<", "\uFFFD‹"},  // a character cut short before a bracket
+    };
+    for (const auto& [raw, defused] : cases) EXPECT_EQ(SocialText::DefuseMarkup(raw), defused) << raw;
+}
+
 TEST(SocialText, ChatIsOneCleanLine) {
     EXPECT_EQ(SocialText::CleanChat(" \t\n "), "");
     EXPECT_EQ(SocialText::CleanChat("  да\t\n <b>\x01\u200B😀 нет "), "да ‹b› нет");
