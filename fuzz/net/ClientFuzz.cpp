@@ -107,6 +107,12 @@ void Play(ByteReader input) {
 }  // namespace
 }  // namespace OstrelKethra::Shared
 
+// The island that every welcome gets a copy of is made before the first input, so that no input's time limit counts it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    OstrelKethra::Testing::IslandCopies::Copy(OstrelKethra::Shared::ScriptedServer::Seed);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 0) OstrelKethra::Shared::Play(OstrelKethra::ByteReader({data, size}));
     return 0;
