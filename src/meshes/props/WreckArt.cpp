@@ -121,7 +121,8 @@ bool Build(Node* parent, const Structure& structure, const ArtLibrary* art, cons
 Node* Copy(const Node* child, Node* parent, Vector3 localPosition) {
     const MeshRenderer* source = child ? child->GetComponent<MeshRenderer>() : nullptr;
     if (!source || !source->GetMesh()) return nullptr;
-    Node* copy = MeshRenderer::Create(child->Name(), parent, source->GetMesh(), source->Materials())->GetNode();
+    Node* copy = child->Clone(parent);
+    copy->SetActive(true);  // The original may have been put out of sight on the model it was taken from.
     copy->SetLocalPose(localPosition, child->LocalRotation());
     copy->SetLocalScale(child->LocalScale());
     return copy;

@@ -35,7 +35,8 @@ bool Has(const Structure& structure, const ArtLibrary* art);
 // False when the structure has to be drawn by WreckModels instead.
 bool Build(Node* parent, const Structure& structure, const ArtLibrary* art, const MaterialPtr& lit);
 
-// A new node that draws what `child` itself draws, with its rotation and scale; null when it draws nothing.
+// A new node that draws what `child` draws, its far level included, with its rotation and scale; null when it
+// draws nothing itself.
 Node* Copy(const Node* child, Node* parent, Vector3 localPosition);
 
 }  // namespace WreckArt

@@ -149,6 +149,15 @@ TEST_F(WorldArtTest, VehiclesFitTheirShapesAndHaveTheirParts) {
             ASSERT_NE(child, nullptr);
             EXPECT_TRUE(Near(child->LocalPosition(), {part.Px, part.Py, part.Pz}));
             EXPECT_TRUE(Near(DrawnBounds(*child).Center, ToBounds(part.Box).Center, Slack)) << child->Name();
+            // It turns to flat colours and goes out of sight with the body, as big as that is.
+            const auto* levels = child->GetComponent<LodGroup>();
+            ASSERT_NE(levels, nullptr);
+            const auto* body = model->Template->GetComponent<LodGroup>();
+            EXPECT_EQ(levels->Size, body->Size);
+            ASSERT_EQ(levels->LevelCount(), 2);
+            EXPECT_EQ(levels->Levels()[0].ScreenHeight, body->Levels()[1].ScreenHeight);
+            EXPECT_EQ(levels->Levels()[1].ScreenHeight, body->Levels().back().ScreenHeight);
+            EXPECT_EQ(levels->Levels()[1].Renderers[0]->Materials(), std::vector{Art().VertexLit});
         }
     }
     const Node* wheel = WreckArt::Find(WreckArt::Model(&Art(), WreckShapes::Truck().Asset)->Template, "WHEEL_RR");

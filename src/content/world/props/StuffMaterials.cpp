@@ -47,6 +47,21 @@ StuffMaterials::StuffMaterials(const ArtLibrary& art, const Surfaces& surfaces)
     }
 }
 
+// It differs only in its colours and its one submesh.
+MeshData StuffMaterials::FarLevel(MeshData& detailed, const std::vector<MaterialPtr>& materials) const {
+    MeshData flat{.Positions = detailed.Positions.ShareOf(),
+                  .Normals = detailed.Normals.ShareOf(),
+                  .Uv0 = detailed.Uv0.ShareOf(),
+                  .SrgbColors = true};
+    flat.Colors32.resize(flat.Positions.size());
+    for (int slot = 0; slot < detailed.SubMeshCount(); ++slot) {
+        const Color coat = slot == PaintSlot ? materials[slot]->GetColor("_PaintColor") : Color::White;
+        for (const int vertex : detailed.SubMeshes[slot].Indices) flat.Colors32[vertex] = _averages[slot] * coat;
+    }
+    IndicesOfSlot(flat, FarSlot) = detailed.Triangles();
+    return flat;
+}
+
 std::vector<MaterialPtr> StuffMaterials::Painted(const std::string& name, Color paint) const {
     std::vector<MaterialPtr> materials = _materials;
     MaterialPtr& coat = materials[PaintSlot];
@@ -59,17 +74,7 @@ std::vector<MaterialPtr> StuffMaterials::Painted(const std::string& name, Color 
 ModelEntry StuffMaterials::Dress(const std::string& name, const Workshop& shop,
                                  const std::vector<MaterialPtr>& materials) const {
     MeshData detailed = shop.Data();
-    // The far level differs only in its colours and its one submesh.
-    MeshData flat{.Positions = detailed.Positions.ShareOf(),
-                  .Normals = detailed.Normals.ShareOf(),
-                  .Uv0 = detailed.Uv0.ShareOf(),
-                  .SrgbColors = true};
-    flat.Colors32.resize(flat.Positions.size());
-    for (int slot = 0; slot < detailed.SubMeshCount(); ++slot) {
-        const Color coat = slot == PaintSlot ? materials[slot]->GetColor("_PaintColor") : Color::White;
-        for (const int vertex : detailed.SubMeshes[slot].Indices) flat.Colors32[vertex] = _averages[slot] * coat;
-    }
-    IndicesOfSlot(flat, FarSlot) = detailed.Triangles();
+    MeshData flat = FarLevel(detailed, materials);
     Levels levels;
     levels.push_back(std::move(detailed));
     levels.push_back(std::move(flat));

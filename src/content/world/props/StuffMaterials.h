@@ -18,6 +18,8 @@ public:
 
     // From far away the model is drawn in flat colours, all at once. `materials` come from Painted.
     ModelEntry Dress(const std::string& name, const Workshop& shop, const std::vector<MaterialPtr>& materials) const;
+    // That far level of a detailed mesh, sharing its positions, normals and UVs.
+    MeshData FarLevel(MeshData& detailed, const std::vector<MaterialPtr>& materials) const;
 
 private:
     static constexpr int FarSlot = static_cast<int>(Stuff::Count);
