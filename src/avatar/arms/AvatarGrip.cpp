@@ -104,15 +104,19 @@ void AvatarGrip::Restore(HandFrame* arm) const {
     arm->Palm = made.Palm;
 }
 
+// A new item forgets the old one's seats here, before the arms are solved for it: the solve places the item by the
+// grip frames, and frames still seated for the item before would leave it where the solve did not put it.
 void AvatarGrip::BeforeHold(float action) {
     Node* holder = _gear.HeldObject;
+    if (ItemChanged(holder)) {
+        Forget(holder);
+    } else {
+        ApplySeatShare();
+        ApplyPendingSeat();
+    }
     if (!holder) {
         Slide = 0.0f;
         return;
-    }
-    if (holder == _holder.Get()) {
-        ApplySeatShare();
-        ApplyPendingSeat();
     }
     const HoldSpec& spec = _gear.HeldSpec;
     const float haft = Enabled && spec.Class == HoldClass::TwoHandTool ? HaftSlide(_gear.HeldItem) : 0.0f;
@@ -134,6 +138,10 @@ void AvatarGrip::ApplySeatShare() {
     main->Offset = Vector3::Lerp(made.Offset, _seatOff, _seatWant);
     main->Palm = Lerp(made.Palm, _seatPalm, _seatWant);
     _seatK = _seatWant;
+}
+
+bool AvatarGrip::ItemChanged(Node* holder) const {
+    return _gear.HeldItem != _item || holder != _holder.Get() || _hadHolder != (holder != nullptr);
 }
 
 void AvatarGrip::Forget(Node* holder) {
@@ -176,7 +184,7 @@ bool AvatarGrip::BindSurface(const State& st, Node* holder) {
 void AvatarGrip::Update(const State& st, float dt) {
     MainOn = SupportOn = false;
     Node* holder = _gear.HeldObject;
-    if (_gear.HeldItem != _item || holder != _holder.Get() || _hadHolder != (holder != nullptr)) Forget(holder);
+    if (ItemChanged(holder)) Forget(holder);
     if (!BindSurface(st, holder)) {
         _wMain = _wSup = 0.0f;
         return;

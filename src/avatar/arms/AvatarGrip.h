@@ -85,6 +85,7 @@ private:
     const Creation& CreationOf(const HandFrame& arm) const { return arm.Left ? _defL : _defR; }
 
     void Restore(HandFrame* arm) const;
+    bool ItemChanged(Node* holder) const;
     void Forget(Node* holder);
     void ApplySeatShare();
     bool BindSurface(const State& st, Node* holder);

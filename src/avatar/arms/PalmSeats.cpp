@@ -66,6 +66,8 @@ void AvatarGrip::StartMainSeat(const State& st) {
     _mainJob.Start(_main, query);
 }
 
+// The arms have already been solved for this frame: the seat is kept for the next solve, which places the item by
+// it, and the frame stays unseated until then, so that the item moves nowhere after the solve has cleared it.
 void AvatarGrip::FinishMainSeat() {
     MainSeat = _mainJob.Collect();
     HandFrame& arm = *MainChain();
@@ -74,7 +76,9 @@ void AvatarGrip::FinishMainSeat() {
     _seatLocal = arm.Frame->LocalPosition();
     _seatOff = arm.Offset;
     _seatPalm = arm.Palm;
-    _seatK = _seatWant = 1.0f;
+    Restore(&arm);
+    _seatK = 0.0f;
+    _seatWant = 1.0f;
     _seatSet = true;
 }
 

@@ -111,6 +111,25 @@ TEST_F(AvatarGripTest, AChangeOfItemPutsTheGripFramesBackInTheFists) {
     EXPECT_TRUE(Near(stage.Arms.LeftHand->Frame->LocalPosition(), left, 1e-5f));
 }
 
+// The arms' solve places the item by the grip frames and clears it of the body: neither a palm seat measured after the
+// solve nor the seats of the item held before may move the item again before the frame is drawn.
+TEST_F(AvatarGripTest, TheItemStaysWhereTheSolvePutItWhenASeatLandsAndWhenTheItemChanges) {
+    HandGrip::Async = false;
+    Hold(ItemId::AssaultRifle);
+    const auto movedAfterTheSolve = [&] {
+        grip->BeforeHold(0.0f);
+        stage.Pose(stage.Standing());
+        const Vector3 solved = stage.Arms.HeldObject->Position();
+        grip->Update(GripState(), 1.0f / 60.0f);
+        return Vector3::Distance(solved, stage.Arms.HeldObject->Position());
+    };
+    for (const ItemId item : {ItemId::AssaultRifle, ItemId::Pistol, ItemId::Hatchet}) {
+        if (item != ItemId::AssaultRifle) stage.Give(item);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_LT(movedAfterTheSolve(), 1e-5f) << NameOf(item) << " " << frame;
+    }
+    EXPECT_NE(grip->MainSeat, 0.0f);
+}
+
 TEST_F(AvatarGripTest, WithSynchronousSeatsAPistolGripsFromItsFirstFrame) {
     HandGrip::Async = false;
     Hold(ItemId::Pistol);
