@@ -156,12 +156,13 @@ void GatherSlice::AddCandidates(const GatherScene& scene, std::size_t first, std
     _candidates.clear();
     for (std::size_t i = first; i < end; ++i) {
         if (!scene.Tags[i].HasMesh) continue;
-        const Passes passes = Passes::Of(scene.Eye, scene.Cascades, scene.Volumes[i]);
+        const Passes passes = Passes::Seen(scene.Eye, scene.Cascades, scene.Volumes[i]);
         if (passes.Any()) _candidates.push_back({static_cast<int>(i), passes});
     }
 }
 
-// Drops the candidates whose group shows none of their levels, and notes the fade of the others.
+// Drops the candidates whose group shows none of their levels or that the ground hides and cast no shadow, and notes
+// the fade of the others.
 void GatherSlice::KeepShownLevels(const GatherScene& scene) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _candidates.size(); ++i) {
@@ -175,6 +176,8 @@ void GatherSlice::KeepShownLevels(const GatherScene& scene) {
         const std::optional<float> fade =
             group && group->Enabled() ? FadeOf(group->Choose(scene.Eye), tag.Levels) : FullyShown;
         if (!fade) continue;
+        candidate.Takes = candidate.Takes.WithoutHidden(scene.Eye, scene.Volumes[candidate.Slot]);
+        if (!candidate.Takes.Any()) continue;
         candidate.Fade = *fade;
         _candidates[kept++] = candidate;
     }

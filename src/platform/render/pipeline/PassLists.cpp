@@ -6,9 +6,19 @@
 namespace OstrelKethra::Platform {
 
 Passes Passes::Of(const View& view, const ShadowCascades& cascades, const CullVolume& volume) {
+    return Seen(view, cascades, volume).WithoutHidden(view, volume);
+}
+
+Passes Passes::Seen(const View& view, const ShadowCascades& cascades, const CullVolume& volume) {
     if (!view.Admits(volume)) return {};
-    return {view.Sees(volume) && !view.GroundHides(volume.Box), cascades.CascadesOf(view, volume),
+    return {view.Sees(volume), cascades.CascadesOf(view, volume),
             Vector3::DistanceSq(volume.Box.Center, view.Eye.Position)};
+}
+
+Passes Passes::WithoutHidden(const View& view, const CullVolume& volume) const {
+    Passes passes = *this;
+    passes.Main = Main && !view.GroundHides(volume.Box);
+    return passes;
 }
 
 void PassLists::Clear() {

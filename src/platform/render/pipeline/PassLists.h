@@ -17,6 +17,10 @@ struct Passes {
     bool Any() const { return Main || Cascades != 0; }
 
     static Passes Of(const View& view, const ShadowCascades& cascades, const CullVolume& volume);
+    // As Of, but the ground may still hide the volume from the main view: that test costs rays, so it can wait until
+    // the cheaper ones, and the choice of detail level, have left out what they will.
+    static Passes Seen(const View& view, const ShadowCascades& cascades, const CullVolume& volume);
+    Passes WithoutHidden(const View& view, const CullVolume& volume) const;
 };
 
 // How many draws each list held at some moment.
