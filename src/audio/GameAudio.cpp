@@ -113,13 +113,19 @@ void GameAudio::Mark(Vector3 at, SoundCat cat, float distance, float range, int 
 
 AudioSource* GameAudio::Play(std::string_view group, const SoundArgs& args) {
     const float distance = args.At ? Vector3::Distance(Ear(), *args.At) : 0.0f;
-    if (distance > args.Range) return nullptr;
+    if (distance > args.Range) {
+        _clips.Prepare(group);  // What is played out of hearing now may come within it, and should not stall then.
+        return nullptr;
+    }
     if (args.Mark != SoundCat::None && args.At && Marks) {
         Marks->Add(*args.At, args.Mark, distance, args.Range, 0);
         _log.Count(MarkKey(args.Mark));
     }
     const bool gunshot = args.Gunshot && args.At;
-    if (gunshot && args.Volume < QuietestShot) return nullptr;
+    if (gunshot && args.Volume < QuietestShot) {
+        _clips.Prepare(group);
+        return nullptr;
+    }
     const std::string_view tag = args.Tag.empty() ? group : args.Tag;
     const AudioClipPtr clip = _clips.Pick(group);
     if (!clip) {

@@ -80,6 +80,8 @@ public:
     void Duck(float level, float hold);
     // Loads and silently plays every clip of a group, so that its first real play does not stall.
     void Warm(std::string_view group);
+    // Asks for the clips of a group to be made in the background, ahead of its first play.
+    void Prepare(std::string_view group) const { _clips.Prepare(group); }
     AudioClipPtr Pick(std::string_view group) { return _clips.Pick(group); }
     bool Has(std::string_view group) const { return _clips.Has(group); }
 

@@ -59,6 +59,12 @@ AudioClipPtr ClipLibrary::Pick(std::string_view group) {
     return variants[static_cast<std::size_t>(pick)];
 }
 
+void ClipLibrary::Prepare(std::string_view group) const {
+    if (const std::vector<AudioClipPtr>* variants = Variants(group)) {
+        for (const AudioClipPtr& clip : *variants) clip->Prepare();
+    }
+}
+
 const std::vector<AudioClipPtr>* ClipLibrary::Variants(std::string_view group) const {
     const auto entry = _clips.find(group);
     return entry == _clips.end() ? nullptr : &entry->second;

@@ -26,6 +26,8 @@ public:
     // Null when the group is missing. Picks any variant but the one picked last; the first pick is never the first.
     AudioClipPtr Pick(std::string_view group);
     bool Has(std::string_view group) const { return _clips.contains(group); }
+    // Asks for every variant of the group to be made ahead of its first play.
+    void Prepare(std::string_view group) const;
     const std::vector<AudioClipPtr>* Variants(std::string_view group) const;
     int GroupCount() const { return static_cast<int>(_clips.size()); }
 

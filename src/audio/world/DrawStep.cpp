@@ -9,6 +9,8 @@
 #include "net/client/GameClient.h"
 #include "settings/Convert.h"
 #include "settings/ScriptHooks.h"
+#include "shared/audio/SoundBank.h"
+#include "shared/combat/Weapons.h"
 #include "shared/core/HeldItems.h"
 
 namespace OstrelKethra::Client {
@@ -38,8 +40,18 @@ void DrawStep::Update() {
     if (_ownHeld != ItemId::Count && to != _ownHeld && !client.Dead) {
         PlayDraw(_ownHeld, to, _audio.Scene().ThirdPerson() ? ThirdPersonHolster : FirstPersonHolster, nullptr, true);
     }
+    if (to != _ownHeld) PrepareGun(to);
     _ownHeld = to;
     UpdateOthers();
+}
+
+// A gun in the hand is soon fired and reloaded: its sounds are made while it is drawn, not at the first shot.
+void DrawStep::PrepareGun(ItemId held) {
+    if (!Weapons::IsFirearm(held) && held != ItemId::Bow) return;
+    const std::string_view key = SoundBank::GunKey(held);
+    for (const std::string& group : {SoundBank::Shot(key), SoundBank::Mech(key), SoundBank::ReloadOut(key),
+                                     SoundBank::ReloadIn(key), SoundBank::Rack(key)})
+        _audio.Prepare(group);
 }
 
 void DrawStep::UpdateOthers() {

@@ -20,6 +20,7 @@ public:
 
 private:
     ItemId OwnHeld() const;
+    void PrepareGun(ItemId held);
     void UpdateOthers();
     void PlayDraw(ItemId from, ItemId to, float holster, const Vector3* at, bool own);
 

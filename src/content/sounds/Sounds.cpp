@@ -41,7 +41,7 @@ namespace {
 
 // One clip of the bank. Each is made when it is first asked for, on the main thread, unless a job on the worker pool
 // was queued for it before: the loops that a world plays from its first frame, the groups that are warmed as it
-// begins, and the other variants of a group once one of them has been asked for.
+// begins, the groups that the game prepares, and the other variants of a group once one of them has been asked for.
 struct BankClip {
     std::string Name;  // "<group>_<n>".
     const Sounds::Recipe* Recipe = nullptr;
@@ -79,6 +79,10 @@ void QueueClips(Wanted wanted) {
     }
 }
 
+void QueueGroup(const BankClip& clip) {
+    QueueClips([&clip](const Sounds::Recipe& recipe) { return &recipe == clip.Recipe; });
+}
+
 // Main thread: the clip's samples, from its job when one is queued, made here otherwise.
 Platform::AudioSamples TakeSamples(BankClip& clip) {
     if (clip.Made) {
@@ -86,7 +90,7 @@ Platform::AudioSamples TakeSamples(BankClip& clip) {
         if (!clip.Samples.Values.empty()) return std::move(clip.Samples);
     }
     clip.Taken = true;  // Also when the resources have forgotten a clip taken before and it is asked for again.
-    QueueClips([&clip](const Sounds::Recipe& recipe) { return &recipe == clip.Recipe; });
+    QueueGroup(clip);
     return MakeSamples(clip);
 }
 
@@ -103,7 +107,8 @@ void RegisterSounds() {
     registered = true;
     for (BankClip& clip : Bank()) {
         Platform::Resources::Register<Platform::AudioClip>("Audio/" + clip.Name, [&clip] {
-            return Platform::AudioClip::CreateLazy(clip.Name, [&clip] { return TakeSamples(clip); });
+            return Platform::AudioClip::CreateLazy(
+                clip.Name, [&clip] { return TakeSamples(clip); }, [&clip] { QueueGroup(clip); });
         });
     }
 }

@@ -24,8 +24,12 @@ AudioClipPtr AudioClip::Create(std::string name, AudioSamples samples) {
     return clip;
 }
 
-AudioClipPtr AudioClip::CreateLazy(std::string name, Source source) {
-    return std::make_shared<AudioClip>(std::move(name), std::move(source));
+AudioClipPtr AudioClip::CreateLazy(std::string name, Source source, std::function<void()> prepare) {
+    return std::make_shared<AudioClip>(std::move(name), std::move(source), std::move(prepare));
+}
+
+void AudioClip::Prepare() const {
+    if (!IsLoaded() && _prepare) _prepare();
 }
 
 void AudioClip::Load() const {

@@ -43,13 +43,17 @@ public:
     using Source = std::function<AudioSamples()>;
 
     static AudioClipPtr Create(std::string name, AudioSamples samples);
-    // Asks `source` for the samples, on the main thread, when they or the length are first needed.
-    static AudioClipPtr CreateLazy(std::string name, Source source);
+    // Asks `source` for the samples, on the main thread, when they or the length are first needed. `prepare`, when
+    // given, is how the maker of the samples is asked to begin them ahead of that, in the background.
+    static AudioClipPtr CreateLazy(std::string name, Source source, std::function<void()> prepare = {});
 
-    AudioClip(std::string name, Source source) : _name(std::move(name)), _source(std::move(source)) {}
+    AudioClip(std::string name, Source source, std::function<void()> prepare = {})
+        : _name(std::move(name)), _source(std::move(source)), _prepare(std::move(prepare)) {}
 
     const std::string& Name() const { return _name; }
     bool IsLoaded() const { return !_source; }
+    // Main thread: so that a later load finds the samples made, or sooner made. Does nothing once loaded.
+    void Prepare() const;
     // Throws std::invalid_argument for a channel count or a rate that cannot be played.
     void Load() const;
     const AudioSamples& Samples() const;
@@ -58,6 +62,7 @@ public:
 private:
     std::string _name;
     mutable Source _source;
+    std::function<void()> _prepare;
     mutable AudioSamples _samples;
 };
 

@@ -132,9 +132,9 @@ TEST(SoundBank, MadeTogetherEachClipIsTheOneItsNameSays) {
     EXPECT_EQ(at, bank.size());
 }
 
-// A clip is made when it is first asked for, or ahead on the worker pool: a loop, a group warmed as a world begins, or
-// the rest of a group once one of its variants has been asked for. Whichever way, each clip must be the one its name
-// says.
+// A clip is made when it is first asked for, or ahead on the worker pool: a loop, a group warmed as a world begins, a
+// group prepared ahead of its first play, or the rest of a group once one of its variants has been asked for. Whichever
+// way, each clip must be the one its name says.
 TEST(SoundBank, MadeOnDemandOrAheadEachClipIsTheOneItsNameSays) {
     RegisterSounds();
     constexpr std::string_view Warmed[] = {"crash_heavy"};
@@ -157,6 +157,14 @@ TEST(SoundBank, MadeOnDemandOrAheadEachClipIsTheOneItsNameSays) {
     EXPECT_EQ(samples("amb_wind_1"), expected("amb_wind", 0));
     EXPECT_EQ(samples("crash_heavy_2"), expected("crash_heavy", 1));
     EXPECT_EQ(samples("shot_ar_3"), expected("shot_ar", 2));
+    // A group asked for ahead of its first play: still listed only, and each clip its own once taken.
+    const auto far = Platform::Resources::Load<Platform::AudioClip>("Audio/shotfar_rifle_2");
+    ASSERT_TRUE(far);
+    far->Prepare();
+    EXPECT_FALSE(far->IsLoaded());
+    EXPECT_EQ(far->Samples().Values, expected("shotfar_rifle", 1));
+    EXPECT_EQ(samples("shotfar_rifle_3"), expected("shotfar_rifle", 2));
+    far->Prepare();  // Once loaded, nothing more is asked of the bank.
 
     // What was loaded is forgotten with a new asset folder, and a clip taken before is made again.
     Platform::Resources::SetAssetFolder(Platform::Resources::AssetFolder());
