@@ -69,18 +69,18 @@ std::vector<BankClip>& Bank() {
 }
 
 // Main thread, as is asking for a clip: the job's work runs only where nothing has taken the clip before it.
-template <typename Wanted>
-void QueueClips(Wanted wanted) {
-    for (BankClip& clip : Bank()) {
-        if (clip.Made || clip.Taken || !wanted(*clip.Recipe)) continue;
-        clip.Made = Job([&clip] {
-            if (!clip.Taken) clip.Samples = MakeSamples(clip);
-        });
-    }
+void Queue(BankClip& clip) {
+    if (clip.Made || clip.Taken) return;
+    clip.Made = Job([&clip] {
+        if (!clip.Taken) clip.Samples = MakeSamples(clip);
+    });
 }
 
+// A group's variants lie together in the bank, in their order.
 void QueueGroup(const BankClip& clip) {
-    QueueClips([&clip](const Sounds::Recipe& recipe) { return &recipe == clip.Recipe; });
+    const std::span<BankClip> bank = Bank();
+    const auto first = static_cast<std::size_t>(&clip - bank.data() - clip.Variant);
+    for (BankClip& variant : bank.subspan(first, static_cast<std::size_t>(clip.Recipe->Variants))) Queue(variant);
 }
 
 // Main thread: the clip's samples, from its job when one is queued, made here otherwise.
@@ -97,8 +97,9 @@ Platform::AudioSamples TakeSamples(BankClip& clip) {
 }  // namespace
 
 void StartSoundsAhead(std::span<const std::string_view> groups) {
-    QueueClips(
-        [groups](const Sounds::Recipe& recipe) { return recipe.Loop || std::ranges::count(groups, recipe.Group); });
+    for (BankClip& clip : Bank()) {
+        if (clip.Recipe->Loop || std::ranges::count(groups, clip.Recipe->Group)) Queue(clip);
+    }
 }
 
 void RegisterSounds() {
