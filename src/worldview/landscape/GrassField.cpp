@@ -63,13 +63,6 @@ float PlanDistance(Vector3 a, Vector3 b) {
     return (a - b).Flat().Length();
 }
 
-// From the eye to the nearest point of the cell's square, across the ground.
-float PlanDistanceToCell(Vector3 eye, int cellX, int cellZ) {
-    const float x = Clamp(eye.X, cellX * CellSize, (cellX + 1) * CellSize);
-    const float z = Clamp(eye.Z, cellZ * CellSize, (cellZ + 1) * CellSize);
-    return Vector2(eye.X - x, eye.Z - z).Length();
-}
-
 }  // namespace
 
 GrassField::GrassField(const GroundMap& ground, MaterialPtr material, bool highQuality)
@@ -134,9 +127,8 @@ void GrassField::Render(Vector3 eye) {
 }
 
 void GrassField::DrawCell(int cellX, int cellZ, Vector3 eye) {
-    // The clumps have shrunk to nothing by the radius, so a cell wholly beyond it would only cost their vertices.
-    if (PlanDistanceToCell(eye, cellX, cellZ) > _radius) return;
     const Vector3 center = Vector3(cellX + 0.5f, 0, cellZ + 0.5f) * CellSize;
+    if (PlanDistance(center, eye) > _radius + CellSize) return;
     const auto [entry, isNew] = _cells.try_emplace(GroundGrid::Key(cellX, cellZ));
     Cell& cell = entry->second;
     if (isNew) {

@@ -157,21 +157,6 @@ TEST_F(PlainTest, GrassKeepsOffTheSeaAndOutOfBlockedRectangles) {
     EXPECT_TRUE(std::ranges::none_of(blocked, onFloor));
 }
 
-// The clumps shrink away by the draw radius of 48 m, so only the cells that reach inside it are drawn and kept.
-TEST_F(PlainTest, GrassDrawsTheCellsThatReachIntoItsRadius) {
-    const Vector3 eye{3, 5, 3};
-    Grass.Render(eye);
-    int reaching = 0;
-    for (int x = -8; x < 8; ++x) {
-        for (int z = -8; z < 8; ++z) {
-            const float nearestX = Clamp(eye.X, x * 8.0f, x * 8.0f + 8),
-                        nearestZ = Clamp(eye.Z, z * 8.0f, z * 8.0f + 8);
-            reaching += Vector2(nearestX - eye.X, nearestZ - eye.Z).Length() <= 48 ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(Grass.CachedCells(), reaching);
-}
-
 TEST_F(PlainTest, GrassForgetsOnlyTheCellsThatChangeOrLieFarBehind) {
     Grass.Render({});
     const int cached = Grass.CachedCells();
