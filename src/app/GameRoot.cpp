@@ -51,11 +51,13 @@ void GameRoot::Awake() {
 
 void GameRoot::OnQuit() {
     ShutDownClient();
+    _leftWorld.Finish();
     if (Settings::Dirty) Settings::Save();
 }
 
 void GameRoot::OnDestroy() {
     ShutDownClient();
+    _leftWorld.Finish();
 }
 
 std::string GameRoot::LoadToken() {
@@ -73,6 +75,7 @@ void GameRoot::Connect() {
     Preferences::SetString(NameKey, PlayerName);
     Preferences::Flush();
     ShutDownClient();
+    _leftWorld.Finish();
 
     MenuMessage = "Подключение к серверу…";
     Client = MakeClient();
@@ -123,7 +126,8 @@ void GameRoot::LeaveWorld() {
     _arrival.reset();
     if (View) {
         Screens->OnWorldLeft();
-        View->GetNode()->DestroyNow();
+        _leftWorld.Leave(*View->GetNode());
+        View = {};
     }
     ClearAim();
     ForgetHolds();
@@ -135,7 +139,7 @@ void GameRoot::ShutDownClient() {
     LeaveWorld();
     _clientEvents.clear();
     if (Client) Client->Dispose();
-    Client.reset();
+    _leftWorld.LetGo(std::move(Client));
 
     SetBuildKind(StructureKind::None);
     InventoryOpen = Paused = AimHeld = false;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/LastingArt.h"
+#include "app/LeftWorld.h"
 #include "app/Notices.h"
 #include "app/PlayState.h"
 #include "app/WorldArrival.h"
@@ -87,6 +88,7 @@ private:
     Subscriptions _clientEvents;
     LastingArt _lastingArt;                // Begun at the first connection, made once.
     std::optional<WorldArrival> _arrival;  // Between the world's welcome and its view.
+    LeftWorld _leftWorld;
     int _sentSlot = -1;
     float _lastHp = 0.0f;
     float _lockedAt = 0.0f;

@@ -34,6 +34,7 @@ Vector2 MoveInput(const Controls& controls) {
 }  // namespace
 
 void GameRoot::Update() {
+    _leftWorld.Update();
     _menuCamera->SetEnabled(!InGame() && !Script.PoseEditorOpen);
     if (Settings::Dirty && !Paused) Settings::Save();
     if (!Client) return SetCursorLocked(false);

@@ -66,13 +66,27 @@ void Node::DestroyChildren() {
 void Node::DestroyNow() {
     if (_dying) return;
     const Handle<Node> self = this;
+    NotifyTree();
+    if (self) DeleteHierarchy();
+}
+
+void Node::DestroyOverFrames() {
+    if (_dying) return;
+    const Handle<Node> self = this;
+    NotifyTree();
+    if (!self) return;
+    // Told first, none of the components is running, and hiding the tree costs little more than a walk.
+    SetActive(false);
+    Scheduler::Instance().DeleteOverFrames(*this);
+}
+
+void Node::NotifyTree() {
     std::vector<Handle<Component>> components;
     ForEachNode([](Node& node) { node._dying = true; });
     ForEachComponent<Component>([&](Component& component) { components.emplace_back(&component); });
     for (const Handle<Component>& component : components) {
         if (component) component->NotifyDestroy();
     }
-    if (self) DeleteHierarchy();
 }
 
 void Node::DeleteHierarchy() {
@@ -85,6 +99,23 @@ void Node::DeleteHierarchy() {
     while (!_children.empty()) _children.back()->DeleteHierarchy();
     Unlink();
     delete this;
+}
+
+// Down the last children to the first node that still has components, or to the bottom.
+bool Node::DeleteStep() {
+    Node* node = this;
+    while (node->_components.empty() && !node->_children.empty()) node = node->_children.back();
+    if (!node->_components.empty()) {
+        while (!node->_components.empty()) {
+            node->_components.back()->NotifyDestroy();
+            node->Delete(node->_components.back().get());
+        }
+        return false;
+    }
+    const bool self = node == this;
+    node->Unlink();
+    delete node;
+    return self;
 }
 
 std::string Node::Path() const {

@@ -36,6 +36,10 @@ public:
     void Destroy();
     void DestroyAfter(float gameSeconds);
     void DestroyNow();
+    // For a tree too large to delete in one frame. As DestroyNow, every component below is told at once and the tree
+    // is hidden; it is then deleted over the frames that follow, a few milliseconds a frame, in DestroyNow's order.
+    // `Scene::FinishDestroying` deletes what is left at once.
+    void DestroyOverFrames();
     // Destroys every child as `Destroy` does.
     void DestroyChildren();
 
@@ -233,6 +237,13 @@ private:
     void Attach(std::unique_ptr<Component> component, Component::Hooks hooks);
     void Delete(Component* component);
     void DeleteHierarchy();
+    // Marks the tree as dying, then tells each of its components.
+    void NotifyTree();
+    // One step of DeleteHierarchy: the components of one node, or one node whose children are gone. True once this
+    // node itself has gone.
+    bool DeleteStep();
+
+    friend class Scheduler;
 
     Vector3 _localPosition;
     Quaternion _localRotation;

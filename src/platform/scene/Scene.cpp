@@ -66,6 +66,11 @@ void EndFrame() {
     Scheduler& scheduler = Scheduler::Instance();
     scheduler.Routines().ResumeAtEndOfFrame();
     scheduler.DestroyDue();
+    scheduler.DeleteSome();
+}
+
+void FinishDestroying() {
+    Scheduler::Instance().DeleteAll();
 }
 
 void Step(float seconds) {

@@ -38,8 +38,11 @@ void Animate();
 void LateUpdate();
 // The components that override `OnGui`, running or not; some may die while the list is in use.
 const std::vector<Handle<Component>>& GuiComponents();
-// Resumes the routines that wait for the end of the frame, and destroys what was doomed since.
+// Resumes the routines that wait for the end of the frame, destroys what was doomed since, and deletes some of what is
+// deleted over frames.
 void EndFrame();
+// Deletes at once what `Node::DestroyOverFrames` left for later frames.
+void FinishDestroying();
 // A whole frame without rendering or interface, for tests.
 void Step(float seconds = 1.0f / 60.0f);
 

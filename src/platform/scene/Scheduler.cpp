@@ -1,12 +1,21 @@
 #include "platform/scene/Scheduler.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
 namespace OstrelKethra::Platform {
+namespace {
+
+// What a frame spends on deleting the trees that are deleted over frames. A step is one node or its components, well
+// under a microsecond each, so the clock is read only now and then.
+constexpr std::chrono::microseconds DeletingTimePerFrame{4000};
+constexpr int StepsBetweenClockReads = 32;
+
+}  // namespace
 
 const std::vector<Handle<Component>>& Scheduler::Phase::Members() {
     std::erase_if(_members, [](const Handle<Component>& member) { return !member; });
@@ -97,7 +106,33 @@ void Scheduler::DestroyDue() {
     _doomedComponents.clear();
 }
 
+void Scheduler::DeleteOverFrames(Node& root) {
+    _deleting.push_back({&root, Time::FrameCount()});
+}
+
+void Scheduler::DeleteSome() {
+    const auto until = std::chrono::steady_clock::now() + DeletingTimePerFrame;
+    while (!_deleting.empty() && _deleting.front().TakenInFrame != Time::FrameCount()) {
+        for (int step = 0; step < StepsBetweenClockReads; ++step) {
+            const Handle<Node>& root = _deleting.front().Root;
+            if (!root || root->DeleteStep()) {
+                _deleting.erase(_deleting.begin());
+                break;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= until) return;
+    }
+}
+
+void Scheduler::DeleteAll() {
+    for (const DeletedTree& tree : _deleting) {
+        if (tree.Root) tree.Root->DeleteHierarchy();
+    }
+    _deleting.clear();
+}
+
 void Scheduler::DestroyAllButTemplates() {
+    DeleteAll();
     _routines.StopAllOf(nullptr);
     const auto nextRoot = [this] { return std::ranges::find(_roots, false, &Node::_isTemplate); };
     for (auto root = nextRoot(); root != _roots.end(); root = nextRoot()) (*root)->DestroyNow();

@@ -54,6 +54,12 @@ public:
     void DestroyLater(Node* node, float gameSeconds);
     void DestroyLater(Component* component) { _doomedComponents.emplace_back(component); }
     void DestroyDue();
+    // Takes over a tree that has been told of its end, to delete it over the coming frames.
+    void DeleteOverFrames(Node& root);
+    // Deletes of those trees for this frame's share of time, from the frame after each was taken over, which has
+    // already spent its time on telling the tree's components.
+    void DeleteSome();
+    void DeleteAll();
     void DestroyAllButTemplates();
 
 private:
@@ -68,6 +74,12 @@ private:
     std::vector<Handle<Component>> _unstarted;
     std::vector<DoomedNode> _doomedNodes;
     std::vector<Handle<Component>> _doomedComponents;
+    struct DeletedTree {
+        Handle<Node> Root;
+        int TakenInFrame = 0;
+    };
+
+    std::vector<DeletedTree> _deleting;  // Oldest first.
     RoutineRunner _routines;
 };
 

@@ -111,5 +111,62 @@ TEST_F(Nodes, HandlesExpireWhenTheirTargetGoesAndNeverRevive) {
     EXPECT_FALSE(timed);
 }
 
+// Counts what happens to the pieces of a large tree.
+struct Piece : Component {
+    static inline int Updates = 0, Told = 0, Deleted = 0;
+    static inline int BuiltAliveWhenOwnerWent = 0;
+    Handle<Node> Built;  // A node that this piece made below it.
+
+    ~Piece() override {
+        ++Deleted;
+        if (Built) ++BuiltAliveWhenOwnerWent;
+    }
+    void Update() override { ++Updates; }
+    void OnDestroy() override { ++Told; }
+};
+
+TEST_F(Nodes, ATreeDeletedOverFramesIsToldAtOnceAndDeletedOwnersFirst) {
+    constexpr int Owners = 200, Built = 10;
+    const Handle<Node> world = Node::Create("World");
+    for (int owner = 0; owner < Owners; ++owner) {
+        Node* node = Node::Create("Owner", world);
+        Piece* piece = node->AddComponent<Piece>();
+        piece->Built = Node::Create("Built", node);
+        for (int built = 0; built < Built; ++built) piece->Built->AddComponent<Piece>();
+    }
+    Scene::Step();
+    Piece::Updates = Piece::Told = Piece::Deleted = Piece::BuiltAliveWhenOwnerWent = 0;
+
+    world->DestroyOverFrames();
+    EXPECT_EQ(Piece::Told, Owners * (1 + Built));
+    EXPECT_TRUE(world);
+    EXPECT_FALSE(world->ActiveInHierarchy());
+    EXPECT_EQ(Scene::Find("World"), nullptr);
+    world->DestroyNow();  // It is already on its way.
+    EXPECT_TRUE(world);
+
+    for (int frame = 0; frame < 1000 && world; ++frame) Scene::Step();
+    EXPECT_FALSE(world);
+    EXPECT_EQ(Piece::Updates, 0);
+    EXPECT_EQ(Piece::Deleted, Owners * (1 + Built));
+    EXPECT_EQ(Piece::BuiltAliveWhenOwnerWent, Owners);
+}
+
+TEST_F(Nodes, WhatIsDeletedOverFramesGoesAtOnceWhenAsked) {
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "the scene cleared" : "finished");
+        const Handle<Node> world = Node::Create("World");
+        const Handle<Node> inside = Node::Create("Inside", Node::Create("Between", world));
+        world->DestroyOverFrames();
+        if (clear) {
+            Scene::Clear();
+        } else {
+            Scene::FinishDestroying();
+        }
+        EXPECT_FALSE(world);
+        EXPECT_FALSE(inside);
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform
