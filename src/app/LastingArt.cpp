@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "avatar/driver/CharacterLibrary.h"
+#include "avatar/driver/PlayerAvatar.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/art/MonumentArt.h"
 #include "worldview/structures/looks/GradeLooks.h"
@@ -13,10 +14,21 @@ namespace {
 // Each is taken again in the next frame until it says it is done. Once in a hurry, it waits for the pool.
 using MakeStep = bool (*)(bool hurry);
 
+// The entries that the world's players, bots and guards are shown with.
+bool PrepareCharacters() {
+    const CharacterLibrary* library = CharacterLibrary::Instance();
+    if (!library || !library->Valid()) return true;
+    for (const CharacterEntry* entry : {library->ForPlayer(0), library->ForBot(0)}) {
+        if (entry) PlayerAvatar::Prepare(*entry, library->Controller);
+    }
+    return true;
+}
+
 constexpr MakeStep Steps[] = {
     [](bool hurry) { return hurry ? (ArtLibrary::Instance(), true) : ArtLibrary::MakeSome(); },
     [](bool) { return MonumentArt::Instance(), true; },
     [](bool) { return CharacterLibrary::Instance(), true; },
+    [](bool) { return PrepareCharacters(); },
 };
 
 }  // namespace

@@ -48,6 +48,13 @@ PlayerAvatar* PlayerAvatar::Create(const CharacterEntry& entry, const Platform::
     return avatar;
 }
 
+void PlayerAvatar::Prepare(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller) {
+    Node* holder = Node::Create("Prepared character");
+    holder->SetActive(false);
+    Create(entry, controller, holder, 0);
+    holder->DestroyNow();
+}
+
 void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id) {
     _entry = &entry;
     _id = id;

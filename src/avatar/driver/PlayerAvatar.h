@@ -67,6 +67,9 @@ public:
     // Instantiates the entry's model under the parent; null for an unusable entry.
     static PlayerAvatar* Create(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller,
                                 Node* parent, int id);
+    // The first character of an entry makes what every later one shares, its forearms' skins among them; made ahead,
+    // the first that a world shows costs no more than any other.
+    static void Prepare(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller);
 
     void Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id);
 
