@@ -20,12 +20,6 @@ std::string Millimetres(float metres) {
     return FormatLocal(metres * 1000.0f, "0.0");
 }
 
-// The id of the bone that the vertex mostly follows, or -1.
-int OwnerOf(const BoneWeight& vertex, const std::vector<int>& boneIds) {
-    const auto bone = static_cast<std::size_t>(vertex.Bones[vertex.Weights[1] > vertex.Weights[0] ? 1 : 0]);
-    return bone < boneIds.size() ? boneIds[bone] : -1;
-}
-
 // A thumb that closes a fist rests on these, not on the item.
 GripTarget FingersUnderThumb(const HandRig& rig) {
     GripTarget fingers;
@@ -60,7 +54,7 @@ Result MeasureSkin(const HandRig& rig, const GripTarget& target, std::optional<V
     float toTrigger = MaxFloat;
     for (std::size_t vertex = 0; vertex < mesh.BoneWeights.size(); ++vertex) {
         const BoneWeight& weight = mesh.BoneWeights[vertex];
-        const int owner = OwnerOf(weight, boneIds);
+        const int owner = BodySkin::OwnerOf(weight, boneIds);
         if (owner < 0) continue;
         const Vector3 position = SkinMath::Point(matrices, weight, mesh.Positions[vertex]);
         const float distance = target.DistanceExact(position, Range);

@@ -1,12 +1,6 @@
 #include "hands/rig/HandPose.h"
 
 namespace OstrelKethra::Client {
-namespace {
-
-constexpr float WholeShare = 0.999f;
-
-}  // namespace
-
 void HandPose::SnapshotAt(const Matrix4& handToWorld) {
     for (int joint = 0; joint < HandRig::Count; ++joint) SetLocal(joint, _rig->Bind[joint]);
     PlaceHand(handToWorld);
@@ -31,9 +25,10 @@ void HandPose::SetFinger(int finger, const std::array<float, Phalanx::Count>& fl
 }
 
 Vector3 HandPose::PositionOf(const SkinPoint& point) const {
-    const Vector3 byStrongest = _world[point.A].MultiplyPoint(point.LA);
-    if (point.W >= WholeShare) return byStrongest;
-    return Vector3::LerpUnclamped(_world[point.B].MultiplyPoint(point.LB), byStrongest, point.W);
+    Vector3 sum;
+    for (std::size_t i = 0; i < point.Count; ++i)
+        sum += _world[point.Bones[i]].MultiplyPoint(point.Local[i]) * point.Weights[i];
+    return sum;
 }
 
 void HandPose::SetLocal(int joint, Quaternion rotation) {

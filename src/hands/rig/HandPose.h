@@ -30,6 +30,9 @@ public:
     float GirthW(int joint) const { return _rig->Girth[joint] * ScaleOf(joint); }
     Vector3 PadDir(int joint) const { return _world[joint].MultiplyVector(_rig->Pad[joint]).Normalized(); }
     Vector3 PositionOf(const SkinPoint& point) const;
+    // The least of a distance over a segment's skin points.
+    template <typename Distance>
+    float NearestSkin(int joint, const Distance& distance) const;
 
 private:
     float ScaleOf(int joint) const { return _world[joint].Axis(0).Length(); }
@@ -42,5 +45,12 @@ private:
     std::array<Matrix4, HandJoints::Count + 1> _world;  // The hand's comes last.
     std::array<Matrix4, Finger::Count> _knuckleParents;
 };
+
+template <typename Distance>
+float HandPose::NearestSkin(int joint, const Distance& distance) const {
+    float nearest = MaxFloat;
+    for (const SkinPoint& point : _rig->Skin[joint]) nearest = Min(nearest, distance(PositionOf(point)));
+    return nearest;
+}
 
 }  // namespace OstrelKethra::Client

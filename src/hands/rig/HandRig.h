@@ -19,13 +19,15 @@ class Animator;
 
 namespace OstrelKethra::Client {
 
-// A vertex of the skin, carried by its two strongest bones.
+// A vertex of the skin, carried by the bones of the hand that move it, each with its share, as the skin is drawn. What
+// follows other bones rides on the hand.
 struct SkinPoint {
-    std::uint8_t A = 0;  // A joint, or HandBone.
-    std::uint8_t B = 0;  // Equal to A when there is no second bone.
-    float W = 1.0f;      // A's share.
-    Vector3 LA;          // In A's space.
-    Vector3 LB;
+    static constexpr std::size_t MostBones = 4;
+
+    std::uint8_t Count = 0;
+    std::array<std::uint8_t, MostBones> Bones{};  // Joints, or HandBone.
+    std::array<float, MostBones> Weights{};
+    std::array<Vector3, MostBones> Local{};  // In each bone's space.
 };
 
 // The palm's unit axes and its length from the wrist to the middle knuckle, in the world.

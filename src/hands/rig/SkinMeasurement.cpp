@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "hands/rig/SkinMath.h"
-#include "hands/surface/GridIndex.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -13,13 +12,6 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float MostForeignWeight = 0.4f;  // A vertex that follows other bones more is not the hand's.
-constexpr float LeastSegmentWeight = 0.25f;
-
-constexpr std::size_t MostSkinPoints = 16;
-constexpr std::size_t MostThumbPoints = 40;  // Its segments are broad, and lie flat along what they hold.
-constexpr float SkinCell = 0.07f;            // In palm lengths, as PalmCell is.
-constexpr float CellGrowth = 1.2f;
-constexpr int ThinningPasses = 10;
 
 constexpr std::size_t MostRawPalmPoints = 90;
 constexpr float PalmCell = 0.085f;
@@ -32,15 +24,7 @@ struct Influence {
     float Share = 1.0f;  // The strongest's, of the two.
 };
 
-struct SkinCandidate {
-    Vector3 Position;
-    int Strongest = 0;
-    int Second = 0;
-    float Share = 1.0f;
-};
-
 struct SegmentSamples {
-    std::vector<SkinCandidate> Skin;
     std::vector<float> Girth;
     std::vector<float> Pad;
 };
@@ -109,35 +93,27 @@ float Median(std::vector<float>& values) {
     return *middle;
 }
 
-std::vector<SkinCandidate> FirstOfEachCube(const std::vector<SkinCandidate>& candidates, float cell) {
-    std::vector<GridIndex> cubes;
-    std::vector<SkinCandidate> kept;
-    for (const SkinCandidate& candidate : candidates) {
-        const GridIndex cube = GridIndex::Floor(candidate.Position / cell);
-        if (std::ranges::find(cubes, cube) != cubes.end()) continue;
-        cubes.push_back(cube);
-        kept.push_back(candidate);
+// The vertex as the skin blends it, each of its hand's bones carrying its share; other bones' shares ride on the hand.
+SkinPoint CarriedPoint(const HandRig& rig, std::span<const Matrix4> matrices, const BoneWeight& vertex,
+                       const std::vector<int>& boneIds, Vector3 position) {
+    std::array<float, HandRig::Count + 1> weights{};
+    std::array<Vector3, HandRig::Count + 1> sums{};
+    for (std::size_t i = 0; i < vertex.Bones.size(); ++i) {
+        const auto bone = static_cast<std::size_t>(vertex.Bones[i]);
+        if (bone >= matrices.size() || vertex.Weights[i] == 0.0f) continue;
+        const int id = boneIds[bone] < 0 ? HandRig::HandBone : boneIds[bone];
+        weights[id] += vertex.Weights[i];
+        sums[id] += (matrices[bone] * Vector4(position, 1.0f)).XYZ() * vertex.Weights[i];
     }
-    return kept;
-}
-
-std::vector<SkinPoint> Thin(const HandRig& rig, const std::vector<SkinCandidate>& candidates, float cell,
-                            std::size_t most) {
-    std::vector<SkinCandidate> kept;
-    for (int pass = 0; pass < ThinningPasses; ++pass, cell *= CellGrowth) {
-        kept = FirstOfEachCube(candidates, cell);
-        if (kept.size() <= most) break;
+    SkinPoint point;
+    for (int id = 0; id <= HandRig::HandBone && point.Count < SkinPoint::MostBones; ++id) {
+        if (weights[id] == 0.0f) continue;
+        point.Bones[point.Count] = static_cast<std::uint8_t>(id);
+        point.Weights[point.Count] = weights[id];
+        point.Local[point.Count] = rig.BoneOf(id)->InverseTransformPoint(sums[id] / weights[id]);
+        ++point.Count;
     }
-
-    std::vector<SkinPoint> points;
-    for (const SkinCandidate& point : kept) {
-        points.push_back({.A = static_cast<std::uint8_t>(point.Strongest),
-                          .B = static_cast<std::uint8_t>(point.Second),
-                          .W = point.Share,
-                          .LA = rig.BoneOf(point.Strongest)->InverseTransformPoint(point.Position),
-                          .LB = rig.BoneOf(point.Second)->InverseTransformPoint(point.Position)});
-    }
-    return points;
+    return point;
 }
 
 // Keeps the point that stands out furthest in each square of the palm.
@@ -196,6 +172,10 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
     const std::size_t vertices = Min(mesh.BoneWeights.size(), mesh.Positions.size());
     for (std::size_t vertex = 0; vertex < vertices; ++vertex) {
         const BoneWeight& weight = mesh.BoneWeights[vertex];
+        const int owner = BodySkin::OwnerOf(weight, boneIds);
+        if (owner >= 0 && owner != HandRig::HandBone)
+            measured.Skin[owner].push_back(CarriedPoint(rig, matrices, weight, boneIds, mesh.Positions[vertex]));
+
         const std::optional<Influence> influence = InfluenceOf(weight, boneIds);
         if (!influence) continue;
         const Vector3 position = SkinMath::Point(matrices, weight, mesh.Positions[vertex]);
@@ -204,10 +184,6 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
 
         if (IsPalmSkin(palm, *influence, position, normal))
             measured.Palm.push_back(rig.Hand->InverseTransformPoint(position));
-        for (int joint = 0; joint < HandRig::Count; ++joint) {
-            if (influence->Weights[joint] >= LeastSegmentWeight)
-                samples[joint].Skin.push_back({position, influence->Strongest, influence->Second, influence->Share});
-        }
         if (influence->Strongest != HandRig::HandBone)
             SampleThickness(samples[influence->Strongest], rig, influence->Strongest, position, palm.Length);
     }
@@ -215,8 +191,6 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
     for (int joint = 0; joint < HandRig::Count; ++joint) {
         measured.Girth[joint] = Median(samples[joint].Girth);
         measured.Pad[joint] = samples[joint].Pad.empty() ? measured.Girth[joint] : Median(samples[joint].Pad);
-        measured.Skin[joint] = Thin(rig, samples[joint].Skin, SkinCell * palm.Length,
-                                    HandRig::IsThumb(joint) ? MostThumbPoints : MostSkinPoints);
     }
     if (measured.Palm.size() > MostRawPalmPoints) measured.Palm = ThinPalm(rig, measured.Palm);
     if (measured.Palm.size() < FewestPalmPoints) measured.Palm.clear();
@@ -231,6 +205,11 @@ bool BodySkin::Covers(const SkinnedMeshRenderer& skin, const HandRig& rig) {
 bool BodySkin::IsFullDetail(const SkinnedMeshRenderer& skin) {
     const std::string& name = skin.GetNode()->Name();
     return name.find("LOD") == std::string::npos || name.ends_with("LOD0");
+}
+
+int BodySkin::OwnerOf(const BoneWeight& vertex, const std::vector<int>& boneIds) {
+    const auto bone = static_cast<std::size_t>(vertex.Bones[vertex.Weights[1] > vertex.Weights[0] ? 1 : 0]);
+    return bone < boneIds.size() ? boneIds[bone] : -1;
 }
 
 std::vector<int> BodySkin::BoneIds(const SkinnedMeshRenderer& skin, const HandRig& rig) {

@@ -1,10 +1,11 @@
-// What a character's mesh says about one of its hands: how thick each finger segment is, and a few points of skin that
-// stand for each segment and for the palm in contact tests. Main thread only.
+// What a character's mesh says about one of its hands: how thick each finger segment is, the skin of each segment as it
+// is drawn, and a few points that stand for the palm in contact tests. Main thread only.
 #pragma once
 
 #include <vector>
 
 #include "hands/rig/HandRig.h"
+#include "platform/render/MeshData.h"
 
 namespace OstrelKethra::Platform {
 class SkinnedMeshRenderer;
@@ -18,8 +19,8 @@ struct SkinMeasurement {
     // Radii in the world; 0 where there was nothing to measure.
     PerJoint<float> Pad{};
     PerJoint<float> Girth{};
-    PerJoint<std::vector<SkinPoint>> Skin;
-    std::vector<Vector3> Palm;  // In the hand's space; empty when there are too few.
+    PerJoint<std::vector<SkinPoint>> Skin;  // Every vertex that each segment's bone moves most.
+    std::vector<Vector3> Palm;              // In the hand's space; empty when there are too few.
 
     // Measured once for each mesh and side. Empty for a character without a skin.
     static const SkinMeasurement& Of(const HandRig& rig, const Node& character);
@@ -35,6 +36,9 @@ bool Covers(const SkinnedMeshRenderer& skin, const HandRig& rig);
 bool IsFullDetail(const SkinnedMeshRenderer& skin);
 // For each bone of the skin, HandRig::IdOf.
 std::vector<int> BoneIds(const SkinnedMeshRenderer& skin, const HandRig& rig);
+// The id of the part that a vertex belongs to, of its segment or of the hand, or -1: that of the heavier of its first
+// two bones.
+int OwnerOf(const BoneWeight& vertex, const std::vector<int>& boneIds);
 
 }  // namespace BodySkin
 }  // namespace OstrelKethra::Client

@@ -8,6 +8,7 @@ namespace {
 using Closing::CloseBy;
 
 constexpr float SkinRange = 0.02f;
+constexpr float SkinReach = 0.03f;  // The farthest that a segment's skin lies from its bone.
 // A segment without skin points is tested as spheres along its bone, the last one smaller.
 constexpr std::array Samples{0.3f, 0.55f, 0.8f, 1.0f};
 constexpr float TipRadiusShare = 0.8f;
@@ -327,9 +328,10 @@ Vector3 AimingPad(const HandPose& pose, IndexMode mode) {
 
 float SegContact(const HandPose& pose, const GripTarget& target, int joint) {
     float clearance = MaxFloat;
-    const std::vector<SkinPoint>& skin = pose.Rig().Skin[joint];
-    for (const SkinPoint& point : skin) clearance = Min(clearance, target.Distance(pose.PositionOf(point), SkinRange));
-    if (!skin.empty()) return clearance;
+    if (!pose.Rig().Skin[joint].empty()) {
+        const NearbyTarget nearby(target, pose.A(joint), pose.B(joint), SkinReach, SkinRange);
+        return pose.NearestSkin(joint, [&](Vector3 point) { return nearby.Distance(point); });
+    }
 
     for (const float along : Samples) {
         const float radius = pose.Radius(joint) * (along == Samples.back() ? TipRadiusShare : 1.0f);

@@ -2,6 +2,7 @@
 // point.
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
+#include "hands/surface/DistanceLattice.h"
 
 namespace OstrelKethra::Client::HandContact {
 namespace {
@@ -39,6 +40,10 @@ constexpr int PolishPasses = 8;
 constexpr float PolishSideRange = 30.0f;
 constexpr float RestRange = 0.03f;
 constexpr float TipLeeway = 0.001f;
+constexpr float ReachStep = 10.0f;
+constexpr float ReachMargin = 10.0f;  // Degrees short of the root's limit, where the thumb folds into the palm.
+constexpr float ReachSideRange = 20.0f;
+constexpr float DepthWeight = 3.0f;
 
 // Per metre, except the last.
 constexpr float PenetrationCost = 200.0f;
@@ -62,7 +67,10 @@ public:
         _fistGoal = Vector3::Lerp(pose.A(covered), pose.B(covered), 0.5f);
     }
 
-    FingerAngles Run() {
+    FingerAngles Run() { return ReachRest(Search()); }
+
+private:
+    FingerAngles Search() {
         _fist ? SearchFist() : SearchDisc();
         Finish();
         if (!_fist) return _best;
@@ -84,7 +92,66 @@ public:
         return _best;
     }
 
-private:
+    // The search above may leave the tip off everything it could rest on, as where the ball of the thumb stops the
+    // curl early. The root is then swept through its whole reach, each segment beyond it closing until it rests, and
+    // the fit whose tip lies closest, without sinking in, is kept.
+    FingerAngles ReachRest(const FingerAngles& found) {
+        FingerAngles best = found;
+        float bestMisfit = Misfit(found);
+        if (bestMisfit <= Tol) return Pose(found);
+        const auto consider = [&](float rootFlex, float side) {
+            const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
+            const float misfit = Misfit(laid);
+            if (!(misfit < bestMisfit)) return;
+            best = laid;
+            bestMisfit = misfit;
+        };
+        for (float flex = HandRig::ThumbMin[0]; flex <= HandRig::ThumbMax[0] - ReachMargin; flex += ReachStep) {
+            for (float side = -ReachSideRange; side <= ReachSideRange + 0.001f; side += ReachStep)
+                consider(flex, _root.Side + side);
+        }
+        for (const float step : {ReachStep / 2.0f, ReachStep / 4.0f}) {
+            const FingerAngles centre = best;
+            for (const float flexStep : {-step, 0.0f, step}) {
+                for (const float sideStep : {-step, 0.0f, step}) {
+                    if (flexStep != 0.0f || sideStep != 0.0f)
+                        consider(centre.Flex[Phalanx::Proximal] + flexStep, centre.Side + sideStep);
+                }
+            }
+        }
+        return Pose(best);
+    }
+
+    FingerAngles Pose(const FingerAngles& angles) {
+        _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+        return angles;
+    }
+
+    // With the root set, the middle joint closes until the rest of the thumb touches, then the tip until it does.
+    FingerAngles LaySegments(float rootFlex, float side) {
+        FingerFlex flex{rootFlex, 0.0f, 0.0f};
+        for (int phalanx = Phalanx::Intermediate; phalanx < Phalanx::Count; ++phalanx) {
+            const auto contact = [&](float angle) {
+                flex[phalanx] = angle;
+                _pose.SetFinger(Finger::Thumb, flex, side);
+                return FingerNear(_pose, _target, Finger::Thumb, phalanx);
+            };
+            Closing::CloseBy(contact, {0.0f, 0.0f, HandRig::ThumbMax[phalanx], ReachStep});
+        }
+        return {flex, side};
+    }
+
+    // How far the tip is from resting, or how deep any segment sinks in, depth counting three times: what the hand
+    // is judged by.
+    float Misfit(const FingerAngles& angles) {
+        _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+        const float root = SegContact(_pose, _target, RootJoint);
+        const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
+        const float tip = SegContact(_pose, _target, TipJoint) - Stop;
+        const float depth = Max(0.0f, -2.0f * Tol - root, -Tol - middle, -Tol - tip);
+        return Max(Max(0.0f, TipRest() - Stop), DepthWeight * depth);
+    }
+
     void SearchDisc() {
         for (const float flex : DiscOffsets) {
             for (const float side : DiscOffsets) {
@@ -189,18 +256,22 @@ private:
     }
 
     // How far the tip is from what it may rest on: the item, or the outer segments of the three fingers it closes
-    // over. Beside a knuckle or on the little finger it holds nothing.
+    // over. Beside a knuckle or on the little finger it holds nothing. Beyond the reach of the quick distances the
+    // tip's end is measured exactly, so that a far tip still knows which way is nearer.
     float TipRest() const {
-        const std::vector<SkinPoint>& skin = _pose.Rig().Skin[TipJoint];
-        if (skin.empty()) return SegContact(_pose, _target, TipJoint);
+        if (_pose.Rig().Skin[TipJoint].empty()) return SegContact(_pose, _target, TipJoint);
+        const float clearance = _pose.NearestSkin(
+            TipJoint, [&](Vector3 at) { return Min(_target.ItemDistance(at, RestRange), OuterFingersDistance(at)); });
+        if (clearance < DistanceLattice::FieldRange - Tol) return clearance;
+        const Vector3 end = _pose.B(TipJoint);
+        return Min(clearance, _target.SurfaceDistance(end, RestRange).Distance, OuterFingersDistance(end));
+    }
+
+    float OuterFingersDistance(Vector3 at) const {
         float clearance = MaxFloat;
-        for (const SkinPoint& point : skin) {
-            const Vector3 at = _pose.PositionOf(point);
-            clearance = Min(clearance, _target.SurfaceDistance(at, RestRange).Distance);
-            for (const int finger : {Finger::Index, Finger::Middle, Finger::Ring}) {
-                for (const int phalanx : {Phalanx::Intermediate, Phalanx::Distal})
-                    clearance = Min(clearance, GripCapsule::Of(_pose, HandRig::Id(finger, phalanx)).Distance(at));
-            }
+        for (const int finger : {Finger::Index, Finger::Middle, Finger::Ring}) {
+            for (const int phalanx : {Phalanx::Intermediate, Phalanx::Distal})
+                clearance = Min(clearance, GripCapsule::Of(_pose, HandRig::Id(finger, phalanx)).Distance(at));
         }
         return clearance;
     }

@@ -45,7 +45,11 @@ void GripTarget::SnapshotInto(GripTarget& copy) {
 }
 
 float GripTarget::Distance(Vector3 point, float range) const {
-    return NearerCapsule(point, Placed() ? Min(range, Surface->Fast(_toLocal.MultiplyPoint(point)) * _scale) : range);
+    return NearerCapsule(point, ItemDistance(point, range));
+}
+
+float GripTarget::ItemDistance(Vector3 point, float range) const {
+    return Placed() ? Min(range, Surface->Fast(_toLocal.MultiplyPoint(point)) * _scale) : range;
 }
 
 float GripTarget::DistanceExact(Vector3 point, float range) const {
@@ -61,6 +65,28 @@ GripSurfaceHit GripTarget::SurfaceDistance(Vector3 point, float range) const {
 
 float GripTarget::NearerCapsule(Vector3 point, float distance) const {
     for (const GripCapsule& capsule : Capsules) distance = Min(distance, capsule.Distance(point));
+    return distance;
+}
+
+NearbyTarget::NearbyTarget(const GripTarget& target, Vector3 a, Vector3 b, float reach, float range)
+    : _target(target), _range(range) {
+    const Vector3 centre = Vector3::Lerp(a, b, 0.5f);
+    const float radius = Vector3::Distance(a, b) * 0.5f + reach;
+    for (const GripCapsule& capsule : target.Capsules) {
+        // No point within the radius can be nearer to this capsule than its distance from the centre less the radius.
+        if (capsule.Distance(centre) - radius >= range) continue;
+        if (_count == MostNear) {
+            _all = true;
+            return;
+        }
+        _near[_count++] = &capsule;
+    }
+}
+
+float NearbyTarget::Distance(Vector3 point) const {
+    if (_all) return _target.Distance(point, _range);
+    float distance = _target.ItemDistance(point, _range);
+    for (std::size_t i = 0; i < _count; ++i) distance = Min(distance, _near[i]->Distance(point));
     return distance;
 }
 

@@ -1,6 +1,7 @@
 // What a hand closes on, in the world: an item's surface where its node has it, and capsules that block the fingers.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "hands/surface/GripSurface.h"
@@ -50,6 +51,7 @@ public:
     float DistanceExact(Vector3 point, float range) const;
     // Of the item alone, without the capsules.
     GripSurfaceHit SurfaceDistance(Vector3 point, float range) const;
+    float ItemDistance(Vector3 point, float range) const;
 
 private:
     float NearerCapsule(Vector3 point, float distance) const;
@@ -58,6 +60,25 @@ private:
     Matrix4 _toWorld;
     float _scale = 1.0f;
     bool _placed = false;
+};
+
+// A target as one segment of a hand sees it: the item, and of the capsules only those that can come within range of
+// a point that lies within `reach` of the segment.
+class NearbyTarget {
+public:
+    NearbyTarget(const GripTarget& target, Vector3 a, Vector3 b, float reach, float range);
+
+    // As GripTarget::Distance, for such points and no greater range.
+    float Distance(Vector3 point) const;
+
+private:
+    static constexpr std::size_t MostNear = 32;
+
+    const GripTarget& _target;
+    float _range;
+    std::array<const GripCapsule*, MostNear> _near{};
+    std::size_t _count = 0;
+    bool _all = false;  // More were near than there is room for.
 };
 
 }  // namespace OstrelKethra::Client

@@ -12,15 +12,27 @@ using namespace Client::HandContact;
 
 constexpr float OnTheBar = 0.004f;  // Either way from resting.
 
-// A bar across the roots of the fingers, as thick as the case asks.
+// A bar across the roots of the fingers, as thick as the case asks, just clear of the knuckles of the open hand.
 class FingerFitTest : public SceneTest, public testing::WithParamInterface<float> {
 protected:
     FingerFitTest() : rig(SpawnCharacter(), false), pose(rig) {
         pose.Snapshot();
         const float radius = GetParam();
-        const Vector3 bar =
+        const Vector3 across = rig.AcrossW() * 0.08f;
+        Vector3 bar =
             rig.Hand->Position() + rig.AlongW() * (rig.PalmLengthW() + 0.022f) + rig.PalmNormalW() * (radius + 0.005f);
-        target.Capsules.push_back({bar - rig.AcrossW() * 0.08f, bar + rig.AcrossW() * 0.08f, radius});
+        target.Capsules.push_back({bar - across, bar + across, radius});
+        while (KnucklesClearance() < Stop) {
+            bar += rig.PalmNormalW() * 0.0005f;
+            target.Capsules.back() = {bar - across, bar + across, radius};
+        }
+    }
+
+    float KnucklesClearance() const {
+        float clearance = MaxFloat;
+        for (int finger = Finger::Index; finger <= Finger::Little; ++finger)
+            clearance = Min(clearance, SegContact(pose, target, HandRig::Id(finger, Phalanx::Proximal)));
+        return clearance;
     }
 
     float GapOf(int finger, int phalanx) const { return SegContact(pose, target, HandRig::Id(finger, phalanx)) - Stop; }
