@@ -30,9 +30,9 @@ public:
     float GirthW(int joint) const { return _rig->Girth[joint] * ScaleOf(joint); }
     Vector3 PadDir(int joint) const { return _world[joint].MultiplyVector(_rig->Pad[joint]).Normalized(); }
     Vector3 PositionOf(const SkinPoint& point) const;
-    // The least of a distance over a segment's skin points.
+    // The least of a distance over some of the hand's skin points.
     template <typename Distance>
-    float NearestSkin(int joint, const Distance& distance) const;
+    float Nearest(const std::vector<SkinPoint>& points, const Distance& distance) const;
 
 private:
     float ScaleOf(int joint) const { return _world[joint].Axis(0).Length(); }
@@ -47,9 +47,9 @@ private:
 };
 
 template <typename Distance>
-float HandPose::NearestSkin(int joint, const Distance& distance) const {
+float HandPose::Nearest(const std::vector<SkinPoint>& points, const Distance& distance) const {
     float nearest = MaxFloat;
-    for (const SkinPoint& point : _rig->Skin[joint]) nearest = Min(nearest, distance(PositionOf(point)));
+    for (const SkinPoint& point : points) nearest = Min(nearest, distance(PositionOf(point)));
     return nearest;
 }
 

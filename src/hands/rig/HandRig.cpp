@@ -161,6 +161,7 @@ void HandRig::Measure(const Node& character, const PalmFrame& palm) {
         Girth[joint] = localRadius(measured.Girth[joint]);
         if (measured.Skin[joint].size() >= FewestSkinPoints) Skin[joint] = measured.Skin[joint];
     }
+    ThumbBall = measured.ThumbBall;
     PalmSkin = measured.Palm.empty() ? FlatPalm(*Hand, palm) : ContactArea(measured.Palm, *Hand, palm);
 }
 

@@ -67,6 +67,7 @@ public:
     PerJoint<float> PadRadius{};
     PerJoint<float> Girth{};
     PerJoint<std::vector<SkinPoint>> Skin;  // Empty where too little was measured.
+    std::vector<SkinPoint> ThumbBall;       // The palm's own skin that the thumb moves.
 
     // In the hand's space.
     Vector3 PalmNormal;

@@ -116,6 +116,16 @@ SkinPoint CarriedPoint(const HandRig& rig, std::span<const Matrix4> matrices, co
     return point;
 }
 
+bool MovesWith(int finger, const BoneWeight& vertex, const std::vector<int>& boneIds) {
+    for (std::size_t i = 0; i < vertex.Bones.size(); ++i) {
+        const auto bone = static_cast<std::size_t>(vertex.Bones[i]);
+        const int id = bone < boneIds.size() ? boneIds[bone] : -1;
+        if (vertex.Weights[i] > 0.0f && id >= 0 && id != HandRig::HandBone && HandRig::FingerOf(id) == finger)
+            return true;
+    }
+    return false;
+}
+
 // Keeps the point that stands out furthest in each square of the palm.
 std::vector<Vector3> ThinPalm(const HandRig& rig, const std::vector<Vector3>& points) {
     const float cell = PalmCell * rig.PalmLength;
@@ -175,6 +185,8 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
         const int owner = BodySkin::OwnerOf(weight, boneIds);
         if (owner >= 0 && owner != HandRig::HandBone)
             measured.Skin[owner].push_back(CarriedPoint(rig, matrices, weight, boneIds, mesh.Positions[vertex]));
+        else if (owner == HandRig::HandBone && MovesWith(Finger::Thumb, weight, boneIds))
+            measured.ThumbBall.push_back(CarriedPoint(rig, matrices, weight, boneIds, mesh.Positions[vertex]));
 
         const std::optional<Influence> influence = InfluenceOf(weight, boneIds);
         if (!influence) continue;

@@ -31,7 +31,8 @@ constexpr float StartDepthLeeway = 0.0015f;  // How much deeper skin that starts
                                              // when the worst segment of two fits is compared.
 
 constexpr float KnuckleSweepStep = 3.0f;
-constexpr float Nudge = 4.0f;  // The most that the last polish moves a joint.
+constexpr float MostRestingKnuckle = 40.0f;  // Degrees; beyond, a resting index would reach into the trigger guard.
+constexpr float Nudge = 4.0f;                // The most that the last polish moves a joint.
 constexpr int RefinePasses = 6;
 
 constexpr float IndexSpread = 6.0f;
@@ -207,7 +208,32 @@ public:
         Put(laid);
         if (LeastGap(Phalanx::Proximal) <= Closing::Tol) best = laid;
         const FingerFlex middleDown = MiddleOnto(flex);
-        return RestingMisfit(middleDown) < RestingMisfit(best) ? middleDown : best;
+        if (RestingMisfit(middleDown) < RestingMisfit(best)) best = middleDown;
+        const FingerFlex swept = RestAlong(flex);
+        return RestingMisfit(swept) < RestingMisfit(best) ? swept : best;
+    }
+
+    // Where neither lays the middle segment on the item, as on a receiver whose edge the tip meets first, the knuckle
+    // is swept through a resting finger's range, the middle segment closing at each until it rests and the tip
+    // following it no further than its curve.
+    FingerFlex RestAlong(const FingerFlex& curve) {
+        FingerFlex best = curve;
+        float bestMisfit = RestingMisfit(curve);
+        for (float proximal = 0.0f; proximal <= MostRestingKnuckle + 0.001f; proximal += KnuckleSweepStep) {
+            FingerFlex flex{proximal, 0.0f, 0.0f};
+            const auto middle = [&](float angle) {
+                flex = WithTip(proximal, angle);
+                Put(flex);
+                return Gap(Phalanx::Intermediate);
+            };
+            CloseBy(middle, {0.0f, 0.0f, HandRig::FingerMax[Phalanx::Intermediate], ClosingStep});
+            const float misfit = RestingMisfit(flex);
+            if (!(misfit < bestMisfit)) continue;
+            best = flex;
+            bestMisfit = misfit;
+        }
+        Put(best);
+        return best;
     }
 
     FingerFlex MiddleOnto(FingerFlex flex) {
@@ -330,7 +356,7 @@ float SegContact(const HandPose& pose, const GripTarget& target, int joint) {
     float clearance = MaxFloat;
     if (!pose.Rig().Skin[joint].empty()) {
         const NearbyTarget nearby(target, pose.A(joint), pose.B(joint), SkinReach, SkinRange);
-        return pose.NearestSkin(joint, [&](Vector3 point) { return nearby.Distance(point); });
+        return pose.Nearest(pose.Rig().Skin[joint], [&](Vector3 point) { return nearby.Distance(point); });
     }
 
     for (const float along : Samples) {

@@ -41,8 +41,8 @@ constexpr float PolishSideRange = 30.0f;
 constexpr float RestRange = 0.03f;
 constexpr float TipLeeway = 0.001f;
 constexpr float ReachStep = 10.0f;
-constexpr float ReachMargin = 10.0f;  // Degrees short of the root's limit, where the thumb folds into the palm.
-constexpr float ReachSideRange = 20.0f;
+constexpr float ReachMargin = 10.0f;   // Degrees short of the root's limit, where the thumb folds into the palm.
+constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves its cone.
 constexpr float DepthWeight = 3.0f;
 
 // Per metre, except the last.
@@ -107,8 +107,7 @@ private:
             bestMisfit = misfit;
         };
         for (float flex = HandRig::ThumbMin[0]; flex <= HandRig::ThumbMax[0] - ReachMargin; flex += ReachStep) {
-            for (float side = -ReachSideRange; side <= ReachSideRange + 0.001f; side += ReachStep)
-                consider(flex, _root.Side + side);
+            for (float side = -MostRootSide; side <= MostRootSide + 0.001f; side += ReachStep) consider(flex, side);
         }
         for (const float step : {ReachStep / 2.0f, ReachStep / 4.0f}) {
             const FingerAngles centre = best;
@@ -141,14 +140,16 @@ private:
         return {flex, side};
     }
 
-    // How far the tip is from resting, or how deep any segment sinks in, depth counting three times: what the hand
-    // is judged by.
+    // How far the tip is from resting, or how deep any segment, or the ball of the thumb that swings with it, sinks
+    // in, depth counting three times: what the hand is judged by.
     float Misfit(const FingerAngles& angles) {
         _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
         const float root = SegContact(_pose, _target, RootJoint);
         const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
         const float tip = SegContact(_pose, _target, TipJoint) - Stop;
-        const float depth = Max(0.0f, -2.0f * Tol - root, -Tol - middle, -Tol - tip);
+        const float ball =
+            _pose.Nearest(_pose.Rig().ThumbBall, [&](Vector3 at) { return _target.ItemDistance(at, RestRange); });
+        const float depth = Max(Max(0.0f, -2.0f * Tol - root, -Tol - middle, -Tol - tip), -2.0f * Tol - ball);
         return Max(Max(0.0f, TipRest() - Stop), DepthWeight * depth);
     }
 
@@ -260,8 +261,9 @@ private:
     // tip's end is measured exactly, so that a far tip still knows which way is nearer.
     float TipRest() const {
         if (_pose.Rig().Skin[TipJoint].empty()) return SegContact(_pose, _target, TipJoint);
-        const float clearance = _pose.NearestSkin(
-            TipJoint, [&](Vector3 at) { return Min(_target.ItemDistance(at, RestRange), OuterFingersDistance(at)); });
+        const float clearance = _pose.Nearest(_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
+            return Min(_target.ItemDistance(at, RestRange), OuterFingersDistance(at));
+        });
         if (clearance < DistanceLattice::FieldRange - Tol) return clearance;
         const Vector3 end = _pose.B(TipJoint);
         return Min(clearance, _target.SurfaceDistance(end, RestRange).Distance, OuterFingersDistance(end));
