@@ -28,6 +28,8 @@ struct SkinPoint {
     std::array<std::uint8_t, MostBones> Bones{};  // Joints, or HandBone.
     std::array<float, MostBones> Weights{};
     std::array<Vector3, MostBones> Local{};  // In each bone's space.
+
+    bool operator==(const SkinPoint&) const = default;
 };
 
 // The palm's unit axes and its length from the wrist to the middle knuckle, in the world.

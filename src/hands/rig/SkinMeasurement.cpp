@@ -126,6 +126,16 @@ bool MovesWith(int finger, const BoneWeight& vertex, const std::vector<int>& bon
     return false;
 }
 
+// A mesh splits a vertex where its faces meet at a seam of their textures or at a crease, each copy as the skin moves
+// it; one is enough to measure.
+void KeepOnce(std::vector<SkinPoint>& points) {
+    std::vector<SkinPoint> kept;
+    for (const SkinPoint& point : points) {
+        if (std::find(kept.begin(), kept.end(), point) == kept.end()) kept.push_back(point);
+    }
+    points = std::move(kept);
+}
+
 // Keeps the point that stands out furthest in each square of the palm.
 std::vector<Vector3> ThinPalm(const HandRig& rig, const std::vector<Vector3>& points) {
     const float cell = PalmCell * rig.PalmLength;
@@ -203,7 +213,9 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
     for (int joint = 0; joint < HandRig::Count; ++joint) {
         measured.Girth[joint] = Median(samples[joint].Girth);
         measured.Pad[joint] = samples[joint].Pad.empty() ? measured.Girth[joint] : Median(samples[joint].Pad);
+        KeepOnce(measured.Skin[joint]);
     }
+    KeepOnce(measured.ThumbBall);
     if (measured.Palm.size() > MostRawPalmPoints) measured.Palm = ThinPalm(rig, measured.Palm);
     if (measured.Palm.size() < FewestPalmPoints) measured.Palm.clear();
     return measured;
