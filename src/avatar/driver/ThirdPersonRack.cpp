@@ -3,17 +3,18 @@
 #include "audio/GameAudio.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "weapons/WeaponModels.h"
+#include "weapons/clips/KeptClips.h"
 
 namespace OstrelKethra::Client {
 
 void ThirdPersonRack::BeginRackTp() {
     _rack.Cancel();
-    _clip.reset();
+    _clip = nullptr;
     const HeldSwitch& held = _avatar.Switch();
     const bool gun = held.Hold == HoldClass::LongGun || held.Hold == HoldClass::Handgun;
     if (held.Now != HeldSwitch::Phase::Drawing || !gun || !WeaponModels::Has(held.Held)) return;
     _rack.Begin(held.Held, RaiseSeconds);
-    if (_rack.Pending()) _clip = ReloadClip::Rack(held.Held);
+    if (_rack.Pending()) _clip = &KeptClips::Rack(held.Held);
 }
 
 void ThirdPersonRack::StepRackTp(float dt) {
@@ -27,14 +28,14 @@ void ThirdPersonRack::StepRackTp(float dt) {
         GameAudio::Rack(_rack.Item, own ? std::nullopt : std::optional<Vector3>(at), own);
     }
     if (!_rack.Pending()) {
-        _clip.reset();
+        _clip = nullptr;
         ResetRackParts();
     }
 }
 
 void ThirdPersonRack::CancelRackTp() {
     _rack.Cancel();
-    _clip.reset();
+    _clip = nullptr;
     ResetRackParts();
 }
 

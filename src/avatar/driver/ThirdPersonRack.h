@@ -28,7 +28,7 @@ public:
     void ResetRackParts();
 
     const Shared::RackState& Timing() const { return _rack; }
-    const ReloadClip* Clip() const { return _clip ? &*_clip : nullptr; }
+    const ReloadClip* Clip() const { return _clip; }
 
     // The weapon's parts that the rack moves, found on the model by the after-poses; any may be null.
     struct Parts {
@@ -46,7 +46,7 @@ public:
 private:
     PlayerAvatar& _avatar;
     Shared::RackState _rack;
-    std::optional<ReloadClip> _clip;
+    const ReloadClip* _clip = nullptr;  // Kept for the gun.
     Parts _parts;
 };
 

@@ -7,6 +7,7 @@
 #include "shared/combat/Ranged.h"
 #include "shared/combat/Weapons.h"
 #include "weapons/WeaponModels.h"
+#include "weapons/clips/KeptClips.h"
 
 namespace OstrelKethra::Client {
 
@@ -142,7 +143,7 @@ void UpperLayer::UpdateReload(float dt) {
 
 void UpperLayer::CancelReload() {
     ReloadLeft = -1.0f;
-    ReloadClipNow.reset();
+    ReloadClipNow = nullptr;
 }
 
 void UpperLayer::OnAttack(int swingIndex) {
@@ -247,12 +248,12 @@ void UpperLayer::OnReload() {
     const WeaponStats* stats = Weapons::Get(item);
     const float seconds = stats ? Clamp(stats->ReloadSeconds, 0.5f, 7.0f) : 2.0f;
     ReloadLeft = ReloadTime = seconds;
-    ReloadClipNow.reset();
+    ReloadClipNow = nullptr;
     _avatar.Rack().CancelRackTp();
     const bool handgun = hold == HoldClass::Handgun;
     if (WeaponModels::Has(item)) {
         const int rounds = stats ? Max(Min(stats->MagSize, 5), 1) : 1;
-        ReloadClipNow = ReloadClip::For(WeaponModels::Get(item).Rig, handgun, true, rounds);
+        ReloadClipNow = &KeptClips::Reload(item, handgun, rounds);
     }
     const int state = handgun ? H("PistolReload") : H("RifleReload");
     if (ReloadClips && BaseLayer::ArmedClips && Has(LUpper, state)) {

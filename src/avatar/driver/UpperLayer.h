@@ -43,7 +43,7 @@ public:
     int ShotsSinceReload = 0;
     bool XbowSpent = false;
     float ReloadLeft = -1.0f, ReloadTime = 1.0f;
-    std::optional<ReloadClip> ReloadClipNow;
+    const ReloadClip* ReloadClipNow = nullptr;  // Kept for the gun, never owned here.
     Vector3 HitFrom = Vector3::Forward;
     double HitAt = -10.0;
     bool HitHead = false;

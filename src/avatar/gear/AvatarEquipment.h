@@ -13,6 +13,7 @@
 
 #include "avatar/arms/HeldArms.h"
 #include "avatar/gear/GearDef.h"
+#include "avatar/gear/HeldShelf.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Handle.h"
@@ -76,7 +77,8 @@ public:
     // "ShellWear" followed by the item's name.
     static std::string WrapName(ItemId item);
 
-    // The held model: built under the main hand's grip frame so that the item's grip sits in the palm.
+    // The held model: built under the main hand's grip frame so that the item's grip sits in the palm, the first time
+    // the item is held; later it is the same model, kept hidden in between.
     void SetHeld(ItemId item);
     Node* HeldObject() const { return _arms.HeldObject.Get(); }
     ItemId HeldItem() const { return HeldObject() ? _heldItem : ItemId::None; }
@@ -86,7 +88,8 @@ public:
     void SetHeldGrip(Vector3 grip) { _arms.HeldSpec.Grip = grip; }
     HandFrame* RightHand() const { return _arms.RightHand.get(); }
     HandFrame* LeftHand() const { return _arms.LeftHand.get(); }
-    Node* QuiverObject() const { return _quiver.Get(); }
+    // The quiver while a bow is held; it is kept hidden at other times.
+    Node* QuiverObject() const;
     Node* QuiverDraw() const;
 
     bool FaceMaskShown() const;
@@ -102,7 +105,8 @@ private:
     Node* BoneAnchor(Platform::HumanBone bone);
     void ApplyShadows(Node& object);
     void RebuildLods();
-    void UpdateQuiver(ItemId item);
+    Node* BuildHeld(ItemId item);
+    bool UpdateQuiver(ItemId item);
     void RemoveQuiver();
     void UpdateFaceMask();
     void BuildFaceMask();
@@ -125,6 +129,7 @@ private:
     ShadowMode _shadows = ShadowMode::On;
     int _hideMask = 0;
     ItemId _heldItem = ItemId::None;
+    HeldShelf _shelf;
     Handle<Node> _quiver;
     bool _faceMaskWanted = false;
     Handle<Node> _faceMask;

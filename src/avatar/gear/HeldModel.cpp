@@ -9,46 +9,69 @@
 namespace OstrelKethra::Client {
 
 void AvatarEquipment::SetHeld(ItemId item) {
-    if (Node* held = _arms.HeldObject.Get()) held->DestroyNow();
+    if (_arms.HeldObject.Get()) _shelf.Stow(_heldItem);
     _arms.HeldObject = {};
     _arms.HeldSpec = HoldSpec::For(item);
-    UpdateQuiver(item);
+    bool built = UpdateQuiver(item);
     const bool inCatalogue = item > ItemId::None && item < ItemId::Count;
     if (inCatalogue && HeldFactory) {
-        const HandFrame* hand = _arms.HeldSpec.LeftMain ? _arms.LeftHand.get() : _arms.RightHand.get();
-        Node* parent = hand && hand->Frame ? hand->Frame.Get() : &_model;
-        // The item's grip point lands on the grip frame's origin, its axis and knuckle directions on the frame's own.
-        const Quaternion toFrame = HandFrame::Basis(_arms.HeldSpec.Axis, _arms.HeldSpec.Knuckle).Inverse();
-        Node* held = Node::Create("Held", parent, -(toFrame * _arms.HeldSpec.Grip), toFrame);
-        HeldFactory(item, held);
-        // The points that keep the item out of the body come with the model, not in a pose pass; every model of an
-        // item is built alike, so they are measured once for the item.
-        AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()), static_cast<std::int64_t>(item));
+        Node* held = _shelf.Take(item);
+        if (!held) {
+            held = BuildHeld(item);
+            built = true;
+        }
         _arms.HeldObject = Handle<Node>(held);
         _heldItem = item;
-        ApplyShadows(*held);
     }
-    RebuildLods();
+    // The levels already hold every kept model's renderers; a hidden one is simply not drawn.
+    if (built) RebuildLods();
+}
+
+Node* AvatarEquipment::BuildHeld(ItemId item) {
+    const HandFrame* hand = _arms.HeldSpec.LeftMain ? _arms.LeftHand.get() : _arms.RightHand.get();
+    Node* parent = hand && hand->Frame ? hand->Frame.Get() : &_model;
+    // The item's grip point lands on the grip frame's origin, its axis and knuckle directions on the frame's own.
+    const Quaternion toFrame = HandFrame::Basis(_arms.HeldSpec.Axis, _arms.HeldSpec.Knuckle).Inverse();
+    Node* held = Node::Create("Held", parent, -(toFrame * _arms.HeldSpec.Grip), toFrame);
+    HeldFactory(item, held);
+    // The points that keep the item out of the body come with the model, not in a pose pass; every model of an
+    // item is built alike, so they are measured once for the item.
+    AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()), static_cast<std::int64_t>(item));
+    ApplyShadows(*held);
+    _shelf.Add(item, *held);
+    return held;
+}
+
+Node* AvatarEquipment::QuiverObject() const {
+    Node* quiver = _quiver.Get();
+    return quiver && quiver->ActiveSelf() ? quiver : nullptr;
 }
 
 Node* AvatarEquipment::QuiverDraw() const {
-    Node* quiver = _quiver.Get();
+    Node* quiver = QuiverObject();
     return quiver ? quiver->FindDeep("ArrowDraw") : nullptr;
 }
 
-void AvatarEquipment::UpdateQuiver(ItemId item) {
-    if (item != ItemId::Bow || !ShowQuiver) return RemoveQuiver();
+// Built the first time a bow is held and hidden while anything else is; true when it was built now.
+bool AvatarEquipment::UpdateQuiver(ItemId item) {
+    Node* kept = _quiver.Get();
+    const bool shown = item == ItemId::Bow && ShowQuiver;
+    if (kept) {
+        if (kept->ActiveSelf() != shown) kept->SetActive(shown);
+        return false;
+    }
     Node* chest = _anchors[GearAnchor::Chest].Get();
-    if (_quiver.Get() || !chest) return;
+    if (!shown || !chest) return false;
     const ArtLibrary* art = ArtLibrary::Instance();
     MaterialPtr lit = art && art->VertexLit ? art->VertexLit : Material::Create("OstrelLit");
-    if (!lit || !lit->GetShader()) return;
+    if (!lit || !lit->GetShader()) return false;
     Node* quiver = DiyWeapons::SpawnQuiver(chest, lit, !Settings::IsMobile(), true);
-    if (!quiver) return;
+    if (!quiver) return false;
     quiver->SetLocalPosition(QuiverOffset);
     quiver->SetLocalRotation(Quaternion::LookRotation(Vector3::Back, QuiverUp.Normalized()));
     _quiver = Handle<Node>(quiver);
     ApplyShadows(*quiver);
+    return true;
 }
 
 void AvatarEquipment::RemoveQuiver() {

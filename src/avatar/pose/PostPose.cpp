@@ -50,7 +50,7 @@ HoldState PlayerAvatar::FillHoldState(float dt) const {
     state.Speed = _motion.Speed;
     state.Thrust = _upper.ThrustLeft > 0.0f ? 1.0f - _upper.ThrustLeft / UpperLayer::ThrustTime : 0.0f;
     state.Scale = Scale();
-    state.Clip = _upper.ReloadClipNow ? &*_upper.ReloadClipNow : !_upper.Reloading() ? _rack.Clip() : nullptr;
+    state.Clip = _upper.ReloadClipNow ? _upper.ReloadClipNow : !_upper.Reloading() ? _rack.Clip() : nullptr;
     state.BowSeq = _upper.Bow().Seq;
     state.BowLoose = _upper.Bow().Loose;
     state.Stow = _switch.Stow;
@@ -170,7 +170,7 @@ void PlayerAvatar::AfterFingers(bool down) {
     if (!_weaponPose) return;
     const WeaponAfterPose::Reload reload{
         _upper.Reloading() ? 1.0f - _upper.ReloadLeft / Max(_upper.ReloadTime, 0.1f) : -1.0f,
-        _upper.ReloadClipNow ? &*_upper.ReloadClipNow : nullptr};
+        _upper.ReloadClipNow ? _upper.ReloadClipNow : nullptr};
     if (HeldItem() == ItemId::Crossbow) _weaponPose->CrossbowAfterPose(_arms, reload, _upper.XbowSpent);
     _weaponPose->AmmoAfterPose(_arms, HeldItem(), reload, _upper.ShotsSinceReload);
     _weaponPose->RackAfterPose(_arms, _rack, reload);

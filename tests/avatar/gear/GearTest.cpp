@@ -125,9 +125,9 @@ TEST_F(GearTest, TheHeldModelHangsFromTheMainHandAndIsReplacedOnEachSwitch) {
     gear.SetHeld(ItemId::Bow);
     EXPECT_EQ(gear.HeldObject()->Parent(), gear.LeftHand()->Frame.Get());
     EXPECT_EQ(gear.QuiverObject(), nullptr);  // The quiver stays off unless switched on.
-    int heldNodes = 0;
-    avatar.Model()->ForEachNode([&heldNodes](Node& node) { heldNodes += node.Name() == "Held" ? 1 : 0; });
-    EXPECT_EQ(heldNodes, 1);
+    int heldShown = 0;
+    avatar.Model()->ForEachNode([&heldShown](Node& node) { heldShown += node.Name() == "Held" && node.ActiveSelf(); });
+    EXPECT_EQ(heldShown, 1);
 
     gear.SetHeld(ItemId::None);
     EXPECT_EQ(gear.HeldObject(), nullptr);
@@ -165,6 +165,34 @@ TEST_F(GearTest, EveryHeldModelComesWithItsPointsWithinTheRoomABodyKeeps) {
     const SharedHeldPoints first = pointsOfHeld();
     gear.SetHeld(ItemId::AssaultRifle);
     EXPECT_EQ(pointsOfHeld(), first);
+}
+
+// Switching back to an item shows the model that was built for it, as it was built, and once each item has been in
+// hand switching builds nothing.
+TEST_F(GearTest, SwitchingBackShowsTheItemsModelAsBuilt) {
+    InstallHeldModels();
+    AvatarEquipment& gear = *Spawn().Gear();
+    gear.SetHeld(ItemId::Rifle);
+    Node* rifle = gear.HeldObject();
+    ASSERT_NE(rifle, nullptr);
+    ASSERT_GT(rifle->ChildCount(), 0);
+    Node* part = rifle->Child(0);
+    const Pose built = part->LocalPose();
+    part->SetLocalPose(built.Position + Vector3::Up, built.Rotation);
+    part->SetActive(false);
+
+    gear.SetHeld(ItemId::Bow);
+    EXPECT_FALSE(rifle->ActiveSelf());
+    gear.SetHeld(ItemId::Rifle);
+    EXPECT_EQ(gear.HeldObject(), rifle);
+    EXPECT_TRUE(rifle->ActiveSelf());
+    EXPECT_TRUE(part->ActiveSelf());
+    EXPECT_LT(Vector3::Distance(part->LocalPosition(), built.Position), 1e-6f);
+
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    for (const ItemId item : {ItemId::Bow, ItemId::None, ItemId::Rifle, ItemId::Bow}) gear.SetHeld(item);
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread(), before);
+    EXPECT_EQ(gear.HeldItem(), ItemId::Bow);
 }
 
 TEST(GearMeshesTest, ShapesHaveTheirVertexCountsAndFaceOutwards) {
