@@ -14,11 +14,18 @@ EnumTable::EnumTable(std::string_view memberList) {
         if (sides.size() > 1) value = std::stoi(std::string(sides[1]), nullptr, 0);
         _members.push_back({Utf8::Trim(sides[0]), value++});
     }
+    if (_members.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(_members, {}, &Member::Value);
+    _lowest = lowest.Value;
+    _namesFromLowest.resize(static_cast<std::size_t>(highest.Value - lowest.Value) + 1);
+    // A value that two members share is named by the first.
+    for (auto member = _members.rbegin(); member != _members.rend(); ++member)
+        _namesFromLowest[static_cast<std::size_t>(member->Value - _lowest)] = member->Name;
 }
 
 std::string_view EnumTable::NameOf(int value) const {
-    const auto member = std::ranges::find(_members, value, &Member::Value);
-    return member == _members.end() ? std::string_view() : member->Name;
+    const auto index = static_cast<std::size_t>(static_cast<unsigned>(value) - static_cast<unsigned>(_lowest));
+    return index < _namesFromLowest.size() ? _namesFromLowest[index] : std::string_view();
 }
 
 std::optional<int> EnumTable::ValueOf(std::string_view name) const {

@@ -47,6 +47,10 @@ public:
 
 private:
     std::vector<Member> _members;
+    // Messages check every enumeration they read, so a name is looked up by its value in one step: by the value's
+    // distance from the lowest.
+    int _lowest = 0;
+    std::vector<std::string_view> _namesFromLowest;
 };
 
 // Empty for a value that is no member.

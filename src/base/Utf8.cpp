@@ -24,6 +24,23 @@ std::size_t OffsetOf(std::string_view text, int characterIndex) {
     return offset;
 }
 
+// Most text arrives whole, and is then given back as it is without decoding it.
+bool IsWellFormed(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (bytes[offset] < 0x80) {
+            ++offset;
+            continue;
+        }
+        utf8proc_int32_t character = 0;
+        const auto size =
+            utf8proc_iterate(bytes + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &character);
+        if (size <= 0) return false;
+        offset += static_cast<std::size_t>(size);
+    }
+    return true;
+}
+
 }  // namespace
 
 char32_t Next(std::string_view text, std::size_t& offset) {
@@ -52,6 +69,7 @@ std::string Encode(std::u32string_view characters) {
 }
 
 std::string Repair(std::string_view text) {
+    if (IsWellFormed(text)) return std::string(text);
     return Map(text, [](char32_t character) { return character; });
 }
 

@@ -18,7 +18,20 @@ TEST(Utf8, WorksOnCharactersNotBytes) {
     EXPECT_EQ(Utf8::Left("да", 9), "да");
     EXPECT_EQ(Utf8::ToLower("ЁЖ Ok"), "ёж ok");
     EXPECT_EQ(Utf8::Trim("\u00A0 а б\n"), "а б");
-    EXPECT_EQ(Utf8::Repair("a\xD0"), "a\uFFFD");
+}
+
+TEST(Utf8, RepairsOnlyBrokenSequences) {
+    const struct {
+        std::string_view Text, Repaired;
+    } cases[] = {
+        {"plain", "plain"},
+        {"Ёж \U0001F600", "Ёж \U0001F600"},
+        {"a\xD0", "a\uFFFD"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"},            // An overlong slash.
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},  // A surrogate.
+        {std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
+    };
+    for (const auto& [text, repaired] : cases) EXPECT_EQ(Utf8::Repair(text), repaired) << text;
 }
 
 TEST(Numbers, FormatsByPattern) {
@@ -56,6 +69,9 @@ TEST(EnumNames, GoBothWays) {
     EXPECT_EQ(ParseEnum<Fruit>("pear"), Fruit::Pear);
     EXPECT_FALSE(ParseEnum<Fruit>("Fig"));
     EXPECT_FALSE(IsDefined(Fruit{1}));
+    EXPECT_FALSE(IsDefined(Fruit{7}));
+    EXPECT_FALSE(IsDefined(Fruit{255}));
+    EXPECT_TRUE(IsDefined(Fruit::Apple));
     EXPECT_EQ(EnumValues<Fruit>().size(), 3u);
 }
 
