@@ -9,6 +9,7 @@
 
 #include "devserver/Server.h"
 #include "net/transport/MemoryNetwork.h"
+#include "support/FuzzerWorkers.h"
 #include "support/LogCapture.h"
 
 namespace OstrelKethra::DevServer {
@@ -69,6 +70,7 @@ std::optional<Arena>& TheArena() {
 
 // The first server and its island are made before the first input, so that no input's time limit counts them.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    OstrelKethra::Testing::KeepFuzzerWorkersFew();
     const OstrelKethra::Testing::LogCapture log;
     OstrelKethra::DevServer::TheArena().emplace();
     return 0;

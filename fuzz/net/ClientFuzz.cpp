@@ -8,6 +8,7 @@
 #include "shared/world/building/StructureTable.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "support/FuzzSteps.h"
+#include "support/FuzzerWorkers.h"
 #include "support/IslandCopies.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedServer.h"
@@ -109,6 +110,7 @@ void Play(ByteReader input) {
 
 // The island that every welcome gets a copy of is made before the first input, so that no input's time limit counts it.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    OstrelKethra::Testing::KeepFuzzerWorkersFew();
     OstrelKethra::Testing::IslandCopies::Copy(OstrelKethra::Shared::ScriptedServer::Seed);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/terrain/HeightField.h"
 #include "support/FuzzSteps.h"
+#include "support/FuzzerWorkers.h"
 #include "support/IslandCopies.h"
 #include "support/LogCapture.h"
 
@@ -132,6 +133,7 @@ OstrelKethra::Client::Game& TheGame() {
 
 // The game and its art are made before the first input, so that no input's time limit counts them.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    OstrelKethra::Testing::KeepFuzzerWorkersFew();
     OstrelKethra::Client::Warm(TheGame());
     return 0;
 }

@@ -76,6 +76,7 @@ private:
 }  // namespace
 
 thread_local bool onWorker = false;
+std::atomic<int> mostWorkers = 0;  // None: a worker for every core but the caller's.
 
 // The workers sleep on a count of the jobs queued so far rather than on a condition variable: a thread that signals one
 // can be held up until the waiter it woke last has run, which on a busy machine kept the frame waiting for
@@ -128,7 +129,9 @@ public:
 private:
     WorkerPool() {
         const int sparedCores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
-        for (int i = 0; i < Max(2, sparedCores); ++i) {
+        const int most = mostWorkers.load();
+        const int count = most > 0 ? Min(most, Max(2, sparedCores)) : Max(2, sparedCores);
+        for (int i = 0; i < count; ++i) {
             _workers.emplace_back([this] {
                 onWorker = true;
                 while (const std::shared_ptr<Job::State> state = Take()) state->RunUnlessClaimed();
@@ -292,6 +295,10 @@ private:
     std::atomic_flag _failed;
     std::exception_ptr _failure;  // Written by whoever sets _failed first.
 };
+
+void LimitWorkers(int most) {
+    mostWorkers = Max(1, most);
+}
 
 void StopWorkers() {
     WorkerPool::Instance().Stop();

@@ -84,6 +84,10 @@ public:
     WorkStopped() : std::runtime_error("the worker pool stopped") {}
 };
 
+// Bounds the pool's workers, for a process that runs beside others of its kind and should not take all the cores. Only
+// before the pool's first work: the workers start with it.
+void LimitWorkers(int most);
+
 // Ends the pool for the rest of the process, for the end of the program, before what the work reads is destroyed. A
 // loop running on a worker gives up between chunks, each worker finishes the job it holds and is joined, and jobs still
 // queued are left to their handles: one that is waited for runs on the waiter. Work queued later runs at once on the
