@@ -2,10 +2,9 @@
 
 namespace OstrelKethra::DevServer {
 
-void Outbox::SendIfChanged(const Player& to, S2C type, Packet packet) {
-    std::vector<std::uint8_t>& last = _lastSent[to.Id][type];
-    if (std::ranges::equal(last, packet)) return;
-    last.assign(packet.begin(), packet.end());
+void Outbox::SendIfChanged(const Player& to, Sent& last, Packet packet) {
+    if (std::ranges::equal(last.Bytes, packet)) return;
+    last.Bytes.assign(packet.begin(), packet.end());
     _transport.Send(to.Peer, packet, Delivery::Reliable);
 }
 

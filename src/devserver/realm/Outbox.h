@@ -1,6 +1,8 @@
 // Everything that the server says, and to whom.
 #pragma once
 
+#include <any>
+#include <concepts>
 #include <map>
 #include <vector>
 
@@ -19,10 +21,18 @@ public:
         if (to.Peer != 0) _transport.Send(to.Peer, Encode(_writer, message), delivery);
     }
 
-    // For messages that carry a whole state: the owner offers the state every tick, and only news goes out.
+    // For messages that carry a whole state: the owner offers the state every tick, and only news goes out. A message
+    // that can be compared is kept as well as its bytes, so that an unchanged one is not encoded only to find the same
+    // bytes again.
     template <typename Message>
     void SendIfChanged(const Player& to, const Message& message) {
-        if (to.Peer != 0) SendIfChanged(to, Message::Type, Encode(_writer, message));
+        if (to.Peer == 0) return;
+        Sent& last = _lastSent[to.Id][Message::Type];
+        if constexpr (std::equality_comparable<Message>) {
+            if (const auto* kept = std::any_cast<Message>(&last.State); kept && *kept == message) return;
+            last.State = message;
+        }
+        SendIfChanged(to, last, Encode(_writer, message));
     }
 
     template <typename Message>
@@ -50,12 +60,17 @@ public:
     void Fx(FxKind kind, const InteractInfo& use, int source);
 
 private:
-    void SendIfChanged(const Player& to, S2C type, Packet packet);
+    struct Sent {
+        std::vector<std::uint8_t> Bytes;
+        std::any State;  // The message itself, for one that can be compared.
+    };
+
+    void SendIfChanged(const Player& to, Sent& last, Packet packet);
 
     ServerTransport& _transport;
     const Roster& _players;
     ByteWriter _writer;
-    std::map<int, std::map<S2C, std::vector<std::uint8_t>>> _lastSent;  // By player id.
+    std::map<int, std::map<S2C, Sent>> _lastSent;  // By player id.
 };
 
 }  // namespace OstrelKethra::DevServer

@@ -16,6 +16,7 @@ struct Inventory {
     std::optional<Shared::Inventory> Wear{};
 
     void Transfer(Wire& wire);
+    bool operator==(const Inventory&) const = default;
 };
 
 struct Container {
