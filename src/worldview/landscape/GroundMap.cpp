@@ -127,8 +127,14 @@ MeshPtr GroundMap::Chunk(int x0, int z0, int width, int depth) const {
     MeshData mesh;
     for (int z = z0; z <= z0 + depth; ++z)
         for (int x = x0; x <= x0 + width; ++x) AddVertex(mesh, *this, x, z);
-    mesh.SubMeshes.push_back({GridTriangles(width, depth)});
+    mesh.SubMeshes.push_back({GridTrianglesOf(width, depth)});
     return Mesh::Create("terrain", std::move(mesh));
+}
+
+SharedArray<int> GroundMap::GridTrianglesOf(int width, int depth) const {
+    auto [grid, made] = _gridTriangles.try_emplace({width, depth});
+    if (made) grid->second = GridTriangles(width, depth);
+    return grid->second.ShareOf();
 }
 
 TexturePtr GroundMap::HeightTexture() const {

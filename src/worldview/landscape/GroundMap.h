@@ -1,7 +1,11 @@
 // The ground cover as the views use it: its layers, their sampling and its hashes, and what is drawn from them.
 #pragma once
 
+#include <map>
+#include <utility>
+
 #include "platform/render/Fwd.h"
+#include "platform/render/SharedArray.h"
 #include "settings/Namespaces.h"
 #include "shared/world/terrain/GroundCover.h"
 
@@ -22,6 +26,12 @@ public:
 
     // A new texture with one height for each grid point.
     TexturePtr HeightTexture() const;
+
+private:
+    // Every full block of one size is wound the same way, so its chunks read one list of indices until drawn.
+    SharedArray<int> GridTrianglesOf(int width, int depth) const;
+
+    mutable std::map<std::pair<int, int>, SharedArray<int>> _gridTriangles;  // By width and depth.
 };
 
 }  // namespace OstrelKethra::Client

@@ -91,6 +91,12 @@ TEST_F(PlainTest, ChunksFaceUpAndSkipTheSeaFloor) {
     EXPECT_TRUE(Near(mesh.Positions.back(), {100, 5, 38}));
     const auto corner = [&](int index) { return mesh.Positions[mesh.SubMeshes[0].Indices[index]]; };
     EXPECT_GT(Vector3::Cross(corner(1) - corner(0), corner(2) - corner(0)).Y, 0);
+
+    // Blocks of one size read one list of indices; another size winds its own.
+    const MeshPtr same = Ground.Chunk(250, 200, 50, 19), other = Ground.Chunk(250, 200, 50, 20);
+    EXPECT_EQ(same->Data().SubMeshes[0].Indices.data(), mesh.SubMeshes[0].Indices.data());
+    EXPECT_NE(other->Data().SubMeshes[0].Indices.data(), mesh.SubMeshes[0].Indices.data());
+    EXPECT_EQ(other->Data().SubMeshes[0].Indices.size(), 6u * 50 * 20);
 }
 
 // Rolling ground, on which a coarse outline that skipped a grid point would part from a full neighbour's.
