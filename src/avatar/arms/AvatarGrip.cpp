@@ -152,7 +152,7 @@ void AvatarGrip::Forget(Node* holder) {
     _hadHolder = holder != nullptr;
     GripL.Clear();
     GripR.Clear();
-    _seatSet = _restSet = _mainSeated = _supSeated = _shareTaken = false;
+    _seatSet = _restSet = _mainSeated = _supSeated = false;
     _supPending.reset();
     _reseating = false;
     _supEase = 1.0f;

@@ -137,7 +137,6 @@ private:
     float _seatWant = 1.0f;
     float _seatK = 1.0f;
     bool _seatSet = false;
-    bool _shareTaken = false;  // The share has been decided against the body since the seat was measured.
 
     std::vector<Vector3> _groupCentres;  // Where each group of the item's points lies...
     std::vector<float> _groupMost;       // ...and how deep its points may lie in the capsule asked about.

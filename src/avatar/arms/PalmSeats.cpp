@@ -14,7 +14,6 @@ constexpr float Press = 0.001f;      // Metres the palm sinks into the surface.
 constexpr float SeatRange = 0.022f;  // Metres either way along the palm's normal.
 constexpr float DeepestAllowed = -0.08f;
 constexpr float IntrusionTolerance = 0.001f;
-constexpr float ShareHysteresis = 0.003f;  // Metres of intrusion either way before a taken seat share changes.
 constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against rounding, so that it never skips a point.
 
 bool Finished(const SeatJob& job) {
@@ -81,7 +80,6 @@ void AvatarGrip::FinishMainSeat() {
     _seatK = 0.0f;
     _seatWant = 1.0f;
     _seatSet = true;
-    _shareTaken = false;
 }
 
 bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
@@ -179,27 +177,18 @@ void AvatarGrip::FinishSupportSeat() {
 }
 
 // The full seat only where it pushes the item no deeper into the body than no seat at all; else half, else none.
-// Once a share is taken, a deeper seat must fit with room to spare and the one in use may go a little past the limit,
-// so that the body's breathing and sway do not throw the item from one seat to the other in the hand.
 void AvatarGrip::KeepOutOfBody(Node& holder) {
     HandFrame* main = MainChain();
     if (!Body || !main || !main->Frame->Parent()) return;
     const SharedHeldPoints held = BodyProbe::PointsOf(&holder, holder.InstanceId());
     if (!held) return;
     const float limit = Max(IntrusionAt(holder, *held, *main, 0.0f), DeepestAllowed) + IntrusionTolerance;
-    const float taken = _seatWant;
-    const auto slackFor = [&](float share) {
-        if (!_shareTaken || share < taken) return 0.0f;
-        return share > taken ? -ShareHysteresis : ShareHysteresis;
-    };
-    _shareTaken = true;
-    for (const float share : {1.0f, 0.5f}) {
-        if (IntrusionAt(holder, *held, *main, share) <= limit + slackFor(share)) {
-            _seatWant = share;
-            return;
-        }
-    }
-    _seatWant = 0.0f;
+    if (IntrusionAt(holder, *held, *main, 1.0f) <= limit)
+        _seatWant = 1.0f;
+    else if (IntrusionAt(holder, *held, *main, 0.5f) <= limit)
+        _seatWant = 0.5f;
+    else
+        _seatWant = 0.0f;
 }
 
 float AvatarGrip::IntrusionAt(const Node& holder, const HeldPoints& held, const HandFrame& arm, float share) {
