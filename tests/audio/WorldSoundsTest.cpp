@@ -99,6 +99,33 @@ TEST_F(WorldSoundsTest, AHurtAnimalCriesAtMostEveryPointSixSeconds) {
     EXPECT_EQ(Played("animal_hurt"), 3);  // The death cry, once.
 }
 
+// An animal's calls are made in the background as soon as it comes into view, seconds before its first call.
+class CallsAheadTest : public AudioFixture {
+protected:
+    void SetUp() override {
+        for (const std::string_view group : {"deer_call", "deer_snort"}) {
+            const std::string name(group);
+            Resources::Register<AudioClip>("Audio/" + name, [this, name] {
+                const auto make = [this] {
+                    ++Made;
+                    return AudioSamples{std::vector<std::int16_t>(800), 1, 8000};
+                };
+                return AudioClip::CreateLazy(name, make, [this] { ++Asked; });
+            });
+        }
+        Start({});
+    }
+
+    int Asked = 0, Made = 0;
+};
+
+TEST_F(CallsAheadTest, AnAnimalInViewHasItsCallsMadeAheadOfTheFirst) {
+    Staged.AddAnimal(12, AnimalKind::Deer, 5.0f, 5.0f);
+    Testing::StepFrame(Frame);
+    EXPECT_EQ(Asked, 2);
+    EXPECT_EQ(Made, 0);
+}
+
 TEST_F(WorldSoundsTest, ADriverStartsTheEngineAndSlamsTheDoor) {
     auto buggy = std::make_shared<ClientVehicle>();
     buggy->Id = 21;

@@ -18,9 +18,10 @@ namespace {
 
 constexpr float HurtGap = 0.6f;               // Seconds between two hurt cries.
 constexpr float RadioHeardSquared = 2025.0f;  // 45 m.
-constexpr float WolfDayCall = 0.25f;          // The chance that a wolf howls by day when its timer runs out.
-constexpr float AnimalTeleport = 4.0f;        // Metres in one frame: not walked.
-constexpr float AnimalStepSpeed = 1.2f;       // m/s.
+constexpr std::string_view RadioStatic = "radio_static", RadioVoice = "radio";
+constexpr float WolfDayCall = 0.25f;     // The chance that a wolf howls by day when its timer runs out.
+constexpr float AnimalTeleport = 4.0f;   // Metres in one frame: not walked.
+constexpr float AnimalStepSpeed = 1.2f;  // m/s.
 
 float DeathPitch(AnimalKind kind) {
     switch (kind) {
@@ -91,6 +92,7 @@ void CreatureSounds::AlarmCall(int id, const RemoteAnimal& animal, Vector3 at) {
 // Each animal calls on a timer of its own; wolves mostly keep quiet by day.
 void CreatureSounds::IdleCall(int id, const RemoteAnimal& animal, Vector3 at, float clock) {
     const auto [call, first] = _nextCall.try_emplace(id, clock + Rand::Range(4.0f, 25.0f));
+    if (first) _audio.Effects().PrepareAnimalVoice(animal.Kind);
     if (first || clock <= call->second) return;
     call->second = clock + Rand::Range(12.0f, 40.0f);
     const bool quietWolf = animal.Kind == AnimalKind::Wolf && !Animals::IsNight(_audio.Client().DayTime);
@@ -126,11 +128,16 @@ void CreatureSounds::Radio(const RemoteGuard& guard, Vector3 at) {
     if ((at - _audio.Ear()).LengthSq() > RadioHeardSquared) return;
     const float now = Time::Now();
     const auto [next, first] = _nextRadio.try_emplace(guard.Id, now + Rand::Range(3.0f, 20.0f));
+    if (first) {
+        // Seconds before its first crackle: time enough to have both sounds made in the background.
+        _audio.Prepare(RadioStatic);
+        _audio.Prepare(RadioVoice);
+    }
     if (first || now < next->second) return;
     const bool busy = guard.State == GuardState::Alert || guard.State == GuardState::Combat;
     next->second = now + (busy ? Rand::Range(5.0f, 10.0f) : Rand::Range(15.0f, 40.0f));
-    _audio.Play("radio_static", {.At = at, .Volume = 0.35f, .Range = 30.0f, .PitchJitter = 0.05f});
-    _audio.Play("radio", {.At = at, .Volume = 0.5f, .Range = 30.0f, .PitchJitter = 0.06f, .Delay = 0.25f});
+    _audio.Play(RadioStatic, {.At = at, .Volume = 0.35f, .Range = 30.0f, .PitchJitter = 0.05f});
+    _audio.Play(RadioVoice, {.At = at, .Volume = 0.5f, .Range = 30.0f, .PitchJitter = 0.06f, .Delay = 0.25f});
 }
 
 }  // namespace OstrelKethra::Client

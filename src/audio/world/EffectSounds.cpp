@@ -1,6 +1,8 @@
 #include "audio/world/EffectSounds.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -21,6 +23,26 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr int FirstGuardSource = 1048576;
+
+constexpr std::string_view BoarCall = "boar";
+constexpr std::string_view DeerCall = "deer_call", DeerSnort = "deer_snort";
+constexpr std::string_view WolfHowl = "wolf_howl", WolfGrowl = "wolf_growl";
+constexpr std::string_view BearCall = "bear", BearGrowl = "bear_growl";
+
+// Every group that an animal of the kind calls with.
+std::span<const std::string_view> VoiceGroups(AnimalKind kind) {
+    static constexpr std::array<std::string_view, 1> Boar{BoarCall};
+    static constexpr std::array<std::string_view, 2> Deer{DeerCall, DeerSnort};
+    static constexpr std::array<std::string_view, 2> Wolf{WolfHowl, WolfGrowl};
+    static constexpr std::array<std::string_view, 2> Bear{BearCall, BearGrowl};
+    switch (kind) {
+        case AnimalKind::Boar: return Boar;
+        case AnimalKind::Deer: return Deer;
+        case AnimalKind::Wolf: return Wolf;
+        case AnimalKind::Bear: return Bear;
+    }
+    return {};
+}
 constexpr float OwnBlowGap = 1.0f;  // Seconds during which the server's echo of the own blow is silent.
 constexpr float DuckShotsWithin = 60.0f;
 constexpr float CasingDrop = 1.4f;      // Metres below the shot at which the casing lands.
@@ -300,30 +322,34 @@ void EffectSounds::Impact(SurfaceKind surface, Vector3 at, float volume, float r
                            .Tag = ricochetTag});
 }
 
+void EffectSounds::PrepareAnimalVoice(AnimalKind kind) const {
+    for (const std::string_view group : VoiceGroups(kind)) _audio.Prepare(group);
+}
+
 void EffectSounds::AnimalVoice(int id, Vector3 at, bool angry, bool idle) {
     const RemoteAnimal* animal = _audio.Client().FindAnimal(id);
     if (!animal) return;
     if (at.LengthSq() < 1e-10f) at = ToVector3(animal->Position()) + Vector3(0.0f, 1.0f, 0.0f);
     switch (animal->Kind) {
         case AnimalKind::Boar:
-            _audio.Play("boar", {.At = at,
-                                 .Volume = angry ? 1.0f : 0.7f,
-                                 .Range = 50.0f,
-                                 .Pitch = angry ? 0.9f : 1.0f,
-                                 .PitchJitter = 0.1f});
+            _audio.Play(BoarCall, {.At = at,
+                                   .Volume = angry ? 1.0f : 0.7f,
+                                   .Range = 50.0f,
+                                   .Pitch = angry ? 0.9f : 1.0f,
+                                   .PitchJitter = 0.1f});
             break;
         case AnimalKind::Deer:
-            _audio.Play(idle || Rand::Chance(0.5f) ? "deer_call" : "deer_snort",
+            _audio.Play(idle || Rand::Chance(0.5f) ? DeerCall : DeerSnort,
                         {.At = at, .Volume = 0.7f, .Range = 60.0f, .PitchJitter = 0.06f});
             break;
         case AnimalKind::Wolf:
-            _audio.Play(idle ? "wolf_howl" : "wolf_growl", {.At = at,
-                                                            .Volume = idle || angry ? 1.0f : 0.8f,
-                                                            .Range = idle ? 260.0f : 60.0f,
-                                                            .PitchJitter = idle ? 0.06f : 0.08f});
+            _audio.Play(idle ? WolfHowl : WolfGrowl, {.At = at,
+                                                      .Volume = idle || angry ? 1.0f : 0.8f,
+                                                      .Range = idle ? 260.0f : 60.0f,
+                                                      .PitchJitter = idle ? 0.06f : 0.08f});
             break;
         case AnimalKind::Bear:
-            _audio.Play(angry || Rand::Chance(0.4f) ? "bear" : "bear_growl",
+            _audio.Play(angry || Rand::Chance(0.4f) ? BearCall : BearGrowl,
                         {.At = at, .Range = 90.0f, .Pitch = 0.95f, .PitchJitter = 0.06f});
             break;
     }

@@ -10,6 +10,7 @@
 #include "shared/audio/ShotSounds.h"
 #include "shared/combat/FxKind.h"
 #include "shared/combat/ImpactLooks.h"
+#include "shared/combat/animals/AnimalKind.h"
 #include "shared/core/Vec3.h"
 #include "shared/world/nodes/NodeSpawn.h"
 
@@ -30,6 +31,8 @@ public:
     void Impact(SurfaceKind surface, Vector3 at, float volume, float range, bool bullet, std::string_view tag);
     // An animal's call; at the origin it is heard from the animal.
     void AnimalVoice(int id, Vector3 at, bool angry, bool idle);
+    // Has every call of the kind made in the background, so that the first one heard does not stall the frame.
+    void PrepareAnimalVoice(AnimalKind kind) const;
     // The nearest piece within r across and 4 m up or down, or null.
     const Structure* StructureNear(Vector3 at, float r) const;
     std::optional<NodeKind> NodeNear(Vector3 at, float r) const;
