@@ -66,8 +66,10 @@ LookMeshes BuildLookMeshes(const Look& look, const BodySurface& surface, const S
         AppendGarment(meshes.Distant, garment, surface, physique, Detail::Coarse);
     }
     for (MeshData* mesh :
-         {&meshes.Body, &meshes.Outfit, &meshes.Eyes, &meshes.Distant, &meshes.TorsoShell, &meshes.LegsShell})
+         {&meshes.Body, &meshes.Outfit, &meshes.Eyes, &meshes.Distant, &meshes.TorsoShell, &meshes.LegsShell}) {
         FitToLook(*mesh, look);
+        mesh->ShrinkToFit();  // Every look's meshes are kept for as long as the game runs.
+    }
     return meshes;
 }
 

@@ -86,6 +86,20 @@ void MeshData::Clear() {
     for (SubMesh& subMesh : SubMeshes) subMesh.Indices.clear();
 }
 
+void MeshData::ShrinkToFit() {
+    // A shared stream is left as it is: making it this mesh's own would copy it.
+    const auto shrinkOne = [](auto& stream) {
+        if constexpr (requires { stream.IsShared(); }) {
+            if (stream.IsShared()) return;
+        }
+        stream.shrink_to_fit();
+    };
+    const auto shrink = [&](auto&... streams) { (shrinkOne(streams), ...); };
+    shrink(Positions, Normals, Tangents, Colors, Colors32, Uv0, Uv3, BoneWeights, SubMeshes, BindPoses, BlendShapes);
+    for (SubMesh& subMesh : SubMeshes) shrinkOne(subMesh.Indices);
+    for (BlendShape& shape : BlendShapes) shrink(shape.PositionDeltas, shape.NormalDeltas);
+}
+
 void MeshData::TransformVertex(int vertex, const Matrix4& matrix) {
     Positions[vertex] = matrix.MultiplyPoint(Positions[vertex]);
     if (!Normals.empty()) Normals[vertex] = matrix.MultiplyNormal(Normals[vertex]);

@@ -70,6 +70,9 @@ struct MeshData {
 
     // Empties every stream and submesh, but keeps the submeshes and all the memory: for meshes rewritten each frame.
     void Clear();
+    // Gives back the room that the streams and indices grew into beyond their values: for a mesh built a vertex at a
+    // time that is kept for long.
+    void ShrinkToFit();
     void TransformVertex(int vertex, const Matrix4& matrix);  // Its position, normal and tangent.
     void RecalculateNormals();                                // Smooth across shared vertices, weighted by area.
     void RecalculateTangents();                               // From the normals and Uv0.

@@ -85,5 +85,21 @@ TEST(SharedArrayTest, AMeshSharesItsStreamsAndIndicesButNotItsBones) {
     EXPECT_EQ(copy.Positions[0], Vector3(0, 0, 1));
 }
 
+TEST(SharedArrayTest, ShrinkingAMeshGivesBackItsOwnRoomAndLeavesSharedStreamsShared) {
+    MeshData source = Quad();
+    MeshData copy = source.ShareStreams();
+    copy.Colors.resize(4, Color::White);
+    copy.Colors.reserve(64);
+    copy.SubMeshes.reserve(8);
+    copy.BoneWeights.reserve(64);
+    copy.ShrinkToFit();
+    EXPECT_EQ(copy.Colors.capacity(), 4u);
+    EXPECT_EQ(copy.SubMeshes.capacity(), 1u);
+    EXPECT_EQ(copy.BoneWeights.capacity(), copy.BoneWeights.size());
+    EXPECT_TRUE(copy.Positions.IsShared() && copy.SubMeshes[0].Indices.IsShared());
+    EXPECT_EQ(std::as_const(copy).Positions.data(), std::as_const(source).Positions.data());
+    EXPECT_EQ(copy.Colors[3], Color::White);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform
