@@ -87,6 +87,7 @@ private:
     };
     struct CycleFrame;
 
+    static void LetGoWhileStowing(const HoldState& st, HandGoal& goal);
     Vector3 StringAt(float draw, const HoldSpec& spec, const Node& holder) const;
     HandGoal Phase(const HoldState& st, const HoldSpec& spec, const Node& holder, const CycleFrame& frame);
     HandGoal ToQuiverAndBack(const HoldState& st, const CycleFrame& frame, const HoldSpec& spec, const Node& holder);

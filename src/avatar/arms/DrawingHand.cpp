@@ -30,6 +30,8 @@ constexpr float HandClearance = 0.07f;
 constexpr int HandPushes = 3;
 constexpr float LooseShare = 2.5f;  // The hand flies off within the first 1 / LooseShare of the loose.
 constexpr float ArrowInHandFrom = 0.15f;
+constexpr float StowStarted = 0.001f;
+constexpr float LetGoShare = 6.0f;  // The hand is off at a sixth of the way.
 
 }  // namespace
 
@@ -78,11 +80,21 @@ void BowHold::BowHand(const HoldState& st, const HoldSpec& spec, Node& holder, V
     frame.RestPole = Vector3::Slerp(qr * Vector3(0.9f, -0.5f, -0.4f), frame.LoosePole, Clamp01(st.Aim));
 
     HandGoal goal = Phase(st, spec, holder, frame);
+    LetGoWhileStowing(st, goal);
     if (!goal.OnString) _results.SupportTarget = goal.Target;
     PoseDrawingHand(spec, holder, frame, goal);
     _bowOnString = BowNocked = goal.OnString;
     _bowArrowInHand = ArrowShown = goal.ArrowInHand;
     BowDraw = frame.Draw;
+}
+
+// While the bow goes onto the back or comes off it, the drawing hand lets go over the first sixth of the way, before
+// the bow has moved much: held on the string, or still on its way off it, the drawing arm is dragged across the bow and
+// the body, and clearing the one of the other pushes the bow into the neck.
+void BowHold::LetGoWhileStowing(const HoldState& st, HandGoal& goal) {
+    if (st.Stow <= StowStarted) return;
+    goal.Weight *= Clamp01(1.0f - LetGoShare * st.Stow);
+    goal.OnString = false;
 }
 
 BowHold::HandGoal BowHold::Phase(const HoldState& st, const HoldSpec& spec, const Node& holder,

@@ -161,6 +161,18 @@ TEST_F(BowHoldTest, PutAwayWithAnArrowOnTheStringTheBowPassesClearOfHeadAndDrawi
     }
 }
 
+// The drawing hand lets go of the string as the bow goes onto the back: held on it, it dragged its arm across the
+// body, and clearing that arm pushed the bow into the neck.
+TEST_F(BowHoldTest, PutAwayTheDrawingHandLetsGoOfTheString) {
+    for (const float stow : {0.0f, 0.1f, 0.4f, 1.0f}) {
+        HoldState st = Bow(BowHold::BowReady, 0.0f);
+        st.Stow = stow;
+        stage.Pose(st);
+        EXPECT_EQ(Hold().BowNocked, stow == 0.0f) << stow;
+        EXPECT_EQ(stage.Hold->Results().SupportUsed, stow == 0.0f) << stow;
+    }
+}
+
 TEST_F(BowHoldTest, OnTheStringTheDrawingFingersHoldTheStringTheFrameAfter) {
     for (int frame = 0; frame < 4; ++frame) {
         stage.Pose(Bow(1.0f, 1.0f));
