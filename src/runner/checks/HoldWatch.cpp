@@ -14,7 +14,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float OffLimit = 0.01f;         // Metres any hand or item may be off before it fails.
 constexpr float SlideSlack = 0.01f;       // Beyond the hold's own free way.
 constexpr float MachineGunSlide = 0.30f;  // Free way of a long gun whose hold does not say.
 constexpr float LongGunSlide = 0.14f;

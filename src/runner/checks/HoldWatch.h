@@ -30,16 +30,24 @@ public:
 
     HoldWatch(std::string name, std::string who) : _name(std::move(name)), _who(std::move(who)) {}
 
-    void Sample(const PlayerAvatar* avatar, const std::string& mark);
-    std::string Report() const;
+    // Metres any hand or item may be off before the watch fails.
+    static constexpr float OffLimit = 0.01f;
 
-private:
     struct Worst {
         float Value = 0.0f;
         std::string Label;
         bool Take(float value, const std::string& label);
     };
+    // The worsts that the report judges against `OffLimit`.
+    struct Worsts {
+        Worst Grip, Second, Body, Wall;
+    };
 
+    void Sample(const PlayerAvatar* avatar, const std::string& mark);
+    std::string Report() const;
+    Worsts Figures() const { return {_grip, _second, _body, _wall}; }
+
+private:
     std::string Label(const PlayerAvatar& avatar, const std::string& mark) const;
     void MeasureSecondHand(const PlayerAvatar& avatar, const std::string& mark, const std::string& label);
     void MeasureWalls(const PlayerAvatar& avatar, std::span<const Vector3> points, const std::string& label);

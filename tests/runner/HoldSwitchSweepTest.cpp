@@ -1,0 +1,247 @@
+// Every switch from one hold to another, through every frame of putting the first item away and drawing the next, at
+// steady frame rates from 120 down to 10 a second and at a jittered one, for another player's body and for the own
+// body seen from behind: the hold watch measures each frame as the scenarios' watch does, and the table of the worst
+// figures of each pair is printed. The cases of one frame timing walk side by side in one scene, so that the engine
+// poses them together on its workers.
+#include <fmt/format.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "avatar/AvatarFixture.h"
+#include "avatar/gear/AvatarEquipment.h"
+#include "content/weapons/WeaponContent.h"
+#include "hands/solver/HandGrip.h"
+#include "runner/checks/HoldWatch.h"
+#include "runner/script/Report.h"
+#include "support/Rendering.h"
+#include "support/TestWorlds.h"
+#include "worldview/bodies/HeldModels.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+constexpr float SettleSeconds = 0.6f;  // The first item is taken at once, and its hands settle.
+constexpr float PhaseStep = 0.37f;     // Of the idle clip, between the cases of one pair.
+constexpr int Phases = 3;
+// Putting away and drawing, then a tool's draw clip or a gun's rack, with time to spare.
+constexpr float WatchSeconds = 1.6f;
+constexpr float ShortestFrame = 1.0f / 120.0f;
+constexpr float LongestFrame = 0.1f;
+
+struct Hold {
+    const char* Name;
+    ItemId Item;
+};
+constexpr Hold Holds[]{
+    {"long gun", ItemId::AssaultRifle},
+    {"handgun", ItemId::Pistol},
+    {"bow", ItemId::Bow},
+    {"spear", ItemId::Spear},
+    {"one-handed", ItemId::Machete},
+    {"one-handed tool", ItemId::Hatchet},
+    {"two-handed tool", ItemId::Pickaxe},
+    {"throwable", ItemId::BlastCharge},
+    {"consumable", ItemId::Bandage},
+    {"empty hands", ItemId::None},
+};
+
+// Switches that do not meet the watch yet: they are measured and shown, and join the judged ones once they pass.
+struct Unmet {
+    const char* From;  // Any hold when null.
+    const char* To;
+    const char* Why;
+};
+constexpr Unmet Unmets[]{
+    {nullptr, "long gun",
+     "through the rack that follows the draw, the reach that keeps the rifle within the second hand's reach pulls it "
+     "up "
+     "to 3.8 cm into the own body's chest"},
+};
+
+const Unmet* UnmetFor(const Hold& from, const Hold& to) {
+    for (const Unmet& unmet : Unmets) {
+        if ((!unmet.From || std::string_view(unmet.From) == from.Name) && std::string_view(unmet.To) == to.Name)
+            return &unmet;
+    }
+    return nullptr;
+}
+
+// Seconds a frame takes; 0 draws each from between the shortest and the longest.
+struct Timing {
+    const char* Name;
+    float Frame;
+};
+constexpr Timing Timings[]{
+    {"1/120 s", 1.0f / 120.0f}, {"1/60 s", 1.0f / 60.0f}, {"1/30 s", 1.0f / 30.0f},
+    {"1/10 s", 0.1f},           {"jittered", 0.0f},
+};
+
+struct Whose {
+    const char* Name;
+    std::string_view Look;
+};
+constexpr Whose Bodies[]{{"other", CharacterLibrary::BotLook}, {"own", CharacterLibrary::DefaultPlayerLook}};
+
+// One body holding one item, switching to another once settled, and the watch that measures the switch.
+class Switcher {
+public:
+    Switcher(const Hold& from, const Hold& to, const Whose& body, int phase, int id, const BareWorld& ground)
+        : From(from),
+          To(to),
+          Looks(body),
+          _parent(Node::Create("Player")),
+          _watch("sweep", body.Name),
+          _switchAt(SettleSeconds + PhaseStep * static_cast<float>(phase)) {
+        const CharacterLibrary& library = Characters();
+        _avatar = PlayerAvatar::Create(*library.Find(body.Look), library.Controller, _parent, id);
+        _avatar->SetWorld(&ground.World);
+        _body.Id = id;
+        _body.Held = from.Item;
+    }
+
+    ~Switcher() { _parent->DestroyNow(); }
+
+    void Drive(float time, float dt) {
+        if (time >= _switchAt) _body.Held = To.Item;
+        _avatar->Drive(_body, {}, dt, Vector3{0.0f, 1.6f, -3.0f}, false);
+    }
+
+    void Watch(float time, float dt) {
+        if (time >= _switchAt)
+            _watch.Sample(_avatar, fmt::format("{} s in, dt {}", Fixed(time - _switchAt, 3), Fixed(dt, 3)));
+    }
+
+    bool Done(float time) const { return time >= _switchAt + WatchSeconds; }
+    HoldWatch::Worsts Figures() const { return _watch.Figures(); }
+
+    const Hold& From;
+    const Hold& To;
+    const Whose& Looks;
+
+private:
+    Node* _parent;
+    PlayerAvatar* _avatar = nullptr;
+    RemotePlayer _body;
+    HoldWatch _watch;
+    float _switchAt;
+};
+
+// The worst of one figure over every case of a pair, and where it was.
+struct PairWorst {
+    float Value = 0.0f;
+    std::string Where;
+
+    void Take(const HoldWatch::Worst& worst, const std::string& timing, const char* body) {
+        if (worst.Value <= Value && !Where.empty()) return;
+        Value = worst.Value;
+        Where = fmt::format("{}, {}: {}", timing, body, worst.Label);
+    }
+};
+
+struct PairWorsts {
+    PairWorst Grip, Second, Body;
+};
+
+// All at once, so that the engine poses them together; every frame of a jittered timing is drawn for all alike.
+void SwitchAndWatch(const std::vector<std::unique_ptr<Switcher>>& switchers, const Timing& timing,
+                    std::mt19937& random) {
+    std::uniform_real_distribution<float> frames(ShortestFrame, LongestFrame);
+    float time = 0.0f;
+    const auto done = [&] {
+        for (const auto& switcher : switchers) {
+            if (!switcher->Done(time)) return false;
+        }
+        return true;
+    };
+    while (!done()) {
+        const float dt = timing.Frame > 0.0f ? timing.Frame : frames(random);
+        for (const auto& switcher : switchers) switcher->Drive(time, dt);
+        StepFrame(dt);
+        time += dt;
+        for (const auto& switcher : switchers) switcher->Watch(time, dt);
+    }
+}
+
+// The hands' answers from the workers arrive on the frame that the game would have them on an idle machine, not a
+// frame or more later by how busy this one is: so two runs pose every body alike and print the same figures.
+class HoldSwitchSweepTest : public AvatarTest {
+protected:
+    HoldSwitchSweepTest() {
+        HandGrip::Lockstep = true;
+        RegisterWeaponContent();
+        AvatarEquipment::HeldFactory = [looks = HeldLooks{Material::Create("OstrelLit")}](ItemId item, Node* parent) {
+            MakeHeld(looks, item, parent, false);
+        };
+    }
+    ~HoldSwitchSweepTest() override {
+        HandGrip::Lockstep = false;
+        AvatarEquipment::HeldFactory = nullptr;
+    }
+};
+
+TEST_F(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndInTheHands) {
+    // Sees every body, so that their animation is not culled.
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    const BareWorld ground;
+    std::mt19937 random(20261230);
+    std::map<std::pair<const Hold*, const Hold*>, PairWorsts> worsts;
+    int id = 1;
+    for (const Timing& timing : Timings) {
+        for (const Whose& body : Bodies) {
+            // One body and phase at a time, fewer bodies than the cache of held models' points keeps.
+            for (int phase = 0; phase < Phases; ++phase) {
+                std::vector<std::unique_ptr<Switcher>> switchers;
+                for (const Hold& from : Holds) {
+                    for (const Hold& to : Holds) {
+                        if (&from != &to)
+                            switchers.push_back(std::make_unique<Switcher>(from, to, body, phase, id++, ground));
+                    }
+                }
+                SwitchAndWatch(switchers, timing, random);
+                for (const auto& switcher : switchers) {
+                    PairWorsts& pair = worsts[{&switcher->From, &switcher->To}];
+                    const HoldWatch::Worsts figures = switcher->Figures();
+                    pair.Grip.Take(figures.Grip, timing.Name, body.Name);
+                    pair.Second.Take(figures.Second, timing.Name, body.Name);
+                    pair.Body.Take(figures.Body, timing.Name, body.Name);
+                }
+            }
+        }
+    }
+
+    std::string table = fmt::format("limit {} cm; worst of each switch: body, main grip, second hand (cm)\n",
+                                    Fixed(HoldWatch::OffLimit * 100.0f, 1));
+    int failures = 0;
+    std::vector<int> failing(std::size(Unmets));
+    for (const auto& [pair, worst] : worsts) {
+        const bool passed = worst.Body.Value <= HoldWatch::OffLimit && worst.Grip.Value <= HoldWatch::OffLimit &&
+                            worst.Second.Value <= HoldWatch::OffLimit;
+        const Unmet* unmet = UnmetFor(*pair.first, *pair.second);
+        if (!passed && unmet) ++failing[static_cast<std::size_t>(unmet - Unmets)];
+        if (!passed && !unmet) ++failures;
+        table += fmt::format("{:>15} > {:15} | body {:4.1f} grip {:4.1f} second {:4.1f} | {} | body worst at {}\n",
+                             pair.first->Name, pair.second->Name, worst.Body.Value * 100.0f, worst.Grip.Value * 100.0f,
+                             worst.Second.Value * 100.0f,
+                             passed  ? "pass"
+                             : unmet ? "unmet"
+                                     : "FAIL",
+                             worst.Body.Where);
+    }
+    for (std::size_t entry = 0; entry < std::size(Unmets); ++entry) {
+        const Unmet& unmet = Unmets[entry];
+        table += fmt::format("unmet: {} > {}: {} ({} fail)\n", unmet.From ? unmet.From : "any", unmet.To, unmet.Why,
+                             failing[entry]);
+        // An entry whose switches all pass leaves the list, so that they are judged.
+        EXPECT_GT(failing[entry], 0) << "every switch listed as unmet passes: " << unmet.Why;
+    }
+    std::printf("%s", table.c_str());
+    EXPECT_EQ(failures, 0) << failures << " of " << worsts.size() << " switches fail";
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
