@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -52,19 +53,21 @@ constexpr Hold Holds[]{
 
 // Switches that do not meet the watch yet: they are measured and shown, and join the judged ones once they pass.
 struct Unmet {
+    const char* Body;  // "own" or "other".
     const char* From;  // Any hold when null.
     const char* To;
     const char* Why;
 };
 constexpr Unmet Unmets[]{
-    {nullptr, "long gun",
+    {"own", nullptr, "long gun",
      "through the rack that follows the draw, the reach that keeps the rifle within the second hand's reach pulls it "
      "up "
      "to 3.8 cm into the own body's chest"},
 };
 
-const Unmet* UnmetFor(const Hold& from, const Hold& to) {
+const Unmet* UnmetFor(std::string_view body, const Hold& from, const Hold& to) {
     for (const Unmet& unmet : Unmets) {
+        if (body != unmet.Body) continue;
         if ((!unmet.From || std::string_view(unmet.From) == from.Name) && std::string_view(unmet.To) == to.Name)
             return &unmet;
     }
@@ -86,6 +89,10 @@ struct Whose {
     std::string_view Look;
 };
 constexpr Whose Bodies[]{{"other", CharacterLibrary::BotLook}, {"own", CharacterLibrary::DefaultPlayerLook}};
+
+void PrintTo(const Whose& body, std::ostream* out) {
+    *out << body.Name;
+}
 
 // One body holding one item, switching to another once settled, and the watch that measures the switch.
 class Switcher {
@@ -169,7 +176,7 @@ void SwitchAndWatch(const std::vector<std::unique_ptr<Switcher>>& switchers, con
 
 // The hands' answers from the workers arrive on the frame that the game would have them on an idle machine, not a
 // frame or more later by how busy this one is: so two runs pose every body alike and print the same figures.
-class HoldSwitchSweepTest : public AvatarTest {
+class HoldSwitchSweepTest : public AvatarTest, public testing::WithParamInterface<Whose> {
 protected:
     HoldSwitchSweepTest() {
         HandGrip::Lockstep = true;
@@ -184,32 +191,32 @@ protected:
     }
 };
 
-TEST_F(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndInTheHands) {
+// One test for each body, so that the two run side by side.
+TEST_P(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndInTheHands) {
     // Sees every body, so that their animation is not culled.
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     const BareWorld ground;
+    const Whose& body = GetParam();
     std::mt19937 random(20261230);
     std::map<std::pair<const Hold*, const Hold*>, PairWorsts> worsts;
     int id = 1;
     for (const Timing& timing : Timings) {
-        for (const Whose& body : Bodies) {
-            // One body and phase at a time, fewer bodies than the cache of held models' points keeps.
-            for (int phase = 0; phase < Phases; ++phase) {
-                std::vector<std::unique_ptr<Switcher>> switchers;
-                for (const Hold& from : Holds) {
-                    for (const Hold& to : Holds) {
-                        if (&from != &to)
-                            switchers.push_back(std::make_unique<Switcher>(from, to, body, phase, id++, ground));
-                    }
+        // One phase at a time, fewer bodies than the cache of held models' points keeps.
+        for (int phase = 0; phase < Phases; ++phase) {
+            std::vector<std::unique_ptr<Switcher>> switchers;
+            for (const Hold& from : Holds) {
+                for (const Hold& to : Holds) {
+                    if (&from != &to)
+                        switchers.push_back(std::make_unique<Switcher>(from, to, body, phase, id++, ground));
                 }
-                SwitchAndWatch(switchers, timing, random);
-                for (const auto& switcher : switchers) {
-                    PairWorsts& pair = worsts[{&switcher->From, &switcher->To}];
-                    const HoldWatch::Worsts figures = switcher->Figures();
-                    pair.Grip.Take(figures.Grip, timing.Name, body.Name);
-                    pair.Second.Take(figures.Second, timing.Name, body.Name);
-                    pair.Body.Take(figures.Body, timing.Name, body.Name);
-                }
+            }
+            SwitchAndWatch(switchers, timing, random);
+            for (const auto& switcher : switchers) {
+                PairWorsts& pair = worsts[{&switcher->From, &switcher->To}];
+                const HoldWatch::Worsts figures = switcher->Figures();
+                pair.Grip.Take(figures.Grip, timing.Name, body.Name);
+                pair.Second.Take(figures.Second, timing.Name, body.Name);
+                pair.Body.Take(figures.Body, timing.Name, body.Name);
             }
         }
     }
@@ -221,7 +228,7 @@ TEST_F(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndIn
     for (const auto& [pair, worst] : worsts) {
         const bool passed = worst.Body.Value <= HoldWatch::OffLimit && worst.Grip.Value <= HoldWatch::OffLimit &&
                             worst.Second.Value <= HoldWatch::OffLimit;
-        const Unmet* unmet = UnmetFor(*pair.first, *pair.second);
+        const Unmet* unmet = UnmetFor(body.Name, *pair.first, *pair.second);
         if (!passed && unmet) ++failing[static_cast<std::size_t>(unmet - Unmets)];
         if (!passed && !unmet) ++failures;
         table += fmt::format("{:>15} > {:15} | body {:4.1f} grip {:4.1f} second {:4.1f} | {} | body worst at {}\n",
@@ -234,6 +241,7 @@ TEST_F(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndIn
     }
     for (std::size_t entry = 0; entry < std::size(Unmets); ++entry) {
         const Unmet& unmet = Unmets[entry];
+        if (body.Name != std::string_view(unmet.Body)) continue;
         table += fmt::format("unmet: {} > {}: {} ({} fail)\n", unmet.From ? unmet.From : "any", unmet.To, unmet.Why,
                              failing[entry]);
         // An entry whose switches all pass leaves the list, so that they are judged.
@@ -242,6 +250,9 @@ TEST_F(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndIn
     std::printf("%s", table.c_str());
     EXPECT_EQ(failures, 0) << failures << " of " << worsts.size() << " switches fail";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachBody, HoldSwitchSweepTest, testing::ValuesIn(Bodies),
+                         [](const testing::TestParamInfo<Whose>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace OstrelKethra::Testing
