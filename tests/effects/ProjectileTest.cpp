@@ -6,6 +6,7 @@
 #include "effects/projectiles/RangedView.h"
 #include "platform/render/Primitives.h"
 #include "platform/resources/Resources.h"
+#include "shared/combat/Explosives.h"
 #include "support/MathChecks.h"
 #include "support/SceneTest.h"
 
@@ -116,6 +117,27 @@ TEST_F(Charges, AThrownSatchelSticksFlatBlinksAndSparks) {
     Tick(0.2f);
     EXPECT_FALSE(View.First()->LedLit);
     EXPECT_GT(std::ranges::count_if(Emitter.Glow.Live(), &Particle::Streak), 0);
+}
+
+// At a few frames a second most flashes would end between two frames: each frame that a beep falls into shows the
+// light, and a frame with none shows it only within a flash.
+TEST_F(Charges, EveryBeepLightsTheFrameItFallsIntoHoweverSlowTheFrames) {
+    constexpr float SlowFrame = 0.3f;  // Seconds: far longer than a flash.
+    Stick(ItemId::Satchel);
+    const std::vector<float> beeps = Explosives::Beeps(*Explosives::Get(ItemId::Satchel), 8);
+    int beepFrames = 0;
+    float before = -1.0f;  // Seconds since the arming, at the frame before.
+    for (float elapsed = SlowFrame; elapsed < beeps.back(); elapsed += SlowFrame) {
+        Testing::StepFrame(SlowFrame);
+        Game.Clock += SlowFrame;
+        View.Update(SlowFrame);
+        const float since = Game.ChargeElapsed(Game.Charges.at(1));
+        const bool beeped = std::ranges::any_of(beeps, [&](float beep) { return beep > before && beep <= since; });
+        beepFrames += beeped;
+        before = since;
+        EXPECT_EQ(View.First()->LedLit, beeped || Explosives::LedOn(beeps, since)) << "at " << since << " s";
+    }
+    EXPECT_GT(beepFrames, 5);
 }
 
 TEST_F(Charges, AChargeThatIsNoneOrIsNeverPlacedIsNotKept) {

@@ -26,21 +26,24 @@ void LiveCharge::SkipBeepsBefore(float elapsed) {
 }
 
 void LiveCharge::Burn(WeaponFx& fx, float elapsed, Vector3 at, Vector3 up, float dt) {
-    Beep(elapsed, at);
-    Blink(fx, elapsed);
+    const bool beeped = Beep(elapsed, at);
+    Blink(fx, elapsed, beeped);
     if (_stats->Sparks) Spark(fx, up, dt);
 }
 
-// Beeps that fall into one frame make one sound.
-void LiveCharge::Beep(float elapsed, Vector3 at) {
+// Beeps that fall into one frame make one sound. Says whether there was one.
+bool LiveCharge::Beep(float elapsed, Vector3 at) {
     const std::size_t first = _nextBeep;
     while (_nextBeep < _beeps.size() && _beeps[_nextBeep] <= elapsed) ++_nextBeep;
-    if (_nextBeep == first) return;
+    if (_nextBeep == first) return false;
     GameAudio::ChargeBeep(_stats->Item, at);
+    return true;
 }
 
-void LiveCharge::Blink(WeaponFx& fx, float elapsed) {
-    const bool lit = Explosives::LedOn(_beeps, elapsed);
+// A flash is shorter than a slow frame: a beep since the last frame lights the light for this one, so that no flash
+// falls unseen between two frames.
+void LiveCharge::Blink(WeaponFx& fx, float elapsed, bool beeped) {
+    const bool lit = beeped || Explosives::LedOn(_beeps, elapsed);
     if (lit == _ledLit || !_led) return;
     _ledLit = lit;
     _led->SetMaterial(ChargeArt::LedMaterial(lit, _lit));

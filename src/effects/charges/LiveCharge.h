@@ -35,8 +35,8 @@ public:
     void Burn(WeaponFx& fx, float elapsed, Vector3 at, Vector3 up, float dt);
 
 private:
-    void Beep(float elapsed, Vector3 at);
-    void Blink(WeaponFx& fx, float elapsed);
+    bool Beep(float elapsed, Vector3 at);
+    void Blink(WeaponFx& fx, float elapsed, bool beeped);
     void Spark(WeaponFx& fx, Vector3 up, float dt);
 
     const ChargeStats* _stats;
