@@ -110,6 +110,7 @@ bool WorldView::Parts::BuildVehicles() {
 
 bool WorldView::Parts::BuildBodies() {
     Bodies.emplace(*Context, *Vehicles, *Guards);
+    if (Showcase) Showcase->ReadyPeople();
     Idle.emplace(*Gun, *Arms);
     Held.emplace(*Context, *Arms, *Camera, *Nodes);
     Launch.emplace(*Context, Held->Draw(), *Arms, *Gun, *Ranged);

@@ -231,6 +231,11 @@ void PlayerAvatar::EvaluateAnimation(float dt, bool culling) {
     _throttle.AnimAccum = 0.0f;
 }
 
+void PlayerAvatar::KeepReady(ItemId item) {
+    if (_gear) _gear->KeepReady(item);
+    UpperLayer::KeepClipsReady(item);
+}
+
 void PlayerAvatar::SetVisible(bool visible) {
     Node& node = *GetNode();
     if (node.ActiveSelf() == visible) return;

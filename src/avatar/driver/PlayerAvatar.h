@@ -98,6 +98,8 @@ public:
     void OnHit();
     void OnUse(Shared::FxKind kind) { _upper.OnUse(kind); }
     void OnInteract(const InteractPlan& plan) { _interaction.OnInteract(plan); }
+    // Makes what the item's first switch, reload or draw would otherwise build: its held model and its clips.
+    void KeepReady(ItemId item);
 
     // Read by the owners and by the other avatar parts.
     ItemId HeldItem() const { return _switch.Held; }

@@ -42,7 +42,22 @@ Swing ForehandOf(SwingStyle style) {
     }
 }
 
+// The reload of a gun that has a model; null for any other item.
+const ReloadClip* GunReload(ItemId item, bool handgun) {
+    if (!WeaponModels::Has(item)) return nullptr;
+    const WeaponStats* stats = Weapons::Get(item);
+    const int rounds = stats ? Max(Min(stats->MagSize, 5), 1) : 1;
+    return &KeptClips::Reload(item, handgun, rounds);
+}
+
 }  // namespace
+
+void UpperLayer::KeepClipsReady(ItemId item) {
+    const HoldClass hold = HoldSpec::For(item).Class;
+    if (!IsGun(hold) || !WeaponModels::Has(item)) return;
+    GunReload(item, hold == HoldClass::Handgun);
+    KeptClips::Rack(item);
+}
 
 bool UpperLayer::Has(int layer, int state) const {
     const Platform::Animator* animator = _avatar.Animator();
@@ -251,10 +266,7 @@ void UpperLayer::OnReload() {
     ReloadClipNow = nullptr;
     _avatar.Rack().CancelRackTp();
     const bool handgun = hold == HoldClass::Handgun;
-    if (WeaponModels::Has(item)) {
-        const int rounds = stats ? Max(Min(stats->MagSize, 5), 1) : 1;
-        ReloadClipNow = &KeptClips::Reload(item, handgun, rounds);
-    }
+    ReloadClipNow = GunReload(item, handgun);
     const int state = handgun ? H("PistolReload") : H("RifleReload");
     if (ReloadClips && BaseLayer::ArmedClips && Has(LUpper, state)) {
         const float clip = Len(handgun ? "reload_gun_walk" : "reload_rifle_stand", seconds);

@@ -80,6 +80,8 @@ public:
     // The held model: built under the main hand's grip frame so that the item's grip sits in the palm, the first time
     // the item is held; later it is the same model, kept hidden in between.
     void SetHeld(ItemId item);
+    // Builds the item's model now, hidden on the shelf, so that its first switch finds it made.
+    void KeepReady(ItemId item);
     Node* HeldObject() const { return _arms.HeldObject.Get(); }
     ItemId HeldItem() const { return HeldObject() ? _heldItem : ItemId::None; }
     const HoldSpec& HeldSpec() const { return _arms.HeldSpec; }
@@ -105,7 +107,7 @@ private:
     Node* BoneAnchor(Platform::HumanBone bone);
     void ApplyShadows(Node& object);
     void RebuildLods();
-    Node* BuildHeld(ItemId item);
+    Node* BuildHeld(ItemId item, const HoldSpec& spec);
     bool UpdateQuiver(ItemId item);
     void RemoveQuiver();
     void UpdateFaceMask();

@@ -17,7 +17,7 @@ void AvatarEquipment::SetHeld(ItemId item) {
     if (inCatalogue && HeldFactory) {
         Node* held = _shelf.Take(item);
         if (!held) {
-            held = BuildHeld(item);
+            held = BuildHeld(item, _arms.HeldSpec);
             built = true;
         }
         _arms.HeldObject = Handle<Node>(held);
@@ -27,12 +27,20 @@ void AvatarEquipment::SetHeld(ItemId item) {
     if (built) RebuildLods();
 }
 
-Node* AvatarEquipment::BuildHeld(ItemId item) {
-    const HandFrame* hand = _arms.HeldSpec.LeftMain ? _arms.LeftHand.get() : _arms.RightHand.get();
+void AvatarEquipment::KeepReady(ItemId item) {
+    const bool inCatalogue = item > ItemId::None && item < ItemId::Count;
+    if (!inCatalogue || !HeldFactory || _shelf.Has(item)) return;
+    BuildHeld(item, HoldSpec::For(item));
+    _shelf.Stow(item);
+    RebuildLods();
+}
+
+Node* AvatarEquipment::BuildHeld(ItemId item, const HoldSpec& spec) {
+    const HandFrame* hand = spec.LeftMain ? _arms.LeftHand.get() : _arms.RightHand.get();
     Node* parent = hand && hand->Frame ? hand->Frame.Get() : &_model;
     // The item's grip point lands on the grip frame's origin, its axis and knuckle directions on the frame's own.
-    const Quaternion toFrame = HandFrame::Basis(_arms.HeldSpec.Axis, _arms.HeldSpec.Knuckle).Inverse();
-    Node* held = Node::Create("Held", parent, -(toFrame * _arms.HeldSpec.Grip), toFrame);
+    const Quaternion toFrame = HandFrame::Basis(spec.Axis, spec.Knuckle).Inverse();
+    Node* held = Node::Create("Held", parent, -(toFrame * spec.Grip), toFrame);
     HeldFactory(item, held);
     // The points that keep the item out of the body come with the model, not in a pose pass; every model of an
     // item is built alike, so they are measured once for the item.

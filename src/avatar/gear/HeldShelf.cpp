@@ -37,6 +37,11 @@ Node* HeldShelf::Take(ItemId item) {
     return root;
 }
 
+bool HeldShelf::Has(ItemId item) const {
+    const auto found = _kept.find(item);
+    return found != _kept.end() && found->second.Root.Get();
+}
+
 void HeldShelf::Stow(ItemId item) {
     const auto found = _kept.find(item);
     if (found == _kept.end()) return;

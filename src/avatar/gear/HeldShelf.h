@@ -27,6 +27,7 @@ public:
     Node* Take(ItemId item);
     // Hides the item's model until it is taken again.
     void Stow(ItemId item);
+    bool Has(ItemId item) const;
     int Kept() const { return static_cast<int>(_kept.size()); }
 
 private:

@@ -56,6 +56,13 @@ void Begin(PlayerAvatar& avatar, DemoStep step, Vector3 at) {
 
 }  // namespace
 
+void ReadyDemo(PlayerAvatar& avatar) {
+    for (int step = 0; step < DemoSteps; ++step) {
+        const ItemId item = HeldIn(static_cast<DemoStep>(step));
+        if (item != ItemId::None) avatar.KeepReady(item);
+    }
+}
+
 void Demo(Mannequin& mannequin, float dt) {
     mannequin.T += dt;
     const float phase = std::fmod(mannequin.T, StepSeconds);

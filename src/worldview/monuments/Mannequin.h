@@ -20,6 +20,9 @@ struct Mannequin {
     int Step = -1;
 };
 
+// Builds ahead what the demonstration will hold, so that the camera coming near builds nothing.
+void ReadyDemo(PlayerAvatar& avatar);
+
 // Plays dt more seconds of the demonstration: sets how the body stands and what it holds, and starts the avatar's
 // actions as their moments come. The avatar must be alive.
 void Demo(Mannequin& mannequin, float dt);

@@ -197,6 +197,12 @@ void ShowcaseView::AddLabel(const Exhibit& exhibit, Vector3 at, bool shown) {
     _labels.Add(at, std::to_string(exhibit.Number), shown ? exhibit.Name : exhibit.Name + NoModel, exhibit.Small);
 }
 
+void ShowcaseView::ReadyPeople() {
+    for (Mannequin& mannequin : _people) {
+        if (PlayerAvatar* avatar = mannequin.Avatar.Get()) ReadyDemo(*avatar);
+    }
+}
+
 void ShowcaseView::Update(const Camera* camera) {
     if (!_root || !camera) return;
     const Vector3 eye = camera->GetNode()->Position();

@@ -30,6 +30,8 @@ public:
 
     // Builds exhibits until that moment of the real clock has passed; true once all are built.
     bool BuildSome(double until);
+    // Builds what the mannequins will hold, once the characters' held models can be made.
+    void ReadyPeople();
 
     void Update(const Camera* camera);
 

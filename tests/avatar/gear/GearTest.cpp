@@ -195,6 +195,35 @@ TEST_F(GearTest, SwitchingBackShowsTheItemsModelAsBuilt) {
     EXPECT_EQ(gear.HeldItem(), ItemId::Bow);
 }
 
+// A model kept ready is built hidden in the hand its item goes to, leaves what is held alone, and its first switch
+// builds nothing.
+TEST_F(GearTest, AModelKeptReadyIsBuiltHiddenAndItsFirstSwitchBuildsNothing) {
+    InstallHeldModels();
+    PlayerAvatar& avatar = Spawn();
+    AvatarEquipment& gear = *avatar.Gear();
+    gear.SetHeld(ItemId::Rifle);
+    Node* rifle = gear.HeldObject();
+    avatar.KeepReady(ItemId::Bow);
+    avatar.KeepReady(ItemId::Rifle);
+    EXPECT_EQ(gear.HeldObject(), rifle);
+    EXPECT_EQ(gear.HeldItem(), ItemId::Rifle);
+    EXPECT_TRUE(rifle->ActiveSelf());
+    int heldShown = 0, held = 0;
+    avatar.Model()->ForEachNode([&](Node& node) {
+        held += node.Name() == "Held";
+        heldShown += node.Name() == "Held" && node.ActiveSelf();
+    });
+    EXPECT_EQ(held, 2);
+    EXPECT_EQ(heldShown, 1);
+
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    gear.SetHeld(ItemId::Bow);
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread(), before);
+    EXPECT_EQ(gear.HeldObject()->Parent(), gear.LeftHand()->Frame.Get());
+    EXPECT_TRUE(gear.HeldObject()->ActiveSelf());
+    EXPECT_FALSE(rifle->ActiveSelf());
+}
+
 TEST(GearMeshesTest, ShapesHaveTheirVertexCountsAndFaceOutwards) {
     const struct {
         GearShape Shape;
