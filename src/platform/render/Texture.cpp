@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Math.h"
 #include "platform/render/BlockEncoder.h"
@@ -75,6 +76,14 @@ TexturePtr Texture::Create(TextureDesc desc, std::span<const Color> pixels) {
 
 TexturePtr Texture::CreateForDrawing(TextureDesc desc, std::span<const Color32> pixels) {
     TexturePtr texture = Create(std::move(desc), pixels);
+    texture->DropCpuCopy();
+    return texture;
+}
+
+TexturePtr Texture::CreateForDrawing(TextureDesc desc, std::vector<Color32>&& pixels) {
+    if (desc.Compression == TextureCompression::None) return CreateForDrawing(std::move(desc), std::span(pixels));
+    TexturePtr texture = Create(std::move(desc));
+    texture->Compress(std::exchange(pixels, {}));
     texture->DropCpuCopy();
     return texture;
 }
@@ -190,18 +199,17 @@ std::size_t Texture::CompressedBytes(int fromLevel) const {
     return bytes;
 }
 
-void Texture::Compress(std::span<const Color32> pixels) {
+void Texture::Compress(std::vector<Color32> pixels) {
     Require(pixels.size() == PixelCount(), Name);
     // Compressing takes longer than painting, so it goes on in the background until the texture is first drawn.
     ++compressionsRunning;
-    _compressing =
-        RunTask([picture = std::vector<Color32>(pixels.begin(), pixels.end()), width = _width, height = _height,
-                 levels = MipCount(), kind = _compression, srgb = IsSrgb(), bytes = CompressedBytes()]() mutable {
-            const struct Counted {
-                ~Counted() { --compressionsRunning; }
-            } counted;
-            return CompressedChain(std::move(picture), width, height, levels, kind, srgb, bytes);
-        });
+    _compressing = RunTask([picture = std::move(pixels), width = _width, height = _height, levels = MipCount(),
+                            kind = _compression, srgb = IsSrgb(), bytes = CompressedBytes()]() mutable {
+        const struct Counted {
+            ~Counted() { --compressionsRunning; }
+        } counted;
+        return CompressedChain(std::move(picture), width, height, levels, kind, srgb, bytes);
+    });
     _blocks = std::vector<std::uint8_t>();
     MarkRowsChanged(0, _height);
 }
@@ -224,7 +232,7 @@ void Texture::Store(std::size_t index, Color color) {
 }
 
 void Texture::SetPixels(std::span<const Color32> pixels) {
-    if (IsCompressed()) return Compress(pixels);
+    if (IsCompressed()) return Compress(std::vector<Color32>(pixels.begin(), pixels.end()));
     Require(_readable && pixels.size() == _bytes.size(), Name);
     std::ranges::copy(pixels, _bytes.begin());
     MarkRowsChanged(0, _height);

@@ -65,6 +65,8 @@ public:
     static TexturePtr Create(TextureDesc desc, std::span<const Color> pixels);
     // A texture that is only ever drawn: its CPU copy goes as soon as the GPU has the pixels.
     static TexturePtr CreateForDrawing(TextureDesc desc, std::span<const Color32> pixels);
+    // The same, taking the pixels over: a compressed one's blocks are then made from them without another copy.
+    static TexturePtr CreateForDrawing(TextureDesc desc, std::vector<Color32>&& pixels);
     // Opaque or WithAlpha, whichever the colours need.
     static TextureCompression ColourCompression(std::span<const Color32> colours);
 
@@ -146,7 +148,7 @@ private:
     void SkipMips(int levels) const;
     void BindWith(int skipMips) const;
     std::size_t CompressedBytes(int fromLevel = 0) const;
-    void Compress(std::span<const Color32> pixels);
+    void Compress(std::vector<Color32> pixels);
     void UploadBlocks() const;
     void Store(std::size_t index, Color color);
     void MarkRowsChanged(int first, int end);

@@ -1,6 +1,8 @@
 #include "screens/map/MapView.h"
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "app/GameRoot.h"
 #include "base/Log.h"
@@ -36,7 +38,8 @@ Vector2 InterfacePoint(Vector2 touch) {
     return {touch.X, static_cast<float>(Screen::Height()) - touch.Y};
 }
 
-std::vector<Color32> AsPixels(const std::vector<std::uint8_t>& bytes) {
+// The bytes go as they are read, so that the picture is held once while its blocks are made.
+std::vector<Color32> AsPixels(std::vector<std::uint8_t> bytes) {
     std::vector<Color32> pixels(bytes.size() / 4);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]};
@@ -45,8 +48,9 @@ std::vector<Color32> AsPixels(const std::vector<std::uint8_t>& bytes) {
 }
 
 // Made and compressed on a worker, so that the main thread only hands the blocks to the GPU.
-TexturePtr MapTexture(const std::vector<std::uint8_t>& bytes, int size) {
-    const std::vector<Color32> pixels = AsPixels(bytes);
+TexturePtr MapTexture(std::vector<std::uint8_t> bytes, int size) {
+    std::vector<Color32> pixels = AsPixels(std::move(bytes));
+    const TextureCompression compression = Texture::ColourCompression(pixels);
     TexturePtr texture = Texture::CreateForDrawing({.Name = "IslandMap",
                                                     .Width = size,
                                                     .Height = size,
@@ -54,8 +58,8 @@ TexturePtr MapTexture(const std::vector<std::uint8_t>& bytes, int size) {
                                                     .Wrap = TextureWrap::Clamp,
                                                     .Filter = TextureFilter::Trilinear,
                                                     .Anisotropy = 2,
-                                                    .Compression = Texture::ColourCompression(pixels)},
-                                                   pixels);
+                                                    .Compression = compression},
+                                                   std::move(pixels));
     texture->FinishCompressing();
     return texture;
 }
