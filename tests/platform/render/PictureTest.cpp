@@ -176,6 +176,27 @@ TEST_F(RenderPictureTest, SunLightsShadowsDarkenAndFogSwallows) {
     EXPECT_TRUE(Shows(SeenAt({}), Color::Lerp(Color::Blue, sunlit.Linear(), std::exp(-1.0f)).Gamma()));
 }
 
+// The map holds only the cascades in use: one (as an orthographic view has), two side by side, or four quarters.
+TEST_F(RenderPictureTest, ShadowsFallWhereTheyShouldWithAnyNumberOfCascades) {
+    LookDownOnGround();
+    auto* sun =
+        Node::Create("Sun", nullptr, {}, Quaternion::Euler(45, 90, 0))->AddComponent<Light>(LightType::Directional);
+    sun->Shadows = LightShadows::Soft;
+    Place(Primitives::Cube(), Matte(Color::Red), {-2, 2, 0}, Vector3::Uniform(1.5f));
+    const Color sunlit = Color::Shade(SinDeg(45) * 0.98f).Gamma();
+    const int cascadesBefore = QualitySettings::Current().ShadowCascades;
+    for (const bool orthographic : {false, true}) {
+        for (const int cascades : {1, 2, 3, 4}) {
+            QualitySettings::Current().ShadowCascades = cascades;
+            Eye->Orthographic = orthographic;
+            Eye->OrthographicSize = 6.0f;
+            EXPECT_TRUE(Shows(SeenAt({3, 0, 0}), sunlit)) << cascades << " cascades, orthographic " << orthographic;
+            EXPECT_TRUE(Shows(SeenAt({}), Color::Black)) << cascades << " cascades, orthographic " << orthographic;
+        }
+    }
+    QualitySettings::Current().ShadowCascades = cascadesBefore;
+}
+
 TEST_F(RenderPictureTest, LampsKeepToTheirRangeConeAndLayers) {
     LookDownOnGround();
     auto* lamp = Node::Create("Lamp", nullptr, {0, 1, 0}, Quaternion::Euler(90, 0, 0))->AddComponent<Light>();

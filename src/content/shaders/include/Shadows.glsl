@@ -1,4 +1,5 @@
-// The main light's cascaded shadows. The four cascades are the quarters of one depth texture.
+// The main light's cascaded shadows. The cascades are the quarters of one depth texture, in the order left, right,
+// then the two above.
 
 #ifdef MAIN_SHADOWS
 
@@ -7,9 +8,9 @@ uniform highp sampler2DShadow _ShadowMap;
 const float CascadeMargin = 0.985;  // Keeps the filter inside its own quarter.
 const float ShadowFadeStart = 0.8;  // Of the shadow distance.
 
-// A tent filter three texels wide, from four hardware-filtered taps.
+// A tent filter three texels wide, from four hardware-filtered taps. The map holds only the quarters in use.
 float FilterShadow(vec2 texel, float depth) {
-    float toUv = 0.5 / ShadowTileTexels;
+    vec2 toUv = 1.0 / vec2(textureSize(_ShadowMap, 0));
 #ifdef OSTREL_LOW
     return texture(_ShadowMap, vec3(texel * toUv, depth));
 #else

@@ -222,11 +222,18 @@ void ViewPainter::UploadFrame(const FrameUniforms& uniforms) {
     glBindBufferBase(GL_UNIFORM_BUFFER, Bindings::FrameBlock, _frameBuffer.Name());
 }
 
-void ViewPainter::PrepareShadowMap(int tileTexels) {
-    if (std::exchange(_shadowTileTexels, tileTexels) == tileTexels) return;
+void ViewPainter::PrepareShadowMap(int tileTexels, int cascades) {
+    const int width = (cascades > 1 ? 2 : 1) * tileTexels;
+    const int height = (cascades > 2 ? 2 : 1) * tileTexels;
+    if (_shadowMap && _shadowTileTexels == tileTexels && _shadowMapWidth >= width && _shadowMapHeight >= height) return;
+    _shadowFramebuffer = GpuObject();
+    _shadowMap = GpuObject();  // Freed before the next is made.
+    _shadowTileTexels = tileTexels;
+    _shadowMapWidth = width;
+    _shadowMapHeight = height;
     _shadowMap = GpuObject(GpuKind::Texture);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, ShadowDepthFormat, 2 * tileTexels, 2 * tileTexels);
+    glTexStorage2D(GL_TEXTURE_2D, 1, ShadowDepthFormat, width, height);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -246,13 +253,13 @@ void ViewPainter::ReleaseShadowMap() {
     if (!_shadowMap) return;
     _shadowFramebuffer = GpuObject();
     _shadowMap = GpuObject();
-    _shadowTileTexels = 0;
+    _shadowTileTexels = _shadowMapWidth = _shadowMapHeight = 0;
 }
 
 void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms) {
     const int tile = visible.Cascades.TileTexels();
     glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
-    PrepareShadowMap(tile);
+    PrepareShadowMap(tile, visible.Cascades.Count());
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
     glDepthMask(GL_TRUE);
@@ -276,7 +283,7 @@ void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms
 
 void ViewPainter::RehearseShadows(const VisibleSet& visible, FrameUniforms uniforms, RehearsalCursor& cursor) {
     glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
-    PrepareShadowMap(visible.Cascades.TileTexels());
+    PrepareShadowMap(visible.Cascades.TileTexels(), visible.Cascades.Count());
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
     glViewport(0, 0, 1, 1);

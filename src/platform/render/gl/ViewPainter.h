@@ -28,7 +28,9 @@ public:
 private:
     void UploadRows(const ObjectRows& rows);
     void UploadFrame(const FrameUniforms& uniforms);
-    void PrepareShadowMap(int tileTexels);
+    // Holds the cascades as quarters of one map; with fewer than three the map leaves out the quarters unused, so an
+    // icon's single cascade takes a quarter of the memory. A larger map for the same tile serves as it is.
+    void PrepareShadowMap(int tileTexels, int cascades);
     // When the screen is drawn without shadows, a map made for some other view (an icon's, say) is only held.
     void ReleaseShadowMap();
     void PaintShadows(const VisibleSet& visible, FrameUniforms uniforms);
@@ -43,6 +45,8 @@ private:
     GpuObject _shadowMap;
     GpuObject _shadowFramebuffer;
     int _shadowTileTexels = 0;
+    int _shadowMapWidth = 0;
+    int _shadowMapHeight = 0;
     SceneDepthCopy _sceneDepth;
     MeshPtr _screenTriangle;
     MaterialPtr _presenter;
