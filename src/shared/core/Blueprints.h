@@ -48,6 +48,8 @@ public:
 
     int Version = 0;  // Rises with every change, so that screens can tell when to rebuild.
 
+    bool operator==(const Blueprints&) const = default;
+
 private:
     std::bitset<Items::RecipeCount> _known;
     std::bitset<TechTree::IdCount> _nodes;  // Root and piece nodes; a recipe node follows `_known`.

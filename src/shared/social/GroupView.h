@@ -11,6 +11,8 @@ struct GroupMember {
     int Id = 0;
     std::string Name{};
     bool Online = false;
+
+    bool operator==(const GroupMember&) const = default;
 };
 
 struct GroupView {
@@ -25,6 +27,7 @@ struct GroupView {
     }
 
     bool Has(int player) const { return Find(player) != nullptr; }
+    bool operator==(const GroupView&) const = default;
 };
 
 }  // namespace OstrelKethra::Shared

@@ -18,6 +18,8 @@ OSTREL_ENUM(MapMarkOp, std::uint8_t, Set, Clear);
 struct MapMark {
     int Owner = 0;
     float X = 0.0f, Z = 0.0f;
+
+    bool operator==(const MapMark&) const = default;
 };
 
 // Cell A1 is the corner at the lowest x and the highest z.

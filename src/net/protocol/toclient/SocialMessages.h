@@ -17,6 +17,7 @@ struct InviteEntry {
     float SecondsLeft = 0.0f;
 
     void Transfer(Wire& wire);
+    bool operator==(const InviteEntry&) const = default;
 };
 
 // All that the player belongs and is invited to.
@@ -26,6 +27,7 @@ struct Group {
     std::vector<InviteEntry> Invites{};
 
     void Transfer(Wire& wire);
+    bool operator==(const Group&) const = default;
 };
 
 struct MateEntry {
@@ -73,6 +75,7 @@ struct MapMarks {
     std::vector<MapMark> Marks{};
 
     void Transfer(Wire& wire);
+    bool operator==(const MapMarks&) const = default;
 };
 
 }  // namespace OstrelKethra::Shared::ToClient

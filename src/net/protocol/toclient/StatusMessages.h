@@ -28,6 +28,7 @@ struct Container {
         wire(Id);
         if (Id != 0) wire(Contents);
     }
+    bool operator==(const Container&) const = default;
 };
 
 struct Stats {
@@ -42,6 +43,7 @@ struct Stats {
     std::optional<float> Thirst{};
 
     void Transfer(Wire& wire);
+    bool operator==(const Stats&) const = default;
 };
 
 struct Blueprints {
@@ -52,6 +54,7 @@ struct Blueprints {
     ResearchMode Mode = ResearchMode::Item;
 
     void Transfer(Wire& wire);
+    bool operator==(const Blueprints&) const = default;
 };
 
 struct Died {
@@ -90,6 +93,7 @@ struct Admin {
     std::uint8_t Flags = 0;  // The flags of Shared::Admin.
 
     void Transfer(Wire& wire) { wire(Flags); }
+    bool operator==(const Admin&) const = default;
 };
 
 }  // namespace OstrelKethra::Shared::ToClient

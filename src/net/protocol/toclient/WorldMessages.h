@@ -178,6 +178,7 @@ struct Privilege {
         wire(Zone, ProtectedSeconds, Flags);
         wire.Require(Zone <= Shared::Privilege::ZoneForeign);
     }
+    bool operator==(const Privilege&) const = default;
 };
 
 }  // namespace OstrelKethra::Shared::ToClient
