@@ -2,6 +2,11 @@
 // measured on any other while the real hand moves on. The rig must outlive it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "hands/rig/HandRig.h"
 
 namespace OstrelKethra::Client {
@@ -30,9 +35,11 @@ public:
     float GirthW(int joint) const { return _rig->Girth[joint] * ScaleOf(joint); }
     Vector3 PadDir(int joint) const { return _world[joint].MultiplyVector(_rig->Pad[joint]).Normalized(); }
     Vector3 PositionOf(const SkinPoint& point) const;
-    // The least of a distance over some of the hand's skin points.
+    // The least of a distance over some of the hand's skin. The distance must grow no faster than
+    // PatchedSkin::SteepestDistance: a patch that cannot come nearer than the nearest point found so far is passed
+    // over.
     template <typename Distance>
-    float Nearest(const std::vector<SkinPoint>& points, const Distance& distance) const;
+    float Nearest(const PatchedSkin& skin, const Distance& distance) const;
 
 private:
     float ScaleOf(int joint) const { return _world[joint].Axis(0).Length(); }
@@ -47,9 +54,32 @@ private:
 };
 
 template <typename Distance>
-float HandPose::Nearest(const std::vector<SkinPoint>& points, const Distance& distance) const {
+float HandPose::Nearest(const PatchedSkin& skin, const Distance& distance) const {
+    // Reused by each thread, so that a search allocates nothing once the largest skin has been seen.
+    thread_local std::vector<Vector3> positions;
+    thread_local std::vector<std::pair<float, std::uint32_t>> patchesByBound;
+    positions.resize(skin.Points.size());
+    for (std::size_t i = 0; i < skin.Points.size(); ++i) positions[i] = PositionOf(skin.Points[i]);
+
     float nearest = MaxFloat;
-    for (const SkinPoint& point : points) nearest = Min(nearest, distance(PositionOf(point)));
+    patchesByBound.clear();
+    for (std::uint32_t patch = 0; patch < skin.Patches.size(); ++patch) {
+        const auto [first, count] = skin.Patches[patch];
+        const Vector3 leader = positions[first];
+        float reach = 0.0f;
+        for (std::uint32_t i = first + 1; i < first + count; ++i)
+            reach = Max(reach, Vector3::DistanceSq(positions[i], leader));
+        const float leaderDistance = distance(leader);
+        nearest = Min(nearest, leaderDistance);
+        if (count > 1)
+            patchesByBound.emplace_back(leaderDistance - PatchedSkin::SteepestDistance * std::sqrt(reach), patch);
+    }
+    std::ranges::sort(patchesByBound);
+    for (const auto& [bound, patch] : patchesByBound) {
+        if (bound >= nearest) break;
+        const auto [first, count] = skin.Patches[patch];
+        for (std::uint32_t i = first + 1; i < first + count; ++i) nearest = Min(nearest, distance(positions[i]));
+    }
     return nearest;
 }
 

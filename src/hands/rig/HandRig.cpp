@@ -159,7 +159,7 @@ void HandRig::Measure(const Node& character, const PalmFrame& palm) {
         };
         PadRadius[joint] = localRadius(measured.Pad[joint]);
         Girth[joint] = localRadius(measured.Girth[joint]);
-        if (measured.Skin[joint].size() >= FewestSkinPoints) Skin[joint] = measured.Skin[joint];
+        if (measured.Skin[joint].Size() >= FewestSkinPoints) Skin[joint] = measured.Skin[joint];
     }
     ThumbBall = measured.ThumbBall;
     PalmSkin = measured.Palm.empty() ? FlatPalm(*Hand, palm) : ContactArea(measured.Palm, *Hand, palm);

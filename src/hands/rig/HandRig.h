@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hands/rig/HandJoints.h"
+#include "hands/rig/PatchedSkin.h"
 #include "platform/math/Matrix4.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
@@ -18,19 +19,6 @@ class Animator;
 }
 
 namespace OstrelKethra::Client {
-
-// A vertex of the skin, carried by the bones of the hand that move it, each with its share, as the skin is drawn. What
-// follows other bones rides on the hand.
-struct SkinPoint {
-    static constexpr std::size_t MostBones = 4;
-
-    std::uint8_t Count = 0;
-    std::array<std::uint8_t, MostBones> Bones{};  // Joints, or HandBone.
-    std::array<float, MostBones> Weights{};
-    std::array<Vector3, MostBones> Local{};  // In each bone's space.
-
-    bool operator==(const SkinPoint&) const = default;
-};
 
 // The palm's unit axes and its length from the wrist to the middle knuckle, in the world.
 struct PalmFrame {
@@ -68,8 +56,8 @@ public:
     PerJoint<Vector3> End;
     PerJoint<float> PadRadius{};
     PerJoint<float> Girth{};
-    PerJoint<std::vector<SkinPoint>> Skin;  // Empty where too little was measured.
-    std::vector<SkinPoint> ThumbBall;       // The palm's own skin that the thumb moves.
+    PerJoint<PatchedSkin> Skin;  // Empty where too little was measured.
+    PatchedSkin ThumbBall;       // The palm's own skin that the thumb moves.
 
     // In the hand's space.
     Vector3 PalmNormal;

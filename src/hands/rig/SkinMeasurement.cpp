@@ -14,6 +14,7 @@ namespace {
 constexpr float MostForeignWeight = 0.4f;  // A vertex that follows other bones more is not the hand's.
 
 constexpr std::size_t MostRawPalmPoints = 90;
+constexpr float PatchCell = 0.008f;  // Metres. Smaller patches are passed over more often, but each costs a distance.
 constexpr float PalmCell = 0.085f;
 
 // How a vertex is shared among the bones of the hand.
@@ -128,12 +129,26 @@ bool MovesWith(int finger, const BoneWeight& vertex, const std::vector<int>& bon
 
 // A mesh splits a vertex where its faces meet at a seam of their textures or at a crease, each copy as the skin moves
 // it; one is enough to measure.
-void KeepOnce(std::vector<SkinPoint>& points) {
+std::vector<SkinPoint> KeptOnce(const std::vector<SkinPoint>& points) {
     std::vector<SkinPoint> kept;
     for (const SkinPoint& point : points) {
         if (std::find(kept.begin(), kept.end(), point) == kept.end()) kept.push_back(point);
     }
-    points = std::move(kept);
+    return kept;
+}
+
+Vector3 PlacedOn(const HandRig& rig, const SkinPoint& point) {
+    Vector3 sum;
+    for (std::size_t i = 0; i < point.Count; ++i)
+        sum += rig.BoneOf(point.Bones[i])->TransformPoint(point.Local[i]) * point.Weights[i];
+    return sum;
+}
+
+PatchedSkin Patched(const HandRig& rig, const std::vector<SkinPoint>& measured) {
+    const std::vector<SkinPoint> points = KeptOnce(measured);
+    std::vector<Vector3> positions;
+    for (const SkinPoint& point : points) positions.push_back(PlacedOn(rig, point));
+    return PatchedSkin::Group(points, positions, PatchCell);
 }
 
 // Keeps the point that stands out furthest in each square of the palm.
@@ -187,6 +202,8 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
     const PalmFrame palm = rig.PalmW();
 
     SkinMeasurement measured;
+    PerJoint<std::vector<SkinPoint>> segmentSkin;
+    std::vector<SkinPoint> thumbBall;
     PerJoint<SegmentSamples> samples;
     // A mesh may lack some positions or normals that its weights name; those vertices are left out or face up.
     const std::size_t vertices = Min(mesh.BoneWeights.size(), mesh.Positions.size());
@@ -194,9 +211,9 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
         const BoneWeight& weight = mesh.BoneWeights[vertex];
         const int owner = BodySkin::OwnerOf(weight, boneIds);
         if (owner >= 0 && owner != HandRig::HandBone)
-            measured.Skin[owner].push_back(CarriedPoint(rig, matrices, weight, boneIds, mesh.Positions[vertex]));
+            segmentSkin[owner].push_back(CarriedPoint(rig, matrices, weight, boneIds, mesh.Positions[vertex]));
         else if (owner == HandRig::HandBone && MovesWith(Finger::Thumb, weight, boneIds))
-            measured.ThumbBall.push_back(CarriedPoint(rig, matrices, weight, boneIds, mesh.Positions[vertex]));
+            thumbBall.push_back(CarriedPoint(rig, matrices, weight, boneIds, mesh.Positions[vertex]));
 
         const std::optional<Influence> influence = InfluenceOf(weight, boneIds);
         if (!influence) continue;
@@ -213,9 +230,9 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
     for (int joint = 0; joint < HandRig::Count; ++joint) {
         measured.Girth[joint] = Median(samples[joint].Girth);
         measured.Pad[joint] = samples[joint].Pad.empty() ? measured.Girth[joint] : Median(samples[joint].Pad);
-        KeepOnce(measured.Skin[joint]);
+        measured.Skin[joint] = Patched(rig, segmentSkin[joint]);
     }
-    KeepOnce(measured.ThumbBall);
+    measured.ThumbBall = Patched(rig, thumbBall);
     if (measured.Palm.size() > MostRawPalmPoints) measured.Palm = ThinPalm(rig, measured.Palm);
     if (measured.Palm.size() < FewestPalmPoints) measured.Palm.clear();
     return measured;

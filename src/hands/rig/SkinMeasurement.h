@@ -19,9 +19,9 @@ struct SkinMeasurement {
     // Radii in the world; 0 where there was nothing to measure.
     PerJoint<float> Pad{};
     PerJoint<float> Girth{};
-    PerJoint<std::vector<SkinPoint>> Skin;  // Every vertex that each segment's bone moves most.
-    std::vector<SkinPoint> ThumbBall;       // Every vertex that the hand moves most and the thumb moves too.
-    std::vector<Vector3> Palm;              // In the hand's space; empty when there are too few.
+    PerJoint<PatchedSkin> Skin;  // Every vertex that each segment's bone moves most.
+    PatchedSkin ThumbBall;       // Every vertex that the hand moves most and the thumb moves too.
+    std::vector<Vector3> Palm;   // In the hand's space; empty when there are too few.
 
     // Measured once for each mesh and side. Empty for a character without a skin.
     static const SkinMeasurement& Of(const HandRig& rig, const Node& character);

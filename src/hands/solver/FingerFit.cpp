@@ -161,7 +161,9 @@ public:
         return gap + _squeeze;
     }
 
-    const std::vector<SkinPoint>& SkinOf(int phalanx) const { return _pose.Rig().Skin[HandRig::Id(_finger, phalanx)]; }
+    const std::vector<SkinPoint>& SkinOf(int phalanx) const {
+        return _pose.Rig().Skin[HandRig::Id(_finger, phalanx)].Points;
+    }
 
     // With the knuckle at `proximal`, each joint beyond closes until its own segment rests, the rest of the finger
     // straight. Round a convex grip every segment then lies on it, however the grip's thickness suits the curl.
@@ -354,7 +356,7 @@ Vector3 AimingPad(const HandPose& pose, IndexMode mode) {
 
 float SegContact(const HandPose& pose, const GripTarget& target, int joint) {
     float clearance = MaxFloat;
-    if (!pose.Rig().Skin[joint].empty()) {
+    if (!pose.Rig().Skin[joint].Empty()) {
         const NearbyTarget nearby(target, pose.A(joint), pose.B(joint), SkinReach, SkinRange);
         return pose.Nearest(pose.Rig().Skin[joint], [&](Vector3 point) { return nearby.Distance(point); });
     }

@@ -260,7 +260,7 @@ private:
     // over. Beside a knuckle or on the little finger it holds nothing. Beyond the reach of the quick distances the
     // tip's end is measured exactly, so that a far tip still knows which way is nearer.
     float TipRest() const {
-        if (_pose.Rig().Skin[TipJoint].empty()) return SegContact(_pose, _target, TipJoint);
+        if (_pose.Rig().Skin[TipJoint].Empty()) return SegContact(_pose, _target, TipJoint);
         const float clearance = _pose.Nearest(_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
             return Min(_target.ItemDistance(at, RestRange), OuterFingersDistance(at));
         });

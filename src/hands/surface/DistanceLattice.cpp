@@ -40,22 +40,36 @@ DistanceLattice::~DistanceLattice() {
 }
 
 float DistanceLattice::Sample(Vector3 point) const {
-    FastCalls.fetch_add(1, std::memory_order_relaxed);
     const bool inReach = Vector3::Max(_reachMin - point, point - _reachMax).MaxComponent() <= 0.0f;
     if (!inReach) return FieldRange;
 
     const Vector3 coordinates = LatticeCoordinates(point);
     const GridIndex low = GridIndex::Floor(coordinates);
     const Vector3 fraction = coordinates - low.AsVector();
-    Brick* const commonBrick = BrickHolding(low) == BrickHolding(low + GridIndex{1, 1, 1}) ? &BrickOf(low) : nullptr;
 
-    const auto valueAt = [&](GridIndex offset) {
+    // The eight corners of the cell, x fastest. Most cells lie within one brick, where the corners sit at fixed steps
+    // from the first.
+    std::array<float, 8> corners{};
+    const bool inOneBrick = BrickHolding(low) == BrickHolding(low + GridIndex{1, 1, 1});
+    Brick* const commonBrick = inOneBrick ? &BrickOf(low) : nullptr;
+    const std::size_t firstSlot = BrickSize.SlotOf(WithinBrick(low));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const GridIndex offset{static_cast<int>(i & 1u), static_cast<int>((i >> 1) & 1u), static_cast<int>(i >> 2)};
         const GridIndex corner = low + offset;
-        return ValueIn(commonBrick ? *commonBrick : BrickOf(corner), corner);
+        if (commonBrick) {
+            const float stored =
+                commonBrick->Values[firstSlot + BrickSize.SlotOf(offset)].load(std::memory_order_relaxed);
+            corners[i] = std::isnan(stored) ? ValueIn(*commonBrick, corner) : stored;
+        } else {
+            corners[i] = ValueIn(BrickOf(corner), corner);
+        }
+    }
+    const auto alongX = [&](std::size_t first) {
+        return LerpUnclamped(corners[first], corners[first + 1], fraction.X);
     };
-    const auto alongX = [&](int y, int z) { return LerpUnclamped(valueAt({0, y, z}), valueAt({1, y, z}), fraction.X); };
-    const auto alongY = [&](int z) { return LerpUnclamped(alongX(0, z), alongX(1, z), fraction.Y); };
-    return LerpUnclamped(alongY(0), alongY(1), fraction.Z);
+    const float nearZ = LerpUnclamped(alongX(0), alongX(2), fraction.Y);
+    const float farZ = LerpUnclamped(alongX(4), alongX(6), fraction.Y);
+    return LerpUnclamped(nearZ, farZ, fraction.Z);
 }
 
 Vector3 DistanceLattice::LatticeCoordinates(Vector3 point) const {

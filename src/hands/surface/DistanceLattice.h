@@ -18,8 +18,7 @@ public:
     static constexpr float FieldStep = 0.003f;
     static constexpr float FieldRange = 0.012f;
 
-    // Over all lattices, for diagnostics: look-ups, and values that had to be computed.
-    static inline std::atomic<std::int64_t> FastCalls = 0;
+    // Over all lattices, for diagnostics: values that had to be computed.
     static inline std::atomic<std::int64_t> CornerMisses = 0;
 
     using ExactDistance = std::function<float(Vector3)>;

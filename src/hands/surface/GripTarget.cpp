@@ -52,6 +52,10 @@ float GripTarget::ItemDistance(Vector3 point, float range) const {
     return Placed() ? Min(range, Surface->Fast(_toLocal.MultiplyPoint(point)) * _scale) : range;
 }
 
+float GripTarget::ItemReach(float range) const {
+    return Placed() ? Min(range, DistanceLattice::FieldRange * _scale) : range;
+}
+
 float GripTarget::DistanceExact(Vector3 point, float range) const {
     return NearerCapsule(point, Min(range, SurfaceDistance(point, range).Distance));
 }
@@ -72,9 +76,11 @@ NearbyTarget::NearbyTarget(const GripTarget& target, Vector3 a, Vector3 b, float
     : _target(target), _range(range) {
     const Vector3 centre = Vector3::Lerp(a, b, 0.5f);
     const float radius = Vector3::Distance(a, b) * 0.5f + reach;
+    // A capsule no nearer than the item can be at its farthest changes no distance.
+    const float capsuleRange = target.ItemReach(range);
     for (const GripCapsule& capsule : target.Capsules) {
         // No point within the radius can be nearer to this capsule than its distance from the centre less the radius.
-        if (capsule.Distance(centre) - radius >= range) continue;
+        if (capsule.Distance(centre) - radius >= capsuleRange) continue;
         if (_count == MostNear) {
             _all = true;
             return;

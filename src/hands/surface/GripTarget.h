@@ -52,6 +52,8 @@ public:
     // Of the item alone, without the capsules.
     GripSurfaceHit SurfaceDistance(Vector3 point, float range) const;
     float ItemDistance(Vector3 point, float range) const;
+    // The most that ItemDistance gives with this range.
+    float ItemReach(float range) const;
 
 private:
     float NearerCapsule(Vector3 point, float distance) const;

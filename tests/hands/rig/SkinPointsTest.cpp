@@ -4,6 +4,7 @@
 #include "hands/rig/HandPose.h"
 #include "hands/solver/FingerFit.h"
 #include "support/Characters.h"
+#include "support/GripBoxes.h"
 #include "support/SceneTest.h"
 
 namespace OstrelKethra::Testing {
@@ -40,6 +41,36 @@ TEST_P(SkinPointsTest, ASegmentsClearanceIsTheDrawnSkins) {
         EXPECT_NEAR(HandContact::SegContact(pose, target, joint), drawn.Gap[joint], 1e-4f) << HandRig::NameOf(joint);
     }
     EXPECT_GE(compared, 8);
+}
+
+// Passing over the patches that cannot hold the nearest point finds the point that measuring every one finds, on an
+// item's surface and on the capsules beside it, however the fingers bend.
+TEST_P(SkinPointsTest, TheNearestPatchesGiveTheNearestPoint) {
+    const HandRig rig(SpawnCharacter(), false);
+    ASSERT_TRUE(rig.Valid);
+    Node* item = Node::Create("Grip");
+    item->SetPosition(rig.Hand->Position() + rig.PalmNormalW() * 0.035f + rig.AlongW() * 0.06f);
+    item->SetRotation(rig.Hand->Rotation());
+    GripTarget target;
+    target.Surface = GripSurface::Build(BoxTriangles({0.05f, 0.015f, 0.02f}));
+    target.Space = item;
+    target.Refresh();
+    target.Capsules.push_back({rig.A(0) + rig.PalmNormalW() * 0.01f, rig.B(11) + rig.PalmNormalW() * 0.01f, 0.003f});
+
+    HandPose pose(rig);
+    pose.Snapshot();
+    int touching = 0;
+    for (int joint = 0; joint < HandRig::Count; ++joint) {
+        for (const float flex : {0.0f, 0.5f, 1.0f}) {
+            pose.Set(joint, GetParam() * HandRig::MaxOf(joint) * flex, 0.0f);
+            float everyPoint = MaxFloat;
+            for (const SkinPoint& point : rig.Skin[joint].Points)
+                everyPoint = Min(everyPoint, target.Distance(pose.PositionOf(point), 0.02f));
+            EXPECT_EQ(HandContact::SegContact(pose, target, joint), everyPoint) << HandRig::NameOf(joint);
+            touching += everyPoint < 0.003f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(touching, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Curls, SkinPointsTest, testing::Values(0.0f, 0.4f, 0.8f));
