@@ -1,5 +1,7 @@
 #include "meshes/skins/SurfaceBaker.h"
 
+#include <utility>
+
 #include "base/Tasks.h"
 #include "meshes/props/PropMaterials.h"
 #include "platform/render/Material.h"
@@ -55,8 +57,9 @@ std::vector<Color32> NormalsOf(const std::vector<float>& heights, int size, floa
     return normals;
 }
 
+// Takes the pixels over, so that each map is held once while its blocks are made.
 TexturePtr MakeTexture(std::string name, int size, TextureFormat format, TextureCompression compression,
-                       const std::vector<Color32>& pixels) {
+                       std::vector<Color32>&& pixels) {
     return Texture::CreateForDrawing({.Name = std::move(name),
                                       .Width = size,
                                       .Height = size,
@@ -65,7 +68,7 @@ TexturePtr MakeTexture(std::string name, int size, TextureFormat format, Texture
                                       .Filter = TextureFilter::Trilinear,
                                       .Anisotropy = Anisotropy,
                                       .Compression = compression},
-                                     pixels);
+                                     std::move(pixels));
 }
 
 }  // namespace
@@ -104,10 +107,12 @@ SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump) {
 }
 
 SurfaceMaps Bake(int size, const TexelFunction& texelAt, float bump) {
-    const SurfacePixels pixels = BakePixels(size, texelAt, bump);
-    return {MakeTexture("albedo", size, TextureFormat::Srgb8, Texture::ColourCompression(pixels.Albedo), pixels.Albedo),
-            MakeTexture("normal", size, TextureFormat::Linear8, TextureCompression::NormalMap, pixels.Normal),
-            MakeTexture("mask", size, TextureFormat::Linear8, TextureCompression::WithAlpha, pixels.Mask)};
+    SurfacePixels pixels = BakePixels(size, texelAt, bump);
+    const TextureCompression albedo = Texture::ColourCompression(pixels.Albedo);
+    return {
+        MakeTexture("albedo", size, TextureFormat::Srgb8, albedo, std::move(pixels.Albedo)),
+        MakeTexture("normal", size, TextureFormat::Linear8, TextureCompression::NormalMap, std::move(pixels.Normal)),
+        MakeTexture("mask", size, TextureFormat::Linear8, TextureCompression::WithAlpha, std::move(pixels.Mask))};
 }
 
 MaterialPtr Mat(const MaterialPtr& source, std::string name, const SurfaceMaps& maps, Color tint, float smoothness,

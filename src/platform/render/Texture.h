@@ -119,6 +119,9 @@ public:
     // Sends what has changed to the GPU now rather than at the next draw, so that a CPU copy that is to be dropped
     // goes at once. Needs the graphics context; what is bound stays as it was.
     void SendToGpu() const;
+    // The same as a material of the scene would first send it (see BindForScene): for a picture made ahead of the
+    // first draw, whose blocks would otherwise wait beside the driver's copy.
+    void SendToGpuForScene() const;
     // Waits until a compressed texture's blocks are made, so that one made on a worker goes to the GPU at once.
     void FinishCompressing() const;
 

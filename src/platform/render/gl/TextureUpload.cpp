@@ -127,6 +127,14 @@ void Texture::SendToGpu() const {
     glBindTexture(TargetOf(*this), static_cast<GLuint>(bound));
 }
 
+void Texture::SendToGpuForScene() const {
+    if (!Gl::HasContext()) return;
+    GLint bound = 0;
+    glGetIntegerv(_cube ? GL_TEXTURE_BINDING_CUBE_MAP : GL_TEXTURE_BINDING_2D, &bound);
+    BindForScene();
+    glBindTexture(TargetOf(*this), static_cast<GLuint>(bound));
+}
+
 void Texture::Upload() const {
     if (IsCompressed()) return UploadBlocks();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

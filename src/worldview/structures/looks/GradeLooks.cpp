@@ -7,6 +7,7 @@
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/skins/BuildingSkins.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
 #include "settings/Settings.h"
 #include "worldview/structures/looks/GradeTexels.h"
@@ -65,6 +66,11 @@ Baking& BakingOf() {
 MaterialPtr Make(const Look& look, const MaterialPtr& source, const Baking& baking) {
     const SurfaceMaps maps = baking.Ahead ? baking.Ahead.Get() : BakeMaps(look, Shrink());
     MaterialPtr material = BuildingSkins::Mat(source, look.Name, maps, Color::White, look.Smoothness, look.Metallic);
+    // A look is made long before most worlds draw it, and where the scene leaves out its pictures' largest level the
+    // driver keeps a quarter of the blocks that would wait here until then.
+    for (const TexturePtr& map : {maps.Albedo, maps.Normal, maps.Mask}) {
+        if (map) map->SendToGpuForScene();
+    }
     if (look.Repeat > 0.0f) {
         material->SetTextureScale("_BaseMap", Vector2(1.0f, 1.0f) / look.Repeat);
         material->SetTextureOffset("_BaseMap", Vector2(CellCentre, CellCentre) / look.Repeat);
