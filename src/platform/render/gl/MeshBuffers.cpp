@@ -18,6 +18,15 @@ enum Attribute : GLuint { Position, Normal, Tangent, VertexColor, Uv0, Uv3, Bone
 
 constexpr int MaxShortIndexVertices = 0xFFFF;  // The last 16-bit index restarts the primitive.
 
+// The buffers that an upload is assembled in are kept for the next, as meshes rewritten every frame are small; room
+// beyond this, which only a large mesh's one upload needed, is given back.
+constexpr std::size_t KeptScratchBytes = 512 * 1024;
+
+template <typename T>
+void GiveBackLargeRoom(std::vector<T>& scratch) {
+    if (scratch.capacity() * sizeof(T) > KeptScratchBytes) scratch = std::vector<T>();
+}
+
 struct Stream {
     Attribute Location;
     const void* Data;
@@ -38,6 +47,11 @@ Stream StreamOf(Attribute location, const std::vector<T>& values, GLenum type = 
 struct SkinStreams {
     std::vector<std::array<std::uint8_t, 4>> Bones;
     std::vector<WeightSteps> Weights;
+
+    void GiveBackLarge() {
+        GiveBackLargeRoom(Bones);
+        GiveBackLargeRoom(Weights);
+    }
 
     void Fill(const MeshData& data) {
         const int lastBone = Clamp(static_cast<int>(data.BindPoses.size()) - 1, 0, 255);
@@ -67,6 +81,11 @@ struct DirectionStreams {
     std::vector<std::uint32_t> Normals;
     std::vector<std::uint32_t> Tangents;
 
+    void GiveBackLarge() {
+        GiveBackLargeRoom(Normals);
+        GiveBackLargeRoom(Tangents);
+    }
+
     void Fill(const MeshData& data) {
         Normals.resize(data.Normals.size());
         Tangents.resize(data.Tangents.size());
@@ -89,8 +108,7 @@ bool Present(const Stream& stream, std::size_t vertices) {
 // One vertex's streams side by side. Where each stream sits in a vertex then depends only on which streams the mesh
 // has, not on how many vertices it has: a software driver builds its vertex-fetching code for each such layout, and
 // with the streams one after the other it built it again for each small mesh of a new size.
-const std::vector<std::byte>& Interleave(std::span<const Stream> streams, std::size_t vertices,
-                                         std::size_t vertexBytes) {
+std::vector<std::byte>& Interleave(std::span<const Stream> streams, std::size_t vertices, std::size_t vertexBytes) {
     static std::vector<std::byte> bytes;
     bytes.resize(vertices * vertexBytes);
     std::size_t offset = 0;
@@ -188,7 +206,11 @@ void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {
     std::size_t vertexBytes = 0;
     for (const Stream& stream : streams) vertexBytes += Present(stream, vertices) ? stream.Stride : 0;
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-    glBufferData(GL_ARRAY_BUFFER, vertices * vertexBytes, Interleave(streams, vertices, vertexBytes).data(), usage);
+    std::vector<std::byte>& interleaved = Interleave(streams, vertices, vertexBytes);
+    glBufferData(GL_ARRAY_BUFFER, vertices * vertexBytes, interleaved.data(), usage);
+    GiveBackLargeRoom(interleaved);
+    skin.GiveBackLarge();
+    directions.GiveBackLarge();
     std::size_t offset = 0;
     for (const Stream& stream : streams) {
         if (!Present(stream, vertices)) {
@@ -213,6 +235,7 @@ void MeshBuffers::UploadIndices(const MeshData& data, unsigned usage) {
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, packed.size() * sizeof(Index), packed.data(), usage);
+    GiveBackLargeRoom(packed);
 }
 
 }  // namespace OstrelKethra::Platform
