@@ -29,11 +29,6 @@ public:
     // Items that are held alike still differ in shape.
     void AddItem(const GripSurface* surface) { _value = _value * 31 + reinterpret_cast<std::uintptr_t>(surface); }
 
-    // A world point as the item's node sees it, in world metres. Without a node, the point itself.
-    void AddPoint(Vector3 point, const Node* item, float step) {
-        Add(item ? item->InverseTransformPoint(point) * item->LossyScale().X : point, step);
-    }
-
     // A world pose as the item's node sees it, in world metres. Without a node, the pose itself.
     void AddPlacement(Pose pose, const Node* item, float positionStep, float directionStep) {
         if (item) {

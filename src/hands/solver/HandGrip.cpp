@@ -87,12 +87,6 @@ std::uint64_t HandGrip::Key(const GripTarget& target, const GripRequest& request
     key.Add(RoundToInt(request.Squeeze * 10000.0f));
     key.Add(request.Corner ? 1 : 0);
     key.Add(static_cast<int>(target.Capsules.size()));
-    // What blocks the fingers shapes the answer as much as the item does: the other hand's fingers, as they ease into
-    // their own grip, must not leave this hand with an answer solved against where they were.
-    for (const GripCapsule& capsule : target.Capsules) {
-        key.AddPoint(capsule.A, target.Space, PosStep);
-        key.AddPoint(capsule.B, target.Space, PosStep);
-    }
     if (target.Space && request.Index != IndexMode::Wrap)
         key.Add(target.Space->InverseTransformPoint(request.Point), PointStep);
     return key.Value();

@@ -58,17 +58,6 @@ TEST_F(HandGripTest, HandsSolvingAtOnceEachGetTheirOwnAnswer) {
     for (auto& hand : hands) EXPECT_EQ(hand->Flex(), hands.front()->Flex());
 }
 
-// An answer holds for the capsules that it was solved against: another hand's fingers that move on ask for a new one.
-TEST_F(HandGripTest, AnswersAreKeptForWhereTheBlockingCapsulesLie) {
-    const HandGrip grip(rig);
-    const std::uint64_t before = grip.Key(target, {});
-    const GripCapsule was = target.Capsules.back();
-    target.Capsules.back().B += rig.PalmNormalW() * 0.004f;
-    EXPECT_NE(grip.Key(target, {}), before);
-    target.Capsules.back() = was;
-    EXPECT_EQ(grip.Key(target, {}), before);
-}
-
 // However quickly the workers answer, no more than so many solves start in one frame, and each hand has its answer the
 // next frame: a busy machine and an idle one pose the hands alike.
 TEST_F(HandGripTest, InLockstepSolvesStartAndArriveOnFramesOfTheirOwnNotOnTheWorkersTime) {
