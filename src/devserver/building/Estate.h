@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "devserver/realm/Realm.h"
 
@@ -46,7 +47,7 @@ private:
     float EditSecondsLeft(const Structure& structure) const;
 
     Realm& _realm;
-    std::map<int, Inventory> _contents;
+    std::unordered_map<int, Inventory> _contents;  // Looked up every tick, never walked in order.
     std::map<int, double> _expiry;
     std::array<std::vector<int>, 256> _byKind;
     int _nextId = 1;

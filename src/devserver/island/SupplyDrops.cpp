@@ -14,6 +14,9 @@ SupplyDrops::SupplyDrops(Realm& realm, Estate& estate)
         for (const Plane& plane : _planes) _realm.Out.Send(player, Describe(plane));
         for (const Crate& crate : _crates) _realm.Out.Send(player, Describe(crate));
     });
+    _onRemoved = estate.Removed.Subscribe([this](const Structure& gone, const Inventory&) {
+        std::erase_if(_crates, [&](const Crate& crate) { return crate.Id == gone.Id; });
+    });
 }
 
 void SupplyDrops::FireFlare(const Player& player, Vec3 direction) {
@@ -80,10 +83,10 @@ void SupplyDrops::Release(const Plane& plane) {
 }
 
 bool SupplyDrops::Step(Crate& crate) {
+    if (crate.SmokesUntil && _realm.Now < *crate.SmokesUntil) return false;
     Structure* structure = _estate.Find(crate.Id);
     if (!structure) return true;
     if (crate.SmokesUntil) {
-        if (_realm.Now < *crate.SmokesUntil) return false;
         structure->Lock = 0;
         _estate.Announce(*structure);
         return true;

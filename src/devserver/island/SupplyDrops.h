@@ -52,10 +52,10 @@ private:
     AirdropConfig _config;
     std::vector<Flare> _flares;
     std::vector<Plane> _planes;
-    std::vector<Crate> _crates;
+    std::vector<Crate> _crates;  // Falling or smoking; a crate taken away leaves at once.
     double _nextRandomDrop;
     int _nextId = 1;
-    Subscription _onJoined;
+    Subscription _onJoined, _onRemoved;
 };
 
 }  // namespace OstrelKethra::DevServer

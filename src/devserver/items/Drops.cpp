@@ -176,15 +176,27 @@ void Drops::MoveSack(Structure& sack, Vec3 to) {
 }
 
 void Drops::Tick() {
+    RemoveEmpty();
+    KickSacks();
+}
+
+void Drops::RemoveEmpty() {
+    std::vector<int> empty;  // Allocates only on a tick that has something to remove.
     for (const StructureKind kind : {StructureKind::ItemSack, StructureKind::Grave}) {
-        for (const int id : std::vector(_estate.OfKind(kind))) {
-            if (_estate.Contents(id)->IsEmpty()) _estate.Remove(id);
+        for (const int id : _estate.OfKind(kind)) {
+            if (_estate.Contents(id)->IsEmpty()) empty.push_back(id);
         }
     }
+    for (const int id : empty) _estate.Remove(id);
+}
+
+void Drops::KickSacks() {
+    const auto walking = [](const Player* player) { return player->Active() && player->Moving(); };
+    if (std::ranges::none_of(_realm.Players.Online(), walking)) return;
     for (const int id : _estate.OfKind(StructureKind::ItemSack)) {
         Structure& sack = *_estate.Find(id);
         for (const Player* player : _realm.Players.Online()) {
-            if (!player->Active() || !player->Moving() || !Within(player->Feet(), sack.Position(), KickReach)) continue;
+            if (!walking(player) || !Within(player->Feet(), sack.Position(), KickReach)) continue;
             MoveSack(sack, sack.Position() +
                                Aim::Direction(YawTowards(player->Feet(), sack.Position()), 0.0f) * KickDistance);
         }

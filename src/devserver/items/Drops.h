@@ -42,6 +42,8 @@ private:
     // Beside the body on the ground, where nothing stands between it and the feet.
     Vec3 GraveSpot(const Player& player) const;
     void MoveSack(Structure& sack, Vec3 to);
+    void RemoveEmpty();
+    void KickSacks();
 
     Realm& _realm;
     Estate& _estate;
