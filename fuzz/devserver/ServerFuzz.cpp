@@ -3,8 +3,9 @@
 // An input is any number of steps: a byte that picks the sender and whether a tick follows, a length byte, and a
 // request of that length. A request is read as it arrives and most of what it asks for is done in the next tick; a
 // longer wait is a run of steps, and more ticks a step would only simulate the island. Building an island costs as
-// much as thousands of inputs, so one server takes ten thousand in a row; the vehicles and animals that an input calls
-// up are taken away after it, or every later input would pay for simulating them.
+// much as thousands of inputs, so one server takes fifty thousand in a row; the vehicles and animals that an input
+// calls up are taken away after it, and its players are put out of their vehicles, or every later input would pay for
+// simulating them.
 #include <cstdlib>
 
 #include "devserver/Server.h"
@@ -15,7 +16,7 @@
 namespace OstrelKethra::DevServer {
 namespace {
 
-constexpr int InputsPerServer = 10000;
+constexpr int InputsPerServer = 50000;
 
 // A connection that has said hello and ignores every answer.
 class Sender final : private TransportListener {
@@ -51,7 +52,17 @@ struct Arena {
         for (const Player* player : Host.State().Players.Online()) {
             if (!player->Feet().IsFinite() || !std::isfinite(player->Hp)) std::abort();
         }
+        LeaveVehicles();
         Host.RemoveCalledUp();
+    }
+
+    // A player left at the wheel would have the vehicle simulated through every later input.
+    void LeaveVehicles() {
+        const auto& online = Host.State().Players.Online();
+        if (std::ranges::none_of(online, [](const Player* player) { return player->VehicleId != 0; })) return;
+        ByteWriter writer;
+        for (Sender& sender : Senders) sender.Send(Encode(writer, ToServer::VehicleExit{}));
+        Host.Update(0.0);
     }
 
     MemoryNetwork Network;
