@@ -46,9 +46,9 @@ public:
 
     std::span<const std::uint8_t> GetBytes(std::size_t count) {
         if (count > _rest.size()) throw MalformedData("data cut short");
-        const auto bytes = _rest.first(count);
-        _rest = _rest.subspan(count);
-        return bytes;
+        const std::uint8_t* start = _rest.data();
+        _rest = {start + count, _rest.size() - count};  // Checked above, so not again by the span.
+        return {start, count};
     }
 
     std::span<const std::uint8_t> GetRest() { return GetBytes(_rest.size()); }

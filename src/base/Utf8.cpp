@@ -2,6 +2,9 @@
 
 #include <utf8proc.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace OstrelKethra::Utf8 {
 namespace {
 
@@ -24,14 +27,24 @@ std::size_t OffsetOf(std::string_view text, int characterIndex) {
     return offset;
 }
 
+// Where the run of ASCII bytes from `offset` ends. Eight bytes are tested at once while eight are left, as nearly all
+// that arrives is ASCII.
+std::size_t AsciiRun(const utf8proc_uint8_t* bytes, std::size_t size, std::size_t offset) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    for (std::uint64_t eight = 0; offset + sizeof eight <= size; offset += sizeof eight) {
+        std::memcpy(&eight, bytes + offset, sizeof eight);
+        if ((eight & HighBits) != 0) break;
+    }
+    while (offset < size && bytes[offset] < 0x80) ++offset;
+    return offset;
+}
+
 // Most text arrives whole, and is then given back as it is without decoding it.
 bool IsWellFormed(std::string_view text) {
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
     for (std::size_t offset = 0; offset < text.size();) {
-        if (bytes[offset] < 0x80) {
-            ++offset;
-            continue;
-        }
+        offset = AsciiRun(bytes, text.size(), offset);
+        if (offset == text.size()) break;
         utf8proc_int32_t character = 0;
         const auto size =
             utf8proc_iterate(bytes + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &character);

@@ -30,6 +30,13 @@ TEST(Utf8, RepairsOnlyBrokenSequences) {
         {"\xC0\xAF", "\uFFFD\uFFFD"},            // An overlong slash.
         {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},  // A surrogate.
         {std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
+        // Long runs of ASCII are looked at eight bytes at a time: a fault after, inside or at the end of them.
+        {"a run of ASCII, then Ёж", "a run of ASCII, then Ёж"},
+        {"eleven byte\xFF", "eleven byte\uFFFD"},
+        {"abc\xFF"
+         "defghijk",
+         "abc\uFFFDdefghijk"},
+        {"sixteen bytes ok\xD0", "sixteen bytes ok\uFFFD"},
     };
     for (const auto& [text, repaired] : cases) EXPECT_EQ(Utf8::Repair(text), repaired) << text;
 }

@@ -94,17 +94,15 @@ std::string CleanChat(std::string_view raw) {
 // Works on the bytes of the repaired text: the brackets are ASCII, so no byte of a longer character is one. A welcome
 // can carry thousands of names, and a round trip through 32-bit characters cost more than reading all the rest.
 std::string DefuseMarkup(std::string_view text) {
+    std::string repaired = Utf8::Repair(text);
+    std::size_t bracket = repaired.find_first_of("<>");
+    if (bracket == std::string::npos) return repaired;  // As nearly every name is.
     std::string defused;
-    for (const char byte : Utf8::Repair(text)) {
-        if (byte == '<') {
-            defused += "‹";
-        } else if (byte == '>') {
-            defused += "›";
-        } else {
-            defused += byte;
-        }
+    for (std::size_t start = 0;; start = bracket + 1, bracket = repaired.find_first_of("<>", start)) {
+        defused.append(repaired, start, bracket - start);
+        if (bracket == std::string::npos) return defused;
+        defused += repaired[bracket] == '<' ? "‹" : "›";
     }
-    return defused;
 }
 
 std::string Filter(std::string_view text) {

@@ -66,6 +66,7 @@ TEST(SocialText, MarkupIsDefusedAndBrokenTextRepaired) {
         {"<color=#f00>Вор</color>", "‹color=#f00›Вор‹/color›"},
         {"a\xFF<b", "a\uFFFD‹b"},
         {"\xD0<", "\uFFFD‹"},  // a character cut short before a bracket
+        {"<<a>b<", "‹‹a›b‹"},
     };
     for (const auto& [raw, defused] : cases) EXPECT_EQ(SocialText::DefuseMarkup(raw), defused) << raw;
 }
