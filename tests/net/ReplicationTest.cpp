@@ -196,6 +196,19 @@ TEST_F(ReplicationTest, AFlareFliesUntilItLands) {
     EXPECT_EQ(flare.Burn, 30.0f);
     Run(1.0f, 0.25f);
     EXPECT_NEAR(Client.FlareAt(flare).Y, 38.8f, 0.5f);
+    // Worked out from where the last look left it, or from the launch when the clock has gone back, the flight is the
+    // same to the bit as one stepped from the launch.
+    const auto fromLaunch = [&] {
+        ClientFlare fresh = flare;
+        fresh.Flight = {};
+        return Client.FlareAt(fresh);
+    };
+    for (const float seconds : {0.3f, 0.05f, 2.0f}) {
+        Run(seconds, 0.05f);
+        EXPECT_EQ(Client.FlareAt(flare), fromLaunch());
+    }
+    Client.Clock -= 1.5;
+    EXPECT_EQ(Client.FlareAt(flare), fromLaunch());
     Say(ToClient::Flare{.What = ToClient::Flare::Stage::Landed, .Id = 1, .Pos = InTheAir});
     EXPECT_EQ(Client.FlareAt(flare), InTheAir);
 }

@@ -21,8 +21,10 @@ Vec3 AirdropTracker::FlareAt(const ClientFlare& flare) const {
     if (flare.Landed) return flare.Pos;
     const auto elapsed = static_cast<float>(Max(0.0, _session.Clock - flare.Born));
     const int steps = Min(MaxFlareSteps, ToInt(elapsed / FlareStep));
-    Vec3 position = flare.Pos, velocity = flare.Vel;
-    for (int step = 0; step < steps; ++step) Flares::Step(position, velocity, FlareStep);
+    FlareFlight& flight = flare.Flight;
+    if (flight.Steps == 0 || flight.Steps > steps) flight = {0, flare.Pos, flare.Vel};
+    for (; flight.Steps < steps; ++flight.Steps) Flares::Step(flight.Pos, flight.Vel, FlareStep);
+    Vec3 position = flight.Pos, velocity = flight.Vel;
     const float rest = elapsed - static_cast<float>(steps) * FlareStep;
     if (rest > 0.0f) Flares::Step(position, velocity, rest);
     return position;

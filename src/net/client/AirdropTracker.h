@@ -12,6 +12,12 @@ namespace OstrelKethra::Shared {
 class ClientWorld;
 class Session;
 
+// A flight worked out in whole steps from the launch.
+struct FlareFlight {
+    int Steps = 0;
+    Vec3 Pos, Vel;
+};
+
 struct ClientFlare {
     int Id = 0;
     int Owner = 0;
@@ -19,6 +25,8 @@ struct ClientFlare {
     double Born = 0.0;
     float Burn = 0.0f;  // Seconds.
     bool Landed = false;
+    // As far as it was worked out when last looked at, so that each look goes on from there instead of from the launch.
+    mutable FlareFlight Flight;
 };
 
 struct ClientPlane {
