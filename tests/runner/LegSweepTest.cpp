@@ -105,8 +105,6 @@ constexpr Unmet Unmets[]{
      "on the steep slope the feet turn 20-23 degrees off, the toes lift 19-20 degrees in the air, and at 67.5 degrees "
      "a planted foot pitches 12 degrees",
      "slope 48°"},
-    {Stance::Crouch, "one-handed", 90.0f, 180.0f,
-     "crouched sideways and backwards the trunk snaps 8.1-12 times a second"},
     // A body that rises faster than 2.2 m/s counts as jumping, and one walking up a hillside rises as fast.
     {Stance::Walk, nullptr, 0.0f, 45.0f, "walking up the steep slope the body plays the jump and fall clips",
      "slope 48°"},

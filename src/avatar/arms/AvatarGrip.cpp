@@ -106,12 +106,12 @@ void AvatarGrip::Restore(HandFrame* arm) const {
 
 // A new item forgets the old one's seats here, before the arms are solved for it: the solve places the item by the
 // grip frames, and frames still seated for the item before would leave it where the solve did not put it.
-void AvatarGrip::BeforeHold(float action) {
+void AvatarGrip::BeforeHold(float action, float dt) {
     Node* holder = _gear.HeldObject;
     if (ItemChanged(holder)) {
         Forget(holder);
     } else {
-        ApplySeatShare();
+        ApplySeatShare(dt);
         ApplyPendingSeat();
     }
     if (!holder) {
@@ -130,14 +130,19 @@ void AvatarGrip::BeforeHold(float action) {
     Slide = haft > 0.0f ? slide : 0.0f;
 }
 
-void AvatarGrip::ApplySeatShare() {
+// A seat just measured lands whole, as the fingers are still opening then. Afterwards the share that keeps the item
+// out of the body may change from one frame to the next as a swing brings the item past the body; the hand then slides
+// to it over the re-seat time, since a whole seat is one or two centimetres of palm and would jump there in a frame.
+void AvatarGrip::ApplySeatShare(float dt) {
     HandFrame* main = MainChain();
     if (!_seatSet || _seatWant == _seatK || !main) return;
+    const float step = _seatFresh || dt <= 0.0f ? 1.0f : dt / ReseatEase;
+    _seatK = MoveTowards(_seatK, _seatWant, step);
+    _seatFresh = false;
     const Creation& made = CreationOf(*main);
-    main->Frame->SetLocalPosition(Vector3::Lerp(made.Local, _seatLocal, _seatWant));
-    main->Offset = Vector3::Lerp(made.Offset, _seatOff, _seatWant);
-    main->Palm = Lerp(made.Palm, _seatPalm, _seatWant);
-    _seatK = _seatWant;
+    main->Frame->SetLocalPosition(Vector3::Lerp(made.Local, _seatLocal, _seatK));
+    main->Offset = Vector3::Lerp(made.Offset, _seatOff, _seatK);
+    main->Palm = Lerp(made.Palm, _seatPalm, _seatK);
 }
 
 bool AvatarGrip::ItemChanged(Node* holder) const {
@@ -152,7 +157,7 @@ void AvatarGrip::Forget(Node* holder) {
     _hadHolder = holder != nullptr;
     GripL.Clear();
     GripR.Clear();
-    _seatSet = _restSet = _mainSeated = _supSeated = false;
+    _seatSet = _seatFresh = _restSet = _mainSeated = _supSeated = false;
     _supPending.reset();
     _reseating = false;
     _supEase = 1.0f;

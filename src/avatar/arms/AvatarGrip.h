@@ -21,7 +21,7 @@ class AvatarGrip {
 public:
     static inline bool Enabled = true;
     static inline float ReseatDelay = 0.25f;  // Seconds the support target must stay away before a new seat.
-    static inline float ReseatEase = 0.2f;    // Seconds from the old seat to the new.
+    static inline float ReseatEase = 0.2f;    // Seconds from the old seat to the new, for either hand.
     static constexpr float Range = 15.0f;     // Metres from the camera beyond which no hand grips.
 
     // What the pose pass tells the grip each frame.
@@ -40,8 +40,8 @@ public:
 
     AvatarGrip(const Animator& skeleton, HeldArms& gear);
 
-    // Before the arm solve: the main seat's share, and the haft sliding through the hands.
-    void BeforeHold(float action);
+    // Before the arm solve: the main seat's share, and the haft sliding through the hands. `dt` 0 snaps the share.
+    void BeforeHold(float action, float dt);
     // After the arms and the finger curls: seats the palms and wraps the fingers.
     void Update(const State& st, float dt);
 
@@ -57,6 +57,8 @@ public:
     GripTarget& MainTarget() { return _main; }
     GripTarget& SupportTarget() { return _support; }
     bool Measuring() const { return _mainJob.Running() || _supJob.Running(); }
+    // How much of the main palm seat the hand takes now: less where the whole seat would push the item into the body.
+    float MainSeatShare() const { return _seatK; }
 
     HandGrip GripL;
     HandGrip GripR;
@@ -87,7 +89,7 @@ private:
     void Restore(HandFrame* arm) const;
     bool ItemChanged(Node* holder) const;
     void Forget(Node* holder);
-    void ApplySeatShare();
+    void ApplySeatShare(float dt);
     bool BindSurface(const State& st, Node* holder);
     bool MainSeatReady(const State& st);
     void KeepOutOfBody(Node& holder);
@@ -137,6 +139,7 @@ private:
     float _seatWant = 1.0f;
     float _seatK = 1.0f;
     bool _seatSet = false;
+    bool _seatFresh = false;  // Just measured: the next solve takes it whole.
 
     std::vector<Vector3> _groupCentres;  // Where each group of the item's points lies...
     std::vector<float> _groupMost;       // ...and how deep its points may lie in the capsule asked about.

@@ -79,7 +79,7 @@ void AvatarGrip::FinishMainSeat() {
     Restore(&arm);
     _seatK = 0.0f;
     _seatWant = 1.0f;
-    _seatSet = true;
+    _seatSet = _seatFresh = true;
 }
 
 bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {

@@ -123,7 +123,7 @@ void PlayerAvatar::HandsPass(float dt) {
 }
 
 void PlayerAvatar::StandingBody(float dt) {
-    if (_grip) _grip->BeforeHold(_upper.Release);
+    if (_grip) _grip->BeforeHold(_upper.Release, dt);
     if (_holdPose) {
         _holdPose->Flex = AvatarSpine::Flex;
         _holdPose->Solve(FillHoldState(dt), false);

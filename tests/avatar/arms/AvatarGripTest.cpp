@@ -35,7 +35,7 @@ protected:
 
     // One pass: the arms, then the grip. Returns whether the main hand's fingers were applied.
     bool Frame(float aim = 0.0f, float distance = 3.0f, float dt = 1.0f / 60.0f) {
-        grip->BeforeHold(0.0f);
+        grip->BeforeHold(0.0f, dt);
         stage.Pose(stage.Standing(aim));
         grip->Update(GripState(aim, distance), dt);
         return grip->MainOn;
@@ -117,7 +117,7 @@ TEST_F(AvatarGripTest, TheItemStaysWhereTheSolvePutItWhenASeatLandsAndWhenTheIte
     HandGrip::Async = false;
     Hold(ItemId::AssaultRifle);
     const auto movedAfterTheSolve = [&] {
-        grip->BeforeHold(0.0f);
+        grip->BeforeHold(0.0f, 1.0f / 60.0f);
         stage.Pose(stage.Standing());
         const Vector3 solved = stage.Arms.HeldObject->Position();
         grip->Update(GripState(), 1.0f / 60.0f);
@@ -128,6 +128,28 @@ TEST_F(AvatarGripTest, TheItemStaysWhereTheSolvePutItWhenASeatLandsAndWhenTheIte
         for (int frame = 0; frame < 3; ++frame) EXPECT_LT(movedAfterTheSolve(), 1e-5f) << NameOf(item) << " " << frame;
     }
     EXPECT_NE(grip->MainSeat, 0.0f);
+}
+
+// A trunk turning to and fro brings the hatchet past the body, where the whole palm seat would push it in: the hand
+// backs off the seat and takes it again, sliding over the item rather than jumping a seat's width in one frame.
+TEST_F(AvatarGripTest, TheHandSlidesOffAndBackOntoItsSeatAsTheItemPassesTheBody) {
+    HandGrip::Async = false;
+    Hold(ItemId::Hatchet);
+    grip->Body = stage.Hold->Body;
+    Settle();
+    Frame();  // The seat just measured lands whole.
+    const Node& frame = *stage.Arms.Main()->Frame;
+    float least = 1.0f, most = 0.0f;
+    Vector3 last = frame.LocalPosition();
+    for (int step = 0; step < 240; ++step) {
+        stage.Blade = 60.0f * std::sin(static_cast<float>(step) * 0.05f);
+        Frame();
+        least = Min(least, grip->MainSeatShare());
+        most = Max(most, Vector3::Distance(last, frame.LocalPosition()));
+        last = frame.LocalPosition();
+    }
+    EXPECT_EQ(least, 0.0f);
+    EXPECT_LT(most, 0.002f);
 }
 
 TEST_F(AvatarGripTest, WithSynchronousSeatsAPistolGripsFromItsFirstFrame) {
@@ -202,10 +224,10 @@ TEST_F(AvatarGripTest, APickaxeRestsFurtherUpItsHaftAndSlidesBackInTheSwing) {
     HandGrip::Async = false;
     Hold(ItemId::Pickaxe);
     const Vector3 own = HoldSpec::For(ItemId::Pickaxe).Grip;
-    grip->BeforeHold(0.0f);
+    grip->BeforeHold(0.0f, 1.0f / 60.0f);
     EXPECT_NEAR(grip->Slide, 0.035f, 1e-6f);
     EXPECT_NEAR(Vector3::Distance(stage.Arms.HeldSpec.Grip, own), 0.035f, 1e-5f);
-    grip->BeforeHold(0.625f);
+    grip->BeforeHold(0.625f, 1.0f / 60.0f);
     EXPECT_EQ(grip->Slide, 0.0f);
     EXPECT_TRUE(Near(stage.Arms.HeldSpec.Grip, own));
 }
@@ -223,7 +245,7 @@ TEST_F(AvatarGripTest, PalmSeatsOfManyBodiesRunInTheBackground) {
     for (int frame = 0; frame < 800 && gripping < 4; ++frame) {
         gripping = 0;
         for (std::size_t i = 0; i < crowd.size(); ++i) {
-            grips[i]->BeforeHold(0.0f);
+            grips[i]->BeforeHold(0.0f, 1.0f / 60.0f);
             crowd[i]->Pose(crowd[i]->Standing());
             AvatarGrip::State st;
             st.Hold = crowd[i]->Arms.HeldSpec.Class;

@@ -92,7 +92,7 @@ TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
         grip.Body = stage.Hold->Body;
         for (const float aim : {0.0f, 1.0f}) {
             for (int frame = 0; frame < 4; ++frame) {
-                grip.BeforeHold(0.0f);
+                grip.BeforeHold(0.0f, 0.0f);
                 stage.Pose(stage.Standing(aim));
                 AvatarGrip::State st;
                 st.Hold = stage.Arms.HeldSpec.Class;
