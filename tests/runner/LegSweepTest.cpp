@@ -93,8 +93,8 @@ constexpr Unmet Unmets[]{
      "snaps 8-10 times a second against 8",
      "slope 24°"},
     {Stance::Walk, nullptr, 112.5f, 180.0f,
-     "walking backwards down the steep slope the trunk snaps 8-10 times a second; at 135 degrees the knees reverse 7 "
-     "times a second, and walking straight down it the body sinks as fast as a fall and plays the fall clips",
+     "walking backwards down the steep slope the trunk snaps 8-11 times a second, the knees reverse up to 6.1 times a "
+     "second and swing up to 3.7 degrees a frame, and the toes of a lifted foot point 31-119 degrees up",
      "slope 48°"},
     {Stance::Walk, "long gun", 112.5f, 112.5f, "another player's knees reverse 6.6-7.1 times a second", "flat", true},
     {Stance::Walk, nullptr, 67.5f, 67.5f,
@@ -105,14 +105,19 @@ constexpr Unmet Unmets[]{
      "on the steep slope the feet turn 20-23 degrees off, the toes lift 19-20 degrees in the air, and at 67.5 degrees "
      "a planted foot pitches 12 degrees",
      "slope 48°"},
-    // A body that rises faster than 2.2 m/s counts as jumping, and one walking up a hillside rises as fast.
-    {Stance::Walk, nullptr, 0.0f, 45.0f, "walking up the steep slope the body plays the jump and fall clips",
+    {Stance::Walk, nullptr, 0.0f, 45.0f,
+     "walking up the steep slope the toes of the lifted foot point 18-112 degrees up, the knees swing up to 9 degrees "
+     "a "
+     "frame and point 19-72 degrees off, and the feet turn 20-65 degrees off",
      "slope 48°"},
-    {Stance::Sprint, nullptr, 0.0f, 67.5f, "sprinting up the slope the body plays the jump and fall clips",
+    {Stance::Sprint, nullptr, 0.0f, 67.5f,
+     "sprinting up the steep slope the toes lift 18-124 degrees in the air, the trunk snaps 8-11 times a second and "
+     "the feet turn 21-26 degrees off",
      "slope 48°"},
-    {Stance::Sprint, nullptr, 0.0f, 45.0f, "sprinting up the slope the body plays the jump and fall clips",
+    {Stance::Sprint, nullptr, 0.0f, 45.0f, "sprinting up the slope the trunk snaps 8.1-9.1 times a second",
      "slope 24°"},
-    {Stance::Crouch, nullptr, 0.0f, 45.0f, "creeping up the steep slope the body plays the jump and fall clips",
+    {Stance::Crouch, nullptr, 0.0f, 45.0f,
+     "creeping up the steep slope the feet turn 17-29 degrees off and the toes lift 18-21 degrees in the air",
      "slope 48°"},
     {Stance::Walk, nullptr, 0.0f, 45.0f,
      "another player's body on the middling slope, drawn between the server's rounded places: the long gun's knees "

@@ -7,6 +7,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
 #include "settings/Convert.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/collision/CollisionWorld.h"
 
 namespace OstrelKethra::Client {
@@ -22,6 +23,9 @@ constexpr float RisingSpeed = 2.2f;
 constexpr float RisingSeconds = 0.08f;
 constexpr float SettledSpeed = 0.6f;
 constexpr float SettledSeconds = 0.12f;
+// Feet this close over their support stand on it. A walker rises and sinks with a hillside as fast as a jump or a
+// fall, but a jump or a fall leaves the ground by more than this before it counts.
+constexpr float GroundContact = 0.15f;
 constexpr float JumpSpeed = 1.0f;
 constexpr float HardLanding = -9.5f;
 constexpr float SoftLanding = -2.5f;
@@ -105,10 +109,22 @@ float BaseLayer::GaitPhase() const {
     return -1.0f;
 }
 
+bool BaseLayer::OnGround() const {
+    const Shared::CollisionWorld* world = _avatar.World();
+    const AvatarMotion& motion = _avatar.Motion();
+    if (!world || !motion.HasPos) return false;
+    const Vector3 feet = motion.LastPos;
+    const float support =
+        world->Ground(feet.X, feet.Z, feet.Y, Shared::GameConfig::PlayerRadius, Shared::CollisionWorld::DomeStep)
+            .Height;
+    return std::abs(feet.Y - support) < GroundContact;
+}
+
 bool BaseLayer::Airborne(float dt) {
     const float vy = _avatar.Motion().Vy;
+    const bool grounded = (vy > RisingSpeed || InAir) && OnGround();
     bool airborne = false;
-    if (vy > RisingSpeed) {
+    if (vy > RisingSpeed && !grounded) {
         Rising += dt;
         airborne = Rising > RisingSeconds;
     } else {
@@ -116,7 +132,7 @@ bool BaseLayer::Airborne(float dt) {
     }
     if (!InAir) {
         Settled = 0.0f;
-    } else if (std::abs(vy) < SettledSpeed) {
+    } else if (std::abs(vy) < SettledSpeed || grounded) {
         Settled += dt;
         airborne = airborne || Settled < SettledSeconds;
     } else {
@@ -134,7 +150,8 @@ void BaseLayer::ResetLying() {
 void BaseLayer::UpdateBase(const RemotePlayer& body, float dt, float speed, bool knocked) {
     const AvatarMotion& motion = _avatar.Motion();
     const bool alive = !body.Dead;
-    Falling = motion.Vy < FallingSpeed && !motion.Swimming && alive ? Falling + dt : 0.0f;
+    const bool sinking = motion.Vy < FallingSpeed && !motion.Swimming && alive;
+    Falling = sinking && !OnGround() ? Falling + dt : 0.0f;
     if (Shot != 0) ShotLeft -= dt;
 
     if (!alive) return UpdateDead(body, dt);

@@ -53,8 +53,11 @@ public:
     void Reset();
     void ScheduleIdleLook(float afterStill) { IdleLookIn = afterStill; }
 
-    // Whether the body counts as airborne this frame.
+    // Whether the body counts as airborne this frame. Rising and sinking count only off the ground: a body walking
+    // up or down a hillside that the motor walks stays on its feet.
     bool Airborne(float dt);
+    // Whether the driven feet stand on their support; false outside a world.
+    bool OnGround() const;
     int PickDeath(bool crouched);
     bool Room(Vector3 direction, float length) const;
 

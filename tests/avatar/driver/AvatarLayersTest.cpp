@@ -1,6 +1,7 @@
 #include "avatar/AvatarFixture.h"
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/PlayerAvatar.h"
+#include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
 namespace {
@@ -29,6 +30,41 @@ TEST_F(AvatarLayersTest, AnAimTurnedFiftyDegreesLeavesTheFeetAndSixtyStartsATurn
     Drive(40);
     EXPECT_FALSE(turns.Facing().Turning());
     EXPECT_NEAR(turns.Facing().Yaw, 60.0f, 0.01f);
+}
+
+// The steepest hillside that the motor walks up rises 1.1 m a metre: a walker there climbs and sinks as fast as a jump
+// or a fall, yet only a body whose feet leave the ground plays the air's clips.
+TEST_F(AvatarLayersTest, OnlyFeetOffTheGroundPlayTheJumpAndFallClipsOnTheSteepestWalkableHill) {
+    constexpr float Rise = 1.1f;
+    const BareWorld hill([](float, float z) { return z * Rise; });
+    const struct {
+        const char* Name;
+        float Speed;                   // Northwards, up the hill, m/s.
+        float (*Lift)(float seconds);  // Of the feet over the ground.
+        bool Airborne;
+    } walks[] = {
+        {"walking up", 4.5f, [](float) { return 0.0f; }, false},
+        {"walking down", -4.5f, [](float) { return 0.0f; }, false},
+        {"sprinting up", 7.0f, [](float) { return 0.0f; }, false},
+        {"jumping on the way up", 4.5f, [](float t) { return Max(0.0f, 6.6f * t - 7.5f * t * t); }, true},
+        {"dropping from a ledge", 0.0f, [](float t) { return Max(0.0f, 8.0f - 7.5f * t * t); }, true},
+    };
+    int id = 1;
+    for (const auto& walk : walks) {
+        PlayerAvatar& avatar = Spawn(id++);
+        avatar.SetWorld(&hill.World);
+        bool jumped = false, airborne = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            const float seconds = static_cast<float>(frame) * Frame;
+            Body.Z = walk.Speed * seconds;
+            Body.Y = Body.Z * Rise + walk.Lift(seconds);
+            Drive();
+            airborne = airborne || avatar.Base().InAir;
+            jumped = jumped || avatar.Base().Shot == H("JumpUp");
+        }
+        EXPECT_EQ(airborne, walk.Airborne) << walk.Name;
+        EXPECT_EQ(jumped, walk.Airborne && walk.Speed > 0.0f) << walk.Name;
+    }
 }
 
 TEST_F(AvatarLayersTest, ThreeBareHandedAttacksPlayJabPunchAndHook) {
