@@ -15,6 +15,12 @@ constexpr float Level = 0.01f;
 constexpr float CrouchedDrop = 0.8f;
 constexpr float StepHeight = 0.18f;  // A foot this far over its sole is in the air and keeps its tilt.
 constexpr float SlopeTilt = 0.85f;
+constexpr float HipsRate = 10.0f;
+// On a slope the lower foot changes at every step: a walker's hips drop to the ground of the whole stride, which
+// changes slowly, and do not bob with each foot.
+constexpr float StrideRate = 1.5f;
+constexpr float StandingSpeed = 0.3f;  // m/s: standing, the hips follow the lower foot at once,
+constexpr float WalkingSpeed = 1.3f;   // and from this speed on they follow the stride.
 
 }  // namespace
 
@@ -44,8 +50,11 @@ void FeetOnGround::Plant(float dt) {
     FootOffR = Damp(FootOffR, groundR, 14.0f, dt);
 
     const float lowest = Min(FootOffL, FootOffR, 0.0f);
-    const float drop = Clamp(lowest, -MaxHipsDrop, 0.0f) * (_avatar.Motion().Crouched ? CrouchedDrop : 1.0f);
-    Pelvis = Damp(Pelvis, drop, 10.0f, dt);
+    const AvatarMotion& motion = _avatar.Motion();
+    const float drop = Clamp(lowest, -MaxHipsDrop, 0.0f) * (motion.Crouched ? CrouchedDrop : 1.0f);
+    const float walking = Clamp01((motion.Speed - StandingSpeed) / (WalkingSpeed - StandingSpeed));
+    HipsTarget = Lerp(drop, Damp(HipsTarget, drop, StrideRate, dt), walking);
+    Pelvis = Damp(Pelvis, HipsTarget, HipsRate, dt);
     if (Pelvis > -0.002f && std::abs(FootOffL) < Level && std::abs(FootOffR) < Level) return;
 
     rig.Hips->Translate(Vector3::Up * Pelvis);

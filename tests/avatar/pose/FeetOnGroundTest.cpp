@@ -50,6 +50,27 @@ TEST_F(FeetOnGroundTest, AFootOverGroundLowerByTwentyCentimetresDropsTheHipsByAs
     EXPECT_NEAR(avatar.Feet().Pelvis, -0.16f, 1e-3f);
 }
 
+// Walking down a slope the lower foot changes at every step; the hips keep to the ground of the whole stride instead
+// of bobbing after each foot (they swung 2.2 cm at every step when they followed the lower foot).
+TEST_F(FeetOnGroundTest, AWalkersHipsKeepASteadyDropDownASlope) {
+    constexpr float Rise = 0.45f;
+    const Shared::BareWorld slope([](float, float z) { return z * Rise; });
+    AddCamera({0.0f, 120.0f, 0.1f}, {});  // So that the animation writes the bones.
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&slope.World);
+    float lowest = 0.0f, highest = -1.0f;
+    for (int frame = 0; frame < 180; ++frame) {
+        Body.Z = -4.5f * static_cast<float>(frame) * Frame;  // Backwards, with the aim up the slope.
+        Body.Y = Body.Z * Rise;
+        Drive(1, Frame, true);
+        if (frame < 120) continue;
+        lowest = Min(lowest, avatar.Feet().Pelvis);
+        highest = Max(highest, avatar.Feet().Pelvis);
+    }
+    EXPECT_LT(highest, -0.03f);
+    EXPECT_LT(highest - lowest, 0.01f);
+}
+
 TEST_F(FeetOnGroundTest, GroundOutOfReachCountsAsLevel) {
     const Shared::BareWorld hole(-0.7f);
     PlayerAvatar& avatar = Spawn();
