@@ -16,19 +16,26 @@ GuiQuad Square(float side, uint16_t paint = 0) {
     return quad;
 }
 
-TEST(GuiRuns, OnlyPlainBoxesThatCoverEnoughGoToARunOfTheirOwn) {
+constexpr GuiShading Whole = GuiShading::Whole, Tint = GuiShading::Tint, Shape = GuiShading::Shape;
+
+TEST(GuiRuns, OnlyCheaperBoxesThatCoverEnoughGoToARunOfTheirOwn) {
     const GuiQuad big = Square(100), small = Square(10), text = Square(100, PaintGlyph), shape = Square(10, PaintShape);
+    const GuiQuad panel = Square(100, PaintShape), maskedPicture = Square(100, PaintImage | PaintShape);
     struct Case {
         const char* Name;
         std::vector<GuiQuad> Quads;
         std::vector<GuiRun> Runs;
     };
     const Case cases[] = {
-        {"all plain and large", {big, big}, {{0, 2, true}}},
-        {"plain boxes that cover enough only together", {small, big}, {{0, 2, true}}},
-        {"too small: one run with the text", {small, text, small, text}, {{0, 4, false}}},
-        {"a backdrop, then text", {big, text, shape}, {{0, 1, true}, {1, 2, false}}},
-        {"text, a backdrop, text", {text, big, small, text}, {{0, 1, false}, {1, 2, true}, {3, 1, false}}},
+        {"all plain and large", {big, big}, {{0, 2, Tint}}},
+        {"plain boxes that cover enough only together", {small, big}, {{0, 2, Tint}}},
+        {"too small: one run with the text", {small, text, small, text}, {{0, 4, Whole}}},
+        {"a backdrop, then text", {big, text, shape}, {{0, 1, Tint}, {1, 2, Whole}}},
+        {"text, a backdrop, text", {text, big, small, text}, {{0, 1, Whole}, {1, 2, Tint}, {3, 1, Whole}}},
+        {"rounded panels, then text", {panel, shape, text}, {{0, 2, Shape}, {2, 1, Whole}}},
+        {"a plain backdrop and a panel: two runs", {big, panel}, {{0, 1, Tint}, {1, 1, Shape}}},
+        {"a picture in a rounded frame takes the whole shader", {maskedPicture}, {{0, 1, Whole}}},
+        {"small panels between texts", {text, shape, shape, text}, {{0, 4, Whole}}},
         {"nothing", {}, {}},
     };
     const float least = 100.0f * 100.0f;
@@ -47,9 +54,9 @@ TEST(GuiRuns, ABatchIsCutWhereItLiesAndATurnedBoxKeepsItsArea) {
     const std::vector<GuiQuad> quads = {Square(10, PaintGlyph), turned, turned, Square(10, PaintGlyph)};
     std::vector<GuiRun> runs;
     CutIntoRuns(quads, {.FirstQuad = 1, .QuadCount = 2}, 10000.0f, runs);
-    EXPECT_EQ(runs, (std::vector<GuiRun>{{1, 2, true}}));
+    EXPECT_EQ(runs, (std::vector<GuiRun>{{1, 2, Tint}}));
     CutIntoRuns(quads, {.FirstQuad = 1, .QuadCount = 2}, 10001.0f, runs);
-    EXPECT_EQ(runs, (std::vector<GuiRun>{{1, 2, false}}));
+    EXPECT_EQ(runs, (std::vector<GuiRun>{{1, 2, Whole}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/gui/draw/GuiRenderer.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/gui/draw/GuiDrawList.h"
@@ -35,24 +36,26 @@ constexpr Attribute Attributes[] = {
     {4, GL_UNSIGNED_SHORT, GL_FALSE, offsetof(GuiVertex, Radii)},
 };
 
-// A plain run smaller than this is left in the run around it: another call would cost more than it saves.
-constexpr float LeastPlainRunArea = 256.0f * 256.0f;
+// A run of a cheaper shading smaller than this is left in the run around it: another call would cost more than it
+// saves.
+constexpr float LeastCheapRunArea = 256.0f * 256.0f;
 
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-void AttachShader(GLuint program, GLenum stage, const char* source) {
+// `sources` are joined in their order.
+void AttachShader(GLuint program, GLenum stage, std::initializer_list<const char*> sources) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
-GpuObject LinkProgram(const char* fragmentShader) {
+GpuObject LinkProgram(std::initializer_list<const char*> fragmentShader) {
     GpuObject program(GpuKind::Program);
-    AttachShader(program.Name(), GL_VERTEX_SHADER, GuiVertexShader);
+    AttachShader(program.Name(), GL_VERTEX_SHADER, {GuiVertexShader});
     AttachShader(program.Name(), GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(program.Name());
     GLint linked = GL_FALSE;
@@ -78,12 +81,13 @@ void SetRenderState() {
 
 void GuiRenderer::Draw(const GuiDrawList& list, GlyphAtlas& atlas) {
     if (list.Quads().empty()) return;
-    if (!_program) CreateObjects();
+    if (!_program.Object) CreateObjects();
     SetRenderState();
-    glUseProgram(_plainProgram.Name());
-    glUniform2f(_plainScreenSizeUniform, Screen::Size().X, Screen::Size().Y);
-    glUseProgram(_program.Name());
-    glUniform2f(_screenSizeUniform, Screen::Size().X, Screen::Size().Y);
+    for (const GuiShading shading : {GuiShading::Tint, GuiShading::Shape, GuiShading::Whole}) {
+        const Program& program = ProgramFor(shading);
+        glUseProgram(program.Object.Name());
+        glUniform2f(program.ScreenSizeUniform, Screen::Size().X, Screen::Size().Y);
+    }
     glBindVertexArray(_vertexArray.Name());
     UploadGlyphs(atlas);
     UploadQuads(list);
@@ -95,7 +99,7 @@ void GuiRenderer::Draw(const GuiDrawList& list, GlyphAtlas& atlas) {
         glUniform1i(_imageIsSrgbUniform, image.Format() != TextureFormat::Linear8);
         const GuiClip& clip = batch.Clip;
         glScissor(clip.Left, Screen::Height() - clip.Bottom, clip.Right - clip.Left, clip.Bottom - clip.Top);
-        CutIntoRuns(list.Quads(), batch, LeastPlainRunArea, _runs);
+        CutIntoRuns(list.Quads(), batch, LeastCheapRunArea, _runs);
         for (const GuiRun& run : _runs) DrawRun(run);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -103,22 +107,39 @@ void GuiRenderer::Draw(const GuiDrawList& list, GlyphAtlas& atlas) {
     glBindVertexArray(0);
 }
 
+const GuiRenderer::Program& GuiRenderer::ProgramFor(GuiShading shading) const {
+    switch (shading) {
+        case GuiShading::Tint: return _tintProgram;
+        case GuiShading::Shape: return _shapeProgram;
+        case GuiShading::Whole: break;
+    }
+    return _program;
+}
+
+// The whole program is the one in use between runs.
 void GuiRenderer::DrawRun(const GuiRun& run) {
-    if (run.Plain) glUseProgram(_plainProgram.Name());
+    const bool cheaper = run.Shading != GuiShading::Whole;
+    if (cheaper) glUseProgram(ProgramFor(run.Shading).Object.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.QuadCount * QuadCorners.size()), GL_UNSIGNED_INT,
                    BufferOffset(run.FirstQuad * sizeof QuadCorners));
-    if (run.Plain) glUseProgram(_program.Name());
+    if (cheaper) glUseProgram(_program.Object.Name());
+}
+
+GuiRenderer::Program GuiRenderer::MakeProgram(std::initializer_list<const char*> fragmentShader) {
+    Program program{LinkProgram(fragmentShader)};
+    program.ScreenSizeUniform = glGetUniformLocation(program.Object.Name(), "screenSize");
+    return program;
 }
 
 void GuiRenderer::CreateObjects() {
-    _plainProgram = LinkProgram(GuiPlainFragmentShader);
-    _plainScreenSizeUniform = glGetUniformLocation(_plainProgram.Name(), "screenSize");
-    _program = LinkProgram(GuiFragmentShader);
-    glUseProgram(_program.Name());
-    glUniform1i(glGetUniformLocation(_program.Name(), "image"), ImageUnit);
-    glUniform1i(glGetUniformLocation(_program.Name(), "glyphs"), GlyphUnit);
-    _screenSizeUniform = glGetUniformLocation(_program.Name(), "screenSize");
-    _imageIsSrgbUniform = glGetUniformLocation(_program.Name(), "imageIsSrgb");
+    _tintProgram = MakeProgram({GuiPlainFragmentShader});
+    _shapeProgram = MakeProgram({GuiFragmentCommon, GuiShapeFragmentShader});
+    _program = MakeProgram({GuiFragmentCommon, GuiFragmentShader});
+    const GLuint whole = _program.Object.Name();
+    glUseProgram(whole);
+    glUniform1i(glGetUniformLocation(whole, "image"), ImageUnit);
+    glUniform1i(glGetUniformLocation(whole, "glyphs"), GlyphUnit);
+    _imageIsSrgbUniform = glGetUniformLocation(whole, "imageIsSrgb");
 
     _vertexArray = GpuObject(GpuKind::VertexArray);
     _vertices = GpuObject(GpuKind::Buffer);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/gui/draw/GuiRuns.h"
@@ -16,21 +17,27 @@ public:
     void Draw(const GuiDrawList& list, GlyphAtlas& atlas);
 
 private:
+    struct Program {
+        GpuObject Object;
+        int ScreenSizeUniform = -1;
+    };
+
+    static Program MakeProgram(std::initializer_list<const char*> fragmentShader);
+    const Program& ProgramFor(GuiShading shading) const;
     void CreateObjects();
     void UploadGlyphs(GlyphAtlas& atlas);
     void UploadQuads(const GuiDrawList& list);
     void DrawRun(const GuiRun& run);
 
-    GpuObject _program;
-    GpuObject _plainProgram;
+    Program _program;  // The whole shader.
+    Program _tintProgram;
+    Program _shapeProgram;
     GpuObject _vertexArray;
     GpuObject _vertices;
     GpuObject _indices;
     GpuObject _glyphs;
     std::size_t _indexedQuads = 0;
-    int _screenSizeUniform = -1;
     int _imageIsSrgbUniform = -1;
-    int _plainScreenSizeUniform = -1;
     std::vector<GuiRun> _runs;  // Of the batch being drawn, kept for its room.
 };
 

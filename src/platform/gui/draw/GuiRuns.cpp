@@ -5,8 +5,12 @@
 namespace OstrelKethra::Platform {
 namespace {
 
-bool IsPlain(const GuiQuad& quad) {
-    return quad[0].Paint == 0;
+GuiShading ShadingOf(const GuiQuad& quad) {
+    switch (quad[0].Paint) {
+        case 0: return GuiShading::Tint;
+        case PaintShape: return GuiShading::Shape;
+        default: return GuiShading::Whole;
+    }
 }
 
 // Quads may be turned, so the area is that of the polygon through the corners.
@@ -19,33 +23,29 @@ float AreaOf(const GuiQuad& quad) {
     return 0.5f * std::abs(twice);
 }
 
-void Append(std::vector<GuiRun>& runs, uint32_t first, uint32_t count, bool plain) {
+void Append(std::vector<GuiRun>& runs, uint32_t first, uint32_t count, GuiShading shading) {
     if (count == 0) return;
-    if (!runs.empty() && !runs.back().Plain && !plain && runs.back().FirstQuad + runs.back().QuadCount == first) {
+    const bool joins = !runs.empty() && runs.back().Shading == GuiShading::Whole && shading == GuiShading::Whole &&
+                       runs.back().FirstQuad + runs.back().QuadCount == first;
+    if (joins) {
         runs.back().QuadCount += count;
         return;
     }
-    runs.push_back({first, count, plain});
+    runs.push_back({first, count, shading});
 }
 
 }  // namespace
 
-void CutIntoRuns(std::span<const GuiQuad> quads, const GuiBatch& batch, float leastPlainArea,
-                 std::vector<GuiRun>& runs) {
+void CutIntoRuns(std::span<const GuiQuad> quads, const GuiBatch& batch, float leastArea, std::vector<GuiRun>& runs) {
     runs.clear();
     const uint32_t end = batch.FirstQuad + batch.QuadCount;
-    uint32_t at = batch.FirstQuad;
-    while (at < end) {
-        uint32_t plainEnd = at;
+    for (uint32_t at = batch.FirstQuad; at < end;) {
+        const GuiShading shading = ShadingOf(quads[at]);
+        const uint32_t first = at;
         float area = 0.0f;
-        for (; plainEnd < end && IsPlain(quads[plainEnd]); ++plainEnd) area += AreaOf(quads[plainEnd]);
-        if (plainEnd > at) {
-            Append(runs, at, plainEnd - at, area >= leastPlainArea);
-            at = plainEnd;
-        }
-        const uint32_t mixedStart = at;
-        while (at < end && !IsPlain(quads[at])) ++at;
-        Append(runs, mixedStart, at - mixedStart, false);
+        for (; at < end && ShadingOf(quads[at]) == shading; ++at) area += AreaOf(quads[at]);
+        const bool ownRun = shading != GuiShading::Whole && area >= leastArea;
+        Append(runs, first, at - first, ownRun ? shading : GuiShading::Whole);
     }
 }
 

@@ -1,4 +1,4 @@
-// The one shader of the interface. It works in display space, where the alphas of a palette look as they read.
+// The shaders of the interface. They work in display space, where the alphas of a palette look as they read.
 #pragma once
 
 namespace OstrelKethra::Platform {
@@ -30,27 +30,16 @@ void main() {
 }
 )";
 
-constexpr const char* GuiFragmentShader = R"(#version 300 es
+// What every fragment stage of the interface begins with: its inputs, and the coverage of a rounded box.
+constexpr const char* GuiFragmentCommon = R"(#version 300 es
 precision highp float;
-
-uniform sampler2D image;
-uniform sampler2D glyphs;
-uniform bool imageIsSrgb;
 
 in vec4 uvAndFromCentre;
 in vec4 tint;
 flat in vec4 radii;
 flat in vec3 halfSizeAndBorder;
-flat in int paint;
 
 out vec4 colour;
-
-const int PaintGlyph = 1, PaintImage = 2, PaintOpaque = 4, PaintShape = 8;
-const float SharpenBias = -0.4;  // Icons are drawn small; the nearer mip keeps their strokes crisp.
-
-vec3 ToDisplay(vec3 light) {
-    return mix(light * 12.92, 1.055 * pow(light, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, light));
-}
 
 float ShapeCoverage(vec2 point) {
     vec2 sideRadii = point.y < 0.0 ? radii.xy : radii.wz;
@@ -60,6 +49,23 @@ float ShapeCoverage(vec2 point) {
     float border = halfSizeAndBorder.z;
     float hole = border > 0.0 ? clamp(0.5 - outside - border, 0.0, 1.0) : 0.0;
     return clamp(0.5 - outside, 0.0, 1.0) - hole;
+}
+)";
+
+// Glyphs, pictures and shapes, each where the quad asks for it. A software renderer runs every branch of it for
+// every pixel, whichever the quad takes.
+constexpr const char* GuiFragmentShader = R"(
+uniform sampler2D image;
+uniform sampler2D glyphs;
+uniform bool imageIsSrgb;
+
+flat in int paint;
+
+const int PaintGlyph = 1, PaintImage = 2, PaintOpaque = 4, PaintShape = 8;
+const float SharpenBias = -0.4;  // Icons are drawn small; the nearer mip keeps their strokes crisp.
+
+vec3 ToDisplay(vec3 light) {
+    return mix(light * 12.92, 1.055 * pow(light, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, light));
 }
 
 void main() {
@@ -73,7 +79,15 @@ void main() {
 }
 )";
 
-// For runs of quads that only tint: what the shader above gives them, without its reads and branches.
+// For runs of rounded boxes that take nothing else: the same colour as above, without its reads and branches.
+constexpr const char* GuiShapeFragmentShader = R"(
+void main() {
+    colour = tint;
+    colour.a *= ShapeCoverage(uvAndFromCentre.zw);
+}
+)";
+
+// For runs of quads that only tint: what the whole shader gives them, without its reads and branches.
 constexpr const char* GuiPlainFragmentShader = R"(#version 300 es
 precision highp float;
 
