@@ -87,37 +87,26 @@ constexpr Unmet Unmets[]{
     {std::nullopt, "bow", 0.0f, 180.0f,
      "the drawing hand's grip frame sits 3.5 cm from the string that its fingers hold, against 3; crouched, the body's "
      "clearance throws the bow and both hands 40 cm back and forth, and a wrist rolls 26-30 degrees"},
-    {std::nullopt, "spear", 0.0f, 180.0f, "the hands on the shaft snap 8-18 times a second crouched and on the slopes"},
-    {Stance::Walk, nullptr, 112.5f, 180.0f, "walking backwards down the slope the knees reverse 6.1 times a second",
-     "slope 24°"},
+    {std::nullopt, "spear", 0.0f, 180.0f,
+     "the hands on the shaft snap 8.1-14 times a second crouched and on the slopes"},
     {Stance::Walk, nullptr, 112.5f, 180.0f,
-     "walking backwards down the steep slope the knees swing up to 3.7 degrees a frame, reverse 6.1 times a second and "
-     "point 26-38 degrees off, the feet turn 24-33 degrees off and the toes of a lifted foot point 21-132 degrees up",
-     "slope 48°"},
+     "walking backwards down the slope another player's knees reverse 6.1-7.1 times a second", "slope 24°"},
+    {Stance::Walk, nullptr, 112.5f, 180.0f,
+     "walking backwards down the steep slope the knees reverse 6.1-6.6 times a second", "slope 48°"},
     {Stance::Walk, "long gun", 112.5f, 112.5f, "another player's knees reverse 6.6-7.1 times a second", "flat", true},
-    {Stance::Walk, nullptr, 67.5f, 67.5f,
-     "the knees reverse 6.1-10 times a second and swing up to 4.1 degrees a frame, a one-handed tool's hand snaps 16 "
-     "times a second, and across the steep slope the feet turn 29-31 degrees off and the toes lift 23-30 degrees in "
-     "the air"},
+    {Stance::Walk, nullptr, 67.5f, 67.5f, "another player's knees reverse 6.1-8.1 times a second"},
     {Stance::Sprint, nullptr, 67.5f, 67.5f,
-     "the knees reverse up to 7.6 times a second and swing up to 4.5 degrees a frame; across the steep slope the knees "
-     "and feet point 16-24 degrees off and the toes lift 27-53 degrees in the air"},
+     "the knees reverse 6.1-7.6 times a second, and the trunk snaps 8.1 times a second"},
     {Stance::Crouch, nullptr, 45.0f, 180.0f,
-     "on the steep slope the feet turn 14-20 degrees off, the toes lift 18 degrees in the air, and at 67.5 degrees a "
-     "planted foot pitches 12 degrees",
+     "crouched at 67.5 degrees across the steep slope the knees point 10-10.5 degrees off against 10 and the feet "
+     "20.1 against 20",
      "slope 48°"},
-    {Stance::Walk, nullptr, 0.0f, 45.0f,
-     "walking up the steep slope the knees swing 1.7-7.8 degrees a frame and point up to 76 degrees off, the toes of "
-     "the lifted foot point 18-129 degrees up and the planted feet turn 13-29 degrees off",
-     "slope 48°"},
-    {Stance::Sprint, nullptr, 0.0f, 67.5f,
-     "sprinting up the steep slope the knees swing up to 4.5 degrees a frame and point 17-21 degrees off, the trunk "
-     "snaps 8-10.6 times a second and the toes lift 23-60 degrees in the air",
+    {Stance::Sprint, nullptr, 0.0f, 67.5f, "sprinting up the steep slope the trunk snaps 8.1-10.6 times a second",
      "slope 48°"},
     {Stance::Sprint, "long gun", 0.0f, 0.0f, "sprinting straight up the slope the trunk snaps 8.1 times a second",
      "slope 24°"},
     {Stance::Crouch, nullptr, 0.0f, 45.0f,
-     "creeping up the steep slope the feet turn 17-27 degrees off and the toes lift 19-21 degrees in the air",
+     "creeping up the steep slope at 22.5 degrees another player's feet turn 10.6-11.2 degrees off against 10",
      "slope 48°"},
 };
 

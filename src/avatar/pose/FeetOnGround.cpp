@@ -68,8 +68,11 @@ void FeetOnGround::Leg(Node* thigh, Node* shin, Node* foot, float raise, Vector3
     const float footHeight = foot->Position().Y;
     const Quaternion footRotation = foot->Rotation();
     const Vector3 target = foot->Position() + Vector3::Up * raise;
-    const Vector3 toTarget = target - thigh->Position();
-    const Vector3 line = toTarget.LengthSq() <= 0.000001f ? Vector3::Up : toTarget.Normalized();
+    // The knee keeps the side that the clip gives it, off the leg's line as the clip draws it: seen from the line to
+    // a foot lifted far up a hillside, a knee bent forward lies almost on the line, and its small offset there points
+    // anywhere, down or out sideways, and changes from one frame to the next.
+    const Vector3 animated = foot->Position() - thigh->Position();
+    const Vector3 line = animated.LengthSq() <= 0.000001f ? Vector3::Up : animated.Normalized();
     const Vector3 knee = Vector3::ProjectOnPlane(shin->Position() - thigh->Position(), line);
     const float bent = Min(knee.Length() / 0.04f, 1.0f);
     if (std::abs(raise) > 0.003f) {

@@ -36,11 +36,11 @@ void LegAlignment::AlignLegs(bool pitch) {
     const float kneeTol = KneeTolerance + side * KneeSideExtra;
     const float footTol = FootTolerance + side * FootSideExtra;
     AlignLeg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL},
-             {fwd, fwd, kneeTol, footTol, pitched ? slopeL + feet.ToePitchL : NaN, groundL + feet.ToeHeightL,
-              Front(rig.FootL, fwd)});
+             {fwd, fwd, kneeTol, footTol, pitched ? slopeL + feet.ToePitchL : NaN,
+              ToeGround(rig.FootL, rig.ToeL, groundL, slopeL) + feet.ToeHeightL, Front(rig.FootL, fwd)});
     AlignLeg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR},
-             {fwd, fwd, kneeTol, footTol, pitched ? slopeR + feet.ToePitchR : NaN, groundR + feet.ToeHeightR,
-              Front(rig.FootR, fwd)});
+             {fwd, fwd, kneeTol, footTol, pitched ? slopeR + feet.ToePitchR : NaN,
+              ToeGround(rig.FootR, rig.ToeR, groundR, slopeR) + feet.ToeHeightR, Front(rig.FootR, fwd)});
 }
 
 void LegAlignment::CrossFixLegs(Vector3 fwd) const {
@@ -67,6 +67,14 @@ float LegAlignment::SlopeUnder(const Node* foot, const Node* toe, float& ground)
     const Vector3 along = (toe->Position() - foot->Position()).Flat();
     if (along.LengthSq() < 0.000001f || normal.Y < 0.3f) return 0.0f;
     return std::atan(-Vector3::Dot(normal, along.Normalized()) / normal.Y) * RadToDeg;
+}
+
+// A toe lies some way ahead of its foot, and on a hillside the ground under it lies higher or lower than under the
+// foot: read from the ground under the foot alone, a foot lying on a steep slope counts as lifted uphill and as sunk
+// downhill.
+float LegAlignment::ToeGround(const Node* foot, const Node* toe, float ground, float slope) {
+    if (!foot || !toe) return ground;
+    return ground + std::tan(slope * DegToRad) * (toe->Position() - foot->Position()).Flat().Length();
 }
 
 float LegAlignment::Front(const Node* foot, Vector3 fwd) const {

@@ -49,6 +49,8 @@ public:
     // The ground's rise along the foot, positive uphill; `ground` becomes the ground height under the foot.
     float SlopeUnder(const Node* foot, const Node* toe, float& ground) const;
     float Front(const Node* foot, Vector3 fwd) const;
+    // The ground under the toe, from the ground under the foot and its rise along the foot.
+    static float ToeGround(const Node* foot, const Node* toe, float ground, float slope);
 
 private:
     void CrossFixLegs(Vector3 fwd) const;
