@@ -13,6 +13,9 @@
 #include "hands/solver/HandGrip.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/NetQuant.h"
+#include "platform/render/Material.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/LegCheck.h"
 #include "runner/checks/RigLimits.h"
@@ -301,8 +304,8 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     EXPECT_EQ(failures, 0) << failures << " of " << std::size(Grounds) * cases.size() << " cases fail";
 }
 
-// The diagonal walk and the crouched diagonal with the long gun, through one stride, from the front, from the side and
-// close at the legs.
+// The diagonal walk and the crouched diagonal with the long gun on flat ground, and walking straight and diagonally up
+// the steepest slope, each through one stride, from the front, from the side and close at the legs.
 class LegPictures : public AvatarFixture<RenderTest> {
 protected:
     void SetUp() override {
@@ -310,11 +313,19 @@ protected:
     }
 };
 
+// The hillside under a walker, for its pictures only: the bare world's ground is not drawn.
+Node* HillsideUnder(Node& model) {
+    const MaterialPtr material = Material::Create("OstrelLit");
+    material->SetColor("_BaseColor", {0.36f, 0.37f, 0.33f});
+    Node* hill = MeshRenderer::Create("Hillside", &model, Primitives::Plane(), material)->GetNode();
+    hill->SetLocalScale(Vector3::Uniform(0.2f));
+    return hill;
+}
+
 TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
     constexpr int Phases = 8;
     constexpr int FramesApart = 5;  // A walking stride at 4.5 m/s takes about 40 frames.
     InstallHeldModels();
-    const BareWorld world;
     ContactSheet sheet(Phases);
     // Yaws of the camera's look against the way the body walks, which its hips follow.
     struct View {
@@ -323,12 +334,23 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
     };
     constexpr View Views[]{
         {"front", 180.0f, 8.0f, 0.0f, 1.9f}, {"side", 270.0f, 8.0f, 0.0f, 1.9f}, {"legs", 200.0f, 20.0f, -0.05f, 1.0f}};
-    for (const Stance stance : {Stance::Walk, Stance::Crouch}) {
-        const Case spec{&Holds[0], 45.0f, stance, false};
+    struct Shot {
+        Stance Way;
+        float Direction;
+        const Ground& On;
+    };
+    const Shot shots[]{{Stance::Walk, 45.0f, Grounds[0]},
+                       {Stance::Crouch, 45.0f, Grounds[0]},
+                       {Stance::Walk, 0.0f, Grounds[2]},
+                       {Stance::Walk, 45.0f, Grounds[2]}};
+    for (const Shot& shot : shots) {
+        const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
+        const Case spec{&Holds[0], shot.Direction, shot.Way, false};
         for (const View& view : Views) {
             ResetScene();
             AddCamera({0.0f, 120.0f, 0.1f}, {});
             Walker walker(spec, 1, world);
+            Node* hill = shot.On.Rise > 0.0f ? HillsideUnder(walker.Model()) : nullptr;
             int frame = 0;
             for (; frame < 60; ++frame) {
                 walker.Drive(frame * static_cast<double>(Frame));
@@ -340,15 +362,21 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
                     StepFrame(Frame);
                 }
                 const Vector3 at = walker.Position();
+                if (hill) {
+                    // Turned in the world, whichever way the body faces.
+                    hill->SetPosition(at);
+                    hill->SetRotation(Quaternion::FromTo(Vector3::Up, Vector3{0.0f, 1.0f, -shot.On.Rise}.Normalized()));
+                }
                 sheet.Add(
-                    phase == 0 ? fmt::format("{} 45° {}", NameOf(stance), view.Name) : "",
+                    phase == 0 ? fmt::format("{} {}° {} {}", NameOf(shot.Way), shot.Direction, shot.On.Name, view.Name)
+                               : "",
                     Photograph(walker.Model(), {.Width = 160,
                                                 .Height = 200,
                                                 .Yaw = spec.Direction + view.Yaw,
                                                 .Pitch = view.Pitch,
                                                 .Frame = Bounds(at + Vector3{0.0f, 0.5f * (view.Low + view.High), 0.0f},
                                                                 {0.5f, view.High - view.Low, 0.5f}),
-                                                .Ground = true}));
+                                                .Ground = !hill}));
             }
         }
     }
