@@ -4,8 +4,8 @@
 // request of that length. A request is read as it arrives and most of what it asks for is done in the next tick; a
 // longer wait is a run of steps, and more ticks a step would only simulate the island. Building an island costs as
 // much as thousands of inputs, so one server takes fifty thousand in a row; the vehicles and animals that an input
-// calls up are taken away after it, and its players are put out of their vehicles, or every later input would pay for
-// simulating them.
+// calls up are taken away after it, its players are put out of their vehicles and the island's own vehicles are parked
+// where they were, or every later input would pay for simulating them (one left on a slope creeps for ever).
 #include <cstdlib>
 
 #include "devserver/Server.h"
@@ -53,7 +53,7 @@ struct Arena {
             if (!player->Feet().IsFinite() || !std::isfinite(player->Hp)) std::abort();
         }
         LeaveVehicles();
-        Host.RemoveCalledUp();
+        Host.Restock();
     }
 
     // A player left at the wheel would have the vehicle simulated through every later input.

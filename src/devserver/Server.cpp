@@ -31,8 +31,9 @@ void Server::Update(double seconds) {
     _transport->Flush();
 }
 
-void Server::RemoveCalledUp() {
+void Server::Restock() {
     _fleet.RemoveCalledUp();
+    _fleet.Repark();
     _wildlife.RemoveCalledUp();
 }
 

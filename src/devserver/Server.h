@@ -27,9 +27,10 @@ public:
     void Tick();
 
     Realm& State() { return _realm; }
-    // Takes away the vehicles and animals that players called up, so that a program which plays many short sessions
-    // on one server starts each on the island as it was stocked.
-    void RemoveCalledUp();
+    // Takes away the vehicles and animals that players called up, and puts the island's own vehicles back where they
+    // first fell asleep, so that a program which plays many short sessions on one server starts each on the island as
+    // it was stocked.
+    void Restock();
     int Port() const { return _transport->Port(); }
 
 private:

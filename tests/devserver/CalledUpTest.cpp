@@ -34,10 +34,33 @@ TEST(CalledUp, TakingItAwayLeavesOnlyTheIslandsOwnVehiclesAndAnimals) {
     ASSERT_TRUE(game.RunUntil(
         [&] { return anna.Client.Vehicles.size() == stocked.size() + 2 && AnimalsSeen(anna) > animalsBefore; }));
 
-    game.Host.RemoveCalledUp();
+    game.Host.Restock();
     game.Run(static_cast<float>(Shared::SampleTrack::HideAfterSeconds) + 0.5f);
     EXPECT_EQ(VehicleIds(anna), stocked);
     EXPECT_EQ(AnimalsSeen(anna), animalsBefore);
+}
+
+TEST(CalledUp, RestockingParksTheIslandsOwnVehiclesWhereTheyFellAsleep) {
+    LocalServer game;
+    Guest& anna = game.Join("Anna");
+    const auto& [id, buggy] = *std::ranges::find_if(
+        anna.Client.Vehicles, [](const auto& entry) { return entry.second->Kind == VehicleKind::Buggy; });
+    anna.Client.SendAdminTeleport(buggy->State.Pos.X + 2.0f, buggy->State.Pos.Z);
+    game.Run(4.0f);  // Long enough for the buggy to have come to rest, and for its place to reach the client.
+    const Vec3 parked = buggy->State.Pos;
+
+    anna.Client.SendEnterVehicle(id);
+    game.Run(0.3f);
+    ASSERT_TRUE(anna.Client.InVehicle());
+    anna.Client.SetVehicleInput(1.0f, 0.0f, 0.0f, 0.0f, false, false, false);
+    game.Run(2.0f);
+    anna.Client.SendExitVehicle();
+    game.Run(0.3f);
+    ASSERT_GT((buggy->State.Pos - parked).Length(), 1.0f);
+
+    game.Host.Restock();
+    game.Run(0.5f);
+    EXPECT_LT((buggy->State.Pos - parked).Length(), 0.05f);
 }
 
 }  // namespace

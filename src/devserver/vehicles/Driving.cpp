@@ -8,7 +8,6 @@
 namespace OstrelKethra::DevServer {
 namespace {
 
-constexpr int TicksUntilSleep = 40;
 constexpr float RestSpeed = 0.03f;
 constexpr float CrashMin = 1.4f;
 constexpr float WreckInjury = 35.0f;
@@ -41,6 +40,7 @@ void Driving::Step(Vehicle& vehicle, const VehicleInput& input, bool driven) {
         VehicleSim::Step(state, vehicle.Kind, input, driven, Realm::Dt, _realm.Land.Collision, vehicle.Id, contact);
     vehicle.Flags = VehicleFlags::Of(input, driven, Vec3::Dot(state.Vel, state.Rot.Forward()));
     vehicle.TicksAtRest = IsStill(state) ? vehicle.TicksAtRest + 1 : 0;
+    if (vehicle.Owner == 0 && !vehicle.Parked && vehicle.TicksAtRest >= TicksUntilSleep) vehicle.Parked = state;
     vehicle.Body->Driven = driven;
     VehicleSolids::MoveSolid(_realm.Land.Collision, vehicle.Body, vehicle.Kind, state);
     for (int seat = 0; seat < std::ssize(vehicle.Seats); ++seat) {

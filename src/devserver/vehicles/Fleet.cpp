@@ -80,6 +80,19 @@ void Fleet::RemoveCalledUp() {
     for (const int id : calledUp) Remove(id);
 }
 
+void Fleet::Repark() {
+    for (auto& [id, vehicle] : _vehicles) {
+        if (vehicle.Parked && std::ranges::all_of(vehicle.Seats, [](int rider) { return rider == 0; })) Repark(vehicle);
+    }
+}
+
+void Fleet::Repark(Vehicle& vehicle) {
+    vehicle.State = *vehicle.Parked;
+    vehicle.Shove = {};
+    vehicle.TicksAtRest = TicksUntilSleep;
+    VehicleSolids::MoveSolid(_realm.Land.Collision, vehicle.Body, vehicle.Kind, vehicle.State);
+}
+
 void Fleet::Handle(Player& player, const ToServer::VehicleEnter& request) {
     Vehicle* vehicle = Find(request.Id);
     if (!vehicle || !vehicle->InReachOf(player)) return _realm.Out.Toast(player, "Слишком далеко");

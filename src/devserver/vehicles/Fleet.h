@@ -20,6 +20,8 @@ public:
     void Remove(int id);
     // Every vehicle that a player called up; the island's own stay.
     void RemoveCalledUp();
+    // Puts each of the island's own vehicles that nobody sits in back where it first fell asleep, asleep again.
+    void Repark();
     void Unseat(Player& player);
 
     Vehicle* Find(int id);
@@ -36,6 +38,7 @@ private:
     static ToClient::VehicleAdd Describe(const Vehicle& vehicle);
     static ToClient::VehicleStatus DescribeStatus(const Vehicle& truck);
     void SendSnapshot(const Player& player);
+    void Repark(Vehicle& vehicle);
 
     Realm& _realm;
     Drops& _drops;

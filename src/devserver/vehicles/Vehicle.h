@@ -1,6 +1,7 @@
 // One vehicle: its simulation state, riders, cargo and, for the truck, its repair and its fuel.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "devserver/realm/Realm.h"
@@ -8,6 +9,8 @@
 #include "shared/vehicles/VehicleImpacts.h"
 
 namespace OstrelKethra::DevServer {
+
+inline constexpr int TicksUntilSleep = 40;  // At rest for so long, a vehicle is no longer simulated.
 
 struct Vehicle {
     int Id = 0;
@@ -21,6 +24,7 @@ struct Vehicle {
     Inventory Storage;
     VehicleImpacts::Feed Shove;
     int TicksAtRest = 0;
+    std::optional<VehicleState> Parked;  // Where one of the island's own first fell asleep.
 
     std::vector<int> Brought;  // Per line of the truck's repair list.
     float FuelSeconds = 0.0f;  // Left of the fuel item that is burning.
