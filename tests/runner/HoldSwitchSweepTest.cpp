@@ -51,29 +51,6 @@ constexpr Hold Holds[]{
     {"empty hands", ItemId::None},
 };
 
-// Switches that do not meet the watch yet: they are measured and shown, and join the judged ones once they pass.
-struct Unmet {
-    const char* Body;  // "own" or "other".
-    const char* From;  // Any hold when null.
-    const char* To;
-    const char* Why;
-};
-constexpr Unmet Unmets[]{
-    {"own", nullptr, "long gun",
-     "through the rack that follows the draw, the reach that keeps the rifle within the second hand's reach pulls it "
-     "up "
-     "to 3.8 cm into the own body's chest"},
-};
-
-const Unmet* UnmetFor(std::string_view body, const Hold& from, const Hold& to) {
-    for (const Unmet& unmet : Unmets) {
-        if (body != unmet.Body) continue;
-        if ((!unmet.From || std::string_view(unmet.From) == from.Name) && std::string_view(unmet.To) == to.Name)
-            return &unmet;
-    }
-    return nullptr;
-}
-
 // Seconds a frame takes; 0 draws each from between the shortest and the longest.
 struct Timing {
     const char* Name;
@@ -224,28 +201,13 @@ TEST_P(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndIn
     std::string table = fmt::format("limit {} cm; worst of each switch: body, main grip, second hand (cm)\n",
                                     Fixed(HoldWatch::OffLimit * 100.0f, 1));
     int failures = 0;
-    std::vector<int> failing(std::size(Unmets));
     for (const auto& [pair, worst] : worsts) {
         const bool passed = worst.Body.Value <= HoldWatch::OffLimit && worst.Grip.Value <= HoldWatch::OffLimit &&
                             worst.Second.Value <= HoldWatch::OffLimit;
-        const Unmet* unmet = UnmetFor(body.Name, *pair.first, *pair.second);
-        if (!passed && unmet) ++failing[static_cast<std::size_t>(unmet - Unmets)];
-        if (!passed && !unmet) ++failures;
+        if (!passed) ++failures;
         table += fmt::format("{:>15} > {:15} | body {:4.1f} grip {:4.1f} second {:4.1f} | {} | body worst at {}\n",
                              pair.first->Name, pair.second->Name, worst.Body.Value * 100.0f, worst.Grip.Value * 100.0f,
-                             worst.Second.Value * 100.0f,
-                             passed  ? "pass"
-                             : unmet ? "unmet"
-                                     : "FAIL",
-                             worst.Body.Where);
-    }
-    for (std::size_t entry = 0; entry < std::size(Unmets); ++entry) {
-        const Unmet& unmet = Unmets[entry];
-        if (body.Name != std::string_view(unmet.Body)) continue;
-        table += fmt::format("unmet: {} > {}: {} ({} fail)\n", unmet.From ? unmet.From : "any", unmet.To, unmet.Why,
-                             failing[entry]);
-        // An entry whose switches all pass leaves the list, so that they are judged.
-        EXPECT_GT(failing[entry], 0) << "every switch listed as unmet passes: " << unmet.Why;
+                             worst.Second.Value * 100.0f, passed ? "pass" : "FAIL", worst.Body.Where);
     }
     std::printf("%s", table.c_str());
     EXPECT_EQ(failures, 0) << failures << " of " << worsts.size() << " switches fail";

@@ -116,6 +116,7 @@ private:
     float SupportOver(const HoldSpec& spec, Vector3 p, Quaternion r) const;
     Vector3 WithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
     Vector3 SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
+    void SupportReachRoundTheBody(Solving& at) const;
     void WristClear(HandFrame& main, Node& item, int skip) const;
 
     void MainHand(Solving& at);

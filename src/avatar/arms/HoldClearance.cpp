@@ -27,6 +27,11 @@ constexpr int SupportReachSteps = 30;
 constexpr float ReachStep = 0.02f;
 constexpr float ReachOvershoot = 0.002f;
 constexpr float BehindTheItem = 0.35f;
+constexpr int SupportRounds = 4;
+constexpr float StalledShare = 0.5f;  // Of a round's way to the support shoulder, below which the body stopped it.
+// Out of the body by this much after each round: with none, the push would creep out by ever smaller steps.
+constexpr float TouchMargin = 0.002f;
+constexpr float ShortestLever = 0.05f;  // Metres from the main grip to the support hand's wrist, for turning the item.
 constexpr int ReachPassCount = 3;
 constexpr int ThrustHalvings = 10;
 constexpr float SidewaysCost = 0.005f;  // Metres of the support hand's reach that a sideways push may cost.
@@ -173,7 +178,7 @@ void AvatarHold::ReachPasses(Solving& at) const {
     const bool slideSupport = at.TwoHanded() && at.Class() != HoldClass::Bow && at.St.Stow < 0.05f &&
                               !(at.Class() == HoldClass::Spear && at.St.Aim > 0.5f);
     for (int pass = 0; pass < ReachPassCount; ++pass) {
-        if (slideSupport) at.P = SupportWithinReach(at.Spec, at.P, at.R);
+        if (slideSupport) SupportReachRoundTheBody(at);
         at.P = WithinReach(at.Spec, at.P, at.R);
         if (pass < 2 && Body) at.P = Clear(at.Spec, *at.Holder, false, at.P, at.R, at.B, at.St.Aim);
     }
@@ -231,6 +236,15 @@ Vector3 SupportWrist(const HoldSpec& spec, const HandFrame& support, Vector3 p, 
     return start + dir * Clamp(slide, 0.0f, AvatarHold::MaxSlide(spec, span));
 }
 
+// The turn about the grip that brings the wrist `closer` metres nearer the shoulder, for small turns; none where the
+// wrist lies too near the grip to be swung or in line with it and the shoulder.
+Quaternion TurnTowards(Vector3 grip, Vector3 wrist, Vector3 shoulder, float closer) {
+    const Vector3 lever = wrist - grip;
+    const Vector3 axis = Vector3::Cross(lever, shoulder - grip);
+    if (axis.LengthSq() < 1e-10f || lever.Length() < ShortestLever) return Quaternion::Identity;
+    return Quaternion::AngleAxis(closer / lever.Length() * RadToDeg, axis.Normalized());
+}
+
 }  // namespace
 
 Vector3 AvatarHold::SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const {
@@ -247,6 +261,32 @@ Vector3 AvatarHold::SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaterni
         p += way * Min(over + ReachOvershoot, ReachStep);
     }
     return p;
+}
+
+// The support hand's hold brought within its arm's reach round the body rather than through it: each round pulls the
+// item within reach and pushes it back out of the body, so that it slides along the body; where the body takes back
+// most of a round's way, the item turns about the main grip towards the support shoulder by what is left. A long gun
+// carried far beyond that reach, as through its rack, would otherwise be pulled straight into the chest.
+void AvatarHold::SupportReachRoundTheBody(Solving& at) const {
+    const HoldSpec& spec = at.Spec;
+    const HandFrame* support = spec.LeftMain ? _gear.RightHand.get() : _gear.LeftHand.get();
+    if (!support) return;
+    const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
+    const auto outside = [&](Vector3 p) {
+        return BodyProbe::PushOut(Body, p, at.R, points.get(), at.SkipPart(), TouchMargin);
+    };
+    for (int round = 0; round < SupportRounds; ++round) {
+        const float over = SupportOver(spec, at.P, at.R);
+        if (over <= 0.0f) return;
+        at.P = outside(SupportWithinReach(spec, at.P, at.R));
+        const float left = SupportOver(spec, at.P, at.R);
+        if (left <= 0.0f) return;
+        if (over - left >= StalledShare * over) continue;
+        const Vector3 grip = at.P + at.R * spec.Grip;
+        const Vector3 wrist = SupportWrist(spec, *support, at.P, at.R);
+        at.R = TurnTowards(grip, wrist, support->Upper->Position(), left + ReachOvershoot) * at.R;
+        at.P = outside(grip - at.R * spec.Grip);
+    }
 }
 
 float AvatarHold::SupportOver(const HoldSpec& spec, Vector3 p, Quaternion r) const {
