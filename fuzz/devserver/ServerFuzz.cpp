@@ -3,9 +3,10 @@
 // An input is any number of steps: a byte that picks the sender and whether a tick follows, a length byte, and a
 // request of that length. A request is read as it arrives and most of what it asks for is done in the next tick; a
 // longer wait is a run of steps, and more ticks a step would only simulate the island. Building an island costs as
-// much as thousands of inputs, so one server takes fifty thousand in a row; the vehicles and animals that an input
-// calls up are taken away after it, its players are put out of their vehicles and the island's own vehicles are parked
-// where they were, or every later input would pay for simulating them (one left on a slope creeps for ever).
+// much as thousands of inputs, so one server takes twenty thousand in a row (few enough that a run of a minute or two
+// still tears one down); the vehicles and animals that an input calls up are taken away after it, its players are put
+// out of their vehicles and the island's own vehicles are parked where they were, or every later input would pay for
+// simulating them (one left on a slope creeps for ever).
 #include <cstdlib>
 
 #include "devserver/Server.h"
@@ -16,7 +17,7 @@
 namespace OstrelKethra::DevServer {
 namespace {
 
-constexpr int InputsPerServer = 50000;
+constexpr int InputsPerServer = 20000;
 
 // A connection that has said hello and ignores every answer.
 class Sender final : private TransportListener {
