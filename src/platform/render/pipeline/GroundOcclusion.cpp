@@ -20,6 +20,32 @@ int PointsAlong(float halfSide) {
     return Clamp(1 + CeilToInt(2.0f * halfSide / RaySpacing), 2, MostPointsPerSide);
 }
 
+struct Bearings {
+    float From, To;
+    float Span() const { return To - From; }
+};
+
+// The bearings from the eye that meet the box's footprint: every one when the eye stands over it.
+Bearings BearingsOf(Vector3 eye, const Bounds& box) {
+    const Vector3 offset = box.Center - eye;
+    if (std::abs(offset.X) <= box.Extents.X && std::abs(offset.Z) <= box.Extents.Z) return {-Pi, Pi};
+    const float middle = std::atan2(offset.Z, offset.X);
+    Bearings bearings{middle, middle};
+    for (const int corner : {0, 1, 4, 5}) {
+        const Vector3 toCorner = box.Corner(corner) - eye;
+        const float turn = std::remainder(std::atan2(toCorner.Z, toCorner.X) - middle, 2.0f * Pi);
+        bearings.From = Min(bearings.From, middle + turn);
+        bearings.To = Max(bearings.To, middle + turn);
+    }
+    return bearings;
+}
+
+float FarthestCorner(Vector2 from, const Bounds& box) {
+    const float acrossX = std::abs(from.X - box.Center.X) + box.Extents.X;
+    const float acrossZ = std::abs(from.Y - box.Center.Z) + box.Extents.Z;
+    return Vector2(acrossX, acrossZ).Length();
+}
+
 }  // namespace
 
 GroundOcclusion::GroundOcclusion(const GroundHeights& ground) : _ground(ground) {
@@ -61,10 +87,10 @@ std::vector<float> GroundOcclusion::LowestOverBlocks(const GroundHeights& ground
     return lowest;
 }
 
-bool GroundOcclusion::Hides(Vector3 eye, const Bounds& box) const {
+bool GroundOcclusion::Hides(Vector3 eye, const Bounds& box, const ViewReach& view) const {
     if (!Enabled || _blocks == 0) return false;
     const Vector3 half = box.Extents;
-    if (Max(half.X, half.Z) > LargestHalfSide) return false;
+    if (Max(half.X, half.Z) > LargestHalfSide) return HidesUnderHorizon(eye, box, view);
     const Vector3 offset = eye - box.Center;
     if (std::abs(offset.X) < half.X + NearestReach && std::abs(offset.Z) < half.Z + NearestReach) return false;
     if (eye.Y < HeightAt(eye.X, eye.Z)) return false;  // Below the ground the height field says nothing.
@@ -94,6 +120,76 @@ bool GroundOcclusion::HidesPoint(Vector3 eye, Vector3 target) const {
         if (LowestAt(point.X, point.Z, along) > point.Y) return true;
     }
     return false;
+}
+
+// Each point of the box lies no higher than its top, so it is hidden when the level of the top is, wherever the view
+// can see the box from. Within the borders round the eye, the lowest ground there must stand above that level.
+bool GroundOcclusion::HidesUnderHorizon(Vector3 eye, const Bounds& box, const ViewReach& view) const {
+    const float top = box.Center.Y + box.Extents.Y + Margin;
+    if (eye.Y <= top || !IsClearOfNearPlane(eye, view.Nearest)) return false;
+    if (LowestAt(eye.X, eye.Z, 0.0f) <= top) return false;
+
+    const Vector2 flatEye(eye.X, eye.Z);
+    const Vector2 nearestPoint(Clamp(eye.X, box.Min().X, box.Max().X), Clamp(eye.Z, box.Min().Z, box.Max().Z));
+    const float nearest = Vector2::Distance(flatEye, nearestPoint);
+    const float farthest = Min(FarthestCorner(flatEye, box), view.Farthest);
+    const Bearings ofBox = BearingsOf(eye, box);
+    const Bearings seen = ofBox.Span() <= view.To - view.From ? ofBox : Bearings{view.From, view.To};
+
+    // Rays no further apart at the farthest ground than the borders allow for a ray's gap.
+    const float last = _ground.Origin + _ground.Spacing * static_cast<float>(_ground.Resolution - 1);
+    const Bounds grid = Bounds::FromMinMax({_ground.Origin, 0.0f, _ground.Origin}, {last, 0.0f, last});
+    const float groundReach = Max(Min(farthest, FarthestCorner(flatEye, grid)), _ground.Spacing);
+    const float allowed = 2.0f * static_cast<float>(GapCells) * _ground.Spacing / groundReach;
+    const int steps = Max(1, CeilToInt(seen.Span() / allowed));
+    for (int step = 0; step <= steps; ++step) {
+        const float bearing = seen.From + seen.Span() * static_cast<float>(step) / static_cast<float>(steps);
+        if (!HidesAlong(eye, {std::cos(bearing), std::sin(bearing)}, top, nearest, farthest)) return false;
+    }
+    return true;
+}
+
+// Whether every point of the level `top` from `nearest` to `farthest` along the bearing lies lower, seen from the eye,
+// than the steepest that the lowest drawn ground rises somewhere nearer than the point: its horizon so far.
+bool GroundOcclusion::HidesAlong(Vector3 eye, Vector2 direction, float top, float nearest, float farthest) const {
+    const float height = eye.Y - top;
+    auto slopeDownTo = [height](float distance) { return -height / distance; };
+    // Nearer than this the level lies under the ground round the eye.
+    const float checkedFrom = Max(nearest, static_cast<float>(GapCells) * _ground.Spacing);
+    float horizon = -Infinity;
+    for (float along = NearestReach; along < farthest; along += SampleStep) {
+        const float x = eye.X + direction.X * along, z = eye.Z + direction.Y * along;
+        if (!IsOnGrid(x, z)) break;
+        horizon = Max(horizon, (LowestAt(x, z, along) - eye.Y) / along);
+        if (horizon >= slopeDownTo(farthest)) return true;
+        const float next = Min(along + SampleStep, farthest);
+        if (next > checkedFrom && horizon < slopeDownTo(next)) return false;
+    }
+    return horizon >= slopeDownTo(farthest);
+}
+
+// Whether no drawn ground comes within `reach` of the eye, where the near plane would cut it open and show what lies
+// under it. The ground over a cell is no higher than the highest of its corners.
+bool GroundOcclusion::IsClearOfNearPlane(Vector3 eye, float reach) const {
+    if (!IsOnGrid(eye.X, eye.Z)) return false;
+    const int last = _ground.Resolution - 1;
+    auto gridOf = [&](float coordinate) { return (coordinate - _ground.Origin) / _ground.Spacing; };
+    const int fromX = Clamp(FloorToInt(gridOf(eye.X - reach)), 0, last),
+              toX = Clamp(CeilToInt(gridOf(eye.X + reach)), 0, last);
+    const int fromZ = Clamp(FloorToInt(gridOf(eye.Z - reach)), 0, last),
+              toZ = Clamp(CeilToInt(gridOf(eye.Z + reach)), 0, last);
+    for (int z = fromZ; z <= toZ; ++z) {
+        for (int x = fromX; x <= toX; ++x) {
+            if (_ground.Heights[static_cast<std::size_t>(z) * _ground.Resolution + x] > eye.Y - reach) return false;
+        }
+    }
+    return true;
+}
+
+bool GroundOcclusion::IsOnGrid(float x, float z) const {
+    const float extent = _ground.Spacing * static_cast<float>(_ground.Resolution - 1);
+    const float gridX = x - _ground.Origin, gridZ = z - _ground.Origin;
+    return gridX >= 0.0f && gridZ >= 0.0f && gridX <= extent && gridZ <= extent;
 }
 
 // The ground at `distance` from the eye is drawn no coarser than the level that starts nearer.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Bounds.h"
+#include "platform/render/pipeline/ViewReach.h"
 
 namespace OstrelKethra::Platform {
 
@@ -28,6 +29,8 @@ struct GroundHeights {
 // raised by a margin, passes below the lowest that the drawn ground can be somewhere on its way. That lowest is kept
 // per block of the grid, taken over the block and a border wide enough to cover both the coarser meshes of the far
 // ground and the gaps between the rays: a border for each coarseness, read by the distance from the eye.
+// A box too wide for a grid of rays, such as the sea, is hidden when every point of it that the view can take in lies
+// under the ground's horizon, read along bearings close enough that the same borders cover the gaps between them.
 class GroundOcclusion {
 public:
     static constexpr float Margin = 1.0f;  // Metres above the box's top that must be hidden as well.
@@ -37,12 +40,16 @@ public:
     GroundOcclusion() = default;
     explicit GroundOcclusion(const GroundHeights& ground);
 
-    bool Hides(Vector3 eye, const Bounds& box) const;
+    bool Hides(Vector3 eye, const Bounds& box, const ViewReach& view = {}) const;
 
     bool Enabled = true;
 
 private:
     bool HidesPoint(Vector3 eye, Vector3 target) const;
+    bool HidesUnderHorizon(Vector3 eye, const Bounds& box, const ViewReach& view) const;
+    bool HidesAlong(Vector3 eye, Vector2 direction, float top, float nearest, float farthest) const;
+    bool IsClearOfNearPlane(Vector3 eye, float nearest) const;
+    bool IsOnGrid(float x, float z) const;
     float LowestAt(float x, float z, float distance) const;
     static std::vector<float> LowestOverBlocks(const GroundHeights& ground, int blocks, int border);
     float HeightAt(float x, float z) const;

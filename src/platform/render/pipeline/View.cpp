@@ -1,5 +1,7 @@
 #include "platform/render/pipeline/View.h"
 
+#include <cmath>
+
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/pipeline/GroundOcclusion.h"
@@ -11,6 +13,7 @@ namespace {
 // First-person geometry is drawn with a field of view of its own, which may be wider than the camera's; so the sides of
 // the view stand this many metres further out.
 constexpr float SideSlack = 0.5f;
+constexpr float BearingSlack = 0.05f;  // Radians either side of the view's corners, for what the sides' slack adds.
 
 int viewsMade = 0;
 
@@ -40,6 +43,7 @@ View::View(const Camera& camera)
         if (camera.LayerCullDistances[layer] > 0.0f) _limitedLayers |= 1u << layer;
     }
     FindPlanes();
+    if (_ground) FindReach();
 }
 
 void View::FindPlanes() {
@@ -50,6 +54,35 @@ void View::FindPlanes() {
         const float slack = isSide && !Source.Orthographic ? SideSlack : 0.0f;
         _planes[index] = {unit.XYZ(), unit.W + slack - Vector3::Dot(unit.XYZ(), Eye.Position)};
     }
+}
+
+// The bearings between the view's four corners, or all of them when it takes in the vertical, for then its corners
+// stand all round the eye.
+void View::FindReach() {
+    const float corner = Vector3(HalfSize.X, HalfSize.Y, 1.0f).Length();
+    _reach.Farthest = Source.FarPlane * corner;
+    _reach.Nearest = Source.NearPlane * corner;
+    const Vector2 ahead(Forward.X, Forward.Z);
+    if (TakesInVertical(1.0f) || TakesInVertical(-1.0f) || ahead.Length() < 1.0e-3f) return;
+    const float middle = std::atan2(ahead.Y, ahead.X);
+    float from = 0.0f, to = 0.0f;
+    for (const float across : {-HalfSize.X, HalfSize.X}) {
+        for (const float up : {-HalfSize.Y, HalfSize.Y}) {
+            const Vector3 ray = Forward + Eye.Rotation.Right() * across + Eye.Rotation.Up() * up;
+            const float turn = std::remainder(std::atan2(ray.Z, ray.X) - middle, 2.0f * Pi);
+            from = Min(from, turn);
+            to = Max(to, turn);
+        }
+    }
+    _reach.From = middle + from - BearingSlack;
+    _reach.To = middle + to + BearingSlack;
+}
+
+bool View::TakesInVertical(float upOrDown) const {
+    for (int side = 0; side < 4; ++side) {
+        if (_planes[side].Normal.Y * upOrDown < 0.0f) return false;
+    }
+    return true;
 }
 
 bool View::IsNearEnough(const CullVolume& volume) const {
@@ -65,7 +98,7 @@ bool View::SeesBox(const Bounds& box) const {
 }
 
 bool View::GroundHides(const Bounds& box) const {
-    return _ground && _ground->Hides(Eye.Position, box);
+    return _ground && _ground->Hides(Eye.Position, box, _reach);
 }
 
 float View::BiasedScreenHeight(Vector3 center, float size) const {

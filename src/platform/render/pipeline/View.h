@@ -7,6 +7,7 @@
 #include "platform/math/Pose.h"
 #include "platform/render/Fwd.h"
 #include "platform/render/pipeline/RendererRegistry.h"
+#include "platform/render/pipeline/ViewReach.h"
 
 namespace OstrelKethra::Platform {
 
@@ -54,9 +55,12 @@ private:
     bool IsNearEnough(const CullVolume& volume) const;
     bool SeesBox(const Bounds& box) const;
     void FindPlanes();
+    void FindReach();
+    bool TakesInVertical(float upOrDown) const;
 
     std::array<Plane, 6> _planes;  // Facing inwards.
     const GroundOcclusion* _ground;
+    ViewReach _reach;
     std::uint32_t _layerMask;
     std::uint32_t _limitedLayers = 0;
     float _lodBias;
