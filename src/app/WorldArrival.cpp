@@ -30,7 +30,10 @@ WorldArrival::~WorldArrival() {
 bool WorldArrival::Step() {
     const FrameRoom roomLeft;
     if (!_art.Make(roomLeft)) return false;
-    if (!_view) _view = Node::Create("World")->AddComponent<WorldView>();
+    if (!_view) {
+        _view = Node::Create("World")->AddComponent<WorldView>();
+        _view->BuildUnseenLater = !Window::IsHeadless();
+    }
     while (!_built && roomLeft()) _built = _view->Build(_client);
     return _built && (!Rehearsing() || Rehearsed());
 }

@@ -13,6 +13,8 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr double ShowcaseSliceSeconds = 0.03;
+// In the world's frames the slices are shorter, so that a player walking off does not feel them.
+constexpr double LaterSliceSeconds = 0.008;
 // Bakes that take longer, by the frames' clock, are waited for in the building pieces' own step.
 constexpr float LongestSurfaceWait = 2.0f;
 
@@ -24,6 +26,15 @@ const WorldView::Parts::Step WorldView::Parts::Steps[] = {
     &Parts::BuildCreatures, &Parts::BuildFirstPerson, &Parts::BuildVehicles,   &Parts::BuildBodies,
     &Parts::BuildEconomy,
 };
+
+// The mannequins made now are readied as those of the steps were, once the characters' held models can be made.
+bool WorldView::Parts::BuildLater() {
+    if (!_showcaseLater) return true;
+    if (!Showcase->BuildSome(Time::RealtimePrecise() + LaterSliceSeconds)) return false;
+    Showcase->ReadyPeople();
+    _showcaseLater = false;
+    return true;
+}
 
 bool WorldView::Parts::BuildSome() {
     if (_built < std::size(Steps) && (this->*Steps[_built])()) ++_built;
@@ -80,9 +91,14 @@ bool WorldView::Parts::BuildStructures() {
     return true;
 }
 
+// A showcase beyond the camera's far plane from where the player stands is left for the frames after the first.
 bool WorldView::Parts::BuildShowcase() {
-    if (!Showcase) Showcase.emplace(Context->Root, Context->Game, Context->Art, Context->Quality.LowTier);
-    return Showcase->BuildSome(Time::RealtimePrecise() + ShowcaseSliceSeconds);
+    if (!Showcase) {
+        Showcase.emplace(Context->Root, Context->Game, Context->Art, Context->Quality.LowTier);
+        const Vec3 feet = Context->Game.RenderPos();
+        _showcaseLater = UnseenLater && !Showcase->AnyWithin(Context->Cam->FarPlane, feet.X, feet.Z);
+    }
+    return _showcaseLater || Showcase->BuildSome(Time::RealtimePrecise() + ShowcaseSliceSeconds);
 }
 
 bool WorldView::Parts::BuildCreatures() {

@@ -43,8 +43,13 @@ struct WorldView::Parts {
     // One step of the building; true once all is built.
     bool BuildSome();
 
+    // A slice, in each frame after the first, of what the steps left for later; true once nothing is left.
+    bool BuildLater();
+
     // Set, the steps wait for the worker pool rather than for frames.
     bool WaitForPool = false;
+    // Set, what stands out of the first frame's sight is left for BuildLater.
+    bool UnseenLater = false;
 
     std::optional<ViewContext> Context;
     StepGuard Guard;
@@ -107,6 +112,7 @@ private:
     GameClient& _client;
     std::size_t _built = 0;
     float _surfacesAwaited = -1.0f;  // By the frames' clock.
+    bool _showcaseLater = false;
 };
 
 }  // namespace OstrelKethra::Client

@@ -30,7 +30,10 @@ void WorldView::Init(GameClient& client) {
 }
 
 bool WorldView::Build(GameClient& client) {
-    if (!_parts) _parts = std::make_unique<Parts>(*this, client);
+    if (!_parts) {
+        _parts = std::make_unique<Parts>(*this, client);
+        _parts->UnseenLater = BuildUnseenLater;
+    }
     return _parts->BuildSome();
 }
 
@@ -54,6 +57,7 @@ void WorldView::Unveil() {
 
 void WorldView::Render(float dt, ItemId heldItem, int heldSlot, bool aiming) {
     Parts& parts = *_parts;
+    parts.BuildLater();
     _heldItem = parts.Camera->InWater() ? ItemId::None : heldItem;
     UpdateCamera(dt, aiming);
     const Vector3 eye = parts.Context->CameraPosition();

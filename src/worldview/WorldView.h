@@ -44,6 +44,8 @@ public:
     // Or build it a step at a time, so that frames can be drawn between the steps: call this until it answers true,
     // each time with the same client, and nothing else before then.
     bool Build(GameClient& client);
+    // Set before Build: what the first frame of the world cannot show is built after it, over the frames that follow.
+    bool BuildUnseenLater = false;
     // Once built, and before the first frame, while the loading screen still shows: readies the driver for what the
     // first frame draws, from where its camera will stand, until `until` (by MonotonicSeconds) in each call, and
     // answers true once that is done. From the first call on the camera stays off, until Unveil.

@@ -1,5 +1,7 @@
 #include "worldview/monuments/ShowcaseView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "avatar/driver/CharacterLibrary.h"
@@ -73,6 +75,15 @@ bool ShowcaseView::BuildSome(double until) {
         if (Time::RealtimePrecise() >= until) break;
     }
     return _places.empty();
+}
+
+bool ShowcaseView::AnyWithin(float range, float eyeX, float eyeZ) const {
+    const std::span<const Exhibit> exhibits = ShowcaseLayout::Exhibits();
+    return std::ranges::any_of(_places, [&](const MonumentPlacement& place) {
+        return std::ranges::any_of(exhibits, [&](const Exhibit& exhibit) {
+            return std::hypot(place.X + exhibit.X - eyeX, place.Z + exhibit.Z - eyeZ) < range;
+        });
+    });
 }
 
 void ShowcaseView::Build(const Exhibit& exhibit, const MonumentPlacement& place) {
@@ -204,7 +215,7 @@ void ShowcaseView::ReadyPeople() {
 }
 
 void ShowcaseView::Update(const Camera* camera) {
-    if (!_root || !camera) return;
+    if (!_root || !camera || !_places.empty()) return;  // The labels and mannequins move once all are built.
     const Vector3 eye = camera->GetNode()->Position();
     _labels.Update(eye);
     const float dt = Platform::Time::DeltaTime();

@@ -30,9 +30,12 @@ public:
 
     // Builds exhibits until that moment of the real clock has passed; true once all are built.
     bool BuildSome(double until);
+    // Whether an exhibit still to be built stands within that many metres of the eye, across the ground.
+    bool AnyWithin(float range, float eyeX, float eyeZ) const;
     // Builds what the mannequins will hold, once the characters' held models can be made.
     void ReadyPeople();
 
+    // Nothing until all is built.
     void Update(const Camera* camera);
 
 private:

@@ -1,0 +1,66 @@
+// A showcase out of the first frame's sight is built in the frames after it, and one in sight before it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/render/Camera.h"
+#include "worldview/WorldViewFixture.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+class ShowcaseLaterTest : public WorldViewFixture {
+protected:
+    // Built a step at a time, as in a window; the frames' clock stands still, so the steps wait for the pool.
+    void SetUp() override {
+        RegisterContent();
+        Server.Welcome(Greeting);
+        View = Node::Create("World")->AddComponent<WorldView>();
+        View->BuildUnseenLater = true;
+        while (!View->Build(Server.Client)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    void PlaceShowcase(float metresAway) { Greeting.Monuments = {{MonumentKind::Showcase, metresAway, 0.0f, 0.0f}}; }
+
+    int Exhibits() const {
+        int count = 0;
+        View->GetNode()->ForEachNode([&count](Node& node) { count += node.Name().starts_with("Exhibit"); });
+        return count;
+    }
+
+    // Made once the last exhibit is.
+    Node* Labels() const { return View->GetNode()->FindDeep("Labels"); }
+};
+
+class NearShowcaseTest : public ShowcaseLaterTest {
+protected:
+    NearShowcaseTest() { PlaceShowcase(0.0f); }
+};
+
+class FarShowcaseTest : public ShowcaseLaterTest {
+protected:
+    FarShowcaseTest() { PlaceShowcase(1800.0f); }
+};
+
+TEST_F(NearShowcaseTest, IsBuiltBeforeTheFirstFrame) {
+    EXPECT_GT(Exhibits(), 20);
+    EXPECT_NE(Labels(), nullptr);
+}
+
+TEST_F(FarShowcaseTest, IsBuiltOverTheFramesAfterTheFirst) {
+    ASSERT_LT(View->Cam()->FarPlane, 1700.0f) << "the showcase would stand in sight";
+    EXPECT_EQ(Exhibits(), 0);
+
+    Run(FrameSeconds);
+    const int afterOneFrame = Exhibits();
+    EXPECT_GT(afterOneFrame, 0) << "nothing was built in the world's first frame";
+
+    EXPECT_EQ(Labels(), nullptr) << "all was built in one frame";
+
+    ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
+    EXPECT_GT(Exhibits(), afterOneFrame);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
