@@ -101,7 +101,7 @@ void ArmStepsOfANearArmedAvatar(benchmark::State& state) {
     const CountBytes allocations(state);
     for (auto _ : state) {
         HandFrame::Dt = FrameTime;
-        avatar.Grip()->BeforeHold(0.0f);
+        avatar.Grip()->BeforeHold(0.0f, FrameTime);
         avatar.HoldPose()->Solve(hold, false);
         avatar.Fingers()->Apply(FingerPose::Power, FingerPose::Trigger, FrameTime);
         grip.SupportUsed = avatar.HoldPose()->Results().SupportUsed;
