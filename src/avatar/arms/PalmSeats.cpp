@@ -54,15 +54,19 @@ void AvatarGrip::StartMainSeat(const State& st) {
     const Vector3 normal = rig.PalmNormalW();
     const float wanted = rig.PalmLengthW() * AlongFor(st.Hold, false);
     const Vector3 shift = along * (wanted - Vector3::Dot(along, frame - hand.Position()));
-
-    std::vector<Vector3>& palm = _mainJob.Inputs().Palm;
-    palm.clear();
-    for (const Vector3 point : rig.PalmSkin) palm.push_back(hand.TransformPoint(point));
     _seatC = hand.InverseTransformPoint(frame);
     _seatS = hand.InverseTransformDirection(shift);
     _seatN = hand.InverseTransformDirection(normal);
 
-    const HandContact::SeatQuery query{normal, shift, Press, -SeatRange, SeatRange};
+    // The item turns about its handle in the hand while the arm settles. The palm is laid against the item as it
+    // hangs unturned, so that the seat does not depend on the frame in which its search starts.
+    const Quaternion frameRot = arm.Frame->Rotation();
+    const Quaternion unturn = frameRot * Quaternion::AngleAxis(-arm.GripTurn, Vector3::Up) * frameRot.Inverse();
+    std::vector<Vector3>& palm = _mainJob.Inputs().Palm;
+    palm.clear();
+    for (const Vector3 point : rig.PalmSkin) palm.push_back(frame + unturn * (hand.TransformPoint(point) - frame));
+
+    const HandContact::SeatQuery query{unturn * normal, unturn * shift, Press, -SeatRange, SeatRange};
     _mainJob.Start(_main, query);
 }
 

@@ -152,6 +152,29 @@ TEST_F(AvatarGripTest, TheHandSlidesOffAndBackOntoItsSeatAsTheItemPassesTheBody)
     EXPECT_LT(most, 0.002f);
 }
 
+// The rifle turns about its grip in the hand as the arm settles: at once after a long frame, a little in a short one
+// from an arm that had not turned it. The seat measured in that frame is the same however far it had turned.
+TEST_F(AvatarGripTest, TheMainSeatDoesNotDependOnHowFarTheItemHadTurnedInTheHand) {
+    HandGrip::Async = false;
+    std::vector<std::pair<float, float>> seats;  // Turn, seat.
+    for (const bool shortFrame : {false, true}) {
+        Hold(ItemId::AssaultRifle);
+        grip->BeforeHold(0.0f, 1.0f / 60.0f);
+        stage.Pose(stage.Standing());
+        if (shortFrame) {
+            stage.Arms.Main()->GripTurn = 0.0f;
+            HandFrame::Dt = 1.0f / 60.0f;
+            stage.Hold->Solve(stage.Standing(), false);
+        }
+        grip->Update(GripState(), 1.0f / 60.0f);
+        seats.emplace_back(stage.Arms.Main()->GripTurn, grip->MainSeat);
+    }
+    HandFrame::Dt = 10.0f;
+    EXPECT_GT(std::abs(seats[0].first - seats[1].first), 5.0f);
+    EXPECT_NE(seats[0].second, 0.0f);
+    EXPECT_NEAR(seats[0].second, seats[1].second, 5e-5f);
+}
+
 TEST_F(AvatarGripTest, WithSynchronousSeatsAPistolGripsFromItsFirstFrame) {
     HandGrip::Async = false;
     Hold(ItemId::Pistol);
