@@ -15,23 +15,23 @@ Vector3 Divided(Vector3 v, Vector3 scale) {
 
 }  // namespace
 
+// Writing what a node holds already moves nothing: the views that set every pose each frame leave the still ones, their
+// subtrees and their renderers' bounds alone.
 void Node::SetLocalPosition(Vector3 position) {
-    _localPosition = position;
-    MarkMoved();
+    if (std::exchange(_localPosition, position) != position) MarkMoved();
 }
 
 void Node::SetLocalRotation(Quaternion rotation) {
-    _localRotation = Settled(rotation);
-    MarkMoved();
+    const Quaternion settled = Settled(rotation);
+    if (std::exchange(_localRotation, settled) != settled) MarkMoved();
 }
 
 void Node::SetLocalScale(Vector3 scale) {
-    _localScale = scale;
-    MarkMoved();
+    if (std::exchange(_localScale, scale) != scale) MarkMoved();
 }
 
 void Node::SetLocalPose(Vector3 position, Quaternion rotation) {
-    _localPosition = position;
+    SetLocalPosition(position);
     SetLocalRotation(rotation);
 }
 

@@ -34,6 +34,23 @@ TEST_F(Nodes, AWriteShowsInDescendantsAtOnce) {
     EXPECT_TRUE(Near(tip->InverseTransformPoint({9, 2, 0}), Vector3::Forward));
 }
 
+TEST_F(Nodes, WritingTheTransformANodeHoldsMovesNothing) {
+    Node* root = Node::Create("Root", nullptr, {1, 2, 3}, Quaternion::FromYaw(30), Vector3::Uniform(2));
+    Node* tip = Node::Create("Tip", root, Vector3::Forward);
+    tip->ClearChanged();
+    root->SetPose(root->Position(), root->Rotation());
+    root->SetLocalScale(2.0f);
+    tip->SetLocalPosition(Vector3::Forward);
+    EXPECT_FALSE(tip->HasChanged());
+
+    root->SetLocalScale(3.0f);
+    EXPECT_TRUE(tip->HasChanged());
+    EXPECT_TRUE(Near(tip->Position(), root->Position() + root->Forward() * 3.0f));
+
+    root->SetLocalPose({4, 5, 6}, root->LocalRotation());
+    EXPECT_TRUE(Near(tip->Position(), Vector3(4, 5, 6) + root->Forward() * 3.0f));
+}
+
 TEST_F(Nodes, AMirroredParentMirrorsItsChildrensRotations) {
     Node* mirror = Node::Create("Mirror", nullptr, {}, Quaternion::FromYaw(10), {-1, 1, 1});
     Node* child = Node::Create("Child", mirror, {}, Quaternion::FromYaw(30));
