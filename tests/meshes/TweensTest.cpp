@@ -62,5 +62,25 @@ TEST(Tweens, ASecondTweenFinishesTheFirstAndADestroyedNodeIsDropped) {
     EXPECT_FALSE(tweens.IsPlaying(nullptr));
 }
 
+TEST(Tweens, ManyNodesPlaySideBySideAndEachNewTweenFinishesOnlyItsOwnNode) {
+    Tweens tweens;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 50; ++i) {
+        nodes.push_back(Node::Create("wall"));
+        tweens.Play(Kind::Grow, nodes.back(), 1);
+    }
+    tweens.Play(Kind::Drop, nodes[7], 1, {0, 5, 0}, {0, 1, 0});
+    EXPECT_EQ(nodes[7]->LocalScale(), Vector3::One);
+    EXPECT_LT(nodes[8]->LocalScale().X, 0.01f);
+    nodes[3]->DestroyNow();
+    tweens.Update(2);
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(i != 3 && tweens.IsPlaying(nodes[i])) << i;
+    EXPECT_EQ(nodes[7]->Position(), Vector3(0, 1, 0));
+    tweens.Play(Kind::Pulse, nodes[8], 1);
+    EXPECT_TRUE(tweens.IsPlaying(nodes[8]));
+    for (int i = 0; i < 50; ++i)
+        if (i != 3) nodes[i]->DestroyNow();
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client

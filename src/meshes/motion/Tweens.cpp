@@ -1,6 +1,5 @@
 #include "meshes/motion/Tweens.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "meshes/motion/Ease.h"
@@ -43,6 +42,7 @@ void Tweens::Play(Kind kind, Node* node, float duration, Vector3 from, Vector3 t
     Tween& tween = Take(node);
     tween = {.Kind = kind,
              .Target = node,
+             .Key = node,
              .From = from,
              .To = to,
              .BaseScale = EndsAtFullSize(kind) ? Vector3::One : node->LocalScale(),
@@ -53,26 +53,45 @@ void Tweens::Play(Kind kind, Node* node, float duration, Vector3 from, Vector3 t
 }
 
 bool Tweens::IsPlaying(const Node* node) const {
-    return node && std::ranges::any_of(_list, [&](const Tween& tween) { return tween.Animates(node); });
+    const auto found = _running.find(node);
+    return node && found != _running.end() && _list[found->second].Animates(node);
 }
 
 void Tweens::Update(float dt) {
-    for (Tween& tween : _list) {
-        if (!tween.Target) tween.Active = false;
+    for (std::size_t slot = 0; slot < _list.size(); ++slot) {
+        Tween& tween = _list[slot];
         if (!tween.Active) continue;
+        if (!tween.Target) {
+            Release(slot);
+            continue;
+        }
         tween.Time += dt;
         if (tween.Time >= tween.Duration)
-            Finish(tween);
+            Finish(slot);
         else
             Apply(tween, tween.Time / tween.Duration);
     }
 }
 
+// A node that died with its tween running may leave its address to a new one: that tween is only let go.
 Tweens::Tween& Tweens::Take(const Node* node) {
-    for (Tween& tween : _list)
-        if (tween.Animates(node)) Finish(tween);
-    const auto idle = std::ranges::find(_list, false, &Tween::Active);
-    return idle != _list.end() ? *idle : _list.emplace_back();
+    if (const auto found = _running.find(node); found != _running.end()) {
+        const std::size_t slot = found->second;
+        if (_list[slot].Animates(node)) {
+            Finish(slot);
+        } else {
+            Release(slot);
+        }
+    }
+    std::size_t slot = _list.size();
+    if (_idle.empty()) {
+        _list.emplace_back();
+    } else {
+        slot = _idle.back();
+        _idle.pop_back();
+    }
+    File(node, slot);
+    return _list[slot];
 }
 
 void Tweens::Apply(const Tween& tween, float progress) {
@@ -86,13 +105,35 @@ void Tweens::Apply(const Tween& tween, float progress) {
     node.SetLocalScale(tween.BaseScale * SizeAt(tween.Kind, progress));
 }
 
-void Tweens::Finish(Tween& tween) {
+void Tweens::Finish(std::size_t slot) {
+    const Tween& tween = _list[slot];
     Node& node = *tween.Target;
     Apply(tween, 1);
-    tween.Active = false;
     if (tween.Kind == Kind::Drop) node.SetPosition(tween.To);
     if (EndsAtFullSize(tween.Kind) || tween.DisableAtEnd) node.SetLocalScale(tween.BaseScale);
     if (tween.DisableAtEnd) node.SetActive(false);
+    Release(slot);
+}
+
+void Tweens::Release(std::size_t slot) {
+    Tween& tween = _list[slot];
+    tween.Active = false;
+    _idle.push_back(slot);
+    const auto found = _running.find(tween.Key);
+    if (found != _running.end() && found->second == slot) _spareEntries.push_back(_running.extract(found));
+}
+
+// With the entries of finished tweens, so that the index allocates only while it grows.
+void Tweens::File(const Node* node, std::size_t slot) {
+    if (_spareEntries.empty()) {
+        _running[node] = slot;
+        return;
+    }
+    Running::node_type entry = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    entry.key() = node;
+    entry.mapped() = slot;
+    _running.insert(std::move(entry));
 }
 
 }  // namespace OstrelKethra::Client

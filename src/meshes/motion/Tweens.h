@@ -1,6 +1,8 @@
-// A pool of one-shot animations of a node's position and scale. It allocates only while it grows.
+// A pool of one-shot animations of a node's position and scale. Starting one costs the same however many run, so that a
+// flood of new things that pop in stays cheap. It allocates only while it grows.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Vector3.h"
@@ -34,6 +36,7 @@ private:
     struct Tween {
         Tweens::Kind Kind = Tweens::Kind::PopIn;
         Handle<Node> Target;
+        const Node* Key = nullptr;  // What the tween is filed under, which outlives the node.
         Vector3 From;
         Vector3 To;
         Vector3 BaseScale;
@@ -47,9 +50,16 @@ private:
 
     Tween& Take(const Node* node);
     static void Apply(const Tween& tween, float progress);
-    static void Finish(Tween& tween);
+    void Finish(std::size_t slot);
+    void Release(std::size_t slot);
+    void File(const Node* node, std::size_t slot);
+
+    using Running = std::unordered_map<const Node*, std::size_t>;
 
     std::vector<Tween> _list;
+    std::vector<std::size_t> _idle;  // Slots of `_list` free for the next tween.
+    Running _running;                // The slot of each node's tween.
+    std::vector<Running::node_type> _spareEntries;
 };
 
 }  // namespace OstrelKethra::Client
