@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/client/Backlog.h"
+#include "net/client/ClientLimits.h"
 
 namespace OstrelKethra::Shared {
 namespace {
@@ -38,6 +39,26 @@ TEST(Backlog, KeepsTheOrderThroughReuseAndMovingUp) {
     const Backlog::Event last = backlog.Take(bytes);
     EXPECT_EQ(last.What, Backlog::Kind::Disconnected);
     EXPECT_EQ(last.Reason, DisconnectReason::Timeout);
+    EXPECT_TRUE(backlog.Empty());
+}
+
+// The bytes that wait are bounded, whatever has been taken before them; what is over the bound is dropped alone.
+TEST(Backlog, RefusesOnlyWhatWouldGoPastItsBytes) {
+    Backlog backlog;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(backlog.AddPacket(PacketOf(1)));
+    EXPECT_EQ(backlog.Take(bytes).What, Backlog::Kind::Received);
+    const std::vector<std::uint8_t> large(ClientLimits::WaitingBytes - 3, 9);
+    EXPECT_TRUE(backlog.AddPacket(large));
+    EXPECT_TRUE(backlog.AddPacket(PacketOf(2)));
+    EXPECT_FALSE(backlog.AddPacket(PacketOf(3)));
+    backlog.Take(bytes);
+    EXPECT_EQ(bytes, large);
+    EXPECT_TRUE(backlog.AddPacket(PacketOf(4)));
+    backlog.Take(bytes);
+    EXPECT_EQ(bytes, PacketOf(2));
+    backlog.Take(bytes);
+    EXPECT_EQ(bytes, PacketOf(4));
     EXPECT_TRUE(backlog.Empty());
 }
 

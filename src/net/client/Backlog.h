@@ -1,7 +1,7 @@
 // What the connection has brought and the client has not applied yet, oldest first. It waits while a welcome's world
 // is built and when a frame has spent its time on messages, and it is bounded: what would go beyond is dropped. The
-// entries and their byte buffers are kept once taken, a few small ones at most, so that the steady flow of packets
-// reuses them instead of allocating.
+// packets lie side by side in one buffer, so that a flood of thousands that arrives in one poll is appended, not
+// allocated packet by packet, and the buffers are kept once emptied, up to a size that the steady flow needs.
 #pragma once
 
 #include <cstdint>
@@ -20,15 +20,14 @@ public:
         DisconnectReason Reason = DisconnectReason::Closed;
     };
 
-    void Add(Kind what, DisconnectReason reason = DisconnectReason::Closed) { Place({what, reason}); }
+    void Add(Kind what, DisconnectReason reason = DisconnectReason::Closed);
 
     // False when the packet does not fit, and is dropped.
     bool AddPacket(Packet packet);
 
-    bool Empty() const { return _next == _end; }
+    bool Empty() const { return _next == _entries.size(); }
 
-    // The oldest entry, which the backlog forgets. Its bytes are swapped into `bytes`, whose old buffer the backlog
-    // keeps for a later packet.
+    // The oldest entry, which the backlog forgets. A packet's bytes are copied into `bytes`, whose storage is reused.
     Event Take(std::vector<std::uint8_t>& bytes);
 
     void Clear();
@@ -36,16 +35,15 @@ public:
 private:
     struct Entry {
         Event Header;
-        std::vector<std::uint8_t> Bytes;
+        std::size_t Offset = 0, Length = 0;  // Of the packet in `_bytes`.
     };
 
-    Entry& Place(Event header);
+    void MoveUp();
     void Forget();
 
-    std::vector<Entry> _entries;  // Those from `_next` up to `_end` wait; the rest are kept for reuse.
+    std::vector<Entry> _entries;  // Those from `_next` on wait.
     std::size_t _next = 0;
-    std::size_t _end = 0;
-    std::size_t _bytes = 0;
+    std::vector<std::uint8_t> _bytes;  // The packets of the waiting entries, from the first one's offset on.
 };
 
 }  // namespace OstrelKethra::Shared
