@@ -1,7 +1,10 @@
 #include "net/transport/UdpHost.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -55,12 +58,20 @@ UdpHost::UdpHost(const Options& options) : _options(options) {
     _host = enet_host_create(options.Address ? &*options.Address : nullptr, options.MaxPeers, ChannelCount, 0, 0);
     if (!_host) throw std::system_error(errno, std::generic_category());
     _host->maximumPacketSize = MaxMessageBytes;
+    int wake[2];
+    if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) == 0) {
+        _wakeRead = wake[0];
+        _wakeWrite = wake[1];
+    }
     _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
 UdpHost::~UdpHost() {
     _thread.request_stop();
+    Wake();
     _thread.join();
+    for (const int end : {_wakeRead, _wakeWrite})
+        if (end >= 0) close(end);
     enet_host_flush(_host);
     for (const auto& [id, connection] : _connections)
         enet_peer_disconnect_now(connection.Peer, ToWire(DisconnectReason::Closed));
@@ -118,13 +129,19 @@ bool UdpHost::IsLoopback(PeerId id) const {
 }
 
 void UdpHost::Run(std::stop_token stop) {
-    pollfd socket{.fd = _host->socket, .events = POLLIN, .revents = 0};
+    std::array<pollfd, 2> waits{pollfd{.fd = _host->socket, .events = POLLIN, .revents = 0},
+                                pollfd{.fd = _wakeRead, .events = POLLIN, .revents = 0}};
     while (!stop.stop_requested()) {
-        poll(&socket, 1, ServiceIntervalMs);
+        poll(waits.data(), waits.size(), ServiceIntervalMs);
         const std::scoped_lock guard(_lock);
         Service();
         DropSilentPeers();
     }
+}
+
+void UdpHost::Wake() {
+    const char byte = 0;
+    if (_wakeWrite >= 0 && write(_wakeWrite, &byte, 1) < 0) Log::Warning("Cannot wake the network thread");
 }
 
 // A socket error ends a pass early; if it lasts, the peers time out.

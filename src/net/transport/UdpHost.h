@@ -45,6 +45,8 @@ private:
     };
 
     void Run(std::stop_token stop);
+    // Ends the service thread's wait at once, so that closing a transport does not wait out the interval.
+    void Wake();
 
     // These expect the lock to be held.
     void Service();
@@ -58,7 +60,8 @@ private:
 
     const Options _options;
     ENetHost* _host = nullptr;
-    TransportEventQueue _delivering;  // The polling thread's own.
+    TransportEventQueue _delivering;      // The polling thread's own.
+    int _wakeRead = -1, _wakeWrite = -1;  // A pipe that the service thread's wait also watches.
 
     mutable std::mutex _lock;  // Guards the host and everything below.
     std::map<PeerId, Connection> _connections;
