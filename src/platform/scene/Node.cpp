@@ -80,10 +80,13 @@ void Node::DestroyOverFrames() {
     Scheduler::Instance().DeleteOverFrames(*this);
 }
 
+// In one walk of the tree, which for a whole world is tens of thousands of nodes scattered over the heap.
 void Node::NotifyTree() {
     std::vector<Handle<Component>> components;
-    ForEachNode([](Node& node) { node._dying = true; });
-    ForEachComponent<Component>([&](Component& component) { components.emplace_back(&component); });
+    ForEachNode([&](Node& node) {
+        node._dying = true;
+        for (const auto& component : node._components) components.emplace_back(component.get());
+    });
     for (const Handle<Component>& component : components) {
         if (component) component->NotifyDestroy();
     }
