@@ -58,9 +58,10 @@ public:
     void WaitForWorld();
 
     // The longest that one frame spends on reading messages, and on what the views do as they are read; the rest waits
-    // for the next frame. Half of a frame at 60 a second, so that a flood leaves room for the rest of the frame even on
-    // a slow machine.
-    static constexpr std::chrono::milliseconds MessageTime{8};
+    // for the next frame. A quarter of a frame at 60 a second: what a flood has read costs as much again later in the
+    // same frame (the pieces that pop in, the bounds measured anew, the vehicles placed), and the whole must leave room
+    // for the rest of the frame even on a slow or busy machine.
+    static constexpr std::chrono::milliseconds MessageTime{4};
 
     // The welcome has been read and the world is built. Any earlier world dies only after this event.
     Event<> WorldReady;
