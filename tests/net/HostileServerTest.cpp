@@ -32,6 +32,10 @@ public:
         Pump([&] { return _greeted; });
         Send(BytesOf(welcome));
         Pump([&] { return _client.InWorld() || _client.State == ClientState::Failed; });
+        // The frames that count are those of reading what comes in the world. Before it, the frame that takes the
+        // welcome's world from the pool builds what is left of it, as a loading screen does; here the session's clock
+        // runs a frame ahead with every pass, so that frame comes after milliseconds instead of half a second.
+        _longestFrame = {};
     }
 
     GameClient& Client() { return _client; }
@@ -103,7 +107,7 @@ TEST(HostileServer, TheClientStaysInTheWorldReadsEverythingAndKeepsItsMemoryBoun
 
     const long peakKb = PeakResidentKb();
     EXPECT_LT(peakKb, MostResidentKb);
-    std::printf("packets %d, peak resident memory %.0f MB, longest frame %.1f ms\n", server.Packets(),
+    std::printf("packets %d, peak resident memory %.0f MB, longest frame in the world %.1f ms\n", server.Packets(),
                 static_cast<double>(peakKb) / 1024.0, server.LongestFrameMs());
 }
 
