@@ -73,18 +73,19 @@ void Node::DestroyNow() {
 void Node::DestroyOverFrames() {
     if (_dying) return;
     const Handle<Node> self = this;
-    NotifyTree();
-    if (!self) return;
-    // Told first, none of the components is running, and hiding the tree costs little more than a walk.
-    SetActive(false);
-    Scheduler::Instance().DeleteOverFrames(*this);
+    // Hidden in the walk that marks it: a dying component never runs again, so the hiding changes nothing for the
+    // components that are then told, and the tree is walked once instead of twice.
+    _activeSelf = false;
+    NotifyTree(true);
+    if (self) Scheduler::Instance().DeleteOverFrames(*this);
 }
 
 // In one walk of the tree, which for a whole world is tens of thousands of nodes scattered over the heap.
-void Node::NotifyTree() {
+void Node::NotifyTree(bool hide) {
     std::vector<Handle<Component>> components;
     ForEachNode([&](Node& node) {
         node._dying = true;
+        node._activeInHierarchy = node._activeInHierarchy && !hide;
         for (const auto& component : node._components) components.emplace_back(component.get());
     });
     for (const Handle<Component>& component : components) {

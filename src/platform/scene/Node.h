@@ -238,7 +238,7 @@ private:
     void Delete(Component* component);
     void DeleteHierarchy();
     // Marks the tree as dying, then tells each of its components.
-    void NotifyTree();
+    void NotifyTree(bool hide = false);
     // One step of DeleteHierarchy: the components of one node, or one node whose children are gone. True once this
     // node itself has gone.
     bool DeleteStep();

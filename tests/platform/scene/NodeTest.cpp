@@ -153,11 +153,13 @@ TEST_F(Nodes, ATreeDeletedOverFramesIsToldAtOnceAndDeletedOwnersFirst) {
     }
     Scene::Step();
     Piece::Updates = Piece::Told = Piece::Deleted = Piece::BuiltAliveWhenOwnerWent = 0;
+    const Handle<Node> deepest = world->Children().back()->GetComponent<Piece>()->Built;
 
     world->DestroyOverFrames();
     EXPECT_EQ(Piece::Told, Owners * (1 + Built));
     EXPECT_TRUE(world);
     EXPECT_FALSE(world->ActiveInHierarchy());
+    EXPECT_FALSE(deepest->ActiveInHierarchy());
     EXPECT_EQ(Scene::Find("World"), nullptr);
     world->DestroyNow();  // It is already on its way.
     EXPECT_TRUE(world);
