@@ -32,9 +32,8 @@ public:
         Pump([&] { return _greeted; });
         Send(BytesOf(welcome));
         Pump([&] { return _client.InWorld() || _client.State == ClientState::Failed; });
-        // The frames that count are those of reading what comes in the world. Before it, the frame that takes the
-        // welcome's world from the pool builds what is left of it, as a loading screen does; here the session's clock
-        // runs a frame ahead with every pass, so that frame comes after milliseconds instead of half a second.
+        // The frames that count are those of reading what comes in the world, not the one that takes the welcome's
+        // world from the pool, as a loading screen does.
         _longestFrame = {};
     }
 
@@ -61,8 +60,11 @@ private:
         const Clock::time_point end = Clock::now() + std::chrono::seconds(60);
         while (!done()) {
             if (Clock::now() > end) return false;
+            // The session's clock goes as the real one, so that its waits for the welcome and for the pool last as
+            // long as in the game, however fast the passes come.
             const Clock::time_point start = Clock::now();
-            _client.Update(0.016f);
+            _client.Update(std::chrono::duration<float>(start - _lastPass).count());
+            _lastPass = start;
             _longestFrame = std::max<std::chrono::duration<double>>(_longestFrame, Clock::now() - start);
             _transport->Poll(*this);
             _transport->Flush();
@@ -83,6 +85,7 @@ private:
     std::int64_t _sent = 0;
     int _packets = 0;
     std::chrono::duration<double> _longestFrame{};
+    Clock::time_point _lastPass = Clock::now();
 };
 
 TEST(HostileServer, TheClientStaysInTheWorldReadsEverythingAndKeepsItsMemoryBounded) {
