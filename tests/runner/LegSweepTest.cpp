@@ -95,21 +95,18 @@ constexpr Unmet Unmets[]{
     {Stance::Walk, nullptr, 112.5f, 180.0f,
      "walking backwards down the slope another player's knees reverse 6.1-7.1 times a second", "slope 24°"},
     {Stance::Walk, nullptr, 112.5f, 180.0f,
-     "walking backwards down the steep slope the knees reverse 6.1-6.6 times a second", "slope 48°"},
+     "walking backwards down the steep slope the knees reverse 6.1-9.6 times a second and the trunk snaps 8.6-9.6 "
+     "times a second",
+     "slope 48°"},
     {Stance::Walk, "long gun", 112.5f, 112.5f, "another player's knees reverse 6.6-7.1 times a second", "flat", true},
     {Stance::Walk, nullptr, 67.5f, 67.5f, "another player's knees reverse 6.1-8.1 times a second"},
-    {Stance::Sprint, nullptr, 67.5f, 67.5f,
-     "the knees reverse 6.1-7.6 times a second, and the trunk snaps 8.1 times a second"},
+    {Stance::Sprint, nullptr, 67.5f, 67.5f, "another player's knees reverse 7.6 times a second"},
     {Stance::Crouch, nullptr, 45.0f, 180.0f,
-     "crouched at 67.5 degrees across the steep slope the knees point 10-10.5 degrees off against 10 and the feet "
-     "20.1 against 20",
+     "crouched at 67.5 degrees across the steep slope the knees point 10.5-11.3 degrees off against 10 and the feet "
+     "20.3-20.9 against 20",
      "slope 48°"},
-    {Stance::Sprint, nullptr, 0.0f, 67.5f, "sprinting up the steep slope the trunk snaps 8.1-10.6 times a second",
-     "slope 48°"},
-    {Stance::Sprint, "long gun", 0.0f, 0.0f, "sprinting straight up the slope the trunk snaps 8.1 times a second",
-     "slope 24°"},
     {Stance::Crouch, nullptr, 0.0f, 45.0f,
-     "creeping up the steep slope at 22.5 degrees another player's feet turn 10.6-11.2 degrees off against 10",
+     "creeping up the steep slope at 22.5 degrees another player's feet turn 11.0-11.2 degrees off against 10",
      "slope 48°"},
 };
 

@@ -158,8 +158,10 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     EvaluateAnimation(dt);
 }
 
+// The clips stride over flat ground and the feet are lifted onto a hillside after them, so the stride keeps pace with
+// the ground passing under the body, not with the body's climb: on the steepest hillside that counts half again.
 float PlayerAvatar::LocomotionRate(Vector3 localVelocity) const {
-    const float speed = _motion.Speed;
+    const float speed = _motion.Vel.Flat().Length();
     const bool rifle = _base.RifleClips();
     float reference = 0.0f;
     if (_motion.Crouched) {

@@ -1,6 +1,7 @@
 // A walker on the steepest hillside that the motor walks: the front foot stands half a metre over the root and the back
 // foot half a metre under it, so the hips drop and the front leg folds far more than any clip folds it.
 #include "avatar/AvatarFixture.h"
+#include "avatar/driver/AvatarStates.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "support/TestWorlds.h"
 
@@ -63,6 +64,32 @@ TEST_F(HillsideLegsTest, KneesPointAheadAndFeetLieOnTheSlopeWalkingUpTheSteepest
         EXPECT_LT(swing / static_cast<float>(Max(swings, 1)), 0.6f) << direction;
         EXPECT_LT(toesUp, 18.0f) << direction;
     }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
+
+namespace OstrelKethra::Testing {
+namespace {
+
+// The stride keeps pace with the ground passing under the body: up the steepest hillside the body climbs as fast as it
+// goes, and a stride timed by both together played half again as fast as the feet went over the ground.
+TEST_F(HillsideLegsTest, TheStridePlaysAtTheSamePaceUpTheSteepestHillAsOnTheFlat) {
+    float rates[2] = {};
+    int id = 1;
+    for (const float rise : {0.0f, SteepestRise}) {
+        const Shared::BareWorld ground([rise](float, float z) { return z * rise; });
+        PlayerAvatar& avatar = Spawn(id);
+        avatar.SetWorld(&ground.World);
+        for (int frame = 0; frame < 30; ++frame) {
+            Body.Z = 7.0f * static_cast<float>(frame) * Frame;
+            Body.Y = Body.Z * rise;
+            Drive();
+        }
+        rates[id++ - 1] = avatar.Animator()->GetFloat(AvatarStates::LocoSpeed);
+    }
+    EXPECT_GT(rates[0], 1.0f);
+    EXPECT_NEAR(rates[1], rates[0], 0.01f);
 }
 
 }  // namespace
