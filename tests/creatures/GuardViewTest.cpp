@@ -176,6 +176,31 @@ TEST_F(GuardViewTest, AGuardGoneFromTheTableLosesItsBody) {
     EXPECT_NE(View.RootOf(2), nullptr);
 }
 
+// The body of a guard gone out of range waits hidden for the next guard of its shade, who takes it over with its own
+// id; one of another shade gets a body of its own.
+TEST_F(GuardViewTest, AGoneGuardsBodyIsTakenOverByTheNextOfItsShade) {
+    AddGuard(1, 0, 0);
+    Step();
+    Node* kept = View.RootOf(1);
+    ASSERT_NE(kept, nullptr);
+    Game.Guards.erase(1);
+    Step();
+    EXPECT_FALSE(kept->ActiveSelf());
+
+    AddGuard(4, 3, 0);  // Of guard 1's shade.
+    AddGuard(2, 5, 0);
+    ASSERT_EQ(GuardLooks::ShadeOf(4), GuardLooks::ShadeOf(1));
+    ASSERT_NE(GuardLooks::ShadeOf(2), GuardLooks::ShadeOf(1));
+    Step();
+    EXPECT_EQ(View.RootOf(4), kept);
+    EXPECT_TRUE(kept->ActiveSelf());
+    EXPECT_EQ(kept->Name(), "Guard 4");
+    EXPECT_EQ(View.AvatarOf(4)->Id(), 4 + GuardView::FirstSource);
+    EXPECT_NE(View.RootOf(2), nullptr);
+    EXPECT_NE(View.RootOf(2), kept);
+    EXPECT_GE(View.Gait(4), 0.0f);
+}
+
 TEST_F(GuardViewTest, AGuardWithoutAGunModelFiresFromAboveAndBeforeItsFeet) {
     AddGuard(8, 1, 1);
     Step();

@@ -15,10 +15,13 @@ constexpr int SeedSpread = 37;
 constexpr float SeedStep = 0.08f;  // Seconds between neighbouring seeds' first blinks.
 constexpr float FirstWait = 1.0f;
 
+float FirstBlink(int seed) {
+    return static_cast<float>(seed % SeedSpread) * SeedStep + FirstWait;
+}
+
 }  // namespace
 
-AvatarFace::AvatarFace(std::span<SkinnedMeshRenderer* const> renderers, int seed)
-    : _next(static_cast<float>(seed % SeedSpread) * SeedStep + FirstWait) {
+AvatarFace::AvatarFace(std::span<SkinnedMeshRenderer* const> renderers, int seed) : _next(FirstBlink(seed)) {
     for (SkinnedMeshRenderer* renderer : renderers) {
         if (!renderer || !renderer->GetMesh()) continue;
         const auto& shapes = renderer->GetMesh()->Data().BlendShapes;
@@ -28,6 +31,12 @@ AvatarFace::AvatarFace(std::span<SkinnedMeshRenderer* const> renderers, int seed
         }
         if (_shapes.size() > before) renderer->PrepareShapes();  // Its first blink then allocates nothing.
     }
+}
+
+void AvatarFace::Reseed(int seed) {
+    if (Blinking()) Write(0.0f);
+    _t = -1.0f;
+    _next = FirstBlink(seed);
 }
 
 bool AvatarFace::IsBlinkShape(std::string_view name) {

@@ -30,6 +30,8 @@ public:
     AvatarFace(std::span<SkinnedMeshRenderer* const> renderers, int seed);
 
     void Update(float dt, bool dead);
+    // Opens the eyes and waits for the first blink of another seed.
+    void Reseed(int seed);
 
     static bool IsBlinkShape(std::string_view name);
     // 0 open, 1 shut, at this time into a blink.

@@ -58,7 +58,6 @@ void PlayerAvatar::Prepare(const CharacterEntry& entry, const Platform::Animator
 void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id) {
     _entry = &entry;
     _id = id;
-    _rng.emplace(WrapAdd(WrapMul(id, 7919), 13));
 
     Node& model = *GetNode();
     _animator = model.GetComponent<Platform::Animator>();
@@ -78,7 +77,13 @@ void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorCo
     _feet.StandingFeet(entry, controller);
     _spine.ClipChestTurn(0.0f, false);
     ClipLengths(controller);
+    StartAs(id);
+}
 
+// What the id decides: the stream of chance, the gait and its phase, and the first idle look.
+void PlayerAvatar::StartAs(int id) {
+    _id = id;
+    _rng.emplace(WrapAdd(WrapMul(id, 7919), 13));
     int loco = H("Locomotion");
     const std::array<int, 3> variants{H("Locomotion"), H("LocomotionB"), H("LocomotionC")};
     const int chosen = variants[static_cast<std::size_t>(LocoVariantOf(id))];
@@ -86,6 +91,13 @@ void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorCo
     _base.Start(loco, Frac(static_cast<float>(id) * 0.618f));
     _needPose = true;
     _base.ScheduleIdleLook(10.0f + 14.0f * static_cast<float>(_rng->NextUnit()));
+}
+
+void PlayerAvatar::TakeOver(int id) {
+    SetVisible(false);
+    _upper.CancelReload();
+    if (_face) _face->Reseed(id);
+    StartAs(id);
 }
 
 void PlayerAvatar::SetupArms(const CharacterEntry& entry) {

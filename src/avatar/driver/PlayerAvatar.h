@@ -100,6 +100,9 @@ public:
     void OnInteract(const InteractPlan& plan) { _interaction.OnInteract(plan); }
     // Makes what the item's first switch, reload or draw would otherwise build: its held model and its clips.
     void KeepReady(ItemId item);
+    // Sets a kept body up for another character of the same look: hidden, and started afresh with what the id
+    // decides (its blinks, sway, gait and death pose).
+    void TakeOver(int id);
 
     // Read by the owners and by the other avatar parts.
     ItemId HeldItem() const { return _switch.Held; }
@@ -247,6 +250,7 @@ private:
     float LocomotionRate(Vector3 localVelocity) const;
     bool FreshPose() const;
     void SetupArms(const CharacterEntry& entry);
+    void StartAs(int id);
     void StandingBody(float dt);
     void GripFingers();
     void WoundedPose();

@@ -1,5 +1,6 @@
 #include "creatures/guards/GuardView.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -62,6 +63,9 @@ GuardView::~GuardView() {
     for (auto& [id, body] : _bodies) {
         if (body.Avatar) body.Avatar->SetWorld(nullptr);
     }
+    for (Bodies::node_type& spare : _spares) {
+        if (spare.mapped().Avatar) spare.mapped().Avatar->SetWorld(nullptr);
+    }
 }
 
 std::span<const GearDef> GuardView::Variant(int i) {
@@ -95,21 +99,55 @@ void GuardView::UpdateGuard(const RemoteGuard& guard, float dt, Vector3 camPos, 
 GuardView::Body& GuardView::BodyOf(const RemoteGuard& guard, const CharacterLibrary& library) {
     const auto found = _bodies.find(guard.Id);
     if (found != _bodies.end()) return found->second;
-    return _bodies.emplace(guard.Id, Create(guard, library)).first->second;
+    return Take(guard, library);
+}
+
+// A spare body of the guard's look and shade, set up again for it, or a new one.
+GuardView::Body& GuardView::Take(const RemoteGuard& guard, const CharacterLibrary& library) {
+    const CharacterEntry* look = LookOf(guard.Id, library);
+    const int shade = GuardLooks::ShadeOf(guard.Id);
+    const auto fitting = std::ranges::find_if(_spares, [look, shade](const Bodies::node_type& spare) {
+        return spare.mapped().Look == look && spare.mapped().Shade == shade;
+    });
+    if (fitting == _spares.end()) return _bodies.emplace(guard.Id, Create(guard, library)).first->second;
+    Bodies::node_type entry = std::move(*fitting);
+    _spares.erase(fitting);
+    entry.key() = guard.Id;
+    Body& body = entry.mapped();
+    body.Root->SetName("Guard " + std::to_string(guard.Id));
+    body.Avatar->TakeOver(guard.Id + FirstSource);
+    // Its gear is already this look's and shade's; only the version it stands for is the new guard's.
+    if (AvatarEquipment* gear = body.Avatar->Gear()) gear->Version = guard.Body->GearVersion;
+    return _bodies.insert(std::move(entry)).position->second;
+}
+
+void GuardView::Spare(Bodies::node_type entry) {
+    Body& body = entry.mapped();
+    if (!body.Avatar) return;  // Dropped: there is nothing to keep.
+    body.Avatar->SetVisible(false);
+    body.Avatar->SetWorld(nullptr);
+    body.Root->SetActive(false);
+    _spares.push_back(std::move(entry));
+}
+
+const CharacterEntry* GuardView::LookOf(int guardId, const CharacterLibrary& library) const {
+    if (const CharacterEntry* entry = library.Find(GuardLook)) return entry;
+    return SuitEntry(library, guardId);
 }
 
 GuardView::Body GuardView::Create(const RemoteGuard& guard, const CharacterLibrary& library) {
     Body body;
     body.Root = Node::Create("Guard " + std::to_string(guard.Id), _parent.Get());
-    const int shade = GuardLooks::ShadeOf(guard.Id);
+    body.Look = LookOf(guard.Id, library);
+    body.Shade = GuardLooks::ShadeOf(guard.Id);
+    if (!body.Look) return body;
     const int gearVersion = guard.Body->GearVersion;
-    const int playerId = guard.Id + FirstSource;
-    if (const CharacterEntry* entry = library.Find(GuardLook)) {
-        body.Avatar = PlayerAvatar::Create(*entry, library.Controller, body.Root.Get(), playerId);
-        if (body.Avatar) DressAsGuard(*body.Avatar, shade, gearVersion);
-    } else if (const CharacterEntry* plain = SuitEntry(library, guard.Id)) {
-        body.Avatar = PlayerAvatar::Create(*plain, library.Controller, body.Root.Get(), playerId);
-        if (body.Avatar) DressInSuit(*body.Avatar, *plain, shade, gearVersion);
+    body.Avatar = PlayerAvatar::Create(*body.Look, library.Controller, body.Root.Get(), guard.Id + FirstSource);
+    if (!body.Avatar) return body;
+    if (body.Look == library.Find(GuardLook)) {
+        DressAsGuard(*body.Avatar, body.Shade, gearVersion);
+    } else {
+        DressInSuit(*body.Avatar, *body.Look, body.Shade, gearVersion);
     }
     return body;
 }
@@ -138,7 +176,7 @@ void GuardView::RemoveGone() {
     for (const auto& [id, body] : _bodies) {
         if (!_client.Guards.contains(id)) _gone.push_back(id);
     }
-    for (const int id : _gone) _bodies.erase(id);
+    for (const int id : _gone) Spare(_bodies.extract(id));
 }
 
 const GuardView::Body* GuardView::Find(int guardId) const {

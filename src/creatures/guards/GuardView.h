@@ -1,6 +1,8 @@
 // Shows the warehouse's guards: each guard of the client's table gets a third-person character dressed as a guard,
 // placed and driven every frame like a remote player, with its hit and shot reactions. It also answers where a
-// guard's muzzle is and how far through its stride a drawn guard is.
+// guard's muzzle is and how far through its stride a drawn guard is. The body of a guard gone out of range is kept
+// hidden for the next guard of its look, so that guards coming and going build nothing once as many have been seen
+// at once.
 #pragma once
 
 #include <map>
@@ -61,11 +63,17 @@ private:
     struct Body {
         Owned<Node> Root;  // "Guard <id>", at the feet, turned to the guard's yaw.
         Handle<PlayerAvatar> Avatar;
+        const CharacterEntry* Look = nullptr;  // The character it was made from, dressed in shade `Shade`.
+        int Shade = 0;
     };
+    using Bodies = std::map<int, Body>;
 
     void UpdateGuard(const RemoteGuard& guard, float dt, Vector3 camPos, bool mobile);
     Body& BodyOf(const RemoteGuard& guard, const CharacterLibrary& library);
+    Body& Take(const RemoteGuard& guard, const CharacterLibrary& library);
+    void Spare(Bodies::node_type entry);
     Body Create(const RemoteGuard& guard, const CharacterLibrary& library);
+    const CharacterEntry* LookOf(int guardId, const CharacterLibrary& library) const;
     void DressAsGuard(PlayerAvatar& avatar, int shade, int gearVersion);
     void DressInSuit(PlayerAvatar& avatar, const CharacterEntry& entry, int shade, int gearVersion);
     void RemoveGone();
@@ -73,7 +81,8 @@ private:
 
     Handle<Node> _parent;
     const GameClient& _client;
-    std::map<int, Body> _bodies;
+    Bodies _bodies;
+    std::vector<Bodies::node_type> _spares;  // Hidden, each with its entry of _bodies, for another guard.
     AvatarQuota _newBodies;
     std::vector<int> _gone;  // Reused each frame.
     GuardLooks _looks;
