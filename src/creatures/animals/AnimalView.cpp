@@ -5,6 +5,7 @@
 #include "creatures/animals/AnimalLooks.h"
 #include "creatures/animals/built/BuiltAnimal.h"
 #include "creatures/animals/imported/ImportedAnimal.h"
+#include "net/client/ClientLimits.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Rand.h"
 #include "platform/scene/Time.h"
@@ -20,6 +21,7 @@ constexpr float KnockKeptSeconds = 1.0f;  // After its limp is over.
 
 AnimalView::AnimalView(Node* parent, const GameClient& client, const MaterialPtr& lit, bool shadows)
     : _client(client), _parent(parent), _looks(std::make_unique<AnimalLooks>(lit, shadows)) {
+    _spares.reserve(ClientLimits::Animals);  // So that keeping a body allocates nothing.
     _onKnocked =
         client.AnimalKnocked.Subscribe([this](int id, float pushX, float pushZ, float lie, float up, float limp) {
             OnKnocked(id, {pushX, 0.0f, pushZ}, lie, up, limp);

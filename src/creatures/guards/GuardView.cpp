@@ -7,6 +7,7 @@
 #include "avatar/driver/CharacterLibrary.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "creatures/guards/GuardGear.h"
+#include "net/client/ClientLimits.h"
 #include "net/client/GameClient.h"
 #include "settings/Convert.h"
 #include "weapons/WeaponModels.h"
@@ -52,6 +53,7 @@ const CharacterEntry* SuitEntry(const CharacterLibrary& library, int guardId) {
 }  // namespace
 
 GuardView::GuardView(Node* parent, const GameClient& client) : _parent(parent), _client(client) {
+    _spares.reserve(ClientLimits::Guards);  // So that keeping a body allocates nothing.
     AvatarEquipment::ExtraBoneDefs.clear();
     for (const GuardGear::Outfit& outfit : Variants()) {
         AvatarEquipment::ExtraBoneDefs.insert(AvatarEquipment::ExtraBoneDefs.end(), outfit.begin(), outfit.end());
