@@ -164,7 +164,10 @@ Routine CrashCommands::Ram(std::string what, float speed, float seconds) {
         const ClientVehicle* vehicle = client.MyVehicle();
         if (!vehicle) break;
         if (hit) {
-            co_await TakeImpactShot(++framesAfterHit);
+            // Only a planned picture starts a routine: one started every frame would allocate in the frames that the
+            // hitch probe weighs.
+            if (std::ranges::find(_impactFrames, ++framesAfterHit) != _impactFrames.end())
+                co_await TakeImpactShot(framesAfterHit);
             Brake(hud);
             afterHit += Time::DeltaTime();
             if (afterHit > BrakeAfterHit) break;
@@ -192,7 +195,6 @@ void CrashCommands::PlanImpactShots(const ScriptLine& line) {
 
 // The picture shows the frame being drawn now, with the hit already reported to the view.
 Routine CrashCommands::TakeImpactShot(int framesAfterHit) {
-    if (std::ranges::find(_impactFrames, framesAfterHit) == _impactFrames.end()) co_return;
     co_await EndOfFrame();
     _impactShots.emplace_back(fmt::format("{}_{}.png", _impactName, framesAfterHit), Application::CaptureScreen());
 }
