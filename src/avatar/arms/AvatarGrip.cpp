@@ -10,10 +10,7 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float FadeRate = 16.0f;  // Of the finger grips' weights, per second.
-// From no main seat to the whole seat or back: slow enough that the fingers, fitted again to the sliding hand, follow
-// it without a joint turning more in a frame than a hand check accepts.
-constexpr float SeatShareSeconds = 0.4f;
+constexpr float FadeRate = 16.0f;            // Of the finger grips' weights, per second.
 constexpr float StrikeDegrees = 7.0f;        // Of extra flex at a full strike; half for the thumb.
 constexpr float ReseatDistanceSq = 0.0036f;  // Six centimetres.
 constexpr float RestAlong = 0.024f;          // Metres up the grip from the trigger.
@@ -135,11 +132,11 @@ void AvatarGrip::BeforeHold(float action, float dt) {
 
 // A seat just measured lands whole, as the fingers are still opening then. Afterwards the share that keeps the item
 // out of the body may change from one frame to the next as a swing brings the item past the body; the hand then slides
-// to it, since a whole seat is one or two centimetres of palm and would jump there in a frame.
+// to it over the re-seat time, since a whole seat is one or two centimetres of palm and would jump there in a frame.
 void AvatarGrip::ApplySeatShare(float dt) {
     HandFrame* main = MainChain();
     if (!_seatSet || _seatWant == _seatK || !main) return;
-    const float step = _seatFresh || dt <= 0.0f ? 1.0f : dt / SeatShareSeconds;
+    const float step = _seatFresh || dt <= 0.0f ? 1.0f : dt / ReseatEase;
     _seatK = MoveTowards(_seatK, _seatWant, step);
     _seatFresh = false;
     const Creation& made = CreationOf(*main);

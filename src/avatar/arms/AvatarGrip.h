@@ -21,7 +21,7 @@ class AvatarGrip {
 public:
     static inline bool Enabled = true;
     static inline float ReseatDelay = 0.25f;  // Seconds the support target must stay away before a new seat.
-    static inline float ReseatEase = 0.2f;    // Seconds from the old seat to the new.
+    static inline float ReseatEase = 0.2f;    // Seconds from the old seat to the new, for either hand.
     static constexpr float Range = 15.0f;     // Metres from the camera beyond which no hand grips.
 
     // What the pose pass tells the grip each frame.
