@@ -45,6 +45,7 @@ struct WorldView::Parts {
 
     // A slice, in each frame after the first, of what the steps left for later; true once nothing is left.
     bool BuildLater();
+    bool LeftForLater() const { return _showcaseLater; }
 
     // Set, the steps wait for the worker pool rather than for frames.
     bool WaitForPool = false;

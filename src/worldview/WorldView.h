@@ -85,6 +85,9 @@ public:
     Vector3 LabelPoint(const RemotePlayer& player) const;
     // The muzzle of another player, guard or turret, as drawn now; nothing while the shooter shows none.
     std::optional<DrawnMuzzle> RemoteMuzzle(int source) const;
+    // What the world holds is built and drawn as it will stay until it changes: nothing is left for later, and no
+    // structure waits to be merged with its neighbours.
+    bool Settled() const;
 
     // The own player's actions, shown at once.
 

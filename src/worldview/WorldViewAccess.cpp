@@ -58,6 +58,10 @@ Node* WorldView::StructureObject(int id) const {
     return _parts->Structures->StructureObject(id);
 }
 
+bool WorldView::Settled() const {
+    return !_parts->LeftForLater() && _parts->Structures->Settled();
+}
+
 std::optional<DrawnMuzzle> WorldView::RemoteMuzzle(int source) const {
     return _parts->Effects->RemoteMuzzle(source);
 }

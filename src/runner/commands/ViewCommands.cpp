@@ -6,6 +6,7 @@
 
 #include "net/client/GameClient.h"
 #include "platform/render/RenderStats.h"
+#include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "runner/script/Report.h"
 #include "runner/stage/Stage.h"
@@ -19,7 +20,13 @@ namespace {
 
 constexpr int DefaultFramesPerTurn = 360;
 constexpr int SettleFrames = 30;
+// At least, after the teleport: its answer, and the animals and guards that come into range with it.
 constexpr float ArrivalSeconds = 3.0f;
+// Then until the world has settled, for this many frames in a row. On a loaded machine the merging of a large base
+// outlasts any fixed wait, and its first frames would be measured with it.
+constexpr int SettledFrames = 10;
+constexpr float SettleLimitSeconds = 120.0f;  // A place still busy then is measured as it is, and said to be.
+constexpr float ArrivedWithin = 5.0f;         // Metres across the ground from the place's middle.
 constexpr float EyeHeight = 1.7f;
 constexpr float OutsideMargin = 15.0f;  // How far beyond a side the outside views stand.
 
@@ -48,18 +55,35 @@ Routine ViewCommands::Sweep(const ScriptLine& line) {
     WorstView everywhere;
     int places = 0;
     for (const Place& place : Places()) {
-        _stage.Player().SendAdminTeleport(place.Centre.X, place.Centre.Z);
-        co_await WaitRealSeconds(ArrivalSeconds);
+        float arrival = 0.0f;
+        co_await Arrive(place.Centre, arrival);
         WorstView here;
         for (const Eye& eye : place.Eyes) co_await Turn(eye, framesPerTurn, here);
-        _stage.Log("views {} {} at {},{}, {} views: {}", name, place.Name, Fixed(place.Centre.X, 0),
-                   Fixed(place.Centre.Z, 0), place.Eyes.size(), here.Describe());
+        _stage.Log("views {} {} at {},{}, {} views, {} {} s: {}", name, place.Name, Fixed(place.Centre.X, 0),
+                   Fixed(place.Centre.Z, 0), place.Eyes.size(),
+                   arrival < SettleLimitSeconds ? "settled after" : "NOT SETTLED after", Fixed(arrival, 1),
+                   here.Describe());
         everywhere.Include(here);
         ++places;
     }
     _stage.View().CameraOverride = false;
     _stage.Log("views {}: {} over {} places, at most {} draws and {} B a frame: {}", name, everywhere.Describe(),
                places, WorstView::MaxDraws, WorstView::MaxAllocatedBytes, everywhere.Met() ? "met" : "MISSED");
+}
+
+// Goes to the place and waits until the player stands there and the world has settled around it, or until the limit.
+// `seconds` is how long that took, in real time.
+Routine ViewCommands::Arrive(Vector3 centre, float& seconds) {
+    _stage.Player().SendAdminTeleport(centre.X, centre.Z);
+    const float start = Time::Realtime();
+    co_await WaitRealSeconds(ArrivalSeconds);
+    int settled = 0;
+    while (settled < SettledFrames && Time::Realtime() - start < SettleLimitSeconds) {
+        const bool there = _stage.DistanceTo(centre) < ArrivedWithin;
+        settled = there && _stage.View().Settled() ? settled + 1 : 0;
+        co_await NextFrame();
+    }
+    seconds = Time::Realtime() - start;
 }
 
 // A full turn on the spot, a step a frame, after the view has had a few frames to settle.

@@ -27,6 +27,7 @@ private:
     };
 
     Routine Sweep(const ScriptLine& line);
+    Routine Arrive(Vector3 centre, float& seconds);
     Routine Turn(Eye eye, int framesPerTurn, WorstView& worst);
     std::vector<Place> Places() const;
     // Inside at the centre, and outside beyond the middle of each side of the rectangle.

@@ -148,6 +148,13 @@ void MergedRegions::Update() {
     }
 }
 
+bool MergedRegions::Idle() const {
+    return _unsettled.empty() && !_joining && std::ranges::none_of(_regions, [](const auto& entry) {
+               const auto& [key, region] = entry;
+               return Ready(region);
+           });
+}
+
 void MergedRegions::Start(Key key, Region& region) {
     Joining& joining = _joining.emplace(Joining{key, {}, {}, {}});
     const auto add = [&](const Look& look, Key chunk, Part part) {

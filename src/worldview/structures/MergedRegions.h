@@ -39,6 +39,8 @@ public:
 
     // Starts joining a region whose chunks have all settled, or puts the joined meshes in place once they are made.
     void Update();
+    // Nothing is being joined or waits to be: every settled chunk is drawn as it will stay.
+    bool Idle() const;
 
 private:
     // What a joined mesh is drawn with: that of the chunks' meshes which it replaces.

@@ -98,6 +98,11 @@ void StructureBatcher::Update() {
     _release.Update();
 }
 
+bool StructureBatcher::Settled() const {
+    return !_merging && _neighbours.empty() && _regions.Idle() &&
+           std::ranges::none_of(_chunks, [](const auto& entry) { return entry.second.Dirty; });
+}
+
 // A merged neighbour whose pieces all look as they did still draws them as they are, and stays merged.
 void StructureBatcher::SplitChangedNeighbours() {
     for (const Key& key : _neighbours) {

@@ -44,6 +44,9 @@ public:
     // Call it after the pieces have taken this frame's changes: it splits the chunks whose pieces changed, merges at
     // most one chunk at a time, and checks one more.
     void Update();
+    // Every chunk is drawn as it will stay until something changes: none waits for its quiet time, is being merged or
+    // is being joined into its region.
+    bool Settled() const;
 
 private:
     using Key = MergedRegions::Key;

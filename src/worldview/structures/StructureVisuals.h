@@ -31,6 +31,8 @@ public:
     Node* StructureObject(int id) const;
     // Poses the piece from its record and its door's swing.
     void Place(int id);
+    // No piece waits to be merged with its neighbours.
+    bool Settled() const { return _batcher.Settled(); }
 
     DoorViews& Doors() { return _doors; }
     StructureEffects& Effects() { return _effects; }

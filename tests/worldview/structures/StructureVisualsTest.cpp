@@ -131,6 +131,29 @@ TEST_F(StructureVisualsTest, AFewPiecesBesideABaseJoinItsMeshes) {
     EXPECT_TRUE(Body(apart).Enabled());
 }
 
+// Settled is what a measurement waits for: every chunk merged and joined as it will stay, a lone one in a region of
+// its own too, and a change unsettles it at once.
+TEST_F(StructureVisualsTest, TheWorldSettlesOnceEveryChunkIsMergedAndJoined) {
+    int wall = 0;
+    for (int x = 2; x < 6; ++x) {
+        Add(Foundation, {x, 0});
+        wall = Add(Wall, {x, 0});
+    }
+    for (int x = 40; x < 44; ++x) Add(Foundation, {x, 0});  // Alone in its region.
+    Run(2.9f);
+    EXPECT_FALSE(View->Settled());
+    ASSERT_TRUE(RunUntil([&] { return View->Settled(); }));
+    EXPECT_GT(JoinedBatches(), 0);
+    EXPECT_FALSE(Body(wall).Enabled());
+
+    Change(wall, [](auto& update) { update.Grade = BuildGrade::Stone; });
+    EXPECT_FALSE(View->Settled());
+    Run(2.9f);
+    EXPECT_FALSE(View->Settled());
+    EXPECT_TRUE(RunUntil([&] { return View->Settled(); }));
+    EXPECT_FALSE(Body(wall).Enabled());
+}
+
 TEST_F(StructureVisualsTest, WallsTurnTheirInnerFaceToTheBase) {
     const int south = Add(Wall, {0, 0}, BuildGrade::Stone);
     const int north = Add(Wall, {0, 1}, BuildGrade::Stone);
