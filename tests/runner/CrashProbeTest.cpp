@@ -8,9 +8,10 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float Steady = 0.016f;
+constexpr float SteadyWork = 0.008f;  // Of the processor, in each steady frame.
 
-CrashProbe& Record(CrashProbe& probe, int frames, float dt = Steady) {
-    for (int i = 0; i < frames; ++i) probe.Step(dt);
+CrashProbe& Record(CrashProbe& probe, int frames, float dt = Steady, float work = SteadyWork) {
+    for (int i = 0; i < frames; ++i) probe.Step(dt, work);
     return probe;
 }
 
@@ -41,10 +42,13 @@ TEST(CrashProbe, AnImpactThatHitchesFailsAndIsSetBesideTheFramesBeforeIt) {
     probe.Command("ram tree 12");
     Record(probe, 100);
     probe.Mark("my crash");
-    probe.Step(Steady * 3);
+    // Three times as long, but waiting: no more work on the processor.
+    probe.Step(Steady * 3, SteadyWork);
     Record(probe, 100);
     probe.Mark("a crash nearby");
-    Record(probe, 40);
+    // As long as ever, but twice the work.
+    Record(probe, 1, Steady, SteadyWork * 2);
+    Record(probe, 39);
     const std::string report = probe.Report("crash");
     EXPECT_NE(report.find("impact 1 (my crash) at frame 100: worst 48.00 ms (+0) = 3.00x the 16.00 ms before"),
               std::string::npos)
@@ -53,9 +57,19 @@ TEST(CrashProbe, AnImpactThatHitchesFailsAndIsSetBesideTheFramesBeforeIt) {
     EXPECT_NE(report.find("impact 2 (a crash nearby) at frame 201: worst 16.00 ms (+0) = 1.00x"), std::string::npos)
         << report;
     EXPECT_NE(report.find("worst impact frame: 3.00x the median before it (limit 1.5x)"), std::string::npos) << report;
+    EXPECT_NE(report.find("impact 1 on the processor: worst 8.00 ms (+0) = 1.00x the 8.00 ms before\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("impact 2 on the processor: worst 16.00 ms (+0) = 2.00x the 8.00 ms before  over the limit"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("worst impact frame on the processor: 2.00x the median before it (limit 1.5x), median "
+                          "8.00 ms"),
+              std::string::npos)
+        << report;
     EXPECT_NE(report.find("after an impact 1/2 (50%)"), std::string::npos) << report;
-    EXPECT_NE(report.find("slowest frames: 48.0 ms (frame 100, 0 B, 0 frames from an impact, during \"ram tree 12\" "
-                          "+100);"),
+    EXPECT_NE(report.find("slowest frames: 48.0 ms (frame 100, 8.0 ms on the processor, 0 B, 0 frames from an impact, "
+                          "during \"ram tree 12\" +100);"),
               std::string::npos)
         << report;
 }

@@ -26,7 +26,7 @@ float Ms(float seconds) {
 
 }  // namespace
 
-CrashProbe::CrashProbe() : _dt(Max), _alloc(Max), _err(Max) {
+CrashProbe::CrashProbe() : _dt(Max), _cpu(Max), _alloc(Max), _err(Max) {
     _lines.reserve(MaxLines);
 }
 
@@ -58,11 +58,12 @@ void CrashProbe::Mark(const char* what) {
     if (_on && _ev < MaxImpacts) _events[static_cast<std::size_t>(_ev++)] = {_n, what};
 }
 
-void CrashProbe::Step(float unscaledDt) {
+void CrashProbe::Step(float unscaledDt, float processorSeconds) {
     if (!_on || _n >= Max) return;
     const auto at = static_cast<std::size_t>(_n);
     const std::int64_t allocated = MemoryStats::BytesAllocatedByThisThread();
     _dt[at] = unscaledDt;
+    _cpu[at] = processorSeconds;
     _alloc[at] = std::max<std::int64_t>(0, allocated - _last);
     _err[at] = _c ? _c->LastVehicleError : 0.0f;
     _last = allocated;
@@ -85,8 +86,17 @@ std::string CrashProbe::During(int frame) const {
     return running ? fmt::format("\"{}\" +{}", running->Text, frame - running->Frame) : "before the script";
 }
 
-float CrashProbe::MedianBefore(int frame, int first) const {
-    return Median(_dt, std::max(frame - Before, first), std::max(frame, first + 1));
+CrashProbe::Judged CrashProbe::Judge(std::span<const float> series, int frame, int warmup, float median) const {
+    Judged judged{.Frame = frame,
+                  .Before = Median(series, std::max(frame - Before, warmup), std::max(frame, warmup + 1))};
+    if (judged.Before <= 0.0f) judged.Before = median;
+    for (int f = frame; f < std::min(_n, frame + After); ++f) {
+        if (series[static_cast<std::size_t>(f)] > judged.Worst) {
+            judged.Worst = series[static_cast<std::size_t>(f)];
+            judged.Frame = f;
+        }
+    }
+    return judged;
 }
 
 std::string CrashProbe::Report(const std::string& name) {
@@ -111,6 +121,12 @@ std::string CrashProbe::Report(const std::string& name) {
     float worstRatio = 0.0f;
     for (int i = 0; i < _ev; ++i) text += ImpactLine(i, warmup, median, worstRatio);
     text += fmt::format("\n  worst impact frame: {:.2f}x the median before it (limit {}x)", worstRatio, Limit);
+    const float processorMedian = Median(_cpu, warmup, frames);
+    float worstProcessorRatio = 0.0f;
+    for (int i = 0; i < _ev; ++i) text += ProcessorLine(i, warmup, processorMedian, worstProcessorRatio);
+    text += fmt::format(
+        "\n  worst impact frame on the processor: {:.2f}x the median before it (limit {}x), median {:.2f} ms",
+        worstProcessorRatio, Limit, Ms(processorMedian));
     text += HitchRates(warmup + Before);
     text += SlowestFrames(warmup);
     return text;
@@ -119,31 +135,32 @@ std::string CrashProbe::Report(const std::string& name) {
 std::string CrashProbe::ImpactLine(int index, int warmup, float median, float& worstRatio) const {
     const Impact& impact = _events[static_cast<std::size_t>(index)];
     const int frame = impact.Frame;
-    float before = MedianBefore(frame, warmup);
-    if (before <= 0.0f) before = median;
-
-    const int end = std::min(_n, frame + After);
-    float worst = 0.0f, error = 0.0f;
-    int worstFrame = frame;
+    const Judged judged = Judge(_dt, frame, warmup, median);
     std::int64_t allocated = 0;
-    for (int f = frame; f < end; ++f) {
-        const auto at = static_cast<std::size_t>(f);
-        if (_dt[at] > worst) {
-            worst = _dt[at];
-            worstFrame = f;
-        }
-        allocated += _alloc[at];
-        error = std::max(error, _err[at]);
+    float error = 0.0f;
+    for (int f = frame; f < std::min(_n, frame + After); ++f) {
+        allocated += _alloc[static_cast<std::size_t>(f)];
+        error = std::max(error, _err[static_cast<std::size_t>(f)]);
     }
-    const float ratio = worst / before;
-    worstRatio = std::max(worstRatio, ratio);
+    worstRatio = std::max(worstRatio, judged.Ratio());
     std::string line =
         fmt::format("\n  impact {} ({}) at frame {}: worst {:.2f} ms (+{}) = {:.2f}x the {:.2f} ms before, ", index + 1,
-                    impact.Name, frame, Ms(worst), worstFrame - frame, ratio, Ms(before));
+                    impact.Name, frame, Ms(judged.Worst), judged.Frame - frame, judged.Ratio(), Ms(judged.Before));
     line += fmt::format("{} B allocated over {} frames, {} GCs, prediction error up to {:.3f} m", allocated, After, 0,
                         error);
-    if (ratio > Limit) line += "  FAIL hitch";
+    if (judged.Ratio() > Limit) line += "  FAIL hitch";
     return line;
+}
+
+// The same judgement on the main thread's processor time: what the frames after the impact did, whatever they waited.
+std::string CrashProbe::ProcessorLine(int index, int warmup, float median, float& worstRatio) const {
+    const int frame = _events[static_cast<std::size_t>(index)].Frame;
+    const Judged judged = Judge(_cpu, frame, warmup, median);
+    if (judged.Before <= 0.0f) return fmt::format("\n  impact {} on the processor: not measured", index + 1);
+    worstRatio = std::max(worstRatio, judged.Ratio());
+    return fmt::format("\n  impact {} on the processor: worst {:.2f} ms (+{}) = {:.2f}x the {:.2f} ms before{}",
+                       index + 1, Ms(judged.Worst), judged.Frame - frame, judged.Ratio(), Ms(judged.Before),
+                       judged.Ratio() > Limit ? "  over the limit" : "");
 }
 
 // How often a hitch follows an impact within a few frames, beside how often one falls into any few frames.
@@ -188,8 +205,9 @@ std::string CrashProbe::SlowestFrames(int warmup) const {
         const int frame = order[i];
         const std::string impact =
             _ev == 0 ? "no impact" : fmt::format("{} frames from an impact", FramesFromImpact(frame));
-        text += fmt::format(" {:.1f} ms (frame {}, {} B, {}, during {});", Ms(_dt[static_cast<std::size_t>(frame)]),
-                            frame, _alloc[static_cast<std::size_t>(frame)], impact, During(frame));
+        const auto at = static_cast<std::size_t>(frame);
+        text += fmt::format(" {:.1f} ms (frame {}, {:.1f} ms on the processor, {} B, {}, during {});", Ms(_dt[at]),
+                            frame, Ms(_cpu[at]), _alloc[at], impact, During(frame));
     }
     return text;
 }

@@ -126,7 +126,8 @@ CrashCommands::CrashCommands(Stage& stage, CommandTable& table) : CommandFamily(
 }
 
 void CrashCommands::Update() {
-    if (_probe) _probe->Step(Time::UnscaledDeltaTime());
+    // Both of the frame before this one: its length is this frame's delta.
+    if (_probe) _probe->Step(Time::UnscaledDeltaTime(), static_cast<float>(Application::LastFrame().ProcessorSeconds));
 }
 
 Routine CrashCommands::GoToOpenGround(const ScriptLine& line) {
