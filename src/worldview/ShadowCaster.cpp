@@ -5,6 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PropertyId.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 
@@ -43,6 +44,7 @@ MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, Ma
 }
 
 MeshRenderer* AddShadowCaster(std::string name, Node* parent, std::span<MeshRenderer* const> renderers) {
+    if (!(QualitySettings::Current().ShadowDistance > 0.0f)) return nullptr;
     const Matrix4 toParent = parent->WorldToLocal();
     std::vector<CombinePart> parts;
     MaterialPtr surface;

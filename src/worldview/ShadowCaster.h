@@ -20,7 +20,8 @@ bool SharesShadow(const Material& surface, const Material* caster);
 MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, MaterialPtr surface);
 
 // Takes the shadows of those of `renderers` that cast one, and returns the new caster under `parent`; null when none
-// cast a shadow.
+// cast a shadow, or when the world's shadows are not drawn at all: then the renderers keep their own shadows, which
+// cost nothing until something switches shadows on, where a joined caster would hold its copy on the GPU in vain.
 MeshRenderer* AddShadowCaster(std::string name, Node* parent, std::span<MeshRenderer* const> renderers);
 
 }  // namespace OstrelKethra::Client

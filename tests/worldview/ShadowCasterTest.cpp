@@ -1,10 +1,13 @@
 #include "worldview/ShadowCaster.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "support/SceneTest.h"
 
@@ -44,6 +47,18 @@ TEST_F(ShadowCasterTest, NothingThatCastsGivesNoCaster) {
     MeshRenderer* const group[] = {Cube(Material::Create("OstrelLit"), {})};
     group[0]->Shadows = ShadowMode::Off;
     EXPECT_EQ(AddShadowCaster("Shadow", Root, group), nullptr);
+}
+
+TEST_F(ShadowCasterTest, WithoutShadowsEachSurfaceKeepsItsOwnForWhenTheyAreSwitchedOn) {
+    MeshRenderer* const group[] = {Cube(Material::Create("OstrelLit"), {}),
+                                   Cube(Material::Create("OstrelLit"), {4, 0, 0})};
+    const float shadowDistance = std::exchange(QualitySettings::Current().ShadowDistance, 0.0f);
+    const MeshRenderer* caster = AddShadowCaster("Shadow", Root, group);
+    QualitySettings::Current().ShadowDistance = shadowDistance;
+
+    EXPECT_EQ(caster, nullptr);
+    EXPECT_EQ(group[0]->Shadows, ShadowMode::On);
+    EXPECT_EQ(group[1]->Shadows, ShadowMode::On);
 }
 
 }  // namespace
