@@ -91,5 +91,25 @@ TEST_F(HandGripTest, AFullCacheIsEmptiedBeforeTheNextAnswer) {
     EXPECT_EQ(grip.CachedAnswers(), 2u);
 }
 
+// An answer is the one solved for its key's own placement, wherever in the key's cell the hand lay when the solve
+// began: two hands a millimetre apart in one cell take the same fit.
+TEST_F(HandGripTest, HandsAnywhereInOneCellGetTheSameAnswer) {
+    HandGrip::Async = false;
+    const GripRequest request;
+    HandGrip first(rig);
+    const auto onStep = [&first](float value) { return std::round(value / first.PosStep) * first.PosStep; };
+    const Vector3 centre = rig.Hand->Position();
+    rig.Hand->SetPosition({onStep(centre.X), onStep(centre.Y), onStep(centre.Z)});
+    const std::uint64_t key = first.Key(target, request);
+    ASSERT_TRUE(first.Apply(target, request, 1.0f));
+
+    rig.Hand->Translate({0.0012f, -0.0009f, 0.0014f});
+    ASSERT_EQ(first.Key(target, request), key);
+    HandGrip second(rig);
+    ASSERT_TRUE(second.Apply(target, request, 1.0f));
+    EXPECT_EQ(second.Flex(), first.Flex());
+    EXPECT_EQ(second.Side(), first.Side());
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
