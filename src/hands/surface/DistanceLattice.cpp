@@ -17,6 +17,11 @@ constexpr GridIndex WithinBrick(GridIndex corner) {
     return {corner.X % BrickSide, corner.Y % BrickSide, corner.Z % BrickSide};
 }
 
+// Of a cell's corner from its lowest, x fastest.
+constexpr GridIndex CornerOffset(std::size_t corner) {
+    return {static_cast<int>(corner & 1u), static_cast<int>((corner >> 1) & 1u), static_cast<int>(corner >> 2)};
+}
+
 }  // namespace
 
 struct DistanceLattice::Brick {
@@ -47,29 +52,40 @@ float DistanceLattice::Sample(Vector3 point) const {
     const GridIndex low = GridIndex::Floor(coordinates);
     const Vector3 fraction = coordinates - low.AsVector();
 
-    // The eight corners of the cell, x fastest. Most cells lie within one brick, where the corners sit at fixed steps
-    // from the first.
-    std::array<float, 8> corners{};
-    const bool inOneBrick = BrickHolding(low) == BrickHolding(low + GridIndex{1, 1, 1});
-    Brick* const commonBrick = inOneBrick ? &BrickOf(low) : nullptr;
-    const std::size_t firstSlot = BrickSize.SlotOf(WithinBrick(low));
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const GridIndex offset{static_cast<int>(i & 1u), static_cast<int>((i >> 1) & 1u), static_cast<int>(i >> 2)};
-        const GridIndex corner = low + offset;
-        if (commonBrick) {
-            const float stored =
-                commonBrick->Values[firstSlot + BrickSize.SlotOf(offset)].load(std::memory_order_relaxed);
-            corners[i] = std::isnan(stored) ? ValueIn(*commonBrick, corner) : stored;
-        } else {
-            corners[i] = ValueIn(BrickOf(corner), corner);
-        }
-    }
+    const Corners corners = CornersOf(low);
     const auto alongX = [&](std::size_t first) {
         return LerpUnclamped(corners[first], corners[first + 1], fraction.X);
     };
     const float nearZ = LerpUnclamped(alongX(0), alongX(2), fraction.Y);
     const float farZ = LerpUnclamped(alongX(4), alongX(6), fraction.Y);
     return LerpUnclamped(nearZ, farZ, fraction.Z);
+}
+
+// The eight corners of the cell, x fastest. Most cells lie within one brick, where the corners sit at fixed steps from
+// the first; the others take each brick that they reach once.
+DistanceLattice::Corners DistanceLattice::CornersOf(GridIndex low) const {
+    Corners corners{};
+    const GridIndex lowBrick = BrickHolding(low);
+    if (lowBrick == BrickHolding(low + GridIndex{1, 1, 1})) {
+        Brick& brick = BrickOf(low);
+        const std::size_t firstSlot = BrickSize.SlotOf(WithinBrick(low));
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const GridIndex offset = CornerOffset(i);
+            const float stored = brick.Values[firstSlot + BrickSize.SlotOf(offset)].load(std::memory_order_relaxed);
+            corners[i] = std::isnan(stored) ? ValueIn(brick, low + offset) : stored;
+        }
+        return corners;
+    }
+    std::array<Brick*, 8> bricks{};  // By how far past the lowest brick they lie, x fastest.
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const GridIndex corner = low + CornerOffset(i);
+        const GridIndex brickHolding = BrickHolding(corner);
+        Brick*& brick = bricks[static_cast<std::size_t>(
+            (brickHolding.X - lowBrick.X) + 2 * (brickHolding.Y - lowBrick.Y) + 4 * (brickHolding.Z - lowBrick.Z))];
+        if (!brick) brick = &BrickOf(corner);
+        corners[i] = ValueIn(*brick, corner);
+    }
+    return corners;
 }
 
 Vector3 DistanceLattice::LatticeCoordinates(Vector3 point) const {

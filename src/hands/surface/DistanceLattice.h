@@ -31,8 +31,10 @@ public:
 
 private:
     struct Brick;
+    using Corners = std::array<float, 8>;
 
     Vector3 LatticeCoordinates(Vector3 point) const;
+    Corners CornersOf(GridIndex low) const;
     Brick& BrickOf(GridIndex corner) const;
     float ValueIn(Brick& brick, GridIndex corner) const;
 

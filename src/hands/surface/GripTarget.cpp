@@ -6,6 +6,8 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float SmallestScale = 1e-5f;
+// Of a capsule's ball, squared: far more than the rounding of a capsule's distance.
+constexpr float BallMargin = 1.0001f;
 
 }  // namespace
 
@@ -85,14 +87,22 @@ NearbyTarget::NearbyTarget(const GripTarget& target, Vector3 a, Vector3 b, float
             _all = true;
             return;
         }
-        _near[_count++] = &capsule;
+        _near[_count++] = {&capsule, Vector3::Lerp(capsule.A, capsule.B, 0.5f),
+                           Vector3::Distance(capsule.A, capsule.B) * 0.5f + capsule.Radius};
     }
 }
 
 float NearbyTarget::Distance(Vector3 point) const {
     if (_all) return _target.Distance(point, _range);
     float distance = _target.ItemDistance(point, _range);
-    for (std::size_t i = 0; i < _count; ++i) distance = Min(distance, _near[i]->Distance(point));
+    for (std::size_t i = 0; i < _count; ++i) {
+        const Near& near = _near[i];
+        // No part of a capsule is nearer than its ball's surface. Where even that lies clearly beyond the nearest so
+        // far, the capsule cannot change the distance, and its own is not worked out.
+        const float ballReach = distance + near.Reach;
+        if (ballReach > 0.0f && Vector3::DistanceSq(point, near.Middle) > Square(ballReach) * BallMargin) continue;
+        distance = Min(distance, near.Capsule->Distance(point));
+    }
     return distance;
 }
 

@@ -76,9 +76,16 @@ public:
 private:
     static constexpr std::size_t MostNear = 32;
 
+    // A capsule, and the ball round its middle that holds it.
+    struct Near {
+        const GripCapsule* Capsule = nullptr;
+        Vector3 Middle;
+        float Reach = 0.0f;
+    };
+
     const GripTarget& _target;
     float _range;
-    std::array<const GripCapsule*, MostNear> _near{};
+    std::array<Near, MostNear> _near{};
     std::size_t _count = 0;
     bool _all = false;  // More were near than there is room for.
 };
