@@ -125,16 +125,13 @@ bool RendererDraw::AddTo(PassLists& lists, const Renderer& renderer) const {
     return casts;
 }
 
-std::size_t GatherSlice::Reserve(std::span<const LodTag> tags, std::size_t first, std::size_t end) {
+std::size_t GatherSlice::Reserve(std::span<const LodTag> tags, std::size_t first, std::size_t end, int cascades) {
     std::size_t parts = 0, skins = 0;
     for (std::size_t i = first; i < end; ++i) {
         parts += tags[i].Parts;
         skins += tags[i].Skinned;
     }
-    if (parts > _reservedParts) {
-        _reservedParts = parts + parts / 2;
-        Lists.Reserve(_reservedParts);
-    }
+    Lists.MakeRoom(parts, cascades);
     _candidates.reserve(end - first);
     if (skins > Skins.capacity()) Skins.reserve(skins + skins / 2);
     return parts;

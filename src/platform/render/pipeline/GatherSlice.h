@@ -52,8 +52,8 @@ public:
     void Gather(const GatherScene& scene, std::size_t first, std::size_t end);
     // Makes room, before gathering, for all that the slots from `first` up to `end` may add, where there is not
     // enough: a slice that sees more than ever before then allocates nothing. Gives the most draws that they may add
-    // to any one pass.
-    std::size_t Reserve(std::span<const LodTag> tags, std::size_t first, std::size_t end);
+    // to any one pass. Only the shadow passes of the first `cascades` cascades get room.
+    std::size_t Reserve(std::span<const LodTag> tags, std::size_t first, std::size_t end, int cascades);
 
     PassLists Lists;
     std::vector<Skin> Skins;
@@ -65,7 +65,6 @@ private:
     void AddRenderers(const GatherScene& scene);
 
     std::vector<Candidate> _candidates;
-    std::size_t _reservedParts = 0;
 };
 
 }  // namespace OstrelKethra::Platform

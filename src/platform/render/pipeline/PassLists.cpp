@@ -1,5 +1,7 @@
 #include "platform/render/pipeline/PassLists.h"
 
+#include "base/Math.h"
+
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -26,9 +28,12 @@ void PassLists::Clear() {
     for (DrawList& pass : Shadows) pass.Clear();
 }
 
-void PassLists::Reserve(std::size_t parts) {
-    Main.Reserve(parts);
-    for (DrawList& pass : Shadows) pass.Reserve(parts);
+void PassLists::MakeRoom(std::size_t parts, int cascades) {
+    if (parts <= _reservedParts && cascades <= _reservedCascades) return;
+    if (parts > _reservedParts) _reservedParts = parts + parts / 2;
+    _reservedCascades = Max(_reservedCascades, cascades);
+    Main.Reserve(_reservedParts);
+    for (int cascade = 0; cascade < _reservedCascades; ++cascade) Shadows[cascade].Reserve(_reservedParts);
 }
 
 bool PassLists::AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes) {

@@ -35,14 +35,19 @@ public:
     std::array<DrawList, ShadowCascades::MaxCount> Shadows;
 
     void Clear();
-    // Room for `parts` draws in each pass, kept from then on.
-    void Reserve(std::size_t parts);
+    // Room for `parts` draws in the main pass and in each of the first `cascades` shadow passes, with half as much
+    // again where it has to grow, kept from then on. The lists of cascades that no view has drawn take none.
+    void MakeRoom(std::size_t parts, int cascades);
     // One call's worth of submeshes in every pass that it takes part in. Whether it went into a shadow pass.
     bool AddPart(DrawItem item, const Material* material, int subMesh, Passes passes, int subMeshes = 1);
     PassMarks Marks() const;
     // Appends the draws that `part` took between the two marks, in the order it took them.
     void Join(const PassLists& part, const PassMarks& from, const PassMarks& to);
     void Build(ObjectRows& rows);
+
+private:
+    std::size_t _reservedParts = 0;
+    int _reservedCascades = 0;
 };
 
 }  // namespace OstrelKethra::Platform

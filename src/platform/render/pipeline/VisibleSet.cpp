@@ -55,12 +55,9 @@ void VisibleSet::MakeRoom(std::span<const LodTag> tags) {
     std::size_t parts = ImmediateDraws::Instance().Draws().size();
     for (std::size_t slice = 0; slice < _sliceCount; ++slice) {
         const std::size_t first = slice * _sliceSize;
-        parts += _slices[slice].Reserve(tags, first, Min(first + _sliceSize, tags.size()));
+        parts += _slices[slice].Reserve(tags, first, Min(first + _sliceSize, tags.size()), Cascades.Count());
     }
-    if (parts > _reservedParts) {
-        _reservedParts = parts + parts / 2;
-        Lists.Reserve(_reservedParts);
-    }
+    Lists.MakeRoom(parts, Cascades.Count());
     // Each draw of a pass opens at most one window; the immediate draws bring their own instances, to the shadow
     // passes only where they cast.
     const auto passes = static_cast<std::size_t>(1 + Cascades.Count());

@@ -44,7 +44,6 @@ private:
     std::size_t _sliceSize;
     std::vector<GatherSlice> _slices;  // Kept from view to view, with the room their lists took.
     std::size_t _sliceCount = 0;
-    std::size_t _reservedParts = 0;  // The room of each pass's list.
     std::atomic<std::size_t> _nextSlice = 0;
     std::function<void(int)> _lane;
     ParallelLoop _lanes;
