@@ -54,6 +54,7 @@ Landscape::Landscape(const ViewContext& context)
       _terrain(BuildTerrain(context.Root, Ground, context.Art, context.Materials.Lit, context.Quality.LowTier)),
       _occlusion(HeightsOf(Ground, context.Quality.LowTier)),
       _camera(context.Cam),
+      _pads(EconomyView::PadRects(Ground.Field)),
       _structureAdded(context.Game.StructureAdded.Subscribe([this](const Structure&) { _grassDirty = true; })),
       _structureRemoved(context.Game.StructureRemoved.Subscribe([this](int) { _grassDirty = true; })) {
     BuildSea(context.Root, Ground, context.Art, context.Materials.Sea);
@@ -73,7 +74,12 @@ void Landscape::ApplySky(float dayTime) {
 void Landscape::RenderGrass(Vector3 eye) {
     if (!_grass) return;
     _grass->Enabled = Settings::Grass;
-    if (std::exchange(_grassDirty, false)) _grass->SetBlocked(Footprints());
+    if (std::exchange(_grassDirty, false)) {
+        Footprints(_foundAgain);
+        if (_foundAgain != _footprints) _grass->SetBlocked(_foundAgain);
+        std::swap(_foundAgain, _footprints);
+        _foundAgain.reserve(_footprints.capacity());  // So that it has the room next time, before the change.
+    }
     _grass->Render(eye);
 }
 
@@ -82,15 +88,14 @@ void Landscape::ShowTerrainFrom(Vector3 eye) {
     _terrain.ShowFrom(eye, zoom);
 }
 
-std::vector<Rect> Landscape::Footprints() const {
-    std::vector<Rect> footprints = EconomyView::PadRects(Ground.Field);
+void Landscape::Footprints(std::vector<Rect>& into) const {
+    into.assign(_pads.begin(), _pads.end());
     for (const auto& [id, piece] : _context.Game.Structures->All) {
         const StructureKind shape = StructureDefs::Square(piece->Kind);
         if (shape != StructureKind::Foundation && shape != StructureKind::Floor) continue;
         const float side = StructureDefs::IsTri(piece->Kind) ? TriangleFootprint : SquareFootprint;
-        footprints.push_back(Rect::Centered({piece->X, piece->Z}, side, side));
+        into.push_back(Rect::Centered({piece->X, piece->Z}, side, side));
     }
-    return footprints;
 }
 
 }  // namespace OstrelKethra::Client

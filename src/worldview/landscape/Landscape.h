@@ -30,8 +30,8 @@ public:
     // On the low tier, far ground is drawn coarser; through a sight it counts as nearer.
     void ShowTerrainFrom(Vector3 eye);
 
-    // Where no grass grows: under foundations, floors and the ruins' concrete pads.
-    std::vector<Rect> Footprints() const;
+    // Where no grass grows: under foundations, floors and the ruins' concrete pads. `into` keeps its room.
+    void Footprints(std::vector<Rect>& into) const;
 
     DayNight Sky;
     const GroundMap Ground;
@@ -44,6 +44,10 @@ private:
     Handle<Camera> _camera;      // Which may go first.
     std::optional<GrassField> _grass;
     bool _grassDirty = true;
+    const std::vector<Rect> _pads;  // Of the ruins, which never move.
+    // The footprints that the grass keeps clear, and the scratch of those found again after a change, which the grass
+    // is given only where they differ: most pieces that come and go are not floors.
+    std::vector<Rect> _footprints, _foundAgain;
     Subscription _structureAdded, _structureRemoved;
 };
 

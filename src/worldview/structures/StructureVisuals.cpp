@@ -20,6 +20,9 @@
 namespace OstrelKethra::Client {
 namespace {
 
+// Left where things are dropped, spilled from a broken box or by the dead, at any moment of play.
+constexpr StructureKind DropKinds[] = {StructureKind::ItemSack, StructureKind::LootBag};
+
 // Scenery this near a structure is cleared away.
 constexpr float PieceClearing = 2.4f;
 constexpr float PropClearing = 1.2f;
@@ -39,6 +42,8 @@ StructureVisuals::StructureVisuals(ViewContext& context, Decor& decor, WorldDebr
       _batcher(context.Root) {
     const GameClient& client = context.Game;
     LooksPrewarm::Run(context.Art);
+    // Their one mesh, whatever the grade, is made with the world rather than in the frame in which the first appears.
+    for (const StructureKind kind : DropKinds) Models::Structure(kind, BuildGrade::Straw);
     for (const auto& [id, piece] : client.Structures->All) AddStructure(id);
 
     _subscriptions.push_back(

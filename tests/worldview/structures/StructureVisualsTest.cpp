@@ -154,6 +154,20 @@ TEST_F(StructureVisualsTest, TheWorldSettlesOnceEveryChunkIsMergedAndJoined) {
     EXPECT_FALSE(Body(wall).Enabled());
 }
 
+// The grass keeps clear of floors; a sack that goes beside them changes nothing that it keeps. What its frame allocates
+// is the sack's own going, whatever the size of the base (7 KB here and 300 KB beside a base of 2,000 pieces, when the
+// grass was given every floor's footprint again).
+TEST_F(StructureVisualsTest, ASackGoneBesideABaseCostsTheGrassNothing) {
+    for (int x = 0; x < 8; ++x) Add(Foundation, {x, 0});
+    Run(1.0f);
+    const int sack = Add(ItemSack, {0, 3});
+    Run(1.0f);
+    Remove(sack);
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    Run(FrameSeconds);
+    EXPECT_LT(MemoryStats::BytesAllocatedByThisThread() - before, 1024);
+}
+
 TEST_F(StructureVisualsTest, WallsTurnTheirInnerFaceToTheBase) {
     const int south = Add(Wall, {0, 0}, BuildGrade::Stone);
     const int north = Add(Wall, {0, 1}, BuildGrade::Stone);
