@@ -25,8 +25,8 @@ constexpr float ArrivalSeconds = 3.0f;
 // Then until the world has settled, for this many frames in a row. On a loaded machine the merging of a large base
 // outlasts any fixed wait, and its first frames would be measured with it.
 constexpr int SettledFrames = 10;
-constexpr float SettleLimitSeconds = 120.0f;  // A place still busy then is measured as it is, and said to be.
-constexpr float ArrivedWithin = 5.0f;         // Metres across the ground from the place's middle.
+constexpr float SettleLimitSeconds = 60.0f;  // A place still busy then is measured as it is, and said to be.
+constexpr float ArrivedWithin = 5.0f;        // Metres across the ground from the place's middle.
 constexpr float EyeHeight = 1.7f;
 constexpr float OutsideMargin = 15.0f;  // How far beyond a side the outside views stand.
 
