@@ -202,7 +202,9 @@ void AvatarGrip::Update(const State& st, float dt) {
         _wMain = _wSup = 0.0f;
         return;
     }
-    if (_seatSet) KeepOutOfBody(*holder);
+    // The share is judged again only once the hand has reached the last one: halfway there, the item lies where no
+    // share puts it, and the judgement would mostly answer the hand's own slide and send it back the way it came.
+    if (_seatSet && _seatK == _seatWant) KeepOutOfBody(*holder);
     GripMain(st);
     GripSupport(st, *holder, dt);
 }

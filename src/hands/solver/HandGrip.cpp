@@ -1,6 +1,7 @@
 #include "hands/solver/HandGrip.h"
 
 #include <atomic>
+#include <cmath>
 
 #include "base/Log.h"
 #include "hands/solver/GripKey.h"
@@ -177,10 +178,15 @@ void HandGrip::Ease() {
     const float dt = Time::DeltaTime();
     const float share = DampFactor(1.0f / Max(BlendTime / 3.0f, 0.01f), dt);
     const float limit = Min(MaxSpeed * dt, MaxStep);
-    const auto approach = [&](float& angle, float goal) { angle += Clamp((goal - angle) * share, -limit, limit); };
     for (int joint = 0; joint < HandRig::Count; ++joint) {
-        approach(_applied.Flex[joint], _goal.Flex[joint]);
-        approach(_applied.Side[joint], _goal.Side[joint]);
+        const float bend = (_goal.Flex[joint] - _applied.Flex[joint]) * share;
+        const float spread = (_goal.Side[joint] - _applied.Side[joint]) * share;
+        // A joint that bends and spreads at once turns by both: together they keep within the frame's limit, or a
+        // knuckle or the thumb's root, easing both ways to a hand that slides along the item, turns half as far again.
+        const float turn = std::sqrt(Square(bend) + Square(spread));
+        const float kept = turn > limit ? limit / turn : 1.0f;
+        _applied.Flex[joint] += bend * kept;
+        _applied.Side[joint] += spread * kept;
     }
 }
 

@@ -175,6 +175,32 @@ TEST_F(AvatarGripTest, TheMainSeatDoesNotDependOnHowFarTheItemHadTurnedInTheHand
     EXPECT_NEAR(seats[0].second, seats[1].second, 5e-5f);
 }
 
+// However the swing goes, the hand turns back only from a share that it has reached: on its way there, the item lies
+// where no share puts it, and judging it then would mostly answer the hand's own slide.
+TEST_F(AvatarGripTest, TheHandTurnsBackOnlyFromAShareItHasReached) {
+    HandGrip::Async = false;
+    Hold(ItemId::Hatchet);
+    grip->Body = stage.Hold->Body;
+    Settle();
+    Frame();
+    float last = grip->MainSeatShare();
+    float way = 0.0f;
+    int turns = 0;
+    for (int step = 0; step < 480; ++step) {
+        stage.Blade =
+            60.0f * std::sin(static_cast<float>(step) * 0.05f) + 20.0f * std::sin(static_cast<float>(step) * 0.31f);
+        Frame();
+        const float change = grip->MainSeatShare() - last;
+        if (change * way < 0.0f) {
+            ++turns;
+            EXPECT_TRUE(last == 0.0f || last == 0.5f || last == 1.0f) << "turned back at a share of " << last;
+        }
+        if (change != 0.0f) way = change;
+        last = grip->MainSeatShare();
+    }
+    EXPECT_GT(turns, 0);
+}
+
 TEST_F(AvatarGripTest, WithSynchronousSeatsAPistolGripsFromItsFirstFrame) {
     HandGrip::Async = false;
     Hold(ItemId::Pistol);

@@ -111,5 +111,35 @@ TEST_F(HandGripTest, HandsAnywhereInOneCellGetTheSameAnswer) {
     EXPECT_EQ(second.Side(), first.Side());
 }
 
+// A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one
+// that only bends.
+TEST_F(HandGripTest, AJointEasingBothWaysAtOnceTurnsNoFurtherInAFrameThanTheLimit) {
+    HandGrip::Async = false;
+    HandGrip grip(rig);
+    ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
+    GripTarget open;  // Far off: the fingers close on nothing.
+    open.Capsules.push_back(
+        {rig.Hand->Position() + Vector3(1.0f, 0.0f, 0.0f), rig.Hand->Position() + Vector3(1.0f, 0.1f, 0.0f), 0.01f});
+    const GripRequest spread{.Fan = 30.0f};
+
+    float most = 0.0f;
+    bool bentAndSpread = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        const PerJoint<float> flex = grip.Flex(), side = grip.Side();
+        std::array<Quaternion, HandRig::Count> before{};
+        for (int joint = 0; joint < HandRig::Count; ++joint) before[joint] = rig.Bone[joint]->LocalRotation();
+        Platform::Time::Advance(1.0f / 30.0f);
+        ASSERT_TRUE(grip.Apply(open, spread, 1.0f));
+        for (int joint = 0; joint < HandRig::Count; ++joint) {
+            const float dot = Min(std::abs(Quaternion::Dot(before[joint], rig.Bone[joint]->LocalRotation())), 1.0f);
+            most = Max(most, 2.0f * AcosDeg(dot));
+            bentAndSpread |=
+                std::abs(grip.Flex()[joint] - flex[joint]) > 4.0f && std::abs(grip.Side()[joint] - side[joint]) > 1.0f;
+        }
+    }
+    EXPECT_TRUE(bentAndSpread);
+    EXPECT_LT(most, 5.01f);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
