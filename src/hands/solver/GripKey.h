@@ -31,7 +31,10 @@ public:
 
     // A world pose as the item's node sees it, in world metres. Without a node, the pose itself.
     void AddPlacement(Pose pose, const Node* item, float positionStep, float directionStep) {
-        pose = OnItem(pose, item);
+        if (item) {
+            pose = {item->InverseTransformPoint(pose.Position) * item->LossyScale().X,
+                    item->Rotation().Inverse() * pose.Rotation};
+        }
         const Vector3 up = pose.Rotation.Up();
         Add(pose.Position, positionStep);
         Add(pose.Rotation.Forward(), directionStep);
@@ -39,31 +42,7 @@ public:
         Add(up.Y, directionStep);
     }
 
-    // The world pose that stands for the poses sharing its placement's key, near enough to each of them: what is worked
-    // out for a key is then the same wherever in its cell the pose lay when the work began. The key leaves the up
-    // direction's third part out, which the other two give only up to its sign and poorly near zero; it is rounded
-    // here like the rest.
-    static Pose CellPlacement(Pose pose, const Node* item, float positionStep, float directionStep) {
-        const Pose onItem = OnItem(pose, item);
-        const Quaternion rotation = Quaternion::LookRotation(Rounded(onItem.Rotation.Forward(), directionStep),
-                                                             Rounded(onItem.Rotation.Up(), directionStep));
-        const Pose cell{Rounded(onItem.Position, positionStep), rotation};
-        if (!item) return cell;
-        return {item->TransformPoint(cell.Position / item->LossyScale().X), item->Rotation() * cell.Rotation};
-    }
-
 private:
-    static Pose OnItem(const Pose& pose, const Node* item) {
-        if (!item) return pose;
-        return {item->InverseTransformPoint(pose.Position) * item->LossyScale().X,
-                item->Rotation().Inverse() * pose.Rotation};
-    }
-
-    static float Rounded(float value, float step) { return static_cast<float>(RoundToInt(value / step)) * step; }
-    static Vector3 Rounded(Vector3 value, float step) {
-        return {Rounded(value.X, step), Rounded(value.Y, step), Rounded(value.Z, step)};
-    }
-
     std::uint64_t _value;
 };
 

@@ -93,14 +93,6 @@ std::uint64_t HandGrip::Key(const GripTarget& target, const GripRequest& request
     return key.Value();
 }
 
-// Where the hand would lie at its key's own placement: an answer is solved there, so that it does not depend on where
-// in the key's cell the hand happened to lie when the solve began.
-Matrix4 HandGrip::CellPlacement(const GripTarget& target) const {
-    const Pose hand = _rig->Hand->WorldPose();
-    const Pose shift = GripKey::CellPlacement(hand, target.Space, PosStep, RotStep) * hand.Inverse();
-    return Matrix4::TRS(shift.Position, shift.Rotation) * _rig->Hand->LocalToWorld();
-}
-
 std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& request) {
     Collect();
     const std::uint64_t key = Key(target, request);
@@ -112,7 +104,7 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
         return std::nullopt;
     }
     HandPose pose(*_rig);
-    pose.SnapshotAt(CellPlacement(target));
+    pose.Snapshot();
     const HandAngles answer = HandContact::Solve(pose, target, request);
     Store(key, answer);
     return answer;
@@ -126,7 +118,7 @@ bool HandGrip::JobSlotFree() {
 
 // Only a hand that can grip gets here, and it has had its work and its job since it was made.
 void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request) {
-    _work->Pose.SnapshotAt(CellPlacement(target));
+    _work->Pose.Snapshot();
     target.SnapshotInto(_work->Target);
     _work->Request = request;
     _jobKey = key;

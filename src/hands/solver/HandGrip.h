@@ -70,7 +70,6 @@ private:
     };
 
     std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
-    Matrix4 CellPlacement(const GripTarget& target) const;
     static bool JobSlotFree();
     void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
     void Collect();

@@ -91,36 +91,15 @@ TEST_F(HandGripTest, AFullCacheIsEmptiedBeforeTheNextAnswer) {
     EXPECT_EQ(grip.CachedAnswers(), 2u);
 }
 
-// An answer is the one solved for its key's own placement, wherever in the key's cell the hand lay when the solve
-// began: two hands a millimetre apart in one cell take the same fit.
-TEST_F(HandGripTest, HandsAnywhereInOneCellGetTheSameAnswer) {
-    HandGrip::Async = false;
-    const GripRequest request;
-    HandGrip first(rig);
-    const auto onStep = [&first](float value) { return std::round(value / first.PosStep) * first.PosStep; };
-    const Vector3 centre = rig.Hand->Position();
-    rig.Hand->SetPosition({onStep(centre.X), onStep(centre.Y), onStep(centre.Z)});
-    const std::uint64_t key = first.Key(target, request);
-    ASSERT_TRUE(first.Apply(target, request, 1.0f));
-
-    rig.Hand->Translate({0.0012f, -0.0009f, 0.0014f});
-    ASSERT_EQ(first.Key(target, request), key);
-    HandGrip second(rig);
-    ASSERT_TRUE(second.Apply(target, request, 1.0f));
-    EXPECT_EQ(second.Flex(), first.Flex());
-    EXPECT_EQ(second.Side(), first.Side());
-}
-
 // A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one
 // that only bends.
 TEST_F(HandGripTest, AJointEasingBothWaysAtOnceTurnsNoFurtherInAFrameThanTheLimit) {
     HandGrip::Async = false;
     HandGrip grip(rig);
-    ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
-    GripTarget open;  // Far off: the fingers close on nothing.
-    open.Capsules.push_back(
-        {rig.Hand->Position() + Vector3(1.0f, 0.0f, 0.0f), rig.Hand->Position() + Vector3(1.0f, 0.1f, 0.0f), 0.01f});
-    const GripRequest spread{.Fan = 30.0f};
+    GripTarget thick;  // A thicker bar further from the palm, that the spread fingers close on less far.
+    const Vector3 beyond = rig.Hand->Position() + rig.PalmNormalW() * 0.05f;
+    thick.Capsules.push_back({beyond - rig.AcrossW() * 0.06f, beyond + rig.AcrossW() * 0.06f, 0.03f});
+    ASSERT_TRUE(grip.Apply(thick, {.Fan = 30.0f}, 1.0f));
 
     float most = 0.0f;
     bool bentAndSpread = false;
@@ -129,7 +108,7 @@ TEST_F(HandGripTest, AJointEasingBothWaysAtOnceTurnsNoFurtherInAFrameThanTheLimi
         std::array<Quaternion, HandRig::Count> before{};
         for (int joint = 0; joint < HandRig::Count; ++joint) before[joint] = rig.Bone[joint]->LocalRotation();
         Platform::Time::Advance(1.0f / 30.0f);
-        ASSERT_TRUE(grip.Apply(open, spread, 1.0f));
+        ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
         for (int joint = 0; joint < HandRig::Count; ++joint) {
             const float dot = Min(std::abs(Quaternion::Dot(before[joint], rig.Bone[joint]->LocalRotation())), 1.0f);
             most = Max(most, 2.0f * AcosDeg(dot));
