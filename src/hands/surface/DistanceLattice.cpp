@@ -9,12 +9,28 @@ constexpr int BrickSide = 8;
 constexpr GridIndex BrickSize{BrickSide, BrickSide, BrickSide};
 constexpr float StepsBelowAnchor = 16.0f;
 
+// A corner's coordinates are never negative, as the lattice begins below everything within its reach: as unsigned
+// numbers, their brick and their place in it are shifts and masks.
+constexpr int BrickOfCoordinate(int coordinate) {
+    return static_cast<int>(static_cast<unsigned>(coordinate) / BrickSide);
+}
+
+constexpr int WithinBrickOfCoordinate(int coordinate) {
+    return static_cast<int>(static_cast<unsigned>(coordinate) % BrickSide);
+}
+
 constexpr GridIndex BrickHolding(GridIndex corner) {
-    return {corner.X / BrickSide, corner.Y / BrickSide, corner.Z / BrickSide};
+    return {BrickOfCoordinate(corner.X), BrickOfCoordinate(corner.Y), BrickOfCoordinate(corner.Z)};
 }
 
 constexpr GridIndex WithinBrick(GridIndex corner) {
-    return {corner.X % BrickSide, corner.Y % BrickSide, corner.Z % BrickSide};
+    return {WithinBrickOfCoordinate(corner.X), WithinBrickOfCoordinate(corner.Y), WithinBrickOfCoordinate(corner.Z)};
+}
+
+// The whole number at or below, as the floor gives it, without its call.
+constexpr int Below(float coordinate) {
+    const int whole = static_cast<int>(coordinate);
+    return coordinate < static_cast<float>(whole) ? whole - 1 : whole;
 }
 
 // Of a cell's corner from its lowest, x fastest.
@@ -49,7 +65,7 @@ float DistanceLattice::Sample(Vector3 point) const {
     if (!inReach) return FieldRange;
 
     const Vector3 coordinates = LatticeCoordinates(point);
-    const GridIndex low = GridIndex::Floor(coordinates);
+    const GridIndex low{Below(coordinates.X), Below(coordinates.Y), Below(coordinates.Z)};
     const Vector3 fraction = coordinates - low.AsVector();
 
     const Corners corners = CornersOf(low);
