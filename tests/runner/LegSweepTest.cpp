@@ -10,6 +10,7 @@
 
 #include "avatar/AvatarFixture.h"
 #include "avatar/HeldModels.h"
+#include "avatar/arms/AvatarGrip.h"
 #include "hands/solver/HandGrip.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/NetQuant.h"
@@ -249,10 +250,17 @@ void WalkAndWatch(const std::vector<std::unique_ptr<Walker>>& walkers) {
 
 // The hands' answers from the workers arrive on the frame that the game would have them on an idle machine, not a
 // frame or more later by how busy this one is: so two runs pose every body alike and print the same figures.
+// Nothing here judges the fingers, and solving them onto the items was nearly all of the sweep's time.
 class LegSweepTest : public AvatarTest {
 protected:
-    LegSweepTest() { HandGrip::Lockstep = true; }
-    ~LegSweepTest() override { HandGrip::Lockstep = false; }
+    LegSweepTest() {
+        HandGrip::Lockstep = true;
+        AvatarGrip::WrapFingers = false;
+    }
+    ~LegSweepTest() override {
+        HandGrip::Lockstep = false;
+        AvatarGrip::WrapFingers = true;
+    }
 };
 
 TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimits) {

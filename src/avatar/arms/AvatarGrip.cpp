@@ -231,7 +231,7 @@ void AvatarGrip::GripMain(const State& st) {
     if (st.Hold == HoldClass::Handgun) request.Thumb = ThumbMode::Along;
     MainReq = request;
     _wMain = Fade(_wMain, _fadeStep);
-    MainOn = MainGrip().Apply(_main, request, _wMain);
+    MainOn = WrapFingers && MainGrip().Apply(_main, request, _wMain);
 
     const bool melee =
         st.Hold == HoldClass::Spear || st.Hold == HoldClass::TwoHandTool || st.Hold == HoldClass::OneHand;
@@ -260,7 +260,7 @@ void AvatarGrip::GripSupport(const State& st, Node& holder, float dt) {
     request.Squeeze = FirmSqueeze(st.Hold);
     SupportReq = request;
     _wSup = Fade(_wSup, _fadeStep);
-    SupportOn = SupportGrip().Apply(_support, request, _wSup);
+    SupportOn = WrapFingers && SupportGrip().Apply(_support, request, _wSup);
 }
 
 void AvatarGrip::WatchReseat(const State& st, Node& holder, float dt) {

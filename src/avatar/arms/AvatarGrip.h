@@ -20,6 +20,9 @@ struct WeaponRig;
 class AvatarGrip {
 public:
     static inline bool Enabled = true;
+    // Off, the palms are still seated on the item but no finger is solved onto it: the fingers keep the curls that
+    // the pose pass gave them. For runs that judge the body and not the fingers, whose solves cost the most.
+    static inline bool WrapFingers = true;
     static inline float ReseatDelay = 0.25f;  // Seconds the support target must stay away before a new seat.
     static inline float ReseatEase = 0.2f;    // Seconds from the old seat to the new, for either hand.
     static constexpr float Range = 15.0f;     // Metres from the camera beyond which no hand grips.
