@@ -93,22 +93,9 @@ constexpr Unmet Unmets[]{
      "clearance throws the bow and both hands 40 cm back and forth, and a wrist rolls 26-30 degrees"},
     {std::nullopt, "spear", 0.0f, 180.0f,
      "the hands on the shaft snap 8.1-14 times a second crouched and on the slopes"},
-    {Stance::Walk, nullptr, 112.5f, 180.0f,
-     "walking backwards down the slope another player's knees reverse 6.1-7.1 times a second", "slope 24°"},
-    {Stance::Walk, nullptr, 112.5f, 180.0f,
-     "walking backwards down the steep slope the knees reverse 6.1-9.6 times a second and the trunk snaps 8.6-9.6 "
-     "times a second",
-     "slope 48°"},
-    {Stance::Walk, "long gun", 112.5f, 112.5f, "another player's knees reverse 6.6-7.1 times a second", "flat", true},
-    {Stance::Walk, nullptr, 67.5f, 67.5f, "another player's knees reverse 6.1-8.1 times a second"},
-    {Stance::Sprint, nullptr, 67.5f, 67.5f, "another player's knees reverse 7.6 times a second"},
-    {Stance::Crouch, nullptr, 45.0f, 180.0f,
-     "crouched at 67.5 degrees across the steep slope the knees point 10.5-11.3 degrees off against 10 and the feet "
-     "20.3-20.9 against 20",
-     "slope 48°"},
-    {Stance::Crouch, nullptr, 0.0f, 45.0f,
-     "creeping up the steep slope at 22.5 degrees another player's feet turn 11.0-11.2 degrees off against 10",
-     "slope 48°"},
+    {Stance::Walk, nullptr, 135.0f, 135.0f,
+     "walking backwards down the steep slope at 135 degrees another player's body snaps 8.6-9.6 times a second",
+     "slope 48°", true},
 };
 
 const Unmet* UnmetFor(const Case& spec, const Ground& ground) {
@@ -309,8 +296,9 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     EXPECT_EQ(failures, 0) << failures << " of " << std::size(Grounds) * cases.size() << " cases fail";
 }
 
-// The diagonal walk and the crouched diagonal with the long gun on flat ground, and walking straight and diagonally up
-// the steepest slope, each through one stride, from the front, from the side and close at the legs.
+// The diagonal walk and the crouched diagonal with the long gun on flat ground; walking straight and diagonally up the
+// steepest slope, backwards and aside down it, and crouched across it; each through one stride, from the front, from
+// the side and close at the legs.
 class LegPictures : public AvatarFixture<RenderTest> {
 protected:
     void SetUp() override {
@@ -344,10 +332,9 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
         float Direction;
         const Ground& On;
     };
-    const Shot shots[]{{Stance::Walk, 45.0f, Grounds[0]},
-                       {Stance::Crouch, 45.0f, Grounds[0]},
-                       {Stance::Walk, 0.0f, Grounds[2]},
-                       {Stance::Walk, 45.0f, Grounds[2]}};
+    const Shot shots[]{{Stance::Walk, 45.0f, Grounds[0]},  {Stance::Crouch, 45.0f, Grounds[0]},
+                       {Stance::Walk, 0.0f, Grounds[2]},   {Stance::Walk, 45.0f, Grounds[2]},
+                       {Stance::Walk, 135.0f, Grounds[2]}, {Stance::Crouch, 90.0f, Grounds[2]}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
         const Case spec{&Holds[0], shot.Direction, shot.Way, false};

@@ -33,6 +33,15 @@ float Beyond(float angle, float tolerance) {
     return Sign(angle) * Max(0.0f, std::abs(angle) - tolerance);
 }
 
+// The turn that brings a knee `off` degrees from the walking line onto it: the whole angle from the tolerance on, and
+// within it a share that grows with the angle, so that a knee near the line stays nearly as the clip has it, none
+// jumps, and none is left more than a quarter of the tolerance off. Stopped at the tolerance's edge, a knee would sit a
+// degree or two to the side of the line all stride long, and as the leg swings through upright that small offset
+// turns from the inside of the body to the outside and back.
+float OntoLine(float off, float tolerance) {
+    return off * Clamp01(std::abs(off) / Max(tolerance, 0.01f));
+}
+
 float BendOf(Vector3 thigh, Vector3 shin, Vector3 ankle) {
     const Vector3 upper = shin - thigh;
     const Vector3 lower = ankle - shin;
@@ -58,7 +67,7 @@ struct LegPose {
         const Vector3 walk = Vector3::ProjectOnPlane(Way.Fwd, line);
         if (knee.LengthSq() <= Tiny || walk.LengthSq() <= 0.0001f) return;
         const float off = Vector3::SignedAngle(knee, walk, line);
-        const float angle = weight * Clamp01((walk.Length() - 0.25f) / 0.3f) * Beyond(off, Way.KneeTol);
+        const float angle = weight * Clamp01((walk.Length() - 0.25f) / 0.3f) * OntoLine(off, Way.KneeTol);
         if (std::abs(angle) > 0.01f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
     }
 

@@ -22,6 +22,32 @@ constexpr float StrideRate = 1.5f;
 constexpr float StandingSpeed = 0.3f;  // m/s: standing, the hips follow the lower foot at once,
 constexpr float WalkingSpeed = 1.3f;   // and from this speed on they follow the stride.
 
+float WrapRadians(float angle) {
+    return std::remainder(angle, TwoPi);
+}
+
+// Radians about the normal that bring the tilted toe line back into the upright plane through its heading, or not a
+// number where none does. Turned by b, the line w(b) = n (n.v) + r cos b + t sin b, with v the tilted line, r its part
+// square to the normal and t = n x v, leaves that plane by a + R cos(b - phase); of the two turns that bring it back,
+// the one on the heading's side and nearer to no turn at all.
+float HeadingTurn(Vector3 normal, Vector3 tilted, Vector3 ahead) {
+    const Vector3 across = Vector3::Cross(Vector3::Up, ahead);
+    const float along = Vector3::Dot(normal, tilted);
+    const Vector3 radial = tilted - normal * along;
+    const Vector3 turned = Vector3::Cross(normal, tilted);
+    const float offset = along * Vector3::Dot(normal, across);
+    const float cosine = Vector3::Dot(radial, across), sine = Vector3::Dot(turned, across);
+    const float reach = std::sqrt(cosine * cosine + sine * sine);
+    if (reach < 0.000001f || std::abs(offset) > reach) return NaN;
+    const float phase = std::atan2(sine, cosine), spread = std::acos(-offset / reach);
+    float best = NaN;
+    for (const float turn : {WrapRadians(phase + spread), WrapRadians(phase - spread)}) {
+        const Vector3 line = normal * along + radial * std::cos(turn) + turned * std::sin(turn);
+        if (Vector3::Dot(line, ahead) > 0.0f && !(std::abs(turn) >= std::abs(best))) best = turn;
+    }
+    return best;
+}
+
 }  // namespace
 
 float FeetOnGround::Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal) {
@@ -33,6 +59,14 @@ float FeetOnGround::Ground(const Shared::CollisionWorld& world, Vector3 point, f
         return 0.0f;
     }
     return rise;
+}
+
+Quaternion FeetOnGround::OntoSlope(Vector3 normal, Vector3 toeLine) {
+    const Quaternion tilt = Quaternion::FromTo(Vector3::Up, normal);
+    const Vector3 heading = toeLine.Flat();
+    if (heading.LengthSq() <= 0.000001f) return tilt;
+    const float turn = HeadingTurn(normal, tilt * toeLine.Normalized(), heading.Normalized());
+    return std::isnan(turn) ? tilt : Quaternion::AngleAxis(turn * RadToDeg, normal) * tilt;
 }
 
 void FeetOnGround::Plant(float dt) {
@@ -59,14 +93,15 @@ void FeetOnGround::Plant(float dt) {
 
     rig.Hips->Translate(Vector3::Up * Pelvis);
     const float ankle = _avatar.Height() * AnkleHeight / 1.8f + sole;
-    Leg(rig.ThighL, rig.ShinL, rig.FootL, FootOffL - Pelvis, normalL, rootHeight, ankle);
-    Leg(rig.ThighR, rig.ShinR, rig.FootR, FootOffR - Pelvis, normalR, rootHeight, ankle);
+    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL}, FootOffL - Pelvis, normalL, rootHeight, ankle);
+    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR}, FootOffR - Pelvis, normalR, rootHeight, ankle);
 }
 
-void FeetOnGround::Leg(Node* thigh, Node* shin, Node* foot, float raise, Vector3 normal, float rootHeight,
-                       float ankle) {
+void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle) {
+    Node *thigh = bones.Thigh, *shin = bones.Shin, *foot = bones.Foot;
     const float footHeight = foot->Position().Y;
     const Quaternion footRotation = foot->Rotation();
+    const Vector3 toeLine = bones.Toe ? bones.Toe->Position() - foot->Position() : Vector3{};
     const Vector3 target = foot->Position() + Vector3::Up * raise;
     // The knee keeps the side that the clip gives it, off the leg's line as the clip draws it: seen from the line to
     // a foot lifted far up a hillside, a knee bent forward lies almost on the line, and its small offset there points
@@ -80,8 +115,7 @@ void FeetOnGround::Leg(Node* thigh, Node* shin, Node* foot, float raise, Vector3
         TwoBone(thigh, shin, foot, target, pole);
     }
     const float tilt = Clamp01(1.0f - (footHeight - (Pelvis + rootHeight) - ankle) / StepHeight) * SlopeTilt;
-    foot->SetRotation(Quaternion::Slerp(Quaternion::Identity, Quaternion::FromTo(Vector3::Up, normal), tilt) *
-                      footRotation);
+    foot->SetRotation(Quaternion::Slerp(Quaternion::Identity, OntoSlope(normal, toeLine), tilt) * footRotation);
 }
 
 }  // namespace OstrelKethra::Client

@@ -37,13 +37,22 @@ public:
     // The ground under a point, relative to the root's height, with its normal; 0 and up where out of reach.
     static float Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal);
 
+    // The turn that lays a foot onto ground of this normal, keeping the heading in plan of the line from the foot to
+    // the toe. Turning up onto the normal alone would also swing a foot that points across the slope round in plan,
+    // by 5 degrees at 45 degrees across the steepest ground the motor walks, and the leg alignment would then turn the
+    // whole leg after it, back and forth as the foot's pitch changes through the step.
+    static Quaternion OntoSlope(Vector3 normal, Vector3 toeLine);
+
     void MeasureFeet();
     void StandingFeet(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller);
     // For the leg check: how far the foot's pitch is off its rest on the ground under it, and the toe's height.
     float FootPitch(bool left, float& height) const;
 
 private:
-    void Leg(Node* thigh, Node* shin, Node* foot, float raise, Vector3 normal, float rootHeight, float ankle);
+    struct LegBones {
+        Node *Thigh, *Shin, *Foot, *Toe;  // The toe may be missing.
+    };
+    void Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle);
 
     PlayerAvatar& _avatar;
 };

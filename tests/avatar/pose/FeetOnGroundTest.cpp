@@ -97,5 +97,22 @@ TEST_F(FeetOnGroundTest, TwoBoneStretchesTowardAnUnreachableTargetAndIgnoresAPol
     EXPECT_EQ(end->Position(), before);
 }
 
+// A foot laid onto a hillside keeps its heading in plan, pointing up, across or down it; turning its up onto the
+// slope's normal alone swung a resting foot, its toe 27 degrees under its ankle, 45 degrees across the steepest slope
+// round by 5 degrees.
+TEST(FeetOnGroundSlopeTest, AFootLaidOntoASlopeKeepsItsHeading) {
+    const Vector3 normal = Vector3{0.0f, 1.0f, -1.1f}.Normalized();  // Rising 1.1 m a metre northwards.
+    const auto headingOf = [](Vector3 line) { return std::atan2(line.X, line.Z) * RadToDeg; };
+    const Vector3 acrossAndDown = Vector3{1.0f, -0.71f, 1.0f};
+    const float plainSwing = headingOf(Quaternion::FromTo(Vector3::Up, normal) * acrossAndDown) - 45.0f;
+    EXPECT_GT(std::abs(plainSwing), 4.5f);
+    for (const Vector3 toeLine :
+         {acrossAndDown, Vector3{0.0f, -0.5f, 1.0f}, Vector3{-1.0f, -0.4f, 0.2f}, Vector3{0.6f, -0.5f, -1.0f}}) {
+        const Quaternion turn = FeetOnGround::OntoSlope(normal, toeLine);
+        EXPECT_LT(Vector3::Angle(turn * Vector3::Up, normal), 0.05f);
+        EXPECT_NEAR(headingOf(turn * toeLine), headingOf(toeLine), 0.1f) << toeLine.X << " " << toeLine.Z;
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
