@@ -42,10 +42,10 @@ void AddVertices(MeshData& joined, const RigidPart& part, const Wanted& wanted) 
         }
         if (wanted.Colors) joined.Colors.push_back(data.ColorAt(vertex));
         if (wanted.Uv0) joined.Uv0.push_back(data.Uv0.empty() ? Vector2::Zero : data.Uv0[at]);
-        BoneWeight weight{{part.Bone, 0, 0, 0}, {1.0f, 0.0f, 0.0f, 0.0f}};
+        BoneWeight weight{{static_cast<BoneIndex>(part.Bone), 0, 0, 0}, {1.0f, 0.0f, 0.0f, 0.0f}};
         if (skinned) {
             weight = data.BoneWeights[at];
-            for (int& bone : weight.Bones) bone += part.Bone;
+            for (BoneIndex& bone : weight.Bones) bone = static_cast<BoneIndex>(bone + part.Bone);
         }
         joined.BoneWeights.push_back(weight);
     }

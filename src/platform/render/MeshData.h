@@ -26,9 +26,12 @@ struct SubMesh {
     MeshTopology Topology = MeshTopology::Triangles;
 };
 
-// Up to four bones that move a vertex. The weights sum to 1.
+// Up to four bones that move a vertex. The weights sum to 1. Bones are numbered in sixteen bits, as a skinned mesh
+// never has as many as that: every skinned vertex is kept in a quarter less room.
+using BoneIndex = std::uint16_t;
+
 struct BoneWeight {
-    std::array<int, 4> Bones{};
+    std::array<BoneIndex, 4> Bones{};
     std::array<float, 4> Weights{};
 };
 

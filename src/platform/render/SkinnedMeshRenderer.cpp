@@ -20,7 +20,7 @@ constexpr float FleshAllowance = 0.3f;
 Matrix4 Blend(const BoneWeight& skin, std::span<const Matrix4> bones) {
     Matrix4 blend = Matrix4::Zero;
     for (std::size_t i = 0; i < skin.Bones.size(); ++i) {
-        const Matrix4& bone = bones[Clamp(skin.Bones[i], 0, static_cast<int>(bones.size()) - 1)];
+        const Matrix4& bone = bones[Clamp(static_cast<int>(skin.Bones[i]), 0, static_cast<int>(bones.size()) - 1)];
         for (int column = 0; column < 4; ++column) blend.Columns[column] += bone.Columns[column] * skin.Weights[i];
     }
     return blend;

@@ -71,7 +71,7 @@ SkinWeights SkinWeights::Mirrored() const {
 BoneWeight SkinWeights::Packed() const {
     BoneWeight packed;
     for (const HumanBone bone : EnumValues<HumanBone>()) {
-        int index = static_cast<int>(bone);
+        auto index = static_cast<BoneIndex>(bone);
         float share = _shares[bone];
         if (share <= packed.Weights.back()) continue;
         for (std::size_t slot = 0; slot < packed.Weights.size(); ++slot) {
