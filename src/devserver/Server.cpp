@@ -28,7 +28,15 @@ Server::Server(const ServerOptions& options, std::unique_ptr<ServerTransport> tr
 void Server::Update(double seconds) {
     _transport->Poll(*this);
     for (_untilTick -= Min(seconds, MaxCatchUpSeconds); _untilTick < 0.0; _untilTick += Realm::Dt) Tick();
+    ReportAsked();
     _transport->Flush();
+}
+
+void Server::ReportAsked() {
+    for (const int id : _asked) {
+        if (Player* player = _realm.Players.Find(id); player && player->Online) Report(*player);
+    }
+    _asked.clear();
 }
 
 void Server::Restock() {
@@ -69,6 +77,7 @@ void Server::Tick() {
     _snapshots.Tick();
     _fleet.Tick();
     for (Player* player : _realm.Players.Online()) Report(*player);
+    _asked.clear();
 }
 
 void Server::Report(Player& player) {
@@ -90,7 +99,10 @@ void Server::OnReceived(PeerId peer, Packet packet, Delivery delivery) {
         const auto type = static_cast<C2S>(payload.GetU8());
         if (Player* player = _realm.Players.FindByPeer(peer)) {
             Dispatch(*player, type, payload);
-            if (delivery == Delivery::Reliable) Report(*player);
+            // What the request changed goes out before the packets are sent, with the tick's report if one
+            // runs first, so that a burst of requests is reported once.
+            if (delivery == Delivery::Reliable && std::ranges::find(_asked, player->Id) == _asked.end())
+                _asked.push_back(player->Id);
         } else if (type == C2S::Hello) {
             _lobby.Admit(peer, Decode<ToServer::Hello>(payload), _transport->IsLoopback(peer));
         }

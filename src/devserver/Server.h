@@ -42,9 +42,12 @@ private:
     void DispatchAlive(Player& player, C2S type, ByteReader& payload);
     // Brings the player's own state up to date on their client.
     void Report(Player& player);
+    // Reports those who made a reliable request since the last tick, which reports everyone.
+    void ReportAsked();
 
     std::unique_ptr<ServerTransport> _transport;
     double _untilTick = 0.0;
+    std::vector<int> _asked;  // Ids of the players owed a report.
     RateLimiter _malformedLog;
 
     Realm _realm;
