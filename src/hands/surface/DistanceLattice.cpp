@@ -99,7 +99,8 @@ DistanceLattice::Corners DistanceLattice::CornersOf(GridIndex low) const {
         Brick*& brick = bricks[static_cast<std::size_t>(
             (brickHolding.X - lowBrick.X) + 2 * (brickHolding.Y - lowBrick.Y) + 4 * (brickHolding.Z - lowBrick.Z))];
         if (!brick) brick = &BrickOf(corner);
-        corners[i] = ValueIn(*brick, corner);
+        const float stored = brick->Values[BrickSize.SlotOf(WithinBrick(corner))].load(std::memory_order_relaxed);
+        corners[i] = std::isnan(stored) ? ValueIn(*brick, corner) : stored;
     }
     return corners;
 }
