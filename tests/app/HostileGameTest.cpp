@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -36,7 +37,8 @@ fs::path GameProgram() {
 
 class HostileHost final : private TransportListener {
 public:
-    HostileHost() : _transport(ListenUdp({})) {}
+    // A silent host lets the game connect and never welcomes it.
+    explicit HostileHost(bool welcomes = true) : _transport(ListenUdp({})), _welcomes(welcomes) {}
 
     int Port() const { return _transport->Port(); }
 
@@ -57,6 +59,18 @@ public:
         return Until([&] { return _gone; }, game);
     }
 
+    // Keeps the connection up until the game ends, and gives its wait status; none when it outlasts the longest run.
+    std::optional<int> ServeUntilItEnds(pid_t game) {
+        const Clock::time_point end = Clock::now() + LongestRun;
+        for (int status = 0; Clock::now() < end;) {
+            if (waitpid(game, &status, WNOHANG) == game) return status;
+            _transport->Poll(*this);
+            _transport->Flush();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return std::nullopt;
+    }
+
 private:
     template <typename Done>
     bool Until(Done done, pid_t game) {
@@ -75,7 +89,7 @@ private:
     void OnReceived(PeerId, Packet packet, Delivery) override {
         if (packet.empty()) return;
         const auto type = static_cast<C2S>(packet.front());
-        if (type == C2S::Hello && !_welcomed) {
+        if (type == C2S::Hello && _welcomes && !_welcomed) {
             _welcomed = true;
             _transport->Send(_peer, BytesOf(Hostile::Welcome(ScriptedServer::Seed)), Delivery::Reliable);
         }
@@ -84,12 +98,13 @@ private:
 
     std::unique_ptr<ServerTransport> _transport;
     PeerId _peer = 0;
+    bool _welcomes;
     bool _welcomed = false, _inWorld = false, _gone = false;
 };
 
-pid_t StartGame(const fs::path& folder, int port) {
+pid_t StartGame(const fs::path& folder, int port, std::string_view lines = "fps 30 hostile\nquit\n") {
     const fs::path script = folder / "hostile.shots";
-    std::ofstream(script) << "fps 30 hostile\nquit\n";
+    std::ofstream(script) << lines;
     const std::string program = GameProgram(), address = "127.0.0.1:" + std::to_string(port);
     std::vector<std::string> words = {program, "-headless", "-connect", address, "-shots", script, "-shotdir", folder};
     std::vector<char*> argv;
@@ -135,6 +150,29 @@ TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAndQuitsCleanly) {
     std::printf("read to the rejection in %.1f s; exit %d; peak resident memory %.0f MB; longest frame %s ms\n",
                 seconds, WIFEXITED(status) ? WEXITSTATUS(status) : -1, static_cast<double>(usage.ru_maxrss) / 1024.0,
                 measured ? worst[1].str().c_str() : "?");
+    fs::remove_all(folder);
+}
+
+// The handshake ends on the game's own clock: a server that lets it in and never says a word is given up on, and the
+// player is told so, well before the connection itself would time out.
+TEST(HostileGame, TheGameGivesUpOnAServerThatNeverWelcomesIt) {
+    if (!fs::exists(GameProgram())) GTEST_SKIP() << "the game is not built beside the tests";
+    const fs::path folder = fs::temp_directory_path() / ("silent-game-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    HostileHost silent(false);
+    const pid_t game = StartGame(folder, silent.Port(), "quit\n");
+    ASSERT_GT(game, 0);
+    const Clock::time_point started = Clock::now();
+    const std::optional<int> status = silent.ServeUntilItEnds(game);
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    if (!status) kill(game, SIGKILL), waitpid(game, nullptr, 0);
+    const std::string report = ReportOf(folder);
+
+    ASSERT_TRUE(status.has_value()) << "still connecting after " << seconds << " s";
+    EXPECT_GE(seconds, 15.0);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << report;
+    EXPECT_NE(report.find("could not connect: Нет связи с сервером"), std::string::npos) << report;
+    std::printf("given up after %.1f s\n", seconds);
     fs::remove_all(folder);
 }
 
