@@ -12,6 +12,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr char32_t Replacement = 0xFFFD;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";  // Some editors put it before the text they save.
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -35,7 +36,8 @@ struct Fault {};
 // is read past and left out, and the members read before a fault stay.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : _text(text) {}
+    explicit Reader(std::string_view text)
+        : _text(text), _at(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0) {}
 
     Reading ReadAll() {
         Reading reading;

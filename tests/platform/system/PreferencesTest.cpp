@@ -120,6 +120,8 @@ const DamagedFile DamagedFiles[] = {
     {"nested 200,000 deep", Text(Settings("\"deep\": " + Nested(200'000))), Left::Both, true},
     {"nested 30,000 deep", Text(Settings("\"deep\": [{\"a\": " + Nested(30'000) + "}]")), Left::Both, true},
     {"nested 16 deep, which is kept", Text(Settings("\"deep\": " + Nested(16))), Left::Both, false},
+    {"begun with a byte order mark, as some editors save", Text("\xEF\xBB\xBF" + Settings("\"ostrel.grass\": 1")),
+     Left::Both, false},
     {"cut short", Text(Settings("\"ostrel.grass\": 1").substr(0, 45)), Left::SensitivityOnly, true},
     {"no object", Text("[1, 2]"), Left::Nothing, true},
     {"over two megabytes", Text(Settings(fmt::format("\"pad\": \"{}\"", std::string(2 << 20, 'x')))), Left::Nothing,
