@@ -8,7 +8,9 @@
 #include "platform/render/RenderStats.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Window.h"
+#include "settings/MobileQuality.h"
 #include "worldview/WorldView.h"
+#include "worldview/landscape/GroundAhead.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -23,6 +25,11 @@ ItemId FirstHotbarItem(const Inventory& pack) {
 
 }  // namespace
 
+WorldArrival::WorldArrival(GameClient& client, LastingArt& art)
+    : _client(client),
+      _art(art),
+      _ground(std::make_unique<GroundAhead>(client, MobileQuality::Detect() == MobileQuality::Tier::Low)) {}
+
 WorldArrival::~WorldArrival() {
     if (_view) _view->GetNode()->DestroyNow();
 }
@@ -33,6 +40,7 @@ bool WorldArrival::Step() {
     if (!_view) {
         _view = Node::Create("World")->AddComponent<WorldView>();
         _view->BuildUnseenLater = !Window::IsHeadless();
+        _view->GroundMadeAhead = std::move(_ground);
     }
     while (!_built && roomLeft()) _built = _view->Build(_client);
     return _built && (!Rehearsing() || Rehearsed());

@@ -1,9 +1,12 @@
 // Everything between a world's welcome and standing in it, a step a frame, so that the loading screen goes on moving.
-// First what is left of the art that every world is drawn with, which the root began when the player asked to join.
-// Then the world view, a few of its parts at a time, while the building surfaces' textures are baked and packed on the
-// worker pool; the view takes them in once they are done. Last, in a window, the driver is readied, a share in each
-// frame, for what the first frame of the world draws and for the first icon that the hotbar will ask for.
+// The ground's cover and meshes are begun on the worker pool at once. First what is left of the art that every world
+// is drawn with, which the root began when the player asked to join. Then the world view, a few of its parts at a
+// time, while the building surfaces' textures are baked and packed on the worker pool; the view takes them in once
+// they are done. Last, in a window, the driver is readied, a share in each frame, for what the first frame of the
+// world draws and for the first icon that the hotbar will ask for.
 #pragma once
+
+#include <memory>
 
 #include "app/LastingArt.h"
 #include "platform/render/RenderPipeline.h"
@@ -16,6 +19,7 @@ class GameClient;
 
 namespace OstrelKethra::Client {
 
+class GroundAhead;
 class WorldView;
 
 class WorldArrival {
@@ -23,7 +27,8 @@ public:
     // How long each frame after the view is built readies the driver for the world's first frame, in seconds.
     static constexpr double RehearsalPerFrame = 0.02;
 
-    WorldArrival(GameClient& client, LastingArt& art) : _client(client), _art(art) {}
+    // Begins the world's ground on the worker pool.
+    WorldArrival(GameClient& client, LastingArt& art);
     WorldArrival(const WorldArrival&) = delete;
     WorldArrival& operator=(const WorldArrival&) = delete;
     // A view that is not taken goes at once, while the client that it points into is still there.
@@ -41,6 +46,7 @@ private:
 
     GameClient& _client;
     LastingArt& _art;
+    std::unique_ptr<GroundAhead> _ground;  // Until the view takes it.
     Handle<WorldView> _view;
     bool _built = false;
     bool _viewRehearsed = false;

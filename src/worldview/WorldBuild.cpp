@@ -58,7 +58,11 @@ bool WorldView::Parts::BuildContext() {
 }
 
 bool WorldView::Parts::BuildLandscape() {
-    Landscape.emplace(*Context);
+    const bool coarseFar = Context->Quality.LowTier;
+    if (!GroundMadeAhead || GroundMadeAhead->CoarseFar() != coarseFar)
+        GroundMadeAhead = std::make_unique<GroundAhead>(_client, coarseFar);
+    Landscape.emplace(*Context, GroundMadeAhead->Take());
+    GroundMadeAhead.reset();
     return true;
 }
 

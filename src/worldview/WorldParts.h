@@ -26,6 +26,7 @@
 #include "worldview/held/IdleGate.h"
 #include "worldview/held/LaunchAids.h"
 #include "worldview/interaction/InteractionView.h"
+#include "worldview/landscape/GroundAhead.h"
 #include "worldview/landscape/Landscape.h"
 #include "worldview/monuments/MonumentView.h"
 #include "worldview/monuments/ShowcaseView.h"
@@ -51,6 +52,8 @@ struct WorldView::Parts {
     bool WaitForPool = false;
     // Set, what stands out of the first frame's sight is left for BuildLater.
     bool UnseenLater = false;
+    // Taken by the landscape's step; made there when it is null or was made for another tier.
+    std::unique_ptr<GroundAhead> GroundMadeAhead;
 
     std::optional<ViewContext> Context;
     StepGuard Guard;

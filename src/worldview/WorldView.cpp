@@ -33,6 +33,7 @@ bool WorldView::Build(GameClient& client) {
     if (!_parts) {
         _parts = std::make_unique<Parts>(*this, client);
         _parts->UnseenLater = BuildUnseenLater;
+        _parts->GroundMadeAhead = std::move(GroundMadeAhead);
     }
     return _parts->BuildSome();
 }

@@ -27,6 +27,7 @@ namespace OstrelKethra::Client {
 
 class AnimalView;
 class ChargeView;
+class GroundAhead;
 class GroundMap;
 class InteractPlan;
 class PlayerAvatar;
@@ -46,6 +47,8 @@ public:
     bool Build(GameClient& client);
     // Set before Build: what the first frame of the world cannot show is built after it, over the frames that follow.
     bool BuildUnseenLater = false;
+    // Set before Build, or left null: the ground, begun on the worker pool as the client's world came in.
+    std::unique_ptr<GroundAhead> GroundMadeAhead;
     // Once built, and before the first frame, while the loading screen still shows: readies the driver for what the
     // first frame draws, from where its camera will stand, until `until` (by MonotonicSeconds) in each call, and
     // answers true once that is done. From the first call on the camera stays off, until Unveil.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -100,9 +101,25 @@ std::vector<GridPoint> CellOutline(CellSpan cell, CellSpan block) {
 
 }  // namespace
 
+namespace {
+
+MeshPtr MeshOf(std::optional<MeshData> data) {
+    return data ? Mesh::Create("terrain", std::move(*data)) : nullptr;
+}
+
+}  // namespace
+
+MeshPtr GroundMap::Chunk(int x0, int z0, int width, int depth) const {
+    return MeshOf(ChunkData(x0, z0, width, depth));
+}
+
 MeshPtr GroundMap::CoarseChunk(int x0, int z0, int width, int depth, int step) const {
-    if (width < 2 * step || depth < 2 * step) return Chunk(x0, z0, width, depth);
-    if (!RisesAboveSeaFloor(Field, x0, z0, width, depth)) return nullptr;
+    return MeshOf(CoarseChunkData(x0, z0, width, depth, step));
+}
+
+std::optional<MeshData> GroundMap::CoarseChunkData(int x0, int z0, int width, int depth, int step) const {
+    if (width < 2 * step || depth < 2 * step) return ChunkData(x0, z0, width, depth);
+    if (!RisesAboveSeaFloor(Field, x0, z0, width, depth)) return std::nullopt;
     const CellSpan block{x0, z0, x0 + width, z0 + depth};
     const std::vector<int> columns = CoarseLines(x0, width, step), rows = CoarseLines(z0, depth, step);
     BlockVertices vertices(*this, x0, z0, width, depth);
@@ -119,16 +136,16 @@ MeshPtr GroundMap::CoarseChunk(int x0, int z0, int width, int depth, int step) c
         }
     }
     vertices.Mesh.SubMeshes.push_back({std::move(indices)});
-    return Mesh::Create("terrain", std::move(vertices.Mesh));
+    return std::move(vertices.Mesh);
 }
 
-MeshPtr GroundMap::Chunk(int x0, int z0, int width, int depth) const {
-    if (!RisesAboveSeaFloor(Field, x0, z0, width, depth)) return nullptr;
+std::optional<MeshData> GroundMap::ChunkData(int x0, int z0, int width, int depth) const {
+    if (!RisesAboveSeaFloor(Field, x0, z0, width, depth)) return std::nullopt;
     MeshData mesh;
     for (int z = z0; z <= z0 + depth; ++z)
         for (int x = x0; x <= x0 + width; ++x) AddVertex(mesh, *this, x, z);
     mesh.SubMeshes.push_back({GridTrianglesOf(width, depth)});
-    return Mesh::Create("terrain", std::move(mesh));
+    return mesh;
 }
 
 SharedArray<int> GroundMap::GridTrianglesOf(int width, int depth) const {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/render/Fwd.h"
+#include "platform/render/MeshData.h"
 #include "platform/render/SharedArray.h"
 #include "settings/Namespaces.h"
 #include "shared/world/terrain/GroundCover.h"
@@ -23,6 +25,10 @@ public:
     // The same block with a vertex at every `step`-th grid point inside, and at every grid point of its outline, so
     // that it meets a neighbour of any coarseness without a crack. A block too narrow for the step gets every point.
     MeshPtr CoarseChunk(int x0, int z0, int width, int depth, int step) const;
+    // The data of the two above, for making them on another thread than the one that draws them. Blocks of one size
+    // share their indices, so only one thread at a time may make them.
+    std::optional<MeshData> ChunkData(int x0, int z0, int width, int depth) const;
+    std::optional<MeshData> CoarseChunkData(int x0, int z0, int width, int depth, int step) const;
 
     // A new texture with one height for each grid point.
     TexturePtr HeightTexture() const;

@@ -20,12 +20,6 @@ constexpr float HighDecorDistance = 260.0f;
 constexpr float LowDecorReach = 0.8f;  // Of the nodes' draw distance.
 constexpr float SquareFootprint = 3.3f, TriangleFootprint = 2.5f;
 
-std::vector<NodeSpawn> NodesOf(const GameClient& client) {
-    std::vector<NodeSpawn> nodes;
-    for (const auto& [id, node] : client.Nodes) nodes.push_back(node);
-    return nodes;
-}
-
 // The far ground's levels are chosen by the distance to the nearest point of a chunk, from where the eye stood when
 // they were chosen; the occlusion takes each as starting a little nearer.
 constexpr float LevelSlack = 8.0f;
@@ -46,12 +40,12 @@ GroundHeights HeightsOf(const GroundMap& ground, bool coarseFar) {
 
 }  // namespace
 
-Landscape::Landscape(const ViewContext& context)
+Landscape::Landscape(const ViewContext& context, GroundShapes ground)
     : Sky(context.Root, context.Art, context.Quality.High),
-      Ground(*context.Game.Field, NodesOf(context.Game)),
+      Ground(std::move(ground.Ground)),
       Decor(context.Root, context.Art, *context.Game.Field, context.Quality.High),
       _context(context),
-      _terrain(BuildTerrain(context.Root, Ground, context.Art, context.Materials.Lit, context.Quality.LowTier)),
+      _terrain(BuildTerrain(context.Root, std::move(ground.Blocks), context.Art, context.Materials.Lit)),
       _occlusion(HeightsOf(Ground, context.Quality.LowTier)),
       _camera(context.Cam),
       _pads(EconomyView::PadRects(Ground.Field)),

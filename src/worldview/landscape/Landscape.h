@@ -12,6 +12,7 @@
 #include "worldview/landscape/Decor.h"
 #include "worldview/landscape/GrassField.h"
 #include "worldview/landscape/GroundMap.h"
+#include "worldview/landscape/GroundShapes.h"
 #include "worldview/landscape/TerrainLevels.h"
 
 namespace OstrelKethra::Client {
@@ -20,7 +21,8 @@ struct ViewContext;
 
 class Landscape {
 public:
-    explicit Landscape(const ViewContext& context);
+    // From the ground of the context's world, made for the context's tier.
+    Landscape(const ViewContext& context, GroundShapes ground);
     Landscape(const Landscape&) = delete;
     ~Landscape();
 

@@ -1,5 +1,7 @@
 #include "worldview/landscape/Terrain.h"
 
+#include <utility>
+
 #include "meshes/Models.h"
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Material.h"
@@ -11,37 +13,31 @@ namespace OstrelKethra::Client {
 namespace {
 
 // The ground's shape is read from the height field, never from these meshes.
-Renderer* AddChunk(const char* name, Node* parent, MeshPtr mesh, const MaterialPtr& material) {
+Renderer* AddChunk(const char* name, Node* parent, MeshShape& shape, const MaterialPtr& material) {
+    MeshPtr mesh = Mesh::Create("terrain", std::move(shape.Data), shape.Box);
     mesh->DropCpuCopy();
     return MeshRenderer::Create(name, parent, std::move(mesh), material);
 }
 
 }  // namespace
 
-TerrainLevels BuildTerrain(Node* parent, const GroundMap& ground, const ArtLibrary* art, const MaterialPtr& fallback,
-                           bool coarseFar) {
+TerrainLevels BuildTerrain(Node* parent, std::vector<TerrainBlock> blocks, const ArtLibrary* art,
+                           const MaterialPtr& fallback) {
     const bool textured = art && art->Terrain;
     if (textured) art->Terrain->SetFloat("_SeaLevel", 0.0f);
     const MaterialPtr& material = textured ? art->Terrain : fallback;
 
     TerrainLevels levels;
-    constexpr int Cells = GroundMap::Res - 1;
-    for (int z0 = 0; z0 < Cells; z0 += TerrainChunkCells) {
-        for (int x0 = 0; x0 < Cells; x0 += TerrainChunkCells) {
-            const int width = Min(TerrainChunkCells, Cells - x0), depth = Min(TerrainChunkCells, Cells - z0);
-            MeshPtr chunk = ground.Chunk(x0, z0, width, depth);
-            if (!chunk) continue;
-            TerrainLevels::Chunk shown{.Full = AddChunk("Terrain", parent, std::move(chunk), material)};
-            if (!coarseFar) continue;
-            shown.Area = Rect(HeightField::GridToWorld(x0), HeightField::GridToWorld(z0), width * HeightField::Spacing,
-                              depth * HeightField::Spacing);
-            for (std::size_t level = 0; level < TerrainLevels::Steps.size(); ++level) {
-                MeshPtr coarse = ground.CoarseChunk(x0, z0, width, depth, TerrainLevels::Steps[level]);
-                shown.Coarse[level] = AddChunk("Terrain (far)", parent, std::move(coarse), material);
-                shown.Coarse[level]->SetEnabled(false);  // Until the levels are first chosen.
-            }
-            levels.Add(shown);
+    for (TerrainBlock& block : blocks) {
+        TerrainLevels::Chunk shown{.Full = AddChunk("Terrain", parent, block.Full, material)};
+        if (block.Coarse.empty()) continue;
+        shown.Area = Rect(HeightField::GridToWorld(block.X0), HeightField::GridToWorld(block.Z0),
+                          block.Width * HeightField::Spacing, block.Depth * HeightField::Spacing);
+        for (std::size_t level = 0; level < TerrainLevels::Steps.size(); ++level) {
+            shown.Coarse[level] = AddChunk("Terrain (far)", parent, block.Coarse[level], material);
+            shown.Coarse[level]->SetEnabled(false);  // Until the levels are first chosen.
         }
+        levels.Add(shown);
     }
     return levels;
 }

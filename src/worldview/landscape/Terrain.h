@@ -1,7 +1,9 @@
 // Puts the island's ground and the sea round it into the scene.
 #pragma once
 
-#include "worldview/landscape/GroundMap.h"
+#include <vector>
+
+#include "worldview/landscape/GroundShapes.h"
 #include "worldview/landscape/TerrainLevels.h"
 
 namespace OstrelKethra::Platform {
@@ -12,12 +14,10 @@ namespace OstrelKethra::Client {
 
 class ArtLibrary;
 
-inline constexpr int TerrainChunkCells = 50;
-
-// In the art library's terrain material, or else in `fallback`. `art` may be null, here and below. With `coarseFar`,
-// each chunk also gets its coarser meshes, shown from afar; without it the levels are empty.
-TerrainLevels BuildTerrain(Node* parent, const GroundMap& ground, const ArtLibrary* art, const MaterialPtr& fallback,
-                           bool coarseFar);
+// In the art library's terrain material, or else in `fallback`. `art` may be null, here and below. Blocks that have
+// coarser meshes show them from afar; without them the levels are empty.
+TerrainLevels BuildTerrain(Node* parent, std::vector<TerrainBlock> blocks, const ArtLibrary* art,
+                           const MaterialPtr& fallback);
 
 // With art, `water` is also given the island's heights, by which it knows its depth.
 void BuildSea(Node* parent, const GroundMap& ground, const ArtLibrary* art, const MaterialPtr& water);

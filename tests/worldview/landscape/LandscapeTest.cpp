@@ -14,6 +14,7 @@
 #include "support/MeshChecks.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
+#include "worldview/landscape/GroundShapes.h"
 #include "worldview/landscape/Landscape.h"
 
 namespace OstrelKethra::Client {
@@ -97,6 +98,32 @@ TEST_F(PlainTest, ChunksFaceUpAndSkipTheSeaFloor) {
     EXPECT_EQ(same->Data().SubMeshes[0].Indices.data(), mesh.SubMeshes[0].Indices.data());
     EXPECT_NE(other->Data().SubMeshes[0].Indices.data(), mesh.SubMeshes[0].Indices.data());
     EXPECT_EQ(other->Data().SubMeshes[0].Indices.size(), 6u * 50 * 20);
+}
+
+// The landscape is put together from blocks made on the worker pool: every block of the deep sea floor is left out,
+// each other one is the chunk the ground map makes, and the far levels come only where they were asked for.
+TEST_F(PlainTest, TheGroundMadeAwayHoldsEveryChunkAboveTheSeaFloor) {
+    for (const bool coarseFar : {false, true}) {
+        SCOPED_TRACE(coarseFar ? "coarse far" : "full only");
+        const GroundShapes shapes = MakeGroundShapes(Field, {}, coarseFar);
+        constexpr int BlocksASide = (GroundMap::Res - 1 + TerrainChunkCells - 1) / TerrainChunkCells;
+        // The westmost column of blocks ends at x = -300, deep under the sea; the next one climbs out at x = -200.
+        EXPECT_EQ(shapes.Blocks.size(), BlocksASide * (BlocksASide - 1));
+        for (const TerrainBlock& block : shapes.Blocks) {
+            const MeshPtr chunk = Ground.Chunk(block.X0, block.Z0, block.Width, block.Depth);
+            ASSERT_NE(chunk, nullptr);
+            EXPECT_EQ(block.Full.Data.Positions, chunk->Data().Positions);
+            EXPECT_EQ(block.Full.Data.Colors, chunk->Data().Colors);
+            EXPECT_EQ(block.Full.Box, chunk->LocalBounds());
+            ASSERT_EQ(block.Coarse.size(), coarseFar ? TerrainLevels::Steps.size() : 0u);
+            for (std::size_t level = 0; level < block.Coarse.size(); ++level) {
+                const MeshPtr coarse =
+                    Ground.CoarseChunk(block.X0, block.Z0, block.Width, block.Depth, TerrainLevels::Steps[level]);
+                EXPECT_EQ(block.Coarse[level].Data.SubMeshes[0].Indices.size(),
+                          coarse->Data().SubMeshes[0].Indices.size());
+            }
+        }
+    }
 }
 
 // Rolling ground, on which a coarse outline that skipped a grid point would part from a full neighbour's.
