@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
+#include "settings/MobileQuality.h"
 #include "weapons/art/WeaponArt.h"
 #include "worldview/WorldParts.h"
 #include "worldview/nodes/EconomyView.h"
@@ -21,10 +22,10 @@ constexpr float LongestSurfaceWait = 2.0f;
 }  // namespace
 
 const WorldView::Parts::Step WorldView::Parts::Steps[] = {
-    &Parts::WarmWeaponArt,  &Parts::BuildContext,     &Parts::BuildLandscape,  &Parts::BuildMonuments,
-    &Parts::BuildNodes,     &Parts::TakeSurfaces,     &Parts::BuildStructures, &Parts::BuildShowcase,
-    &Parts::BuildCreatures, &Parts::BuildFirstPerson, &Parts::BuildVehicles,   &Parts::BuildBodies,
-    &Parts::BuildEconomy,
+    &Parts::BeginMonuments, &Parts::WarmWeaponArt,  &Parts::BuildContext,     &Parts::BuildLandscape,
+    &Parts::BuildMonuments, &Parts::BuildNodes,     &Parts::TakeSurfaces,     &Parts::BuildStructures,
+    &Parts::BuildShowcase,  &Parts::BuildCreatures, &Parts::BuildFirstPerson, &Parts::BuildVehicles,
+    &Parts::BuildBodies,    &Parts::BuildEconomy,
 };
 
 // The mannequins made now are readied as those of the steps were, once the characters' held models can be made.
@@ -39,6 +40,18 @@ bool WorldView::Parts::BuildLater() {
 bool WorldView::Parts::BuildSome() {
     if (_built < std::size(Steps) && (this->*Steps[_built])()) ++_built;
     return _built == std::size(Steps);
+}
+
+// The monuments are shaped on the worker pool while the steps before theirs go on, when all they are made of comes
+// from the art: otherwise their materials are made as they are shaped, which only the main thread may do.
+bool WorldView::Parts::BeginMonuments() {
+    const ArtLibrary* art = ArtLibrary::Instance();
+    MonumentMaterials materials(art ? art->VertexLit : nullptr);
+    if (!materials.AllFromArt()) return true;
+    materials.Prepare();
+    MonumentsMadeAhead.emplace(_client.Monuments, std::move(materials), Settings::IsMobile(),
+                               MobileQuality::Detect() == MobileQuality::Tier::Low);
+    return true;
 }
 
 // The materials of weapons and effects are made once for the program's life, from the same material and quality
@@ -67,8 +80,14 @@ bool WorldView::Parts::BuildLandscape() {
 }
 
 bool WorldView::Parts::BuildMonuments() {
-    Monuments.emplace(Context->Root, Context->Game.Monuments, Context->Materials.Lit, Settings::IsMobile(),
-                      Context->Quality.LowTier);
+    const bool separateDetail = Context->Quality.LowTier;
+    if (MonumentsMadeAhead && MonumentsMadeAhead->SeparateDetail() == separateDetail) {
+        Monuments.emplace(Context->Root, MonumentsMadeAhead->Take());
+    } else {
+        Monuments.emplace(Context->Root, Context->Game.Monuments, Context->Materials.Lit, Settings::IsMobile(),
+                          separateDetail);
+    }
+    MonumentsMadeAhead.reset();
     return true;
 }
 

@@ -61,6 +61,7 @@ struct WorldView::Parts {
 
     std::optional<Client::Landscape> Landscape;
 
+    std::optional<MonumentsAhead> MonumentsMadeAhead;  // Until the monuments' step.
     std::optional<MonumentView> Monuments;
     std::optional<WorldDebris> Debris;
     std::optional<NodeView> Nodes;
@@ -98,8 +99,9 @@ private:
     using Step = bool (Parts::*)();
     static const Step Steps[];
 
-    bool BuildContext();
+    bool BeginMonuments();
     bool WarmWeaponArt();
+    bool BuildContext();
     bool BuildLandscape();
     bool BuildMonuments();
     bool BuildNodes();

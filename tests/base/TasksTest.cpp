@@ -7,10 +7,13 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "base/JoinedTask.h"
 #include "base/Tasks.h"
+#include "support/LogCapture.h"
 
 namespace OstrelKethra {
 namespace {
@@ -164,6 +167,34 @@ TEST(Tasks, EveryIndexRunsThoughSomeFail) {
 // The end of the program comes while a long loop runs on the pool, as when the player quits while the sound bank is
 // made: the loop gives up, the workers are joined before the table that it reads goes, and what is queued afterwards
 // runs at once. In a child process, since the pool stays stopped.
+// Work that reads what its owner holds is waited for when the owner lets it go untaken, and its failure is told then
+// rather than thrown from the owner's end.
+TEST(Tasks, AJoinedTaskDroppedUntakenWaitsForItsWork) {
+    std::atomic<bool> finished = false;
+    const auto slowly = [&finished] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        finished = true;
+        return 1;
+    };
+    { const JoinedTask<int> dropped(slowly); }
+    EXPECT_TRUE(finished) << "dropped while its work still ran";
+
+    finished = false;
+    JoinedTask<int> replaced(slowly);
+    replaced = JoinedTask<int>([] { return 2; });
+    EXPECT_TRUE(finished) << "replaced while its work still ran";
+    EXPECT_EQ(replaced.Take(), 2);
+    EXPECT_FALSE(replaced) << "taken twice";
+
+    Testing::LogCapture log;
+    {
+        const JoinedTask<int> failing([]() -> int { throw std::runtime_error("no ground"); });
+    }
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("no ground"), std::string::npos);
+    EXPECT_THROW(JoinedTask<int>([]() -> int { throw std::runtime_error("taken"); }).Take(), std::runtime_error);
+}
+
 TEST(TasksDeathTest, StoppingThePoolEndsWorkBeforeWhatItReadsGoes) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto endOfProgram = [] {

@@ -2,7 +2,7 @@
 // first steps go on on the main thread: the cover and the terrain's meshes are most of what the landscape costs.
 #pragma once
 
-#include "base/Tasks.h"
+#include "base/JoinedTask.h"
 #include "worldview/landscape/GroundShapes.h"
 
 namespace OstrelKethra::Shared {
@@ -13,20 +13,17 @@ namespace OstrelKethra::Client {
 
 class GroundAhead {
 public:
-    // Begins the work. It reads the client's height field, which must outlive this object; the nodes are copied now.
+    // Begins the work. It reads the client's height field, which must outlive this object (dropping it waits for the
+    // work); the nodes are copied now.
     GroundAhead(const GameClient& client, bool coarseFar);
-    GroundAhead(GroundAhead&&) = default;
-    GroundAhead& operator=(GroundAhead&&) = delete;
-    // Waits for work that is still going, since the field it reads may go next.
-    ~GroundAhead();
 
     bool CoarseFar() const { return _coarseFar; }
     // Waits for the work, and hands over what it made. Once only.
-    GroundShapes Take();
+    GroundShapes Take() { return _work.Take(); }
 
 private:
     bool _coarseFar;
-    Task<GroundShapes> _work;
+    JoinedTask<GroundShapes> _work;
 };
 
 }  // namespace OstrelKethra::Client

@@ -69,7 +69,7 @@ MeshData& MonumentGeometry::Get(const MaterialPtr& material, Vector3 at) {
         {material.get(), _site, blockOf(inSite.X, cells), blockOf(inSite.Z, cells), _detail}, _acc.size());
     if (isNew) {
         const std::tuple block{_site, blockOf(inSite.X, CellsPerMesh), blockOf(inSite.Z, CellsPerMesh)};
-        _acc.push_back({material, {}, block, _detail});
+        _acc.push_back({material, {}, block, _detail, {}});
     }
     return _acc[found->second].Data;
 }
@@ -176,14 +176,23 @@ void MonumentGeometry::Cyl(const MaterialPtr& material, Vector3 from, Vector3 to
     }
 }
 
-void MonumentGeometry::Flush(Node* parent) {
+std::vector<MonumentGeometry::Group> MonumentGeometry::TakeGroups() {
+    for (Group& group : _acc) {
+        group.Data.RecalculateTangents();
+        group.Box = group.Data.ComputeBounds();
+    }
+    _accIndex.clear();
+    return std::exchange(_acc, {});
+}
+
+void MonumentGeometry::Place(Node* parent, std::vector<Group> groups) {
     std::map<std::tuple<int, int, int>, std::vector<MeshRenderer*>> byBlock;
-    for (Acc& acc : _acc) {
-        MeshPtr mesh = FinishMesh("Monument", std::move(acc.Data));
+    for (Group& group : groups) {
+        MeshPtr mesh = Mesh::Create("Monument", std::move(group.Data), group.Box);
         mesh->DropCpuCopy();  // Nothing reads a monument's meshes back once its shadows are joined below.
-        const std::string name = (acc.Detail ? "Mon detail " : "Mon ") + acc.Surface->Name;
-        MeshRenderer* renderer = MeshRenderer::Create(name, parent, std::move(mesh), acc.Surface);
-        byBlock[acc.Block].push_back(renderer);
+        const std::string name = (group.Detail ? "Mon detail " : "Mon ") + group.Surface->Name;
+        MeshRenderer* renderer = MeshRenderer::Create(name, parent, std::move(mesh), group.Surface);
+        byBlock[group.Block].push_back(renderer);
     }
     // Sent at once, once the shadows have read them: a monument far away would keep its copies until it is drawn.
     for (const auto& [block, renderers] : byBlock) {
@@ -193,8 +202,6 @@ void MonumentGeometry::Flush(Node* parent) {
         }
         for (const MeshRenderer* renderer : renderers) renderer->GetMesh()->SendToGpu();
     }
-    _acc.clear();
-    _accIndex.clear();
 }
 
 }  // namespace OstrelKethra::Client

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Fwd.h"
 #include "platform/render/MeshData.h"
@@ -73,10 +74,22 @@ public:
     void Cyl(const MaterialPtr& material, Vector3 from, Vector3 to, float radius, int sides, CylinderEnds ends,
              std::optional<float> farRadius = {});
 
+    // The pieces of one material in one square, as one mesh.
+    struct Group {
+        MaterialPtr Surface;
+        MeshData Data;
+        std::tuple<int, int, int> Block;  // The site and square whose shadow it shares.
+        bool Detail;
+        Bounds Box;  // Found by TakeGroups.
+    };
+
     // What is drawn from now on belongs to the site whose low corner this is.
     void StartSite(Vector3 lowCorner);
-    // Makes a renderer under `parent` of each group, and starts afresh.
-    void Flush(Node* parent);
+    // Hands over the groups, their meshes finished, and starts afresh. On any thread.
+    std::vector<Group> TakeGroups();
+    // Makes a renderer under `parent` of each group, with one shadow for each square. On the main thread.
+    static void Place(Node* parent, std::vector<Group> groups);
+    void Flush(Node* parent) { Place(parent, TakeGroups()); }
 
 protected:
     // Decides whether the pieces of the outermost shape being drawn are detail; the shapes it is made of follow it.
@@ -94,19 +107,12 @@ protected:
     };
 
 private:
-    struct Acc {
-        MaterialPtr Surface;
-        MeshData Data;
-        std::tuple<int, int, int> Block;  // The site and square whose shadow it shares.
-        bool Detail;
-    };
-
     MeshData& Get(const MaterialPtr& material, Vector3 at);
 
     const bool _separateDetail;
     bool _inShape = false;
     bool _detail = false;
-    std::vector<Acc> _acc;
+    std::vector<Group> _acc;
     std::map<std::tuple<const Material*, int, int, int, bool>, std::size_t> _accIndex;
     int _site = 0;
     Vector3 _siteCorner;

@@ -1,5 +1,7 @@
 #include "worldview/monuments/MonumentLights.h"
 
+#include <utility>
+
 namespace OstrelKethra::Client {
 namespace {
 
@@ -12,17 +14,23 @@ constexpr float FaintestLight = 0.01f;
 
 void MonumentLights::AddLight(Vector3 at, const LampLight& lamp, Vector3 aim) {
     const bool spot = lamp.Type == LightType::Spot;
-    if (_mobile && _lights.size() >= (spot ? MobileSpotBudget : MobileBudget)) return;
+    if (_mobile && _planned.size() >= (spot ? MobileSpotBudget : MobileBudget)) return;
+    _planned.push_back({at, lamp, aim});
+}
 
-    auto* light =
-        Node::Create("Monument light", _root, at, Quaternion::LookRotation(aim))->AddComponent<Light>(lamp.Type);
-    light->Tint = lamp.Tint;
-    light->Range = lamp.Range;
-    if (spot) {
-        light->SpotAngle = lamp.SpotAngle;
-        light->InnerSpotAngle = lamp.InnerSpotAngle;
+void MonumentLights::Place(Node* root) {
+    for (const Planned& planned : std::exchange(_planned, {})) {
+        const LampLight& lamp = planned.Lamp;
+        auto* light = Node::Create("Monument light", root, planned.At, Quaternion::LookRotation(planned.Aim))
+                          ->AddComponent<Light>(lamp.Type);
+        light->Tint = lamp.Tint;
+        light->Range = lamp.Range;
+        if (lamp.Type == LightType::Spot) {
+            light->SpotAngle = lamp.SpotAngle;
+            light->InnerSpotAngle = lamp.InnerSpotAngle;
+        }
+        _lights.push_back({light, lamp.DayIntensity, lamp.NightIntensity});
     }
-    _lights.push_back({light, lamp.DayIntensity, lamp.NightIntensity});
 }
 
 void MonumentLights::Update(float daylight) {

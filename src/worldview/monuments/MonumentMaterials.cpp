@@ -1,5 +1,6 @@
 #include "worldview/monuments/MonumentMaterials.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,18 @@ const PropertyId EmissionColorId = "_EmissionColor";
 
 MonumentMaterials::MonumentMaterials(MaterialPtr fallback)
     : _art(MonumentArt::Instance()), _fallback(std::move(fallback)) {}
+
+bool MonumentMaterials::AllFromArt() const {
+    if (!_art || !_art->LampGlow) return false;
+    return std::ranges::all_of(EnumValues<MonMat>(), [this](MonMat surface) {
+        return _art->Surface(static_cast<std::uint8_t>(surface)) != nullptr;
+    });
+}
+
+void MonumentMaterials::Prepare() {
+    Galvanised();
+    if (!_windowLit && !_windowsReady) _windowsReady = WindowCopy();
+}
 
 Color MonumentMaterials::FallbackColor(MonMat surface) {
     switch (surface) {
@@ -69,8 +82,12 @@ MaterialPtr MonumentMaterials::LampGlow() const {
     return glow;
 }
 
+MaterialPtr MonumentMaterials::WindowCopy() {
+    return Art(&MonumentArt::WindowGlass, MonMat::Glass)->Clone("Mon windows");
+}
+
 void MonumentMaterials::LightWindows() {
-    if (!_windowLit) _windowLit = Art(&MonumentArt::WindowGlass, MonMat::Glass)->Clone("Mon windows");
+    if (!_windowLit) _windowLit = _windowsReady ? std::exchange(_windowsReady, nullptr) : WindowCopy();
 }
 
 MaterialPtr MonumentMaterials::WindowGlass() {

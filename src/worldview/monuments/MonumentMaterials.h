@@ -18,6 +18,12 @@ public:
     // Plain materials are copies of `fallback`.
     explicit MonumentMaterials(MaterialPtr fallback);
 
+    // Whether the monument art has every surface and the lamps' glow, so that no plain material is ever made.
+    bool AllFromArt() const;
+    // Makes now the copies that the monuments would make as they first ask for them. Once all comes from the art,
+    // shaping the monuments then reads these materials only, and can be done on another thread.
+    void Prepare();
+
     static Color FallbackColor(MonMat surface);
 
     MaterialPtr Mat(MonMat surface);
@@ -37,7 +43,10 @@ private:
     const MonumentArt* _art;
     MaterialPtr _fallback;
     std::map<MonMat, MaterialPtr> _plain;
+    MaterialPtr WindowCopy();
+
     MaterialPtr _windowLit;
+    MaterialPtr _windowsReady;  // Made by Prepare, taken by LightWindows.
     MaterialPtr _galv;
 };
 

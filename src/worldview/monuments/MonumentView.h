@@ -4,8 +4,7 @@
 
 #include <span>
 
-#include "worldview/monuments/MonumentLights.h"
-#include "worldview/monuments/MonumentMaterials.h"
+#include "worldview/monuments/MonumentShapes.h"
 
 namespace OstrelKethra::Client {
 
@@ -15,6 +14,8 @@ public:
     // pieces are drawn from meshes of their own, which the weakest devices draw only near.
     MonumentView(Node* parent, std::span<const MonumentLayout> monuments, MaterialPtr fallback, bool mobile,
                  bool separateDetail = false);
+    // From monuments shaped elsewhere.
+    MonumentView(Node* parent, MonumentShapes shapes);
 
     void Update(float dayFraction);
 

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "content/world/WorldContent.h"
 #include "platform/render/Material.h"
@@ -152,6 +156,41 @@ TEST_F(MonumentViewTest, OnlyTheHallsLampsBurnAtNoonAndPhonesGetFewLights) {
     const std::vector<Light*> few = Root->GetComponentsInChildren<Light>();
     EXPECT_LE(few.size(), 6u);
     EXPECT_LE(std::ranges::count(few, LightType::Spot, &Light::Type), 3);
+}
+
+// With the art's materials the warehouse is shaped on the pool, and put into the scene as though built on the spot:
+// the same objects, meshes and lights in the same order, with the windows' one shared material.
+TEST_F(MonumentViewTest, AWarehouseShapedOnThePoolIsTheOneBuiltOnTheSpot) {
+    RegisterWorldContent();
+    const auto scene = [this] {
+        std::vector<std::tuple<std::string, int, const Material*>> parts;
+        Root->ForEachComponent<Renderer>([&](Renderer& renderer) {
+            parts.emplace_back(renderer.GetNode()->Name(), renderer.GetMesh()->TriangleCount(),
+                               renderer.GetMaterial(0).get());
+        });
+        return std::pair(parts, Root->GetComponentsInChildren<Light>().size());
+    };
+    for (const bool mobile : {false, true}) {
+        SCOPED_TRACE(mobile ? "phone" : "desktop");
+        const auto onTheSpot = (Show(Warehouse, mobile, true), scene());
+
+        MonumentMaterials materials(Material::Create("OstrelLit"));
+        ASSERT_TRUE(materials.AllFromArt());
+        materials.Prepare();
+        MonumentsAhead ahead({Warehouse}, std::move(materials), mobile, true);
+        Root = Node::Create("World");
+        MonumentView view(Root, ahead.Take());
+        const auto shaped = scene();
+        ASSERT_EQ(shaped.first.size(), onTheSpot.first.size());
+        for (std::size_t part = 0; part < shaped.first.size(); ++part) {
+            EXPECT_EQ(std::get<0>(shaped.first[part]), std::get<0>(onTheSpot.first[part])) << part;
+            EXPECT_EQ(std::get<1>(shaped.first[part]), std::get<1>(onTheSpot.first[part])) << part;
+        }
+        EXPECT_EQ(shaped.second, onTheSpot.second);
+        const auto windows = std::ranges::count_if(
+            shaped.first, [](const auto& part) { return std::get<2>(part)->Name == "Mon windows"; });
+        EXPECT_GT(windows, 0) << "the hall's lit windows";
+    }
 }
 
 TEST_F(MonumentViewTest, Pictures) {
