@@ -87,7 +87,8 @@ public:
     void StartSite(Vector3 lowCorner);
     // Hands over the groups, their meshes finished, and starts afresh. On any thread.
     std::vector<Group> TakeGroups();
-    // Makes a renderer under `parent` of each group, with one shadow for each square. On the main thread.
+    // Makes a renderer under `parent` of each group, with one shadow for each square where shadows are drawn. On the
+    // main thread.
     static void Place(Node* parent, std::vector<Group> groups);
     void Flush(Node* parent) { Place(parent, TakeGroups()); }
 

@@ -12,6 +12,7 @@
 #include "content/world/WorldContent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
@@ -191,6 +192,30 @@ TEST_F(MonumentViewTest, AWarehouseShapedOnThePoolIsTheOneBuiltOnTheSpot) {
             shaped.first, [](const auto& part) { return std::get<2>(part)->Name == "Mon windows"; });
         EXPECT_GT(windows, 0) << "the hall's lit windows";
     }
+}
+
+// A tier that draws no shadows has no shadow passes for a joined caster to be drawn in: each mesh keeps its own, so
+// that shadows turned on later still fall.
+TEST_F(MonumentViewTest, NoShadowIsJoinedWhereNoneIsDrawn) {
+    const auto casters = [this] {
+        int joined = 0, own = 0;
+        Root->ForEachComponent<Renderer>([&](Renderer& renderer) {
+            joined += renderer.Shadows == ShadowMode::ShadowsOnly;
+            own += renderer.Shadows == ShadowMode::On;
+        });
+        return std::pair(joined, own);
+    };
+    Show(Warehouse);
+    const auto [joined, ownBeside] = casters();
+    EXPECT_GT(joined, 0);
+
+    QualitySettings& quality = QualitySettings::Current();
+    const float shadowDistance = std::exchange(quality.ShadowDistance, 0.0f);
+    Show(Warehouse);
+    quality.ShadowDistance = shadowDistance;
+    const auto [none, own] = casters();
+    EXPECT_EQ(none, 0);
+    EXPECT_GT(own, ownBeside);
 }
 
 TEST_F(MonumentViewTest, Pictures) {
