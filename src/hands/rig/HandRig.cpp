@@ -71,6 +71,12 @@ bool PalmFrame::IsOverContactArea(Vector3 point) const {
     return along > 0.3f && along < 1.02f && std::abs(AcrossShare(point)) < 0.55f;
 }
 
+PerJoint<std::shared_ptr<const PatchedSkin>> HandRig::NoSkin() {
+    PerJoint<std::shared_ptr<const PatchedSkin>> none;
+    none.fill(PatchedSkin::None());
+    return none;
+}
+
 HandRig::HandRig(const Animator& character, bool left) : Left(left) {
     if (!FindBones(character)) return;
     BindPalm();
@@ -151,7 +157,8 @@ void HandRig::BindJoint(int joint, const PalmFrame& palm) {
 }
 
 void HandRig::Measure(const Node& character, const PalmFrame& palm) {
-    const SkinMeasurement& measured = SkinMeasurement::Of(*this, character);
+    const std::shared_ptr<const SkinMeasurement> shared = SkinMeasurement::Of(*this, character);
+    const SkinMeasurement& measured = *shared;
     for (int joint = 0; joint < Count; ++joint) {
         const auto localRadius = [&](float measuredRadius) {
             return (measuredRadius > 0.0f ? measuredRadius : DefaultRadius(joint, palm.Length)) /
@@ -159,9 +166,9 @@ void HandRig::Measure(const Node& character, const PalmFrame& palm) {
         };
         PadRadius[joint] = localRadius(measured.Pad[joint]);
         Girth[joint] = localRadius(measured.Girth[joint]);
-        if (measured.Skin[joint].Size() >= FewestSkinPoints) Skin[joint] = measured.Skin[joint];
+        if (measured.Skin[joint].Size() >= FewestSkinPoints) Skin[joint] = {shared, &measured.Skin[joint]};
     }
-    ThumbBall = measured.ThumbBall;
+    ThumbBall = {shared, &measured.ThumbBall};
     PalmSkin = measured.Palm.empty() ? FlatPalm(*Hand, palm) : ContactArea(measured.Palm, *Hand, palm);
 }
 

@@ -56,8 +56,10 @@ public:
     PerJoint<Vector3> End;
     PerJoint<float> PadRadius{};
     PerJoint<float> Girth{};
-    PerJoint<PatchedSkin> Skin;  // Empty where too little was measured.
-    PatchedSkin ThumbBall;       // The palm's own skin that the thumb moves.
+    // Measured once for each mesh and side and shared by every hand that wears that mesh, as no hand changes it.
+    // Empty where too little was measured.
+    PerJoint<std::shared_ptr<const PatchedSkin>> Skin = NoSkin();
+    std::shared_ptr<const PatchedSkin> ThumbBall = PatchedSkin::None();  // The palm's own skin that the thumb moves.
 
     // In the hand's space.
     Vector3 PalmNormal;
@@ -67,6 +69,7 @@ public:
     std::vector<Vector3> PalmSkin;
 
     HandRig() = default;
+    static PerJoint<std::shared_ptr<const PatchedSkin>> NoSkin();
     // The fingers must be in their bind pose.
     HandRig(const Animator& character, bool left);
 

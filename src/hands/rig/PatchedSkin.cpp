@@ -8,6 +8,11 @@
 
 namespace OstrelKethra::Client {
 
+const std::shared_ptr<const PatchedSkin>& PatchedSkin::None() {
+    static const auto none = std::make_shared<const PatchedSkin>();
+    return none;
+}
+
 PatchedSkin PatchedSkin::Group(const std::vector<SkinPoint>& points, std::span<const Vector3> positions, float cell) {
     std::map<std::tuple<int, int, int>, std::vector<std::size_t>> cubes;
     for (std::size_t i = 0; i < points.size(); ++i) {

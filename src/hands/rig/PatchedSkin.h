@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct PatchedSkin {
 
     std::vector<SkinPoint> Points;  // Patch by patch.
     std::vector<Patch> Patches;
+
+    // One empty skin that every hand without a measured one shares.
+    static const std::shared_ptr<const PatchedSkin>& None();
 
     bool Empty() const { return Points.empty(); }
     std::size_t Size() const { return Points.size(); }

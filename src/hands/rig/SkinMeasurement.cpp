@@ -182,16 +182,16 @@ const SkinnedMeshRenderer* MostDetailedSkin(const HandRig& rig, const Node& char
 
 }  // namespace
 
-const SkinMeasurement& SkinMeasurement::Of(const HandRig& rig, const Node& character) {
+std::shared_ptr<const SkinMeasurement> SkinMeasurement::Of(const HandRig& rig, const Node& character) {
     // Keyed by owner, so that a new mesh at a dead one's address is not taken for it.
-    using ByMesh = std::map<std::weak_ptr<const Mesh>, SkinMeasurement, std::owner_less<>>;
+    using ByMesh = std::map<std::weak_ptr<const Mesh>, std::shared_ptr<const SkinMeasurement>, std::owner_less<>>;
     static std::array<ByMesh, 2> cacheOfSide;
-    static const SkinMeasurement nothing;
+    static const auto nothing = std::make_shared<const SkinMeasurement>();
 
     const SkinnedMeshRenderer* skin = MostDetailedSkin(rig, character);
     if (!skin) return nothing;
     const auto [entry, isNew] = cacheOfSide[rig.Left].try_emplace(skin->GetMesh());
-    if (isNew) entry->second = MeasureSkin(rig, *skin);
+    if (isNew) entry->second = std::make_shared<const SkinMeasurement>(MeasureSkin(rig, *skin));
     return entry->second;
 }
 

@@ -23,8 +23,8 @@ struct SkinMeasurement {
     PatchedSkin ThumbBall;       // Every vertex that the hand moves most and the thumb moves too.
     std::vector<Vector3> Palm;   // In the hand's space; empty when there are too few.
 
-    // Measured once for each mesh and side. Empty for a character without a skin.
-    static const SkinMeasurement& Of(const HandRig& rig, const Node& character);
+    // Measured once for each mesh and side, and kept as long as a hand holds it. Empty for a character without a skin.
+    static std::shared_ptr<const SkinMeasurement> Of(const HandRig& rig, const Node& character);
     // In the pose that the skin has now.
     static SkinMeasurement MeasureSkin(const HandRig& rig, const SkinnedMeshRenderer& skin);
 };

@@ -162,7 +162,7 @@ public:
     }
 
     const std::vector<SkinPoint>& SkinOf(int phalanx) const {
-        return _pose.Rig().Skin[HandRig::Id(_finger, phalanx)].Points;
+        return _pose.Rig().Skin[HandRig::Id(_finger, phalanx)]->Points;
     }
 
     // With the knuckle at `proximal`, each joint beyond closes until its own segment rests, the rest of the finger
@@ -356,9 +356,9 @@ Vector3 AimingPad(const HandPose& pose, IndexMode mode) {
 
 float SegContact(const HandPose& pose, const GripTarget& target, int joint) {
     float clearance = MaxFloat;
-    if (!pose.Rig().Skin[joint].Empty()) {
+    if (!pose.Rig().Skin[joint]->Empty()) {
         const NearbyTarget nearby(target, pose.A(joint), pose.B(joint), SkinReach, SkinRange);
-        return pose.Nearest(pose.Rig().Skin[joint], [&](Vector3 point) { return nearby.Distance(point); });
+        return pose.Nearest(*pose.Rig().Skin[joint], [&](Vector3 point) { return nearby.Distance(point); });
     }
 
     for (const float along : Samples) {

@@ -148,7 +148,7 @@ private:
         const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
         const float tip = SegContact(_pose, _target, TipJoint) - Stop;
         const float ball =
-            _pose.Nearest(_pose.Rig().ThumbBall, [&](Vector3 at) { return _target.ItemDistance(at, RestRange); });
+            _pose.Nearest(*_pose.Rig().ThumbBall, [&](Vector3 at) { return _target.ItemDistance(at, RestRange); });
         const float depth = Max(Max(0.0f, -2.0f * Tol - root, -Tol - middle, -Tol - tip), -2.0f * Tol - ball);
         return Max(Max(0.0f, TipRest() - Stop), DepthWeight * depth);
     }
@@ -260,8 +260,8 @@ private:
     // over. Beside a knuckle or on the little finger it holds nothing. Beyond the reach of the quick distances the
     // tip's end is measured exactly, so that a far tip still knows which way is nearer.
     float TipRest() const {
-        if (_pose.Rig().Skin[TipJoint].Empty()) return SegContact(_pose, _target, TipJoint);
-        const float clearance = _pose.Nearest(_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
+        if (_pose.Rig().Skin[TipJoint]->Empty()) return SegContact(_pose, _target, TipJoint);
+        const float clearance = _pose.Nearest(*_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
             return Min(_target.ItemDistance(at, RestRange), OuterFingersDistance(at));
         });
         if (clearance < DistanceLattice::FieldRange - Tol) return clearance;

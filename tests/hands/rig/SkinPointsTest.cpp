@@ -64,7 +64,7 @@ TEST_P(SkinPointsTest, TheNearestPatchesGiveTheNearestPoint) {
         for (const float flex : {0.0f, 0.5f, 1.0f}) {
             pose.Set(joint, GetParam() * HandRig::MaxOf(joint) * flex, 0.0f);
             float everyPoint = MaxFloat;
-            for (const SkinPoint& point : rig.Skin[joint].Points)
+            for (const SkinPoint& point : rig.Skin[joint]->Points)
                 everyPoint = Min(everyPoint, target.Distance(pose.PositionOf(point), 0.02f));
             EXPECT_EQ(HandContact::SegContact(pose, target, joint), everyPoint) << HandRig::NameOf(joint);
             touching += everyPoint < 0.003f ? 1 : 0;
