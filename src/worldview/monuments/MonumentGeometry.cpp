@@ -9,7 +9,6 @@
 #include "meshes/builders/MeshBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "worldview/ShadowCaster.h"
 
@@ -196,10 +195,9 @@ void MonumentGeometry::Place(Node* parent, std::vector<Group> groups) {
         byBlock[group.Block].push_back(renderer);
     }
     // Sent at once, once the shadows have read them: a monument far away would keep its copies until it is drawn.
-    // Where no shadows are drawn, each mesh keeps its own, and none is joined for passes that never come.
-    const bool shadowsDrawn = QualitySettings::Current().ShadowDistance > 0.0f;
+    // Where no shadows are drawn, the caster declines and each mesh keeps its own shadow.
     for (const auto& [block, renderers] : byBlock) {
-        if (MeshRenderer* caster = shadowsDrawn ? AddShadowCaster("Mon shadow", parent, renderers) : nullptr) {
+        if (MeshRenderer* caster = AddShadowCaster("Mon shadow", parent, renderers)) {
             caster->GetMesh()->DropCpuCopy();
             caster->GetMesh()->SendToGpu();
         }
