@@ -16,6 +16,7 @@
 #include "platform/system/Preferences.h"
 #include "screens/Boot.h"
 #include "screens/Hud.h"
+#include "settings/Branding.h"
 #include "settings/KeyBinds.h"
 #include "settings/ServerList.h"
 #include "settings/Settings.h"
@@ -69,7 +70,7 @@ protected:
 
     void Frames(int count) {
         for (; count > 0; --count) {
-            if (Game) Game->Step();
+            if (Game && ServerAnswers) Game->Step();
             _app->Step();
         }
     }
@@ -99,6 +100,16 @@ protected:
     Rect PlayButton() const {
         const float serverRows = 68.0f * std::ceil(static_cast<float>(ServerList::Known().size() + 1) / 3.0f);
         return MenuRow(170.0f + serverRows + 86.0f, 84.0f);
+    }
+
+    // The loading screen's cancel, under the logo.
+    Rect CancelButton() const {
+        const Rect safe = Frame().SafeRect();
+        const float logoHeight =
+            Min(Min(0.62f * safe.Width, 760.0f * U()) / Branding::LogoAspect(), safe.Height * 0.5f);
+        const float logoBottom = safe.Y + 0.38f * (safe.Height - logoHeight) + logoHeight;
+        const float width = Min(260.0f * U(), Min(520.0f * U(), safe.Width - 40.0f * U()));
+        return {safe.CenterX() - width * 0.5f, logoBottom + 124.0f * U(), width, 60.0f * U()};
     }
 
     Rect PauseButton(int index) const {
@@ -143,6 +154,7 @@ protected:
     const std::filesystem::path& PreferencesFile() const { return _prefs; }
 
     std::unique_ptr<LocalServer> Game;
+    bool ServerAnswers = true;
     GameRoot* Root = nullptr;
 
 private:
@@ -242,6 +254,17 @@ TEST_F(ShellPlay, ARefusalAndALostConnectionReturnToTheMenuWithTheirTexts) {
     EXPECT_FALSE(Root->Client);
     EXPECT_TRUE(Root->MenuMessage == "Нет связи с сервером" || Root->MenuMessage.starts_with("Соединение закрыто: "))
         << Root->MenuMessage;
+}
+
+TEST_F(ShellPlay, TheLoadingScreensCancelLeavesAServerThatNeverAnswers) {
+    Game = std::make_unique<LocalServer>();
+    ServerAnswers = false;
+    Click(PlayButton());
+    ASSERT_TRUE(Root->Client);
+    Frames(30);
+    Click(CancelButton());
+    EXPECT_FALSE(Root->Client);
+    EXPECT_TRUE(Root->MenuMessage.empty()) << Root->MenuMessage;
 }
 
 // A file cut off in the middle, as a full disk may leave it: the game starts on defaults, plays, and saves anew.
