@@ -93,9 +93,6 @@ constexpr Unmet Unmets[]{
      "clearance throws the bow and both hands 40 cm back and forth, and a wrist rolls 26-30 degrees"},
     {std::nullopt, "spear", 0.0f, 180.0f,
      "the hands on the shaft snap 8.1-14 times a second crouched and on the slopes"},
-    {Stance::Walk, nullptr, 135.0f, 135.0f,
-     "walking backwards down the steep slope at 135 degrees another player's body snaps 8.6-9.6 times a second",
-     "slope 48°", true},
 };
 
 const Unmet* UnmetFor(const Case& spec, const Ground& ground) {

@@ -17,8 +17,9 @@ constexpr float StepHeight = 0.18f;  // A foot this far over its sole is in the 
 constexpr float SlopeTilt = 0.85f;
 constexpr float HipsRate = 10.0f;
 // On a slope the lower foot changes at every step: a walker's hips drop to the ground of the whole stride, which
-// changes slowly, and do not bob with each foot.
-constexpr float StrideRate = 1.5f;
+// changes slowly, and do not bob with each foot. The lower foot's ground is eased twice on its way there: eased once,
+// its jump at every step still moved the hips up to 2 mm a frame on the steepest slope, back and forth with the stride.
+constexpr float StrideRate = 3.0f;
 constexpr float StandingSpeed = 0.3f;  // m/s: standing, the hips follow the lower foot at once,
 constexpr float WalkingSpeed = 1.3f;   // and from this speed on they follow the stride.
 
@@ -87,7 +88,8 @@ void FeetOnGround::Plant(float dt) {
     const AvatarMotion& motion = _avatar.Motion();
     const float drop = Clamp(lowest, -MaxHipsDrop, 0.0f) * (motion.Crouched ? CrouchedDrop : 1.0f);
     const float walking = Clamp01((motion.Speed - StandingSpeed) / (WalkingSpeed - StandingSpeed));
-    HipsTarget = Lerp(drop, Damp(HipsTarget, drop, StrideRate, dt), walking);
+    StrideDrop = Lerp(drop, Damp(StrideDrop, drop, StrideRate, dt), walking);
+    HipsTarget = Lerp(drop, Damp(HipsTarget, StrideDrop, StrideRate, dt), walking);
     Pelvis = Damp(Pelvis, HipsTarget, HipsRate, dt);
     if (Pelvis > -0.002f && std::abs(FootOffL) < Level && std::abs(FootOffR) < Level) return;
 

@@ -26,13 +26,14 @@ public:
     explicit FeetOnGround(PlayerAvatar& avatar) : _avatar(avatar) {}
 
     float FootOffL = 0.0f, FootOffR = 0.0f;      // Smoothed ground under each foot, relative to the root.
-    float HipsTarget = 0.0f;                     // The drop that the hips ease toward; slower while walking.
+    float StrideDrop = 0.0f;                     // The lower foot's ground, eased over a walker's stride...
+    float HipsTarget = 0.0f;                     // ...and eased again: the drop that the hips ease toward.
     float Pelvis = 0.0f;                         // Smoothed hips drop, never above 0.
     float ToePitchL = 0.0f, ToePitchR = 0.0f;    // Rest slope from the foot to the toe; positive: toe higher.
     float ToeHeightL = 0.0f, ToeHeightR = 0.0f;  // Rest height of the toe above the root.
 
     void Plant(float dt);
-    void Reset() { FootOffL = FootOffR = HipsTarget = Pelvis = 0.0f; }
+    void Reset() { FootOffL = FootOffR = StrideDrop = HipsTarget = Pelvis = 0.0f; }
 
     // The ground under a point, relative to the root's height, with its normal; 0 and up where out of reach.
     static float Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal);

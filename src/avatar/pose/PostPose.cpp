@@ -141,7 +141,7 @@ void PlayerAvatar::StandingBody(float dt) {
     if (planting && FeetOnGround::FeetIK && _world && _base.Shot != AvatarStates::H("PickUp")) {
         _feet.Plant(dt);
     } else {
-        _feet.Pelvis = _feet.HipsTarget = 0.0f;
+        _feet.Pelvis = _feet.HipsTarget = _feet.StrideDrop = 0.0f;
     }
     if (aligning && _world) _legs.AlignLegs(true);
     _interaction.InteractArms();

@@ -71,6 +71,33 @@ TEST_F(FeetOnGroundTest, AWalkersHipsKeepASteadyDropDownASlope) {
     EXPECT_LT(highest - lowest, 0.01f);
 }
 
+// Down the steepest slope, backwards and to the side, the lower foot's ground jumps by a third of a metre at every
+// step; eased once on its way to the hips, it still moved them 0.6 mm a frame on average, back and forth with the
+// stride.
+TEST_F(FeetOnGroundTest, AWalkersHipsHardlyMoveWithTheStrideDownTheSteepestSlope) {
+    constexpr float Rise = 1.1f;
+    const Shared::BareWorld slope([](float, float z) { return z * Rise; });
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&slope.World);
+    const Vector3 velocity = Vector3::FromYaw(-135.0f) * 4.5f;
+    float moved = 0.0f, last = 0.0f;
+    int steps = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        const Vector3 flat = velocity * (static_cast<float>(frame) * Frame);
+        Body.X = flat.X;
+        Body.Z = flat.Z;
+        Body.Y = flat.Z * Rise;
+        Drive(1, Frame, true);
+        if (frame >= 60) {
+            moved += std::abs(avatar.Feet().Pelvis - last);
+            ++steps;
+        }
+        last = avatar.Feet().Pelvis;
+    }
+    EXPECT_LT(moved / static_cast<float>(steps), 0.00045f);
+}
+
 TEST_F(FeetOnGroundTest, GroundOutOfReachCountsAsLevel) {
     const Shared::BareWorld hole(-0.7f);
     PlayerAvatar& avatar = Spawn();
