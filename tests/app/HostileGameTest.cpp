@@ -119,6 +119,20 @@ std::string ReportOf(const fs::path& folder) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// As the script's report gives them, in milliseconds; "?" where it gives none.
+struct FrameFigures {
+    std::string Longest = "?", WorkOfLongest = "?", ProcessorOfLongest = "?", MostProcessor = "?";
+};
+
+FrameFigures FramesOf(const std::string& report) {
+    std::smatch found;
+    const std::regex line(
+        "fps hostile: .* worst ([0-9.]+) ms over .* own work ([0-9.]+) ms and its main thread's processor ([0-9.]+) "
+        "ms; the most processor in a frame ([0-9.]+) ms");
+    if (!std::regex_search(report, found, line)) return {};
+    return {found[1].str(), found[2].str(), found[3].str(), found[4].str()};
+}
+
 TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAndQuitsCleanly) {
     if (!fs::exists(GameProgram())) GTEST_SKIP() << "the game is not built beside the tests";
     const fs::path folder = fs::temp_directory_path() / ("hostile-game-" + std::to_string(getpid()));
@@ -137,8 +151,7 @@ TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAndQuitsCleanly) {
     if (!readThrough) kill(game, SIGKILL);
     wait4(game, &status, 0, &usage);
     const std::string report = ReportOf(folder);
-    std::smatch worst;
-    const bool measured = std::regex_search(report, worst, std::regex("fps hostile: .*worst ([0-9.]+) ms"));
+    const FrameFigures frames = FramesOf(report);
 
     EXPECT_TRUE(readThrough);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
@@ -147,9 +160,12 @@ TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAndQuitsCleanly) {
     for (const HostileCase& hostile : cases)
         std::printf("| %s | %zu | %s |\n", hostile.Kind.c_str(), hostile.Packets.size(),
                     readThrough ? "all read" : "FAILED");
-    std::printf("read to the rejection in %.1f s; exit %d; peak resident memory %.0f MB; longest frame %s ms\n",
-                seconds, WIFEXITED(status) ? WEXITSTATUS(status) : -1, static_cast<double>(usage.ru_maxrss) / 1024.0,
-                measured ? worst[1].str().c_str() : "?");
+    std::printf(
+        "read to the rejection in %.1f s; exit %d; peak resident memory %.0f MB; longest frame %s ms (its own work %s "
+        "ms, the main thread's processor %s ms), the most processor in a frame %s ms\n",
+        seconds, WIFEXITED(status) ? WEXITSTATUS(status) : -1, static_cast<double>(usage.ru_maxrss) / 1024.0,
+        frames.Longest.c_str(), frames.WorkOfLongest.c_str(), frames.ProcessorOfLongest.c_str(),
+        frames.MostProcessor.c_str());
     fs::remove_all(folder);
 }
 

@@ -14,6 +14,19 @@ TEST(FrameLog, PercentilesTakeAWholeFrameBelowTheShare) {
     EXPECT_NEAR(log.Fps(), 3.0f / 0.093f, 1e-2f);
 }
 
+// The longest frame may have waited for its turn or for a core: its work and processor time are its own, and the most
+// processor that a frame took may lie in another.
+TEST(FrameLog, TheLongestFrameKeepsItsOwnWorkAndProcessorTime) {
+    FrameLog log;
+    log.Record(0.017f, {}, {.WorkSeconds = 0.016, .ProcessorSeconds = 0.015});
+    log.Record(0.048f, {}, {.WorkSeconds = 0.030, .DriverSeconds = 0.010, .ProcessorSeconds = 0.012});
+    log.Record(0.030f, {}, {.WorkSeconds = 0.029, .ProcessorSeconds = 0.021});
+    EXPECT_NEAR(log.PercentileMs(1.0f), 48.0f, 1e-3f);
+    EXPECT_NEAR(log.WorkOfLongestMs(), 40.0, 1e-6);
+    EXPECT_NEAR(log.ProcessorOfLongestMs(), 12.0, 1e-6);
+    EXPECT_NEAR(log.MostProcessorMs(), 21.0, 1e-6);
+}
+
 TEST(FrameLog, ARunWithoutFramesReportsZeros) {
     FrameLog log;
     EXPECT_EQ(log.Timings(),
@@ -21,6 +34,9 @@ TEST(FrameLog, ARunWithoutFramesReportsZeros) {
               "gpu n/a ms, main thread 0.0 ms, with graphics calls 0.0 ms of processor");
     EXPECT_EQ(log.Counters(),
               "setpass 0 draws 0 batches 0 tris 0k casters 0 | gc/frame 0.0 KB (profiler 0.0 KB), gc0 collections 0");
+    EXPECT_EQ(log.WorkOfLongestMs(), 0.0);
+    EXPECT_EQ(log.ProcessorOfLongestMs(), 0.0);
+    EXPECT_EQ(log.MostProcessorMs(), 0.0);
 }
 
 TEST(FrameLog, CountersAreMeansOverTheFrames) {

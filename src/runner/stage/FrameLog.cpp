@@ -20,6 +20,12 @@ FrameLog::FrameLog() {
 
 void FrameLog::Record(float frameSeconds, const RenderStats& stats, const FrameTiming& timing) {
     _frameTimes.push_back(frameSeconds);
+    if (frameSeconds > _longest) {
+        _longest = frameSeconds;
+        _workOfLongest = timing.WorkSeconds + timing.DriverSeconds;
+        _processorOfLongest = timing.ProcessorSeconds;
+    }
+    _mostProcessor = Max(_mostProcessor, timing.ProcessorSeconds);
     _seconds += frameSeconds;
     _work += timing.WorkSeconds;
     _driver += timing.DriverSeconds;

@@ -27,6 +27,13 @@ public:
     // The frame time below which that share of the frames lies.
     float PercentileMs(float share);
     int Hitches() const;
+    // Of the frame with the longest wall time: the wall time of its own work, without the wait for its turn (a pacer
+    // that wakes late makes a long frame of little work), and the main thread's processor time in it. On a busy
+    // machine the work also waits for a core, which its wall time counts and its processor time does not.
+    double WorkOfLongestMs() const { return _workOfLongest * 1000.0; }
+    double ProcessorOfLongestMs() const { return _processorOfLongest * 1000.0; }
+    // The most processor time that the main thread took in any one frame.
+    double MostProcessorMs() const { return _mostProcessor * 1000.0; }
 
     // Frame times, percentiles and where the time went.
     std::string Timings();
@@ -38,6 +45,8 @@ private:
 
     std::vector<float> _frameTimes;
     float _seconds = 0.0f;
+    float _longest = 0.0f;
+    double _workOfLongest = 0.0, _processorOfLongest = 0.0, _mostProcessor = 0.0;
     double _work = 0.0, _driver = 0.0, _render = 0.0, _processor = 0.0;
     double _setPasses = 0.0, _draws = 0.0, _batches = 0.0, _triangles = 0.0, _casters = 0.0, _allocated = 0.0;
 };
