@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "settings/Convert.h"
 #include "shared/vehicles/VehicleDef.h"
+#include "shared/vehicles/VehicleDefs.h"
 #include "vehicles/models/ScrapMesh.h"
 #include "vehicles/models/VehicleMeshes.h"
 
@@ -58,6 +59,13 @@ Node* Sitter(Node* seat, const VehicleArt& art, bool driver) {
             driver ? Vector3{-60, 0, 12 * side} : Vector3{-25, 0, 8 * side});
     }
     return sitter;
+}
+
+void MakeSharedMeshes() {
+    BuggyMeshes::Get();
+    RunningGearMeshes::Get();
+    CopterMeshes::Get();
+    for (const VehicleKind kind : {VehicleKind::Buggy, VehicleKind::Minicopter}) CrateMesh(VehicleDefs::Get(kind));
 }
 
 std::vector<MaterialPtr> Mats(const VehicleArt& art) {

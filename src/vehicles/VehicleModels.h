@@ -44,6 +44,10 @@ std::vector<Handle<Node>> SeatAnchors(Node* root, const VehicleDef& def, std::st
 // A seated stand-in figure; a driver reaches for the controls.
 Node* Sitter(Node* seat, const VehicleArt& art, bool driver);
 
+// Makes the meshes that every buggy and minicopter share, unless they are made already. Each takes a few milliseconds,
+// too long for the message that brings the first vehicle of its kind.
+void MakeSharedMeshes();
+
 // The material of each slot of a code-built vehicle mesh.
 std::vector<MaterialPtr> Mats(const VehicleArt& art);
 // Submeshes beyond the materials get the last one.

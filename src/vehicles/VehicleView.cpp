@@ -33,6 +33,7 @@ VehicleView::VehicleView(const GameClient& client, Node* parent, const ArtLibrar
       _art(VehicleArt::Get(art)),
       _prewarm(!WeaponFx::NoPrewarm()),
       _dust(client, parent, _art) {
+    VehicleModels::MakeSharedMeshes();  // While the world is built, not in a frame of play.
     for (const auto& [id, vehicle] : client.Vehicles) Add(vehicle);
     _subscriptions.push_back(client.VehicleAdded.Subscribe([this](const ClientVehiclePtr& vehicle) { Add(vehicle); }));
     _subscriptions.push_back(client.VehicleRemoved.Subscribe([this](int id) { Remove(id); }));

@@ -8,6 +8,7 @@
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
@@ -146,6 +147,21 @@ TEST_F(VehicleViewTest, ACrashRaisesDustAndCrumplesTheBodyForAMoment) {
     EXPECT_EQ(View->RootOf(1)->LocalScale().X, 1);
     for (int frame = 0; frame < 30; ++frame) Render();
     EXPECT_EQ(View->RootOf(1)->LocalScale(), Vector3::One);
+}
+
+// The meshes that every buggy and minicopter share are made with the view, while the world is built: the message that
+// brings the first vehicle of a kind makes only what each vehicle of that kind makes of its own.
+TEST_F(VehicleViewTest, TheFirstVehicleOfAKindMakesOnlyItsOwnMeshes) {
+    const struct {
+        VehicleKind Kind;
+        int OwnMeshes;  // Without an art library: the box that stands in for the can, or the truck's boxes.
+    } cases[] = {{VehicleKind::Buggy, 1}, {VehicleKind::Minicopter, 1}, {VehicleKind::Truck, 5}};
+    int id = 0;
+    for (const auto& [kind, ownMeshes] : cases) {
+        const int before = Mesh::Living();
+        Add(++id, kind);
+        EXPECT_EQ(Mesh::Living() - before, ownMeshes) << NameOf(kind);
+    }
 }
 
 TEST_F(VehicleViewTest, TheTrucksWheelsComeFromItsModelOrAreBoxes) {
