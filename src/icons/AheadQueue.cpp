@@ -18,7 +18,10 @@ std::optional<AheadQueue::Finished> AheadQueue::Step(int size) {
         _failure = Finished{.Key = _shooting->Key(), .Error = error.what()};
         _shooting.reset();
     }
-    if (Count() == 0) _spareFilm = {};  // Its memory is held only while there is more to render.
+    if (Count() == 0) {  // Their memory is held only while there is more to render.
+        _spareFilm = {};
+        _target.reset();
+    }
     return finished ? std::move(finished) : std::exchange(_failure, std::nullopt);
 }
 
@@ -40,7 +43,7 @@ void AheadQueue::Shoot(int size) {
         HandOver();
         if (_shooting && !_shooting->WantsShot()) return;  // Its darkroom waits for the one before.
         if (!_shooting && !StartNext(size)) return;
-        _shooting->Shoot();
+        _shooting->Shoot(_target);
     }
     HandOver();
 }

@@ -48,6 +48,7 @@ private:
     std::optional<IconStudio::StagedRender> _shooting;
     std::optional<IconStudio::StagedRender> _developing;
     IconStudio::Film _spareFilm;  // The last developed icon's, for the next one's shots.
+    RenderTexturePtr _target;     // What every shot is drawn into.
     std::optional<Finished> _failure;
 };
 

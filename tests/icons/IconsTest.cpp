@@ -17,6 +17,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -90,30 +91,37 @@ TEST_F(IconsTest, TheQueueRendersOneIconAtATimeAndNeverRetriesAFailure) {
     EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
 }
 
-TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOneAndReadsIntoTheFilmItIsGiven) {
+// Each render is shot into the film and the target of the one before; nothing of another key may show in its picture.
+TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOneIntoTheFilmAndTargetItIsGiven) {
     constexpr int Size = 192;
-    const std::optional<IconStudio::Pixels> whole = IconStudio::Render("s/GableWall", Size);
     const std::int64_t readBack = Square(IconStudio::ShotSide(Size)) * std::int64_t{sizeof(Color32)};
     IconStudio::Film film;
-    for (const bool filmGiven : {false, true}) {
-        IconStudio::StagedRender staged("s/GableWall", Size, std::move(film));
+    RenderTexturePtr target;
+    std::string_view previous;
+    for (const std::string_view key : {"s/GableWall", "s/GableWall", "i/Gear"}) {
+        const std::optional<IconStudio::Pixels> whole = IconStudio::Render(key, Size);
+        const RenderTexture* given = target.get();
+        IconStudio::StagedRender staged(std::string(key), Size, std::move(film));
         const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
         for (int shot = 0; shot < 2; ++shot) {
             EXPECT_TRUE(staged.WantsShot());
-            staged.Shoot();
+            staged.Shoot(target);
         }
         const std::int64_t allocated = MemoryStats::BytesAllocatedByThisThread() - before;
-        if (filmGiven) {
+        if (key == std::exchange(previous, key)) {
             EXPECT_LT(allocated, readBack) << "the shots read into the film of the render before";
+        }
+        if (given) {
+            EXPECT_EQ(target.get(), given) << "the shots are drawn into the target given";
         }
         EXPECT_FALSE(staged.WantsShot());
         while (!staged.Done()) std::this_thread::yield();
-        EXPECT_TRUE(staged.TakePicture() == whole) << "film given: " << filmGiven;
+        EXPECT_TRUE(staged.TakePicture() == whole) << key;
         film = staged.TakeFilm();
     }
 
     IconStudio::StagedRender noModel("i/wood", 64);
-    noModel.Shoot();
+    noModel.Shoot(target);
     EXPECT_TRUE(noModel.Done());
     EXPECT_FALSE(noModel.TakePicture());
 }

@@ -139,11 +139,11 @@ std::optional<Bounds> PlaceSubject(Node& subject) {
 // The subject in place, lit and framed by a camera with its target, for as long as it lives.
 class Stage {
 public:
-    Stage(const Bounds& bounds, int shot) : _stage(Node::Create("Icon studio")) {
+    Stage(const Bounds& bounds, RenderTexturePtr target) : _stage(Node::Create("Icon studio")) {
         const float radius = Max(bounds.Extents.Length(), 0.01f);
         LightStage(_stage.get(), radius);
         _camera = &MakeCamera(_stage.get(), bounds.Center, radius);
-        _camera->Target = RenderTexture::Create("Icon shot", shot, shot, Samples);
+        _camera->Target = std::move(target);
     }
 
     Camera& Cam() const { return *_camera; }
@@ -153,6 +153,10 @@ private:
     const ScopedNode _stage;
     Camera* _camera;
 };
+
+RenderTexturePtr MakeTarget(int size) {
+    return RenderTexture::Create("Icon shot", ShotSide(size), ShotSide(size), Samples);
+}
 
 }  // namespace
 
@@ -164,7 +168,7 @@ std::optional<Pixels> Render(std::string_view key, int size) {
 std::optional<Pixels> Render(Node& subject, int size) {
     const std::optional<Bounds> bounds = PlaceSubject(subject);
     if (!bounds) return std::nullopt;
-    const Stage stage(*bounds, ShotSide(size));
+    const Stage stage(*bounds, MakeTarget(size));
     Pixels black, white;
     Shoot(stage.Cam(), Color::Black, black);
     Shoot(stage.Cam(), Color::White, white);
@@ -175,11 +179,12 @@ int ShotSide(int size) {
     return Oversampling * size;
 }
 
-bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film) {
+bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film, RenderTexturePtr& target) {
     const ScopedNode model(IconModels::Build(key));
     const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
     if (!bounds) return false;
-    const Stage stage(*bounds, ShotSide(size));
+    if (!target || target->Width() != ShotSide(size)) target = MakeTarget(size);
+    const Stage stage(*bounds, target);
     Shoot(stage.Cam(), backdrop == Backdrop::Black ? Color::Black : Color::White, film);
     return true;
 }
@@ -188,7 +193,7 @@ bool Rehearse(std::string_view key, int size, RenderPipeline::Rehearsal& rehears
     const ScopedNode model(IconModels::Build(key));
     const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
     if (!bounds) return true;
-    const Stage stage(*bounds, ShotSide(size));
+    const Stage stage(*bounds, MakeTarget(size));
     return rehearsal.Step(stage.Cam(), until);
 }
 

@@ -19,11 +19,13 @@ std::optional<Pixels> Render(std::string_view key, int size);
 std::optional<Pixels> Render(Node& subject, int size);
 
 // The same picture a shot at a time, for taking it over several frames: each shot puts the model and the studio up
-// and takes them down again, and `Finish` (which needs no scene) makes the picture of the two. A shot is read into
-// `film`, `ShotSide` pixels a side, reusing its memory; false, and `film` untouched, when the key has no model.
+// and takes them down again, and `Finish` (which needs no scene) makes the picture of the two. A shot is drawn into
+// `target`, which is made when it is missing or of another side and is kept for the next shot (a multisampled target
+// takes the driver several milliseconds to set up), and read into `film`, `ShotSide` pixels a side, reusing its
+// memory; false, with `film` and `target` untouched, when the key has no model.
 enum class Backdrop { Black, White };
 int ShotSide(int size);
-bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film);
+bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film, RenderTexturePtr& target);
 
 // Readies the driver for rendering the key's picture, a share at a time (see RenderPipeline::Rehearsal), so that the
 // studio's first picture does not hold a frame. True once done, and at once when the key has no model.

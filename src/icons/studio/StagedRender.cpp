@@ -8,11 +8,11 @@ bool StagedRender::WantsShot() const {
     return !_noModel && _shotsTaken < 2;
 }
 
-void StagedRender::Shoot() {
+void StagedRender::Shoot(RenderTexturePtr& target) {
     if (!WantsShot()) return;
     const bool overBlack = _shotsTaken == 0;
     Pixels& film = overBlack ? _film.Black : _film.White;
-    if (!IconStudio::Shoot(_key, _size, overBlack ? Backdrop::Black : Backdrop::White, film)) {
+    if (!IconStudio::Shoot(_key, _size, overBlack ? Backdrop::Black : Backdrop::White, film, target)) {
         _noModel = true;
         return;
     }

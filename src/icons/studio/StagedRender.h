@@ -7,6 +7,7 @@
 
 #include "base/Tasks.h"
 #include "icons/studio/IconImage.h"
+#include "platform/render/Fwd.h"
 #include "settings/Namespaces.h"
 
 namespace OstrelKethra::Client::IconStudio {
@@ -26,8 +27,9 @@ public:
 
     // True while a shot is still to be taken.
     bool WantsShot() const;
-    // Takes the next shot; the second starts the darkroom. Throws what the studio throws.
-    void Shoot();
+    // Takes the next shot into `target` (see IconStudio::Shoot); the second starts the darkroom. Throws what the studio
+    // throws.
+    void Shoot(RenderTexturePtr& target);
     // Every shot is taken and the darkroom is done, or the key has no model.
     bool Done() const;
     // Once done: the picture, or nothing when the key has no model. Throws what the darkroom threw.
