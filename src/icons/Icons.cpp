@@ -46,9 +46,13 @@ public:
         }
     }
 
-    // An icon that a screen waits for goes first, whole; the icons asked for ahead wait until none is left.
-    void Pump() {
-        if (_pending.empty()) return StepAhead();
+    // An icon that a screen waits for goes first, whole; the icons asked for ahead wait until none is left, and for a
+    // frame that is not busy.
+    void Pump(bool busy) {
+        if (_pending.empty()) {
+            if (!busy) StepAhead();
+            return;
+        }
         if (Time::UnscaledNow() < _nextRender) return;
         const std::string key = std::move(_pending.front());
         _pending.pop_front();
@@ -156,8 +160,8 @@ void RenderAhead(std::span<const std::string> keys) {
     TheCache().RenderAhead(keys);
 }
 
-void Pump() {
-    if (cache) cache->Pump();
+void Pump(bool busy) {
+    if (cache) cache->Pump(busy);
 }
 
 bool Rehearse(ItemId id, RenderPipeline::Rehearsal& rehearsal, double until) {

@@ -40,9 +40,10 @@ Icon Get(std::string_view key);
 // Queues icons behind every one that is asked for to be drawn, and behind those asked for ahead before.
 void RenderAhead(std::span<const std::string> keys);
 
-// Renders at most one queued icon, or else takes a share of an icon asked for ahead. Call it once a frame, outside the
+// Renders at most one queued icon, or else takes a share of an icon asked for ahead unless the frame is `busy` with
+// other work: a share holds a frame for as long as the driver takes to draw a shot. Call it once a frame, outside the
 // interface's passes.
-void Pump();
+void Pump(bool busy = false);
 // Readies the driver for rendering the item's icon, a share in each call, unless it needs no rendering: so that the
 // first icon rendered does not hold a frame. True once done.
 bool Rehearse(ItemId id, RenderPipeline::Rehearsal& rehearsal, double until);

@@ -152,7 +152,7 @@ const LookPreview& Hud::Look() const {
 void Hud::LateUpdate() {
     UnreadChat = Chat->UnreadChat();
     ReadMic();
-    Icons::Pump();
+    Icons::Pump(Root.Client && Root.Client->Backlogged());  // A flood's frames are long enough without a shot.
     const float dt = Min(Time::UnscaledDeltaTime(), 0.1f);
     _inventory->Look().TickPreview(dt);
     if (Root.InGame()) {

@@ -129,10 +129,10 @@ TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOneIntoTheFilmAndTar
 // Counts the studio's shots in each frame.
 class ShotCounter {
 public:
-    int Frame() {
+    int Frame(bool busy = false) {
         Scene::Step(0.02f);
         _shots = 0;
-        Icons::Pump();
+        Icons::Pump(busy);
         return _shots;
     }
 
@@ -156,6 +156,11 @@ TEST_F(IconsTest, IconsAskedForAheadTakeAShotAFrameAndOnlyWhileNoneWaitsToBeDraw
     EXPECT_EQ(counter.Frame(), 0) << "an icon waiting to be drawn holds back those rendered ahead, also while paced";
     EXPECT_EQ(counter.Frame(), 2);
     EXPECT_TRUE(Icons::Item(ItemId::Rope).Ok());
+
+    EXPECT_EQ(counter.Frame(true), 0) << "a busy frame takes no share of the icons asked for ahead";
+    Scene::Step(0.05f);
+    EXPECT_FALSE(Icons::Item(ItemId::Stone).Ok());
+    EXPECT_EQ(counter.Frame(true), 2) << "nor does it keep back an icon waiting to be drawn";
 
     int frames = 0;
     for (; Icons::AheadCount() > 0 && frames < 500; ++frames) {

@@ -41,6 +41,8 @@ public:
 
     bool InWorld() const { return State == ClientState::InWorld; }
     double ClientTime() const { return Clock; }
+    // Messages have come that wait for a later frame, as this frame's time for reading them has run out.
+    bool Backlogged() const { return HasWaiting(); }
 
     // The round trip; 0 without a connection.
     int PingMs() const;
