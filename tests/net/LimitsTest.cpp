@@ -90,7 +90,7 @@ TEST_F(LimitsTest, APileInOnePlaceStopsAtWhatThatPlaceHolds) {
 
 // What has been let in spread out may not be moved into one place later, by snapshot.
 TEST_F(LimitsTest, ASnapshotPilingUpWhatMovesInOnePlaceIsRefusedWhole) {
-    constexpr Vec3 Pile{0.5f, 0.0f, 0.5f};
+    static constexpr Vec3 Pile{0.5f, 0.0f, 0.5f};
     const int vehicles = static_cast<int>(ClientLimits::VehiclesInOneCell) + 4;
     for (int id = 1; id <= vehicles; ++id)
         Say(ToClient::VehicleAdd{.Id = id, .State = {.Pos = Hostile::Apart(id, 8.0f)}});
