@@ -92,7 +92,8 @@ constexpr Unmet Unmets[]{
      "the drawing hand's grip frame sits 3.5 cm from the string that its fingers hold, against 3; crouched, the body's "
      "clearance throws the bow and both hands 40 cm back and forth, and a wrist rolls 26-30 degrees"},
     {std::nullopt, "spear", 0.0f, 180.0f,
-     "the hands on the shaft snap 8.1-14 times a second crouched and on the slopes"},
+     "crouched, most at 112.5 degrees, the hands on the shaft snap 8.1-12.6 times a second; crouched straight up the "
+     "slopes a wrist rolls 28-30 degrees"},
 };
 
 const Unmet* UnmetFor(const Case& spec, const Ground& ground) {

@@ -107,6 +107,7 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
         FrontGuardStep(at);
     } else {
         _carrySet = false;
+        _clearedOf = nullptr;
     }
 
     if (at.Held) {

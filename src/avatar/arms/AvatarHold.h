@@ -109,6 +109,7 @@ private:
     void WallPose(Solving& at) const;
     void ShrugAndFollow(Solving& at) const;
     void BodyClearance(Solving& at);
+    Vector3 ClearFromLastPush(const Solving& at, Vector3 fresh) const;
     void ReachPasses(Solving& at) const;
     void FrontGuardStep(Solving& at);
     Vector3 Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
@@ -136,6 +137,11 @@ private:
 
     float _wall = 0.0f;
     float _wallLow = 0.0f;
+    // The body clearance's last push, in the carry frame, and the item it moved: the next frame's clearance starts
+    // from it, so that an item deep in the body keeps leaving it the way it did.
+    Vector3 _clearedBy;
+    Vector3 _clearedFrom;  // The hold's place it pushed from, from the shoulders in the carry frame.
+    Handle<Node> _clearedOf;
     bool _carrySet = false;
     Vector3 _carryPos;
     Quaternion _carryRot;
