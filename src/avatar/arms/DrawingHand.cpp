@@ -83,6 +83,9 @@ void BowHold::BowHand(const HoldState& st, const HoldSpec& spec, Node& holder, V
     LetGoWhileStowing(st, goal);
     if (!goal.OnString) _results.SupportTarget = goal.Target;
     PoseDrawingHand(spec, holder, frame, goal);
+    // The pass moves the body after the arms (the hips down to the ground), and the bow and the hand with it.
+    _results.SupportHolder = &holder;
+    _results.SupportLocal = holder.InverseTransformPoint(_results.SupportTarget);
     _bowOnString = BowNocked = goal.OnString;
     _bowArrowInHand = ArrowShown = goal.ArrowInHand;
     BowDraw = frame.Draw;

@@ -184,5 +184,20 @@ TEST_F(BowHoldTest, OnTheStringTheDrawingFingersHoldTheStringTheFrameAfter) {
     EXPECT_LT(Hold().BowArrowOff, 1.0f);
 }
 
+TEST_F(BowHoldTest, TheStringPointThatTheDrawingHandHoldsGoesWithTheBow) {
+    stage.Pose(Bow(BowHold::BowReady, 0.0f));
+    const HoldResults& results = stage.Hold->Results();
+    ASSERT_TRUE(results.SupportUsed);
+    ASSERT_TRUE(results.SupportHolder);
+    const Node& grip = *stage.Arms.RightHand->Frame;
+    const auto fromTheHand = [&] {
+        return results.SupportHolder->TransformPoint(results.SupportLocal) - grip.Position();
+    };
+    const Vector3 before = fromTheHand();
+    // As the pass lowers the hips to the ground after the arms.
+    stage.Figure.Bone(Platform::HumanBone::Hips)->Translate(Vector3::Down * 0.2f);
+    EXPECT_TRUE(Near(fromTheHand(), before, 1e-4f));
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
