@@ -140,6 +140,8 @@ public:
 
     ~Walker() { _parent->DestroyNow(); }
 
+    void Aim(bool aiming) { _body.Aiming = aiming; }
+
     void Drive(double time) {
         const Vector3 feet = Spec.Remote ? Interpolated(time - Shared::InterpolationDelay) : At(time);
         _body.X = feet.X;
@@ -372,6 +374,58 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
         }
     }
     sheet.Save("legs-diagonals");
+}
+
+// The bow at low ready and drawn, and the spear, walking and crouched on flat ground, each through a stride, from the
+// front and from the side.
+TEST_F(LegPictures, BowAndSpearInTheHands) {
+    constexpr int Phases = 6;
+    constexpr int FramesApart = 7;
+    InstallHeldModels();
+    ContactSheet sheet(Phases);
+    struct Shot {
+        const Hold& Held;
+        Stance Way;
+        bool Aiming;
+    };
+    const Shot shots[]{{Holds[2], Stance::Walk, false},
+                       {Holds[2], Stance::Walk, true},
+                       {Holds[2], Stance::Crouch, false},
+                       {Holds[3], Stance::Walk, false},
+                       {Holds[3], Stance::Crouch, false}};
+    const BareWorld world([](float, float) { return 0.0f; });
+    for (const Shot& shot : shots) {
+        for (const float viewYaw : {180.0f, 270.0f}) {
+            ResetScene();
+            AddCamera({0.0f, 120.0f, 0.1f}, {});
+            const Case spec{&shot.Held, 0.0f, shot.Way, false};
+            Walker walker(spec, 1, world);
+            walker.Aim(shot.Aiming);
+            int frame = 0;
+            for (; frame < 90; ++frame) {
+                walker.Drive(frame * static_cast<double>(Frame));
+                StepFrame(Frame);
+            }
+            for (int phase = 0; phase < Phases; ++phase) {
+                for (int step = 0; step < FramesApart; ++step, ++frame) {
+                    walker.Drive(frame * static_cast<double>(Frame));
+                    StepFrame(Frame);
+                }
+                const Vector3 at = walker.Position();
+                sheet.Add(
+                    phase == 0 ? fmt::format("{} {}{} {}", shot.Held.Name, NameOf(shot.Way),
+                                             shot.Aiming ? " drawn" : "", viewYaw == 180.0f ? "front" : "side")
+                               : "",
+                    Photograph(walker.Model(), {.Width = 160,
+                                                .Height = 200,
+                                                .Yaw = viewYaw,
+                                                .Pitch = 8.0f,
+                                                .Frame = Bounds(at + Vector3{0.0f, 0.95f, 0.0f}, {0.6f, 1.9f, 0.6f}),
+                                                .Ground = true}));
+            }
+        }
+    }
+    sheet.Save("bow-spear-hands");
 }
 
 }  // namespace
