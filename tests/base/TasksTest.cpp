@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <semaphore>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -24,22 +25,30 @@ TEST(Tasks, NestWithoutDeadlock) {
     EXPECT_EQ(sum, 40 * 300);
 }
 
-// While every worker is held, work queued first goes ahead of all that waits.
+// While every worker is held, work queued first goes ahead of all that waits. The holders are let go one at a time:
+// with two workers free at once, the one that took the first job could lose its processor before running it, and the
+// order in which jobs run would say nothing of the order in which they were taken.
 TEST(Tasks, WorkQueuedFirstGoesAheadOfAllThatWaits) {
-    std::atomic<bool> open = false;
-    std::atomic<int> began = 0;
     const int held = static_cast<int>(std::thread::hardware_concurrency()) + 2;  // More than there are workers.
+    std::counting_semaphore<> letGo(0);
+    std::atomic<int> began = 0;
     std::vector<Job> holders;
-    for (int i = 0; i < held; ++i) holders.emplace_back([&open] { open.wait(false); });
+    for (int i = 0; i < held; ++i) holders.emplace_back([&letGo] { letGo.acquire(); });
     std::vector<Task<int>> last;
     for (int i = 0; i < 4; ++i) last.push_back(RunTask([&began] { return began++; }));
     const Task<int> first = RunTask([&began] { return began++; }, InLine::First);
-    open = true;
-    open.notify_all();
-    // Waited for without Get, which would run work that no worker has begun here, in the order it is asked for.
-    const auto allDone = [&] { return first.IsDone() && std::ranges::all_of(last, &Task<int>::IsDone); };
-    while (!allDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // One worker freed takes the front of the queue; the last four stay behind holders that no worker can finish yet.
+    letGo.release();
+    // Waited for without Get, which would run work that no worker has begun here. Queued at the back instead, the first
+    // job would never be reached with one holder let go: the wait gives up, rather than hang, long after any worker
+    // could have taken it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!first.IsDone() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(first.IsDone());
+    letGo.release(held);
     EXPECT_EQ(first.Get(), 0);
+    for (const Task<int>& task : last) EXPECT_GT(task.Get(), 0);
     for (const Job& holder : holders) holder.Wait();
 }
 
