@@ -71,11 +71,13 @@ void ViewModel::MeshFitArm(const Arm& arm, bool left) {
     }
 
     const bool support = onGun && left;
-    if (support || handgun) fit.A.Thumb = fit.B.Thumb = ThumbMode::Along;
-    if (support && !handgun) fit.A.Corner = fit.B.Corner = true;
+    // A bar across the gun is held in the fist, thumb round it, and not laid along the palm like a fore-end.
+    const bool foreEnd = support && !handgun && GripFit::SupportsAlongBarrel(*_gunRig);
+    if (foreEnd || handgun) fit.A.Thumb = fit.B.Thumb = ThumbMode::Along;
+    if (foreEnd) fit.A.Corner = fit.B.Corner = true;
 
     fit.Along = AvatarGrip::AlongFor(hold, support);
-    if (support && !handgun) fit.Along = GripDefs::ForeEndAlong;
+    if (foreEnd) fit.Along = GripDefs::ForeEndAlong;
     if (support && handgun) fit.Along = GripDefs::PistolCup(item).Along;
     if (!onGun && !left && squeeze > 0.0f) fit.Along = GripDefs::Fist(item).Along;
 

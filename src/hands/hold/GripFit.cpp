@@ -1,5 +1,7 @@
 #include "hands/hold/GripFit.h"
 
+#include <cmath>
+
 #include "weapons/ModelAlias.h"
 
 namespace OstrelKethra::Client::GripFit {
@@ -26,6 +28,10 @@ bool IsHandgun(const WeaponRig& rig) {
     return Vector3::DistanceSq(rig.Support, rig.Grip) < HandgunSpanSq;
 }
 
+bool SupportsAlongBarrel(const WeaponRig& rig) {
+    return std::abs(rig.SupportAxis.Normalized().Z) > AlongBarrel;
+}
+
 GripShape Firing(ItemId item, const WeaponRig& rig) {
     const auto box = [&](Vector3 center, Vector3 half, float round) {
         return GripShape::Box(center, rig.GripAxis, Vector3::Forward, half, round);
@@ -44,9 +50,8 @@ GripShape Firing(ItemId item, const WeaponRig& rig) {
 
 GripShape Support(ItemId item, const WeaponRig& rig) {
     if (IsHandgun(rig)) return CupAround(Firing(item, rig));
-    const Vector3 axis = rig.SupportAxis.Normalized();
-    if (std::abs(axis.Z) > AlongBarrel) return ForeEnd(item, rig.Support);
-    return GripShape::Capsule(rig.Support, axis, 0.016f, 0.05f);
+    if (SupportsAlongBarrel(rig)) return ForeEnd(item, rig.Support);
+    return GripShape::Capsule(rig.Support, rig.SupportAxis.Normalized(), 0.016f, 0.05f);
 }
 
 }  // namespace OstrelKethra::Client::GripFit

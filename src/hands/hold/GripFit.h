@@ -8,6 +8,8 @@ namespace OstrelKethra::Client::GripFit {
 
 // The support hand cups the firing hand instead of holding a fore-end.
 bool IsHandgun(const WeaponRig& rig);
+// The support hand lies along a fore-end; otherwise it closes its fist round a handle, such as a bar across the gun.
+bool SupportsAlongBarrel(const WeaponRig& rig);
 
 GripShape Firing(ItemId item, const WeaponRig& rig);
 GripShape Support(ItemId item, const WeaponRig& rig);
