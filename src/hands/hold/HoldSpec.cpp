@@ -44,10 +44,12 @@ void CupTheGrip(HoldSpec& spec) {
 
 void HoldTheForeEnd(HoldSpec& spec, const WeaponRig& rig) {
     spec.Class = HoldClass::LongGun;
-    spec.SupportSlideMax = GripDefs::SupportSlide(spec.Item);
     spec.SupportPoint = rig.Support - rig.Grip;
     spec.SupportAxis = rig.SupportAxis.LengthSq() > ShortestAxisSq ? rig.SupportAxis.Normalized() : Vector3::Forward;
-    spec.SupportKnuckle = std::abs(spec.SupportAxis.Z) > Lengthwise ? GripDefs::ForeEndKnuckle : Vector3::Forward;
+    const bool foreEnd = std::abs(spec.SupportAxis.Z) > Lengthwise;
+    spec.SupportKnuckle = foreEnd ? GripDefs::ForeEndKnuckle : Vector3::Forward;
+    // A hand may slide back along a fore-end, but off a handle across or upright it would hold nothing.
+    spec.SupportSlideMax = foreEnd ? GripDefs::SupportSlide(spec.Item) : 0.0f;
     spec.Mag = {-rig.Grip.X, 0.02f, 0.1f};
 
     const WeaponAnchors::Set* anchors = WeaponAnchors::Get(spec.Item);

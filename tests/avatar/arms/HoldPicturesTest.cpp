@@ -86,7 +86,8 @@ TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
     const float blend = std::exchange(HandGrip::BlendTime, 0.0f);  // No frames pass here to ease the fingers in.
     HoldStage stage;
     ContactSheet sheet(4);
-    for (const ItemId item : {ItemId::AssaultRifle, ItemId::Pistol, ItemId::Spear, ItemId::Pickaxe, ItemId::Bow}) {
+    for (const ItemId item :
+         {ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Pistol, ItemId::Spear, ItemId::Pickaxe, ItemId::Bow}) {
         stage.Give(item);
         AvatarGrip grip(stage.Figure, stage.Arms);
         grip.Body = stage.Hold->Body;

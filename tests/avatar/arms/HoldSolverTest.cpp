@@ -80,6 +80,22 @@ TEST_F(HoldSolverTest, AStowedRifleGoesOnTheBack) {
 
 // Through a reload or a rack the support hand never lets go, and reaches every goal of its clip: the magazine, the
 // pouch, the action and the fore-end between them.
+// A hand may slide back along a fore-end to reach it, but off a handle across the gun or upright it would close on air:
+// the gun comes to that hand instead.
+TEST_F(HoldSolverTest, ASupportHandStaysOnAHandleAcrossOrUpright) {
+    for (const ItemId item : {ItemId::MachineGun, ItemId::RocketLauncher}) {
+        stage.Give(item);
+        for (const float aim : {0.0f, 1.0f}) {
+            stage.Pose(stage.Standing(aim));
+            const HoldResults& solved = stage.Hold->Results();
+            EXPECT_TRUE(solved.SupportUsed) << NameOf(item) << " aim " << aim;
+            EXPECT_LT(Vector3::Distance(solved.SupportLocal, stage.Arms.HeldSpec.SupportPoint), 0.002f)
+                << NameOf(item) << " aim " << aim;
+            EXPECT_LT(solved.SupportError, 0.01f) << NameOf(item) << " aim " << aim;
+        }
+    }
+}
+
 TEST_F(HoldSolverTest, TheSupportHandHoldsOnAndReachesItsGoalsThroughAReloadOrARack) {
     for (const ItemId item : {ItemId::AssaultRifle, ItemId::Rifle, ItemId::Pistol}) {
         stage.Give(item);
