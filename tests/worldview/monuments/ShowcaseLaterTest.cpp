@@ -29,6 +29,9 @@ protected:
         return count;
     }
 
+    // Made with the first exhibit, which may be one that the server's own pieces show and that adds no node of its own.
+    Node* Begun() const { return View->GetNode()->FindDeep("Showcase"); }
+
     // Made once the last exhibit is.
     Node* Labels() const { return View->GetNode()->FindDeep("Labels"); }
 };
@@ -50,13 +53,12 @@ TEST_F(NearShowcaseTest, IsBuiltBeforeTheFirstFrame) {
 
 TEST_F(FarShowcaseTest, IsBuiltOverTheFramesAfterTheFirst) {
     ASSERT_LT(View->Cam()->FarPlane, 1700.0f) << "the showcase would stand in sight";
-    EXPECT_EQ(Exhibits(), 0);
+    EXPECT_EQ(Begun(), nullptr);
 
     Run(FrameSeconds);
-    const int afterOneFrame = Exhibits();
-    EXPECT_GT(afterOneFrame, 0) << "nothing was built in the world's first frame";
-
+    EXPECT_NE(Begun(), nullptr) << "nothing was built in the world's first frame";
     EXPECT_EQ(Labels(), nullptr) << "all was built in one frame";
+    const int afterOneFrame = Exhibits();
 
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
     EXPECT_GT(Exhibits(), afterOneFrame);
