@@ -109,7 +109,7 @@ private:
     void WallPose(Solving& at) const;
     void ShrugAndFollow(Solving& at) const;
     void BodyClearance(Solving& at);
-    Vector3 ClearFromLastPush(const Solving& at, Vector3 fresh) const;
+    Vector3 ClearFromLastPush(const Solving& at) const;
     void ReachPasses(Solving& at) const;
     void FrontGuardStep(Solving& at);
     Vector3 Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,

@@ -150,13 +150,13 @@ void AvatarHold::BodyClearance(Solving& at) {
         return;
     }
     BodyProbe::Refresh(Body);
-    const Vector3 fresh = Clear(at.Spec, *at.Holder, true, at.P, at.R, at.B, at.St.Aim);
     // Put away, taken out or thrust, the item sweeps past the body along a path of its own: the last push says
     // nothing of where it goes next.
     const Vector3 holdAt = at.B.Inverse() * (at.P - at.M);
     const bool kept = _clearedOf.Get() == at.Holder && at.St.Dt > 0.0f && at.St.Dt < 0.5f && at.St.Stow <= 0.001f &&
                       Vector3::Distance(holdAt, _clearedFrom) <= KeptHoldMove;
-    const Vector3 cleared = kept ? ClearFromLastPush(at, fresh) : fresh;
+    const Vector3 cleared =
+        kept ? ClearFromLastPush(at) : Clear(at.Spec, *at.Holder, true, at.P, at.R, at.B, at.St.Aim);
     _results.Pushed = Vector3::Distance(cleared, at.P);
     _clearedBy = at.B.Inverse() * (cleared - at.P);
     _clearedFrom = holdAt;
@@ -167,15 +167,13 @@ void AvatarHold::BodyClearance(Solving& at) {
 // An item deep in the body has more than one way out, and the nearest can change sides from one frame to the next:
 // cleared from the hold's own place each frame, the item would jump between them. It keeps instead the way of the last
 // frame's push, easing back towards the hold's place: the clearance starts a margin nearer the hold than the eased
-// place, so that where the body comes within that margin it pushes the item just back to it, with no jump. An item
-// that the body holds off a hold place that is itself free has gone round the body the wrong way, and goes back.
-Vector3 AvatarHold::ClearFromLastPush(const Solving& at, Vector3 fresh) const {
+// place, so that where the body comes within that margin it pushes the item just back to it, with no jump.
+Vector3 AvatarHold::ClearFromLastPush(const Solving& at) const {
     const Vector3 eased = _clearedBy * std::exp(-ClearEaseRate * at.St.Dt);
     const float length = eased.Length();
     const Vector3 nearer = at.P + at.B * (length > ClearMargin ? eased * ((length - ClearMargin) / length) : Vector3());
     const Vector3 cleared = Clear(at.Spec, *at.Holder, true, nearer, at.R, at.B, at.St.Aim);
-    const bool holdFree = Vector3::DistanceSq(fresh, at.P) <= 1e-12f;
-    if (Vector3::DistanceSq(cleared, nearer) > 1e-12f) return holdFree ? fresh : cleared;
+    if (Vector3::DistanceSq(cleared, nearer) > 1e-12f) return cleared;
     // The hold may have moved so that the body now lies the other way.
     return Clear(at.Spec, *at.Holder, true, at.P + at.B * eased, at.R, at.B, at.St.Aim);
 }
