@@ -9,6 +9,20 @@ bool CarriedByHead(const AvatarBody::Capsule& capsule) {
     return capsule.IdA == HumanBone::Head || capsule.IdA == HumanBone::Neck || capsule.IdB == HumanBone::Head;
 }
 
+bool IsLegBone(HumanBone bone) {
+    switch (bone) {
+        case HumanBone::LeftUpperLeg:
+        case HumanBone::LeftLowerLeg:
+        case HumanBone::LeftFoot:
+        case HumanBone::LeftToes:
+        case HumanBone::RightUpperLeg:
+        case HumanBone::RightLowerLeg:
+        case HumanBone::RightFoot:
+        case HumanBone::RightToes: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void Refresh(AvatarBody* body) {
@@ -27,7 +41,8 @@ Capsule CapsuleAt(const AvatarBody* body, int index) {
     if (!body || index < 0 || index >= CapsuleCount(body)) return {};
     const auto at = static_cast<std::size_t>(index);
     const AvatarBody::Capsule& capsule = body->Caps[at];
-    return {body->EndA(at), body->EndB(at), capsule.Radius, capsule.Part, CarriedByHead(capsule)};
+    return {body->EndA(at), body->EndB(at),         capsule.Radius,
+            capsule.Part,   CarriedByHead(capsule), IsLegBone(capsule.IdA) && IsLegBone(capsule.IdB)};
 }
 
 float Depth(const AvatarBody* body, Vector3 point, int skip, Vector3& normal) {

@@ -30,6 +30,7 @@ struct Capsule {
     float Radius = 0.0f;
     int Part = 0;       // 0 the body, 1 the left upper arm, 2 the right.
     bool Head = false;  // Carried by the head or the neck.
+    bool Leg = false;
 };
 
 void Refresh(AvatarBody* body);

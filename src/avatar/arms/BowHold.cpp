@@ -84,9 +84,11 @@ BowPlacement BowHold::BowPose(const HoldState& st, Vector3 shL, Vector3 shR, Qua
     const Vector3 lowDir = (pitched * Quaternion::Euler(down, LowIn, 0.0f)) * Vector3::Forward;
     const TorsoAxesResult axes = _torso.TorsoAxes(st.Yaw);
     Vector3 nock = shoulders + (axes.Right * -0.01f - axes.Up * (0.36f - 0.06f * running) + axes.Forward * 0.28f) * s;
+    // Out of the belly only: crouched, the thighs come up under the nock, and pushed level off one of them it would
+    // swing from one side to the other; the body clearance keeps the bow out of them.
     for (int push = 0; push < LowPushes; ++push) {
         Vector3 normal;
-        const float depth = _torso.TorsoDepth(nock, LowClearance * s, normal);
+        const float depth = _torso.TrunkDepth(nock, LowClearance * s, normal);
         if (depth <= 0.0f) break;
         nock += normal.Flat().Normalized() * depth;
     }

@@ -29,14 +29,14 @@ Vector3 TorsoProbes::Closest(Vector3 a, Vector3 b, Vector3 point) {
     return a + ab * t;
 }
 
-float TorsoProbes::TorsoDepth(Vector3 point, float margin, Vector3& normal) const {
+float TorsoProbes::Depth(Vector3 point, float margin, Vector3& normal, bool legs) const {
     normal = {};
     if (!_body) return 0.0f;
     float deepest = 0.0f;
     const int count = BodyProbe::CapsuleCount(_body);
     for (int i = 0; i < count; ++i) {
         const BodyProbe::Capsule capsule = BodyProbe::CapsuleAt(_body, i);
-        if (capsule.Part != 0 || IsHeadCap(capsule)) continue;
+        if (capsule.Part != 0 || IsHeadCap(capsule) || (capsule.Leg && !legs)) continue;
         const Vector3 away = point - Closest(capsule.A, capsule.B, point);
         const float depth = capsule.Radius + margin - away.Length();
         if (depth <= deepest) continue;
@@ -81,7 +81,7 @@ ArmDepthResult TorsoProbes::ArmDepth(const HandFrame* arm) const {
                               : s < 0.8f ? Vector3::Lerp(elbow, wrist, (s - 0.4f) / 0.4f)
                                          : Vector3::Lerp(wrist, grip, (s - 0.8f) / 0.2f);
         Vector3 normal;
-        const float depth = TorsoDepth(point, 0.0f, normal);
+        const float depth = Depth(point, 0.0f, normal, false);
         if (depth <= result.Depth) continue;
         result = {depth, normal, s};
     }

@@ -27,10 +27,14 @@ public:
     TorsoProbes(const HoldBones& bones, AvatarBody* const& body) : _bones(bones), _body(body) {}
 
     TorsoAxesResult TorsoAxes(Quaternion facing) const;
-    // Metres inside the torso's capsules grown by the margin.
-    float TorsoDepth(Vector3 point, float margin, Vector3& normal) const;
+    // Metres inside the torso's capsules grown by the margin, the legs' among them.
+    float TorsoDepth(Vector3 point, float margin, Vector3& normal) const { return Depth(point, margin, normal, true); }
+    // The same above the legs.
+    float TrunkDepth(Vector3 point, float margin, Vector3& normal) const { return Depth(point, margin, normal, false); }
     // The point moved out of the head's capsules, never along `keep`.
     Vector3 OutOfHead(Vector3 point, Vector3 keep, float margin) const;
+    // Of the arm in the torso above the legs: a crouching body's arms lie along its thighs, and pushed off them they
+    // would swing from one side of a thigh to the other.
     ArmDepthResult ArmDepth(const HandFrame* arm) const;
 
     static bool IsHeadCap(const BodyProbe::Capsule& capsule) { return capsule.Head; }
@@ -39,6 +43,8 @@ public:
     static Vector3 Closest(Vector3 a, Vector3 b, Vector3 point);
 
 private:
+    float Depth(Vector3 point, float margin, Vector3& normal, bool legs) const;
+
     const HoldBones& _bones;
     AvatarBody* const& _body;
 };
