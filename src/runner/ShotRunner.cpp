@@ -74,7 +74,7 @@ void ShotRunner::TryStart(GameRoot& root) {
 }
 
 ShotRunner::ShotRunner(GameRoot& root, std::string script, std::string outputFolder)
-    : _script(std::move(script)), _stage(root, std::move(outputFolder)) {
+    : _script(std::move(script)), _stage(root, std::move(outputFolder)), _entry(root) {
     // Families update in this order, and the first to add a word has it.
     AddFamilies<HudCommands, FlowCommands, BenchCommands, RenderCommands, RoundCommands>();
     AddFamilies<CameraCommands, LookCommands, MoveCommands, ViewCommands>();
@@ -102,6 +102,7 @@ void ShotRunner::Start() {
 }
 
 void ShotRunner::Update() {
+    _entry.Frame();
     for (const auto& family : _families) family->Update();
 }
 
@@ -135,6 +136,7 @@ Routine ShotRunner::EnterWorld() {
     Application::SetVSync(false);
     Application::SetTargetFrameRate(Settings::IsMobile() ? PhoneFrameRate : Application::UnlimitedFrameRate);
     co_await WaitSeconds(SettleSeconds);
+    _stage.Log("{}", _entry.Summary());
 }
 
 Routine ShotRunner::Play() {

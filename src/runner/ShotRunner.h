@@ -7,6 +7,7 @@
 
 #include "platform/scene/Component.h"
 #include "runner/script/CommandTable.h"
+#include "runner/stage/EntryWatch.h"
 #include "runner/stage/Stage.h"
 
 namespace OstrelKethra::Client {
@@ -41,6 +42,7 @@ private:
     Stage _stage;
     CommandTable _commands;
     std::vector<std::unique_ptr<CommandFamily>> _families;
+    EntryWatch _entry;
     std::string _position;  // Where in the script it is, for the report of a failure.
 };
 

@@ -34,6 +34,9 @@ TEST(FrameLog, ARunWithoutFramesReportsZeros) {
               "gpu n/a ms, main thread 0.0 ms, with graphics calls 0.0 ms of processor");
     EXPECT_EQ(log.Counters(),
               "setpass 0 draws 0 batches 0 tris 0k casters 0 | gc/frame 0.0 KB (profiler 0.0 KB), gc0 collections 0");
+    EXPECT_EQ(log.Longest(),
+              "the worst frame's own work 0.0 ms and its main thread's processor 0.0 ms; the most processor in a frame "
+              "0.0 ms");
     EXPECT_EQ(log.WorkOfLongestMs(), 0.0);
     EXPECT_EQ(log.ProcessorOfLongestMs(), 0.0);
     EXPECT_EQ(log.MostProcessorMs(), 0.0);

@@ -54,12 +54,8 @@ Routine BenchCommands::Fps(const ScriptLine& line) {
         co_await NextFrame();
         log.RecordLastFrame();
     }
-    _stage.Log(
-        "fps {}: {} fps avg, {} ms avg, worst {} ms over {} frames, {}; the worst frame's own work {} ms and its "
-        "main thread's processor {} ms; the most processor in a frame {} ms",
-        line.Name(2), Fixed(log.Fps(), 1), Fixed(log.MeanMs(), 2), Fixed(log.PercentileMs(1.0f), 1), log.Frames(),
-        QualityText(), Fixed(log.WorkOfLongestMs(), 1), Fixed(log.ProcessorOfLongestMs(), 1),
-        Fixed(log.MostProcessorMs(), 1));
+    _stage.Log("fps {}: {} fps avg, {} ms avg, worst {} ms over {} frames, {}; {}", line.Name(2), Fixed(log.Fps(), 1),
+               Fixed(log.MeanMs(), 2), Fixed(log.PercentileMs(1.0f), 1), log.Frames(), QualityText(), log.Longest());
 }
 
 Routine BenchCommands::Bench(const ScriptLine& line) {

@@ -70,6 +70,12 @@ std::string FrameLog::Timings() {
         Fixed(Mean(_work) * 1000.0, 1), Fixed(Mean(_processor) * 1000.0, 1));
 }
 
+std::string FrameLog::Longest() const {
+    return fmt::format(
+        "the worst frame's own work {} ms and its main thread's processor {} ms; the most processor in a frame {} ms",
+        Fixed(WorkOfLongestMs(), 1), Fixed(ProcessorOfLongestMs(), 1), Fixed(MostProcessorMs(), 1));
+}
+
 // Nothing collects garbage here: what a frame allocates is what the allocator handed out in it.
 std::string FrameLog::Counters() const {
     const std::string allocated = Fixed(Mean(_allocated) / 1024.0, 1);

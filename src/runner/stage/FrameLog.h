@@ -37,6 +37,8 @@ public:
 
     // Frame times, percentiles and where the time went.
     std::string Timings();
+    // "the worst frame's own work W ms and its main thread's processor P ms; the most processor in a frame M ms".
+    std::string Longest() const;
     // What was drawn and allocated, per frame.
     std::string Counters() const;
 
