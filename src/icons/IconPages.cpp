@@ -31,6 +31,8 @@ IconPages::Placed IconPages::Add(std::span<const Color32> pixels) {
     Texture& page = *_pages.back();
     const int x = column * _cellStride, y = row * _cellStride;
     page.SetRegion(x, y, _iconSide, _iconSide, pixels);
+    for (const PageLevels::Rectangle& level : _levels.back().Add(x, y, _iconSide, pixels))
+        page.SetLevelRegion(level.Level, level.X, level.Y, level.Width, level.Height, level.Pixels);
     const float side = static_cast<float>(_iconSide) / PageSide;
     return {&page, {static_cast<float>(x) / PageSide, static_cast<float>(y) / PageSide, side, side}};
 }
@@ -42,8 +44,9 @@ void IconPages::OpenPage() {
                                       .Mips = true,
                                       .Wrap = TextureWrap::Clamp,
                                       .Filter = TextureFilter::Trilinear}));
-    // Icons that arrive after the page was first drawn are sent on their own.
+    // Icons that arrive after the page was first drawn are sent on their own, with their share of its smaller levels.
     _pages.back()->DropCpuCopy();
+    _levels.emplace_back(PageSide, _iconSide / GutterShare);
     _nextCell = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "icons/PageLevels.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Fwd.h"
@@ -36,6 +37,7 @@ private:
     int _perRow;
     int _nextCell = 0;
     std::vector<TexturePtr> _pages;
+    std::vector<PageLevels> _levels;  // Of each page.
 };
 
 }  // namespace OstrelKethra::Client::Icons

@@ -258,12 +258,20 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::SetRegion(int x, int y, int width, int height, std::span<const Color32> pixels) {
+    SetLevelRegion(0, x, y, width, height, pixels);
+}
+
+void Texture::SetLevelRegion(int level, int x, int y, int width, int height, std::span<const Color32> pixels) {
     Require(FloatChannels() == 0 && !_cube && !IsCompressed() && x >= 0 && y >= 0 && width >= 0 && height >= 0, Name);
-    Require(x + width <= _width && y + height <= _height && std::ssize(pixels) == width * height, Name);
+    Require(level >= 0 && level < MipCount(), Name);
+    const int levelWidth = Max(_width >> level, 1), levelHeight = Max(_height >> level, 1);
+    Require(x + width <= levelWidth && y + height <= levelHeight && std::ssize(pixels) == width * height, Name);
+    _levelsGiven = _levelsGiven || level > 0;
     if (_bytes.empty()) {
-        _regions.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});
+        _regions.push_back({level, x, y, width, height, {pixels.begin(), pixels.end()}});
         return;
     }
+    if (level > 0) return;
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.begin() + row * width, width, _bytes.begin() + (y + row) * _width + x);
     }

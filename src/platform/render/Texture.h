@@ -102,6 +102,10 @@ public:
     // Replaces a rectangle of a flat byte texture; only the rows it touches are sent to the GPU again. Once the CPU's
     // copy is gone, the rectangle is kept on its own until the next draw sends it.
     void SetRegion(int x, int y, int width, int height, std::span<const Color32> pixels);
+    // The same for one of the smaller levels, in its own texels. A texture that is given its smaller levels this way
+    // gets none made by the driver, so its owner keeps each of them in step with the largest. While the CPU's copy is
+    // at hand they are made from that, and only a rectangle of the largest level is taken.
+    void SetLevelRegion(int level, int x, int y, int width, int height, std::span<const Color32> pixels);
 
     // Frees the CPU's copy as soon as the GPU has the pixels. They cannot be read afterwards, and only SetRegion can
     // change them.
@@ -139,6 +143,7 @@ protected:
 
 private:
     struct Region {
+        int Level;
         int X, Y, Width, Height;
         std::vector<Color32> Pixels;
     };
@@ -167,6 +172,7 @@ private:
     bool _mips;
     bool _cube;
     bool _readable = true;
+    bool _levelsGiven = false;  // By SetLevelRegion.
     TextureCompression _compression;
     mutable std::vector<Color32> _bytes;
     mutable std::vector<float> _floats;

@@ -327,6 +327,33 @@ TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
     EXPECT_TRUE(texture->Pixels32().empty());
 }
 
+// Drawn from afar, a texture without its CPU copy that was given its smaller levels shows them as they were given: the
+// driver makes none of its own over them from the largest.
+TEST_F(RenderPictureTest, ATextureGivenItsSmallerLevelsIsDrawnFromThem) {
+    RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
+    constexpr int Texels = 16;
+    const TexturePtr texture =
+        Texture::Create({.Width = Texels, .Height = Texels, .Mips = true, .Filter = TextureFilter::Trilinear},
+                        std::vector<Color32>(Texels * Texels, Color32(Color::Red)));
+    texture->DropCpuCopy();
+    const MaterialPtr material = Matte(Color::White);
+    material->SetTexture("_BaseMap", texture);
+    material->SetTextureScale("_BaseMap", {64, 64});
+    Place(Primitives::Quad(), material, {}, Vector3::Uniform(4));
+    EXPECT_GT(SeenAt({}).R, 0.9f);
+
+    texture->SetRegion(0, 0, Texels, Texels, std::vector<Color32>(Texels * Texels, Color32(Color::Green)));
+    for (int level = 1; level < texture->MipCount(); ++level) {
+        const int side = Texels >> level;
+        texture->SetLevelRegion(level, 0, 0, side, side, std::vector<Color32>(side * side, Color32(Color::Blue)));
+    }
+    const Color seen = SeenAt({});
+    EXPECT_GT(seen.B, 0.9f) << seen.ToHexRgb();
+    EXPECT_LT(seen.G, 0.3f) << seen.ToHexRgb();
+    EXPECT_THROW(texture->SetLevelRegion(1, 0, 0, Texels, Texels, std::vector<Color32>(Texels * Texels)),
+                 std::invalid_argument);
+}
+
 TEST_F(RenderPictureTest, ACompressedTextureDrawsItsBlocksAndTakesOnlyWholePictures) {
     RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
     std::vector<Color32> halves(8 * 8, Color32(Color::Red));

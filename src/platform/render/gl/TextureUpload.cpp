@@ -154,10 +154,11 @@ void Texture::Upload() const {
             if (_mips) UploadByteLevels(*this, target, picture, _skippedMips);
         }
     }
-    // Rectangles come without the rest of the picture, so only the driver can make their mips.
+    // Rectangles come without the rest of the picture, so unless their owner gives the smaller levels too, only the
+    // driver can make their mips.
     const bool regionsSent = !_regions.empty();
     UploadRegions();
-    if (_mips && regionsSent) glGenerateMipmap(TargetOf(*this));
+    if (_mips && regionsSent && !_levelsGiven) glGenerateMipmap(TargetOf(*this));
     _changedRowsEnd = 0;
     if (_readable) return;
     _bytes = std::vector<Color32>();
@@ -195,8 +196,8 @@ void Texture::UploadRegions() const {
         return;
     }
     for (const Region& region : _regions) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, region.X, region.Y, region.Width, region.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        region.Pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, region.Level, region.X, region.Y, region.Width, region.Height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, region.Pixels.data());
     }
     _regions = std::vector<Region>();
 }
