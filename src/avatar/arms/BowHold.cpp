@@ -25,6 +25,16 @@ Node* FingerTip(const Animator& skeleton, bool left, int finger) {
     return distal ? distal : skeleton.Bone(FingerBone(left, finger, 1));
 }
 
+// The chest's heading, level, for the low-ready nock. A crouching chest leans some 50 degrees forward, and a nock set
+// below and in front of it along its own axes would sit in the lap, among the thighs: there the body clearance pushes
+// the bow out one way and the bow arm's reach pulls it back another, and it jumps between them every frame.
+TorsoAxesResult LevelAxes(const TorsoAxesResult& chest, Quaternion facing) {
+    Vector3 forward = chest.Forward.Flat();
+    if (forward.LengthSq() <= 1e-10f) forward = (facing * Vector3::Forward).Flat();
+    forward = forward.Normalized();
+    return {forward, Vector3::Up, Vector3::Cross(Vector3::Up, forward).Normalized()};
+}
+
 }  // namespace
 
 StringFingers StringFingers::Of(const Animator& skeleton, bool left) {
@@ -82,7 +92,7 @@ BowPlacement BowHold::BowPose(const HoldState& st, Vector3 shL, Vector3 shR, Qua
     const float lowPitch = Clamp(0.3f * st.Pitch, -8.0f, 12.0f);
     const Quaternion pitched = st.Yaw * Quaternion::AngleAxis(lowPitch, Vector3::Right);
     const Vector3 lowDir = (pitched * Quaternion::Euler(down, LowIn, 0.0f)) * Vector3::Forward;
-    const TorsoAxesResult axes = _torso.TorsoAxes(st.Yaw);
+    const TorsoAxesResult axes = LevelAxes(_torso.TorsoAxes(st.Yaw), st.Yaw);
     Vector3 nock = shoulders + (axes.Right * -0.01f - axes.Up * (0.36f - 0.06f * running) + axes.Forward * 0.28f) * s;
     // Out of the belly only: crouched, the thighs come up under the nock, and pushed level off one of them it would
     // swing from one side to the other; the body clearance keeps the bow out of them.

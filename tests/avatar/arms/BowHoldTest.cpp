@@ -112,6 +112,22 @@ TEST_F(BowHoldTest, ALookPitchTiltsTheLowBowByAThirdWithinItsLimits) {
     }
 }
 
+// Crouched, the chest leans far forward; the low bow stays below and in front of the shoulders as it does standing,
+// rather than low behind them in the lap among the thighs.
+TEST_F(BowHoldTest, AtLowReadyALeaningChestKeepsTheNockInFrontOfTheShoulders) {
+    stage.Pose(Bow(0.62f, 0.0f));
+    const Vector3 right = stage.Figure.GetNode()->Right();
+    stage.Figure.Bone(HumanBone::Spine)->Rotate(Quaternion::AngleAxis(50.0f, right));
+    const HoldState st = Bow(0.62f, 0.0f);
+    const Vector3 shL = stage.Arms.LeftHand->Upper->Position();
+    const Vector3 shR = stage.Arms.RightHand->Upper->Position();
+    const BowPlacement placed = Hold().BowPose(st, shL, shR, st.Yaw);
+    const Vector3 fromShoulders = placed.Grip + placed.ItemRot * WeaponModels::BowNock(0.0f) - (shL + shR) * 0.5f;
+    const Vector3 forward = stage.Figure.GetNode()->Forward();
+    EXPECT_GT(Vector3::Dot(fromShoulders, forward), 0.2f);
+    EXPECT_LT(fromShoulders.Y, -0.25f);
+}
+
 TEST_F(BowHoldTest, TheDrawingHandTakesTheArrowFromTheQuiverAndNocksIt) {
     struct Case {
         float Seq;
