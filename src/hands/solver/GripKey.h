@@ -30,11 +30,14 @@ public:
     void AddItem(const GripSurface* surface) { _value = _value * 31 + reinterpret_cast<std::uintptr_t>(surface); }
 
     // A world pose as the item's node sees it, in world metres. Without a node, the pose itself.
-    void AddPlacement(Pose pose, const Node* item, float positionStep, float directionStep) {
-        if (item) {
-            pose = {item->InverseTransformPoint(pose.Position) * item->LossyScale().X,
-                    item->Rotation().Inverse() * pose.Rotation};
-        }
+    static Pose OnItem(const Pose& pose, const Node* item) {
+        if (!item) return pose;
+        return {item->InverseTransformPoint(pose.Position) * item->LossyScale().X,
+                item->Rotation().Inverse() * pose.Rotation};
+    }
+
+    void AddPlacement(const Pose& world, const Node* item, float positionStep, float directionStep) {
+        const Pose pose = OnItem(world, item);
         const Vector3 up = pose.Rotation.Up();
         Add(pose.Position, positionStep);
         Add(pose.Rotation.Forward(), directionStep);

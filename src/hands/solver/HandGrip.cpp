@@ -16,6 +16,16 @@ constexpr float MaxSpeed = 300.0f;       // Degrees a second,
 constexpr float MaxStep = 5.0f;          // and in any one frame.
 constexpr float PointStep = 0.002f;
 
+// A hand that moves less than this from frame to frame, for so many frames, keeps still.
+constexpr float StillMetres = 0.00005f;
+constexpr float StillDegrees = 0.05f;
+constexpr int StillFrames = 6;
+// An answer solved this near to where a still hand lies fits it; further off, it is solved again, but only so often,
+// so that a hand that creeps along its item does not keep the workers busy.
+constexpr float SolvedNearMetres = 0.00005f;
+constexpr float SolvedNearDegrees = 0.05f;
+constexpr int MostSolvesOfAnAnswer = 4;
+
 // Weights and blends beyond these count as 0 and 1.
 constexpr float NextToNothing = 0.001f;
 constexpr float NextToAll = 0.999f;
@@ -29,6 +39,10 @@ int startsInFrame = 0;
 struct JobSlotRelease {
     ~JobSlotRelease() { --runningJobs; }
 };
+
+bool LieNear(const Pose& a, const Pose& b, float metres, float degrees) {
+    return Vector3::Distance(a.Position, b.Position) <= metres && Quaternion::Angle(a.Rotation, b.Rotation) <= degrees;
+}
 
 }  // namespace
 
@@ -51,6 +65,7 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
     }
 
     target.Refresh();
+    Follow(target);
     const bool needsFrom = blend < NextToAll;
     const bool needsTo = blend > NextToNothing;
     const std::optional<HandAngles> first = Get(target, needsFrom ? from : to);
@@ -96,18 +111,38 @@ std::uint64_t HandGrip::Key(const GripTarget& target, const GripRequest& request
 std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& request) {
     Collect();
     const std::uint64_t key = Key(target, request);
-    for (const CachedAnswer& cached : _cache)
-        if (cached.Key == key) return cached.Angles;
+    const CachedAnswer* cached = Find(key);
+    std::optional<HandAngles> known = cached ? std::optional(cached->Angles) : std::nullopt;
+    if (cached && !WantsAgain(*cached)) return known;
 
     if (Async) {
         if (!Busy() && JobSlotFree()) StartJob(key, target, request);
-        return std::nullopt;
+        return known;
     }
     HandPose pose(*_rig);
     pose.Snapshot();
     const HandAngles answer = HandContact::Solve(pose, target, request);
-    Store(key, answer);
+    Store(key, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space));
     return answer;
+}
+
+const HandGrip::CachedAnswer* HandGrip::Find(std::uint64_t key) const {
+    for (const CachedAnswer& cached : _cache)
+        if (cached.Key == key) return &cached;
+    return nullptr;
+}
+
+void HandGrip::Follow(const GripTarget& target) {
+    if (!RefinesWhenStill || std::exchange(_placement.Frame, Time::FrameCount()) == Time::FrameCount()) return;
+    const Pose now = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
+    const bool still = LieNear(now, _placement.OnItem, StillMetres, StillDegrees);
+    _placement.StillFrames = still ? _placement.StillFrames + 1 : 0;
+    _placement.OnItem = now;
+}
+
+bool HandGrip::WantsAgain(const CachedAnswer& cached) const {
+    return RefinesWhenStill && _placement.StillFrames >= StillFrames && cached.Solves < MostSolvesOfAnAnswer &&
+           !LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees);
 }
 
 bool HandGrip::JobSlotFree() {
@@ -122,6 +157,7 @@ void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest
     target.SnapshotInto(_work->Target);
     _work->Request = request;
     _jobKey = key;
+    _jobPlacement = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
     _jobGeneration = _generation;
     _solving = true;
     ++runningJobs;
@@ -134,21 +170,21 @@ void HandGrip::Collect() {
     _solving = false;
     try {
         _job.Wait();
-        if (_jobGeneration == _generation) Store(_jobKey, _work->Answer);
+        if (_jobGeneration == _generation) Store(_jobKey, _work->Answer, _jobPlacement);
     } catch (const std::exception& error) {
         Log::Warning("Hand contact solve: {}", error.what());
     }
 }
 
-void HandGrip::Store(std::uint64_t key, const HandAngles& answer) {
+void HandGrip::Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt) {
     for (CachedAnswer& cached : _cache) {
         if (cached.Key == key) {
-            cached.Angles = answer;
+            cached = {key, answer, solvedAt, cached.Solves + 1};
             return;
         }
     }
     if (_cache.size() > MostAnswers) _cache.clear();
-    _cache.push_back({key, answer});
+    _cache.push_back({key, answer, solvedAt, 1});
 }
 
 void HandGrip::Mix(const HandAngles& from, const HandAngles& to, float blend) {

@@ -33,6 +33,10 @@ public:
     // Placements that differ by less share one answer.
     float PosStep = 0.003f;
     float RotStep = 0.03f;
+    // On, a hand that keeps still on its item has its grip solved again where it lies, once the answer it shows was
+    // solved further off. The placements that share an answer lie millimetres apart, and which of them the answer
+    // fits depends on where the hand happened to be when its solve began.
+    bool RefinesWhenStill = false;
 
     explicit HandGrip(HandRig rig = {});
 
@@ -69,11 +73,19 @@ private:
         HandAngles Answer;
     };
 
+    // Where the hand lies on the item, and since how many frames it has kept there.
+    struct Placement {
+        Pose OnItem;
+        int StillFrames = 0;
+        int Frame = -1;
+    };
+
     std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
+    void Follow(const GripTarget& target);
     static bool JobSlotFree();
     void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
     void Collect();
-    void Store(std::uint64_t key, const HandAngles& answer);
+    void Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt);
     void Mix(const HandAngles& from, const HandAngles& to, float blend);
     void Ease();
     void WriteBones(float weight) const;
@@ -84,11 +96,17 @@ private:
     struct CachedAnswer {
         std::uint64_t Key = 0;
         HandAngles Angles;
+        Pose SolvedAt;  // On the item.
+        int Solves = 0;
     };
+    const CachedAnswer* Find(std::uint64_t key) const;
+    bool WantsAgain(const CachedAnswer& cached) const;
+
     std::vector<CachedAnswer> _cache;
     std::shared_ptr<SolveWork> _work;  // Shared with the job, which may outlive the hand.
     Job _job;
     std::uint64_t _jobKey = 0;
+    Pose _jobPlacement;
     int _jobGeneration = 0;
     bool _solving = false;
     HandAngles _applied;
@@ -96,6 +114,7 @@ private:
     bool _hasAnswer = false;
     int _generation = 0;
     int _easedFrame = -1;
+    Placement _placement;
 };
 
 }  // namespace OstrelKethra::Client

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/scene/Time.h"
 #include "support/Characters.h"
@@ -89,6 +90,35 @@ TEST_F(HandGripTest, AFullCacheIsEmptiedBeforeTheNextAnswer) {
     request.Version = 0;
     EXPECT_TRUE(grip.Apply(target, request, 1.0f));
     EXPECT_EQ(grip.CachedAnswers(), 2u);
+}
+
+// Placements that share an answer lie millimetres apart. A hand that comes to rest among them is solved again where
+// it lies, and then holds the item as a hand that came straight there does, not as where it first arrived.
+TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
+    HandGrip::Async = false;
+    const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
+    const auto gripOf = [&](bool refines) {
+        HandGrip grip(rig);
+        grip.PosStep = 1.0f;  // One answer for every placement here.
+        grip.RotStep = 2.0f;
+        grip.RefinesWhenStill = refines;
+        return grip;
+    };
+    HandGrip refining = gripOf(true), keeping = gripOf(false), straight = gripOf(true);
+    ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
+    ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
+
+    rig.Hand->SetPosition(rig.Hand->Position() + rig.PalmNormalW() * 0.004f);  // Nearer the bar.
+    ASSERT_TRUE(straight.Apply(target, {}, 1.0f));
+    ASSERT_NE(straight.Flex(), keeping.Flex());
+    for (int frame = 0; frame < 10; ++frame) {
+        Platform::Time::Advance(1.0f / 60.0f);
+        ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
+        ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
+    }
+    EXPECT_EQ(refining.Flex(), straight.Flex());
+    EXPECT_NE(keeping.Flex(), straight.Flex());
+    HandGrip::BlendTime = blendTime;
 }
 
 // A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one

@@ -48,7 +48,9 @@ void AdaptToItem(ArmManner& manner, const MeshFitRequest& fit, bool left, float 
 }  // namespace
 
 CharacterArm::CharacterArm(const Animator& character, bool left)
-    : _arm(character, left), _ik(_arm), _contact(HandRig(character, left)), _seat(_arm, _contact.Rig()) {}
+    : _arm(character, left), _ik(_arm), _contact(HandRig(character, left)), _seat(_arm, _contact.Rig()) {
+    _contact.RefinesWhenStill = true;
+}
 
 void CharacterArm::SetFit(const ShapeFitRequest& fit) {
     _shapeFit.reset();
