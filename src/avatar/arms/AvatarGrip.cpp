@@ -204,7 +204,7 @@ void AvatarGrip::Update(const State& st, float dt) {
     }
     // The share is judged again only once the hand has reached the last one: halfway there, the item lies where no
     // share puts it, and the judgement would mostly answer the hand's own slide and send it back the way it came.
-    if (_seatSet && _seatK == _seatWant) KeepOutOfBody(*holder);
+    if (_seatSet && _seatK == _seatWant) KeepOutOfBody(*holder, st.Placed);
     GripMain(st);
     GripSupport(st, *holder, dt);
 }

@@ -39,6 +39,9 @@ public:
         bool Down = false;          // Dead, knocked down, seated or swimming.
         Vector3 SupportAt;          // World: where the support hand's grip frame goes.
         float Distance = 0.0f;      // Metres to the camera.
+        // How much of the item's place the arm solve sets, wherever the hand sits on it: the main reach's weight when
+        // it reached. Moving the grip point within the hand moves the item only by the rest.
+        float Placed = 0.0f;
     };
 
     AvatarGrip(const Animator& skeleton, HeldArms& gear);
@@ -95,8 +98,8 @@ private:
     void ApplySeatShare(float dt);
     bool BindSurface(const State& st, Node* holder);
     bool MainSeatReady(const State& st);
-    void KeepOutOfBody(Node& holder);
-    float IntrusionAt(const Node& holder, const HeldPoints& held, const HandFrame& arm, float share);
+    void KeepOutOfBody(Node& holder, float placed);
+    float IntrusionAt(const Node& holder, const HeldPoints& held, const HandFrame& arm, float share, float placed);
     void GripMain(const State& st);
     void GripSupport(const State& st, Node& holder, float dt);
     bool SupportSeatReady(const State& st, Node& holder, float dt);

@@ -72,7 +72,7 @@ Quaternion AvatarHold::ItemRot(const HoldSpec& spec, Vector3 axis, Vector3 knuck
 
 void AvatarHold::Solve(const HoldState& state, bool dead) {
     _results.SupportUsed = false;
-    _results.MainError = _results.SupportError = 0.0f;
+    _results.MainError = _results.SupportError = _results.MainWeight = 0.0f;
     _results.LastYawOffChest = _results.LastFrontFix = 0.0f;
     BodyProbe::RefreshCapsules(Body);
     if (dead || !_gear.RightHand || !_gear.LeftHand) return;
@@ -164,6 +164,7 @@ void AvatarHold::MainHand(Solving& at) {
     const Quaternion grip = HandFrame::Basis(spec.Axis, spec.Knuckle);
     _results.MainTarget = at.P + at.R * spec.Grip;
     at.MainWeight = at.St.Stow > 0.001f ? 1.0f : 1.0f - at.St.Action;
+    _results.MainWeight = at.MainWeight;
     _results.MainError =
         main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, GripFree(at.Class(), false));
 
@@ -173,8 +174,10 @@ void AvatarHold::MainHand(Solving& at) {
 
     if (at.St.Reload >= 0.0f && spec.Item == ItemId::Crossbow && at.St.Clip) {
         const auto& keys = spec.LeftMain ? at.St.Clip->Left : at.St.Clip->Right;
-        if (const std::optional<ClipGoal> goal = _reload.ClipHand(at.St, spec, *at.Holder, keys))
+        if (const std::optional<ClipGoal> goal = _reload.ClipHand(at.St, spec, *at.Holder, keys)) {
             main.Reach(goal->Pos, goal->Rot, at.MainPole(), goal->Weight, 0.0f);
+            _results.MainWeight *= 1.0f - goal->Weight;  // The clip's hand carries the item.
+        }
     }
 
     const bool aimedGun = IsGun(at.Class()) && at.St.Aim > 0.5f;

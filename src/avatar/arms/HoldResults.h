@@ -9,6 +9,7 @@ namespace OstrelKethra::Client {
 
 struct HoldResults {
     float MainError = 0.0f;     // Metres the main hand fell short; reset each solve.
+    float MainWeight = 0.0f;    // Of the main hand's reach to its target.
     float SupportError = 0.0f;  // Of the support hand.
     Vector3 MainTarget;         // The world grip point the main hand went to.
     Vector3 SupportTarget;

@@ -181,25 +181,29 @@ void AvatarGrip::FinishSupportSeat() {
 }
 
 // The full seat only where it pushes the item no deeper into the body than no seat at all; else half, else none.
-void AvatarGrip::KeepOutOfBody(Node& holder) {
+void AvatarGrip::KeepOutOfBody(Node& holder, float placed) {
     HandFrame* main = MainChain();
     if (!Body || !main || !main->Frame->Parent()) return;
     const SharedHeldPoints held = BodyProbe::PointsOf(&holder, holder.InstanceId());
     if (!held) return;
-    const float limit = Max(IntrusionAt(holder, *held, *main, 0.0f), DeepestAllowed) + IntrusionTolerance;
-    if (IntrusionAt(holder, *held, *main, 1.0f) <= limit)
+    const float limit = Max(IntrusionAt(holder, *held, *main, 0.0f, placed), DeepestAllowed) + IntrusionTolerance;
+    if (IntrusionAt(holder, *held, *main, 1.0f, placed) <= limit)
         _seatWant = 1.0f;
-    else if (IntrusionAt(holder, *held, *main, 0.5f) <= limit)
+    else if (IntrusionAt(holder, *held, *main, 0.5f, placed) <= limit)
         _seatWant = 0.5f;
     else
         _seatWant = 0.0f;
 }
 
-float AvatarGrip::IntrusionAt(const Node& holder, const HeldPoints& held, const HandFrame& arm, float share) {
+// Where the solve puts the grip point itself, a seat moves the hand on the item and leaves the item where it is; only
+// the share that the hand carries the item moves it with the seat.
+float AvatarGrip::IntrusionAt(const Node& holder, const HeldPoints& held, const HandFrame& arm, float share,
+                              float placed) {
     const Vector3 created = CreationOf(arm).Local;
     const Vector3 full = _seatLocal - created;
     const Vector3 current = arm.Frame->LocalPosition() - created;
-    const Vector3 origin = holder.Position() + arm.Frame->Parent()->TransformVector(full * share - current);
+    const Vector3 carried = (full * share - current) * (1.0f - Clamp01(placed));
+    const Vector3 origin = holder.Position() + arm.Frame->Parent()->TransformVector(carried);
     const Quaternion rotation = holder.Rotation();
     const bool twoHands = _gear.HeldSpec.Support;
     const int ownArm = LeftMain() ? 1 : 2;

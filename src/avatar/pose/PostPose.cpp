@@ -15,6 +15,7 @@ constexpr Vector3 BellyFromHips{-0.1f, 0.14f, 0.1f};
 constexpr Vector3 BellyAxis{0.3f, 1.0f, 0.0f};
 constexpr Vector3 BellyElbow{-0.8f, -0.4f, -0.3f};
 constexpr float BellyWeight = 0.85f;
+constexpr float ReachedWithin = 0.001f;  // Metres short of its target that a main hand still counts as on it.
 
 // The hands' contact with the held item, from what the pass and the solver know this frame.
 void GripContact(const PlayerAvatar& avatar, const AvatarHold& hold, AvatarGrip& grip, float dt, bool down) {
@@ -31,6 +32,7 @@ void GripContact(const PlayerAvatar& avatar, const AvatarHold& hold, AvatarGrip&
     const Node* holder = solved.SupportHolder;
     st.SupportAt = holder ? holder->TransformPoint(solved.SupportLocal) : solved.SupportTarget;
     st.Distance = avatar.Posing ? 0.0f : avatar.CameraDistance();
+    st.Placed = solved.MainError <= ReachedWithin ? solved.MainWeight : 0.0f;
     grip.Body = hold.Body;
     grip.Update(st, dt);
 }

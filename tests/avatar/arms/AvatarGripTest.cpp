@@ -23,6 +23,7 @@ protected:
         return *grip;
     }
 
+    // As though the hand carried the item wherever its seat moves it, as in a swing.
     AvatarGrip::State GripState(float aim = 0.0f, float distance = 3.0f) const {
         AvatarGrip::State st;
         st.Hold = stage.Arms.HeldSpec.Class;
@@ -150,6 +151,30 @@ TEST_F(AvatarGripTest, TheHandSlidesOffAndBackOntoItsSeatAsTheItemPassesTheBody)
     }
     EXPECT_EQ(least, 0.0f);
     EXPECT_LT(most, 0.002f);
+}
+
+// Where the arms' solve puts the grip point on its target, a seat moves the hand on the item and leaves the item where
+// it was: the trunk turning the hatchet past the body never takes the seat back, where a hand carrying the item does.
+// Judged as if the hand always carried it, a rifle held close to the body gave up its seat and left the palm in its
+// grip.
+TEST_F(AvatarGripTest, ASeatThatMovesOnlyTheHandIsKeptAsTheItemPassesTheBody) {
+    HandGrip::Async = false;
+    for (const bool placed : {false, true}) {
+        Hold(ItemId::Hatchet);
+        grip->Body = stage.Hold->Body;
+        Settle();
+        float least = 1.0f;
+        for (int step = 0; step < 240; ++step) {
+            stage.Blade = 60.0f * std::sin(static_cast<float>(step) * 0.05f);
+            grip->BeforeHold(0.0f, 1.0f / 60.0f);
+            stage.Pose(stage.Standing());
+            AvatarGrip::State st = GripState();
+            if (placed) st.Placed = stage.Hold->Results().MainWeight;
+            grip->Update(st, 1.0f / 60.0f);
+            least = Min(least, grip->MainSeatShare());
+        }
+        EXPECT_EQ(least, placed ? 1.0f : 0.0f) << (placed ? "placed" : "carried");
+    }
 }
 
 // The rifle turns about its grip in the hand as the arm settles: at once after a long frame, a little in a short one

@@ -101,6 +101,7 @@ TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
                 st.SupportUsed = stage.Hold->Results().SupportUsed;
                 st.SupportAt = stage.Hold->Results().SupportTarget;
                 st.Distance = 2.0f;
+                st.Placed = stage.Hold->Results().MainWeight;
                 grip.Update(st, 0.0f);
             }
             const std::string label = std::string(NameOf(item)) + (aim > 0.5f ? " aimed" : "");
