@@ -15,12 +15,14 @@
 namespace OstrelKethra::Client {
 namespace {
 
-// The icon that the hotbar asks for first.
-ItemId FirstHotbarItem(const Inventory& pack) {
-    for (int slot = 0; slot < Inventory::HotbarSlots && pack.HasSlot(slot); ++slot) {
-        if (!pack.Slots[slot].IsEmpty()) return pack.Slots[slot].Item;
+// The item of a hotbar slot whose icon no slot before it asks for; none for an empty slot, or one beyond the pack.
+ItemId FirstOfItsKind(const Inventory& pack, int slot) {
+    if (!pack.HasSlot(slot) || pack.Slots[slot].IsEmpty()) return ItemId::None;
+    const ItemId item = pack.Slots[slot].Item;
+    for (int earlier = 0; earlier < slot; ++earlier) {
+        if (!pack.Slots[earlier].IsEmpty() && pack.Slots[earlier].Item == item) return ItemId::None;
     }
-    return ItemId::None;
+    return item;
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ bool WorldArrival::Step() {
         _view->GroundMadeAhead = std::move(_ground);
     }
     while (!_built && roomLeft()) _built = _view->Build(_client);
-    return _built && (!Rehearsing() || Rehearsed());
+    return _built && Rehearsed();
 }
 
 // Headless, a frame is painted only when it is read back, and nothing need be readied ahead of it. Into a multisampled
@@ -53,14 +55,31 @@ bool WorldArrival::Rehearsing() {
     return !Window::IsHeadless() && QualitySettings::Current().AntiAliasing <= 1;
 }
 
-// The icon comes last: its studio's picture takes memory, as the pool's bakes for the view did before.
+// The icon studio draws into a multisampled picture of its own, headless too. Where the world's picture is
+// multisampled, the world's first frame readies the driver for the studio before the hotbar's first icon.
+bool WorldArrival::RehearsingIcons() {
+    return Window::IsHeadless() || Rehearsing();
+}
+
+// The icons come last: the studio's picture takes memory, as the pool's bakes for the view did before.
 bool WorldArrival::Rehearsed() {
-    if (!_viewRehearsed) {
+    if (Rehearsing() && !_viewRehearsed) {
         _viewRehearsed = _view->Rehearse(RehearsalEnd());
         return false;
     }
-    if (!Icons::Rehearse(FirstHotbarItem(_client.Inv), _iconRehearsal, RehearsalEnd())) return false;
+    if (RehearsingIcons() && !HotbarIconsRehearsed()) return false;
     _view->Unveil();
+    return true;
+}
+
+// The hotbar draws its icons in the world's first frame, and the next frames make them, one a frame: each item's
+// model may need programs of its own.
+bool WorldArrival::HotbarIconsRehearsed() {
+    const double end = RehearsalEnd();
+    for (; _iconSlot < Inventory::HotbarSlots; ++_iconSlot, _iconRehearsal = {}) {
+        if (MonotonicSeconds() >= end) return false;
+        if (!Icons::Rehearse(FirstOfItsKind(_client.Inv, _iconSlot), _iconRehearsal, end)) return false;
+    }
     return true;
 }
 

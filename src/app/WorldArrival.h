@@ -2,8 +2,8 @@
 // The ground's cover and meshes are begun on the worker pool at once. First what is left of the art that every world
 // is drawn with, which the root began when the player asked to join. Then the world view, a few of its parts at a
 // time, while the building surfaces' textures are baked and packed on the worker pool; the view takes them in once
-// they are done. Last, in a window, the driver is readied, a share in each frame, for what the first frame of the
-// world draws and for the first icon that the hotbar will ask for.
+// they are done. Last, the driver is readied, a share in each frame: in a window for what the first frame of the world
+// draws, and for the icons that the hotbar will ask for first.
 #pragma once
 
 #include <memory>
@@ -41,8 +41,10 @@ public:
 
 private:
     static bool Rehearsing();
+    static bool RehearsingIcons();
     static double RehearsalEnd();
     bool Rehearsed();
+    bool HotbarIconsRehearsed();
 
     GameClient& _client;
     LastingArt& _art;
@@ -50,6 +52,7 @@ private:
     Handle<WorldView> _view;
     bool _built = false;
     bool _viewRehearsed = false;
+    int _iconSlot = 0;  // The hotbar slot whose icon is being readied for.
     RenderPipeline::Rehearsal _iconRehearsal;
 };
 

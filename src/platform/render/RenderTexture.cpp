@@ -53,6 +53,13 @@ void RenderTexture::EndDrawing() {
     glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTexture::RehearseResolving() {
+    if (!_sampledFramebuffer) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sampledFramebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer.Name());
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 std::vector<Color32> RenderTexture::ReadPixels() const {
     std::vector<Color32> pixels;
     ReadPixels(pixels);

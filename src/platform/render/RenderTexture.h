@@ -24,6 +24,9 @@ public:
     // For the renderer: makes it the target of drawing, and afterwards resolves the samples into the texture.
     void BeginDrawing();
     void EndDrawing();
+    // Resolves only a pixel of the samples: the driver readies all that resolving a whole picture needs, and a software
+    // one compiles a program for it, which would otherwise hold the frame that first draws into the target.
+    void RehearseResolving();
 
 private:
     void CreateBuffers();

@@ -74,5 +74,15 @@ TEST_F(RenderRehearsalTest, SpreadsOverStepsAndLeavesTheFirstFrameNothingToMakeO
     EXPECT_EQ(first.Pixels, CaptureScreen(Side, Side).Pixels);
 }
 
+// A target's samples are resolved in a step of their own, so that its first picture finds the driver ready for that
+// too.
+TEST_F(RenderRehearsalTest, AMultisampledTargetIsResolvedInAStepOfItsOwn) {
+    if (Gl::DeviceLimits().MaxSamples < 2) GTEST_SKIP() << "the device has no multisampling";
+    Eye->Target = RenderTexture::Create("plain", Side, Side, 1);
+    const int plain = StepsToRehearse();
+    Eye->Target = RenderTexture::Create("sampled", Side, Side, 4);
+    EXPECT_EQ(StepsToRehearse(), plain + 1);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform

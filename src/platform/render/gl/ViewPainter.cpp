@@ -180,8 +180,10 @@ bool ViewPainter::Rehearse(const View& view, const VisibleSet& visible, const Re
         _sceneDepth.Take(target->Width(), target->Height());
         Rehearse(transparent, keywords, cursor);
     }
-    // A multisampled picture is not resolved: that is one long piece of the driver's work, which would hold a frame of
-    // the loading screen as long as it would the frame that needs it.
+    // The screen's multisampled picture is not resolved: that is one long piece of the driver's work, which would hold
+    // a frame of the loading screen as long as it would the world's first frame, whose filling it overlaps. A target's
+    // is, since it would hold a frame in the world on its own.
+    if (!view.ToScreen && target->Samples() > 1 && cursor.Next()) target->RehearseResolving();
     if (view.ToScreen && cursor.Next()) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
         glViewport(0, 0, 1, 1);
