@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Math.h"
+#include "base/Tasks.h"
 #include "platform/math/Rect.h"
 
 namespace OstrelKethra::Client::IconStudio {
@@ -26,12 +27,13 @@ constexpr float ShadowSoftness = 0.022f;
 template <typename Value>
 class Image {
 public:
+    // Rows are filled on the pool too: each value depends on the others' sources alone, and the main thread renders
+    // an icon in the frame that first shows it.
     template <typename Function>
-    Image(int side, Function valueAt) : _side(side) {
-        _values.reserve(side * side);
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) _values.push_back(valueAt(x, y));
-        }
+    Image(int side, Function valueAt) : _side(side), _values(static_cast<std::size_t>(side) * side) {
+        ParallelFor(side, [&](int y) {
+            for (int x = 0; x < side; ++x) _values[static_cast<std::size_t>(y) * side + x] = valueAt(x, y);
+        });
     }
 
     int Side() const { return _side; }
