@@ -64,12 +64,12 @@ bool ShowcaseView::BuildSome(double until) {
     if (exhibits.empty()) _places.clear();
     while (!_places.empty()) {
         if (!_root) _root = Node::Create("Showcase", _parent);
-        Build(exhibits[_nextExhibit], _places.back());
-        if (++_nextExhibit == exhibits.size()) {
+        if (_nextExhibit < exhibits.size()) {
+            Build(exhibits[_nextExhibit++], _places.back());
+        } else if (_tableItems.JoinSome(_root)) {
             Log::Info("Showcase: {} exhibits labelled", exhibits.size());
             _nextExhibit = 0;
             _places.pop_back();
-            _tableItems.Join(_root);
             if (_places.empty()) _labels.Finish(_root);
         }
         if (Time::RealtimePrecise() >= until) break;

@@ -84,34 +84,80 @@ void TableItems::Add(Node& model) {
     _items.LargestItem = Max(_items.LargestItem, bounds->Size().MaxComponent());
 }
 
+struct TableItems::Joining {
+    Group Items;
+    Node* Hall;
+    PartsBySurface Parts;
+    std::vector<MeshRenderer*> Joined;  // A mesh of each surface, in order.
+    std::size_t Sent = 0;               // Of the joined meshes.
+    bool CasterMade = false;
+    MeshRenderer* Caster = nullptr;
+};
+
+TableItems::TableItems(float cullHeight) : _cullHeight(cullHeight) {}
+
+TableItems::~TableItems() = default;
+
+// Each of the many meshes that a hall holds is made in a call of its own, and then sent in another, and none is shown
+// before all are: made at once, they held a frame for over 50 ms.
+bool TableItems::JoinSome(Node* parent) {
+    if (!_joining) {
+        if (_items.Pieces.empty()) return true;
+        Group items = std::exchange(_items, {});
+        PartsBySurface parts = PartsOf(items.Pieces);
+        _joining = std::make_unique<Joining>(
+            Joining{.Items = std::move(items), .Hall = Node::Create("Table items", parent), .Parts = std::move(parts)});
+    }
+    Joining& joining = *_joining;
+    if (joining.Joined.size() < joining.Parts.size()) {
+        MakeOne(joining);
+    } else if (!joining.CasterMade) {
+        MakeCaster(joining);
+    } else if (joining.Sent < joining.Joined.size()) {
+        // Sent now: most of the showcase is far from where a player stands, and its copies would wait for a draw.
+        const MeshPtr& mesh = joining.Joined[joining.Sent++]->GetMesh();
+        mesh->DropCpuCopy();
+        mesh->SendToGpu();
+    } else {
+        Show(joining);
+        _joining.reset();
+        return true;
+    }
+    return false;
+}
+
+void TableItems::MakeOne(Joining& joining) const {
+    const auto& [surface, parts] = *(joining.Parts.begin() + static_cast<std::ptrdiff_t>(joining.Joined.size()));
+    MeshPtr mesh = Mesh::Create("Table items " + surface.Material->Name, CombineMeshes(parts));
+    MeshRenderer* renderer = MeshRenderer::Create(mesh->Name, joining.Hall, mesh, surface.Material);
+    renderer->Shadows = surface.Shadows;
+    renderer->ReceiveShadows = surface.ReceiveShadows;
+    renderer->ForceRenderingOff = true;
+    joining.Joined.push_back(renderer);
+}
+
+// From the joined meshes, while they still hold their copies.
+void TableItems::MakeCaster(Joining& joining) const {
+    joining.CasterMade = true;
+    MeshRenderer* caster = AddShadowCaster("Table items shadow", joining.Hall, joining.Joined);
+    if (!caster) return;
+    caster->ForceRenderingOff = true;
+    caster->GetMesh()->DropCpuCopy();
+    caster->GetMesh()->SendToGpu();
+    joining.Caster = caster;
+}
+
 // The meshes go out of sight as a whole where the largest item would have gone, so no item is lost from sight sooner.
-void TableItems::Join(Node* parent) {
-    const Group group = std::exchange(_items, {});
-    if (group.Pieces.empty()) return;
-    Node* hall = Node::Create("Table items", parent);
-    std::vector<MeshRenderer*> joined;
-    for (const auto& [surface, parts] : PartsOf(group.Pieces)) {
-        MeshPtr mesh = Mesh::Create("Table items " + surface.Material->Name, CombineMeshes(parts));
-        MeshRenderer* renderer = MeshRenderer::Create(mesh->Name, hall, mesh, surface.Material);
-        renderer->Shadows = surface.Shadows;
-        renderer->ReceiveShadows = surface.ReceiveShadows;
-        joined.push_back(renderer);
-    }
-    for (MeshRenderer* piece : group.Pieces) piece->DestroyNow();
+void TableItems::Show(Joining& joining) const {
+    for (MeshRenderer* piece : joining.Items.Pieces) piece->DestroyNow();
     LodLevel level;
-    // Sent at once: most of the showcase is far from where a player stands, and its copies would wait for a draw.
-    if (MeshRenderer* caster = AddShadowCaster("Table items shadow", hall, joined)) {
-        level.Renderers.emplace_back(caster);
-        caster->GetMesh()->DropCpuCopy();
-        caster->GetMesh()->SendToGpu();
-    }
-    for (MeshRenderer* renderer : joined) {
-        renderer->GetMesh()->DropCpuCopy();
-        renderer->GetMesh()->SendToGpu();
+    if (joining.Caster) joining.Joined.push_back(joining.Caster);
+    for (MeshRenderer* renderer : joining.Joined) {
+        renderer->ForceRenderingOff = false;
         level.Renderers.emplace_back(renderer);
     }
-    auto* lod = hall->AddComponent<LodGroup>(std::vector{std::move(level)});
-    lod->SetScreenHeight(0, _cullHeight * lod->Size / Max(group.LargestItem, 1e-3f));
+    auto* lod = joining.Hall->AddComponent<LodGroup>(std::vector{std::move(level)});
+    lod->SetScreenHeight(0, _cullHeight * lod->Size / Max(joining.Items.LargestItem, 1e-3f));
 }
 
 }  // namespace OstrelKethra::Client

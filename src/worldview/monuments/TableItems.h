@@ -2,6 +2,7 @@
 // whole hall, and one shadow, where each item would cost a call per material in every pass.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/Fwd.h"
@@ -13,12 +14,14 @@ namespace OstrelKethra::Client {
 class TableItems {
 public:
     // `cullHeight` is the share of the screen's height below which an item is no longer drawn.
-    explicit TableItems(float cullHeight) : _cullHeight(cullHeight) {}
+    explicit TableItems(float cullHeight);
+    ~TableItems();
 
     // Takes over the drawing of those of the placed model's renderers that can be joined.
     void Add(Node& model);
-    // Joins what was added into meshes under `parent`, and lets go of the renderers that they draw.
-    void Join(Node* parent);
+    // Joins what was added into meshes under `parent`, a mesh in each call, and lets go of the renderers that they
+    // draw once all are made, showing the meshes in their place: true then. Nothing may be added meanwhile.
+    bool JoinSome(Node* parent);
 
     // Whether a renderer can be drawn as part of a joined mesh: plain opaque surfaces whose look depends on nothing
     // of where the object stands.
@@ -30,8 +33,14 @@ private:
         float LargestItem = 0.0f;  // The longest side of the largest item in it.
     };
 
+    struct Joining;
+    void MakeOne(Joining& joining) const;
+    void MakeCaster(Joining& joining) const;
+    void Show(Joining& joining) const;
+
     const float _cullHeight;
     Group _items;
+    std::unique_ptr<Joining> _joining;  // While it goes on.
 };
 
 }  // namespace OstrelKethra::Client

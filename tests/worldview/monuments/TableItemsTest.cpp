@@ -24,6 +24,19 @@ protected:
         return item;
     }
 
+    // The calls that it took.
+    int JoinAll() {
+        int calls = 1;
+        while (!Items.JoinSome(Hall)) ++calls;
+        return calls;
+    }
+
+    int Drawn() const {
+        return static_cast<int>(
+            std::ranges::count_if(Hall->GetComponentsInChildren<Renderer>(),
+                                  [](const Renderer* renderer) { return !renderer->ForceRenderingOff; }));
+    }
+
     Handle<Node> Hall = Node::Create("Hall");
     MaterialPtr Metal = Material::Create("OstrelLit");
     MaterialPtr Wood = Material::Create("OstrelLit");
@@ -34,7 +47,7 @@ TEST_F(TableItemsTest, TheHallsItemsAreDrawnByOneMeshPerMaterialAndOneShadow) {
     Items.Add(*Item({1, 0, 1}, Wood));
     Items.Add(*Item({5, 0, 3}, Metal));
     Items.Add(*Item({90, 0, 1}, Wood));
-    Items.Join(Hall);
+    EXPECT_GT(JoinAll(), 2);  // A mesh at a time.
 
     int meshes = 0, casters = 0, cubes = 0;
     for (const Renderer* renderer : Hall->GetComponentsInChildren<Renderer>()) {
@@ -53,7 +66,7 @@ TEST_F(TableItemsTest, TheHallsItemsAreDrawnByOneMeshPerMaterialAndOneShadow) {
 TEST_F(TableItemsTest, TheItemsGoOutOfSightOnlyWhereTheLargestWould) {
     Items.Add(*Item({1, 0, 1}, Wood));
     Items.Add(*Item({9, 0, 9}, Wood));
-    Items.Join(Hall);
+    JoinAll();
     const auto* group = Hall->GetComponentInChildren<LodGroup>();
     ASSERT_NE(group, nullptr);
     const float largest = 2.0f;  // Each item is two cubes high.
@@ -70,6 +83,17 @@ TEST_F(TableItemsTest, SurfacesThatDependOnWhereTheyStandKeepTheirOwnRenderers) 
         EXPECT_FALSE(TableItems::Joinable(*kept));
         EXPECT_TRUE(TableItems::Joinable(*item->Child(0)->GetComponent<Renderer>()));
     }
+}
+
+// Until the last call the items are drawn as they were and no joined mesh is, so that none is drawn twice or missing.
+TEST_F(TableItemsTest, WhileTheHallIsJoinedItsItemsAreDrawnAsTheyWere) {
+    Items.Add(*Item({1, 0, 1}, Wood));
+    Items.Add(*Item({5, 0, 3}, Metal));
+    const int pieces = Drawn();
+    ASSERT_EQ(pieces, 4);
+    while (!Items.JoinSome(Hall)) EXPECT_EQ(Drawn(), pieces);
+    EXPECT_EQ(Drawn(), 3);              // Metal, wood and their shadow.
+    EXPECT_TRUE(Items.JoinSome(Hall));  // Nothing more to join.
 }
 
 }  // namespace
