@@ -90,9 +90,6 @@ struct Unmet {
 constexpr Unmet Unmets[]{
     {std::nullopt, "bow", 0.0f, 180.0f,
      "the drawing hand's grip frame sits 3.5 cm from the string that its hooked fingers hold, against 3"},
-    {std::nullopt, "spear", 0.0f, 180.0f,
-     "crouched, most at 112.5 degrees, and walking backwards at 135 and 157.5 degrees, the hands on the shaft snap "
-     "8.1-12.6 times a second"},
 };
 
 const Unmet* UnmetFor(const Case& spec, const Ground& ground) {

@@ -167,12 +167,17 @@ void AvatarHold::BodyClearance(Solving& at) {
 // An item deep in the body has more than one way out, and the nearest can change sides from one frame to the next:
 // cleared from the hold's own place each frame, the item would jump between them. It keeps instead the way of the last
 // frame's push, easing back towards the hold's place: the clearance starts a margin nearer the hold than the eased
-// place, so that where the body comes within that margin it pushes the item just back to it, with no jump.
+// place, so that where the body comes within that margin it pushes the item just back to it, with no jump. It pushes
+// back out along that way while the body faces it: out along the deepest point's own normal, an item touching the
+// body in two places, a shaft over a knee, would leave by the one contact and then by the other on alternate frames.
 Vector3 AvatarHold::ClearFromLastPush(const Solving& at) const {
     const Vector3 eased = _clearedBy * std::exp(-ClearEaseRate * at.St.Dt);
     const float length = eased.Length();
     const Vector3 nearer = at.P + at.B * (length > ClearMargin ? eased * ((length - ClearMargin) / length) : Vector3());
-    const Vector3 cleared = Clear(at.Spec, *at.Holder, true, nearer, at.R, at.B, at.St.Aim);
+    const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
+    const Vector3 cleared = length > ClearMargin ? BodyProbe::PushAlong(Body, nearer, at.R, points.get(), at.SkipPart(),
+                                                                        at.B * eased, ClearMargin)
+                                                 : Clear(at.Spec, *at.Holder, true, nearer, at.R, at.B, at.St.Aim);
     if (Vector3::DistanceSq(cleared, nearer) > 1e-12f) return cleared;
     // The hold may have moved so that the body now lies the other way.
     return Clear(at.Spec, *at.Holder, true, at.P + at.B * eased, at.R, at.B, at.St.Aim);
