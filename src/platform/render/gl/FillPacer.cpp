@@ -1,5 +1,6 @@
 #include "platform/render/gl/FillPacer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/render/gl/Gl.h"
@@ -10,6 +11,9 @@ namespace {
 constexpr GLuint64 LongestWaitNanoseconds = 2'000'000'000;
 // While the driver takes on new objects, parts are this much shorter, so that less waits in each.
 constexpr int ShorterWhileMaking = 4;
+// The driver keeps every triangle that it has set up until the part that holds it is filled, so a part also ends after
+// this many: the grass and the trees bring tens of thousands in a few draws.
+constexpr int TrianglesBeforeHandOver = 60'000;
 
 GLsync AsFence(void* fence) {
     return static_cast<GLsync>(fence);
@@ -18,27 +22,38 @@ GLsync AsFence(void* fence) {
 }  // namespace
 
 FillPacer::~FillPacer() {
-    if (_handedOver && Gl::HasContext()) glDeleteSync(AsFence(_handedOver));
+    if (!Gl::HasContext()) return;
+    for (int part = 0; part < _waitingCount; ++part) glDeleteSync(AsFence(_waiting[part]));
 }
 
-void FillPacer::AfterDraw() {
+void FillPacer::AfterDraw(int triangles) {
     const int drawsBeforeHandOver = Gl::DeviceLimits().DrawsBeforeFlush;
     if (drawsBeforeHandOver <= 0) return;
     const bool making = Gl::ObjectsMade() != _objectsAtHandOver;
-    if (++_drawsSinceHandOver < (making ? drawsBeforeHandOver / ShorterWhileMaking : drawsBeforeHandOver)) return;
+    _trianglesSinceHandOver += triangles;
+    const int draws = making ? drawsBeforeHandOver / ShorterWhileMaking : drawsBeforeHandOver;
+    if (++_drawsSinceHandOver < draws && _trianglesSinceHandOver < TrianglesBeforeHandOver) return;
     HandOver();
     _drawsSinceHandOver = 0;
+    _trianglesSinceHandOver = 0;
 }
 
 void FillPacer::HandOver() {
-    if (void* previous = std::exchange(_handedOver, nullptr)) {
-        glClientWaitSync(AsFence(previous), GL_SYNC_FLUSH_COMMANDS_BIT, LongestWaitNanoseconds);
-        glDeleteSync(AsFence(previous));
-    }
     const std::uint32_t objects = Gl::ObjectsMade();
-    if (std::exchange(_objectsAtHandOver, objects) != objects)
-        _handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    const bool making = std::exchange(_objectsAtHandOver, objects) != objects;
+    WaitWhileMoreThan(making ? 0 : MostPartsWaiting - 1);
+    _waiting[_waitingCount++] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+}
+
+void FillPacer::WaitWhileMoreThan(int parts) {
+    while (_waitingCount > parts) {
+        const GLsync oldest = AsFence(_waiting[0]);
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, LongestWaitNanoseconds);
+        glDeleteSync(oldest);
+        std::shift_left(_waiting.begin(), _waiting.begin() + _waitingCount, 1);
+        --_waitingCount;
+    }
 }
 
 }  // namespace OstrelKethra::Platform

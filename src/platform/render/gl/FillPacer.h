@@ -1,9 +1,12 @@
 // Hands a software renderer's fill threads the picture in parts as it is drawn, so that they fill one part while this
-// thread prepares the next. While the driver is taking on new objects, as in a world's first frames, a part is handed
-// over only once the one before it is filled: what waits to be filled then stays small while the driver's own memory
-// grows. Main thread only.
+// thread prepares the next. The driver keeps each part's triangles, set up for filling, until the part is filled, so a
+// part ends after a number of draws or of triangles, whichever comes first, and at most two parts wait to be filled at
+// once: what the driver holds then stays small however many triangles a frame draws. While the driver is taking on new
+// objects, as in a world's first frames, a part is handed over only once the one before it is filled, since the
+// driver's own memory grows meanwhile. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace OstrelKethra::Platform {
@@ -15,15 +18,21 @@ public:
     FillPacer& operator=(const FillPacer&) = delete;
     ~FillPacer();
 
-    // After each draw.
-    void AfterDraw();
+    // After each draw, with the triangles it drew.
+    void AfterDraw(int triangles);
 
 private:
+    static constexpr int MostPartsWaiting = 2;
+
     void HandOver();
+    // Waits until no more than `parts` of those handed over are still being filled.
+    void WaitWhileMoreThan(int parts);
 
     int _drawsSinceHandOver = 0;
+    int _trianglesSinceHandOver = 0;
     std::uint32_t _objectsAtHandOver = 0;
-    void* _handedOver = nullptr;  // The fence behind the last part handed over while objects were being made.
+    std::array<void*, MostPartsWaiting> _waiting{};  // Fences behind the parts handed over, the oldest first.
+    int _waitingCount = 0;
 };
 
 }  // namespace OstrelKethra::Platform

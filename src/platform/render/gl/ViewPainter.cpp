@@ -316,7 +316,7 @@ void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords)
         glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
                           RowBytesOf(call));
         state.Geometry->Buffers().Draw(*state.Geometry, state.SubMesh, call.Instances, state.SubMeshes);
-        _pacer.AfterDraw();
+        _pacer.AfterDraw(state.Triangles * call.Instances);
     }
 }
 
