@@ -15,6 +15,10 @@
 namespace OstrelKethra::Client {
 namespace {
 
+// Readied for when the hotbar holds nothing: the first icon made is then one that a screen asks for ahead, and most of
+// what the driver readies for one icon serves them all.
+constexpr ItemId StandIn = ItemId::Rock;
+
 // The item of a hotbar slot whose icon no slot before it asks for; none for an empty slot, or one beyond the pack.
 ItemId FirstOfItsKind(const Inventory& pack, int slot) {
     if (!pack.HasSlot(slot) || pack.Slots[slot].IsEmpty()) return ItemId::None;
@@ -23,6 +27,19 @@ ItemId FirstOfItsKind(const Inventory& pack, int slot) {
         if (!pack.Slots[earlier].IsEmpty() && pack.Slots[earlier].Item == item) return ItemId::None;
     }
     return item;
+}
+
+bool HotbarEmpty(const Inventory& pack) {
+    for (int slot = 0; slot < Inventory::HotbarSlots; ++slot) {
+        if (FirstOfItsKind(pack, slot) != ItemId::None) return false;
+    }
+    return true;
+}
+
+// After the hotbar's slots, the stand-in.
+ItemId IconToReady(const Inventory& pack, int step) {
+    if (step < Inventory::HotbarSlots) return FirstOfItsKind(pack, step);
+    return HotbarEmpty(pack) ? StandIn : ItemId::None;
 }
 
 }  // namespace
@@ -76,9 +93,9 @@ bool WorldArrival::Rehearsed() {
 // model may need programs of its own.
 bool WorldArrival::HotbarIconsRehearsed() {
     const double end = RehearsalEnd();
-    for (; _iconSlot < Inventory::HotbarSlots; ++_iconSlot, _iconRehearsal = {}) {
+    for (; _iconStep <= Inventory::HotbarSlots; ++_iconStep, _iconRehearsal = {}) {
         if (MonotonicSeconds() >= end) return false;
-        if (!Icons::Rehearse(FirstOfItsKind(_client.Inv, _iconSlot), _iconRehearsal, end)) return false;
+        if (!Icons::Rehearse(IconToReady(_client.Inv, _iconStep), _iconRehearsal, end)) return false;
     }
     return true;
 }

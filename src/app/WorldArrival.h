@@ -52,7 +52,7 @@ private:
     Handle<WorldView> _view;
     bool _built = false;
     bool _viewRehearsed = false;
-    int _iconSlot = 0;  // The hotbar slot whose icon is being readied for.
+    int _iconStep = 0;  // The hotbar slot whose icon is being readied for, then the stand-in's turn.
     RenderPipeline::Rehearsal _iconRehearsal;
 };
 
