@@ -14,6 +14,7 @@
 #include "audio/world/Footsteps.h"
 #include "audio/world/FurnaceSounds.h"
 #include "audio/world/PainSounds.h"
+#include "audio/world/RemoteShotsAhead.h"
 #include "audio/world/StructureSounds.h"
 #include "audio/world/VehicleSounds.h"
 #include "net/client/GameClient.h"
@@ -65,6 +66,7 @@ void GameAudio::Init(GameClient& client, std::unique_ptr<AudioScene> scene) {
     _beds = std::make_unique<AmbienceBeds>(*GetNode(), _clips);
     _draws = std::make_unique<DrawStep>(*this);
     _effects = std::make_unique<EffectSounds>(*this);
+    _remoteShots = std::make_unique<RemoteShotsAhead>(*this);
     _structures = std::make_unique<StructureSounds>(*this);
     _pain = std::make_unique<PainSounds>(*this);
     _steps = std::make_unique<Footsteps>(*this);
@@ -240,6 +242,7 @@ void GameAudio::Update() {
     _pain->Update();
     _steps->UpdateMe(dt);
     _draws->Update();
+    _remoteShots->Update();
     PlayInventory();
     PlayCraftQueue();
     _steps->UpdateOthers(Time::NowPrecise());

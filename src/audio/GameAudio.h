@@ -39,6 +39,7 @@ class DrawStep;
 class EffectSounds;
 class Footsteps;
 class PainSounds;
+class RemoteShotsAhead;
 class FurnaceSounds;
 class KeyedLoops;
 class StructureSounds;
@@ -166,6 +167,7 @@ private:
     std::unique_ptr<AmbienceBeds> _beds;
     std::unique_ptr<DrawStep> _draws;
     std::unique_ptr<EffectSounds> _effects;
+    std::unique_ptr<RemoteShotsAhead> _remoteShots;
     std::unique_ptr<StructureSounds> _structures;
     std::unique_ptr<PainSounds> _pain;
     std::unique_ptr<Footsteps> _steps;

@@ -126,6 +126,41 @@ TEST_F(CallsAheadTest, AnAnimalInViewHasItsCallsMadeAheadOfTheFirst) {
     EXPECT_EQ(Made, 0);
 }
 
+// Another player's shot is heard from clips made in the background: those of a shooter whose gun is unknown with the
+// world, and each gun's as soon as someone is seen holding it, before the first shot.
+class RemoteShotsAheadTest : public AudioFixture {
+protected:
+    void SetUp() override {
+        for (const std::string_view group :
+             {"shot_ar", "shotfar_ar", "mech_ar", "casing", "shot_rifle", "shotfar_rifle", "rack_rifle"}) {
+            const std::string name(group);
+            Resources::Register<AudioClip>("Audio/" + name, [this, name] {
+                const auto make = [] { return AudioSamples{std::vector<std::int16_t>(800), 1, 8000}; };
+                return AudioClip::CreateLazy(name, make, [this, name] { Asked.push_back(name); });
+            });
+        }
+        Start({});
+    }
+
+    bool WasAsked(std::string_view group) const { return std::ranges::count(Asked, group) > 0; }
+
+    std::vector<std::string> Asked;
+};
+
+TEST_F(RemoteShotsAheadTest, AGunSeenInSomeonesHandsHasItsShotMadeBeforeItIsFired) {
+    for (const std::string_view group : {"shot_ar", "shotfar_ar", "mech_ar", "casing"})
+        EXPECT_TRUE(WasAsked(group)) << group;
+    EXPECT_FALSE(WasAsked("shot_rifle"));
+
+    Staged.Game.Players[12] = std::make_shared<RemotePlayer>(RemotePlayer{.Id = 12, .Held = ItemId::Rifle});
+    Testing::StepFrame(Frame);
+    for (const std::string_view group : {"shot_rifle", "shotfar_rifle", "rack_rifle"})
+        EXPECT_TRUE(WasAsked(group)) << group;
+    const std::size_t asked = Asked.size();
+    Testing::StepFrame(Frame);
+    EXPECT_EQ(Asked.size(), asked);  // Each gun once.
+}
+
 TEST_F(WorldSoundsTest, ADriverStartsTheEngineAndSlamsTheDoor) {
     auto buggy = std::make_shared<ClientVehicle>();
     buggy->Id = 21;
