@@ -84,8 +84,21 @@ def share_alike(squares, other):
     return alike / max(count, 1)
 
 
+def is_flat(squares):
+    """Whether the screen is one colour: no window on it yet, or none any more."""
+    return share_alike(squares, squares[:3] * (len(squares) // 3)) == 1.0
+
+
+def last_shown(readings):
+    """Seconds to the last reading that is not one colour, and that reading; None while there is none."""
+    return next(((at, squares) for at, squares in reversed(readings) if not is_flat(squares)), None)
+
+
 def world_shown_at(readings, world, until):
-    """Seconds to the first reading from which every one up to `until` shows the world as `world` does, or None."""
+    """Seconds to the first reading from which every one up to `until` shows the world as `world` does, or None when
+    `world` is one colour or no reading after the first does."""
+    if is_flat(world):
+        return None
     shown = None
     for at, squares in readings:
         if at > until:
@@ -94,4 +107,4 @@ def world_shown_at(readings, world, until):
             shown = None
         elif shown is None:
             shown = at
-    return shown
+    return shown if shown and shown > readings[0][0] else None
