@@ -31,6 +31,14 @@ constexpr float StartDepthLeeway = 0.0015f;  // How much deeper skin that starts
                                              // when the worst segment of two fits is compared.
 
 constexpr float KnuckleSweepStep = 3.0f;
+// The fixed lattice of angles that every joint is tried at, in degrees.
+constexpr FingerFlex LatticeStep{6.0f, 7.5f, 7.5f};
+constexpr float OthersShare = 0.1f;  // Of the other segments' misfits, beside the worst one's.
+// A closing fit that leaves no segment further off than this, in metres, is kept without a search.
+constexpr float GoodEnough = 0.002f;
+// The lattice's fit replaces a closing one only where it is better by more than this, in metres: where the two are
+// about as good, the closing one stays, whichever of them a hair's change in the hand's place would favour.
+constexpr float ClearlyBetter = 0.0005f;
 constexpr float MostRestingKnuckle = 40.0f;  // Degrees; beyond, a resting index would reach into the trigger guard.
 constexpr float Nudge = 4.0f;                // The most that the last polish moves a joint.
 constexpr int RefinePasses = 6;
@@ -165,40 +173,6 @@ public:
         return _pose.Rig().Skin[HandRig::Id(_finger, phalanx)]->Points;
     }
 
-    // With the knuckle at `proximal`, each joint beyond closes until its own segment rests, the rest of the finger
-    // straight. Round a convex grip every segment then lies on it, however the grip's thickness suits the curl.
-    FingerFlex SegmentBySegment(float proximal) {
-        FingerFlex flex{proximal, 0.0f, 0.0f};
-        for (int phalanx = Phalanx::Intermediate; phalanx < Phalanx::Count; ++phalanx) {
-            const auto contact = [&](float angle) {
-                flex[phalanx] = angle;
-                Put(flex);
-                return Gap(phalanx);
-            };
-            CloseBy(contact, {0.0f, 0.0f, HandRig::FingerMax[phalanx], ClosingStep});
-        }
-        Put(flex);
-        return flex;
-    }
-
-    // The knuckle swept through its range, the rest laid segment by segment; the sweep's best, by its worst segment.
-    FingerFlex SweepKnuckle() {
-        FingerFlex best{};
-        float bestMisfit = Infinity;
-        const auto consider = [&](float proximal) {
-            const FingerFlex flex = SegmentBySegment(proximal);
-            const float misfit = Misfit(flex);
-            if (!(misfit < bestMisfit)) return;
-            best = flex;
-            bestMisfit = misfit;
-        };
-        for (float proximal = 0.0f; proximal <= FullProximal + 0.001f; proximal += KnuckleSweepStep) consider(proximal);
-        const float coarse = best[Phalanx::Proximal];
-        for (const float offset : {-2.0f, -1.0f, 1.0f, 2.0f}) consider(Clamp(coarse + offset, 0.0f, FullProximal));
-        Put(best);
-        return best;
-    }
-
     // A resting finger whose curve stops short of the item closes at the knuckle until some of it rests there.
     // Its middle segment is the one that rests: the knuckle closes until that segment lies on the item, with the tip
     // straight so that it does not touch first, and the tip then bends no further than its curve until it rests too.
@@ -275,6 +249,94 @@ public:
             worst = Max(worst, gap > 0.0f ? gap : -DepthCost * (gap + Closing::Tol));
         }
         return worst;
+    }
+
+    // How far one segment is from resting, a depth counting for more; 0 when it rests. Beyond the reach of the
+    // distances, all gaps are alike.
+    float SegmentMisfit(int phalanx) const {
+        const float gap = Gap(phalanx);
+        return gap > 0.0f ? Min(gap, SkinRange) : Max(0.0f, -DepthCost * (gap + Closing::Tol));
+    }
+
+    // Every knuckle and middle angle of the lattice, each with the tip that rests best beyond them, and the best of
+    // them; then the lattice is made finer about it twice. Unlike a finger that closes until it touches, a fixed search
+    // answers alike for places a hair apart.
+    FingerFlex SearchLattice() {
+        FingerFlex best{};
+        float bestScore = Infinity;
+        FingerFlex flex{};
+        for (flex[Phalanx::Proximal] = 0.0f; flex[Phalanx::Proximal] <= HandRig::FingerMax[Phalanx::Proximal] + 0.001f;
+             flex[Phalanx::Proximal] += LatticeStep[Phalanx::Proximal]) {
+            flex[Phalanx::Intermediate] = flex[Phalanx::Distal] = 0.0f;
+            Put(flex);
+            const float knuckle = SegmentMisfit(Phalanx::Proximal);
+            for (flex[Phalanx::Intermediate] = 0.0f;
+                 flex[Phalanx::Intermediate] <= HandRig::FingerMax[Phalanx::Intermediate] + 0.001f;
+                 flex[Phalanx::Intermediate] += LatticeStep[Phalanx::Intermediate]) {
+                flex[Phalanx::Distal] = 0.0f;
+                Put(flex);
+                const float middle = SegmentMisfit(Phalanx::Intermediate);
+                if (!(Score(knuckle, middle, 0.0f) < bestScore)) continue;  // No tip can make up for these two.
+                const auto [tip, tipMisfit] = BestTip(flex);
+                const float score = Score(knuckle, middle, tipMisfit);
+                if (!(score < bestScore)) continue;
+                best = flex;
+                best[Phalanx::Distal] = tip;
+                bestScore = score;
+            }
+        }
+        for (const float share : {0.5f, 0.25f}) best = RefineAbout(best, share);
+        Put(best);
+        return best;
+    }
+
+    // By the worst segment, the others deciding between equals.
+    static float Score(float knuckle, float middle, float tip) {
+        return Max(knuckle, middle, tip) + OthersShare * (knuckle + middle + tip);
+    }
+
+    float Score(const FingerFlex& flex) {
+        Put(flex);
+        return Score(SegmentMisfit(Phalanx::Proximal), SegmentMisfit(Phalanx::Intermediate),
+                     SegmentMisfit(Phalanx::Distal));
+    }
+
+    // With the knuckle and middle joint where `flex` has them.
+    std::pair<float, float> BestTip(FingerFlex flex) {
+        float bestTip = 0.0f;
+        float bestMisfit = Infinity;
+        for (flex[Phalanx::Distal] = 0.0f; flex[Phalanx::Distal] <= HandRig::FingerMax[Phalanx::Distal] + 0.001f;
+             flex[Phalanx::Distal] += LatticeStep[Phalanx::Distal]) {
+            Put(flex);
+            const float misfit = SegmentMisfit(Phalanx::Distal);
+            if (!(misfit < bestMisfit)) continue;
+            bestTip = flex[Phalanx::Distal];
+            bestMisfit = misfit;
+        }
+        return {bestTip, bestMisfit};
+    }
+
+    // Every neighbour of `centre` on a lattice this share of the coarse one.
+    FingerFlex RefineAbout(const FingerFlex& centre, float share) {
+        FingerFlex best = centre;
+        float bestScore = Score(centre);
+        for (const float knuckle : {-1.0f, 0.0f, 1.0f}) {
+            for (const float middle : {-1.0f, 0.0f, 1.0f}) {
+                for (const float tip : {-1.0f, 0.0f, 1.0f}) {
+                    const FingerFlex offsets{knuckle, middle, tip};
+                    FingerFlex flex{};
+                    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+                        flex[phalanx] = Clamp(centre[phalanx] + offsets[phalanx] * LatticeStep[phalanx] * share, 0.0f,
+                                              HandRig::FingerMax[phalanx]);
+                    }
+                    const float score = Score(flex);
+                    if (!(score < bestScore)) continue;
+                    best = flex;
+                    bestScore = score;
+                }
+            }
+        }
+        return best;
     }
 
     // Lets each joint give a little, for the best contact of all three segments.
@@ -385,10 +447,12 @@ FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, co
         request.Corner ? FitCorner(trial, knuckleFirst) : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f);
     const FingerFlex laid = trial.LayDown();
     const FingerAngles nudged = trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted);
-    const FingerFlex swept = trial.SweepKnuckle();
-    if (trial.Misfit(swept) < trial.Misfit(nudged.Flex)) return {swept, side};
-    trial.Put(nudged.Flex);
-    return nudged;
+    if (trial.Misfit(nudged.Flex) <= GoodEnough) return nudged;
+    const FingerFlex searched = trial.SearchLattice();
+    const bool searchedIsBetter = trial.Score(searched) < trial.Score(nudged.Flex) - ClearlyBetter;
+    const FingerAngles chosen = searchedIsBetter ? FingerAngles{searched, side} : nudged;
+    trial.Put(chosen.Flex);
+    return chosen;
 }
 
 FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripRequest& request) {

@@ -55,5 +55,30 @@ TEST_P(FingerFitTest, EverySegmentOfACurledFingerRestsOnTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(ThinBars, FingerFitTest, testing::Values(0.011f, 0.013f));
 
+// A thin bar out under the middle segments and clear of the open hand, which a finger that closes until it touches
+// reaches with one segment while another stands off it.
+class FarBarTest : public SceneTest {};
+
+TEST_F(FarBarTest, EveryFingerFindsAWayToRestEachSegmentOnIt) {
+    HandRig rig(SpawnCharacter(), false);
+    ASSERT_TRUE(rig.Valid);
+    HandPose pose(rig);
+    pose.Snapshot();
+    constexpr float Radius = 0.008f;
+    const Vector3 bar =
+        rig.Hand->Position() + rig.AlongW() * (rig.PalmLengthW() + 0.02f) + rig.PalmNormalW() * (Radius + 0.023f);
+    GripTarget target;
+    target.Capsules.push_back({bar - rig.AcrossW() * 0.08f, bar + rig.AcrossW() * 0.08f, Radius});
+
+    for (int finger = Finger::Index; finger <= Finger::Little; ++finger) {
+        CurlFinger(pose, target, finger, GripRequest{});
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            const float gap = SegContact(pose, target, HandRig::Id(finger, phalanx)) - Stop;
+            EXPECT_LT(gap, 0.003f) << "finger " << finger << " phalanx " << phalanx;
+            EXPECT_GT(gap, -0.001f) << "finger " << finger << " phalanx " << phalanx;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing

@@ -126,8 +126,9 @@ TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
 TEST_F(HandGripTest, AJointEasingBothWaysAtOnceTurnsNoFurtherInAFrameThanTheLimit) {
     HandGrip::Async = false;
     HandGrip grip(rig);
-    GripTarget thick;  // A thicker bar further from the palm, that the spread fingers close on less far.
-    const Vector3 beyond = rig.Hand->Position() + rig.PalmNormalW() * 0.05f;
+    // A thicker bar further from the palm and out along it, that the spread fingers close on less far.
+    GripTarget thick;
+    const Vector3 beyond = rig.Hand->Position() + rig.AlongW() * 0.06f + rig.PalmNormalW() * 0.05f;
     thick.Capsules.push_back({beyond - rig.AcrossW() * 0.06f, beyond + rig.AcrossW() * 0.06f, 0.03f});
     ASSERT_TRUE(grip.Apply(thick, {.Fan = 30.0f}, 1.0f));
 
