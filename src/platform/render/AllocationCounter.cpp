@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/Sanitizers.h"
 #include "platform/render/RenderStats.h"
 
 namespace {
@@ -11,15 +12,6 @@ thread_local std::int64_t allocatedBytes = 0;
 std::int64_t OstrelKethra::Platform::MemoryStats::BytesAllocatedByThisThread() {
     return allocatedBytes;
 }
-
-// GCC names the sanitizers by macros, Clang by features.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define OSTREL_SANITIZED_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define OSTREL_SANITIZED_ALLOCATOR 1
-#endif
-#endif
 
 #ifndef OSTREL_SANITIZED_ALLOCATOR
 
