@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meshes/motion/Ease.h"
+#include "platform/render/RenderStats.h"
 #include "platform/scene/Node.h"
 #include "support/MeshChecks.h"
 
@@ -80,6 +81,19 @@ TEST(Tweens, ManyNodesPlaySideBySideAndEachNewTweenFinishesOnlyItsOwnNode) {
     EXPECT_TRUE(tweens.IsPlaying(nodes[8]));
     for (int i = 0; i < 50; ++i)
         if (i != 3) nodes[i]->DestroyNow();
+}
+
+// A flood of new things pops in at once, and even the first of a new world's tweens find their room made.
+TEST(Tweens, AsManyAtOnceAsAFloodStartsAllocateNothing) {
+    std::vector<Owned<Node>> nodes;
+    for (int i = 0; i < 48; ++i) nodes.emplace_back(Node::Create("piece"));
+    Tweens tweens;
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    for (const Owned<Node>& node : nodes) tweens.Play(Kind::PopIn, node, 0.35f);
+    tweens.Update(0.1f);
+    tweens.Update(0.3f);
+    for (const Owned<Node>& node : nodes) tweens.Play(Kind::Shrink, node, 0.25f);
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr float PulseStrength = 0.05f;
 constexpr float PulseCycles = 1.5f;
 constexpr float FlightArc = 0.35f;  // Metres.
 constexpr float FlightShrink = 0.9f;
+constexpr std::size_t RoomAhead = 64;  // Tweens at once before the pool grows.
 
 // These kinds end at scale 1, whatever the node had before.
 bool EndsAtFullSize(Tweens::Kind kind) {
@@ -36,6 +37,18 @@ float SizeAt(Tweens::Kind kind, float progress) {
 }
 
 }  // namespace
+
+Tweens::Tweens() {
+    _list.reserve(RoomAhead);
+    _idle.reserve(RoomAhead);
+    _running.reserve(RoomAhead);
+    _spareEntries.reserve(RoomAhead);
+    Running making;
+    while (_spareEntries.size() < RoomAhead) {
+        making.emplace(nullptr, 0);
+        _spareEntries.push_back(making.extract(making.begin()));
+    }
+}
 
 void Tweens::Play(Kind kind, Node* node, float duration, Vector3 from, Vector3 to, bool disableAtEnd) {
     if (!node) return;

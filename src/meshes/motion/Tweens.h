@@ -17,6 +17,9 @@ namespace OstrelKethra::Client {
 
 class Tweens {
 public:
+    // With room for as many at once as a flood of new things starts, so that even the first allocate nothing.
+    Tweens();
+
     enum class Kind {
         PopIn,   // From 0.9 to full size, with an overshoot.
         Grow,    // From nothing to full size.
