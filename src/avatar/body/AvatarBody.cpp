@@ -164,6 +164,7 @@ void AvatarBody::RefreshCapsules() {
     if (_capA.size() != Caps.size()) {
         _capA.resize(Caps.size());
         _capB.resize(Caps.size());
+        _near.reserve(Caps.size());  // So that the first query of a new body allocates nothing in its frame.
     }
     for (std::size_t i = 0; i < Caps.size(); ++i) {
         _capA[i] = Caps[i].BoneA ? Caps[i].BoneA->TransformPoint(Caps[i].LocalA) : Vector3{};

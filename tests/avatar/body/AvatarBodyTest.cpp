@@ -1,6 +1,7 @@
 #include "avatar/body/AvatarBody.h"
 
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/Renderer.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
@@ -152,6 +153,23 @@ TEST_F(AvatarBodyTest, HeldPointsHandedOutOutliveTheCacheForgettingThem) {
     body.Refresh();
     const Vector3 chest = figure.Bone(HumanBone::Chest)->Position();
     EXPECT_GT(Vector3::Distance(body.PushOut(chest, Quaternion::Identity, *points, 0, 0.02f, true), chest), 0.05f);
+}
+
+// A body that comes into sight, a guard's or another player's, asks its first question in the frame of a turn that is
+// measured like any other.
+TEST_F(AvatarBodyTest, ANewBodysFirstPushAllocatesNothing) {
+    Node* held = Node::Create("Held");
+    MeshRenderer::Create("Box", held, Primitives::Cube(), std::vector<MaterialPtr>{})->GetNode()->SetLocalScale(0.1f);
+    const auto points = AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
+    Animator& figure = SpawnCharacter();
+    figure.Evaluate(0.0f);
+    AvatarBody body(figure, nullptr, 0.11f);
+    body.Refresh();
+    const Vector3 chest = figure.Bone(HumanBone::Chest)->Position();
+
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    body.PushOut(chest, Quaternion::Identity, *points, 0, 0.02f, false);
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
 }
 
 }  // namespace
