@@ -54,18 +54,23 @@ protected:
         return record.Id;
     }
 
-    // A wall, or what sits in one, stands on the cell's low side; anything else in its middle.
     int Add(StructureKind kind, GridCell cell, BuildGrade grade = BuildGrade::Wood, int edge = 0, int level = 0) {
+        return Add(Record(kind, cell, grade, edge, level));
+    }
+
+    // A wall, or what sits in one, stands on the cell's low side; anything else in its middle.
+    ToClient::StructureRecord Record(StructureKind kind, GridCell cell, BuildGrade grade = BuildGrade::Wood,
+                                     int edge = 0, int level = 0) const {
         PlanVec at = cell.Centre();
         if (StructureDefs::IsWallLike(kind) || StructureDefs::InOpening(kind))
             (edge == Build::EdgeAlongX ? at.Z : at.X) -= Build::HalfCell;
-        return Add({.Kind = kind,
-                    .Cx = cell.X,
-                    .Cz = cell.Z,
-                    .Edge = static_cast<std::uint8_t>(edge),
-                    .Level = static_cast<std::uint8_t>(level),
-                    .Grade = grade,
-                    .Pos{at.X, DeckY + static_cast<float>(level) * Build::WallHeight, at.Z}});
+        return {.Kind = kind,
+                .Cx = cell.X,
+                .Cz = cell.Z,
+                .Edge = static_cast<std::uint8_t>(edge),
+                .Level = static_cast<std::uint8_t>(level),
+                .Grade = grade,
+                .Pos{at.X, DeckY + static_cast<float>(level) * Build::WallHeight, at.Z}};
     }
 
     template <typename Edit>

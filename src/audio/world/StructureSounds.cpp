@@ -20,6 +20,7 @@ constexpr float HitReachSquared = 16.0f;  // Square metres around the blow.
 constexpr float BarrelHeard = 40.0f;      // Metres within which a barrel breaks audibly however it goes.
 constexpr float PickupGap = 0.25f;        // Seconds between two pickup sounds.
 constexpr std::uint8_t SmelterFull = 100;
+constexpr int PiecesAhead = 256;  // Room made for the pieces that the server adds later.
 
 Vector3 Above(const Structure& s, float height) {
     return {s.X, s.Y + height, s.Z};
@@ -34,6 +35,7 @@ bool MakesBuildSound(StructureKind kind) {
 
 StructureSounds::StructureSounds(GameAudio& audio) : _audio(audio) {
     for (const auto& [id, piece] : _audio.Client().Structures->All) Remember(*piece);
+    MakeRoomForEntries<Pieces>(PiecesAhead);
 }
 
 void StructureSounds::Remember(const Structure& s) {

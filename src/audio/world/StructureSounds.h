@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
+#include "base/BlockPool.h"
 #include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 #include "shared/core/ItemId.h"
@@ -45,7 +47,9 @@ private:
     void OpenedOrClosed(const Structure& s);
 
     GameAudio& _audio;
-    std::map<int, Known> _known;
+    // In blocks of the pool, so that a piece arriving allocates nothing.
+    using Pieces = std::map<int, Known, std::less<int>, PoolAllocator<std::pair<const int, Known>>>;
+    Pieces _known;
     float _pickupAt = -10.0f;
 };
 

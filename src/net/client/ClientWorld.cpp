@@ -18,6 +18,9 @@
 namespace OstrelKethra::Shared {
 namespace {
 
+// Room made with each world for the pieces that the server adds later, so that they arrive without allocating.
+constexpr int PiecesAhead = 256;
+
 struct RetiredWorld {
     std::unique_ptr<HeightField> Field;
     std::unique_ptr<CollisionWorld> World;
@@ -117,8 +120,9 @@ std::shared_ptr<WorldModel> ClientWorld::BuildModel(const ToClient::Welcome& wel
 
     model->AddNodes(welcome);
     for (const ToClient::StructureRecord& record : welcome.Structures)
-        AddStructure(*model->World, *model->Structures, std::make_shared<Structure>(record.ToStructure(clock)));
+        AddStructure(*model->World, *model->Structures, MakeStructure(record.ToStructure(clock)));
     model->ReadMonuments(welcome);
+    StructureTable::MakeRoom(PiecesAhead);
     return model;
 }
 
@@ -177,7 +181,7 @@ void ClientWorld::ReadNodeSpot(const ToClient::NodeSpot& spot) {
 void ClientWorld::ReadStructure(const ToClient::StructureAdd& message) {
     if (!Structures) return;
     ClientLimits::RequireRoom(Structures->All, message.Record.Id, ClientLimits::Structures, "structures");
-    const auto structure = std::make_shared<Structure>(message.Record.ToStructure(_session.Clock));
+    const auto structure = MakeStructure(message.Record.ToStructure(_session.Clock));
     AddStructure(*World, *Structures, structure);
     StructureAdded.Raise(*structure);
 }

@@ -4,13 +4,16 @@
 
 #include <cstdint>
 
+#include "base/BlockPool.h"
+
 namespace OstrelKethra::Platform {
 
 // Identifies a node or a component. Never 0, and never given out twice.
 using SceneId = std::uint64_t;
 
-// What nodes and components have in common: an identity, and a lifetime that handles can watch.
-class SceneObject {
+// What nodes and components have in common: an identity, and a lifetime that handles can watch. Both are made in
+// blocks of the pool, so that what comes into the world and leaves it allocates nothing once the pool has room.
+class SceneObject : public Pooled {
 public:
     SceneObject& operator=(const SceneObject&) = delete;
 

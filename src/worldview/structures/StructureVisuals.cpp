@@ -23,6 +23,9 @@ namespace {
 // Left where things are dropped, spilled from a broken box or by the dead, at any moment of play.
 constexpr StructureKind DropKinds[] = {StructureKind::ItemSack, StructureKind::LootBag};
 
+// Room made ahead for pieces that the server adds later: their nodes, renderers and entries.
+constexpr int PiecesAhead = 256;
+
 // Scenery this near a structure is cleared away.
 constexpr float PieceClearing = 2.4f;
 constexpr float PropClearing = 1.2f;
@@ -42,6 +45,9 @@ StructureVisuals::StructureVisuals(ViewContext& context, Decor& decor, WorldDebr
       _batcher(context.Root) {
     const GameClient& client = context.Game;
     LooksPrewarm::Run(context.Art);
+    BlockPool::Reserve(sizeof(Node), PiecesAhead);
+    BlockPool::Reserve(sizeof(MeshRenderer), PiecesAhead);
+    MakeRoomForEntries<Pieces>(PiecesAhead);
     // Their one mesh, whatever the grade, is made with the world rather than in the frame in which the first appears.
     for (const StructureKind kind : DropKinds) Models::Structure(kind, BuildGrade::Straw);
     for (const auto& [id, piece] : client.Structures->All) AddStructure(id);

@@ -1,8 +1,10 @@
 // Gives every structure of the client's table a node in the scene, and keeps it built, placed and animated.
 #pragma once
 
+#include <functional>
 #include <map>
 
+#include "base/BlockPool.h"
 #include "base/Event.h"
 #include "worldview/airdrops/SupplyCrates.h"
 #include "worldview/structures/DoorViews.h"
@@ -66,7 +68,9 @@ private:
     WallSides _wallSides;
     StructureBatcher _batcher;
 
-    std::map<int, StructVis> _pieces;
+    // Each entry in a block of the pool, as the records and nodes are, so that a piece arriving allocates nothing.
+    using Pieces = std::map<int, StructVis, std::less<int>, PoolAllocator<std::pair<const int, StructVis>>>;
+    Pieces _pieces;
     bool _roofsDirty = false;
     Subscriptions _subscriptions;
 };

@@ -168,6 +168,29 @@ TEST_F(StructureVisualsTest, ASackGoneBesideABaseCostsTheGrassNothing) {
     EXPECT_LT(MemoryStats::BytesAllocatedByThisThread() - before, 1024);
 }
 
+// Sacks and bags, which the server adds within sight at any moment of play, take their records, solids, entries, nodes,
+// renderers and pops from room made with the world, again and again as they come and go. What is left are the short
+// lists that their solids and materials are handed over in (1.5 KB in the frame a sack arrived in before).
+TEST_F(StructureVisualsTest, ASackAddedInSightAllocatesAlmostNothing) {
+    for (int x = 0; x < 4; ++x) Add(Foundation, {x, 0});
+    LookFrom({4.0f, DeckY + 2.0f, -8.0f}, {4.0f, DeckY, 3.0f});
+    ASSERT_TRUE(RunUntil([&] { return View->Settled(); }));
+    for (const StructureKind kind : {ItemSack, LootBag, ItemSack}) {
+        ToClient::StructureRecord record = Record(kind, {1, 1});
+        record.Id = 100 + static_cast<int>(kind);
+        record.Hp = 100.0f;
+        const PacketBytes arrival = BytesOf(ToClient::StructureAdd{record});
+        const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+        Server.Client.OnReceive(arrival);
+        Run(FrameSeconds);
+        const std::int64_t allocated = MemoryStats::BytesAllocatedByThisThread() - before;
+        EXPECT_LE(allocated, 256) << NameOf(kind);
+        ASSERT_NE(View->StructureObject(record.Id), nullptr);
+        Remove(record.Id);
+        Run(0.5f);
+    }
+}
+
 TEST_F(StructureVisualsTest, WallsTurnTheirInnerFaceToTheBase) {
     const int south = Add(Wall, {0, 0}, BuildGrade::Stone);
     const int north = Add(Wall, {0, 1}, BuildGrade::Stone);

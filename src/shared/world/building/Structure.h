@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "base/BlockPool.h"
 #include "shared/core/Vec3.h"
 #include "shared/world/Plan.h"
 #include "shared/world/building/BuildGrade.h"
@@ -50,5 +52,10 @@ struct Structure {
 };
 
 using StructurePtr = std::shared_ptr<Structure>;
+
+// A record in a block of the pool: records come and go with the server's pieces all the time, and views keep them.
+inline StructurePtr MakeStructure(Structure structure) {
+    return std::allocate_shared<Structure>(PoolAllocator<Structure>{}, std::move(structure));
+}
 
 }  // namespace OstrelKethra::Shared

@@ -11,6 +11,7 @@ namespace OstrelKethra::Shared {
 namespace {
 
 constexpr float RoofJoinTolerance = 0.05f;  // In height.
+constexpr int SolidsPerPiece = 2;           // At most, for most kinds: a body, and a door's leaf or a lid.
 
 bool SameRoof(const Structure& roof, const Structure* other) {
     return other != nullptr && other != &roof && StructureDefs::IsFlatRoof(other->Kind) &&
@@ -30,6 +31,13 @@ void EnableByOpenState(Structure& structure) {
 }
 
 }  // namespace
+
+void StructureTable::MakeRoom(int pieces) {
+    MakeRoomFor(pieces, [] { return MakeStructure({}); });
+    MakeRoomFor(pieces * SolidsPerPiece,
+                [] { return Solid::Box(SolidKind::Structure, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f); });
+    MakeRoomForEntries<Records>(pieces);
+}
 
 StructurePtr StructureTable::Get(int id) const {
     const auto found = All.find(id);

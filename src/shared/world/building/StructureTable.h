@@ -2,9 +2,11 @@
 // the stability of building pieces. For one thread at a time.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "base/BlockPool.h"
 #include "shared/world/building/Structure.h"
 #include "shared/world/building/StructureDefs.h"
 #include "shared/world/building/StructureIndex.h"
@@ -42,8 +44,13 @@ public:
     static bool IsFloor(StructureKind kind) { return StructureDefs::IsFloor(kind); }
     static bool IsRoof(StructureKind kind) { return StructureDefs::IsFlatRoof(kind); }
 
-    // By id. Read it freely; only the table changes it.
-    std::map<int, StructurePtr> All;
+    // Leaves room in the pool for `pieces` more records with their solids and entries, so that pieces which arrive
+    // later take blocks that wait there instead of allocating.
+    static void MakeRoom(int pieces);
+
+    // By id, each entry in a block of the pool. Read it freely; only the table changes it.
+    using Records = std::map<int, StructurePtr, std::less<int>, PoolAllocator<std::pair<const int, StructurePtr>>>;
+    Records All;
 
 private:
     void AddSolids(Structure& structure);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/BlockPool.h"
 #include "base/Math.h"
 
 namespace OstrelKethra::Shared {
@@ -45,7 +46,8 @@ Interval Project(std::span<const PlanVec> poly, PlanVec axis) {
 }  // namespace
 
 SolidPtr Solid::Box(SolidKind kind, int32_t id, float x0, float x1, float y0, float y1, float z0, float z1) {
-    auto solid = std::make_shared<Solid>();
+    // In a block of the pool: solids come and go with every structure, animal and resource node.
+    auto solid = std::allocate_shared<Solid>(PoolAllocator<Solid>{});
     solid->Kind = kind;
     solid->EntityId = id;
     solid->X0 = x0;
