@@ -10,8 +10,9 @@ namespace OstrelKethra::BlockPool {
 namespace {
 
 constexpr std::size_t Sizes = Largest / Step;
-constexpr std::size_t ChunkBytes = 4096;
-constexpr std::size_t FewestInAChunk = 8;
+// A list that runs dry grows by about a kilobyte at a time, so that the frame in which it does allocates little.
+constexpr std::size_t ChunkBytes = 1024;
+constexpr std::size_t FewestInAChunk = 2;
 
 struct FreeBlock {
     FreeBlock* Next;
@@ -48,7 +49,7 @@ public:
     }
 
 private:
-    // In chunks of a few kilobytes, each cut into blocks that join the list.
+    // In chunks, each cut into blocks that join the list.
     void Grow(std::size_t blockBytes, int atLeast) {
         const std::size_t perChunk = Max(FewestInAChunk, ChunkBytes / blockBytes);
         const std::size_t count = Max(perChunk, static_cast<std::size_t>(atLeast));
