@@ -169,6 +169,7 @@ bool WorldView::Parts::BuildEconomy() {
                        &Landscape->Decor);
     Context->Fx->Cover = &Landscape->Ground;
     NodeImpacts = Nodes->Impact().Subscribe(std::bind_front(&WeaponFx::Impact, Context->Fx.get()));
+    Structures->MakeRoomAhead();
     Context->Ready = true;
     Context->Cam->SetEnabled(true);
     return true;

@@ -45,9 +45,6 @@ StructureVisuals::StructureVisuals(ViewContext& context, Decor& decor, WorldDebr
       _batcher(context.Root) {
     const GameClient& client = context.Game;
     LooksPrewarm::Run(context.Art);
-    BlockPool::Reserve(sizeof(Node), PiecesAhead);
-    BlockPool::Reserve(sizeof(MeshRenderer), PiecesAhead);
-    MakeRoomForEntries<Pieces>(PiecesAhead);
     // Their one mesh, whatever the grade, is made with the world rather than in the frame in which the first appears.
     for (const StructureKind kind : DropKinds) Models::Structure(kind, BuildGrade::Straw);
     for (const auto& [id, piece] : client.Structures->All) AddStructure(id);
@@ -60,6 +57,12 @@ StructureVisuals::StructureVisuals(ViewContext& context, Decor& decor, WorldDebr
     _subscriptions.push_back(client.SackMoved.Subscribe([this](const Structure& sack, std::uint8_t flags) {
         _sacks.OnMoved(sack.Id, StructureObject(sack.Id), ToVector3(sack.Position()), flags);
     }));
+}
+
+void StructureVisuals::MakeRoomAhead() {
+    BlockPool::Reserve(sizeof(Node), PiecesAhead);
+    BlockPool::Reserve(sizeof(MeshRenderer), PiecesAhead);
+    MakeRoomForEntries<Pieces>(PiecesAhead);
 }
 
 void StructureVisuals::Update(float dt) {

@@ -26,6 +26,10 @@ public:
     StructureVisuals(ViewContext& context, Decor& decor, WorldDebris& debris);
     StructureVisuals(const StructureVisuals&) = delete;
 
+    // Leaves room in the pool for the nodes, renderers and entries of pieces that arrive later. Once the rest of the
+    // world is built, which would take that room otherwise.
+    void MakeRoomAhead();
+
     // The turrets and the supply crates are updated by their owner, in steps of their own.
     void Update(float dt);
 
