@@ -10,13 +10,17 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr int UnknownShooter = 0;  // A player's source whose gun the client does not know: it is heard as a rifle's.
-constexpr float AtTheEar = 0.0f;   // Every layer of a shot is heard there, but the far one, which is heard anywhere.
+constexpr float AtTheEar = 0.0f;   // Metres: every layer of a shot is heard there, but the far one, heard anywhere.
+// Room made with the world, so that a gun first seen later allocates nothing: players' guns sound a dozen ways, and a
+// shot has at most one layer of each of its five kinds.
+constexpr std::size_t GunSounds = 16;
+constexpr std::size_t LayersOfAShot = 5;
 
 }  // namespace
 
 RemoteShotsAhead::RemoteShotsAhead(GameAudio& audio) : _audio(audio) {
-    _keys.reserve(16);
-    _cues.reserve(6);
+    _keys.reserve(GunSounds);
+    _cues.reserve(LayersOfAShot);
     Prepare(UnknownShooter, ItemId::None);
 }
 

@@ -1,6 +1,6 @@
 // The sounds of other players' shots, made in the background before the first is heard: those of a shooter whose gun
 // is not known with the world, and those of each gun as soon as someone is seen holding it. Made on the spot, the
-// first remote shot held its frame for 4-6 ms.
+// first remote shot held its frame for 4-5 ms.
 #pragma once
 
 #include <string_view>
