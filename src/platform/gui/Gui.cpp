@@ -1,5 +1,6 @@
 #include "platform/gui/Gui.h"
 
+#include "platform/gui/GuiAudit.h"
 #include "platform/gui/GuiContext.h"
 #include "platform/render/Texture.h"
 
@@ -21,6 +22,13 @@ void TransformAround(const GuiMatrix& transform, Vector2 pivot) {
 Rect FitInside(const Rect& rect, float aspect) {
     const float width = Min(rect.Width, rect.Height * aspect);
     return Rect::Centered(rect.Center(), width, width / aspect);
+}
+
+// How far the text just laid out reaches past the room its label gives it, in screen pixels.
+void NoteSpill(const GuiContext& context, const Rect& content, std::string_view text) {
+    const TextLayout& layout = context.Layout;
+    const float scale = context.Canvas.Scale();
+    GuiAudit::NoteText((layout.Width() - content.Width) * scale, (layout.Height() - content.Height) * scale, text);
 }
 
 }  // namespace
@@ -128,11 +136,12 @@ void Label(const Rect& rect, std::string_view text, const GuiStyle& style) {
     if (text.empty()) return;
     Rect content = style.Padding.Inside(rect);
     context.LayOut(text, style, content.Width);
+    if (GuiAudit::Watching()) NoteSpill(context, content, text);
     if (style.ClipText) {
         context.Canvas.PushGroup(content);
         content.X = content.Y = 0.0f;
     }
-    context.Canvas.AddText(context.Layout, content, FractionsOf(style.Alignment));
+    context.Canvas.AddText(context.Layout, content, FractionsOf(style.Alignment), text);
     if (style.ClipText) context.Canvas.PopGroup();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/menus/CreditsBackdrop.h"
 
+#include "platform/gui/GuiAudit.h"
 #include "screens/widgets/Ui.h"
 
 namespace OstrelKethra::Client {
@@ -36,6 +37,7 @@ void DrawEmber(const Ui& ui, float index, float now) {
 
 void DrawCreditsBackdrop(const Ui& ui, float now) {
     if (!Gui::IsRepaint()) return;
+    const GuiAudit::BeyondEdges unbounded;
     Paint::Fill(ui.ScreenRect(), {0.028f, 0.032f, 0.04f});
     DrawGlows(ui, now);
     for (int index = 0; index < EmberCount; ++index) DrawEmber(ui, static_cast<float>(index), now);

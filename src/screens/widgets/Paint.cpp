@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "platform/gui/Gui.h"
+#include "platform/gui/GuiAudit.h"
 #include "platform/system/Screen.h"
 #include "screens/widgets/MaskTexture.h"
 #include "screens/widgets/TextFit.h"
@@ -55,6 +56,8 @@ void Backdrop(Color color) {
 void Glow(const Rect& rect, Color color) {
     if (!Gui::IsRepaint()) return;
     const Gui::StateScope restore;
+    // It fades out before its edges, so it may reach past the window.
+    const GuiAudit::BeyondEdges unbounded;
     Gui::SetTint(color);
     Gui::DrawTexture(rect, Radial());
 }

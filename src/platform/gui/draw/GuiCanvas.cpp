@@ -4,6 +4,7 @@
 #include <array>
 #include <numbers>
 
+#include "platform/gui/GuiAudit.h"
 #include "platform/gui/text/TextLayout.h"
 #include "platform/system/Screen.h"
 
@@ -130,6 +131,7 @@ bool GuiCanvas::IsClippedAway(Vector2 screenPoint) const {
 void GuiCanvas::AddBox(const Rect& rect, const GuiImageOptions& options, const Texture* image, bool smooth) {
     const Color32 tint = options.Tint * Tint;
     if (tint.A == 0 || rect.IsEmpty() || !(_scale > 0.0f) || !IsVisible(rect)) return;
+    if (GuiAudit::Watching()) GuiAudit::NoteDrawn(ScreenBounds(rect), _groups.back().Clip, image ? "picture" : "box");
 
     const Vector2 half = rect.Size() * 0.5f;
     const float margin = smooth ? EdgePixels / _scale : 0.0f;
@@ -189,11 +191,13 @@ void GuiCanvas::AddPolygon(std::span<const GuiPoint> corners, const Texture* ima
     }
 }
 
-void GuiCanvas::AddText(const TextLayout& layout, const Rect& rect, Vector2 alignment) {
+void GuiCanvas::AddText(const TextLayout& layout, const Rect& rect, Vector2 alignment, std::string_view text) {
     const Color32 tint = Tint;
     const Vector2 corner{rect.X + (rect.Width - layout.Width()) * alignment.X,
                          rect.Y + (rect.Height - layout.Height()) * alignment.Y};
-    if (tint.A == 0 || !(_scale > 0.0f) || !IsVisible({corner.X, corner.Y, layout.Width(), layout.Height()})) return;
+    const Rect bounds{corner.X, corner.Y, layout.Width(), layout.Height()};
+    if (tint.A == 0 || !(_scale > 0.0f) || !IsVisible(bounds)) return;
+    if (GuiAudit::Watching()) GuiAudit::NoteDrawn(ScreenBounds(bounds), _groups.back().Clip, text);
 
     const Vector2 origin = _toScreen.Apply(corner);
     const GuiMatrix pixelsToScreen{_toScreen.AxisX * (1.0f / _scale),

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/Gui.h"
@@ -41,8 +42,11 @@ public:
     // Three or four corners.
     void AddPolygon(std::span<const GuiPoint> corners, const Texture* image);
 
-    // `alignment` runs from (0, 0), the top left of the rectangle, to (1, 1).
-    void AddText(const TextLayout& layout, const Rect& rect, Vector2 alignment);
+    // `alignment` runs from (0, 0), the top left of the rectangle, to (1, 1). `text` names it to the audit.
+    void AddText(const TextLayout& layout, const Rect& rect, Vector2 alignment, std::string_view text = {});
+
+    // How many screen pixels a unit of the current coordinates spans.
+    float Scale() const { return _scale; }
 
     GuiDrawList& List() { return _list; }
     GlyphAtlas& Atlas() { return _atlas; }

@@ -1,0 +1,47 @@
+// Watches a repaint for what a player would see cut off: a shape or a text that reaches past the edge of the window, or
+// a text laid out wider or taller than the box it was drawn in. It is off unless a check starts it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/gui/draw/GuiDrawList.h"
+
+namespace OstrelKethra::Platform {
+
+struct GuiSpill {
+    float Pixels = 0.0f;  // The worst, in screen pixels.
+    std::string What;     // The text, or the bounds of the shape, that spilled that far.
+};
+
+struct GuiAuditReport {
+    GuiSpill OffWindow;
+    GuiSpill TooWide;  // A line that runs on past its box's side.
+    GuiSpill TooTall;  // Lines that run on below its box.
+};
+
+namespace GuiAudit {
+
+// Forgets what earlier repaints showed and starts watching.
+void Start();
+GuiAuditReport Stop();
+bool Watching();
+
+// Something drawn at these screen bounds under the innermost group's clip. A group that cuts it before the window's
+// edge hides the rest on purpose, and a shape that covers the whole window is a backdrop.
+void NoteDrawn(const GuiClip& bounds, const GuiClip& clip, std::string_view what);
+
+// While one lives, what is drawn may reach past the window: a backdrop's glows and the embers that rise into it.
+class [[nodiscard]] BeyondEdges {
+public:
+    BeyondEdges();
+    ~BeyondEdges();
+    BeyondEdges(const BeyondEdges&) = delete;
+    BeyondEdges& operator=(const BeyondEdges&) = delete;
+};
+
+// A text whose layout is this many screen pixels wider and taller than its box.
+void NoteText(float wider, float taller, std::string_view text);
+
+}  // namespace GuiAudit
+}  // namespace OstrelKethra::Platform
