@@ -96,8 +96,15 @@ bool SettingsRows::EditSlider(const Ui& ui, const Rect& rect, float& value, Sett
 
 void SettingsRows::RowLabel(const Ui& ui, const Rect& rect, std::string_view text, std::string_view valueText) {
     // A long title on a narrow screen gets a smaller font rather than run on under its button.
-    if (valueText.empty()) return TextFit::FitLabel(rect, text, ui.Styles.Label, false, LabelShrink);
-    Gui::Label(rect, fmt::format("{}  <color=#ffc060>{}</color>", text, valueText), ui.Styles.Label);
+    const GuiStyle& style = ui.Styles.Label;
+    if (valueText.empty()) return TextFit::FitLabel(rect, text, style, false, LabelShrink);
+    // The value stays whole: the title shrinks, and is cut at the last, in the room that the value leaves it.
+    const std::string value = fmt::format("  <color=#ffc060>{}</color>", valueText);
+    const float room = rect.Width - TextFit::LineW(style, value, style.FontSize);
+    const TextFit::Fitted& title = TextFit::FitOneLine(style, text, room, LabelShrink);
+    GuiStyle fitted = style;
+    fitted.FontSize = title.Size;
+    Gui::Label(rect, title.Text + value, fitted);
 }
 
 std::string SettingsRows::Grey(std::string_view text) {

@@ -11,6 +11,7 @@
 #include "net/client/GameClient.h"
 #include "platform/gui/text/RichText.h"
 #include "screens/social/VoiceTab.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/VoiceSettings.h"
 #include "shared/core/GameConfig.h"
 #include "shared/social/SocialText.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr Color InviteCol{0.3f, 0.22f, 0.1f, 0.5f};
 constexpr Color OfflineDot{0.4f, 0.42f, 0.45f, 1.0f};
 constexpr float LeftShare = 0.6f;
+constexpr float HeadingShrink = 0.7f;  // The smallest share of its size that the invitation heading is drawn at.
 constexpr float MemberButton = 120.0f;
 
 const std::string& ClanHex() {
@@ -204,8 +206,9 @@ void GroupTabs::DrawInviteList(GameClient& client, bool clan, const Rect& area, 
     const std::optional<GroupView>& group = clan ? client.Clan : client.Team;
     const int limit = clan ? SocialRules::MaxClan : SocialRules::MaxTeam;
     const bool allowed = group ? group->Leader == client.MyId && std::ssize(group->Members) < limit : !clan;
-    Gui::Label({area.X, area.Y, area.Width, 30.0f * u}, "<color=#a8acb0>Пригласить игроков рядом</color>",
-               _ui.Styles.Label);
+    // In a narrow window the heading shrinks rather than run on past the list's column.
+    TextFit::FitLabel({area.X, area.Y, area.Width, 30.0f * u}, "<color=#a8acb0>Пригласить игроков рядом</color>",
+                      _ui.Styles.Label, false, HeadingShrink);
 
     _nearby.clear();
     for (const auto& [id, player] : client.Players) {

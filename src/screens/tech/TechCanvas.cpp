@@ -7,6 +7,7 @@
 #include "platform/scene/Time.h"
 #include "screens/tech/TechRibbon.h"
 #include "screens/widgets/Padlock.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/core/Blueprints.h"
 #include "shared/core/Items.h"
 #include "shared/core/TechTree.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace Palette;
 
 constexpr float HoverRate = 8.0f;
+constexpr float CostTextShrink = 0.6f;  // The smallest share of its size that a cost is drawn at, zoomed out.
 constexpr float BurstSeconds = 0.9f, PopSeconds = 0.35f, GrowSeconds = 0.5f;
 constexpr Color RingLight{1.0f, 0.95f, 0.85f};
 constexpr Color DotCol{1.0f, 0.85f, 0.5f};
@@ -268,12 +270,14 @@ void TechCanvas::DrawCostPill(const TechNode& node, Vector2 c, float s, float m,
     const float pill = Max(16.0f, m);
     const std::string text = std::to_string(node.Cost);
     GuiStyle style = _ui.Styles.Badge;
-    const float width = 1.35f * pill + TextW(style, text) * Clamp(_view.Zoom(), 0.6f, 1.2f);
+    const float textWidth = TextW(style, text) * Clamp(_view.Zoom(), CostTextShrink, 1.2f);
+    const float width = 1.35f * pill + textWidth;
     const Rect box{c.X - width / 2.0f, c.Y - s / 2.0f - 0.62f * pill, width, pill};
     if (_layer == NodeLayer::Words) {
         style.Alignment = GuiAlign::MiddleLeft;
         style.TextColor = shortOf ? Color(1.0f, 0.7f, 0.6f) : Color(0.8f, 1.0f, 0.7f);
-        Gui::Label({box.X + 1.1f * pill, box.Y, width - pill, pill}, text, style);
+        // The pill grows and shrinks with the zoom, and the figure with it, so that it stays inside the round end.
+        TextFit::FitLabel({box.X + 1.1f * pill, box.Y, textWidth, pill}, text, style, false, CostTextShrink);
         return;
     }
     Paint::Round(box, shortOf ? Color(0.3f, 0.1f, 0.07f, 0.97f) : Color(0.13f, 0.24f, 0.11f, 0.97f), pill / 2.0f);
