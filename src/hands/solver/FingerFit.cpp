@@ -487,7 +487,16 @@ FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripReques
 
     const FingerFlex flex = IndexCurve(request.Index, bestCurl);
     FingerTrial trial(pose, target, Finger::Index, bestSide, 0.0f);
-    if (request.Index == IndexMode::Rest) return trial.Nudge3(trial.LayOnto(flex));
+    if (request.Index == IndexMode::Rest) {
+        // The polish weighs every segment, but only the middle one of a resting finger should touch.
+        const FingerFlex laid = trial.LayOnto(flex);
+        const float laidMisfit = trial.RestingMisfit(laid);
+        const FingerAngles nudged = trial.Nudge3(laid);
+        const FingerAngles chosen =
+            laidMisfit < trial.RestingMisfit(nudged.Flex) ? FingerAngles{laid, bestSide} : nudged;
+        trial.Put(chosen.Flex);
+        return chosen;
+    }
     trial.Put(flex);
     return {flex, bestSide};
 }

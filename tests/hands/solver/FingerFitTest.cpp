@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
@@ -78,6 +79,28 @@ TEST_F(FarBarTest, EveryFingerFindsAWayToRestEachSegmentOnIt) {
             EXPECT_GT(gap, -0.001f) << "finger " << finger << " phalanx " << phalanx;
         }
     }
+}
+
+// A resting index finger lays its middle segment on a bar beside its pad's point. The last polish weighs every segment
+// alike, and must not lift that one off to bring the others nearer.
+TEST_F(FarBarTest, ARestingIndexKeepsItsMiddleSegmentOnTheItem) {
+    HandRig rig(SpawnCharacter(), false);
+    ASSERT_TRUE(rig.Valid);
+    HandPose pose(rig);
+    pose.Snapshot();
+    constexpr float Radius = 0.012f, Up = 0.025f;
+    const Vector3 bar =
+        rig.Hand->Position() + rig.AlongW() * (rig.PalmLengthW() + 0.05f) + rig.PalmNormalW() * (Radius + Up);
+    GripTarget target;
+    target.Capsules.push_back({bar - rig.AcrossW() * 0.08f, bar + rig.AcrossW() * 0.08f, Radius});
+    const int middle = HandRig::Id(Finger::Index, Phalanx::Intermediate);
+    const Vector3 point =
+        Vector3::Lerp(pose.A(middle), pose.B(middle), 0.5f) + rig.PalmNormalW() * Up + rig.AcrossW() * 0.01f;
+
+    FitIndex(pose, target, {.Index = IndexMode::Rest, .Point = point});
+    const float gap = SegContact(pose, target, middle) - Stop;
+    EXPECT_LT(gap, Closing::Tol);
+    EXPECT_GT(gap, -Closing::Tol);
 }
 
 }  // namespace
