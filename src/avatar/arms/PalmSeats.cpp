@@ -4,6 +4,7 @@
 
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/BodyProbe.h"
+#include "avatar/arms/SupportPlace.h"
 #include "avatar/body/HeldPoints.h"
 #include "hands/solver/HandContact.h"
 
@@ -96,7 +97,7 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
         if (!_supJob.Running()) {
             _supAt = holder.InverseTransformPoint(st.SupportAt);
             const HoldSpec& spec = _gear.HeldSpec;
-            const Quaternion rotation = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
+            const Quaternion rotation = holder.Rotation() * SupportPlace::Rotation(spec);
             _supBaseLocal = arm.Frame->LocalPosition();
             _supBaseOff = arm.Offset;
             _supBasePalm = arm.Palm;

@@ -259,6 +259,18 @@ TEST_F(AvatarGripTest, ALongGunsSupportPalmOnlyBacksAwayFromTheForeEnd) {
     EXPECT_LE(grip->SupportSeat, 0.022f);
 }
 
+// A handgun's second hand cups the first: its palm meets the first hand or the grip within the seat's search, rather
+// than reaching as far as the search goes and closing on air below the grip.
+TEST_F(AvatarGripTest, AHandgunsSecondPalmMeetsTheFirstHandOrTheGrip) {
+    HandGrip::Async = false;
+    for (const ItemId item : {ItemId::Pistol, ItemId::FlareGun}) {
+        Hold(item);
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_GT(grip->SupportSeat, -0.0215f) << NameOf(item);
+        EXPECT_LT(grip->SupportSeat, 0.0215f) << NameOf(item);
+    }
+}
+
 // A seat measured after the arms were posed waits for the next solve, so the hand never leaves its hold for it.
 TEST_F(AvatarGripTest, TheSupportHandStaysOnItsHoldWhileItsSeatIsMeasured) {
     HandGrip::Async = false;
