@@ -125,6 +125,13 @@ std::vector<View> WorldViews() {
              Screens(world).Overlay->Feed.PreviewGain(ItemId::Wood, 120);
          },
          nothing},
+        {"touch_hud", [](PlayedWorld&) { Settings::ShowTouchButtons = true; },
+         [](PlayedWorld& world) {
+             Settings::ShowTouchButtons = false;
+             world.Root->Controls.ReleaseAll();
+         }},
+        {"build_picker", [](PlayedWorld& world) { world.Root->SetBuildKind(StructureKind::TriFoundation); },
+         [](PlayedWorld& world) { world.Root->SetBuildKind(StructureKind::None); }},
         {"pause", [](PlayedWorld& world) { world.Root->Paused = true; },
          [](PlayedWorld& world) { world.Root->Paused = false; }},
         {"death", [](PlayedWorld& world) { Screens(world).PreviewDeath = true; },
