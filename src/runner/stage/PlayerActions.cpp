@@ -23,9 +23,9 @@ constexpr int FirstWorldFrames = 2;  // The world is first drawn in the frame th
 constexpr int FramesPerPicture = 4;
 constexpr int MostPictures = 12;
 
-Routine PictureLoading(Stage& stage, int number) {
+Routine PictureFrame(Stage& stage, std::string name) {
     co_await EndOfFrame();
-    Application::SaveScreen(stage.Output.PathOf(fmt::format("loading_{:02}.png", number)));
+    Application::SaveScreen(stage.Output.PathOf(name));
 }
 constexpr float AnswerSeconds = 5.0f;  // Real time: a loaded machine lengthens the frames, not the round trip.
 constexpr int MaxPolls = 30;
@@ -53,12 +53,15 @@ Routine Join(Stage& stage) {
         stage.Loading.Frame();
         const int picture = frame / FramesPerPicture;
         if (pictured && frame % FramesPerPicture == 0 && picture <= MostPictures && !root.InGame())
-            co_await PictureLoading(stage, picture);
+            co_await PictureFrame(stage, fmt::format("loading_{:02}.png", picture));
     }
     if (!root.InGame()) throw ScriptError("could not connect: " + root.MenuMessage);
+    // The world's first frame is pictured once it has been timed, so that the picture does not lengthen the loading.
+    const bool worldPictured = CommandLine::Has("-worldshot");
     for (int frame = 0; frame < FirstWorldFrames; ++frame) {
         co_await NextFrame();
         stage.Loading.Frame();
+        if (worldPictured && frame == 0) co_await PictureFrame(stage, "loading_world.png");
     }
     stage.Log("{}", stage.Loading.Summary());
     WriteFileAtomically(stage.Output.PathOf("loading_frames.txt"), stage.Loading.Timeline());
