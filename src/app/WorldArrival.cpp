@@ -9,8 +9,12 @@
 #include "platform/scene/Node.h"
 #include "platform/system/Window.h"
 #include "settings/MobileQuality.h"
+#include "vehicles/VehicleArt.h"
+#include "weapons/art/WeaponArt.h"
+#include "worldview/ViewContext.h"
 #include "worldview/WorldView.h"
 #include "worldview/landscape/GroundAhead.h"
+#include "worldview/nodes/trees/TreeTextures.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -42,12 +46,21 @@ ItemId IconToReady(const Inventory& pack, int step) {
     return HotbarEmpty(pack) ? StandIn : ItemId::None;
 }
 
+// The pictures that the view's steps would otherwise paint on the main thread.
+void PaintAhead() {
+    WeaponArt::PaintAhead(ViewQuality::HighAt(MobileQuality::Detect()));
+    TreeTextures::PaintBirchBarkAhead();
+    VehicleArt::PaintAhead();
+}
+
 }  // namespace
 
 WorldArrival::WorldArrival(GameClient& client, LastingArt& art)
     : _client(client),
       _art(art),
-      _ground(std::make_unique<GroundAhead>(client, MobileQuality::Detect() == MobileQuality::Tier::Low)) {}
+      _ground(std::make_unique<GroundAhead>(client, MobileQuality::Detect() == MobileQuality::Tier::Low)) {
+    PaintAhead();
+}
 
 WorldArrival::~WorldArrival() {
     if (_view) _view->GetNode()->DestroyNow();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/MadeAhead.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/props/PropMaterials.h"
 #include "platform/render/Material.h"
@@ -16,6 +17,23 @@ constexpr int SkidQueue = 2990;  // Under other translucent things,
 constexpr int BlurQueue = 3010;  // and over them.
 
 using VehicleTextures::Maps;
+
+// The noise that the code's own materials are painted with, which takes longer than all the rest of the set.
+struct Paints {
+    Maps Paint, Wood, Grime, Rubber;
+};
+
+Paints PaintAll() {
+    return {VehicleTextures::PaintTexture(256, 23), VehicleTextures::NoiseTexture(128, 31, 0.6f, 1),
+            VehicleTextures::NoiseTexture(128, 7, 0.7f, 1), VehicleTextures::RubberTexture(128, 5)};
+}
+
+MadeAhead<Paints>& PaintsAhead() {
+    static MadeAhead<Paints> paints(PaintAll);
+    return paints;
+}
+
+bool setMade = false;
 
 MaterialPtr Pbr(const Maps& maps, Color tint, float metallic, float smoothness, float tiling = 1) {
     MaterialPtr material = Material::Create("OstrelLit");
@@ -47,10 +65,10 @@ MaterialPtr Or(const MaterialPtr& wanted, const MaterialPtr& fallback) {
     return wanted ? wanted : fallback;
 }
 
-void AddBodywork(VehicleArt& set, const ArtLibrary& art) {
-    const Maps paint = VehicleTextures::PaintTexture(256, 23);
+void AddBodywork(VehicleArt& set, const ArtLibrary& art, const Paints& paints) {
+    const Maps& paint = paints.Paint;
     const MaterialPtr rustPaint = Pbr(paint, {0.5f, 0.3f, 0.2f}, 0.6f, 0.4f, 1.6f);
-    const MaterialPtr wood = Pbr(VehicleTextures::NoiseTexture(128, 31, 0.6f, 1), {0.45f, 0.36f, 0.26f}, 0, 0.2f, 1.5f);
+    const MaterialPtr wood = Pbr(paints.Wood, {0.45f, 0.36f, 0.26f}, 0, 0.2f, 1.5f);
     set.Pipe = Or(Tinted(art.Iron, {0.62f, 0.48f, 0.38f}, 0.3f), rustPaint);
     set.RustSheet = Or(Pick(art.GradeTrim, BuildGrade::Metal), Or(art.Iron, rustPaint));
     set.Corrugated = Or(Pick(art.GradeMain, BuildGrade::Metal), set.RustSheet);
@@ -59,9 +77,9 @@ void AddBodywork(VehicleArt& set, const ArtLibrary& art) {
     set.FadedPaint = Pbr(paint, {0.45f, 0.5f, 0.42f}, 0.6f, 0.35f, 1.3f);
 }
 
-void AddMachinery(VehicleArt& set, const ArtLibrary& art) {
-    const Maps grime = VehicleTextures::NoiseTexture(128, 7, 0.7f, 1);
-    const Maps rubber = VehicleTextures::RubberTexture(128, 5);
+void AddMachinery(VehicleArt& set, const ArtLibrary& art, const Paints& paints) {
+    const Maps& grime = paints.Grime;
+    const Maps& rubber = paints.Rubber;
     set.Engine = Or(Tinted(art.Iron, {0.42f, 0.4f, 0.38f}, 0.35f), Pbr(grime, {0.2f, 0.19f, 0.18f}, 0.7f, 0.35f, 0.6f));
     set.Steel = Or(Tinted(art.Steel, {0.8f, 0.78f, 0.74f}, 0.4f), Pbr(grime, {0.5f, 0.5f, 0.5f}, 0.9f, 0.4f, 0.6f));
     set.Rope = Or(Tinted(art.Canvas, {1.5f, 1.35f, 1.1f}), Pbr(grime, {0.55f, 0.47f, 0.33f}, 0, 0.15f, 2));
@@ -90,8 +108,9 @@ VehicleArt VehicleArt::Make(const ArtLibrary* art) {
     const ArtLibrary empty;
     const ArtLibrary& library = art ? *art : empty;
     VehicleArt set;
-    AddBodywork(set, library);
-    AddMachinery(set, library);
+    const Paints paints = PaintsAhead().Take();
+    AddBodywork(set, library, paints);
+    AddMachinery(set, library, paints);
     AddTranslucents(set);
     set.Cloth = Or(Tinted(library.Cloth, {0.42f, 0.4f, 0.32f}), Pbr({}, {0.4f, 0.33f, 0.26f}, 0, 0.2f));
     set.Skin = Or(library.Skin, Pbr({}, {0.8f, 0.64f, 0.5f}, 0, 0.3f));
@@ -101,7 +120,12 @@ VehicleArt VehicleArt::Make(const ArtLibrary* art) {
 
 const VehicleArt& VehicleArt::Get(const ArtLibrary* art) {
     static const VehicleArt set = Make(art);
+    setMade = true;
     return set;
+}
+
+void VehicleArt::PaintAhead() {
+    if (!setMade) PaintsAhead().Begin();
 }
 
 }  // namespace OstrelKethra::Client

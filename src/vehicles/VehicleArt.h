@@ -14,6 +14,9 @@ struct VehicleArt {
     static const VehicleArt& Get(const ArtLibrary* art);
     // A set of its own.
     static VehicleArt Make(const ArtLibrary* art);
+    // Begins painting the textures that the set is made with on the worker pool, unless the one set is made already.
+    // The next set made takes them.
+    static void PaintAhead();
 
     MaterialPtr Pipe, RustSheet, Corrugated, Planks, RoughWood, Rubber, RubberOld, Engine, Rope, Steel, FadedPaint,
         Lamp;

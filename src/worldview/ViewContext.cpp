@@ -49,9 +49,14 @@ Camera* CreateCamera(Node* root, const ArtLibrary* art, const ViewQuality& quali
 
 // Only a weak phone or a software rasteriser gets the low tier by itself; asked for on a desktop, it shows that
 // phone's view, not the high one.
+bool ViewQuality::HighAt(MobileQuality::Tier tier) {
+    return !Settings::IsMobile() && QualitySettings::Level() > 0 && tier != MobileQuality::Tier::Low;
+}
+
 ViewQuality ViewQuality::Choose() {
-    const bool lowTier = MobileQuality::Apply() == MobileQuality::Tier::Low;
-    const bool high = !Settings::IsMobile() && QualitySettings::Level() > 0 && !lowTier;
+    const MobileQuality::Tier tier = MobileQuality::Apply();
+    const bool lowTier = tier == MobileQuality::Tier::Low;
+    const bool high = HighAt(tier);
     ViewQuality quality = high ? HighQuality : ViewQuality{};
     ShaderGlobals::SetKeyword("OSTREL_HQ", quality.High);
     if (lowTier) quality.NodeDrawDistance = WeakDeviceNodeDistance;

@@ -8,6 +8,7 @@
 
 #include "meshes/motion/Tweens.h"
 #include "platform/render/Fwd.h"
+#include "settings/MobileQuality.h"
 #include "settings/Namespaces.h"
 #include "worldview/camera/CameraJolts.h"
 
@@ -28,6 +29,8 @@ struct ViewQuality {
 
     // Also applies the tier to the shaders and to the device.
     static ViewQuality Choose();
+    // Whether the high view goes with the tier, as Choose finds it.
+    static bool HighAt(MobileQuality::Tier tier);
 };
 
 struct WorldMaterials {

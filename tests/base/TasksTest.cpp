@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/JoinedTask.h"
+#include "base/MadeAhead.h"
 #include "base/Tasks.h"
 #include "support/LogCapture.h"
 
@@ -202,6 +203,23 @@ TEST(Tasks, AJoinedTaskDroppedUntakenWaitsForItsWork) {
     ASSERT_EQ(log.Lines.size(), 1u);
     EXPECT_NE(log.Lines[0].find("no ground"), std::string::npos);
     EXPECT_THROW(JoinedTask<int>([]() -> int { throw std::runtime_error("taken"); }).Take(), std::runtime_error);
+}
+
+// Work begun ahead is done once however often it is begun, and the one who asks first takes it; asked for when nothing
+// was begun, it is made on the spot; begun and never taken, it is done before it goes.
+TEST(Tasks, WorkMadeAheadIsMadeOnceForTheFirstWhoAsks) {
+    static std::atomic<int> made = 0;
+    {
+        MadeAhead<int> ahead(+[] { return ++made; });
+        EXPECT_EQ(ahead.Take(), 1) << "not begun";
+        ahead.Begin();
+        ahead.Begin();
+        EXPECT_EQ(ahead.Take(), 2);
+        EXPECT_EQ(made, 2) << "begun twice before it was taken";
+        EXPECT_EQ(ahead.Take(), 3) << "taken again without being begun";
+        ahead.Begin();
+    }
+    EXPECT_EQ(made, 4) << "let go untaken before its work was done";
 }
 
 TEST(TasksDeathTest, StoppingThePoolEndsWorkBeforeWhatItReadsGoes) {

@@ -130,11 +130,18 @@ std::vector<std::string> CollectRealNames() {
     return names;
 }
 
+bool tableMade = false;
+
 }  // namespace
 
 const MaterialTable& Materials(const MaterialPtr& lit, bool hq) {
     static const MaterialTable table = MakeTable(lit ? *lit : *Material::Create("OstrelLit"), hq);
+    tableMade = true;
     return table;
+}
+
+void PaintAhead(bool hq) {
+    if (!tableMade) PaintTexturesAhead(hq);
 }
 
 const MaterialTable& ViewModelMaterials(const MaterialPtr& lit, bool hq) {

@@ -39,6 +39,8 @@ enum Slot : int {
 
 // The first call copies the table from `lit`, with normal maps if `hq`; later calls get that table whatever they pass.
 const MaterialTable& Materials(const MaterialPtr& lit, bool hq);
+// Begins painting the table's own pictures on the worker pool, unless the table is made already.
+void PaintAhead(bool hq);
 // The same slots, drawn with the first-person projection.
 const MaterialTable& ViewModelMaterials(const MaterialPtr& lit, bool hq);
 int SlotCount();

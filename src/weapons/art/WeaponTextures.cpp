@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/MadeAhead.h"
 #include "base/Math.h"
 #include "platform/render/Texture.h"
 #include "settings/Settings.h"
@@ -44,8 +45,8 @@ TexturePtr Upload(std::string name, TextureFormat format, const std::vector<Colo
                                      pixels);
 }
 
-TexturePtr GrayTexture(std::string name, const HeightField& level) {
-    return ColorTexture(std::move(name), [&](float u, float v) {
+std::vector<Color32> GrayPixels(const HeightField& level) {
+    return Sampled([&](float u, float v) {
         const std::uint8_t gray = Truncated(level(u, v));
         return Color32{gray, gray, gray};
     });
@@ -106,15 +107,9 @@ float Fbm(float u, float v, int basePeriod, int octaves, int seed) {
     return sum / total;
 }
 
-TexturePtr ColorTexture(std::string name, const ColorField& color) {
-    return Upload(std::move(name), TextureFormat::Srgb8, Sampled(color));
-}
+namespace {
 
-TexturePtr DataTexture(std::string name, const ColorField& value) {
-    return Upload(std::move(name), TextureFormat::Linear8, Sampled(value));
-}
-
-TexturePtr NormalTexture(std::string name, const HeightField& height, float strength) {
+std::vector<Color32> NormalPixels(const HeightField& height, float strength) {
     const std::vector<float> heights = Sampled(height);
     const auto heightAt = [&](int column, int row) {
         return heights[Wrapped(row, TextureSize) * TextureSize + Wrapped(column, TextureSize)];
@@ -132,24 +127,79 @@ TexturePtr NormalTexture(std::string name, const HeightField& height, float stre
             pixels.push_back(xInRed ? Color32{x, y, z, 255} : Color32{255, y, z, x});
         }
     }
-    return Upload(std::move(name), TextureFormat::Linear8, pixels);
+    return pixels;
+}
+
+// A picture painted, but not yet sent to the driver, which only the main thread may do.
+struct Painted {
+    std::string Name;
+    TextureFormat Format = TextureFormat::Srgb8;
+    std::vector<Color32> Pixels;
+
+    TexturePtr ToTexture() const { return Upload(Name, Format, Pixels); }
+    TexturePtr ToTextureIfAny() const { return Pixels.empty() ? nullptr : ToTexture(); }
+};
+
+struct PaintedSet {
+    Painted Noise, Wear, Grain, Rust, Mask;
+    Painted NoiseNormal, StippleNormal, GrainNormal;  // Empty at low quality.
+};
+
+PaintedSet PaintSet(bool hq) {
+    PaintedSet set{
+        .Noise = {"gun-noise", TextureFormat::Srgb8,
+                  GrayPixels([](float u, float v) { return 0.9f + 0.1f * Fbm(u, v, 4, 4, 1); })},
+        .Wear = {"gun-wear", TextureFormat::Srgb8,
+                 GrayPixels([](float u, float v) { return 0.92f + 0.08f * Fbm(u, v, 2, 3, 9); })},
+        .Grain = {"gun-grain", TextureFormat::Srgb8, Sampled(WoodGrain)},
+        .Rust = {"gun-rust", TextureFormat::Srgb8, Sampled(RustOverSteel)},
+        .Mask = {"gun-mask", TextureFormat::Linear8, Sampled(SmoothnessMask)},
+    };
+    if (!hq) return set;
+    set.NoiseNormal = {"gun-noise-n", TextureFormat::Linear8,
+                       NormalPixels([](float u, float v) { return Fbm(u, v, 8, 3, 3); }, 2.5f)};
+    set.StippleNormal = {"gun-stipple-n", TextureFormat::Linear8, NormalPixels(Stipple, 3.0f)};
+    set.GrainNormal = {"gun-grain-n", TextureFormat::Linear8,
+                       NormalPixels([](float u, float v) { return Square(Square(GrowthRing(u, v))); }, 1.2f)};
+    return set;
+}
+
+MadeAhead<PaintedSet>& SetAhead(bool hq) {
+    static MadeAhead<PaintedSet> high(+[] { return PaintSet(true); });
+    static MadeAhead<PaintedSet> plain(+[] { return PaintSet(false); });
+    return hq ? high : plain;
+}
+
+}  // namespace
+
+TexturePtr ColorTexture(std::string name, const ColorField& color) {
+    return Upload(std::move(name), TextureFormat::Srgb8, Sampled(color));
+}
+
+TexturePtr DataTexture(std::string name, const ColorField& value) {
+    return Upload(std::move(name), TextureFormat::Linear8, Sampled(value));
+}
+
+TexturePtr NormalTexture(std::string name, const HeightField& height, float strength) {
+    return Upload(std::move(name), TextureFormat::Linear8, NormalPixels(height, strength));
+}
+
+void PaintTexturesAhead(bool hq) {
+    SetAhead(hq).Begin();
 }
 
 Textures MakeTextures(bool hq) {
-    Textures textures{
-        .Noise = GrayTexture("gun-noise", [](float u, float v) { return 0.9f + 0.1f * Fbm(u, v, 4, 4, 1); }),
-        .Wear = GrayTexture("gun-wear", [](float u, float v) { return 0.92f + 0.08f * Fbm(u, v, 2, 3, 9); }),
-        .Grain = ColorTexture("gun-grain", WoodGrain),
-        .Rust = ColorTexture("gun-rust", RustOverSteel),
-        .Mask = DataTexture("gun-mask", SmoothnessMask),
+    const PaintedSet painted = SetAhead(hq).Take();
+    return {
+        .Noise = painted.Noise.ToTexture(),
+        .Wear = painted.Wear.ToTexture(),
+        .Grain = painted.Grain.ToTexture(),
+        .Rust = painted.Rust.ToTexture(),
+        .Mask = painted.Mask.ToTexture(),
+        .NoiseNormal = painted.NoiseNormal.ToTextureIfAny(),
+        .StippleNormal = painted.StippleNormal.ToTextureIfAny(),
+        .GrainNormal = painted.GrainNormal.ToTextureIfAny(),
     };
-    if (!hq) return textures;
-    textures.NoiseNormal = NormalTexture(
-        "gun-noise-n", [](float u, float v) { return Fbm(u, v, 8, 3, 3); }, 2.5f);
-    textures.StippleNormal = NormalTexture("gun-stipple-n", Stipple, 3.0f);
-    textures.GrainNormal = NormalTexture(
-        "gun-grain-n", [](float u, float v) { return Square(Square(GrowthRing(u, v))); }, 1.2f);
-    return textures;
 }
 
 }  // namespace OstrelKethra::Client::WeaponArt

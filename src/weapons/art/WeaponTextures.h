@@ -33,6 +33,9 @@ struct Textures {
     TexturePtr NoiseNormal, StippleNormal, GrainNormal;  // Null at low quality.
 };
 
+// Painted on the worker pool when begun ahead.
 Textures MakeTextures(bool hq);
+// Begins painting the next set's pictures on the worker pool.
+void PaintTexturesAhead(bool hq);
 
 }  // namespace OstrelKethra::Client::WeaponArt

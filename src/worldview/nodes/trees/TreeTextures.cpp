@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/MadeAhead.h"
 #include "platform/math/Math.h"
 #include "platform/render/Texture.h"
 #include "shared/world/SeededRandom.h"
@@ -115,29 +116,53 @@ TexturePtr Upload(TextureDesc desc, const std::vector<Color32>& pixels) {
 }
 
 template <typename ColorAt>
-TexturePtr PaintBark(std::string name, TextureFormat format, const ColorAt& colorAt) {
+std::vector<Color32> PaintBarkPixels(const ColorAt& colorAt) {
     std::vector<Color32> pixels;
     pixels.reserve(BarkW * BarkH);
     for (int y = 0; y < BarkH; ++y) {
         for (int x = 0; x < BarkW; ++x) pixels.push_back(colorAt(x, y));
     }
+    return pixels;
+}
+
+TexturePtr UploadBark(std::string name, TextureFormat format, const std::vector<Color32>& pixels) {
     return Upload({.Name = std::move(name), .Width = BarkW, .Height = BarkH, .Format = format, .Anisotropy = 4},
                   pixels);
 }
 
-TexturePtr BarkTexture(const BarkShade& shade) {
-    return PaintBark("Birch bark", TextureFormat::Srgb8, [&](int x, int y) {
+template <typename ColorAt>
+TexturePtr PaintBark(std::string name, TextureFormat format, const ColorAt& colorAt) {
+    return UploadBark(std::move(name), format, PaintBarkPixels(colorAt));
+}
+
+std::vector<Color32> BarkPixels(const BarkShade& shade) {
+    return PaintBarkPixels([&](int x, int y) {
         const Color paper = Color::Lerp({0.86f, 0.86f, 0.84f}, {0.94f, 0.91f, 0.84f}, TileNoise(x, y, 3, 6, 23));
         return Color::Lerp({0.12f, 0.10f, 0.08f}, paper, (shade.At(x, y) - 0.08f) / 0.86f);
     });
 }
 
-TexturePtr NormalFromHeight(const BarkShade& height) {
-    return PaintBark("Birch bark normal", TextureFormat::Linear8, [&](int x, int y) {
+std::vector<Color32> NormalPixelsFromHeight(const BarkShade& height) {
+    return PaintBarkPixels([&](int x, int y) {
         const Vector2 fall{height.At(x - 1, y) - height.At(x + 1, y), height.At(x, y - 1) - height.At(x, y + 1)};
         const Vector3 packed = Vector3(fall * BarkBump, 1).Normalized() * 0.5f + Vector3::Uniform(0.5f);
         return Color{packed.X, packed.Y, packed.Z};
     });
+}
+
+// The birch bark's pixels, which only the main thread may send to the driver.
+struct PaintedBark {
+    std::vector<Color32> Albedo, Normal;
+};
+
+PaintedBark PaintBirchBark() {
+    const BarkShade shade;
+    return {BarkPixels(shade), NormalPixelsFromHeight(shade)};
+}
+
+MadeAhead<PaintedBark>& BirchBarkAhead() {
+    static MadeAhead<PaintedBark> bark(PaintBirchBark);
+    return bark;
 }
 
 void Plot(std::vector<Color32>& pixels, int x, int y, Color color) {
@@ -170,9 +195,14 @@ void PaintLeaf(std::vector<Color32>& pixels, SeededRandom& random) {
 
 }  // namespace
 
+void PaintBirchBarkAhead() {
+    BirchBarkAhead().Begin();
+}
+
 Bark BirchBark() {
-    const BarkShade shade;
-    return {BarkTexture(shade), NormalFromHeight(shade)};
+    const PaintedBark painted = BirchBarkAhead().Take();
+    return {UploadBark("Birch bark", TextureFormat::Srgb8, painted.Albedo),
+            UploadBark("Birch bark normal", TextureFormat::Linear8, painted.Normal)};
 }
 
 // Plates 32 texels wide and 80 tall, every other column shifted by half a plate.

@@ -11,8 +11,10 @@ struct Bark {
     TexturePtr Normal;
 };
 
-// On bark, x runs round the trunk and y along it.
+// On bark, x runs round the trunk and y along it. Painted by the worker pool when begun ahead.
 Bark BirchBark();
+// Begins painting the next birch bark on the worker pool.
+void PaintBirchBarkAhead();
 TexturePtr PineBarkTexture();
 // A spray of twigs and leaves on a clear ground.
 TexturePtr LeafTexture();
