@@ -21,10 +21,11 @@ constexpr float LongestSurfaceWait = 2.0f;
 
 }  // namespace
 
+// What needs none of the building surfaces comes before their step, so that it is built while their bakes go on.
 const WorldView::Parts::Step WorldView::Parts::Steps[] = {
-    &Parts::BeginMonuments, &Parts::WarmWeaponArt,  &Parts::BuildContext,     &Parts::BuildLandscape,
-    &Parts::BuildMonuments, &Parts::BuildNodes,     &Parts::TakeSurfaces,     &Parts::BuildStructures,
-    &Parts::BuildShowcase,  &Parts::BuildCreatures, &Parts::BuildFirstPerson, &Parts::BuildVehicles,
+    &Parts::BeginMonuments, &Parts::WarmWeaponArt, &Parts::BuildContext,    &Parts::BuildLandscape,
+    &Parts::BuildMonuments, &Parts::BuildNodes,    &Parts::BuildCreatures,  &Parts::BuildFirstPerson,
+    &Parts::BuildVehicles,  &Parts::TakeSurfaces,  &Parts::BuildStructures, &Parts::BuildShowcase,
     &Parts::BuildBodies,    &Parts::BuildEconomy,
 };
 

@@ -1,4 +1,4 @@
-// The sub-views of one world, in the order in which they are built. For the world view's own source files.
+// The sub-views of one world, each declared after those that it takes. For the world view's own source files.
 #pragma once
 
 #include <optional>
