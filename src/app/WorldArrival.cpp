@@ -74,7 +74,10 @@ bool WorldArrival::Step() {
         _view->BuildUnseenLater = !Window::IsHeadless();
         _view->GroundMadeAhead = std::move(_ground);
     }
-    while (!_built && roomLeft()) _built = _view->Build(_client);
+    while (!_built && roomLeft()) {
+        _built = _view->Build(_client);
+        if (!_built && Rehearsing() && _view->RehearseWhileWaiting(RehearsalEnd())) break;
+    }
     return _built && Rehearsed();
 }
 

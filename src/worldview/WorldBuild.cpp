@@ -104,8 +104,10 @@ bool WorldView::Parts::BuildNodes() {
 bool WorldView::Parts::TakeSurfaces() {
     if (WaitForPool) return true;
     if (_surfacesAwaited < 0.0f) _surfacesAwaited = Time::UnscaledNow();
-    if (Time::UnscaledNow() - _surfacesAwaited >= LongestSurfaceWait) return true;
-    return LooksPrewarm::TakeBaked(Context->Art) && Texture::CompressionsRunning() == 0;
+    const bool taken = Time::UnscaledNow() - _surfacesAwaited >= LongestSurfaceWait ||
+                       (LooksPrewarm::TakeBaked(Context->Art) && Texture::CompressionsRunning() == 0);
+    _awaitingPool = !taken;
+    return taken;
 }
 
 bool WorldView::Parts::BuildStructures() {

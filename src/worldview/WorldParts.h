@@ -47,6 +47,8 @@ struct WorldView::Parts {
     // A slice, in each frame after the first, of what the steps left for later; true once nothing is left.
     bool BuildLater();
     bool LeftForLater() const { return _showcaseLater; }
+    // The last step waited for the worker pool, and is taken again in a later frame.
+    bool AwaitingPool() const { return _awaitingPool; }
 
     // Set, the steps wait for the worker pool rather than for frames.
     bool WaitForPool = false;
@@ -119,6 +121,7 @@ private:
     std::size_t _built = 0;
     float _surfacesAwaited = -1.0f;  // By the frames' clock.
     bool _showcaseLater = false;
+    bool _awaitingPool = false;
 };
 
 }  // namespace OstrelKethra::Client

@@ -41,6 +41,22 @@ bool WorldView::Build(GameClient& client) {
 bool WorldView::Rehearse(double until) {
     Camera& camera = *Cam();
     camera.SetEnabled(false);  // Else the loading screen's frames would paint the world behind it.
+    StageFirstFrame();
+    return _rehearsal.Step(camera, until);
+}
+
+// Nothing is built between two of these calls, so the steps of the rehearsal keep their order.
+bool WorldView::RehearseWhileWaiting(double until) {
+    if (!_parts || !_parts->AwaitingPool()) return false;
+    if (!_builtSoFarRehearsed) {
+        StageFirstFrame();
+        _builtSoFarRehearsed = _builtSoFar.Step(*Cam(), until);
+    }
+    return true;
+}
+
+// The camera and what it shows stand as in the first frame of the world, as far as they are built.
+void WorldView::StageFirstFrame() {
     // Until the first frame nothing is shown in the hands, which the camera reads as none.
     const ItemId shown = std::exchange(_heldItem, ItemId::None);
     UpdateCamera(0.0f, false);
@@ -49,7 +65,6 @@ bool WorldView::Rehearse(double until) {
     ShowSurroundings(eye);
     _parts->Landscape->RenderGrass(eye);
     _parts->Landscape->ShowTerrainFrom(eye);
-    return _rehearsal.Step(camera, until);
 }
 
 void WorldView::Unveil() {
@@ -87,7 +102,8 @@ void WorldView::UpdateCamera(float dt, bool aiming) {
     input.BowZoom = BowZoom;
     input.ThirdPerson = ThirdPerson();
     const WeaponView& gun = *_parts->Gun;
-    input.Recoiling = _parts->Held->Recoiling() || (gun.Active() && gun.SightDeviation() > 0.0f);
+    const bool heldRecoils = _parts->Held && _parts->Held->Recoiling();
+    input.Recoiling = heldRecoils || (gun.Active() && gun.SightDeviation() > 0.0f);
     input.Punch = gun.CamPunch();
     input.AimedFov = gun.AdsFov(_heldItem, WorldCamera::AimFieldOfView);
     if (CameraOverride) input.Override = Pose{CameraPos, CameraRot};
@@ -113,7 +129,7 @@ void WorldView::ShowSurroundings(Vector3 eye) {
 
     parts.Monuments->Update(dayTime);
 
-    parts.Showcase->Update(Cam());
+    if (parts.Showcase) parts.Showcase->Update(Cam());
 
     _underwater = ApplyUnderwater(*Cam(), *client.Field);
 

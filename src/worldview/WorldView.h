@@ -53,6 +53,9 @@ public:
     // first frame draws, from where its camera will stand, until `until` (by MonotonicSeconds) in each call, and
     // answers true once that is done. From the first call on the camera stays off, until Unveil.
     bool Rehearse(double until);
+    // While the building waits for the worker pool: readies the driver for what is built so far, until `until`, so
+    // that the rehearsal of the whole later passes over it quickly. Answers whether the building is waiting.
+    bool RehearseWhileWaiting(double until);
     void Unveil();
     // One frame, after the client's update. `dt` is unscaled.
     void Render(float dt, ItemId heldItem, int heldSlot, bool aiming);
@@ -141,6 +144,7 @@ private:
     struct Parts;
 
     void UpdateCamera(float dt, bool aiming);
+    void StageFirstFrame();
     void UpdateSurroundings(float dt, Vector3 eye);
     void ShowSurroundings(Vector3 eye);
     void UpdateActors(float dt, Vector3 eye);
@@ -151,6 +155,8 @@ private:
 
     std::unique_ptr<Parts> _parts;
     RenderPipeline::Rehearsal _rehearsal;
+    RenderPipeline::Rehearsal _builtSoFar;  // What the building had made when it first waited.
+    bool _builtSoFarRehearsed = false;
     ItemId _heldItem = ItemId::Count;
     bool _underwater = false;
 };
