@@ -16,6 +16,7 @@
 #include "screens/Hud.h"
 #include "screens/PlayedWorld.h"
 #include "screens/items/ItemPick.h"
+#include "screens/layout/PlacedThings.h"
 #include "screens/overlay/WorldOverlay.h"
 #include "screens/social/SocialScreen.h"
 #include "settings/Settings.h"
@@ -60,6 +61,15 @@ const Allowance Allowances[] = {
     {"item_card", Portrait, [](WindowSize) { return TolerancePixels; }, [](WindowSize) { return 10.0f; }},
     {"crafting", Portrait, [](WindowSize) { return TolerancePixels; }, [](WindowSize) { return 10.0f; }},
     {"research", Portrait, [](WindowSize) { return TolerancePixels; }, [](WindowSize) { return 10.0f; }},
+    // Beside that backpack a portrait window leaves the container column room for one slot, and a container's grid
+    // keeps at least three columns: its third slot and the furnace's and turret's state words run past the window.
+    {"box", Portrait, [](WindowSize size) { return 50.0f * Unit(size); }, [](WindowSize) { return TolerancePixels; }},
+    {"cupboard", Portrait, [](WindowSize size) { return 50.0f * Unit(size); },
+     [](WindowSize) { return TolerancePixels; }},
+    {"furnace", Portrait, [](WindowSize size) { return 55.0f * Unit(size); },
+     [](WindowSize size) { return 85.0f * Unit(size); }},
+    {"turret", Portrait, [](WindowSize size) { return 50.0f * Unit(size); },
+     [](WindowSize size) { return 65.0f * Unit(size); }},
     // The tree's first framing zooms out no further than 0.4, at which a tier is wider than a portrait window.
     {"tech", Portrait, [](WindowSize) { return 20.0f; }, [](WindowSize) { return 5.0f; }},
 };
@@ -169,6 +179,36 @@ std::vector<View> WorldViews() {
     };
 }
 
+// What is built for the container windows and the keypad.
+struct Placed {
+    int Box = 0, Furnace = 0, Cupboard = 0, Turret = 0, Door = 0;
+};
+
+View ContainerView(const char* name, PlacedThings& things, const int& id) {
+    return {name,
+            [&things, &id, name](PlayedWorld&) {
+                if (!things.Open(id)) ADD_FAILURE() << name << " did not open";
+            },
+            [&things](PlayedWorld&) { things.Close(); }};
+}
+
+View KeypadView(const char* name, const int& door, KeypadMode mode) {
+    return {name, [&door, mode](PlayedWorld& world) { Screens(world).OpenKeypad(door, mode); },
+            [](PlayedWorld& world) { Screens(world).CloseKeypad(); }};
+}
+
+// The windows of what the player built, and the keypad of a door.
+std::vector<View> PlacedViews(PlacedThings& things, const Placed& placed) {
+    return {
+        ContainerView("box", things, placed.Box),
+        ContainerView("furnace", things, placed.Furnace),
+        ContainerView("cupboard", things, placed.Cupboard),
+        ContainerView("turret", things, placed.Turret),
+        KeypadView("keypad_set", placed.Door, KeypadMode::Set),
+        KeypadView("keypad_enter", placed.Door, KeypadMode::Enter),
+    };
+}
+
 // The first characters of a text, cut between characters.
 std::string Shortened(const std::string& text) {
     constexpr size_t Shown = 40;
@@ -192,7 +232,9 @@ public:
     explicit Sweep(bool phone) : _phone(phone) {}
 
     void Run(std::span<const WindowSize> sizes) {
-        const std::vector<View> views = WorldViews();
+        Place();
+        std::vector<View> views = WorldViews();
+        for (View& view : PlacedViews(_things, _placed)) views.push_back(std::move(view));
         for (const WindowSize size : sizes) {
             Platform::Screen::Resize(size.Width, size.Height);
             _world.App.Step(10);
@@ -250,12 +292,23 @@ public:
     }
 
 private:
+    void Place() {
+        _placed.Box = _things.Build(StructureKind::Box, -1.2f, 2.0f);
+        _placed.Furnace = _things.Build(StructureKind::Furnace, 1.2f, 2.0f);
+        _placed.Cupboard = _things.Build(StructureKind::Cupboard, -1.2f, -2.0f);
+        _placed.Turret = _things.Build(StructureKind::Turret, 1.2f, -2.0f);
+        _placed.Door = _things.Door(8.0f);
+        _world.App.Step(30);
+    }
+
     void Keep(const std::string& view, WindowSize size, const Platform::GuiAuditReport& report) {
         _findings.push_back({view, size, report});
     }
 
     bool _phone;
     PlayedWorld _world{_phone};
+    PlacedThings _things{_world};
+    Placed _placed;
     std::vector<Finding> _findings;
 };
 
