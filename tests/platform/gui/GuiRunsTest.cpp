@@ -59,5 +59,51 @@ TEST(GuiRuns, ABatchIsCutWhereItLiesAndATurnedBoxKeepsItsArea) {
     EXPECT_EQ(runs, (std::vector<GuiRun>{{1, 2, Whole}}));
 }
 
+GuiQuad At(GuiQuad quad, float x, float y) {
+    for (GuiVertex& corner : quad) corner.Position += Vector2{x, y};
+    return quad;
+}
+
+std::vector<uint32_t> Grouped(const std::vector<GuiQuad>& quads, uint32_t first = 0) {
+    ShadingGroups groups;
+    std::vector<uint32_t> order;
+    groups.Order(quads, {.FirstQuad = first, .QuadCount = static_cast<uint32_t>(quads.size()) - first}, order);
+    return order;
+}
+
+TEST(GuiRuns, QuadsOfOneShadingComeTogetherOnlyPastQuadsTheyDoNotTouch) {
+    const GuiQuad picture = Square(50, PaintImage), box = Square(50, PaintShape), text = Square(20, PaintGlyph);
+    struct Case {
+        const char* Name;
+        std::vector<GuiQuad> Quads;
+        std::vector<uint32_t> Order;
+    };
+    const Case cases[] = {
+        {"two slots apart: pictures, then boxes",
+         {At(picture, 0, 0), At(box, 0, 0), At(picture, 100, 0), At(box, 100, 0)},
+         {0, 2, 1, 3}},
+        {"a box over text over a box stays in its order", {At(box, 0, 0), At(text, 40, 0), At(box, 55, 0)}, {0, 1, 2}},
+        {"quads within a pixel count as touching", {At(box, 0, 0), At(text, 50.5f, 0), At(box, 71, 0)}, {0, 1, 2}},
+        {"a box under two texts waits for neither",
+         {At(text, 0, 0), At(box, 0, 100), At(text, 100, 0), At(box, 100, 100)},
+         {0, 2, 1, 3}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& expected : cases) EXPECT_EQ(Grouped(expected.Quads), expected.Order) << expected.Name;
+}
+
+TEST(GuiRuns, GroupingKeepsToItsBatchAndLeavesALongOneInOrder) {
+    const GuiQuad text = Square(10, PaintGlyph), box = Square(10, PaintShape);
+    EXPECT_EQ(Grouped({text, At(text, 50, 0), At(box, 100, 0), At(text, 150, 0)}, 1), (std::vector<uint32_t>{1, 3, 2}));
+
+    std::vector<GuiQuad> many;
+    for (uint32_t index = 0; index <= ShadingGroups::MostQuads; ++index) {
+        many.push_back(At(index % 2 ? box : text, 20.0f * static_cast<float>(index), 0));
+    }
+    const std::vector<uint32_t> order = Grouped(many);
+    ASSERT_EQ(order.size(), many.size());
+    for (uint32_t index = 0; index < order.size(); ++index) EXPECT_EQ(order[index], index);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform

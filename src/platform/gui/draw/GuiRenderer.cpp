@@ -38,7 +38,7 @@ constexpr Attribute Attributes[] = {
 
 // A run of a cheaper shading smaller than this is left in the run around it: another call would cost more than it
 // saves.
-constexpr float LeastCheapRunArea = 256.0f * 256.0f;
+constexpr float LeastCheapRunArea = 128.0f * 128.0f;
 
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -90,7 +90,8 @@ void GuiRenderer::Draw(const GuiDrawList& list, GlyphAtlas& atlas) {
     }
     glBindVertexArray(_vertexArray.Name());
     UploadGlyphs(atlas);
-    UploadQuads(list);
+    GroupQuads(list);
+    UploadQuads();
 
     glActiveTexture(GL_TEXTURE0 + ImageUnit);
     for (const GuiBatch& batch : list.Batches()) {
@@ -99,7 +100,7 @@ void GuiRenderer::Draw(const GuiDrawList& list, GlyphAtlas& atlas) {
         glUniform1i(_imageIsSrgbUniform, image.Format() != TextureFormat::Linear8);
         const GuiClip& clip = batch.Clip;
         glScissor(clip.Left, Screen::Height() - clip.Bottom, clip.Right - clip.Left, clip.Bottom - clip.Top);
-        CutIntoRuns(list.Quads(), batch, LeastCheapRunArea, _runs);
+        CutIntoRuns(_grouped, batch, LeastCheapRunArea, _runs);
         for (const GuiRun& run : _runs) DrawRun(run);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -172,8 +173,18 @@ void GuiRenderer::UploadGlyphs(GlyphAtlas& atlas) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void GuiRenderer::UploadQuads(const GuiDrawList& list) {
-    const std::span<const GuiQuad> quads = list.Quads();
+// Batches keep their places: only the quads within each move.
+void GuiRenderer::GroupQuads(const GuiDrawList& list) {
+    _grouped.resize(list.Quads().size());
+    for (const GuiBatch& batch : list.Batches()) {
+        _order.clear();
+        _groups.Order(list.Quads(), batch, _order);
+        for (uint32_t place = batch.FirstQuad; const uint32_t index : _order) _grouped[place++] = list.Quads()[index];
+    }
+}
+
+void GuiRenderer::UploadQuads() {
+    const std::span<const GuiQuad> quads = _grouped;
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     if (quads.size() <= _indexedQuads) return;

@@ -26,7 +26,8 @@ private:
     const Program& ProgramFor(GuiShading shading) const;
     void CreateObjects();
     void UploadGlyphs(GlyphAtlas& atlas);
-    void UploadQuads(const GuiDrawList& list);
+    void GroupQuads(const GuiDrawList& list);
+    void UploadQuads();
     void DrawRun(const GuiRun& run);
 
     Program _program;  // The whole shader.
@@ -39,6 +40,9 @@ private:
     std::size_t _indexedQuads = 0;
     int _imageIsSrgbUniform = -1;
     std::vector<GuiRun> _runs;  // Of the batch being drawn, kept for its room.
+    ShadingGroups _groups;
+    std::vector<uint32_t> _order;
+    std::vector<GuiQuad> _grouped;  // The list's quads in the order they are drawn.
 };
 
 }  // namespace OstrelKethra::Platform

@@ -32,4 +32,30 @@ struct GuiRun {
 // between texts add no calls.
 void CutIntoRuns(std::span<const GuiQuad> quads, const GuiBatch& batch, float leastArea, std::vector<GuiRun>& runs);
 
+// Puts a batch's quads of one shading next to one another where no quad between them shares a pixel with them, so
+// that the boxes of a row of slots, each with its picture and label, make one run rather than one run a slot. Quads
+// that share no pixel blend the same in either order, so the picture does not change.
+class ShadingGroups {
+public:
+    // A batch of more quads than this is left in its order: the reorder looks at every pair.
+    static constexpr uint32_t MostQuads = 128;
+
+    // Appends the batch's quads to `order`, as indices into `quads`, in the order to draw them.
+    void Order(std::span<const GuiQuad> quads, const GuiBatch& batch, std::vector<uint32_t>& order);
+
+private:
+    struct Box {
+        float Left, Top, Right, Bottom;
+        bool Touches(const Box& other) const;
+    };
+
+    uint32_t NextReady(GuiShading shading) const;
+    void Place(uint32_t index, uint32_t first, std::vector<uint32_t>& order);
+
+    std::vector<Box> _boxes;
+    std::vector<GuiShading> _shadings;
+    std::vector<uint32_t> _waitingFor;  // Earlier quads, not yet placed, that share pixels with this one.
+    std::vector<bool> _placed;
+};
+
 }  // namespace OstrelKethra::Platform
