@@ -36,11 +36,13 @@ bool VitalsBeside(const Ui& ui, const Rect& vitals) {
     return vitals.YMax() >= ui.Height - StatusLift * ui.U && vitals.X > 0.5f * ui.Width;
 }
 
-// The middle of the screen, or further left where the vitals panel would cover the status box's right end.
+// The middle of the screen, or further left where the vitals panel would cover the status box's right end, but never
+// so far that the box leaves the safe area: on a narrow window it then runs under the panel instead.
 float ColumnCentre(const Ui& ui, const Rect& vitals) {
     const float centre = 0.5f * ui.Width;
     if (!VitalsBeside(ui, vitals)) return centre;
-    return Min(centre, vitals.X - (Clearance + 0.5f * StatusWidth) * ui.U);
+    const float halfWidth = 0.5f * StatusWidth * ui.U;
+    return Min(centre, Max(ui.Left + halfWidth, vitals.X - Clearance * ui.U - halfWidth));
 }
 
 // Text that is put together every frame, on the stack.
