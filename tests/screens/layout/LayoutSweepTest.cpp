@@ -64,6 +64,8 @@ const Allowance Allowances[] = {
     // Beside that backpack a portrait window leaves the container column room for one slot, and a container's grid
     // keeps at least three columns: its third slot and the furnace's and turret's state words run past the window.
     {"box", Portrait, [](WindowSize size) { return 50.0f * Unit(size); }, [](WindowSize) { return TolerancePixels; }},
+    {"vehicle_tank", Portrait, [](WindowSize size) { return 50.0f * Unit(size); },
+     [](WindowSize) { return TolerancePixels; }},
     {"cupboard", Portrait, [](WindowSize size) { return 50.0f * Unit(size); },
      [](WindowSize) { return TolerancePixels; }},
     {"furnace", Portrait, [](WindowSize size) { return 55.0f * Unit(size); },
@@ -181,7 +183,7 @@ std::vector<View> WorldViews() {
 
 // What is built for the container windows and the keypad.
 struct Placed {
-    int Box = 0, Furnace = 0, Cupboard = 0, Turret = 0, Door = 0;
+    int Box = 0, Furnace = 0, Cupboard = 0, Turret = 0, Door = 0, Truck = 0;
 };
 
 View ContainerView(const char* name, PlacedThings& things, const int& id) {
@@ -197,13 +199,26 @@ View KeypadView(const char* name, const int& door, KeypadMode mode) {
             [](PlayedWorld& world) { Screens(world).CloseKeypad(); }};
 }
 
-// The windows of what the player built, and the keypad of a door.
+// The windows of what the player built, the truck's storage and its seat, and the keypad of a door.
 std::vector<View> PlacedViews(PlacedThings& things, const Placed& placed) {
     return {
         ContainerView("box", things, placed.Box),
         ContainerView("furnace", things, placed.Furnace),
         ContainerView("cupboard", things, placed.Cupboard),
         ContainerView("turret", things, placed.Turret),
+        {"vehicle_tank",
+         [&things, &placed](PlayedWorld&) {
+             if (!things.OpenTank(placed.Truck)) ADD_FAILURE() << "the truck's tank did not open";
+         },
+         [&things](PlayedWorld&) {
+             things.Close();
+             things.GoHome();
+         }},
+        {"vehicle_hud",
+         [&things, &placed](PlayedWorld&) {
+             if (!things.Board(placed.Truck)) ADD_FAILURE() << "the truck was not boarded";
+         },
+         [&things](PlayedWorld&) { things.Leave(); }},
         KeypadView("keypad_set", placed.Door, KeypadMode::Set),
         KeypadView("keypad_enter", placed.Door, KeypadMode::Enter),
     };
@@ -298,6 +313,8 @@ private:
         _placed.Cupboard = _things.Build(StructureKind::Cupboard, -1.2f, -2.0f);
         _placed.Turret = _things.Build(StructureKind::Turret, 1.2f, -2.0f);
         _placed.Door = _things.Door(8.0f);
+        _placed.Truck = _things.Truck();
+        if (!_placed.Truck) ADD_FAILURE() << "no truck came";
         _world.App.Step(30);
     }
 

@@ -1,5 +1,6 @@
-// What the sweep's container windows and keypad need in the world: a box, a furnace, a tool cupboard, a turret and a
-// door, built through the server around the player's spawn, each opened as a player opens it.
+// What the sweep's container windows, keypad and vehicle view need in the world: a box, a furnace, a tool cupboard, a
+// turret, a door and a truck, built or spawned through the server around the player's spawn, each opened as a player
+// opens it.
 #pragma once
 
 #include <stdexcept>
@@ -31,6 +32,57 @@ public:
         return Built(StructureKind::Door, doorway + Vec3::Up * 1.1f);
     }
 
+    // A truck from the admin's menu; 0 when none came.
+    int Truck() {
+        GameClient& client = _world.Client();
+        client.SendAdminVehicle(VehicleKind::Truck);
+        int truck = 0;
+        _world.RunUntil([&] {
+            for (const auto& [id, vehicle] : client.Vehicles) {
+                if (vehicle->Kind == VehicleKind::Truck) truck = id;
+            }
+            return truck != 0;
+        });
+        return truck;
+    }
+
+    // Puts the player beside the truck, where its storage and seats are in reach.
+    void Approach(int truck) {
+        const ClientVehicle* vehicle = _world.Client().FindVehicle(truck);
+        if (!vehicle) return;
+        DevServer::Player& player = Me();
+        _home = player.Feet();
+        const auto& land = _world.Server.State().Land;
+        player.PlaceAt(land.FreeSpotNear(vehicle->State.Pos + Vec3::Right * 2.5f + Vec3::Up));
+        _world.App.Step(30);
+    }
+
+    // Back where the player stood among the built pieces.
+    void GoHome() {
+        Me().PlaceAt(_home);
+        _world.App.Step(30);
+    }
+
+    bool OpenTank(int truck) {
+        GameClient& client = _world.Client();
+        Approach(truck);
+        client.SendOpenVehicleStorage(truck);
+        return _world.RunUntil([&] { return client.OpenContainer.has_value(); }, 2.0f);
+    }
+
+    bool Board(int truck) {
+        GameClient& client = _world.Client();
+        Approach(truck);
+        client.SendEnterVehicle(truck, 0);
+        return _world.RunUntil([&] { return client.MyVehicleId == truck; }, 2.0f);
+    }
+
+    void Leave() {
+        _world.Client().SendExitVehicle();
+        _world.RunUntil([&] { return !_world.Client().InVehicle(); }, 2.0f);
+        GoHome();
+    }
+
     // Looks at the container and uses it; false when its window did not open.
     bool Open(int id) {
         GameClient& client = _world.Client();
@@ -48,6 +100,8 @@ public:
     }
 
 private:
+    DevServer::Player& Me() const { return *_world.Server.State().Players.Find(_world.Client().MyId); }
+
     const Structure& Piece(int id) const {
         const StructurePtr piece = _world.Client().Structures->Get(id);
         if (!piece) throw std::runtime_error("no piece " + std::to_string(id));
@@ -56,7 +110,7 @@ private:
 
     int Built(StructureKind kind, Vec3 point) {
         GameClient& client = _world.Client();
-        DevServer::Player& builder = *_world.Server.State().Players.Find(client.MyId);
+        DevServer::Player& builder = Me();
         for (const auto& [item, count] : StructureDefs::Cost(kind)) builder.Pack.Add(item, count);
         const std::size_t before = client.Structures->All.size();
         client.SendBuild(kind, point, 0);
@@ -71,6 +125,7 @@ private:
     }
 
     PlayedWorld& _world;
+    Vec3 _home;
 };
 
 }  // namespace OstrelKethra::Client
