@@ -37,7 +37,7 @@ bool VitalsBeside(const Ui& ui, const Rect& vitals) {
 }
 
 // The middle of the screen, or further left where the vitals panel would cover the status box's right end, but never
-// so far that the box leaves the safe area: on a narrow window it then runs under the panel instead.
+// so far that a box of the status's width leaves the safe area.
 float ColumnCentre(const Ui& ui, const Rect& vitals) {
     const float centre = 0.5f * ui.Width;
     if (!VitalsBeside(ui, vitals)) return centre;
@@ -118,9 +118,12 @@ void DrawKeyHelp(const Ui& ui, const ClientVehicle& vehicle, bool driving, const
 }  // namespace
 
 Rect StatusBox(const Ui& ui, const Rect& vitals) {
-    const float u = ui.U;
-    return {ColumnCentre(ui, vitals) - 0.5f * StatusWidth * u, ui.Height - StatusLift * u, StatusWidth * u,
-            StatusHeight * u};
+    const float u = ui.U, width = StatusWidth * u, height = StatusHeight * u;
+    const float top = ui.Height - StatusLift * u;
+    // Where the box has no room beside the vitals panel, it stands centred above it.
+    if (VitalsBeside(ui, vitals) && vitals.X - Clearance * u - ui.Left < width)
+        return {0.5f * (ui.Width - width), Min(top, vitals.Y - Clearance * u - height), width, height};
+    return {ColumnCentre(ui, vitals) - 0.5f * width, top, width, height};
 }
 
 // Centred, or further left where the clock in the corner would stand under its right end.
