@@ -135,14 +135,16 @@ TexturePtr PaintBark(std::string name, TextureFormat format, const ColorAt& colo
     return UploadBark(std::move(name), format, PaintBarkPixels(colorAt));
 }
 
-std::vector<Color32> BarkPixels(const BarkShade& shade) {
+// The birch bark's picture: pale paper, darkened where the shade is low.
+std::vector<Color32> BarkTexture(const BarkShade& shade) {
     return PaintBarkPixels([&](int x, int y) {
         const Color paper = Color::Lerp({0.86f, 0.86f, 0.84f}, {0.94f, 0.91f, 0.84f}, TileNoise(x, y, 3, 6, 23));
         return Color::Lerp({0.12f, 0.10f, 0.08f}, paper, (shade.At(x, y) - 0.08f) / 0.86f);
     });
 }
 
-std::vector<Color32> NormalPixelsFromHeight(const BarkShade& height) {
+// The bark's normal map, with the shade taken as its height.
+std::vector<Color32> NormalFromHeight(const BarkShade& height) {
     return PaintBarkPixels([&](int x, int y) {
         const Vector2 fall{height.At(x - 1, y) - height.At(x + 1, y), height.At(x, y - 1) - height.At(x, y + 1)};
         const Vector3 packed = Vector3(fall * BarkBump, 1).Normalized() * 0.5f + Vector3::Uniform(0.5f);
@@ -157,7 +159,7 @@ struct PaintedBark {
 
 PaintedBark PaintBirchBark() {
     const BarkShade shade;
-    return {BarkPixels(shade), NormalPixelsFromHeight(shade)};
+    return {BarkTexture(shade), NormalFromHeight(shade)};
 }
 
 MadeAhead<PaintedBark>& BirchBarkAhead() {
