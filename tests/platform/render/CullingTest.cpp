@@ -233,8 +233,9 @@ TEST_F(RenderCullingTest, LevelChoiceFollowsEditsOfTheGroupAndMovesOfItsParents)
 }
 
 // The renderers are culled in slices on the worker pool and joined again: whatever the slices, a view's calls, their
-// order and their rows are those of one slice. Groups span slices, and skins, which are gathered at the join, stand
-// between plain renderers.
+// order and their rows are those of one slice. Groups span slices, skins, which are gathered at the join, stand
+// between plain renderers, and boxes broad enough that the ground's test of each weighs a slice of its own stand among
+// small ones.
 TEST_F(RenderCullingTest, SlicesJoinIntoTheCallsOfOneSlice) {
     AddDaylight();
     const MaterialPtr other = Material::Create("OstrelLit");
@@ -257,6 +258,7 @@ TEST_F(RenderCullingTest, SlicesJoinIntoTheCallsOfOneSlice) {
         if (i % 3 == 0) cube->SetMaterial(other);
         if (i % 7 == 0) cube->Properties.SetFloat("_Merged", 1.0f);
         if (i % 11 == 0) cube->Shadows = ShadowMode::Off;
+        if (i % 13 == 0) cube->GetNode()->SetLocalScale(Vector3::Uniform(i % 2 ? 30.0f : 90.0f));
         // Each group takes a near level now and a far one a few hundred slots later.
         if (i % 40 == 0) groups.push_back(cube->GetNode()->AddComponent<LodGroup>());
         if (i % 40 == 20 && !groups.empty()) {

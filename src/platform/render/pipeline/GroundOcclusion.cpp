@@ -87,6 +87,12 @@ std::vector<float> GroundOcclusion::LowestOverBlocks(const GroundHeights& ground
     return lowest;
 }
 
+int GroundOcclusion::MostRaysFor(const Bounds& box) {
+    const Vector3 half = box.Extents;
+    if (Max(half.X, half.Z) > LargestHalfSide) return MostPointsPerSide * MostPointsPerSide;
+    return 1 + PointsAlong(half.X) * PointsAlong(half.Z);
+}
+
 bool GroundOcclusion::Hides(Vector3 eye, const Bounds& box, const ViewReach& view) const {
     if (!Enabled || _blocks == 0) return false;
     const Vector3 half = box.Extents;

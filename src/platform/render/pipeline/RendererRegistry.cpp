@@ -5,6 +5,7 @@
 #include "platform/render/LodGroup.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/pipeline/GroundOcclusion.h"
 #include "platform/scene/Node.h"
 
 namespace OstrelKethra::Platform {
@@ -12,6 +13,13 @@ namespace {
 
 std::uint16_t PartsOf(const Renderer& renderer) {
     return static_cast<std::uint16_t>(Min<std::size_t>(renderer.Materials().size(), UINT16_MAX));
+}
+
+// Every renderer's bounds are tested against the view; those that some pass sees are then tested for the ground hiding
+// them, by rays over the top of their box, the fewest for a box no larger than a bush.
+std::uint16_t CullCostOf(const Bounds& box) {
+    const int leastRays = GroundOcclusion::MostRaysFor({});
+    return static_cast<std::uint16_t>(Max(1, GroundOcclusion::MostRaysFor(box) / leastRays));
 }
 
 }  // namespace
@@ -74,9 +82,11 @@ void RendererRegistry::Refresh() {
 void RendererRegistry::Measure(Renderer& renderer) {
     renderer._stale = false;
     if (renderer._slot < 0) return;
-    _volumes[renderer._slot] = CullVolume::Of(renderer.WorldBounds(), renderer.GetNode()->Layer());
-    _lodTags[renderer._slot] = {renderer._lodGroup, renderer._lodLevels, renderer._mesh != nullptr,
-                                renderer.AsSkinned() != nullptr, PartsOf(renderer)};
+    const CullVolume& volume = _volumes[renderer._slot] =
+        CullVolume::Of(renderer.WorldBounds(), renderer.GetNode()->Layer());
+    _lodTags[renderer._slot] = {renderer._lodGroup,        renderer._lodLevels,
+                                renderer._mesh != nullptr, renderer.AsSkinned() != nullptr,
+                                PartsOf(renderer),         CullCostOf(volume.Box)};
     if (renderer.BoundsDrift()) {
         MarkStale(renderer);
     } else if (renderer._mesh) {

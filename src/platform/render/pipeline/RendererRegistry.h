@@ -30,7 +30,8 @@ struct LodTag {
     std::uint8_t Levels = 0;
     bool HasMesh = false;
     bool Skinned = false;
-    std::uint16_t Parts = 0;  // Its materials: the most draws that it adds to any one pass.
+    std::uint16_t Parts = 0;     // Its materials: the most draws that it adds to any one pass.
+    std::uint16_t CullCost = 1;  // The most work that culling it may take, in renderers of the least.
 };
 
 class RendererRegistry {

@@ -45,17 +45,32 @@ void VisibleSet::Prepare(const View& view, int uniformAlignment) {
     RendererRegistry& registry = RendererRegistry::Instance();
     registry.Refresh();
     _scene.emplace(GatherScene{view, Lights, Cascades, registry.Volumes(), registry.LodTags(), registry.Renderers()});
-    _sliceCount = (registry.Volumes().size() + _sliceSize - 1) / _sliceSize;
+    CutSlices(registry.LodTags());
     if (_slices.size() < _sliceCount) _slices.resize(_sliceCount);
     MakeRoom(registry.LodTags());
+}
+
+// A slice whose work is far above the others' holds up whichever thread takes it, and the caller's share of the
+// view swings by that much from frame to frame: the ground's tiles lie side by side in the registry, and a slice of
+// them by count took ten times another.
+void VisibleSet::CutSlices(std::span<const LodTag> tags) {
+    _sliceEnds.clear();
+    std::size_t work = 0;
+    for (std::size_t slot = 0; slot < tags.size(); ++slot) {
+        work += tags[slot].CullCost;
+        if (work < _sliceSize) continue;
+        _sliceEnds.push_back(slot + 1);
+        work = 0;
+    }
+    if (work > 0) _sliceEnds.push_back(tags.size());
+    _sliceCount = _sliceEnds.size();
 }
 
 // Enough for every renderer to draw in every pass, so that a view that sees more than any before allocates nothing.
 void VisibleSet::MakeRoom(std::span<const LodTag> tags) {
     std::size_t parts = ImmediateDraws::Instance().Draws().size();
     for (std::size_t slice = 0; slice < _sliceCount; ++slice) {
-        const std::size_t first = slice * _sliceSize;
-        parts += _slices[slice].Reserve(tags, first, Min(first + _sliceSize, tags.size()), Cascades.Count());
+        parts += _slices[slice].Reserve(tags, SliceStart(slice), _sliceEnds[slice], Cascades.Count());
     }
     Lists.MakeRoom(parts, Cascades.Count());
     // Each draw of a pass opens at most one window; the immediate draws bring their own instances, to the shadow
@@ -71,8 +86,7 @@ void VisibleSet::MakeRoom(std::span<const LodTag> tags) {
 
 void VisibleSet::GatherSlices() {
     for (std::size_t slice = _nextSlice++; slice < _sliceCount; slice = _nextSlice++) {
-        const std::size_t first = slice * _sliceSize;
-        _slices[slice].Gather(*_scene, first, Min(first + _sliceSize, _scene->Volumes.size()));
+        _slices[slice].Gather(*_scene, SliceStart(slice), _sliceEnds[slice]);
     }
 }
 
