@@ -20,9 +20,28 @@ constexpr float SliderKnob = 30.0f;
 constexpr float SliderGrip = 36.0f;
 
 constexpr float DisabledAlpha = 0.45f;
+constexpr float CaptionShrink = 0.65f;  // The smallest a caption gets, of its style's size, to keep its words whole.
 constexpr Color PickedBody{0.55f * Accent.R, 0.42f * Accent.G, 0.2f * Accent.B, 0.95f};
 constexpr Color Outline = Color::White.WithAlpha(0.12f);
 constexpr Color DisabledOutline = Color::White.WithAlpha(0.05f);
+
+GuiStyle AtSize(GuiStyle style, int size) {
+    style.FontSize = size;
+    style.WordWrap = false;
+    return style;
+}
+
+// A caption too wide for one line wraps between its words on as many lines as the button holds, and shrinks until
+// its longest word fits rather than break it.
+void Caption(const Rect& rect, std::string_view text, const GuiStyle& style) {
+    if (!style.WordWrap || TextFit::LineW(style, text, style.FontSize) <= rect.Width)
+        return Gui::Label(rect, text, style);
+    const int smallest = Max(1, FloorToInt(static_cast<float>(style.FontSize) * CaptionShrink));
+    const float lineHeight = Gui::MeasureText("Я", AtSize(style, smallest)).Y;
+    const int lines = Max(1, FloorToInt(rect.Height / lineHeight));
+    const TextFit::Fitted& fitted = TextFit::WrapWords(style, text, rect.Width, lines, CaptionShrink);
+    Gui::Label(rect, fitted.Text, AtSize(style, fitted.Size));
+}
 
 bool IsUnderPointer(const Rect& rect) {
     return rect.Contains(Gui::Current().MousePosition);
@@ -97,7 +116,7 @@ void Ui::DrawButton(const Rect& rect, std::string_view text, const ButtonLook& l
     }
     const Gui::StateScope restore;
     Gui::SetTint(Gui::Tint().ScaledAlpha(strength));
-    Gui::Label(rect, text, look.Style ? *look.Style : Styles.BtnText);
+    Caption(rect, text, look.Style ? *look.Style : Styles.BtnText);
 }
 
 bool Ui::TextField(const Rect& rect, std::string& text, int maxLength, std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Utf8.h"
+#include "platform/gui/GuiAudit.h"
 #include "platform/system/Screen.h"
 #include "screens/widgets/Glyphs.h"
 #include "screens/widgets/HudIcons.h"
@@ -44,6 +45,28 @@ TEST(Ui, OnlyAnEnabledButtonClicksAndSounds) {
     gui.Click({50, 20});
     gui.Click({50, 70});
     EXPECT_EQ(std::pair(clicks, sounds), std::pair(1, 1));
+}
+
+TEST(Ui, ANarrowButtonShrinksItsCaptionRatherThanBreakAWord) {
+    GuiFixture gui;
+    Ui ui;
+    const GuiStyle& style = ui.Styles.BtnSmall;
+    const float word = TextW(style, "Переключать");
+    bool asButtons = false;
+    gui.Show([&] {
+        if (!asButtons) return Gui::Label({0, 0, 0.8f * word, 44}, "Переключать", style);
+        ui.Btn({0, 0, 0.8f * word, 44}, "Переключать", {.Style = &style});
+        ui.Btn({0, 50, 0.5f * word, 44}, "Стик под пальцем", {.Style = &style});
+    });
+    const auto cutWords = [&] {
+        gui.App.Step();
+        Platform::GuiAudit::Start();
+        gui.App.Step();
+        return Platform::GuiAudit::Stop().WordCut.Words;
+    };
+    ASSERT_GT(cutWords(), 0) << "a plain label breaks the word";
+    asButtons = true;
+    EXPECT_EQ(cutWords(), 0);
 }
 
 TEST(Ui, AScreenFadesInAgainOnlyAfterAGap) {
