@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/gui/GuiStyle.h"
+#include "platform/math/Rect.h"
 #include "settings/Namespaces.h"
 
 namespace OstrelKethra::Client {
@@ -25,6 +26,19 @@ float CloseWidth(const Ui& ui, float innerWidth);
 // The backpack's slots.
 SlotSize InventorySlot(const Ui& ui);
 float CharacterPanelWidth(const Ui& ui);
+
+// Where the three panels stand, and the slots they share. Side by side while the third panel keeps room for a
+// container's window; in a narrow window (a phone held upright) the character and the backpack share the top and the
+// third panel spans the width below them.
+struct Panels {
+    Rect Character, Backpack, Third;
+    SlotSize Slot;
+    bool Stacked = false;
+};
+Panels PanelsFor(const Ui& ui);
+
+// Where a panel's content starts, under its header.
+float ContentTop(const Ui& ui, const Rect& panel);
 
 // A panel's title, an optional note and the rule below; returns the y where the content starts.
 float PanelHeader(const Ui& ui, const Rect& panel, std::string_view title, std::string_view note);

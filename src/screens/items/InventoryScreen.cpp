@@ -30,33 +30,27 @@ void InventoryScreen::Draw() {
     }
     Paint::Backdrop(Backdrop);
     _ui.BeginScreenFade("inventory");
-    const float u = _ui.U;
-    const SlotSize slot = InventorySlot(_ui);
-    const float margin = Margin * u, pad = Pad * u;
-    const float top = _ui.Top + 12.0f * u;
-    const float height = _ui.Height - _ui.Bottom - margin - top;
-    const float gridWidth = Columns * (slot.Side + slot.Gap) - slot.Gap;
+    const float u = _ui.U, pad = Pad * u;
+    const Panels panels = PanelsFor(_ui);
+    const SlotSize slot = panels.Slot;
     _pick.HoverSlot = -1;
     _pick.BeginCardFrame();
 
-    const Rect character{_ui.Left + margin, top, CharacterPanelWidth(_ui), height};
-    _character.Draw(character, slot.Side, slot.Gap);
-    _pick.DropOnPanel(character, Protocol::WearContainer);
+    _character.Draw(panels.Character, slot.Side, slot.Gap);
+    _pick.DropOnPanel(panels.Character, Protocol::WearContainer);
+    DrawBackpack(panels.Backpack, slot.Side, slot.Gap);
 
-    const Rect backpack{character.XMax() + margin, top, 2.0f * pad + gridWidth, height};
-    DrawBackpack(backpack, slot.Side, slot.Gap);
-
-    const Rect third = Rect::FromEdges(backpack.XMax() + margin, top, _ui.Width - _ui.Right - margin, top + height);
-    const float contentTop = top + 4.0f * u + HeadHeight * u + 8.0f * u;
+    const Rect& third = panels.Third;
+    const float contentTop = ContentTop(_ui, third);
     if (client.OpenContainer) {
         _container.Draw(third, contentTop, slot.Side, slot.Gap);
     } else {
         _ui.Panel(third);
-        _workbench.Draw(third.X + pad, contentTop, third.Width - 2.0f * pad, top + 4.0f * u, HeadHeight * u,
-                        top + height - pad);
-        _ui.HeaderRule(third, top + 4.0f * u + HeadHeight * u + 2.0f * u, pad);
+        _workbench.Draw(third.X + pad, contentTop, third.Width - 2.0f * pad, third.Y + 4.0f * u, HeadHeight * u,
+                        third.YMax() - pad);
+        _ui.HeaderRule(third, third.Y + 4.0f * u + HeadHeight * u + 2.0f * u, pad);
     }
-    DrawCloseButton(third, top);
+    DrawCloseButton(third);
 
     _ui.EndScreenFade();
     _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
@@ -79,10 +73,10 @@ void InventoryScreen::DrawBackpack(const Rect& panel, float side, float gap) {
     _pick.DropOnPanel(panel, Protocol::SelfContainer);
 }
 
-void InventoryScreen::DrawCloseButton(const Rect& third, float top) {
+void InventoryScreen::DrawCloseButton(const Rect& third) {
     const float u = _ui.U;
     const float width = CloseWidth(_ui, third.Width - 2.0f * Pad * u);
-    const Rect button{third.XMax() - Pad * u - width, top + 6.0f * u, width, HeadHeight * u - 4.0f * u};
+    const Rect button{third.XMax() - Pad * u - width, third.Y + 6.0f * u, width, HeadHeight * u - 4.0f * u};
     if (!_ui.Btn(button, "Закрыть", {.Style = &_ui.Styles.BtnSmall})) return;
     GameClient& client = *_root.Client;
     if (client.OpenContainer) client.SendCloseContainer();

@@ -41,7 +41,7 @@ public:
 
 private:
     void DrawBackpack(const Rect& panel, float side, float gap);
-    void DrawCloseButton(const Rect& third, float top);
+    void DrawCloseButton(const Rect& third);
 
     ItemPick& _pick;
     ToastQueue& _toasts;

@@ -122,28 +122,22 @@ protected:
 
     // As the inventory lays its panels out.
     const Ui& Frame() const { return Screens().Frame; }
-    SlotSize Slot() const { return InventorySlot(Frame()); }
-    float ContentTop() const { return Frame().Top + (12.0f + 4.0f + HeadHeight + 8.0f) * Frame().U; }
-    float BackpackRight() const {
-        const Ui& ui = Frame();
-        const SlotSize s = Slot();
-        return ui.Left + Margin * ui.U + CharacterPanelWidth(ui) + Margin * ui.U + 2.0f * Pad * ui.U +
-               6.0f * (s.Side + s.Gap) - s.Gap;
-    }
+    Panels Layout() const { return PanelsFor(Frame()); }
+    SlotSize Slot() const { return Layout().Slot; }
     Rect BackpackSlot(int slot) const {
         const Ui& ui = Frame();
+        const Rect backpack = Layout().Backpack;
         const SlotSize s = Slot();
-        const float x = ui.Left + 2.0f * Margin * ui.U + CharacterPanelWidth(ui) + Pad * ui.U;
         const int column = slot % 6, row = slot / 6;
-        return {x + (s.Side + s.Gap) * static_cast<float>(column),
-                ContentTop() + (s.Side + s.Gap) * static_cast<float>(row), s.Side, s.Side};
+        return {backpack.X + Pad * ui.U + (s.Side + s.Gap) * static_cast<float>(column),
+                ContentTop(ui, backpack) + (s.Side + s.Gap) * static_cast<float>(row), s.Side, s.Side};
     }
     // The third panel's inner column.
     Rect ThirdColumn() const {
         const Ui& ui = Frame();
-        const float x = BackpackRight() + (Margin + Pad) * ui.U;
-        return Rect::FromEdges(x, ContentTop(), ui.Width - ui.Right - (Margin + Pad) * ui.U,
-                               ui.Height - ui.Bottom - (Margin + Pad) * ui.U);
+        const Rect third = Layout().Third;
+        return Rect::FromEdges(third.X + Pad * ui.U, ContentTop(ui, third), third.XMax() - Pad * ui.U,
+                               third.YMax() - Pad * ui.U);
     }
     Rect BoxSlot(int slot) const {
         const SlotSize s = Slot();
