@@ -12,6 +12,9 @@ namespace {
 constexpr Color BackdropCol{0.03f, 0.04f, 0.05f, 0.82f};
 constexpr std::array<std::string_view, 3> AdminTabs{"Действия", "Предметы", "Карта"};
 
+// In units.
+constexpr float WidestTab = 170.0f, TabGap = 6.0f, TabNameRoom = 20.0f;
+
 }  // namespace
 
 void AdminPanel::Draw() {
@@ -45,14 +48,20 @@ void AdminPanel::ShowTab(int tab) {
 
 float AdminPanel::DrawTabs(float x, float y0, float width) {
     const float u = _ui.U;
-    const float tabWidth = Min(170.0f * u, (width - 300.0f * u - 150.0f * u - 20.0f * u) / 3.0f);
-    float start = x + width - 150.0f * u - 10.0f * u - 3.0f * tabWidth, rowY = y0;
-    if (start < x + 220.0f * u) {
+    const float tabs = static_cast<float>(AdminTabs.size());
+    float tabWidth = Min(WidestTab * u, (width - 300.0f * u - 150.0f * u - 20.0f * u) / tabs);
+    float start = x + width - 150.0f * u - 10.0f * u - tabs * tabWidth, rowY = y0;
+    // A row of their own, under the title, where the title leaves the tabs too little room, or a tab too little for
+    // its name; there they share the panel's width.
+    float needed = 0.0f;
+    for (const std::string_view name : AdminTabs) needed = Max(needed, TextW(_ui.Styles.BtnSmall, name));
+    if (start < x + 220.0f * u || tabWidth - TabGap * u < needed + TabNameRoom * u) {
         start = x;
         rowY = y0 + 54.0f * u + 6.0f * u;
+        tabWidth = Min(WidestTab * u, (width + TabGap * u) / tabs);
     }
     for (int i = 0; i < static_cast<int>(AdminTabs.size()); ++i) {
-        const Rect tab{start + tabWidth * static_cast<float>(i), rowY, tabWidth - 6.0f * u, 54.0f * u};
+        const Rect tab{start + tabWidth * static_cast<float>(i), rowY, tabWidth - TabGap * u, 54.0f * u};
         if (_ui.Btn(tab, AdminTabs[i], {.Picked = _adminTab == i, .Style = &_ui.Styles.BtnSmall})) {
             ShowTab(i);
         }

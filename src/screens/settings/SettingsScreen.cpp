@@ -15,6 +15,10 @@ constexpr std::string_view SetTabs[] = {"Управление", "HUD", "Звук
 constexpr float WidestPanel = 1220.0f;
 constexpr float Padding = 18.0f;
 constexpr float DoneWidth = 170.0f;
+constexpr float TitleRoom = 200.0f;
+constexpr float TabGap = 6.0f, TabNameRoom = 20.0f;
+constexpr float WidestTab = 190.0f;
+constexpr float TabRowStep = 52.0f;  // A row of tabs under the title pushes the body down by this.
 
 void DrawVideoTab(SettingsColumn column) {
     column.Toggle("Трава", Settings::Grass, "травинки вокруг игрока; на слабых телефонах лучше выключить");
@@ -60,9 +64,11 @@ void SettingsScreen::Draw() {
     Paint::Shadowed(header, "Настройки", _ui.Styles.Heading);
     if (_ui.Btn(header.RightStrip(DoneWidth * u), "Готово", {.Picked = true, .Style = &_ui.Styles.BtnSmall}))
         return Close();
-    DrawTabButtons(header);
-    _ui.HeaderRule(panel, panel.Y + 60.0f * u, Padding * u);
-    DrawTab(inner.Moved(0.0f, 72.0f * u).WithHeight(panel.Height - 84.0f * u));
+    const Rect firstTab = FirstTab(header);
+    DrawTabButtons(firstTab);
+    const float below = firstTab.Y - header.Y;
+    _ui.HeaderRule(panel, panel.Y + 60.0f * u + below, Padding * u);
+    DrawTab(inner.Moved(0.0f, 72.0f * u + below).WithHeight(panel.Height - 84.0f * u - below));
     // Read here, in the order of the frame's events, so that a key capture begun by an earlier click gets it first.
     if (Gui::Current().IsKeyDown(KeyCode::Escape)) {
         _root.Paused = false;
@@ -70,17 +76,27 @@ void SettingsScreen::Draw() {
     }
 }
 
-void SettingsScreen::DrawTabButtons(const Rect& header) {
+Rect SettingsScreen::FirstTab(const Rect& header) const {
     const float u = _ui.U;
-    const float width = Min(190.0f * u, (header.Width - (DoneWidth + 320.0f) * u) / 4.0f);
-    Rect button = header.Moved(200.0f * u, 0.0f).WithWidth(width);
+    const float width = Min(WidestTab * u, (header.Width - (DoneWidth + 320.0f) * u) / 4.0f);
+    float needed = 0.0f;
+    for (const std::string_view name : SetTabs) needed = Max(needed, TextW(_ui.Styles.BtnSmall, name));
+    if (width >= needed + TabNameRoom * u) return header.Moved(TitleRoom * u, 0.0f).WithWidth(width);
+    const float ownRow = Min(WidestTab * u, (header.Width - 3.0f * TabGap * u) / 4.0f);
+    return header.Moved(0.0f, TabRowStep * u).WithWidth(ownRow);
+}
+
+void SettingsScreen::DrawTabButtons(const Rect& first) {
+    const float u = _ui.U;
+    const float width = first.Width;
+    Rect button = first;
     for (int index = 0; index < std::ssize(SetTabs); ++index) {
         const auto tab = static_cast<SettingsTab>(index);
         if (_ui.Btn(button, SetTabs[index], {.Picked = tab == _state.SetTab, .Style = &_ui.Styles.BtnSmall})) {
             _state.SetTab = tab;
             _controls.Keys.CancelCapture();
         }
-        button.X += width + 6.0f * u;
+        button.X += width + TabGap * u;
     }
 }
 

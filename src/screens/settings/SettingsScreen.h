@@ -29,7 +29,10 @@ public:
     void Draw();
 
 private:
-    void DrawTabButtons(const Rect& header);
+    // The tabs beside the title while each keeps room for its name, else on a row of their own under it: the rect of
+    // the first tab.
+    Rect FirstTab(const Rect& header) const;
+    void DrawTabButtons(const Rect& first);
     void DrawTab(const Rect& body);
     void OpenVoiceChannels();
 
