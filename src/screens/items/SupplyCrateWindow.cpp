@@ -9,6 +9,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float HeaderHeight = 74.0f;  // Units.
+constexpr float TitleShrink = 0.75f;
 constexpr Color HeaderFill{0.55f, 0.1f, 0.07f, 0.92f}, HeaderRing{1.0f, 0.45f, 0.3f, 0.5f};
 constexpr Color Stripe{1.0f, 0.7f, 0.3f, 0.95f};
 constexpr Color TakeTint{0.5f, 0.16f, 0.1f, 0.95f};
@@ -32,8 +33,9 @@ void SupplyCrateWindow::DrawHeader(const Structure& crate, float x, float y, flo
     Paint::Round(box, HeaderFill, 10.0f * u);
     Paint::Ring(box, HeaderRing, Max(1.0f, u), 10.0f * u);
     Paint::Round({x + 12.0f * u, y + 14.0f * u, 8.0f * u, HeaderHeight * u - 28.0f * u}, Stripe, 4.0f * u);
-    Gui::Label({x + 30.0f * u, y + 6.0f * u, w - 40.0f * u, 34.0f * u},
-               "<b>АВИАСБРОС</b>  <color=#ffd0b0>военный груз</color>", _ui.Styles.Label);
+    // On one line, shrinking where the third panel is narrow.
+    TextFit::FitLabel({x + 30.0f * u, y + 6.0f * u, w - 40.0f * u, 34.0f * u},
+                      "<b>АВИАСБРОС</b>  <color=#ffd0b0>военный груз</color>", _ui.Styles.Label, false, TitleShrink);
     const float left = Airdrops::Smoking(crate) ? _root.Client->SmokeLeft(crate.Id) : 0.0f;
     const std::string smoke = left > 0.0f
                                   ? "Красный дым ещё " + SmokeClock(left) + " — его видно издалека, сюда могут идти"
