@@ -28,7 +28,8 @@ Rect FitInside(const Rect& rect, float aspect) {
 void NoteSpill(const GuiContext& context, const Rect& content, std::string_view text) {
     const TextLayout& layout = context.Layout;
     const float scale = context.Canvas.Scale();
-    GuiAudit::NoteText((layout.Width() - content.Width) * scale, (layout.Height() - content.Height) * scale, text);
+    GuiAudit::NoteText((layout.Width() - content.Width) * scale, (layout.Height() - content.Height) * scale,
+                       layout.WordsCut(), text);
 }
 
 }  // namespace

@@ -14,10 +14,17 @@ struct GuiSpill {
     std::string What;     // The text, or the bounds of the shape, that spilled that far.
 };
 
+// The text that a line break cut across the most words.
+struct GuiCut {
+    int Words = 0;
+    std::string What;
+};
+
 struct GuiAuditReport {
     GuiSpill OffWindow;
     GuiSpill TooWide;  // A line that runs on past its box's side.
     GuiSpill TooTall;  // Lines that run on below its box.
+    GuiCut WordCut;    // A word too long for its box, broken across lines.
 };
 
 namespace GuiAudit {
@@ -40,8 +47,8 @@ public:
     BeyondEdges& operator=(const BeyondEdges&) = delete;
 };
 
-// A text whose layout is this many screen pixels wider and taller than its box.
-void NoteText(float wider, float taller, std::string_view text);
+// A text whose layout is this many screen pixels wider and taller than its box, and broke that many words.
+void NoteText(float wider, float taller, int wordsCut, std::string_view text);
 
 }  // namespace GuiAudit
 }  // namespace OstrelKethra::Platform

@@ -46,6 +46,19 @@ TEST(GuiAudit, ATextWiderOrTallerThanItsLabelIsMeasuredWithTheLabelsOwnMetrics) 
     EXPECT_EQ(report.OffWindow.Pixels, 0.0f);
 }
 
+TEST(GuiAudit, AWordBrokenForWantOfRoomIsReportedButABreakBetweenWordsIsNot) {
+    GuiFixture fixture;
+    const GuiStyle style = GuiSkin::Label();
+    const float wordWidth = Gui::MeasureText("Управление", style).X;
+    fixture.Show([&] {
+        Gui::Label({0.0f, 0.0f, wordWidth + 2.0f, 60.0f}, "Управление звуком", style);
+        Gui::Label({0.0f, 80.0f, wordWidth / 2.0f, 60.0f}, "Управление", style);
+    });
+    const GuiAuditReport report = Watch(fixture);
+    EXPECT_GE(report.WordCut.Words, 1);
+    EXPECT_EQ(report.WordCut.What, "Управление");
+}
+
 TEST(GuiAudit, NothingIsWatchedOnceStopped) {
     GuiFixture fixture;
     fixture.Show([] { Gui::Fill({300.0f, 10.0f, 40.0f, 10.0f}, Color::White); });

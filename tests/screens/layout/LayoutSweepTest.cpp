@@ -55,23 +55,6 @@ const Allowance Allowances[] = {
     // On a wide window the menu's panel meets the right edge of the safe area, and its soft shadow reaches 3u beyond.
     {"main_menu", [](WindowSize) { return true; }, [](WindowSize size) { return 3.0f * Unit(size) + 1.0f; },
      [](WindowSize) { return TolerancePixels; }},
-    // A six-slot backpack of slots at least 50u wide leaves a portrait window's crafting column too narrow for its
-    // button's word.
-    {"inventory", Portrait, [](WindowSize) { return TolerancePixels; }, [](WindowSize) { return 10.0f; }},
-    {"item_card", Portrait, [](WindowSize) { return TolerancePixels; }, [](WindowSize) { return 10.0f; }},
-    {"crafting", Portrait, [](WindowSize) { return TolerancePixels; }, [](WindowSize) { return 10.0f; }},
-    {"research", Portrait, [](WindowSize) { return TolerancePixels; }, [](WindowSize) { return 10.0f; }},
-    // Beside that backpack a portrait window leaves the container column room for one slot, and a container's grid
-    // keeps at least three columns: its third slot and the furnace's and turret's state words run past the window.
-    {"box", Portrait, [](WindowSize size) { return 50.0f * Unit(size); }, [](WindowSize) { return TolerancePixels; }},
-    {"vehicle_tank", Portrait, [](WindowSize size) { return 50.0f * Unit(size); },
-     [](WindowSize) { return TolerancePixels; }},
-    {"cupboard", Portrait, [](WindowSize size) { return 50.0f * Unit(size); },
-     [](WindowSize) { return TolerancePixels; }},
-    {"furnace", Portrait, [](WindowSize size) { return 55.0f * Unit(size); },
-     [](WindowSize size) { return 85.0f * Unit(size); }},
-    {"turret", Portrait, [](WindowSize size) { return 50.0f * Unit(size); },
-     [](WindowSize size) { return 65.0f * Unit(size); }},
     // The tree's first framing zooms out no further than 0.4, at which a tier is wider than a portrait window.
     {"tech", Portrait, [](WindowSize) { return 20.0f; }, [](WindowSize) { return 5.0f; }},
 };
@@ -183,7 +166,7 @@ std::vector<View> WorldViews() {
 
 // What is built for the container windows and the keypad.
 struct Placed {
-    int Box = 0, Furnace = 0, Cupboard = 0, Turret = 0, Door = 0, Truck = 0;
+    int Box = 0, Furnace = 0, Cupboard = 0, Turret = 0, Door = 0, Truck = 0, Crate = 0;
 };
 
 View ContainerView(const char* name, PlacedThings& things, const int& id) {
@@ -214,6 +197,19 @@ std::vector<View> PlacedViews(PlacedThings& things, const Placed& placed) {
              things.Close();
              things.GoHome();
          }},
+        {"supply_crate",
+         [&things, &placed](PlayedWorld&) {
+             if (!things.OpenCrate(placed.Crate)) ADD_FAILURE() << "the supply crate did not open";
+         },
+         [&things](PlayedWorld&) {
+             things.Close();
+             things.GoHome();
+         }},
+        {"grave",
+         [&things](PlayedWorld&) {
+             if (!things.Open(things.Grave())) ADD_FAILURE() << "the grave did not open";
+         },
+         [&things](PlayedWorld&) { things.Close(); }},
         {"vehicle_hud",
          [&things, &placed](PlayedWorld&) {
              if (!things.Board(placed.Truck)) ADD_FAILURE() << "the truck was not boarded";
@@ -282,18 +278,19 @@ public:
     }
 
     void Print() const {
-        std::printf("%-20s %-11s %5s %5s %5s  widest text\n", _phone ? "screen (phone)" : "screen", "size", "off",
-                    "wide", "tall");
+        std::printf("%-20s %-11s %5s %5s %5s %4s  widest text | cut text\n", _phone ? "screen (phone)" : "screen",
+                    "size", "off", "wide", "tall", "cut");
         for (const Finding& found : _findings) {
             const Platform::GuiAuditReport& report = found.Report;
-            std::printf("%-20s %5dx%-5d %5.0f %5.0f %5.0f  %s\n", found.View.c_str(), found.Size.Width,
+            std::printf("%-20s %5dx%-5d %5.0f %5.0f %5.0f %4d  %s | %s\n", found.View.c_str(), found.Size.Width,
                         found.Size.Height, report.OffWindow.Pixels, report.TooWide.Pixels, report.TooTall.Pixels,
-                        Shortened(report.TooWide.What).c_str());
+                        report.WordCut.Words, Shortened(report.TooWide.What).c_str(),
+                        Shortened(report.WordCut.What).c_str());
         }
     }
 
     // Text that runs on below its box is left to the eye: most boxes are a line's height, and a wrapped note may run
-    // into the empty space under it. What runs off the window or past a box's side is a fault.
+    // into the empty space under it. What runs off the window or past a box's side, or breaks a word, is a fault.
     void Expect() const {
         for (const Finding& found : _findings) {
             const Platform::GuiAuditReport& report = found.Report;
@@ -303,6 +300,7 @@ public:
                 << where << report.OffWindow.What;
             EXPECT_LE(report.TooWide.Pixels, allowed ? allowed->TooWide(found.Size) : TolerancePixels)
                 << where << report.TooWide.What;
+            EXPECT_EQ(report.WordCut.Words, 0) << where << report.WordCut.What;
         }
     }
 
@@ -315,6 +313,8 @@ private:
         _placed.Door = _things.Door(8.0f);
         _placed.Truck = _things.Truck();
         if (!_placed.Truck) ADD_FAILURE() << "no truck came";
+        _placed.Crate = _things.Crate();
+        if (!_placed.Crate) ADD_FAILURE() << "no supply crate landed";
         _world.App.Step(30);
     }
 

@@ -1,6 +1,6 @@
 // What the sweep's container windows, keypad and vehicle view need in the world: a box, a furnace, a tool cupboard, a
-// turret, a door and a truck, built or spawned through the server around the player's spawn, each opened as a player
-// opens it.
+// turret, a door and a truck, built or spawned through the server around the player's spawn, a supply crate called down
+// from the admin's menu and the grave of the player's own death, each opened as a player opens it.
 #pragma once
 
 #include <stdexcept>
@@ -46,15 +46,60 @@ public:
         return truck;
     }
 
+    // A supply crate that the admin's menu called down beside the player, once it has landed; 0 when none did.
+    int Crate() {
+        GameClient& client = _world.Client();
+        const Vec3 feet = Me().Feet();
+        client.SendAdminAirdrop(feet.X + CrateAside, feet.Z);
+        int crate = 0;
+        _world.RunUntil(
+            [&] {
+                for (const auto& [id, falling] : client.Crates) {
+                    if (falling.Landed) crate = id;
+                }
+                return crate != 0;
+            },
+            CrateWait);
+        return crate;
+    }
+
+    // The grave that the player's last death left, dying by the admin's command where the player stands when there is
+    // none (a grave lasts only minutes), and getting up again there.
+    int Grave() {
+        GameClient& client = _world.Client();
+        if (_grave && client.Structures->Get(_grave)) return _grave;
+        const Vec3 feet = Me().Feet();
+        client.SendAdmin(AdminOp::Die);
+        _world.RunUntil([&] { return client.Dead; });
+        client.SendRespawn(false);
+        _world.RunUntil([&] { return !client.Dead; });
+        Me().PlaceAt(feet);
+        _world.App.Step(30);
+        _grave = 0;
+        for (const auto& [id, piece] : client.Structures->All) {
+            if (piece->Kind == StructureKind::Grave) _grave = id;
+        }
+        return _grave;
+    }
+
     // Puts the player beside the truck, where its storage and seats are in reach.
     void Approach(int truck) {
-        const ClientVehicle* vehicle = _world.Client().FindVehicle(truck);
-        if (!vehicle) return;
+        if (const ClientVehicle* vehicle = _world.Client().FindVehicle(truck)) Approach(vehicle->State.Pos);
+    }
+
+    // Puts the player beside that spot, to be brought back by `GoHome`.
+    void Approach(Vec3 spot) {
         DevServer::Player& player = Me();
         _home = player.Feet();
         const auto& land = _world.Server.State().Land;
-        player.PlaceAt(land.FreeSpotNear(vehicle->State.Pos + Vec3::Right * 2.5f + Vec3::Up));
+        player.PlaceAt(land.FreeSpotNear(spot + Vec3::Right * 2.5f + Vec3::Up));
         _world.App.Step(30);
+    }
+
+    // Walks up to the landed crate and opens it.
+    bool OpenCrate(int crate) {
+        Approach(Piece(crate).Position());
+        return Open(crate);
     }
 
     // Back where the player stood among the built pieces.
@@ -100,6 +145,9 @@ public:
     }
 
 private:
+    static constexpr float CrateAside = 15.0f;  // Metres east of the player, as the admin's menu asks.
+    static constexpr float CrateWait = 120.0f;  // Seconds of the plane's approach and the crate's fall.
+
     DevServer::Player& Me() const { return *_world.Server.State().Players.Find(_world.Client().MyId); }
 
     const Structure& Piece(int id) const {
@@ -126,6 +174,7 @@ private:
 
     PlayedWorld& _world;
     Vec3 _home;
+    int _grave = 0;
 };
 
 }  // namespace OstrelKethra::Client

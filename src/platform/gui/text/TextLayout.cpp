@@ -24,6 +24,7 @@ void TextLayout::Build(std::string_view text, const TextFormat& format, bool ric
     _lines.clear();
     _lineStart = _wordStart = _previousWordStart = 0;
     _pen = _width = _height = 0.0f;
+    _wordsCut = 0;
 
     RichTextReader reader(format);
     for (size_t offset = 0; offset < text.size();) {
@@ -57,7 +58,9 @@ void TextLayout::Add(char32_t character, const TextFormat& format, float wrapWid
 }
 
 void TextLayout::Wrap() {
-    const size_t nextStart = _wordStart > _lineStart ? _wordStart : _glyphs.size();
+    const bool betweenWords = _wordStart > _lineStart;
+    if (!betweenWords) ++_wordsCut;
+    const size_t nextStart = betweenWords ? _wordStart : _glyphs.size();
     size_t visibleEnd = nextStart;
     while (visibleEnd > _lineStart && _glyphs[visibleEnd - 1].Shape.IsBlank) --visibleEnd;
     EndLine(visibleEnd, nextStart, _glyphs[_lineStart].Format.Size);

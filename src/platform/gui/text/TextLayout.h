@@ -39,6 +39,8 @@ public:
     }
     float Width() const { return _width; }
     float Height() const { return _height; }
+    // Line breaks put inside a word that had no room on a line of its own.
+    int WordsCut() const { return _wordsCut; }
 
 private:
     void Add(char32_t character, const TextFormat& format, float wrapWidth);
@@ -53,6 +55,7 @@ private:
     float _pen = 0.0f;
     float _width = 0.0f;
     float _height = 0.0f;
+    int _wordsCut = 0;
 };
 
 }  // namespace OstrelKethra::Platform
