@@ -45,9 +45,12 @@ RenderTexture& ScreenPicture() {
     RenderTexturePtr& picture = pipeline.ScreenPicture;
     if (!picture || picture->Width() != width || picture->Height() != height ||
         picture->Samples() != quality.AntiAliasing) {
-        // The old buffers go before the new ones are made, so that a change of scale never holds both at once.
+        // The old buffers go before the new ones are made, so that a change of scale never holds both at once. The
+        // driver keeps a deleted target's memory until the frames drawn into it are filled, so that is waited for.
+        const bool replacing = picture != nullptr;
         picture = nullptr;
         Gl::CollectGarbage();
+        if (replacing && Gl::HasContext()) glFinish();
         picture = RenderTexture::Create("screen", width, height, quality.AntiAliasing);
     }
     return *picture;

@@ -207,6 +207,8 @@ void ViewPainter::Present(const RenderTexturePtr& picture) {
     _presenter->SetKeyword(encoded, readRaw);
     _presenter->SetTexture(pictureId, picture);
     FillTarget(*_presenter);
+    // Let go at once, so that a picture replaced at a change of render scale goes before its successor is drawn.
+    _presenter->SetTexture(pictureId, nullptr);
     ResetRenderState();
 }
 
