@@ -55,6 +55,10 @@ float AvatarHold::GripFree(HoldClass hold, bool support) {
     }
 }
 
+BendWeight AvatarHold::BendFor(HoldClass hold) {
+    return IsGun(hold) || hold == HoldClass::Bow ? HandFrame::LooseBend : HandFrame::FirmBend;
+}
+
 float AvatarHold::MaxSlide(const HoldSpec& spec, float span) {
     float limit = Min(span - 0.08f, spec.SupportSlideMax);
     if (spec.SupportSlide >= 0.0f) limit = Min(limit, spec.SupportSlide);
@@ -112,6 +116,7 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
     }
 
     if (at.Held) {
+        at.Main->Bend = at.Support->Bend = BendFor(at.Class());
         MainHand(at);
         _reloadCurl = -1.0f;
         if (at.Class() == HoldClass::Bow) {
@@ -120,6 +125,7 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
         } else if (at.Spec.Support) {
             SupportHand(at);
         }
+        at.Main->Bend = at.Support->Bend = HandFrame::LooseBend;  // Other reaches keep their own weighing.
     }
     _results.SupportCurl = _reloadCurl;
 }

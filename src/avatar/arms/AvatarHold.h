@@ -62,6 +62,8 @@ public:
     void SetWorld(const Shared::CollisionWorld* world) { _world = world; }
 
     static float GripFree(HoldClass hold, bool support);
+    // How the hands' least-roll search weighs a bent wrist for what they hold.
+    static BendWeight BendFor(HoldClass hold);
     // Metres the support hand may slide from its point towards the grip, over a grip-to-support span.
     static float MaxSlide(const HoldSpec& spec, float span);
     static Vector3 ChestForward(Vector3 shoulderR, Vector3 shoulderL, Quaternion fallback);

@@ -23,6 +23,13 @@ namespace OstrelKethra::Client {
 
 class AvatarBody;
 
+// How the least-roll search weighs a bent wrist against a rolled one: the bend it takes as free, and the degrees of
+// roll that each degree beyond costs.
+struct BendWeight {
+    float Free = 90.0f;
+    float Cost = 1.0f;
+};
+
 class HandFrame {
 public:
     // Switches for every avatar; the scenario runner flips them as "armsclear", "minroll" and "shrug".
@@ -37,6 +44,10 @@ public:
     static constexpr float SwivelMax = 60.0f;  // Of the elbow about the shoulder-to-wrist line.
     static constexpr float MaxShrug = 22.0f;
     static constexpr float JointLimit = 25.0f;  // The most roll per forearm joint that a body check accepts.
+
+    // A gun's hands are tuned to the loose weight; a handle held in the fist keeps the wrist within its limit.
+    static constexpr BendWeight LooseBend{};
+    static constexpr BendWeight FirmBend{MaxBend, 10.0f};
 
     Handle<Node> Upper;
     Handle<Node> Lower;
@@ -62,6 +73,7 @@ public:
     bool Twisted = false;  // Twist bones carry the forearm's roll this frame.
     float Swivel = 0.0f;   // Smoothed over frames.
     float GripTurn = 0.0f;
+    BendWeight Bend = LooseBend;  // Of the least-roll search; the holder sets it for what the hand holds.
 
     // Null when the skeleton lacks the hand, the forearm or the upper arm of that side, or they do not hang one below
     // the other.

@@ -22,7 +22,6 @@ constexpr float SwivelChangeCost = 0.06f;
 constexpr float SmoothRate = 10.0f;
 constexpr float FinestStep = 3.0f;
 constexpr float EnoughSlack = 1e-3f;  // Of the trunk depth at which a swivel can no longer win.
-constexpr float EasyBend = 90.0f;     // Degrees of wrist bend that cost nothing.
 
 int TurnCount(float gripFree) {
     if (gripFree <= 0.5f) return 0;
@@ -46,14 +45,14 @@ bool IsWide(const HandFrame& arm) {
 
 }  // namespace
 
-// The roll as WristAngles measures it, and as much again for what the wrist bends beyond an easy bend: a hand folded
-// back over its wrist is as wrong as a wrung one, and the roll of a wrist bent nearly double cannot even be told.
+// The roll as WristAngles measures it, and a cost for what the wrist bends beyond a free bend: a hand folded back over
+// its wrist is as wrong as a wrung one, and the roll of a wrist bent nearly double cannot even be told.
 float HandFrame::WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const {
     const Quaternion toForearm = arm.Forearm.Inverse();
     const Quaternion relative = toForearm * hand * BindRel.Inverse();
     const Vector3 along = (toForearm * (arm.Wrist - arm.Elbow)).Normalized();
     const float bend = Vector3::Angle(along, relative * along);
-    return std::abs(TwistAngle(relative, along)) + Max(bend - EasyBend, 0.0f);
+    return std::abs(TwistAngle(relative, along)) + Bend.Cost * Max(bend - Bend.Free, 0.0f);
 }
 
 // A trial's roll and its depth in the trunk are measured only while they can still bring the score below `beat`:

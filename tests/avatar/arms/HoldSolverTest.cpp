@@ -131,6 +131,25 @@ TEST_F(HoldSolverTest, ANearWallTurnsTheMuzzleAway) {
     EXPECT_LT(stage.Arms.HeldObject->Forward().Y, free.Y - 0.3f);
 }
 
+// A hand that takes a handle in its fist turns about it, and swings its elbow, to spare the forearm's roll, but never
+// so far that the wrist folds back beyond its limit: the spear's hand at the hip bent 91 degrees.
+TEST_F(HoldSolverTest, HandsOnAHandleKeepTheirWristsWithinTheLimit) {
+    constexpr float Slack = 1.5f;  // Degrees the search's steps may leave over.
+    for (const ItemId item : {ItemId::Spear, ItemId::IronSpear, ItemId::Pickaxe, ItemId::Hammer, ItemId::HeavyAxe,
+                              ItemId::Hatchet, ItemId::Machete}) {
+        stage.Give(item);
+        for (const float aim : {0.0f, 1.0f}) {
+            stage.Pose(stage.Standing(aim));
+            for (const HandFrame* hand : {stage.Arms.Main(), stage.Arms.Support()}) {
+                if (hand == stage.Arms.Support() && !stage.Hold->Results().SupportUsed) continue;
+                float roll = 0.0f, bend = 0.0f;
+                hand->WristAngles(roll, bend);
+                EXPECT_LE(bend, HandFrame::MaxBend + Slack) << NameOf(item) << " aim " << aim << " left " << hand->Left;
+            }
+        }
+    }
+}
+
 TEST_F(HoldSolverTest, ASpearThrustsOnlyAsFarAsTheArmReaches) {
     stage.Give(ItemId::Spear);
     stage.Pose(stage.Standing());
