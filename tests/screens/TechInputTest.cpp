@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/system/Screen.h"
 #include "screens/PlayedWorld.h"
 #include "screens/items/ItemPick.h"
 #include "screens/tech/TechView.h"
@@ -58,6 +59,19 @@ TEST(TechInput, AClickPicksANodeAndTheCardsButtonUnlocksIt) {
     tree.World.Click(tree.NodeOnScreen());
     ASSERT_EQ(tree.World.Screens().Tech->Pick(), tree.Node.Id);
     tree.World.Click(ActionButton(tree.World.Screens().Frame));
+    EXPECT_TRUE(tree.World.RunUntil([&] { return tree.Unlocked(); }));
+}
+
+TEST(TechInput, InAnUprightWindowTheCardUnderTheCanvasUnlocksThePickedNode) {
+    Unlocking tree(false);
+    Screen::Resize(720, 1280);
+    tree.World.App.Step(5);
+    const Ui& ui = tree.World.Screens().Frame;
+    const Vector2 node = tree.NodeOnScreen();
+    ASSERT_LT(node.Y, ui.Height / 2.0f) << "the canvas keeps the upper part of the window";
+    tree.World.Click(node);
+    ASSERT_EQ(tree.World.Screens().Tech->Pick(), tree.Node.Id);
+    tree.World.Click({ui.Width / 2.0f, ui.Height - ui.Bottom - (14.0f + 16.0f + 30.0f) * ui.U});
     EXPECT_TRUE(tree.World.RunUntil([&] { return tree.Unlocked(); }));
 }
 

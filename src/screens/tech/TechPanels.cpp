@@ -58,9 +58,11 @@ TechPanels::TabRow TechPanels::TierTabRow(float start, float right) const {
     return {start + (right - start - (3.0f * width + 2.0f * gap)) / 2.0f, width};
 }
 
-void TechPanels::DrawTechBar(const Rect& bar, const Blueprints& known, int scrap) {
+void TechPanels::DrawTechBar(const Rect& bar, const Rect& tiers, const Blueprints& known, int scrap) {
     const float u = _ui.U, h = bar.Height - 16.0f * u, y = bar.Y + 8.0f * u;
-    Paint::Fill({0.0f, 0.0f, _ui.Width, bar.YMax() + 4.0f * u}, Color(0.025f, 0.03f, 0.04f, 0.97f));
+    const bool ownRow = !tiers.IsEmpty();
+    const float stripBottom = (ownRow ? tiers.YMax() : bar.YMax()) + 4.0f * u;
+    Paint::Fill({0.0f, 0.0f, _ui.Width, stripBottom}, Color(0.025f, 0.03f, 0.04f, 0.97f));
     _ui.Panel(bar);
     Icons::Draw({bar.X + 14.0f * u, y, h, h}, Icons::Structure(StructureKind::Workbench1));
 
@@ -69,11 +71,13 @@ void TechPanels::DrawTechBar(const Rect& bar, const Blueprints& known, int scrap
     const float counterWidth = h + TextW(_ui.Styles.Label, count) + 26.0f * u;
     const Rect counter{back.X - 10.0f * u - counterWidth, y, counterWidth, h};
     const float tx = bar.X + 14.0f * u + bar.Height - 4.0f * u;
-    const TabRow tabs = TierTabRow(tx + 300.0f * u, counter.X - 12.0f * u);
+    const float gap = 6.0f * u;
+    const TabRow tabs = ownRow ? TabRow{tiers.X, (tiers.Width - 2.0f * gap) / 3.0f}
+                               : TierTabRow(tx + 300.0f * u, counter.X - 12.0f * u);
 
     // On a narrow screen the tier tabs reach back over the title's 300u; the title and the mode line then shrink to
-    // stop short of them.
-    const float titleWidth = Min(296.0f * u, tabs.Left - 8.0f * u - tx);
+    // stop short of them, or of the counter when the tabs have a row of their own.
+    const float titleWidth = Min(296.0f * u, (ownRow ? counter.X - 4.0f * u : tabs.Left) - 8.0f * u - tx);
     TextFit::FitLabel({tx, bar.Y, titleWidth, 0.62f * bar.Height}, "Дерево технологий", _ui.Styles.Heading, true,
                       TitleShrink);
     TextFit::FitLabel({tx, bar.Y + 0.5f * bar.Height, titleWidth, 0.46f * bar.Height},
@@ -87,6 +91,7 @@ void TechPanels::DrawTechBar(const Rect& bar, const Blueprints& known, int scrap
     Icons::Draw({counter.X + 4.0f * u, y, h, h}, TechTree::Currency);
     Paint::Shadowed({counter.X + h + 10.0f * u, y, counterWidth - h, h}, "<b>" + count + "</b>", _ui.Styles.Label);
 
+    if (ownRow) return DrawTierTabs(tabs, tiers.Y, tiers.Height, known);
     DrawTierTabs(tabs, y, h, known);
 }
 

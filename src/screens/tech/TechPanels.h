@@ -14,7 +14,8 @@ class TechPanels : public HudPart {
 public:
     TechPanels(const HudContext& context, TechView& view) : HudPart(context), _view(view) {}
 
-    void DrawTechBar(const Rect& bar, const Blueprints& known, int scrap);
+    // The tier tabs go in `tiers` when it is not empty, else in the bar.
+    void DrawTechBar(const Rect& bar, const Rect& tiers, const Blueprints& known, int scrap);
     void DrawTechZoom(const Rect& box);
     void DrawTechLegend(const Rect& rect, const Blueprints& known) const;
     void DrawTechTooltip(const TechNode* node, const Blueprints& known, int scrap);

@@ -13,7 +13,12 @@
 namespace OstrelKethra::Client {
 namespace {
 
+// In units.
 constexpr float Margin = 14.0f;
+constexpr float BarHeight = 64.0f, TiersHeight = 52.0f;
+constexpr float CardLeast = 300.0f, CardMost = 430.0f, UprightCardMost = 520.0f;
+constexpr float CardShare = 0.3f, UprightCardShare = 0.38f;  // Of the width, or of an upright window's height.
+constexpr float ZoomBoxWidth = 180.0f, ZoomBoxHeight = 56.0f;
 
 }  // namespace
 
@@ -24,17 +29,38 @@ void TechTreeScreen::Reset() {
 }
 
 TechTreeScreen::Layout TechTreeScreen::LayOut() {
+    const Rect safe = _ui.SafeRect();
+    if (safe.Height > safe.Width) return LayOutUpright();
     const float u = _ui.U, m = Margin * u, w = _ui.Width, h = _ui.Height;
     Layout layout;
-    layout.Bar = {_ui.Left + m, _ui.Top + m, w - _ui.Right - _ui.Left - 2.0f * m, 64.0f * u};
+    layout.Bar = {_ui.Left + m, _ui.Top + m, w - _ui.Right - _ui.Left - 2.0f * m, BarHeight * u};
     const float graphTop = layout.Bar.YMax();
-    const float cardWidth = std::floor(Clamp(0.3f * (w - _ui.Right - _ui.Left), 300.0f * u, 430.0f * u));
+    const float cardWidth = std::floor(Clamp(CardShare * (w - _ui.Right - _ui.Left), CardLeast * u, CardMost * u));
     layout.Card = {w - _ui.Right - m - cardWidth, graphTop + m, cardWidth, h - _ui.Bottom - m - graphTop - m};
     _view.Area = {_ui.Left, graphTop, layout.Card.X - _ui.Left - m / 2.0f, h - _ui.Bottom - graphTop};
-    layout.Zoom = {_ui.Left + m, h - _ui.Bottom - m - 56.0f * u, 168.0f * u + 12.0f * u, 56.0f * u};
-    layout.Legend = {layout.Zoom.XMax() + 16.0f * u, layout.Zoom.Y,
-                     Max(0.0f, _view.Area.XMax() - layout.Zoom.XMax() - 30.0f * u), 56.0f * u};
+    PlaceZoomAndLegend(layout, h - _ui.Bottom - m);
     return layout;
+}
+
+TechTreeScreen::Layout TechTreeScreen::LayOutUpright() {
+    const float u = _ui.U, m = Margin * u;
+    const Rect safe = _ui.SafeRect();
+    Layout layout;
+    layout.Bar = {safe.X + m, safe.Y + m, safe.Width - 2.0f * m, BarHeight * u};
+    layout.Tiers = {layout.Bar.X, layout.Bar.YMax() + 6.0f * u, layout.Bar.Width, TiersHeight * u};
+    const float graphTop = layout.Tiers.YMax();
+    const float cardHeight = std::floor(Clamp(UprightCardShare * safe.Height, CardLeast * u, UprightCardMost * u));
+    layout.Card = {layout.Bar.X, safe.YMax() - m - cardHeight, layout.Bar.Width, cardHeight};
+    _view.Area = Rect::FromEdges(safe.X, graphTop, safe.XMax(), layout.Card.Y - m / 2.0f);
+    PlaceZoomAndLegend(layout, layout.Card.Y - m);
+    return layout;
+}
+
+void TechTreeScreen::PlaceZoomAndLegend(Layout& layout, float bottom) const {
+    const float u = _ui.U;
+    layout.Zoom = {_view.Area.X + Margin * u, bottom - ZoomBoxHeight * u, ZoomBoxWidth * u, ZoomBoxHeight * u};
+    layout.Legend = {layout.Zoom.XMax() + 16.0f * u, layout.Zoom.Y,
+                     Max(0.0f, _view.Area.XMax() - layout.Zoom.XMax() - 30.0f * u), ZoomBoxHeight * u};
 }
 
 Rect TechTreeScreen::EntryChip(const TechNode& root, const TechNode& from) const {
@@ -77,6 +103,7 @@ void TechTreeScreen::Draw() {
     const TechNode* from = root ? TechTree::Get(root->Parent) : nullptr;
     const Rect chip = from ? EntryChip(*root, *from) : Rect{};
     _view.Ui = {layout.Bar, layout.Card, layout.Zoom};
+    if (!layout.Tiers.IsEmpty()) _view.Ui.push_back(layout.Tiers);
     if (from) _view.Ui.push_back(chip);
 
     if (Settings::IsMobile() && Gui::Current().Type == GuiEventType::Layout) _view.TechTouches();
@@ -89,7 +116,7 @@ void TechTreeScreen::Draw() {
     }
     if (from && _view.TechReveal(*root) > 0.5f) _canvas.DrawTechEntry(chip, *from, *root, known);
     _canvas.DrawTechNodes(known, scrap);
-    _panels.DrawTechBar(layout.Bar, known, scrap);
+    _panels.DrawTechBar(layout.Bar, layout.Tiers, known, scrap);
     if (!_state.TechTreeOpen) return;
     _card.DrawTechCard(layout.Card, known, scrap, bench);
     _panels.DrawTechZoom(layout.Zoom);

@@ -29,11 +29,17 @@ public:
     void Reset();
 
 private:
+    // `Tiers` is the row of tier tabs under the bar in a window taller than wide, and empty where they sit in the bar.
     struct Layout {
-        Rect Bar, Card, Zoom, Legend;
+        Rect Bar, Tiers, Card, Zoom, Legend;
     };
 
     Layout LayOut();
+    // In a window taller than wide the card lies across the bottom under the canvas, and the tier tabs take a row of
+    // their own, so that the canvas keeps the window's width.
+    Layout LayOutUpright();
+    // The zoom box at the canvas's lower left, its bottom at `bottom`, and the legend beside it.
+    void PlaceZoomAndLegend(Layout& layout, float bottom) const;
     // The chip above the root of a tier that hangs on a node of the tier below; empty for tier I.
     Rect EntryChip(const TechNode& root, const TechNode& from) const;
     void FindHover();

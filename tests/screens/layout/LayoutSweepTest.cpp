@@ -35,10 +35,6 @@ const WindowSize DesktopSizes[] = {{800, 600},   {1024, 768},  {1280, 720},  {13
                                    {2560, 1080}, {2560, 1440}, {3840, 2160}, {720, 1280}};
 const WindowSize PhoneSizes[] = {{1024, 768}, {1600, 720}, {2400, 1080}};
 
-bool Portrait(WindowSize size) {
-    return size.Height > size.Width;
-}
-
 float Unit(WindowSize size) {
     return static_cast<float>(std::min(size.Width, size.Height)) / 720.0f;
 }
@@ -55,8 +51,6 @@ const Allowance Allowances[] = {
     // On a wide window the menu's panel meets the right edge of the safe area, and its soft shadow reaches 3u beyond.
     {"main_menu", [](WindowSize) { return true; }, [](WindowSize size) { return 3.0f * Unit(size) + 1.0f; },
      [](WindowSize) { return TolerancePixels; }},
-    // The tree's first framing zooms out no further than 0.4, at which a tier is wider than a portrait window.
-    {"tech", Portrait, [](WindowSize) { return 20.0f; }, [](WindowSize) { return 5.0f; }},
 };
 
 const Allowance* AllowanceFor(std::string_view view, WindowSize size) {
