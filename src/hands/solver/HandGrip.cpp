@@ -46,7 +46,7 @@ bool LieNear(const Pose& a, const Pose& b, float metres, float degrees) {
 
 }  // namespace
 
-HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move(rig))) {
+HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move(rig))), _surfaceEase(*_rig) {
     if (!Valid()) return;
     _cache.reserve(MostAnswers + 1);
     _work = std::make_shared<SolveWork>(_rig);
@@ -73,7 +73,9 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
     if (first && second) Mix(*first, *second, blend);
     if (!_hasAnswer) return false;
 
+    const HandAngles before = _applied;
     Ease();
+    _surfaceEase.Keep(before, _applied, _goal, target);
     WriteBones(weight);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "hands/rig/HandPose.h"
 #include "hands/rig/HandRig.h"
 #include "hands/solver/GripRequest.h"
+#include "hands/solver/SurfaceEase.h"
 #include "hands/surface/GripTarget.h"
 
 namespace OstrelKethra::Client {
@@ -111,6 +112,7 @@ private:
     bool _solving = false;
     HandAngles _applied;
     HandAngles _goal;
+    SurfaceEase _surfaceEase;  // Keeps the eased fingers out of the item.
     bool _hasAnswer = false;
     int _generation = 0;
     int _easedFrame = -1;

@@ -1,0 +1,34 @@
+// Keeps a hand's fingers out of its item while they ease from one answer to the next. Each answer rests on the item,
+// but the angles between two of them need not: a thumb that moves from one side of a grip to the other would pass
+// through it on the way. A finger that the ease takes into the item is lifted off it along its own curl, when that
+// still brings it nearer to its answer, or else goes on along its way to the first angles at which it rests on the
+// surface again; never deeper than the answer it is easing to. Main thread only.
+#pragma once
+
+#include "hands/rig/HandPose.h"
+#include "hands/surface/GripTarget.h"
+
+namespace OstrelKethra::Client {
+
+class SurfaceEase {
+public:
+    explicit SurfaceEase(const HandRig& rig) : _pose(rig) {}
+
+    // `eased` holds this frame's angles on their way from `before` to `goal`; a finger among them that lies in the
+    // target is moved out of it there.
+    void Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target);
+
+private:
+    void KeepFinger(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal);
+    bool LiftedNearer(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal);
+    void GoOnToTheSurface(int finger, HandAngles& eased, const HandAngles& goal);
+    static float Remaining(const HandAngles& angles, const HandAngles& goal, int finger);
+    void Pose(const HandAngles& angles, int finger);
+    float Clearance(int finger) const;
+
+    HandPose _pose;
+    const GripTarget* _target = nullptr;  // During Keep.
+    float _allowed = 0.0f;                // The answer's own clearance, when it is in the target.
+};
+
+}  // namespace OstrelKethra::Client
