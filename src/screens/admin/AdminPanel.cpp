@@ -13,7 +13,8 @@ constexpr Color BackdropCol{0.03f, 0.04f, 0.05f, 0.82f};
 constexpr std::array<std::string_view, 3> AdminTabs{"Действия", "Предметы", "Карта"};
 
 // In units.
-constexpr float WidestTab = 170.0f, TabGap = 6.0f, TabNameRoom = 20.0f;
+constexpr float WidestTab = 170.0f, TabGap = 6.0f;
+constexpr float TabNameRoom = 6.0f;  // A tab keeps 3u clear of its name on each side.
 
 }  // namespace
 

@@ -16,7 +16,7 @@ constexpr float WidestPanel = 1220.0f;
 constexpr float Padding = 18.0f;
 constexpr float DoneWidth = 170.0f;
 constexpr float TitleRoom = 200.0f;
-constexpr float TabGap = 6.0f, TabNameRoom = 20.0f;
+constexpr float TabGap = 6.0f, TabNameRoom = 6.0f;  // A tab keeps 3u clear of its name on each side.
 constexpr float WidestTab = 190.0f;
 constexpr float TabRowStep = 52.0f;  // A row of tabs under the title pushes the body down by this.
 
