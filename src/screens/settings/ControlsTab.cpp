@@ -55,9 +55,10 @@ void DrawKeySprint(SettingsColumn& column) {
 
 void DrawMovement(SettingsColumn page, Controls& controls) {
     DrawSchemes(page);
-    SettingsColumn left = page.Half(0), right = page.Half(1);
+    SettingsColumn left = page.FirstHalf();
     DrawTouchSprint(left);
     if (Settings::IsMobile()) return;
+    SettingsColumn right = page.SecondHalf(left);
     DrawKeySprint(right);
 
     page.Y = Max(left.Y, right.Y);
@@ -70,16 +71,17 @@ void DrawMovement(SettingsColumn page, Controls& controls) {
 
 void DrawShooting(const SettingsColumn& page) {
     HudPrefs& prefs = Settings::Hud;
-    SettingsColumn left = page.Half(0), right = page.Half(1);
+    SettingsColumn left = page.FirstHalf();
     left.Toggle("Кнопка огня — джойстик", prefs.FireStick,
                 "держите огонь и ведите палец, чтобы поворачиваться (и прицел тоже)");
     left.Toggle("Доп. кнопка огня слева вверху", prefs.FireTopLeft, "для игры тремя пальцами");
     left.Toggle("Прицел при стрельбе", prefs.AutoAds, "огонь сам поднимает прицел, пока кнопка нажата");
+    SettingsColumn right = page.SecondHalf(left);
     right.Toggle("Помощь в прицеливании", prefs.AimAssist, "только сенсор: замедление и лёгкое притяжение у цели");
     right.SliderRow("Сила помощи", Pct(prefs.AssistStrength), prefs.AssistStrength, {}, prefs.AimAssist);
 }
 
-void DrawLookSpeeds(SettingsColumn column) {
+void DrawLookSpeeds(SettingsColumn& column) {
     using namespace Settings;
     column.SliderRow("Обзор пальцем", FormatLocal(TouchSensitivity, "0.00"), TouchSensitivity, {MinTouch, MaxTouch});
     column.SliderRow("Пальцем в прицеле", Times(Hud.AdsTouch), Hud.AdsTouch, AdsRange);
@@ -113,9 +115,11 @@ void ControlsTab::Draw(const Rect& body) {
     switch (_page) {
         case Page::Movement: return DrawMovement(page, _root.Controls);
         case Page::Shooting: return DrawShooting(page);
-        case Page::Looking:
-            DrawLookSpeeds(page.Half(0));
-            return DrawGyroscope(page.Half(1), _root.Controls.GyroAvailable());
+        case Page::Looking: {
+            SettingsColumn left = page.FirstHalf();
+            DrawLookSpeeds(left);
+            return DrawGyroscope(page.SecondHalf(left), _root.Controls.GyroAvailable());
+        }
         case Page::Keys: return Keys.Draw(_ui, area);
     }
 }

@@ -22,7 +22,7 @@ constexpr std::string_view TouchHelp =
 constexpr std::string_view DesktopHelp =
     "Расположение кнопок меняется на телефоне (или с включёнными экранными кнопками: «Управление → Движение»).";
 
-void DrawLooks(SettingsColumn column) {
+void DrawLooks(SettingsColumn& column) {
     HudPrefs& prefs = Settings::Hud;
     column.SliderRow("Видимость кнопок", Pct(prefs.ButtonOpacity), prefs.ButtonOpacity,
                      {HudPrefs::MinOpacity, HudPrefs::MaxOpacity});
@@ -43,8 +43,9 @@ void DrawLooks(SettingsColumn column) {
 
 void HudTab::Draw(const Rect& body) {
     const SettingsColumn page(_ui, body);
-    DrawLooks(page.Half(0));
-    SettingsColumn right = page.Half(1);
+    SettingsColumn left = page.FirstHalf();
+    DrawLooks(left);
+    SettingsColumn right = page.SecondHalf(left);
     DrawPreview(right.Row(120.0f));
     right.Skip(132.0f);
     DrawEditorEntry(right);

@@ -15,6 +15,8 @@ using namespace SettingsRows;
 constexpr float RowHeight = 50.0f;
 constexpr float RowGap = 6.0f;
 constexpr float ColumnGap = 30.0f;
+constexpr float NarrowestHalf = 400.0f;  // A half narrower than this stacks under the other.
+constexpr float StackedGap = 16.0f;
 constexpr float ButtonInset = 3.0f;
 
 constexpr float SmallestSliderMove = 0.0001f;
@@ -23,8 +25,20 @@ constexpr float LabelShrink = 0.7f;  // The smallest share of its font that a ro
 
 }  // namespace
 
-SettingsColumn SettingsColumn::Half(int side) const {
-    return {_ui, ColumnOf(Row(0.0f), side, 2, ColumnGap * _ui.U)};
+bool SettingsColumn::Stacks() const {
+    return ColumnOf(Row(0.0f), 0, 2, ColumnGap * _ui.U).Width < NarrowestHalf * _ui.U;
+}
+
+SettingsColumn SettingsColumn::FirstHalf() const {
+    if (Stacks()) return *this;
+    return {_ui, ColumnOf(Row(0.0f), 0, 2, ColumnGap * _ui.U)};
+}
+
+SettingsColumn SettingsColumn::SecondHalf(const SettingsColumn& left) const {
+    if (!Stacks()) return {_ui, ColumnOf(Row(0.0f), 1, 2, ColumnGap * _ui.U)};
+    SettingsColumn below = *this;
+    below.Y = left.Y + StackedGap * _ui.U;
+    return below;
 }
 
 int SettingsColumn::ChoiceRow(std::string_view label, Options options, int value, float labelWidth) {

@@ -22,8 +22,10 @@ public:
 
     SettingsColumn(Ui& ui, const Rect& area) : X(area.X), Y(area.Y), Width(area.Width), _ui(ui) {}
 
-    // The left (0) or right (1) half, from the running top.
-    SettingsColumn Half(int side) const;
+    // The left half, from the running top; and the right half beside `left`. A page too narrow for two columns
+    // stacks them: the first takes the whole width, and the second follows under it.
+    SettingsColumn FirstHalf() const;
+    SettingsColumn SecondHalf(const SettingsColumn& left) const;
 
     // The next so many units, without moving on; and moving on.
     Rect Row(float height) const { return {X, Y, Width, height * _ui.U}; }
@@ -44,6 +46,7 @@ public:
     float X, Y, Width;
 
 private:
+    bool Stacks() const;
     int ChoiceRow(std::string_view label, Options options, int value, float labelWidth);
 
     Ui& _ui;

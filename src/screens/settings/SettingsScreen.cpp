@@ -107,7 +107,7 @@ void SettingsScreen::DrawTab(const Rect& body) {
         case SettingsTab::Sound:
             if (DrawSoundTab(_ui, body, _state.Mic)) OpenVoiceChannels();
             return;
-        case SettingsTab::Video: return DrawVideoTab(SettingsColumn(_ui, body).Half(0));
+        case SettingsTab::Video: return DrawVideoTab(SettingsColumn(_ui, body).FirstHalf());
     }
 }
 

@@ -17,7 +17,7 @@ using namespace SettingsRows;
 constexpr std::string_view MicNames[] = {"Удерживать", "Касание: вкл / выкл", "Всегда включён"};
 constexpr float MeterGain = 4.0f;  // From a gate's level to the meter's scale.
 
-void DrawVolumes(SettingsColumn column) {
+void DrawVolumes(SettingsColumn& column) {
     using namespace VoiceSettings;
     column.SliderRow("Громкость", Pct(Settings::MasterVolume), Settings::MasterVolume, {});
     column.SliderRow("Эффекты", Pct(Settings::EffectsVolume), Settings::EffectsVolume, {});
@@ -67,8 +67,9 @@ void DrawMicrophone(Ui& ui, SettingsColumn& column, const MicStatus& mic) {
 
 bool DrawSoundTab(Ui& ui, const Rect& body, const MicStatus& mic) {
     const SettingsColumn page(ui, body);
-    DrawVolumes(page.Half(0));
-    SettingsColumn right = page.Half(1);
+    SettingsColumn left = page.FirstHalf();
+    DrawVolumes(left);
+    SettingsColumn right = page.SecondHalf(left);
     DrawMicrophone(ui, right, mic);
     right.Skip(6.0f);
     return ui.Btn(right.Row(46.0f), "Каналы и заглушённые: «Команда, клан и голос»", {.Style = &ui.Styles.BtnSmall});
