@@ -1,5 +1,6 @@
 #include "worldview/landscape/Terrain.h"
 
+#include <optional>
 #include <utility>
 
 #include "meshes/Models.h"
@@ -7,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "worldview/landscape/TerrainMaterials.h"
 
 namespace OstrelKethra::Client {
 
@@ -23,18 +25,25 @@ Renderer* AddChunk(const char* name, Node* parent, MeshShape& shape, const Mater
 
 TerrainLevels BuildTerrain(Node* parent, std::vector<TerrainBlock> blocks, const ArtLibrary* art,
                            const MaterialPtr& fallback) {
-    const bool textured = art && art->Terrain;
-    if (textured) art->Terrain->SetFloat("_SeaLevel", 0.0f);
-    const MaterialPtr& material = textured ? art->Terrain : fallback;
+    // With art, each chunk takes the terrain's material for the layers that it shows.
+    std::optional<TerrainMaterials> textured;
+    if (art && art->Terrain) {
+        art->Terrain->SetFloat("_SeaLevel", 0.0f);
+        textured.emplace(art->Terrain);
+    }
+    const auto materialFor = [&](const MeshShape& shape) -> const MaterialPtr& {
+        return textured ? textured->For(shape.Data) : fallback;
+    };
 
     TerrainLevels levels;
     for (TerrainBlock& block : blocks) {
-        TerrainLevels::Chunk shown{.Full = AddChunk("Terrain", parent, block.Full, material)};
+        TerrainLevels::Chunk shown{.Full = AddChunk("Terrain", parent, block.Full, materialFor(block.Full))};
         if (block.Coarse.empty()) continue;
         shown.Area = Rect(HeightField::GridToWorld(block.X0), HeightField::GridToWorld(block.Z0),
                           block.Width * HeightField::Spacing, block.Depth * HeightField::Spacing);
         for (std::size_t level = 0; level < TerrainLevels::Steps.size(); ++level) {
-            shown.Coarse[level] = AddChunk("Terrain (far)", parent, block.Coarse[level], material);
+            MeshShape& coarse = block.Coarse[level];
+            shown.Coarse[level] = AddChunk("Terrain (far)", parent, coarse, materialFor(coarse));
             shown.Coarse[level]->SetEnabled(false);  // Until the levels are first chosen.
         }
         levels.Add(shown);

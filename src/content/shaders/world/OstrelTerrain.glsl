@@ -8,6 +8,9 @@
 #pragma texture _RockMap white
 #pragma texture _DirtMap white
 #pragma float _SeaLevel 0
+// Most chunks have no rock: with no share at any vertex, its weight is zero at every pixel, and it need not be read.
+#pragma keywords NO_ROCK
+#pragma shadingonly NO_ROCK
 
 #include "Lighting.glsl"
 #include "Meadow.glsl"
@@ -69,7 +72,6 @@ void main() {
     vec4 forest = texture(_ForestMap, plan / 3.1, Sharpen);
     vec4 sand = texture(_SandMap, plan / 3.7, Sharpen);
     vec4 dirt = texture(_DirtMap, plan / 2.7, Sharpen);
-    vec4 rock = RockTexel(plan);
 
     float damp = vUv.x;
     float height = vPosition.y - _SeaLevel;
@@ -81,7 +83,10 @@ void main() {
     Blend blend = Blend(vec3(0.0), vec2(0.0), 0.0);
     AddLayer(blend, grassShare * (0.6 + fine.r) + 0.01, turf, mix(meadow, StrawColor, turf.g * turf.g * 0.7));
     AddLayer(blend, vColor.r, forest, mix(mix(Needles, DeadLeaves, forest.g), Moss, 0.85 * mossy));
+#ifndef NO_ROCK
+    vec4 rock = RockTexel(plan);
     AddLayer(blend, vColor.b * (0.7 + 0.6 * fine.b), rock, mix(CoolRock, WarmRock, rock.g));
+#endif
     AddLayer(blend, vColor.a * (0.6 + 0.8 * fine.g), dirt, mix(Soil, Pebbles, dirt.g));
     AddLayer(blend, 0.7 * bank, dirt, mix(Mud, Soil, dirt.g));
     float sandy = AddLayer(blend, vColor.g + damp - bank, sand, mix(DrySand, Shingle, sand.g)) / blend.weight;
