@@ -121,9 +121,9 @@ void AvatarGrip::BeforeHold(float action, float dt) {
     const HoldSpec& spec = _gear.HeldSpec;
     const float haft = Enabled && spec.Class == HoldClass::TwoHandTool ? HaftSlide(_gear.HeldItem) : 0.0f;
     const float slide = haft * Clamp01(1.0f - 1.6f * action);
-    if (haft > 0.0f) {
+    if (haft > 0.0f || _outOfFist.LengthSq() > 0.0f) {
         const HoldSpec own = HoldSpec::For(_gear.HeldItem);
-        const Vector3 grip = own.Grip + own.Axis.Normalized() * slide;
+        const Vector3 grip = own.Grip + own.Axis.Normalized() * slide + _outOfFist;
         _gear.HeldSpec.Grip = grip;
         holder->SetLocalPosition(-(HandFrame::Basis(own.Axis, own.Knuckle).Inverse() * grip));
     }
@@ -163,6 +163,7 @@ void AvatarGrip::Forget(Node* holder) {
     _supEase = 1.0f;
     _supFarFor = 0.0f;
     _seatWant = _seatK = 1.0f;
+    _outOfFist = Vector3::Zero;
     _mainJob.Drop();
     _supJob.Drop();
     _wMain = _wSup = 0.0f;

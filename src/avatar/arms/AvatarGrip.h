@@ -98,6 +98,7 @@ private:
     void ApplySeatShare(float dt);
     bool BindSurface(const State& st, Node* holder);
     bool MainSeatReady(const State& st);
+    void PushOutOfFist(const HandFrame& arm);
     void KeepOutOfBody(Node& holder, float placed);
     float IntrusionAt(const Node& holder, const HeldPoints& held, const HandFrame& arm, float share, float placed);
     void GripMain(const State& st);
@@ -146,6 +147,7 @@ private:
     float _seatK = 1.0f;
     bool _seatSet = false;
     bool _seatFresh = false;  // Just measured: the next solve takes it whole.
+    Vector3 _outOfFist;       // Item space: how far the grip point moves for an item that fills the fist.
 
     std::vector<Vector3> _groupCentres;  // Where each group of the item's points lies...
     std::vector<float> _groupMost;       // ...and how deep its points may lie in the capsule asked about.

@@ -16,6 +16,7 @@ constexpr float SeatRange = 0.022f;  // Metres either way along the palm's norma
 constexpr float DeepestAllowed = -0.08f;
 constexpr float IntrusionTolerance = 0.001f;
 constexpr float BoundSlack = 0.0001f;  // Metres a bound keeps in hand against rounding, so that it never skips a point.
+constexpr float MostOutOfFist = 0.1f;  // Metres an item without a handle may be pushed out of the fist.
 
 bool Finished(const SeatJob& job) {
     return HandGrip::WaitsForSearches() || job.Done();
@@ -81,10 +82,36 @@ void AvatarGrip::FinishMainSeat() {
     _seatLocal = arm.Frame->LocalPosition();
     _seatOff = arm.Offset;
     _seatPalm = arm.Palm;
+    PushOutOfFist(arm);
     Restore(&arm);
     _seatK = 0.0f;
     _seatWant = 1.0f;
     _seatSet = _seatFresh = true;
+}
+
+// A gun's and a bow's hands close on a grip; a box, a bottle or a stone held by its middle fills the fist instead, and
+// a palm still sunk in it at the end of the seat's search, or where the frame may not follow the seat, would stay
+// there, the fingers inside. The item then moves out along the palm's normal until the palm rests on it, by a grip
+// point moved onto the side that meets the palm.
+void AvatarGrip::PushOutOfFist(const HandFrame& arm) {
+    const HoldClass hold = _gear.HeldSpec.Class;
+    const bool onAGrip = hold == HoldClass::LongGun || hold == HoldClass::Handgun || hold == HoldClass::Bow;
+    if (onAGrip || MainSeat < SeatRange - BoundSlack) return;
+    SeatJob::Work& work = _mainJob.Inputs();
+    HandContact::SeatQuery query = work.Query;
+    query.MinDepth = SeatRange;
+    query.MaxDepth = SeatRange + MostOutOfFist;
+    const float needed = HandContact::SeatPoints(work.Palm, work.Item, query);
+
+    const Node& hand = *arm.Hand;
+    const Vector3 normal = hand.TransformDirection(_seatN).Normalized();
+    const Vector3 start = hand.TransformPoint(_seatC) + hand.TransformDirection(_seatS);
+    const float out = needed - Vector3::Dot(normal, arm.Frame->Position() - start);
+    if (out <= 0.0f) return;
+    // In the item's space as it hangs unturned, as the seat was searched; the item turns about the grip point after.
+    const HoldSpec& spec = _gear.HeldSpec;
+    const Quaternion toItem = HandFrame::Basis(spec.Axis, spec.Knuckle) * arm.Frame->Rotation().Inverse();
+    _outOfFist = -(toItem * normal) * out;
 }
 
 bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "avatar/arms/HoldStage.h"
+#include "hands/diagnostics/GripMetrics.h"
 #include "hands/surface/GripSurface.h"
 #include "support/MathChecks.h"
 #include "support/SceneTest.h"
@@ -284,6 +285,22 @@ TEST_F(AvatarGripTest, TheSupportHandStaysOnItsHoldWhileItsSeatIsMeasured) {
                 << NameOf(item) << " " << i;
         }
     }
+}
+
+// A box, a bottle or a stone is held by its middle, which fills the fist: the hand closed 25-30 mm inside the box and
+// the stone, beyond where the seat may move the palm. The item moves out of the fist until the palm rests on its side.
+TEST_F(AvatarGripTest, AnItemThatFillsTheFistRestsAgainstThePalmInstead) {
+    HandGrip::Async = false;
+    const float blend = std::exchange(HandGrip::BlendTime, 0.0f);  // The fingers land on each answer at once.
+    for (const ItemId item : {ItemId::MedKit, ItemId::Rock}) {
+        Hold(item);
+        Settle();
+        for (int i = 0; i < 3; ++i) Frame();
+        const GripMetrics::Result held = GripMetrics::Measure(&grip->Rig(false), &grip->MainTarget());
+        ASSERT_TRUE(held.Valid) << NameOf(item);
+        EXPECT_LT(held.Pen, 0.008f) << NameOf(item) << " " << held.ToString();
+    }
+    HandGrip::BlendTime = blend;
 }
 
 TEST_F(AvatarGripTest, AChainsawNeverMeasuresAPalmSeat) {

@@ -86,8 +86,9 @@ TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
     const float blend = std::exchange(HandGrip::BlendTime, 0.0f);  // No frames pass here to ease the fingers in.
     HoldStage stage;
     ContactSheet sheet(4);
-    for (const ItemId item :
-         {ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Pistol, ItemId::Spear, ItemId::Pickaxe, ItemId::Bow}) {
+    for (const ItemId item : {ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Pistol, ItemId::Spear, ItemId::Pickaxe,
+                              ItemId::Bow, ItemId::Hatchet, ItemId::Hammer, ItemId::Machete, ItemId::Rock,
+                              ItemId::Satchel, ItemId::MedKit, ItemId::Bandage, ItemId::WaterBottle}) {
         stage.Give(item);
         AvatarGrip grip(stage.Figure, stage.Arms);
         grip.Body = stage.Hold->Body;
@@ -105,7 +106,9 @@ TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
                 grip.Update(st, 0.0f);
             }
             const std::string label = std::string(NameOf(item)) + (aim > 0.5f ? " aimed" : "");
+            const HoldSpec& spec = stage.Arms.HeldSpec;
             for (const HandFrame* hand : {stage.Arms.Main(), stage.Arms.Support()}) {
+                if (hand == stage.Arms.Support() && !spec.Support && spec.Class != HoldClass::Bow) continue;
                 const Bounds around(hand->Frame->Position(), Vector3::Uniform(0.22f));
                 for (const float yaw : {200.0f, 300.0f}) {
                     sheet.Add(label + (hand == stage.Arms.Main() ? " main" : " support"),

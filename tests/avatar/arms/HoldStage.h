@@ -5,7 +5,10 @@
 
 #include "avatar/arms/AvatarHold.h"
 #include "content/weapons/WeaponContent.h"
+#include "effects/charges/ChargeArt.h"
+#include "meshes/Models.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "support/Characters.h"
 #include "weapons/WeaponModels.h"
@@ -34,6 +37,12 @@ public:
             model->SetLocalPosition(-WeaponModels::Get(item).Rig.Grip);
         } else if (ToolModels::Has(item)) {
             MeshRenderer::Create("Tool", holder, ToolModels::Get(item), ToolModels::MaterialsFor(item));
+        } else if (ChargeArt::Has(item)) {
+            ChargeArt::Spawn(item, holder, Lit, true, true);
+        } else if (item != ItemId::None) {
+            const MeshPtr mesh = Models::Held(item);
+            MeshRenderer::Create("Held", holder, mesh,
+                                 std::vector(static_cast<std::size_t>(Max(mesh->SubMeshCount(), 1)), Lit));
         }
         Arms.HeldObject = holder;
     }
