@@ -11,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ShaderSource.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -96,6 +97,23 @@ TEST_F(RenderPictureTest, ColoursReachTheScreenAsAuthoredAndBlendInLinearLight) 
     Place(Primitives::Quad(), Glowing(Color::Blue), {0, 0, 1});
     QualitySettings::Current().RenderScale = 0.5f;
     EXPECT_TRUE(Shows(SeenAt({}), Color(0.5f, 0.0f, 0.5f).Gamma()));
+}
+
+// A new render scale makes a new picture of the screen: the old one is let go before the camera draws into the new,
+// so that the two are never held at once.
+TEST_F(RenderPictureTest, AChangeOfRenderScaleHoldsOnePictureOfTheScreenAtATime) {
+    Place(Primitives::Quad(), Glowing(Color::Red), {});
+    QualitySettings::Current().RenderScale = 1.0f;
+    CaptureScreen(Side, Side);
+    int livingWhileDrawing = 0;
+    const Subscription watch =
+        RenderPipeline::CameraEnded().Subscribe([&](Camera&) { livingWhileDrawing = Texture::Living(); });
+    CaptureScreen(Side, Side);
+    const int steady = livingWhileDrawing;
+
+    QualitySettings::Current().RenderScale = 0.5f;
+    CaptureScreen(Side, Side);
+    EXPECT_EQ(livingWhileDrawing, steady);
 }
 
 // A particle finds the surface behind it in a copy of the depth, which is taken only for draws that read it: here after
