@@ -13,7 +13,7 @@ constexpr GLuint64 LongestWaitNanoseconds = 2'000'000'000;
 constexpr int ShorterWhileMaking = 4;
 // The driver keeps every triangle that it has set up until the part that holds it is filled, so a part also ends after
 // this many: the grass and the trees bring tens of thousands in a few draws.
-constexpr int TrianglesBeforeHandOver = 60'000;
+constexpr int TrianglesBeforeHandOver = 30'000;
 
 GLsync AsFence(void* fence) {
     return static_cast<GLsync>(fence);
