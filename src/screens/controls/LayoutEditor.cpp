@@ -84,8 +84,10 @@ void LayoutEditor::OnLayoutDragged(const ControlButton& button, Vector2 delta) c
 
 Rect LayoutEditor::PanelRect() const {
     const float u = _ui.U;
-    const float width = Min(740.0f * u, _ui.Width - 40.0f * u);
-    const float x = Clamp(0.36f * _ui.Width - width * 0.5f, _ui.Left + 10.0f * u, _ui.Width - width - 10.0f * u);
+    // Within the safe area, so that a narrow window with an inset at its side still holds the whole panel.
+    const float width = Min(740.0f * u, _ui.Width - _ui.Left - _ui.Right - 40.0f * u);
+    const float x =
+        Clamp(0.36f * _ui.Width - width * 0.5f, _ui.Left + 10.0f * u, _ui.Width - _ui.Right - width - 10.0f * u);
     return {x, _ui.Height * 0.5f - 0.62f * PanelHeight * u, width, PanelHeight * u};
 }
 
