@@ -33,7 +33,7 @@ struct WindowSize {
 
 const WindowSize DesktopSizes[] = {{800, 600},   {1024, 768},  {1280, 720},  {1366, 768}, {1920, 1080},
                                    {2560, 1080}, {2560, 1440}, {3840, 2160}, {720, 1280}};
-const WindowSize PhoneSizes[] = {{1024, 768}, {1600, 720}, {2400, 1080}};
+const WindowSize PhoneSizes[] = {{1024, 768}, {1600, 720}, {2400, 1080}, {1080, 2400}};
 
 float Unit(WindowSize size) {
     return static_cast<float>(std::min(size.Width, size.Height)) / 720.0f;
