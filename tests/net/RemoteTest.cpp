@@ -1,4 +1,5 @@
 #include "net/InWorld.h"
+#include "net/client/remote/Samples.h"
 #include "shared/world/collision/Solid.h"
 
 namespace OstrelKethra::Shared {
@@ -54,6 +55,34 @@ TEST_F(RemoteTest, AGuardNeverRunsOnAndIsForgotten) {
     EXPECT_FALSE(guard.Body->Swimming);
     Run(10.0f, 0.25f);
     EXPECT_TRUE(Client.Guards.empty());
+}
+
+// Guards come into range and go all the time: the record of one forgotten serves the next as if new, keeping only the
+// name that all guards share and the room of its samples. One that a view still holds is left to it.
+TEST_F(RemoteTest, AForgottenGuardsRecordServesTheNextUnlessAViewHoldsIt) {
+    Say(ToClient::Guards{0.0, {{.Id = 3, .Pos = {1.0f, 0.0f, 0.0f}, .Flags = GuardFlags::Hurt}}});
+    Run(0.5f);
+    const RemotePlayer* first = Client.Guards.at(3).Body.get();
+    Run(SampleTrack::ForgetAfterSeconds + 0.5f, 0.25f);
+    ASSERT_TRUE(Client.Guards.empty());
+
+    Say(ToClient::Guards{11.0, {{.Id = 5, .Pos = {2.0f, 0.0f, 0.0f}}}});
+    const RemotePlayerPtr second = Client.Guards.at(5).Body;
+    EXPECT_EQ(second.get(), first);
+    EXPECT_EQ(second->Id, 5 + GuardRules::FxSourceBase);
+    EXPECT_EQ(second->Name, GuardRules::Name);
+    EXPECT_EQ(second->Held, GuardRules::Weapon);
+    EXPECT_EQ(second->X, 0.0f) << "not yet shown";
+    ASSERT_EQ(second->Samples.size(), 1u);
+    EXPECT_EQ(second->Samples[0].Pos.X, 2.0f);
+    EXPECT_GE(second->Samples.capacity(), SampleTrack::MaxSamples);
+    EXPECT_FALSE(Client.Guards.at(5).Hurt);
+
+    Run(SampleTrack::ForgetAfterSeconds + 0.5f, 0.25f);
+    ASSERT_TRUE(Client.Guards.empty());
+    Say(ToClient::Guards{22.0, {{.Id = 6}}});
+    EXPECT_NE(Client.Guards.at(6).Body, second);
+    EXPECT_EQ(second->Id, 5 + GuardRules::FxSourceBase);
 }
 
 TEST_F(RemoteTest, ATurretEasesTheShortWayRound) {

@@ -276,7 +276,7 @@ void GameClient::Arrive() {
     }
 
     Players.clear();
-    Guards.clear();
+    ResetGuards();
     Animals.clear();
     ResetVehicles();
     const std::shared_ptr<void> earlierWorld = Install(std::move(*arrived->Model));

@@ -53,6 +53,22 @@ void Show(RemotePlayer& body, double now, double overrun) {
     Apply(body, bracket.From, bracket.To, static_cast<float>(Min(bracket.Progress, farthest)));
 }
 
+RemotePlayerPtr NewGuardRecord() {
+    auto record = std::make_shared<RemotePlayer>(RemotePlayer{.Name = std::string(GuardRules::Name)});
+    record->Samples.reserve(SampleTrack::MaxSamples);
+    return record;
+}
+
+// A kept record made the new guard's, with the name that every guard shares and the room that its samples took.
+void Refit(RemotePlayer& record, int guardId) {
+    std::string name = std::move(record.Name);
+    std::vector<Sample> samples = std::move(record.Samples);
+    samples.clear();
+    record = RemotePlayer{.Id = guardId + GuardRules::FxSourceBase, .Held = GuardRules::Weapon};
+    record.Name = std::move(name);
+    record.Samples = std::move(samples);
+}
+
 }  // namespace
 
 const RemotePlayer* RemoteBodies::FindPlayer(int id) const {
@@ -165,9 +181,22 @@ void RemoteBodies::UpdateRemotes() {
 void RemoteBodies::UpdateGuards() {
     const double now = _session.Clock;
     for (const auto& [id, guard] : Guards) Show(*guard.Body, now, 0.0);
-    std::erase_if(Guards, [now](const auto& entry) {
-        return now - entry.second.Body->LastSeen > SampleTrack::ForgetAfterSeconds;
-    });
+    for (auto entry = Guards.begin(); entry != Guards.end();) {
+        if (now - entry->second.Body->LastSeen <= SampleTrack::ForgetAfterSeconds) {
+            ++entry;
+            continue;
+        }
+        KeepGuardRecord(std::move(entry->second.Body));
+        entry = Guards.erase(entry);
+    }
+}
+
+void RemoteBodies::ResetGuards() {
+    _keptGuardRecords.reserve(ClientLimits::Guards + GuardsAhead);
+    for (auto& [id, guard] : Guards) KeepGuardRecord(std::move(guard.Body));
+    Guards.clear();
+    MakeRoomForEntries<GuardTable>(GuardsAhead);
+    while (std::ssize(_keptGuardRecords) < GuardsAhead) _keptGuardRecords.push_back(NewGuardRecord());
 }
 
 RemotePlayer& RemoteBodies::GetPlayer(int id) {
@@ -182,10 +211,24 @@ RemoteGuard& RemoteBodies::GetGuard(int id) {
     RemoteGuard& guard = Guards[id];
     if (!guard.Body) {
         guard.Id = id;
-        guard.Body = std::make_shared<RemotePlayer>(RemotePlayer{
-            .Id = id + GuardRules::FxSourceBase, .Name = std::string(GuardRules::Name), .Held = GuardRules::Weapon});
+        guard.Body = TakeGuardRecord(id);
     }
     return guard;
+}
+
+RemotePlayerPtr RemoteBodies::TakeGuardRecord(int id) {
+    if (_keptGuardRecords.empty()) _keptGuardRecords.push_back(NewGuardRecord());
+    RemotePlayerPtr record = std::move(_keptGuardRecords.back());
+    _keptGuardRecords.pop_back();
+    Refit(*record, id);
+    return record;
+}
+
+// One that a view still holds is left to it.
+void RemoteBodies::KeepGuardRecord(RemotePlayerPtr record) {
+    if (record && record.use_count() == 1 && _keptGuardRecords.size() < _keptGuardRecords.capacity()) {
+        _keptGuardRecords.push_back(std::move(record));
+    }
 }
 
 }  // namespace OstrelKethra::Shared

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
+#include "base/BlockPool.h"
 #include "base/Event.h"
 #include "base/Math.h"
 #include "net/client/remote/RemotePlayer.h"
@@ -15,6 +17,12 @@ class Session;
 
 class RemoteBodies {
 public:
+    using GuardTable = std::map<int, RemoteGuard, std::less<int>, PoolAllocator<std::pair<const int, RemoteGuard>>>;
+
+    // Records made with each world for guards that come into range later: beyond these, a guard takes the record of one
+    // that has gone out of range, or has one made in the frame it arrives in.
+    static constexpr int GuardsAhead = 32;
+
     // Null when unknown.
     const RemotePlayer* FindPlayer(int id) const;
 
@@ -27,7 +35,7 @@ public:
     double GuardViewTime() const;
 
     std::map<int, RemotePlayerPtr> Players;  // The own player may be among them, and is never visible.
-    std::map<int, RemoteGuard> Guards;
+    GuardTable Guards;
     std::map<int, RemoteTurret> Turrets;  // By structure id.
 
     Event<const RemotePlayer&> PlayerGone;
@@ -44,15 +52,20 @@ protected:
 
     void UpdateRemotes();
     void UpdateGuards();
+    // Forgets every guard, keeping the records for those of the world that comes next, with room for more.
+    void ResetGuards();
 
 private:
     RemotePlayer& GetPlayer(int id);
     RemoteGuard& GetGuard(int id);
+    RemotePlayerPtr TakeGuardRecord(int id);
+    void KeepGuardRecord(RemotePlayerPtr record);
     double SnapshotTime();
 
     const Session& _session;
     ViewClock _playerClock, _guardClock;
     double _snapClock = -static_cast<double>(Infinity);  // The last snapshot's stamp.
+    std::vector<RemotePlayerPtr> _keptGuardRecords;      // Held by nothing else.
 };
 
 }  // namespace OstrelKethra::Shared
