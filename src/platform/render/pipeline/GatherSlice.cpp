@@ -19,6 +19,9 @@ constexpr std::size_t RendererAhead = 16;
 constexpr std::size_t NodeAhead = 8;
 constexpr std::size_t CacheLine = 64;
 constexpr float FaintestFade = 0.001f;  // The sign of a fade carries meaning, so it is never 0.
+// Room for skinned renderers that a slice has before it first needs more: a guard or a player coming into range
+// brings a handful, which then take no room in the frame they arrive in.
+constexpr std::size_t SkinsAhead = 16;
 
 // A renderer's mask bit for a level; none for -1, the level that is not fading.
 unsigned BitOf(int level) {
@@ -133,7 +136,7 @@ std::size_t GatherSlice::Reserve(std::span<const LodTag> tags, std::size_t first
     }
     Lists.MakeRoom(parts, cascades);
     _candidates.reserve(end - first);
-    if (skins > Skins.capacity()) Skins.reserve(skins + skins / 2);
+    if (skins > Skins.capacity() || Skins.capacity() < SkinsAhead) Skins.reserve(Max(skins + skins / 2, SkinsAhead));
     return parts;
 }
 

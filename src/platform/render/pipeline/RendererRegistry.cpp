@@ -11,6 +11,10 @@
 namespace OstrelKethra::Platform {
 namespace {
 
+// More renderers than moved in the last frame that may move in the next before the list of those to measure needs
+// room: a body coming into range brings a dozen.
+constexpr std::size_t MoversAhead = 64;
+
 std::uint16_t PartsOf(const Renderer& renderer) {
     return static_cast<std::uint16_t>(Min<std::size_t>(renderer.Materials().size(), UINT16_MAX));
 }
@@ -71,6 +75,8 @@ void RendererRegistry::Refresh() {
     for (Renderer* renderer : _measuring) {
         if (renderer) Measure(*renderer);
     }
+    const std::size_t room = _measuring.size() + MoversAhead;
+    if (_stale.capacity() < room) _stale.reserve(2 * room);
     _measuring.clear();
     _placing.swap(_staleGroups);
     for (LodGroup* group : _placing) {
