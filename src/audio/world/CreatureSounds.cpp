@@ -17,6 +17,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float HurtGap = 0.6f;               // Seconds between two hurt cries.
+constexpr int CreaturesAhead = 64;            // Animals and guards whose entries are made room for before any comes.
 constexpr float RadioHeardSquared = 2025.0f;  // 45 m.
 constexpr std::string_view RadioStatic = "radio_static", RadioVoice = "radio";
 constexpr float WolfDayCall = 0.25f;     // The chance that a wolf howls by day when its timer runs out.
@@ -33,6 +34,12 @@ float DeathPitch(AnimalKind kind) {
 }
 
 }  // namespace
+
+CreatureSounds::CreatureSounds(GameAudio& audio, Footsteps& steps) : _audio(audio), _steps(steps) {
+    MakeRoomForEntries<ById<AnimalState>>(CreaturesAhead);
+    // The three maps of times share their blocks.
+    MakeRoomForEntries<ById<float>>(3 * CreaturesAhead);
+}
 
 float CreatureSounds::PitchOf(AnimalKind kind) {
     switch (kind) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "base/BlockPool.h"
 #include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 #include "shared/combat/animals/AnimalKind.h"
@@ -20,7 +21,7 @@ class GameAudio;
 
 class CreatureSounds {
 public:
-    CreatureSounds(GameAudio& audio, Footsteps& steps) : _audio(audio), _steps(steps) {}
+    CreatureSounds(GameAudio& audio, Footsteps& steps);
 
     static float PitchOf(AnimalKind kind);
 
@@ -36,12 +37,16 @@ private:
     void IdleCall(int id, const RemoteAnimal& animal, Vector3 at, float clock);
     void AnimalSteps(int id, AnimalKind kind, Vector3 p, double now);
 
+    // By animal or guard id: an entry is made as each first comes near, from blocks kept for them.
+    template <typename Value>
+    using ById = std::map<int, Value, std::less<int>, PoolAllocator<std::pair<const int, Value>>>;
+
     GameAudio& _audio;
     Footsteps& _steps;
-    std::map<int, AnimalState> _animalState;
-    std::map<int, float> _nextCall;
-    std::map<int, float> _hurtAnimal;
-    std::map<int, float> _nextRadio;
+    ById<AnimalState> _animalState;
+    ById<float> _nextCall;
+    ById<float> _hurtAnimal;
+    ById<float> _nextRadio;
 };
 
 }  // namespace OstrelKethra::Client

@@ -27,7 +27,10 @@ constexpr float LandFall = 3.5f;     // m/s onto the ground.
 constexpr float HardFall = 9.0f;     // m/s of the loudest landing.
 constexpr float LandedDist = 0.4f;   // Metres counted at a landing, so that the next step comes soon.
 constexpr float SlowestStep = 0.6f;  // m/s.
-constexpr float Running = 5.0f;      // m/s.
+// Players and guards come within hearing and leave all the time: their entries take blocks kept for them, this many
+// made before any arrives.
+constexpr int WalkersAhead = 64;
+constexpr float Running = 5.0f;  // m/s.
 constexpr float JumpSpeed = 2.0f, RemoteJumpSpeed = 2.5f;
 constexpr float OnGround = 0.25f;   // Metres above the ground that still count as standing.
 constexpr float WalkerLife = 2.0f;  // Seconds unseen.
@@ -46,7 +49,9 @@ std::string_view GradeSurface(BuildGrade grade) {
 
 }  // namespace
 
-Footsteps::Footsteps(GameAudio& audio) : _audio(audio) {}
+Footsteps::Footsteps(GameAudio& audio) : _audio(audio) {
+    MakeRoomForEntries<Walkers>(WalkersAhead);
+}
 
 float Footsteps::Stride(float speed) {
     return Clamp(0.6f + 0.16f * speed, 0.8f, 1.9f);

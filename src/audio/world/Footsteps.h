@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/SoundCat.h"
+#include "base/BlockPool.h"
 #include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 
@@ -61,7 +62,8 @@ private:
 
     GameAudio& _audio;
     Walker _me;
-    std::map<int, Walker> _walkers;
+    using Walkers = std::map<int, Walker, std::less<int>, PoolAllocator<std::pair<const int, Walker>>>;
+    Walkers _walkers;
     std::vector<int> _walkerGone;
     std::string _stepGroup;
 };
