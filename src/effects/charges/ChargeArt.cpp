@@ -1,5 +1,7 @@
 #include "effects/charges/ChargeArt.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "effects/charges/ChargeModels.h"
@@ -25,6 +27,12 @@ MaterialPtr MakeLedMaterial(bool on, const Material& lit) {
     return material;
 }
 
+// Each kind is made once, by the first who shows it.
+std::optional<Model>& Made(ItemId item) {
+    static std::optional<Model> blastCharge, satchel;
+    return item == ItemId::BlastCharge ? blastCharge : satchel;
+}
+
 }  // namespace
 
 bool Has(ItemId item) {
@@ -32,12 +40,14 @@ bool Has(ItemId item) {
 }
 
 const Model& Get(ItemId item, const MaterialPtr& lit) {
-    if (item == ItemId::BlastCharge) {
-        static const Model blastCharge = MakeBlastCharge(*lit);
-        return blastCharge;
-    }
-    static const Model satchel = ChargeModels::BuildSatchel(*lit);
-    return satchel;
+    std::optional<Model>& made = Made(item);
+    if (!made) made = item == ItemId::BlastCharge ? MakeBlastCharge(*lit) : ChargeModels::BuildSatchel(*lit);
+    return *made;
+}
+
+MeshPtr BodyMesh(ItemId item) {
+    const std::optional<Model>& made = Made(item);
+    return made ? made->Mesh : nullptr;
 }
 
 Spawned Spawn(ItemId item, Node* parent, const MaterialPtr& lit, bool shadows, bool centred) {

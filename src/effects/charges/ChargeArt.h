@@ -35,6 +35,8 @@ struct Spawned {
 bool Has(ItemId item);
 // Every material is a copy of `lit`.
 const Model& Get(ItemId item, const MaterialPtr& lit);
+// The mesh of a charge's body once one of its kind has been made, else null; main thread only.
+MeshPtr BodyMesh(ItemId item);
 // A centred charge has its middle at the root, any other its base.
 Spawned Spawn(ItemId item, Node* parent, const MaterialPtr& lit, bool shadows, bool centred);
 

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Tasks.h"
+#include "effects/charges/ChargeArt.h"
 #include "hands/solver/HandGrip.h"
 #include "hands/surface/GripSurface.h"
 #include "meshes/Models.h"
@@ -29,8 +30,9 @@ void Append(std::vector<GripTriangle>& triangles, const MeshPtr& mesh, Vector3 o
         triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
 }
 
-// Of an item that is no weapon.
+// Of an item that is no weapon. A charge is held as its body, which is made as the first of its kind is shown.
 MeshPtr SingleMeshOf(ItemId item) {
+    if (ChargeArt::Has(item)) return ChargeArt::BodyMesh(item);
     return ToolModels::Has(item) ? ToolModels::Get(item) : Models::Held(item);
 }
 
@@ -53,6 +55,8 @@ const GripSurfacePtr& GripSurface::For(ItemId item, GunParts parts) {
     if (parts == GunParts::MagOut && (!WeaponModels::Has(item) || !WeaponModels::Get(item).Mag.Mesh))
         parts = GunParts::Whole;
     static std::map<std::pair<ItemId, GunParts>, ItemSurface> surfaces;
+    static const GripSurfacePtr notYet;
+    if (ChargeArt::Has(item) && !ChargeArt::BodyMesh(item)) return notYet;  // Asked again once one is shown.
     ItemSurface& entry = surfaces[{item, parts}];
     try {
         if (!entry.Settled) Advance(entry, item, parts);

@@ -303,6 +303,16 @@ TEST_F(AvatarGripTest, AnItemThatFillsTheFistRestsAgainstThePalmInstead) {
     HandGrip::BlendTime = blend;
 }
 
+// A charge is drawn as its body, made as the first of its kind is shown; its fingers close on that, not on nothing.
+TEST_F(AvatarGripTest, TheFingersCloseOnACharge) {
+    HandGrip::Async = false;
+    for (const ItemId item : {ItemId::Satchel, ItemId::BlastCharge}) {
+        Hold(item);
+        Settle();
+        EXPECT_TRUE(grip->MainOn) << NameOf(item);
+    }
+}
+
 TEST_F(AvatarGripTest, AChainsawNeverMeasuresAPalmSeat) {
     Hold(ItemId::Chainsaw);
     for (int i = 0; i < 5; ++i) {
