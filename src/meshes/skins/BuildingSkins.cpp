@@ -15,6 +15,10 @@ constexpr Color StrawTint{1.1f, 1.08f, 1.02f};
 
 struct CabinMaps {
     SurfaceMaps Logs, Planks, Shingles, Beam;
+
+    bool Compressing() const {
+        return Logs.Compressing() || Planks.Compressing() || Shingles.Compressing() || Beam.Compressing();
+    }
 };
 
 int CabinSize() {
@@ -72,7 +76,7 @@ void BakeAhead() {
 }
 
 bool StillBaking() {
-    return BakingAhead() && !BakingAhead().IsDone();
+    return BakingAhead() && (!BakingAhead().IsDone() || BakingAhead().Get().Compressing());
 }
 
 const Set& Get(BuildGrade grade, const MaterialPtr& source) {

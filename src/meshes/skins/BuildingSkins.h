@@ -15,7 +15,7 @@ const Set& Get(BuildGrade grade, const MaterialPtr& source);
 
 // Starts baking the sets' textures on the worker pool, so that the first Get need not bake them in its frame.
 void BakeAhead();
-// Whether a Get would have to wait for that bake.
+// Whether a Get would have to wait for that bake, or for its textures to be packed.
 bool StillBaking();
 
 }  // namespace OstrelKethra::Client::BuildingSkins

@@ -7,6 +7,17 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
+namespace OstrelKethra::Client {
+
+bool SurfaceMaps::Compressing() const {
+    for (const TexturePtr& map : {Albedo, Normal, Mask}) {
+        if (map && map->Compressing()) return true;
+    }
+    return false;
+}
+
+}  // namespace OstrelKethra::Client
+
 namespace OstrelKethra::Client::BuildingSkins {
 namespace {
 

@@ -22,6 +22,9 @@ struct Texel {
 
 struct SurfaceMaps {
     TexturePtr Albedo, Normal, Mask;
+
+    // Whether any map's blocks are still being made on the worker pool.
+    bool Compressing() const;
 };
 
 // The maps' pixels before they become textures, row by row.

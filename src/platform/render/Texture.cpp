@@ -220,6 +220,10 @@ void Texture::FinishCompressing() const {
     _compressing = {};
 }
 
+bool Texture::Compressing() const {
+    return _compressing && !_compressing.IsDone();
+}
+
 void Texture::MarkRowsChanged(int first, int end) {
     _firstChangedRow = _changedRowsEnd > 0 ? Min(_firstChangedRow, first) : first;
     _changedRowsEnd = Max(_changedRowsEnd, end);

@@ -128,6 +128,8 @@ public:
     void SendToGpuForScene() const;
     // Waits until a compressed texture's blocks are made, so that one made on a worker goes to the GPU at once.
     void FinishCompressing() const;
+    // Whether its blocks are still being made in the background, so that sending it now would wait for them.
+    bool Compressing() const;
 
     static std::int64_t TotalBytes();  // GPU memory that all living textures take or will take.
     // Textures whose blocks are still being made in the background, so that a loading screen can wait for them

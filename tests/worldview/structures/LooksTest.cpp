@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <vector>
+
+#include "base/Tasks.h"
+
 #include "platform/render/Texture.h"
 #include "worldview/structures/looks/GradeTexels.h"
 #include "worldview/structures/looks/Ornaments.h"
@@ -35,6 +40,24 @@ TEST(SurfaceBaker, ThreadsBakeWhatOneThreadWould) {
         const Color expected = GradeTexels::ScrapOuter((column + 0.5f) / Size, (row + 0.5f) / Size).Albedo;
         ASSERT_EQ(maps.Albedo[i].R, RoundToInt(Clamp01(expected.R) * 255.0f)) << i;
     }
+}
+
+// The maps' blocks are made on the worker pool after the bake returns: sending them before would hold the caller.
+TEST(SurfaceBaker, MapsReadAsPackingUntilTheirBlocksAreMade) {
+    constexpr int MoreThanTheWorkers = 64;
+    std::atomic<bool> released = false;
+    std::vector<Job> holding;
+    for (int i = 0; i < MoreThanTheWorkers; ++i) holding.emplace_back([&released] { released.wait(false); });
+
+    const SurfaceMaps maps = BuildingSkins::Bake(16, GradeTexels::ScrapOuter, 1.0f);
+    ASSERT_TRUE(maps.Normal->IsCompressed());
+    EXPECT_TRUE(maps.Compressing()) << "the pool is held, so no block can have been made";
+
+    released = true;
+    released.notify_all();
+    for (const Job& job : holding) job.Wait();
+    for (const TexturePtr& map : {maps.Albedo, maps.Normal, maps.Mask}) map->FinishCompressing();
+    EXPECT_FALSE(maps.Compressing());
 }
 
 TEST(Ornaments, RivetsAreRoundAndKeepToThePanelsEdges) {

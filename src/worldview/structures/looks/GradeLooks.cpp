@@ -54,7 +54,8 @@ struct Baking {
     Task<SurfaceMaps> Ahead;
     MaterialPtr Made;
 
-    bool Waits() const { return !Made && Ahead && !Ahead.IsDone(); }
+    // Its maps are sent to the driver as it is made, which waits for any whose blocks are still being made.
+    bool Waits() const { return !Made && Ahead && (!Ahead.IsDone() || Ahead.Get().Compressing()); }
 };
 
 template <const Look& TheLook>
