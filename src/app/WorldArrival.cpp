@@ -76,9 +76,18 @@ bool WorldArrival::Step() {
     }
     while (!_built && roomLeft()) {
         _built = _view->Build(_client);
-        if (!_built && Rehearsing() && _view->RehearseWhileWaiting(RehearsalEnd())) break;
+        if (!_built && Rehearsing() && RehearsedWhileWaiting()) break;
     }
     return _built && Rehearsed();
+}
+
+// While the building waits for the pool, the driver is readied for what is built so far, and in the frames after that
+// for the hotbar's icons, which need nothing of the world: the wait then leaves less to ready once it is built.
+bool WorldArrival::RehearsedWhileWaiting() {
+    const bool viewReadied = _view->ReadiedWhileWaiting();
+    if (!_view->RehearseWhileWaiting(RehearsalEnd())) return false;
+    if (viewReadied) HotbarIconsRehearsed();
+    return true;
 }
 
 // Headless, a frame is painted only when it is read back, and nothing need be readied ahead of it. Into a multisampled

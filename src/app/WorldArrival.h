@@ -3,7 +3,8 @@
 // First what is left of the art that every world is drawn with, which the root began when the player asked to join.
 // Then the world view, a few of its parts at a time, while the building surfaces' textures are baked and packed on the
 // worker pool; the view takes them in once they are done. Last, the driver is readied, a share in each frame: in a
-// window for what the first frame of the world draws, and for the icons that the hotbar will ask for first.
+// window for what the first frame of the world draws, and for the icons that the hotbar will ask for first, which a
+// wait for the bakes may have readied already.
 #pragma once
 
 #include <memory>
@@ -43,6 +44,7 @@ private:
     static bool Rehearsing();
     static bool RehearsingIcons();
     static double RehearsalEnd();
+    bool RehearsedWhileWaiting();
     bool Rehearsed();
     bool HotbarIconsRehearsed();
 

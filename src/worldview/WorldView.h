@@ -56,6 +56,8 @@ public:
     // While the building waits for the worker pool: readies the driver for what is built so far, until `until`, so
     // that the rehearsal of the whole later passes over it quickly. Answers whether the building is waiting.
     bool RehearseWhileWaiting(double until);
+    // Whether what was built when the building first waited has been readied for.
+    bool ReadiedWhileWaiting() const { return _builtSoFarRehearsed; }
     void Unveil();
     // One frame, after the client's update. `dt` is unscaled.
     void Render(float dt, ItemId heldItem, int heldSlot, bool aiming);
