@@ -162,6 +162,7 @@ void AvatarGrip::Forget(Node* holder) {
     _reseating = false;
     _supEase = 1.0f;
     _supFarFor = 0.0f;
+    _supWaited = 0.0f;
     _seatWant = _seatK = 1.0f;
     _outOfFist = Vector3::Zero;
     _mainJob.Drop();

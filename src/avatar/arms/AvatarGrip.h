@@ -25,7 +25,9 @@ public:
     static inline bool WrapFingers = true;
     static inline float ReseatDelay = 0.25f;  // Seconds the support target must stay away before a new seat.
     static inline float ReseatEase = 0.2f;    // Seconds from the old seat to the new, for either hand.
-    static constexpr float Range = 15.0f;     // Metres from the camera beyond which no hand grips.
+    // Seconds that the support seat waits at most for the main hand's fingers to come to rest on the item.
+    static inline float MainRestWait = 0.5f;
+    static constexpr float Range = 15.0f;  // Metres from the camera beyond which no hand grips.
 
     // What the pose pass tells the grip each frame.
     struct State {
@@ -63,6 +65,7 @@ public:
     GripTarget& MainTarget() { return _main; }
     GripTarget& SupportTarget() { return _support; }
     bool Measuring() const { return _mainJob.Running() || _supJob.Running(); }
+    bool MeasuringSupport() const { return _supJob.Running(); }
     // How much of the main palm seat the hand takes now: less where the whole seat would push the item into the body.
     float MainSeatShare() const { return _seatK; }
 
@@ -104,6 +107,7 @@ private:
     void GripMain(const State& st);
     void GripSupport(const State& st, Node& holder, float dt);
     bool SupportSeatReady(const State& st, Node& holder, float dt);
+    bool MainHandAtRest(float dt);
     void WatchReseat(const State& st, Node& holder, float dt);
 
     void StartMainSeat(const State& st);
@@ -139,6 +143,7 @@ private:
     Vector3 _supEaseTo, _supEaseOffTo;
     Vector3 _supBaseLocal, _supBaseOff;
     float _supBasePalm = 0.0f;
+    float _supWaited = 0.0f;              // Seconds the support seat has waited for the main hand.
     std::optional<Creation> _supPending;  // A support seat measured after the arms were posed.
 
     Vector3 _seatLocal, _seatOff;

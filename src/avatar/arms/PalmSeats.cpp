@@ -121,7 +121,17 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
         _supSeated = true;
     }
     if (!_supSeated) {
+        if (!_supJob.Running() && !MainHandAtRest(dt)) {
+            if (!_reseating) {
+                _wSup = 0.0f;
+                return false;
+            }
+            arm.Frame->SetLocalPosition(_supEaseFrom);
+            arm.Offset = _supEaseOffFrom;
+            return true;  // The old seat holds while the new one waits.
+        }
         if (!_supJob.Running()) {
+            _supWaited = 0.0f;
             _supAt = holder.InverseTransformPoint(st.SupportAt);
             const HoldSpec& spec = _gear.HeldSpec;
             const Quaternion rotation = holder.Rotation() * SupportPlace::Rotation(spec);
@@ -156,6 +166,15 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
         if (_supEase >= 1.0f) _reseating = false;
     }
     return true;
+}
+
+// The second palm is seated against the first hand's fingers, which are still opening and closing while their grip
+// fades in and eases: a seat measured then would depend on the frame it started in. It waits for them to come to rest
+// on the item, but no longer than a hand that keeps moving on its item may keep it.
+bool AvatarGrip::MainHandAtRest(float dt) {
+    const bool atRest = !WrapFingers || (_wMain >= 1.0f && MainGrip().Settled());
+    _supWaited += Max(dt, 0.0f);
+    return atRest || _supWaited >= MainRestWait;
 }
 
 // The arm has already reached for this frame: the new seat waits for the next solve, so that the hand lands on it

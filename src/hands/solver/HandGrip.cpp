@@ -15,6 +15,7 @@ constexpr std::size_t MostAnswers = 96;  // Before the next one is stored; the c
 constexpr float MaxSpeed = 300.0f;       // Degrees a second,
 constexpr float MaxStep = 5.0f;          // and in any one frame.
 constexpr float PointStep = 0.002f;
+constexpr float ArrivedDegrees = 0.01f;
 
 // A hand that moves less than this from frame to frame, for so many frames, keeps still.
 constexpr float StillMetres = 0.00005f;
@@ -77,6 +78,16 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
     Ease();
     _surfaceEase.Keep(before, _applied, _goal, target);
     WriteBones(weight);
+    return true;
+}
+
+bool HandGrip::Settled() const {
+    if (!_hasAnswer || _solving) return false;
+    for (int joint = 0; joint < HandRig::Count; ++joint) {
+        if (std::abs(_applied.Flex[joint] - _goal.Flex[joint]) > ArrivedDegrees ||
+            std::abs(_applied.Side[joint] - _goal.Side[joint]) > ArrivedDegrees)
+            return false;
+    }
     return true;
 }
 

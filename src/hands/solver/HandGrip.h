@@ -44,6 +44,8 @@ public:
     const HandRig& Rig() const { return *_rig; }
     bool Valid() const { return _rig->Valid; }
     bool Busy() const { return _solving; }
+    // The fingers show an answer whole: no solve runs and the ease has arrived.
+    bool Settled() const;
     const PerJoint<float>& Flex() const { return _applied.Flex; }
     const PerJoint<float>& Side() const { return _applied.Side; }
 

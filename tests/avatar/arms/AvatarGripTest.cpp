@@ -5,6 +5,7 @@
 #include "avatar/arms/HoldStage.h"
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/surface/GripSurface.h"
+#include "platform/scene/Time.h"
 #include "support/MathChecks.h"
 #include "support/SceneTest.h"
 
@@ -270,6 +271,25 @@ TEST_F(AvatarGripTest, AHandgunsSecondPalmMeetsTheFirstHandOrTheGrip) {
         EXPECT_GT(grip->SupportSeat, -0.0215f) << NameOf(item);
         EXPECT_LT(grip->SupportSeat, 0.0215f) << NameOf(item);
     }
+}
+
+// The second palm is seated against the first hand's fingers: measured while they still ease in, its seat would
+// depend on the frame it began in.
+TEST_F(AvatarGripTest, AHandgunsSecondPalmIsSeatedOnlyOnceTheFirstHandRestsOnTheGrip) {
+    Hold(ItemId::Pistol);
+    bool supportMeasured = false;
+    for (int i = 0; i < 600 && !grip->SupportOn; ++i) {
+        Platform::Time::Advance(1.0f / 60.0f);
+        Frame();
+        if (grip->MeasuringSupport() && !supportMeasured) {
+            supportMeasured = true;
+            EXPECT_TRUE(grip->MainOn) << "frame " << i;
+            EXPECT_TRUE(grip->GripR.Settled()) << "frame " << i;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));  // Frames as the game plays them.
+    }
+    EXPECT_TRUE(supportMeasured);
+    EXPECT_TRUE(grip->SupportOn);
 }
 
 // A seat measured after the arms were posed waits for the next solve, so the hand never leaves its hold for it.
