@@ -15,11 +15,12 @@ namespace {
 // The items whose built-in hold the shipped poses correct: guns, the food, drink and medicine whose boxy models are
 // wider than the small-item grip, the spears, whose shaft the fist took too far out in the fingers, and the chainsaw,
 // which was held below the view.
-constexpr ItemId Corrected[] = {ItemId::Pistol,      ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Rifle,
-                                ItemId::Crossbow,    ItemId::Berries,      ItemId::Bandage,    ItemId::Tuber,
-                                ItemId::BakedTuber,  ItemId::MedKit,       ItemId::RawMeat,    ItemId::CookedMeat,
-                                ItemId::WaterBottle, ItemId::CannedFood,   ItemId::DrumSmg,    ItemId::Spear,
-                                ItemId::IronSpear,   ItemId::Chainsaw};
+constexpr ItemId Corrected[] = {ItemId::Pistol,      ItemId::AssaultRifle, ItemId::MachineGun,  ItemId::Rifle,
+                                ItemId::Crossbow,    ItemId::Berries,      ItemId::Bandage,     ItemId::Tuber,
+                                ItemId::BakedTuber,  ItemId::MedKit,       ItemId::RawMeat,     ItemId::CookedMeat,
+                                ItemId::WaterBottle, ItemId::CannedFood,   ItemId::DrumSmg,     ItemId::Spear,
+                                ItemId::IronSpear,   ItemId::Chainsaw,     ItemId::HeavyPistol, ItemId::FlareGun,
+                                ItemId::Smg,         ItemId::PipeGun,      ItemId::PipeShotgun, ItemId::RocketLauncher};
 
 TEST(HandPoseContentTest, TheShippedPosesLoadWholeWhenNoPlayerFileIsThere) {
     RegisterHandPoses();
