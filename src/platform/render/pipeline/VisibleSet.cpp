@@ -28,7 +28,7 @@ VisibleSet::VisibleSet(std::size_t sliceSize)
 void VisibleSet::Gather(const View& view, int uniformAlignment) {
     Prepare(view, uniformAlignment);
     _nextSlice = 0;
-    _lanes.Run(static_cast<int>(Min<std::size_t>(Lanes, _sliceCount)), _lane);
+    _lanes.Run(static_cast<int>(Min<std::size_t>(Lanes, SliceCount())), _lane);
     JoinSlices(*_scene);
     for (const ImmediateDraw& draw : ImmediateDraws::Instance().Draws()) AddImmediate(view, draw);
     Lists.Build(Rows);
@@ -46,7 +46,7 @@ void VisibleSet::Prepare(const View& view, int uniformAlignment) {
     registry.Refresh();
     _scene.emplace(GatherScene{view, Lights, Cascades, registry.Volumes(), registry.LodTags(), registry.Renderers()});
     CutSlices(registry.LodTags());
-    if (_slices.size() < _sliceCount) _slices.resize(_sliceCount);
+    if (_slices.size() < SliceCount()) _slices.resize(SliceCount());
     MakeRoom(registry.LodTags());
 }
 
@@ -63,13 +63,12 @@ void VisibleSet::CutSlices(std::span<const LodTag> tags) {
         work = 0;
     }
     if (work > 0) _sliceEnds.push_back(tags.size());
-    _sliceCount = _sliceEnds.size();
 }
 
 // Enough for every renderer to draw in every pass, so that a view that sees more than any before allocates nothing.
 void VisibleSet::MakeRoom(std::span<const LodTag> tags) {
     std::size_t parts = ImmediateDraws::Instance().Draws().size();
-    for (std::size_t slice = 0; slice < _sliceCount; ++slice) {
+    for (std::size_t slice = 0; slice < SliceCount(); ++slice) {
         parts += _slices[slice].Reserve(tags, SliceStart(slice), _sliceEnds[slice], Cascades.Count());
     }
     Lists.MakeRoom(parts, Cascades.Count());
@@ -85,7 +84,7 @@ void VisibleSet::MakeRoom(std::span<const LodTag> tags) {
 }
 
 void VisibleSet::GatherSlices() {
-    for (std::size_t slice = _nextSlice++; slice < _sliceCount; slice = _nextSlice++) {
+    for (std::size_t slice = _nextSlice++; slice < SliceCount(); slice = _nextSlice++) {
         _slices[slice].Gather(*_scene, SliceStart(slice), _sliceEnds[slice]);
     }
 }
@@ -94,7 +93,7 @@ void VisibleSet::GatherSlices() {
 // one thread would have made them.
 void VisibleSet::JoinSlices(const GatherScene& scene) {
     int casters = 0;
-    for (std::size_t slice = 0; slice < _sliceCount; ++slice) {
+    for (std::size_t slice = 0; slice < SliceCount(); ++slice) {
         const GatherSlice& part = _slices[slice];
         PassMarks joined;
         for (const GatherSlice::Skin& skin : part.Skins) {

@@ -34,6 +34,7 @@ private:
     // What the slices read: the view's lights and cascades, and the renderers measured again where they moved.
     void Prepare(const View& view, int uniformAlignment);
     void CutSlices(std::span<const LodTag> tags);
+    std::size_t SliceCount() const { return _sliceEnds.size(); }
     std::size_t SliceStart(std::size_t slice) const { return slice == 0 ? 0 : _sliceEnds[slice - 1]; }
     void MakeRoom(std::span<const LodTag> tags);
     void GatherSlices();
@@ -47,7 +48,6 @@ private:
     std::size_t _sliceSize;
     std::vector<GatherSlice> _slices;     // Kept from view to view, with the room their lists took.
     std::vector<std::size_t> _sliceEnds;  // The slot after each slice's last.
-    std::size_t _sliceCount = 0;
     std::atomic<std::size_t> _nextSlice = 0;
     std::function<void(int)> _lane;
     ParallelLoop _lanes;
