@@ -42,7 +42,7 @@ public:
 
     bool Hides(Vector3 eye, const Bounds& box, const ViewReach& view = {}) const;
     // The most rays that testing the box may walk out from the eye, all of them when the box is hidden: a tile of the
-    // ground itself takes a hundred times what a bush does.
+    // ground itself, a hundred metres across, takes some forty times what a bush does.
     static int MostRaysFor(const Bounds& box);
 
     bool Enabled = true;
