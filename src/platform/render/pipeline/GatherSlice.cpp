@@ -136,7 +136,7 @@ std::size_t GatherSlice::Reserve(std::span<const LodTag> tags, std::size_t first
     }
     Lists.MakeRoom(parts, cascades);
     _candidates.reserve(end - first);
-    if (skins > Skins.capacity() || Skins.capacity() < SkinsAhead) Skins.reserve(Max(skins + skins / 2, SkinsAhead));
+    if (Max(skins, SkinsAhead) > Skins.capacity()) Skins.reserve(Max(skins + skins / 2, SkinsAhead));
     return parts;
 }
 
