@@ -27,16 +27,16 @@ constexpr float LandFall = 3.5f;     // m/s onto the ground.
 constexpr float HardFall = 9.0f;     // m/s of the loudest landing.
 constexpr float LandedDist = 0.4f;   // Metres counted at a landing, so that the next step comes soon.
 constexpr float SlowestStep = 0.6f;  // m/s.
-// Players and guards come within hearing and leave all the time: their entries take blocks kept for them, this many
-// made before any arrives.
-constexpr int WalkersAhead = 64;
-constexpr float Running = 5.0f;  // m/s.
+constexpr float Running = 5.0f;      // m/s.
 constexpr float JumpSpeed = 2.0f, RemoteJumpSpeed = 2.5f;
 constexpr float OnGround = 0.25f;   // Metres above the ground that still count as standing.
 constexpr float WalkerLife = 2.0f;  // Seconds unseen.
 constexpr float RayUp = 0.35f, RayLength = 0.9f;
 constexpr float WadeDepth = 0.15f;  // Metres of water that already splash.
 constexpr float RadioHeight = 1.6f;
+// Players and guards come within hearing and leave all the time: their entries take blocks kept for them, this many
+// made before any arrives.
+constexpr int WalkersAhead = 64;
 
 float Horizontal(Vector3 a, Vector3 b) {
     return std::hypot(a.X - b.X, a.Z - b.Z);
