@@ -62,9 +62,11 @@ TEST_F(RemoteTest, AGuardNeverRunsOnAndIsForgotten) {
 TEST_F(RemoteTest, AForgottenGuardsRecordServesTheNextUnlessAViewHoldsIt) {
     Say(ToClient::Guards{0.0, {{.Id = 3, .Pos = {1.0f, 0.0f, 0.0f}, .Flags = GuardFlags::Hurt}}});
     Run(0.5f);
-    const RemotePlayer* first = Client.Guards.at(3).Body.get();
+    const std::weak_ptr<RemotePlayer> kept = Client.Guards.at(3).Body;
     Run(SampleTrack::ForgetAfterSeconds + 0.5f, 0.25f);
     ASSERT_TRUE(Client.Guards.empty());
+    ASSERT_FALSE(kept.expired());
+    const RemotePlayer* first = kept.lock().get();
 
     Say(ToClient::Guards{11.0, {{.Id = 5, .Pos = {2.0f, 0.0f, 0.0f}}}});
     const RemotePlayerPtr second = Client.Guards.at(5).Body;
@@ -83,6 +85,30 @@ TEST_F(RemoteTest, AForgottenGuardsRecordServesTheNextUnlessAViewHoldsIt) {
     Say(ToClient::Guards{22.0, {{.Id = 6}}});
     EXPECT_NE(Client.Guards.at(6).Body, second);
     EXPECT_EQ(second->Id, 5 + GuardRules::FxSourceBase);
+}
+
+// So does a forgotten animal's, for the next animal of any kind, whose solids are its own.
+TEST_F(RemoteTest, AForgottenAnimalsRecordServesTheNextAnimalAsNew) {
+    Say(ToClient::Animals{0.0, {{3, AnimalKind::Bear, Ground(10.0f, 0.0f)}}});
+    Run(0.1f);
+    const std::weak_ptr<RemoteAnimal> kept = Client.Animals.at(3);
+    ASSERT_TRUE(kept.lock()->Solids.front());
+    Run(SampleTrack::ForgetAfterSeconds + 0.5f, 0.25f);
+    ASSERT_TRUE(Client.Animals.empty());
+    ASSERT_FALSE(kept.expired());
+    const RemoteAnimal* first = kept.lock().get();
+
+    Say(ToClient::Animals{11.0, {{7, AnimalKind::Deer, Ground(12.0f, 0.0f), 0.0f, AnimalState::Idle, 0, 0.5f}}});
+    const RemoteAnimal& second = *Client.Animals.at(7);
+    EXPECT_EQ(&second, first);
+    EXPECT_EQ(second.Kind, AnimalKind::Deer);
+    EXPECT_NEAR(second.Health, 0.5f, 0.01f);
+    EXPECT_FALSE(second.SolidsIn);
+    ASSERT_EQ(second.Samples.size(), 1u);
+    EXPECT_GE(second.Samples.capacity(), SampleTrack::MaxSamples);
+    Run(0.1f);
+    ASSERT_TRUE(second.Solids.front());
+    EXPECT_NEAR(second.Solids.front()->CentreX(), 12.0f, 0.5f);
 }
 
 TEST_F(RemoteTest, ATurretEasesTheShortWayRound) {

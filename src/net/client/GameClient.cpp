@@ -277,7 +277,7 @@ void GameClient::Arrive() {
 
     Players.clear();
     ResetGuards();
-    Animals.clear();
+    ResetAnimals();
     ResetVehicles();
     const std::shared_ptr<void> earlierWorld = Install(std::move(*arrived->Model));
     for (const ToClient::PlayerJoin& player : welcome.Players) ReadPlayerJoin(player);

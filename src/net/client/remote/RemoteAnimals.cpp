@@ -9,6 +9,24 @@
 #include "shared/combat/hits/AnimalHits.h"
 
 namespace OstrelKethra::Shared {
+namespace {
+
+RemoteAnimalPtr NewAnimalRecord() {
+    auto record = std::make_shared<RemoteAnimal>();
+    record->Samples.reserve(SampleTrack::MaxSamples);
+    return record;
+}
+
+// A kept record made the new animal's, with the room that its samples took; its solids are made again when it is first
+// shown, for its own kind and id.
+void Refit(RemoteAnimal& record, int id, AnimalKind kind) {
+    std::vector<RemoteAnimal::Sample> samples = std::move(record.Samples);
+    samples.clear();
+    record = RemoteAnimal{.Id = id, .Kind = kind};
+    record.Samples = std::move(samples);
+}
+
+}  // namespace
 
 const RemoteAnimal* RemoteAnimals::FindAnimal(int id) const {
     const auto found = Animals.find(id);
@@ -76,17 +94,50 @@ void RemoteAnimals::UpdateAnimals() {
             DropAnimalSolids(*animal);
         }
     }
-    std::erase_if(Animals,
-                  [now](const auto& entry) { return now - entry.second->LastSeen > SampleTrack::ForgetAfterSeconds; });
+    for (auto entry = Animals.begin(); entry != Animals.end();) {
+        if (now - entry->second->LastSeen <= SampleTrack::ForgetAfterSeconds) {
+            ++entry;
+            continue;
+        }
+        KeepAnimalRecord(std::move(entry->second));
+        entry = Animals.erase(entry);
+    }
+}
+
+void RemoteAnimals::ResetAnimals() {
+    _keptAnimalRecords.reserve(ClientLimits::Animals + AnimalsAhead);
+    for (auto& [id, animal] : Animals) KeepAnimalRecord(std::move(animal));
+    Animals.clear();
+    MakeRoomForEntries<AnimalTable>(AnimalsAhead);
+    while (std::ssize(_keptAnimalRecords) < AnimalsAhead) _keptAnimalRecords.push_back(NewAnimalRecord());
 }
 
 RemoteAnimal& RemoteAnimals::GetAnimal(int id, AnimalKind kind) {
     ClientLimits::RequireRoom(Animals, id, ClientLimits::Animals, "animals");
     RemoteAnimalPtr& animal = Animals[id];
     if (animal && animal->Kind == kind) return *animal;
-    if (animal) DropAnimalSolids(*animal);
-    animal = std::make_shared<RemoteAnimal>(RemoteAnimal{.Id = id, .Kind = kind});
+    RemoteAnimalPtr record = TakeAnimalRecord(id, kind);
+    if (animal) {
+        DropAnimalSolids(*animal);
+        KeepAnimalRecord(std::move(animal));
+    }
+    animal = std::move(record);
     return *animal;
+}
+
+RemoteAnimalPtr RemoteAnimals::TakeAnimalRecord(int id, AnimalKind kind) {
+    if (_keptAnimalRecords.empty()) _keptAnimalRecords.push_back(NewAnimalRecord());
+    RemoteAnimalPtr record = std::move(_keptAnimalRecords.back());
+    _keptAnimalRecords.pop_back();
+    Refit(*record, id, kind);
+    return record;
+}
+
+// One that a view still holds is left to it.
+void RemoteAnimals::KeepAnimalRecord(RemoteAnimalPtr record) {
+    if (record && record.use_count() == 1 && _keptAnimalRecords.size() < _keptAnimalRecords.capacity()) {
+        _keptAnimalRecords.push_back(std::move(record));
+    }
 }
 
 void RemoteAnimals::ShowAnimal(RemoteAnimal& animal) {

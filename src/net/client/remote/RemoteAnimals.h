@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/BlockPool.h"
 #include "net/client/Crowding.h"
 #include "net/client/remote/ViewClock.h"
 #include "net/protocol/Protocol.h"
@@ -64,6 +65,13 @@ struct AnimalRayHit {
 
 class RemoteAnimals {
 public:
+    using AnimalTable =
+        std::map<int, RemoteAnimalPtr, std::less<int>, PoolAllocator<std::pair<const int, RemoteAnimalPtr>>>;
+
+    // Records made with each world for animals that come near later: beyond these, an animal takes the record of one
+    // that has been forgotten, or has one made in the frame it arrives in.
+    static constexpr int AnimalsAhead = 64;
+
     // Null when unknown.
     const RemoteAnimal* FindAnimal(int id) const;
 
@@ -73,24 +81,29 @@ public:
     // The server's time of the animals as they are drawn now.
     double AnimalViewTime() const;
 
-    std::map<int, RemoteAnimalPtr> Animals;  // An id that comes back as another kind gets a new record.
+    AnimalTable Animals;  // An id that comes back as another kind gets a new record.
 
 protected:
     RemoteAnimals(const Session& session, const ClientWorld& world) : _session(session), _world(world) {}
 
     void ReadAnimals(const ToClient::Animals& message);
     void UpdateAnimals();
+    // Forgets every animal, keeping the records for the world that comes next, with room for more.
+    void ResetAnimals();
 
 private:
     void RequireRoomFor(const ToClient::Animals& message);
     RemoteAnimal& GetAnimal(int id, AnimalKind kind);
     void ShowAnimal(RemoteAnimal& animal);
     void DropAnimalSolids(RemoteAnimal& animal);
+    RemoteAnimalPtr TakeAnimalRecord(int id, AnimalKind kind);
+    void KeepAnimalRecord(RemoteAnimalPtr record);
 
     const Session& _session;
     const ClientWorld& _world;
     ViewClock _animalClock;
     Crowding _crowding;
+    std::vector<RemoteAnimalPtr> _keptAnimalRecords;  // Held by nothing else.
 };
 
 }  // namespace OstrelKethra::Shared
