@@ -7,9 +7,11 @@
 // the whole page: each texel the mean of the four above it.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "base/Tasks.h"
 #include "platform/math/Color.h"
 #include "settings/Namespaces.h"
 
@@ -27,21 +29,26 @@ public:
     };
 
     // Every rectangle of the smaller levels that the icon placed at (x, y) of the largest changes, the larger levels
-    // first. `icon` is `side` pixels square, bottom row first.
-    std::vector<Rectangle> Add(int x, int y, int side, std::span<const Color32> icon);
+    // first. `icon` is `side` pixels square, bottom row first. The rectangles are the page's own room, reused by the
+    // next icon: once an icon as large has been added, adding one allocates nothing.
+    std::span<const Rectangle> Add(int x, int y, int side, std::span<const Color32> icon);
 
     // The first level that is kept whole.
     int KeptLevel() const { return _keptLevel; }
 
 private:
-    // The icon on a clear ground whose sides are whole texels of the kept level.
-    Rectangle Padded(int x, int y, int side, std::span<const Color32> icon) const;
+    // The icon on a clear ground whose sides are whole texels of the kept level, into `_padded`.
+    void Pad(int x, int y, int side, std::span<const Color32> icon);
+    void ReserveForIcons(int widest);
     void Keep(const Rectangle& rectangle);
-    void AddKeptLevels(std::vector<Rectangle>& changed) const;
+    void AddKeptLevels();
 
     int _pageSide;
     int _keptLevel;
     std::vector<Color32> _kept;  // The kept level, whole.
+    Rectangle _padded;
+    std::vector<Rectangle> _changed;  // One a level below the largest, in order.
+    std::unique_ptr<ParallelLoop> _halving = std::make_unique<ParallelLoop>();
 };
 
 }  // namespace OstrelKethra::Client::Icons

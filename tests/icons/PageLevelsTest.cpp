@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/PictureMips.h"
+#include "platform/render/RenderStats.h"
 
 namespace OstrelKethra::Client::Icons {
 namespace {
@@ -67,6 +68,20 @@ TEST(PageLevelsTest, AnIconAtATimeGivesTheLevelsOfTheWholePage) {
         const Levels whole = MadeWhole(given.Pictures[0]);
         for (int level = 1; level < std::ssize(whole.Pictures); ++level)
             EXPECT_EQ(given.Pictures[level], whole.Pictures[level]) << "icons of " << side << ", level " << level;
+    }
+}
+
+// Icons arrive one a frame for as long as a slow machine needs to render them all: after the first, a page's levels
+// are made in the room it keeps, wherever on the page the icon lies.
+TEST(PageLevelsTest, IconsAfterTheFirstAllocateNothing) {
+    constexpr int Side = 192, Gutter = Side / 16, Stride = Side + Gutter, PerRow = (PageSide + Gutter) / Stride;
+    PageLevels levels(PageSide, Gutter);
+    const std::vector<Color32> icon = Patterned(Side, 1);
+    levels.Add(0, 0, Side, icon);
+    for (const int cell : {1, PerRow - 1, PerRow + 2, PerRow * PerRow - 1}) {
+        const std::int64_t before = Platform::MemoryStats::BytesAllocatedByThisThread();
+        levels.Add(cell % PerRow * Stride, cell / PerRow * Stride, Side, icon);
+        EXPECT_EQ(Platform::MemoryStats::BytesAllocatedByThisThread() - before, 0) << "cell " << cell;
     }
 }
 

@@ -58,22 +58,47 @@ Color32 Mean(const std::array<Color32, TexelsAveraged>& texels, bool colour) {
             MeanColourLevel(texels, &Color32::B), MeanByte(sum(&Color32::A))};
 }
 
+// One picture's halving, row by row; its loop's body holds only a pointer to it, so that handing it over to the
+// workers allocates nothing.
+struct Halving {
+    std::span<const Color32> Picture;
+    int Width, Height;
+    bool Colour;
+    std::span<Color32> Half;
+
+    int HalfWidth() const { return Max(Width / 2, 1); }
+    int HalfHeight() const { return Max(Height / 2, 1); }
+    Color32 At(int x, int y) const {
+        return Picture[static_cast<std::size_t>(Min(y, Height - 1)) * Width + Min(x, Width - 1)];
+    }
+    void Row(int row) const {
+        for (int column = 0; column < HalfWidth(); ++column) {
+            const int x = column * 2, y = row * 2;
+            Half[static_cast<std::size_t>(row) * HalfWidth() + column] =
+                Mean({At(x, y), At(x + 1, y), At(x, y + 1), At(x + 1, y + 1)}, Colour);
+        }
+    }
+};
+
+std::size_t HalvedSize(int width, int height) {
+    return static_cast<std::size_t>(Max(width / 2, 1)) * Max(height / 2, 1);
+}
+
 }  // namespace
 
 std::vector<Color32> HalvedPicture(std::span<const Color32> picture, int width, int height, bool colour) {
-    const int halfWidth = Max(width / 2, 1), halfHeight = Max(height / 2, 1);
-    std::vector<Color32> half(static_cast<std::size_t>(halfWidth) * halfHeight);
-    const auto at = [&](int x, int y) {
-        return picture[static_cast<std::size_t>(Min(y, height - 1)) * width + Min(x, width - 1)];
-    };
-    ParallelFor(halfHeight, [&](int row) {
-        for (int column = 0; column < halfWidth; ++column) {
-            const int x = column * 2, y = row * 2;
-            half[static_cast<std::size_t>(row) * halfWidth + column] =
-                Mean({at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)}, colour);
-        }
-    });
+    std::vector<Color32> half(HalvedSize(width, height));
+    const Halving halving{picture, width, height, colour, half};
+    ParallelFor(halving.HalfHeight(), [&halving](int row) { halving.Row(row); });
     return half;
+}
+
+void HalvePicture(std::span<const Color32> picture, int width, int height, bool colour, std::vector<Color32>& half,
+                  ParallelLoop& loop) {
+    half.resize(HalvedSize(width, height));
+    const Halving halving{picture, width, height, colour, half};
+    const std::function<void(int)> body = [&halving](int row) { halving.Row(row); };
+    loop.Run(halving.HalfHeight(), body);
 }
 
 }  // namespace OstrelKethra::Platform

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "base/Tasks.h"
 #include "platform/math/Color.h"
 
 namespace OstrelKethra::Platform {
@@ -13,5 +14,8 @@ namespace OstrelKethra::Platform {
 // where a side is odd). A colour picture is averaged in linear light, as a driver does for its own mips; alpha and
 // data are averaged as they stand.
 std::vector<Color32> HalvedPicture(std::span<const Color32> picture, int width, int height, bool colour);
+// The same into `half`, on the kept jobs of `loop`: no allocation once `half` has held a picture as large.
+void HalvePicture(std::span<const Color32> picture, int width, int height, bool colour, std::vector<Color32>& half,
+                  ParallelLoop& loop);
 
 }  // namespace OstrelKethra::Platform
