@@ -178,7 +178,7 @@ std::int64_t Texture::BytesFrom(int level) const {
 constexpr int SmallestSideKept = 128;
 
 int Texture::LevelsToSkip(int wanted) const {
-    if (!_mips || _cube || !_regions.empty()) return 0;
+    if (!_mips || _cube || _regionsWaiting > 0) return 0;
     int levels = 0;
     while (levels < wanted && (Min(_width, _height) >> (levels + 1)) >= SmallestSideKept) ++levels;
     return levels;
@@ -272,7 +272,7 @@ void Texture::SetLevelRegion(int level, int x, int y, int width, int height, std
     Require(x + width <= levelWidth && y + height <= levelHeight && std::ssize(pixels) == width * height, Name);
     _levelsGiven = _levelsGiven || level > 0;
     if (_bytes.empty()) {
-        _regions.push_back({level, x, y, width, height, {pixels.begin(), pixels.end()}});
+        QueueRegion(level, x, y, width, height, pixels);
         return;
     }
     if (level > 0) return;
@@ -280,6 +280,17 @@ void Texture::SetLevelRegion(int level, int x, int y, int width, int height, std
         std::copy_n(pixels.begin() + row * width, width, _bytes.begin() + (y + row) * _width + x);
     }
     MarkRowsChanged(y, y + height);
+}
+
+void Texture::QueueRegion(int level, int x, int y, int width, int height, std::span<const Color32> pixels) {
+    if (_regionsWaiting == std::ssize(_regions)) _regions.emplace_back();
+    Region& region = _regions[static_cast<std::size_t>(_regionsWaiting++)];
+    region.Level = level;
+    region.X = x;
+    region.Y = y;
+    region.Width = width;
+    region.Height = height;
+    region.Pixels.assign(pixels.begin(), pixels.end());
 }
 
 Color Texture::GetPixel(int x, int y) const {

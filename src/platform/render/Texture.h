@@ -163,6 +163,7 @@ private:
     void Store(std::size_t index, Color color);
     void MarkRowsChanged(int first, int end);
     void Upload() const;
+    void QueueRegion(int level, int x, int y, int width, int height, std::span<const Color32> pixels);
     void UploadRegions() const;
     void ApplySampling() const;
 
@@ -180,7 +181,10 @@ private:
     mutable std::vector<float> _floats;
     mutable std::vector<std::uint8_t> _blocks;  // Compressed: every mip's blocks, the largest first, until sent.
     mutable Task<std::vector<std::uint8_t>> _compressing;
-    mutable std::vector<Region> _regions;  // Waiting for the GPU, when the CPU's copy is gone.
+    // Waiting for the GPU, when the CPU's copy is gone: the first `_regionsWaiting`. Sent ones keep their room for the
+    // next, since a texture that takes rectangles takes them again and again.
+    mutable std::vector<Region> _regions;
+    mutable int _regionsWaiting = 0;
     mutable int _firstChangedRow = 0;
     mutable int _changedRowsEnd = 0;
     mutable TextureSampling _appliedSampling;

@@ -13,6 +13,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/ShaderSource.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -343,6 +344,24 @@ TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
     EXPECT_GT(SeenAt({-1, 1, 0}).B, 0.9f);
     EXPECT_GT(SeenAt({1, -1, 0}).R, 0.9f);
     EXPECT_TRUE(texture->Pixels32().empty());
+}
+
+// A page of icons takes a rectangle and its smaller levels for every icon: once sent, their room serves the next.
+TEST_F(RenderPictureTest, RectanglesAfterTheFirstSentAllocateNothing) {
+    constexpr int Texels = 16;
+    const TexturePtr texture = Texture::Create({.Width = Texels, .Height = Texels, .Mips = true});
+    texture->DropCpuCopy();
+    texture->SendToGpu();  // Its whole picture goes, and with it the CPU's copy.
+    const std::vector<Color32> largest(Texels * Texels, Color32(Color::Green)), smaller(8 * 8, Color32(Color::Blue));
+    const auto sendBoth = [&] {
+        texture->SetRegion(0, 0, Texels, Texels, largest);
+        texture->SetLevelRegion(1, 0, 0, 8, 8, smaller);
+        texture->SendToGpu();
+    };
+    sendBoth();
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    sendBoth();
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
 }
 
 // Drawn from afar, a texture without its CPU copy that was given its smaller levels shows them as they were given: the

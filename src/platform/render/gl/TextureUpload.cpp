@@ -116,7 +116,7 @@ void Texture::BindForScene() const {
 
 void Texture::BindWith(int skipMips) const {
     BindStorage(skipMips);
-    if (_changedRowsEnd > 0 || !_regions.empty()) Upload();
+    if (_changedRowsEnd > 0 || _regionsWaiting > 0) Upload();
     if (_appliedSampling != Sampling) ApplySampling();
 }
 
@@ -156,7 +156,7 @@ void Texture::Upload() const {
     }
     // Rectangles come without the rest of the picture, so unless their owner gives the smaller levels too, only the
     // driver can make their mips.
-    const bool regionsSent = !_regions.empty();
+    const bool regionsSent = _regionsWaiting > 0;
     UploadRegions();
     if (_mips && regionsSent && !_levelsGiven) glGenerateMipmap(TargetOf(*this));
     _changedRowsEnd = 0;
@@ -190,16 +190,16 @@ void Texture::UploadBlocks() const {
 }
 
 void Texture::UploadRegions() const {
-    if (_skippedMips > 0 && !_regions.empty()) {
+    if (_skippedMips > 0 && _regionsWaiting > 0) {
         Log::Error("Texture {}: a rectangle cannot be sent to a picture drawn without its largest levels", Name);
-        _regions = std::vector<Region>();
+        _regionsWaiting = 0;
         return;
     }
-    for (const Region& region : _regions) {
+    for (const Region& region : std::span(_regions).first(static_cast<std::size_t>(_regionsWaiting))) {
         glTexSubImage2D(GL_TEXTURE_2D, region.Level, region.X, region.Y, region.Width, region.Height, GL_RGBA,
                         GL_UNSIGNED_BYTE, region.Pixels.data());
     }
-    _regions = std::vector<Region>();
+    _regionsWaiting = 0;
 }
 
 void Texture::ApplySampling() const {
