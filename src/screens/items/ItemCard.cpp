@@ -9,6 +9,8 @@ namespace {
 
 // In units.
 constexpr float MaxWidth = 460.0f, Pad = 16.0f, IconSide = 64.0f, Margin = 8.0f;
+// The drop shadow reaches this far below the card, and the card stands at least so far above the window's foot.
+constexpr float ShadowTop = 3.0f, ShadowBelow = 12.0f;
 constexpr Color Body{0.04f, 0.047f, 0.058f, 0.97f};
 constexpr Color HeadTint{1.0f, 0.74f, 0.32f, 0.07f};
 constexpr Color MarkCol{1.0f, 0.86f, 0.6f};
@@ -72,15 +74,17 @@ Rect ItemCard::Place(const Rect& anchor, float width, float height) const {
     float x = anchor.XMax() + 10.0f * u;
     if (x + width > rightmost) x = anchor.X - width - 10.0f * u;
     if (x < leftmost) x = Clamp(anchor.CenterX() - width * 0.5f, leftmost, rightmost - width);
-    const float y = Clamp(anchor.Y - 20.0f * u, _ui.Top + Margin * u, _ui.Height - _ui.Bottom - height - Margin * u);
+    const float y =
+        Clamp(anchor.Y - 20.0f * u, _ui.Top + Margin * u, _ui.Height - _ui.Bottom - height - ShadowBelow * u);
     return {x, y, width, height};
 }
 
 void ItemCard::DrawCard(const Rect& card, ItemId item, float headHeight) {
     const float u = _ui.U;
     const float pad = Pad * u, icon = IconSide * u;
-    Paint::Round({card.X - 4.0f * u, card.Y + 3.0f * u, card.Width + 8.0f * u, card.Height + 9.0f * u},
-                 Color::Black.WithAlpha(0.4f), 18.0f * u);
+    Paint::Round(
+        {card.X - 4.0f * u, card.Y + ShadowTop * u, card.Width + 8.0f * u, card.Height + (ShadowBelow - ShadowTop) * u},
+        Color::Black.WithAlpha(0.4f), 18.0f * u);
     Paint::Round(card, Body, 14.0f * u);
     Paint::RoundTop(card.WithHeight(headHeight), HeadTint, 14.0f * u);
     Paint::Ring(card, Palette::CardHead.WithAlpha(0.35f), Max(1.0f, 1.4f * u), 14.0f * u);
