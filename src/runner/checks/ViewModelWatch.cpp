@@ -61,7 +61,7 @@ std::string Where(const Camera& camera, const Renderer& renderer, Vector3 shown)
 
 }  // namespace
 
-Routine ViewModelWatch::Run(const Stage& stage, std::string name, float seconds) {
+Routine ViewModelWatch::Run(const Stage& stage, std::string name, float seconds, int* unseen) {
     ViewModelWatch watch(stage, std::move(name));
     const float until = Time::Now() + seconds;
     while (Time::Now() < until) {
@@ -71,7 +71,11 @@ Routine ViewModelWatch::Run(const Stage& stage, std::string name, float seconds)
         co_await NextFrame();
         watch.Judge();
     }
-    stage.Log("{}", watch.Report());
+    if (unseen) {
+        *unseen = watch._itemMissed + watch._armsMissed;
+    } else {
+        stage.Log("{}", watch.Report());
+    }
 }
 
 void ViewModelWatch::Note() {

@@ -17,7 +17,9 @@ class Stage;
 
 class ViewModelWatch {
 public:
-    static Routine Run(const Stage& stage, std::string name, float seconds);
+    // With `unseen`, the frames in which the item or the arms went unseen are counted there and the report is not
+    // written: the frames that went unseen are still described.
+    static Routine Run(const Stage& stage, std::string name, float seconds, int* unseen = nullptr);
 
 private:
     struct Part {

@@ -2,6 +2,7 @@
 
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
+#include "runner/checks/ItemSweep.h"
 #include "runner/stage/PlayerActions.h"
 #include "runner/stage/Stage.h"
 #include "screens/Hud.h"
@@ -27,6 +28,8 @@ ItemCommands::ItemCommands(Stage& stage, CommandTable& table) : CommandFamily(st
     table.Add("research", this, &ItemCommands::Study);
     table.Add("inv", [this](const ScriptLine& line) { _stage.Root.InventoryOpen = line.Flag(1); });
     table.Add("ui", this, &ItemCommands::OpenScreen);
+    table.Add("itemsweep",
+              [this](const ScriptLine& line) { return ItemSweep::Run(_stage, line.Name(1, "itemsweep")); });
 }
 
 Routine ItemCommands::Attach(const ScriptLine& line) {

@@ -1,0 +1,50 @@
+// Takes every item through a player's hands in turn, against the server: given, its card opened, its icon pictured,
+// held in first and third person, dropped and picked up again, and used once. A line for each item says what went
+// wrong with it, and a last line sums them up.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Routine.h"
+#include "runner/checks/HoldWatch.h"
+#include "settings/Namespaces.h"
+#include "shared/core/ItemId.h"
+
+namespace OstrelKethra::Client {
+
+class Stage;
+
+class ItemSweep {
+public:
+    static Routine Run(Stage& stage, std::string name);
+
+private:
+    explicit ItemSweep(Stage& stage) : _stage(stage) {}
+
+    Routine Take(ItemId item);
+    Routine Give(ItemId item, int count);
+    Routine CheckCard(ItemId item);
+    void CheckIcon(ItemId item);
+    Routine CheckHold(ItemId item);
+    Routine CheckThirdPerson(ItemId item);
+    void JudgeHold(const HoldWatch::Worsts& worst);
+    Routine DropAndPickUp(ItemId item);
+    Routine CheckHandsEmpty();
+    Routine Use(ItemId item);
+    Routine Wear(ItemId item);
+
+    template <typename... Args>
+    void Fault(fmt::format_string<Args...> format, Args&&... args) {
+        _faults.push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    Stage& _stage;
+    std::vector<std::string> _faults;  // Of the item in turn.
+    // Its hold measured past the limits that the hand packages' own checks keep: told apart, as theirs to judge.
+    std::vector<std::string> _holdFaults;
+};
+
+}  // namespace OstrelKethra::Client
