@@ -78,7 +78,8 @@ TexturePtr MakeTexture(std::string name, int size, TextureFormat format, Texture
                                       .Mips = true,
                                       .Filter = TextureFilter::Trilinear,
                                       .Anisotropy = Anisotropy,
-                                      .Compression = compression},
+                                      .Compression = compression,
+                                      .SceneOnly = true},
                                      std::move(pixels));
 }
 

@@ -9,6 +9,7 @@
 #include "base/Math.h"
 #include "platform/render/BlockEncoder.h"
 #include "platform/render/PictureMips.h"
+#include "platform/render/QualitySettings.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -39,16 +40,18 @@ Color32 WithNormalXInAlpha(Color32 normal) {
     return {255, normal.G, normal.B, normal.R};
 }
 
-// The blocks of every mip level, the largest first.
+// The blocks of every mip level from `firstLevel` on, the largest first. The levels above it are only halved.
 std::vector<std::uint8_t> CompressedChain(std::vector<Color32> picture, int width, int height, int levels,
-                                          TextureCompression kind, bool srgb, std::size_t bytes) {
+                                          int firstLevel, TextureCompression kind, bool srgb, std::size_t bytes) {
     if (kind == TextureCompression::NormalMap) std::ranges::transform(picture, picture.begin(), WithNormalXInAlpha);
     const bool withAlpha = kind != TextureCompression::Opaque;
     std::vector<std::uint8_t> chain;
     chain.reserve(bytes);
     for (int level = 0; level < levels; ++level) {
-        const std::vector<std::uint8_t> blocks = BlockEncoder::Encode(picture, width, height, withAlpha);
-        chain.insert(chain.end(), blocks.begin(), blocks.end());
+        if (level >= firstLevel) {
+            const std::vector<std::uint8_t> blocks = BlockEncoder::Encode(picture, width, height, withAlpha);
+            chain.insert(chain.end(), blocks.begin(), blocks.end());
+        }
         if (level + 1 == levels) break;
         picture = HalvedPicture(picture, width, height, srgb);
         width = Max(width / 2, 1), height = Max(height / 2, 1);
@@ -125,7 +128,8 @@ Texture::Texture(TextureDesc desc, WithoutPixels)
       _mips(desc.Mips),
       _cube(desc.Cube),
       _readable(false),
-      _compression(desc.Compression) {
+      _compression(desc.Compression),
+      _sceneOnly(desc.SceneOnly) {
     if (!CanCompress(desc)) throw std::invalid_argument("texture " + Name + " cannot be compressed");
     totalBytes += GpuBytes();
 }
@@ -199,16 +203,25 @@ std::size_t Texture::CompressedBytes(int fromLevel) const {
     return bytes;
 }
 
+// Once on the GPU the texture keeps the levels it has there; before, a scene's picture leaves out those that the
+// scene would skip anyway.
+int Texture::LevelsToPack() const {
+    if (_gpu) return _skippedMips;
+    return _sceneOnly ? LevelsToSkip(QualitySettings::Current().SceneMipsSkipped) : 0;
+}
+
 void Texture::Compress(std::vector<Color32> pixels) {
     Require(pixels.size() == PixelCount(), Name);
+    _packedFrom = LevelsToPack();
     // Compressing takes longer than painting, so it goes on in the background until the texture is first drawn.
     ++compressionsRunning;
     _compressing = RunTask([picture = std::move(pixels), width = _width, height = _height, levels = MipCount(),
-                            kind = _compression, srgb = IsSrgb(), bytes = CompressedBytes()]() mutable {
+                            first = _packedFrom, kind = _compression, srgb = IsSrgb(),
+                            bytes = CompressedBytes(_packedFrom)]() mutable {
         const struct Counted {
             ~Counted() { --compressionsRunning; }
         } counted;
-        return CompressedChain(std::move(picture), width, height, levels, kind, srgb, bytes);
+        return CompressedChain(std::move(picture), width, height, levels, first, kind, srgb, bytes);
     });
     _blocks = std::vector<std::uint8_t>();
     MarkRowsChanged(0, _height);

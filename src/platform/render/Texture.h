@@ -56,6 +56,9 @@ struct TextureDesc {
     int Anisotropy = 1;
     bool Cube = false;  // Six square faces, whose pixels follow one another in CubeFace order.
     TextureCompression Compression = TextureCompression::None;
+    // Drawn only as a material of the scene, so a compressed one never makes the blocks of the largest levels that the
+    // quality settings leave out there.
+    bool SceneOnly = false;
 };
 
 class Texture : public LiveCount<Texture> {
@@ -158,6 +161,7 @@ private:
     void SkipMips(int levels) const;
     void BindWith(int skipMips) const;
     std::size_t CompressedBytes(int fromLevel = 0) const;
+    int LevelsToPack() const;
     void Compress(std::vector<Color32> pixels);
     void UploadBlocks() const;
     void Store(std::size_t index, Color color);
@@ -177,9 +181,12 @@ private:
     bool _readable = true;
     bool _levelsGiven = false;  // By SetLevelRegion.
     TextureCompression _compression;
+    bool _sceneOnly;
     mutable std::vector<Color32> _bytes;
     mutable std::vector<float> _floats;
-    mutable std::vector<std::uint8_t> _blocks;  // Compressed: every mip's blocks, the largest first, until sent.
+    // Compressed: the blocks of every mip from `_packedFrom` on, the largest first, until sent.
+    mutable std::vector<std::uint8_t> _blocks;
+    int _packedFrom = 0;  // The GPU's texture skips at least the levels that were never packed.
     mutable Task<std::vector<std::uint8_t>> _compressing;
     // Waiting for the GPU, when the CPU's copy is gone: the first `_regionsWaiting`. Sent ones keep their room for the
     // next, since a texture that takes rectangles takes them again and again.

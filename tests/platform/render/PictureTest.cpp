@@ -328,6 +328,43 @@ TEST_F(RenderPictureTest, ASceneTextureWithoutItsLargestLevelShowsTheSameFromAfa
     EXPECT_EQ(seenFromAfar(small, 1).second, seenFromAfar(small, 0).second);
 }
 
+// A picture drawn only in the scene is packed without the levels that the tier leaves out, and the ground it covers,
+// seen from near to far through every level, comes out the same to the byte as with every level packed.
+TEST_F(RenderPictureTest, AScenePicturePackedWithoutTheLevelsItSkipsDrawsTheSame) {
+    LookDownOnGround();
+    RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
+    const MaterialPtr material = Matte(Color::White);
+    Place(Primitives::Plane(), material, {0, 0.01f, 0}, Vector3::Uniform(100));
+    material->SetTextureScale("_BaseMap", {40, 40});
+    std::vector<Color32> noise(256 * 256);
+    for (size_t i = 0; i < noise.size(); ++i) {
+        const auto hash = static_cast<std::uint32_t>(i * 2654435761u);
+        noise[i] = {static_cast<std::uint8_t>(hash >> 24), static_cast<std::uint8_t>(hash >> 16),
+                    static_cast<std::uint8_t>(hash >> 8), static_cast<std::uint8_t>(128 + (hash & 127))};
+    }
+    const auto drawn = [&](TextureCompression compression, bool sceneOnly, int skipped) {
+        QualitySettings::Current().SceneMipsSkipped = skipped;
+        material->SetTexture("_BaseMap", Texture::CreateForDrawing({.Width = 256,
+                                                                    .Height = 256,
+                                                                    .Mips = true,
+                                                                    .Filter = TextureFilter::Trilinear,
+                                                                    .Compression = compression,
+                                                                    .SceneOnly = sceneOnly},
+                                                                   std::vector<Color32>(noise)));
+        const Picture picture = CaptureScreen(Side, Side);
+        QualitySettings::Current().SceneMipsSkipped = 0;
+        return picture.Pixels;
+    };
+    for (const TextureCompression compression :
+         {TextureCompression::Opaque, TextureCompression::WithAlpha, TextureCompression::NormalMap}) {
+        for (const int skipped : {0, 1}) {
+            EXPECT_EQ(drawn(compression, true, skipped), drawn(compression, false, skipped))
+                << static_cast<int>(compression) << " skipping " << skipped;
+        }
+    }
+    EXPECT_NE(drawn(TextureCompression::Opaque, true, 1), drawn(TextureCompression::Opaque, true, 0));
+}
+
 TEST_F(RenderPictureTest, ATextureWithoutItsCpuCopyStillTakesRectangles) {
     RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
     const TexturePtr texture = Texture::Create({.Width = 2, .Height = 2, .Filter = TextureFilter::Point},

@@ -98,7 +98,7 @@ void Texture::BindStorage(int skipMips) const {
     if (_gpu) return glBindTexture(TargetOf(*this), _gpu.Name());
     _gpu = GpuObject(GpuKind::Texture);
     glBindTexture(TargetOf(*this), _gpu.Name());
-    SkipMips(LevelsToSkip(skipMips));
+    SkipMips(Max(LevelsToSkip(skipMips), _packedFrom));
     glTexStorage2D(TargetOf(*this), MipCount() - _skippedMips, InternalFormat(*this), _width >> _skippedMips,
                    _height >> _skippedMips);
     ApplySampling();
@@ -170,7 +170,7 @@ void Texture::UploadBlocks() const {
     const bool withAlpha = _compression != TextureCompression::Opaque;
     const std::span<const std::uint8_t> all = _blocks;
     std::size_t offset = 0;
-    for (int level = 0; level < MipCount() && offset < all.size(); ++level) {
+    for (int level = _packedFrom; level < MipCount() && offset < all.size(); ++level) {
         const int width = Max(_width >> level, 1), height = Max(_height >> level, 1);
         const std::span<const std::uint8_t> blocks =
             all.subspan(offset, BlockEncoder::EncodedBytes(width, height, withAlpha));
