@@ -43,7 +43,7 @@ private:
 
     Stage& _stage;
     std::vector<std::string> _faults;  // Of the item in turn.
-    // Its hold measured past the limits that the hand packages' own checks keep: told apart, as theirs to judge.
+    // Its hold measured past the limits that the rig checks keep for the hands: told apart, as theirs to judge.
     std::vector<std::string> _holdFaults;
 };
 
