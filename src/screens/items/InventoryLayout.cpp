@@ -11,7 +11,13 @@ constexpr float CloseShare = 0.32f;                            // Of the panel's
 constexpr float ThirdPanelLeast = 300.0f;                      // Units: narrower than this, the panels stack.
 constexpr float StackedTopShare = 0.45f;                       // Of the panels' height: the character and backpack row.
 constexpr float InfoLeast = 120.0f;                            // Units under a stacked backpack's grid, for its item.
-constexpr int BackpackColumns = 6, BackpackRows = 4;
+
+constexpr float SmallestSlot = 50.0f, LargestSlot = 88.0f, SlotGap = 6.0f;  // Units.
+
+// A slot's side in whole pixels, from the room there is for it.
+float SlotSide(const Ui& ui, float room) {
+    return std::floor(Clamp(room, SmallestSlot * ui.U, LargestSlot * ui.U));
+}
 
 float BackpackWidth(const Ui& ui, SlotSize slot) {
     return 2.0f * Pad * ui.U + BackpackColumns * (slot.Side + slot.Gap) - slot.Gap;
@@ -20,12 +26,12 @@ float BackpackWidth(const Ui& ui, SlotSize slot) {
 // The character and backpack above, the third panel below. The backpack's slots grow with the width, as long as the
 // row leaves room for the item's information under them, and the character panel takes the rest of the row.
 Panels Stacked(const Ui& ui, const Rect& area) {
-    const float u = ui.U, margin = Margin * u, gap = 6.0f * u;
+    const float u = ui.U, margin = Margin * u, gap = SlotGap * u;
     const float rowHeight = std::floor(StackedTopShare * area.Height);
     const float fromWidth = (area.Width - CharacterPanelWidth(ui) - margin - 2.0f * Pad * u) / BackpackColumns - gap;
     const float header = ContentTop(ui, area) - area.Y;
     const float fromHeight = (rowHeight - header - Pad * u - InfoLeast * u) / BackpackRows - gap;
-    const SlotSize slot{std::floor(Clamp(Min(fromWidth, fromHeight), 50.0f * u, 88.0f * u)), gap};
+    const SlotSize slot{SlotSide(ui, Min(fromWidth, fromHeight)), gap};
     const float backpackWidth = BackpackWidth(ui, slot);
     const Rect backpack{area.XMax() - backpackWidth, area.Y, backpackWidth, rowHeight};
     const Rect character = Rect::FromEdges(area.X, area.Y, backpack.X - margin, backpack.YMax());
@@ -47,10 +53,10 @@ float CharacterPanelWidth(const Ui& ui) {
 
 SlotSize InventorySlot(const Ui& ui) {
     const float u = ui.U;
-    const float gap = 6.0f * u;
+    const float gap = SlotGap * u;
     const float fromHeight = (ui.Height - ui.Top - ui.Bottom - 260.0f * u) / 5.0f - gap;
-    const float fromWidth = (ui.Width - ui.Left - ui.Right - CharacterPanelWidth(ui)) * 0.47f / 6.0f - gap;
-    return {std::floor(Clamp(Min(fromHeight, fromWidth), 50.0f * u, 88.0f * u)), gap};
+    const float fromWidth = (ui.Width - ui.Left - ui.Right - CharacterPanelWidth(ui)) * 0.47f / BackpackColumns - gap;
+    return {SlotSide(ui, Min(fromHeight, fromWidth)), gap};
 }
 
 float ContentTop(const Ui& ui, const Rect& panel) {

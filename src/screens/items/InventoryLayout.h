@@ -23,6 +23,9 @@ struct SlotSize {
 // panel, so that the panel's title beside it is not cut.
 float CloseWidth(const Ui& ui, float innerWidth);
 
+// The backpack's grid: its columns, and the rows its slots are sized for.
+constexpr int BackpackColumns = 6, BackpackRows = 4;
+
 // The backpack's slots.
 SlotSize InventorySlot(const Ui& ui);
 float CharacterPanelWidth(const Ui& ui);

@@ -11,7 +11,6 @@ namespace {
 using namespace InventoryLayout;
 
 constexpr Color Backdrop{0.03f, 0.035f, 0.045f, 0.86f};
-constexpr int Columns = 6;
 
 }  // namespace
 
@@ -64,10 +63,10 @@ void InventoryScreen::DrawBackpack(const Rect& panel, float side, float gap) {
     const Inventory& inventory = _root.Client->Inv;
     _ui.Panel(panel);
     const float top = PanelHeader(_ui, panel, "Рюкзак", "верхний ряд — быстрый доступ");
-    _cells.DrawGrid(inventory, Protocol::SelfContainer, panel.X + pad, top, side, gap, Columns);
+    _cells.DrawGrid(inventory, Protocol::SelfContainer, panel.X + pad, top, side, gap, BackpackColumns);
     const float gridWidth = panel.Width - 2.0f * pad;
     Paint::Round({panel.X + pad, top + side + gap / 2.0f - u, gridWidth, Max(2.0f * u, 1.0f)}, Palette::AccentDim, u);
-    const int rows = (inventory.Size() + Columns - 1) / Columns;
+    const int rows = (inventory.Size() + BackpackColumns - 1) / BackpackColumns;
     const float infoTop = top + static_cast<float>(rows) * (side + gap) + gap;
     _info.Draw({panel.X + pad, infoTop, gridWidth, panel.YMax() - pad - infoTop});
     _pick.DropOnPanel(panel, Protocol::SelfContainer);
