@@ -30,6 +30,12 @@ void HeldSwitch::BeginSwitch(ItemId item) {
     }
 }
 
+void HeldSwitch::Forget() {
+    Held = WantHeld = ItemId::Count;
+    Stow = 0.0f;
+    Now = Phase::Idle;
+}
+
 void HeldSwitch::SetHeldItem(ItemId item) {
     Held = item;
     Spec = HoldSpec::For(item);

@@ -31,6 +31,9 @@ public:
     void SetHeldItem(ItemId item);
     void UpdateSwitch(float dt);
     void StartDraw();
+    // Nothing decided again: a body shown after a while unseen takes what it then holds at once, rather than putting
+    // away before the viewer's eyes an item it held while nobody saw it.
+    void Forget();
     bool HoldsItem() const { return Held != ItemId::Count && Held != ItemId::None; }
 
 private:

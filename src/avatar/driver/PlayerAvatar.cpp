@@ -261,6 +261,7 @@ void PlayerAvatar::SetVisible(bool visible) {
     _seat.Seat = nullptr;
     _needPose = true;
     _lying.Reset();
+    _switch.Forget();
     _throttle.FreshFrames = AvatarThrottle::FreshFramesOnShow;
 }
 
