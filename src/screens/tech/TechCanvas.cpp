@@ -18,7 +18,6 @@ namespace {
 using namespace Palette;
 
 constexpr float HoverRate = 8.0f;
-constexpr float CostTextShrink = 0.6f;  // The smallest share of its size that a cost is drawn at, zoomed out.
 constexpr float BurstSeconds = 0.9f, PopSeconds = 0.35f, GrowSeconds = 0.5f;
 constexpr Color RingLight{1.0f, 0.95f, 0.85f};
 constexpr Color DotCol{1.0f, 0.85f, 0.5f};
@@ -270,7 +269,7 @@ void TechCanvas::DrawCostPill(const TechNode& node, Vector2 c, float s, float m,
     const float pill = Max(16.0f, m);
     const std::string text = std::to_string(node.Cost);
     GuiStyle style = _ui.Styles.Badge;
-    const float textWidth = TextW(style, text) * Clamp(_view.Zoom(), CostTextShrink, 1.2f);
+    const float textWidth = CostTextWidth(style, text, _view.Zoom());
     const float width = 1.35f * pill + textWidth;
     const Rect box{c.X - width / 2.0f, c.Y - s / 2.0f - 0.62f * pill, width, pill};
     if (_layer == NodeLayer::Words) {
@@ -283,6 +282,14 @@ void TechCanvas::DrawCostPill(const TechNode& node, Vector2 c, float s, float m,
     Paint::Round(box, shortOf ? Color(0.3f, 0.1f, 0.07f, 0.97f) : Color(0.13f, 0.24f, 0.11f, 0.97f), pill / 2.0f);
     Paint::Ring(box, shortOf ? BadCol.WithAlpha(0.6f) : GoodCol.WithAlpha(0.7f), Max(1.0f, u), pill / 2.0f);
     Icons::Draw({box.X + 0.1f * pill, box.Y, pill, pill}, TechTree::Currency);
+}
+
+// A font's small sizes are wider than its whole size scaled down, so that a figure given only its scaled width would
+// not fit at any size and show as an ellipsis.
+float TechCanvas::CostTextWidth(const GuiStyle& style, std::string_view cost, float zoom) {
+    const float scale = Clamp(zoom, CostTextShrink, 1.2f);
+    const int size = FloorToInt(static_cast<float>(style.FontSize) * Min(scale, 1.0f));
+    return Max(TextW(style, cost) * scale, TextFit::LineW(style, cost, size));
 }
 
 void TechCanvas::DrawTechBurst(Vector2 c, float s, float since) const {

@@ -3,6 +3,7 @@
 // reveal, unlock pop and burst, and names.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "screens/tech/TechView.h"
@@ -21,6 +22,12 @@ public:
 
     // A check mark in the rectangle; the toasts draw it too.
     static void CheckMark(const Rect& rect, Color color);
+
+    static constexpr float CostTextShrink =
+        0.6f;  // The smallest share of its size that a cost is drawn at, zoomed out.
+    // The room a cost's figure takes in its pill at a zoom: it grows and shrinks with the zoom, and never leaves the
+    // figure too little room at the whole font size the zoom gives it.
+    static float CostTextWidth(const GuiStyle& style, std::string_view cost, float zoom);
 
 private:
     // Each node is drawn in three passes, so that its shapes and icons, its padlocks and its words lie in a batch
