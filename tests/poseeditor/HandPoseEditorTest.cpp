@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "content/Content.h"
 #include "firstperson/ViewModel.h"
@@ -188,11 +189,18 @@ TEST_F(HandPoseEditorTest, CopyingAHandgunPoseReachesOnlyTheOtherHandguns) {
         EXPECT_TRUE(EditorItems::IsGun(item)) << NameOf(item);
         EXPECT_TRUE(EditorItems::Handgun(item)) << NameOf(item);
     }
-    ASSERT_FALSE(HandPoses::Has(ItemId::Smg));  // A long gun that ships no pose of its own.
+    // A long gun's pose, or its want of one, is left as it was.
+    const HandPoses::Entry* longGun = HandPoses::Get(ItemId::Smg);
+    const std::optional<HandPoses::Entry> longGunBefore =
+        longGun ? std::optional<HandPoses::Entry>(*longGun) : std::nullopt;
     Edit(editor, HandPoseEditor::Sel::Item, {0.01f, 0.0f, 0.0f});
     editor.CopyToClass();
     for (const ItemId item : similar) EXPECT_TRUE(HandPoses::Has(item)) << NameOf(item);
-    EXPECT_FALSE(HandPoses::Has(ItemId::Smg));
+    const HandPoses::Entry* longGunAfter = HandPoses::Get(ItemId::Smg);
+    EXPECT_EQ(longGunAfter != nullptr, longGunBefore.has_value());
+    if (longGunAfter && longGunBefore) {
+        EXPECT_TRUE(*longGunAfter == *longGunBefore);
+    }
     editor.Close(false);
 }
 
