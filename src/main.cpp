@@ -8,6 +8,7 @@
 #include "screens/Boot.h"
 #include "screens/Hud.h"
 #include "settings/Branding.h"
+#include "settings/MobileQuality.h"
 #include "vehicles/VehicleView.h"
 
 namespace OstrelKethra::Client {
@@ -31,8 +32,11 @@ void StartGame() {
         [](ItemId item) { HandPoseEditor::Open(item); });
 }
 
-// What a world needs of the content, begun once the first frame is up.
+// What a world needs of the content, begun once the first frame is up. The device's tier depends on nothing of the
+// world, and its settings say how the pictures begun here are packed (a weak device's scene never sends their largest
+// levels, so none are made), so they apply first; the view applies them again as it builds each world.
 void StartAhead() {
+    MobileQuality::Apply();
     StartContentAhead(VehicleView::CrashSounds);
 }
 

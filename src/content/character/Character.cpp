@@ -63,7 +63,8 @@ std::shared_ptr<CharacterLibrary> GenerateLibrary() {
                                                             .Wrap = TextureWrap::Clamp,
                                                             .Filter = TextureFilter::Trilinear,
                                                             .Anisotropy = 4,
-                                                            .Compression = Texture::ColourCompression(skin)},
+                                                            .Compression = Texture::ColourCompression(skin),
+                                                            .SceneOnly = true},
                                                            skin);
     auto library = std::make_shared<CharacterLibrary>();
     for (std::size_t look = 0; look < meshes.size(); ++look)

@@ -35,7 +35,8 @@ TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const 
                                       .Wrap = wrap,
                                       .Filter = TextureFilter::Trilinear,
                                       .Anisotropy = Anisotropy,
-                                      .Compression = compression},
+                                      .Compression = compression,
+                                      .SceneOnly = true},
                                      bytes);
 }
 

@@ -13,7 +13,7 @@ namespace OstrelKethra::Client::WorldArt {
 
 using Painter = std::function<Color(Vector2 uv)>;
 
-// A square texture with mips. `paint` is called for every pixel, on several threads.
+// A square texture with mips, for the scene's materials. `paint` is called for every pixel, on several threads.
 TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint,
                         TextureWrap wrap = TextureWrap::Repeat,
                         TextureCompression compression = TextureCompression::None);
