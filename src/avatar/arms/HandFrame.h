@@ -73,6 +73,9 @@ public:
     bool Twisted = false;  // Twist bones carry the forearm's roll this frame.
     float Swivel = 0.0f;   // Smoothed over frames.
     float GripTurn = 0.0f;
+    // No reach since the arm was made or its body last hidden: the next least-roll reach takes its swivel and turn at
+    // once, so that a body coming into view holds its item where it will stay instead of turning it into place.
+    bool Unplaced = true;
     BendWeight Bend = LooseBend;  // Of the least-roll search; the holder sets it for what the hand holds.
 
     // Null when the skeleton lacks the hand, the forearm or the upper arm of that side, or they do not hang one below

@@ -2,6 +2,7 @@
 // least rolled, the arm out of the trunk and the pose close to the last frame's.
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "avatar/arms/HandFrame.h"
 
@@ -13,6 +14,7 @@ constexpr int MostTurns = 6;       // Each way.
 constexpr float ReachShare = 0.995f;
 constexpr float LargestJump = 60.0f;  // Degrees of hand turn between two frames, unless the frame snaps.
 constexpr float SnappingDt = 0.5f;
+constexpr float SettlingDt = 10.0f;  // What an arm's first reach smooths with: it lands where the search puts it.
 constexpr float WideSwivel = 90.0f;
 constexpr float TrunkPenalty = 3000.0f;  // Per metre in the trunk.
 constexpr float SwivelCost = 0.12f;
@@ -110,6 +112,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     const ArmTrial trial(chain, HingeLower);
     const Vector3 shoulder = trial.Shoulder();
     const Quaternion fromFrame = Rot.Inverse();
+    const float dt = std::exchange(Unplaced, false) ? SettlingDt : Dt;
     const int turns = TurnCount(gripFree);
     const float step = turns > 0 ? gripFree / static_cast<float>(turns) : 0.0f;
 
@@ -122,7 +125,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
         const Vector3 wrist = pos - hand * Offset;
         if (candidate > 0) {
             if (Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
-            if (Dt < SnappingDt && std::abs(turn - GripTurn) > LargestJump) continue;
+            if (dt < SnappingDt && std::abs(turn - GripTurn) > LargestJump) continue;
         }
         // No score is below 0, so a turn whose own costs already reach the lowest total cannot win: spare its search.
         const float turnCost = TurnCost * std::abs(turn);
@@ -138,7 +141,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
         }
     }
 
-    const float k = Clamp01(1.0f - std::exp(-SmoothRate * Dt));
+    const float k = Clamp01(1.0f - std::exp(-SmoothRate * dt));
     Swivel += (chosenSwivel - Swivel) * k;
     GripTurn = gripFree > 0.5f ? GripTurn + (chosenTurn - GripTurn) * k : 0.0f;
 

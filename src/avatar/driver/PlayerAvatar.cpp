@@ -262,6 +262,9 @@ void PlayerAvatar::SetVisible(bool visible) {
     _needPose = true;
     _lying.Reset();
     _switch.Forget();
+    for (HandFrame* arm : {_arms.RightHand.get(), _arms.LeftHand.get()}) {
+        if (arm) arm->Unplaced = true;
+    }
     _throttle.FreshFrames = AvatarThrottle::FreshFramesOnShow;
 }
 

@@ -80,6 +80,28 @@ TEST_F(ArmChainTest, TheGripTurnsOnlyWithinItsFreedom) {
     EXPECT_NEAR(steps, std::round(steps), 1e-3f);
 }
 
+// A body coming into view holds its item where it will stay from its first frame; later frames ease the turn.
+TEST_F(ArmChainTest, AnArmsFirstReachTakesItsTurnAtOnceAndLaterOnesEaseIt) {
+    const Vector3 target = Ahead(0.7f);
+    const Quaternion awkward = HandFrame::Basis(Vector3::Forward, Vector3::Left);
+    const auto isWholeStep = [](float turn) {
+        const float steps = turn / (40.0f / 3.0f);
+        return std::abs(turn) > 1.0f && std::abs(steps - std::round(steps)) < 1e-3f;
+    };
+    arm->Reach(target, awkward, Vector3::Down, 1.0f, 40.0f);
+    const float settled = arm->GripTurn;
+    EXPECT_TRUE(isWholeStep(settled)) << settled;
+
+    arm->GripTurn = 0.0f;
+    arm->Reach(target, awkward, Vector3::Down, 1.0f, 40.0f);
+    EXPECT_FALSE(isWholeStep(arm->GripTurn)) << arm->GripTurn;
+
+    arm->GripTurn = 0.0f;
+    arm->Unplaced = true;
+    arm->Reach(target, awkward, Vector3::Down, 1.0f, 40.0f);
+    EXPECT_NEAR(arm->GripTurn, settled, 1e-3f);
+}
+
 // The least-roll search scores its trials on arms posed apart from the bones; a trial must lie where the bones' own
 // reach would put them, from whatever pose the bones start, or the search would choose a pose it does not write.
 TEST_F(ArmChainTest, ATrialArmLiesWhereTheBonesOwnReachPutsThem) {
