@@ -3,13 +3,24 @@
 #include <fmt/format.h>
 
 #include "screens/settings/SettingsColumn.h"
+#include "screens/widgets/TextFit.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr int RowsPerColumn = (KeyDefaults::ActionCount + 1) / 2;
 constexpr int MouseButtons = 5;
-constexpr float KeyShare = 0.38f;  // Of a row's width.
+constexpr float KeyShare = 0.38f;   // Of a row's width.
+constexpr float NameShrink = 0.8f;  // The smallest share of its font that an action's name is drawn at.
+
+// In units.
+constexpr float TallestRow = 40.0f;
+constexpr float FooterRoom = 60.0f;
+constexpr float ColumnGap = 24.0f;
+constexpr float FooterHeight = 44.0f;
+// A column narrower than this leaves a long name too little room beside its key, so a page tall enough lays every
+// action out in one column: one whose rows stay this high, or as high as two columns' rows would be.
+constexpr float NarrowestColumn = 400.0f;
+constexpr float LowestSingleRow = 36.0f;
 
 constexpr std::string_view Help =
     "Нажмите на клавишу действия, затем новую клавишу или кнопку мыши. Esc — отмена. Занятая клавиша меняется местами.";
@@ -26,14 +37,28 @@ void KeysTab::Draw(Ui& ui, const Rect& body) {
     if (_rebind) Capture();
 
     const float u = ui.U;
-    const float rowHeight = Min(40.0f * u, (body.Height - 60.0f * u) / RowsPerColumn);
+    const int columns = ColumnCount(body, u);
+    const int rows = (KeyDefaults::ActionCount + columns - 1) / columns;
+    const float rowHeight = RowHeight(body, rows, u);
     const auto clashing = KeyBinds::Clashing();
     for (int index = 0; index < KeyDefaults::ActionCount; ++index) {
-        const Rect line = body.Moved(0.0f, rowHeight * static_cast<float>(index % RowsPerColumn)).WithHeight(rowHeight);
-        DrawAction(ui, ColumnOf(line, index / RowsPerColumn, 2, 24.0f * u), static_cast<KeyBinds::Act>(index),
+        const Rect line = body.Moved(0.0f, rowHeight * static_cast<float>(index % rows)).WithHeight(rowHeight);
+        DrawAction(ui, ColumnOf(line, index / rows, columns, ColumnGap * u), static_cast<KeyBinds::Act>(index),
                    clashing[index]);
     }
-    DrawFooter(ui, body.Moved(0.0f, rowHeight * RowsPerColumn + 10.0f * u).WithHeight(44.0f * u));
+    DrawFooter(ui, body.Moved(0.0f, rowHeight * static_cast<float>(rows) + 10.0f * u).WithHeight(FooterHeight * u));
+}
+
+float KeysTab::RowHeight(const Rect& body, int rows, float u) {
+    return Min(TallestRow * u, (body.Height - FooterRoom * u) / static_cast<float>(rows));
+}
+
+int KeysTab::ColumnCount(const Rect& body, float u) {
+    constexpr int Halves = (KeyDefaults::ActionCount + 1) / 2;
+    const bool narrow = ColumnOf(body, 0, 2, ColumnGap * u).Width < NarrowestColumn * u;
+    const bool tall =
+        RowHeight(body, KeyDefaults::ActionCount, u) >= Min(LowestSingleRow * u, RowHeight(body, Halves, u));
+    return narrow && tall ? 1 : 2;
 }
 
 void KeysTab::Capture() {
@@ -48,11 +73,13 @@ void KeysTab::DrawAction(Ui& ui, const Rect& row, KeyBinds::Act action, bool cla
     const std::string_view name = KeyBinds::All[static_cast<int>(action)].Name;
     GuiStyle nameStyle = ui.Styles.SmallL;
     if (clashes) nameStyle.TextColor = Palette::BadCol;
-    Gui::Label(row, clashes ? fmt::format("{}  (повтор!)", name) : name, nameStyle);
+    const Rect button = row.RightStrip(KeyShare * row.Width).Inset(0.0f, 3.0f * ui.U);
+    // A long name on a narrow page gets a smaller font rather than run on under its key.
+    TextFit::FitLabel(row.WithWidth(row.Width - button.Width), clashes ? fmt::format("{}  (повтор!)", name) : name,
+                      nameStyle, false, NameShrink);
 
     const bool waiting = _rebind == action;
     const ButtonLook look{.Picked = waiting || !KeyBinds::IsDefault(action), .Style = &ui.Styles.BtnSmall};
-    const Rect button = row.RightStrip(KeyShare * row.Width).Inset(0.0f, 3.0f * ui.U);
     if (!ui.Btn(button, waiting ? "нажмите…" : KeyBinds::Name(action), look)) return;
     _rebind = action;
     _rebindNote.clear();
@@ -64,9 +91,12 @@ void KeysTab::DrawFooter(Ui& ui, const Rect& row) {
         _rebind.reset();
         _rebindNote.clear();
     }
-    Gui::Label(row.RightStrip(row.Width - 280.0f * ui.U),
-               _rebindNote.empty() ? SettingsRows::Grey(Help) : fmt::format("<color=#ffb46b>{}</color>", _rebindNote),
-               ui.Styles.Note);
+    // The help wraps to more lines than the button is high on a narrow page, and takes the room below it.
+    const float width = row.Width - 280.0f * ui.U;
+    const std::string note =
+        _rebindNote.empty() ? SettingsRows::Grey(Help) : fmt::format("<color=#ffb46b>{}</color>", _rebindNote);
+    const float height = Max(row.Height, Gui::TextHeight(note, ui.Styles.Note, width));
+    Gui::Label(row.RightStrip(width).WithHeight(height), note, ui.Styles.Note);
 }
 
 }  // namespace OstrelKethra::Client

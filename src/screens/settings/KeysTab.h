@@ -19,6 +19,9 @@ public:
     const std::string& Note() const { return _rebindNote; }
 
 private:
+    // Two columns, or one where a half leaves a name too little room and the page is tall enough.
+    static int ColumnCount(const Rect& body, float u);
+    static float RowHeight(const Rect& body, int rows, float u);
     void Capture();
     void DrawAction(Ui& ui, const Rect& row, KeyBinds::Act action, bool clashes);
     void DrawFooter(Ui& ui, const Rect& row);
