@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
+#include "screens/items/GraveLayout.h"
 #include "screens/items/InventoryLayout.h"
 #include "settings/Settings.h"
 #include "shared/core/Items.h"
@@ -10,8 +11,9 @@
 namespace OstrelKethra::Client {
 namespace {
 
-// In units.
-constexpr float Head = 44.0f, Pad = 14.0f, Gap = 6.0f;
+using GraveLayout::Head;
+using GraveLayout::Pad;
+
 constexpr Color Backdrop{0.03f, 0.035f, 0.045f, 0.86f};
 
 }  // namespace
@@ -27,24 +29,15 @@ void GraveScreen::Draw(const Inventory& grave, int graveId) {
     _pick.HoverSlot = -1;
     _pick.BeginCardFrame();
 
-    const float pad = Pad * u, gap = Gap * u;
-    const float top = _ui.Top + 12.0f * u;
-    const float height = _ui.Height - _ui.Bottom - pad - top;
-    const float fromWidth = ((_ui.Width - _ui.Left - _ui.Right - 3.0f * pad) * 0.5f - 2.0f * pad) / 6.0f - gap;
-    const float fromHeight = (height - Head * u - 2.0f * pad - 72.0f * u - 30.0f * u - 64.0f * u) / 6.0f - gap;
-    const float side = std::floor(Clamp(Min(fromWidth, fromHeight), 46.0f * u, 92.0f * u));
-    const float gridWidth = 6.0f * (side + gap) - gap;
-    const float panelWidth = 2.0f * pad + gridWidth;
-    const float left = (_ui.Width - (pad + 2.0f * panelWidth)) / 2.0f;
-    const Rect own{left, top, panelWidth, height};
-    const Rect theirs{left + panelWidth + pad, top, panelWidth, height};
-
-    DrawOwnPanel(own, side, gap);
-    DrawGravePanel(theirs, grave, graveId, side, gap);
-    const float buttonHeight = Max(56.0f * u, 44.0f);
-    const float buttonY = top + height - pad - buttonHeight;
-    DrawButtons(theirs, grave, graveId, buttonY, buttonHeight);
-    DrawLootPick({left + pad, buttonY, gridWidth, buttonHeight}, graveId);
+    const GraveLayout::Panels panels = GraveLayout::PanelsFor(_ui);
+    DrawOwnPanel(panels.Own, panels.Side, panels.Gap);
+    DrawGravePanel(panels.Grave, grave, graveId, panels.Side, panels.Gap);
+    const float pad = Pad * u, buttonHeight = Max(56.0f * u, 44.0f);
+    const float buttonY = panels.Grave.YMax() - pad - buttonHeight;
+    DrawButtons(panels.Grave, grave, graveId, buttonY, buttonHeight);
+    // Under the own panel: on the buttons' line beside the grave's, or at the foot of its own above the grave's.
+    const float pickY = panels.Own.YMax() - pad - buttonHeight;
+    DrawLootPick({panels.Own.X + pad, pickY, panels.Own.Width - 2.0f * pad, buttonHeight}, graveId);
 
     _ui.EndScreenFade();
     _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);

@@ -1,5 +1,5 @@
-// A dead player's grave, as a screen of its own: the own things on the left, what the grave holds on the right, a
-// line that moves the picked stack in one tap, and take-all.
+// A dead player's grave, as a screen of its own: the own things on the left (above, in a window taller than wide),
+// what the grave holds beside them, a line that moves the picked stack in one tap, and take-all.
 #pragma once
 
 #include "screens/items/ItemCard.h"
