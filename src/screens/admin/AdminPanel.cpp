@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, 3> AdminTabs{"Действия", "Пре�
 
 // In units.
 constexpr float WidestTab = 170.0f, TabGap = 6.0f;
-constexpr float TabNameRoom = 6.0f;  // A tab keeps 3u clear of its name on each side.
 
 }  // namespace
 
@@ -54,9 +53,7 @@ float AdminPanel::DrawTabs(float x, float y0, float width) {
     float start = x + width - 150.0f * u - 10.0f * u - tabs * tabWidth, rowY = y0;
     // A row of their own, under the title, where the title leaves the tabs too little room, or a tab too little for
     // its name; there they share the panel's width.
-    float needed = 0.0f;
-    for (const std::string_view name : AdminTabs) needed = Max(needed, TextW(_ui.Styles.BtnSmall, name));
-    if (start < x + 220.0f * u || tabWidth - TabGap * u < needed + TabNameRoom * u) {
+    if (start < x + 220.0f * u || !_ui.TabsHoldNames(AdminTabs, tabWidth - TabGap * u)) {
         start = x;
         rowY = y0 + 54.0f * u + 6.0f * u;
         tabWidth = Min(WidestTab * u, (width + TabGap * u) / tabs);

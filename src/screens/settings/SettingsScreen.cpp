@@ -16,7 +16,7 @@ constexpr float WidestPanel = 1220.0f;
 constexpr float Padding = 18.0f;
 constexpr float DoneWidth = 170.0f;
 constexpr float TitleRoom = 200.0f;
-constexpr float TabGap = 6.0f, TabNameRoom = 6.0f;  // A tab keeps 3u clear of its name on each side.
+constexpr float TabGap = 6.0f;
 constexpr float WidestTab = 190.0f;
 constexpr float TabRowStep = 52.0f;  // A row of tabs under the title pushes the body down by this.
 
@@ -79,9 +79,7 @@ void SettingsScreen::Draw() {
 Rect SettingsScreen::FirstTab(const Rect& header) const {
     const float u = _ui.U;
     const float width = Min(WidestTab * u, (header.Width - (DoneWidth + 320.0f) * u) / 4.0f);
-    float needed = 0.0f;
-    for (const std::string_view name : SetTabs) needed = Max(needed, TextW(_ui.Styles.BtnSmall, name));
-    if (width >= needed + TabNameRoom * u) return header.Moved(TitleRoom * u, 0.0f).WithWidth(width);
+    if (_ui.TabsHoldNames(SetTabs, width)) return header.Moved(TitleRoom * u, 0.0f).WithWidth(width);
     const float ownRow = Min(WidestTab * u, (header.Width - 3.0f * TabGap * u) / 4.0f);
     return header.Moved(0.0f, TabRowStep * u).WithWidth(ownRow);
 }

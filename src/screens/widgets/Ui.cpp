@@ -20,6 +20,7 @@ constexpr float SliderKnob = 30.0f;
 constexpr float SliderGrip = 36.0f;
 
 constexpr float DisabledAlpha = 0.45f;
+constexpr float TabNameRoom = 6.0f;     // Units that a tab keeps clear of its name, both sides together.
 constexpr float CaptionShrink = 0.65f;  // The smallest a caption gets, of its style's size, to keep its words whole.
 constexpr Color PickedBody{0.55f * Accent.R, 0.42f * Accent.G, 0.2f * Accent.B, 0.95f};
 constexpr Color Outline = Color::White.WithAlpha(0.12f);
@@ -104,6 +105,12 @@ bool Ui::Btn(const Rect& rect, std::string_view text, const ButtonLook& look) {
     Gui::SetEnabled(wasEnabled);
     if (clicked) Clicked.Raise();
     return clicked;
+}
+
+bool Ui::TabsHoldNames(std::span<const std::string_view> names, float tabWidth) const {
+    float widest = 0.0f;
+    for (const std::string_view name : names) widest = Max(widest, TextW(Styles.BtnSmall, name));
+    return tabWidth >= widest + TabNameRoom * U;
 }
 
 void Ui::DrawButton(const Rect& rect, std::string_view text, const ButtonLook& look) const {

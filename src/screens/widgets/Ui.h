@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,8 @@ public:
     // The divider under a panel's title.
     void HeaderRule(const Rect& panel, float y, float padding) const;
     bool Btn(const Rect& rect, std::string_view text, const ButtonLook& look = {});
+    // Whether tabs of this width, in the small button style, hold the widest of their names with 3u clear each side.
+    bool TabsHoldNames(std::span<const std::string_view> names, float tabWidth) const;
 
     // True when the text changed. A name lets Gui::Focus and Gui::IsFocused find the field.
     bool TextField(const Rect& rect, std::string& text, int maxLength, std::string_view name = {}) const;
