@@ -230,6 +230,37 @@ TEST_F(VehicleCameraTest, TheSeatViewIsHeldShortOfLookingBackAndAJoltPasses) {
     EXPECT_TRUE(Near(Place(0.35f), eye));
 }
 
+using BuggyDetailTest = Testing::SceneTest;
+
+// Far off, the buggy draws smooth wheels and bare mudguards, without its suspension and steering wheel.
+TEST_F(BuggyDetailTest, AFarBuggyLeavesOutWhatIsTooFineToSee) {
+    const VehicleArt art = VehicleArt::Make(nullptr);
+    const BuggyRig rig(nullptr, art);
+    Camera* eye = Testing::AddCamera({0, 1, -8}, {});
+    const auto seen = [&](std::string_view name) {
+        int count = 0;
+        for (const Renderer* renderer : rig.Root->GetComponentsInChildren<Renderer>())
+            count += renderer->GetNode()->Name() == name && renderer->IsVisible();
+        return count;
+    };
+    const struct {
+        float Distance;
+        int Tyres, FarTyres, Shocks, SteeringWheels, Fenders, FarFenders;
+    } cases[] = {{8, 4, 0, 4, 1, 4, 0}, {150, 0, 4, 0, 0, 0, 4}};
+    for (const auto& [distance, tyres, farTyres, shocks, steeringWheels, fenders, farFenders] : cases) {
+        eye->GetNode()->SetPosition({0, 1, -distance});
+        Testing::StepFrame();
+        Testing::StepFrame();  // A renderer counts as seen through the frame after it was drawn.
+        EXPECT_EQ(seen("Tyre"), tyres) << distance << " m";
+        EXPECT_EQ(seen("FarTyre"), farTyres) << distance << " m";
+        EXPECT_EQ(seen("Shock"), shocks) << distance << " m";
+        EXPECT_EQ(seen("Wheel"), steeringWheels) << distance << " m";
+        EXPECT_EQ(seen("Fender"), fenders) << distance << " m";
+        EXPECT_EQ(seen("FarFender"), farFenders) << distance << " m";
+        EXPECT_EQ(seen("Body"), 1) << distance << " m";
+    }
+}
+
 using VehiclePictures = Testing::SceneTest;
 
 TEST_F(VehiclePictures, Models) {

@@ -13,6 +13,7 @@ constexpr float FenderRadius = 0.48f;
 constexpr float FenderHalfWidth = 0.205f;
 constexpr int FenderSlats = 7;
 constexpr int Thin = ScrapMesh::ThinSides;
+constexpr int FarSegments = 12;  // Round a far wheel, whose blocks and nuts are under a pixel.
 
 // The two staggered rows of blocks round a tyre.
 struct Tread {
@@ -53,15 +54,18 @@ Vector3 OnArc(float x, float radius, float degrees) {
     return {x, radius * CosDeg(degrees), radius * SinDeg(degrees)};
 }
 
+// The tyre's section from wall to wall, out to `crown` at the tread.
+std::vector<Vector2> TyreProfile(const WheelLook& look, float crown) {
+    const float wall = look.HalfWidth;
+    std::vector<Vector2> profile{
+        {0.03f - wall, 0.24f}, {-wall, 0.29f}, {-0.005f - wall, 0.33f}, {0.01f - wall, 0.375f}, {0.04f - wall, crown}};
+    for (std::size_t i = profile.size(); i-- > 0;) profile.push_back({-profile[i].X, profile[i].Y});
+    return profile;
+}
+
 void AddTyre(ScrapMesh& mesh, const WheelLook& look) {
     const float wall = look.HalfWidth;
-    std::vector<Vector2> profile{{0.03f - wall, 0.24f},
-                                 {-wall, 0.29f},
-                                 {-0.005f - wall, 0.33f},
-                                 {0.01f - wall, 0.375f},
-                                 {0.04f - wall, look.Radius}};
-    for (std::size_t i = profile.size(); i-- > 0;) profile.push_back({-profile[i].X, profile[i].Y});
-    mesh.In(look.Tyre).Lathe(Vector3::Zero, Vector3::Right, profile, 32);
+    mesh.In(look.Tyre).Lathe(Vector3::Zero, Vector3::Right, TyreProfile(look, look.Radius), 32);
 
     const Tread& tread = look.Pattern;
     for (int block = 0; block < 2 * tread.Lugs; ++block) {
@@ -74,10 +78,9 @@ void AddTyre(ScrapMesh& mesh, const WheelLook& look) {
     }
 }
 
-void AddRim(ScrapMesh& mesh, const WheelLook& look, float side) {
+void AddRimDisc(ScrapMesh& mesh, const WheelLook& look, float side, int segments) {
     const float wall = look.HalfWidth;
-    const Vector3 outward = Vector3::Right * side;
-    mesh.In(look.Rim).Lathe(Vector3::Zero, outward,
+    mesh.In(look.Rim).Lathe(Vector3::Zero, Vector3::Right * side,
                             {{0.03f - wall, 0.235f},
                              {0.04f - wall, 0.225f},
                              {wall - 0.04f, 0.225f},
@@ -87,7 +90,12 @@ void AddRim(ScrapMesh& mesh, const WheelLook& look, float side) {
                              {0.05f, 0.07f},
                              {0.07f, 0.06f},
                              {0.075f, 0}},
-                            20);
+                            segments);
+}
+
+void AddRim(ScrapMesh& mesh, const WheelLook& look, float side) {
+    const Vector3 outward = Vector3::Right * side;
+    AddRimDisc(mesh, look, side, 20);
     for (int nut = 0; nut < 5; ++nut) {
         const Vector3 seat = OnArc(0.06f * side, 0.085f, 72.0f * nut);
         mesh.In(Engine).Rod(seat, seat + outward * 0.025f, 0.014f, Thin);
@@ -101,6 +109,17 @@ MeshPtr WheelMesh(int wheel) {
     return mesh.ToMesh(fmt::format("buggy-wheel{}", wheel));
 }
 
+// The wheel as it looks from afar: a smooth tyre out to the tread's blocks, and a plain rim.
+MeshPtr FarWheelMesh(int wheel) {
+    const WheelLook& look = WheelLooks[wheel];
+    const Tread& tread = look.Pattern;
+    ScrapMesh mesh;
+    mesh.In(look.Tyre).Lathe(Vector3::Zero, Vector3::Right,
+                             TyreProfile(look, Max(look.Radius, tread.Radius + tread.BlockSize.Y / 2)), FarSegments);
+    AddRimDisc(mesh, look, SideOf(wheel), FarSegments);
+    return mesh.ToMesh(fmt::format("buggy-far-wheel{}", wheel));
+}
+
 void AddFenderStay(ScrapMesh& mesh, int wheel, float radius) {
     const float side = SideOf(wheel);
     const Vector3 elbow{-0.29f * side, radius - 0.07f, 0.02f}, foot{-0.16f * side, 0.13f, 0};
@@ -109,12 +128,17 @@ void AddFenderStay(ScrapMesh& mesh, int wheel, float radius) {
     mesh.Weld(foot, 0.03f);
 }
 
-MeshPtr FenderMesh(int wheel) {
-    const float radius = FenderRadius + 0.008f * Jitter(300 + wheel);
-    const float start = BuggySim::IsFront(wheel) ? -52 : -58;
-    const float step = (BuggySim::IsFront(wheel) ? 100.0f : 112.0f) / FenderSlats;
+struct FenderArc {
+    float Radius, Start, Step;  // Metres; degrees of the first seam and from seam to seam.
+};
 
-    ScrapMesh mesh;
+FenderArc ArcOf(int wheel) {
+    return {FenderRadius + 0.008f * Jitter(300 + wheel), BuggySim::IsFront(wheel) ? -52.0f : -58.0f,
+            (BuggySim::IsFront(wheel) ? 100.0f : 112.0f) / FenderSlats};
+}
+
+void AddFenderSlats(ScrapMesh& mesh, int wheel) {
+    const auto [radius, start, step] = ArcOf(wheel);
     for (int slat = 0; slat < FenderSlats; ++slat) {
         const float angle = start + step * (slat + 0.5f);
         mesh.In(WheelLooks[wheel].Fender)
@@ -122,6 +146,12 @@ MeshPtr FenderMesh(int wheel) {
                   {2 * FenderHalfWidth, 0.018f, 2 * radius * SinDeg(step / 2) + 0.012f},
                   {angle, 0, 1.2f * Jitter(7 * wheel + 320 + slat)});
     }
+}
+
+MeshPtr FenderMesh(int wheel) {
+    const auto [radius, start, step] = ArcOf(wheel);
+    ScrapMesh mesh;
+    AddFenderSlats(mesh, wheel);
     std::vector<Vector3> edge;
     for (int seam = 0; seam <= FenderSlats; ++seam)
         edge.push_back(OnArc(FenderHalfWidth * SideOf(wheel), radius, start + step * seam));
@@ -129,6 +159,13 @@ MeshPtr FenderMesh(int wheel) {
     for (const int seam : {1, 3, 5}) mesh.Rivet(OnArc(0, radius + 0.022f, start + step * seam), 0.011f);
     AddFenderStay(mesh, wheel, radius);
     return mesh.ToMesh(fmt::format("buggy-fender{}", wheel));
+}
+
+// The mudguard from afar: its slats, without the edge, the rivets and the stay, which are under a pixel.
+MeshPtr FarFenderMesh(int wheel) {
+    ScrapMesh mesh;
+    AddFenderSlats(mesh, wheel);
+    return mesh.ToMesh(fmt::format("buggy-far-fender{}", wheel));
 }
 
 // For a right wheel.
@@ -178,7 +215,9 @@ const RunningGearMeshes& RunningGearMeshes::Get() {
                                           ShockMesh(),
                                           SteeringWheelMesh(),
                                           {WheelMesh(0), WheelMesh(1), WheelMesh(2), WheelMesh(3)},
-                                          {FenderMesh(0), FenderMesh(1), FenderMesh(2), FenderMesh(3)}};
+                                          {FenderMesh(0), FenderMesh(1), FenderMesh(2), FenderMesh(3)},
+                                          {FarWheelMesh(0), FarWheelMesh(1), FarWheelMesh(2), FarWheelMesh(3)},
+                                          {FarFenderMesh(0), FarFenderMesh(1), FarFenderMesh(2), FarFenderMesh(3)}};
     return meshes;
 }
 

@@ -20,6 +20,8 @@ struct RunningGearMeshes {
 
     MeshPtr Knuckle, Arm, Shock, SteeringWheel;
     std::array<MeshPtr, 4> Wheels, Fenders;  // About the hub; no two are alike.
+    // The same from afar: wheels without their tread's blocks and nuts, mudguards of their slats alone.
+    std::array<MeshPtr, 4> FarWheels, FarFenders;
 };
 
 struct BuggyMeshes {

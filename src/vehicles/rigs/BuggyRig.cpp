@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "net/client/vehicles/ClientVehicle.h"
+#include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "shared/vehicles/VehicleDefs.h"
@@ -27,6 +28,9 @@ constexpr Vector3 SteeringWheelAt{-0.36f, 0.32f, 0.36f};
 constexpr float ColumnTilt = -35;
 constexpr float SteeringRatio = 2.6f;
 constexpr Color BrakeGlow{3, 0.25f, 0.15f};
+// Below this share of the screen's height the suspension, the steering wheel, the tread's blocks, the wheel nuts and
+// the mudguards' edges and stays are each about a pixel across or less, and the buggy draws without them.
+constexpr float FineDetailHeight = 0.05f;
 
 const PropertyId EmissionColorId = "_EmissionColor";
 
@@ -71,26 +75,33 @@ BuggyRig::BuggyRig(Node* parent, const VehicleArt& art) : _brakeLamp(art.BrakeLa
     SpawnHull(Root, art, BuggyMeshes::Get().Body, VehicleDefs::Buggy(), Can);
     Spawn("BrakeLights", Root, BuggyMeshes::Get().BrakeLights, {_brakeLamp}, false);
     _steeringWheel = Node::Create("SteeringWheel", Root, SteeringWheelAt, Quaternion::Euler(ColumnTilt, 0, 0));
-    Spawn("Wheel", _steeringWheel, RunningGearMeshes::Get().SteeringWheel, materials);
-    for (int index = 0; index < std::ssize(_corners); ++index) AddCorner(index, materials);
+    LodLevel fine{.ScreenHeight = FineDetailHeight}, far{.ScreenHeight = 0.0f};
+    fine.Renderers.push_back(Spawn("Wheel", _steeringWheel, RunningGearMeshes::Get().SteeringWheel, materials));
+    for (int index = 0; index < std::ssize(_corners); ++index) AddCorner(index, materials, fine, far);
+    Root->AddComponent<LodGroup>(std::vector{std::move(fine), std::move(far)});
     FitSeats();
 }
 
-void BuggyRig::AddCorner(int index, const std::vector<MaterialPtr>& materials) {
+void BuggyRig::AddCorner(int index, const std::vector<MaterialPtr>& materials, LodLevel& fine, LodLevel& far) {
     const RunningGearMeshes& meshes = RunningGearMeshes::Get();
     Corner& corner = _corners[index];
     corner.Hub = Node::Create(fmt::format("Hub{}", index), Root,
                               RollingWheel::WheelCentre(BuggySim::Buggy, index, ParkedSuspension));
     corner.Knuckle = Node::Create("Knuckle", corner.Hub);
-    Spawn("Brake", corner.Knuckle, meshes.Knuckle, materials)
-        ->GetNode()
-        ->SetLocalScale({SignOrOne(BuggySim::Wheels[index].X), 1, 1});
+    Renderer* brake = Spawn("Brake", corner.Knuckle, meshes.Knuckle, materials);
+    brake->GetNode()->SetLocalScale({SignOrOne(BuggySim::Wheels[index].X), 1, 1});
     corner.Spin = Node::Create("Spin", corner.Knuckle);
-    Spawn("Tyre", corner.Spin, meshes.Wheels[index], materials);
-    Spawn("Fender", corner.Hub, meshes.Fenders[index], materials);
-    corner.Lower = Spawn("LowerArm", Root, meshes.Arm, materials)->GetNode();
-    corner.Upper = Spawn("UpperArm", Root, meshes.Arm, materials)->GetNode();
-    corner.Shock = Spawn("Shock", Root, meshes.Shock, materials)->GetNode();
+    Renderer* tyre = Spawn("Tyre", corner.Spin, meshes.Wheels[index], materials);
+    far.Renderers.push_back(Spawn("FarTyre", corner.Spin, meshes.FarWheels[index], materials));
+    Renderer* fender = Spawn("Fender", corner.Hub, meshes.Fenders[index], materials);
+    far.Renderers.push_back(Spawn("FarFender", corner.Hub, meshes.FarFenders[index], materials));
+    Renderer* lower = Spawn("LowerArm", Root, meshes.Arm, materials);
+    Renderer* upper = Spawn("UpperArm", Root, meshes.Arm, materials);
+    Renderer* shock = Spawn("Shock", Root, meshes.Shock, materials);
+    fine.Renderers.insert(fine.Renderers.end(), {brake, tyre, fender, lower, upper, shock});
+    corner.Lower = lower->GetNode();
+    corner.Upper = upper->GetNode();
+    corner.Shock = shock->GetNode();
 }
 
 void BuggyRig::FitSeats() {

@@ -7,6 +7,10 @@
 #include "vehicles/VehicleDust.h"
 #include "vehicles/rigs/VehicleRig.h"
 
+namespace OstrelKethra::Platform {
+struct LodLevel;
+}
+
 namespace OstrelKethra::Client {
 
 class BuggyRig final : public VehicleRig {
@@ -21,7 +25,8 @@ private:
         WheelTrail Trail;
     };
 
-    void AddCorner(int index, const std::vector<MaterialPtr>& materials);
+    // The parts too fine to see from afar join `fine`; what stands in for them there, `far`.
+    void AddCorner(int index, const std::vector<MaterialPtr>& materials, LodLevel& fine, LodLevel& far);
     void FitSeats();
     void AimSuspension(int index) const;
     void LeaveTrail(const RigFrame& frame, int index);
