@@ -90,13 +90,15 @@ bool Prop(const ModelEntry& model, Node* parent, Vector3 foot, Quaternion rotati
     return true;
 }
 
-void SpawnHull(Node* root, const VehicleArt& art, const MeshPtr& body, const VehicleDef& def, const CanPlace& can) {
-    Spawn("Body", root, body, Mats(art));
+Renderer* SpawnHull(Node* root, const VehicleArt& art, const MeshPtr& body, const VehicleDef& def,
+                    const CanPlace& can) {
+    Renderer* hull = Spawn("Body", root, body, Mats(art));
     Spawn("StorageCrate", root, CrateMesh(def), Mats(art));
-    if (Prop(art.Jerrycan, root, can.Foot, Quaternion::FromYaw(can.Yaw), can.BoxSize.Y)) return;
+    if (Prop(art.Jerrycan, root, can.Foot, Quaternion::FromYaw(can.Yaw), can.BoxSize.Y)) return hull;
     ScrapMesh box;
     box.In(Paint).Slab(can.BoxCentre, can.BoxSize);
     Spawn("Can", root, box.ToMesh(std::string(can.BoxName)), Mats(art));
+    return hull;
 }
 
 }  // namespace OstrelKethra::Client::VehicleModels

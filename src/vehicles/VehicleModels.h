@@ -65,8 +65,8 @@ struct CanPlace {
     Vector3 BoxSize;
 };
 
-// The body with what both home-made vehicles carry: the storage crate and a jerrycan.
-void SpawnHull(Node* root, const VehicleArt& art, const MeshPtr& body, const VehicleDef& def, const CanPlace& can);
+// The body with what both home-made vehicles carry: the storage crate and a jerrycan. Returns the body's renderer.
+Renderer* SpawnHull(Node* root, const VehicleArt& art, const MeshPtr& body, const VehicleDef& def, const CanPlace& can);
 
 }  // namespace VehicleModels
 }  // namespace OstrelKethra::Client

@@ -232,7 +232,8 @@ TEST_F(VehicleCameraTest, TheSeatViewIsHeldShortOfLookingBackAndAJoltPasses) {
 
 using BuggyDetailTest = Testing::SceneTest;
 
-// Far off, the buggy draws smooth wheels and bare mudguards, without its suspension and steering wheel.
+// Far off, the buggy draws smooth wheels, bare mudguards and a body without fittings, and no suspension or steering
+// wheel.
 TEST_F(BuggyDetailTest, AFarBuggyLeavesOutWhatIsTooFineToSee) {
     const VehicleArt art = VehicleArt::Make(nullptr);
     const BuggyRig rig(nullptr, art);
@@ -257,7 +258,7 @@ TEST_F(BuggyDetailTest, AFarBuggyLeavesOutWhatIsTooFineToSee) {
         EXPECT_EQ(seen("Wheel"), steeringWheels) << distance << " m";
         EXPECT_EQ(seen("Fender"), fenders) << distance << " m";
         EXPECT_EQ(seen("FarFender"), farFenders) << distance << " m";
-        EXPECT_EQ(seen("Body"), 1) << distance << " m";
+        EXPECT_EQ(seen("Body") + seen("FarBody"), 1) << distance << " m";
     }
 }
 

@@ -24,7 +24,7 @@ void ScrapMesh::Drum(Vector3 centre, Vector3 axis, float halfLength, float radiu
 void ScrapMesh::Board(Vector3 centre, Vector3 size, Vector3 rotation, Bolts bolts) {
     const Quaternion turn = Quaternion::Euler(rotation);
     In(Plank).Box(centre, size, turn);
-    if (bolts == Bolts::Without) return;
+    if (bolts == Bolts::Without || Far()) return;
 
     const Vector3 toEnd = (size.X >= size.Z ? turn.Right() : turn.Forward()) * (Max(size.X, size.Z) / 2 - 0.05f);
     const Vector3 top = centre + turn.Up() * (size.Y / 2 + 0.004f);
@@ -33,6 +33,7 @@ void ScrapMesh::Board(Vector3 centre, Vector3 size, Vector3 rotation, Bolts bolt
 }
 
 void ScrapMesh::Lashing(Vector3 centre, Vector3 axis, float barRadius, int turns) {
+    if (Far()) return;
     axis = axis.Normalized();
     for (int turn = 0; turn < turns; ++turn) {
         In(Rope).Lathe(centre + axis * ((turn - (turns - 1) / 2.0f) * RopePitch), axis,
@@ -43,7 +44,7 @@ void ScrapMesh::Lashing(Vector3 centre, Vector3 axis, float barRadius, int turns
 void ScrapMesh::Cylinder(Vector3 base, Vector3 axis, float length) {
     axis = axis.Normalized();
     In(Engine).Rod(base, base + axis * length, 0.075f, 12);
-    for (int fin = 0; fin < CoolingFins; ++fin) {
+    for (int fin = 0; fin < CoolingFins && !Far(); ++fin) {
         Drum(base + axis * length * (0.15f + 0.8f * fin / (CoolingFins - 1)), axis, 0.006f, 0.115f, 14, 0.07f);
     }
     Box(base + axis * (length + 0.04f), {0.2f, 0.08f, 0.2f}, Quaternion::FromTo(Vector3::Up, axis));

@@ -28,6 +28,7 @@ struct BuggyMeshes {
     static const BuggyMeshes& Get();
 
     MeshPtr Body, BrakeLights;
+    MeshPtr FarBody;  // The body as it is seen from afar, without its fittings.
 };
 
 struct CopterMeshes {

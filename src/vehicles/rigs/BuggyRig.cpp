@@ -72,10 +72,11 @@ Vector3 ShockMount(float side, float z, bool front) {
 BuggyRig::BuggyRig(Node* parent, const VehicleArt& art) : _brakeLamp(art.BrakeLamp->Clone()) {
     const std::vector<MaterialPtr> materials = Mats(art);
     Root = Node::Create("Buggy", parent);
-    SpawnHull(Root, art, BuggyMeshes::Get().Body, VehicleDefs::Buggy(), Can);
+    LodLevel fine{.ScreenHeight = FineDetailHeight}, far{.ScreenHeight = 0.0f};
+    fine.Renderers.push_back(SpawnHull(Root, art, BuggyMeshes::Get().Body, VehicleDefs::Buggy(), Can));
+    far.Renderers.push_back(Spawn("FarBody", Root, BuggyMeshes::Get().FarBody, materials));
     Spawn("BrakeLights", Root, BuggyMeshes::Get().BrakeLights, {_brakeLamp}, false);
     _steeringWheel = Node::Create("SteeringWheel", Root, SteeringWheelAt, Quaternion::Euler(ColumnTilt, 0, 0));
-    LodLevel fine{.ScreenHeight = FineDetailHeight}, far{.ScreenHeight = 0.0f};
     fine.Renderers.push_back(Spawn("Wheel", _steeringWheel, RunningGearMeshes::Get().SteeringWheel, materials));
     for (int index = 0; index < std::ssize(_corners); ++index) AddCorner(index, materials, fine, far);
     Root->AddComponent<LodGroup>(std::vector{std::move(fine), std::move(far)});
