@@ -23,15 +23,6 @@ namespace {
 
 constexpr int Anisotropy = 4;
 
-int WrapIndex(int index, int period) {
-    const int remainder = index % period;
-    return remainder < 0 ? remainder + period : remainder;
-}
-
-int NextIndex(int index, int period) {
-    return index + 1 == period ? 0 : index + 1;
-}
-
 std::uint8_t RoundedByte(float level) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(level) * 255.0f));
 }
@@ -84,22 +75,6 @@ TexturePtr MakeTexture(std::string name, int size, TextureFormat format, Texture
 }
 
 }  // namespace
-
-float Hash(int x, int y) {
-    std::uint32_t hash = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
-    hash = (hash ^ (hash >> 13)) * 1274126177u;
-    return static_cast<float>((hash & 0xFFFFFFu) ^ (hash >> 16)) / 16777215.0f;
-}
-
-float Noise(float x, float y, int periodX, int periodY) {
-    const float cellX = std::floor(x), cellY = std::floor(y);
-    const int left = WrapIndex(ToInt(cellX), periodX), right = NextIndex(left, periodX);
-    const int low = WrapIndex(ToInt(cellY), periodY), high = NextIndex(low, periodY);
-    const float across = SmoothStep(x - cellX);
-    const float bottom = Lerp(Hash(left, low), Hash(right, low), across);
-    const float top = Lerp(Hash(left, high), Hash(right, high), across);
-    return Lerp(bottom, top, SmoothStep(y - cellY));
-}
 
 SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump) {
     std::vector<float> heights(size * size);

@@ -2,11 +2,15 @@
 // functions share.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "base/Math.h"
 #include "platform/math/Color.h"
+#include "platform/math/Scalar.h"
 #include "platform/render/Fwd.h"
 #include "settings/Namespaces.h"
 
@@ -37,10 +41,37 @@ namespace BuildingSkins {
 // It is called on several threads at once.
 using TexelFunction = std::function<Texel(float u, float v)>;
 
+// The noise is read many times for every texel of every building surface, so it is written here, where the texel
+// functions that read it can have it inlined.
+
+// `index` brought into 0..period-1, and the index after it there. The noise is mostly read within its first period,
+// where no division is needed.
+inline int WrapIndex(int index, int period) {
+    if (static_cast<unsigned>(index) < static_cast<unsigned>(period)) return index;
+    const int remainder = index % period;
+    return remainder < 0 ? remainder + period : remainder;
+}
+inline int NextIndex(int index, int period) {
+    return index + 1 == period ? 0 : index + 1;
+}
+
 // In 0..1.
-float Hash(int x, int y);
+inline float Hash(int x, int y) {
+    std::uint32_t hash = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    hash = (hash ^ (hash >> 13)) * 1274126177u;
+    return static_cast<float>((hash & 0xFFFFFFu) ^ (hash >> 16)) / 16777215.0f;
+}
+
 // Value noise in 0..1, which repeats after the given numbers of cells.
-float Noise(float x, float y, int periodX, int periodY);
+inline float Noise(float x, float y, int periodX, int periodY) {
+    const float cellX = std::floor(x), cellY = std::floor(y);
+    const int left = WrapIndex(ToInt(cellX), periodX), right = NextIndex(left, periodX);
+    const int low = WrapIndex(ToInt(cellY), periodY), high = NextIndex(low, periodY);
+    const float across = SmoothStep(x - cellX);
+    const float bottom = Lerp(Hash(left, low), Hash(right, low), across);
+    const float top = Lerp(Hash(left, high), Hash(right, high), across);
+    return Lerp(bottom, top, SmoothStep(y - cellY));
+}
 
 // Repeating textures of `size` texels a side. `bump` scales the height's differences into the normals.
 SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump);
