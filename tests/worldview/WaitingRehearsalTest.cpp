@@ -1,5 +1,7 @@
 // While the world view's building waits for the worker pool, the driver is readied for what is built so far: that
 // stands the camera and the land as the first frame will, and must touch only what the steps before the wait built.
+// The building surfaces are baked once a process, so after another test's world they are no longer waited for; a
+// picture packed behind the held workers keeps the building waiting for the pool in whatever order the tests run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 
 #include "base/Tasks.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/Texture.h"
 #include "worldview/WorldViewFixture.h"
 
 namespace OstrelKethra::Client {
@@ -35,6 +38,14 @@ protected:
         return waits;
     }
 
+    // Its blocks are made on the pool, so they wait behind the holders too.
+    static TexturePtr PictureBehindHolders() {
+        constexpr int Side = 64;
+        return Texture::CreateForDrawing(
+            {.Name = "held back", .Width = Side, .Height = Side, .Compression = TextureCompression::Opaque},
+            std::vector<Color32>(Side * Side, Color32{90, 120, 60, 255}));
+    }
+
     void LetGo() {
         if (!std::exchange(_letGo, true)) letGo.release(Holders);
     }
@@ -51,6 +62,7 @@ private:
 TEST_F(WaitingRehearsalTest, WhatIsBuiltIsReadiedWhileTheBuildingWaitsForTheBakes) {
     std::vector<Job> holders;
     for (int i = 0; i < Holders; ++i) holders.emplace_back([this] { letGo.acquire(); });
+    const TexturePtr packing = PictureBehindHolders();
     EXPECT_GE(BuildCountingWaits(), WaitsHeld);
     for (const Job& holder : holders) holder.Wait();
     EXPECT_FALSE(View->RehearseWhileWaiting(MonotonicSeconds() + 0.02)) << "built, and still said to wait";
