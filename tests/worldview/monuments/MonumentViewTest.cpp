@@ -21,6 +21,7 @@
 
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
+#include "worldview/monuments/MonumentShapes.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -39,12 +40,19 @@ protected:
         return MonumentView(Root, std::span(&layout, 1), Material::Create("OstrelLit"), mobile, separateDetail);
     }
 
+    // What the view's meshes are made of. Read here rather than from the meshes, which let go of their data once the
+    // driver has it, as soon as another test in the process has opened the graphics context.
+    static std::vector<MonumentGeometry::Group> Shapes(const MonumentLayout& layout) {
+        return MakeMonumentShapes(std::span(&layout, 1), MonumentMaterials(Material::Create("OstrelLit")), false, false)
+            .Groups;
+    }
+
     // Away from the cell lines, and in a monument that has no painted lines.
-    void ShowAlone(MonFeatureKind kind, int dir) {
+    static MonumentLayout Alone(MonFeatureKind kind, int dir) {
         MonumentLayout layout;
         layout.Place.Kind = MonumentKind::Showcase;
         layout.Features.push_back({{3, 5, 0, 1, 3, 5}, kind, dir});
-        Show(layout);
+        return layout;
     }
 
     // Drawn, without the shadows' copies; only those of the meshes of detail when asked.
@@ -64,16 +72,18 @@ protected:
 };
 
 TEST_F(MonumentViewTest, EveryTriangleOfTheWarehouseIsWoundTheWayItsNormalsPoint) {
-    Show(Warehouse);
-    ASSERT_GT(Triangles(), 10000);
-    for (const Renderer* renderer : Root->GetComponentsInChildren<Renderer>()) {
-        const MeshData& mesh = renderer->GetMesh()->Data();
+    const std::vector<MonumentGeometry::Group> groups = Shapes(Warehouse);
+    int triangles = 0;
+    for (const MonumentGeometry::Group& group : groups) triangles += group.Data.TriangleCount();
+    ASSERT_GT(triangles, 10000);
+    for (const MonumentGeometry::Group& group : groups) {
+        const MeshData& mesh = group.Data;
         const std::vector<int> indices = mesh.Triangles();
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const Vector3 corner = mesh.Positions[indices[i]];
             const Vector3 face =
                 Vector3::Cross(mesh.Positions[indices[i + 1]] - corner, mesh.Positions[indices[i + 2]] - corner);
-            ASSERT_GE(Vector3::Dot(face, mesh.Normals[indices[i]]), 0) << renderer->GetNode()->Name();
+            ASSERT_GE(Vector3::Dot(face, mesh.Normals[indices[i]]), 0) << group.Surface->Name;
         }
     }
 }
@@ -82,10 +92,11 @@ TEST_F(MonumentViewTest, BarriersAndDrumsFaceOutwardsInBothDirections) {
     const Vector3 inside{4, 0.5f, 4};
     for (const MonFeatureKind kind : {MonFeatureKind::Barrier, MonFeatureKind::Barrels}) {
         for (const int dir : {0, 1}) {
-            ShowAlone(kind, dir);
-            ASSERT_GT(Triangles(), 0);
-            for (const Renderer* renderer : Root->GetComponentsInChildren<Renderer>()) {
-                const MeshData& mesh = renderer->GetMesh()->Data();
+            const std::vector<MonumentGeometry::Group> groups = Shapes(Alone(kind, dir));
+            ASSERT_FALSE(groups.empty());
+            for (const MonumentGeometry::Group& group : groups) {
+                const MeshData& mesh = group.Data;
+                ASSERT_GT(mesh.TriangleCount(), 0);
                 for (int vertex = 0; vertex < mesh.VertexCount(); ++vertex) {
                     ASSERT_GT(Vector3::Dot(mesh.Positions[vertex] - inside, mesh.Normals[vertex]), 0)
                         << NameOf(kind) << dir;
