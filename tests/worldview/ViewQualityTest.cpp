@@ -9,7 +9,9 @@
 namespace OstrelKethra::Client {
 namespace {
 
+// A desktop with a graphics card, whatever device an earlier test in the process opened the graphics context on.
 struct ViewQualityTest : testing::Test {
+    ViewQualityTest() { Device::Info() = {.GraphicsName = "Desktop graphics card"}; }
     ~ViewQualityTest() override {
         CommandLine::Set({});
         Device::Info() = {};
