@@ -111,6 +111,8 @@ void SeatedDrive::SwimLine(float weight, Vector3 forward, Vector3 right) {
     const float incline = Atan2Deg(trunk.Y, Max(Vector3::Dot(forward, trunk), 0.01f));
     const float correction = DeltaAngle(0.0f, (SwimIncline - incline) * Clamp01(1.3f * motion.SwimMove));
     SwimInc += follow * (correction - SwimInc);
+    _swimSettle.Begin(_avatar.Now(), Platform::Time::DeltaTime());
+    SwimInc = _swimSettle.Tip(incline + SwimInc, incline) - incline;
     if (std::abs(SwimInc) > 0.01f) rig.Hips->Rotate(Quaternion::AngleAxis(-SwimInc, right));
 
     const Vector3 at = _avatar.Model()->Position();
@@ -121,7 +123,8 @@ void SeatedDrive::SwimLine(float weight, Vector3 forward, Vector3 right) {
     const float headShort = HeadAboveWater * scale - (rig.Head->Position().Y + lift - surface);
     if (headShort > 0.0f) lift += headShort;
     SwimLift = Clamp(lift, -1.2f, 1.6f);
-    rig.Hips->Translate(Vector3::Up * (motion.Swimming ? SwimLift : SwimLift * weight));
+    const float wanted = motion.Swimming ? SwimLift : SwimLift * weight;
+    rig.Hips->Translate(Vector3::Up * _swimSettle.Lift(wanted, rig.Hips->Position().Y));
 }
 
 float SeatedDrive::HeadOverWater() const {

@@ -2,6 +2,7 @@
 // and lean. Also the swimmer's lift to the water line and its bob, which the own camera uses too.
 #pragma once
 
+#include "avatar/driver/SwimSettle.h"
 #include "net/client/remote/RemotePlayer.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
@@ -42,6 +43,7 @@ private:
     Quaternion _seatPrev;
     Vector3 _seatPrevPos;
     Vector3 _seatVel;
+    SwimSettle _swimSettle;
 };
 
 }  // namespace OstrelKethra::Client
