@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/SharedValue.h"
+
 namespace OstrelKethra::Platform {
 
 struct QualitySettings {
@@ -14,8 +16,9 @@ struct QualitySettings {
     int ShadowResolution = 1536;    // Texels along the side of one cascade.
     float LodBias = 1.5f;           // Above 1 keeps detailed levels for longer.
     // The largest mip levels that pictures drawn in the scene leave out when they first go to the GPU: at a render
-    // scale of a half or so they are hardly ever sampled, and they hold three quarters of a picture's memory.
-    int SceneMipsSkipped = 0;
+    // scale of a half or so they are hardly ever sampled, and they hold three quarters of a picture's memory. Read on
+    // the worker pool too, where such pictures are packed, while the tier may change.
+    SharedValue<int> SceneMipsSkipped = 0;
 
     static QualitySettings& Current();
 
