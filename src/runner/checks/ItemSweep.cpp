@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "app/GameRoot.h"
 #include "avatar/driver/PlayerAvatar.h"
@@ -28,6 +29,7 @@
 #include "shared/core/HeldItems.h"
 #include "shared/core/Items.h"
 #include "shared/loot/Loot.h"
+#include "shared/world/building/StructureDefs.h"
 #include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
@@ -47,7 +49,6 @@ constexpr float UseSeconds = 0.3f;  // A swing, a shot, a bite.
 constexpr float UseAnswerSeconds = 1.2f;
 constexpr int GunAmmo = 60;
 constexpr float WearSeconds = 5.0f;
-constexpr std::string_view HealthyToast = "Вы здоровы";
 
 Routine PollFor(std::function<bool()> done, float seconds) {
     const double end = Time::RealtimePrecise() + seconds;
@@ -65,6 +66,16 @@ ItemId Spent(ItemId item) {
     return def.Ammo != ItemId::None ? def.Ammo : ItemId::Ammo;
 }
 
+// The piece that a player puts down by spending the item itself, one for one, or none.
+StructureKind PlacedAs(ItemId item) {
+    for (int value = 1; value <= std::numeric_limits<std::uint8_t>::max(); ++value) {
+        const auto kind = static_cast<StructureKind>(value);
+        const CostList cost = StructureDefs::Cost(kind);
+        if (cost.size() == 1 && cost.front() == ItemCost{item, 1}) return kind;
+    }
+    return StructureKind::None;
+}
+
 int CoveredPixels(const IconStudio::Pixels& pixels) {
     return static_cast<int>(std::ranges::count_if(pixels, [](const Color32& pixel) { return pixel.A > 127; }));
 }
@@ -80,6 +91,7 @@ Routine ItemSweep::Run(Stage& stage, std::string name) {
         const auto item = static_cast<ItemId>(id);
         sweep._faults.clear();
         sweep._holdFaults.clear();
+        sweep._note.clear();
         {
             const LogTally tally;
             co_await sweep.Take(item);
@@ -91,6 +103,7 @@ Routine ItemSweep::Run(Stage& stage, std::string name) {
         std::string line = fmt::format("{} {:16}", name, NameOf(item));
         for (const std::string& fault : sweep._faults) line += " | " + fault;
         for (const std::string& fault : sweep._holdFaults) line += " | " + fault;
+        if (!sweep._note.empty()) line += " | " + sweep._note;
         stage.Log("{}{}", line, sweep._faults.empty() && sweep._holdFaults.empty() ? " | pass" : "");
     }
     ThirdPersonView::On = false;
@@ -108,6 +121,7 @@ Routine ItemSweep::Take(ItemId item) {
     if (!HeldItems::Holdable(item)) {
         co_await DropAndPickUp(item);
         if (Items::Get(item).Use == ItemUse::Armor) co_await Wear(item);
+        if (const StructureKind kind = PlacedAs(item); kind != StructureKind::None) co_await Place(item, kind);
         co_return;
     }
     co_await CheckHold(item);
@@ -223,10 +237,13 @@ Routine ItemSweep::CheckHandsEmpty() {
     if (shown != ItemId::None && shown != ItemId::Count) Fault("drop: {} still in the hands", NameOf(shown));
 }
 
-// Used as a player would: selected, and the trigger held and let go, looking up into the open.
+// Used as a player would: selected, and the trigger held and let go, looking up into the open. Medicine is used by a
+// player who has been hurt, and must heal them.
 Routine ItemSweep::Use(ItemId item) {
     const ItemDef& def = Items::Get(item);
     if (def.Use == ItemUse::Ranged) co_await Give(Spent(item), GunAmmo);
+    const bool heals = def.Use == ItemUse::Heal;
+    if (heals) co_await Hurt();
     co_await PlayerActions::Equip(_stage, item);
     const ItemId spent = Spent(item);
     GameClient& player = _stage.Player();
@@ -235,17 +252,20 @@ Routine ItemSweep::Use(ItemId item) {
         return player.Inv.CountOf(spent) + (gun ? std::max(gun->Mag(_stage.Root.HotbarSlot), 0) : 0);
     };
     const int before = stock();
+    const float hurtHp = player.Hp;
     _stage.Look(_stage.Root.Controls.Yaw, 30.0f);
     Script.FireHeld = true;
     co_await WaitSeconds(_stage.Root.HoldingBow() || _stage.Root.HoldingThrowable() ? DrawnUseSeconds : UseSeconds);
     Script.FireHeld = false;
     const bool spends = def.Use == ItemUse::Ranged || Consumed(def.Use);
-    // Medicine is kept, and the player told why, by one who is not hurt.
-    const auto answered = [&] { return stock() < before || _stage.Root.CurrentToast() == HealthyToast; };
+    const auto answered = [&] { return stock() < before && (!heals || player.Hp > hurtHp); };
     if (spends) co_await PollFor(answered, UseAnswerSeconds);
     _stage.Look(_stage.Root.Controls.Yaw, 0.0f);
-    if (spends && !answered()) Fault("use: nothing spent ({} {})", before, NameOf(spent));
+    if (spends && stock() >= before) Fault("use: nothing spent ({} {})", before, NameOf(spent));
+    if (heals) _note = fmt::format("health {:.0f} before the use, {:.0f} after", hurtHp, player.Hp);
+    if (heals && !(player.Hp > hurtHp)) Fault("use: did not heal");
     if (player.Dead) Fault("use: the player died");
+    if (heals && !player.AdminGod) player.SendAdmin(AdminOp::ToggleGod);
 }
 
 // Put on from the hand, as a player puts on what they wear.
