@@ -46,6 +46,7 @@ constexpr float FarthestFromHand = 0.35f;
 // The trigger is held long enough for a bow to come to full draw and a throw to be raised, then let go.
 constexpr float DrawnUseSeconds = 1.4f;
 constexpr float UseSeconds = 0.3f;  // A swing, a shot, a bite.
+constexpr float UsePitch = -30.0f;  // Degrees: up, into the open sky that a flare wants.
 constexpr float UseAnswerSeconds = 1.2f;
 constexpr int GunAmmo = 60;
 constexpr float WearSeconds = 5.0f;
@@ -253,7 +254,7 @@ Routine ItemSweep::Use(ItemId item) {
     };
     const int before = stock();
     const float hurtHp = player.Hp;
-    _stage.Look(_stage.Root.Controls.Yaw, 30.0f);
+    _stage.Look(_stage.Root.Controls.Yaw, UsePitch);
     Script.FireHeld = true;
     co_await WaitSeconds(_stage.Root.HoldingBow() || _stage.Root.HoldingThrowable() ? DrawnUseSeconds : UseSeconds);
     Script.FireHeld = false;
