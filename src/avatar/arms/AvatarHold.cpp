@@ -56,7 +56,7 @@ float AvatarHold::GripFree(HoldClass hold, bool support) {
 }
 
 BendWeight AvatarHold::BendFor(HoldClass hold) {
-    return IsGun(hold) || hold == HoldClass::Bow ? HandFrame::LooseBend : HandFrame::FirmBend;
+    return HeldByAGrip(hold) ? HandFrame::LooseBend : HandFrame::FirmBend;
 }
 
 float AvatarHold::MaxSlide(const HoldSpec& spec, float span) {

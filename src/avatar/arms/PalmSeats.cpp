@@ -94,9 +94,7 @@ void AvatarGrip::FinishMainSeat() {
 // there, the fingers inside. The item then moves out along the palm's normal until the palm rests on it, by a grip
 // point moved onto the side that meets the palm.
 void AvatarGrip::PushOutOfFist(const HandFrame& arm) {
-    const HoldClass hold = _gear.HeldSpec.Class;
-    const bool onAGrip = hold == HoldClass::LongGun || hold == HoldClass::Handgun || hold == HoldClass::Bow;
-    if (onAGrip || MainSeat < SeatRange - BoundSlack) return;
+    if (HeldByAGrip(_gear.HeldSpec.Class) || MainSeat < SeatRange - BoundSlack) return;
     SeatJob::Work& work = _mainJob.Inputs();
     HandContact::SeatQuery query = work.Query;
     query.MinDepth = SeatRange;

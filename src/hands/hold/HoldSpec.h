@@ -11,6 +11,11 @@ namespace OstrelKethra::Client {
 
 OSTREL_ENUM(HoldClass, int, Unarmed, LongGun, Handgun, Bow, Spear, TwoHandTool, OneHand, Throwable, Item);
 
+// A gun's and a bow's hands close on a shaped grip; every other class holds a handle or fills the fist with the item.
+constexpr bool HeldByAGrip(HoldClass hold) {
+    return hold == HoldClass::LongGun || hold == HoldClass::Handgun || hold == HoldClass::Bow;
+}
+
 struct HoldSpec {
     ItemId Item = ItemId::None;
     HoldClass Class = HoldClass::Unarmed;
