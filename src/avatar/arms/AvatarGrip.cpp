@@ -70,8 +70,8 @@ float AvatarGrip::HaftSlide(ItemId item) {
     return 0.0f;
 }
 
-bool AvatarGrip::Seats(ItemId item, HoldClass hold) {
-    return item != ItemId::Chainsaw && hold != HoldClass::Bow;
+bool AvatarGrip::Seats(HoldClass hold) {
+    return hold != HoldClass::Bow;
 }
 
 bool AvatarGrip::IsTriggerGun(ItemId item) {

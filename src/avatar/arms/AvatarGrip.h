@@ -56,7 +56,8 @@ public:
     static float AlongFor(HoldClass hold, bool support);
     static float FirmSqueeze(HoldClass hold);
     static float HaftSlide(ItemId item);
-    static bool Seats(ItemId item, HoldClass hold);
+    // Whether the palms are seated on the item: a bow's hands hold its grip and string as they are.
+    static bool Seats(HoldClass hold);
     static bool IsTriggerGun(ItemId item);
     // Where the index finger rests off the trigger, in item space.
     static Vector3 RestPointOf(const GripSurface* surface, const WeaponRig& rig);

@@ -1,5 +1,7 @@
 #include "avatar/arms/AvatarHold.h"
 
+#include <cmath>
+
 #include "avatar/arms/AvatarHoldSolving.h"
 #include "avatar/arms/BodyProbe.h"
 #include "avatar/arms/SupportPlace.h"
@@ -15,6 +17,14 @@ constexpr int SlideRefinements = 7;
 constexpr float SupportReachShare = 0.985f;
 constexpr float LetGoFrom = 1.15f;  // Of the arm's length; the support hand holds fully up to LetGoFrom - LetGoRamp.
 constexpr float LetGoRamp = 0.13f;
+// Below this cosine between the support hand's handle and the way to the main grip, the two lie on no one shaft.
+constexpr float OneShaft = 0.7f;
+
+bool AcrossTheWayToTheGrip(const HoldSpec& spec) {
+    const Vector3 towardsGrip = spec.Grip - spec.SupportPoint;
+    if (towardsGrip.LengthSq() < 1e-8f || spec.SupportAxis.LengthSq() < 1e-8f) return false;
+    return std::abs(Vector3::Dot(towardsGrip.Normalized(), spec.SupportAxis.Normalized())) < OneShaft;
+}
 
 bool IsGun(HoldClass hold) {
     return hold == HoldClass::LongGun || hold == HoldClass::Handgun;
@@ -59,7 +69,10 @@ BendWeight AvatarHold::BendFor(HoldClass hold) {
     return HeldByAGrip(hold) ? HandFrame::LooseBend : HandFrame::FirmBend;
 }
 
+// A hand slides along its handle. Where a tool's handle runs across the way to the grip, as a chainsaw's front bar
+// does, a slide towards the grip would leave the hand on air beside it: it holds on where it is instead.
 float AvatarHold::MaxSlide(const HoldSpec& spec, float span) {
+    if (!HeldByAGrip(spec.Class) && AcrossTheWayToTheGrip(spec)) return 0.0f;
     float limit = Min(span - 0.08f, spec.SupportSlideMax);
     if (spec.SupportSlide >= 0.0f) limit = Min(limit, spec.SupportSlide);
     return Max(0.0f, limit);

@@ -35,7 +35,7 @@ void AvatarGrip::PlaceFrame(HandFrame& arm, Vector3 seat) const {
 
 bool AvatarGrip::MainSeatReady(const State& st) {
     if (_mainSeated) return true;
-    if (!Seats(_gear.HeldItem, st.Hold)) {
+    if (!Seats(st.Hold)) {
         MainSeat = 0.0f;
         _mainSeated = true;
         return true;
@@ -114,7 +114,7 @@ void AvatarGrip::PushOutOfFist(const HandFrame& arm) {
 
 bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
     HandFrame& arm = *SupportChain();
-    if (!_supSeated && !Seats(_gear.HeldItem, st.Hold)) {
+    if (!_supSeated && !Seats(st.Hold)) {
         SupportSeat = 0.0f;
         _supSeated = true;
     }

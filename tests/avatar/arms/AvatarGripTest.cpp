@@ -98,8 +98,8 @@ TEST(AvatarGripRules, PalmSharesSqueezesAndHaftSlides) {
     EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::MetalPickaxe), 0.035f);
     EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::StoneCrusher), 0.05f);
     EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::Hatchet), 0.0f);
-    EXPECT_FALSE(AvatarGrip::Seats(ItemId::Chainsaw, HoldClass::TwoHandTool));
-    EXPECT_FALSE(AvatarGrip::Seats(ItemId::Bow, HoldClass::Bow));
+    EXPECT_TRUE(AvatarGrip::Seats(HoldClass::TwoHandTool));
+    EXPECT_FALSE(AvatarGrip::Seats(HoldClass::Bow));
 }
 
 // Changing the item puts each grip frame back where the arm chain made it, in the fist.
@@ -333,13 +333,25 @@ TEST_F(AvatarGripTest, TheFingersCloseOnACharge) {
     }
 }
 
-TEST_F(AvatarGripTest, AChainsawNeverMeasuresAPalmSeat) {
+// The front bar runs across the saw: slid towards the rear grip to reach, the second hand held air between the two
+// handles, and unseated, a palm sat 7-11 mm inside its bar.
+TEST_F(AvatarGripTest, AChainsawsHandsRestOnItsTwoHandles) {
+    HandGrip::Async = false;
+    const float blend = std::exchange(HandGrip::BlendTime, 0.0f);
     Hold(ItemId::Chainsaw);
-    for (int i = 0; i < 5; ++i) {
-        Frame();
-        EXPECT_FALSE(grip->Measuring());
+    Settle();
+    for (int i = 0; i < 60 && !grip->SupportOn; ++i) Frame();
+    for (int i = 0; i < 30; ++i) Frame();  // The second hand's fingers fade in.
+    const HoldSpec& spec = stage.Arms.HeldSpec;
+    EXPECT_LT(Vector3::Distance(stage.Hold->Results().SupportLocal, spec.SupportPoint), 0.002f);
+    ASSERT_TRUE(grip->SupportOn);
+    for (const bool support : {false, true}) {
+        const GripMetrics::Result held =
+            GripMetrics::Measure(&grip->Rig(support), support ? &grip->SupportTarget() : &grip->MainTarget());
+        ASSERT_TRUE(held.Valid);
+        EXPECT_LT(held.Pen, 0.003f) << support << " " << held.ToString();
     }
-    EXPECT_EQ(grip->MainSeat, 0.0f);
+    HandGrip::BlendTime = blend;
 }
 
 TEST_F(AvatarGripTest, WhileTheSeatIsMeasuredTheFingersWaitThenTheyGrip) {

@@ -27,6 +27,15 @@ TEST(HoldRulesTest, GripFreedomSlideAndChest) {
     EXPECT_FLOAT_EQ(AvatarHold::MaxSlide(spec, 0.05f), 0.0f);
     spec.SupportSlide = 0.0f;
     EXPECT_FLOAT_EQ(AvatarHold::MaxSlide(spec, 0.5f), 0.0f);
+    // Along a shaft the hand may slide towards the grip; off a bar across it, it would let go of the bar.
+    spec.SupportSlide = -1.0f;
+    spec.Class = HoldClass::TwoHandTool;
+    spec.SupportPoint = {0.0f, 0.0f, 0.4f};
+    spec.SupportAxis = Vector3::Forward;
+    EXPECT_FLOAT_EQ(AvatarHold::MaxSlide(spec, 0.25f), 0.17f);
+    spec.SupportPoint = {0.0f, 0.14f, 0.125f};
+    spec.SupportAxis = Vector3::Right;
+    EXPECT_FLOAT_EQ(AvatarHold::MaxSlide(spec, 0.19f), 0.0f);
 
     EXPECT_TRUE(Near(AvatarHold::ChestForward({0.2f, 1.4f, 0.0f}, {-0.2f, 1.4f, 0.0f}, {}), Vector3::Forward));
     // Shoulders one above the other leave only the facing.
