@@ -86,7 +86,9 @@ void ViewModel::MeshFitArm(const Arm& arm, bool left) {
     } else {
         fit.SeatMax = squeeze > 0.0f ? SqueezedSeatMax : LooseSeatMax;
     }
-    fit.TurnsOnGrip = !onGun || left || handgun;
+    // A box, a bottle or a charge fills the fist: turned on it as on a handle, the palm would lie on an edge.
+    const bool fillsTheFist = hold == HoldClass::Item || hold == HoldClass::Throwable;
+    fit.TurnsOnGrip = (!onGun || left || handgun) && !fillsTheFist;
     fit.WrapOther = left && _armR.Shown;
     _real->SetMeshFit(left, fit);
 }

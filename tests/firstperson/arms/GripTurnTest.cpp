@@ -30,13 +30,13 @@ protected:
 
     // The right hand's rotation once it has taken a grip that bends the wrist. `blend` 1 has the index finger on the
     // trigger, where the hand keeps the grip's rotation exactly.
-    std::optional<Quaternion> HandOn(Vector3 handle, bool turnsOnGrip, float blend) {
+    std::optional<Quaternion> HandOn(Vector3 handle, bool turnsOnGrip, float blend, IndexMode index = IndexMode::Rest) {
         ViewArms* arms = ViewArms::Create(0, eye, 0);
         if (!arms) return std::nullopt;
         arms->FitShoulders(Shoulders);
         item->SetLocalPosition(At);
         MeshFitRequest fit{.Surface = surface, .Space = item, .Blend = blend, .TurnsOnGrip = turnsOnGrip};
-        fit.A.Index = IndexMode::Rest;
+        fit.A.Index = index;
         fit.B.Index = IndexMode::Trigger;
         arms->SetMeshFit(false, fit);
         arms->SetHandsShaped({.Grip = Pose{At, Quaternion::LookRotation(handle, Vector3::Back)}}, {});
@@ -44,8 +44,8 @@ protected:
     }
 
     // Degrees that the hand turned on the grip, against the exact hold.
-    float TurnOnGrip(Vector3 handle, bool turnsOnGrip) {
-        return Quaternion::Angle(*HandOn(handle, turnsOnGrip, 0.0f), *HandOn(handle, true, 1.0f));
+    float TurnOnGrip(Vector3 handle, bool turnsOnGrip, IndexMode index = IndexMode::Rest) {
+        return Quaternion::Angle(*HandOn(handle, turnsOnGrip, 0.0f, index), *HandOn(handle, true, 1.0f));
     }
 
     Node* eye = nullptr;
@@ -63,6 +63,17 @@ TEST_F(GripTurnTest, AHandBarredFromTurningOnTheGripKeepsItsHold) {
         const Vector3 axis = handle.Normalized();
         EXPECT_GT(TurnOnGrip(axis, true), 5.0f) << "the turn is allowed here";
         EXPECT_LT(TurnOnGrip(axis, false), 0.5f);
+    }
+}
+
+// A hand wrapped round a box or a bottle neither eases its wrist on it nor rolls about it as about a handle: turned,
+// its palm came to lie on an edge and the box's corner went into the hand.
+TEST_F(GripTurnTest, AHandRoundWhatFillsItKeepsItsHold) {
+    if (!HandOn(Vector3::Up, true, 0.0f)) GTEST_SKIP() << "no character arms";
+    for (const Vector3 handle : {Vector3(0.6f, 0.8f, 0.0f), Vector3(-0.5f, 0.8f, 0.3f), Vector3(0.0f, 0.6f, 0.8f)}) {
+        const Vector3 axis = handle.Normalized();
+        EXPECT_GT(TurnOnGrip(axis, true, IndexMode::Wrap), 5.0f) << "the turn is allowed here";
+        EXPECT_LT(TurnOnGrip(axis, false, IndexMode::Wrap), 0.5f);
     }
 }
 

@@ -55,9 +55,9 @@ struct MeshFitRequest {
     bool WrapOther = false;  // The right hand's fingers are in this one's way.
     float Along = 0.0f;      // Palm lengths from the wrist to the item; 0 leaves the grip point where it is.
     float SeatMax = 0.03f;   // The furthest that the palm is moved back.
-    // A hand that may ease its wrist by turning on the item. A long gun's firing hand holds its grip as placed: the
-    // middle finger lies just under the trigger guard, and a turn either way drives the fingers' roots into the gun or
-    // lifts them off the grip, which a reload's tilt shows from the side.
+    // A hand that may ease its wrist by turning on the item, and roll about it as about a handle. A long gun's firing
+    // hand holds its grip as placed: the middle finger lies just under the trigger guard, and a turn either way drives
+    // the fingers' roots into the gun or lifts them off the grip, which a reload's tilt shows from the side.
     bool TurnsOnGrip = true;
 };
 

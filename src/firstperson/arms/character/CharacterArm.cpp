@@ -42,7 +42,7 @@ void AdaptToItem(ArmManner& manner, const MeshFitRequest& fit, bool left, float 
     }
     if (fit.A.Squeeze > 0.0f) manner.DeviationLimit = Min(manner.DeviationLimit, FistTurnMax);
     if (!fit.TurnsOnGrip) manner.DeviationLimit = manner.FlexionLimit = 0.0f;
-    manner.MayRollOnHandle = fit.A.Index == IndexMode::Wrap && !supports;
+    manner.MayRollOnHandle = fit.A.Index == IndexMode::Wrap && !supports && fit.TurnsOnGrip;
 }
 
 }  // namespace
