@@ -51,11 +51,6 @@ constexpr float UseAnswerSeconds = 1.2f;
 constexpr int GunAmmo = 60;
 constexpr float WearSeconds = 5.0f;
 
-Routine PollFor(std::function<bool()> done, float seconds) {
-    const double end = Time::RealtimePrecise() + seconds;
-    while (!done() && Time::RealtimePrecise() < end) co_await NextFrame();
-}
-
 bool Consumed(ItemUse use) {
     return use == ItemUse::Food || use == ItemUse::Heal || use == ItemUse::Drink || use == ItemUse::Explosive;
 }
@@ -82,6 +77,11 @@ int CoveredPixels(const IconStudio::Pixels& pixels) {
 }
 
 }  // namespace
+
+Routine ItemSweep::PollFor(std::function<bool()> done, float seconds) {
+    const double end = Time::RealtimePrecise() + seconds;
+    while (!done() && Time::RealtimePrecise() < end) co_await NextFrame();
+}
 
 Routine ItemSweep::Run(Stage& stage, std::string name) {
     ItemSweep sweep(stage);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
 private:
     explicit ItemSweep(Stage& stage) : _stage(stage) {}
+
+    // Until `done` holds, or for at most that many seconds of real time: a loaded machine lengthens the frames.
+    static Routine PollFor(std::function<bool()> done, float seconds);
 
     Routine Take(ItemId item);
     Routine Give(ItemId item, int count);

@@ -30,11 +30,6 @@ constexpr int DeckWood = 200;         // Enough for the deck and the frame.
 constexpr float ClimbSeconds = 0.9f;
 constexpr float LandSeconds = 6.0f;
 
-Routine PollFor(std::function<bool()> done, float seconds) {
-    const double end = Time::RealtimePrecise() + seconds;
-    while (!done() && Time::RealtimePrecise() < end) co_await NextFrame();
-}
-
 Vector3 MiddleOf(const Structure& piece) {
     const Solid* body = piece.Solid.get();
     return body ? Vector3(body->CentreX(), (body->Y0 + body->Y1) * 0.5f, body->CentreZ()) : PositionOf(piece);
