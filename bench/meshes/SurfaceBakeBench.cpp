@@ -1,6 +1,6 @@
 // The processor time that baking the cabin's four surfaces takes on the worker pool: their texels alone, and the
-// texels with the maps packed into blocks, with every level kept and with the largest left out as the low tier draws
-// them.
+// texels with the maps packed into blocks, at full size and at the smaller size that the low tier bakes and draws them
+// at.
 #include <benchmark/benchmark.h>
 
 #include "meshes/skins/CabinTexels.h"
@@ -39,12 +39,13 @@ void BakeCabinTexels(benchmark::State& state) {
 }
 BENCHMARK(BakeCabinTexels)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The argument is the number of largest levels that the scene leaves out.
+// The argument is the number of largest levels that the scene leaves out, which the maps are then baked without.
 void BakeAndPackCabinMaps(benchmark::State& state) {
     Platform::QualitySettings::Current().SceneMipsSkipped = static_cast<int>(state.range(0));
+    const int side = BuildingSkins::BakedSide(Size);
     for (auto _ : state) {
         for (const Surface& surface : Surfaces) {
-            const SurfaceMaps maps = BuildingSkins::Bake(Size, surface.TexelAt, surface.Bump);
+            const SurfaceMaps maps = BuildingSkins::Bake(side, surface.TexelAt, surface.Bump * side / Size);
             for (const TexturePtr& map : {maps.Albedo, maps.Normal, maps.Mask}) map->FinishCompressing();
         }
     }

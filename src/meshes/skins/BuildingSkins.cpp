@@ -3,7 +3,6 @@
 #include "base/Tasks.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/skins/CabinTexels.h"
-#include "settings/Settings.h"
 
 namespace OstrelKethra::Client::BuildingSkins {
 namespace {
@@ -22,7 +21,7 @@ struct CabinMaps {
 };
 
 int CabinSize() {
-    return Settings::IsMobile() ? FullSize / 2 : FullSize;
+    return BakedSide(FullSize);
 }
 
 SurfaceMaps BakeCabin(int size, const TexelFunction& texelAt, float bump) {

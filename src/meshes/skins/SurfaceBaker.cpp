@@ -6,6 +6,7 @@
 #include "meshes/props/PropMaterials.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
 
@@ -59,7 +60,8 @@ std::vector<Color32> NormalsOf(const std::vector<float>& heights, int size, floa
     return normals;
 }
 
-// Takes the pixels over, so that each map is held once while its blocks are made.
+// Takes the pixels over, so that each map is held once while its blocks are made. The maps are baked at the size that
+// the scene draws them.
 TexturePtr MakeTexture(std::string name, int size, TextureFormat format, TextureCompression compression,
                        std::vector<Color32>&& pixels) {
     return Texture::CreateForDrawing({.Name = std::move(name),
@@ -70,11 +72,15 @@ TexturePtr MakeTexture(std::string name, int size, TextureFormat format, Texture
                                       .Filter = TextureFilter::Trilinear,
                                       .Anisotropy = Anisotropy,
                                       .Compression = compression,
-                                      .SceneOnly = true},
+                                      .SceneSized = true},
                                      std::move(pixels));
 }
 
 }  // namespace
+
+int BakedSide(int fullSide) {
+    return Texture::SceneSide(Settings::IsMobile() ? fullSide / 2 : fullSide);
+}
 
 SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump) {
     std::vector<float> heights(size * size);

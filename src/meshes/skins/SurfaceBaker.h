@@ -73,7 +73,12 @@ inline float Noise(float x, float y, int periodX, int periodY) {
     return Lerp(bottom, top, SmoothStep(y - cellY));
 }
 
-// Repeating textures of `size` texels a side. `bump` scales the height's differences into the normals.
+// The side that a surface of `fullSide` texels is baked at: half of it on a phone, and no larger than the scene draws
+// it, since where the quality settings leave out the largest levels, baking those would only halve them again.
+int BakedSide(int fullSide);
+
+// Repeating textures of `size` texels a side, drawn at that size. `bump` scales the height's differences into the
+// normals.
 SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump);
 SurfaceMaps Bake(int size, const TexelFunction& texelAt, float bump);
 

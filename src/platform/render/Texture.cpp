@@ -129,7 +129,8 @@ Texture::Texture(TextureDesc desc, WithoutPixels)
       _cube(desc.Cube),
       _readable(false),
       _compression(desc.Compression),
-      _sceneOnly(desc.SceneOnly) {
+      _sceneOnly(desc.SceneOnly),
+      _sceneSized(desc.SceneSized) {
     if (!CanCompress(desc)) throw std::invalid_argument("texture " + Name + " cannot be compressed");
     totalBytes += GpuBytes();
 }
@@ -178,14 +179,30 @@ std::int64_t Texture::BytesFrom(int level) const {
     return _mips ? (topLevel >> (2 * level)) * 4 / 3 : topLevel;
 }
 
+namespace {
+
 // Skipping leaves the smallest side of the GPU's level 0 at least this long: small pictures are mostly seen close.
 constexpr int SmallestSideKept = 128;
 
-int Texture::LevelsToSkip(int wanted) const {
-    if (!_mips || _cube || _regionsWaiting > 0) return 0;
+int LevelsToSkipAt(int smallestSide, int wanted) {
     int levels = 0;
-    while (levels < wanted && (Min(_width, _height) >> (levels + 1)) >= SmallestSideKept) ++levels;
+    while (levels < wanted && (smallestSide >> (levels + 1)) >= SmallestSideKept) ++levels;
     return levels;
+}
+
+}  // namespace
+
+int Texture::SceneSide(int side) {
+    return SceneSide(side, QualitySettings::Current().SceneMipsSkipped);
+}
+
+int Texture::SceneSide(int side, int levelsSkipped) {
+    return side >> LevelsToSkipAt(side, levelsSkipped);
+}
+
+int Texture::LevelsToSkip(int wanted) const {
+    if (!_mips || _cube || _sceneSized || _regionsWaiting > 0) return 0;
+    return LevelsToSkipAt(Min(_width, _height), wanted);
 }
 
 void Texture::SkipMips(int levels) const {

@@ -59,6 +59,9 @@ struct TextureDesc {
     // Drawn only as a material of the scene, so a compressed one never makes the blocks of the largest levels that the
     // quality settings leave out there.
     bool SceneOnly = false;
+    // Made at the size that the scene draws it (see SceneSide), so that the quality settings leave none of its levels
+    // out.
+    bool SceneSized = false;
 };
 
 class Texture : public LiveCount<Texture> {
@@ -72,6 +75,11 @@ public:
     static TexturePtr CreateForDrawing(TextureDesc desc, std::vector<Color32>&& pixels);
     // Opaque or WithAlpha, whichever the colours need.
     static TextureCompression ColourCompression(std::span<const Color32> colours);
+    // The side that the scene's pictures with mips of this side are drawn at, once the quality settings have left out
+    // their largest levels: a picture that would only be made to be halved can be made at this side at once.
+    static int SceneSide(int side);
+    // The same where `levelsSkipped` are left out, as read from the settings where they are written.
+    static int SceneSide(int side, int levelsSkipped);
 
     static const TexturePtr& White();
     static const TexturePtr& Black();
@@ -182,6 +190,7 @@ private:
     bool _levelsGiven = false;  // By SetLevelRegion.
     TextureCompression _compression;
     bool _sceneOnly;
+    bool _sceneSized;
     mutable std::vector<Color32> _bytes;
     mutable std::vector<float> _floats;
     // Compressed: the blocks of every mip from `_packedFrom` on, the largest first, until sent.

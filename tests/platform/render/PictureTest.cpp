@@ -290,7 +290,8 @@ TEST_F(RenderPictureTest, AFarTextureShowsItsMipsMeanInLinearLightAndTheirEdits)
 }
 
 // A tier that skips the largest level: a picture drawn in the scene takes a quarter of the memory and shows the same
-// from afar, whether its pixels are bytes, blocks or floats; one too small to skip keeps every level.
+// from afar, whether its pixels are bytes, blocks or floats; one too small to skip, or one already made at the side
+// that the scene draws it at, keeps every level.
 TEST_F(RenderPictureTest, ASceneTextureWithoutItsLargestLevelShowsTheSameFromAfar) {
     RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
     const MaterialPtr material = Matte(Color::White);
@@ -326,6 +327,14 @@ TEST_F(RenderPictureTest, ASceneTextureWithoutItsLargestLevelShowsTheSameFromAfa
     }
     const TextureDesc small{.Width = 128, .Height = 128};
     EXPECT_EQ(seenFromAfar(small, 1).second, seenFromAfar(small, 0).second);
+    const TextureDesc atSceneSide{.Width = 256, .Height = 256, .SceneSized = true};
+    EXPECT_EQ(seenFromAfar(atSceneSide, 1).second, seenFromAfar(atSceneSide, 0).second);
+    QualitySettings::Current().SceneMipsSkipped = 1;
+    EXPECT_EQ(Texture::SceneSide(512), 256);
+    EXPECT_EQ(Texture::SceneSide(256), 128);
+    EXPECT_EQ(Texture::SceneSide(128), 128);
+    QualitySettings::Current().SceneMipsSkipped = 0;
+    EXPECT_EQ(Texture::SceneSide(512), 512);
 }
 
 // A picture drawn only in the scene is packed without the levels that the tier leaves out, and the ground it covers,

@@ -9,7 +9,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
-#include "settings/Settings.h"
 #include "worldview/structures/looks/GradeTexels.h"
 #include "worldview/structures/looks/Ornaments.h"
 
@@ -22,7 +21,7 @@ constexpr float CellCentre = 1.5f;  // A piece's coordinates start here; its tex
 struct Look {
     const char* Name;
     Texel (*TexelAt)(float u, float v);
-    int Size;    // Halved on a phone.
+    int Size;    // Baked at BuildingSkins::BakedSide of it.
     float Bump;  // At the full size.
     float Smoothness;
     float Metallic;
@@ -41,12 +40,9 @@ constexpr Look Floor     {"Scrap floor",      GradeTexels::ScrapFloor, 1024, 6, 
 constexpr Look Door      {"Scrap door",       GradeTexels::ScrapDoor,   512, 5,    0.9f, 1, 0,    &ArtLibrary::BldScrapDoor};
 // clang-format on
 
-int Shrink() {
-    return Settings::IsMobile() ? 2 : 1;
-}
-
-SurfaceMaps BakeMaps(const Look& look, int shrink) {
-    return BuildingSkins::Bake(look.Size / shrink, look.TexelAt, look.Bump / static_cast<float>(shrink));
+SurfaceMaps BakeMaps(const Look& look, int size) {
+    return BuildingSkins::Bake(size, look.TexelAt,
+                               look.Bump * static_cast<float>(size) / static_cast<float>(look.Size));
 }
 
 // A look's material, made on its first request from maps that may have been baked ahead on the worker pool.
@@ -65,7 +61,7 @@ Baking& BakingOf() {
 }
 
 MaterialPtr Make(const Look& look, const MaterialPtr& source, const Baking& baking) {
-    const SurfaceMaps maps = baking.Ahead ? baking.Ahead.Get() : BakeMaps(look, Shrink());
+    const SurfaceMaps maps = baking.Ahead ? baking.Ahead.Get() : BakeMaps(look, BuildingSkins::BakedSide(look.Size));
     MaterialPtr material = BuildingSkins::Mat(source, look.Name, maps, Color::White, look.Smoothness, look.Metallic);
     // A look is made long before most worlds draw it, and where the scene leaves out its pictures' largest level the
     // driver keeps a quarter of the blocks that would wait here until then.
@@ -96,11 +92,12 @@ MaterialPtr PhotoOrBaked(const MaterialPtr& source) {
     return baking.Made;
 }
 
+// The side is read here, where the quality settings are written, rather than on a worker.
 template <const Look& TheLook>
-void BakeAhead(int shrink) {
+void BakeAhead() {
     Baking& baking = BakingOf<TheLook>();
     if (!HasPhoto<TheLook>() && !baking.Made && !baking.Ahead)
-        baking.Ahead = RunTask([shrink] { return BakeMaps(TheLook, shrink); });
+        baking.Ahead = RunTask([size = BuildingSkins::BakedSide(TheLook.Size)] { return BakeMaps(TheLook, size); });
 }
 
 template <const Look& TheLook>
@@ -174,14 +171,13 @@ bool GradeLooks::HasGrades(const ArtLibrary* art) {
 void LooksPrewarm::Start(const ArtLibrary* art) {
     if (!GradeLooks::HasGrades(art) || std::exchange(prewarm.Started, true)) return;
     prewarm.StartedAt = Time::RealtimePrecise();
-    const int shrink = Shrink();
     BuildingSkins::BakeAhead();
-    BakeAhead<Plaster>(shrink);
-    BakeAhead<Flagstones>(shrink);
-    BakeAhead<Outer>(shrink);
-    BakeAhead<Inner>(shrink);
-    BakeAhead<Floor>(shrink);
-    BakeAhead<Door>(shrink);
+    BakeAhead<Plaster>();
+    BakeAhead<Flagstones>();
+    BakeAhead<Outer>();
+    BakeAhead<Inner>();
+    BakeAhead<Floor>();
+    BakeAhead<Door>();
 }
 
 bool LooksPrewarm::TakeBaked(const ArtLibrary* art) {
