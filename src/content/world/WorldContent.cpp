@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/world/ArtSections.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/resources/Resources.h"
 
 namespace OstrelKethra::Client {
@@ -21,7 +22,8 @@ Task<Surfaces>& SurfacesBaking() {
 
 std::shared_ptr<Surfaces> BakeSurfaces() {
     Task<Surfaces> baking = std::exchange(SurfacesBaking(), {});
-    return std::make_shared<Surfaces>(baking ? std::move(baking.Get()) : Surfaces::BakeAll());
+    return std::make_shared<Surfaces>(baking ? std::move(baking.Get())
+                                             : Surfaces::BakeAll(QualitySettings::Current().SceneMipsSkipped));
 }
 
 const Surfaces& LoadedSurfaces() {
@@ -78,7 +80,11 @@ ArtRecipe MakeArtRecipe() {
 }  // namespace
 
 void StartWorldPictures() {
-    if (!SurfacesBaking()) SurfacesBaking() = RunTask(Surfaces::BakeAll);
+    if (!SurfacesBaking()) {
+        SurfacesBaking() = RunTask([levelsSkipped = QualitySettings::Current().SceneMipsSkipped.Get()] {
+            return Surfaces::BakeAll(levelsSkipped);
+        });
+    }
     if (!LandscapePainting()) LandscapePainting() = PaintLandscape();
 }
 

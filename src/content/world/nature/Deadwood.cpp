@@ -5,6 +5,7 @@
 #include "content/world/ModelKit.h"
 #include "content/world/nature/Sculpt.h"
 #include "content/world/paint/Tiling.h"
+#include "platform/render/QualitySettings.h"
 
 namespace OstrelKethra::Client::WorldArt {
 namespace {
@@ -83,7 +84,8 @@ Levels Stump() {
 void AddDeadwood(ArtLibrary& art, const Surfaces& surfaces) {
     const std::vector materials{LitMaterial("dead bark", surfaces.Bark,
                                             {.Tint = {1.1f, 1.12f, 1.12f}, .Smoothness = 0.08f, .VertexColors = true}),
-                                LitMaterial("end grain", Bake({"End grain", 256, 1, 0.008f, EndGrain}))};
+                                LitMaterial("end grain", Bake({"End grain", 256, 1, 0.008f, EndGrain},
+                                                              QualitySettings::Current().SceneMipsSkipped))};
     for (int seed = 0; const ModelBox& box : Scenery::DeadTrunks) {
         art.DeadTrunks.push_back(MakeModel(fmt::format("dead_trunk_{}", seed), FallenTrunk(box, seed), materials));
         ++seed;

@@ -24,7 +24,7 @@ void PaintPixels(std::vector<Pixel>& pixels, int size, const Painter& paint) {
 }  // namespace
 
 TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint, TextureWrap wrap,
-                        TextureCompression compression) {
+                        TextureCompression compression, bool sceneSized) {
     std::vector<Color32> bytes(size * size);
     PaintPixels(bytes, size, paint);
     return Texture::CreateForDrawing({.Name = std::move(name),
@@ -36,7 +36,8 @@ TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const 
                                       .Filter = TextureFilter::Trilinear,
                                       .Anisotropy = Anisotropy,
                                       .Compression = compression,
-                                      .SceneOnly = true},
+                                      .SceneOnly = true,
+                                      .SceneSized = sceneSized},
                                      bytes);
 }
 

@@ -13,10 +13,11 @@ namespace OstrelKethra::Client::WorldArt {
 
 using Painter = std::function<Color(Vector2 uv)>;
 
-// A square texture with mips, for the scene's materials. `paint` is called for every pixel, on several threads.
+// A square texture with mips, for the scene's materials. `paint` is called for every pixel, on several threads. One
+// painted at the side that the scene draws it (Texture::SceneSide) says so, and keeps all its levels.
 TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const Painter& paint,
                         TextureWrap wrap = TextureWrap::Repeat,
-                        TextureCompression compression = TextureCompression::None);
+                        TextureCompression compression = TextureCompression::None, bool sceneSized = false);
 
 // One tapering line of paint, as `Easel::Stroke` takes it.
 struct StrokeLine {

@@ -2,8 +2,8 @@
 
 namespace OstrelKethra::Client::WorldArt {
 
-SurfaceMaps Bake(const SurfaceRecipe& recipe) {
-    const int size = recipe.Size;
+SurfaceMaps Bake(const SurfaceRecipe& recipe, int levelsSkipped) {
+    const int size = Texture::SceneSide(recipe.Size, levelsSkipped);
     std::vector<float> heights(size * size);
     const auto height = [&](Vector2 uv, int across = 0, int up = 0) -> float& {
         return heights[((ToInt(uv.Y * size) + up) & (size - 1)) * size + ((ToInt(uv.X * size) + across) & (size - 1))];
@@ -21,10 +21,10 @@ SurfaceMaps Bake(const SurfaceRecipe& recipe) {
         return Color(packed.X, packed.Y, packed.Z);
     };
     // Kept in colour blocks, as the building surfaces are: an eighth and a quarter of the bytes.
-    maps.Albedo =
-        PaintTexture(recipe.Name, size, TextureFormat::Srgb8, albedo, TextureWrap::Repeat, TextureCompression::Opaque);
+    maps.Albedo = PaintTexture(recipe.Name, size, TextureFormat::Srgb8, albedo, TextureWrap::Repeat,
+                               TextureCompression::Opaque, true);
     maps.Normal = PaintTexture(recipe.Name + " normal", size, TextureFormat::Linear8, normal, TextureWrap::Repeat,
-                               TextureCompression::NormalMap);
+                               TextureCompression::NormalMap, true);
     return maps;
 }
 

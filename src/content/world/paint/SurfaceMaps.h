@@ -22,7 +22,9 @@ struct SurfaceRecipe {
     Color (*Texel)(Vector2 uv);  // The colour, with the height as its alpha.
 };
 
-SurfaceMaps Bake(const SurfaceRecipe& recipe);
+// At the side that the scene draws the recipe's size at, where `levelsSkipped` are left out there: a weak device's
+// scene never sends the largest levels, so they are not painted either.
+SurfaceMaps Bake(const SurfaceRecipe& recipe, int levelsSkipped);
 
 struct Finish {
     Color Tint = Color::White;

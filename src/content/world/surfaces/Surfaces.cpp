@@ -4,7 +4,7 @@
 
 namespace OstrelKethra::Client::WorldArt {
 
-Surfaces Surfaces::BakeAll() {
+Surfaces Surfaces::BakeAll(int levelsSkipped) {
     struct Row {
         SurfaceMaps Surfaces::*Maps;
         SurfaceRecipe Recipe;  // Name, size, metres, relief, texel.
@@ -26,7 +26,7 @@ Surfaces Surfaces::BakeAll() {
         {&Surfaces::Canvas, {"Canvas", 256, 0.8f, 0.004f, Texels::Canvas}},
     };
     Surfaces surfaces;
-    ParallelFor(std::size(rows), [&](int row) { surfaces.*rows[row].Maps = Bake(rows[row].Recipe); });
+    ParallelFor(std::size(rows), [&](int row) { surfaces.*rows[row].Maps = Bake(rows[row].Recipe, levelsSkipped); });
     return surfaces;
 }
 

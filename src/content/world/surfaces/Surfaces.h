@@ -13,7 +13,8 @@ struct Surfaces {
     SurfaceMaps Metal, RustySheet, Corrugated, Tread;
     SurfaceMaps Cloth, Canvas;
 
-    static Surfaces BakeAll();
+    // As many of their largest levels left out as the scene leaves out, read where the quality settings are written.
+    static Surfaces BakeAll(int levelsSkipped);
 };
 
 // Each gives a colour, with the height as its alpha.
