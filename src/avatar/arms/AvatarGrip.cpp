@@ -41,7 +41,8 @@ AvatarGrip::AvatarGrip(const Animator& skeleton, HeldArms& gear)
 // The grips, the seat searches and the other hand's capsules take their room with the body, not in a frame.
 void AvatarGrip::ReserveRoom() {
     if (!GripL.Valid() && !GripR.Valid()) return;
-    const std::size_t palmPoints = Max(GripL.Rig().PalmSkin.size(), GripR.Rig().PalmSkin.size());
+    const auto seatPoints = [](const HandRig& rig) { return rig.PalmSkin.size() + rig.RootPads.size(); };
+    const std::size_t palmPoints = Max(seatPoints(GripL.Rig()), seatPoints(GripR.Rig()));
     _support.Capsules.reserve(HandRig::Count);
     _groupCentres.reserve(PointGroups::MostGroups);
     _groupMost.reserve(PointGroups::MostGroups);

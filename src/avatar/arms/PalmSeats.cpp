@@ -22,6 +22,16 @@ bool Finished(const SeatJob& job) {
     return HandGrip::WaitsForSearches() || job.Done();
 }
 
+// The palm's skin and the pads below the knuckles, which the palm carries more than their fingers do: a seat of the
+// palm alone would press the pads into a grip. `place` takes each from the hand's space to where the seat tests it.
+template <typename Place>
+void GatherSeatSkin(const HandRig& rig, std::vector<Vector3>& points, Place place) {
+    points.clear();
+    for (const std::vector<Vector3>* skin : {&rig.PalmSkin, &rig.RootPads}) {
+        for (const Vector3 point : *skin) points.push_back(place(point));
+    }
+}
+
 }  // namespace
 
 void AvatarGrip::PlaceFrame(HandFrame& arm, Vector3 seat) const {
@@ -64,9 +74,8 @@ void AvatarGrip::StartMainSeat(const State& st) {
     // hangs unturned, so that the seat does not depend on the frame in which its search starts.
     const Quaternion frameRot = arm.Frame->Rotation();
     const Quaternion unturn = frameRot * Quaternion::AngleAxis(-arm.GripTurn, Vector3::Up) * frameRot.Inverse();
-    std::vector<Vector3>& palm = _mainJob.Inputs().Palm;
-    palm.clear();
-    for (const Vector3 point : rig.PalmSkin) palm.push_back(frame + unturn * (hand.TransformPoint(point) - frame));
+    GatherSeatSkin(rig, _mainJob.Inputs().Palm,
+                   [&](Vector3 point) { return frame + unturn * (hand.TransformPoint(point) - frame); });
 
     const HandContact::SeatQuery query{unturn * normal, unturn * shift, Press, -SeatRange, SeatRange};
     _mainJob.Start(_main, query);
@@ -201,10 +210,8 @@ void AvatarGrip::StartSupportSeat(const State& st, Vector3 target, Quaternion ro
     const Quaternion toFrame = frameRot.Inverse();
     const Vector3 frame = arm.Frame->Position();
 
-    std::vector<Vector3>& palm = _supJob.Inputs().Palm;
-    palm.clear();
-    for (const Vector3 point : rig.PalmSkin)
-        palm.push_back(target + rotation * (toFrame * (hand.TransformPoint(point) - frame)));
+    GatherSeatSkin(rig, _supJob.Inputs().Palm,
+                   [&](Vector3 point) { return target + rotation * (toFrame * (hand.TransformPoint(point) - frame)); });
     _supN = toFrame * rig.PalmNormalW();
     const Vector3 along = toFrame * rig.AlongW();
     const float wanted = rig.PalmLengthW() * AlongFor(st.Hold, true);

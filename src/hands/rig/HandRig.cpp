@@ -169,6 +169,7 @@ void HandRig::Measure(const Node& character, const PalmFrame& palm) {
         if (measured.Skin[joint].Size() >= FewestSkinPoints) Skin[joint] = {shared, &measured.Skin[joint]};
     }
     ThumbBall = {shared, &measured.ThumbBall};
+    RootPads = measured.RootPads;
     PalmSkin = measured.Palm.empty() ? FlatPalm(*Hand, palm) : ContactArea(measured.Palm, *Hand, palm);
 }
 

@@ -67,6 +67,7 @@ public:
     Vector3 Along;
     float PalmLength = 0.0f;
     std::vector<Vector3> PalmSkin;
+    std::vector<Vector3> RootPads;  // Skin below the knuckles that the palm carries, the fingers straight.
 
     HandRig() = default;
     static PerJoint<std::shared_ptr<const PatchedSkin>> NoSkin();

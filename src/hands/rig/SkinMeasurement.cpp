@@ -73,6 +73,14 @@ bool IsPalmSkin(const PalmFrame& palm, const Influence& influence, Vector3 posit
            along < 1.02f && influence.Share > 0.8f && facing > 0.2f;
 }
 
+bool IsRootPad(const PalmFrame& palm, const Influence& influence, Vector3 position, Vector3 normal) {
+    if (influence.Strongest != HandRig::HandBone || influence.Share > 0.8f || !palm.IsOnPalmSide(position))
+        return false;
+    const float along = palm.AlongShare(position);
+    return std::abs(palm.AcrossShare(position)) < 0.6f && along > 0.25f && along < 1.02f &&
+           Vector3::Dot(normal, palm.Normal) > 0.2f;
+}
+
 // Only the shaft of a segment counts: the knuckles are thicker.
 void SampleThickness(SegmentSamples& samples, const HandRig& rig, int joint, Vector3 position, float palmLength) {
     const Vector3 start = rig.A(joint);
@@ -223,6 +231,8 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
 
         if (IsPalmSkin(palm, *influence, position, normal))
             measured.Palm.push_back(rig.Hand->InverseTransformPoint(position));
+        else if (IsRootPad(palm, *influence, position, normal))
+            measured.RootPads.push_back(rig.Hand->InverseTransformPoint(position));
         if (influence->Strongest != HandRig::HandBone)
             SampleThickness(samples[influence->Strongest], rig, influence->Strongest, position, palm.Length);
     }
@@ -234,6 +244,7 @@ SkinMeasurement SkinMeasurement::MeasureSkin(const HandRig& rig, const SkinnedMe
     }
     measured.ThumbBall = Patched(rig, thumbBall);
     if (measured.Palm.size() > MostRawPalmPoints) measured.Palm = ThinPalm(rig, measured.Palm);
+    measured.RootPads = ThinPalm(rig, measured.RootPads);
     if (measured.Palm.size() < FewestPalmPoints) measured.Palm.clear();
     return measured;
 }

@@ -22,6 +22,9 @@ struct SkinMeasurement {
     PerJoint<PatchedSkin> Skin;  // Every vertex that each segment's bone moves most.
     PatchedSkin ThumbBall;       // Every vertex that the hand moves most and the thumb moves too.
     std::vector<Vector3> Palm;   // In the hand's space; empty when there are too few.
+    // The palm side's skin below the knuckles that the hand moves most and a finger nearly as much, in the hand's
+    // space with the fingers straight.
+    std::vector<Vector3> RootPads;
 
     // Measured once for each mesh and side, and kept as long as a hand holds it. Empty for a character without a skin.
     static std::shared_ptr<const SkinMeasurement> Of(const HandRig& rig, const Node& character);

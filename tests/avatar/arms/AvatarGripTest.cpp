@@ -52,6 +52,19 @@ protected:
         }
     }
 
+    // Both hands on `item` as they rest once every seat is measured and every answer solved; the fingers land on each
+    // answer at once. Left false where a hand is not on the item.
+    std::pair<GripMetrics::Result, GripMetrics::Result> RestingHands(ItemId item) {
+        HandGrip::Async = false;
+        const float blend = std::exchange(HandGrip::BlendTime, 0.0f);
+        Hold(item);
+        for (int i = 0; i < 120; ++i) Frame();
+        HandGrip::BlendTime = blend;
+        const bool left = stage.Arms.HeldSpec.LeftMain;
+        return {GripMetrics::Measure(&grip->Rig(left), &grip->MainTarget()),
+                GripMetrics::Measure(&grip->Rig(!left), &grip->SupportTarget())};
+    }
+
     HoldStage stage;
     std::unique_ptr<AvatarGrip> grip;
 };
@@ -270,6 +283,16 @@ TEST_F(AvatarGripTest, AHandgunsSecondPalmMeetsTheFirstHandOrTheGrip) {
         for (int i = 0; i < 3; ++i) Frame();
         EXPECT_GT(grip->SupportSeat, -0.0215f) << NameOf(item);
         EXPECT_LT(grip->SupportSeat, 0.0215f) << NameOf(item);
+    }
+}
+
+// The skin below the knuckles moves with the palm more than with its finger: a seat of the palm alone let it sink
+// 4.9-5.8 mm into the first hand or the grip.
+TEST_F(AvatarGripTest, AHandgunsSecondHandRestsOnTheGripWithThePadsBelowItsKnucklesToo) {
+    for (const ItemId item : {ItemId::PipeShotgun, ItemId::HeavyPistol}) {
+        const GripMetrics::Result support = RestingHands(item).second;
+        ASSERT_TRUE(support.Valid) << NameOf(item);
+        EXPECT_LT(support.Pen, 0.0025f) << NameOf(item) << " " << support.ToString();
     }
 }
 
