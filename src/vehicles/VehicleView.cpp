@@ -1,5 +1,7 @@
 #include "vehicles/VehicleView.h"
 
+#include <algorithm>
+
 #include "effects/WeaponFx.h"
 #include "net/client/GameClient.h"
 #include "settings/Convert.h"
@@ -34,6 +36,7 @@ VehicleView::VehicleView(const GameClient& client, Node* parent, const ArtLibrar
       _prewarm(!WeaponFx::NoPrewarm()),
       _dust(client, parent, _art) {
     VehicleModels::MakeSharedMeshes();  // While the world is built, not in a frame of play.
+    _spares.reserve(MostSpares);
     for (const auto& [id, vehicle] : client.Vehicles) Add(vehicle);
     _subscriptions.push_back(client.VehicleAdded.Subscribe([this](const ClientVehiclePtr& vehicle) { Add(vehicle); }));
     _subscriptions.push_back(client.VehicleRemoved.Subscribe([this](int id) { Remove(id); }));
@@ -48,18 +51,46 @@ std::unique_ptr<VehicleRig> VehicleView::BuildRig(VehicleKind kind) const {
 }
 
 void VehicleView::Add(const ClientVehiclePtr& vehicle) {
-    Vis& vis = _vis[vehicle->Id] = {vehicle, BuildRig(vehicle->Kind)};
+    if (Visuals::node_type replaced = _vis.extract(vehicle->Id)) Spare(std::move(replaced));
+    Vis* spare = TakeSpare(vehicle);
+    Vis& vis = spare ? *spare : _vis[vehicle->Id] = {vehicle, vehicle->Kind, BuildRig(vehicle->Kind)};
     PlaceAt(*vis.Rig->Root, vehicle->State);
     if (_prewarm) vis.Crash.Rehearse();
 }
 
+VehicleView::Vis* VehicleView::TakeSpare(const ClientVehiclePtr& vehicle) {
+    const auto fitting = std::ranges::find_if(
+        _spares, [kind = vehicle->Kind](const Visuals::node_type& spare) { return spare.mapped().Kind == kind; });
+    if (fitting == _spares.end()) return nullptr;
+    Visuals::node_type entry = std::move(*fitting);
+    _spares.erase(fitting);
+    entry.key() = vehicle->Id;
+    Vis& vis = entry.mapped();
+    vis.Vehicle = vehicle;
+    vis.Crash = {};
+    vis.SmokeDebt = {};
+    return &_vis.insert(std::move(entry)).position->second;
+}
+
+// The record goes back to the client, so that it can serve the next vehicle too.
+void VehicleView::Spare(Visuals::node_type entry) {
+    Vis& vis = entry.mapped();
+    vis.Vehicle = nullptr;
+    if (_spares.size() == MostSpares) return;
+    vis.Rig->Root->SetActive(false);
+    for (const Handle<Node>& sitter : vis.Sitters) {
+        if (sitter) sitter->SetActive(false);
+    }
+    _spares.push_back(std::move(entry));
+}
+
 void VehicleView::Remove(int vehicleId) {
-    const auto found = _vis.find(vehicleId);
-    if (found == _vis.end()) return;
-    const Vis& vis = found->second;
+    Visuals::node_type gone = _vis.extract(vehicleId);
+    if (!gone) return;
+    const Vis& vis = gone.mapped();
     const bool wrecked = !_client.FindVehicle(vehicleId) && vis.Vehicle->Hp < WreckedHealth * vis.Vehicle->Def().MaxHp;
     if (wrecked) _dust.WreckSmoke(vis.Rig->Root->Position());
-    _vis.erase(found);
+    Spare(std::move(gone));
 }
 
 void VehicleView::ShowSitters(Vis& vis) const {

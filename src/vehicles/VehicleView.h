@@ -62,16 +62,25 @@ public:
     static inline float ScriptDistance = -1;  // Counts when above 0.
 
 private:
+    // Models of vehicles gone, kept hidden for the next of their kind: a vehicle that arrives then builds nothing.
+    static constexpr std::size_t MostSpares = 6;
+
     struct Vis {
-        ClientVehiclePtr Vehicle;
+        ClientVehiclePtr Vehicle;  // None while spare.
+        VehicleKind Kind = VehicleKind::Buggy;
         std::unique_ptr<VehicleRig> Rig;
         std::array<Handle<Node>, 4> Sitters{};
         CrashPose Crash{};
         PuffDebt SmokeDebt{};
     };
 
+    using Visuals = std::map<int, Vis>;
+
     std::unique_ptr<VehicleRig> BuildRig(VehicleKind kind) const;
     void Add(const ClientVehiclePtr& vehicle);
+    // A spare of the vehicle's kind made its; null when there is none.
+    Vis* TakeSpare(const ClientVehiclePtr& vehicle);
+    void Spare(Visuals::node_type entry);
     void Remove(int vehicleId);
     void Show(Vis& vis, float dt, Vector3 eye);
     void ShowSitters(Vis& vis) const;
@@ -84,7 +93,8 @@ private:
     const bool _prewarm;
     VehicleDust _dust;
     VehicleCamera _camera;
-    std::map<int, Vis> _vis;
+    Visuals _vis;
+    std::vector<Visuals::node_type> _spares;
     int _framesInWorld = 0;  // Counted only until the crash is rehearsed.
     Subscriptions _subscriptions;
 };

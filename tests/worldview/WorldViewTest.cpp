@@ -64,9 +64,12 @@ TEST_F(WorldViewTest, BodiesComeHideAndGoWithTheirPlayers) {
     View->Render(FrameSeconds, ItemId::None, 0, false);
     EXPECT_EQ(CountActive("Player"), 0);
 
+    // The body is kept hidden for the next player to join, and is no longer the one gone's.
+    View->HiddenPlayers.clear();
     Server.Say(ToClient::PlayerLeave{OtherId});
     Run(FrameSeconds);
-    EXPECT_EQ(View->GetNode()->Find("Player"), nullptr);
+    EXPECT_EQ(CountActive("Player"), 0);
+    EXPECT_EQ(View->AvatarOf(OtherId), nullptr);
 }
 
 // A rider is drawn in the seat of a vehicle in sight, and not at all while the vehicle is out of sight.

@@ -1,5 +1,7 @@
 #include "worldview/bodies/PlayerBodies.h"
 
+#include <algorithm>
+
 #include "avatar/driver/CharacterLibrary.h"
 #include "creatures/guards/GuardView.h"
 #include "firstperson/swing/SwingSequence.h"
@@ -24,6 +26,10 @@ const CharacterLibrary* UsableLibrary() {
     return library && library->Valid() ? library : nullptr;
 }
 
+const CharacterEntry* LookOf(const CharacterLibrary& library, int playerId, bool bot) {
+    return bot ? library.ForBot(playerId) : library.ForPlayer(playerId);
+}
+
 bool Shown(const RemoteBody& body) {
     return body.Root->ActiveSelf();
 }
@@ -32,8 +38,9 @@ bool Shown(const RemoteBody& body) {
 
 PlayerBodies::PlayerBodies(const ViewContext& context, VehicleView& vehicles, const GuardView& guards)
     : _context(context), _vehicles(vehicles) {
+    _spares.reserve(MostSpares);
     _playerGone = context.Game.PlayerGone.Subscribe([this](const RemotePlayer& player) {
-        _bodies.erase(player.Id);
+        if (Bodies::node_type gone = _bodies.extract(player.Id)) Spare(std::move(gone));
         SwingSequence::Forget(player.Id);
     });
     // Bodies of a world that is gone build no more models.
@@ -91,18 +98,51 @@ RemoteBody& PlayerBodies::BodyFor(int playerId, bool bot) {
     const int look = CharacterLibrary::LookVersion;
     if (RemoteBody* body = Find(playerId); body && body->Bot == bot && body->LookVersion == look) return *body;
     _bodies.erase(playerId);
+    if (RemoteBody* spare = TakeSpare(playerId, bot)) return *spare;
     RemoteBody& body = _bodies[playerId];
+    Build(body, playerId, bot);
+    return body;
+}
+
+void PlayerBodies::Build(RemoteBody& body, int playerId, bool bot) {
     body.Root = Node::Create("Player", _context.Root);
     body.Bot = bot;
-    body.LookVersion = look;
+    body.LookVersion = CharacterLibrary::LookVersion;
     if (const CharacterLibrary* library = UsableLibrary()) {
-        const CharacterEntry* entry = bot ? library->ForBot(playerId) : library->ForPlayer(playerId);
-        if (entry) body.Avatar = PlayerAvatar::Create(*entry, library->Controller, body.Root, playerId);
+        body.Look = LookOf(*library, playerId, bot);
+        if (body.Look) body.Avatar = PlayerAvatar::Create(*body.Look, library->Controller, body.Root, playerId);
         // A bot in a non-player character's body keeps its own face.
-        if (body.Avatar && body.Avatar->Gear()) body.Avatar->Gear()->FaceMaskAllowed = !(bot && entry->Npc);
+        if (body.Avatar && body.Avatar->Gear()) body.Avatar->Gear()->FaceMaskAllowed = !(bot && body.Look->Npc);
     }
     if (!body.Avatar) body.Figure.emplace(_context, body.Root);
-    return body;
+}
+
+RemoteBody* PlayerBodies::TakeSpare(int playerId, bool bot) {
+    const CharacterLibrary* library = UsableLibrary();
+    if (!library) return nullptr;
+    const CharacterEntry* look = LookOf(*library, playerId, bot);
+    const auto fitting = std::ranges::find_if(_spares, [look, bot](const Bodies::node_type& spare) {
+        const RemoteBody& body = spare.mapped();
+        return body.Look == look && body.Bot == bot && body.LookVersion == CharacterLibrary::LookVersion;
+    });
+    if (fitting == _spares.end()) return nullptr;
+    Bodies::node_type entry = std::move(*fitting);
+    _spares.erase(fitting);
+    entry.key() = playerId;
+    RemoteBody& body = entry.mapped();
+    body.Avatar->TakeOver(playerId);
+    // Dressed as the player gone was: the new player's gear goes on with the first drive.
+    if (AvatarEquipment* gear = body.Avatar->Gear()) gear->Version = -1;
+    return &_bodies.insert(std::move(entry)).position->second;
+}
+
+// Only an avatar is worth keeping; a stand-in figure is cheap to make again.
+void PlayerBodies::Spare(Bodies::node_type entry) {
+    RemoteBody& body = entry.mapped();
+    if (!body.Avatar || !body.Look || _spares.size() == MostSpares) return;
+    Hide(body);
+    body.Avatar->SetWorld(nullptr);
+    _spares.push_back(std::move(entry));
 }
 
 // An avatar may linger in the scene until the end of the frame, but the collision world it stood on is the client's.

@@ -28,12 +28,17 @@ struct RemoteBody {
     std::optional<Vector3> LastPos;  // None while it is hidden or seated.
     // With a usable character library the avatar takes the figure's place; it was built for that look version.
     Handle<PlayerAvatar> Avatar;
+    const CharacterEntry* Look = nullptr;  // The avatar's.
     int LookVersion = -1;
     std::optional<StandInFigure> Figure;
 };
 
 class PlayerBodies {
 public:
+    // Bodies of players gone that are kept hidden for the next of the same look: a player that arrives then builds
+    // nothing.
+    static constexpr std::size_t MostSpares = 8;
+
     struct Frame {
         bool ThirdPerson = false;
         ItemId OwnHeld = ItemId::None;
@@ -60,7 +65,13 @@ public:
 
 private:
     void UpdatePlayer(const RemotePlayer& player, const Frame& frame, float dt);
+    using Bodies = std::map<int, RemoteBody>;
+
     RemoteBody& BodyFor(int playerId, bool bot);
+    void Build(RemoteBody& body, int playerId, bool bot);
+    // A spare of the look that the player would be built with, set up again for the player; null when there is none.
+    RemoteBody* TakeSpare(int playerId, bool bot);
+    void Spare(Bodies::node_type entry);
     static void Hide(RemoteBody& body);
     void Drive(RemoteBody& body, const RemotePlayer& player, float dt) const;
     void DriveSeated(RemoteBody& body, const RemotePlayer& player, const OccupiedSeat& seat, float dt) const;
@@ -68,7 +79,8 @@ private:
 
     const ViewContext& _context;
     VehicleView& _vehicles;
-    std::map<int, RemoteBody> _bodies;
+    Bodies _bodies;
+    std::vector<Bodies::node_type> _spares;
     AvatarQuota _newBodies;
     std::vector<Passer> _passers;
     RemotePlayer _selfProxy;

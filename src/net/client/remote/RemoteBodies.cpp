@@ -59,8 +59,19 @@ RemotePlayerPtr NewGuardRecord() {
     return record;
 }
 
+// A kept record made a new player's, with the room that its name and samples took.
+void Refit(RemotePlayer& record, int playerId) {
+    std::string name = std::move(record.Name);
+    std::vector<Sample> samples = std::move(record.Samples);
+    name.clear();
+    samples.clear();
+    record = RemotePlayer{.Id = playerId};
+    record.Name = std::move(name);
+    record.Samples = std::move(samples);
+}
+
 // A kept record made the new guard's, with the name that every guard shares and the room that its samples took.
-void Refit(RemotePlayer& record, int guardId) {
+void RefitAsGuard(RemotePlayer& record, int guardId) {
     std::string name = std::move(record.Name);
     std::vector<Sample> samples = std::move(record.Samples);
     samples.clear();
@@ -103,7 +114,13 @@ void RemoteBodies::ReadPlayerJoin(const ToClient::PlayerJoin& join) {
 }
 
 void RemoteBodies::RemovePlayer(int id) {
-    if (const auto gone = Players.extract(id)) PlayerGone.Raise(*gone.mapped());
+    PlayerTable::node_type gone = Players.extract(id);
+    if (!gone) return;
+    PlayerGone.Raise(*gone.mapped());
+    // One that a view still holds is left to it.
+    if (gone.mapped().use_count() == 1 && _keptPlayerEntries.size() < KeptPlayerEntries) {
+        _keptPlayerEntries.push_back(std::move(gone));
+    }
 }
 
 void RemoteBodies::ReadGear(const ToClient::Gear& gear) {
@@ -201,9 +218,20 @@ void RemoteBodies::ResetGuards() {
 
 RemotePlayer& RemoteBodies::GetPlayer(int id) {
     ClientLimits::RequireRoom(Players, id, ClientLimits::Players, "players");
-    RemotePlayerPtr& player = Players[id];
+    const auto found = Players.find(id);
+    RemotePlayerPtr& player = found != Players.end() ? found->second : NewPlayerEntry(id);
     if (!player) player = std::make_shared<RemotePlayer>(RemotePlayer{.Id = id});
     return *player;
+}
+
+// The entry and record of a player gone where one is kept, or a new entry without a record.
+RemotePlayerPtr& RemoteBodies::NewPlayerEntry(int id) {
+    if (_keptPlayerEntries.empty()) return Players[id];
+    PlayerTable::node_type entry = std::move(_keptPlayerEntries.back());
+    _keptPlayerEntries.pop_back();
+    entry.key() = id;
+    Refit(*entry.mapped(), id);
+    return Players.insert(std::move(entry)).position->second;
 }
 
 RemoteGuard& RemoteBodies::GetGuard(int id) {
@@ -220,7 +248,7 @@ RemotePlayerPtr RemoteBodies::TakeGuardRecord(int id) {
     if (_keptGuardRecords.empty()) _keptGuardRecords.push_back(NewGuardRecord());
     RemotePlayerPtr record = std::move(_keptGuardRecords.back());
     _keptGuardRecords.pop_back();
-    Refit(*record, id);
+    RefitAsGuard(*record, id);
     return record;
 }
 

@@ -17,11 +17,14 @@ class Session;
 
 class RemoteBodies {
 public:
+    using PlayerTable = std::map<int, RemotePlayerPtr>;
     using GuardTable = std::map<int, RemoteGuard, std::less<int>, PoolAllocator<std::pair<const int, RemoteGuard>>>;
 
     // Records made with each world for guards that come into range later: beyond these, a guard takes the record of one
     // that has gone out of range, or has one made in the frame it arrives in.
     static constexpr int GuardsAhead = 32;
+    // Entries of players gone, with their records, kept for players that join later.
+    static constexpr std::size_t KeptPlayerEntries = 8;
 
     // Null when unknown.
     const RemotePlayer* FindPlayer(int id) const;
@@ -34,14 +37,14 @@ public:
     double PlayerViewTime() const;
     double GuardViewTime() const;
 
-    std::map<int, RemotePlayerPtr> Players;  // The own player may be among them, and is never visible.
+    PlayerTable Players;  // The own player may be among them, and is never visible.
     GuardTable Guards;
     std::map<int, RemoteTurret> Turrets;  // By structure id.
 
     Event<const RemotePlayer&> PlayerGone;
 
 protected:
-    explicit RemoteBodies(const Session& session) : _session(session) {}
+    explicit RemoteBodies(const Session& session) : _session(session) { _keptPlayerEntries.reserve(KeptPlayerEntries); }
 
     void ReadPlayerJoin(const ToClient::PlayerJoin& join);
     void RemovePlayer(int id);
@@ -57,6 +60,7 @@ protected:
 
 private:
     RemotePlayer& GetPlayer(int id);
+    RemotePlayerPtr& NewPlayerEntry(int id);
     RemoteGuard& GetGuard(int id);
     RemotePlayerPtr TakeGuardRecord(int id);
     void KeepGuardRecord(RemotePlayerPtr record);
@@ -64,8 +68,9 @@ private:
 
     const Session& _session;
     ViewClock _playerClock, _guardClock;
-    double _snapClock = -static_cast<double>(Infinity);  // The last snapshot's stamp.
-    std::vector<RemotePlayerPtr> _keptGuardRecords;      // Held by nothing else.
+    double _snapClock = -static_cast<double>(Infinity);      // The last snapshot's stamp.
+    std::vector<RemotePlayerPtr> _keptGuardRecords;          // Held by nothing else.
+    std::vector<PlayerTable::node_type> _keptPlayerEntries;  // Their records held by nothing else.
 };
 
 }  // namespace OstrelKethra::Shared

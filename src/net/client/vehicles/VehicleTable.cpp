@@ -37,16 +37,8 @@ void VehicleTable::ResetVehicles() {
 
 void VehicleTable::ReadVehicleAdd(const ToClient::VehicleAdd& message) {
     ClientLimits::RequireRoom(Vehicles, message.Id, ClientLimits::Vehicles, "vehicles");
-    const double now = _session.Clock;
-    const auto vehicle = std::make_shared<ClientVehicle>(ClientVehicle{.Id = message.Id,
-                                                                       .Kind = message.Kind,
-                                                                       .Owner = message.Owner,
-                                                                       .Hp = message.Hp,
-                                                                       .State = message.State,
-                                                                       .Visible = true,
-                                                                       .LastSeen = now});
-    vehicle->Seats.resize(vehicle->Def().Seats.size());
-    SampleTrack::Append(vehicle->Samples, {now, message.State, 0});
+    Table::node_type entry = NewEntry(message);
+    const ClientVehiclePtr& vehicle = entry.mapped();
 
     if (_world.World) {
         vehicle->Solid = VehicleSolids::MakeSolid(message.Kind, message.Id, message.State);
@@ -54,19 +46,59 @@ void VehicleTable::ReadVehicleAdd(const ToClient::VehicleAdd& message) {
         ClientLimits::RequireFits(_world.World->FullestWith(solids, SolidKind::Vehicle),
                                   ClientLimits::VehiclesInOneCell, "vehicles in one place");
     }
-    if (const ClientVehicle* replaced = FindVehicle(message.Id)) DropSolid(*replaced);
+    if (Table::node_type replaced = Vehicles.extract(message.Id)) {
+        DropSolid(*replaced.mapped());
+        Keep(std::move(replaced));
+    }
     if (vehicle->Solid) _world.World->Add(vehicle->Solid);
-    Vehicles[message.Id] = vehicle;
-    VehicleAdded.Raise(vehicle);
+    VehicleAdded.Raise(Vehicles.insert(std::move(entry)).position->second);
+}
+
+VehicleTable::Table::node_type VehicleTable::NewEntry(const ToClient::VehicleAdd& message) {
+    Table::node_type entry;
+    if (_keptEntries.empty()) {
+        entry = Table{{message.Id, std::make_shared<ClientVehicle>()}}.extract(message.Id);
+    } else {
+        entry = std::move(_keptEntries.back());
+        _keptEntries.pop_back();
+        entry.key() = message.Id;
+    }
+    // The room that the seats, samples and repair list took stays with the record.
+    ClientVehicle& vehicle = *entry.mapped();
+    std::vector<int> seats = std::move(vehicle.Seats);
+    std::vector<ClientVehicle::Sample> samples = std::move(vehicle.Samples);
+    std::vector<int> brought = std::move(vehicle.Brought);
+    const double now = _session.Clock;
+    vehicle = ClientVehicle{.Id = message.Id,
+                            .Kind = message.Kind,
+                            .Owner = message.Owner,
+                            .Hp = message.Hp,
+                            .State = message.State,
+                            .Visible = true,
+                            .LastSeen = now};
+    seats.assign(vehicle.Def().Seats.size(), 0);
+    samples.clear();
+    brought.clear();
+    vehicle.Seats = std::move(seats);
+    vehicle.Samples = std::move(samples);
+    vehicle.Brought = std::move(brought);
+    SampleTrack::Append(vehicle.Samples, {now, message.State, 0});
+    return entry;
+}
+
+// One that a view still holds is left to it.
+void VehicleTable::Keep(Table::node_type entry) {
+    if (entry.mapped().use_count() == 1 && _keptEntries.size() < KeptEntries) _keptEntries.push_back(std::move(entry));
 }
 
 void VehicleTable::RemoveVehicle(int id) {
-    const auto removed = Vehicles.extract(id);
+    Table::node_type removed = Vehicles.extract(id);
     if (!removed) return;
     DropSolid(*removed.mapped());
     if (id == MyVehicleId) Unseat();
     _status.ForgetContainer(Protocol::VehicleContainer(id));
     VehicleRemoved.Raise(id);
+    Keep(std::move(removed));
 }
 
 void VehicleTable::ReadVehicleEntries(const ToClient::VehicleSnapshot& snapshot) {

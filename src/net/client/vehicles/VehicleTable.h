@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "base/Event.h"
 #include "net/client/Crowding.h"
@@ -24,7 +25,12 @@ public:
     bool InVehicle() const { return MyVehicleId != 0; }
     bool Driving() const { return InVehicle() && MySeat == 0; }
 
-    std::map<int, ClientVehiclePtr> Vehicles;
+    using Table = std::map<int, ClientVehiclePtr>;
+
+    // Entries of vehicles gone, with their records, kept for vehicles that come later.
+    static constexpr std::size_t KeptEntries = 8;
+
+    Table Vehicles;
     int MyVehicleId = 0;
     int MySeat = -1;
 
@@ -35,7 +41,9 @@ public:
 
 protected:
     VehicleTable(const Session& session, OwnStatus& status, const ClientWorld& world)
-        : _session(session), _status(status), _world(world) {}
+        : _session(session), _status(status), _world(world) {
+        _keptEntries.reserve(KeptEntries);
+    }
 
     void ResetVehicles();
     void ReadVehicleAdd(const ToClient::VehicleAdd& message);
@@ -55,12 +63,16 @@ private:
     void RequireRoomFor(const ToClient::VehicleSnapshot& snapshot);
     bool ShowFromSamples(ClientVehicle& vehicle) const;
     void DropSolid(const ClientVehicle& vehicle) const;
+    // A kept entry with its record made the new vehicle's, or a new one.
+    Table::node_type NewEntry(const ToClient::VehicleAdd& message);
+    void Keep(Table::node_type entry);
 
     const Session& _session;
     OwnStatus& _status;
     const ClientWorld& _world;
     std::map<int, Shoved> _shoves;
     Crowding _crowding;
+    std::vector<Table::node_type> _keptEntries;  // Their records held by nothing else.
 };
 
 }  // namespace OstrelKethra::Shared
