@@ -22,14 +22,14 @@ bool Finished(const SeatJob& job) {
     return HandGrip::WaitsForSearches() || job.Done();
 }
 
-// The palm's skin and the pads below the knuckles, which the palm carries more than their fingers do: a seat of the
-// palm alone would press the pads into a grip. `place` takes each from the hand's space to where the seat tests it.
+// The palm's skin, and with `pads` the pads below the knuckles, which the palm carries more than their fingers do.
+// `place` takes each from the hand's space to where the seat tests it.
 template <typename Place>
-void GatherSeatSkin(const HandRig& rig, std::vector<Vector3>& points, Place place) {
+void GatherSeatSkin(const HandRig& rig, bool pads, std::vector<Vector3>& points, Place place) {
     points.clear();
-    for (const std::vector<Vector3>* skin : {&rig.PalmSkin, &rig.RootPads}) {
-        for (const Vector3 point : *skin) points.push_back(place(point));
-    }
+    for (const Vector3 point : rig.PalmSkin) points.push_back(place(point));
+    if (!pads) return;
+    for (const Vector3 point : rig.RootPads) points.push_back(place(point));
 }
 
 }  // namespace
@@ -74,7 +74,9 @@ void AvatarGrip::StartMainSeat(const State& st) {
     // hangs unturned, so that the seat does not depend on the frame in which its search starts.
     const Quaternion frameRot = arm.Frame->Rotation();
     const Quaternion unturn = frameRot * Quaternion::AngleAxis(-arm.GripTurn, Vector3::Up) * frameRot.Inverse();
-    GatherSeatSkin(rig, _mainJob.Inputs().Palm,
+    // The first hand's knuckles close round its grip and carry the pads into it, wherever the palm is seated, so the
+    // palm is seated by its own skin alone.
+    GatherSeatSkin(rig, false, _mainJob.Inputs().Palm,
                    [&](Vector3 point) { return frame + unturn * (hand.TransformPoint(point) - frame); });
 
     const HandContact::SeatQuery query{unturn * normal, unturn * shift, Press, -SeatRange, SeatRange};
@@ -210,7 +212,9 @@ void AvatarGrip::StartSupportSeat(const State& st, Vector3 target, Quaternion ro
     const Quaternion toFrame = frameRot.Inverse();
     const Vector3 frame = arm.Frame->Position();
 
-    GatherSeatSkin(rig, _supJob.Inputs().Palm,
+    // A second hand cups the first, or lays its palm on a fore-end: seated by its palm alone, the pads below its
+    // knuckles would sink into what it holds.
+    GatherSeatSkin(rig, true, _supJob.Inputs().Palm,
                    [&](Vector3 point) { return target + rotation * (toFrame * (hand.TransformPoint(point) - frame)); });
     _supN = toFrame * rig.PalmNormalW();
     const Vector3 along = toFrame * rig.AlongW();
