@@ -36,7 +36,9 @@ public:
     static inline bool ArmsClear = true;  // The least-roll search also keeps the arm out of the trunk.
     static inline bool MinRoll = true;    // Off: a plain two-bone reach with the caller's pole.
     static inline bool ShrugOn = true;
-    // The frame time of the smoothing here, set by the pose pass on its own thread. Ten seconds or more snaps it.
+    // The frame time of the smoothing here, set by the pose pass on its own thread. A frame this long snaps it: the
+    // smoothing reaches its target at once and the hand may turn by any amount.
+    static constexpr float SnappingDt = 10.0f;
     static inline thread_local float Dt = 1.0f / 60.0f;
 
     static constexpr float MaxRoll = 80.0f;    // Of the wrist.

@@ -13,8 +13,7 @@ constexpr float TurnStep = 15.0f;  // Degrees between candidate turns of the han
 constexpr int MostTurns = 6;       // Each way.
 constexpr float ReachShare = 0.995f;
 constexpr float LargestJump = 60.0f;  // Degrees of hand turn between two frames, unless the frame snaps.
-constexpr float SnappingDt = 0.5f;
-constexpr float SettlingDt = 10.0f;  // What an arm's first reach smooths with: it lands where the search puts it.
+constexpr float JumpingDt = 0.5f;     // A frame at least this long lets the hand turn by more than the jump.
 constexpr float WideSwivel = 90.0f;
 constexpr float TrunkPenalty = 3000.0f;  // Per metre in the trunk.
 constexpr float SwivelCost = 0.12f;
@@ -112,7 +111,8 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     const ArmTrial trial(chain, HingeLower);
     const Vector3 shoulder = trial.Shoulder();
     const Quaternion fromFrame = Rot.Inverse();
-    const float dt = std::exchange(Unplaced, false) ? SettlingDt : Dt;
+    // An arm's first reach lands where the search puts it.
+    const float dt = std::exchange(Unplaced, false) ? SnappingDt : Dt;
     const int turns = TurnCount(gripFree);
     const float step = turns > 0 ? gripFree / static_cast<float>(turns) : 0.0f;
 
@@ -125,7 +125,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
         const Vector3 wrist = pos - hand * Offset;
         if (candidate > 0) {
             if (Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
-            if (dt < SnappingDt && std::abs(turn - GripTurn) > LargestJump) continue;
+            if (dt < JumpingDt && std::abs(turn - GripTurn) > LargestJump) continue;
         }
         // No score is below 0, so a turn whose own costs already reach the lowest total cannot win: spare its search.
         const float turnCost = TurnCost * std::abs(turn);

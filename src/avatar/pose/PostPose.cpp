@@ -9,7 +9,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float SettleFrameTime = 10.0f;  // What the arm chains' smoothing takes on a pass with dt 0.
 // A wounded body's free left hand on its belly: left of, above and in front of the hips, for a 1.8 m body.
 constexpr Vector3 BellyFromHips{-0.1f, 0.14f, 0.1f};
 constexpr Vector3 BellyAxis{0.3f, 1.0f, 0.0f};
@@ -82,7 +81,7 @@ void PlayerAvatar::BodyPass(float dt) {
     const bool near = _throttle.Near;
     _pass = {down, seated, swimming, near || Posing || Hold() != HoldClass::Unarmed};
     const Vector3 right = GetNode()->Right();
-    HandFrame::Dt = dt > 0.0f ? dt : SettleFrameTime;
+    HandFrame::Dt = dt > 0.0f ? dt : HandFrame::SnappingDt;
 
     _spine.CaptureSpine();
     _swimPose.SmoothSwimSteps(dt);
