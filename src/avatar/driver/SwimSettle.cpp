@@ -10,8 +10,8 @@ namespace {
 // Tipping from treading upright to the stroke's incline takes the best part of a second; the hips rise with it.
 constexpr float TipSpeed = 60.0f;  // Degrees a second.
 constexpr float LiftSpeed = 1.2f;  // Metres a second: ahead of the tipping and the bob together.
-// The most of either in one frame: a trunk tipped this far moves the hips about as far as the lift's step, and the
-// two stay within what the body may move in a frame with room for the clip's own motion.
+// The most of either in one frame, what the pace gives a frame of 1/24 s and of 1/40 s: a trunk tipped this far
+// moves the hips about as far as the lift's step.
 constexpr float LongestTip = 2.5f;    // Degrees.
 constexpr float LongestLift = 0.03f;  // Metres.
 // A pass further back than this held a body that has been posed without the swim line since.

@@ -1,6 +1,7 @@
 // How a swimmer's body settles into the swim line. The trunk tips toward its incline and the hips rise to hold the
-// shoulders at the water at a pace in degrees and metres a second, so that the swim starts alike at any frame rate, and
-// no one frame moves them further than a steady frame rate would: a long frame under load does not pop the body.
+// shoulders at the water at a pace in degrees and metres a second, alike at any frame rate down to about 40 frames a
+// second. A longer frame moves them only as far as a frame of that length would, and they catch up over the frames
+// after it: a hitch under load does not pop the body, and at a low frame rate the swim takes longer to start.
 #pragma once
 
 #include "base/Math.h"
