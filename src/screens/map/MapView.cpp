@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <utility>
-#include <vector>
 
 #include "app/GameRoot.h"
 #include "base/Log.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
 #include "platform/system/Screen.h"
+#include "screens/map/MapPicture.h"
 #include "settings/Settings.h"
 #include "shared/social/MapMarks.h"
 #include "shared/world/map/MapBake.h"
@@ -38,32 +38,6 @@ Vector2 InterfacePoint(Vector2 touch) {
     return {touch.X, static_cast<float>(Screen::Height()) - touch.Y};
 }
 
-// The bytes go as they are read, so that the picture is held once while its blocks are made.
-std::vector<Color32> AsPixels(std::vector<std::uint8_t> bytes) {
-    std::vector<Color32> pixels(bytes.size() / 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]};
-    }
-    return pixels;
-}
-
-// Made and compressed on a worker, so that the main thread only hands the blocks to the GPU.
-TexturePtr MapTexture(std::vector<std::uint8_t> bytes, int size) {
-    std::vector<Color32> pixels = AsPixels(std::move(bytes));
-    const TextureCompression compression = Texture::ColourCompression(pixels);
-    TexturePtr texture = Texture::CreateForDrawing({.Name = "IslandMap",
-                                                    .Width = size,
-                                                    .Height = size,
-                                                    .Mips = true,
-                                                    .Wrap = TextureWrap::Clamp,
-                                                    .Filter = TextureFilter::Trilinear,
-                                                    .Anisotropy = 2,
-                                                    .Compression = compression},
-                                                   std::move(pixels));
-    texture->FinishCompressing();
-    return texture;
-}
-
 }  // namespace
 
 // The bake reads the client's heights and the world view's ground cover, so it may not outlive them.
@@ -87,11 +61,8 @@ void MapView::PrepareMap() {
     _mapFor = client;
     _mapBakeSize = Settings::IsMobile() ? PhoneMapSize : DesktopMapSize;
     _mapBakeStart = std::chrono::steady_clock::now();
-    const HeightField& field = *client->Field;
-    const std::span<const MonumentLayout> monuments = client->Monuments;
-    _mapBake = Task<TexturePtr>([&field, layers = MapBake::Layers::Of(*cover), monuments, size = _mapBakeSize] {
-        return MapTexture(MapBake::Render(field, layers, monuments, size), size);
-    });
+    _mapBake = Task<TexturePtr>([source = MapSource{*client->Field, MapBake::Layers::Of(*cover), client->Monuments,
+                                                    _mapBakeSize}] { return MapPicture::Make(source); });
 
     _state.MapOpen = false;
     _mapZoom = 1.0f;

@@ -1,0 +1,130 @@
+#include "screens/map/MapPicture.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "base/Fnv.h"
+#include "platform/render/Texture.h"
+#include "shared/world/ruins/Ruin.h"
+#include "shared/world/terrain/HeightField.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+// FNV-1a over whole words: a float's bits or a count.
+class Digest {
+public:
+    void Add(std::uint32_t word) { _value = (_value ^ word) * 0x100000001B3u; }
+    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+    void Add(std::span<const float> values) {
+        Add(static_cast<std::uint32_t>(values.size()));
+        for (const float value : values) Add(value);
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 0xCBF29CE484222325u;
+};
+
+// Everything the bake reads.
+std::uint64_t DigestOf(const MapSource& source) {
+    Digest digest;
+    digest.Add(static_cast<std::uint32_t>(source.Size));
+    digest.Add(source.Field.Heights());
+    for (const Pond& pond : source.Field.Ponds) {
+        for (const float value : {pond.X, pond.Z, pond.Radius, pond.Level, pond.Rim}) digest.Add(value);
+    }
+    for (const Ruin& ruin : source.Field.Ruins()) {
+        digest.Add(static_cast<std::uint32_t>(ruin.Id));
+        digest.Add(static_cast<std::uint32_t>(ruin.Layout));
+        digest.Add(static_cast<std::uint32_t>(ruin.Rot));
+        for (const float value : {ruin.X, ruin.Y, ruin.Z, ruin.Radius}) digest.Add(value);
+    }
+    const MapBake::Layers& layers = source.Layers;
+    digest.Add(static_cast<std::uint32_t>(layers.Res));
+    for (const std::span<const float> layer : {layers.Forest, layers.Sand, layers.Damp, layers.Rock, layers.Dirt})
+        digest.Add(layer);
+    for (const MonumentLayout& monument : source.Monuments) {
+        digest.Add(static_cast<std::uint32_t>(monument.Place.Kind));
+        for (const float value : {monument.Place.X, monument.Place.Y, monument.Place.Z}) digest.Add(value);
+        digest.Add(Fnv1a32(monument.Name));
+    }
+    return digest.Value();
+}
+
+// The bytes go as they are read, so that the picture is held once while its blocks are made.
+std::vector<Color32> AsPixels(std::vector<std::uint8_t> bytes) {
+    std::vector<Color32> pixels(bytes.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]};
+    }
+    return pixels;
+}
+
+// Made and compressed on a worker, so that the main thread only hands the blocks to the GPU.
+TexturePtr Bake(const MapSource& source) {
+    std::vector<Color32> pixels = AsPixels(MapBake::Render(source.Field, source.Layers, source.Monuments, source.Size));
+    const TextureCompression compression = Texture::ColourCompression(pixels);
+    TexturePtr texture = Texture::CreateForDrawing({.Name = "IslandMap",
+                                                    .Width = source.Size,
+                                                    .Height = source.Size,
+                                                    .Mips = true,
+                                                    .Wrap = TextureWrap::Clamp,
+                                                    .Filter = TextureFilter::Trilinear,
+                                                    .Anisotropy = 2,
+                                                    .Compression = compression},
+                                                   std::move(pixels));
+    texture->FinishCompressing();
+    return texture;
+}
+
+// A program that goes back and forth between two islands keeps both.
+constexpr std::size_t MostKept = 2;
+
+struct KeptPicture {
+    std::uint64_t Digest = 0;
+    TexturePtr Picture;
+};
+
+// The latest first.
+class Kept {
+public:
+    TexturePtr Find(std::uint64_t digest) {
+        const std::scoped_lock lock(_guard);
+        const auto found = std::ranges::find(_pictures, digest, &KeptPicture::Digest);
+        if (found == _pictures.end()) return nullptr;
+        std::rotate(_pictures.begin(), found, found + 1);
+        return _pictures.front().Picture;
+    }
+
+    void Keep(std::uint64_t digest, TexturePtr picture) {
+        const std::scoped_lock lock(_guard);
+        if (_pictures.size() == MostKept) _pictures.pop_back();
+        _pictures.insert(_pictures.begin(), {digest, std::move(picture)});
+    }
+
+private:
+    std::mutex _guard;
+    std::vector<KeptPicture> _pictures;
+};
+
+Kept& TheKept() {
+    static Kept kept;
+    return kept;
+}
+
+}  // namespace
+
+TexturePtr MapPicture::Make(const MapSource& source) {
+    const std::uint64_t digest = DigestOf(source);
+    if (TexturePtr kept = TheKept().Find(digest)) return kept;
+    TexturePtr picture = Bake(source);
+    TheKept().Keep(digest, picture);
+    return picture;
+}
+
+}  // namespace OstrelKethra::Client
