@@ -90,6 +90,9 @@ AvatarBody::AvatarBody(const Platform::Animator& anim, const Node* model, float 
         Caps.push_back({a, b, entry.BoneA, entry.BoneB, entry.EndA, entry.EndB, entry.Radius, entry.Part, trunk});
     }
     TakeSkin(fit->Skin, anim);
+    // The capsules' room is made with the body, so that its first hold, in whichever frame it comes, allocates
+    // nothing.
+    RefreshCapsules();
 }
 
 std::shared_ptr<const AvatarBody::BoundSkin> AvatarBody::BindSkin(const BodyFit& fit, const Platform::Animator& anim) {

@@ -3,6 +3,7 @@
 #include "avatar/arms/HoldStage.h"
 #include "avatar/arms/WeaponAfterPose.h"
 #include "avatar/body/AvatarBody.h"
+#include "platform/render/RenderStats.h"
 #include "support/MathChecks.h"
 #include "support/SceneTest.h"
 #include "weapons/bows/CrossbowParts.h"
@@ -215,6 +216,24 @@ TEST_F(HoldSolverTest, ARocketShowsUntilItIsShotAndComesBackInTheReload) {
     // The reload's end refills the count.
     pose.AmmoAfterPose(stage.Arms, ItemId::RocketLauncher, {}, shots);
     EXPECT_EQ(shots, 0);
+}
+
+// A guard comes into sight with its gun in hand: the hold's first frame finds its room made when the body was built.
+TEST_F(HoldSolverTest, TheFirstHoldAfterTheBuildAllocatesNothing) {
+    for (const ItemId item : {ItemId::AssaultRifle, ItemId::Pistol}) {
+        HoldStage fresh;
+        fresh.Give(item);
+        // The item's points come with its model, as the gear builds it.
+        Node* holder = fresh.Arms.HeldObject;
+        AvatarBody::HeldPointsOf(holder, static_cast<std::int64_t>(holder->InstanceId()),
+                                 static_cast<std::int64_t>(item));
+        fresh.Figure.Evaluate(0.4f);
+        HandFrame::Dt = 10.0f;
+        const HoldState state = fresh.Standing();
+        const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+        fresh.Hold->Solve(state, false);
+        EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0) << static_cast<int>(item);
+    }
 }
 
 }  // namespace
