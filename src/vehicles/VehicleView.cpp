@@ -67,6 +67,7 @@ VehicleView::Vis* VehicleView::TakeSpare(const ClientVehiclePtr& vehicle) {
     entry.key() = vehicle->Id;
     Vis& vis = entry.mapped();
     vis.Vehicle = vehicle;
+    vis.Rig->Forget();
     vis.Crash = {};
     vis.SmokeDebt = {};
     return &_vis.insert(std::move(entry)).position->second;

@@ -84,6 +84,34 @@ TEST_F(VehicleViewTest, TheHandbrakeLocksTheRearWheelsAndLightsOnlyThatBuggy) {
     EXPECT_EQ(PartOf(1, "Body").GetMesh(), PartOf(2, "Body").GetMesh());
 }
 
+// The model of a buggy gone that was skidding serves the next buggy, which may come skidding somewhere else.
+TEST_F(VehicleViewTest, ABuggyInTheModelOfOneGoneLaysNoMarkFromWhereThatOneSkidded) {
+    const auto skid = [this](ClientVehicle& buggy) {
+        buggy.Flags = VehicleFlags::Handbrake;
+        buggy.State.Vel = {0, 0, 5};
+        for (int frame = 0; frame < 3; ++frame) {
+            buggy.State.Pos.Z += 0.5f;
+            Render();
+        }
+    };
+    skid(Add(1));
+    Node* model = View->RootOf(1);
+    Server.Say(ToClient::VehicleRemove{1});
+    ClientVehicle& next = Add(2);
+    ASSERT_EQ(View->RootOf(2), model);
+    const float ride = VehicleDefs::Get(VehicleKind::Buggy).RideHeight;
+    next.State = VehicleState::At(30, Server.Client.Field->Sample(30, 0) + ride, 0, 0);
+    skid(next);
+
+    const MeshData& marks = World->FindDeep("SkidMarks")->GetComponent<Renderer>()->GetMesh()->Data();
+    float longest = 0;
+    for (std::size_t corner = 0; corner + 3 < marks.Positions.size(); corner += 4) {
+        longest = std::max(longest, Vector3::Distance(marks.Positions[corner], marks.Positions[corner + 2]));
+    }
+    EXPECT_GT(longest, 0.3f) << "both buggies mark the ground";
+    EXPECT_LT(longest, 2.0f);
+}
+
 TEST_F(VehicleViewTest, OnlyTheRidersOfVehiclesInSightAreSeated) {
     ClientVehicle& copter = Add(1, VehicleKind::Minicopter);
     copter.Seats = {ScriptedServer::OwnId, Rider};

@@ -132,6 +132,10 @@ void BuggyRig::LeaveTrail(const RigFrame& frame, int index) {
     frame.Dust->RaiseDust(trail, wheel, frame.Vehicle.State, !BuggySim::IsFront(index), frame.Dt);
 }
 
+void BuggyRig::Forget() {
+    for (Corner& corner : _corners) corner.Trail = {};
+}
+
 void BuggyRig::LightBrakes(bool lit) {
     if (std::exchange(_brakeLit, lit) != lit) _brakeLamp->SetColor(EmissionColorId, lit ? BrakeGlow : Color::Black);
 }

@@ -18,6 +18,8 @@ public:
     BuggyRig(Node* parent, const VehicleArt& art);
 
     void Animate(const RigFrame& frame) override;
+    // A mark that the last buggy was laying ends where it was, rather than running to where the next one is.
+    void Forget() override;
 
 private:
     struct Corner : RollingWheel {

@@ -31,6 +31,8 @@ public:
     virtual ~VehicleRig() = default;
 
     virtual void Animate(const RigFrame& frame) = 0;
+    // Lets go of what the vehicle it showed left behind, for a model that another vehicle takes over.
+    virtual void Forget() {}
 
     Owned<Node> Root;
     std::vector<Handle<Node>> Seats;
