@@ -25,7 +25,8 @@ public:
     static inline bool WrapFingers = true;
     static inline float ReseatDelay = 0.25f;  // Seconds the support target must stay away before a new seat.
     static inline float ReseatEase = 0.2f;    // Seconds from the old seat to the new, for either hand.
-    // Seconds that the support seat waits at most for the main hand's fingers to come to rest on the item.
+    // Seconds that the support seat waits at most for the main hand's fingers to come to rest on the item, besides
+    // the frames in which the main hand waits for the workers to solve its grip.
     static inline float MainRestWait = 0.5f;
     static constexpr float Range = 15.0f;  // Metres from the camera beyond which no hand grips.
 
@@ -67,6 +68,7 @@ public:
     GripTarget& SupportTarget() { return _support; }
     bool Measuring() const { return _mainJob.Running() || _supJob.Running(); }
     bool MeasuringSupport() const { return _supJob.Running(); }
+    bool SupportSeated() const { return _supSeated; }
     // How much of the main palm seat the hand takes now: less where the whole seat would push the item into the body.
     float MainSeatShare() const { return _seatK; }
 

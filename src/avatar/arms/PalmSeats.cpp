@@ -179,10 +179,11 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
 
 // The second palm is seated against the first hand's fingers, which are still opening and closing while their grip
 // fades in and eases: a seat measured then would depend on the frame it started in. It waits for them to come to rest
-// on the item, but no longer than a hand that keeps moving on its item may keep it.
+// on the item, but no longer than a hand that keeps moving on its item may keep it. The frames in which the first hand
+// only waits for the workers to solve its grip are not counted, so that a busy machine seats the palm as any other.
 bool AvatarGrip::MainHandAtRest(float dt) {
     const bool atRest = !WrapFingers || (_wMain >= 1.0f && MainGrip().Settled());
-    _supWaited += Max(dt, 0.0f);
+    if (!MainGrip().KeptWaiting()) _supWaited += Max(dt, 0.0f);
     return atRest || _supWaited >= MainRestWait;
 }
 

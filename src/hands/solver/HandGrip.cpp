@@ -81,6 +81,10 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
     return true;
 }
 
+bool HandGrip::KeptWaiting() const {
+    return _waitedFrame == Time::FrameCount();
+}
+
 bool HandGrip::Settled() const {
     if (!_hasAnswer || _solving) return false;
     for (int joint = 0; joint < HandRig::Count; ++joint) {
@@ -130,6 +134,7 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
 
     if (Async) {
         if (!Busy() && JobSlotFree()) StartJob(key, target, request);
+        if (!cached && _jobFrame != Time::FrameCount()) _waitedFrame = Time::FrameCount();
         return known;
     }
     HandPose pose(*_rig);
@@ -172,6 +177,7 @@ void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest
     _jobKey = key;
     _jobPlacement = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
     _jobGeneration = _generation;
+    _jobFrame = Time::FrameCount();
     _solving = true;
     ++runningJobs;
     ++startsInFrame;

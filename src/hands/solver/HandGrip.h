@@ -46,6 +46,9 @@ public:
     bool Busy() const { return _solving; }
     // The fingers show an answer whole: no solve runs and the ease has arrived.
     bool Settled() const;
+    // Whether this frame the hand lacked the grip for where it lies and no solve of it began: it waits on the workers,
+    // as it would not on a machine that solves each grip within the frame it is asked for.
+    bool KeptWaiting() const;
     const PerJoint<float>& Flex() const { return _applied.Flex; }
     const PerJoint<float>& Side() const { return _applied.Side; }
 
@@ -111,6 +114,8 @@ private:
     std::uint64_t _jobKey = 0;
     Pose _jobPlacement;
     int _jobGeneration = 0;
+    int _jobFrame = -1;     // The frame in which the last solve began,
+    int _waitedFrame = -1;  // and the last in which the hand lacked its grip and began no solve.
     bool _solving = false;
     HandAngles _applied;
     HandAngles _goal;

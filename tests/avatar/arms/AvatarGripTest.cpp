@@ -297,22 +297,24 @@ TEST_F(AvatarGripTest, AHandgunsSecondHandRestsOnTheGripWithThePadsBelowItsKnuck
 }
 
 // The second palm is seated against the first hand's fingers: measured while they still ease in, its seat would
-// depend on the frame it began in.
+// depend on the frame it began in. However long the workers take to solve the first hand's grip, the second palm waits
+// for it: frames as the game plays them, and frames that go by far faster than a solve, as on a busy machine.
 TEST_F(AvatarGripTest, AHandgunsSecondPalmIsSeatedOnlyOnceTheFirstHandRestsOnTheGrip) {
-    Hold(ItemId::Pistol);
-    bool supportMeasured = false;
-    for (int i = 0; i < 600 && !grip->SupportOn; ++i) {
-        Platform::Time::Advance(1.0f / 60.0f);
-        Frame();
-        if (grip->MeasuringSupport() && !supportMeasured) {
-            supportMeasured = true;
-            EXPECT_TRUE(grip->MainOn) << "frame " << i;
-            EXPECT_TRUE(grip->GripR.Settled()) << "frame " << i;
+    for (const int frameMs : {16, 1}) {
+        Hold(ItemId::Pistol);
+        bool supportBegun = false;  // A quick search may begin and end within one frame.
+        for (int i = 0; i < 10000 / frameMs && !grip->SupportOn; ++i) {
+            Platform::Time::Advance(1.0f / 60.0f);
+            Frame();
+            if (!supportBegun && (grip->MeasuringSupport() || grip->SupportSeated())) {
+                supportBegun = true;
+                EXPECT_TRUE(grip->MainOn) << frameMs << " ms, frame " << i;
+                EXPECT_TRUE(grip->GripR.Settled()) << frameMs << " ms, frame " << i;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(frameMs));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));  // Frames as the game plays them.
+        EXPECT_TRUE(grip->SupportOn) << frameMs << " ms";
     }
-    EXPECT_TRUE(supportMeasured);
-    EXPECT_TRUE(grip->SupportOn);
 }
 
 // A seat measured after the arms were posed waits for the next solve, so the hand never leaves its hold for it.
