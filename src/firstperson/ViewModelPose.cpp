@@ -15,6 +15,8 @@ namespace {
 constexpr float CapsuleHalfLength = 0.06f;
 
 bool TakesFistOnItem(ItemId item) {
+    // A rock is no handle: closed round it as round one, the back of the hand hid it whole.
+    if (item == ItemId::Rock) return false;
     const HoldClass kind = HoldSpec::For(item).Class;
     return kind == HoldClass::Spear || kind == HoldClass::TwoHandTool || kind == HoldClass::OneHand;
 }

@@ -80,9 +80,10 @@ struct Table {
                           .Left = HandOn(SawFront(), SawFrontAxis(), 0.014f, ElbowL)};
 
     // The hand closes round the rock as big as it is drawn at this scale: on a narrower grip the palm sank into it,
-    // and the rock sat whole behind the back of the hand, the fingers pinching air in front of it.
+    // and the rock sat whole behind the back of the hand, the fingers pinching air in front of it. The hand takes it
+    // from the right, the fingers over its top, so that the rock shows to the left of the fist.
     HoldPose RockPose = InPalm({0.17f, -0.15f, 0.38f}, {-0.3f, 0.3f, 1.0f},
-                               HandOn({}, {-0.6f, 0.8f, 0.0f}, 0.042f, ElbowR), Act::Chop, 0.4f);
+                               HandOn({}, {0.0f, 0.6f, -0.8f}, 0.042f, ElbowR), Act::Chop, 0.4f);
     HoldPose SmallThing = InPalm({0.17f, -0.15f, 0.37f}, {-0.35f, 0.15f, 1.0f},
                                  HandOn({}, {-0.3f, 1.0f, 0.0f}, 0.029f, ElbowR), Act::Punch, 0.62f);
     HoldPose Charge = InPalm({0.17f, -0.15f, 0.39f}, {-0.35f, 0.15f, 1.0f},
