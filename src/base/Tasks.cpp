@@ -1,7 +1,6 @@
 #include "base/Tasks.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -330,18 +329,14 @@ ParallelLoop::~ParallelLoop() = default;
 void ParallelLoop::Run(int count, const std::function<void(int)>& body) {
     if (count <= 0) return;
     _chunks->Begin(count, body);
-    // As many helpers as there are chunks beyond the caller's first, or none while helpers keep coming late. One still
-    // queued or running from an earlier run takes from this one too, and counts among them.
-    int wanted = _record.WantsHelpers() ? Min(_chunks->Chunks() - 1, static_cast<int>(_helpers.size())) : 0;
+    // As many helpers as there are chunks beyond the caller's first. One still queued or running from an earlier run
+    // takes from this one too, and counts among them.
+    int wanted = Min(_chunks->Chunks() - 1, static_cast<int>(_helpers.size()));
     for (auto helper = _helpers.begin(); wanted > 0; ++helper, --wanted) {
         if (helper->IsDone()) helper->Rerun();
     }
-    const auto begun = std::chrono::steady_clock::now();
     _chunks->Drain();
-    const auto drained = std::chrono::steady_clock::now();
     _chunks->Join();
-    const auto joined = std::chrono::steady_clock::now();
-    _record.Record(drained - begun, joined - drained);
 }
 
 }  // namespace OstrelKethra

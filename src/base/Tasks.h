@@ -8,8 +8,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "base/HelperRecord.h"
-
 namespace OstrelKethra {
 
 // Where new work waits: behind all that is queued, or ahead of it, for the little work that a player waits on while
@@ -99,8 +97,7 @@ void StopWorkers();
 class LoopChunks;
 
 // A parallel loop that keeps its jobs, for work run every frame: after its first run it allocates nothing. One loop
-// runs on one thread at a time; it may hold another loop in its body. Where its helpers keep coming late, it runs alone
-// for a while (`HelperRecord`).
+// runs on one thread at a time; it may hold another loop in its body.
 class ParallelLoop {
 public:
     ParallelLoop();
@@ -114,7 +111,6 @@ public:
 private:
     std::shared_ptr<LoopChunks> _chunks;
     std::vector<Job> _helpers;
-    HelperRecord _record;
 };
 
 }  // namespace OstrelKethra
