@@ -135,6 +135,7 @@ OstrelKethra::Client::Game& TheGame() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OstrelKethra::Testing::KeepFuzzerWorkersFew();
     OstrelKethra::Client::Warm(TheGame());
+    OstrelKethra::Testing::StopFuzzerWorkersAtExit();
     return 0;
 }
 
