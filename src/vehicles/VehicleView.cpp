@@ -121,6 +121,22 @@ void VehicleView::Show(Vis& vis, float dt, Vector3 eye) {
     if (dust) dust->Smoke(vis.SmokeDebt, vehicle, dt);
 }
 
+// The set is made again only when the riders differ from those in it, so that a frame in which nobody gets in or out
+// allocates nothing.
+void VehicleView::HideRiders(std::set<int>& hidden) {
+    _riders.clear();
+    for (const auto& [id, vis] : _vis) {
+        for (const int rider : vis.Vehicle->Seats)
+            if (rider != 0) _riders.push_back(rider);
+    }
+    std::ranges::sort(_riders);
+    const auto repeated = std::ranges::unique(_riders);
+    _riders.erase(repeated.begin(), repeated.end());
+    if (std::ranges::equal(_riders, hidden)) return;
+    hidden.clear();
+    hidden.insert(_riders.begin(), _riders.end());
+}
+
 // Soon after the world is entered, so that the first real crash does not stall.
 void VehicleView::PrewarmCrash(Vector3 eye) {
     if (!_prewarm || _framesInWorld >= WarmSoundsFrame || !_client.InWorld() || !WarmSound) return;
@@ -131,12 +147,8 @@ void VehicleView::PrewarmCrash(Vector3 eye) {
 }
 
 void VehicleView::Render(float dt, Vector3 eye, std::set<int>& hiddenPlayers) {
-    hiddenPlayers.clear();
-    for (auto& [id, vis] : _vis) {
-        for (const int rider : vis.Vehicle->Seats)
-            if (rider != 0) hiddenPlayers.insert(rider);
-        Show(vis, dt, eye);
-    }
+    HideRiders(hiddenPlayers);
+    for (auto& [id, vis] : _vis) Show(vis, dt, eye);
     _dust.Update(dt);
     PrewarmCrash(eye);
 }

@@ -84,6 +84,7 @@ private:
     void Remove(int vehicleId);
     void Show(Vis& vis, float dt, Vector3 eye);
     void ShowSitters(Vis& vis) const;
+    void HideRiders(std::set<int>& hidden);
     void PrewarmCrash(Vector3 eye);
 
     const GameClient& _client;
@@ -95,7 +96,8 @@ private:
     VehicleCamera _camera;
     Visuals _vis;
     std::vector<Visuals::node_type> _spares;
-    int _framesInWorld = 0;  // Counted only until the crash is rehearsed.
+    std::vector<int> _riders;  // Scratch of HideRiders, sorted.
+    int _framesInWorld = 0;    // Counted only until the crash is rehearsed.
     Subscriptions _subscriptions;
 };
 

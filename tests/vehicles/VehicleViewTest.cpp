@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "settings/Convert.h"
@@ -143,6 +144,17 @@ TEST_F(VehicleViewTest, EveryRiderIsHiddenFromTheStreetsEachFrame) {
     copter.Seats = {};
     Render();
     EXPECT_EQ(Hidden, std::set<int>{Rider + 1});
+}
+
+TEST_F(VehicleViewTest, AFrameInWhichNobodyGetsInOrOutAllocatesNothing) {
+    Add(1).Seats = {ScriptedServer::OwnId, Rider};
+    Add(2).Seats = {Rider + 1};
+    Render();
+    Render();
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    View->Render(Frame, ToVector3(Server.Client.RenderPos()), Hidden);
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
+    EXPECT_EQ(Hidden, (std::set<int>{ScriptedServer::OwnId, Rider, Rider + 1}));
 }
 
 TEST_F(VehicleViewTest, OnlyAVehicleThatGoesBadlyDamagedLeavesSmoke) {
