@@ -8,10 +8,9 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float Steady = 0.016f;
-constexpr float SteadyWork = 0.008f;  // Of the processor, in each steady frame.
 
-CrashProbe& Record(CrashProbe& probe, int frames, float dt = Steady, float work = SteadyWork) {
-    for (int i = 0; i < frames; ++i) probe.Step(dt, work);
+CrashProbe& Record(CrashProbe& probe, int frames, float dt = Steady) {
+    for (int i = 0; i < frames; ++i) probe.Step(dt);
     return probe;
 }
 
@@ -42,34 +41,32 @@ TEST(CrashProbe, AnImpactThatHitchesFailsAndIsSetBesideTheFramesBeforeIt) {
     probe.Command("ram tree 12");
     Record(probe, 100);
     probe.Mark("my crash");
-    // Three times as long, but waiting: no more work on the processor.
-    probe.Step(Steady * 3, SteadyWork);
+    Record(probe, 1, Steady * 3);
     Record(probe, 100);
     probe.Mark("a crash nearby");
-    // As long as ever, but twice the work.
-    Record(probe, 1, Steady, SteadyWork * 2);
-    Record(probe, 39);
+    Record(probe, 1, Steady * 1.4f);
+    Record(probe, 37);
+    // Too near the end to tell whether the next few frames hitch, yet judged on those it has.
+    probe.Mark("person knocked down");
+    Record(probe, 2);
     const std::string report = probe.Report("crash");
     EXPECT_NE(report.find("impact 1 (my crash) at frame 100: worst 48.00 ms (+0) = 3.00x the 16.00 ms before"),
               std::string::npos)
         << report;
     EXPECT_NE(report.find("prediction error up to 0.000 m  FAIL hitch"), std::string::npos) << report;
-    EXPECT_NE(report.find("impact 2 (a crash nearby) at frame 201: worst 16.00 ms (+0) = 1.00x"), std::string::npos)
-        << report;
-    EXPECT_NE(report.find("worst impact frame: 3.00x the median before it (limit 1.5x)"), std::string::npos) << report;
-    EXPECT_NE(report.find("impact 1 on the processor: worst 8.00 ms (+0) = 1.00x the 8.00 ms before\n"),
+    EXPECT_NE(report.find("impact 2 (a crash nearby) at frame 201: worst 22.40 ms (+0) = 1.40x the 16.00 ms before, 0 "
+                          "B allocated over 30 frames, 0 GCs, prediction error up to 0.000 m\n"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("impact 2 on the processor: worst 16.00 ms (+0) = 2.00x the 8.00 ms before  over the limit"),
+    EXPECT_NE(report.find("impact 3 (person knocked down) at frame 239: worst 16.00 ms (+0) = 1.00x"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("worst impact frame on the processor: 2.00x the median before it (limit 1.5x), median "
-                          "8.00 ms"),
+    EXPECT_NE(report.find("\n  worst impact frame: 3.00x the median before it (limit 1.5x)\n  frames over"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("after an impact 1/2 (50%)"), std::string::npos) << report;
-    EXPECT_NE(report.find("slowest frames: 48.0 ms (frame 100, 8.0 ms on the processor, 0 B, 0 frames from an impact, "
-                          "during \"ram tree 12\" +100);"),
+    EXPECT_NE(report.find("after an impact 1/3 (33%)"), std::string::npos) << report;
+    EXPECT_NE(report.find("slowest frames: 48.0 ms (frame 100, 0 B, 0 frames from an impact, during \"ram tree 12\" "
+                          "+100); 22.4 ms (frame 201, 0 B, 0 frames from an impact, during \"ram tree 12\" +201);"),
               std::string::npos)
         << report;
 }

@@ -26,7 +26,7 @@ float Ms(float seconds) {
 
 }  // namespace
 
-CrashProbe::CrashProbe() : _dt(Max), _cpu(Max), _alloc(Max), _err(Max) {
+CrashProbe::CrashProbe() : _dt(Max), _alloc(Max), _err(Max) {
     _lines.reserve(MaxLines);
 }
 
@@ -58,12 +58,11 @@ void CrashProbe::Mark(const char* what) {
     if (_on && _ev < MaxImpacts) _events[static_cast<std::size_t>(_ev++)] = {_n, what};
 }
 
-void CrashProbe::Step(float unscaledDt, float processorSeconds) {
+void CrashProbe::Step(float unscaledDt) {
     if (!_on || _n >= Max) return;
     const auto at = static_cast<std::size_t>(_n);
     const std::int64_t allocated = MemoryStats::BytesAllocatedByThisThread();
     _dt[at] = unscaledDt;
-    _cpu[at] = processorSeconds;
     _alloc[at] = std::max<std::int64_t>(0, allocated - _last);
     _err[at] = _c ? _c->LastVehicleError : 0.0f;
     _last = allocated;
@@ -86,13 +85,12 @@ std::string CrashProbe::During(int frame) const {
     return running ? fmt::format("\"{}\" +{}", running->Text, frame - running->Frame) : "before the script";
 }
 
-CrashProbe::Judged CrashProbe::Judge(std::span<const float> series, int frame, int warmup, float median) const {
-    Judged judged{.Frame = frame,
-                  .Before = Median(series, std::max(frame - Before, warmup), std::max(frame, warmup + 1))};
+CrashProbe::Judged CrashProbe::Judge(int frame, int warmup, float median) const {
+    Judged judged{.Frame = frame, .Before = Median(_dt, std::max(frame - Before, warmup), std::max(frame, warmup + 1))};
     if (judged.Before <= 0.0f) judged.Before = median;
     for (int f = frame; f < std::min(_n, frame + After); ++f) {
-        if (series[static_cast<std::size_t>(f)] > judged.Worst) {
-            judged.Worst = series[static_cast<std::size_t>(f)];
+        if (_dt[static_cast<std::size_t>(f)] > judged.Worst) {
+            judged.Worst = _dt[static_cast<std::size_t>(f)];
             judged.Frame = f;
         }
     }
@@ -121,12 +119,6 @@ std::string CrashProbe::Report(const std::string& name) {
     float worstRatio = 0.0f;
     for (int i = 0; i < _ev; ++i) text += ImpactLine(i, warmup, median, worstRatio);
     text += fmt::format("\n  worst impact frame: {:.2f}x the median before it (limit {}x)", worstRatio, Limit);
-    const float processorMedian = Median(_cpu, warmup, frames);
-    float worstProcessorRatio = 0.0f;
-    for (int i = 0; i < _ev; ++i) text += ProcessorLine(i, warmup, processorMedian, worstProcessorRatio);
-    text += fmt::format(
-        "\n  worst impact frame on the processor: {:.2f}x the median before it (limit {}x), median {:.2f} ms",
-        worstProcessorRatio, Limit, Ms(processorMedian));
     text += HitchRates(warmup + Before);
     text += SlowestFrames(warmup);
     return text;
@@ -135,7 +127,7 @@ std::string CrashProbe::Report(const std::string& name) {
 std::string CrashProbe::ImpactLine(int index, int warmup, float median, float& worstRatio) const {
     const Impact& impact = _events[static_cast<std::size_t>(index)];
     const int frame = impact.Frame;
-    const Judged judged = Judge(_dt, frame, warmup, median);
+    const Judged judged = Judge(frame, warmup, median);
     std::int64_t allocated = 0;
     float error = 0.0f;
     for (int f = frame; f < std::min(_n, frame + After); ++f) {
@@ -150,17 +142,6 @@ std::string CrashProbe::ImpactLine(int index, int warmup, float median, float& w
                         error);
     if (judged.Ratio() > Limit) line += "  FAIL hitch";
     return line;
-}
-
-// The same judgement on the main thread's processor time: what the frames after the impact did, whatever they waited.
-std::string CrashProbe::ProcessorLine(int index, int warmup, float median, float& worstRatio) const {
-    const int frame = _events[static_cast<std::size_t>(index)].Frame;
-    const Judged judged = Judge(_cpu, frame, warmup, median);
-    if (judged.Before <= 0.0f) return fmt::format("\n  impact {} on the processor: not measured", index + 1);
-    worstRatio = std::max(worstRatio, judged.Ratio());
-    return fmt::format("\n  impact {} on the processor: worst {:.2f} ms (+{}) = {:.2f}x the {:.2f} ms before{}",
-                       index + 1, Ms(judged.Worst), judged.Frame - frame, judged.Ratio(), Ms(judged.Before),
-                       judged.Ratio() > Limit ? "  over the limit" : "");
 }
 
 // How often a hitch follows an impact within a few frames, beside how often one falls into any few frames.
@@ -206,8 +187,9 @@ std::string CrashProbe::SlowestFrames(int warmup) const {
         const std::string impact =
             _ev == 0 ? "no impact" : fmt::format("{} frames from an impact", FramesFromImpact(frame));
         const auto at = static_cast<std::size_t>(frame);
-        text += fmt::format(" {:.1f} ms (frame {}, {:.1f} ms on the processor, {} B, {}, during {});", Ms(_dt[at]),
-                            frame, Ms(_cpu[at]), _alloc[at], impact, During(frame));
+        // No collections happen here, so a frame is never marked as one that held one.
+        text += fmt::format(" {:.1f} ms (frame {}, {} B, {}, during {});", Ms(_dt[at]), frame, _alloc[at], impact,
+                            During(frame));
     }
     return text;
 }

@@ -1,9 +1,7 @@
 // Whether crashes and knock-downs make frames hitch. While a run is on it keeps, for every frame, the unscaled frame
-// time, the main thread's processor time, the bytes allocated and the vehicle prediction error, and it notes when
-// impacts happen and when each script line starts; its report sets the frames after each impact beside the frames
-// before it, by the clock and by the processor, so that a frame stretched by waiting shows apart from one that did
-// more work. Everything is allocated up front, so that recording allocates nothing in the frames it measures. Main
-// thread only.
+// time, the bytes allocated and the vehicle prediction error, and it notes when impacts happen and when each script
+// line starts; its report sets the frames after each impact beside the frames before it. Everything is allocated up
+// front, so that recording allocates nothing in the frames it measures. Main thread only.
 #pragma once
 
 #include <array>
@@ -36,8 +34,8 @@ public:
     void Begin();
     void Command(const std::string& line);
     void Mark(const char* what);
-    // Once a frame, with the last frame's length and the main thread's processor time in it, both in seconds.
-    void Step(float unscaledDt, float processorSeconds);
+    // Once a frame, with the last frame's length in seconds.
+    void Step(float unscaledDt);
     // Ends the run.
     std::string Report(const std::string& name);
 
@@ -60,7 +58,7 @@ private:
         std::string Text;
     };
 
-    // The longest of a series over an impact's frames, set beside the median of that series before it.
+    // The longest of an impact's frames, set beside the median of the frames before it.
     struct Judged {
         float Worst = 0.0f;
         int Frame = 0;
@@ -68,15 +66,13 @@ private:
         float Ratio() const { return Worst / Before; }
     };
 
-    Judged Judge(std::span<const float> series, int frame, int warmup, float median) const;
+    Judged Judge(int frame, int warmup, float median) const;
     std::string ImpactLine(int index, int warmup, float median, float& worstRatio) const;
-    std::string ProcessorLine(int index, int warmup, float median, float& worstRatio) const;
     std::string HitchRates(int settled) const;
     std::string SlowestFrames(int warmup) const;
     int FramesFromImpact(int frame) const;
 
     std::vector<float> _dt;
-    std::vector<float> _cpu;  // The main thread's processor time in the frame, seconds.
     std::vector<std::int64_t> _alloc;
     std::vector<float> _err;
     std::array<Impact, MaxImpacts> _events{};

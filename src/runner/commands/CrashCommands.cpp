@@ -126,8 +126,8 @@ CrashCommands::CrashCommands(Stage& stage, CommandTable& table) : CommandFamily(
 }
 
 void CrashCommands::Update() {
-    // Both of the frame before this one: its length is this frame's delta.
-    if (_probe) _probe->Step(Time::UnscaledDeltaTime(), static_cast<float>(Application::LastFrame().ProcessorSeconds));
+    // The frame before this one: its length is this frame's delta.
+    if (_probe) _probe->Step(Time::UnscaledDeltaTime());
 }
 
 Routine CrashCommands::GoToOpenGround(const ScriptLine& line) {
