@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "net/client/ClientLimits.h"
 #include "net/transport/UdpTransport.h"
 #include "support/LocalServer.h"
 
@@ -16,6 +17,21 @@ TEST(Sessions, AReturningPlayerIsKnownByToken) {
     EXPECT_EQ(first.Client.State, ClientState::Failed);
     EXPECT_EQ(second.Client.MyId, first.Client.MyId);
     EXPECT_EQ(second.Count(ItemId::Scrap), 7);
+}
+
+// The last place goes to whoever comes first, and a bot is turned away from a full server like anyone else.
+TEST(Sessions, AFullServerTurnsAwayTheNextPlayerAndTheNextBot) {
+    LocalServer game({.Peaceful = true, .Crowd = GameConfig::MaxPlayers - 1});
+    Guest& last = game.Join("Anna");
+    ASSERT_EQ(last.Client.State, ClientState::InWorld);
+    EXPECT_EQ(last.Client.Players.size(), ClientLimits::Players);
+    for (const bool bot : {false, true}) {
+        Guest& turnedAway = game.Join(bot ? "Bot" : "Boris", true, bot);
+        EXPECT_EQ(turnedAway.Client.State, ClientState::Failed) << bot;
+        EXPECT_EQ(turnedAway.Client.Error, "Сервер заполнен") << bot;
+    }
+    EXPECT_EQ(game.State().Players.Online().size(), std::size_t{GameConfig::MaxPlayers});
+    EXPECT_EQ(last.Client.State, ClientState::InWorld);
 }
 
 TEST(Sessions, OnlyLoopbackPeersAreAdmins) {

@@ -46,9 +46,10 @@ public:
     explicit LocalServer(const ServerOptions& options = {.Peaceful = true})
         : Network(options.Link), Host(options, Network.Listen()) {}
 
-    // The name is the token too. Waits for the welcome.
-    Guest& Join(const std::string& name, bool admin = true) {
+    // The name is the token too. Waits for the welcome, or for the refusal.
+    Guest& Join(const std::string& name, bool admin = true, bool bot = false) {
         Guest& guest = _guests.emplace_back(Network.MakeClient(admin));
+        guest.Client.IsBot = bot;
         guest.Client.Connect("localhost", GameConfig::DefaultPort, name, name);
         RunUntil([&] { return guest.Client.State != ClientState::Connecting; });
         Run(0.3f);

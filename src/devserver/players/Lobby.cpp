@@ -11,7 +11,6 @@ namespace OstrelKethra::DevServer {
 namespace {
 
 constexpr std::string_view ServerFull = "Сервер заполнен";
-constexpr int ReservedPlaces = 1;  // For a scenario's bot beside a full crowd.
 
 }  // namespace
 
@@ -19,8 +18,9 @@ std::optional<std::string> Lobby::Refusal(const ToServer::Hello& hello) const {
     if (hello.Version != GameConfig::ProtocolVersion)
         return fmt::format("Другая версия игры: у сервера {}, у вас {}", GameConfig::ProtocolVersion, hello.Version);
     if (hello.Token.empty() || std::ssize(hello.Token) > Protocol::MaxTokenLength) return "Неверный ключ игрока";
-    if (std::ssize(_realm.Players.Online()) >= GameConfig::MaxPlayers + (hello.Bot ? ReservedPlaces : 0))
-        return std::string(ServerFull);
+    // A bot takes a place like anyone: a client keeps no more players than the game holds, and would refuse the world
+    // of one more.
+    if (std::ssize(_realm.Players.Online()) >= GameConfig::MaxPlayers) return std::string(ServerFull);
     return std::nullopt;
 }
 
