@@ -69,7 +69,12 @@ GrassField::GrassField(const GroundMap& ground, MaterialPtr material, bool highQ
     : _ground(ground),
       _material(std::move(material)),
       _radius(highQuality ? HighRadius : LowRadius),
-      _perCell(highQuality ? HighPerCell : LowPerCell) {}
+      _perCell(highQuality ? HighPerCell : LowPerCell) {
+    // Room for as many cells as are kept before an eviction, and for those that a frame adds past it: the cells and the
+    // spares together are never more.
+    _cells.reserve(2 * CellsBeforeEviction);
+    _spares.reserve(2 * CellsBeforeEviction);
+}
 
 MeshPtr GrassField::BuildClump() {
     MeshData mesh;
@@ -91,16 +96,22 @@ void GrassField::SetBlocked(std::span<const Rect> rectangles) {
         GroundGrid::ForEachCell(rectangle.X - Margin, rectangle.Y - Margin, rectangle.XMax(), rectangle.YMax(),
                                 [&](int x, int z) { blocked[GroundGrid::Key(x, z)].push_back(rectangle); });
     }
-    std::erase_if(_cells, [&](const auto& cell) {
+    Forget([&](const Cells::value_type& cell) {
         return !std::ranges::is_permutation(RectsIn(blocked, cell.first), RectsIn(_blocked, cell.first));
     });
     _blocked = std::move(blocked);
 }
 
 std::vector<Matrix4> GrassField::BuildCell(int cellX, int cellZ) const {
+    std::vector<Matrix4> clumps;
+    FillCell(cellX, cellZ, clumps);
+    return clumps;
+}
+
+void GrassField::FillCell(int cellX, int cellZ, std::vector<Matrix4>& clumps) const {
     const auto hash = GroundMap::Hash01;
     const std::span<const Rect> blocked = RectsIn(_blocked, GroundGrid::Key(cellX, cellZ));
-    std::vector<Matrix4> clumps;
+    clumps.clear();
     for (int i = 0; i < _perCell; ++i) {
         const float x = (hash(i + 131 * cellX, 71 * cellZ - 3 * i) + cellX) * CellSize;
         const float z = (hash(17 * cellX - 7 * i, 113 * cellZ + i) + cellZ) * CellSize;
@@ -115,7 +126,6 @@ std::vector<Matrix4> GrassField::BuildCell(int cellX, int cellZ) const {
                                       Quaternion::FromYaw(hash(3 * i + cellX, cellZ - i) * 360.0f),
                                       {size, size * (0.45f * cover + 0.8f), size}));
     }
-    return clumps;
 }
 
 void GrassField::Render(Vector3 eye) {
@@ -129,19 +139,52 @@ void GrassField::Render(Vector3 eye) {
 void GrassField::DrawCell(int cellX, int cellZ, Vector3 eye) {
     const Vector3 center = Vector3(cellX + 0.5f, 0, cellZ + 0.5f) * CellSize;
     if (PlanDistance(center, eye) > _radius + CellSize) return;
-    const auto [entry, isNew] = _cells.try_emplace(GroundGrid::Key(cellX, cellZ));
-    Cell& cell = entry->second;
-    if (isNew) {
-        cell = {center.WithY(_ground.Field.Sample(center.X, center.Z)),
-                std::make_shared<const std::vector<Matrix4>>(BuildCell(cellX, cellZ))};
-    }
+    const Cell& cell = CellAt(cellX, cellZ, center);
     if (cell.Clumps->empty()) return;
     Graphics::DrawMeshInstanced(_mesh, cell.Clumps, _material, {.WorldBounds = Bounds(cell.Center, CellBoundsSize)});
 }
 
+GrassField::Cell& GrassField::CellAt(int cellX, int cellZ, Vector3 center) {
+    const std::uint64_t key = GroundGrid::Key(cellX, cellZ);
+    if (const auto found = _cells.find(key); found != _cells.end()) return found->second;
+    Cell* cell = nullptr;
+    if (std::optional<Cells::node_type> spare = TakeSpare()) {
+        spare->key() = key;
+        cell = &_cells.insert(std::move(*spare)).position->second;
+    } else {
+        cell = &_cells.try_emplace(key, Cell{{}, std::make_shared<std::vector<Matrix4>>()}).first->second;
+        cell->Clumps->reserve(static_cast<std::size_t>(_perCell));
+    }
+    cell->Center = center.WithY(_ground.Field.Sample(center.X, center.Z));
+    FillCell(cellX, cellZ, *cell->Clumps);
+    return *cell;
+}
+
+// One whose clumps no draw holds any more.
+std::optional<GrassField::Cells::node_type> GrassField::TakeSpare() {
+    const auto free = std::ranges::find_if(
+        _spares, [](const Cells::node_type& spare) { return spare.mapped().Clumps.use_count() == 1; });
+    if (free == _spares.end()) return std::nullopt;
+    std::optional<Cells::node_type> taken(std::move(*free));
+    if (free != _spares.end() - 1) *free = std::move(_spares.back());
+    _spares.pop_back();
+    return taken;
+}
+
+template <typename Pick>
+void GrassField::Forget(Pick forget) {
+    for (auto cell = _cells.begin(); cell != _cells.end();) {
+        if (!forget(*cell)) {
+            ++cell;
+            continue;
+        }
+        _spares.push_back(_cells.extract(cell++));
+    }
+}
+
 void GrassField::Evict(Vector3 eye) {
-    std::erase_if(_cells,
-                  [&](const auto& cell) { return PlanDistance(cell.second.Center, eye) > EvictBeyond * _radius; });
+    Forget(
+        [&](const Cells::value_type& cell) { return PlanDistance(cell.second.Center, eye) > EvictBeyond * _radius; });
 }
 
 }  // namespace OstrelKethra::Client

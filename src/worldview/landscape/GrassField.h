@@ -1,9 +1,12 @@
 // Instanced clumps of grass round the camera. A cell's clumps follow from its coordinates alone, so cells are built
-// when they come into range and forgotten at will.
+// when they come into range and forgotten at will. A forgotten cell keeps its room, room for a full cell, for the next
+// one to come into range: the grass never holds more than at its fullest, and once the camera has roamed, walking on
+// allocates nothing.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -30,13 +33,20 @@ public:
 
 private:
     struct Cell {
-        Vector3 Center;                                      // On the ground.
-        std::shared_ptr<const std::vector<Matrix4>> Clumps;  // Shared with the frame's draw, which may outlive it.
+        Vector3 Center;                                // On the ground.
+        std::shared_ptr<std::vector<Matrix4>> Clumps;  // Shared with the frame's draw, which may outlive it.
     };
+    using Cells = std::unordered_map<std::uint64_t, Cell>;
     using RectsByCell = std::unordered_map<std::uint64_t, std::vector<Rect>>;
 
     static std::span<const Rect> RectsIn(const RectsByCell& index, std::uint64_t key);
+    void FillCell(int cellX, int cellZ, std::vector<Matrix4>& clumps) const;
     void DrawCell(int cellX, int cellZ, Vector3 eye);
+    Cell& CellAt(int cellX, int cellZ, Vector3 center);
+    std::optional<Cells::node_type> TakeSpare();
+    // Forgets the cells that `forget` picks out of (key, cell) pairs.
+    template <typename Pick>
+    void Forget(Pick forget);
     void Evict(Vector3 eye);
 
     const GroundMap& _ground;
@@ -44,7 +54,8 @@ private:
     MeshPtr _mesh = BuildClump();
     float _radius;
     int _perCell;
-    std::unordered_map<std::uint64_t, Cell> _cells;
+    Cells _cells;
+    std::vector<Cells::node_type> _spares;  // Forgotten cells, with their room.
     RectsByCell _blocked;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/Texture.h"
 #include "shared/world/scenery/SceneryProp.h"
 #include "support/LogCapture.h"
@@ -204,6 +205,23 @@ TEST_F(PlainTest, GrassForgetsOnlyTheCellsThatChangeOrLieFarBehind) {
         Grass.Render({100, 0, z});
         ASSERT_LE(Grass.CachedCells(), 600);
     }
+}
+
+// Cells that come into range take the room of those forgotten far behind, once the frames that drew them are done.
+TEST_F(PlainTest, GrassAllocatesNothingForNewCellsOnceTheCameraHasRoamed) {
+    const auto walk = [&](float fromZ, float toZ) {
+        std::int64_t allocated = 0;
+        const float step = toZ > fromZ ? 2.0f : -2.0f;
+        for (float z = fromZ; step > 0 ? z < toZ : z > toZ; z += step) {
+            const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+            Grass.Render({100, 0, z});
+            allocated += MemoryStats::BytesAllocatedByThisThread() - before;
+            StepFrame();
+        }
+        return allocated;
+    };
+    EXPECT_GT(walk(-380, 380), 0);
+    EXPECT_EQ(walk(380, -380), 0);
 }
 
 TEST_F(PlainTest, DecorIsClearedForGoodButItsSolidsStay) {
