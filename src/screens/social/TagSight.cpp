@@ -12,24 +12,19 @@ constexpr float TagClearance = 0.3f;   // The last metres before the tag, where 
 }  // namespace
 
 bool TagSight::Occluded(const GameClient& client, int id, Vec3 from, Vec3 to, float now) {
-    if (const auto checked = _occlusionCheck.find(id); checked != _occlusionCheck.end() && checked->second > now) {
-        return _occludedUntil.contains(id);
-    }
-    _occlusionCheck[id] = now + RecheckSeconds;
+    const auto [entry, isNew] = _sights.try_emplace(id);
+    Sight& sight = entry->second;
+    if (!isNew && sight.RecheckAt > now) return sight.Hidden;
+    sight.RecheckAt = now + RecheckSeconds;
     const Vec3 offset = to - from;
     const float length = offset.Length();
-    if (length > NearestTested && client.World &&
-        client.World->Raycast(from, offset / length, length - TagClearance, RayFilter::BlockersOnly)) {
-        _occludedUntil[id] = now;
-        return true;
-    }
-    _occludedUntil.erase(id);
-    return false;
+    sight.Hidden = length > NearestTested && client.World &&
+                   client.World->Raycast(from, offset / length, length - TagClearance, RayFilter::BlockersOnly);
+    return sight.Hidden;
 }
 
 void TagSight::Forget() {
-    _occludedUntil.clear();
-    _occlusionCheck.clear();
+    _sights.clear();
 }
 
 }  // namespace OstrelKethra::Client

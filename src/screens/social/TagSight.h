@@ -1,5 +1,6 @@
 // Whether a wall hides another player's name tag from the camera. Each player is tested at most every 0.2 s and the
-// answer kept in between; teammates' tags are never asked about.
+// answer kept in between; teammates' tags are never asked about. A player's record is made the first time and kept, so
+// that a tag that a wall hides and shows by turns allocates nothing.
 #pragma once
 
 #include <map>
@@ -22,8 +23,12 @@ public:
     void Forget();
 
 private:
-    std::map<int, float> _occludedUntil;   // The time each hidden one was found hidden.
-    std::map<int, float> _occlusionCheck;  // Before this time a player is not tested again.
+    struct Sight {
+        float RecheckAt = 0.0f;  // Before this time the player is not tested again.
+        bool Hidden = false;
+    };
+
+    std::map<int, Sight> _sights;
 };
 
 }  // namespace OstrelKethra::Client
