@@ -5,6 +5,8 @@
 #include "creatures/animals/AnimalLooks.h"
 #include "creatures/animals/built/BuiltAnimal.h"
 #include "creatures/animals/imported/ImportedAnimal.h"
+#include "creatures/animals/imported/RealAnimalModels.h"
+#include "creatures/animals/models/AnimalMeshes.h"
 #include "net/client/ClientLimits.h"
 #include "net/client/GameClient.h"
 #include "platform/math/Rand.h"
@@ -22,6 +24,7 @@ constexpr float KnockKeptSeconds = 1.0f;  // After its limp is over.
 AnimalView::AnimalView(Node* parent, const GameClient& client, const MaterialPtr& lit, bool shadows)
     : _client(client), _parent(parent), _looks(std::make_unique<AnimalLooks>(lit, shadows)) {
     _spares.reserve(ClientLimits::Animals);  // So that keeping a body allocates nothing.
+    MakeModelsAhead();
     _onKnocked =
         client.AnimalKnocked.Subscribe([this](int id, float pushX, float pushZ, float lie, float up, float limp) {
             OnKnocked(id, {pushX, 0.0f, pushZ}, lie, up, limp);
@@ -29,6 +32,15 @@ AnimalView::AnimalView(Node* parent, const GameClient& client, const MaterialPtr
 }
 
 AnimalView::~AnimalView() = default;
+
+// The code-built looks that no imported model stands in for.
+void AnimalView::MakeModelsAhead() {
+    for (const AnimalKind kind : EnumValues<AnimalKind>()) {
+        for (const bool male : {false, true}) {
+            if (!RealAnimalModels::Get(kind, male)) AnimalMeshes::MakeAhead(kind, male);
+        }
+    }
+}
 
 void AnimalView::Update(float dt, Vector3 eye) {
     if (!_client.Field) return;

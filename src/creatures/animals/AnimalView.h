@@ -50,6 +50,7 @@ public:
     void Clear();
 
 private:
+    void MakeModelsAhead();
     void OnKnocked(int animalId, Vector3 push, float lie, float up, float limp);
     AnimalFigure* Find(int animalId) const;
     using Figures = std::map<int, std::unique_ptr<AnimalFigure>>;

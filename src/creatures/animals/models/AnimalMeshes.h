@@ -14,6 +14,9 @@ struct Fur {
 
 // Only deer differ by sex. An unknown kind is a boar.
 const AnimalModel& Get(AnimalKind kind, bool male);
+// Begins that look's model on the worker pool, so that the first animal of it to come into sight does not make it in
+// its frame. On the thread that calls Get.
+void MakeAhead(AnimalKind kind, bool male);
 const Fur& FurTextures();
 
 // Each builds a new model.
