@@ -11,9 +11,11 @@
 namespace OstrelKethra::Client::WorldArt {
 
 void AddGeneralMaterials(ArtLibrary& art, const Surfaces& surfaces);
-// The landscape's pictures are painted on the worker pool, and then handed to its materials.
+// The landscape's pictures are painted on the worker pool, and then handed to its materials. Where the scene leaves
+// out its pictures' largest levels (`levelsSkipped`, read where the quality settings are written), those whose grain
+// allows it are painted at the side that it draws them.
 using LandscapePictures = std::vector<TexturePtr>;
-Task<LandscapePictures> PaintLandscape();
+Task<LandscapePictures> PaintLandscape(int levelsSkipped);
 void AddLandscape(ArtLibrary& art, const LandscapePictures& painted);
 void AddSkies(ArtLibrary& art);
 void AddPlants(ArtLibrary& art, const Surfaces& surfaces);

@@ -80,12 +80,9 @@ ArtRecipe MakeArtRecipe() {
 }  // namespace
 
 void StartWorldPictures() {
-    if (!SurfacesBaking()) {
-        SurfacesBaking() = RunTask([levelsSkipped = QualitySettings::Current().SceneMipsSkipped.Get()] {
-            return Surfaces::BakeAll(levelsSkipped);
-        });
-    }
-    if (!LandscapePainting()) LandscapePainting() = PaintLandscape();
+    const int levelsSkipped = QualitySettings::Current().SceneMipsSkipped.Get();
+    if (!SurfacesBaking()) SurfacesBaking() = RunTask([levelsSkipped] { return Surfaces::BakeAll(levelsSkipped); });
+    if (!LandscapePainting()) LandscapePainting() = PaintLandscape(levelsSkipped);
 }
 
 void RegisterWorldContent() {

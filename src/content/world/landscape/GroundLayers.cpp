@@ -9,19 +9,21 @@ namespace {
 
 using namespace Tiling;
 
-constexpr int Size = 512;
-
 // What a layer is painted with.
 constexpr Color Ground(float brightness, float ramp, float height) {
     return {brightness, ramp, height};
 }
 
-TexturePtr Pack(std::string name, const Easel& layer, float steepness) {
+TexturePtr Pack(std::string name, const Easel& layer, float steepness, const PaintSide& side) {
     constexpr int HeightChannel = 2;
-    return PaintTexture(std::move(name), Size, TextureFormat::Linear8, [&](Vector2 uv) {
-        const Vector2 slope = layer.Slope(uv, HeightChannel) * steepness;
-        return Color(layer.At(uv).R, layer.At(uv).G, 0.5f + slope.X, 0.5f + slope.Y);
-    });
+    const float perPixel = side.PerFullPixel(steepness);
+    return PaintTexture(
+        std::move(name), side.Side, TextureFormat::Linear8,
+        [&](Vector2 uv) {
+            const Vector2 slope = layer.Slope(uv, HeightChannel) * perPixel;
+            return Color(layer.At(uv).R, layer.At(uv).G, 0.5f + slope.X, 0.5f + slope.Y);
+        },
+        TextureWrap::Repeat, TextureCompression::None, side.SceneSized());
 }
 
 // Blades, needles or twigs, lying every way.
@@ -59,17 +61,17 @@ float Pebble(const Cell& cell, float share) {
 
 }  // namespace
 
-TexturePtr Turf() {
-    Easel layer(Size);
+TexturePtr Turf(const PaintSide& side) {
+    Easel layer(side.Side);
     layer.Fill([](Vector2 uv) { return Ground(0.22f + 0.2f * Noise(uv, 24, 1), 0.7f, 0); });
     Dice dice(1);
     Scatter(layer, dice, {17000, 0.028f, 0.0018f, 0.3f, 0.78f, 0.0f, 0.55f});
     Scatter(layer, dice, {900, 0.034f, 0.0012f, 0.5f, 0.85f, 0.7f, 1.0f});
-    return Pack("Turf", layer, 0.9f);
+    return Pack("Turf", layer, 0.9f, side);
 }
 
-TexturePtr ForestFloor() {
-    Easel layer(Size);
+TexturePtr ForestFloor(const PaintSide& side) {
+    Easel layer(side.Side);
     layer.Fill([](Vector2 uv) { return Ground(0.2f + 0.26f * Fbm(uv, 12, 3, 11), 0.3f, 0); });
     Dice dice(2);
     Scatter(layer, dice, {11000, 0.024f, 0.0012f, 0.3f, 0.76f, 0.1f, 0.7f});
@@ -79,11 +81,11 @@ TexturePtr ForestFloor() {
         layer.Leaf(base, base + heading * length, 0.32f * length, Ground(brightness, dice.Between(0.5f, 1), 0.9f));
     }
     Scatter(layer, dice, {70, 0.1f, 0.0028f, 0.25f, 0.8f, 0.0f, 0.15f});
-    return Pack("Forest floor", layer, 0.9f);
+    return Pack("Forest floor", layer, 0.9f, side);
 }
 
-TexturePtr Sand() {
-    Easel layer(Size);
+TexturePtr Sand(const PaintSide& side) {
+    Easel layer(side.Side);
     layer.Fill([](Vector2 uv) {
         const float ripple = std::sin(TwoPi * (13 * uv.Y + 4 * uv.X + 3.2f * Fbm(uv, 4, 2, 21))) * Noise(uv, 3, 22);
         const float grit = Noise(uv, 380, 23), dimples = Fbm(uv, 20, 3, 24);
@@ -93,20 +95,20 @@ TexturePtr Sand() {
         return Ground(Lerp(brightness, 0.25f + 16 * cell.Id, 2 * pebble), 0.6f * dimples + pebble,
                       0.3f * ripple + 0.6f * dimples + 0.05f * grit + 0.25f * pebble);
     });
-    return Pack("Sand", layer, 1.8f);
+    return Pack("Sand", layer, 1.8f, side);
 }
 
-TexturePtr Bedrock() {
-    Easel layer(Size);
+TexturePtr Bedrock(const PaintSide& side) {
+    Easel layer(side.Side);
     layer.Fill([](Vector2 uv) {
         const Color rock = Texels::Rock(uv);
         return Ground(6.2f * rock.G * Square(rock.G), 0.2f + 12 * (rock.R - rock.B), rock.A);
     });
-    return Pack("Bedrock", layer, 12);
+    return Pack("Bedrock", layer, 12, side);
 }
 
-TexturePtr Dirt() {
-    Easel layer(Size);
+TexturePtr Dirt(const PaintSide& side) {
+    Easel layer(side.Side);
     layer.Fill([](Vector2 uv) {
         const float clods = Fbm(uv, 14, 5, 31);
         const Cell large = Cells(Warp(uv, 60, 0.004f, 32), 22, 34), small = Cells(uv, 70, 35);
@@ -114,7 +116,7 @@ TexturePtr Dirt() {
         return Ground(0.2f + 0.56f * clods + 0.14f * pebble, Lerp(0.5f * clods, 1, 1.6f * pebble),
                       0.7f * clods + 0.4f * pebble);
     });
-    return Pack("Dirt", layer, 2.6f);
+    return Pack("Dirt", layer, 2.6f, side);
 }
 
 }  // namespace OstrelKethra::Client::WorldArt::GroundLayers

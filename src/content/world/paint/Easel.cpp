@@ -104,9 +104,10 @@ Vector2 Easel::Slope(Vector2 uv, int channel) const {
            2;
 }
 
-TexturePtr Easel::ToTexture(std::string name, TextureFormat format) const {
+TexturePtr Easel::ToTexture(std::string name, TextureFormat format, bool sceneSized) const {
     return PaintTexture(
-        std::move(name), _size, format, [this](Vector2 uv) { return At(uv); }, _wrap);
+        std::move(name), _size, format, [this](Vector2 uv) { return At(uv); }, _wrap, TextureCompression::None,
+        sceneSized);
 }
 
 }  // namespace OstrelKethra::Client::WorldArt

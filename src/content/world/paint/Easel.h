@@ -19,6 +19,20 @@ TexturePtr PaintTexture(std::string name, int size, TextureFormat format, const 
                         TextureWrap wrap = TextureWrap::Repeat,
                         TextureCompression compression = TextureCompression::None, bool sceneSized = false);
 
+// The side that a picture whose largest level is `Full` across is painted at, where the quality settings leave out
+// that many of the scene's largest levels: the side that the scene draws it (Texture::SceneSide). Painted smaller, it
+// is sized for the scene and keeps all its levels.
+struct PaintSide {
+    int Full;
+    int Side;
+
+    PaintSide(int full, int levelsSkipped) : Full(full), Side(Texture::SceneSide(full, levelsSkipped)) {}
+    bool SceneSized() const { return Side < Full; }
+    // A steepness given for rises read between neighbouring pixels of the full side, for those read at this side,
+    // whose pixels lie further apart.
+    float PerFullPixel(float rise) const { return rise * static_cast<float>(Side) / static_cast<float>(Full); }
+};
+
 // One tapering line of paint, as `Easel::Stroke` takes it.
 struct StrokeLine {
     Vector2 From, To;
@@ -44,7 +58,7 @@ public:
     Vector2 Slope(Vector2 uv, int channel) const;
     Color At(Vector2 uv) const { return Pixel(ToInt(uv.X * _size), ToInt(uv.Y * _size)); }
 
-    TexturePtr ToTexture(std::string name, TextureFormat format = TextureFormat::Srgb8) const;
+    TexturePtr ToTexture(std::string name, TextureFormat format = TextureFormat::Srgb8, bool sceneSized = false) const;
 
 private:
     size_t IndexOf(int x, int y) const { return (y & (_size - 1)) * _size + (x & (_size - 1)); }
