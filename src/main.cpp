@@ -1,4 +1,5 @@
 #include "app/GameRoot.h"
+#include "audio/mixer/AmbienceBeds.h"
 #include "base/CrashReport.h"
 #include "content/Content.h"
 #include "platform/scene/Node.h"
@@ -26,6 +27,7 @@ constexpr std::string_view OwnUsage =
 void StartGame() {
     RegisterContent();
     GameRoot& root = Boot();
+    root.WorldShown = [] { StartSoundsOnceShown(VehicleView::CrashSounds); };
     ShotRunner::TryStart(root);
     HandPoseEditor::TryStartFromArgs();
     static Subscription editorRequests = root.GetNode()->GetComponent<Hud>()->PoseEditorRequested.Subscribe(
@@ -37,7 +39,7 @@ void StartGame() {
 // levels, so none are made), so they apply first; the view applies them again as it builds each world.
 void StartAhead() {
     MobileQuality::Apply();
-    StartContentAhead(VehicleView::CrashSounds);
+    StartContentAhead(AmbienceBeds::Groups);
 }
 
 }  // namespace

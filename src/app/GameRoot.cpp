@@ -106,6 +106,7 @@ void GameRoot::OnWorldReady() {
 void GameRoot::EnterWorld() {
     View = _arrival->TakeView();
     _arrival.reset();
+    _worldShownNext = true;
     View->GetNode()->AddComponent<GameAudio>()->Init(*Client, std::make_unique<RootAudioScene>(*this, View));
 
     MenuMessage.clear();

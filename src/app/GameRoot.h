@@ -60,6 +60,8 @@ public:
 
     // Replace it to connect over something other than UDP.
     std::function<std::unique_ptr<GameClient>()> MakeClient;
+    // Called in the frame after a world is first drawn, for what is better begun once the player sees it.
+    std::function<void()> WorldShown;
 
     void Awake() override;
     void Update() override;
@@ -93,6 +95,7 @@ private:
     float _lastHp = 0.0f;
     float _lockedAt = 0.0f;
     bool _wasLocked = false;
+    bool _worldShownNext = false;  // Set as a world is entered, and drawn that frame.
 };
 
 }  // namespace OstrelKethra::Client

@@ -18,9 +18,14 @@ void RegisterContent() {
     RegisterHandPoses();
 }
 
-void StartContentAhead(std::span<const std::string_view> warmedSounds) {
+void StartContentAhead(std::span<const std::string_view> firstHeard) {
     StartWorldPictures();
     StartCharacterMakings();
+    StartSoundsAhead(firstHeard);
+}
+
+void StartSoundsOnceShown(std::span<const std::string_view> warmedSounds) {
+    StartLoopsAhead();
     StartSoundsAhead(warmedSounds);
 }
 

@@ -10,9 +10,12 @@ namespace OstrelKethra::Client {
 void RegisterContent();
 
 // Starts on the worker pool what every world needs of the content: first the pictures of the world's art and the
-// characters' meshes, which the loading waits for first, then the sounds that a world plays from its first frame and
-// the sound groups `warmedSounds` that the game warms as it begins. Nothing of it is needed before the first world,
-// so it may wait until the first frame is up.
-void StartContentAhead(std::span<const std::string_view> warmedSounds);
+// characters' meshes, which the loading waits for first, then the sound groups `firstHeard` that a world plays from
+// its first frame. Nothing of it is needed before the first world, so it may wait until the first frame is up.
+void StartContentAhead(std::span<const std::string_view> firstHeard);
+// Starts on the worker pool the sounds that a world may play soon but not in its first frame: its loops, heard once
+// something burns, runs or flies within hearing, and the groups `warmedSounds` that the game warms in its first
+// seconds. Begun once a world is drawn, they leave the pool to what the loading waits for.
+void StartSoundsOnceShown(std::span<const std::string_view> warmedSounds);
 
 }  // namespace OstrelKethra::Client

@@ -40,10 +40,10 @@ Handle<AudioSource> MakeBed(Node& parent, ClipLibrary& clips, std::string_view g
 }  // namespace
 
 AmbienceBeds::AmbienceBeds(Node& parent, ClipLibrary& clips)
-    : _wind(MakeBed(parent, clips, "amb_wind")),
-      _birds(MakeBed(parent, clips, "amb_birds")),
-      _crickets(MakeBed(parent, clips, "amb_crickets")),
-      _surf(MakeBed(parent, clips, "amb_surf")) {}
+    : _wind(MakeBed(parent, clips, Groups[0])),
+      _birds(MakeBed(parent, clips, Groups[1])),
+      _crickets(MakeBed(parent, clips, Groups[2])),
+      _surf(MakeBed(parent, clips, Groups[3])) {}
 
 float AmbienceBeds::ShoreAround(const HeightField& field, Vector3 ear) {
     int sea = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Vector3.h"
@@ -29,6 +30,9 @@ struct AmbienceLevels {
 
 class AmbienceBeds {
 public:
+    // Wind, birds, crickets and surf: a world plays them from its first frame.
+    static constexpr std::array<std::string_view, 4> Groups{"amb_wind", "amb_birds", "amb_crickets", "amb_surf"};
+
     AmbienceBeds(Node& parent, ClipLibrary& clips);
 
     // `shore` is the share of sea around the ear, 0..1.

@@ -40,7 +40,7 @@ std::vector<RenderedClip> RenderBank() {
 namespace {
 
 // One clip of the bank. Each is made when it is first asked for, on the main thread, unless a job on the worker pool
-// was queued for it before: the loops that a world plays from its first frame, the groups that are warmed as it
+// was queued for it before: the beds that a world plays from its first frame, its other loops, the groups warmed as it
 // begins, the groups that the game prepares, and the other variants of a group once one of them has been asked for.
 struct BankClip {
     std::string Name;  // "<group>_<n>".
@@ -98,7 +98,13 @@ Platform::AudioSamples TakeSamples(BankClip& clip) {
 
 void StartSoundsAhead(std::span<const std::string_view> groups) {
     for (BankClip& clip : Bank()) {
-        if (clip.Recipe->Loop || std::ranges::count(groups, clip.Recipe->Group)) Queue(clip);
+        if (std::ranges::count(groups, clip.Recipe->Group)) Queue(clip);
+    }
+}
+
+void StartLoopsAhead() {
+    for (BankClip& clip : Bank()) {
+        if (clip.Recipe->Loop) Queue(clip);
     }
 }
 

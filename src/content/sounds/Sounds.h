@@ -16,9 +16,11 @@ namespace OstrelKethra::Client {
 // Makes every clip known as "Audio/<group>_<n>". Calling it again does nothing.
 void RegisterSounds();
 
-// Starts making on the worker pool the looped clips and those of `groups`, which a world plays or warms as it begins.
-// Main thread, as is asking for a clip.
+// Starts making on the worker pool the clips of `groups`, which a world plays or warms as it begins. Main thread, as is
+// asking for a clip.
 void StartSoundsAhead(std::span<const std::string_view> groups);
+// The same for every looped clip: those that a world plays once something is heard burning, running or flying.
+void StartLoopsAhead();
 
 namespace Sounds {
 

@@ -139,6 +139,7 @@ TEST(SoundBank, MadeOnDemandOrAheadEachClipIsTheOneItsNameSays) {
     RegisterSounds();
     constexpr std::string_view Warmed[] = {"crash_heavy"};
     StartSoundsAhead(Warmed);
+    StartLoopsAhead();
     const auto expected = [](std::string_view group, int variant) {
         const Signal alone = Render(Find(group), variant);
         return Platform::AudioSamples::FromLevels(alone.Samples, 1, alone.Rate).Values;
