@@ -21,6 +21,18 @@ Def OfImportedModel(ItemId item) {
     }
 }
 
+// Our own models of these guns take the firing hand a few millimetres off the rig's grip point: held there, the body's
+// palm sank 3-4 mm into the back of the grip and the middle segments of the fingers round it hung 4-9 mm off its front.
+Def OfCodeBuiltModel(ItemId item) {
+    switch (item) {
+        case ItemId::Smg: return {.MainShift{0.0f, -0.01f, 0.01f}};
+        case ItemId::AssaultRifle: return {.MainShift{0.0f, 0.0f, 0.0125f}};
+        case ItemId::MachineGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
+        case ItemId::RocketLauncher: return {.MainShift{0.0f, 0.005f, 0.0125f}};
+        default: return {};
+    }
+}
+
 HipOffset BuiltInHip(ItemId item) {
     constexpr Vector3 InAndUp{-0.04f, 0.04f, 0.0f};
     switch (item) {
@@ -49,7 +61,7 @@ Value Overridden(const std::map<ItemId, Value>& overrides, ItemId item, const Va
 Def BuiltIn(ItemId item) {
     if (item == ItemId::HeavyPistol) return {.MainShift{0.0f, 0.0f, 0.02f}};
     if (RealWeapons::Has(item)) return OfImportedModel(item);
-    return item == ItemId::Pistol ? Def{.MainShift{0.0f, 0.01f, 0.03f}} : Def{};
+    return item == ItemId::Pistol ? Def{.MainShift{0.0f, 0.01f, 0.03f}} : OfCodeBuiltModel(item);
 }
 
 bool IsImportedPistol(ItemId item) {
