@@ -158,6 +158,7 @@ void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer) {
 }
 
 void EndFrame() {
+    Gl::ReleaseIdleCompiler();
     ImmediateDraws::Instance().Clear();
     RenderStats::EndFrame();
 }

@@ -18,6 +18,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
 #include "platform/render/gl/ShaderProgram.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
@@ -76,7 +77,10 @@ protected:
     Camera* Eye = AddCamera({0, 0, -4}, {});
 };
 
-TEST_F(RenderPictureTest, EveryShaderCompilesWithAndWithoutItsKeywords) {
+// Frames without a compile let the driver's compiler go, and the compiles after them make it ready again.
+TEST_F(RenderPictureTest, EveryShaderCompilesWithAndWithoutItsKeywordsAfterTheCompilerIsLetGo) {
+    Place(Primitives::Quad(), Glowing(Color::Red), {});
+    for (int frame = 0; frame <= Gl::QuietFramesBeforeRelease; ++frame) CaptureScreen(Side, Side);
     const KeywordSet shadowPass = PipelineKeywords::Get().ShadowPass.Bit();
     ASSERT_GE(Shader::All().size(), 2u);
     for (const ShaderPtr& shader : Shader::All()) {

@@ -58,6 +58,7 @@ GpuObject LinkProgram(std::initializer_list<const char*> fragmentShader) {
     AttachShader(program.Name(), GL_VERTEX_SHADER, {GuiVertexShader});
     AttachShader(program.Name(), GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(program.Name());
+    Gl::NoteCompiled();
     GLint linked = GL_FALSE;
     glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
     if (linked) return program;

@@ -25,6 +25,7 @@ struct Context {
     Gl::Limits Limits;
     std::mutex DeadMutex;
     std::vector<DeadObject> Dead;
+    int FramesSinceCompile = -1;  // -1 once the compiler has been let go and nothing compiled since.
 };
 
 // Never destroyed: meshes and textures in static caches die after main has returned.
@@ -127,6 +128,17 @@ void CollectGarbage() {
     const std::scoped_lock lock(TheContext().DeadMutex);
     for (const DeadObject& object : TheContext().Dead) Delete(object);
     TheContext().Dead.clear();
+}
+
+void NoteCompiled() {
+    TheContext().FramesSinceCompile = 0;
+}
+
+void ReleaseIdleCompiler() {
+    int& quiet = TheContext().FramesSinceCompile;
+    if (quiet < 0 || ++quiet < QuietFramesBeforeRelease) return;
+    quiet = -1;
+    if (HasContext()) glReleaseShaderCompiler();
 }
 
 TargetScope::TargetScope() : _scissor(glIsEnabled(GL_SCISSOR_TEST)) {

@@ -29,6 +29,15 @@ std::uint32_t ObjectsMade();
 // Deletes the driver's objects whose owners have died.
 void CollectGarbage();
 
+// The driver's shader compiler keeps what it compiles with (several megabytes in a software driver) until it is told
+// that no more is coming. Programs are compiled in bursts while things load and now and then after, so whoever
+// compiles says so, and the compiler is let go once that many frames have ended without a compile: the next compile
+// makes it ready again (some tens of milliseconds in a software driver), and one that the driver finds in its cache
+// needs none of it.
+inline constexpr int QuietFramesBeforeRelease = 2;
+void NoteCompiled();
+void ReleaseIdleCompiler();  // Once a frame.
+
 // Puts back, when it ends, the framebuffer and viewport that were in use.
 class TargetScope {
 public:

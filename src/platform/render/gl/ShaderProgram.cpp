@@ -48,6 +48,7 @@ bool AttachStage(GLuint program, GLenum stage, const Shader& shader, KeywordSet 
 
 bool Link(GLuint program, const Shader& shader) {
     glLinkProgram(program);
+    Gl::NoteCompiled();
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked) return true;
