@@ -130,8 +130,7 @@ void VehicleView::HideRiders(std::set<int>& hidden) {
             if (rider != 0) _riders.push_back(rider);
     }
     std::ranges::sort(_riders);
-    const auto repeated = std::ranges::unique(_riders);
-    _riders.erase(repeated.begin(), repeated.end());
+    _riders.erase(std::unique(_riders.begin(), _riders.end()), _riders.end());
     if (std::ranges::equal(_riders, hidden)) return;
     hidden.clear();
     hidden.insert(_riders.begin(), _riders.end());
