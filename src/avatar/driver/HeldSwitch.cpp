@@ -38,7 +38,7 @@ void HeldSwitch::Forget() {
 
 void HeldSwitch::SetHeldItem(ItemId item) {
     Held = item;
-    Spec = HoldSpec::For(item);
+    Spec = HoldSpec::ForBody(item);
     Hold = Spec.Class;
     HeldArms& arms = _avatar.Arms();
     arms.HeldItem = item == ItemId::Count ? ItemId::None : item;

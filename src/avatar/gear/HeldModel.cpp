@@ -11,7 +11,7 @@ namespace OstrelKethra::Client {
 void AvatarEquipment::SetHeld(ItemId item) {
     if (_arms.HeldObject.Get()) _shelf.Stow(_heldItem);
     _arms.HeldObject = {};
-    _arms.HeldSpec = HoldSpec::For(item);
+    _arms.HeldSpec = HoldSpec::ForBody(item);
     bool built = UpdateQuiver(item);
     const bool inCatalogue = item > ItemId::None && item < ItemId::Count;
     if (inCatalogue && HeldFactory) {
@@ -30,7 +30,7 @@ void AvatarEquipment::SetHeld(ItemId item) {
 void AvatarEquipment::KeepReady(ItemId item) {
     const bool inCatalogue = item > ItemId::None && item < ItemId::Count;
     if (!inCatalogue || !HeldFactory || _shelf.Has(item)) return;
-    BuildHeld(item, HoldSpec::For(item));
+    BuildHeld(item, HoldSpec::ForBody(item));
     _shelf.Stow(item);
     RebuildLods();
 }

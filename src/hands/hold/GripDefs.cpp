@@ -111,6 +111,28 @@ Cup PistolCup(ItemId item) {
     return {PistolCupYaw, PistolCupAlong, PistolCupDrop};
 }
 
+// Measured on our own models: an imported pistol keeps the shared hold.
+BodyHand BodyMain(ItemId item) {
+    if (IsImportedPistol(item)) return {};
+    switch (item) {
+        case ItemId::Pistol: return {{0.003f, -0.003f, -0.002f}, {0.0f, -3.0f, 0.0f}};
+        case ItemId::HeavyPistol: return {{0.0f, 0.005f, 0.0f}, {0.0f, -5.0f, 0.0f}};
+        case ItemId::FlareGun: return {{}, {0.0f, 5.5f, 0.0f}};
+        default: return {};
+    }
+}
+
+// Forward along the gun, under the first hand's fingers, and turned about the grip.
+BodyHand BodyCup(ItemId item) {
+    if (IsImportedPistol(item)) return {};
+    switch (item) {
+        case ItemId::Pistol: return {{0.0f, 0.0f, 0.02f}, {0.0f, -3.0f, 10.0f}};
+        case ItemId::HeavyPistol: return {{0.0f, -0.003f, 0.008f}, {5.0f, 3.0f, 0.0f}};
+        case ItemId::FlareGun: return {{0.0f, 0.0f, 0.01f}, {0.0f, -5.0f, -10.0f}};
+        default: return {};
+    }
+}
+
 HipOffset Hip(ItemId item) {
     const HipOffset builtIn = BuiltInHip(item);
     return {Overridden(HipTurnOverride, item, builtIn.Turn), Overridden(HipShiftOverride, item, builtIn.Shift)};

@@ -72,6 +72,16 @@ float SupportSlide(ItemId item);
 Vector3 PistolSupportOf(ItemId item);
 Cup PistolCup(ItemId item);
 
+// How the own body's hands sit on a handgun, on top of the hold that both views share: the body's hands are not
+// the view's arms, and a firing hand or a cup that fits the one lies millimetres off the other. A shift of the hand's
+// place in the item's space, and a turn of the hand there (Euler angles).
+struct BodyHand {
+    Vector3 Shift;
+    Vector3 Turn;
+};
+BodyHand BodyMain(ItemId item);
+BodyHand BodyCup(ItemId item);
+
 HipOffset Hip(ItemId item);
 Vector3 HipTurn(ItemId item);
 Vector3 HipShift(ItemId item);

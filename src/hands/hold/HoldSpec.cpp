@@ -2,6 +2,7 @@
 
 #include "hands/hold/GripDefs.h"
 #include "hands/hold/GripFit.h"
+#include "platform/math/Quaternion.h"
 #include "platform/render/Mesh.h"
 #include "settings/Convert.h"
 #include "shared/combat/WeaponAnchors.h"
@@ -150,6 +151,17 @@ HoldSpec HoldSpec::For(ItemId item) {
         case ItemId::Sword: return OneHandHold(item, Vector3::Down);
         default: return HoldByUse(item);
     }
+}
+
+HoldSpec HoldSpec::ForBody(ItemId item) {
+    HoldSpec spec = For(item);
+    if (spec.Class != HoldClass::Handgun) return spec;
+    const GripDefs::BodyHand hand = GripDefs::BodyMain(item);
+    const Quaternion turn = Quaternion::Euler(hand.Turn);
+    spec.Grip += hand.Shift;
+    spec.Axis = turn * spec.Axis;
+    spec.Knuckle = turn * spec.Knuckle;
+    return spec;
 }
 
 }  // namespace OstrelKethra::Client

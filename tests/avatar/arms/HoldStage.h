@@ -30,7 +30,7 @@ public:
         using namespace Client;
         if (Node* old = Arms.HeldObject) old->DestroyNow();
         Arms.HeldItem = item;
-        Arms.HeldSpec = HoldSpec::For(item);
+        Arms.HeldSpec = HoldSpec::ForBody(item);
         Node* holder = Node::Create("Held", Arms.Main()->Frame);
         if (WeaponModels::Has(item)) {
             Node* model = WeaponModels::Spawn(item, holder, Lit, true, true);
