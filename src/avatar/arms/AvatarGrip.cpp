@@ -18,6 +18,7 @@ constexpr Vector3 RestAside{0.015f, 0.0f, 0.0f};
 constexpr Vector3 RestProbe{0.06f, 0.0f, 0.012f};
 constexpr float RestRange = 0.1f;
 constexpr float RestStep = 0.003f;  // Metres, sideways out of the receiver.
+constexpr float SameRestDegrees = 0.5f;
 
 float Fade(float weight, float rate) {
     return MoveTowards(weight, 1.0f, Max(rate, 1e-4f));
@@ -164,6 +165,8 @@ void AvatarGrip::Forget(Node* holder) {
     _supEase = 1.0f;
     _supFarFor = 0.0f;
     _supWaited = 0.0f;
+    _mainAtRest = {};
+    _mainRests = 0;
     _seatWant = _seatK = 1.0f;
     _outOfFist = Vector3::Zero;
     _mainJob.Drop();
@@ -261,9 +264,29 @@ void AvatarGrip::GripSupport(const State& st, Node& holder, float dt) {
     GripRequest request;
     request.Thumb = st.Hold == HoldClass::Handgun ? ThumbMode::Along : ThumbMode::Wrap;
     request.Squeeze = FirmSqueeze(st.Hold);
+    request.Version = MainRests();
     SupportReq = request;
     _wSup = Fade(_wSup, _fadeStep);
     SupportOn = WrapFingers && SupportGrip().Apply(_support, request, _wSup);
+}
+
+// The second hand closes round the first one's fingers as they lie, but its answers are kept by where it lies on the
+// item alone. Once the first hand's fingers come to rest otherwise, as when its own answer was solved again, the second
+// hand's answer is solved again against them; until it comes, the one before stays on.
+int AvatarGrip::MainRests() {
+    const HandGrip& main = MainGrip();
+    if (!main.Settled()) return _mainRests;
+    const auto moved = [](const PerJoint<float>& now, const PerJoint<float>& before) {
+        for (int joint = 0; joint < HandRig::Count; ++joint) {
+            if (std::abs(now[joint] - before[joint]) > SameRestDegrees) return true;
+        }
+        return false;
+    };
+    if (moved(main.Flex(), _mainAtRest.Flex) || moved(main.Side(), _mainAtRest.Side)) {
+        _mainAtRest = {main.Flex(), main.Side()};
+        ++_mainRests;
+    }
+    return _mainRests;
 }
 
 void AvatarGrip::WatchReseat(const State& st, Node& holder, float dt) {

@@ -111,6 +111,7 @@ private:
     void GripSupport(const State& st, Node& holder, float dt);
     bool SupportSeatReady(const State& st, Node& holder, float dt);
     bool MainHandAtRest(float dt);
+    int MainRests();
     void WatchReseat(const State& st, Node& holder, float dt);
 
     void StartMainSeat(const State& st);
@@ -148,6 +149,8 @@ private:
     float _supBasePalm = 0.0f;
     float _supWaited = 0.0f;              // Seconds the support seat has waited for the main hand.
     std::optional<Creation> _supPending;  // A support seat measured after the arms were posed.
+    HandAngles _mainAtRest;               // The main hand's fingers as they last came to rest,
+    int _mainRests = 0;                   // and how often they came to rest otherwise since the item was taken.
 
     Vector3 _seatLocal, _seatOff;
     float _seatPalm = 0.0f;

@@ -4,6 +4,7 @@
 
 #include "avatar/arms/HoldStage.h"
 #include "hands/diagnostics/GripMetrics.h"
+#include "hands/solver/HandContact.h"
 #include "hands/surface/GripSurface.h"
 #include "platform/scene/Time.h"
 #include "support/MathChecks.h"
@@ -294,6 +295,29 @@ TEST_F(AvatarGripTest, AHandgunsSecondHandRestsOnTheGripWithThePadsBelowItsKnuck
         ASSERT_TRUE(support.Valid) << NameOf(item);
         EXPECT_LT(support.Pen, 0.0025f) << NameOf(item) << " " << support.ToString();
     }
+}
+
+// The second hand closes round the first one's fingers. Its answers are kept by where it lies on the item, which does
+// not change as the first hand takes the grip further up; the one it shows is still solved against the first hand's
+// fingers as they rest now, not as they rested when it was first solved.
+TEST_F(AvatarGripTest, TheSecondHandIsSolvedAgainOnceTheFirstHandsFingersRestOtherwise) {
+    HandGrip::Async = false;
+    const float blend = std::exchange(HandGrip::BlendTime, 0.0f);
+    Hold(ItemId::Pistol);
+    for (int i = 0; i < 60; ++i) Frame();
+    const PerJoint<float> mainBefore = grip->GripR.Flex();
+    stage.Arms.HeldSpec.Grip += Vector3::Down * 0.012f;
+    for (int i = 0; i < 60; ++i) Frame();
+    HandGrip::BlendTime = blend;
+    ASSERT_TRUE(grip->SupportOn);
+    ASSERT_NE(grip->GripR.Flex(), mainBefore);
+
+    HandPose pose(grip->GripL.Rig());
+    pose.Snapshot();
+    GripTarget target = grip->SupportTarget();
+    const HandAngles fresh = HandContact::Solve(pose, target, grip->SupportReq);
+    for (int joint = 0; joint < HandRig::Count; ++joint)
+        EXPECT_NEAR(grip->GripL.Flex()[joint], fresh.Flex[joint], 0.5f) << HandRig::NameOf(joint);
 }
 
 // The second palm is seated against the first hand's fingers: measured while they still ease in, its seat would
