@@ -30,6 +30,13 @@ struct BuiltAnimals : SceneTest, AnimalStage {
     float Roll(int animalId) const { return DeltaAngle(0.0f, Part(animalId, "Body").LocalEulerAngles().Z); }
 };
 
+TEST_F(BuiltAnimals, OnlyADeersSexesHaveModelsOfTheirOwn) {
+    for (const AnimalKind kind : EnumValues<AnimalKind>()) {
+        const bool shared = &AnimalMeshes::Get(kind, true) == &AnimalMeshes::Get(kind, false);
+        EXPECT_EQ(shared, kind != AnimalKind::Deer) << NameOf(kind);
+    }
+}
+
 TEST_F(BuiltAnimals, ABodyFollowsItsAnimalFromFirstSightUntilItIsForgotten) {
     RemoteAnimal& deer = AddAnimal(4, AnimalKind::Deer, 0, 0);
     Play(FrameTime);

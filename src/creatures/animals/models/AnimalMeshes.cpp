@@ -1,6 +1,7 @@
 #include "creatures/animals/models/AnimalMeshes.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "base/MadeAhead.h"
@@ -28,55 +29,49 @@ AnimalModel Finished(AnimalModel model) {
     return model;
 }
 
-AnimalModel MakeBoar() {
-    return Finished(Boar());
-}
-AnimalModel MakeStag() {
-    return Finished(Deer(true));
-}
-AnimalModel MakeDoe() {
-    return Finished(Deer(false));
-}
-AnimalModel MakeWolf() {
-    return Finished(Wolf());
-}
-AnimalModel MakeBear() {
-    return Finished(Bear());
-}
+// The code-built looks: only deer differ by sex, so every other kind has one.
+enum class Look { Boar, Stag, Doe, Wolf, Bear, Count };
 
-// One model of each look, begun on the worker pool ahead of the first that asks for it, or made when asked.
-struct Look {
+// A look's model, begun on the worker pool ahead of the first that asks for it, or made when asked.
+struct LookModel {
     MadeAhead<AnimalModel> Ahead;
     std::optional<AnimalModel> Model;
 };
 
-// Never destroyed, so that a model begun and never taken is not waited for at exit.
-std::array<Look, 5>& Looks() {
-    static auto* looks =
-        new std::array<Look, 5>{Look{MadeAhead<AnimalModel>(MakeBoar)}, Look{MadeAhead<AnimalModel>(MakeStag)},
-                                Look{MadeAhead<AnimalModel>(MakeDoe)}, Look{MadeAhead<AnimalModel>(MakeWolf)},
-                                Look{MadeAhead<AnimalModel>(MakeBear)}};
-    return *looks;
+using LookModels = std::array<LookModel, static_cast<std::size_t>(Look::Count)>;
+
+// In the order of `Look`. Never destroyed, so that a model begun and never taken is not waited for at exit.
+LookModels& Models() {
+    static auto* models = new LookModels{LookModel{MadeAhead<AnimalModel>([] { return Finished(Boar()); })},
+                                         LookModel{MadeAhead<AnimalModel>([] { return Finished(Deer(true)); })},
+                                         LookModel{MadeAhead<AnimalModel>([] { return Finished(Deer(false)); })},
+                                         LookModel{MadeAhead<AnimalModel>([] { return Finished(Wolf()); })},
+                                         LookModel{MadeAhead<AnimalModel>([] { return Finished(Bear()); })}};
+    return *models;
 }
 
-Look& LookOf(AnimalKind kind, bool male) {
+Look LookOf(AnimalKind kind, bool male) {
     switch (kind) {
-        case AnimalKind::Deer: return Looks()[male ? 1 : 2];
-        case AnimalKind::Wolf: return Looks()[3];
-        case AnimalKind::Bear: return Looks()[4];
-        default: return Looks()[0];
+        case AnimalKind::Deer: return male ? Look::Stag : Look::Doe;
+        case AnimalKind::Wolf: return Look::Wolf;
+        case AnimalKind::Bear: return Look::Bear;
+        default: return Look::Boar;
     }
+}
+
+LookModel& ModelOf(AnimalKind kind, bool male) {
+    return Models()[static_cast<std::size_t>(LookOf(kind, male))];
 }
 
 }  // namespace
 
 void MakeAhead(AnimalKind kind, bool male) {
-    Look& look = LookOf(kind, male);
+    LookModel& look = ModelOf(kind, male);
     if (!look.Model) look.Ahead.Begin();
 }
 
 const AnimalModel& Get(AnimalKind kind, bool male) {
-    Look& look = LookOf(kind, male);
+    LookModel& look = ModelOf(kind, male);
     if (!look.Model) look.Model = look.Ahead.Take();
     return *look.Model;
 }
