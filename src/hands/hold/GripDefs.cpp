@@ -23,11 +23,15 @@ Def OfImportedModel(ItemId item) {
 
 // Our own models of these guns take the firing hand a few millimetres off the rig's grip point: held there, the body's
 // palm sank 3-4 mm into the back of the grip and the middle segments of the fingers round it hung 4-9 mm off its front.
+// The rifle's and the pipe gun's grips also lean across the palm, or the ball of the thumb held the palm off them and
+// the little finger's root lay 5-12 mm beside the grip.
 Def OfCodeBuiltModel(ItemId item) {
     switch (item) {
         case ItemId::Smg: return {.MainShift{0.0f, -0.01f, 0.01f}};
         case ItemId::AssaultRifle: return {.MainShift{0.0f, 0.0f, 0.0125f}};
         case ItemId::MachineGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
+        case ItemId::Rifle: return {.MainShift{0.0f, -0.01f, 0.0f}, .MainAxis{0.177f, 0.754f, 0.633f}};
+        case ItemId::PipeGun: return {.MainShift{0.0f, -0.02f, 0.005f}, .MainAxis{0.096f, 0.848f, 0.522f}};
         case ItemId::RocketLauncher: return {.MainShift{0.0f, 0.005f, 0.0125f}};
         default: return {};
     }
