@@ -30,7 +30,7 @@ Def OfCodeBuiltModel(ItemId item) {
         case ItemId::Smg: return {.MainShift{0.0f, -0.01f, 0.01f}};
         case ItemId::AssaultRifle: return {.MainShift{0.0f, 0.0f, 0.0125f}};
         case ItemId::MachineGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
-        case ItemId::Rifle: return {.MainShift{0.0f, -0.01f, 0.0f}, .MainAxis{0.177f, 0.754f, 0.633f}};
+        case ItemId::Rifle: return {.MainShift{0.0f, -0.01f, 0.0f}, .MainAxis{0.177f, 0.899f, 0.401f}};
         case ItemId::PipeGun: return {.MainShift{0.0f, -0.02f, 0.005f}, .MainAxis{0.096f, 0.848f, 0.522f}};
         case ItemId::RocketLauncher: return {.MainShift{0.0f, 0.005f, 0.0125f}};
         default: return {};
