@@ -1,11 +1,13 @@
 // The shell played as a player plays it, by injected keys, clicks and touches through the real frame loop against the
 // development server: a name typed in Cyrillic, a walk, the pause, a key rebound, leaving and starting again, and the
-// ways back to the menu when the server refuses or the connection goes.
+// ways back to the menu when the server refuses or the connection goes, at any moment of joining.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string_view>
 
 #include "app/GameRoot.h"
 #include "base/Files.h"
@@ -26,6 +28,8 @@ namespace OstrelKethra::Client {
 namespace {
 
 using DevServer::LocalServer;
+
+constexpr int MostFramesOfJoining = 1200;
 
 class ShellPlay : public testing::Test {
 protected:
@@ -142,6 +146,29 @@ protected:
         return row.RightStrip(0.38f * row.Width).Inset(0.0f, 3.0f * U());
     }
 
+    // Clicks play on a new server, and returns once the game has made its client.
+    void BeginJoining() {
+        Game = std::make_unique<LocalServer>();
+        Inject::Click(PlayButton().Center());
+        ASSERT_TRUE(FramesUntil([&] { return Root->Client != nullptr; }, 1.0f)) << Root->MenuMessage;
+    }
+
+    std::string_view JoiningStage() const {
+        if (!Root->Client) return "gone";
+        if (Root->InGame()) return "in the world";
+        return Root->Client->State == ClientState::InWorld ? "building the world" : "before the welcome";
+    }
+
+    // From the client's making to the first frame in the world.
+    int FramesOfJoining() {
+        BeginJoining();
+        int frames = 0;
+        for (; !Root->InGame() && frames < MostFramesOfJoining; ++frames) Frames(1);
+        Root->Disconnect();
+        Frames(2);
+        return frames;
+    }
+
     void Play() {
         Game = std::make_unique<LocalServer>();
         Click(PlayButton());
@@ -254,6 +281,39 @@ TEST_F(ShellPlay, ARefusalAndALostConnectionReturnToTheMenuWithTheirTexts) {
     EXPECT_FALSE(Root->Client);
     EXPECT_TRUE(Root->MenuMessage == "Нет связи с сервером" || Root->MenuMessage.starts_with("Соединение закрыто: "))
         << Root->MenuMessage;
+}
+
+// The server goes at every moment of a join: with the hello on its way, while the welcome's world and its view are
+// built, and in the first frames in the world. Each time the game goes back to the menu and says why, and it joins
+// again afterwards. The first frames, where the handshake is, are each tried, and the rest at moments spread over them.
+TEST_F(ShellPlay, AServerThatGoesAtAnyMomentOfJoiningLeavesTheMenuSayingWhy) {
+    constexpr int EveryFrameOfTheHandshake = 6;
+    constexpr int MostLaterMoments = 16;
+    constexpr int FramesInTheWorld = 3;
+    Play();  // The art that every world is drawn with is made once, at the first join.
+    Root->Disconnect();
+    Frames(2);
+    const int joining = FramesOfJoining();
+    ASSERT_LT(joining, MostFramesOfJoining);
+
+    const int later = Max(1, (joining - EveryFrameOfTheHandshake) / MostLaterMoments);
+    std::set<std::string_view> stages;
+    for (int moment = 0; moment <= joining + FramesInTheWorld;
+         moment += moment < EveryFrameOfTheHandshake ? 1 : later) {
+        BeginJoining();
+        Frames(moment);
+        const std::string_view where = JoiningStage();
+        stages.insert(where);
+        Game.reset();
+        ASSERT_TRUE(FramesUntil([&] { return !Root->Client; }, 1.0f)) << "frame " << moment << ", " << where;
+        EXPECT_FALSE(Root->InGame());
+        EXPECT_TRUE(Root->MenuMessage.starts_with("Соединение закрыто: ") ||
+                    Root->MenuMessage == "Нет связи с сервером")
+            << "frame " << moment << ", " << where << ": " << Root->MenuMessage;
+    }
+    EXPECT_EQ(stages, (std::set<std::string_view>{"before the welcome", "building the world", "in the world"}))
+        << joining << " frames of joining";
+    Play();
 }
 
 TEST_F(ShellPlay, TheLoadingScreensCancelLeavesAServerThatNeverAnswers) {
