@@ -88,4 +88,7 @@ Vector3 HipShift(ItemId item);
 
 FistHold Fist(ItemId item);
 
+// Where a hand that holds an item alone takes it, from the item's middle or its handle's grip point.
+Vector3 OneHandGrip(ItemId item);
+
 }  // namespace OstrelKethra::Client::GripDefs

@@ -113,7 +113,11 @@ HoldSpec BowHold() {
 }
 
 HoldSpec OneHandHold(ItemId item, Vector3 edge) {
-    return {.Item = item, .Class = HoldClass::OneHand, .Knuckle = edge, .Strike = edge};
+    return {.Item = item,
+            .Class = HoldClass::OneHand,
+            .Grip = GripDefs::OneHandGrip(item),
+            .Knuckle = edge,
+            .Strike = edge};
 }
 
 HoldSpec HoldByUse(ItemId item) {
@@ -121,6 +125,7 @@ HoldSpec HoldByUse(ItemId item) {
     if (use == ItemUse::Melee) return OneHandHold(item, Vector3::Up);
     return {.Item = item,
             .Class = use == ItemUse::Explosive ? HoldClass::Throwable : HoldClass::Item,
+            .Grip = GripDefs::OneHandGrip(item),
             .Strike = Vector3::Forward};
 }
 
