@@ -9,6 +9,8 @@
 #include "content/Content.h"
 #include "net/client/GameClient.h"
 #include "net/transport/MemoryNetwork.h"
+#include "platform/render/Camera.h"
+#include "platform/render/pipeline/GroundOcclusion.h"
 #include "platform/system/Application.h"
 #include "screens/Boot.h"
 #include "shared/world/building/StructureTable.h"
@@ -18,6 +20,7 @@
 #include "support/FuzzerWorkers.h"
 #include "support/IslandCopies.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedServer.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -105,6 +108,23 @@ void Warm(Game& game) {
     }
 }
 
+// The ground hides what stands behind it from the camera in the frames that it tests, and testing every renderer of an
+// island against it takes most of a frame under the sanitizers. The frames of a step differ only in time, so the last
+// of them tests it on what the packet left, and the others leave it out. A view that is still being built draws as
+// well, and views may go or come in any frame.
+void TestGround(bool tests) {
+    for (Camera* camera : Camera::Running()) {
+        if (camera->Ground) camera->Ground->Enabled = tests;
+    }
+}
+
+void StepFrames(Game& game, int frames) {
+    TestGround(false);
+    game.App.Step(frames - 1);
+    TestGround(true);
+    game.App.Step(1);
+}
+
 void Play(Game& game, ByteReader input) {
     Testing::LogCapture log;
     Join(game, input.GetU8() & 1);
@@ -114,7 +134,7 @@ void Play(Game& game, ByteReader input) {
         const std::size_t length = Testing::GetFuzzLength(input);
         game.Root->Client->OnReceive(input.GetBytes(Min(length, input.BytesLeft())));
         game.Root->Client->WaitForWorld();
-        game.App.Step(frames);
+        StepFrames(game, frames);
         game.Server.Drain();
     }
 }
@@ -131,9 +151,11 @@ OstrelKethra::Client::Game& TheGame() {
 
 }  // namespace
 
-// The game and its art are made before the first input, so that no input's time limit counts them.
+// The game, its art and the island that every welcome gets a copy of are made before the first input, so that no
+// input's time limit counts them.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OstrelKethra::Testing::KeepFuzzerWorkersFew();
+    OstrelKethra::Testing::IslandCopies::Copy(OstrelKethra::Shared::ScriptedServer::Seed);
     OstrelKethra::Client::Warm(TheGame());
     OstrelKethra::Testing::StopFuzzerWorkersAtExit();
     return 0;
