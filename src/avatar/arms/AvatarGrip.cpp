@@ -124,7 +124,7 @@ void AvatarGrip::BeforeHold(float action, float dt) {
     const float haft = Enabled && spec.Class == HoldClass::TwoHandTool ? HaftSlide(_gear.HeldItem) : 0.0f;
     const float slide = haft * Clamp01(1.0f - 1.6f * action);
     if (haft > 0.0f || _outOfFist.LengthSq() > 0.0f) {
-        const HoldSpec own = HoldSpec::For(_gear.HeldItem);
+        const HoldSpec own = HoldSpec::ForBody(_gear.HeldItem);
         const Vector3 grip = own.Grip + own.Axis.Normalized() * slide + _outOfFist;
         _gear.HeldSpec.Grip = grip;
         holder->SetLocalPosition(-(HandFrame::Basis(own.Axis, own.Knuckle).Inverse() * grip));

@@ -72,12 +72,12 @@ float SupportSlide(ItemId item);
 Vector3 PistolSupportOf(ItemId item);
 Cup PistolCup(ItemId item);
 
-// How the own body's hands sit on a handgun, on top of the hold that both views share: the body's hands are not
-// the view's arms, and a firing hand or a cup that fits the one lies millimetres off the other. A shift of the hand's
-// place in the item's space, and a turn of the hand there (Euler angles).
+// How a body's hands sit on a handgun, the own avatar's and every other player's, on top of the hold that both views
+// share: the body's hands are not the view's arms, and a firing hand or a cup that fits the one lies millimetres off
+// the other.
 struct BodyHand {
-    Vector3 Shift;
-    Vector3 Turn;
+    Vector3 Shift;  // Metres in the item's space: where the hand's place moves to.
+    Vector3 Turn;   // Euler angles in degrees: how the hand turns there.
 };
 BodyHand BodyMain(ItemId item);
 BodyHand BodyCup(ItemId item);
