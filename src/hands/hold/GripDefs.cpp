@@ -14,8 +14,9 @@ Def OfImportedModel(ItemId item) {
         case ItemId::MachineGun: return {.MainShift{0.0f, 0.01f, -0.01f}};
         case ItemId::PipeGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
         case ItemId::RocketLauncher: return {.MainShift{0.0f, -0.01f, -0.01f}};
-        // Our drum gun is built on the submachine gun's points, so its trigger is the rig's own.
-        case ItemId::DrumSmg: return {.MainShift{0.0f, 0.02f, 0.0f}};
+        // Our drum gun is built on the submachine gun's points, so its trigger is the rig's own. Held 2 cm higher
+        // up its grip, the body's little finger root stood 4.7 mm off it.
+        case ItemId::DrumSmg: return {.MainShift{0.0f, 0.0f, 0.01f}};
         case ItemId::PipeShotgun: return {.MainShift{0.0f, 0.01f, 0.02f}};
         default: return {};
     }
@@ -24,10 +25,12 @@ Def OfImportedModel(ItemId item) {
 // Our own models of these guns take the firing hand a few millimetres off the rig's grip point: held there, the body's
 // palm sank 3-4 mm into the back of the grip and the middle segments of the fingers round it hung 4-9 mm off its front.
 // The rifle's and the pipe gun's grips also lean across the palm, or the ball of the thumb held the palm off them and
-// the little finger's root lay 5-12 mm beside the grip.
+// the little finger's root lay 5-12 mm beside the grip. On the crossbow it stood 6.9 mm off while the ball of the thumb
+// sank 3 mm into the stock.
 Def OfCodeBuiltModel(ItemId item) {
     switch (item) {
         case ItemId::Smg: return {.MainShift{0.0f, -0.01f, 0.01f}};
+        case ItemId::Crossbow: return {.MainShift{0.0f, -0.012f, -0.01f}};
         case ItemId::AssaultRifle: return {.MainShift{0.0f, 0.0f, 0.0125f}};
         case ItemId::MachineGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
         case ItemId::Rifle: return {.MainShift{0.0f, -0.01f, 0.0f}, .MainAxis{0.177f, 0.899f, 0.401f}};
@@ -135,6 +138,12 @@ BodyHand BodyCup(ItemId item) {
         case ItemId::FlareGun: return {{0.0f, 0.0f, 0.01f}, {0.0f, -5.0f, -10.0f}};
         default: return {};
     }
+}
+
+// Held at the rig's point, the body's palm hung 11-14 mm below the crossbow's fore-end and the middle finger's root
+// 4-5 mm off it.
+Vector3 BodyForeEnd(ItemId item) {
+    return item == ItemId::Crossbow ? Vector3{0.0f, 0.01f, 0.0f} : Vector3::Zero;
 }
 
 HipOffset Hip(ItemId item) {

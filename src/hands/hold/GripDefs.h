@@ -81,6 +81,8 @@ struct BodyHand {
 };
 BodyHand BodyMain(ItemId item);
 BodyHand BodyCup(ItemId item);
+// Where a body's second hand takes a long gun's fore-end, from the point that both views share.
+Vector3 BodyForeEnd(ItemId item);
 
 HipOffset Hip(ItemId item);
 Vector3 HipTurn(ItemId item);

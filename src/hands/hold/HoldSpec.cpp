@@ -160,6 +160,7 @@ HoldSpec HoldSpec::For(ItemId item) {
 
 HoldSpec HoldSpec::ForBody(ItemId item) {
     HoldSpec spec = For(item);
+    if (spec.Class == HoldClass::LongGun) spec.SupportPoint += GripDefs::BodyForeEnd(item);
     if (spec.Class != HoldClass::Handgun) return spec;
     const GripDefs::BodyHand hand = GripDefs::BodyMain(item);
     const Quaternion turn = Quaternion::Euler(hand.Turn);

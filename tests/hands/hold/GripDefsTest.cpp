@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hands/hold/HoldSpec.h"
+
 #include "content/weapons/WeaponContent.h"
 #include "shared/combat/Weapons.h"
 #include "shared/core/ItemId.h"
@@ -33,6 +35,18 @@ TEST_F(GripDefsTest, EveryGunsTriggerLiesAheadOfItsGripWithinAFingersReach) {
         EXPECT_GT(trigger.Z, grip.Z) << NameOf(item);
         EXPECT_LT(Vector3::Distance(trigger, grip), FingerReach) << NameOf(item);
     }
+}
+
+// A body's second hand takes the crossbow's fore-end higher than the view's arms do; the view's hold, and the
+// other long guns' in both views, stay as they were.
+TEST_F(GripDefsTest, OnlyTheBodysHandOnTheCrossbowsForeEndIsMoved) {
+    for (const ItemId item : {ItemId::Crossbow, ItemId::Rifle, ItemId::Smg}) {
+        const Vector3 shared = HoldSpec::For(item).SupportPoint;
+        const Vector3 body = HoldSpec::ForBody(item).SupportPoint;
+        EXPECT_TRUE(Vector3::Approximately(body - shared, GripDefs::BodyForeEnd(item))) << NameOf(item);
+    }
+    EXPECT_GT(GripDefs::BodyForeEnd(ItemId::Crossbow).Y, 0.0f);
+    EXPECT_TRUE(Vector3::Approximately(GripDefs::BodyForeEnd(ItemId::Rifle), Vector3::Zero));
 }
 
 }  // namespace
