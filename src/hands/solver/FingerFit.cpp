@@ -51,6 +51,13 @@ constexpr FingerFlex WithTip(float proximal, float intermediate) {
     return {proximal, intermediate, DipShare * intermediate};
 }
 
+// How deep each skin point of a finger starts as it lays down. Solves run on the workers again and again, so each
+// thread keeps this room from one to the next; only a lay-down uses it, and lay-downs do not nest.
+std::vector<float>& KeptStartDepths() {
+    thread_local std::vector<float> depths;
+    return depths;
+}
+
 // One finger against the target, as it tries its angles out.
 class FingerTrial {
 public:
@@ -375,7 +382,7 @@ private:
     int _finger;
     float _side;
     float _squeeze;
-    std::vector<float> _startDepths;
+    std::vector<float>& _startDepths = KeptStartDepths();
 };
 
 // Over an edge, the knuckle may do better to stop as soon as any of the finger touches.
