@@ -51,7 +51,8 @@ HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move
     if (!Valid()) return;
     _cache.reserve(MostAnswers + 1);
     _work = std::make_shared<SolveWork>(_rig);
-    _work->Target.Capsules.reserve(HandRig::Count);  // The other hand's bones, the most a target holds.
+    // The other hand's bones, the most a target holds, and this hand's own, which the solve lays among them.
+    _work->Target.Capsules.reserve(2 * HandRig::Count);
     _job = Job::Idle([work = _work] {
         const JobSlotRelease release;
         work->Answer = HandContact::Solve(work->Pose, work->Target, work->Request);
