@@ -202,6 +202,13 @@ std::string Faults(const std::string& report) {
     return faults;
 }
 
+// The second hand's worst distance from where it was sent, when it held on at all.
+std::string SupportColumn(const BodyCheck& body) {
+    const BodyCheck::SupportFigures support = body.Support();
+    if (support.Frames == 0) return "support    -";
+    return fmt::format("support {:4.1f}/{:.0f} cm", support.Worst * 100.0f, RigLimits::SupportLimit * 100.0f);
+}
+
 std::string Row(const Walker& walker, const Ground& ground, bool& passed) {
     const LegCheck::Worst legs = walker.Legs().Worsts();
     const BodyCheck::LegFigures body = walker.Body().Legs();
@@ -212,11 +219,11 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed) {
     const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
     return fmt::format(
         "{:>6.1f}° {:6} {:11} {:5} {:9} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm wobble "
-        "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} | {}{}",
+        "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} {} | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name, legs.Gait,
         legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble,
         legs.Turns, RigLimits::KneeTurns, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean,
-        RigLimits::FootMeanLimit, verdict, faults);
+        RigLimits::FootMeanLimit, SupportColumn(walker.Body()), verdict, faults);
 }
 
 // All at once, so that the engine poses them together.

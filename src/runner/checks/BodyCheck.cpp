@@ -87,6 +87,10 @@ BodyCheck::LegFigures BodyCheck::Legs() const {
     return {_knees.Mean(), _knees.Worst, _knees.Over, _knees.Frames, _feet.Mean(), _feet.Worst};
 }
 
+BodyCheck::SupportFigures BodyCheck::Support() const {
+    return {_support.Mean(), _support.Worst, _support.Over, _support.Frames};
+}
+
 void BodyCheck::TrackBones(float dt) {
     const Node& root = *_avatar->Model();
     for (BoneTrack& track : _bones) {

@@ -37,6 +37,13 @@ public:
     };
     LegFigures Legs() const;
 
+    // The support hand's grip frame against the point it was sent to, in metres; no frames while it held nothing.
+    struct SupportFigures {
+        float Mean, Worst;
+        int Over, Frames;
+    };
+    SupportFigures Support() const;
+
 private:
     struct BoneTrack {
         Handle<Node> Bone;
