@@ -4,6 +4,7 @@
 // that the engine poses them together on its workers.
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -87,10 +88,8 @@ struct Unmet {
     const char* Ground = nullptr;  // Any when null.
     bool OnlyOthers = false;       // Only another player's body.
 };
-constexpr Unmet Unmets[]{
-    {std::nullopt, "bow", 0.0f, 180.0f,
-     "the drawing hand's grip frame sits 3.5 cm from the string that its hooked fingers hold, against 3"},
-};
+// None: every case is judged.
+constexpr std::array<Unmet, 0> Unmets{};
 
 const Unmet* UnmetFor(const Case& spec, const Ground& ground) {
     for (const Unmet& unmet : Unmets) {
@@ -281,8 +280,8 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
                     if (!passed) ++failures;
                     continue;
                 }
-                ++covered[unmet - Unmets];
-                if (!passed) ++failing[unmet - Unmets];
+                ++covered[unmet - Unmets.data()];
+                if (!passed) ++failing[unmet - Unmets.data()];
             }
         }
     }

@@ -90,6 +90,7 @@ private:
     static void LetGoWhileStowing(const HoldState& st, HandGoal& goal);
     Vector3 StringAt(float draw, const HoldSpec& spec, const Node& holder) const;
     HandGoal Phase(const HoldState& st, const HoldSpec& spec, const Node& holder, const CycleFrame& frame);
+    Vector3 HookedOn(Vector3 string, Quaternion rot) const;
     HandGoal ToQuiverAndBack(const HoldState& st, const CycleFrame& frame, const HoldSpec& spec, const Node& holder);
     void ClearBowArm(const Node& holder);
     void ClearArm(HandFrame& arm, Vector3 target, Quaternion rot, Vector3 pole, float weight) const;

@@ -81,7 +81,7 @@ void BowHold::BowHand(const HoldState& st, const HoldSpec& spec, Node& holder, V
 
     HandGoal goal = Phase(st, spec, holder, frame);
     LetGoWhileStowing(st, goal);
-    if (!goal.OnString) _results.SupportTarget = goal.Target;
+    _results.SupportTarget = goal.Target;
     PoseDrawingHand(spec, holder, frame, goal);
     // The pass moves the body after the arms (the hips down to the ground), and the bow and the hand with it.
     _results.SupportHolder = &holder;
@@ -118,10 +118,14 @@ BowHold::HandGoal BowHold::Phase(const HoldState& st, const HoldSpec& spec, cons
         const Vector3 in = Vector3::ProjectOnPlane(-r, frame.Up).Normalized();
         const Vector3 knuckles = Vector3::Slerp(in, frame.Fwd, Ease::InOutSine(Clamp01(st.Aim)));
         const Quaternion rot = HandFrame::Basis(frame.Up, knuckles);
-        _results.SupportTarget = string;
-        return {_stringInFistSet ? string - rot * _stringInFist : string, rot, frame.RestPole, 1.0f, true};
+        return {HookedOn(string, rot), rot, frame.RestPole, 1.0f, true};
     }
     return ToQuiverAndBack(st, frame, spec, holder);
+}
+
+// The fingers hook round the string in front of the fist, so the grip frame goes where they last lay from the string.
+Vector3 BowHold::HookedOn(Vector3 string, Quaternion rot) const {
+    return _stringInFistSet ? string - rot * _stringInFist : string;
 }
 
 BowHold::HandGoal BowHold::ToQuiverAndBack(const HoldState& st, const CycleFrame& frame, const HoldSpec& spec,
@@ -195,9 +199,8 @@ void BowHold::ClearDrawingArmByTheBow(const HoldSpec& spec, const Node& holder, 
         const Vector3 step = way.Normalized() * (depth.Depth + ClearStep * frame.S);
         left->Reach(left->Frame->Position() + step, left->Frame->Rotation(), _bowPoleL, 1.0f, 0.0f);
         _results.MainTarget += step;
-        const Vector3 string = StringAt(frame.Draw, spec, holder);
-        goal.Target = _stringInFistSet ? string - goal.Rot * _stringInFist : string;
-        _results.SupportTarget = string;
+        goal.Target = HookedOn(StringAt(frame.Draw, spec, holder), goal.Rot);
+        _results.SupportTarget = goal.Target;
         _results.SupportError = right.Reach(goal.Target, goal.Rot, goal.Pole, goal.Weight, 0.0f);
         ClearArm(right, goal.Target, goal.Rot, goal.Pole, goal.Weight);
     }

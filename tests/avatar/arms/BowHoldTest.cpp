@@ -200,7 +200,26 @@ TEST_F(BowHoldTest, OnTheStringTheDrawingFingersHoldTheStringTheFrameAfter) {
     EXPECT_LT(Hold().BowArrowOff, 1.0f);
 }
 
-TEST_F(BowHoldTest, TheStringPointThatTheDrawingHandHoldsGoesWithTheBow) {
+// The fingers hook round the string in front of the fist: the grip frame is sent a hook's depth off the string, and
+// that is the point the hand is published as sent to, against which the body check measures it.
+TEST_F(BowHoldTest, OnTheStringTheGripFrameGoesAHooksDepthOffItAndTheFingersOntoIt) {
+    const StringFingers fingers = StringFingers::Of(stage.Figure, false);
+    ASSERT_TRUE(fingers.Valid());
+    for (const HoldState& st : {Bow(BowHold::BowReady, 0.0f), Bow(1.0f, 1.0f)}) {
+        for (int frame = 0; frame < 4; ++frame) {
+            stage.Pose(st);
+            stage.Hold->BowAfterPose();
+        }
+        const HoldResults& results = stage.Hold->Results();
+        ASSERT_TRUE(results.SupportUsed);
+        const Vector3 sentTo = results.SupportHolder->TransformPoint(results.SupportLocal);
+        EXPECT_LT(Vector3::Distance(stage.Arms.RightHand->Frame->Position(), sentTo), 0.005f) << st.Aim;
+        const Vector3 string = Hold().BowRootOf(&Holder())->TransformPoint(WeaponModels::BowNock(Hold().BowDraw));
+        EXPECT_LT(Vector3::Distance(fingers.Point(), string), 0.01f) << st.Aim;
+    }
+}
+
+TEST_F(BowHoldTest, ThePointThatTheDrawingHandIsSentToGoesWithTheBow) {
     stage.Pose(Bow(BowHold::BowReady, 0.0f));
     const HoldResults& results = stage.Hold->Results();
     ASSERT_TRUE(results.SupportUsed);
