@@ -77,9 +77,21 @@ Picture ContactSheet::Compose() const {
         const int left = i % _columns * cellWidth;
         const int bottom = (rows - 1 - i / _columns) * cellHeight;
         Paste(sheet, _cells[i].Image, left, bottom);
-        Paste(sheet, LabelPicture(_cells[i].Label, imageWidth), left, bottom + imageHeight);
+        if (_cells[i].Label.empty()) continue;
+        const int labelWidth = LabelSpan(i) * cellWidth - Gutter;
+        Paste(sheet, LabelPicture(_cells[i].Label, labelWidth), left, bottom + imageHeight);
     }
     return sheet;
+}
+
+int ContactSheet::LabelSpan(int index) const {
+    // A label runs on over the unlabelled cells after it in its row, so a row's one label is not cut to a cell.
+    int span = 1;
+    while ((index + span) % _columns != 0 && index + span < static_cast<int>(_cells.size()) &&
+           _cells[index + span].Label.empty()) {
+        ++span;
+    }
+    return span;
 }
 
 }  // namespace OstrelKethra::Testing

@@ -42,6 +42,9 @@ private:
         Picture Image;
     };
 
+    // How many cells wide the label of the cell at INDEX may be drawn.
+    int LabelSpan(int index) const;
+
     int _columns;
     std::vector<Cell> _cells;
 };
