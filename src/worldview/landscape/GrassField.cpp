@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "platform/math/Quaternion.h"
 #include "platform/render/Graphics.h"
@@ -19,6 +20,9 @@ using GroundGrid::CellSize;
 constexpr float HighRadius = 48.0f, LowRadius = 24.0f;
 constexpr int HighPerCell = 110, LowPerCell = 45;
 constexpr float FadeStart = 0.6f;  // Of the radius.
+// The shader shrinks a clump to its root from the radius on. Past this much more, in metres, it is left out of the
+// draw: its triangles would be shaded, vertex by vertex, and fill nothing.
+constexpr float ShrunkBeyond = 1.0f;
 constexpr size_t CellsBeforeEviction = 600;
 constexpr float EvictBeyond = 1.6f;  // Of the radius.
 constexpr Vector3 CellBoundsSize{10.0f, 16.0f, 10.0f};
@@ -63,6 +67,19 @@ float PlanDistance(Vector3 a, Vector3 b) {
     return (a - b).Flat().Length();
 }
 
+// The nearest and the farthest of the cell's ground from the eye, on the plan.
+float NearestOfCell(int cellX, int cellZ, Vector3 eye) {
+    const float dx = Max(Max(cellX * CellSize - eye.X, eye.X - (cellX + 1) * CellSize), 0.0f);
+    const float dz = Max(Max(cellZ * CellSize - eye.Z, eye.Z - (cellZ + 1) * CellSize), 0.0f);
+    return std::hypot(dx, dz);
+}
+
+float FarthestOfCell(int cellX, int cellZ, Vector3 eye) {
+    const float dx = Max(std::abs(cellX * CellSize - eye.X), std::abs((cellX + 1) * CellSize - eye.X));
+    const float dz = Max(std::abs(cellZ * CellSize - eye.Z), std::abs((cellZ + 1) * CellSize - eye.Z));
+    return std::hypot(dx, dz);
+}
+
 }  // namespace
 
 GrassField::GrassField(const GroundMap& ground, MaterialPtr material, bool highQuality)
@@ -74,6 +91,7 @@ GrassField::GrassField(const GroundMap& ground, MaterialPtr material, bool highQ
     // spares together are never more.
     _cells.reserve(2 * CellsBeforeEviction);
     _spares.reserve(2 * CellsBeforeEviction);
+    _withinReach.reserve(static_cast<std::size_t>(_perCell));
 }
 
 MeshPtr GrassField::BuildClump() {
@@ -138,10 +156,21 @@ void GrassField::Render(Vector3 eye) {
 
 void GrassField::DrawCell(int cellX, int cellZ, Vector3 eye) {
     const Vector3 center = Vector3(cellX + 0.5f, 0, cellZ + 0.5f) * CellSize;
-    if (PlanDistance(center, eye) > _radius + CellSize) return;
+    const float reach = _radius + ShrunkBeyond;
+    if (PlanDistance(center, eye) > _radius + CellSize || NearestOfCell(cellX, cellZ, eye) > reach) return;
     const Cell& cell = CellAt(cellX, cellZ, center);
     if (cell.Clumps->empty()) return;
+    if (FarthestOfCell(cellX, cellZ, eye) > reach) return DrawWithin(cell, eye, reach);
     Graphics::DrawMeshInstanced(_mesh, cell.Clumps, _material, {.WorldBounds = Bounds(cell.Center, CellBoundsSize)});
+}
+
+// A cell across the edge of the field draws only the clumps short of it, copied for the frame.
+void GrassField::DrawWithin(const Cell& cell, Vector3 eye, float reach) {
+    _withinReach.clear();
+    std::copy_if(cell.Clumps->begin(), cell.Clumps->end(), std::back_inserter(_withinReach),
+                 [&](const Matrix4& clump) { return PlanDistance(clump.Position(), eye) <= reach; });
+    Graphics::DrawMeshInstanced(_mesh, std::span<const Matrix4>(_withinReach), _material,
+                                {.WorldBounds = Bounds(cell.Center, CellBoundsSize)});
 }
 
 GrassField::Cell& GrassField::CellAt(int cellX, int cellZ, Vector3 center) {

@@ -42,6 +42,7 @@ private:
     static std::span<const Rect> RectsIn(const RectsByCell& index, std::uint64_t key);
     void FillCell(int cellX, int cellZ, std::vector<Matrix4>& clumps) const;
     void DrawCell(int cellX, int cellZ, Vector3 eye);
+    void DrawWithin(const Cell& cell, Vector3 eye, float reach);
     Cell& CellAt(int cellX, int cellZ, Vector3 center);
     std::optional<Cells::node_type> TakeSpare();
     // Forgets the cells that `forget` picks out of (key, cell) pairs.
@@ -57,6 +58,7 @@ private:
     Cells _cells;
     std::vector<Cells::node_type> _spares;  // Forgotten cells, with their room.
     RectsByCell _blocked;
+    std::vector<Matrix4> _withinReach;  // A cell's clumps that the fade leaves any size, for this frame's draw.
 };
 
 }  // namespace OstrelKethra::Client

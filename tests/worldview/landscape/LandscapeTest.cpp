@@ -15,6 +15,7 @@
 #include "support/MeshChecks.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
+#include "worldview/landscape/GroundGrid.h"
 #include "worldview/landscape/GroundShapes.h"
 #include "worldview/landscape/Landscape.h"
 
@@ -205,6 +206,27 @@ TEST_F(PlainTest, GrassForgetsOnlyTheCellsThatChangeOrLieFarBehind) {
         Grass.Render({100, 0, z});
         ASSERT_LE(Grass.CachedCells(), 600);
     }
+}
+
+// From the radius on, the shader shrinks a clump to its root: such clumps are never drawn, all others are.
+TEST_F(PlainTest, GrassDrawsEveryClumpThatShowsAndNoneThatTheFadeShrinksAway) {
+    constexpr float Radius = 48, Reach = Radius + 1, CellReach = Radius + 8;
+    const Vector3 eye{3, 5, -2};
+    AddCamera({0, 300, 0.01f}, {0, 0, 0});
+    int shown = 0, built = 0;
+    for (int z = GroundGrid::CellOf(eye.Z - Radius); z <= GroundGrid::CellOf(eye.Z + Radius); ++z) {
+        for (int x = GroundGrid::CellOf(eye.X - Radius); x <= GroundGrid::CellOf(eye.X + Radius); ++x) {
+            const Vector3 center = Vector3(x + 0.5f, 0, z + 0.5f) * GroundGrid::CellSize;
+            if ((center - eye).Flat().Length() > CellReach) continue;
+            for (const Matrix4& clump : Grass.BuildCell(x, z)) {
+                ++built;
+                shown += (clump.Position() - eye).Flat().Length() <= Reach;
+            }
+        }
+    }
+    Grass.Render(eye);
+    EXPECT_EQ(StepFrame().Triangles, shown * GrassField::BuildClump()->TriangleCount());
+    EXPECT_LT(shown, built * 0.9) << "the cells across the edge hold many shrunk clumps";
 }
 
 // Cells that come into range take the room of those forgotten far behind, once the frames that drew them are done.
