@@ -15,6 +15,7 @@ using namespace Platform;
 namespace {
 
 constexpr int LabelSize = 14;
+constexpr int SmallestLabelSize = 10;  // A long label is drawn smaller, down to this, before it is cut.
 constexpr int LabelStrip = 20;
 constexpr int Gutter = 2;
 constexpr Color32 SheetColor{22, 24, 28};
@@ -29,8 +30,16 @@ void Paste(Picture& sheet, const Picture& image, int left, int bottom) {
     }
 }
 
+TextImage LabelText(std::string_view label, int width) {
+    TextImage text = RasteriseText(label, LabelSize, false, 0.0f);
+    for (int size = LabelSize - 1; text.Width > width && size >= SmallestLabelSize; --size) {
+        text = RasteriseText(label, size, false, 0.0f);
+    }
+    return text;
+}
+
 Picture LabelPicture(std::string_view label, int width) {
-    const TextImage text = RasteriseText(label, LabelSize, false, 0.0f);
+    const TextImage text = LabelText(label, width);
     Picture strip{width, LabelStrip, std::vector(width * LabelStrip, SheetColor)};
     for (int y = 0; y < Min(text.Height, LabelStrip); ++y) {
         for (int x = 0; x < Min(text.Width, width); ++x) {
