@@ -1,5 +1,8 @@
 #include "hands/solver/FingerFit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "hands/solver/Closing.h"
 
 namespace OstrelKethra::Client::HandContact {
@@ -407,6 +410,37 @@ FingerFlex FitWrapped(FingerTrial& trial, const FingerFlex& knuckleFirst, bool s
     return trial.Gap(Phalanx::Distal) > Closing::Tol ? trial.CloseDistal(chosen) : chosen;
 }
 
+// The closing fit, unless it leaves the finger too far off and the lattice's does clearly better.
+FingerFlex FreshChoice(FingerTrial& trial, const FingerFlex& closed) {
+    if (trial.Misfit(closed) <= GoodEnough) return closed;
+    const FingerFlex searched = trial.SearchLattice();
+    return trial.Score(searched) < trial.Score(closed) - ClearlyBetter ? searched : closed;
+}
+
+// The most that any joint differs between two closings.
+float Apart(const FingerFlex& a, const FingerFlex& b) {
+    float degrees = 0.0f;
+    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx)
+        degrees = Max(degrees, std::abs(a[phalanx] - b[phalanx]));
+    return degrees;
+}
+
+// A finger can fit about as well closed two ways, as a tip laid along an edge or bent over it, and which way a fresh
+// fit takes turns on a hair's change in the hand's place. Of the ways that fit, the one nearest the closing the finger
+// shows is kept, so that a hand solved again where it lies does not leap from one to the other.
+FingerFlex NearestFitting(FingerTrial& trial, const FingerFlex& closed, const FingerFlex& shown) {
+    const std::array ways{closed, trial.SearchLattice()};
+    std::array<float, ways.size()> scores{};
+    for (std::size_t way = 0; way < ways.size(); ++way) scores[way] = trial.Score(ways[way]);
+    const float best = *std::min_element(scores.begin(), scores.end());
+    const FingerFlex* nearest = nullptr;
+    for (std::size_t way = 0; way < ways.size(); ++way) {
+        const bool fits = scores[way] <= best + ClearlyBetter || trial.Misfit(ways[way]) <= GoodEnough;
+        if (fits && (!nearest || Apart(ways[way], shown) < Apart(*nearest, shown))) nearest = &ways[way];
+    }
+    return *nearest;
+}
+
 // The index finger's shape for a curl from 0 to 1.
 FingerFlex IndexCurve(IndexMode mode, float curl) {
     curl = Clamp01(curl);
@@ -446,20 +480,17 @@ float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int
 }
 
 FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request,
-                        const FingerFlex& from) {
+                        const FingerFlex& from, const std::optional<FingerFlex>& shown) {
     const float side = Clamp((static_cast<float>(finger) - 1.2f) * request.Fan / 2.2f, -MostSpread, MostSpread);
     FingerTrial trial(pose, target, finger, side, request.Squeeze);
     const FingerFlex knuckleFirst = trial.CloseIntermediate(trial.CloseProximal(from, false, true), true);
     const FingerFlex fitted =
         request.Corner ? FitCorner(trial, knuckleFirst) : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f);
     const FingerFlex laid = trial.LayDown();
-    const FingerAngles nudged = trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted);
-    if (trial.Misfit(nudged.Flex) <= GoodEnough) return nudged;
-    const FingerFlex searched = trial.SearchLattice();
-    const bool searchedIsBetter = trial.Score(searched) < trial.Score(nudged.Flex) - ClearlyBetter;
-    const FingerAngles chosen = searchedIsBetter ? FingerAngles{searched, side} : nudged;
-    trial.Put(chosen.Flex);
-    return chosen;
+    const FingerFlex closed = trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted).Flex;
+    const FingerFlex chosen = shown ? NearestFitting(trial, closed, *shown) : FreshChoice(trial, closed);
+    trial.Put(chosen);
+    return {chosen, side};
 }
 
 FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripRequest& request) {

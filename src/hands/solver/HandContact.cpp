@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
@@ -71,9 +72,13 @@ FingerAngles AnglesOf(const HandAngles& hand, int finger) {
     return angles;
 }
 
+std::optional<FingerFlex> ShownClosing(const HandAngles* shown, int finger) {
+    return shown ? std::optional(AnglesOf(*shown, finger).Flex) : std::nullopt;
+}
+
 }  // namespace
 
-HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request) {
+HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles* shown) {
     const SolveTimer timer;
     HandAngles hand;
     for (int finger = 0; finger < Finger::Count; ++finger) pose.SetFinger(finger, {}, 0.0f);
@@ -82,7 +87,7 @@ HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request)
     const int firstWrapping = indexWraps ? Finger::Index : Finger::Middle;
     if (!indexWraps) Record(hand, Finger::Index, FitIndex(pose, target, request));
     for (int finger = firstWrapping; finger <= Finger::Little; ++finger)
-        Record(hand, finger, CurlFinger(pose, target, finger, request));
+        Record(hand, finger, CurlFinger(pose, target, finger, request, {}, ShownClosing(shown, finger)));
 
     {
         const OwnSegments fingers(target, pose, 0, HandRig::Id(Finger::Little, Phalanx::Distal), FingerGive);
@@ -91,17 +96,18 @@ HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request)
 
     const OwnSegments thumb(target, pose, HandRig::Id(Finger::Thumb, Phalanx::Intermediate),
                             HandRig::Id(Finger::Thumb, Phalanx::Distal));
-    RefitCrossedFingers(pose, target, request, hand);
+    RefitCrossedFingers(pose, target, request, hand, shown);
     return hand;
 }
 
-void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripRequest& request, HandAngles& hand) {
+void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripRequest& request, HandAngles& hand,
+                         const HandAngles* shown) {
     const float deepest = -Closing::Tol - request.Squeeze;
     const int firstWrapping = request.Index == IndexMode::Wrap ? Finger::Index : Finger::Middle;
     for (int finger = firstWrapping; finger <= Finger::Little; ++finger) {
         if (!(FingerNear(pose, target, finger, Phalanx::Proximal) < deepest)) continue;
         const FingerAngles first = AnglesOf(hand, finger);
-        const FingerAngles refit = CurlFinger(pose, target, finger, request, first.Flex);
+        const FingerAngles refit = CurlFinger(pose, target, finger, request, first.Flex, ShownClosing(shown, finger));
         if (FingerNear(pose, target, finger, Phalanx::Proximal) >= deepest)
             Record(hand, finger, refit);
         else

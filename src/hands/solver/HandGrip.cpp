@@ -55,7 +55,8 @@ HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move
     _work->Target.Capsules.reserve(2 * HandRig::Count);
     _job = Job::Idle([work = _work] {
         const JobSlotRelease release;
-        work->Answer = HandContact::Solve(work->Pose, work->Target, work->Request);
+        work->Answer =
+            HandContact::Solve(work->Pose, work->Target, work->Request, work->Shown ? &*work->Shown : nullptr);
     });
 }
 
@@ -132,15 +133,17 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     const CachedAnswer* cached = Find(key);
     std::optional<HandAngles> known = cached ? std::optional(cached->Angles) : std::nullopt;
     if (cached && !WantsAgain(*cached)) return known;
+    // Solved again where the hand has come to rest, each finger keeps the way it closes in the answer it shows.
+    const HandAngles* shown = cached ? &cached->Angles : nullptr;
 
     if (Async) {
-        if (!Busy() && JobSlotFree()) StartJob(key, target, request);
+        if (!Busy() && JobSlotFree()) StartJob(key, target, request, shown);
         if (!cached && _jobFrame != Time::FrameCount()) _waitedFrame = Time::FrameCount();
         return known;
     }
     HandPose pose(*_rig);
     pose.Snapshot();
-    const HandAngles answer = HandContact::Solve(pose, target, request);
+    const HandAngles answer = HandContact::Solve(pose, target, request, shown);
     Store(key, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space));
     return answer;
 }
@@ -171,10 +174,11 @@ bool HandGrip::JobSlotFree() {
 }
 
 // Only a hand that can grip gets here, and it has had its work and its job since it was made.
-void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request) {
+void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request, const HandAngles* shown) {
     _work->Pose.Snapshot();
     target.SnapshotInto(_work->Target);
     _work->Request = request;
+    _work->Shown = shown ? std::optional(*shown) : std::nullopt;
     _jobKey = key;
     _jobPlacement = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
     _jobGeneration = _generation;

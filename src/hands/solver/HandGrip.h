@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Tasks.h"
@@ -76,6 +77,7 @@ private:
         HandPose Pose;
         GripTarget Target;
         GripRequest Request;
+        std::optional<HandAngles> Shown;  // When the hand is solved again where it lies.
         HandAngles Answer;
     };
 
@@ -89,7 +91,7 @@ private:
     std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
     void Follow(const GripTarget& target);
     static bool JobSlotFree();
-    void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
+    void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request, const HandAngles* shown);
     void Collect();
     void Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt);
     void Mix(const HandAngles& from, const HandAngles& to, float blend);
