@@ -1,5 +1,6 @@
 #include "hands/solver/HandGrip.h"
 
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -230,15 +231,28 @@ void HandGrip::Ease() {
     const float dt = Time::DeltaTime();
     const float share = DampFactor(1.0f / Max(BlendTime / 3.0f, 0.01f), dt);
     const float limit = Min(MaxSpeed * dt, MaxStep);
-    for (int joint = 0; joint < HandRig::Count; ++joint) {
-        const float bend = (_goal.Flex[joint] - _applied.Flex[joint]) * share;
-        const float spread = (_goal.Side[joint] - _applied.Side[joint]) * share;
-        // A joint that bends and spreads at once turns by both: together they keep within the frame's limit, or a
-        // knuckle or the thumb's root, easing both ways to a hand that slides along the item, turns half as far again.
-        const float turn = std::sqrt(Square(bend) + Square(spread));
-        const float kept = turn > limit ? limit / turn : 1.0f;
-        _applied.Flex[joint] += bend * kept;
-        _applied.Side[joint] += spread * kept;
+    for (int finger = 0; finger < Finger::Count; ++finger) EaseFinger(finger, share, limit);
+}
+
+// A joint that bends and spreads at once turns by both: together they keep within the frame's limit, or a knuckle or
+// the thumb's root, easing both ways to a hand that slides along the item, turns half as far again. The joints of one
+// finger keep in step, slowed alike by the one that turns furthest: were only that one held back, a knuckle would close
+// all the way in a long frame while its tip still bent as before, and the finger would sweep into the item on its way
+// between two answers that both rest on it.
+void HandGrip::EaseFinger(int finger, float share, float limit) {
+    std::array<float, Phalanx::Count> bends{}, spreads{};
+    float furthest = 0.0f;
+    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+        const int joint = HandRig::Id(finger, phalanx);
+        bends[phalanx] = (_goal.Flex[joint] - _applied.Flex[joint]) * share;
+        spreads[phalanx] = (_goal.Side[joint] - _applied.Side[joint]) * share;
+        furthest = Max(furthest, std::sqrt(Square(bends[phalanx]) + Square(spreads[phalanx])));
+    }
+    const float kept = furthest > limit ? limit / furthest : 1.0f;
+    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+        const int joint = HandRig::Id(finger, phalanx);
+        _applied.Flex[joint] += bends[phalanx] * kept;
+        _applied.Side[joint] += spreads[phalanx] * kept;
     }
 }
 

@@ -96,6 +96,7 @@ private:
     void Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt);
     void Mix(const HandAngles& from, const HandAngles& to, float blend);
     void Ease();
+    void EaseFinger(int finger, float share, float limit);
     void WriteBones(float weight) const;
 
     std::shared_ptr<const HandRig> _rig;  // Shared with the job, which may outlive the hand.

@@ -142,9 +142,11 @@ TEST_F(HandGripTest, AJointEasingBothWaysAtOnceTurnsNoFurtherInAFrameThanTheLimi
         ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
         for (int joint = 0; joint < HandRig::Count; ++joint) {
             const float dot = Min(std::abs(Quaternion::Dot(before[joint], rig.Bone[joint]->LocalRotation())), 1.0f);
-            most = Max(most, 2.0f * AcosDeg(dot));
-            bentAndSpread |=
-                std::abs(grip.Flex()[joint] - flex[joint]) > 4.0f && std::abs(grip.Side()[joint] - side[joint]) > 1.0f;
+            const float turn = 2.0f * AcosDeg(dot);
+            most = Max(most, turn);
+            // A joint that both bends and spreads in the frame, and turns as far as the limit.
+            bentAndSpread |= std::abs(grip.Flex()[joint] - flex[joint]) > 0.25f &&
+                             std::abs(grip.Side()[joint] - side[joint]) > 1.0f && turn > 4.9f;
         }
     }
     EXPECT_TRUE(bentAndSpread);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -47,6 +48,15 @@ protected:
         rig.Hand->SetRotation(hand.Rotation.Normalized());
     }
 
+    // One answer for every place here, solved again once the hand keeps still.
+    HandGrip Refining() {
+        HandGrip grip(rig);
+        grip.PosStep = 1.0f;
+        grip.RotStep = 2.0f;
+        grip.RefinesWhenStill = true;
+        return grip;
+    }
+
     static void ExpectSameClosing(const HandAngles& kept, const HandAngles& shown) {
         for (int joint = 0; joint < HandRig::Id(Finger::Thumb, Phalanx::Proximal); ++joint)
             EXPECT_NEAR(kept.Flex[joint], shown.Flex[joint], MostKeptChange) << HandRig::NameOf(joint);
@@ -72,10 +82,7 @@ TEST_F(ShownClosingTest, AHandSolvedAgainAHairFromWhereItWasSolvedKeepsTheWayIts
 TEST_F(ShownClosingTest, AHandComeToRestOnTheForeEndIsSolvedAgainWithoutItsIndexLeaping) {
     HandGrip::Async = false;
     const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
-    HandGrip grip(rig);
-    grip.PosStep = 1.0f;  // One answer for both places.
-    grip.RotStep = 2.0f;
-    grip.RefinesWhenStill = true;
+    HandGrip grip = Refining();
     PlaceHand(HairAlongTheBarrel);
     ASSERT_TRUE(grip.Apply(target, UnderTheForeEnd, 1.0f));
     const HandAngles shown{grip.Flex(), grip.Side()};
@@ -87,6 +94,33 @@ TEST_F(ShownClosingTest, AHandComeToRestOnTheForeEndIsSolvedAgainWithoutItsIndex
         EXPECT_NEAR(grip.Flex()[IndexTip], shown.Flex[IndexTip], MostKeptChange) << "frame " << frame;
     }
     HandGrip::BlendTime = blendTime;
+}
+
+// Where the way it shows fits clearly worse than the other, the index eases across to it, and in long frames as in
+// short ones no joint turns further in a frame than the ease allows, though the knuckle has little way to go and the
+// tip much.
+TEST_F(ShownClosingTest, AnIndexEasingAcrossToTheOtherWayOfClosingTurnsNoFurtherInAFrameThanTheLimit) {
+    HandGrip::Async = false;
+    for (const float frameTime : {1.0f / 60.0f, 0.05f, 0.1f}) {
+        HandGrip grip = Refining();
+        PlaceHand(-HairAlongTheBarrel);
+        ASSERT_TRUE(grip.Apply(target, UnderTheForeEnd, 1.0f));
+        const float shownTip = grip.Flex()[IndexTip];
+        PlaceHand(HairAlongTheBarrel);
+        float most = 0.0f;
+        for (int frame = 0; frame < 30; ++frame) {
+            std::array<Quaternion, HandRig::Count> before{};
+            for (int joint = 0; joint < HandRig::Count; ++joint) before[joint] = rig.Bone[joint]->LocalRotation();
+            Platform::Time::Advance(frameTime);
+            ASSERT_TRUE(grip.Apply(target, UnderTheForeEnd, 1.0f));
+            for (int joint = 0; joint < HandRig::Count; ++joint) {
+                const float dot = Min(std::abs(Quaternion::Dot(before[joint], rig.Bone[joint]->LocalRotation())), 1.0f);
+                most = Max(most, 2.0f * AcosDeg(dot));
+            }
+        }
+        EXPECT_GT(std::abs(grip.Flex()[IndexTip] - shownTip), 20.0f) << "eased across, frames of " << frameTime;
+        EXPECT_LT(most, 5.01f) << "frames of " << frameTime;
+    }
 }
 
 }  // namespace
