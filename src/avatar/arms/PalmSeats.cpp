@@ -110,7 +110,7 @@ void AvatarGrip::PushOutOfFist(const HandFrame& arm) {
     HandContact::SeatQuery query = work.Query;
     query.MinDepth = SeatRange;
     query.MaxDepth = SeatRange + MostOutOfFist;
-    const float needed = HandContact::SeatPoints(work.Palm, work.Item, query);
+    const float needed = HandContact::SeatByHalves(work.Palm, work.Item, query);
 
     const Node& hand = *arm.Hand;
     const Vector3 normal = hand.TransformDirection(_seatN).Normalized();

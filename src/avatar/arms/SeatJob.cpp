@@ -9,8 +9,8 @@ namespace OstrelKethra::Client {
 SeatJob::Work& SeatJob::Inputs() {
     if (!_work) {
         _work = std::make_shared<Work>();
-        _job =
-            Job::Idle([work = _work] { work->Answer = HandContact::SeatPoints(work->Palm, work->Item, work->Query); });
+        _job = Job::Idle(
+            [work = _work] { work->Answer = HandContact::SeatByHalves(work->Palm, work->Item, work->Query); });
     }
     return *_work;
 }

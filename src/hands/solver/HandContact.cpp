@@ -11,10 +11,6 @@
 namespace OstrelKethra::Client::HandContact {
 namespace {
 
-constexpr float SeatRange = 0.012f;
-constexpr float ItemUnderPalm = 0.03f;  // An item further away is not one to seat the palm on.
-constexpr float ItemSearchRange = 0.035f;
-constexpr int SeatHalvings = 14;
 constexpr float FingerGive = 0.0025f;  // Of the fingers, under a thumb that closes over them.
 
 std::mutex statsMutex;
@@ -118,34 +114,6 @@ void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripReq
 SolveStats Stats() {
     const std::scoped_lock lock(statsMutex);
     return stats;
-}
-
-float SeatPoints(std::span<const Vector3> palmPoints, const GripTarget& target, const SeatQuery& query) {
-    const auto isClearAt = [&](float depth) {
-        const Vector3 back = query.Normal * depth + query.Shift;
-        return std::ranges::all_of(
-            palmPoints, [&](Vector3 point) { return target.Distance(point - back, SeatRange) + query.Press >= 0.0f; });
-    };
-    const auto isNearItem = [&](Vector3 point) {
-        return target.DistanceExact(point - query.Shift, ItemSearchRange) <= ItemUnderPalm;
-    };
-
-    float sunk = query.MinDepth;
-    float clear = query.MaxDepth;
-    if (isClearAt(sunk)) return std::ranges::any_of(palmPoints, isNearItem) ? sunk : 0.0f;
-    if (!isClearAt(clear)) return clear;
-    for (int i = 0; i < SeatHalvings; ++i) {
-        const float middle = (sunk + clear) * 0.5f;
-        (isClearAt(middle) ? clear : sunk) = middle;
-    }
-    return clear;
-}
-
-float Seat(const HandRig& rig, GripTarget& target, const SeatQuery& query) {
-    std::vector<Vector3> points;
-    for (const Vector3 point : rig.PalmSkin) points.push_back(rig.Hand->TransformPoint(point));
-    target.Refresh();
-    return SeatPoints(points, target, query);
 }
 
 }  // namespace OstrelKethra::Client::HandContact

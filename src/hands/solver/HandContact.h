@@ -37,8 +37,13 @@ struct SeatQuery {
     float MaxDepth = 0.0f;
 };
 
-// How far to move the palm back along its normal so that it just touches. 0 when no item is near it.
+// How far to move the palm back along its normal so that it just touches, within the depths asked: a clear palm pressed
+// in from where it stands, a sunk one laid on from as far back as it may stand. 0 when no item is near it.
 float SeatPoints(std::span<const Vector3> palmPoints, const GripTarget& target, const SeatQuery& query);
+// The same by halving the whole range, which takes whichever depth at which the palm comes clear its middle points fall
+// beside: on an item whose parts lie about the palm, hands a millimetre apart may be seated centimetres apart. A body's
+// holds were fitted with these seats, and keep them until they are fitted again.
+float SeatByHalves(std::span<const Vector3> palmPoints, const GripTarget& target, const SeatQuery& query);
 // The same for a live hand. Main thread only.
 float Seat(const HandRig& rig, GripTarget& target, const SeatQuery& query);
 
