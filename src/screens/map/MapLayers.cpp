@@ -141,6 +141,9 @@ void MapLayers::DrawPeople(const MapProj& proj, const Rect& clip, bool mini, flo
     RefreshBags();
     const GameClient& client = *_root.Client;
     const float u = _ui.U, s = u * iconScale;
+    const Placed me = Place(proj, clip, mini, client.RenderX, client.RenderZ, true);
+    const float arrowSize = 30.0f * s;
+    const Rect myArrow = me.Shown ? Rect::Centered(me.At, arrowSize, arrowSize) : Rect{};
     for (const Structure* bag : _mapBags) {
         const Placed placed = Place(proj, clip, mini, bag->X, bag->Z, false);
         if (!placed.Shown) continue;
@@ -152,14 +155,14 @@ void MapLayers::DrawPeople(const MapProj& proj, const Rect& clip, bool mini, flo
         if (placed.Shown) {
             MapIcons::Draw(placed.At, 26.0f * s, MapGlyph::Grave, GraveCol);
             if (!mini) {
-                Caption(placed.At, -80.0f, 14.0f, 160.0f, 20.0f, "Место гибели · " + Dist(client.DeathX, client.DeathZ),
+                _caption = "Место гибели · ";
+                _caption += Dist(client.DeathX, client.DeathZ);
+                Caption(placed.At, -80.0f, CaptionDrop(placed.At, 14.0f, -13.0f * s, myArrow), 160.0f, 20.0f, _caption,
                         _view.LabelStyle(), 0.9f);
             }
         }
     }
-    const Placed me = Place(proj, clip, mini, client.RenderX, client.RenderZ, true);
-    const float arrowSize = 30.0f * s;
-    DrawMarks(proj, clip, mini, s, me.Shown ? Rect::Centered(me.At, arrowSize, arrowSize) : Rect{});
+    DrawMarks(proj, clip, mini, s, myArrow);
     DrawMates(proj, clip, mini, s);
     if (me.Shown) MapIcons::Draw(me.At, arrowSize, MapGlyph::Arrow, Palette::MeCol, proj.Angle(_root.Controls.Yaw));
 }
@@ -184,19 +187,20 @@ void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, floa
         _caption += MapGrid::Label(mark.X, mark.Z);
         _caption += " · ";
         _caption += Dist(mark.X, mark.Z);
-        Caption(placed.At, -100.0f, MarkCaptionDrop(placed.At, size, arrow), 200.0f, 20.0f, _caption,
+        Caption(placed.At, -100.0f, CaptionDrop(placed.At, 4.0f, -0.88f * size, arrow), 200.0f, 20.0f, _caption,
                 _view.LabelStyle(), 0.95f);
     }
 }
 
-// A mark's caption hangs below its point, unless the player's arrow lies there: then it stands above the pin.
-float MapLayers::MarkCaptionDrop(Vector2 at, float pinSize, const Rect& arrow) const {
-    constexpr float Below = 4.0f, Height = 20.0f;
+// A caption hangs below its point, unless the player's arrow lies there: then it stands above the icon, whose top is
+// iconTop pixels from the point. The caption in _caption is the one measured.
+float MapLayers::CaptionDrop(Vector2 at, float below, float iconTop, const Rect& arrow) const {
+    constexpr float Height = 20.0f;
     const float u = _ui.U;
     const float width = Min(Gui::MeasureText(_caption, _view.LabelStyle()).X, 200.0f * u);
-    const Rect below{at.X - width / 2.0f, at.Y + Below * u, width, Height * u};
-    if (arrow.IsEmpty() || !below.Overlaps(arrow)) return Below;
-    return -(pinSize * 0.88f) / u - Height;
+    const Rect under{at.X - width / 2.0f, at.Y + below * u, width, Height * u};
+    if (arrow.IsEmpty() || !under.Overlaps(arrow)) return below;
+    return iconTop / u - Height;
 }
 
 void MapLayers::DrawMates(const MapProj& proj, const Rect& clip, bool mini, float s) const {

@@ -43,15 +43,17 @@ private:
     void RefreshBags();
     Placed Place(const MapProj& proj, const Rect& clip, bool mini, float x, float z, bool keepOnRim) const;
     void DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s, const Rect& arrow) const;
-    // In units, from the mark's point to the top of its caption; reads `_caption`.
-    float MarkCaptionDrop(Vector2 at, float pinSize, const Rect& arrow) const;
+    // In units, from a point to the top of its caption, below it or, clear of the player's arrow, above its icon;
+    // reads `_caption`.
+    float CaptionDrop(Vector2 at, float below, float iconTop, const Rect& arrow) const;
     void DrawMates(const MapProj& proj, const Rect& clip, bool mini, float s) const;
     void Caption(Vector2 at, float dx, float dy, float width, float height, const std::string& text,
                  const GuiStyle& style, float alpha) const;
 
     MapView& _view;
     std::vector<const Structure*> _mapBags;
-    mutable std::string _caption;  // Scratch for a mark's caption, kept so that its room is reused.
+    mutable std::string
+        _caption;  // Scratch for a mark's or the death point's caption, kept so that its room is reused.
     float _mapBagsAt = -10.0f;
 };
 

@@ -13,6 +13,7 @@ constexpr Color BarCol{0.05f, 0.06f, 0.07f, 0.78f};
 constexpr Color HelpCol{0.05f, 0.06f, 0.07f, 0.7f};
 constexpr float MeZoom = 2.5f;  // "Ко мне" zooms in at least this far.
 constexpr float ZoomStep = 1.5f;
+constexpr float BarInset = 12.0f, BarHeight = 54.0f;  // Units: the title bar's margin and height.
 
 constexpr std::string_view TouchHelp =
     "Касание — метка для команды (по ней же — убрать) · щипок — масштаб · тянуть — двигать";
@@ -36,8 +37,11 @@ void MapScreen::Draw() {
         inside.C = proj.C - area.Min();
         _layers.DrawPicture(inside, local);
         _layers.DrawGrid(inside, local);
-        _layers.DrawPlaces(inside, local, false);
-        _layers.DrawPeople(inside, local, false, 1.0f);
+        // Places and people under the title bar are left out: their names would lie beneath it.
+        const float barBottom = (BarInset + BarHeight) * _ui.U;
+        const Rect belowBar{0.0f, barBottom, area.Width, Max(area.Height - barBottom, 0.0f)};
+        _layers.DrawPlaces(inside, belowBar, false);
+        _layers.DrawPeople(inside, belowBar, false, 1.0f);
         Gui::EndGroup();
     }
 
@@ -52,14 +56,15 @@ void MapScreen::Draw() {
 bool MapScreen::DrawTitleBar() {
     const float u = _ui.U;
     GameClient& client = *_root.Client;
-    const Rect bar{_ui.Left + 12.0f * u, _ui.Top + 12.0f * u, _ui.Width - _ui.Left - _ui.Right - 24.0f * u, 54.0f * u};
+    const Rect bar{_ui.Left + BarInset * u, _ui.Top + BarInset * u,
+                   _ui.Width - _ui.Left - _ui.Right - 2.0f * BarInset * u, BarHeight * u};
     _view.MapUi.push_back(bar);
     Paint::Round(bar, BarCol, 12.0f * u);
     if (std::string square = MapGrid::Label(client.RenderX, client.RenderZ); square != _square) {
         _title = "Карта  <color=#ffc060>" + square + "</color>";
         _square = std::move(square);
     }
-    Paint::Shadowed({bar.X + 16.0f * u, bar.Y, 260.0f * u, 54.0f * u}, _title, _view.TitleStyle());
+    Paint::Shadowed({bar.X + 16.0f * u, bar.Y, 260.0f * u, BarHeight * u}, _title, _view.TitleStyle());
     return DrawBarButtons(bar);
 }
 
