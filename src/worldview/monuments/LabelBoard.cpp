@@ -39,6 +39,7 @@ void LabelBoard::Add(Vector3 at, std::string_view number, std::string_view name,
 }
 
 void LabelBoard::Finish(Node* parent) {
+    Stagger();
     MaterialPtr material = Material::Create("OstrelText");
     material->SetTexture("_MainTex", _sheet.MakePicture());
     MeshData data;
@@ -57,6 +58,29 @@ void LabelBoard::Finish(Node* parent) {
     renderer->SetShadows(false, false);
     renderer->ForceRenderingOff = true;
     _renderer = Handle<MeshRenderer>(renderer);
+}
+
+void LabelBoard::Stagger() {
+    std::vector<LabelSpan> spans;
+    spans.reserve(_labels.size());
+    for (const Label& label : _labels) spans.push_back(Span(label));
+    const std::vector<float> rises = StaggerLabels(spans);
+    for (std::size_t i = 0; i < _labels.size(); ++i) _labels[i].At.Y += rises[i];
+}
+
+LabelSpan LabelBoard::Span(const Label& label) const {
+    LabelSpan span{.X = label.At.X, .Z = label.At.Z, .Bottom = Infinity, .Top = -Infinity};
+    const auto cover = [&](SheetText text, float rise) {
+        for (const SheetQuad& quad : _sheet.Quads(text)) {
+            span.HalfWidth = std::max(span.HalfWidth, std::max(-quad.Min.X, quad.Max.X));
+            span.Bottom = std::min(span.Bottom, label.At.Y + rise + quad.Min.Y);
+            span.Top = std::max(span.Top, label.At.Y + rise + quad.Max.Y);
+        }
+    };
+    cover(label.Number, NumberRise * label.NameHeight());
+    cover(label.Name, 0.0f);
+    if (span.Top < span.Bottom) span.Bottom = span.Top = label.At.Y;  // Nothing to draw: a point.
+    return span;
 }
 
 void LabelBoard::Update(Vector3 eye) {

@@ -14,6 +14,7 @@
 #include "platform/render/GlyphSheet.h"
 #include "platform/scene/Handle.h"
 #include "settings/Namespaces.h"
+#include "worldview/monuments/LabelStagger.h"
 
 namespace OstrelKethra::Platform {
 class Node;
@@ -48,6 +49,9 @@ private:
         float NameHeight() const { return Small ? 0.11f : 0.34f; }
     };
 
+    // Raises the labels that would run into their neighbours in a row.
+    void Stagger();
+    LabelSpan Span(const Label& label) const;
     void FindNear(Vector3 eye);
     void Write();
     void WriteLabel(MeshData& data, const Label& label);
