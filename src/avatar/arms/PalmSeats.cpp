@@ -105,7 +105,8 @@ void AvatarGrip::FinishMainSeat() {
 // there, the fingers inside. The item then moves out along the palm's normal until the palm rests on it, by a grip
 // point moved onto the side that meets the palm.
 void AvatarGrip::PushOutOfFist(const HandFrame& arm) {
-    if (HeldByAGrip(_gear.HeldSpec.Class) || MainSeat < SeatRange - BoundSlack) return;
+    _fillsFist = !HeldByAGrip(_gear.HeldSpec.Class) && MainSeat >= SeatRange - BoundSlack;
+    if (!_fillsFist) return;
     SeatJob::Work& work = _mainJob.Inputs();
     HandContact::SeatQuery query = work.Query;
     query.MinDepth = SeatRange;
@@ -237,9 +238,15 @@ void AvatarGrip::FinishSupportSeat() {
     PlaceFrame(arm, arm.Frame->Position() + frameRot * (_supS + _supN * SupportSeat));
 }
 
-// The full seat only where it pushes the item no deeper into the body than no seat at all; else half, else none.
+// The full seat only where it pushes the item no deeper into the body than no seat at all; else half, else none. An
+// item that fills the fist has no seat to give up: its palm rests on the item's side at the whole seat, and less sank
+// the fingers up to 22 mm into a bottle raised before the chest, which then left them open as far off it.
 void AvatarGrip::KeepOutOfBody(Node& holder, float placed) {
     HandFrame* main = MainChain();
+    if (_fillsFist) {
+        _seatWant = 1.0f;
+        return;
+    }
     if (!Body || !main || !main->Frame->Parent()) return;
     const SharedHeldPoints held = BodyProbe::PointsOf(&holder, holder.InstanceId());
     if (!held) return;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "avatar/arms/HoldStage.h"
+#include "avatar/body/AvatarBody.h"
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/solver/HandContact.h"
 #include "hands/surface/GripSurface.h"
@@ -369,6 +370,37 @@ TEST_F(AvatarGripTest, AnItemThatFillsTheFistRestsAgainstThePalmInstead) {
         ASSERT_TRUE(held.Valid) << NameOf(item);
         EXPECT_LT(held.Pen, 0.008f) << NameOf(item) << " " << held.ToString();
     }
+    HandGrip::BlendTime = blend;
+}
+
+// Raised before the chest, a bottle held by its middle came nearer the body with its whole seat than with none, and
+// with the seat given up the palm sank into it. It keeps its seat wherever the body is.
+TEST_F(AvatarGripTest, AnItemThatFillsTheFistKeepsItsSeatBesideTheBody) {
+    HandGrip::Async = false;
+    const float blend = std::exchange(HandGrip::BlendTime, 0.0f);
+    Hold(ItemId::WaterBottle);
+    Settle();
+    AvatarBody& body = *stage.Hold->Body;
+    grip->Body = &body;
+    // A trunk beyond the item, as far out from the palm as the seat moves the item: the whole seat takes it deeper.
+    const HandRig& rig = grip->Rig(false);
+    Node* hips = stage.Figure.Bone(Platform::HumanBone::Hips);
+    const Vector3 beyond = rig.Hand->Position() + rig.PalmNormalW() * 0.3f;
+    AvatarBody::Capsule trunk{.BoneA = hips, .BoneB = hips, .Radius = 0.35f};
+    trunk.LocalA = trunk.LocalB = hips->InverseTransformPoint(beyond);
+    for (int i = 0; i < 40; ++i) {
+        grip->BeforeHold(0.0f, 1.0f / 60.0f);
+        stage.Pose(stage.Standing());
+        body.Caps.push_back(trunk);
+        body.RefreshCapsules();
+        grip->Update(GripState(), 1.0f / 60.0f);
+        body.Caps.pop_back();
+        body.RefreshCapsules();
+    }
+    EXPECT_EQ(grip->MainSeatShare(), 1.0f);
+    const GripMetrics::Result held = GripMetrics::Measure(&rig, &grip->MainTarget());
+    ASSERT_TRUE(held.Valid);
+    EXPECT_LT(held.Pen, 0.003f) << held.ToString();
     HandGrip::BlendTime = blend;
 }
 
