@@ -173,8 +173,9 @@ FistHold Fist(ItemId item) {
     }
 }
 
-// Taken by its middle, a box's or a bag's edge came to lie under the finger roots, which bridged it 6-21 mm off; taken
-// this far off its middle, the roots lie along its side and the fingers bend round the edge beyond them. The machete's
+// Taken by its middle, a box's or a bag's edge came to lie under the finger roots, which bridged it 6-21 mm off (a
+// medkit's little finger root 9 mm); taken this far off its middle, the roots lie along its side and the fingers bend
+// round the edge beyond them. The machete's
 // handle is held nearer the blade, where the middle segments reach it rather than lying 4 mm off.
 Vector3 OneHandGrip(ItemId item) {
     switch (item) {
@@ -182,6 +183,7 @@ Vector3 OneHandGrip(ItemId item) {
         case ItemId::Satchel: return {0.0f, 0.02f, 0.0f};
         case ItemId::WaterBottle: return {0.0f, 0.035f, 0.0f};
         case ItemId::BlastCharge: return {0.0f, -0.03f, 0.01f};
+        case ItemId::MedKit: return {0.0f, 0.035f, 0.0f};
         case ItemId::Machete: return {0.0f, -0.005f, -0.01f};
         default: return {};
     }
