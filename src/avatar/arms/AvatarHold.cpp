@@ -4,7 +4,6 @@
 
 #include "avatar/arms/AvatarHoldSolving.h"
 #include "avatar/arms/BodyProbe.h"
-#include "avatar/arms/SupportPlace.h"
 #include "avatar/body/AvatarBody.h"
 #include "avatar/driver/CharacterLibrary.h"
 #include "platform/anim/Animator.h"
@@ -237,8 +236,8 @@ void AvatarHold::SupportHand(Solving& at) {
     HandFrame& support = *at.Support;
     const HoldSpec& spec = at.Spec;
     Node& holder = *at.Holder;
-    Vector3 point = holder.TransformPoint(SupportPlace::Point(spec));
-    Quaternion rot = holder.Rotation() * SupportPlace::Rotation(spec);
+    Vector3 point = holder.TransformPoint(spec.SupportPoint);
+    Quaternion rot = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
     const Vector3 grip = holder.TransformPoint(spec.Grip);
     const float slide = SlideToReach(spec, point, grip, rot);
     if (slide > 0.0f) point += (grip - point).Normalized() * slide;

@@ -5,7 +5,6 @@
 
 #include "avatar/arms/AvatarHoldSolving.h"
 #include "avatar/arms/BodyProbe.h"
-#include "avatar/arms/SupportPlace.h"
 #include "meshes/motion/Ease.h"
 #include "settings/Convert.h"
 #include "shared/world/collision/CollisionWorld.h"
@@ -260,8 +259,9 @@ namespace {
 
 // The support hand's wrist for the item at (p, r), slid along the item towards the shoulder as far as it may go.
 Vector3 SupportWrist(const HoldSpec& spec, const HandFrame& support, Vector3 p, Quaternion r) {
-    const Vector3 hand = (r * SupportPlace::Rotation(spec) * support.Rot.Inverse()) * support.Offset;
-    const Vector3 held = SupportPlace::Point(spec);
+    const Vector3 hand =
+        (r * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle) * support.Rot.Inverse()) * support.Offset;
+    const Vector3 held = spec.SupportPoint;
     const float span = Vector3::Distance(spec.Grip, held);
     const Vector3 towardsGrip = span <= 1e-4f ? Vector3::Zero : (spec.Grip - held) / span;
     const Vector3 start = p + r * held - hand;

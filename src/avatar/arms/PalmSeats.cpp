@@ -4,7 +4,6 @@
 
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/BodyProbe.h"
-#include "avatar/arms/SupportPlace.h"
 #include "avatar/body/HeldPoints.h"
 #include "hands/solver/HandContact.h"
 
@@ -144,7 +143,7 @@ bool AvatarGrip::SupportSeatReady(const State& st, Node& holder, float dt) {
             _supWaited = 0.0f;
             _supAt = holder.InverseTransformPoint(st.SupportAt);
             const HoldSpec& spec = _gear.HeldSpec;
-            const Quaternion rotation = holder.Rotation() * SupportPlace::Rotation(spec);
+            const Quaternion rotation = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
             _supBaseLocal = arm.Frame->LocalPosition();
             _supBaseOff = arm.Offset;
             _supBasePalm = arm.Palm;

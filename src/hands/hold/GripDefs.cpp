@@ -14,9 +14,8 @@ Def OfImportedModel(ItemId item) {
         case ItemId::MachineGun: return {.MainShift{0.0f, 0.01f, -0.01f}};
         case ItemId::PipeGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
         case ItemId::RocketLauncher: return {.MainShift{0.0f, -0.01f, -0.01f}};
-        // Our drum gun is built on the submachine gun's points, so its trigger is the rig's own. Held 2 cm higher
-        // up its grip, the body's little finger root stood 4.7 mm off it.
-        case ItemId::DrumSmg: return {.MainShift{0.0f, 0.0f, 0.01f}};
+        // Our drum gun is built on the submachine gun's points, so its trigger is the rig's own.
+        case ItemId::DrumSmg: return {.MainShift{0.0f, 0.02f, 0.0f}};
         case ItemId::PipeShotgun: return {.MainShift{0.0f, 0.01f, 0.02f}};
         default: return {};
     }
@@ -25,12 +24,10 @@ Def OfImportedModel(ItemId item) {
 // Our own models of these guns take the firing hand a few millimetres off the rig's grip point: held there, the body's
 // palm sank 3-4 mm into the back of the grip and the middle segments of the fingers round it hung 4-9 mm off its front.
 // The rifle's and the pipe gun's grips also lean across the palm, or the ball of the thumb held the palm off them and
-// the little finger's root lay 5-12 mm beside the grip. On the crossbow it stood 6.9 mm off while the ball of the thumb
-// sank 3 mm into the stock.
+// the little finger's root lay 5-12 mm beside the grip.
 Def OfCodeBuiltModel(ItemId item) {
     switch (item) {
         case ItemId::Smg: return {.MainShift{0.0f, -0.01f, 0.01f}};
-        case ItemId::Crossbow: return {.MainShift{0.0f, -0.012f, -0.01f}};
         case ItemId::AssaultRifle: return {.MainShift{0.0f, 0.0f, 0.0125f}};
         case ItemId::MachineGun: return {.MainShift{0.0f, 0.0f, 0.01f}};
         case ItemId::Rifle: return {.MainShift{0.0f, -0.01f, 0.0f}, .MainAxis{0.177f, 0.899f, 0.401f}};
@@ -118,13 +115,18 @@ Cup PistolCup(ItemId item) {
     return {PistolCupYaw, PistolCupAlong, PistolCupDrop};
 }
 
-// Measured on our own models: an imported pistol keeps the shared hold.
+// Measured on our own models: an imported pistol keeps the shared hold. Held where the view's arms hold them, the
+// body's little finger root stood 4.7 mm off the imported drum gun's grip, 2 cm higher up it, and 6.9 mm off our
+// crossbow's while the ball of the thumb sank 3 mm into its stock.
 BodyHand BodyMain(ItemId item) {
     if (IsImportedPistol(item)) return {};
+    const bool imported = RealWeapons::Has(item);
     switch (item) {
         case ItemId::Pistol: return {{0.003f, -0.003f, -0.002f}, {0.0f, -3.0f, 0.0f}};
         case ItemId::HeavyPistol: return {{0.0f, 0.005f, 0.0f}, {0.0f, -5.0f, 0.0f}};
         case ItemId::FlareGun: return {{}, {0.0f, 5.5f, 0.0f}};
+        case ItemId::DrumSmg: return imported ? BodyHand{{0.0f, -0.02f, 0.01f}, {}} : BodyHand{};
+        case ItemId::Crossbow: return imported ? BodyHand{} : BodyHand{{0.0f, -0.012f, -0.01f}, {}};
         default: return {};
     }
 }

@@ -160,13 +160,25 @@ HoldSpec HoldSpec::For(ItemId item) {
 
 HoldSpec HoldSpec::ForBody(ItemId item) {
     HoldSpec spec = For(item);
-    if (spec.Class == HoldClass::LongGun) spec.SupportPoint += GripDefs::BodyForeEnd(item);
-    if (spec.Class != HoldClass::Handgun) return spec;
-    const GripDefs::BodyHand hand = GripDefs::BodyMain(item);
-    const Quaternion turn = Quaternion::Euler(hand.Turn);
-    spec.Grip += hand.Shift;
-    spec.Axis = turn * spec.Axis;
-    spec.Knuckle = turn * spec.Knuckle;
+    if (spec.Class != HoldClass::LongGun && spec.Class != HoldClass::Handgun) return spec;
+    const GripDefs::BodyHand main = GripDefs::BodyMain(item);
+    const Quaternion mainTurn = Quaternion::Euler(main.Turn);
+    spec.Grip += main.Shift;
+    spec.Axis = mainTurn * spec.Axis;
+    spec.Knuckle = mainTurn * spec.Knuckle;
+    if (spec.Class == HoldClass::LongGun) {
+        spec.SupportPoint += GripDefs::BodyForeEnd(item);
+        return spec;
+    }
+    // The second hand cups the first: it rises up the grip and turns about it by the cup's measures, as the view's
+    // arms do, so that its lower fingers close on the first hand rather than below the grip's end, and then by the
+    // body's own.
+    const GripDefs::Cup cup = GripDefs::PistolCup(item);
+    const GripDefs::BodyHand own = GripDefs::BodyCup(item);
+    const Quaternion cupTurn = Quaternion::Euler(own.Turn) * Quaternion::AngleAxis(-cup.Yaw, Vector3::Up);
+    spec.SupportPoint += Vector3::Down * cup.Drop + own.Shift;
+    spec.SupportAxis = cupTurn * spec.SupportAxis;
+    spec.SupportKnuckle = cupTurn * spec.SupportKnuckle;
     return spec;
 }
 

@@ -40,7 +40,7 @@ struct HoldSpec {
 
     // Main thread only: it reads the weapon's model.
     static HoldSpec For(ItemId item);
-    // As the own body and the other bodies hold it, whose hands sit on a handgun a little otherwise.
+    // As the own body and the other bodies hold it, whose hands sit on a gun a little otherwise.
     static HoldSpec ForBody(ItemId item);
 };
 

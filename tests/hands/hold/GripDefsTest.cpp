@@ -5,6 +5,7 @@
 #include "hands/hold/HoldSpec.h"
 
 #include "content/weapons/WeaponContent.h"
+#include "platform/math/Quaternion.h"
 #include "shared/combat/Weapons.h"
 #include "shared/core/ItemId.h"
 #include "support/SceneTest.h"
@@ -37,16 +38,39 @@ TEST_F(GripDefsTest, EveryGunsTriggerLiesAheadOfItsGripWithinAFingersReach) {
     }
 }
 
-// A body's second hand takes the crossbow's fore-end higher than the view's arms do; the view's hold, and the
-// other long guns' in both views, stay as they were.
-TEST_F(GripDefsTest, OnlyTheBodysHandOnTheCrossbowsForeEndIsMoved) {
-    for (const ItemId item : {ItemId::Crossbow, ItemId::Rifle, ItemId::Smg}) {
-        const Vector3 shared = HoldSpec::For(item).SupportPoint;
-        const Vector3 body = HoldSpec::ForBody(item).SupportPoint;
-        EXPECT_TRUE(Vector3::Approximately(body - shared, GripDefs::BodyForeEnd(item))) << NameOf(item);
+// The frame a hand takes on the item: its grip axis up, its knuckles forward.
+Quaternion HandFrameOf(Vector3 axis, Vector3 knuckle) {
+    const Vector3 along = axis.Normalized();
+    return Quaternion::LookRotation((knuckle - along * Vector3::Dot(knuckle, along)).Normalized(), along);
+}
+
+// A body's hands sit on a gun where the view's arms do, moved and turned only by the body's own measures and, for a
+// cupping hand, by the cup's; every gun's first hand and every long gun's second hand keep their shared frames.
+TEST_F(GripDefsTest, ABodysHandsLieWhereTheViewsDoMovedOnlyByTheBodysOwnMeasures) {
+    for (int id = 1; id < static_cast<int>(ItemId::Count); ++id) {
+        const auto item = static_cast<ItemId>(id);
+        const HoldSpec view = HoldSpec::For(item);
+        const HoldSpec body = HoldSpec::ForBody(item);
+        if (view.Class != HoldClass::LongGun && view.Class != HoldClass::Handgun) continue;
+        const GripDefs::BodyHand main = GripDefs::BodyMain(item);
+        EXPECT_TRUE(Vector3::Approximately(body.Grip - view.Grip, main.Shift)) << NameOf(item);
+        EXPECT_TRUE(Quaternion::Approximately(HandFrameOf(body.Axis, body.Knuckle),
+                                              Quaternion::Euler(main.Turn) * HandFrameOf(view.Axis, view.Knuckle)))
+            << NameOf(item);
+
+        Vector3 moved = GripDefs::BodyForeEnd(item);
+        Quaternion turn = Quaternion::Identity;
+        if (view.Class == HoldClass::Handgun) {
+            const GripDefs::Cup cup = GripDefs::PistolCup(item);
+            const GripDefs::BodyHand own = GripDefs::BodyCup(item);
+            moved = Vector3::Down * cup.Drop + own.Shift;
+            turn = Quaternion::Euler(own.Turn) * Quaternion::AngleAxis(-cup.Yaw, Vector3::Up);
+        }
+        EXPECT_TRUE(Vector3::Approximately(body.SupportPoint - view.SupportPoint, moved)) << NameOf(item);
+        EXPECT_TRUE(Quaternion::Approximately(HandFrameOf(body.SupportAxis, body.SupportKnuckle),
+                                              turn * HandFrameOf(view.SupportAxis, view.SupportKnuckle)))
+            << NameOf(item);
     }
-    EXPECT_GT(GripDefs::BodyForeEnd(ItemId::Crossbow).Y, 0.0f);
-    EXPECT_TRUE(Vector3::Approximately(GripDefs::BodyForeEnd(ItemId::Rifle), Vector3::Zero));
 }
 
 }  // namespace
