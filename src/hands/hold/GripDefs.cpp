@@ -117,7 +117,9 @@ Cup PistolCup(ItemId item) {
 
 // Measured on our own models: an imported pistol keeps the shared hold. Held where the view's arms hold them, the
 // body's little finger root stood 4.7 mm off the imported drum gun's grip, 2 cm higher up it, and 6.9 mm off our
-// crossbow's while the ball of the thumb sank 3 mm into its stock.
+// crossbow's while the ball of the thumb sank 3 mm into its stock. The pipe shotgun's grip is thicker than the heavy
+// pistol's whose frame it shares: held square, the thumb's tip stood 4.6 mm off its side; turned for the thumb alone,
+// the little finger's root 4 mm off its back, until the hand also rolls its little finger's edge onto the grip.
 BodyHand BodyMain(ItemId item) {
     if (IsImportedPistol(item)) return {};
     const bool imported = RealWeapons::Has(item);
@@ -125,18 +127,22 @@ BodyHand BodyMain(ItemId item) {
         case ItemId::Pistol: return {{0.003f, -0.003f, -0.002f}, {0.0f, -3.0f, 0.0f}};
         case ItemId::HeavyPistol: return {{0.0f, 0.005f, 0.0f}, {0.0f, -5.0f, 0.0f}};
         case ItemId::FlareGun: return {{}, {0.0f, 5.5f, 0.0f}};
+        case ItemId::PipeShotgun: return {{}, {0.0f, -4.0f, -7.0f}};
         case ItemId::DrumSmg: return imported ? BodyHand{{0.0f, -0.02f, 0.01f}, {}} : BodyHand{};
         case ItemId::Crossbow: return imported ? BodyHand{} : BodyHand{{0.0f, -0.012f, -0.01f}, {}};
         default: return {};
     }
 }
 
-// Forward along the gun, under the first hand's fingers, and turned about the grip.
+// Forward along the gun, under the first hand's fingers, and turned about the grip. The pipe shotgun's cup rises and
+// turns with the shared cup in the view's arms; a body's cup sits on it as on the heavy pistol, back down the grip and
+// turned back square, or its little finger closed on air 6.6 mm below the first hand.
 BodyHand BodyCup(ItemId item) {
     if (IsImportedPistol(item)) return {};
     switch (item) {
         case ItemId::Pistol: return {{0.0f, 0.0f, 0.02f}, {0.0f, -3.0f, 10.0f}};
         case ItemId::HeavyPistol: return {{0.0f, -0.003f, 0.008f}, {5.0f, 3.0f, 0.0f}};
+        case ItemId::PipeShotgun: return {{0.0f, -0.033f, 0.008f}, {5.0f, -12.0f, 0.0f}};
         case ItemId::FlareGun: return {{0.0f, 0.0f, 0.01f}, {0.0f, -5.0f, -10.0f}};
         default: return {};
     }
