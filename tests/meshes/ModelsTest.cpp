@@ -153,6 +153,30 @@ TEST(Models, RoofsFallTowardsTheirFreeSides) {
     EXPECT_NEAR(covering(Models::TriRoof(BuildGrade::Stone, 7)).Min().Y, Models::RoofTop, 1e-4f);
 }
 
+TEST(Models, ATriangularRoofWallsInEachJoinedSideUpToItsSheet) {
+    constexpr float Apothem = 0.8660254f, SlabTop = 0.1f;
+    constexpr Vector3 Outward[] = {{0, 0, -1}, {-0.8660254f, 0, 0.5f}, {0.8660254f, 0, 0.5f}};
+    // The highest point of the trim that faces out of a side, standing on that side's line.
+    const auto wallTop = [&](int mask, int side) {
+        const MeshData& data = Models::TriRoof(BuildGrade::Wood, mask)->Data();
+        float top = -1;
+        for (const int vertex : data.SubMeshes[Models::SlotTrim].Indices) {
+            const Vector3 at = data.Positions[vertex];
+            if (std::abs(Vector3::Dot(at, Outward[side]) - Apothem) < 1e-3f &&
+                Vector3::Dot(data.Normals[vertex], Outward[side]) > 0.99f)
+                top = std::max(top, at.Y);
+        }
+        return top;
+    };
+    for (int side = 0; side < 3; ++side) {
+        EXPECT_NEAR(wallTop(7, side), Models::RoofTop - Models::RoofSheet, 1e-4f) << side;
+        EXPECT_NEAR(wallTop(0, side), SlabTop, 1e-4f) << side;  // A free side has an eave and no wall.
+    }
+    EXPECT_NEAR(wallTop(1, 0), 1.3f / 3 + Models::RoofEave - Models::RoofSheet,
+                1e-3f);  // Mid-side, 1.3 m from the eaves.
+    EXPECT_NEAR(wallTop(1, 1), SlabTop, 1e-4f);
+}
+
 TEST(Models, EveryRoofCoveringFacesUp) {
     std::vector<MeshPtr> roofs{Models::Structure(Kind::RoofPitch, BuildGrade::Stone),
                                Models::Structure(Kind::RoofHip, BuildGrade::Stone)};

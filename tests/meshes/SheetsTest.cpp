@@ -10,8 +10,10 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "shared/world/building/FoundationLegs.h"
+#include "shared/world/building/RoofShape.h"
 #include "shared/world/building/StructureDefs.h"
 #include "shared/world/wrecks/Wrecks.h"
+#include "support/BuildSite.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
 
@@ -45,14 +47,75 @@ TEST_F(MeshSheets, BuildingPieces) {
     Sheet.Save("building-pieces");
 }
 
-TEST_F(MeshSheets, FoundationsAndJoinedRoofs) {
+// The cells around a square roof that its join mask says hold roofs: a joined side has a neighbour, and a corner's
+// flag tells that the diagonal neighbour differs from what the two sides suggest.
+std::vector<GridCell> SquareRoofField(int mask) {
+    constexpr GridCell Sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // In the order of the join bits.
+    std::vector<GridCell> cells{{0, 0}};
+    for (int side = 0; side < 4; ++side)
+        if (Build::SideJoined(mask, side)) cells.push_back(Sides[side]);
+    for (int corner = 0; corner < Build::RoofCorners; ++corner) {
+        const bool flagged = (mask & Build::RoofCornerBit(corner)) != 0;
+        if (Build::BothSides(mask, corner) != flagged) cells.push_back(Build::RoofCorner(corner));
+    }
+    return cells;
+}
+
+void AddRoof(Node* field, const MeshPtr& mesh, const MaterialPtr& material, Vector3 at, float yaw = 0) {
+    MeshRenderer::Create(mesh->Name, field, mesh, material)->GetNode()->SetLocalPose(at, Quaternion::Euler(0, yaw, 0));
+}
+
+class RoofSheets : public MeshSheets {
+protected:
+    // A joined roof is drawn among the neighbours it joins, as the world shows it: alone, its sheet would hang over
+    // the slab at a side that a neighbour closes.
+    void AddSquare(int mask) {
+        Shared::BuildSite site;
+        const std::vector<GridCell> cells = SquareRoofField(mask);
+        for (const GridCell cell : cells) site.PutDeck(StructureKind::Roof, cell, 1, RoofHeight);
+        Node* field = Node::Create("field");
+        for (const auto& [id, roof] : site.Table.All) {
+            const MeshPtr mesh = Models::Roof(BuildGrade::Wood, roof->Join);
+            AddRoof(field, mesh, Lit, {roof->X, 0, roof->Z});
+            if (roof->X == HalfCell && roof->Z == HalfCell) {
+                EXPECT_EQ(roof->Join, mask) << "the middle roof's joins";
+            }
+        }
+        Take(*field, Models::Roof(BuildGrade::Wood, mask)->Name);
+    }
+
+    // Across each joined side lies the same triangle turned half round about that side's middle.
+    void AddTriangle(int mask) {
+        constexpr float Apothem = 0.8660254f;
+        constexpr Vector3 SideNormals[] = {{0, 0, -1}, {-0.8660254f, 0, 0.5f}, {0.8660254f, 0, 0.5f}};
+        Node* field = Node::Create("field");
+        const MeshPtr middle = Models::TriRoof(BuildGrade::Wood, mask);
+        AddRoof(field, middle, Lit, {});
+        for (int side = 0; side < 3; ++side)
+            if (Build::SideJoined(mask, side))
+                AddRoof(field, Models::TriRoof(BuildGrade::Wood, 1 << side), Lit, SideNormals[side] * (2 * Apothem),
+                        180);
+        Take(*field, middle->Name);
+    }
+
+private:
+    static constexpr float RoofHeight = 5.0f;
+    static constexpr float HalfCell = 1.5f;
+
+    void Take(Node& field, std::string label) {
+        PhotoOptions fromAbove = Thumbnail;
+        fromAbove.Pitch = 40;
+        Sheet.Add(std::move(label), Photograph(field, fromAbove));
+        field.Destroy();
+    }
+};
+
+TEST_F(RoofSheets, FoundationsAndJoinedRoofs) {
     constexpr FoundationLegs Slope{.Foot0 = -1.5f, .Foot1 = -1, .Foot2 = -0.5f, .Foot3 = 0.5f};
     for (const auto foundation : {Models::Foundation, Models::TriFoundation})
         for (const BuildGrade grade : EnumValues<BuildGrade>()) Add(foundation(grade, Slope, 3));
-    PhotoOptions fromAbove = Thumbnail;
-    fromAbove.Pitch = 40;
-    for (const int mask : {1, 3, 5, 7, 15, 1 | 16, 5 | 16, 255}) Add(Models::Roof(BuildGrade::Wood, mask), fromAbove);
-    for (const int mask : {0, 1, 3, 7}) Add(Models::TriRoof(BuildGrade::Wood, mask), fromAbove);
+    for (const int mask : {0, 1, 3, 5, 7, 15, 1 | 16, 5 | 16, 255}) AddSquare(mask);
+    for (const int mask : {0, 1, 3, 7}) AddTriangle(mask);
     Sheet.Save("foundations-and-roofs");
 }
 

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float GridStep = 0.375f;
 constexpr float SlabTop = 0.04f;
+constexpr float TriSlabTop = 0.1f;
 constexpr float OutlineTolerance = 0.01f;
 constexpr float JoinedSideTolerance = 0.02f;
 constexpr float LevelNormal = 0.02f;   // A face whose normal leans less than this counts as level.
@@ -114,11 +116,16 @@ struct Sheet {
         ForEachFreeSegment(extent, joinMask, [&](PlanVec from, PlanVec to) { AddFascia(from, to); });
     }
 
-    // Closes the gap between the sheet and the base slab.
+    // Closes the gap between the sheet and the base slab; where the eave dips below the slab's top, nothing is left.
+    void AddWall(PlanVec from, PlanVec to, float slabTop) const {
+        const auto top = [&](PlanVec plan) { return Vector3{plan.X, std::max(Under(plan).Y, slabTop), plan.Z}; };
+        if (top(from).Y <= slabTop && top(to).Y <= slabTop) return;
+        Builder.Quad({from.X, slabTop, from.Z}, top(from), top(to), {to.X, slabTop, to.Z}, Palette.Trim);
+    }
+
     void AddSideWalls() const {
-        ForEachFreeSegment({-HalfCell, HalfCell, -HalfCell, HalfCell}, 0, [&](PlanVec from, PlanVec to) {
-            Builder.Quad({from.X, SlabTop, from.Z}, Under(from), Under(to), {to.X, SlabTop, to.Z}, Palette.Trim);
-        });
+        ForEachFreeSegment({-HalfCell, HalfCell, -HalfCell, HalfCell}, 0,
+                           [&](PlanVec from, PlanVec to) { AddWall(from, to, SlabTop); });
     }
 };
 
@@ -159,12 +166,27 @@ bool LiesOnJoinedSide(PlanVec point, int joinMask) {
     return false;
 }
 
+// A triangular roof knows only which of its sides are joined, not the eaves of the neighbours there, so its sheet can
+// meet a neighbour's higher or lower: four of them in a big triangle leave the middle one flat at the top over three
+// that fall away. A wall under each joined side closes the step, so that no gap shows beneath the higher sheet.
+void AddJoinedWalls(const Sheet& sheet, int joinMask) {
+    for (int side = 0; side < TriSides; ++side) {
+        if (!Build::SideJoined(joinMask, side)) continue;
+        const PlanVec normal = TriSideNormal(side);
+        const PlanVec along{-normal.Z, normal.X};  // Counter-clockwise, as the outline runs.
+        const PlanVec start = normal * TriApothem - along * HalfCell;
+        const int steps = StepsOver(CellSize);
+        for (int i = 0; i < steps; ++i)
+            sheet.AddWall(start + along * (GridStep * float(i)), start + along * (GridStep * float(i + 1)), TriSlabTop);
+    }
+}
+
 void TriangularRoof(MeshBuilder& builder, GradePalette palette, int joinMask) {
     constexpr int AllSides = (1 << TriSides) - 1;
     const std::vector<PlanVec> outline = Build::RoofOutline(StructureKind::TriRoof, 0, joinMask);
     const Sheet sheet{builder, palette,
                       [=](PlanVec plan) { return Build::RoofHeight(StructureKind::TriRoof, 0, joinMask, plan); }};
-    TriSlab(builder, TriRadius, -0.2f, 0.1f, palette.Trim);
+    TriSlab(builder, TriRadius, -0.2f, TriSlabTop, palette.Trim);
     for (int side = 0; side < TriSides; ++side) {
         if (Build::SideJoined(joinMask, side)) continue;
         const PlanVec normal = TriSideNormal(side);
@@ -175,6 +197,7 @@ void TriangularRoof(MeshBuilder& builder, GradePalette palette, int joinMask) {
         const PlanVec from = outline[i], to = outline[(i + 1) % outline.size()];
         if (!LiesOnJoinedSide((from + to) / 2, joinMask)) sheet.AddFascia(from, to);
     }
+    AddJoinedWalls(sheet, joinMask);
 }
 
 MeshPtr JoinedRoof(std::string_view name, BuildGrade grade, int joinMask,
