@@ -9,6 +9,7 @@
 #include "platform/gui/text/RichText.h"
 #include "platform/scene/Time.h"
 #include "screens/controls/HudErgo.h"
+#include "screens/map/CaptionPlace.h"
 #include "settings/Settings.h"
 #include "shared/social/MapMarks.h"
 #include "shared/world/monuments/MonumentLayout.h"
@@ -92,20 +93,28 @@ void MapLayers::DrawPlaces(const MapProj& proj, const Rect& clip, bool mini) con
         if (!mini) return clip.Contains(point);
         return Vector2::Distance(point, clip.Center()) <= clip.Width / 2.0f - 8.0f * u;
     };
+    if (!mini) _taken.clear();
     for (const MonumentLayout& monument : client.Monuments) {
         const Vector2 at = proj.ToScreen(monument.Place.X, monument.Place.Z);
         if (!inside(at)) continue;
-        Paint::Round(Rect::Centered(at, 1.4f * a, 1.4f * a), MonumentDisc, 0.7f * a);
+        const Rect disc = Rect::Centered(at, 1.4f * a, 1.4f * a);
+        Paint::Round(disc, MonumentDisc, 0.7f * a);
         const bool showcase = monument.Place.Kind == MonumentKind::Showcase;
         MapIcons::Draw(at, a, showcase ? MapGlyph::Museum : MapGlyph::Warehouse, MonumentCol);
-        if (!mini) Caption(at, -80.0f, 0.75f * a / _ui.U, 160.0f, 22.0f, monument.Name, _view.LabelStyle(), 1.0f);
+        if (mini) continue;
+        Caption(at, -80.0f, 0.75f * a / _ui.U, 160.0f, 22.0f, monument.Name, _view.LabelStyle(), 1.0f);
+        const float nameWidth = Min(Gui::MeasureText(monument.Name, _view.LabelStyle()).X, 160.0f * u);
+        _taken.push_back(disc);
+        _taken.push_back({at.X - nameWidth / 2.0f, at.Y + 0.75f * a, nameWidth, 22.0f * u});
     }
     if (!client.Field) return;
     const bool named = !mini && proj.Ppm * MapGrid::Cell > RuinNamesAbove * u;
     for (const Ruin& ruin : client.Field->Ruins()) {
         const Vector2 at = proj.ToScreen(ruin.X, ruin.Z);
         if (!inside(at)) continue;
-        MapIcons::Draw(at, (mini ? 15.0f : 20.0f) * u, MapGlyph::Ruin, RuinCol);
+        const float size = (mini ? 15.0f : 20.0f) * u;
+        MapIcons::Draw(at, size, MapGlyph::Ruin, RuinCol);
+        if (!mini) _taken.push_back(Rect::Centered(at, size, size));
         if (named) Caption(at, -90.0f, 12.0f, 180.0f, 20.0f, std::string(ruin.Name()), _view.LabelStyle(), 0.9f);
     }
 }
@@ -143,12 +152,14 @@ void MapLayers::DrawPeople(const MapProj& proj, const Rect& clip, bool mini, flo
     const float u = _ui.U, s = u * iconScale;
     const Placed me = Place(proj, clip, mini, client.RenderX, client.RenderZ, true);
     const float arrowSize = 30.0f * s;
-    const Rect myArrow = me.Shown ? Rect::Centered(me.At, arrowSize, arrowSize) : Rect{};
+    if (!mini && me.Shown) _taken.push_back(Rect::Centered(me.At, arrowSize, arrowSize));
     for (const Structure* bag : _mapBags) {
         const Placed placed = Place(proj, clip, mini, bag->X, bag->Z, false);
         if (!placed.Shown) continue;
         MapIcons::Draw(placed.At, 24.0f * s, MapGlyph::Bag, BagCol);
-        if (!mini) Caption(placed.At, -70.0f, 12.0f, 140.0f, 20.0f, "Спальник", _view.LabelStyle(), 0.9f);
+        if (mini) continue;
+        Caption(placed.At, -70.0f, 12.0f, 140.0f, 20.0f, "Спальник", _view.LabelStyle(), 0.9f);
+        _taken.push_back(Rect::Centered(placed.At, 24.0f * s, 24.0f * s));
     }
     if (client.HasDeathPoint) {
         const Placed placed = Place(proj, clip, mini, client.DeathX, client.DeathZ, false);
@@ -157,17 +168,16 @@ void MapLayers::DrawPeople(const MapProj& proj, const Rect& clip, bool mini, flo
             if (!mini) {
                 _caption = "Место гибели · ";
                 _caption += Dist(client.DeathX, client.DeathZ);
-                Caption(placed.At, -80.0f, CaptionDrop(placed.At, 14.0f, -13.0f * s, myArrow), 160.0f, 20.0f, _caption,
-                        _view.LabelStyle(), 0.9f);
+                CaptionClear(placed.At, Rect::Centered(placed.At, 26.0f * s, 26.0f * s), 14.0f, 160.0f, 0.9f);
             }
         }
     }
-    DrawMarks(proj, clip, mini, s, myArrow);
+    DrawMarks(proj, clip, mini, s);
     DrawMates(proj, clip, mini, s);
     if (me.Shown) MapIcons::Draw(me.At, arrowSize, MapGlyph::Arrow, Palette::MeCol, proj.Angle(_root.Controls.Yaw));
 }
 
-void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s, const Rect& arrow) const {
+void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s) const {
     const GameClient& client = *_root.Client;
     for (const auto& [owner, mark] : client.MapMarks) {
         const bool own = owner == client.MyId;
@@ -175,8 +185,8 @@ void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, floa
         const Placed placed = Place(proj, clip, mini, mark.X, mark.Z, true);
         if (!placed.Shown) continue;
         const float size = 32.0f * s;
-        MapIcons::Draw(placed.At - Vector2{0.0f, size * 0.38f}, size, MapGlyph::Pin,
-                       own ? Palette::MeCol : MateColor(owner));
+        const Vector2 pin = placed.At - Vector2{0.0f, size * 0.38f};
+        MapIcons::Draw(pin, size, MapGlyph::Pin, own ? Palette::MeCol : MateColor(owner));
         if (mini) continue;
         if (own) {
             _caption = "Ваша метка";
@@ -187,20 +197,20 @@ void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, floa
         _caption += MapGrid::Label(mark.X, mark.Z);
         _caption += " · ";
         _caption += Dist(mark.X, mark.Z);
-        Caption(placed.At, -100.0f, CaptionDrop(placed.At, 4.0f, -0.88f * size, arrow), 200.0f, 20.0f, _caption,
-                _view.LabelStyle(), 0.95f);
+        CaptionClear(placed.At, Rect::Centered(pin, size, size), 4.0f, 200.0f, 0.95f);
+        _taken.push_back(Rect::Centered(pin, size, size));
     }
 }
 
-// A caption hangs below its point, unless the player's arrow lies there: then it stands above the icon, whose top is
-// iconTop pixels from the point. The caption in _caption is the one measured.
-float MapLayers::CaptionDrop(Vector2 at, float below, float iconTop, const Rect& arrow) const {
+void MapLayers::CaptionClear(Vector2 at, const Rect& icon, float below, float widest, float alpha) const {
     constexpr float Height = 20.0f;
+    constexpr float Gap = 4.0f;
     const float u = _ui.U;
-    const float width = Min(Gui::MeasureText(_caption, _view.LabelStyle()).X, 200.0f * u);
-    const Rect under{at.X - width / 2.0f, at.Y + below * u, width, Height * u};
-    if (arrow.IsEmpty() || !under.Overlaps(arrow)) return below;
-    return iconTop / u - Height;
+    const float width = Min(Gui::MeasureText(_caption, _view.LabelStyle()).X, widest * u);
+    const CaptionSpot spot{.At = at, .Icon = icon, .Size = {width, Height * u}, .Below = below * u, .Gap = Gap * u};
+    const Rect place = PlaceCaption(spot, _taken);
+    Paint::Shadowed(place, _caption, _view.LabelStyle(), alpha);
+    _taken.push_back(place);
 }
 
 void MapLayers::DrawMates(const MapProj& proj, const Rect& clip, bool mini, float s) const {

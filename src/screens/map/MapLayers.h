@@ -42,10 +42,10 @@ private:
 
     void RefreshBags();
     Placed Place(const MapProj& proj, const Rect& clip, bool mini, float x, float z, bool keepOnRim) const;
-    void DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s, const Rect& arrow) const;
-    // In units, from a point to the top of its caption, below it or, clear of the player's arrow, above its icon;
-    // reads `_caption`.
-    float CaptionDrop(Vector2 at, float below, float iconTop, const Rect& arrow) const;
+    void DrawMarks(const MapProj& proj, const Rect& clip, bool mini, float s) const;
+    // Draws `_caption` below its point, `below` units down, or wherever round its icon it covers nothing drawn before
+    // it; it then counts as drawn itself.
+    void CaptionClear(Vector2 at, const Rect& icon, float below, float widest, float alpha) const;
     void DrawMates(const MapProj& proj, const Rect& clip, bool mini, float s) const;
     void Caption(Vector2 at, float dx, float dy, float width, float height, const std::string& text,
                  const GuiStyle& style, float alpha) const;
@@ -54,6 +54,7 @@ private:
     std::vector<const Structure*> _mapBags;
     mutable std::string
         _caption;  // Scratch for a mark's or the death point's caption, kept so that its room is reused.
+    mutable std::vector<Rect> _taken;  // What the full map has drawn so far in this pass, which captions keep clear of.
     float _mapBagsAt = -10.0f;
 };
 
