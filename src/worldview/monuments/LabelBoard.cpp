@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "meshes/builders/FinishMesh.h"
+#include "platform/math/Scalar.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
@@ -65,20 +66,33 @@ void LabelBoard::Stagger() {
     spans.reserve(_labels.size());
     for (const Label& label : _labels) spans.push_back(Span(label));
     const std::vector<float> rises = StaggerLabels(spans);
-    for (std::size_t i = 0; i < _labels.size(); ++i) _labels[i].At.Y += rises[i];
+    for (std::size_t i = 0; i < _labels.size(); ++i) {
+        Label& label = _labels[i];
+        label.At.Y += rises[i];
+        label.NumberExtent = ExtentOf(label.Number, NumberRise * label.NameHeight());
+        label.NameExtent = ExtentOf(label.Name, 0.0f);
+    }
+    _seen.reserve(_labels.size());
+}
+
+LabelBoard::Extent LabelBoard::ExtentOf(SheetText text, float rise) const {
+    Extent extent{.Bottom = Infinity, .Top = -Infinity};
+    for (const SheetQuad& quad : _sheet.Quads(text)) {
+        extent.HalfWidth = std::max(extent.HalfWidth, std::max(-quad.Min.X, quad.Max.X));
+        extent.Bottom = std::min(extent.Bottom, rise + quad.Min.Y);
+        extent.Top = std::max(extent.Top, rise + quad.Max.Y);
+    }
+    return extent;  // Upside down when the text has no glyphs, so that it covers nothing.
 }
 
 LabelSpan LabelBoard::Span(const Label& label) const {
-    LabelSpan span{.X = label.At.X, .Z = label.At.Z, .Bottom = Infinity, .Top = -Infinity};
-    const auto cover = [&](SheetText text, float rise) {
-        for (const SheetQuad& quad : _sheet.Quads(text)) {
-            span.HalfWidth = std::max(span.HalfWidth, std::max(-quad.Min.X, quad.Max.X));
-            span.Bottom = std::min(span.Bottom, label.At.Y + rise + quad.Min.Y);
-            span.Top = std::max(span.Top, label.At.Y + rise + quad.Max.Y);
-        }
-    };
-    cover(label.Number, NumberRise * label.NameHeight());
-    cover(label.Name, 0.0f);
+    const Extent number = ExtentOf(label.Number, NumberRise * label.NameHeight());
+    const Extent name = ExtentOf(label.Name, 0.0f);
+    LabelSpan span{.X = label.At.X,
+                   .Z = label.At.Z,
+                   .Bottom = label.At.Y + std::min(number.Bottom, name.Bottom),
+                   .Top = label.At.Y + std::max(number.Top, name.Top),
+                   .HalfWidth = std::max(number.HalfWidth, name.HalfWidth)};
     if (span.Top < span.Bottom) span.Bottom = span.Top = label.At.Y;  // Nothing to draw: a point.
     return span;
 }
@@ -88,6 +102,7 @@ void LabelBoard::Update(Vector3 eye) {
     if (!renderer || (_lastEye && *_lastEye == eye)) return;
     _lastEye = eye;
     FindNear(eye);
+    FindCovered(eye);
     Write();
     renderer->ForceRenderingOff = _mesh->Data().Positions.empty();  // Nothing near, or nothing legible.
 }
@@ -107,6 +122,31 @@ void LabelBoard::FindNear(Vector3 eye) {
     });
 }
 
+bool LabelBoard::SightBox::Overlaps(const SightBox& other) const {
+    const float apart = std::abs(std::remainder(Bearing - other.Bearing, TwoPi));
+    return apart < HalfWidth + other.HalfWidth && Low < other.High && other.Low < High;
+}
+
+void LabelBoard::FindCovered(Vector3 eye) {
+    _seen.clear();
+    for (auto index = _near.rbegin(); index != _near.rend(); ++index) {
+        Label& label = _labels[static_cast<std::size_t>(*index)];
+        label.Covered = false;
+        if (!Legible(label.NumberHeight(), label.Distance)) continue;  // Not drawn: it covers nothing.
+        const Vector3 offset = label.At - eye;
+        const float across = std::max(offset.Flat().Length(), 1e-3f);
+        const bool named = Legible(label.NameHeight(), label.Distance);
+        const Extent& lowest = named ? label.NameExtent : label.NumberExtent;
+        const float halfWidth = std::max(label.NumberExtent.HalfWidth, named ? label.NameExtent.HalfWidth : 0.0f);
+        const SightBox box{.Bearing = std::atan2(offset.X, offset.Z),
+                           .HalfWidth = std::atan(halfWidth / across),
+                           .Low = std::atan2(offset.Y + lowest.Bottom, across),
+                           .High = std::atan2(offset.Y + label.NumberExtent.Top, across)};
+        label.Covered = std::ranges::any_of(_seen, [&](const SightBox& nearer) { return nearer.Overlaps(box); });
+        if (!label.Covered) _seen.push_back(box);
+    }
+}
+
 void LabelBoard::Write() {
     MeshData& data = _mesh->Edit();
     data.Clear();
@@ -120,7 +160,7 @@ void LabelBoard::Write() {
 void LabelBoard::WriteLabel(MeshData& data, const Label& label) {
     const float number = label.NumberHeight();
     const float name = label.NameHeight();
-    if (!Legible(number, label.Distance)) return;
+    if (label.Covered || !Legible(number, label.Distance)) return;
     WriteText(data, label, label.Number, {0.0f, NumberRise * name, 0.0f}, number, NumberShadowDrop, NumberTint);
     if (Legible(name, label.Distance)) WriteText(data, label, label.Name, {}, name, NameShadowDrop, Color::White);
 }

@@ -1,6 +1,7 @@
 // The showcase's floating labels, all in one mesh and one draw: each label's number over its name, each text with its
 // shadow behind it, laid out on one sheet of glyphs and turned here to face the camera upright. Labels within range
-// are drawn from the farthest to the nearest, so that a nearer one always lies over those behind it.
+// are drawn from the farthest to the nearest, and one that a nearer label covers from the eye is left out, so that no
+// text shows between the letters of another.
 #pragma once
 
 #include <optional>
@@ -37,8 +38,25 @@ public:
     int ShownCount() const { return static_cast<int>(_near.size()); }
 
 private:
+    // What a text covers as it faces the eye, in metres: sideways from the label's foot, and up from the foot.
+    struct Extent {
+        float HalfWidth = 0.0f;
+        float Bottom = 0.0f, Top = 0.0f;
+    };
+
+    // What a label covers as seen from the eye, in radians: its bearing about the vertical and half its width, and the
+    // elevations of its lowest and highest point.
+    struct SightBox {
+        float Bearing = 0.0f, HalfWidth = 0.0f;
+        float Low = 0.0f, High = 0.0f;
+
+        bool Overlaps(const SightBox& other) const;
+    };
+
     struct Label {
         Vector3 At;
+        Extent NumberExtent, NameExtent;
+        bool Covered = false;  // By a nearer label, from the last eye.
         Quaternion Turn = Quaternion::Identity;
         SheetText Number;
         SheetText Name;
@@ -52,7 +70,10 @@ private:
     // Raises the labels that would run into their neighbours in a row.
     void Stagger();
     LabelSpan Span(const Label& label) const;
+    Extent ExtentOf(SheetText text, float rise) const;
     void FindNear(Vector3 eye);
+    // Marks each label in range that a nearer one drawn before it covers, seen from the eye.
+    void FindCovered(Vector3 eye);
     void Write();
     void WriteLabel(MeshData& data, const Label& label);
     // The text's shadow, moved by `shadowDrop` of its height, then the text over it.
@@ -62,7 +83,8 @@ private:
 
     GlyphSheet _sheet;
     std::vector<Label> _labels;
-    std::vector<int> _near;  // Labels within range, the farthest first.
+    std::vector<int> _near;       // Labels within range, the farthest first.
+    std::vector<SightBox> _seen;  // Scratch: what the labels drawn so far cover from the eye, the nearest first.
     MeshPtr _mesh;
     Handle<MeshRenderer> _renderer;
     std::optional<Vector3> _lastEye;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderStats.h"
@@ -25,15 +28,31 @@ protected:
 };
 
 TEST_F(LabelBoardTest, TheLabelsInRangeAreOneDrawFromTheFarthestToTheNearest) {
-    for (int i = 0; i < 40; ++i) Board.Add({i % 5 - 2.0f, 0.0f, 3.0f + 2.0f * i}, std::to_string(i), "Валун", false);
+    // On a spiral round the eye, from 10 m out to 76 m, each on a bearing of its own.
+    for (int i = 0; i < 40; ++i) {
+        const float bearing = (-170.0f + 8.7f * i) * DegToRad, distance = 10.0f + 1.7f * i;
+        Board.Add({distance * std::sin(bearing), 0.0f, distance * std::cos(bearing)}, std::to_string(i), "Валун",
+                  false);
+    }
     Board.Finish(Hall.Get());
     Board.Update({});
     StepFrame();
     EXPECT_EQ(StepFrame().DrawCalls, 1);
-    // Labels at 3 m up to 81 m, one every 2 m: those under 70 m are shown.
-    EXPECT_EQ(Board.ShownCount(), 34);
-    EXPECT_GT(Corners().front().Z, 65.0f);
-    EXPECT_LT(Corners().back().Z, 4.0f);
+    EXPECT_EQ(Board.ShownCount(), 36);  // Those under 70 m.
+    EXPECT_GT(Corners().front().Flat().Length(), 65.0f);
+    EXPECT_LT(Corners().back().Flat().Length(), 11.0f);
+}
+
+TEST_F(LabelBoardTest, ALabelThatANearerOneCoversFromTheEyeIsLeftOut) {
+    Board.Add({0, 0, 5}, "1", "Деревянная стена", false);
+    Board.Add({0, 0.5f, 25}, "111", "Крыша", false);
+    Board.Finish(Hall.Get());
+    Board.Update({});
+    const std::size_t nearOnly = Corners().size();
+    EXPECT_EQ(nearOnly, (1 + 15) * 2 * 4u);  // The near label's glyphs but the space, each with its shadow.
+    EXPECT_LT(Corners().front().Z, 6.0f);
+    Board.Update({-4, 0, 0});  // From aside the two stand apart.
+    EXPECT_EQ(Corners().size(), nearOnly + (3 + 5) * 2 * 4u);
 }
 
 TEST_F(LabelBoardTest, ANameTooSmallToReadIsLeftOutAndTheNumberAfterIt) {
