@@ -184,23 +184,36 @@ TEST_F(InteractPosingTest, ClearanceIsMeasuredFromAboveTheHeadAndSkipsTheDoorsOw
 
 using InteractPictures = AvatarFixture<RenderTest>;
 
+// The red mark is the thing used, at the interaction's point. A heavy load is as wide as the plan spreads the hands, so
+// that they are seen to hold its sides.
 TEST_F(InteractPictures, EachKindOfPlanAtItsContact) {
     if (!PicturesWanted()) GTEST_SKIP();
     const Shared::BareWorld flat;
     AddCamera({2.0f, 2.0f, -4.0f}, {0.0f, 1.0f, 0.5f});
     ContactSheet sheet(3);
-    const MaterialPtr marker = Material::Create("OstrelLit");
-    marker->SetColor("_BaseColor", {0.9f, 0.2f, 0.1f});
+    const MaterialPtr thing = Material::Create("OstrelLit");
+    thing->SetColor("_BaseColor", {0.9f, 0.2f, 0.1f});
     Node* stage = Node::Create("Stage");
+    const auto mark = [&](Vector3 at, Vector3 size) {
+        Node* cube = MeshRenderer::Create("Target", stage, Primitives::Cube(), thing)->GetNode();
+        cube->SetPosition(at);
+        cube->SetLocalScale(size);
+    };
     const auto take = [&](std::string label, const InteractInfo& info, float share) {
         stage->DestroyChildren();
         PlayerAvatar& avatar = Spawn(1, CharacterLibrary::DefaultPlayerLook, stage);
         avatar.SetWorld(&flat.World);
         Drive(30, Frame, true);
-        Node* mark = MeshRenderer::Create("Target", stage, Primitives::Cube(), marker)->GetNode();
-        mark->SetPosition({info.X, info.Y, info.Z});
-        mark->SetLocalScale(Vector3::One * 0.08f);
         const InteractPlan plan = PlanFor(info);
+        const Vector3 point{info.X, info.Y, info.Z};
+        if (plan.Shape == InteractPlan::Contact::Heavy) {
+            constexpr float Palm = 0.02f;  // From a hand's grip frame to the surface it holds.
+            const Vector3 right = plan.PointW(true), left = plan.PointW(false);
+            const float top = point.Y + 0.02f;
+            mark({point.X, top / 2.0f, point.Z}, {Vector3::Distance(right, left) - 2.0f * Palm, top, 0.24f});
+        } else {
+            mark(point, Vector3::One * 0.08f);
+        }
         avatar.OnInteract(plan);
         while (avatar.Interaction().Plan() && avatar.Interaction().Plan()->T < plan.Grab * share) Drive(1, Frame, true);
         sheet.Add(std::move(label), Photograph(*stage, {.Width = 360, .Height = 420, .Yaw = 240.0f, .Ground = true}));
