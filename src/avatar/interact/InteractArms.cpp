@@ -104,7 +104,8 @@ void AvatarInteraction::BraceOnThigh(const BodyFrame& body) {
     const Vector3 target = Vector3::Lerp(thigh.Position(), knee.Position(), BraceAlongThigh) +
                            body.Fwd * (0.06f * body.Scale) + Vector3::Up * (0.04f * body.Scale);
     const Vector3 out = SideOf(body, freeRight);
-    const Quaternion rotation = HandFrame::Basis(out, (body.Fwd - Vector3::Up * 0.9f).Normalized());
+    // The thumb turns inward, so that the palm lies on the thigh with the fingers over the knee.
+    const Quaternion rotation = HandFrame::Basis(-out, (body.Fwd - Vector3::Up * 0.9f).Normalized());
     HandFrame& chain = *(freeRight ? _avatar.Arms().RightHand : _avatar.Arms().LeftHand);
     chain.Reach(target, rotation, out * 0.8f + Vector3::Up * 0.2f, 0.9f * weight, 0.0f);
     (freeRight ? _avatar.FingersR : _avatar.FingersL) = FingerPose::Lerp(FingerPose::Relaxed, BraceFingers, weight);

@@ -1,6 +1,7 @@
 #include "avatar/interact/AvatarInteraction.h"
 
 #include "avatar/AvatarFixture.h"
+#include "avatar/arms/HandFrame.h"
 #include "platform/render/Material.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
@@ -90,6 +91,21 @@ TEST_F(InteractPosingTest, AGrabIsMeasuredOnceForFullBodyPlansAndNeverForSimpleO
     }
     Drive(30, Frame, true);
     EXPECT_FALSE(avatar.Interaction().Feet().LegsOwned());
+}
+
+// A hand's grip frame runs its +Y toward the thumb, as a pick-up's hand reaches down with its thumb turned inward.
+TEST_F(InteractPosingTest, TheFreeHandOfAPickUpRestsOnItsKneePalmDown) {
+    const Shared::BareWorld flat;
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&flat.World);
+    Drive(30, Frame, true);
+    const InteractPlan plan = PlanFor(Use(InteractMotion::PickUp, {-0.7f, 0.05f, 0.4f}, InteractHand::Left));
+    avatar.OnInteract(plan);
+    while (avatar.Interaction().Plan() && avatar.Interaction().Plan()->T < plan.Grab) Drive(1, Frame, true);
+    const BodyFrame body = avatar.Interaction().PlanFrame();
+    const Node& hand = *avatar.Arms().RightHand->Frame;
+    EXPECT_LT(Vector3::Distance(hand.Position(), avatar.Rig().ShinR->Position()), 0.15f);
+    EXPECT_LT(Vector3::Dot(hand.Rotation() * Vector3::Up, body.Right), -0.5f);  // Thumb inward.
 }
 
 TEST_F(InteractPosingTest, APlanIsIgnoredWhileSwimmingAndEndsWhenTheBodySitsDown) {
