@@ -130,6 +130,13 @@ BodyHand BodyMain(ItemId item) {
         case ItemId::PipeShotgun: return {{}, {0.0f, -4.0f, -7.0f}};
         case ItemId::DrumSmg: return imported ? BodyHand{{0.0f, -0.02f, 0.01f}, {}} : BodyHand{};
         case ItemId::Crossbow: return imported ? BodyHand{} : BodyHand{{0.0f, -0.012f, -0.01f}, {}};
+        // Held by the middle of its wrap, the thumb folded over the index stopped short of it, its tip 3.4 mm off;
+        // with the wrap half a centimetre nearer the knuckles, it rests on the index.
+        case ItemId::Spear: return {{0.0f, -0.005f, 0.0f}, {}};
+        // Held upright, the row of knuckles ran straight across the bottle's round side, which falls away under the
+        // fingers at either end of the row: the index's root stood 3.8 mm off it. Turned to lie along the fist, the
+        // bottle has the knuckles along its length, and a little further round under the palm, the roots rest on it.
+        case ItemId::WaterBottle: return {{0.0f, 0.0f, 0.012f}, {-90.0f, 0.0f, 0.0f}};
         default: return {};
     }
 }

@@ -72,14 +72,14 @@ float SupportSlide(ItemId item);
 Vector3 PistolSupportOf(ItemId item);
 Cup PistolCup(ItemId item);
 
-// How a body's hands sit on a gun, the own avatar's and every other player's, on top of the hold that both views
-// share: the body's hands are not the view's arms, and a firing hand, a cup or a hand on a fore-end that fits the one
-// lies millimetres off the other.
+// How a body's hands sit on an item, the own avatar's and every other player's, on top of the hold that both views
+// share: the body's hands are not the view's arms, and a firing hand, a cup, a hand on a fore-end or a fist round a
+// haft that fits the one lies millimetres off the other.
 struct BodyHand {
     Vector3 Shift;  // Metres in the item's space: where the hand's place moves to.
     Vector3 Turn;   // Euler angles in degrees: how the hand turns there.
 };
-BodyHand BodyMain(ItemId item);
+BodyHand BodyMain(ItemId item);  // Of the hand that holds the item alone or first.
 // On a handgun, on top of the cup's own measures.
 BodyHand BodyCup(ItemId item);
 // Where a body's second hand takes a long gun's fore-end, from the point that both views share.

@@ -160,12 +160,12 @@ HoldSpec HoldSpec::For(ItemId item) {
 
 HoldSpec HoldSpec::ForBody(ItemId item) {
     HoldSpec spec = For(item);
-    if (spec.Class != HoldClass::LongGun && spec.Class != HoldClass::Handgun) return spec;
     const GripDefs::BodyHand main = GripDefs::BodyMain(item);
     const Quaternion mainTurn = Quaternion::Euler(main.Turn);
     spec.Grip += main.Shift;
     spec.Axis = mainTurn * spec.Axis;
     spec.Knuckle = mainTurn * spec.Knuckle;
+    if (spec.Class != HoldClass::LongGun && spec.Class != HoldClass::Handgun) return spec;
     if (spec.Class == HoldClass::LongGun) {
         spec.SupportPoint += GripDefs::BodyForeEnd(item);
         return spec;

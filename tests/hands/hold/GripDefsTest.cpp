@@ -44,19 +44,24 @@ Quaternion HandFrameOf(Vector3 axis, Vector3 knuckle) {
     return Quaternion::LookRotation((knuckle - along * Vector3::Dot(knuckle, along)).Normalized(), along);
 }
 
-// A body's hands sit on a gun where the view's arms do, moved and turned only by the body's own measures and, for a
-// cupping hand, by the cup's; every gun's first hand and every long gun's second hand keep their shared frames.
+// A body's hands sit on an item where the view's arms do, moved and turned only by the body's own measures and, for a
+// cupping hand, by the cup's; every item's first hand and every long gun's second hand keep their shared frames, and
+// the second hand on anything but a gun keeps the view's hold outright.
 TEST_F(GripDefsTest, ABodysHandsLieWhereTheViewsDoMovedOnlyByTheBodysOwnMeasures) {
     for (int id = 1; id < static_cast<int>(ItemId::Count); ++id) {
         const auto item = static_cast<ItemId>(id);
         const HoldSpec view = HoldSpec::For(item);
         const HoldSpec body = HoldSpec::ForBody(item);
-        if (view.Class != HoldClass::LongGun && view.Class != HoldClass::Handgun) continue;
         const GripDefs::BodyHand main = GripDefs::BodyMain(item);
         EXPECT_TRUE(Vector3::Approximately(body.Grip - view.Grip, main.Shift)) << NameOf(item);
         EXPECT_TRUE(Quaternion::Approximately(HandFrameOf(body.Axis, body.Knuckle),
                                               Quaternion::Euler(main.Turn) * HandFrameOf(view.Axis, view.Knuckle)))
             << NameOf(item);
+        if (view.Class != HoldClass::LongGun && view.Class != HoldClass::Handgun) {
+            EXPECT_TRUE(Vector3::Approximately(body.SupportPoint, view.SupportPoint)) << NameOf(item);
+            EXPECT_TRUE(Vector3::Approximately(body.SupportAxis, view.SupportAxis)) << NameOf(item);
+            continue;
+        }
 
         Vector3 moved = GripDefs::BodyForeEnd(item);
         Quaternion turn = Quaternion::Identity;
