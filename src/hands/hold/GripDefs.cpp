@@ -137,6 +137,10 @@ BodyHand BodyMain(ItemId item) {
         // fingers at either end of the row: the index's root stood 3.8 mm off it. Turned to lie along the fist, the
         // bottle has the knuckles along its length, and a little further round under the palm, the roots rest on it.
         case ItemId::WaterBottle: return {{0.0f, 0.0f, 0.012f}, {-90.0f, 0.0f, 0.0f}};
+        // The charge's detonator stands on its putty beside where the hand took it. Its edge lay under the index alone,
+        // whose middle segment bridged it 4.7 mm off while the other fingers bent round the putty's top. Taken 3.5 cm
+        // further along and a centimetre nearer the knuckles, all four fingers bend round the detonator.
+        case ItemId::BlastCharge: return {{0.0f, 0.012f, 0.035f}, {}};
         default: return {};
     }
 }
