@@ -167,6 +167,10 @@ bool ViewArms::MeshFitted(bool left) const {
     return ArmOf(left).MeshFitted();
 }
 
+bool ViewArms::FingersSettled(bool left) const {
+    return ArmOf(left).Contact().Settled();
+}
+
 const PerJoint<float>& ViewArms::FlexOf(bool left) const {
     return ArmOf(left).Contact().Flex();
 }

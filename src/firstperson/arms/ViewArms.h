@@ -102,6 +102,8 @@ public:
     const GripRequest& RequestOf(bool left) const;
     float BlendOf(bool left) const;
     bool MeshFitted(bool left) const;
+    // The fingers show their grip's answer whole: none is being solved and the ease has arrived.
+    bool FingersSettled(bool left) const;
     const PerJoint<float>& FlexOf(bool left) const;
 
     ArmRolls Rolls(bool left) const;

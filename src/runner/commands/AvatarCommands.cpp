@@ -23,6 +23,7 @@
 #include "platform/scene/Scene.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/FingerProbe.h"
+#include "runner/checks/GripWait.h"
 #include "runner/checks/Jitter.h"
 #include "runner/checks/PlainCopy.h"
 #include "runner/checks/RendererProbe.h"
@@ -101,6 +102,7 @@ AvatarCommands::AvatarCommands(Stage& stage, CommandTable& table) : CommandFamil
         return BodyCheck::Run(_stage, line.Word(1), line.Number(2), line.Name(3, "self"));
     });
     table.Add("jitter", [this](const ScriptLine& line) { return Jitter::Run(_stage, line.Word(1), line.Number(2)); });
+    table.Add("gripwait", [this](const ScriptLine& line) { return GripWait::Run(_stage, line.Number(1)); });
     table.Add("avfix", [](const ScriptLine& line) { Set(FixSwitches(), line.Word(1), line.Flag(2)); });
     table.Add("grip", [](const ScriptLine& line) {
         if (line.Is(1, "contact")) AvatarGrip::Enabled = line.Flag(2);
