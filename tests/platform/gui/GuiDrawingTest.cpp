@@ -162,6 +162,23 @@ TEST_F(GuiDrawing, TheInterfaceCoversTheSceneAndNeitherDisturbsTheOther) {
     EXPECT_NE(both.At(160, 100), both.At(310, 10));
 }
 
+TEST_F(GuiDrawing, GlyphsKeepTheirLookWhenTheAtlasOutgrowsItsPicture) {
+    const Rect first{0, 0, 100, 60};
+    Show([&] { Gui::Label(first, "<color=#ff0000>Шя</color>", {.FontSize = 40}); });
+    App.StepAndCapture();
+    const Screenshot before = App.StepAndCapture();
+    // Each size takes a shelf of its own, further down the atlas than the picture's first rows.
+    Show([] {
+        for (const int size : {90, 110, 130}) Gui::Label({120, 0, 200, 200}, "Ж", {.FontSize = size});
+    });
+    App.StepAndCapture();
+    const Screenshot after = App.StepAndCapture();
+    EXPECT_GT(CountIn(before, first, Red), 100);
+    for (int y = 0; y < ToInt(first.YMax()); ++y) {
+        for (int x = 0; x < ToInt(first.XMax()); ++x) ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << ", " << y;
+    }
+}
+
 TEST_F(GuiDrawing, BoxesAndTextShareADrawAndASteadyFrameAllocatesNothing) {
     std::string text = "строка длиннее собственного буфера";
     Show([&] {

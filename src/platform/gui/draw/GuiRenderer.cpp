@@ -1,9 +1,11 @@
 #include "platform/gui/draw/GuiRenderer.h"
 
+#include <bit>
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
 
+#include "base/Math.h"
 #include "platform/gui/draw/GuiDrawList.h"
 #include "platform/gui/draw/GuiRuns.h"
 #include "platform/gui/draw/GuiShader.h"
@@ -35,6 +37,11 @@ constexpr Attribute Attributes[] = {
     {4, GL_FLOAT, GL_FALSE, offsetof(GuiVertex, FromCentre)},
     {4, GL_UNSIGNED_SHORT, GL_FALSE, offsetof(GuiVertex, Radii)},
 };
+
+// The glyphs' picture holds only the rows of the atlas that the glyphs have reached, rounded up to a power of two and
+// grown as they reach further: the driver keeps all of a picture, 4 MB for the whole atlas, and a screen's text
+// mostly lies in its first few hundred rows.
+constexpr int FewestGlyphRows = 256;
 
 // A run of a cheaper shading smaller than this is left in the run around it: another call would cost more than it
 // saves.
@@ -76,6 +83,29 @@ void SetRenderState() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
+}
+
+GpuObject NewGlyphPicture(int rows) {
+    GpuObject picture(GpuKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, picture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::Side, rows);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return picture;
+}
+
+// Between the back buffer's drawing, which is bound again afterwards.
+void CopyGlyphRows(const GpuObject& from, const GpuObject& to, int rows) {
+    const GpuObject read(GpuKind::Framebuffer), draw(GpuKind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.Name(), 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw.Name());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to.Name(), 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, GlyphAtlas::Side, rows, 0, 0, GlyphAtlas::Side, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, Window::BackBuffer());
 }
 
 }  // namespace
@@ -142,6 +172,7 @@ void GuiRenderer::CreateObjects() {
     glUniform1i(glGetUniformLocation(whole, "image"), ImageUnit);
     glUniform1i(glGetUniformLocation(whole, "glyphs"), GlyphUnit);
     _imageIsSrgbUniform = glGetUniformLocation(whole, "imageIsSrgb");
+    _glyphRowsScaleUniform = glGetUniformLocation(whole, "glyphRowsScale");
 
     _vertexArray = GpuObject(GpuKind::VertexArray);
     _vertices = GpuObject(GpuKind::Buffer);
@@ -154,17 +185,23 @@ void GuiRenderer::CreateObjects() {
         glVertexAttribPointer(location++, attribute.Components, attribute.Type, attribute.Normalised, sizeof(GuiVertex),
                               BufferOffset(attribute.Offset));
     }
+}
 
-    _glyphs = GpuObject(GpuKind::Texture);
-    glBindTexture(GL_TEXTURE_2D, _glyphs.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::Side, GlyphAtlas::Side);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+// With the whole program in use.
+void GuiRenderer::MakeRoomForGlyphs(int rows) {
+    if (_glyphs && rows <= _glyphRows) return;
+    const int grown =
+        Min(GlyphAtlas::Side, Max(FewestGlyphRows, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows)))));
+    GpuObject picture = NewGlyphPicture(grown);
+    if (_glyphs) CopyGlyphRows(_glyphs, picture, _glyphRows);
+    _glyphs = std::move(picture);
+    _glyphRows = grown;
+    glUniform1f(_glyphRowsScaleUniform, static_cast<float>(GlyphAtlas::Side) / static_cast<float>(grown));
 }
 
 void GuiRenderer::UploadGlyphs(GlyphAtlas& atlas) {
     glActiveTexture(GL_TEXTURE0 + GlyphUnit);
+    MakeRoomForGlyphs(atlas.RowsInUse());
     glBindTexture(GL_TEXTURE_2D, _glyphs.Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // A patch is as wide as its glyph.
     atlas.SendNewPatches([](const AtlasPatch& patch, const uint8_t* pixels) {

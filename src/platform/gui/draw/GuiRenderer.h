@@ -26,6 +26,7 @@ private:
     const Program& ProgramFor(GuiShading shading) const;
     void CreateObjects();
     void UploadGlyphs(GlyphAtlas& atlas);
+    void MakeRoomForGlyphs(int rows);
     void GroupQuads(const GuiDrawList& list);
     void UploadQuads();
     void DrawRun(const GuiRun& run);
@@ -37,8 +38,10 @@ private:
     GpuObject _vertices;
     GpuObject _indices;
     GpuObject _glyphs;
+    int _glyphRows = 0;  // Of the atlas, from the top, that the glyphs' picture holds.
     std::size_t _indexedQuads = 0;
     int _imageIsSrgbUniform = -1;
+    int _glyphRowsScaleUniform = -1;
     std::vector<GuiRun> _runs;  // Of the batch being drawn, kept for its room.
     ShadingGroups _groups;
     std::vector<uint32_t> _order;

@@ -57,6 +57,7 @@ float ShapeCoverage(vec2 point) {
 constexpr const char* GuiFragmentShader = R"(
 uniform sampler2D image;
 uniform sampler2D glyphs;
+uniform float glyphRowsScale;  // The atlas's side over the rows that its picture holds.
 uniform bool imageIsSrgb;
 
 flat in int paint;
@@ -70,7 +71,9 @@ vec3 ToDisplay(vec3 light) {
 
 void main() {
     colour = tint;
-    if ((paint & PaintGlyph) != 0) colour.a *= textureLod(glyphs, uvAndFromCentre.xy, 0.0).r;
+    if ((paint & PaintGlyph) != 0) {
+        colour.a *= textureLod(glyphs, uvAndFromCentre.xy * vec2(1.0, glyphRowsScale), 0.0).r;
+    }
     if ((paint & PaintImage) != 0) {
         vec4 texel = texture(image, uvAndFromCentre.xy, SharpenBias);
         colour *= vec4(imageIsSrgb ? ToDisplay(texel.rgb) : texel.rgb, (paint & PaintOpaque) != 0 ? 1.0 : texel.a);

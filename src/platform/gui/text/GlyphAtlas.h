@@ -29,6 +29,9 @@ public:
 
     void BeginFrame();
 
+    // How far down from the top the shelves reach: the rows of the atlas that hold glyphs.
+    int RowsInUse() const { return _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height; }
+
     // Hands `upload` each rectangle written since the last call, with its pixels (rows from the top, each as wide as
     // the rectangle), then forgets them: the atlas keeps no picture of its own beside the GPU's.
     template <typename Upload>
