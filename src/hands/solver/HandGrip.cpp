@@ -145,7 +145,7 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     HandPose pose(*_rig);
     pose.Snapshot();
     const HandAngles answer = HandContact::Solve(pose, target, request, shown);
-    Store(key, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space));
+    Store(key, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space), Blockers::Of(target));
     return answer;
 }
 
@@ -161,11 +161,40 @@ void HandGrip::Follow(const GripTarget& target) {
     const bool still = LieNear(now, _placement.OnItem, StillMetres, StillDegrees);
     _placement.StillFrames = still ? _placement.StillFrames + 1 : 0;
     _placement.OnItem = now;
+    const Blockers among = Blockers::Of(target);
+    const bool blockersStill = among.Apart(_placement.Among) <= StillMetres;
+    _placement.BlockersStillFrames = blockersStill ? _placement.BlockersStillFrames + 1 : 0;
+    _placement.Among = among;
 }
 
+// The answer is solved again once the hand keeps still, if it was solved elsewhere on the item or among the other
+// hand's fingers as they lay before they came to rest, which it would otherwise keep passing into.
 bool HandGrip::WantsAgain(const CachedAnswer& cached) const {
-    return RefinesWhenStill && _placement.StillFrames >= StillFrames && cached.Solves < MostSolvesOfAnAnswer &&
-           !LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees);
+    if (!RefinesWhenStill || _placement.StillFrames < StillFrames || cached.Solves >= MostSolvesOfAnAnswer)
+        return false;
+    if (!LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees)) return true;
+    return _placement.BlockersStillFrames >= StillFrames &&
+           cached.SolvedAmong.Apart(_placement.Among) > SolvedNearMetres;
+}
+
+HandGrip::Blockers HandGrip::Blockers::Of(const GripTarget& target) {
+    Blockers blockers;
+    for (const GripCapsule& capsule : target.Capsules) {
+        for (const Vector3 end : {capsule.A, capsule.B}) {
+            if (blockers.Count == static_cast<int>(blockers.Ends.size())) return blockers;
+            blockers.Ends[static_cast<std::size_t>(blockers.Count++)] =
+                target.Space ? GripKey::OnItem({end, Quaternion::Identity}, target.Space).Position : end;
+        }
+    }
+    return blockers;
+}
+
+float HandGrip::Blockers::Apart(const Blockers& other) const {
+    if (Count != other.Count) return Infinity;
+    float most = 0.0f;
+    for (std::size_t end = 0; end < static_cast<std::size_t>(Count); ++end)
+        most = Max(most, Vector3::Distance(Ends[end], other.Ends[end]));
+    return most;
 }
 
 bool HandGrip::JobSlotFree() {
@@ -182,6 +211,7 @@ void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest
     _work->Shown = shown ? std::optional(*shown) : std::nullopt;
     _jobKey = key;
     _jobPlacement = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
+    _jobBlockers = Blockers::Of(target);
     _jobGeneration = _generation;
     _jobFrame = Time::FrameCount();
     _solving = true;
@@ -195,21 +225,21 @@ void HandGrip::Collect() {
     _solving = false;
     try {
         _job.Wait();
-        if (_jobGeneration == _generation) Store(_jobKey, _work->Answer, _jobPlacement);
+        if (_jobGeneration == _generation) Store(_jobKey, _work->Answer, _jobPlacement, _jobBlockers);
     } catch (const std::exception& error) {
         Log::Warning("Hand contact solve: {}", error.what());
     }
 }
 
-void HandGrip::Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt) {
+void HandGrip::Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt, const Blockers& solvedAmong) {
     for (CachedAnswer& cached : _cache) {
         if (cached.Key == key) {
-            cached = {key, answer, solvedAt, cached.Solves + 1};
+            cached = {key, answer, solvedAt, solvedAmong, cached.Solves + 1};
             return;
         }
     }
     if (_cache.size() > MostAnswers) _cache.clear();
-    _cache.push_back({key, answer, solvedAt, 1});
+    _cache.push_back({key, answer, solvedAt, solvedAmong, 1});
 }
 
 void HandGrip::Mix(const HandAngles& from, const HandAngles& to, float blend) {

@@ -3,6 +3,7 @@
 // only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,10 +82,22 @@ private:
         HandAngles Answer;
     };
 
-    // Where the hand lies on the item, and since how many frames it has kept there.
+    // Where the other hand's fingers that this one closes among lie, on the item.
+    struct Blockers {
+        std::array<Vector3, 2 * HandRig::Count> Ends{};
+        int Count = 0;
+
+        static Blockers Of(const GripTarget& target);
+        // The most that any end lies apart; infinite when the two are not the same fingers.
+        float Apart(const Blockers& other) const;
+    };
+
+    // Where the hand lies on the item, and since how many frames it and the fingers it closes among have kept there.
     struct Placement {
         Pose OnItem;
+        Blockers Among;
         int StillFrames = 0;
+        int BlockersStillFrames = 0;
         int Frame = -1;
     };
 
@@ -93,7 +106,7 @@ private:
     static bool JobSlotFree();
     void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request, const HandAngles* shown);
     void Collect();
-    void Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt);
+    void Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt, const Blockers& solvedAmong);
     void Mix(const HandAngles& from, const HandAngles& to, float blend);
     void Ease();
     void EaseFinger(int finger, float share, float limit);
@@ -106,6 +119,7 @@ private:
         std::uint64_t Key = 0;
         HandAngles Angles;
         Pose SolvedAt;  // On the item.
+        Blockers SolvedAmong;
         int Solves = 0;
     };
     const CachedAnswer* Find(std::uint64_t key) const;
@@ -116,6 +130,7 @@ private:
     Job _job;
     std::uint64_t _jobKey = 0;
     Pose _jobPlacement;
+    Blockers _jobBlockers;
     int _jobGeneration = 0;
     int _jobFrame = -1;     // The frame in which the last solve began,
     int _waitedFrame = -1;  // and the last in which the hand lacked its grip and began no solve.

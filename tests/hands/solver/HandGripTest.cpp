@@ -121,6 +121,36 @@ TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
     HandGrip::BlendTime = blendTime;
 }
 
+// The fingers of a hand that closes among the other hand's come to rest after its grip was solved. Once they keep
+// still, the grip is solved again among them, so that the fingers do not stay where the other hand's now lie.
+TEST_F(HandGripTest, AHandIsSolvedAgainAmongTheOtherHandsFingersOnceTheyRest) {
+    HandGrip::Async = false;
+    const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
+    const auto gripOf = [&](bool refines) {
+        HandGrip grip(rig);
+        grip.RefinesWhenStill = refines;
+        return grip;
+    };
+    HandGrip refining = gripOf(true), keeping = gripOf(false), straight = gripOf(true);
+    ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
+    ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
+
+    for (GripCapsule& finger : target.Capsules) {
+        finger.A -= rig.PalmNormalW() * 0.004f;  // Nearer the palm.
+        finger.B -= rig.PalmNormalW() * 0.004f;
+    }
+    ASSERT_TRUE(straight.Apply(target, {}, 1.0f));
+    ASSERT_NE(straight.Flex(), keeping.Flex());
+    for (int frame = 0; frame < 10; ++frame) {
+        Platform::Time::Advance(1.0f / 60.0f);
+        ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
+        ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
+    }
+    EXPECT_EQ(refining.Flex(), straight.Flex());
+    EXPECT_NE(keeping.Flex(), straight.Flex());
+    HandGrip::BlendTime = blendTime;
+}
+
 // A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one
 // that only bends.
 TEST_F(HandGripTest, AJointEasingBothWaysAtOnceTurnsNoFurtherInAFrameThanTheLimit) {
