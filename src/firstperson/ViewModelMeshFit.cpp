@@ -15,6 +15,9 @@ constexpr float LongGunSupportSeatMax = 0.06f;
 constexpr float GunSeatMax = 0.03f;
 constexpr float SqueezedSeatMax = 0.06f;
 constexpr float LooseSeatMax = 0.03f;
+// A box or a bag held by its side reaches further under the palm than a handle does: a medkit's or a satchel's palm
+// comes clear of it only 32 mm back, and a shorter range left it sunk in with the fingers closed round it from there.
+constexpr float FilledFistSeatMax = 0.06f;
 
 float SmoothStep(float x) {
     return x * x * (3.0f - 2.0f * x);
@@ -81,13 +84,15 @@ void ViewModel::MeshFitArm(const Arm& arm, bool left) {
     if (support && handgun) fit.Along = GripDefs::PistolCup(item).Along;
     if (!onGun && !left && squeeze > 0.0f) fit.Along = GripDefs::Fist(item).Along;
 
+    // A box, a bottle or a charge fills the fist: turned on it as on a handle, the palm would lie on an edge.
+    const bool fillsTheFist = hold == HoldClass::Item || hold == HoldClass::Throwable;
     if (onGun) {
         fit.SeatMax = support && !handgun ? LongGunSupportSeatMax : GunSeatMax;
+    } else if (fillsTheFist) {
+        fit.SeatMax = FilledFistSeatMax;
     } else {
         fit.SeatMax = squeeze > 0.0f ? SqueezedSeatMax : LooseSeatMax;
     }
-    // A box, a bottle or a charge fills the fist: turned on it as on a handle, the palm would lie on an edge.
-    const bool fillsTheFist = hold == HoldClass::Item || hold == HoldClass::Throwable;
     fit.TurnsOnGrip = (!onGun || left || handgun) && !fillsTheFist;
     fit.WrapOther = left && _armR.Shown;
     _real->SetMeshFit(left, fit);
