@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "base/Log.h"
 #include "hands/solver/GripKey.h"
@@ -78,8 +79,10 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
     if (!_hasAnswer) return false;
 
     const HandAngles before = _applied;
-    Ease();
-    _surfaceEase.Keep(before, _applied, _goal, target);
+    if (const std::optional<float> limit = StepLimit()) {
+        Ease(*limit);
+        _surfaceEase.Keep(before, _applied, _goal, target, *limit);
+    }
     WriteBones(weight);
     return true;
 }
@@ -251,16 +254,20 @@ void HandGrip::Mix(const HandAngles& from, const HandAngles& to, float blend) {
     _hasAnswer = true;
 }
 
-void HandGrip::Ease() {
+// Degrees that a joint may turn on its way to the answer: without a limit where grips snap, and no further once the
+// fingers have eased in this frame.
+std::optional<float> HandGrip::StepLimit() {
+    if (BlendTime <= 0.0f) return std::numeric_limits<float>::infinity();
+    if (std::exchange(_easedFrame, Time::FrameCount()) == Time::FrameCount()) return std::nullopt;
+    return Min(MaxSpeed * Time::DeltaTime(), MaxStep);
+}
+
+void HandGrip::Ease(float limit) {
     if (BlendTime <= 0.0f) {
         _applied = _goal;
         return;
     }
-    if (std::exchange(_easedFrame, Time::FrameCount()) == Time::FrameCount()) return;
-
-    const float dt = Time::DeltaTime();
-    const float share = DampFactor(1.0f / Max(BlendTime / 3.0f, 0.01f), dt);
-    const float limit = Min(MaxSpeed * dt, MaxStep);
+    const float share = DampFactor(1.0f / Max(BlendTime / 3.0f, 0.01f), Time::DeltaTime());
     for (int finger = 0; finger < Finger::Count; ++finger) EaseFinger(finger, share, limit);
 }
 

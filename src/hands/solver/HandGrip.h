@@ -108,7 +108,8 @@ private:
     void Collect();
     void Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt, const Blockers& solvedAmong);
     void Mix(const HandAngles& from, const HandAngles& to, float blend);
-    void Ease();
+    std::optional<float> StepLimit();
+    void Ease(float limit);
     void EaseFinger(int finger, float share, float limit);
     void WriteBones(float weight) const;
 

@@ -42,13 +42,15 @@ void CopyFinger(const HandAngles& from, HandAngles& to, int finger) {
 
 }  // namespace
 
-void SurfaceEase::Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target) {
+void SurfaceEase::Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target,
+                       float limit) {
     _target = &target;
     bool placed = false;
     for (int finger = 0; finger < Finger::Count; ++finger) {
         if (Remaining(eased, goal, finger) <= ArrivedDegrees) continue;
         if (!std::exchange(placed, true)) _pose.Snapshot();
         KeepFinger(finger, before, eased, goal);
+        HoldToLimit(finger, before, eased, limit);
     }
     _target = nullptr;
 }
@@ -86,6 +88,19 @@ void SurfaceEase::GoOnToTheSurface(int finger, HandAngles& eased, const HandAngl
     while (share < 1.0f && contact(share) < -Closing::Tol) share += AheadStep;
     share = share < 1.0f ? Closing::Between(contact, share, share - AheadStep) : 1.0f;
     CopyFinger(PartWay(eased, goal, finger, share), eased, finger);
+}
+
+// The finger goes only part of the way there, its joints in step, when one of them would turn further than the limit.
+// Each frame then still brings it nearer its answer, as the whole way would have.
+void SurfaceEase::HoldToLimit(int finger, const HandAngles& before, HandAngles& eased, float limit) {
+    float furthest = 0.0f;
+    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+        const int joint = HandRig::Id(finger, phalanx);
+        const float bend = eased.Flex[joint] - before.Flex[joint], spread = eased.Side[joint] - before.Side[joint];
+        furthest = Max(furthest, std::sqrt(Square(bend) + Square(spread)));
+    }
+    if (furthest <= limit) return;
+    CopyFinger(PartWay(before, eased, finger, limit / furthest), eased, finger);
 }
 
 float SurfaceEase::Remaining(const HandAngles& angles, const HandAngles& goal, int finger) {

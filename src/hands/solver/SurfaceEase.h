@@ -2,7 +2,9 @@
 // but the angles between two of them need not: a thumb that moves from one side of a grip to the other would pass
 // through it on the way. A finger that the ease takes into the item is lifted off it along its own curl, when that
 // still brings it nearer to its answer, or else goes on along its way to the first angles at which it rests on the
-// surface again; never deeper than the answer it is easing to. Main thread only.
+// surface again; never deeper than the answer it is easing to. Either way it turns no further in a frame than the ease
+// itself may: a finger that must come a long way out does so over a few frames instead of snapping out. Main thread
+// only.
 #pragma once
 
 #include "hands/rig/HandPose.h"
@@ -15,13 +17,15 @@ public:
     explicit SurfaceEase(const HandRig& rig) : _pose(rig) {}
 
     // `eased` holds this frame's angles on their way from `before` to `goal`; a finger among them that lies in the
-    // target is moved out of it there.
-    void Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target);
+    // target is moved out of it there, no joint turning more than `limit` degrees from `before`.
+    void Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target,
+              float limit);
 
 private:
     void KeepFinger(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal);
     bool LiftedNearer(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal);
     void GoOnToTheSurface(int finger, HandAngles& eased, const HandAngles& goal);
+    static void HoldToLimit(int finger, const HandAngles& before, HandAngles& eased, float limit);
     static float Remaining(const HandAngles& angles, const HandAngles& goal, int finger);
     void Pose(const HandAngles& angles, int finger);
     float Clearance(int finger) const;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
 #include "support/Characters.h"
@@ -12,6 +15,8 @@ namespace {
 
 using namespace Client;
 using namespace Client::HandContact;
+
+constexpr float AnyTurn = std::numeric_limits<float>::infinity();
 
 // The index finger closed onto a bar under the fingers is the answer; the ease comes at it from elsewhere.
 class SurfaceEaseTest : public SceneTest {
@@ -53,7 +58,7 @@ TEST_F(SurfaceEaseTest, AFingerEasedIntoTheItemOpensUntilItRestsOnItAgain) {
     HandAngles before = eased;
     before.Flex[Joint(Phalanx::Proximal)] += 10.0f;
 
-    ease.Keep(before, eased, goal, target);
+    ease.Keep(before, eased, goal, target, AnyTurn);
     const float clearance = IndexClearance(eased);
     EXPECT_GE(clearance, -Closing::Tol);
     EXPECT_LT(clearance, 0.005f) << "it opens only until it rests on the bar";
@@ -66,7 +71,7 @@ TEST_F(SurfaceEaseTest, AnEaseThatStaysOutOfTheItemGoesOnUntouched) {
     eased.Flex[Joint(Phalanx::Proximal)] *= 0.5f;
     eased.Side[Joint(Phalanx::Proximal)] = 4.0f;
     const HandAngles before = eased;
-    ease.Keep(before, eased, goal, target);
+    ease.Keep(before, eased, goal, target, AnyTurn);
     EXPECT_EQ(eased.Flex, before.Flex);
     EXPECT_EQ(eased.Side, before.Side);
 }
@@ -81,7 +86,7 @@ TEST_F(SurfaceEaseTest, AnAnswerThatRestsDeepLetsTheEaseGoAsDeep) {
     HandAngles eased = deep;
     eased.Flex[Joint(Phalanx::Proximal)] += 20.0f;
 
-    ease.Keep(eased, eased, deep, target);
+    ease.Keep(eased, eased, deep, target, AnyTurn);
     EXPECT_GE(IndexClearance(eased), answerClearance - Closing::Tol);
     EXPECT_LT(IndexClearance(eased), answerClearance + 0.005f);
 }
@@ -100,10 +105,45 @@ TEST_F(SurfaceEaseTest, AFingerEasedFromInsideTheItemRestsOnItEveryFrameAndArriv
             eased.Flex[joint] += (goal.Flex[joint] - eased.Flex[joint]) * 0.34f;
             eased.Side[joint] += (goal.Side[joint] - eased.Side[joint]) * 0.34f;
         }
-        ease.Keep(applied, eased, goal, target);
+        ease.Keep(applied, eased, goal, target, AnyTurn);
         EXPECT_GE(IndexClearance(eased), -Closing::Tol) << "frame " << frame;
         applied = eased;
     }
+    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx)
+        EXPECT_NEAR(applied.Flex[Joint(phalanx)], goal.Flex[Joint(phalanx)], 0.1f) << phalanx;
+}
+
+// Taken deep into the bar by a new answer, the finger comes out a few degrees a frame, its joints in step, instead of
+// snapping out in one; it still rests on the bar once it is out, and arrives.
+TEST_F(SurfaceEaseTest, AFingerThatMustComeFarOutTurnsNoFurtherInAFrameThanTheLimit) {
+    ASSERT_TRUE(rig.Valid);
+    constexpr float Limit = 5.0f;
+    HandAngles applied = goal;
+    applied.Flex[Joint(Phalanx::Proximal)] += 40.0f;
+    applied.Flex[Joint(Phalanx::Intermediate)] += 30.0f;
+    ASSERT_LT(IndexClearance(applied), -0.003f);
+    bool out = false, heldBack = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        HandAngles eased = applied;
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            const int joint = Joint(phalanx);
+            eased.Flex[joint] += Clamp(goal.Flex[joint] - eased.Flex[joint], -Limit, Limit);
+        }
+        HandAngles unlimited = eased;
+        SurfaceEase(rig).Keep(applied, unlimited, goal, target, AnyTurn);
+        ease.Keep(applied, eased, goal, target, Limit);
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            const int joint = Joint(phalanx);
+            EXPECT_LE(std::abs(eased.Flex[joint] - applied.Flex[joint]), Limit + 1e-3f) << "frame " << frame;
+            heldBack |= std::abs(unlimited.Flex[joint] - applied.Flex[joint]) > Limit + 1.0f;
+        }
+        out |= IndexClearance(eased) >= -Closing::Tol;
+        if (out) {
+            EXPECT_GE(IndexClearance(eased), -Closing::Tol) << "frame " << frame;
+        }
+        applied = eased;
+    }
+    EXPECT_TRUE(heldBack) << "the surface asked for more than the limit at least once";
     for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx)
         EXPECT_NEAR(applied.Flex[Joint(phalanx)], goal.Flex[Joint(phalanx)], 0.1f) << phalanx;
 }
