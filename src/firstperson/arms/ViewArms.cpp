@@ -163,6 +163,10 @@ float ViewArms::BlendOf(bool left) const {
     return ArmOf(left).LastMeshFit().Blend;
 }
 
+bool ViewArms::MeshFitAsked(bool left) const {
+    return ArmOf(left).MeshFitAsked();
+}
+
 bool ViewArms::MeshFitted(bool left) const {
     return ArmOf(left).MeshFitted();
 }

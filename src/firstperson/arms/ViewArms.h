@@ -101,6 +101,8 @@ public:
     // The one of the two blended requests that counts for more.
     const GripRequest& RequestOf(bool left) const;
     float BlendOf(bool left) const;
+    // Whether the last solve asked for the hand's fingers to be fitted to the item's surface, and whether they were.
+    bool MeshFitAsked(bool left) const;
     bool MeshFitted(bool left) const;
     // The fingers show their grip's answer whole: none is being solved and the ease has arrived.
     bool FingersSettled(bool left) const;

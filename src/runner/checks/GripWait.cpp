@@ -28,7 +28,7 @@ std::string GripWait::Waiting(const ViewModel* view) {
     if (!arms) return "no first-person arms";
     std::string waiting;
     for (const bool left : {false, true}) {
-        if (!view->GripOf(left)) continue;
+        if (!view->GripOf(left) || !arms->MeshFitAsked(left)) continue;
         const char* hand = left ? "the left hand" : "the right hand";
         const char* missing = !arms->MeshFitted(left)       ? " has no grip yet"
                               : !arms->FingersSettled(left) ? "'s fingers still close"

@@ -1,6 +1,6 @@
-// Waits until the first-person hands hold the item: each hand that the view model puts on it has its fingers fitted
-// to the item's surface and at rest there. A check of the hands that follows then measures the hold itself, not the
-// first grip arriving, however long a busy machine takes over the solves.
+// Waits until the first-person hands hold the item: each hand that the view model puts on it to be fitted to its
+// surface has its fingers fitted there and at rest. A check of the hands that follows then measures the hold itself,
+// not the first grip arriving, however long a busy machine takes over the solves.
 #pragma once
 
 #include <string>

@@ -90,7 +90,8 @@ void CharacterArm::Solve(const ArmGoal& goal, const Context& context) {
     }
 
     _solved = _shapeFit ? std::optional(grip.Rotation) : std::nullopt;
-    _meshFitted = _shapeFit && _wantsMeshFit && FitToMesh(reached, manner, context);
+    _meshFitAsked = _shapeFit && _wantsMeshFit;
+    _meshFitted = _meshFitAsked && FitToMesh(reached, manner, context);
     if (!_shapeFit) {
         ShapeFingers::Curl(_arm, goal.Curls);
     } else if (!_meshFitted) {

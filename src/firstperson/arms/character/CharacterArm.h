@@ -41,6 +41,7 @@ public:
     float SeatShown() const { return _seat.Shown(); }
     Vector3 Want() const { return _want; }
     std::optional<Quaternion> Solved() const { return _solved; }
+    bool MeshFitAsked() const { return _meshFitAsked; }
     bool MeshFitted() const { return _meshFitted; }
 
 private:
@@ -64,6 +65,7 @@ private:
     // Of the last one.
     Vector3 _want;  // In the view.
     std::optional<Quaternion> _solved;
+    bool _meshFitAsked = false;
     bool _meshFitted = false;
 };
 
