@@ -1,6 +1,18 @@
 #include "hands/rig/HandPose.h"
 
 namespace OstrelKethra::Client {
+
+HandPose::SearchRoom& HandPose::ThisThreadsRoom() {
+    thread_local SearchRoom room;
+    return room;
+}
+
+void HandPose::ReserveFor(const PatchedSkin& skin) {
+    SearchRoom& room = ThisThreadsRoom();
+    room.Positions.reserve(skin.Points.size());
+    room.PatchesByBound.reserve(skin.Patches.size());
+}
+
 void HandPose::SnapshotAt(const Matrix4& handToWorld) {
     for (int joint = 0; joint < HandRig::Count; ++joint) SetLocal(joint, _rig->Bind[joint]);
     PlaceHand(handToWorld);

@@ -40,8 +40,17 @@ public:
     // over.
     template <typename Distance>
     float Nearest(const PatchedSkin& skin, const Distance& distance) const;
+    // Gives the calling thread's search room for that skin, so that its first search there allocates nothing.
+    static void ReserveFor(const PatchedSkin& skin);
 
 private:
+    // Reused by each thread, so that a search allocates nothing once the largest skin has been seen.
+    struct SearchRoom {
+        std::vector<Vector3> Positions;
+        std::vector<std::pair<float, std::uint32_t>> PatchesByBound;
+    };
+    static SearchRoom& ThisThreadsRoom();
+
     float ScaleOf(int joint) const { return _world[joint].Axis(0).Length(); }
     void SetLocal(int joint, Quaternion rotation);
     void PlaceHand(const Matrix4& handToWorld);
@@ -55,9 +64,9 @@ private:
 
 template <typename Distance>
 float HandPose::Nearest(const PatchedSkin& skin, const Distance& distance) const {
-    // Reused by each thread, so that a search allocates nothing once the largest skin has been seen.
-    thread_local std::vector<Vector3> positions;
-    thread_local std::vector<std::pair<float, std::uint32_t>> patchesByBound;
+    SearchRoom& room = ThisThreadsRoom();
+    std::vector<Vector3>& positions = room.Positions;
+    std::vector<std::pair<float, std::uint32_t>>& patchesByBound = room.PatchesByBound;
     positions.resize(skin.Points.size());
     for (std::size_t i = 0; i < skin.Points.size(); ++i) positions[i] = PositionOf(skin.Points[i]);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hands/rig/HandPose.h"
 #include "hands/rig/SkinMeasurement.h"
 #include "platform/anim/Animator.h"
 
@@ -167,8 +168,10 @@ void HandRig::Measure(const Node& character, const PalmFrame& palm) {
         PadRadius[joint] = localRadius(measured.Pad[joint]);
         Girth[joint] = localRadius(measured.Girth[joint]);
         if (measured.Skin[joint].Size() >= FewestSkinPoints) Skin[joint] = {shared, &measured.Skin[joint]};
+        HandPose::ReserveFor(*Skin[joint]);
     }
     ThumbBall = {shared, &measured.ThumbBall};
+    HandPose::ReserveFor(*ThumbBall);
     RootPads = measured.RootPads;
     PalmSkin = measured.Palm.empty() ? FlatPalm(*Hand, palm) : ContactArea(measured.Palm, *Hand, palm);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/rig/HandPose.h"
 #include "hands/solver/FingerFit.h"
+#include "platform/render/RenderStats.h"
 #include "support/Characters.h"
 #include "support/GripBoxes.h"
 #include "support/SceneTest.h"
@@ -71,6 +74,35 @@ TEST_P(SkinPointsTest, TheNearestPatchesGiveTheNearestPoint) {
         }
     }
     EXPECT_GT(touching, 3);
+}
+
+// A body's hands are solved on whichever thread is free, the main thread among them: on the thread that built the
+// rig, the first measure of each segment's skin finds its room ready.
+class SkinRoomTest : public SceneTest {};
+
+TEST_F(SkinRoomTest, TheFirstMeasureOnTheThreadThatBuiltTheRigAllocatesNothing) {
+    Animator& character = SpawnCharacter();
+    std::int64_t allocated = -1;
+    int measured = 0;
+    std::thread fresh([&] {
+        const HandRig rig(character, false);
+        if (!rig.Valid) return;
+        GripTarget target;
+        target.Capsules.push_back(
+            {rig.A(0) + rig.PalmNormalW() * 0.01f, rig.B(11) + rig.PalmNormalW() * 0.01f, 0.003f});
+        HandPose pose(rig);
+        pose.Capture();
+        const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+        for (int joint = 0; joint < HandRig::Count; ++joint) {
+            if (rig.Skin[joint]->Empty()) continue;
+            HandContact::SegContact(pose, target, joint);
+            ++measured;
+        }
+        allocated = MemoryStats::BytesAllocatedByThisThread() - before;
+    });
+    fresh.join();
+    EXPECT_GE(measured, 8);
+    EXPECT_EQ(allocated, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Curls, SkinPointsTest, testing::Values(0.0f, 0.4f, 0.8f));
