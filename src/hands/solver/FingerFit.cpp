@@ -39,6 +39,10 @@ constexpr FingerFlex LatticeStep{6.0f, 7.5f, 7.5f};
 constexpr float OthersShare = 0.1f;  // Of the other segments' misfits, beside the worst one's.
 // A closing fit that leaves no segment further off than this, in metres, is kept without a search.
 constexpr float GoodEnough = 0.002f;
+// A way of closing that the finger shows is kept, when it is solved again, if it leaves no segment further off than
+// this, in metres, or fits about as well as the best way. Kept up to GoodEnough, a root standing 4-6 mm off the item,
+// as the solve's thinned skin sees 2 mm, stayed so in every solve after the first.
+constexpr float KeptGoodEnough = 0.001f;
 // The lattice's fit replaces a closing one only where it is better by more than this, in metres: where the two are
 // about as good, the closing one stays, whichever of them a hair's change in the hand's place would favour.
 constexpr float ClearlyBetter = 0.0005f;
@@ -435,7 +439,7 @@ FingerFlex NearestFitting(FingerTrial& trial, const FingerFlex& closed, const Fi
     const float best = *std::min_element(scores.begin(), scores.end());
     const FingerFlex* nearest = nullptr;
     for (std::size_t way = 0; way < ways.size(); ++way) {
-        const bool fits = scores[way] <= best + ClearlyBetter || trial.Misfit(ways[way]) <= GoodEnough;
+        const bool fits = scores[way] <= best + ClearlyBetter || trial.Misfit(ways[way]) <= KeptGoodEnough;
         if (fits && (!nearest || Apart(ways[way], shown) < Apart(*nearest, shown))) nearest = &ways[way];
     }
     return *nearest;
