@@ -68,11 +68,7 @@ WorldArrival::~WorldArrival() {
 
 bool WorldArrival::Step() {
     const FrameRoom roomLeft;
-    if (!_art.Make(roomLeft)) {
-        // Stopped with room left in the frame, the art waits for the pool, and the main thread with it.
-        if (ReadyingPictureAhead() && roomLeft()) RenderPipeline::ReadyScreenPicture();
-        return false;
-    }
+    if (!_art.Make(roomLeft)) return false;
     if (!_view) {
         _view = Node::Create("World")->AddComponent<WorldView>();
         _view->BuildUnseenLater = !Window::IsHeadless();
@@ -99,12 +95,6 @@ bool WorldArrival::RehearsedWhileWaiting() {
 // and such frames are bound by filling, which that work had overlapped: there it would only make the loading longer.
 bool WorldArrival::Rehearsing() {
     return !Window::IsHeadless() && QualitySettings::Current().AntiAliasing <= 1;
-}
-
-// Where the view is not rehearsed, the world's first frame would be the first to resolve and present the screen's
-// picture, which takes the driver a while in a multisampled one: that is done while the art waits instead.
-bool WorldArrival::ReadyingPictureAhead() {
-    return !Window::IsHeadless() && !Rehearsing();
 }
 
 // The icon studio draws into a multisampled picture of its own, headless too. Where the world's picture is

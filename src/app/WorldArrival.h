@@ -1,7 +1,6 @@
 // Everything between a world's welcome and standing in it, a step a frame, so that the loading screen goes on moving.
 // The ground's cover and meshes, and the pictures that the view paints in code, are begun on the worker pool at once.
-// First what is left of the art that every world is drawn with, which the root began when the player asked to join;
-// while it waits for the pool, the driver is readied for the screen's picture where the view itself is not readied.
+// First what is left of the art that every world is drawn with, which the root began when the player asked to join.
 // Then the world view, a few of its parts at a time, while the building surfaces' textures are baked and packed on the
 // worker pool; the view takes them in once they are done. Last, the driver is readied, a share in each frame: in a
 // window for what the first frame of the world draws, and for the icons that the hotbar will ask for first, which a
@@ -44,7 +43,6 @@ public:
 private:
     static bool Rehearsing();
     static bool RehearsingIcons();
-    static bool ReadyingPictureAhead();
     static double RehearsalEnd();
     bool RehearsedWhileWaiting();
     bool Rehearsed();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "base/Log.h"
 #include "platform/render/Camera.h"
@@ -29,7 +28,6 @@ struct Pipeline {
     VisibleSet Visible;
     std::optional<ViewPainter> Painter;  // While there is a context.
     RenderTexturePtr ScreenPicture;      // What the screen's cameras draw into, at the render scale.
-    bool PictureReadied = false;         // The driver, for resolving and presenting it.
 };
 
 // Never destroyed: the context may be detached after main has returned.
@@ -54,7 +52,6 @@ RenderTexture& ScreenPicture() {
         Gl::CollectGarbage();
         if (replacing && Gl::HasContext()) glFinish();
         picture = RenderTexture::Create("screen", width, height, quality.AntiAliasing);
-        pipeline.PictureReadied = false;
     }
     return *picture;
 }
@@ -187,21 +184,6 @@ bool Rehearsal::Step(Camera& camera, double until) {
                                                  camera.Target ? camera.Target : pipeline.ScreenPicture, cursor);
     pipeline.CameraEnded.Raise(camera);
     return done;
-}
-
-void ReadyScreenPicture() {
-    Pipeline& pipeline = ThePipeline();
-    if (!Gl::HasContext()) return;
-    RenderTexture& picture = ScreenPicture();
-    if (std::exchange(pipeline.PictureReadied, true)) return;
-    const DriverTimer timer;
-    const Gl::TargetScope restoreTarget;
-    picture.BeginDrawing();  // Makes its buffers.
-    picture.RehearseResolving();
-    // One pixel of the window, which the frame's own filling of the screen paints over.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, 1, 1);
-    pipeline.Painter->Present(pipeline.ScreenPicture);
 }
 
 Event<Camera&>& CameraBegins() {

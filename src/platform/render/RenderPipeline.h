@@ -46,11 +46,6 @@ private:
     std::size_t _done = 0;  // Steps, in the order of painting.
 };
 
-// Makes the screen's picture at the tier's size and samples, and readies the driver for resolving and presenting it,
-// for a moment in which the main thread would only wait: the world's first frame then does neither for the first time.
-// Nothing that could be seen is painted. A picture already readied is left as it is.
-void ReadyScreenPicture();
-
 // Raised round each camera's rendering, before anything of the scene is read.
 Event<Camera&>& CameraBegins();
 Event<Camera&>& CameraEnded();
