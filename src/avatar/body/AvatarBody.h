@@ -81,6 +81,9 @@ public:
     // The same for a model of a kind whose every model has the same points, such as those built for one item: they
     // are measured for the first of the kind and shared by the rest.
     static SharedHeldPoints HeldPointsOf(Node* holder, std::int64_t key, std::int64_t model);
+    // Forgets the points shared by kind, for when models of a kind may be built otherwise from now on. Those of each
+    // model already built stay.
+    static void ForgetHeldModelKinds();
     // The point of the segment from a to b nearest p. Inline: the body queries call it for every point and capsule.
     static Vector3 Closest(Vector3 a, Vector3 b, Vector3 p) {
         const Vector3 along = b - a;

@@ -25,7 +25,7 @@ constexpr std::size_t MaxHeldModels = 256;
 std::mutex _itemPointsMutex;
 using SharedPoints = SharedHeldPoints;
 std::map<std::int64_t, SharedPoints> _itemPoints;
-// By kind of model, for the program: every model of one kind has the same points.
+// By kind of model, until the models are built otherwise: every model of one kind has the same points.
 std::map<std::int64_t, SharedPoints> _modelPoints;
 
 void AddMesh(const Matrix4& toHolder, const Platform::Mesh& mesh, std::set<std::tuple<int, int, int>>& taken,
@@ -103,6 +103,11 @@ SharedHeldPoints AvatarBody::HeldPointsOf(Node* holder, std::int64_t key, std::i
         _modelPoints.try_emplace(model, shared);
     }
     return Keep(key, std::move(shared));
+}
+
+void AvatarBody::ForgetHeldModelKinds() {
+    const std::lock_guard lock(_itemPointsMutex);
+    _modelPoints.clear();
 }
 
 std::string AvatarBody::DebugNear(Vector3 p, float radius) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "avatar/arms/HeldArms.h"
 #include "avatar/gear/GearDef.h"
+#include "avatar/gear/HeldModelFactory.h"
 #include "avatar/gear/HeldShelf.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Renderer.h"
@@ -49,7 +49,7 @@ public:
     static constexpr int RGloves = 16384;
 
     // Builds an item's model under the node; the world view installs it.
-    static inline std::function<void(ItemId, Node*)> HeldFactory;
+    static inline HeldModelFactory HeldFactory;
     static inline bool ShowQuiver = false;
     static constexpr Vector3 QuiverOffset{0.07f, 0.01f, -0.17f};  // On the chest anchor.
     static constexpr Vector3 QuiverUp{0.36f, 0.92f, -0.15f};

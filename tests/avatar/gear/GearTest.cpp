@@ -167,6 +167,31 @@ TEST_F(GearTest, EveryHeldModelComesWithItsPointsWithinTheRoomABodyKeeps) {
     EXPECT_EQ(pointsOfHeld(), first);
 }
 
+// Another builder may make an item's model otherwise, as a test's own does: the models it builds are measured anew,
+// not handed the points of the last builder's.
+TEST_F(GearTest, ModelsOfAnotherBuilderAreMeasuredAnew) {
+    const auto pointsOfHeld = [](const AvatarEquipment& gear) {
+        Node* held = gear.HeldObject();
+        return AvatarBody::HeldPointsOf(held, static_cast<std::int64_t>(held->InstanceId()));
+    };
+    InstallHeldModels();
+    AvatarEquipment& first = *Spawn(1).Gear();
+    first.SetHeld(ItemId::AssaultRifle);
+    const SharedHeldPoints rifle = pointsOfHeld(first);
+    ASSERT_NE(rifle, nullptr);
+
+    AvatarEquipment::HeldFactory = [](ItemId, Node* parent) {
+        MeshRenderer::Create("Tool", parent, ToolModels::Get(ItemId::Hatchet),
+                             ToolModels::MaterialsFor(ItemId::Hatchet));
+    };
+    AvatarEquipment& second = *Spawn(2).Gear();
+    second.SetHeld(ItemId::AssaultRifle);
+    const SharedHeldPoints hatchet = pointsOfHeld(second);
+    AvatarEquipment::HeldFactory = nullptr;
+    ASSERT_NE(hatchet, nullptr);
+    EXPECT_FALSE(hatchet->Points == rifle->Points) << "the second builder's model has the first one's points";
+}
+
 // Switching back to an item shows the model that was built for it, as it was built, and once each item has been in
 // hand switching builds nothing.
 TEST_F(GearTest, SwitchingBackShowsTheItemsModelAsBuilt) {
