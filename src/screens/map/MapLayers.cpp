@@ -156,19 +156,21 @@ void MapLayers::DrawPeople(const MapProj& proj, const Rect& clip, bool mini, flo
     for (const Structure* bag : _mapBags) {
         const Placed placed = Place(proj, clip, mini, bag->X, bag->Z, false);
         if (!placed.Shown) continue;
-        MapIcons::Draw(placed.At, 24.0f * s, MapGlyph::Bag, BagCol);
+        const float bagSize = 24.0f * s;
+        MapIcons::Draw(placed.At, bagSize, MapGlyph::Bag, BagCol);
         if (mini) continue;
         Caption(placed.At, -70.0f, 12.0f, 140.0f, 20.0f, "Спальник", _view.LabelStyle(), 0.9f);
-        _taken.push_back(Rect::Centered(placed.At, 24.0f * s, 24.0f * s));
+        _taken.push_back(Rect::Centered(placed.At, bagSize, bagSize));
     }
     if (client.HasDeathPoint) {
         const Placed placed = Place(proj, clip, mini, client.DeathX, client.DeathZ, false);
         if (placed.Shown) {
-            MapIcons::Draw(placed.At, 26.0f * s, MapGlyph::Grave, GraveCol);
+            const float graveSize = 26.0f * s;
+            MapIcons::Draw(placed.At, graveSize, MapGlyph::Grave, GraveCol);
             if (!mini) {
                 _caption = "Место гибели · ";
                 _caption += Dist(client.DeathX, client.DeathZ);
-                CaptionClear(placed.At, Rect::Centered(placed.At, 26.0f * s, 26.0f * s), 14.0f, 160.0f, 0.9f);
+                CaptionClear(placed.At, Rect::Centered(placed.At, graveSize, graveSize), 14.0f, 160.0f, 0.9f);
             }
         }
     }
@@ -197,8 +199,9 @@ void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, floa
         _caption += MapGrid::Label(mark.X, mark.Z);
         _caption += " · ";
         _caption += Dist(mark.X, mark.Z);
-        CaptionClear(placed.At, Rect::Centered(pin, size, size), 4.0f, 200.0f, 0.95f);
-        _taken.push_back(Rect::Centered(pin, size, size));
+        const Rect pinIcon = Rect::Centered(pin, size, size);
+        CaptionClear(placed.At, pinIcon, 4.0f, 200.0f, 0.95f);
+        _taken.push_back(pinIcon);
     }
 }
 
