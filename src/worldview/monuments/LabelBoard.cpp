@@ -25,6 +25,9 @@ constexpr float LegibleDistancePerMetre = 150.0f;
 constexpr float SidewaysEnough =
     1e-4f;  // Squared metres: a label nearer than that to straight overhead keeps its turn.
 constexpr Vector2 FootCentre{0.5f, 0.0f};
+// Metres, along the ground, that a label right above or below the eye is taken to stand off it, so that its width
+// still spans a finite angle.
+constexpr float LeastAcross = 1e-3f;
 
 bool Legible(float height, float distance) {
     return distance < height * LegibleDistancePerMetre;
@@ -64,14 +67,13 @@ void LabelBoard::Finish(Node* parent) {
 void LabelBoard::Stagger() {
     std::vector<LabelSpan> spans;
     spans.reserve(_labels.size());
-    for (const Label& label : _labels) spans.push_back(Span(label));
-    const std::vector<float> rises = StaggerLabels(spans);
-    for (std::size_t i = 0; i < _labels.size(); ++i) {
-        Label& label = _labels[i];
-        label.At.Y += rises[i];
+    for (Label& label : _labels) {
         label.NumberExtent = ExtentOf(label.Number, NumberRise * label.NameHeight());
         label.NameExtent = ExtentOf(label.Name, 0.0f);
+        spans.push_back(Span(label));
     }
+    const std::vector<float> rises = StaggerLabels(spans);
+    for (std::size_t i = 0; i < _labels.size(); ++i) _labels[i].At.Y += rises[i];
     _seen.reserve(_labels.size());
 }
 
@@ -86,8 +88,8 @@ LabelBoard::Extent LabelBoard::ExtentOf(SheetText text, float rise) const {
 }
 
 LabelSpan LabelBoard::Span(const Label& label) const {
-    const Extent number = ExtentOf(label.Number, NumberRise * label.NameHeight());
-    const Extent name = ExtentOf(label.Name, 0.0f);
+    const Extent& number = label.NumberExtent;
+    const Extent& name = label.NameExtent;
     LabelSpan span{.X = label.At.X,
                    .Z = label.At.Z,
                    .Bottom = label.At.Y + std::min(number.Bottom, name.Bottom),
@@ -134,7 +136,7 @@ void LabelBoard::FindCovered(Vector3 eye) {
         label.Covered = false;
         if (!Legible(label.NumberHeight(), label.Distance)) continue;  // Not drawn: it covers nothing.
         const Vector3 offset = label.At - eye;
-        const float across = std::max(offset.Flat().Length(), 1e-3f);
+        const float across = std::max(offset.Flat().Length(), LeastAcross);
         const bool named = Legible(label.NameHeight(), label.Distance);
         const Extent& lowest = named ? label.NameExtent : label.NumberExtent;
         const float halfWidth = std::max(label.NumberExtent.HalfWidth, named ? label.NameExtent.HalfWidth : 0.0f);
