@@ -102,10 +102,12 @@ void MapLayers::DrawPlaces(const MapProj& proj, const Rect& clip, bool mini) con
         const bool showcase = monument.Place.Kind == MonumentKind::Showcase;
         MapIcons::Draw(at, a, showcase ? MapGlyph::Museum : MapGlyph::Warehouse, MonumentCol);
         if (mini) continue;
-        Caption(at, -80.0f, 0.75f * a / _ui.U, 160.0f, 22.0f, monument.Name, _view.LabelStyle(), 1.0f);
-        const float nameWidth = Min(Gui::MeasureText(monument.Name, _view.LabelStyle()).X, 160.0f * u);
+        constexpr float NameWidest = 160.0f, NameHeight = 22.0f;  // Units.
+        const float nameTop = 0.75f * a;                          // Pixels below the point.
+        Caption(at, -NameWidest / 2.0f, nameTop / u, NameWidest, NameHeight, monument.Name, _view.LabelStyle(), 1.0f);
+        const float nameWidth = Min(Gui::MeasureText(monument.Name, _view.LabelStyle()).X, NameWidest * u);
         _taken.push_back(disc);
-        _taken.push_back({at.X - nameWidth / 2.0f, at.Y + 0.75f * a, nameWidth, 22.0f * u});
+        _taken.push_back({at.X - nameWidth / 2.0f, at.Y + nameTop, nameWidth, NameHeight * u});
     }
     if (!client.Field) return;
     const bool named = !mini && proj.Ppm * MapGrid::Cell > RuinNamesAbove * u;
