@@ -187,7 +187,7 @@ void GuiRenderer::CreateObjects() {
     }
 }
 
-// With the whole program in use.
+// Sets the picture's row scale in the whole program, which must be the one in use.
 void GuiRenderer::MakeRoomForGlyphs(int rows) {
     if (_glyphs && rows <= _glyphRows) return;
     const int grown =
