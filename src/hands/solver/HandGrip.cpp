@@ -180,6 +180,7 @@ bool HandGrip::WantsAgain(const CachedAnswer& cached) const {
            cached.SolvedAmong.Apart(_placement.Among) > SolvedNearMetres;
 }
 
+// Both ends of each capsule: the other hand blocks with one to each of its segments, as many as there is room for.
 HandGrip::Blockers HandGrip::Blockers::Of(const GripTarget& target) {
     Blockers blockers;
     for (const GripCapsule& capsule : target.Capsules) {

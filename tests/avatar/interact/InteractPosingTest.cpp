@@ -223,10 +223,12 @@ TEST_F(InteractPictures, EachKindOfPlanAtItsContact) {
         const InteractPlan plan = PlanFor(info);
         const Vector3 point{info.X, info.Y, info.Z};
         if (plan.Shape == InteractPlan::Contact::Heavy) {
-            constexpr float Palm = 0.02f;  // From a hand's grip frame to the surface it holds.
+            constexpr float Palm = 0.02f;       // From a hand's grip frame to the surface it holds.
+            constexpr float OverPoint = 0.02f;  // From the point the hands take to the load's top.
+            constexpr float Depth = 0.24f;      // Of the load, front to back.
             const Vector3 right = plan.PointW(true), left = plan.PointW(false);
-            const float top = point.Y + 0.02f;
-            mark({point.X, top / 2.0f, point.Z}, {Vector3::Distance(right, left) - 2.0f * Palm, top, 0.24f});
+            const float top = point.Y + OverPoint;
+            mark({point.X, top / 2.0f, point.Z}, {Vector3::Distance(right, left) - 2.0f * Palm, top, Depth});
         } else {
             mark(point, Vector3::One * 0.08f);
         }
