@@ -129,21 +129,25 @@ bool LabelBoard::SightBox::Overlaps(const SightBox& other) const {
     return apart < HalfWidth + other.HalfWidth && Low < other.High && other.Low < High;
 }
 
+LabelBoard::SightBox LabelBoard::SightOf(const Label& label, Vector3 eye) {
+    const Vector3 offset = label.At - eye;
+    const float across = std::max(offset.Flat().Length(), LeastAcross);
+    const bool named = Legible(label.NameHeight(), label.Distance);
+    const Extent& lowest = named ? label.NameExtent : label.NumberExtent;
+    const float halfWidth = std::max(label.NumberExtent.HalfWidth, named ? label.NameExtent.HalfWidth : 0.0f);
+    return {.Bearing = std::atan2(offset.X, offset.Z),
+            .HalfWidth = std::atan(halfWidth / across),
+            .Low = std::atan2(offset.Y + lowest.Bottom, across),
+            .High = std::atan2(offset.Y + label.NumberExtent.Top, across)};
+}
+
 void LabelBoard::FindCovered(Vector3 eye) {
     _seen.clear();
     for (auto index = _near.rbegin(); index != _near.rend(); ++index) {
         Label& label = _labels[static_cast<std::size_t>(*index)];
         label.Covered = false;
         if (!Legible(label.NumberHeight(), label.Distance)) continue;  // Not drawn: it covers nothing.
-        const Vector3 offset = label.At - eye;
-        const float across = std::max(offset.Flat().Length(), LeastAcross);
-        const bool named = Legible(label.NameHeight(), label.Distance);
-        const Extent& lowest = named ? label.NameExtent : label.NumberExtent;
-        const float halfWidth = std::max(label.NumberExtent.HalfWidth, named ? label.NameExtent.HalfWidth : 0.0f);
-        const SightBox box{.Bearing = std::atan2(offset.X, offset.Z),
-                           .HalfWidth = std::atan(halfWidth / across),
-                           .Low = std::atan2(offset.Y + lowest.Bottom, across),
-                           .High = std::atan2(offset.Y + label.NumberExtent.Top, across)};
+        const SightBox box = SightOf(label, eye);
         label.Covered = std::ranges::any_of(_seen, [&](const SightBox& nearer) { return nearer.Overlaps(box); });
         if (!label.Covered) _seen.push_back(box);
     }

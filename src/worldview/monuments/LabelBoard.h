@@ -74,6 +74,8 @@ private:
     void FindNear(Vector3 eye);
     // Marks each label in range that a nearer one drawn before it covers, seen from the eye.
     void FindCovered(Vector3 eye);
+    // What the label's drawn texts cover from the eye: the name only where it is legible.
+    static SightBox SightOf(const Label& label, Vector3 eye);
     void Write();
     void WriteLabel(MeshData& data, const Label& label);
     // The text's shadow, moved by `shadowDrop` of its height, then the text over it.
