@@ -172,8 +172,8 @@ TEST(Models, ATriangularRoofWallsInEachJoinedSideUpToItsSheet) {
         EXPECT_NEAR(wallTop(7, side), Models::RoofTop - Models::RoofSheet, 1e-4f) << side;
         EXPECT_NEAR(wallTop(0, side), SlabTop, 1e-4f) << side;  // A free side has an eave and no wall.
     }
-    EXPECT_NEAR(wallTop(1, 0), 1.3f / 3 + Models::RoofEave - Models::RoofSheet,
-                1e-3f);  // Mid-side, 1.3 m from the eaves.
+    // Mid-side, 1.3 m in from the eaves, up a slope of one in three.
+    EXPECT_NEAR(wallTop(1, 0), 1.3f / 3 + Models::RoofEave - Models::RoofSheet, 1e-3f);
     EXPECT_NEAR(wallTop(1, 1), SlabTop, 1e-4f);
 }
 
