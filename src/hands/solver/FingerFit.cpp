@@ -40,8 +40,9 @@ constexpr float OthersShare = 0.1f;  // Of the other segments' misfits, beside t
 // A closing fit that leaves no segment further off than this, in metres, is kept without a search.
 constexpr float GoodEnough = 0.002f;
 // A way of closing that the finger shows is kept, when it is solved again, if it leaves no segment further off than
-// this, in metres, or fits about as well as the best way. Kept up to GoodEnough, a root standing 4-6 mm off the item,
-// as the solve's thinned skin sees 2 mm, stayed so in every solve after the first.
+// this, in metres, or fits about as well as the best way. Tighter than GoodEnough: the solve's thinned skin measures a
+// root that stands 4-6 mm off the item as 2 mm off, and a way kept up to GoodEnough left it standing off in every
+// solve after the first.
 constexpr float KeptGoodEnough = 0.001f;
 // The lattice's fit replaces a closing one only where it is better by more than this, in metres: where the two are
 // about as good, the closing one stays, whichever of them a hair's change in the hand's place would favour.
