@@ -23,7 +23,8 @@ struct CharacterEntry {
     std::string Name;
     Handle<Node> Prefab;  // A template in its bind pose, with an `Animator` on its root.
     bool Female = false;
-    bool Npc = false;  // Not meant for players.
+    bool Npc = false;     // Not meant for players.
+    bool Gloved = false;  // The model's own clothes cover its hands.
     float Height = 1.8f;
     Vector3 HeadCenter;
     float HeadRadius = 0.11f;

@@ -57,6 +57,7 @@ AvatarEquipment::AvatarEquipment(Node& model, Platform::Animator& animator, cons
     };
     for (const auto& [item, def] : GearTable::Defs()) prepare(def);
     for (const GearDef& def : ExtraBoneDefs) prepare(def);
+    MaskBody();
 }
 
 AvatarEquipment::~AvatarEquipment() {
@@ -141,13 +142,21 @@ void AvatarEquipment::Apply(std::span<const GearDef* const> defs) {
     int mask = 0;
     for (const GearDef* def : defs) ApplyDef(*def, mask);
     _hideMask = mask;
+    MaskBody();
+    UpdateFaceMask();
+    RebuildLods();
+}
+
+// A model's own gloves lie a few millimetres over the skin of its hand, which the bent knuckles push through them; so
+// while they are shown, the hand beneath them is not drawn.
+void AvatarEquipment::MaskBody() {
+    const bool ownGlovesShown = _entry.Gloved && (_hideMask & RGloves) == 0;
+    const int mask = ownGlovesShown ? _hideMask | RHand : _hideMask;
     for (const auto& body : _body) {
         if (!body) continue;
         body->Properties.Clear();
         body->Properties.SetFloat(HideMaskId, static_cast<float>(mask));
     }
-    UpdateFaceMask();
-    RebuildLods();
 }
 
 void AvatarEquipment::ApplyDef(const GearDef& def, int& mask) {

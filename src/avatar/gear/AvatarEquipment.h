@@ -101,6 +101,7 @@ public:
 private:
     void Apply(std::span<const GearDef* const> defs);
     void ApplyDef(const GearDef& def, int& mask);
+    void MaskBody();
     Node* BuildPart(const GearPart& part);
     Platform::SkinnedMeshRenderer* WrapOf(const GearDef& def);
     Node* MakeAnchor(Node& bone, Vector3 centre) const;

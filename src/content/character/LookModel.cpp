@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "avatar/body/ForearmTwist.h"
 #include "content/character/body/HeadShape.h"
 #include "content/character/body/Skeleton.h"
 #include "content/character/body/SkinAtlas.h"
+#include "content/character/dress/Wardrobe.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
@@ -94,6 +97,8 @@ CharacterEntry Measure(const Look& look, const MeshData& body) {
     const Bounds hips = MeasureTrunk(body, HipsSpan, scale);
     return {.Name = std::string(look.Name),
             .Npc = look.Name == CharacterLibrary::BotLook,
+            .Gloved = std::ranges::any_of(GarmentsOf(look),
+                                          [](const Garment& garment) { return garment.Region == BodyRegion::Gloves; }),
             .Height = look.Height,
             .HeadCenter = (HeadMiddle - JointOf(HumanBone::Head)) * scale,
             .HeadRadius = HeadSize * scale,

@@ -86,8 +86,13 @@ struct Table {
                                HandOn({}, {0.0f, 0.6f, -0.8f}, 0.042f, ElbowR), Act::Chop, 0.4f);
     HoldPose SmallThing = InPalm({0.17f, -0.15f, 0.37f}, {-0.35f, 0.15f, 1.0f},
                                  HandOn({}, {-0.3f, 1.0f, 0.0f}, 0.029f, ElbowR), Act::Punch, 0.62f);
+    // The satchel is held a centimetre below its middle.
+    HoldPose Satchel = InPalm({0.17f, -0.15f, 0.39f}, {-0.35f, 0.15f, 1.0f},
+                              HandOn({0.0f, -0.01f, 0.0f}, Vector3::Forward, 0.034f, ElbowR), Act::Throw, 0.6f);
+    // The charge is held half a centimetre below its middle, so that the index's middle segment rests on the edge it
+    // bends round while its tip lies on the face beyond.
     HoldPose Charge = InPalm({0.17f, -0.15f, 0.39f}, {-0.35f, 0.15f, 1.0f},
-                             HandOn({0.0f, -0.01f, 0.0f}, Vector3::Forward, 0.034f, ElbowR), Act::Throw, 0.6f);
+                             HandOn({0.001f, -0.005f, 0.0f}, Vector3::Forward, 0.034f, ElbowR), Act::Throw, 0.6f);
 
     HoldPose PistolPose{.Grip{0.15f, -0.17f, 0.4f},
                         .Fwd{-0.07f, 0.03f, 1.0f},
@@ -137,7 +142,7 @@ const HoldPose& For(ItemId item) {
         case ItemId::Spear:
         case ItemId::IronSpear: return poses.SpearPose;
         case ItemId::Pistol: return poses.PistolPose;
-        case ItemId::Satchel:
+        case ItemId::Satchel: return poses.Satchel;
         case ItemId::BlastCharge: return poses.Charge;
         case ItemId::Club:
         case ItemId::BoneClub: return poses.ClubPose;

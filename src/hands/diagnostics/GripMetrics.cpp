@@ -35,13 +35,6 @@ bool IsContactSkin(const PalmFrame& palm, Vector3 position, Vector3 normal) {
            Vector3::Dot(normal, palm.Normal) > PalmFacing;
 }
 
-bool ShouldTouch(int joint, IndexMode index) {
-    const int phalanx = HandRig::PhalanxOf(joint);
-    if (HandRig::IsThumb(joint)) return phalanx == Phalanx::Distal;
-    if (HandRig::FingerOf(joint) != Finger::Index || index == IndexMode::Wrap) return true;
-    return index == IndexMode::Rest && phalanx == Phalanx::Intermediate;
-}
-
 Result MeasureSkin(const HandRig& rig, const GripTarget& target, std::optional<Vector3> trigger,
                    const SkinnedMeshRenderer& skin) {
     const MeshData& mesh = skin.GetMesh()->Data();

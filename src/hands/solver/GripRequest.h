@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "hands/rig/HandJoints.h"
 #include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 
@@ -25,5 +26,14 @@ struct GripRequest {
     int Version = 0;       // The caller's own; it only keeps cached answers apart.
     bool Corner = false;   // Also try stopping the knuckles as soon as any part of the finger touches.
 };
+
+// Whether a segment of a hand should rest on what it holds: of the thumb only its tip, of an index on a trigger none
+// and of a resting one its middle, and all of every other finger.
+constexpr bool ShouldTouch(int joint, IndexMode index) {
+    const int phalanx = HandJoints::PhalanxOf(joint);
+    if (HandJoints::IsThumb(joint)) return phalanx == Phalanx::Distal;
+    if (HandJoints::FingerOf(joint) != Finger::Index || index == IndexMode::Wrap) return true;
+    return index == IndexMode::Rest && phalanx == Phalanx::Intermediate;
+}
 
 }  // namespace OstrelKethra::Client

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -12,6 +14,11 @@ namespace OstrelKethra::Client::HandContact {
 namespace {
 
 constexpr float FingerGive = 0.0025f;  // Of the fingers, under a thumb that closes over them.
+constexpr int LastFingerJoint = HandRig::Id(Finger::Little, Phalanx::Distal);
+constexpr int ThumbTip = HandRig::Id(Finger::Thumb, Phalanx::Distal);
+// Metres by which a hand solved again must rest better than the answer it shows to replace it: a new answer that
+// rests only about as well may close a finger the other way, and the finger would leap for nothing.
+constexpr float RestsBetterBy = 0.0001f;
 
 std::mutex statsMutex;
 SolveStats stats;
@@ -72,10 +79,38 @@ std::optional<FingerFlex> ShownClosing(const HandAngles* shown, int finger) {
     return shown ? std::optional(AnglesOf(*shown, finger).Flex) : std::nullopt;
 }
 
-}  // namespace
+void Put(HandPose& pose, const HandAngles& hand) {
+    for (int joint = 0; joint < HandRig::Count; ++joint) pose.Set(joint, hand.Flex[joint], hand.Side[joint]);
+}
 
-HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles* shown) {
-    const SolveTimer timer;
+// How far each segment lies from where it should, worst first: one that should rest, from resting, and any, how much
+// deeper in the item than the squeeze lets it go. The thumb's tip may rest on the fingers instead.
+PerJoint<float> Misfits(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles& hand) {
+    Put(pose, hand);
+    PerJoint<float> misfits{};
+    for (int joint = 0; joint < HandRig::Count; ++joint) {
+        const float clearance = SegContact(pose, target, joint);
+        const bool rests = ShouldTouch(joint, request.Index) && joint != ThumbTip;
+        misfits[joint] = Max(rests ? clearance - Stop : 0.0f, -clearance - request.Squeeze);
+    }
+    {
+        const OwnSegments fingers(target, pose, 0, LastFingerJoint, FingerGive);
+        misfits[ThumbTip] = Max(misfits[ThumbTip], SegContact(pose, target, ThumbTip) - Stop);
+    }
+    std::ranges::sort(misfits, std::greater{});
+    return misfits;
+}
+
+// Worst segment against worst, then the next against the next: segments that lie alike in both, as a finger too
+// short to reach the item, decide nothing.
+bool RestsClearlyBetter(const PerJoint<float>& misfits, const PerJoint<float>& than) {
+    for (int rank = 0; rank < HandRig::Count; ++rank) {
+        if (std::abs(misfits[rank] - than[rank]) > RestsBetterBy) return misfits[rank] < than[rank];
+    }
+    return false;
+}
+
+HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles* shown) {
     HandAngles hand;
     for (int finger = 0; finger < Finger::Count; ++finger) pose.SetFinger(finger, {}, 0.0f);
 
@@ -86,7 +121,7 @@ HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request,
         Record(hand, finger, CurlFinger(pose, target, finger, request, {}, ShownClosing(shown, finger)));
 
     {
-        const OwnSegments fingers(target, pose, 0, HandRig::Id(Finger::Little, Phalanx::Distal), FingerGive);
+        const OwnSegments fingers(target, pose, 0, LastFingerJoint, FingerGive);
         Record(hand, Finger::Thumb, FitThumb(pose, target, request));
     }
 
@@ -94,6 +129,21 @@ HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request,
                             HandRig::Id(Finger::Thumb, Phalanx::Distal));
     RefitCrossedFingers(pose, target, request, hand, shown);
     return hand;
+}
+
+}  // namespace
+
+// A solve is no fixed point: solved again where it lies, among fingers a hair from where they were, a thumb may take
+// another of the roots that suit it about as well, and the fingers it crosses close onto it another way. So the
+// answer that the hand shows stays unless the new one rests on the item clearly better.
+HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles* shown) {
+    const SolveTimer timer;
+    const HandAngles hand = Fit(pose, target, request, shown);
+    if (!shown) return hand;
+    const bool better =
+        RestsClearlyBetter(Misfits(pose, target, request, hand), Misfits(pose, target, request, *shown));
+    Put(pose, better ? hand : *shown);
+    return better ? hand : *shown;
 }
 
 void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripRequest& request, HandAngles& hand,

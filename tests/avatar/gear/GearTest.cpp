@@ -94,6 +94,39 @@ TEST_F(GearTest, FootShellsFromTwoSourcesBothShowAndTheThickestSoleLiftsTheBody)
     EXPECT_EQ(gear.SoleLift, 0.0f);
 }
 
+// What the body's own renderers hide, wherever that differs between them.
+int BodyHideMask(PlayerAvatar& avatar) {
+    int mask = 0;
+    avatar.Model()->ForEachComponent<Platform::SkinnedMeshRenderer>([&](Platform::SkinnedMeshRenderer& renderer) {
+        if (!renderer.GetNode()->Name().starts_with("Shell"))
+            mask |= static_cast<int>(renderer.Properties.GetFloat(Platform::PropertyId("_HideMask")));
+    });
+    return mask;
+}
+
+TEST_F(GearTest, AModelsOwnGlovesHideTheHandBeneathThemWhileTheyAreShown) {
+    PlayerAvatar& gloved = Spawn(1, CharacterLibrary::BotLook);
+    AvatarEquipment& gear = *gloved.Gear();
+    EXPECT_EQ(BodyHideMask(gloved), AvatarEquipment::RHand);
+    struct Case {
+        ItemId Worn;
+        int Hidden;
+    };
+    // Gloves worn over them hide both; hand wraps hide the model's gloves and lie on the bare hand.
+    const Case cases[]{{ItemId::LeatherGloves, AvatarEquipment::RHand | AvatarEquipment::RGloves},
+                       {ItemId::HandWraps, AvatarEquipment::RGloves},
+                       {ItemId::None, AvatarEquipment::RHand}};
+    for (const Case& worn : cases) {
+        const std::array<ItemId, 1> wear{worn.Worn};
+        gear.SetWorn(wear, gear.Version + 1);
+        EXPECT_EQ(BodyHideMask(gloved), worn.Hidden) << NameOf(worn.Worn);
+    }
+    EXPECT_EQ(gear.HideMask(), 0);
+
+    PlayerAvatar& bare = Spawn(2);
+    EXPECT_EQ(BodyHideMask(bare), 0);
+}
+
 TEST_F(GearTest, GearSetByDefinitionsShowsNoFaceMaskAndSharesMaterials) {
     PlayerAvatar& avatar = Spawn();
     AvatarEquipment& gear = *avatar.Gear();

@@ -25,6 +25,12 @@ protected:
 
     ~HandGripTest() override { HandGrip::Lockstep = false; }
 
+    // Where every finger rests on it, and a hand 4 mm further off rests better closed anew than as it was.
+    void LayBarUnderTheFingers() {
+        const Vector3 bar = rig.Hand->Position() + rig.AlongW() * rig.PalmLengthW() + rig.PalmNormalW() * 0.03f;
+        target.Capsules = {{bar - rig.AcrossW() * 0.06f, bar + rig.AcrossW() * 0.06f, 0.015f}};
+    }
+
     // Until the hand has an answer, as frames would go by.
     static bool Settles(HandGrip& grip, GripTarget& target) {
         for (int frame = 0; frame < 2000; ++frame) {
@@ -93,10 +99,11 @@ TEST_F(HandGripTest, AFullCacheIsEmptiedBeforeTheNextAnswer) {
 }
 
 // Placements that share an answer lie millimetres apart. A hand that comes to rest among them is solved again where
-// it lies, and then holds the item as a hand that came straight there does, not as where it first arrived.
+// it lies, and then holds the item as it rests best there, not as where it first arrived.
 TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
     HandGrip::Async = false;
     const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
+    LayBarUnderTheFingers();
     const auto gripOf = [&](bool refines) {
         HandGrip grip(rig);
         grip.PosStep = 1.0f;  // One answer for every placement here.
@@ -104,20 +111,19 @@ TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
         grip.RefinesWhenStill = refines;
         return grip;
     };
-    HandGrip refining = gripOf(true), keeping = gripOf(false), straight = gripOf(true);
+    HandGrip refining = gripOf(true), keeping = gripOf(false);
     ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
     ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
+    const PerJoint<float> first = refining.Flex();
 
-    rig.Hand->SetPosition(rig.Hand->Position() + rig.PalmNormalW() * 0.004f);  // Nearer the bar.
-    ASSERT_TRUE(straight.Apply(target, {}, 1.0f));
-    ASSERT_NE(straight.Flex(), keeping.Flex());
+    rig.Hand->SetPosition(rig.Hand->Position() - rig.PalmNormalW() * 0.004f);  // Further from the bar.
     for (int frame = 0; frame < 10; ++frame) {
         Platform::Time::Advance(1.0f / 60.0f);
         ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
         ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
     }
-    EXPECT_EQ(refining.Flex(), straight.Flex());
-    EXPECT_NE(keeping.Flex(), straight.Flex());
+    EXPECT_NE(refining.Flex(), first);
+    EXPECT_EQ(keeping.Flex(), first);
     HandGrip::BlendTime = blendTime;
 }
 
@@ -126,28 +132,28 @@ TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
 TEST_F(HandGripTest, AHandIsSolvedAgainAmongTheOtherHandsFingersOnceTheyRest) {
     HandGrip::Async = false;
     const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
+    LayBarUnderTheFingers();
     const auto gripOf = [&](bool refines) {
         HandGrip grip(rig);
         grip.RefinesWhenStill = refines;
         return grip;
     };
-    HandGrip refining = gripOf(true), keeping = gripOf(false), straight = gripOf(true);
+    HandGrip refining = gripOf(true), keeping = gripOf(false);
     ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
     ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
+    const PerJoint<float> first = refining.Flex();
 
     for (GripCapsule& finger : target.Capsules) {
-        finger.A -= rig.PalmNormalW() * 0.004f;  // Nearer the palm.
-        finger.B -= rig.PalmNormalW() * 0.004f;
+        finger.A += rig.PalmNormalW() * 0.004f;  // Further from the palm.
+        finger.B += rig.PalmNormalW() * 0.004f;
     }
-    ASSERT_TRUE(straight.Apply(target, {}, 1.0f));
-    ASSERT_NE(straight.Flex(), keeping.Flex());
     for (int frame = 0; frame < 10; ++frame) {
         Platform::Time::Advance(1.0f / 60.0f);
         ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
         ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
     }
-    EXPECT_EQ(refining.Flex(), straight.Flex());
-    EXPECT_NE(keeping.Flex(), straight.Flex());
+    EXPECT_NE(refining.Flex(), first);
+    EXPECT_EQ(keeping.Flex(), first);
     HandGrip::BlendTime = blendTime;
 }
 
