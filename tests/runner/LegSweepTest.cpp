@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/LegCheck.h"
 #include "runner/checks/RigLimits.h"
+#include "runner/checks/WatchedAvatar.h"
 #include "shared/core/GameConfig.h"
 #include "support/Rendering.h"
 #include "support/TestWorlds.h"
@@ -117,11 +119,63 @@ std::vector<Case> AllCases() {
     return cases;
 }
 
+// How far a planted foot slides over the ground. A toe counts as planted from the frame on which it comes down within
+// 2 cm of the lowest it reaches over the ground in the watch, slowly enough to be set down there, until it lifts
+// again: the leg alignment counts a toe within 2 cm of its standing height as planted. Its slide is the furthest it
+// moves across the ground from where it was set down.
+class PlantedSlide {
+public:
+    static constexpr float Limit = 0.01f;    // Metres.
+    static constexpr float Band = 0.02f;     // Metres over the lowest.
+    static constexpr float Settling = 1.2f;  // m/s over the ground, at most, for a toe to be set down.
+
+    explicit PlantedSlide(const BareWorld& ground) : _ground(ground) {}
+
+    void Sample(const PlayerAvatar& avatar) {
+        using Platform::HumanBone;
+        const HumanBone points[]{HumanBone::LeftToes, HumanBone::RightToes};
+        for (std::size_t point = 0; point < std::size(points); ++point) {
+            if (const Node* bone = BoneOf(avatar, points[point])) _tracks[point].push_back(bone->Position());
+        }
+    }
+
+    // The worst slide of any point over the watch, in metres.
+    float Worst() const {
+        float worst = 0.0f;
+        for (const std::vector<Vector3>& track : _tracks) worst = Max(worst, WorstOf(track));
+        return worst;
+    }
+
+private:
+    float Height(Vector3 point) const { return point.Y - _ground.Field.Sample(point.X, point.Z); }
+
+    float WorstOf(const std::vector<Vector3>& track) const {
+        float lowest = std::numeric_limits<float>::max();
+        for (const Vector3& point : track) lowest = Min(lowest, Height(point));
+        float worst = 0.0f;
+        std::optional<Vector3> setDown;
+        for (std::size_t frame = 1; frame < track.size(); ++frame) {
+            const Vector3& point = track[frame];
+            if (Height(point) > lowest + Band) {
+                setDown.reset();
+                continue;
+            }
+            const float speed = (point - track[frame - 1]).Flat().Length() / Frame;
+            if (!setDown && speed <= Settling) setDown = point;
+            if (setDown) worst = Max(worst, (point - *setDown).Flat().Length());
+        }
+        return worst;
+    }
+
+    const BareWorld& _ground;
+    std::array<std::vector<Vector3>, 2> _tracks;
+};
+
 // One body walking a straight line, and the checks that watch it.
 class Walker {
 public:
     Walker(const Case& spec, int id, const BareWorld& ground)
-        : Spec(spec), _ground(ground), _parent(Node::Create("Player")) {
+        : Spec(spec), _ground(ground), _slide(ground), _parent(Node::Create("Player")) {
         const CharacterLibrary& library = Characters();
         _avatar =
             PlayerAvatar::Create(*library.Find(CharacterLibrary::DefaultPlayerLook), library.Controller, _parent, id);
@@ -152,6 +206,7 @@ public:
         }
         _legCheck->Sample(Frame);
         _bodyCheck->Sample(Frame);
+        _slide.Sample(*_avatar);
         if (_avatar->Base().InAir) ++AirborneFrames;
     }
 
@@ -163,6 +218,7 @@ public:
     Node& Model() const { return *_avatar->Model(); }
     const LegCheck& Legs() const { return *_legCheck; }
     const BodyCheck& Body() const { return *_bodyCheck; }
+    const PlantedSlide& Slide() const { return _slide; }
 
 private:
     Vector3 At(double time) const {
@@ -182,6 +238,7 @@ private:
     }
 
     const BareWorld& _ground;
+    PlantedSlide _slide;
     Node* _parent;
     PlayerAvatar* _avatar = nullptr;
     RemotePlayer _body;
@@ -213,16 +270,20 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed) {
     const BodyCheck::LegFigures body = walker.Body().Legs();
     std::string faults = Faults(walker.Legs().Report()) + Faults(walker.Body().Report());
     if (walker.AirborneFrames > 0) faults += fmt::format("; played as in the air for {} frames", walker.AirborneFrames);
+    // Shown, not yet judged: the walking blends still slide a planted foot by more than the limit.
+    const float slide = walker.Slide().Worst();
     passed = faults.empty();
     const Case& spec = walker.Spec;
     const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
     return fmt::format(
         "{:>6.1f}° {:6} {:11} {:5} {:9} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm wobble "
-        "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} {} | {}{}",
+        "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} {} | "
+        "{}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name, legs.Gait,
         legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble,
-        legs.Turns, RigLimits::KneeTurns, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean,
-        RigLimits::FootMeanLimit, SupportColumn(walker.Body()), verdict, faults);
+        legs.Turns, RigLimits::KneeTurns, slide * 100.0f, PlantedSlide::Limit * 100.0f, body.KneeMean,
+        RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit, SupportColumn(walker.Body()), verdict,
+        faults);
 }
 
 // All at once, so that the engine poses them together.
@@ -261,6 +322,7 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     // Of the cases that each entry of the list excuses, how many it covers and how many still fail.
     std::vector<int> covered(std::size(Unmets)), failing(std::size(Unmets));
     std::string table;
+    float worstSlide = 0.0f;
     for (const Ground& ground : Grounds) {
         const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
         // One hold at a time, fewer bodies than the cache of held models' points keeps: a larger crowd measures its
@@ -275,6 +337,7 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
             for (const auto& walker : walkers) {
                 bool passed = true;
                 table += Row(*walker, ground, passed) + "\n";
+                worstSlide = Max(worstSlide, walker->Slide().Worst());
                 const Unmet* unmet = UnmetFor(walker->Spec, ground);
                 if (!unmet) {
                     if (!passed) ++failures;
@@ -294,13 +357,15 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
         // An entry whose cases all pass leaves the list, so that they are judged.
         EXPECT_GT(failing[entry], 0) << "every case listed as unmet passes: " << unmet.Why;
     }
+    table += fmt::format("worst slide of a planted foot {:.1f} cm (limit {:.0f} cm, not yet judged)\n",
+                         worstSlide * 100.0f, PlantedSlide::Limit * 100.0f);
     std::printf("%s", table.c_str());
     EXPECT_EQ(failures, 0) << failures << " of " << std::size(Grounds) * cases.size() << " cases fail";
 }
 
-// The diagonal walk and the crouched diagonal with the long gun on flat ground; walking straight and diagonally up the
-// steepest slope, backwards and aside down it, and crouched across it; each through one stride, from the front, from
-// the side and close at the legs.
+// The diagonal walk and the crouched diagonal with the long gun on flat ground, the own body's and another player's,
+// and a sideways step there; walking straight and diagonally up the steepest slope, backwards and aside down it, and
+// crouched across it; each through one stride, from the front, from the side and close at the legs.
 class LegPictures : public AvatarFixture<RenderTest> {
 protected:
     void SetUp() override {
@@ -333,13 +398,16 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
         Stance Way;
         float Direction;
         const Ground& On;
+        bool Remote = false;
     };
-    const Shot shots[]{{Stance::Walk, 45.0f, Grounds[0]},  {Stance::Crouch, 45.0f, Grounds[0]},
-                       {Stance::Walk, 0.0f, Grounds[2]},   {Stance::Walk, 45.0f, Grounds[2]},
-                       {Stance::Walk, 135.0f, Grounds[2]}, {Stance::Crouch, 90.0f, Grounds[2]}};
+    const Shot shots[]{{Stance::Walk, 45.0f, Grounds[0]},   {Stance::Walk, 45.0f, Grounds[0], true},
+                       {Stance::Crouch, 45.0f, Grounds[0]}, {Stance::Crouch, 45.0f, Grounds[0], true},
+                       {Stance::Walk, 90.0f, Grounds[0]},   {Stance::Walk, 0.0f, Grounds[2]},
+                       {Stance::Walk, 45.0f, Grounds[2]},   {Stance::Walk, 135.0f, Grounds[2]},
+                       {Stance::Crouch, 90.0f, Grounds[2]}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
-        const Case spec{&Holds[0], shot.Direction, shot.Way, false};
+        const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote};
         for (const View& view : Views) {
             ResetScene();
             AddCamera({0.0f, 120.0f, 0.1f}, {});
@@ -362,7 +430,8 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
                     hill->SetRotation(Quaternion::FromTo(Vector3::Up, Vector3{0.0f, 1.0f, -shot.On.Rise}.Normalized()));
                 }
                 sheet.Add(
-                    phase == 0 ? fmt::format("{} {}° {} {}", NameOf(shot.Way), shot.Direction, shot.On.Name, view.Name)
+                    phase == 0 ? fmt::format("{} {}° {} {}{}", NameOf(shot.Way), shot.Direction, shot.On.Name,
+                                             view.Name, shot.Remote ? ", another's" : "")
                                : "",
                     Photograph(walker.Model(), {.Width = 160,
                                                 .Height = 200,

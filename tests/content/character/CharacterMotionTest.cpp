@@ -92,6 +92,40 @@ TEST_F(CharacterMotion, ThePlantedFootKeepsPaceWithTheGround) {
     }
 }
 
+// How near a point comes to the segment from `from` to `to`.
+float DistanceToSegment(Vector3 point, Vector3 from, Vector3 to) {
+    const Vector3 along = to - from;
+    const float share = Clamp01(Vector3::Dot(point - from, along) / Vector3::Dot(along, along));
+    return (from + along * share - point).Length();
+}
+
+// A sideways step passes one foot behind the other: heel, instep and toes stay clear of the other shin all the way.
+TEST_F(CharacterMotion, FeetPassingInASidewaysStepKeepClearOfTheOtherShin) {
+    constexpr float Clearance = 0.08f;  // Metres from a foot's middle line to the shin's: their two halves' width.
+    const std::pair<std::string_view, Vector2> cases[]{{"Locomotion", {3.6f, 0.0f}},
+                                                       {"Locomotion", {-3.6f, 0.0f}},
+                                                       {"Locomotion", {2.0f, 0.0f}},
+                                                       {"LocomotionRifle", {6.2f, 0.0f}},
+                                                       {"LocomotionPistol", {-3.6f, 0.0f}}};
+    const HumanBone toes[]{HumanBone::LeftToes, HumanBone::RightToes};
+    const HumanBone feet[]{HumanBone::LeftFoot, HumanBone::RightFoot};
+    const HumanBone knees[]{HumanBone::LeftLowerLeg, HumanBone::RightLowerLeg};
+    for (const auto& [state, velocity] : cases) {
+        float nearest = 1.0f;
+        for (float phase = 0.0f; phase < 1.0f; phase += 0.01f) {
+            Play(0, state, phase, velocity);
+            for (int side = 0; side < 2; ++side) {
+                const int other = 1 - side;
+                for (const float along : {0.0f, 0.5f, 1.0f}) {
+                    const Vector3 point = Vector3::Lerp(At(feet[side]), At(toes[side]), along);
+                    nearest = Min(nearest, DistanceToSegment(point, At(knees[other]), At(feet[other])));
+                }
+            }
+        }
+        EXPECT_GT(nearest, Clearance) << state << " " << velocity.X;
+    }
+}
+
 TEST_F(CharacterMotion, EachFootstepSoundsAsThatFootLands) {
     std::vector<int> feet;
     const auto subscription = Figure.Events.Subscribe([&](const AnimationEvent& event, float) {

@@ -14,6 +14,9 @@ constexpr float CreepSpeed = 0.45f;  // Keeps the long idle from dragging out th
 constexpr float MiddleSpeeds[]{1.5f, 3.3f};
 constexpr float LeastSpeedStep = 1.25f;  // The ratio between one clip's speed and the next.
 constexpr float Track = 0.085f;          // From the line of travel to each foot.
+// A share of the track added in an upright sideways step, whose feet pass one behind the other: without it the toes of
+// the foot behind brush through the other ankle.
+constexpr float SidestepSpread = 0.5f;
 // The feet turn only partly with the hips as they open to a sideways walk, so that the toes stay near the way the body
 // faces, within what the leg alignment lets a strafing foot keep, while the legs still pass one another.
 constexpr float FeetShareOfHipsYaw = 0.4f;
@@ -167,8 +170,9 @@ private:
             leg.Foot.Y = _pace.Lift * SinDeg(180.0f * swing) * Lerp(1.35f, 0.45f, swing);
             leg.Pitch = SmoothLerp(toeOff, heelStrike, swing) + 130.0f * leg.Foot.Y * (1.0f - swing) * _forwards;
         }
-        const Vector3 beside =
-            Quaternion::FromYaw(1.8f * _hipsYaw) * OnSide(Vector3::Right * Lerp(0.15f, Track, _upright), left);
+        const float spread = crouched ? 0.0f : SidestepSpread * std::abs(_direction.X);
+        const float track = Lerp(0.15f, Track * (1.0f + spread), _upright);
+        const Vector3 beside = Quaternion::FromYaw(1.8f * _hipsYaw) * OnSide(Vector3::Right * track, left);
         leg.Foot += OnSide(beside + _direction * (ahead * travel - _pace.Trail) + Vector3::Back * 0.03f, left);
         return leg;
     }
