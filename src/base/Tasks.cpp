@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include "base/Math.h"
 
 namespace OstrelKethra {
@@ -73,10 +75,19 @@ private:
     std::size_t _count = 0;
 };
 
+// The cores that this process may run on. Where it is pinned to a few of the machine's, a worker for each of the
+// machine's cores would have them take turns on the few there are, and a loop's caller would sleep on a helper that
+// holds its chunk while it waits for a processor.
+int UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 thread_local bool onWorker = false;
-std::atomic<int> mostWorkers = 0;  // None: a worker for every core but the caller's.
+std::atomic<int> mostWorkers = 0;  // None: a worker for every usable core but the caller's.
 
 // The workers sleep on a count of the jobs queued so far rather than on a condition variable: a thread that signals one
 // can be held up until the waiter it woke last has run, which on a busy machine kept the frame waiting for
@@ -128,7 +139,7 @@ public:
 
 private:
     WorkerPool() {
-        const int sparedCores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+        const int sparedCores = UsableCores() - 1;
         const int most = mostWorkers.load();
         const int count = most > 0 ? Min(most, Max(2, sparedCores)) : Max(2, sparedCores);
         for (int i = 0; i < count; ++i) {

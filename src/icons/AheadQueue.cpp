@@ -2,7 +2,21 @@
 
 #include <utility>
 
+#include "base/Log.h"
+#include "icons/models/IconModels.h"
+
 namespace OstrelKethra::Client::Icons {
+
+AheadQueue::AheadQueue(std::function<bool(const std::string&)> lacks)
+    : _lacks(std::move(lacks)), _makingMeshes(Job::Idle([this] { IconModels::MakeMeshesAhead(_meshesKey); })) {}
+
+AheadQueue::~AheadQueue() {
+    try {
+        _makingMeshes.Wait();
+    } catch (const std::exception& error) {
+        Log::Warning("An icon's meshes made ahead failed: {}", error.what());
+    }
+}
 
 int AheadQueue::Count() const {
     return static_cast<int>(_keys.size()) + (_shooting ? 1 : 0) + (_developing ? 1 : 0);
@@ -20,7 +34,7 @@ std::optional<AheadQueue::Finished> AheadQueue::Step(int size) {
     }
     if (Count() == 0) {  // Their memory is held only while there is more to render.
         _spareFilm = {};
-        _target.reset();
+        _studio = {};
     }
     return finished ? std::move(finished) : std::exchange(_failure, std::nullopt);
 }
@@ -43,7 +57,7 @@ void AheadQueue::Shoot(int size) {
         HandOver();
         if (_shooting && !_shooting->WantsShot()) return;  // Its darkroom waits for the one before.
         if (!_shooting && !StartNext(size)) return;
-        _shooting->Shoot(_target);
+        _shooting->Shoot(_studio);
     }
     HandOver();
 }
@@ -57,10 +71,22 @@ void AheadQueue::HandOver() {
 
 bool AheadQueue::StartNext(int size) {
     while (!_keys.empty() && !_lacks(_keys.front())) _keys.pop_front();
-    if (_keys.empty()) return false;
+    if (_keys.empty() || !MeshesMade(_keys.front())) return false;
     _shooting.emplace(std::move(_keys.front()), size, std::move(_spareFilm));
     _keys.pop_front();
+    if (!_keys.empty()) MeshesMade(_keys.front());  // Begins the next one's meshes while this one is shot.
     return true;
+}
+
+bool AheadQueue::MeshesMade(const std::string& key) {
+    if (!IconModels::HasMeshesToMakeAhead(key)) return true;
+    if (!_makingMeshes.IsDone()) return false;
+    if (_meshesKey == key) return true;
+    // A failure of the last key's making goes with it: it shows again when that key's shot builds the model, and is
+    // told of there.
+    _meshesKey = key;
+    _makingMeshes.Rerun();
+    return false;
 }
 
 }  // namespace OstrelKethra::Client::Icons

@@ -1,6 +1,7 @@
 // Icons asked for ahead of need, so that the first screens a player opens have their pictures. They are rendered a
 // shot a frame, and only in frames in which no icon waits to be drawn: each takes three frames at the least, while the
-// darkroom's work of one runs on the worker pool during the shots of the next.
+// darkroom's work of one runs on the worker pool during the shots of the next. The meshes of the next icon's model are
+// made on the pool meanwhile too, so that its first shot does not make them in the frame.
 #pragma once
 
 #include <deque>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Tasks.h"
 #include "icons/studio/StagedRender.h"
 #include "settings/Namespaces.h"
 
@@ -20,7 +22,9 @@ public:
     static constexpr int ShotsPerFrame = 1;
 
     // `lacks` tells whether a key still wants a picture: one that was drawn on demand meanwhile, or failed, does not.
-    explicit AheadQueue(std::function<bool(const std::string&)> lacks) : _lacks(std::move(lacks)) {}
+    explicit AheadQueue(std::function<bool(const std::string&)> lacks);
+    AheadQueue(const AheadQueue&) = delete;
+    ~AheadQueue();
 
     // Behind the keys asked for before.
     void Add(std::string key) { _keys.push_back(std::move(key)); }
@@ -42,14 +46,19 @@ private:
     // Moves an icon whose shots are all taken to the darkroom once the one before it is out.
     void HandOver();
     bool StartNext(int size);
+    // True once the key's meshes are made; begins making them where they are not.
+    bool MeshesMade(const std::string& key);
 
     std::function<bool(const std::string&)> _lacks;
     std::deque<std::string> _keys;
     std::optional<IconStudio::StagedRender> _shooting;
     std::optional<IconStudio::StagedRender> _developing;
     IconStudio::Film _spareFilm;  // The last developed icon's, for the next one's shots.
-    RenderTexturePtr _target;     // What every shot is drawn into.
+    IconStudio::Studio _studio;   // Where every shot is taken.
     std::optional<Finished> _failure;
+    // Read by the job while it runs, so changed only once it is done.
+    std::string _meshesKey;
+    Job _makingMeshes;
 };
 
 }  // namespace OstrelKethra::Client::Icons

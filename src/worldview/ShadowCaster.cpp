@@ -1,7 +1,12 @@
 #include "worldview/ShadowCaster.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "base/Fnv.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PropertyId.h"
@@ -16,16 +21,39 @@ const PropertyId AlphaClipId = "_AlphaClip";
 const PropertyId CullId = "_Cull";
 const Keyword WindKeyword = "_WIND";
 
-// The shadow needs the shape alone.
-void KeepShape(MeshData& data) {
-    data.Tangents.clear();
-    data.Colors.clear();
-    data.Colors32.clear();
-    data.Uv0.clear();
-    data.Uv3.clear();
-}
+using PointBits = std::array<std::uint32_t, 3>;
+
+struct PointHash {
+    std::size_t operator()(const PointBits& bits) const {
+        return static_cast<std::size_t>(Fnv1a64({reinterpret_cast<const std::uint8_t*>(bits.data()), sizeof bits}));
+    }
+};
 
 }  // namespace
+
+MeshData ShadowShape(MeshData shape) {
+    // Corners of flat faces repeat a point once for each face, to give each its own normal; the shadow passes read
+    // nothing but the point, so each point is kept once, bit for bit as it was.
+    std::unordered_map<PointBits, int, PointHash> pointIndex;
+    pointIndex.reserve(shape.Positions.size());
+    std::vector<Vector3> points;
+    std::vector<int> welded(shape.Positions.size());
+    for (std::size_t vertex = 0; vertex < welded.size(); ++vertex) {
+        const Vector3 point = shape.Positions[vertex];
+        const auto [found, isNew] =
+            pointIndex.try_emplace(std::bit_cast<PointBits>(point), static_cast<int>(points.size()));
+        if (isNew) points.push_back(point);
+        welded[vertex] = found->second;
+    }
+
+    MeshData result;
+    result.Positions = std::move(points);
+    result.SubMeshes = std::move(shape.SubMeshes);
+    for (SubMesh& subMesh : result.SubMeshes) {
+        for (int& index : subMesh.Indices.Own()) index = welded.at(static_cast<std::size_t>(index));
+    }
+    return result;
+}
 
 bool SharesShadow(const Material& surface, const Material* caster) {
     if (!surface.CastsShadows()) return false;
@@ -35,7 +63,6 @@ bool SharesShadow(const Material& surface, const Material* caster) {
 }
 
 MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, MaterialPtr surface) {
-    KeepShape(shape);
     MeshPtr mesh = Mesh::Create(name, std::move(shape));
     MeshRenderer* caster = MeshRenderer::Create(std::move(name), parent, std::move(mesh), surface);
     caster->Shadows = ShadowMode::ShadowsOnly;
@@ -72,7 +99,7 @@ MeshRenderer* AddShadowCaster(std::string name, Node* parent, std::span<MeshRend
     }
     if (parts.empty()) return nullptr;
 
-    return NewShadowCaster(std::move(name), parent, CombineMeshes(parts), std::move(surface));
+    return NewShadowCaster(std::move(name), parent, ShadowShape(CombineMeshes(parts)), std::move(surface));
 }
 
 }  // namespace OstrelKethra::Client

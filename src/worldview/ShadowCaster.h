@@ -16,7 +16,12 @@ namespace OstrelKethra::Client {
 // Cut-outs and moving surfaces cast their own.
 bool SharesShadow(const Material& surface, const Material* caster);
 
-// A renderer under `parent` that draws only the shadow of `shape`, with the shadow pass of `surface`.
+// What a shadow needs of a mesh: its points, each once, and its triangles. Normals, colours and texture coordinates
+// only colour a pixel, which the shadow passes never do.
+MeshData ShadowShape(MeshData shape);
+
+// A renderer under `parent` that draws only the shadow of `shape`, which ShadowShape has made, with the shadow pass of
+// `surface`.
 MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, MaterialPtr surface);
 
 // Takes the shadows of those of `renderers` that cast one, and returns the new caster under `parent`; null when none

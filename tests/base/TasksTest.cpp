@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <semaphore>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
 
 #include "base/JoinedTask.h"
 #include "base/MadeAhead.h"
@@ -250,6 +254,39 @@ TEST(TasksDeathTest, StoppingThePoolEndsWorkBeforeWhatItReadsGoes) {
         std::exit(stopped && later.IsDone() ? EXIT_SUCCESS : EXIT_FAILURE);
     };
     EXPECT_EXIT(endOfProgram(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// Two of the cores that the process may run on already, so that pinning it to them is always allowed.
+cpu_set_t TwoUsableCores() {
+    cpu_set_t usable, two;
+    CPU_ZERO(&two);
+    if (sched_getaffinity(0, sizeof usable, &usable) != 0) return two;
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++core) {
+        if (CPU_ISSET(core, &usable)) CPU_SET(core, &two);
+    }
+    return two;
+}
+
+// A process pinned to two of the machine's cores runs its loops on at most three threads: the caller and the two
+// workers that the pool keeps at the least. With a worker for each of the machine's cores, they took turns on the two
+// there were, and the caller slept on helpers that held their chunks while they waited for a processor.
+TEST(TasksDeathTest, ThePoolHasWorkersOnlyForTheCoresItMayRunOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (std::thread::hardware_concurrency() < 6) GTEST_SKIP() << "the machine has too few cores to tell";
+    const cpu_set_t cores = TwoUsableCores();
+    if (CPU_COUNT(&cores) < 2) GTEST_SKIP() << "the process may run on fewer than two cores";
+    const auto pinnedToTwoCores = [&cores] {
+        if (sched_setaffinity(0, sizeof cores, &cores) != 0) std::exit(EXIT_FAILURE);
+        std::mutex lock;
+        std::set<std::thread::id> threads;
+        ParallelFor(200, [&](int) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::lock_guard held(lock);
+            threads.insert(std::this_thread::get_id());
+        });
+        std::exit(threads.size() <= 3 ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(pinnedToTwoCores(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "icons/AheadQueue.h"
 #include "icons/AtlasLayout.h"
 #include "icons/IconKeys.h"
+#include "icons/models/IconModels.h"
 #include "icons/studio/IconStudio.h"
 #include "icons/studio/StagedRender.h"
 #include "meshes/art/ArtLibrary.h"
@@ -92,27 +93,30 @@ TEST_F(IconsTest, TheQueueRendersOneIconAtATimeAndNeverRetriesAFailure) {
 }
 
 // Each render is shot into the film and the target of the one before; nothing of another key may show in its picture.
-TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOneIntoTheFilmAndTargetItIsGiven) {
+TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOneIntoTheFilmItIsGivenAndTheStudiosTarget) {
     constexpr int Size = 192;
     const std::int64_t readBack = Square(IconStudio::ShotSide(Size)) * std::int64_t{sizeof(Color32)};
+    // Bytes that two shots of a model whose meshes are made allocate: its nodes alone.
+    constexpr std::int64_t KeptStudioShots = 1024;
     IconStudio::Film film;
-    RenderTexturePtr target;
+    IconStudio::Studio studio;
     std::string_view previous;
     for (const std::string_view key : {"s/GableWall", "s/GableWall", "i/Gear"}) {
         const std::optional<IconStudio::Pixels> whole = IconStudio::Render(key, Size);
-        const RenderTexture* given = target.get();
+        const RenderTexture* given = studio.Target();
         IconStudio::StagedRender staged(std::string(key), Size, std::move(film));
         const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
         for (int shot = 0; shot < 2; ++shot) {
             EXPECT_TRUE(staged.WantsShot());
-            staged.Shoot(target);
+            staged.Shoot(studio);
         }
         const std::int64_t allocated = MemoryStats::BytesAllocatedByThisThread() - before;
         if (key == std::exchange(previous, key)) {
             EXPECT_LT(allocated, readBack) << "the shots read into the film of the render before";
+            EXPECT_LT(allocated, KeptStudioShots) << "the studio's lights and camera are kept from shot to shot";
         }
         if (given) {
-            EXPECT_EQ(target.get(), given) << "the shots are drawn into the target given";
+            EXPECT_EQ(studio.Target(), given) << "the shots are drawn into the studio's target";
         }
         EXPECT_FALSE(staged.WantsShot());
         while (!staged.Done()) std::this_thread::yield();
@@ -121,7 +125,7 @@ TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOneIntoTheFilmAndTar
     }
 
     IconStudio::StagedRender noModel("i/wood", 64);
-    noModel.Shoot(target);
+    noModel.Shoot(studio);
     EXPECT_TRUE(noModel.Done());
     EXPECT_FALSE(noModel.TakePicture());
 }
@@ -173,6 +177,21 @@ TEST_F(IconsTest, IconsAskedForAheadTakeAShotAFrameAndOnlyWhileNoneWaitsToBeDraw
     EXPECT_TRUE(Icons::Item(ItemId::Stone).Ok());
     EXPECT_FALSE(Icons::Get("i/wood").Ok());
     EXPECT_EQ(Icons::PendingCount(), 0) << "a key without a model is not tried again";
+}
+
+// A building piece's mesh is the largest part of its icon's model, and the queue of icons asked for ahead has it made
+// on the pool: the model built afterwards on the main thread takes it from the model cache.
+TEST_F(IconsTest, ABuildingPiecesMeshMadeOnThePoolIsTheOneItsModelTakes) {
+    // Bytes; the gable wall's mesh alone takes several times as much.
+    constexpr std::int64_t MostForTheModel = 16 * 1024;
+    EXPECT_FALSE(IconModels::HasMeshesToMakeAhead("i/Wood"));
+    ASSERT_TRUE(IconModels::HasMeshesToMakeAhead("s/GableWall"));
+    Owned<Node>(IconModels::Build("s/Wall"));  // The walls' materials and pictures, made once for all of them.
+    const Job making([] { IconModels::MakeMeshesAhead("s/GableWall"); });
+    while (!making.IsDone()) std::this_thread::yield();  // Wait would run it here if no worker had begun it.
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    const Owned<Node> model(IconModels::Build("s/GableWall"));
+    EXPECT_LT(MemoryStats::BytesAllocatedByThisThread() - before, MostForTheModel);
 }
 
 TEST_F(IconsTest, AnAtlasServesTheIconsItLists) {

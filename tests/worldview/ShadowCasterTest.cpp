@@ -43,6 +43,18 @@ TEST_F(ShadowCasterTest, PlainSurfacesShareOneShadowAndCutOutsKeepTheirOwn) {
     EXPECT_EQ(group[2]->Shadows, ShadowMode::On);
 }
 
+TEST_F(ShadowCasterTest, AShadowKeepsEachPointOnceAndEveryTriangleWhereItWas) {
+    const MeshData cube = Primitives::Cube()->Data();
+    const MeshData shape = ShadowShape(cube);
+
+    EXPECT_EQ(shape.VertexCount(), 8);  // The cube's corners, where its faces repeat each three times.
+    EXPECT_TRUE(shape.Normals.empty() && shape.Uv0.empty() && shape.Tangents.empty());
+    const std::vector<int> before = cube.Triangles(), after = shape.Triangles();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t corner = 0; corner < before.size(); ++corner)
+        EXPECT_EQ(shape.Positions[after[corner]], cube.Positions[before[corner]]) << corner;
+}
+
 TEST_F(ShadowCasterTest, NothingThatCastsGivesNoCaster) {
     MeshRenderer* const group[] = {Cube(Material::Create("OstrelLit"), {})};
     group[0]->Shadows = ShadowMode::Off;

@@ -38,4 +38,14 @@ Node* Build(std::string_view key) {
     return root.Release();
 }
 
+bool HasMeshesToMakeAhead(std::string_view key) {
+    const std::optional<ParsedKey> parsed = ParseKey(key);
+    const StructureKind* kind = parsed ? std::get_if<StructureKind>(&parsed->Subject) : nullptr;
+    return kind && HasPieceMesh(*kind);
+}
+
+void MakeMeshesAhead(std::string_view key) {
+    if (HasMeshesToMakeAhead(key)) MakePieceMeshAhead(std::get<StructureKind>(ParseKey(key)->Subject));
+}
+
 }  // namespace OstrelKethra::Client::IconModels

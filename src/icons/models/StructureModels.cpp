@@ -107,11 +107,15 @@ Pose PiecePose(Kind kind) {
     }
 }
 
+BuildGrade PieceGrade(Kind kind) {
+    return StructureDefs::IsGraded(kind) ? BuildGrade::Wood : BuildGrade::Straw;
+}
+
 Pose BuildPiece(Kind kind, Node* parent, const ArtLibrary* art) {
     if (Crafting::IsOven(kind)) {
         AddPart(parent, NameOf(kind), Models::Oven(kind, /*lit=*/true), OvenMaterials(kind, art));
     } else {
-        const BuildGrade grade = StructureDefs::IsGraded(kind) ? BuildGrade::Wood : BuildGrade::Straw;
+        const BuildGrade grade = PieceGrade(kind);
         const MeshPtr mesh = Models::Structure(kind, grade);
         AddPart(parent, NameOf(kind), mesh, StructureMaterials(kind, grade, *mesh));
     }
@@ -146,6 +150,15 @@ Pose BuildAnyDetail(Kind kind, Node* parent) {
 }
 
 }  // namespace
+
+// A graded piece is always the world's own mesh, whatever art there is: nothing before BuildPiece takes it.
+bool HasPieceMesh(StructureKind kind) {
+    return StructureDefs::IsGraded(kind);
+}
+
+void MakePieceMeshAhead(StructureKind kind) {
+    if (HasPieceMesh(kind)) Models::Structure(kind, PieceGrade(kind));
+}
 
 Pose BuildStructure(StructureKind kind, Node* parent) {
     const Pose pose = BuildAnyDetail(kind, parent);

@@ -14,6 +14,11 @@ namespace OstrelKethra::Client::IconModels {
 // Builds under `parent`, and tells how to turn it.
 Pose BuildStructure(StructureKind kind, Node* parent);
 
+// Whether the kind's model is a building piece's mesh from the model cache.
+bool HasPieceMesh(StructureKind kind);
+// Makes that mesh in the model cache, where the model will find it, on any thread: it touches no scene.
+void MakePieceMeshAhead(StructureKind kind);
+
 // One for each submesh of a building piece's mesh.
 std::vector<MaterialPtr> StructureMaterials(StructureKind kind, BuildGrade grade, const Mesh& mesh);
 

@@ -82,10 +82,9 @@ Light* MakeLight(Node* stage, const StudioLight& setup) {
     return light;
 }
 
-void LightStage(Node* stage, float radius) {
+void LightSubject(Light& key, float radius) {
     RenderSettings& settings = RenderSettings::Current();
-    settings.Sun = MakeLight(stage, KeyLight);
-    for (const StudioLight& setup : OtherLights) MakeLight(stage, setup);
+    settings.Sun = &key;
     settings.Fog = false;
 
     settings.Ambient = {};
@@ -101,19 +100,20 @@ void LightStage(Node* stage, float radius) {
 }
 
 // It never turns: the pose is in the model.
-Camera& MakeCamera(Node* stage, Vector3 target, float radius) {
-    Camera& camera =
-        *Node::Create("Icon camera", stage, target + Vector3::Back * (3 * radius + 0.5f))->AddComponent<Camera>();
+Camera& MakeCamera(Node* stage) {
+    Camera& camera = *Node::Create("Icon camera", stage)->AddComponent<Camera>();
     camera.SetEnabled(false);
     camera.Orthographic = true;
-    camera.OrthographicSize = radius * FrameMargin;
     camera.FixedAspect = 1.0f;
     camera.NearPlane = 0.01f;
-    camera.FarPlane = 6 * radius + 2;
     camera.CullingMask = LayerMask;
     camera.Clear = CameraClear::SolidColor;
     camera.AllowHdr = false;
     return camera;
+}
+
+float RadiusOf(const Bounds& bounds) {
+    return Max(bounds.Extents.Length(), 0.01f);
 }
 
 void Shoot(Camera& camera, Color background, Pixels& film) {
@@ -136,22 +136,64 @@ std::optional<Bounds> PlaceSubject(Node& subject) {
     return bounds;
 }
 
-// The subject in place, lit and framed by a camera with its target, for as long as it lives.
+}  // namespace
+
+// The studio's lights and camera, on its own layer and out of the scene until a shot puts them up. A studio kept
+// between shots can outlive the scene, which takes every node down as the game ends: so the stage is watched by a
+// handle and taken down only if it is still there.
 class Stage {
 public:
-    Stage(const Bounds& bounds, RenderTexturePtr target) : _stage(Node::Create("Icon studio")) {
-        const float radius = Max(bounds.Extents.Length(), 0.01f);
-        LightStage(_stage.get(), radius);
-        _camera = &MakeCamera(_stage.get(), bounds.Center, radius);
+    explicit Stage(RenderTexturePtr target) : _stage(Node::Create("Icon studio")) {
+        _stage->SetActive(false);
+        _key = MakeLight(_stage, KeyLight);
+        for (const StudioLight& setup : OtherLights) MakeLight(_stage, setup);
+        _camera = &MakeCamera(_stage);
         _camera->Target = std::move(target);
+        _stage->SetLayerRecursively(Layer);
     }
 
-    Camera& Cam() const { return *_camera; }
+    Stage(const Stage&) = delete;
+    ~Stage() {
+        if (Node* stage = _stage.Get()) stage->DestroyNow();
+    }
+
+    Light& Key() const { return *_key; }
+    Node& Root() const { return *_stage; }
+    int Side() const { return _camera->Target->Width(); }
+    RenderTexture* Target() const { return _camera->Target.get(); }
+
+    // Points the camera at the subject, which it frames whole from the front.
+    Camera& Frame(const Bounds& bounds) const {
+        const float radius = RadiusOf(bounds);
+        _camera->GetNode()->SetPosition(bounds.Center + Vector3::Back * (3 * radius + 0.5f));
+        _camera->OrthographicSize = radius * FrameMargin;
+        _camera->FarPlane = 6 * radius + 2;
+        return *_camera;
+    }
 
 private:
-    const SavedLighting _saved;
-    const ScopedNode _stage;
+    const Handle<Node> _stage;
+    Light* _key;
     Camera* _camera;
+};
+
+namespace {
+
+// The stage up and the subject lit for as long as it lives; then the scene's own lighting is put back and the stage
+// taken down.
+class LitStage {
+public:
+    LitStage(const Stage& stage, const Bounds& subject) : _stage(stage) {
+        _stage.Root().SetActive(true);
+        LightSubject(_stage.Key(), RadiusOf(subject));
+    }
+
+    LitStage(const LitStage&) = delete;
+    ~LitStage() { _stage.Root().SetActive(false); }
+
+private:
+    const SavedLighting _saved;  // Before the stage goes up, so that its own lights are not among the scene's.
+    const Stage& _stage;
 };
 
 RenderTexturePtr MakeTarget(int size) {
@@ -168,10 +210,12 @@ std::optional<Pixels> Render(std::string_view key, int size) {
 std::optional<Pixels> Render(Node& subject, int size) {
     const std::optional<Bounds> bounds = PlaceSubject(subject);
     if (!bounds) return std::nullopt;
-    const Stage stage(*bounds, MakeTarget(size));
+    const Stage stage(MakeTarget(size));
+    const LitStage lit(stage, *bounds);
+    Camera& camera = stage.Frame(*bounds);
     Pixels black, white;
-    Shoot(stage.Cam(), Color::Black, black);
-    Shoot(stage.Cam(), Color::White, white);
+    Shoot(camera, Color::Black, black);
+    Shoot(camera, Color::White, white);
     return Finish(black, white, ShotSide(size), size);
 }
 
@@ -179,13 +223,23 @@ int ShotSide(int size) {
     return Oversampling * size;
 }
 
-bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film, RenderTexturePtr& target) {
+Studio::Studio() = default;
+Studio::Studio(Studio&&) noexcept = default;
+Studio& Studio::operator=(Studio&&) noexcept = default;
+Studio::~Studio() = default;
+
+RenderTexture* Studio::Target() const {
+    return _stage ? _stage->Target() : nullptr;
+}
+
+bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film, Studio& studio) {
     const ScopedNode model(IconModels::Build(key));
     const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
     if (!bounds) return false;
-    if (!target || target->Width() != ShotSide(size)) target = MakeTarget(size);
-    const Stage stage(*bounds, target);
-    Shoot(stage.Cam(), backdrop == Backdrop::Black ? Color::Black : Color::White, film);
+    if (!studio._stage || studio._stage->Side() != ShotSide(size))
+        studio._stage = std::make_unique<Stage>(MakeTarget(size));
+    const LitStage lit(*studio._stage, *bounds);
+    Shoot(studio._stage->Frame(*bounds), backdrop == Backdrop::Black ? Color::Black : Color::White, film);
     return true;
 }
 
@@ -193,8 +247,9 @@ bool Rehearse(std::string_view key, int size, RenderPipeline::Rehearsal& rehears
     const ScopedNode model(IconModels::Build(key));
     const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
     if (!bounds) return true;
-    const Stage stage(*bounds, MakeTarget(size));
-    return rehearsal.Step(stage.Cam(), until);
+    const Stage stage(MakeTarget(size));
+    const LitStage lit(stage, *bounds);
+    return rehearsal.Step(stage.Frame(*bounds), until);
 }
 
 }  // namespace OstrelKethra::Client::IconStudio

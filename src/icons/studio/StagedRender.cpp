@@ -8,11 +8,11 @@ bool StagedRender::WantsShot() const {
     return !_noModel && _shotsTaken < 2;
 }
 
-void StagedRender::Shoot(RenderTexturePtr& target) {
+void StagedRender::Shoot(Studio& studio) {
     if (!WantsShot()) return;
     const bool overBlack = _shotsTaken == 0;
     Pixels& film = overBlack ? _film.Black : _film.White;
-    if (!IconStudio::Shoot(_key, _size, overBlack ? Backdrop::Black : Backdrop::White, film, target)) {
+    if (!IconStudio::Shoot(_key, _size, overBlack ? Backdrop::Black : Backdrop::White, film, studio)) {
         _noModel = true;
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "base/Tasks.h"
 #include "icons/studio/IconImage.h"
+#include "icons/studio/IconStudio.h"
 #include "platform/render/Fwd.h"
 #include "settings/Namespaces.h"
 
@@ -27,9 +28,9 @@ public:
 
     // True while a shot is still to be taken.
     bool WantsShot() const;
-    // Takes the next shot into `target` (see IconStudio::Shoot); the second starts the darkroom. Throws what the studio
+    // Takes the next shot in `studio` (see IconStudio::Shoot); the second starts the darkroom. Throws what the studio
     // throws.
-    void Shoot(RenderTexturePtr& target);
+    void Shoot(Studio& studio);
     // Every shot is taken and the darkroom is done, or the key has no model.
     bool Done() const;
     // Once done: the picture, or nothing when the key has no model. Throws what the darkroom threw.

@@ -1,4 +1,5 @@
-// The store behind Models: one mesh per key, built on the first request and never replaced.
+// The store behind Models: one mesh per key, built on the first request and never replaced. Any thread may ask,
+// so long as what it builds reads nothing that another thread changes.
 #pragma once
 
 #include <functional>

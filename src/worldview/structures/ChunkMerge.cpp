@@ -80,7 +80,7 @@ ChunkMerge::ChunkMerge(const std::vector<Renderer*>& pieces) {
                 if (i < count)
                     combined.Surfaces[i] = Combine(surfaceParts[i]);
                 else if (!shadowParts.empty())
-                    combined.Shadow = CombineMeshes(shadowParts);
+                    combined.Shadow = ShadowShape(CombineMeshes(shadowParts));
             });
             return combined;
         });

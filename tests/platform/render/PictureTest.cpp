@@ -414,6 +414,19 @@ TEST_F(RenderPictureTest, RectanglesAfterTheFirstSentAllocateNothing) {
     EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
 }
 
+// Painted colours are made linear for the shaders in room kept from one upload to the next, as the other streams are.
+TEST_F(RenderPictureTest, AMeshOfPaintedColoursSentAgainAllocatesNothing) {
+    const MeshPtr mesh = Primitives::Cube()->Clone();
+    MeshData& data = mesh->Edit();
+    data.Colors32 = std::vector<Color32>(data.Positions.size(), Color32(Color::Green));
+    data.SrgbColors = true;
+    mesh->SendToGpu();
+    mesh->Edit();
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    mesh->SendToGpu();
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
+}
+
 // Drawn from afar, a texture without its CPU copy that was given its smaller levels shows them as they were given: the
 // driver makes none of its own over them from the largest.
 TEST_F(RenderPictureTest, ATextureGivenItsSmallerLevelsIsDrawnFromThem) {

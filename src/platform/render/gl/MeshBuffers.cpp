@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/Math.h"
+#include "platform/math/HalfFloat.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/WeightSteps.h"
@@ -100,6 +101,28 @@ Stream DirectionStream(Attribute location, const std::vector<std::uint32_t>& pac
     return {location, packed.data(), packed.size(), sizeof(std::uint32_t), 4, GL_INT_2_10_10_10_REV, true};
 }
 
+// Colours that bytes would hold too coarsely, float colours and paint made linear, go to the driver as halves: to
+// within one part in two thousand of each channel, in half the room of floats.
+using HalfColor = std::array<std::uint16_t, 4>;
+
+// The float colours where there are any, else the paint where it is made linear; byte colours go as they are.
+std::size_t HalfColorCount(const MeshData& data) {
+    if (!data.Colors.empty()) return data.Colors.size();
+    return data.SrgbColors ? data.Colors32.size() : 0;
+}
+
+void FillHalfColors(const MeshData& data, std::vector<HalfColor>& halves) {
+    halves.resize(HalfColorCount(data));
+    for (std::size_t vertex = 0; vertex < halves.size(); ++vertex) {
+        const Color color = data.ColorAt(static_cast<int>(vertex));
+        halves[vertex] = {HalfOf(color.R), HalfOf(color.G), HalfOf(color.B), HalfOf(color.A)};
+    }
+}
+
+Stream HalfColorStream(const std::vector<HalfColor>& halves) {
+    return {VertexColor, halves.data(), halves.size(), sizeof(HalfColor), 4, GL_HALF_FLOAT, false};
+}
+
 // A mesh without a stream draws with its stand-in value.
 bool Present(const Stream& stream, std::size_t vertices) {
     return stream.Count >= vertices;
@@ -186,17 +209,16 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {
     static SkinStreams skin;
     static DirectionStreams directions;
+    static std::vector<HalfColor> halfColors;
     skin.Fill(data);
     directions.Fill(data);
-    std::vector<Color> decoded(data.SrgbColors ? data.Colors32.size() : 0);
-    for (int vertex = 0; vertex < std::ssize(decoded); ++vertex) decoded[vertex] = data.ColorAt(vertex);
-    const std::vector<Color>& floatColors = decoded.empty() ? data.Colors.Values() : decoded;
+    FillHalfColors(data, halfColors);
     const Stream streams[] = {
         StreamOf(Position, data.Positions.Values()),
         DirectionStream(Normal, directions.Normals),
         DirectionStream(Tangent, directions.Tangents),
-        floatColors.empty() ? StreamOf(VertexColor, data.Colors32.Values(), GL_UNSIGNED_BYTE, true)
-                            : StreamOf(VertexColor, floatColors),
+        halfColors.empty() ? StreamOf(VertexColor, data.Colors32.Values(), GL_UNSIGNED_BYTE, true)
+                           : HalfColorStream(halfColors),
         StreamOf(Uv0, data.Uv0.Values()),
         StreamOf(Uv3, data.Uv3.Values()),
         StreamOf(Bones, skin.Bones, GL_UNSIGNED_BYTE),
@@ -209,6 +231,7 @@ void MeshBuffers::UploadVertices(const MeshData& data, unsigned usage) {
     std::vector<std::byte>& interleaved = Interleave(streams, vertices, vertexBytes);
     glBufferData(GL_ARRAY_BUFFER, vertices * vertexBytes, interleaved.data(), usage);
     GiveBackLargeRoom(interleaved);
+    GiveBackLargeRoom(halfColors);
     skin.GiveBackLarge();
     directions.GiveBackLarge();
     std::size_t offset = 0;
