@@ -23,6 +23,7 @@ Server::Server(const ServerOptions& options, std::unique_ptr<ServerTransport> tr
     : _transport(std::move(transport)), _realm(options, *_transport) {
     Stocking(_realm, _estate, _loot, _fleet, _wildlife).Run();
     BuildSampleBase(_realm, _estate, options.BasePieces);
+    _nodes.ClearBuilt();
 }
 
 void Server::Update(double seconds) {

@@ -94,6 +94,24 @@ TEST(UdpTransport, AStallLongerThanTheTimeoutKeepsTheConnection) {
     EXPECT_FALSE(pair.AtClient.Reason);
 }
 
+// A line that is dead for the first seconds of the attempt: the server's port answers nothing until it opens.
+TEST(UdpTransport, AnAttemptGoesThroughSoonAfterTheLineComesBack) {
+    constexpr auto Silence = 4s, Soon = 2s;
+    const int port = ListenUdp({})->Port();
+    const auto client = MakeUdpClient(DisconnectTimeoutMs);
+    Recorder atClient, atServer;
+    ASSERT_TRUE(client->Connect("127.0.0.1", port, "key"));
+    std::this_thread::sleep_for(Silence);
+    const auto server = ListenUdp({.Port = port, .Key = "key"});
+    const auto opened = std::chrono::steady_clock::now();
+    ASSERT_TRUE(atClient.PollUntil(*client, [&] {
+        server->Poll(atServer);
+        return atClient.Peer != 0 || atClient.Reason.has_value();
+    }));
+    EXPECT_FALSE(atClient.Reason);
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, Soon);
+}
+
 TEST(UdpTransport, ATakenPortIsRefusedWithItsNumber) {
     const auto first = ListenUdp({});
     try {

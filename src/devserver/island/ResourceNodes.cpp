@@ -135,12 +135,21 @@ void ResourceNodes::PickBush(Player& player, Node& bush) {
     Fell(bush);
 }
 
+bool ResourceNodes::StandsInBuilding(const Node& node) const {
+    const auto isBuilt = [](const Solid& solid) { return solid.Kind == SolidKind::Structure; };
+    return _realm.Land.Collision.AnyOverlap(*Build::MakeNodeSolid(node.Spawn), isBuilt);
+}
+
 bool ResourceNodes::HasRoom(const Node& node) const {
     const Vec3 base = BaseOf(node.Spawn);
     const auto standsThere = [&](const Player* player) { return Within(player->Feet(), base, RegrowClearance); };
-    const auto isBuilt = [](const Solid& solid) { return solid.Kind == SolidKind::Structure; };
-    return std::ranges::none_of(_realm.Players.Online(), standsThere) &&
-           !_realm.Land.Collision.AnyOverlap(*Build::MakeNodeSolid(node.Spawn), isBuilt);
+    return std::ranges::none_of(_realm.Players.Online(), standsThere) && !StandsInBuilding(node);
+}
+
+void ResourceNodes::ClearBuilt() {
+    for (auto& [id, node] : _nodes) {
+        if (node.Body && StandsInBuilding(node)) Fell(node);
+    }
 }
 
 void ResourceNodes::Tick() {

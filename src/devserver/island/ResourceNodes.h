@@ -17,6 +17,9 @@ public:
     NodeKind KindOf(int id) const { return _nodes.at(id).Spawn.Kind; }
     std::vector<ToClient::NodeEntry> Entries() const;
     void Tick();
+    // Fells every node that a building stands in, for as long as the building stands: for buildings laid without
+    // the placement rules, which would have kept them apart.
+    void ClearBuilt();
 
 private:
     struct Spot {
@@ -38,6 +41,7 @@ private:
     bool StrikeSpot(const Player& player, Node& node, Vec3 point);
     void MoveSpot(const Player& player, Node& node);
     bool HasRoom(const Node& node) const;
+    bool StandsInBuilding(const Node& node) const;
     void Yield(Player& player, NodeKind kind, int amount, bool bonus);
     void PickBush(Player& player, Node& bush);
 

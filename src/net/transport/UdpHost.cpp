@@ -1,9 +1,11 @@
 #include "net/transport/UdpHost.h"
 
+#include <enet/time.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -24,8 +26,30 @@ constexpr std::size_t MaxUndeliveredBytes = 32 * 1024 * 1024;
 
 constexpr std::uint32_t LoopbackNetwork = 127;
 
+// ENet doubles the wait before each new try of an unanswered message, without end, so that after a few seconds of
+// silence its next try can lie many seconds off although the line is back, and a connection that could go on runs
+// into its time-out. No try waits longer than this after the one before.
+constexpr enet_uint32 LongestResendWaitMs = 1000;
+
 void InitializeEnet() {
     [[maybe_unused]] static const int once = enet_initialize();
+}
+
+// Shortens what ENet will wait for each message in flight, pending connections' included, and the peer's next look at
+// them with it.
+void CapResendWaits(ENetHost& host) {
+    for (ENetPeer* peer = host.peers; peer != host.peers + host.peerCount; ++peer) {
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED) continue;
+        ENetList& sent = peer->sentReliableCommands;
+        for (ENetListIterator node = enet_list_begin(&sent); node != enet_list_end(&sent);
+             node = enet_list_next(node)) {
+            // A command's first field is its place in the list, so the node is the command.
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+            command.roundTripTimeout = std::min(command.roundTripTimeout, LongestResendWaitMs);
+            const enet_uint32 due = command.sentTime + command.roundTripTimeout;
+            if (ENET_TIME_LESS(due, peer->nextTimeout)) peer->nextTimeout = due;
+        }
+    }
 }
 
 PeerId IdOf(const ENetPeer* peer) {
@@ -134,6 +158,7 @@ void UdpHost::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         poll(waits.data(), waits.size(), ServiceIntervalMs);
         const std::scoped_lock guard(_lock);
+        CapResendWaits(*_host);
         Service();
         DropSilentPeers();
     }
@@ -168,7 +193,10 @@ void UdpHost::Admit(ENetPeer* peer, std::uint32_t offeredKey) {
     }
     // ENet's throttle would drop inputs and snapshots whenever the round trip wavers.
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
-    _connections.at(IdOf(peer)).Established = true;
+    // The answer that completes the connection is the first word heard from the other side.
+    Connection& connection = _connections.at(IdOf(peer));
+    connection.Established = true;
+    connection.LastHeard = enet_time_get();
     _undelivered.OnConnected(IdOf(peer));
 }
 
