@@ -284,12 +284,13 @@ TEST_F(ShellPlay, ARefusalAndALostConnectionReturnToTheMenuWithTheirTexts) {
 }
 
 // The server goes at every moment of a join: with the hello on its way, while the welcome's world and its view are
-// built, and in the first frames in the world. Each time the game goes back to the menu and says why, and it joins
+// built, and in the first frame in the world. Each time the game goes back to the menu and says why, and it joins
 // again afterwards. The first frames, where the handshake is, are each tried, and the rest at moments spread over them.
+// A join takes only about as many frames as the one measured first, so the moments go on until one finds the game in
+// the world.
 TEST_F(ShellPlay, AServerThatGoesAtAnyMomentOfJoiningLeavesTheMenuSayingWhy) {
     constexpr int EveryFrameOfTheHandshake = 6;
     constexpr int MostLaterMoments = 16;
-    constexpr int FramesInTheWorld = 3;
     Play();  // The art that every world is drawn with is made once, at the first join.
     Root->Disconnect();
     Frames(2);
@@ -298,7 +299,7 @@ TEST_F(ShellPlay, AServerThatGoesAtAnyMomentOfJoiningLeavesTheMenuSayingWhy) {
 
     const int later = Max(1, (joining - EveryFrameOfTheHandshake) / MostLaterMoments);
     std::set<std::string_view> stages;
-    for (int moment = 0; moment <= joining + FramesInTheWorld;
+    for (int moment = 0; !stages.contains("in the world") && moment < MostFramesOfJoining;
          moment += moment < EveryFrameOfTheHandshake ? 1 : later) {
         BeginJoining();
         Frames(moment);
