@@ -206,7 +206,7 @@ void SweepGround(Sweep& sweep, const Island& land) {
 }
 
 bool InWater(const HeightField& field, float x, float z, float y) {
-    return y < 0.0f || y < field.PondLevel(x, z);
+    return y < field.WaterLevel(x, z);
 }
 
 // The lowest ground on a circle round a point.
@@ -337,9 +337,7 @@ void SweepBuildableCells(Sweep& sweep, const Island& land) {
                                        .Aim = {centre.X, land.Field.Sample(centre.X, centre.Z), centre.Z}};
             Placement placement{.Kind = StructureKind::Foundation};
             if (Build::Resolve(request, land.Structures, placement) != BuildResult::Ok) continue;
-            const float pond = land.Field.PondLevel(placement.X, placement.Z);
-            const float water = std::isnan(pond) ? 0.0f : Max(0.0f, pond);
-            drowned.Offer(water - placement.Y, At(placement.X, placement.Z));
+            drowned.Offer(land.Field.WaterLevel(placement.X, placement.Z) - placement.Y, At(placement.X, placement.Z));
         }
     }
 }

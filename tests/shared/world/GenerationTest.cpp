@@ -7,6 +7,7 @@
 #include "shared/world/SeededRandom.h"
 #include "shared/world/WorldDigest.h"
 #include "shared/world/map/MapBake.h"
+#include "shared/world/motion/Swim.h"
 #include "shared/world/nodes/WorldGen.h"
 #include "shared/world/terrain/GroundCover.h"
 #include "support/TestWorlds.h"
@@ -108,6 +109,28 @@ TEST(FreshWater, TellsPondsFromTheSea) {
     EXPECT_TRUE(FreshWater::FeetInFresh(field, pond.X, pond.Level, pond.Z));
     EXPECT_FALSE(FreshWater::FeetInFresh(field, pond.X, pond.Level + 0.1f, pond.Z));
     EXPECT_FALSE(FreshWater::FeetInFresh(field, 390, -1, 390));
+}
+
+TEST(HeightField, SaysTheWaterLevelOverEveryPoint) {
+    // Land 10 m high out to x = 200, then the sea floor; a pond in the middle and one whose water is under the sea's.
+    BareWorld ground([](float x, float) { return x < 200.0f ? 10.0f : -6.0f; });
+    ground.Field.Ponds = {{.X = 0, .Z = 0, .Radius = 10, .Level = 9.75f, .Rim = 10},
+                          {.X = 60, .Z = 0, .Radius = 10, .Level = -1, .Rim = -0.75f}};
+    const struct {
+        const char* Where;
+        float X;
+        float Level;
+    } cases[] = {{"the pond's middle", 0, 9.75f},
+                 {"just inside its edge", 9.99f, 9.75f},
+                 {"on its edge", 10, 0},
+                 {"dry land", 30, 0},
+                 {"a pond under the sea's level", 60, 0},
+                 {"the sea", 300, 0}};
+    for (const auto& point : cases) {
+        EXPECT_EQ(ground.Field.WaterLevel(point.X, 0), point.Level) << point.Where;
+        EXPECT_EQ(Swim::SurfaceAt(ground.Field, point.X, 0), point.Level) << point.Where;
+    }
+    EXPECT_GT(ground.Field.Sample(30, 0), ground.Field.WaterLevel(30, 0)) << "dry land stands above its water level";
 }
 
 TEST(Ruins, BuildTheReferenceLayouts) {

@@ -69,8 +69,7 @@ void MeetBottom(MotorState& state, const CollisionWorld& world) {
 }  // namespace
 
 float SurfaceAt(const HeightField& field, float x, float z) {
-    const float pondLevel = field.PondLevel(x, z);
-    return pondLevel > Surface ? pondLevel : Surface;
+    return field.WaterLevel(x, z);
 }
 
 bool HeadUnder(const MotorState& state, const HeightField& field) {

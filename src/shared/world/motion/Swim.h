@@ -28,7 +28,7 @@ inline constexpr float RecoverSeconds = 6.0f;
 inline constexpr float DrownDamagePerSecond = 7.0f;
 inline constexpr float LevelPitch = 15.0f;  // Degrees of look pitch within which a swimmer stays level.
 
-// The height of the water: a pond's, or else the sea's.
+// The height of the water that a swimmer floats in: the island's water level there.
 float SurfaceAt(const HeightField& field, float x, float z);
 bool HeadUnder(const MotorState& state, const HeightField& field);
 // Under the sea only.

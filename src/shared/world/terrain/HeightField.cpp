@@ -150,6 +150,11 @@ float HeightField::PondLevel(float x, float z) const {
     return pond < 0 ? NaN : Ponds[static_cast<size_t>(pond)].Level;
 }
 
+float HeightField::WaterLevel(float x, float z) const {
+    const float pond = PondLevel(x, z);
+    return pond > GameConfig::SeaLevel ? pond : GameConfig::SeaLevel;
+}
+
 void HeightField::Flatten(float x0, float z0, float x1, float z1, float height, float blend) {
     FlatZones.push_back({x0, x1, z0, z1});
     const int firstColumn = std::max(0, FloorToInt(WorldToGrid(x0 - blend)));

@@ -53,6 +53,9 @@ public:
     std::span<const float> Heights() const { return _heights; }
     // The water level of the pond around a point; NaN outside every pond.
     float PondLevel(float x, float z) const;
+    // The height in metres of the water's surface over a point: the level of the pond around it, or the sea's, 0,
+    // where that is higher or no pond is near. Never NaN: on dry land it lies under the ground, below Sample.
+    float WaterLevel(float x, float z) const;
 
     // Presses a rectangle to one height, blending into the terrain over `blend` metres, and records it.
     void Flatten(float x0, float z0, float x1, float z1, float height, float blend);

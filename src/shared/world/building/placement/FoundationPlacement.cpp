@@ -28,12 +28,6 @@ constexpr float TriOccupiedReach = 1.4f;  // A taken slot this near to the aim i
 constexpr GridCell SideSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 constexpr GridCell CornerSteps[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
-// The level of the pond that the point lies in, else of the sea.
-float WaterAt(const HeightField& field, PlanVec point) {
-    const float pond = field.PondLevel(point.X, point.Z);
-    return std::isnan(pond) ? 0.0f : Max(pond, 0.0f);
-}
-
 // A deck stands as high above a pond's water as above the sea's.
 float NaturalHeight(float groundAtCentre, HeightRange ground, float water) {
     return Max(groundAtCentre + FoundationLift, LowestDeck(ground.Max), water + FoundationFreeboard);
@@ -117,7 +111,7 @@ BuildResult ChooseHeight(const BuildRequest& request, const StructureTable& tabl
     const PlanRect bounds = cell.Bounds();
     const HeightRange ground = field.Range(bounds.X0, bounds.Z0, bounds.X1, bounds.Z1);
     const float groundAtCentre = field.Sample(placement.X, placement.Z);
-    const float natural = NaturalHeight(groundAtCentre, ground, WaterAt(field, placement.Plan()));
+    const float natural = NaturalHeight(groundAtCentre, ground, field.WaterLevel(placement.X, placement.Z));
     placement.Y = natural;
 
     const auto onLand = [&field](GridCell other) { return CellOnLand(field, other); };
@@ -204,7 +198,7 @@ BuildResult ResolveTriFoundation(const BuildRequest& request, const StructureTab
     placement.Edge = TriTurn(static_cast<float>(request.Facing) * 90.0f);
     const HeightRange ground = TriGround(field, aim, placement.Edge);
     const float groundAtCentre = field.Sample(aim.X, aim.Z);
-    placement.Y = NaturalHeight(groundAtCentre, ground, WaterAt(field, aim));
+    placement.Y = NaturalHeight(groundAtCentre, ground, field.WaterLevel(aim.X, aim.Z));
     if (attachment.AimedAtTaken || !table.DeckSpaceFree(request.Kind, aim, placement.Edge, 0))
         return BuildResult::Occupied;
     if (groundAtCentre < ShoreHeight) return BuildResult::NeedShore;
