@@ -3,6 +3,7 @@
 #include "net/client/GameClient.h"
 #include "platform/math/Rand.h"
 #include "settings/Convert.h"
+#include "shared/core/GameConfig.h"
 #include "shared/vehicles/CopterSim.h"
 #include "shared/vehicles/VehicleDef.h"
 #include "shared/world/collision/CollisionWorld.h"
@@ -17,7 +18,7 @@ constexpr float LockedMarkingSpeed = 1.5f;
 constexpr float MarkSegment = 0.3f;
 constexpr float MarkHalfWidth = 0.15f;
 
-constexpr float DryGround = 0.1f;  // Above the sea.
+constexpr float DryGround = GameConfig::SeaLevel + 0.1f;
 constexpr float TerrainContact = 0.05f;
 
 constexpr float DownwashRotor = 0.35f;

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "shared/core/GameConfig.h"
 #include "shared/world/building/Build.h"
 #include "shared/world/building/FoundationLegs.h"
 #include "shared/world/building/StructureDefs.h"
@@ -279,7 +280,7 @@ void SweepMonuments(Sweep& sweep, const Island& land) {
     for (const MonumentLayout& site : land.Monuments) {
         const std::string name = std::string(NameOf(site.Place.Kind));
         const HeightRange ground = land.Field.Range(site.X0, site.Z0, site.X1, site.Z1);
-        sweep.Count("monuments reaching into the sea", ground.Min < 0.0f, name);
+        sweep.Count("monuments reaching into the sea", ground.Min < GameConfig::SeaLevel, name);
         for (const MonBox& box : site.Boxes) {
             if (box.Hidden || box.Y0 > site.Place.Y + 0.5f || StairTread(site, box)) continue;
             floats.Offer(BoxFloat(site, land.Field, box),

@@ -9,17 +9,18 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Node.h"
 #include "shared/combat/animals/Animals.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/terrain/HeightField.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
 constexpr int Probes = 12;
-constexpr float NearProbe = 22.0f, FarProbe = 45.0f;  // Metres, alternating around the circle.
-constexpr float SeaBelow = -0.3f;                     // Metres of terrain height.
-constexpr float ProbeEvery = 0.5f;                    // Seconds.
-constexpr float LowEar = 8.0f, EarSpan = 40.0f;       // Metres over which the ear counts as rising.
-constexpr float QuickRate = 3.0f, DriftRate = 0.4f;   // Volume per second, under a duck and otherwise.
+constexpr float NearProbe = 22.0f, FarProbe = 45.0f;     // Metres, alternating around the circle.
+constexpr float SeaBelow = GameConfig::SeaLevel - 0.3f;  // Lower terrain is sea.
+constexpr float ProbeEvery = 0.5f;                       // Seconds.
+constexpr float LowEar = 8.0f, EarSpan = 40.0f;          // Metres over which the ear counts as rising.
+constexpr float QuickRate = 3.0f, DriftRate = 0.4f;      // Volume per second, under a duck and otherwise.
 constexpr float DuckedBelow = 0.95f;
 constexpr float StartWithin = 0.9f;
 

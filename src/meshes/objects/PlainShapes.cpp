@@ -1,6 +1,7 @@
 // The metal plate and the surface of the sea.
 #include "meshes/Models.h"
 #include "meshes/models/ModelCache.h"
+#include "shared/core/GameConfig.h"
 
 namespace OstrelKethra::Client::Models {
 
@@ -11,7 +12,8 @@ MeshPtr Plate() {
 MeshPtr SeaQuad() {
     return Cached("sea", [](MeshBuilder& builder) {
         constexpr float Reach = 1200;
-        builder.Quad({-Reach, 0, -Reach}, {-Reach, 0, Reach}, {Reach, 0, Reach}, {Reach, 0, -Reach}, PureWhite);
+        constexpr float Y = GameConfig::SeaLevel;
+        builder.Quad({-Reach, Y, -Reach}, {-Reach, Y, Reach}, {Reach, Y, Reach}, {Reach, Y, -Reach}, PureWhite);
     });
 }
 

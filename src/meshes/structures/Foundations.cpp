@@ -11,6 +11,7 @@
 #include "meshes/models/ModelCache.h"
 #include "meshes/structures/PieceSize.h"
 #include "meshes/structures/Prism.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/building/FoundationLegs.h"
 
 namespace OstrelKethra::Client::Models {
@@ -48,7 +49,7 @@ Footing Measure(const FoundationLegs& legs, float deckY, int legCount) {
     Footing footing{legs.Solid, legCount, {legs.Foot0, legs.Foot1, legs.Foot2, legs.Foot3}, Q(legs.GroundMin - deckY)};
     for (float& foot : footing.Feet) foot = Q(foot - deckY);
     const float lowestFoot = *std::min_element(footing.Feet.begin(), footing.Feet.begin() + legCount);
-    const float sea = Q(0 - deckY);
+    const float sea = Q(GameConfig::SeaLevel - deckY);
     if (sea > (footing.Solid ? footing.SkirtBottom() : lowestFoot)) footing.Sea = sea;
     return footing;
 }

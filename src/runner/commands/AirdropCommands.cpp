@@ -6,6 +6,7 @@
 #include "platform/scene/Time.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
+#include "shared/core/GameConfig.h"
 #include "shared/vehicles/VehicleDefs.h"
 #include "shared/vehicles/VehicleFuel.h"
 #include "shared/world/building/StructureTable.h"
@@ -72,7 +73,7 @@ void AirdropCommands::Update() {
 void AirdropCommands::Keep(Vector3 target, float angle) const {
     const Vector3 spot =
         target - ToVector3(Aim::Direction(angle, 0.0f)) * _framing.Distance + Vector3::Up * _framing.Height;
-    const float floor = Max(_stage.Player().Field->Sample(spot.X, spot.Z), 0.0f) + LowestCamera;
+    const float floor = Max(_stage.Player().Field->Sample(spot.X, spot.Z), GameConfig::SeaLevel) + LowestCamera;
     _stage.Camera.AimAt(spot.WithY(Max(spot.Y, floor)), target);
 }
 

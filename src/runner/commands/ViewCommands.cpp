@@ -10,6 +10,7 @@
 #include "platform/system/Application.h"
 #include "runner/script/Report.h"
 #include "runner/stage/Stage.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/building/StructureTable.h"
 #include "shared/world/monuments/MonumentLayout.h"
 #include "shared/world/terrain/HeightField.h"
@@ -153,7 +154,7 @@ ViewCommands::Place ViewCommands::Around(std::string name, Vector3 centre, float
 }
 
 float ViewCommands::EyeHeightAt(float x, float z) const {
-    return std::max(_stage.Player().Field->Sample(x, z), 0.0f) + EyeHeight;
+    return Max(_stage.Player().Field->Sample(x, z), GameConfig::SeaLevel) + EyeHeight;
 }
 
 }  // namespace OstrelKethra::Client

@@ -9,6 +9,7 @@
 #include "runner/script/Report.h"
 #include "runner/stage/Finders.h"
 #include "runner/stage/Stage.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/terrain/HeightField.h"
 
 namespace OstrelKethra::Client {
@@ -18,8 +19,8 @@ constexpr int Rings = 50;
 constexpr float RingStep = 8.0f;
 constexpr int Directions = 36;
 constexpr float Bound = 370.0f;
-constexpr float DryHeight = 1.5f;    // Of the spot itself.
-constexpr float ShoreHeight = 0.8f;  // Of any ground around it: below it there is water near.
+constexpr float DryHeight = 1.5f;                           // Of the spot itself.
+constexpr float ShoreHeight = GameConfig::SeaLevel + 0.8f;  // Of any ground around it: below it there is water near.
 constexpr int AroundDirections = 12;
 constexpr std::array AroundDistances{6.0f, 12.0f, 18.0f};
 constexpr float NoObstacle = 99.0f;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "settings/Convert.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/building/StructureTable.h"
 #include "shared/world/terrain/HeightField.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float GridStep = 12.0f;
 constexpr float GridReach = 900.0f;
-constexpr float DryHeight = 0.6f;    // Lower ground is water or shore.
+constexpr float DryHeight = GameConfig::SeaLevel + 0.6f;  // Lower ground is water or shore.
 constexpr float LevelShare = 0.15f;  // Of the radius: how far the ground may rise or fall within it.
 constexpr float RingStep = 0.785f;   // Radians between the level samples.
 constexpr float FullTurn = 6.28f;

@@ -6,6 +6,7 @@
 #include "settings/Convert.h"
 #include "settings/ScriptHooks.h"
 #include "shared/combat/animals/Animals.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/collision/Aim.h"
 #include "shared/world/terrain/HeightField.h"
 #include "worldview/WorldView.h"
@@ -27,7 +28,8 @@ void ScriptCamera::Aim(Vector3 position, Quaternion rotation) const {
 
 void ScriptCamera::Frame(Vector3 target, Framing framing) const {
     const Vector3 spot = target - ToVector3(Shared::Aim::Direction(framing.Angle, 0.0f)) * framing.Distance;
-    AimAt(spot.WithY(Max(_stage.Player().Field->Sample(spot.X, spot.Z), 0.0f) + framing.Height), target);
+    AimAt(spot.WithY(Max(_stage.Player().Field->Sample(spot.X, spot.Z), GameConfig::SeaLevel) + framing.Height),
+          target);
 }
 
 void ScriptCamera::StartFollowing(int animalId, Framing framing) {

@@ -7,6 +7,7 @@
 #include "screens/Hud.h"
 #include "settings/Convert.h"
 #include "settings/ScriptHooks.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/collision/Aim.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/motion/Swim.h"
@@ -68,7 +69,7 @@ Vector3 Stage::DeepWater(float depth) const {
         for (float distance = SearchStep; distance < Min(SearchReach, nearest); distance += SearchStep) {
             const Vector3 point = Feet().Flat() + direction * distance;
             if (std::abs(point.X) > SearchBound || std::abs(point.Z) > SearchBound) break;
-            if (Player().Field->Sample(point.X, point.Z) >= -depth) continue;
+            if (Player().Field->Sample(point.X, point.Z) >= GameConfig::SeaLevel - depth) continue;
             found = point;
             nearest = distance;
         }

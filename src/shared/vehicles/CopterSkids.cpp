@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "shared/core/GameConfig.h"
 #include "shared/vehicles/CopterSim.h"
 #include "shared/vehicles/SimMath.h"
 #include "shared/vehicles/VehicleDefs.h"
@@ -13,8 +14,8 @@ namespace {
 using namespace VehicleSim;
 
 constexpr float ProbeHeight = 0.4f;
-constexpr float FloatLevel = -0.35f;
-constexpr float AfloatAbove = 0.01f;  // Over the sea bed.
+constexpr float FloatLevel = GameConfig::SeaLevel - 0.35f;  // Where the skids ride on the sea.
+constexpr float AfloatAbove = 0.01f;                        // Over the sea bed.
 constexpr float MaxDepth = 0.4f;
 constexpr float Stiffness = 60000.0f;
 constexpr float Damping = 5200.0f;

@@ -1,4 +1,5 @@
 // The queries that the step, the force models and the replication share.
+#include "shared/core/GameConfig.h"
 #include "shared/vehicles/SimMath.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/terrain/HeightField.h"
@@ -13,7 +14,7 @@ constexpr float NoHeading = 0.001f;
 
 constexpr float RightingMaxSpeed = 4.0f;
 constexpr float RightingMaxHeight = 3.0f;
-constexpr float RightingFloor = -0.5f;  // In the sea, the vehicle comes up near the surface.
+constexpr float RightingFloor = GameConfig::SeaLevel - 0.5f;  // In the sea, the vehicle comes up near the surface.
 constexpr float RightingDrop = 1.4f;
 
 // Standing on its nose or tail, a car points where its floor does.

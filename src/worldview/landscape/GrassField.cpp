@@ -9,6 +9,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PropertyBlock.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/SeededRandom.h"
 #include "worldview/landscape/GroundGrid.h"
 
@@ -27,7 +28,7 @@ constexpr size_t CellsBeforeEviction = 600;
 constexpr float EvictBeyond = 1.6f;  // Of the radius.
 constexpr Vector3 CellBoundsSize{10.0f, 16.0f, 10.0f};
 
-constexpr float AboveSea = 0.4f, AbovePond = 0.3f;
+constexpr float AboveSea = GameConfig::SeaLevel + 0.4f, AbovePond = 0.3f;
 constexpr float RootDepth = 0.03f;
 
 constexpr int ClumpSeed = 3;

@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "shared/core/GameConfig.h"
 #include "worldview/landscape/TerrainMaterials.h"
 
 namespace OstrelKethra::Client {
@@ -28,7 +29,7 @@ TerrainLevels BuildTerrain(Node* parent, std::vector<TerrainBlock> blocks, const
     // With art, each chunk takes the terrain's material for the layers that it shows.
     std::optional<TerrainMaterials> textured;
     if (art && art->Terrain) {
-        art->Terrain->SetFloat("_SeaLevel", 0.0f);
+        art->Terrain->SetFloat("_SeaLevel", GameConfig::SeaLevel);
         textured.emplace(art->Terrain);
     }
     const auto materialFor = [&](const MeshShape& shape) -> const MaterialPtr& {

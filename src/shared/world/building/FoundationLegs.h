@@ -1,6 +1,7 @@
 // How foundations meet uneven ground: the heights that they may take, and the block or posts that they stand on.
 #pragma once
 
+#include "shared/core/GameConfig.h"
 #include "shared/world/building/BuildGrid.h"
 
 namespace OstrelKethra::Shared {
@@ -27,8 +28,8 @@ inline constexpr float FoundationFreeboard = 0.5f;   // The least above the sea.
 inline constexpr float FoundationSlab = 0.4f;
 inline constexpr float FoundationSink = 0.3f;  // How deep blocks and posts reach into the ground.
 inline constexpr float FoundationPostInset = 0.3f;
-inline constexpr float TriPostR = 1.1320508f;  // From a triangle's centre to a post.
-inline constexpr float ShoreHeight = 0.2f;     // Lower ground counts as water.
+inline constexpr float TriPostR = 1.1320508f;                      // From a triangle's centre to a post.
+inline constexpr float ShoreHeight = GameConfig::SeaLevel + 0.2f;  // Lower ground counts as water.
 
 float LowestDeck(float groundMax);
 bool FoundationFits(float top, HeightRange ground);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/Math.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/nodes/WorldGen.h"
 #include "shared/world/ruins/Ruins.h"
 #include "shared/world/terrain/GroundCover.h"
@@ -12,7 +13,7 @@ namespace OstrelKethra::Shared::Scenery {
 namespace {
 
 constexpr int HalfSize = static_cast<int>(GameConfig::WorldHalfSize);
-constexpr float LowestGround = 0.2f;
+constexpr float LowestGround = GameConfig::SeaLevel + 0.2f;
 constexpr float AbovePond = 0.25f;
 constexpr float HighestUsefulLuck = 0.5f;
 constexpr float MonumentMargin = 3.0f;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "shared/core/GameConfig.h"
 #include "shared/world/building/placement/Resolvers.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/terrain/HeightField.h"
@@ -125,7 +126,7 @@ BuildResult ChooseHeight(const BuildRequest& request, const StructureTable& tabl
     if (raised || flush.Height) return BuildResult::Ok;
 
     if (natural - ground.Min > MaxFoundationLegs)
-        return onLand(cell) && ground.Min >= 0.0f ? BuildResult::TooSteep : BuildResult::TooDeep;
+        return onLand(cell) && ground.Min >= GameConfig::SeaLevel ? BuildResult::TooSteep : BuildResult::TooDeep;
     if (flush.SawNeighbour) placement.Note = flush.SawLowNeighbour ? NoteGroundHigh : NoteLegsShort;
     return BuildResult::Ok;
 }
@@ -172,7 +173,7 @@ BuildResult AttachTriangle(const TriAttachment& attachment, const HeightField& f
     const HeightRange ground = TriGround(field, attachment.Centre, attachment.Turn);
     if (FitsFlush(placement.Y, ground)) return BuildResult::Ok;
     if (placement.Y - ground.Min <= MaxFoundationLegs) return BuildResult::GroundHigh;
-    return ground.Min < 0.0f ? BuildResult::TooDeep : BuildResult::TooSteep;
+    return ground.Min < GameConfig::SeaLevel ? BuildResult::TooDeep : BuildResult::TooSteep;
 }
 
 }  // namespace
