@@ -16,6 +16,7 @@ namespace {
 constexpr double ShowcaseSliceSeconds = 0.03;
 // In the world's frames the slices are shorter, so that a player walking off does not feel them.
 constexpr double LaterSliceSeconds = 0.008;
+constexpr double GuardBodiesSliceSeconds = 0.02;  // The loading screen moves between slices.
 // Bakes that take longer, by the frames' clock, are waited for in the building pieces' own step.
 constexpr float LongestSurfaceWait = 2.0f;
 
@@ -23,10 +24,10 @@ constexpr float LongestSurfaceWait = 2.0f;
 
 // What needs none of the building surfaces comes before their step, so that it is built while their bakes go on.
 const WorldView::Parts::Step WorldView::Parts::Steps[] = {
-    &Parts::BeginMonuments, &Parts::WarmWeaponArt, &Parts::BuildContext,    &Parts::BuildLandscape,
-    &Parts::BuildMonuments, &Parts::BuildNodes,    &Parts::BuildCreatures,  &Parts::BuildFirstPerson,
-    &Parts::BuildVehicles,  &Parts::TakeSurfaces,  &Parts::BuildStructures, &Parts::BuildShowcase,
-    &Parts::BuildBodies,    &Parts::BuildEconomy,
+    &Parts::BeginMonuments, &Parts::WarmWeaponArt,    &Parts::BuildContext,    &Parts::BuildLandscape,
+    &Parts::BuildMonuments, &Parts::BuildNodes,       &Parts::BuildCreatures,  &Parts::BuildFirstPerson,
+    &Parts::BuildVehicles,  &Parts::TakeSurfaces,     &Parts::BuildStructures, &Parts::BuildShowcase,
+    &Parts::BuildBodies,    &Parts::BuildGuardBodies, &Parts::BuildEconomy,
 };
 
 // The mannequins made now are readied as those of the steps were, once the characters' held models can be made.
@@ -162,6 +163,11 @@ bool WorldView::Parts::BuildBodies() {
                                   Debris->Blobs, *Gun, Held->Swing(), *Interaction});
     Crashes.emplace(*Context, *Vehicles);
     return true;
+}
+
+// After the bodies, so that the guards' bodies are made as the players' are, held models and all.
+bool WorldView::Parts::BuildGuardBodies() {
+    return Guards->MakeSpares(Time::RealtimePrecise() + GuardBodiesSliceSeconds);
 }
 
 bool WorldView::Parts::BuildEconomy() {

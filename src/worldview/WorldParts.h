@@ -114,6 +114,7 @@ private:
     bool BuildFirstPerson();
     bool BuildVehicles();
     bool BuildBodies();
+    bool BuildGuardBodies();
     bool BuildEconomy();
 
     const WorldView& _view;

@@ -6,8 +6,12 @@
 #include "meshes/art/MonumentArt.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/resources/Resources.h"
+#include "shared/defenders/GuardRules.h"
+#include "shared/world/monuments/MonumentLayout.h"
 #include "support/Characters.h"
 #include "support/MathChecks.h"
 #include "support/Rendering.h"
@@ -281,6 +285,44 @@ TEST_F(GuardViewTest, TheShadesOfTheGearRepeatEveryThreeGuards) {
     EXPECT_EQ(GuardView::Variant(0)[1].Parts.size(), 20u);
     EXPECT_EQ(GuardView::Variant(0)[2].Parts.size(), 7u);
     EXPECT_EQ(AvatarEquipment::ExtraBoneDefs.size(), 9u);
+}
+
+TEST_F(GuardViewTest, TheMonumentsGuardsTakeBodiesBuiltWhileLoadingAndBuildNothingAsTheyArrive) {
+    constexpr int Posts = 4;
+    Game.Monuments.emplace_back().Posts.resize(Posts);
+    GuardView ahead(Root, Game);
+    int calls = 1;
+    while (!ahead.MakeSpares(0.0)) ++calls;  // A clock already past: one body a call.
+    EXPECT_EQ(calls, Posts);
+    EXPECT_TRUE(ahead.MakeSpares(0.0));
+
+    const auto stepAhead = [&] {
+        ahead.Update(Frame, {0, GroundLevel + 1.6f, -4.0f}, false);
+        StepFrame(Frame);
+    };
+    // A scene that has held more renderers than the guards bring, as the world's has: its lists have room for them.
+    {
+        Owned<Node> crowd(Node::Create("Crowd", Root));
+        const MaterialPtr plain = Material::Create("OstrelLit");
+        for (int i = 0; i < 500; ++i) {
+            Node::Create("Cube", crowd.Get())->AddComponent<MeshRenderer>(Primitives::Cube(), plain);
+        }
+        stepAhead();
+    }
+    stepAhead();
+    for (int id = 1; id <= Posts; ++id) AddGuard(id, static_cast<float>(id), 3).Body->Held = GuardRules::Weapon;
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    ahead.Update(Frame, {0, GroundLevel + 1.6f, -4.0f}, false);
+    EXPECT_LE(MemoryStats::BytesAllocatedByThisThread() - before, 1024);
+    StepFrame(Frame);
+    for (int id = 1; id <= Posts; ++id) {
+        ASSERT_NE(ahead.RootOf(id), nullptr);
+        EXPECT_TRUE(ahead.RootOf(id)->ActiveSelf()) << id;
+        EXPECT_EQ(ahead.RootOf(id)->Name(), "Guard " + std::to_string(id));
+    }
+    AddGuard(Posts + 1, 0, 5);  // One more than the posts still gets a body of its own.
+    stepAhead();
+    EXPECT_NE(ahead.AvatarOf(Posts + 1), nullptr);
 }
 
 }  // namespace

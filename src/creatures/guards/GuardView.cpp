@@ -9,7 +9,10 @@
 #include "creatures/guards/GuardGear.h"
 #include "net/client/ClientLimits.h"
 #include "net/client/GameClient.h"
+#include "platform/scene/Time.h"
 #include "settings/Convert.h"
+#include "shared/defenders/GuardRules.h"
+#include "shared/world/monuments/MonumentLayout.h"
 #include "weapons/WeaponModels.h"
 
 namespace OstrelKethra::Client {
@@ -19,6 +22,9 @@ constexpr std::string_view GuardLook = "Swat";
 // The plain characters that wear the suit: one in three guards is the second.
 constexpr std::string_view SuitLook = "Lewis";
 constexpr std::string_view ThirdSuitLook = "Remy";
+// A body built ahead is driven once, as if seen from here (from its feet) a frame long.
+constexpr Vector3 ReadyingEye{0.0f, 1.6f, -4.0f};
+constexpr float ReadyingSeconds = 1.0f / 60.0f;
 
 const std::array<GuardGear::Outfit, GuardLooks::Shades.size()>& Variants() {
     static const auto variants = [] {
@@ -28,6 +34,12 @@ const std::array<GuardGear::Outfit, GuardLooks::Shades.size()>& Variants() {
         return all;
     }();
     return variants;
+}
+
+int PostsOf(const GameClient& client) {
+    std::size_t posts = 0;
+    for (const MonumentLayout& monument : client.Monuments) posts += monument.Posts.size();
+    return static_cast<int>(std::min(posts, ClientLimits::Guards));
 }
 
 const CharacterLibrary* UsableLibrary() {
@@ -52,7 +64,8 @@ const CharacterEntry* SuitEntry(const CharacterLibrary& library, int guardId) {
 
 }  // namespace
 
-GuardView::GuardView(Node* parent, const GameClient& client) : _parent(parent), _client(client) {
+GuardView::GuardView(Node* parent, const GameClient& client)
+    : _parent(parent), _client(client), _sparesWanted(PostsOf(client)) {
     _spares.reserve(ClientLimits::Guards);  // So that keeping a body allocates nothing.
     AvatarEquipment::ExtraBoneDefs.clear();
     for (const GuardGear::Outfit& outfit : Variants()) {
@@ -79,6 +92,29 @@ void GuardView::Update(float dt, Vector3 camPos, bool mobile) {
     _newBodies.NewFrame();
     for (const auto& [id, guard] : _client.Guards) UpdateGuard(guard, dt, camPos, mobile);
     RemoveGone();
+}
+
+bool GuardView::MakeSpares(double until) {
+    const CharacterLibrary* library = UsableLibrary();
+    if (!library) return true;
+    while (_sparesMade < _sparesWanted) {
+        const int guardId = ++_sparesMade;
+        Bodies made;
+        Body& body = made.emplace(guardId, Create(guardId, 0, *library)).first->second;
+        if (body.Avatar) Ready(*body.Avatar, guardId);
+        Spare(made.extract(guardId));
+        if (Time::RealtimePrecise() >= until) break;
+    }
+    return _sparesMade == _sparesWanted;
+}
+
+// Drives a body once, as a guard with its gun a few metres before the eye, so that the gun's model and the hands'
+// grips on it are made now rather than in the frame the guard arrives.
+void GuardView::Ready(PlayerAvatar& avatar, int guardId) {
+    const RemotePlayer record{.Id = guardId + GuardRules::FxSourceBase, .Held = GuardRules::Weapon, .Visible = true};
+    avatar.SetWorld(_client.World.get());
+    avatar.SetVisible(true);
+    avatar.Drive(record, Vector3::Zero, ReadyingSeconds, ReadyingEye, false);
 }
 
 void GuardView::UpdateGuard(const RemoteGuard& guard, float dt, Vector3 camPos, bool mobile) {
@@ -111,7 +147,9 @@ GuardView::Body& GuardView::Take(const RemoteGuard& guard, const CharacterLibrar
     const auto fitting = std::ranges::find_if(_spares, [look, shade](const Bodies::node_type& spare) {
         return spare.mapped().Look == look && spare.mapped().Shade == shade;
     });
-    if (fitting == _spares.end()) return _bodies.emplace(guard.Id, Create(guard, library)).first->second;
+    if (fitting == _spares.end()) {
+        return _bodies.emplace(guard.Id, Create(guard.Id, guard.Body->GearVersion, library)).first->second;
+    }
     Bodies::node_type entry = std::move(*fitting);
     _spares.erase(fitting);
     entry.key() = guard.Id;
@@ -137,14 +175,13 @@ const CharacterEntry* GuardView::LookOf(int guardId, const CharacterLibrary& lib
     return SuitEntry(library, guardId);
 }
 
-GuardView::Body GuardView::Create(const RemoteGuard& guard, const CharacterLibrary& library) {
+GuardView::Body GuardView::Create(int guardId, int gearVersion, const CharacterLibrary& library) {
     Body body;
-    body.Root = Node::Create("Guard " + std::to_string(guard.Id), _parent.Get());
-    body.Look = LookOf(guard.Id, library);
-    body.Shade = GuardLooks::ShadeOf(guard.Id);
+    body.Root = Node::Create("Guard " + std::to_string(guardId), _parent.Get());
+    body.Look = LookOf(guardId, library);
+    body.Shade = GuardLooks::ShadeOf(guardId);
     if (!body.Look) return body;
-    const int gearVersion = guard.Body->GearVersion;
-    body.Avatar = PlayerAvatar::Create(*body.Look, library.Controller, body.Root.Get(), guard.Id + FirstSource);
+    body.Avatar = PlayerAvatar::Create(*body.Look, library.Controller, body.Root.Get(), guardId + FirstSource);
     if (!body.Avatar) return body;
     if (body.Look == library.Find(GuardLook)) {
         DressAsGuard(*body.Avatar, body.Shade, gearVersion);

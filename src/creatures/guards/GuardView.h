@@ -2,7 +2,8 @@
 // placed and driven every frame like a remote player, with its hit and shot reactions. It also answers where a
 // guard's muzzle is and how far through its stride a drawn guard is. The body of a guard gone out of range is kept
 // hidden for the next guard of its look, so that guards coming and going build nothing once as many have been seen
-// at once.
+// at once; while the world loads, a hidden body is built ahead for every post of its monuments, so that not even the
+// first guard to come into range builds one in the frame it arrives.
 #pragma once
 
 #include <map>
@@ -44,6 +45,9 @@ public:
     ~GuardView();
 
     void Update(float dt, Vector3 camPos, bool mobile);
+    // Builds the hidden bodies of the monuments' guards until the clock (`Time::RealtimePrecise`) reaches `until`, at
+    // least one a call. True once all are built, or when there are no characters to build them from.
+    bool MakeSpares(double until);
 
     // The drawn guard's stride, 0..1; -1 when it is not drawn or not in its locomotion.
     float Gait(int guardId) const;
@@ -72,8 +76,9 @@ private:
     Body& BodyOf(const RemoteGuard& guard, const CharacterLibrary& library);
     Body& Take(const RemoteGuard& guard, const CharacterLibrary& library);
     void Spare(Bodies::node_type entry);
-    Body Create(const RemoteGuard& guard, const CharacterLibrary& library);
+    Body Create(int guardId, int gearVersion, const CharacterLibrary& library);
     const CharacterEntry* LookOf(int guardId, const CharacterLibrary& library) const;
+    void Ready(PlayerAvatar& avatar, int guardId);
     void DressAsGuard(PlayerAvatar& avatar, int shade, int gearVersion);
     void DressInSuit(PlayerAvatar& avatar, const CharacterEntry& entry, int shade, int gearVersion);
     void RemoveGone();
@@ -85,6 +90,8 @@ private:
     std::vector<Bodies::node_type> _spares;  // Hidden, each with its entry of _bodies, for another guard.
     AvatarQuota _newBodies;
     std::vector<int> _gone;  // Reused each frame.
+    int _sparesMade = 0;
+    int _sparesWanted = 0;  // One for each post of the monuments, whose guards the server numbers from 1.
     GuardLooks _looks;
 };
 
