@@ -64,11 +64,7 @@ GpuObject LinkProgram(std::initializer_list<const char*> fragmentShader) {
     GpuObject program(GpuKind::Program);
     AttachShader(program.Name(), GL_VERTEX_SHADER, {GuiVertexShader});
     AttachShader(program.Name(), GL_FRAGMENT_SHADER, fragmentShader);
-    glLinkProgram(program.Name());
-    Gl::NoteCompiled();
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
-    if (linked) return program;
+    if (Gl::LinkProgram(program.Name())) return program;
     char reason[256] = {};
     glGetProgramInfoLog(program.Name(), sizeof reason, nullptr, reason);
     throw GraphicsError(std::string("Cannot build the interface shader: ") + reason);

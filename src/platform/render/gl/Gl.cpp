@@ -1,7 +1,9 @@
 #include "platform/render/gl/Gl.h"
 
+#include <array>
 #include <atomic>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -132,6 +134,18 @@ void CollectGarbage() {
 
 void NoteCompiled() {
     TheContext().FramesSinceCompile = 0;
+}
+
+bool LinkProgram(GLuint program) {
+    glLinkProgram(program);
+    NoteCompiled();
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, static_cast<GLsizei>(stages.size()), &count, stages.data());
+    for (const GLuint stage : std::span(stages).first(static_cast<std::size_t>(count))) glDetachShader(program, stage);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
 }
 
 void ReleaseIdleCompiler() {

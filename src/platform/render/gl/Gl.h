@@ -38,6 +38,11 @@ inline constexpr int QuietFramesBeforeRelease = 2;
 void NoteCompiled();
 void ReleaseIdleCompiler();  // Once a frame.
 
+// Links a program from the stages attached to it and says whether it linked. The stages are detached after, so that
+// those already deleted go: a driver that compiled them keeps their compiled form for as long as a program holds
+// them (about half a megabyte for a program's two in a software driver), and a linked program never reads it again.
+bool LinkProgram(GLuint program);
+
 // Puts back, when it ends, the framebuffer and viewport that were in use.
 class TargetScope {
 public:

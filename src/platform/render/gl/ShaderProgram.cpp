@@ -47,11 +47,7 @@ bool AttachStage(GLuint program, GLenum stage, const Shader& shader, KeywordSet 
 }
 
 bool Link(GLuint program, const Shader& shader) {
-    glLinkProgram(program);
-    Gl::NoteCompiled();
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return true;
+    if (Gl::LinkProgram(program)) return true;
     char message[MaxMessageLength] = "";
     glGetProgramInfoLog(program, MaxMessageLength, nullptr, message);
     LogFailure(shader, "linking", message);
