@@ -6,9 +6,16 @@
 #include "icons/models/IconModels.h"
 
 namespace OstrelKethra::Client::Icons {
+namespace {
+
+constexpr std::size_t FilmsInUse = 2;  // The icon being shot's and the one being developed's.
+
+}  // namespace
 
 AheadQueue::AheadQueue(std::function<bool(const std::string&)> lacks)
-    : _lacks(std::move(lacks)), _makingMeshes(Job::Idle([this] { IconModels::MakeMeshesAhead(_meshesKey); })) {}
+    : _lacks(std::move(lacks)), _makingMeshes(Job::Idle([this] { IconModels::MakeMeshesAhead(_meshesKey); })) {
+    _spareFilms.reserve(FilmsInUse);
+}
 
 AheadQueue::~AheadQueue() {
     try {
@@ -33,8 +40,9 @@ std::optional<AheadQueue::Finished> AheadQueue::Step(int size) {
         _shooting.reset();
     }
     if (Count() == 0) {  // Their memory is held only while there is more to render.
-        _spareFilm = {};
+        _spareFilms.clear();
         _studio = {};
+        IconModels::ForgetMeshesMadeAhead();
     }
     return finished ? std::move(finished) : std::exchange(_failure, std::nullopt);
 }
@@ -44,7 +52,7 @@ std::optional<AheadQueue::Finished> AheadQueue::TakeDeveloped() {
     Finished finished{.Key = _developing->Key()};
     try {
         finished.Picture = _developing->TakePicture();
-        _spareFilm = _developing->TakeFilm();
+        KeepFilm(_developing->TakeFilm());
     } catch (const std::exception& error) {
         finished.Error = error.what();
     }
@@ -63,7 +71,10 @@ void AheadQueue::Shoot(int size) {
 }
 
 void AheadQueue::HandOver() {
-    if (_shooting && !_lacks(_shooting->Key())) _shooting.reset();
+    if (_shooting && !_lacks(_shooting->Key())) {
+        KeepFilm(_shooting->TakeFilm());
+        _shooting.reset();
+    }
     if (!_shooting || _shooting->WantsShot() || _developing) return;
     _developing = std::move(_shooting);
     _shooting.reset();
@@ -72,10 +83,21 @@ void AheadQueue::HandOver() {
 bool AheadQueue::StartNext(int size) {
     while (!_keys.empty() && !_lacks(_keys.front())) _keys.pop_front();
     if (_keys.empty() || !MeshesMade(_keys.front())) return false;
-    _shooting.emplace(std::move(_keys.front()), size, std::move(_spareFilm));
+    _shooting.emplace(std::move(_keys.front()), size, TakeFilm());
     _keys.pop_front();
     if (!_keys.empty()) MeshesMade(_keys.front());  // Begins the next one's meshes while this one is shot.
     return true;
+}
+
+void AheadQueue::KeepFilm(IconStudio::Film film) {
+    if (!film.Black.empty() || !film.White.empty()) _spareFilms.push_back(std::move(film));
+}
+
+IconStudio::Film AheadQueue::TakeFilm() {
+    if (_spareFilms.empty()) return {};
+    IconStudio::Film film = std::move(_spareFilms.back());
+    _spareFilms.pop_back();
+    return film;
 }
 
 bool AheadQueue::MeshesMade(const std::string& key) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Tasks.h"
 #include "icons/studio/StagedRender.h"
@@ -48,13 +49,17 @@ private:
     bool StartNext(int size);
     // True once the key's meshes are made; begins making them where they are not.
     bool MeshesMade(const std::string& key);
+    void KeepFilm(IconStudio::Film film);
+    IconStudio::Film TakeFilm();
 
     std::function<bool(const std::string&)> _lacks;
     std::deque<std::string> _keys;
     std::optional<IconStudio::StagedRender> _shooting;
     std::optional<IconStudio::StagedRender> _developing;
-    IconStudio::Film _spareFilm;  // The last developed icon's, for the next one's shots.
-    IconStudio::Studio _studio;   // Where every shot is taken.
+    // The films of the icons developed or dropped, for the next ones' shots. One icon is shot while the one before is
+    // developed, so two films go round; kept apart, neither is lost while the next icon waits for its meshes.
+    std::vector<IconStudio::Film> _spareFilms;
+    IconStudio::Studio _studio;  // Where every shot is taken.
     std::optional<Finished> _failure;
     // Read by the job while it runs, so changed only once it is done.
     std::string _meshesKey;

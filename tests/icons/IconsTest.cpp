@@ -11,6 +11,7 @@
 #include "icons/AtlasLayout.h"
 #include "icons/IconKeys.h"
 #include "icons/models/IconModels.h"
+#include "icons/models/ShapesMadeAhead.h"
 #include "icons/studio/IconStudio.h"
 #include "icons/studio/StagedRender.h"
 #include "meshes/art/ArtLibrary.h"
@@ -19,6 +20,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -135,6 +137,11 @@ class ShotCounter {
 public:
     int Frame(bool busy = false) {
         Scene::Step(0.02f);
+        return Pump(busy);
+    }
+
+    // Another pump at the same moment, as a frame that took no time.
+    int Pump(bool busy = false) {
         _shots = 0;
         Icons::Pump(busy);
         return _shots;
@@ -155,7 +162,13 @@ TEST_F(IconsTest, IconsAskedForAheadTakeAShotAFrameAndOnlyWhileNoneWaitsToBeDraw
     EXPECT_TRUE(Icons::Item(ItemId::Cloth).Ok());
     EXPECT_EQ(Icons::AheadCount(), 4);
 
-    EXPECT_EQ(counter.Frame(), 1);
+    // The first shape is made on the pool, and shot once it is made.
+    int shots = counter.Frame();
+    for (int tries = 0; tries < 500 && shots == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        shots = counter.Pump();
+    }
+    EXPECT_EQ(shots, 1);
     EXPECT_FALSE(Icons::Item(ItemId::Rope).Ok());
     EXPECT_EQ(counter.Frame(), 0) << "an icon waiting to be drawn holds back those rendered ahead, also while paced";
     EXPECT_EQ(counter.Frame(), 2);
@@ -179,19 +192,28 @@ TEST_F(IconsTest, IconsAskedForAheadTakeAShotAFrameAndOnlyWhileNoneWaitsToBeDraw
     EXPECT_EQ(Icons::PendingCount(), 0) << "a key without a model is not tried again";
 }
 
-// A building piece's mesh is the largest part of its icon's model, and the queue of icons asked for ahead has it made
-// on the pool: the model built afterwards on the main thread takes it from the model cache.
-TEST_F(IconsTest, ABuildingPiecesMeshMadeOnThePoolIsTheOneItsModelTakes) {
+// A building piece's mesh is the largest part of its icon's model, and an item's code-built shape all of it: the queue
+// of icons asked for ahead has them made on the pool, and the model built afterwards on the main thread takes them.
+TEST_F(IconsTest, MeshesMadeOnThePoolAreTheOnesTheModelsTake) {
     // Bytes; the gable wall's mesh alone takes several times as much.
     constexpr std::int64_t MostForTheModel = 16 * 1024;
-    EXPECT_FALSE(IconModels::HasMeshesToMakeAhead("i/Wood"));
-    ASSERT_TRUE(IconModels::HasMeshesToMakeAhead("s/GableWall"));
+    EXPECT_FALSE(IconModels::HasMeshesToMakeAhead("i/Pistol")) << "a weapon comes from the weapons' own cache";
     Owned<Node>(IconModels::Build("s/Wall"));  // The walls' materials and pictures, made once for all of them.
-    const Job making([] { IconModels::MakeMeshesAhead("s/GableWall"); });
-    while (!making.IsDone()) std::this_thread::yield();  // Wait would run it here if no worker had begun it.
-    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
-    const Owned<Node> model(IconModels::Build("s/GableWall"));
-    EXPECT_LT(MemoryStats::BytesAllocatedByThisThread() - before, MostForTheModel);
+    Owned<Node>(IconModels::Build("i/Rope"));  // The shapes' materials.
+    for (const char* key : {"s/GableWall", "i/Gear"}) {
+        ASSERT_TRUE(IconModels::HasMeshesToMakeAhead(key)) << key;
+        const Job making([key] { IconModels::MakeMeshesAhead(key); });
+        while (!making.IsDone()) std::this_thread::yield();  // Wait would run it here if no worker had begun it.
+        const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+        const Owned<Node> model(IconModels::Build(key));
+        EXPECT_LT(MemoryStats::BytesAllocatedByThisThread() - before, MostForTheModel) << key;
+    }
+    const std::shared_ptr<const IconModels::MadeShape> gear = IconModels::ShapesMadeAhead::Find(ItemId::Gear);
+    ASSERT_TRUE(gear && gear->Built.Mesh);
+    const Owned<Node> model(IconModels::Build("i/Gear"));
+    EXPECT_EQ(model->GetComponentInChildren<MeshRenderer>()->GetMesh(), gear->Built.Mesh);
+    IconModels::ForgetMeshesMadeAhead();
+    EXPECT_FALSE(IconModels::ShapesMadeAhead::Find(ItemId::Gear));
 }
 
 TEST_F(IconsTest, AnAtlasServesTheIconsItLists) {

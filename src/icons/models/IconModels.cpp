@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "icons/models/ItemModels.h"
+#include "icons/models/ShapesMadeAhead.h"
 #include "icons/models/StructureModels.h"
 #include "weapons/bows/Bow.h"
 #include "weapons/bows/CrossbowParts.h"
@@ -40,12 +41,24 @@ Node* Build(std::string_view key) {
 
 bool HasMeshesToMakeAhead(std::string_view key) {
     const std::optional<ParsedKey> parsed = ParseKey(key);
-    const StructureKind* kind = parsed ? std::get_if<StructureKind>(&parsed->Subject) : nullptr;
-    return kind && HasPieceMesh(*kind);
+    if (!parsed) return false;
+    if (const ItemId* item = std::get_if<ItemId>(&parsed->Subject)) return !HasGameModel(*item);
+    return HasPieceMesh(std::get<StructureKind>(parsed->Subject));
 }
 
+// Asks nothing of the items' game models, whose tables only the main thread may load.
 void MakeMeshesAhead(std::string_view key) {
-    if (HasMeshesToMakeAhead(key)) MakePieceMeshAhead(std::get<StructureKind>(ParseKey(key)->Subject));
+    const std::optional<ParsedKey> parsed = ParseKey(key);
+    if (!parsed) return;
+    if (const ItemId* item = std::get_if<ItemId>(&parsed->Subject)) {
+        ShapesMadeAhead::Keep(*item);
+    } else {
+        MakePieceMeshAhead(std::get<StructureKind>(parsed->Subject));
+    }
+}
+
+void ForgetMeshesMadeAhead() {
+    ShapesMadeAhead::Forget();
 }
 
 }  // namespace OstrelKethra::Client::IconModels

@@ -11,10 +11,13 @@ namespace OstrelKethra::Client::IconModels {
 // A new root at the origin, which the caller owns; its meshes go with it. Null when the key has no model.
 Node* Build(std::string_view key);
 
-// Whether the key's model takes meshes from the model cache that may be made on any thread: for now only building
-// pieces, the largest, and among the first screens' icons.
+// Whether the key's model has meshes that may be made on any thread: a building piece's, from the model cache, or an
+// item's code-built shape (also for the few items whose art library model, when there is one, stands in for it).
 bool HasMeshesToMakeAhead(std::string_view key);
-// Makes them, so that building the model later finds them made. Safe on the worker pool: it touches no scene.
+// Makes them, for a key that the main thread has found to have them, so that building the model later finds them made.
+// Safe on the worker pool: it touches no scene. Of the shapes, the last two made are kept.
 void MakeMeshesAhead(std::string_view key);
+// Drops the shapes made ahead.
+void ForgetMeshesMadeAhead();
 
 }  // namespace OstrelKethra::Client::IconModels

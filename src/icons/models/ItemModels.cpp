@@ -1,9 +1,8 @@
 #include "icons/models/ItemModels.h"
 
-#include <fmt/format.h>
-
 #include "effects/charges/ChargeArt.h"
 #include "icons/models/Placement.h"
+#include "icons/models/ShapesMadeAhead.h"
 #include "icons/models/StructureModels.h"
 #include "icons/shapes/ItemShapes.h"
 #include "icons/shapes/Minerals.h"
@@ -26,30 +25,39 @@ Pose WeaponPose(ItemId id) {
     return id == Spear || id == IronSpear ? Long(45, 10, 10) : Long(40, 12, 12);
 }
 
+enum class GameModel { None, Structure, Tool, Sight, Charge, Weapon };
+
+GameModel GameModelOf(ItemId id) {
+    if (id == ItemId::GarageDoor || id == ItemId::Turret) return GameModel::Structure;
+    if (ToolModels::Has(id)) return GameModel::Tool;
+    if (Attachments::IsAttachment(id)) return GameModel::Sight;
+    if (ChargeArt::Has(id)) return GameModel::Charge;
+    const bool hasOwnIconShape = id == ItemId::Crossbow || (id == ItemId::Bow && !DiyWeapons::Get(id));
+    return WeaponModels::Has(id) && !hasOwnIconShape ? GameModel::Weapon : GameModel::None;
+}
+
 // The very model that the player holds.
 std::optional<Pose> BuildGameModel(ItemId id, Node* parent) {
     constexpr bool HighQuality = true;
     constexpr bool Shadows = false;
     const MaterialPtr lit = TemplateMaterial();
-    if (id == ItemId::GarageDoor) return BuildStructure(StructureKind::GarageDoor, parent);
-    if (id == ItemId::Turret) return BuildStructure(StructureKind::Turret, parent);
-    if (ToolModels::Has(id)) {
-        MeshRenderer::Create("Tool", parent, ToolModels::Get(id), ToolModels::MaterialsFor(id));
-        return Long(42, 14, 12);
+    switch (GameModelOf(id)) {
+        case GameModel::None: return std::nullopt;
+        case GameModel::Structure:
+            return BuildStructure(id == ItemId::GarageDoor ? StructureKind::GarageDoor : StructureKind::Turret, parent);
+        case GameModel::Tool:
+            MeshRenderer::Create("Tool", parent, ToolModels::Get(id), ToolModels::MaterialsFor(id));
+            return Long(42, 14, 12);
+        case GameModel::Sight:
+            WeaponModels::SpawnSight(id, parent, lit, HighQuality, Shadows);
+            return id == ItemId::Scope ? Long(30, 20, 14) : Pose{26, 30};
+        case GameModel::Charge:
+            ChargeArt::Spawn(id, parent, lit, Shadows, /*centred=*/true)
+                .Led->SetMaterial(ChargeArt::LedMaterial(true, lit));
+            return id == ItemId::BlastCharge ? Pose{38, 32} : Pose{32, 36};
+        case GameModel::Weapon: WeaponModels::Spawn(id, parent, lit, HighQuality, Shadows); return WeaponPose(id);
     }
-    if (Attachments::IsAttachment(id)) {
-        WeaponModels::SpawnSight(id, parent, lit, HighQuality, Shadows);
-        return id == ItemId::Scope ? Long(30, 20, 14) : Pose{26, 30};
-    }
-    if (ChargeArt::Has(id)) {
-        ChargeArt::Spawn(id, parent, lit, Shadows, /*centred=*/true)
-            .Led->SetMaterial(ChargeArt::LedMaterial(true, lit));
-        return id == ItemId::BlastCharge ? Pose{38, 32} : Pose{32, 36};
-    }
-    const bool hasOwnIconShape = id == ItemId::Crossbow || (id == ItemId::Bow && !DiyWeapons::Get(id));
-    if (!WeaponModels::Has(id) || hasOwnIconShape) return std::nullopt;
-    WeaponModels::Spawn(id, parent, lit, HighQuality, Shadows);
-    return WeaponPose(id);
+    return std::nullopt;
 }
 
 std::optional<Pose> BuildArtModel(ItemId id, const ArtLibrary& art, Node* parent, IconMesh& mesh) {
@@ -77,10 +85,18 @@ Pose BuildItem(ItemId id, Node* parent) {
     std::optional<Pose> pose = BuildGameModel(id, parent);
     IconMesh mesh;
     if (const ArtLibrary* art = ArtLibrary::Instance(); art && !pose) pose = BuildArtModel(id, *art, parent, mesh);
-    if (!pose) pose = ShapeItem(id, mesh);
-    if (!mesh.Empty())
-        FromBuilder(parent, mesh, id == ItemId::Crossbow ? "Crossbow icon" : fmt::format("Item {}", NameOf(id)));
-    return *pose;
+    if (pose) {
+        if (!mesh.Empty()) FromBuilder(parent, mesh, ShapesMadeAhead::NodeName(id));
+        return *pose;
+    }
+    std::shared_ptr<const MadeShape> shape = ShapesMadeAhead::Find(id);
+    if (!shape) shape = std::make_shared<const MadeShape>(ShapesMadeAhead::Make(id));
+    if (shape->Built.Mesh) FromBuilt(parent, shape->Built, ShapesMadeAhead::NodeName(id));
+    return shape->Turn;
+}
+
+bool HasGameModel(ItemId id) {
+    return GameModelOf(id) != GameModel::None;
 }
 
 }  // namespace OstrelKethra::Client::IconModels

@@ -46,7 +46,10 @@ std::vector<const ModelEntry*> RocksOf(const ArtLibrary& art, RockKind kind) {
 }  // namespace
 
 Node* FromBuilder(Node* parent, const IconMesh& builder, const std::string& name) {
-    const IconMesh::Built built = builder.ToMesh(name);
+    return FromBuilt(parent, builder.ToMesh(name), name);
+}
+
+Node* FromBuilt(Node* parent, const IconMesh::Built& built, const std::string& name) {
     std::vector<MaterialPtr> materials;
     for (const IconMat mat : built.Mats) materials.push_back(Get(mat));
     return MeshRenderer::Create(name, parent, built.Mesh, std::move(materials))->GetNode();

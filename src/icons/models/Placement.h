@@ -10,6 +10,8 @@
 namespace OstrelKethra::Client::IconModels {
 
 Node* FromBuilder(Node* parent, const IconMesh& builder, const std::string& name);
+// The same for a builder's mesh made before.
+Node* FromBuilt(Node* parent, const IconMesh::Built& built, const std::string& name);
 
 // Leaves only the most detailed level of everything below `model`, however far the camera is.
 void StripToLod0(Node* model);
