@@ -1,8 +1,5 @@
 #include "hands/solver/FingerFit.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "hands/solver/Closing.h"
 
 namespace OstrelKethra::Client::HandContact {
@@ -39,11 +36,6 @@ constexpr FingerFlex LatticeStep{6.0f, 7.5f, 7.5f};
 constexpr float OthersShare = 0.1f;  // Of the other segments' misfits, beside the worst one's.
 // A closing fit that leaves no segment further off than this, in metres, is kept without a search.
 constexpr float GoodEnough = 0.002f;
-// A way of closing that the finger shows is kept, when it is solved again, if it leaves no segment further off than
-// this, in metres, or fits about as well as the best way. Tighter than GoodEnough: the solve's thinned skin measures a
-// root that stands 4-6 mm off the item as 2 mm off, and a way kept up to GoodEnough left it standing off in every
-// solve after the first.
-constexpr float KeptGoodEnough = 0.001f;
 // The lattice's fit replaces a closing one only where it is better by more than this, in metres: where the two are
 // about as good, the closing one stays, whichever of them a hair's change in the hand's place would favour.
 constexpr float ClearlyBetter = 0.0005f;
@@ -422,30 +414,6 @@ FingerFlex FreshChoice(FingerTrial& trial, const FingerFlex& closed) {
     return trial.Score(searched) < trial.Score(closed) - ClearlyBetter ? searched : closed;
 }
 
-// The most that any joint differs between two closings.
-float Apart(const FingerFlex& a, const FingerFlex& b) {
-    float degrees = 0.0f;
-    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx)
-        degrees = Max(degrees, std::abs(a[phalanx] - b[phalanx]));
-    return degrees;
-}
-
-// A finger can fit about as well closed two ways, as a tip laid along an edge or bent over it, and which way a fresh
-// fit takes turns on a hair's change in the hand's place. Of the ways that fit, the one nearest the closing the finger
-// shows is kept, so that a hand solved again where it lies does not leap from one to the other.
-FingerFlex NearestFitting(FingerTrial& trial, const FingerFlex& closed, const FingerFlex& shown) {
-    const std::array ways{closed, trial.SearchLattice()};
-    std::array<float, ways.size()> scores{};
-    for (std::size_t way = 0; way < ways.size(); ++way) scores[way] = trial.Score(ways[way]);
-    const float best = *std::min_element(scores.begin(), scores.end());
-    const FingerFlex* nearest = nullptr;
-    for (std::size_t way = 0; way < ways.size(); ++way) {
-        const bool fits = scores[way] <= best + ClearlyBetter || trial.Misfit(ways[way]) <= KeptGoodEnough;
-        if (fits && (!nearest || Apart(ways[way], shown) < Apart(*nearest, shown))) nearest = &ways[way];
-    }
-    return *nearest;
-}
-
 // The index finger's shape for a curl from 0 to 1.
 FingerFlex IndexCurve(IndexMode mode, float curl) {
     curl = Clamp01(curl);
@@ -485,7 +453,7 @@ float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int
 }
 
 FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request,
-                        const FingerFlex& from, const std::optional<FingerFlex>& shown) {
+                        const FingerFlex& from) {
     const float side = Clamp((static_cast<float>(finger) - 1.2f) * request.Fan / 2.2f, -MostSpread, MostSpread);
     FingerTrial trial(pose, target, finger, side, request.Squeeze);
     const FingerFlex knuckleFirst = trial.CloseIntermediate(trial.CloseProximal(from, false, true), true);
@@ -493,7 +461,7 @@ FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, co
         request.Corner ? FitCorner(trial, knuckleFirst) : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f);
     const FingerFlex laid = trial.LayDown();
     const FingerFlex closed = trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted).Flex;
-    const FingerFlex chosen = shown ? NearestFitting(trial, closed, *shown) : FreshChoice(trial, closed);
+    const FingerFlex chosen = FreshChoice(trial, closed);
     trial.Put(chosen);
     return {chosen, side};
 }

@@ -2,8 +2,6 @@
 // Degrees, and metres in the world; a clearance is negative inside the target.
 #pragma once
 
-#include <optional>
-
 #include "hands/rig/HandPose.h"
 #include "hands/solver/GripRequest.h"
 #include "hands/surface/GripTarget.h"
@@ -25,10 +23,9 @@ float SegContact(const HandPose& pose, const GripTarget& target, int joint);
 // How far the nearest segment, from that phalanx outwards, is from resting.
 float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int firstPhalanx);
 
-// Closes a finger round the target, from open or from the flex it is given. With the closing that the finger shows,
-// of the ways it fits about as well it takes the one nearest that.
+// Closes a finger round the target, from open or from the flex it is given.
 FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request,
-                        const FingerFlex& from = {}, const std::optional<FingerFlex>& shown = std::nullopt);
+                        const FingerFlex& from = {});
 // Lays the index finger's pad on the request's point.
 FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripRequest& request);
 // The other fingers should be posed, and among the target's capsules.

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <functional>
 #include <mutex>
-#include <optional>
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
@@ -15,10 +12,6 @@ namespace {
 
 constexpr float FingerGive = 0.0025f;  // Of the fingers, under a thumb that closes over them.
 constexpr int LastFingerJoint = HandRig::Id(Finger::Little, Phalanx::Distal);
-constexpr int ThumbTip = HandRig::Id(Finger::Thumb, Phalanx::Distal);
-// Metres by which a hand solved again must rest better than the answer it shows to replace it: a new answer that
-// rests only about as well may close a finger the other way, and the finger would leap for nothing.
-constexpr float RestsBetterBy = 0.0001f;
 
 std::mutex statsMutex;
 SolveStats stats;
@@ -75,42 +68,37 @@ FingerAngles AnglesOf(const HandAngles& hand, int finger) {
     return angles;
 }
 
-std::optional<FingerFlex> ShownClosing(const HandAngles* shown, int finger) {
-    return shown ? std::optional(AnglesOf(*shown, finger).Flex) : std::nullopt;
+// How far the finger's segment that lies furthest from resting is from it.
+float WorstGap(HandPose& pose, const GripTarget& target, int finger, const FingerAngles& angles) {
+    pose.SetFinger(finger, angles.Flex, angles.Side);
+    float worst = -MaxFloat;
+    for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx)
+        worst = Max(worst, SegContact(pose, target, HandRig::Id(finger, phalanx)) - Stop);
+    return worst;
 }
 
-void Put(HandPose& pose, const HandAngles& hand) {
-    for (int joint = 0; joint < HandRig::Count; ++joint) pose.Set(joint, hand.Flex[joint], hand.Side[joint]);
+// A finger that the thumb crosses closes onto it. On a gun, where the fingers close round the grip beside an index that
+// rests or pulls, or under a thumb laid along the item, that can leave the finger standing off the item by
+// millimetres, and which of the thumb's roots that fit about as well a solve takes turns on a hair's change in the
+// hand's place. There the finger keeps the fit it had on the item, unless the one on the thumb rests on it as well.
+bool KeepsFingersOnTheItem(const GripRequest& request) {
+    return request.Index != IndexMode::Wrap || request.Thumb == ThumbMode::Along;
 }
 
-// How far each segment lies from where it should, worst first: one that should rest, from resting, and any, how much
-// deeper in the item than the squeeze lets it go. The thumb's tip may rest on the fingers instead.
-PerJoint<float> Misfits(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles& hand) {
-    Put(pose, hand);
-    PerJoint<float> misfits{};
-    for (int joint = 0; joint < HandRig::Count; ++joint) {
-        const float clearance = SegContact(pose, target, joint);
-        const bool rests = ShouldTouch(joint, request.Index) && joint != ThumbTip;
-        misfits[joint] = Max(rests ? clearance - Stop : 0.0f, -clearance - request.Squeeze);
+void KeepOnTheItem(HandPose& pose, const GripTarget& target, const HandAngles& beforeRefit, HandAngles& hand) {
+    for (int finger = Finger::Index; finger <= Finger::Little; ++finger) {
+        const FingerAngles first = AnglesOf(beforeRefit, finger);
+        const FingerAngles refit = AnglesOf(hand, finger);
+        if (first.Flex == refit.Flex) continue;
+        const bool leavesTheItem =
+            WorstGap(pose, target, finger, refit) > WorstGap(pose, target, finger, first) + Closing::Tol;
+        const FingerAngles& kept = leavesTheItem ? first : refit;
+        Record(hand, finger, kept);
+        pose.SetFinger(finger, kept.Flex, kept.Side);
     }
-    {
-        const OwnSegments fingers(target, pose, 0, LastFingerJoint, FingerGive);
-        misfits[ThumbTip] = Max(misfits[ThumbTip], SegContact(pose, target, ThumbTip) - Stop);
-    }
-    std::ranges::sort(misfits, std::greater{});
-    return misfits;
 }
 
-// Worst segment against worst, then the next against the next: segments that lie alike in both, as a finger too
-// short to reach the item, decide nothing.
-bool RestsClearlyBetter(const PerJoint<float>& misfits, const PerJoint<float>& than) {
-    for (int rank = 0; rank < HandRig::Count; ++rank) {
-        if (std::abs(misfits[rank] - than[rank]) > RestsBetterBy) return misfits[rank] < than[rank];
-    }
-    return false;
-}
-
-HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles* shown) {
+HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request) {
     HandAngles hand;
     for (int finger = 0; finger < Finger::Count; ++finger) pose.SetFinger(finger, {}, 0.0f);
 
@@ -118,42 +106,39 @@ HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request, c
     const int firstWrapping = indexWraps ? Finger::Index : Finger::Middle;
     if (!indexWraps) Record(hand, Finger::Index, FitIndex(pose, target, request));
     for (int finger = firstWrapping; finger <= Finger::Little; ++finger)
-        Record(hand, finger, CurlFinger(pose, target, finger, request, {}, ShownClosing(shown, finger)));
+        Record(hand, finger, CurlFinger(pose, target, finger, request));
 
     {
         const OwnSegments fingers(target, pose, 0, LastFingerJoint, FingerGive);
         Record(hand, Finger::Thumb, FitThumb(pose, target, request));
     }
 
-    const OwnSegments thumb(target, pose, HandRig::Id(Finger::Thumb, Phalanx::Intermediate),
-                            HandRig::Id(Finger::Thumb, Phalanx::Distal));
-    RefitCrossedFingers(pose, target, request, hand, shown);
+    const HandAngles beforeRefit = hand;
+    {
+        const OwnSegments thumb(target, pose, HandRig::Id(Finger::Thumb, Phalanx::Intermediate),
+                                HandRig::Id(Finger::Thumb, Phalanx::Distal));
+        RefitCrossedFingers(pose, target, request, hand);
+    }
+    if (KeepsFingersOnTheItem(request)) KeepOnTheItem(pose, target, beforeRefit, hand);
     return hand;
 }
 
 }  // namespace
 
-// A solve is no fixed point: solved again where it lies, among fingers a hair from where they were, a thumb may take
-// another of the roots that suit it about as well, and the fingers it crosses close onto it another way. So the
-// answer that the hand shows stays unless the new one rests on the item clearly better.
-HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles* shown) {
+// Every solve starts from the open hand, so an answer depends on where the hand lies on the item and on nothing it
+// showed before.
+HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request) {
     const SolveTimer timer;
-    const HandAngles hand = Fit(pose, target, request, shown);
-    if (!shown) return hand;
-    const bool better =
-        RestsClearlyBetter(Misfits(pose, target, request, hand), Misfits(pose, target, request, *shown));
-    Put(pose, better ? hand : *shown);
-    return better ? hand : *shown;
+    return Fit(pose, target, request);
 }
 
-void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripRequest& request, HandAngles& hand,
-                         const HandAngles* shown) {
+void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripRequest& request, HandAngles& hand) {
     const float deepest = -Closing::Tol - request.Squeeze;
     const int firstWrapping = request.Index == IndexMode::Wrap ? Finger::Index : Finger::Middle;
     for (int finger = firstWrapping; finger <= Finger::Little; ++finger) {
         if (!(FingerNear(pose, target, finger, Phalanx::Proximal) < deepest)) continue;
         const FingerAngles first = AnglesOf(hand, finger);
-        const FingerAngles refit = CurlFinger(pose, target, finger, request, first.Flex, ShownClosing(shown, finger));
+        const FingerAngles refit = CurlFinger(pose, target, finger, request, first.Flex);
         if (FingerNear(pose, target, finger, Phalanx::Proximal) >= deepest)
             Record(hand, finger, refit);
         else

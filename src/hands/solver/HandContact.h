@@ -11,14 +11,12 @@
 namespace OstrelKethra::Client::HandContact {
 
 // Leaves the pose at the answer. The target gains capsules meanwhile, so it must not serve two solves at once.
-// `shown`, the answer that the hand shows for about this place, keeps each finger closing the way it does there.
-HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request, const HandAngles* shown = nullptr);
+HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request);
 
 // A finger that something in the target now crosses, as the thumb does once it is laid down, closes again onto it
 // from where it lies: from open, a thumb across its knuckle would stop it straight. A refit that cannot clear the
 // crossing is dropped and the finger keeps its first fit.
-void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripRequest& request, HandAngles& hand,
-                         const HandAngles* shown = nullptr);
+void RefitCrossedFingers(HandPose& pose, const GripTarget& target, const GripRequest& request, HandAngles& hand);
 
 struct SolveStats {
     int TotalSolves = 0;

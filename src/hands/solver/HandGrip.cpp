@@ -57,8 +57,7 @@ HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move
     _work->Target.Capsules.reserve(2 * HandRig::Count);
     _job = Job::Idle([work = _work] {
         const JobSlotRelease release;
-        work->Answer =
-            HandContact::Solve(work->Pose, work->Target, work->Request, work->Shown ? &*work->Shown : nullptr);
+        work->Answer = HandContact::Solve(work->Pose, work->Target, work->Request);
     });
 }
 
@@ -137,17 +136,15 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     const CachedAnswer* cached = Find(key);
     std::optional<HandAngles> known = cached ? std::optional(cached->Angles) : std::nullopt;
     if (cached && !WantsAgain(*cached)) return known;
-    // Solved again where the hand has come to rest, each finger keeps the way it closes in the answer it shows.
-    const HandAngles* shown = cached ? &cached->Angles : nullptr;
 
     if (Async) {
-        if (!Busy() && JobSlotFree()) StartJob(key, target, request, shown);
+        if (!Busy() && JobSlotFree()) StartJob(key, target, request);
         if (!cached && _jobFrame != Time::FrameCount()) _waitedFrame = Time::FrameCount();
         return known;
     }
     HandPose pose(*_rig);
     pose.Snapshot();
-    const HandAngles answer = HandContact::Solve(pose, target, request, shown);
+    const HandAngles answer = HandContact::Solve(pose, target, request);
     Store(key, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space), Blockers::Of(target));
     return answer;
 }
@@ -208,11 +205,10 @@ bool HandGrip::JobSlotFree() {
 }
 
 // Only a hand that can grip gets here, and it has had its work and its job since it was made.
-void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request, const HandAngles* shown) {
+void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request) {
     _work->Pose.Snapshot();
     target.SnapshotInto(_work->Target);
     _work->Request = request;
-    _work->Shown = shown ? std::optional(*shown) : std::nullopt;
     _jobKey = key;
     _jobPlacement = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
     _jobBlockers = Blockers::Of(target);

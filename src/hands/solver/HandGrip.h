@@ -78,7 +78,6 @@ private:
         HandPose Pose;
         GripTarget Target;
         GripRequest Request;
-        std::optional<HandAngles> Shown;  // When the hand is solved again where it lies.
         HandAngles Answer;
     };
 
@@ -104,7 +103,7 @@ private:
     std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
     void Follow(const GripTarget& target);
     static bool JobSlotFree();
-    void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request, const HandAngles* shown);
+    void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
     void Collect();
     void Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt, const Blockers& solvedAmong);
     void Mix(const HandAngles& from, const HandAngles& to, float blend);

@@ -35,24 +35,20 @@ TEST_F(HandContactTest, ASolveAfterTheFirstOnAThreadAllocatesNothing) {
     }
 }
 
-// Solved again where it has come to rest, a hand may close another way than it shows, and rest worse: 4 mm nearer a bar
-// under its fingers, their new closing leaves a segment 9 mm off where the one they show leaves none more than 5.
-TEST_F(HandContactTest, AHandSolvedAgainKeepsTheAnswerItShowsUnlessTheNewOneRestsClearlyBetter) {
+// A solve starts from the open hand: however the fingers of the pose it is handed lie, it ends alike.
+TEST_F(HandContactTest, ASolveEndsAlikeWhateverPoseTheFingersStartIn) {
     HandRig rig(SpawnCharacter(), false);
     ASSERT_TRUE(rig.Valid);
     HandPose pose(rig);
     const Vector3 bar = rig.Hand->Position() + rig.AlongW() * rig.PalmLengthW() + rig.PalmNormalW() * 0.03f;
     GripTarget target;
     target.Capsules.push_back({bar - rig.AcrossW() * 0.06f, bar + rig.AcrossW() * 0.06f, 0.015f});
-    const auto solveAt = [&](float towardsBar, const HandAngles* shown) {
-        const Vector3 hand = rig.Hand->Position() + rig.PalmNormalW() * towardsBar;
-        pose.SnapshotAt(Matrix4::TRS(hand, rig.Hand->Rotation()));
-        return HandContact::Solve(pose, target, {}, shown);
-    };
-    const HandAngles shown = solveAt(0.0f, nullptr);
+    pose.Snapshot();
+    const HandAngles fresh = HandContact::Solve(pose, target, {});
+    pose.Snapshot();
+    for (int finger = 0; finger < Finger::Count; ++finger) pose.SetFinger(finger, {40.0f, 60.0f, 40.0f}, 5.0f);
 
-    EXPECT_EQ(solveAt(0.004f, &shown).Flex, shown.Flex) << "nearer the bar";
-    EXPECT_NE(solveAt(-0.004f, &shown).Flex, shown.Flex) << "further off, where the new closing rests better";
+    EXPECT_EQ(HandContact::Solve(pose, target, {}).Flex, fresh.Flex);
 }
 
 }  // namespace

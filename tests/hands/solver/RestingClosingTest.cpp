@@ -19,14 +19,13 @@ using namespace Client;
 constexpr GripRequest UnderTheForeEnd{.Thumb = ThumbMode::Along, .Corner = true};
 constexpr int IndexTip = HandRig::Id(Finger::Index, Phalanx::Distal);
 constexpr float HairAlongTheBarrel = 0.0001f;  // Metres, either way of where the two closings part.
-constexpr float MostKeptChange = 4.0f;         // Degrees: the same way of closing, fitted to where the hand now lies.
 
 // The second hand under the rifle's fore-end, as the first-person arms hold it. Its index finger fits about as well
 // with its tip bent round the fore-end's edge or laid along it, and which way a fresh solve takes changes a fraction of
 // a millimetre along the barrel.
-class ShownClosingTest : public SceneTest {
+class RestingClosingTest : public SceneTest {
 protected:
-    ShownClosingTest() : rig(SpawnCharacter(), true), pose(rig) {
+    RestingClosingTest() : rig(SpawnCharacter(), true), pose(rig) {
         target.Surface = GripSurface::Build(GripSurface::TrianglesOf(ItemId::AssaultRifle));
         target.Space = Node::Create("Rifle");
         target.Refresh();
@@ -36,10 +35,10 @@ protected:
         return {{-0.044052f, -0.020606f, 0.191711f + alongBarrel}, {-0.513509f, 0.309413f, 0.725306f, 0.338384f}};
     }
 
-    HandAngles SolveAt(float alongBarrel, const HandAngles* shown = nullptr) {
+    HandAngles SolveAt(float alongBarrel) {
         const Pose hand = HandAt(alongBarrel);
         pose.SnapshotAt(Matrix4::TRS(hand.Position, hand.Rotation.Normalized()));
-        return HandContact::Solve(pose, target, UnderTheForeEnd, shown);
+        return HandContact::Solve(pose, target, UnderTheForeEnd);
     }
 
     void PlaceHand(float alongBarrel) {
@@ -57,49 +56,39 @@ protected:
         return grip;
     }
 
-    static void ExpectSameClosing(const HandAngles& kept, const HandAngles& shown) {
-        for (int joint = 0; joint < HandRig::Id(Finger::Thumb, Phalanx::Proximal); ++joint)
-            EXPECT_NEAR(kept.Flex[joint], shown.Flex[joint], MostKeptChange) << HandRig::NameOf(joint);
-    }
-
     HandRig rig;
     HandPose pose;
     GripTarget target;
 };
 
-TEST_F(ShownClosingTest, AHandSolvedAgainAHairFromWhereItWasSolvedKeepsTheWayItsFingersClose) {
+// Which way the index closes turns on where the hand lay when its grip was first solved, a hair either way. Once the
+// hand keeps still it is solved again where it lies, from the open hand, so it ends alike wherever it came from.
+TEST_F(RestingClosingTest, AHandComeToRestOnTheForeEndClosesAlikeWhereverItWasFirstSolved) {
     ASSERT_TRUE(rig.Valid && target.Surface);
-    const HandAngles shown = SolveAt(HairAlongTheBarrel);
-    const HandAngles fresh = SolveAt(-HairAlongTheBarrel);
-    ASSERT_GT(std::abs(fresh.Flex[IndexTip] - shown.Flex[IndexTip]), 20.0f) << "the two ways of closing";
+    ASSERT_GT(std::abs(SolveAt(HairAlongTheBarrel).Flex[IndexTip] - SolveAt(-HairAlongTheBarrel).Flex[IndexTip]), 20.0f)
+        << "the two ways of closing";
 
-    ExpectSameClosing(SolveAt(-HairAlongTheBarrel, &shown), shown);
-    // Where the finger shows the way that fits clearly worse, it closes the better way.
-    EXPECT_EQ(SolveAt(HairAlongTheBarrel, &fresh).Flex, shown.Flex);
-}
-
-// A hand that comes to rest is solved again where it lies; its index tip must not leap to the other way of closing.
-TEST_F(ShownClosingTest, AHandComeToRestOnTheForeEndIsSolvedAgainWithoutItsIndexLeaping) {
     HandGrip::Async = false;
     const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
-    HandGrip grip = Refining();
-    PlaceHand(HairAlongTheBarrel);
-    ASSERT_TRUE(grip.Apply(target, UnderTheForeEnd, 1.0f));
-    const HandAngles shown{grip.Flex(), grip.Side()};
-
-    PlaceHand(-HairAlongTheBarrel);
-    for (int frame = 0; frame < 10; ++frame) {
-        Platform::Time::Advance(1.0f / 60.0f);
+    const HandAngles atRest = SolveAt(-HairAlongTheBarrel);
+    for (const float firstSolvedAt : {HairAlongTheBarrel, -HairAlongTheBarrel}) {
+        HandGrip grip = Refining();
+        PlaceHand(firstSolvedAt);
         ASSERT_TRUE(grip.Apply(target, UnderTheForeEnd, 1.0f));
-        EXPECT_NEAR(grip.Flex()[IndexTip], shown.Flex[IndexTip], MostKeptChange) << "frame " << frame;
+        PlaceHand(-HairAlongTheBarrel);
+        for (int frame = 0; frame < 10; ++frame) {
+            Platform::Time::Advance(1.0f / 60.0f);
+            ASSERT_TRUE(grip.Apply(target, UnderTheForeEnd, 1.0f));
+        }
+        EXPECT_EQ(grip.Flex(), atRest.Flex) << "first solved " << firstSolvedAt << " m along";
     }
     HandGrip::BlendTime = blendTime;
 }
 
-// Where the way it shows fits clearly worse than the other, the index eases across to it, and in long frames as in
-// short ones no joint turns further in a frame than the ease allows, though the knuckle has little way to go and the
+// Come to rest where the other way of closing is the one that fits, the index eases across to it, and in long frames as
+// in short ones no joint turns further in a frame than the ease allows, though the knuckle has little way to go and the
 // tip much.
-TEST_F(ShownClosingTest, AnIndexEasingAcrossToTheOtherWayOfClosingTurnsNoFurtherInAFrameThanTheLimit) {
+TEST_F(RestingClosingTest, AnIndexEasingAcrossToTheOtherWayOfClosingTurnsNoFurtherInAFrameThanTheLimit) {
     HandGrip::Async = false;
     for (const float frameTime : {1.0f / 60.0f, 0.05f, 0.1f}) {
         HandGrip grip = Refining();
