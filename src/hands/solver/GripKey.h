@@ -36,6 +36,12 @@ public:
                 item->Rotation().Inverse() * pose.Rotation};
     }
 
+    // Whether two placements lie within so many metres and degrees of each other.
+    static bool LieNear(const Pose& a, const Pose& b, float metres, float degrees) {
+        return Vector3::Distance(a.Position, b.Position) <= metres &&
+               Quaternion::Angle(a.Rotation, b.Rotation) <= degrees;
+    }
+
     void AddPlacement(const Pose& world, const Node* item, float positionStep, float directionStep) {
         const Pose pose = OnItem(world, item);
         const Vector3 up = pose.Rotation.Up();

@@ -43,10 +43,6 @@ struct JobSlotRelease {
     ~JobSlotRelease() { --runningJobs; }
 };
 
-bool LieNear(const Pose& a, const Pose& b, float metres, float degrees) {
-    return Vector3::Distance(a.Position, b.Position) <= metres && Quaternion::Angle(a.Rotation, b.Rotation) <= degrees;
-}
-
 }  // namespace
 
 HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move(rig))), _surfaceEase(*_rig) {
@@ -158,7 +154,7 @@ const HandGrip::CachedAnswer* HandGrip::Find(std::uint64_t key) const {
 void HandGrip::Follow(const GripTarget& target) {
     if (!RefinesWhenStill || std::exchange(_placement.Frame, Time::FrameCount()) == Time::FrameCount()) return;
     const Pose now = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
-    const bool still = LieNear(now, _placement.OnItem, StillMetres, StillDegrees);
+    const bool still = GripKey::LieNear(now, _placement.OnItem, StillMetres, StillDegrees);
     _placement.StillFrames = still ? _placement.StillFrames + 1 : 0;
     _placement.OnItem = now;
     const Blockers among = Blockers::Of(target);
@@ -172,7 +168,7 @@ void HandGrip::Follow(const GripTarget& target) {
 bool HandGrip::WantsAgain(const CachedAnswer& cached) const {
     if (!RefinesWhenStill || _placement.StillFrames < StillFrames || cached.Solves >= MostSolvesOfAnAnswer)
         return false;
-    if (!LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees)) return true;
+    if (!GripKey::LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees)) return true;
     return _placement.BlockersStillFrames >= StillFrames &&
            cached.SolvedAmong.Apart(_placement.Among) > SolvedNearMetres;
 }

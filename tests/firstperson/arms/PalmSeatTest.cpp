@@ -1,8 +1,11 @@
 #include "firstperson/arms/character/PalmSeat.h"
 
+#include <cmath>
+
 #include "hands/solver/HandGrip.h"
 #include "hands/surface/GripSurface.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "support/Characters.h"
 #include "support/GripBoxes.h"
 #include "support/SceneTest.h"
@@ -69,6 +72,29 @@ TEST_F(PalmSeatTest, AHandTurnedOnTheSameGripIsSeatedAsItNowLies) {
     fresh.Step(grip, fit);
     ASSERT_GT(std::abs(fresh.Shown() - level), 0.002f) << "tipped, the palm lies at another depth";
     EXPECT_NEAR(seat.Shown(), fresh.Shown(), 1e-4f);
+}
+
+// Grips a millimetre apart share a depth, worked out where the first of them lay. A grip that comes to rest elsewhere
+// among them is seated again where it lies, as a hand that came straight there would be.
+TEST_F(PalmSeatTest, AGripThatComesToRestIsSeatedWhereItLiesNotWhereItsDepthWasFirstWorkedOut) {
+    ASSERT_TRUE(rig.Valid);
+    // Across the block's face, within the millimetre that shares one depth.
+    const float along = block->InverseTransformPoint(grip.Position).Z * 1000.0f;
+    const float centre = std::round(along);
+    const float restsAt = along < centre ? centre + 0.45f : centre - 0.45f;
+    const Pose rest{grip.Position + rig.PalmNormalW() * ((restsAt - along) * 0.001f), grip.Rotation};
+
+    PalmSeat seat(arm, rig);
+    seat.Step(grip, fit);
+    PalmSeat straight(arm, rig);
+    straight.Step(rest, fit);
+    ASSERT_GT(std::abs(straight.Shown() - seat.Shown()), 0.0004f) << "the two grips lie at other depths";
+
+    for (int frame = 0; frame < 10; ++frame) {
+        Platform::Time::Advance(1.0f / 60.0f);
+        seat.Step(rest, fit);
+    }
+    EXPECT_NEAR(seat.Shown(), straight.Shown(), 1e-5f);
 }
 
 }  // namespace

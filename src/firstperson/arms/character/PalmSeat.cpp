@@ -20,6 +20,13 @@ constexpr std::size_t MostDepths = 64;
 constexpr float PositionStep = 0.001f;
 constexpr float DirectionStep = 0.01f;
 
+// A grip that moves less than this from frame to frame, for so many frames, keeps still; a depth worked out this near
+// to it fits it. A depth is worked out again only so often, so that a grip that creeps along keeps no worker busy.
+constexpr float StillMetres = 0.00005f;
+constexpr float StillDegrees = 0.05f;
+constexpr int StillFrames = 6;
+constexpr int MostSeatings = 4;
+
 std::uint64_t KeyOf(const Pose& grip, const MeshFitRequest& fit) {
     GripKey key(23);
     key.AddItem(fit.Surface.get());
@@ -49,15 +56,31 @@ Vector3 PalmSeat::Step(const Pose& grip, const MeshFitRequest& fit) {
 // easing its turn towards the wanted grip, or be turned off it to spare the wrist, while the wanted grip stays the
 // same.
 std::optional<float> PalmSeat::DepthFor(const Pose& grip, const MeshFitRequest& fit) {
-    const std::uint64_t key = KeyOf({grip.Position, _arm.Hand->Rotation() * _arm.GripRot}, fit);
-    if (!_depths.contains(key)) Collect();
-    if (!_depths.contains(key) && !_job) {
+    const Pose seatedAt{grip.Position, _arm.Hand->Rotation() * _arm.GripRot};
+    Follow(GripKey::OnItem(seatedAt, fit.Space));
+    const std::uint64_t key = KeyOf(seatedAt, fit);
+    Collect();
+    const auto known = _depths.find(key);
+    if ((known == _depths.end() || WantsAgain(known->second)) && !_job) {
         _jobKey = key;
+        _jobAt = _grip;
         StartJob(grip.Position, fit);
         Collect();
     }
-    const auto known = _depths.find(key);
-    return known != _depths.end() ? std::optional(known->second) : std::nullopt;
+    const auto found = _depths.find(key);
+    return found != _depths.end() ? std::optional(found->second.Depth) : std::nullopt;
+}
+
+void PalmSeat::Follow(const Pose& onItem) {
+    if (std::exchange(_followedFrame, Time::FrameCount()) == Time::FrameCount()) return;
+    const bool still = GripKey::LieNear(onItem, _grip, StillMetres, StillDegrees);
+    _stillFrames = still ? _stillFrames + 1 : 0;
+    _grip = onItem;
+}
+
+bool PalmSeat::WantsAgain(const KnownDepth& known) const {
+    return _stillFrames >= StillFrames && known.Seatings < MostSeatings &&
+           !GripKey::LieNear(known.SeatedAt, _grip, StillMetres, StillDegrees);
 }
 
 // The other hand stops this one's fingers, but not its palm: the job sees the item alone.
@@ -78,8 +101,10 @@ void PalmSeat::Collect() {
     if (!_job || (!HandGrip::WaitsForSearches() && !_job.IsDone())) return;
     try {
         const float depth = std::exchange(_job, {}).Get();
-        if (_depths.size() > MostDepths) _depths.clear();
-        _depths[_jobKey] = depth;
+        const auto known = _depths.find(_jobKey);
+        const int seatings = known != _depths.end() ? known->second.Seatings + 1 : 1;
+        if (known == _depths.end() && _depths.size() > MostDepths) _depths.clear();
+        _depths[_jobKey] = {depth, _jobAt, seatings};
     } catch (const std::exception&) {
         // A fit that failed leaves no depth behind: the next fit of that key asks again.
     }
