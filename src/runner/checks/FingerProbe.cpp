@@ -104,6 +104,17 @@ private:
         return text;
     }
 
+    // The second hand closes among the first one's fingers, which the grip laid on its target, in the world, when it
+    // last ran. A body that has walked on since carries both hands with it but not that copy, which lies a frame's
+    // stride behind them: measured against it, a walking hammer's second thumb sank 5-8 mm into fingers that had
+    // moved on. They are laid again where they lie as the check looks.
+    static GripTarget AmongTheFirstHandNow(const GripTarget& target, const HandRig& firstHand) {
+        GripTarget now = target;
+        now.Capsules.clear();
+        now.BlockWith(firstHand);
+        return now;
+    }
+
     std::string Body(const std::string& who) const {
         PlayerAvatar* avatar = WatchedAvatar(_stage, who);
         AvatarGrip* grip = avatar ? avatar->Grip() : nullptr;
@@ -114,7 +125,10 @@ private:
                                        NameOf(avatar->Hold()), Fixed(avatar->AimAmount(), 2),
                                        grip->MainOn ? "on" : "off", grip->SupportOn ? "on" : "off");
         if (grip->MainOn) text += One("body main", grip->Rig(leftMain), grip->MainTarget(), grip->MainReq);
-        if (grip->SupportOn) text += One("body support", grip->Rig(!leftMain), grip->SupportTarget(), grip->SupportReq);
+        if (grip->SupportOn) {
+            GripTarget support = AmongTheFirstHandNow(grip->SupportTarget(), grip->Rig(leftMain));
+            text += One("body support", grip->Rig(!leftMain), support, grip->SupportReq);
+        }
         return text;
     }
 
