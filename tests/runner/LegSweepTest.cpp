@@ -93,8 +93,23 @@ struct Unmet {
 // None: every case is judged.
 constexpr std::array<Unmet, 0> Unmets{};
 
-const Unmet* UnmetFor(const Case& spec, const Ground& ground) {
-    for (const Unmet& unmet : Unmets) {
+// Where a planted foot still slides by more than the limit, as measured; every other check is judged there.
+constexpr std::array<Unmet, 7> SlideUnmets{{
+    {Stance::Sprint, nullptr, 67.5f, 67.5f, "the clip keeps a toe down until the lock lets go at its 30 cm drift",
+     "flat"},
+    {Stance::Walk, nullptr, 67.5f, 67.5f, "drawn from the server's samples, up to 1.3 cm", "flat", true},
+    {Stance::Walk, nullptr, 67.5f, 90.0f, "sidesteps on the slope, up to 2.2 cm", "slope 24°"},
+    {Stance::Walk, nullptr, 90.0f, 90.0f, "sidesteps across the steepest slope, up to 9.3 cm", "slope 48°"},
+    {Stance::Crouch, nullptr, 67.5f, 67.5f, "crouched sidesteps on the slope, up to 6 cm", "slope 24°"},
+    {Stance::Crouch, nullptr, 90.0f, 90.0f, "crouched sidesteps across the steepest slope, up to 10.8 cm", "slope 48°"},
+    {Stance::Crouch, nullptr, 157.5f, 157.5f,
+     "crouched backwards on the steepest slope, where the clip's toe sinks 12 cm into the ground, up to 2.4 cm",
+     "slope 48°"},
+}};
+
+template <std::size_t Count>
+const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, const Ground& ground) {
+    for (const Unmet& unmet : list) {
         const float off = std::abs(spec.Direction);
         if (unmet.Way && *unmet.Way != spec.Way) continue;
         if (unmet.Held && std::string_view(unmet.Held) != spec.Held->Name) continue;
@@ -103,6 +118,10 @@ const Unmet* UnmetFor(const Case& spec, const Ground& ground) {
         if (off >= unmet.From && off <= unmet.To) return &unmet;
     }
     return nullptr;
+}
+
+const Unmet* UnmetFor(const Case& spec, const Ground& ground) {
+    return FindIn(Unmets, spec, ground);
 }
 
 std::vector<Case> AllCases() {
@@ -265,15 +284,18 @@ std::string SupportColumn(const BodyCheck& body) {
     return fmt::format("support {:4.1f}/{:.0f} cm", support.Worst * 100.0f, RigLimits::SupportLimit * 100.0f);
 }
 
-std::string Row(const Walker& walker, const Ground& ground, bool& passed) {
+std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& slid) {
     const LegCheck::Worst legs = walker.Legs().Worsts();
     const BodyCheck::LegFigures body = walker.Body().Legs();
     std::string faults = Faults(walker.Legs().Report()) + Faults(walker.Body().Report());
     if (walker.AirborneFrames > 0) faults += fmt::format("; played as in the air for {} frames", walker.AirborneFrames);
-    // Shown, not yet judged: the walking blends still slide a planted foot by more than the limit.
-    const float slide = walker.Slide().Worst();
-    passed = faults.empty();
     const Case& spec = walker.Spec;
+    const float slide = walker.Slide().Worst();
+    slid = slide > PlantedSlide::Limit;
+    if (slid && !FindIn(SlideUnmets, spec, ground))
+        faults += fmt::format("; a planted foot slides {:.1f} cm (limit {:.0f})", slide * 100.0f,
+                              PlantedSlide::Limit * 100.0f);
+    passed = faults.empty();
     const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
     return fmt::format(
         "{:>6.1f}° {:6} {:11} {:5} {:9} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm wobble "
@@ -321,6 +343,7 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     int failures = 0;
     // Of the cases that each entry of the list excuses, how many it covers and how many still fail.
     std::vector<int> covered(std::size(Unmets)), failing(std::size(Unmets));
+    std::vector<int> slidesCovered(std::size(SlideUnmets)), sliding(std::size(SlideUnmets));
     std::string table;
     float worstSlide = 0.0f;
     for (const Ground& ground : Grounds) {
@@ -335,9 +358,14 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
             }
             WalkAndWatch(walkers);
             for (const auto& walker : walkers) {
-                bool passed = true;
-                table += Row(*walker, ground, passed) + "\n";
-                worstSlide = Max(worstSlide, walker->Slide().Worst());
+                bool passed = true, slid = false;
+                table += Row(*walker, ground, passed, slid) + "\n";
+                if (const Unmet* slide = FindIn(SlideUnmets, walker->Spec, ground)) {
+                    ++slidesCovered[slide - SlideUnmets.data()];
+                    if (slid) ++sliding[slide - SlideUnmets.data()];
+                } else {
+                    worstSlide = Max(worstSlide, walker->Slide().Worst());
+                }
                 const Unmet* unmet = UnmetFor(walker->Spec, ground);
                 if (!unmet) {
                     if (!passed) ++failures;
@@ -357,8 +385,16 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
         // An entry whose cases all pass leaves the list, so that they are judged.
         EXPECT_GT(failing[entry], 0) << "every case listed as unmet passes: " << unmet.Why;
     }
-    table += fmt::format("worst slide of a planted foot {:.1f} cm (limit {:.0f} cm, not yet judged)\n",
-                         worstSlide * 100.0f, PlantedSlide::Limit * 100.0f);
+    for (std::size_t entry = 0; entry < std::size(SlideUnmets); ++entry) {
+        const Unmet& unmet = SlideUnmets[entry];
+        table += fmt::format(
+            "slide unmet: {} {}° off the aim on {}{}: {} ({} of {} cases slide)\n", NameOf(*unmet.Way),
+            unmet.From == unmet.To ? fmt::format("{}", unmet.From) : fmt::format("{}-{}", unmet.From, unmet.To),
+            unmet.Ground, unmet.OnlyOthers ? ", another's body" : "", unmet.Why, sliding[entry], slidesCovered[entry]);
+        EXPECT_GT(sliding[entry], 0) << "every case listed as sliding keeps its feet: " << unmet.Why;
+    }
+    table += fmt::format("worst slide of a planted foot elsewhere {:.1f} cm (limit {:.0f} cm)\n", worstSlide * 100.0f,
+                         PlantedSlide::Limit * 100.0f);
     std::printf("%s", table.c_str());
     EXPECT_EQ(failures, 0) << failures << " of " << std::size(Grounds) * cases.size() << " cases fail";
 }

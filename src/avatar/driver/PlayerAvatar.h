@@ -32,6 +32,7 @@
 #include "avatar/interact/AvatarInteraction.h"
 #include "avatar/pose/AvatarSpine.h"
 #include "avatar/pose/FeetOnGround.h"
+#include "avatar/pose/FootLock.h"
 #include "avatar/pose/LegAlignment.h"
 #include "avatar/pose/LyingPose.h"
 #include "avatar/pose/SwimmingPose.h"
@@ -252,6 +253,7 @@ private:
     void SetupArms(const CharacterEntry& entry);
     void StartAs(int id);
     void StandingBody(float dt);
+    void HoldFeet(float dt, bool setDown, bool aligned);
     void GripFingers();
     void WoundedPose();
     void Wrists();
@@ -289,6 +291,7 @@ private:
     AvatarSpine _spine{*this};
     FeetOnGround _feet{*this};
     LegAlignment _legs{*this};
+    FootLock _footLock{*this};
     SeatedDrive _seat{*this};
     SwimmingPose _swimPose{*this};
     LyingPose _lying{*this};

@@ -184,4 +184,13 @@ void LegAlignment::AlignLeg(const Leg& leg, const Way& way) {
     pose.KneeOverFoot();
 }
 
+void LegAlignment::KneeTowardWalk(const Leg& leg, const Way& way) {
+    const Vector3 ankle = leg.Foot->Position();
+    if ((ankle - leg.Thigh->Position()).LengthSq() < Tiny) return;
+    const Quaternion footRotation = leg.Foot->Rotation();
+    const LegPose pose{leg, way, ankle, BendOf(leg.Thigh->Position(), leg.Shin->Position(), ankle)};
+    pose.KneeTowardWalk();
+    leg.Foot->SetRotation(footRotation);
+}
+
 }  // namespace OstrelKethra::Client

@@ -62,6 +62,10 @@ float FeetOnGround::Ground(const Shared::CollisionWorld& world, Vector3 point, f
     return rise;
 }
 
+float FeetOnGround::SupportUnder(const Shared::CollisionWorld& world, Vector3 point) {
+    return world.Ground(point.X, point.Z, point.Y + Reach, FootRadius, RockStep).Height;
+}
+
 Quaternion FeetOnGround::OntoSlope(Vector3 normal, Vector3 toeLine) {
     const Quaternion tilt = Quaternion::FromTo(Vector3::Up, normal);
     const Vector3 heading = toeLine.Flat();

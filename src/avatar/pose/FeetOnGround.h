@@ -37,6 +37,8 @@ public:
 
     // The ground under a point, relative to the root's height, with its normal; 0 and up where out of reach.
     static float Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal);
+    // The height of the ground under a point for a foot standing there, however far it lies from the root.
+    static float SupportUnder(const Shared::CollisionWorld& world, Vector3 point);
 
     // The turn that lays a foot onto ground of this normal, keeping the heading in plan of the line from the foot to
     // the toe. Turning up onto the normal alone would also swing a foot that points across the slope round in plan,

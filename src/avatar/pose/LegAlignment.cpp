@@ -11,36 +11,53 @@ constexpr float CrossMargin = 0.06f;  // Metres each foot keeps to its own side 
 
 }  // namespace
 
+std::optional<LegAlignment::Facing> LegAlignment::FacingNow() const {
+    const Vector3 fwd = _avatar.Model()->Forward().Flat();
+    if (fwd.LengthSq() < 0.000001f) return std::nullopt;
+    // The legs keep to the way the lower body faces: it has already turned towards the travel as far as it should, the
+    // rifle's walker too, so turning them further would point the knees off the hips.
+    const Vector3 travel = _avatar.Motion().Vel.Flat();
+    const float speed = travel.Length();
+    const Vector3 right = Vector3::Cross(Vector3::Up, fwd.Normalized());
+    return Facing{fwd.Normalized(), speed > 0.5f ? std::abs(Vector3::Dot(travel.Normalized(), right)) : 0.0f};
+}
+
+LegAlignment::Way LegAlignment::WayOf(bool left, const Facing& facing, bool pitch) const {
+    const AvatarRig& rig = _avatar.Rig();
+    const FeetOnGround& feet = _avatar.Feet();
+    const Node* foot = left ? rig.FootL.Get() : rig.FootR.Get();
+    const Node* toe = left ? rig.ToeL.Get() : rig.ToeR.Get();
+    float ground = _avatar.Model()->Position().Y;
+    const float slope = SlopeUnder(foot, toe, ground);
+    const float restPitch = left ? feet.ToePitchL : feet.ToePitchR;
+    const float restToe = left ? feet.ToeHeightL : feet.ToeHeightR;
+    return {facing.Fwd,
+            facing.Fwd,
+            KneeTolerance + facing.Side * KneeSideExtra,
+            FootTolerance + facing.Side * FootSideExtra,
+            pitch && FootPitchFix ? slope + restPitch : NaN,
+            ToeGround(foot, toe, ground, slope) + restToe,
+            Front(foot, facing.Fwd)};
+}
+
 void LegAlignment::AlignLegs(bool pitch) {
     const AvatarRig& rig = _avatar.Rig();
     if (!(rig.ThighL && rig.ThighR && rig.ShinL && rig.ShinR && rig.FootL && rig.FootR)) return;
-    Vector3 fwd = _avatar.Model()->Forward().Flat();
-    if (fwd.LengthSq() < 0.000001f) return;
-    fwd = fwd.Normalized();
+    const std::optional<Facing> facing = FacingNow();
+    if (!facing) return;
+    if (pitch && CrossFix && facing->Side < SidestepShare && rig.Hips && !_avatar.Motion().Crouched)
+        CrossFixLegs(facing->Fwd);
+    AlignLeg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL}, WayOf(true, *facing, pitch));
+    AlignLeg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR}, WayOf(false, *facing, pitch));
+}
 
-    const AvatarMotion& motion = _avatar.Motion();
-    const Vector3 travel = motion.Vel.Flat();
-    const float speed = travel.Length();
-    // The legs keep to the way the lower body faces: it has already turned towards the travel as far as it should, the
-    // rifle's walker too, so turning them further would point the knees off the hips.
-    const float side =
-        speed > 0.5f ? std::abs(Vector3::Dot(travel.Normalized(), Vector3::Cross(Vector3::Up, fwd))) : 0.0f;
-    if (pitch && CrossFix && side < 0.5f && rig.Hips && !motion.Crouched) CrossFixLegs(fwd);
-
-    const float rootHeight = _avatar.Model()->Position().Y;
-    float groundL = rootHeight, groundR = rootHeight;
-    const float slopeL = SlopeUnder(rig.FootL, rig.ToeL, groundL);
-    const float slopeR = SlopeUnder(rig.FootR, rig.ToeR, groundR);
-    const FeetOnGround& feet = _avatar.Feet();
-    const bool pitched = pitch && FootPitchFix;
-    const float kneeTol = KneeTolerance + side * KneeSideExtra;
-    const float footTol = FootTolerance + side * FootSideExtra;
-    AlignLeg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL},
-             {fwd, fwd, kneeTol, footTol, pitched ? slopeL + feet.ToePitchL : NaN,
-              ToeGround(rig.FootL, rig.ToeL, groundL, slopeL) + feet.ToeHeightL, Front(rig.FootL, fwd)});
-    AlignLeg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR},
-             {fwd, fwd, kneeTol, footTol, pitched ? slopeR + feet.ToePitchR : NaN,
-              ToeGround(rig.FootR, rig.ToeR, groundR, slopeR) + feet.ToeHeightR, Front(rig.FootR, fwd)});
+void LegAlignment::KneesTowardWalk() const {
+    const AvatarRig& rig = _avatar.Rig();
+    if (!KneeFix || !(rig.ThighL && rig.ThighR && rig.ShinL && rig.ShinR && rig.FootL && rig.FootR)) return;
+    const std::optional<Facing> facing = FacingNow();
+    if (!facing) return;
+    KneeTowardWalk({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL}, WayOf(true, *facing, true));
+    KneeTowardWalk({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR}, WayOf(false, *facing, true));
 }
 
 void LegAlignment::CrossFixLegs(Vector3 fwd) const {

@@ -4,6 +4,8 @@
 // planted the foot is and how bent the knee is. Angles are in degrees.
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
 
@@ -26,6 +28,8 @@ public:
     static constexpr float FootSideExtra = 8.0f;
     static constexpr float MaxToesUp = 12.0f;
     static constexpr float AnkleTolerance = 6.0f;
+    // A walk this far sideways (0 straight, 1 sideways) is a sidestep, whose feet may cross.
+    static constexpr float SidestepShare = 0.5f;
 
     explicit LegAlignment(PlayerAvatar& avatar) : _avatar(avatar) {}
 
@@ -45,6 +49,19 @@ public:
         float KneeTol, FootTol, Pitch0, ToeGround, Front;
     };
     static void AlignLeg(const Leg& leg, const Way& way);
+    // The knee's turn toward the walking direction alone, about the hip-to-ankle line: the foot keeps its place.
+    static void KneeTowardWalk(const Leg& leg, const Way& way);
+
+    // Which way the legs are to point, flat and of unit length, and how far the walk goes sideways: 0 straight, 1
+    // sideways. None while the body lies on its face or back.
+    struct Facing {
+        Vector3 Fwd;
+        float Side;
+    };
+    std::optional<Facing> FacingNow() const;
+    // For feet moved after the alignment: the knees turned toward the walking direction again, each foot turned as it
+    // was.
+    void KneesTowardWalk() const;
 
     // The ground's rise along the foot, positive uphill; `ground` becomes the ground height under the foot.
     float SlopeUnder(const Node* foot, const Node* toe, float& ground) const;
@@ -54,6 +71,7 @@ public:
 
 private:
     void CrossFixLegs(Vector3 fwd) const;
+    Way WayOf(bool left, const Facing& facing, bool pitch) const;
 
     PlayerAvatar& _avatar;
 };

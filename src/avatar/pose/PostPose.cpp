@@ -105,6 +105,7 @@ void PlayerAvatar::BodyPass(float dt) {
     } else if (!down) {
         StandingBody(dt);
     }
+    if (seated || swimming || down) _footLock.Reset();
     if (!down && !looked && !seated) _spine.HeadToLook();
     _spine.MeasureSpine();
     if (_twist && _twist->Active()) _twist->Apply();
@@ -138,14 +139,24 @@ void PlayerAvatar::StandingBody(float dt) {
     if (WristFix) Wrists();
     // Thick soles lift the whole body.
     if (_gear && _gear->SoleLift > 0.0f && _rig.Hips) _rig.Hips->Translate(Vector3::Up * _gear->SoleLift);
-    const bool planting = _throttle.Near && !_base.InAir;
-    if (planting && FeetOnGround::FeetIK && _world && _base.Shot != AvatarStates::H("PickUp")) {
+    const bool planting =
+        _throttle.Near && !_base.InAir && FeetOnGround::FeetIK && _world && _base.Shot != AvatarStates::H("PickUp");
+    if (planting) {
         _feet.Plant(dt);
     } else {
         _feet.Pelvis = _feet.HipsTarget = _feet.StrideDrop = 0.0f;
     }
     if (aligning && _world) _legs.AlignLegs(true);
+    HoldFeet(dt, planting && !_interaction.Feet().LegsOwned(), aligning && _world);
     _interaction.InteractArms();
+}
+
+// The feet that were set down stay on their spots; the knees that this bends turn back toward the walk.
+void PlayerAvatar::HoldFeet(float dt, bool setDown, bool aligned) {
+    const std::optional<LegAlignment::Facing> facing = _legs.FacingNow();
+    const bool sidestep = facing && facing->Side >= LegAlignment::SidestepShare;
+    _footLock.Hold(dt, setDown, !sidestep);
+    if (aligned && Max(_footLock.Weight(0), _footLock.Weight(1)) > 0.0f) _legs.KneesTowardWalk();
 }
 
 void PlayerAvatar::WoundedPose() {

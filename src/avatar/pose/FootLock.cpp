@@ -1,0 +1,133 @@
+#include "avatar/pose/FootLock.h"
+
+#include "avatar/driver/PlayerAvatar.h"
+#include "avatar/pose/Limb.h"
+#include "platform/math/Scalar.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+constexpr float KneeSide = 0.04f;  // Metres off the leg's line from which a knee's side is its own, not the forward's.
+constexpr float Still = 0.0005f;   // Metres of a foot's move too small to bend the leg for.
+constexpr int HeelLiftSteps = 10;  // Halvings of the heel's lift: within a twentieth of a degree.
+
+// A point on the ground: its x and z, and the ground's height there.
+Vector3 OnGround(Vector3 point, float ground) {
+    return {point.X, ground, point.Z};
+}
+
+}  // namespace
+
+void FootLock::Hold(float dt, bool setDown, bool keepSides) {
+    const AvatarRig& rig = _avatar.Rig();
+    if (!Lock || dt <= 0.0f || !_avatar.World() || !rig.HasLegs() || !rig.ToeL || !rig.ToeR) {
+        Reset();
+        return;
+    }
+    const FeetOnGround& feet = _avatar.Feet();
+    const AvatarEquipment* gear = _avatar.Gear();
+    const float sole = gear ? gear->SoleLift : 0.0f;
+    const Vector3 right =
+        keepSides ? Vector3::Cross(Vector3::Up, _avatar.Model()->Forward().Flat().Normalized()) : Vector3{};
+    HoldFoot(_feet[0], {rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL}, feet.ToeHeightL + sole, dt, setDown, -right);
+    HoldFoot(_feet[1], {rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR}, feet.ToeHeightR + sole, dt, setDown, right);
+}
+
+void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, float dt, bool setDown, Vector3 outward) {
+    const Vector3 toe = leg.Toe->Position();
+    const float speed = state.HasLast ? (toe - state.LastToe).Flat().Length() / dt : 0.0f;
+    state.LastToe = toe;
+    state.HasLast = true;
+    if (!setDown && state.Weight <= 0.0f) {
+        state.Held = false;
+        return;
+    }
+
+    const float ground = FeetOnGround::SupportUnder(*_avatar.World(), toe);
+    const float height = toe.Y - ground;
+    const Vector3 under = OnGround(toe, ground);
+    const float drift = (state.Spot - under).Flat().Length();
+    if (state.Weight > 0.0f && drift > Lost * _avatar.Scale()) {
+        state.Held = false;
+        state.Weight = 0.0f;
+    }
+    // Where the shown toe stands over the ground now: on its spot, or on its way back to the clip's path.
+    const Vector3 shown = Vector3::Lerp(under, state.Spot, state.Share());
+
+    const bool low = height <= standingToe + SetDownBand;
+    if (!low || speed > SetDownSpeed) state.Lifted = true;
+    if (state.Held) {
+        state.Lowest = Min(state.Lowest, height);
+        const bool lifted = height > state.Lowest + LiftRise;
+        if (!setDown || lifted || drift > Drift * _avatar.Scale()) state.Held = false;
+    } else if (setDown && state.Lifted && low && speed <= SetDownSpeed) {
+        SetDown(state, shown, height);
+    }
+    if (!state.Held) state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);
+    if (state.Weight <= 0.0f) return;
+
+    // A foot let go turns back to the clip's turn as it goes back to its path, from the turn it last stood with.
+    const Quaternion clip = leg.Foot->Rotation();
+    const Quaternion turn = state.Held ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());
+    const Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
+    Placement placed = Place(leg, toeAt, turn, state.Held);
+    KeepOnItsSide(placed, leg, outward);
+    if (state.Held && !placed.Reached) state.Held = false;
+    if (state.Held) state.HeldRotation = placed.Rotation;
+    MoveFoot(leg, placed);
+}
+
+void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
+    state.Held = true;
+    state.Lifted = false;
+    state.Weight = 1.0f;
+    state.Spot = spot;
+    state.Lowest = height;
+}
+
+// The foot turned so, with its toe at `toeAt`. A held foot whose leg is too short for that lifts its heel about the
+// toe, as a foot does before it leaves the ground, until the ankle comes within reach.
+FootLock::Placement FootLock::Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const {
+    const Node* foot = leg.Foot;
+    const Vector3 heel = turn * (foot->Rotation().Inverse() * (foot->Position() - leg.Toe->Position()));
+    const Vector3 ankle = toeAt + heel;
+    const Vector3 hip = leg.Thigh->Position(), knee = leg.Shin->Position();
+    const float reach = Overstretch * ((knee - hip).Length() + (foot->Position() - knee).Length());
+    if (!held || (ankle - hip).Length() <= reach) return {ankle, turn, true};
+    Vector3 axis = Vector3::Cross(Vector3::Up, -heel.Flat()).Normalized();
+    if (axis.LengthSq() <= 0.0f) return {ankle, turn, false};
+    const auto lifted = [&](float degrees) { return toeAt + Quaternion::AngleAxis(degrees, axis) * heel; };
+    if (lifted(1.0f).Y < ankle.Y) axis = -axis;
+    float reached = MaxHeelLift, short_ = 0.0f;
+    const bool within = (lifted(MaxHeelLift) - hip).Length() <= reach;
+    for (int step = 0; within && step < HeelLiftSteps; ++step) {
+        const float half = 0.5f * (short_ + reached);
+        ((lifted(half) - hip).Length() <= reach ? reached : short_) = half;
+    }
+    return {lifted(reached), Quaternion::AngleAxis(reached, axis) * turn, within};
+}
+
+// A held foot that the body passes over is carried along with it rather than left across the body's line, unless the
+// clip itself puts it nearer the line.
+void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward) const {
+    if (outward.LengthSq() <= 0.0f) return;
+    const Node* hips = _avatar.Rig().Hips;
+    const float clip = Vector3::Dot(leg.Foot->Position() - hips->Position(), outward);
+    const float least = Min(OwnSide * _avatar.Scale(), clip);
+    const float out = Vector3::Dot(placed.Ankle - hips->Position(), outward);
+    if (out < least) placed.Ankle += outward * (least - out);
+}
+
+// The foot goes to its place, turned as given; the knee keeps the side that it bends to.
+void FootLock::MoveFoot(const LegBones& leg, const Placement& placed) const {
+    Node *thigh = leg.Thigh, *shin = leg.Shin, *foot = leg.Foot;
+    if ((placed.Ankle - foot->Position()).LengthSq() < Still * Still) return;
+    const Vector3 line = (foot->Position() - thigh->Position()).Normalized();
+    const Vector3 knee = Vector3::ProjectOnPlane(shin->Position() - thigh->Position(), line);
+    const float bent = Min(knee.Length() / KneeSide, 1.0f);
+    const Vector3 pole = knee.Normalized() * bent + _avatar.Model()->Forward() * (1.0f - bent);
+    TwoBone(thigh, shin, foot, placed.Ankle, pole);
+    foot->SetRotation(placed.Rotation);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,87 @@
+// Holding a planted foot where it came down while its weight is on it. The walking clips were made for one direction
+// each, and their blend on a diagonal, a speed that is not a clip's own or a body that is drawn a little in the past
+// moves a foot that should stand still. The toe stays on its spot, at the ground's height there, until the clip lifts
+// it; then the foot eases back onto the clip's path in the air. Index 0 is the left foot, 1 the right.
+#pragma once
+
+#include <array>
+
+#include "meshes/motion/Ease.h"
+#include "platform/scene/Node.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Client {
+
+class PlayerAvatar;
+
+class FootLock {
+public:
+    static inline bool Lock = true;  // A switch for every avatar.
+
+    // A toe within this many metres of its standing height, moving over the ground no faster than `SetDownSpeed`
+    // (m/s), is set down where it is.
+    static constexpr float SetDownBand = 0.04f;
+    static constexpr float SetDownSpeed = 1.2f;
+    // The clip lifts the toe this many metres over the lowest it came while set down, or leaves it further than
+    // `Drift` metres (for a 1.8 m body) from its spot: the foot lets go.
+    static constexpr float LiftRise = 0.02f;
+    static constexpr float Drift = 0.3f;
+    static constexpr float ReleaseSeconds = 0.1f;  // The lifted foot's way back onto the clip's path.
+    // A leg would have to stretch beyond this share of its length to keep its foot on the spot: the heel lifts about
+    // the toe, and where it would have to lift by more than `MaxHeelLift` degrees, the foot lets go.
+    static constexpr float Overstretch = 0.98f;
+    static constexpr float MaxHeelLift = 40.0f;
+    // Metres between the spot and the clip's toe, for a 1.8 m body, at which a lock is dropped at once: the body was
+    // moved, not walked.
+    static constexpr float Lost = 2.0f;
+    // Metres, for a 1.8 m body, that a held foot keeps to its own side of the hips: a body walking a little aside of
+    // the way its hips face passes over the foot it stands on.
+    static constexpr float OwnSide = 0.01f;
+
+    explicit FootLock(PlayerAvatar& avatar) : _avatar(avatar) {}
+
+    // After the legs are planted and aligned. `setDown` is false where the clip's feet are to stay as they are (in the
+    // air, far away, picking something up): no foot is set down, and held ones let go. With `keepSides`, as on any
+    // walk but a sidestep, no held foot is left across the body's line.
+    void Hold(float dt, bool setDown, bool keepSides);
+    // Every foot free at once: seated, swimming, down or posed at once.
+    void Reset() { _feet = {}; }
+
+    // How much of each foot's place comes from its spot: 1 held, 0 free, eased between.
+    float Weight(int foot) const { return _feet[foot].Share(); }
+
+private:
+    struct Foot {
+        bool Held = false;    // On its spot; once let go, `Weight` eases to 0.
+        bool Lifted = true;   // Has left the ground since it was last let go: it may be set down again.
+        float Weight = 0.0f;  // 0..1, falling at an even rate once let go.
+        // How much of the shown foot comes from its spot: eased, so that the foot leaves its spot and joins the
+        // clip's path without a jolt.
+        float Share() const { return Ease::InOutSine(Weight); }
+        Vector3 Spot;             // Where the toe was set down, with the ground's height there.
+        float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
+        Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
+        Vector3 LastToe;          // The clip's toe on the last pass, for its speed.
+        bool HasLast = false;
+    };
+    struct LegBones {
+        Node *Thigh, *Shin, *Foot, *Toe;
+    };
+
+    // `outward` is the body's right for the right foot, its left for the left one; zero where the feet may cross.
+    void HoldFoot(Foot& state, const LegBones& leg, float standingToe, float dt, bool setDown, Vector3 outward);
+    void SetDown(Foot& state, Vector3 toe, float height);
+    struct Placement {
+        Vector3 Ankle;
+        Quaternion Rotation;  // Of the foot, in the world.
+        bool Reached;         // False where the leg cannot reach the spot even with the heel lifted.
+    };
+    Placement Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const;
+    void KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward) const;
+    void MoveFoot(const LegBones& leg, const Placement& placed) const;
+
+    PlayerAvatar& _avatar;
+    std::array<Foot, 2> _feet;
+};
+
+}  // namespace OstrelKethra::Client
