@@ -17,8 +17,10 @@ struct WorldModel;
 class ArrivingWorld {
 public:
     // Seconds of the session's clock after which the frame stops waiting for the pool and builds what no worker has
-    // begun itself: a pool busy with other loading must not keep the player out of the world.
-    static constexpr double LongestPoolWait = 0.5;
+    // begun itself: a pool busy with other loading must not keep the player out of the world. Workers busy painting
+    // the art's pictures at a desktop's sides may not begin it for half a second, while the frame builds it in about a
+    // tenth.
+    static constexpr double LongestPoolWait = 0.1;
 
     using Build = std::function<std::shared_ptr<WorldModel>(const ToClient::Welcome& welcome, double clock)>;
 
