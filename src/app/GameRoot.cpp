@@ -76,6 +76,7 @@ void GameRoot::Connect() {
     Preferences::Flush();
     ShutDownClient();
     _leftWorld.Finish();
+    _arrivalDetail.Lower();
 
     MenuMessage = "Подключение к серверу…";
     Client = MakeClient();
@@ -100,7 +101,7 @@ void GameRoot::Disconnect() {
 // The loading screen stays until the world view is built.
 void GameRoot::OnWorldReady() {
     LeaveWorld();  // A server may welcome twice.
-    _arrival.emplace(*Client, _lastingArt);
+    _arrival.emplace(*Client, _lastingArt, _arrivalDetail.TierSamples());
 }
 
 void GameRoot::EnterWorld() {
@@ -138,6 +139,7 @@ void GameRoot::LeaveWorld() {
 
 void GameRoot::ShutDownClient() {
     LeaveWorld();
+    _arrivalDetail.Restore();
     _clientEvents.clear();
     if (Client) Client->Dispose();
     _leftWorld.LetGo(std::move(Client));

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ArrivalDetail.h"
 #include "app/LastingArt.h"
 #include "app/LeftWorld.h"
 #include "app/Notices.h"
@@ -90,6 +91,7 @@ private:
     Subscriptions _clientEvents;
     LastingArt _lastingArt;                // Begun at the first connection, made once.
     std::optional<WorldArrival> _arrival;  // Between the world's welcome and its view.
+    ArrivalDetail _arrivalDetail;          // From asking to join until the world is first drawn, and a while after.
     LeftWorld _leftWorld;
     int _sentSlot = -1;
     float _lastHp = 0.0f;

@@ -56,7 +56,11 @@ void GameRoot::Update() {
 
 // The art that every world is drawn with is made while the connection is made and the welcome's world is built.
 void GameRoot::Arrive() {
-    if (std::exchange(_worldShownNext, false) && WorldShown) WorldShown();
+    if (std::exchange(_worldShownNext, false)) {
+        _arrivalDetail.Restore();
+        if (WorldShown) WorldShown();
+    }
+    _arrivalDetail.Update();
     if (_arrival) {
         if (_arrival->Step()) EnterWorld();
     } else if (Client->State == ClientState::Connecting) {

@@ -4,7 +4,6 @@
 
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderStats.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Window.h"
@@ -55,9 +54,10 @@ void PaintAhead() {
 
 }  // namespace
 
-WorldArrival::WorldArrival(GameClient& client, LastingArt& art)
+WorldArrival::WorldArrival(GameClient& client, LastingArt& art, int tierSamples)
     : _client(client),
       _art(art),
+      _tierSamples(tierSamples),
       _ground(std::make_unique<GroundAhead>(client, MobileQuality::Detect() == MobileQuality::Tier::Low)) {
     PaintAhead();
 }
@@ -93,13 +93,15 @@ bool WorldArrival::RehearsedWhileWaiting() {
 // Headless, a frame is painted only when it is read back, and nothing need be readied ahead of it. Into a multisampled
 // picture the driver's first draws take pieces of work too long to share a frame of the loading screen with anything,
 // and such frames are bound by filling, which that work had overlapped: there it would only make the loading longer.
-bool WorldArrival::Rehearsing() {
-    return !Window::IsHeadless() && QualitySettings::Current().AntiAliasing <= 1;
+// Where the tier multisamples, the world's first frame is drawn with one sample, and readying for it took as long as
+// the first draws it spares that frame.
+bool WorldArrival::Rehearsing() const {
+    return !Window::IsHeadless() && _tierSamples <= 1;
 }
 
 // The icon studio draws into a multisampled picture of its own, headless too. Where the world's picture is
 // multisampled, the world's first frame readies the driver for the studio before the hotbar's first icon.
-bool WorldArrival::RehearsingIcons() {
+bool WorldArrival::RehearsingIcons() const {
     return Window::IsHeadless() || Rehearsing();
 }
 

@@ -2,9 +2,9 @@
 // The ground's cover and meshes, and the pictures that the view paints in code, are begun on the worker pool at once.
 // First what is left of the art that every world is drawn with, which the root began when the player asked to join.
 // Then the world view, a few of its parts at a time, while the building surfaces' textures are baked and packed on the
-// worker pool; the view takes them in once they are done. Last, the driver is readied, a share in each frame: in a
-// window for what the first frame of the world draws, and for the icons that the hotbar will ask for first, which a
-// wait for the bakes may have readied already.
+// worker pool; the view takes them in once they are done. Last, where the tier draws with one sample a pixel, the
+// driver is readied, a share in each frame: in a window for what the first frame of the world draws, and for the icons
+// that the hotbar will ask for first, which a wait for the bakes may have readied already.
 #pragma once
 
 #include <memory>
@@ -28,8 +28,9 @@ public:
     // How long each frame after the view is built readies the driver for the world's first frame, in seconds.
     static constexpr double RehearsalPerFrame = 0.02;
 
-    // Begins the world's ground on the worker pool.
-    WorldArrival(GameClient& client, LastingArt& art);
+    // Begins the world's ground on the worker pool. `tierSamples` are those a pixel that the tier draws with, whatever
+    // the first frame is drawn with.
+    WorldArrival(GameClient& client, LastingArt& art, int tierSamples);
     WorldArrival(const WorldArrival&) = delete;
     WorldArrival& operator=(const WorldArrival&) = delete;
     // A view that is not taken goes at once, while the client that it points into is still there.
@@ -41,8 +42,8 @@ public:
     WorldView* TakeView();
 
 private:
-    static bool Rehearsing();
-    static bool RehearsingIcons();
+    bool Rehearsing() const;
+    bool RehearsingIcons() const;
     static double RehearsalEnd();
     bool RehearsedWhileWaiting();
     bool Rehearsed();
@@ -50,6 +51,7 @@ private:
 
     GameClient& _client;
     LastingArt& _art;
+    int _tierSamples;
     std::unique_ptr<GroundAhead> _ground;  // Until the view takes it.
     Handle<WorldView> _view;
     bool _built = false;

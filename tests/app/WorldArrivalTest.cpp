@@ -5,7 +5,10 @@
 
 #include "content/Content.h"
 #include "meshes/art/ArtLibrary.h"
+#include "meshes/skins/BuildingSkins.h"
+#include "meshes/skins/SurfaceBaker.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +21,8 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr int FrameLimit = 6000;
+constexpr int TierSamples = 4;
+constexpr int PlasterSide = 512;  // Its full side, which a desktop's scene draws.
 
 class WorldArrivalTest : public Testing::SceneTest {
 protected:
@@ -51,7 +56,7 @@ protected:
 };
 
 TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFramesWithTheSurfacesPacked) {
-    WorldArrival arrival(Server.Client, Art);
+    WorldArrival arrival(Server.Client, Art, TierSamples);
     EXPECT_FALSE(arrival.Step()) << "the art library's first part";
 
     const int beforeTheView = StepUntil(arrival, [] { return World() != nullptr; });
@@ -86,14 +91,36 @@ TEST_F(WorldArrivalTest, ArtMadeAheadLeavesTheArrivalOnlyTheView) {
     ASSERT_NE(ArtLibrary::Instance(), nullptr);
     EXPECT_TRUE(Art.Make(FrameRoom())) << "made once";
 
-    WorldArrival arrival(Server.Client, Art);
+    WorldArrival arrival(Server.Client, Art, TierSamples);
     arrival.Step();
     EXPECT_NE(World(), nullptr) << "the first step of the arrival builds the view";
 }
 
+// The world's first frame may be drawn with its building surfaces baked a level smaller; the frames after it put those
+// of the scene's side on the same materials, which every piece already built wears.
+TEST_F(WorldArrivalTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnceSharpened) {
+    BuildingSkins::BakeSmallerFirst(true);
+    WorldArrival arrival(Server.Client, Art, TierSamples);
+    ASSERT_LT(StepUntil(arrival, [] { return false; }), FrameLimit);
+    BuildingSkins::BakeSmallerFirst(false);
+    const ArtLibrary* art = ArtLibrary::Instance();
+    const MaterialPtr plaster = GradeLooks::StonePlaster(nullptr);
+    const MaterialPtr shingles = BuildingSkins::Get(BuildGrade::Wood, nullptr).Shingles;
+    const auto side = [](const MaterialPtr& material) { return material->GetTexture("_BaseMap")->Width(); };
+    const int sceneSide = BuildingSkins::SharpSide(PlasterSide);
+    EXPECT_EQ(side(plaster), sceneSide / 2);
+    EXPECT_EQ(side(shingles), sceneSide / 2) << "the cabin's surfaces have the plaster's side";
+
+    ASSERT_LT(StepUntil([art] { return LooksPrewarm::Sharpened(art); }, [] { return false; }), FrameLimit);
+    EXPECT_EQ(side(plaster), sceneSide);
+    EXPECT_EQ(side(shingles), sceneSide);
+    EXPECT_EQ(plaster, GradeLooks::StonePlaster(nullptr)) << "the material that the pieces wear is the same";
+    arrival.TakeView()->GetNode()->DestroyNow();
+}
+
 TEST_F(WorldArrivalTest, AViewLeftHalfBuiltGoesWithTheArrival) {
     {
-        WorldArrival arrival(Server.Client, Art);
+        WorldArrival arrival(Server.Client, Art, TierSamples);
         StepUntil(arrival, [] { return World() != nullptr; });
         ASSERT_NE(World(), nullptr);
         arrival.Step();

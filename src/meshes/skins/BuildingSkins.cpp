@@ -1,5 +1,9 @@
 #include "meshes/skins/BuildingSkins.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "base/Tasks.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/skins/CabinTexels.h"
@@ -38,14 +42,28 @@ CabinMaps BakeMaps(int size) {
             BakeCabin(size, CabinTexels::Shingles, 4.0f), BakePlanks(size, BeamColor, 4)};
 }
 
-Task<CabinMaps>& BakingAhead() {
-    static Task<CabinMaps> baking;
-    return baking;
+// The maps, and the materials made of them that wear them; the photographs that replace some are not among those.
+struct Cabin {
+    Task<CabinMaps> Ahead;
+    int AheadSide = 0;
+    std::optional<CabinMaps> Maps;
+    int Side = 0;
+    std::vector<std::pair<MaterialPtr, SurfaceMaps CabinMaps::*>> Worn;
+    Task<CabinMaps> Sharper;
+};
+
+Cabin& TheCabin() {
+    static Cabin cabin;
+    return cabin;
 }
 
 const CabinMaps& Maps() {
-    static const CabinMaps maps = BakingAhead() ? BakingAhead().Get() : BakeMaps(CabinSize());
-    return maps;
+    Cabin& cabin = TheCabin();
+    if (cabin.Maps) return *cabin.Maps;
+    cabin.Side = cabin.Ahead ? cabin.AheadSide : CabinSize();
+    cabin.Maps = cabin.Ahead ? std::move(cabin.Ahead.Get()) : BakeMaps(cabin.Side);
+    cabin.Ahead = {};
+    return *cabin.Maps;
 }
 
 void UsePhoto(MaterialPtr& baked, const MaterialPtr& photo) {
@@ -54,11 +72,14 @@ void UsePhoto(MaterialPtr& baked, const MaterialPtr& photo) {
 
 Set Make(const MaterialPtr& source, bool straw) {
     const CabinMaps& maps = Maps();
-    const auto make = [&](const std::string& name, const SurfaceMaps& surface, float smoothness) {
-        return Mat(source, straw ? name + " straw" : name, surface, straw ? StrawTint : Color::White, smoothness, 0.0f);
+    const auto make = [&](const std::string& name, SurfaceMaps CabinMaps::*surface, float smoothness) {
+        MaterialPtr made = Mat(source, straw ? name + " straw" : name, maps.*surface, straw ? StrawTint : Color::White,
+                               smoothness, 0.0f);
+        TheCabin().Worn.emplace_back(made, surface);
+        return made;
     };
-    Set set{make("Cabin logs", maps.Logs, 0.85f), make("Cabin planks", maps.Planks, 0.9f),
-            make("Cabin shingles", maps.Shingles, 0.8f), make("Cabin beam", maps.Beam, 0.85f)};
+    Set set{make("Cabin logs", &CabinMaps::Logs, 0.85f), make("Cabin planks", &CabinMaps::Planks, 0.9f),
+            make("Cabin shingles", &CabinMaps::Shingles, 0.8f), make("Cabin beam", &CabinMaps::Beam, 0.85f)};
     if (Photo()) {
         const ArtLibrary& art = *ArtLibrary::Instance();
         UsePhoto(set.Logs, straw ? art.BldStrawOut : art.BldWoodOut);
@@ -71,11 +92,29 @@ Set Make(const MaterialPtr& source, bool straw) {
 }  // namespace
 
 void BakeAhead() {
-    if (!BakingAhead()) BakingAhead() = RunTask([size = CabinSize()] { return BakeMaps(size); });
+    Cabin& cabin = TheCabin();
+    if (cabin.Ahead || cabin.Maps) return;
+    cabin.AheadSide = CabinSize();
+    cabin.Ahead = RunTask([size = cabin.AheadSide] { return BakeMaps(size); });
 }
 
 bool StillBaking() {
-    return BakingAhead() && (!BakingAhead().IsDone() || BakingAhead().Get().Compressing());
+    const Cabin& cabin = TheCabin();
+    return cabin.Ahead && (!cabin.Ahead.IsDone() || cabin.Ahead.Get().Compressing());
+}
+
+bool Sharpened() {
+    Cabin& cabin = TheCabin();
+    if (!cabin.Maps) return !cabin.Ahead;
+    const int sharpSide = SharpSide(FullSize);
+    if (cabin.Side >= sharpSide) return true;
+    if (!cabin.Sharper) cabin.Sharper = RunTask([sharpSide] { return BakeMaps(sharpSide); });
+    if (!cabin.Sharper.IsDone() || cabin.Sharper.Get().Compressing()) return false;
+    cabin.Maps = std::move(cabin.Sharper.Get());
+    cabin.Sharper = {};
+    cabin.Side = sharpSide;
+    for (const auto& [material, surface] : cabin.Worn) Wear(*material, (*cabin.Maps).*surface);
+    return true;
 }
 
 const Set& Get(BuildGrade grade, const MaterialPtr& source) {

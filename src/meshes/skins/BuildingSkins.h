@@ -17,5 +17,8 @@ const Set& Get(BuildGrade grade, const MaterialPtr& source);
 void BakeAhead();
 // Whether a Get would have to wait for that bake, or for its textures to be packed.
 bool StillBaking();
+// Where the sets were made of maps baked smaller than the scene draws them, bakes them again at that side and puts
+// them on the sets once packed. True once nothing is left to bake, and at once where nothing was made yet.
+bool Sharpened();
 
 }  // namespace OstrelKethra::Client::BuildingSkins

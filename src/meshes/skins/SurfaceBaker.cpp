@@ -5,6 +5,7 @@
 #include "base/Tasks.h"
 #include "meshes/props/PropMaterials.h"
 #include "platform/render/Material.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Texture.h"
 #include "settings/Settings.h"
 
@@ -78,8 +79,27 @@ TexturePtr MakeTexture(std::string name, int size, TextureFormat format, Texture
 
 }  // namespace
 
+namespace {
+
+bool smallerFirst = false;
+
+int SideFor(int fullSide, int levelsSkipped) {
+    return Texture::SceneSide(Settings::IsMobile() ? fullSide / 2 : fullSide, levelsSkipped);
+}
+
+}  // namespace
+
 int BakedSide(int fullSide) {
-    return Texture::SceneSide(Settings::IsMobile() ? fullSide / 2 : fullSide);
+    const int levelsSkipped = QualitySettings::Current().SceneMipsSkipped;
+    return SideFor(fullSide, smallerFirst ? Max(levelsSkipped, 1) : levelsSkipped);
+}
+
+int SharpSide(int fullSide) {
+    return SideFor(fullSide, QualitySettings::Current().SceneMipsSkipped);
+}
+
+void BakeSmallerFirst(bool smaller) {
+    smallerFirst = smaller;
 }
 
 SurfacePixels BakePixels(int size, const TexelFunction& texelAt, float bump) {
@@ -124,6 +144,15 @@ MaterialPtr Mat(const MaterialPtr& source, std::string name, const SurfaceMaps& 
     material->SetFloat("_OcclusionStrength", 1.0f);
     SetIfPresent(*material, "_VertexColor", 0.0f);
     return material;
+}
+
+void Wear(Material& material, const SurfaceMaps& maps) {
+    material.SetTexture("_BaseMap", maps.Albedo);
+    material.SetTexture("_BumpMap", maps.Normal);
+    material.SetTexture("_MaskMap", maps.Mask);
+    for (const TexturePtr& map : {maps.Albedo, maps.Normal, maps.Mask}) {
+        if (map) map->SendToGpuForScene();
+    }
 }
 
 }  // namespace OstrelKethra::Client::BuildingSkins

@@ -74,8 +74,15 @@ inline float Noise(float x, float y, int periodX, int periodY) {
 }
 
 // The side that a surface of `fullSide` texels is baked at: half of it on a phone, and no larger than the scene draws
-// it, since where the quality settings leave out the largest levels, baking those would only halve them again.
+// it, since where the quality settings leave out the largest levels, baking those would only halve them again. While
+// BakeSmallerFirst holds, a level smaller, to be baked again at SharpSide later.
 int BakedSide(int fullSide);
+// The side without BakeSmallerFirst.
+int SharpSide(int fullSide);
+// Whether surfaces begun from now on are baked a level smaller than the scene draws them: a quarter of the work, for a
+// world that is to be shown soon. Where the tier leaves out the largest level anyway, the side is that tier's either
+// way. Read on the main thread only.
+void BakeSmallerFirst(bool smaller);
 
 // Repeating textures of `size` texels a side, drawn at that size. `bump` scales the height's differences into the
 // normals.
@@ -85,6 +92,9 @@ SurfaceMaps Bake(int size, const TexelFunction& texelAt, float bump);
 // A copy of `source`, or without one a new lit material, that wears the maps.
 MaterialPtr Mat(const MaterialPtr& source, std::string name, const SurfaceMaps& maps, Color tint, float smoothness,
                 float metallic);
+// Puts the maps on a material that Mat made, in place of those that it wore, and sends them to the driver, waiting
+// for any whose blocks are still being made.
+void Wear(Material& material, const SurfaceMaps& maps);
 
 }  // namespace BuildingSkins
 }  // namespace OstrelKethra::Client

@@ -45,10 +45,13 @@ SurfaceMaps BakeMaps(const Look& look, int size) {
                                look.Bump * static_cast<float>(size) / static_cast<float>(look.Size));
 }
 
-// A look's material, made on its first request from maps that may have been baked ahead on the worker pool.
+// A look's material, made on its first request from maps that may have been baked ahead on the worker pool, and the
+// maps of its scene's side where they were baked smaller first.
 struct Baking {
     Task<SurfaceMaps> Ahead;
+    int Side = 0;  // Of the maps baked ahead, then of those worn.
     MaterialPtr Made;
+    Task<SurfaceMaps> Sharper;
 
     // Its maps are sent to the driver as it is made, which waits for any whose blocks are still being made.
     bool Waits() const { return !Made && Ahead && (!Ahead.IsDone() || Ahead.Get().Compressing()); }
@@ -60,8 +63,10 @@ Baking& BakingOf() {
     return baking;
 }
 
-MaterialPtr Make(const Look& look, const MaterialPtr& source, const Baking& baking) {
-    const SurfaceMaps maps = baking.Ahead ? baking.Ahead.Get() : BakeMaps(look, BuildingSkins::BakedSide(look.Size));
+MaterialPtr Make(const Look& look, const MaterialPtr& source, Baking& baking) {
+    if (!baking.Ahead) baking.Side = BuildingSkins::BakedSide(look.Size);
+    const SurfaceMaps maps = baking.Ahead ? baking.Ahead.Get() : BakeMaps(look, baking.Side);
+    baking.Ahead = {};
     MaterialPtr material = BuildingSkins::Mat(source, look.Name, maps, Color::White, look.Smoothness, look.Metallic);
     // A look is made long before most worlds draw it, and where the scene leaves out its pictures' largest level the
     // driver keeps a quarter of the blocks that would wait here until then.
@@ -96,8 +101,24 @@ MaterialPtr PhotoOrBaked(const MaterialPtr& source) {
 template <const Look& TheLook>
 void BakeAhead() {
     Baking& baking = BakingOf<TheLook>();
-    if (!HasPhoto<TheLook>() && !baking.Made && !baking.Ahead)
-        baking.Ahead = RunTask([size = BuildingSkins::BakedSide(TheLook.Size)] { return BakeMaps(TheLook, size); });
+    if (HasPhoto<TheLook>() || baking.Made || baking.Ahead) return;
+    baking.Side = BuildingSkins::BakedSide(TheLook.Size);
+    baking.Ahead = RunTask([size = baking.Side] { return BakeMaps(TheLook, size); });
+}
+
+// True once the look wears maps of the scene's side, or was never baked.
+template <const Look& TheLook>
+bool Sharpened() {
+    Baking& baking = BakingOf<TheLook>();
+    if (!baking.Made) return !baking.Ahead;
+    const int sharpSide = BuildingSkins::SharpSide(TheLook.Size);
+    if (baking.Side >= sharpSide) return true;
+    if (!baking.Sharper) baking.Sharper = RunTask([sharpSide] { return BakeMaps(TheLook, sharpSide); });
+    if (!baking.Sharper.IsDone() || baking.Sharper.Get().Compressing()) return false;
+    BuildingSkins::Wear(*baking.Made, baking.Sharper.Get());
+    baking.Sharper = {};
+    baking.Side = sharpSide;
+    return true;
 }
 
 template <const Look& TheLook>
@@ -113,6 +134,7 @@ MaterialPtr Main(const ArtLibrary& art, BuildGrade grade) {
 struct Surface {
     bool (*Waits)();
     void (*Make)(const ArtLibrary& art);
+    bool (*Sharpened)();
 };
 
 constexpr Surface Surfaces[] = {
@@ -120,13 +142,20 @@ constexpr Surface Surfaces[] = {
      [](const ArtLibrary& art) {
          BuildingSkins::Get(BuildGrade::Straw, Main(art, BuildGrade::Straw));
          BuildingSkins::Get(BuildGrade::Wood, Main(art, BuildGrade::Wood));
-     }},
-    {Waits<Plaster>, [](const ArtLibrary& art) { GradeLooks::StonePlaster(Main(art, BuildGrade::Stone)); }},
-    {Waits<Flagstones>, [](const ArtLibrary& art) { GradeLooks::StoneFloor(Main(art, BuildGrade::Stone)); }},
-    {Waits<Outer>, [](const ArtLibrary& art) { GradeLooks::ScrapOuter(Main(art, BuildGrade::Metal)); }},
-    {Waits<Inner>, [](const ArtLibrary& art) { GradeLooks::ScrapInner(Main(art, BuildGrade::Metal)); }},
-    {Waits<Floor>, [](const ArtLibrary& art) { GradeLooks::ScrapFloor(Main(art, BuildGrade::Metal)); }},
-    {Waits<Door>, [](const ArtLibrary& art) { GradeLooks::ScrapDoor(art.DoorMetal ? art.DoorMetal : art.Iron); }},
+     },
+     BuildingSkins::Sharpened},
+    {Waits<Plaster>, [](const ArtLibrary& art) { GradeLooks::StonePlaster(Main(art, BuildGrade::Stone)); },
+     Sharpened<Plaster>},
+    {Waits<Flagstones>, [](const ArtLibrary& art) { GradeLooks::StoneFloor(Main(art, BuildGrade::Stone)); },
+     Sharpened<Flagstones>},
+    {Waits<Outer>, [](const ArtLibrary& art) { GradeLooks::ScrapOuter(Main(art, BuildGrade::Metal)); },
+     Sharpened<Outer>},
+    {Waits<Inner>, [](const ArtLibrary& art) { GradeLooks::ScrapInner(Main(art, BuildGrade::Metal)); },
+     Sharpened<Inner>},
+    {Waits<Floor>, [](const ArtLibrary& art) { GradeLooks::ScrapFloor(Main(art, BuildGrade::Metal)); },
+     Sharpened<Floor>},
+    {Waits<Door>, [](const ArtLibrary& art) { GradeLooks::ScrapDoor(art.DoorMetal ? art.DoorMetal : art.Iron); },
+     Sharpened<Door>},
 };
 
 struct Prewarm {
@@ -188,6 +217,15 @@ bool LooksPrewarm::TakeBaked(const ArtLibrary* art) {
         surface.Make(*art);
     }
     NoteDone();
+    return true;
+}
+
+// One look at a time, in the order they are put in place, so that the pool bakes no more than one ahead of the frames.
+bool LooksPrewarm::Sharpened(const ArtLibrary* art) {
+    if (!TakeBaked(art)) return false;
+    for (const Surface& surface : Surfaces) {
+        if (!surface.Sharpened()) return false;
+    }
     return true;
 }
 

@@ -31,6 +31,9 @@ namespace LooksPrewarm {
 void Start(const ArtLibrary* art);
 bool TakeBaked(const ArtLibrary* art);
 void Run(const ArtLibrary* art);
+// Where surfaces were baked smaller than the scene draws them (BuildingSkins::BakeSmallerFirst), bakes them again at
+// that side on the worker pool, and puts each on its material once packed; asked once a frame, true once all are.
+bool Sharpened(const ArtLibrary* art);
 
 }  // namespace LooksPrewarm
 }  // namespace OstrelKethra::Client

@@ -1,0 +1,38 @@
+#include "app/ArrivalDetail.h"
+
+#include "meshes/art/ArtLibrary.h"
+#include "meshes/skins/SurfaceBaker.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/system/Window.h"
+#include "worldview/structures/looks/GradeLooks.h"
+
+namespace OstrelKethra::Client {
+
+// Headless, only the frames that are read back are painted, and each is painted as the tier asks.
+void ArrivalDetail::Lower() {
+    int& samples = QualitySettings::Current().AntiAliasing;
+    if (Window::IsHeadless() || _tierSamples != 0) return;
+    BuildingSkins::BakeSmallerFirst(true);
+    _tierSamples = samples;
+    samples = 1;
+}
+
+// The settings may have chosen other samples in the meantime; those are kept.
+void ArrivalDetail::Restore() {
+    if (_tierSamples == 0) return;
+    int& samples = QualitySettings::Current().AntiAliasing;
+    if (samples == 1) samples = _tierSamples;
+    _tierSamples = 0;
+    BuildingSkins::BakeSmallerFirst(false);
+    _sharpening = true;
+}
+
+void ArrivalDetail::Update() {
+    if (_sharpening) _sharpening = !LooksPrewarm::Sharpened(ArtLibrary::Instance());
+}
+
+int ArrivalDetail::TierSamples() const {
+    return _tierSamples != 0 ? _tierSamples : QualitySettings::Current().AntiAliasing;
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,28 @@
+// What a window's first world frame is drawn without, and is given back in the frames after it. The driver's first
+// draws into a multisampled picture, and filling it, take longer than all the rest of that frame, and the building
+// surfaces baked at their full side keep the worker pool busy for longer than the rest of the loading: on a software
+// renderer each is most of a second while the player still looks at the loading screen. So the world is first drawn
+// with one sample a pixel, and with its building surfaces baked a level smaller; the frame after it has the tier's
+// samples, and the surfaces are baked again at their side and worn in place of the smaller ones as each is done.
+#pragma once
+
+namespace OstrelKethra::Client {
+
+class ArrivalDetail {
+public:
+    // As the player asks to join, before the art that every world is drawn with is begun.
+    void Lower();
+    // In the frame after the world is first drawn; or as the client goes, when no world was.
+    void Restore();
+    // Once a frame.
+    void Update();
+
+    // The samples a pixel that the tier draws with, lowered or not.
+    int TierSamples() const;
+
+private:
+    int _tierSamples = 0;  // While lowered; 0 otherwise.
+    bool _sharpening = false;
+};
+
+}  // namespace OstrelKethra::Client
