@@ -11,7 +11,7 @@
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
 #include "settings/Convert.h"
-#include "shared/defenders/GuardRules.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/monuments/MonumentLayout.h"
 #include "weapons/WeaponModels.h"
 
@@ -22,9 +22,9 @@ constexpr std::string_view GuardLook = "Swat";
 // The plain characters that wear the suit: one in three guards is the second.
 constexpr std::string_view SuitLook = "Lewis";
 constexpr std::string_view ThirdSuitLook = "Remy";
-// A body built ahead is driven once, as if seen from here (from its feet) a frame long.
-constexpr Vector3 ReadyingEye{0.0f, 1.6f, -4.0f};
+// A body built ahead is driven for one frame of this many seconds, seen by an eye standing this far from its feet.
 constexpr float ReadyingSeconds = 1.0f / 60.0f;
+constexpr Vector3 ReadyingEye{0.0f, GameConfig::EyeHeight, -4.0f};
 
 const std::array<GuardGear::Outfit, GuardLooks::Shades.size()>& Variants() {
     static const auto variants = [] {
@@ -111,7 +111,7 @@ bool GuardView::MakeSpares(double until) {
 // Drives a body once, as a guard with its gun a few metres before the eye, so that the gun's model and the hands'
 // grips on it are made now rather than in the frame the guard arrives.
 void GuardView::Ready(PlayerAvatar& avatar, int guardId) {
-    const RemotePlayer record{.Id = guardId + GuardRules::FxSourceBase, .Held = GuardRules::Weapon, .Visible = true};
+    const RemotePlayer record{.Id = guardId + FirstSource, .Held = GuardRules::Weapon, .Visible = true};
     avatar.SetWorld(_client.World.get());
     avatar.SetVisible(true);
     avatar.Drive(record, Vector3::Zero, ReadyingSeconds, ReadyingEye, false);

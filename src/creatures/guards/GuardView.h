@@ -19,6 +19,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
+#include "shared/defenders/GuardRules.h"
 
 namespace OstrelKethra::Shared {
 class GameClient;
@@ -34,7 +35,7 @@ struct CharacterEntry;
 class GuardView {
 public:
     // Effects name a guard by its id plus this; its character is made with that number as its player id.
-    static constexpr int FirstSource = 0x100000;
+    static constexpr int FirstSource = GuardRules::FxSourceBase;
     // Where a guard without a gun model fires from, from its feet.
     static constexpr float BareMuzzleHeight = 1.45f;
     static constexpr float BareMuzzleReach = 0.8f;

@@ -19,7 +19,7 @@ constexpr int Rings = 50;
 constexpr float RingStep = 8.0f;
 constexpr int Directions = 36;
 constexpr float Bound = 370.0f;
-constexpr float DryHeight = 1.5f;                           // Of the spot itself.
+constexpr float DryHeight = GameConfig::SeaLevel + 1.5f;    // Of the spot itself.
 constexpr float ShoreHeight = GameConfig::SeaLevel + 0.8f;  // Of any ground around it: below it there is water near.
 constexpr int AroundDirections = 12;
 constexpr std::array AroundDistances{6.0f, 12.0f, 18.0f};

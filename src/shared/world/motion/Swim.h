@@ -14,7 +14,6 @@ class HeightField;
 
 namespace Swim {
 
-inline constexpr float Surface = GameConfig::SeaLevel;
 inline constexpr float StartDepth = 1.4f;  // Between these two depths a walker walks on and a swimmer swims on.
 inline constexpr float StopDepth = 1.25f;
 inline constexpr float FloatDepth = 1.3f;  // Of a floating swimmer's feet.
