@@ -9,6 +9,7 @@ namespace {
 
 constexpr float MaxBlockGap = 1.1999999f;  // A slab higher than this above the ground stands on posts.
 constexpr int TriSurveySteps = 6;          // Along each side.
+constexpr float LowestOverSea = GameConfig::SeaLevel + FoundationFreeboard;  // No top stands lower, even on dry land.
 
 FoundationLegs LegsOn(const HeightField& field, Vec3 top, const PerSide<PlanVec>& posts, float groundMin) {
     const auto foot = [&](int post) { return field.Sample(posts[post].X, posts[post].Z) - FoundationSink; };
@@ -25,7 +26,7 @@ FoundationLegs LegsOn(const HeightField& field, Vec3 top, const PerSide<PlanVec>
 }  // namespace
 
 float LowestDeck(float groundMax) {
-    return Max(groundMax + FoundationClearance, FoundationFreeboard);
+    return Max(groundMax + FoundationClearance, LowestOverSea);
 }
 
 bool FoundationFits(float top, HeightRange ground) {
@@ -34,7 +35,7 @@ bool FoundationFits(float top, HeightRange ground) {
 
 bool FitsFlush(float top, HeightRange ground) {
     return top - ground.Min <= MaxFoundationLegs &&
-           top >= Max(ground.Max + FoundationClearance - FlushSink, FoundationFreeboard);
+           top >= Max(ground.Max + FoundationClearance - FlushSink, LowestOverSea);
 }
 
 bool CellOnLand(const HeightField& field, GridCell cell) {
