@@ -92,8 +92,10 @@ Routine ItemSweep::Place(ItemId item, StructureKind kind) {
     if (built || placed.empty()) {
         co_await Build(kind, aim, built);
         if (built) placed.push_back(*built);
-        if (built && _stage.Player().Inv.CountOf(item) != 0)
-            Fault("place {}: the {} still in the pack", NameOf(kind), NameOf(item));
+        // The piece and the emptied pack come in separate messages, so the pack is given a moment to follow.
+        Inventory& pack = _stage.Player().Inv;
+        if (built) co_await PollFor([&pack, item] { return pack.CountOf(item) == 0; }, AnswerSeconds);
+        if (built && pack.CountOf(item) != 0) Fault("place {}: the {} still in the pack", NameOf(kind), NameOf(item));
     }
     for (auto piece = placed.rbegin(); piece != placed.rend(); ++piece) co_await Demolish(*piece);
     _stage.Look(_stage.Root.Controls.Yaw, 0.0f);

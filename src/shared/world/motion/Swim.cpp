@@ -77,7 +77,7 @@ bool HeadUnder(const MotorState& state, const HeightField& field) {
 }
 
 bool HeadUnder(const MotorState& state) {
-    return EyeUnder(state, GameConfig::SeaLevel);
+    return EyeUnder(state, Surface);
 }
 
 float Breath(const MotorState& state) {

@@ -14,6 +14,7 @@ class HeightField;
 
 namespace Swim {
 
+inline constexpr float Surface = GameConfig::SeaLevel;  // metres: the height of the sea's surface
 inline constexpr float StartDepth = 1.4f;  // Between these two depths a walker walks on and a swimmer swims on.
 inline constexpr float StopDepth = 1.25f;
 inline constexpr float FloatDepth = 1.3f;  // Of a floating swimmer's feet.
