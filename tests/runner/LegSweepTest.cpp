@@ -299,13 +299,13 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
     const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
     return fmt::format(
         "{:>6.1f}° {:6} {:11} {:5} {:9} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm wobble "
-        "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} {} | "
-        "{}{}",
+        "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
+        "{:4.1f}/{:.0f}/s {} | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name, legs.Gait,
         legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble,
         legs.Turns, RigLimits::KneeTurns, slide * 100.0f, PlantedSlide::Limit * 100.0f, body.KneeMean,
-        RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit, SupportColumn(walker.Body()), verdict,
-        faults);
+        RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit, walker.Body().Jitter(),
+        RigLimits::JitterLimit, SupportColumn(walker.Body()), verdict, faults);
 }
 
 // All at once, so that the engine poses them together.

@@ -253,13 +253,17 @@ std::string BodyCheck::FailLines(float boneJitter) const {
     return text;
 }
 
-std::string BodyCheck::Report() const {
+float BodyCheck::Jitter() const {
     float boneJitter = 0.0f;
     const float seconds = std::max(_elapsed, 0.01f);
     for (const BoneTrack& track : _bones) {
         if (track.Bone) boneJitter = std::max(boneJitter, track.Snaps / seconds);
     }
-    return HeaderLines() + FailLines(boneJitter);
+    return boneJitter;
+}
+
+std::string BodyCheck::Report() const {
+    return HeaderLines() + FailLines(Jitter());
 }
 
 }  // namespace OstrelKethra::Client

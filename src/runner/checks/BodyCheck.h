@@ -44,6 +44,9 @@ public:
     };
     SupportFigures Support() const;
 
+    // Back-and-forth snaps per second of the bone that snaps most.
+    float Jitter() const;
+
 private:
     struct BoneTrack {
         Handle<Node> Bone;
