@@ -13,6 +13,7 @@
 #include "avatar/AvatarFixture.h"
 #include "avatar/HeldModels.h"
 #include "avatar/arms/AvatarGrip.h"
+#include "avatar/arms/StockInArm.h"
 #include "hands/solver/HandGrip.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/NetQuant.h"
@@ -227,7 +228,12 @@ public:
         _bodyCheck->Sample(Frame);
         _slide.Sample(*_avatar);
         if (_avatar->Base().InAir) ++AirborneFrames;
+        if (const AvatarHold* hold = _avatar->HoldPose())
+            StockInArm = Max(StockInArm, InHoldingArm(_avatar->Arms(), hold->Body));
     }
+
+    // Metres of the held model inside the upper arm that holds it, at the worst frame.
+    float StockInArm = 0.0f;
 
     // Frames watched in the jump and fall clips, which neither align nor plant the legs.
     int AirborneFrames = 0;
@@ -300,12 +306,12 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
     return fmt::format(
         "{:>6.1f}° {:6} {:11} {:5} {:9} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
-        "{:4.1f}/{:.0f}/s {} | {}{}",
+        "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name, legs.Gait,
         legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble,
         legs.Turns, RigLimits::KneeTurns, slide * 100.0f, PlantedSlide::Limit * 100.0f, body.KneeMean,
         RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit, walker.Body().Jitter(),
-        RigLimits::JitterLimit, SupportColumn(walker.Body()), verdict, faults);
+        RigLimits::JitterLimit, SupportColumn(walker.Body()), walker.StockInArm * 1000.0f, verdict, faults);
 }
 
 // All at once, so that the engine poses them together.
@@ -346,6 +352,7 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     std::vector<int> slidesCovered(std::size(SlideUnmets)), sliding(std::size(SlideUnmets));
     std::string table;
     float worstSlide = 0.0f;
+    std::pair<float, std::string> worstInArm{0.0f, "none"};
     for (const Ground& ground : Grounds) {
         const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
         // One hold at a time, fewer bodies than the cache of held models' points keeps: a larger crowd measures its
@@ -366,6 +373,9 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
                 } else {
                     worstSlide = Max(worstSlide, walker->Slide().Worst());
                 }
+                if (std::string_view(held.Name) == "long gun" && walker->StockInArm > worstInArm.first)
+                    worstInArm = {walker->StockInArm, fmt::format("{} {:.1f}° {} {}", held.Name, walker->Spec.Direction,
+                                                                  NameOf(walker->Spec.Way), ground.Name)};
                 const Unmet* unmet = UnmetFor(walker->Spec, ground);
                 if (!unmet) {
                     if (!passed) ++failures;
@@ -395,6 +405,9 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     }
     table += fmt::format("worst slide of a planted foot elsewhere {:.1f} cm (limit {:.0f} cm)\n", worstSlide * 100.0f,
                          PlantedSlide::Limit * 100.0f);
+    table +=
+        fmt::format("worst depth of the long gun's stock in the arm that holds it: {:.1f} mm ({}; not yet judged)\n",
+                    worstInArm.first * 1000.0f, worstInArm.second);
     std::printf("%s", table.c_str());
     EXPECT_EQ(failures, 0) << failures << " of " << std::size(Grounds) * cases.size() << " cases fail";
 }

@@ -1,0 +1,128 @@
+// Where a long gun's stock lies against the arm that holds it, at the hip and aimed, standing and sprinting, turned off
+// the chest and looking up and down: how deep it lies in that upper arm and where its butt sits before the shoulder.
+// Measured and printed, not yet judged: the stock still runs through the holding arm at the hip, and an aimed long
+// rifle's butt ends beside the arm.
+#include <fmt/format.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "avatar/arms/AvatarHold.h"
+#include "avatar/arms/BodyProbe.h"
+#include "avatar/arms/HoldStage.h"
+#include "avatar/arms/StockInArm.h"
+#include "support/Picture.h"
+#include "support/Rendering.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+constexpr int SettleFrames = 40;  // The steady carry closes its gap over these.
+
+// Every long gun with a stock: the rocket launcher rests on the shoulder instead.
+std::vector<ItemId> StockedGuns() {
+    std::vector<ItemId> guns;
+    for (std::size_t id = 1; id < ItemIdCount; ++id) {
+        const auto item = static_cast<ItemId>(id);
+        if (item != ItemId::RocketLauncher && WeaponModels::Has(item) &&
+            HoldSpec::ForBody(item).Class == HoldClass::LongGun)
+            guns.push_back(item);
+    }
+    return guns;
+}
+
+// Degrees the pose pass turns a long gun's bearer's trunk to the right, by the aim.
+float BladeFor(float aim) {
+    return (22.0f + 8.0f * aim) * (0.35f + 0.65f * aim);
+}
+
+struct Placed {
+    float InArm = 0.0f;  // Metres of the model inside the holding upper arm, at its deepest point.
+    Vector3 Butt;        // From the holding shoulder joint: right, up and forward of the chest.
+    bool Supported = false;
+};
+
+Placed Hold(HoldStage& stage, float aim, float speed, float offChest = 0.0f, float pitch = 0.0f) {
+    stage.Blade = BladeFor(aim);
+    HoldState st = stage.Standing(aim);
+    st.Yaw = Quaternion::AngleAxis(offChest, Vector3::Up) * st.Yaw;
+    st.Speed = speed;
+    st.Pitch = pitch;
+    for (int frame = 0; frame < SettleFrames; ++frame) stage.Pose(st);
+    const Vector3 shoulder = stage.Arms.RightHand->Upper->Position();
+    const Vector3 chest = AvatarHold::ChestForward(shoulder, stage.Arms.LeftHand->Upper->Position(), st.Yaw);
+    const Vector3 butt = stage.Arms.HeldObject->TransformPoint(stage.Arms.HeldSpec.Butt);
+    return {InHoldingArm(stage.Arms, stage.Hold->Body),
+            Quaternion::LookRotation(chest, Vector3::Up).Inverse() * (butt - shoulder),
+            stage.Hold->Results().SupportUsed};
+}
+
+std::string Line(ItemId gun, float aim, float speed, float off, float pitch, const Placed& placed) {
+    return fmt::format(
+        "{:12} aim {:.1f} {:.1f} m/s, {:+3.0f}° off the chest, pitch {:+3.0f}°: {:4.1f} mm in the arm, "
+        "butt {:+.3f} out {:+.3f} up {:+.3f} ahead m{}\n",
+        NameOf(gun), aim, speed, off, pitch, placed.InArm * 1000.0f, placed.Butt.X, placed.Butt.Y, placed.Butt.Z,
+        placed.Supported ? "" : ", second hand off");
+}
+
+class StockClearanceTest : public SceneTest {
+protected:
+    HoldStage stage;
+};
+
+TEST_F(StockClearanceTest, EveryLongGunIsMeasuredAgainstTheArmThatHoldsIt) {
+    std::string table;
+    for (const ItemId gun : StockedGuns()) {
+        stage.Give(gun);
+        float worst = 0.0f;
+        float farthestOut = -1.0f;
+        for (const float aim : {0.0f, 0.5f, 1.0f}) {
+            for (const float speed : {0.0f, 7.0f}) {
+                for (const float off : {-40.0f, 0.0f, 40.0f}) {
+                    for (const float pitch : {-40.0f, 0.0f, 40.0f}) {
+                        const Placed placed = Hold(stage, aim, speed, off, pitch);
+                        worst = Max(worst, placed.InArm);
+                        if (aim > 0.5f) farthestOut = Max(farthestOut, placed.Butt.X);
+                        table += Line(gun, aim, speed, off, pitch, placed);
+                    }
+                }
+            }
+        }
+        table += fmt::format("{}: worst {:.1f} mm in the holding arm; aimed, the butt at most {:+.3f} m outboard\n",
+                             NameOf(gun), worst * 1000.0f, farthestOut);
+    }
+    std::printf("%s", table.c_str());
+}
+
+using StockPictures = RenderTest;
+
+// Each long gun at the hip standing, sprinting and aimed, close round the shoulder that holds it: from the front, the
+// right side and above.
+TEST_F(StockPictures, LongGunsAgainstTheArmThatHoldsThem) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    HoldStage stage;
+    for (const ItemId gun : StockedGuns()) {
+        ContactSheet sheet(3);
+        stage.Give(gun);
+        for (const auto& [label, aim, speed] :
+             {std::tuple{"hip", 0.0f, 0.0f}, std::tuple{"sprint", 0.0f, 7.0f}, std::tuple{"aimed", 1.0f, 0.0f}}) {
+            Hold(stage, aim, speed);
+            const Bounds around(stage.Arms.RightHand->Upper->Position() + Vector3(0.0f, -0.15f, 0.15f),
+                                Vector3::Uniform(0.7f));
+            for (const auto& [side, yaw, pitch] : {std::tuple{"front", 200.0f, 10.0f}, std::tuple{"side", 270.0f, 5.0f},
+                                                   std::tuple{"above", 180.0f, 80.0f}}) {
+                sheet.Add(fmt::format("{} {} {}", NameOf(gun), label, side),
+                          Photograph(*stage.Figure.GetNode(),
+                                     {.Width = 300, .Height = 300, .Yaw = yaw, .Pitch = pitch, .Frame = around}));
+            }
+        }
+        sheet.Save(fmt::format("avatar_stock_{}", NameOf(gun)));
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
