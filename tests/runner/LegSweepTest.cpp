@@ -422,6 +422,14 @@ protected:
     }
 };
 
+// Walks one body on alone for `count` frames, counting them on from `frame`.
+void WalkOn(Walker& walker, int& frame, int count) {
+    for (const int end = frame + count; frame < end; ++frame) {
+        walker.Drive(frame * static_cast<double>(Frame));
+        StepFrame(Frame);
+    }
+}
+
 // The hillside under a walker, for its pictures only: the bare world's ground is not drawn.
 Node* HillsideUnder(Node& model) {
     const MaterialPtr material = Material::Create("OstrelLit");
@@ -463,15 +471,9 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
             Walker walker(spec, 1, world);
             Node* hill = shot.On.Rise > 0.0f ? HillsideUnder(walker.Model()) : nullptr;
             int frame = 0;
-            for (; frame < 60; ++frame) {
-                walker.Drive(frame * static_cast<double>(Frame));
-                StepFrame(Frame);
-            }
+            WalkOn(walker, frame, 60);
             for (int phase = 0; phase < Phases; ++phase) {
-                for (int step = 0; step < FramesApart; ++step, ++frame) {
-                    walker.Drive(frame * static_cast<double>(Frame));
-                    StepFrame(Frame);
-                }
+                WalkOn(walker, frame, FramesApart);
                 const Vector3 at = walker.Position();
                 if (hill) {
                     // Turned in the world, whichever way the body faces.
@@ -521,15 +523,9 @@ TEST_F(LegPictures, BowAndSpearInTheHands) {
             Walker walker(spec, 1, world);
             walker.Aim(shot.Aiming);
             int frame = 0;
-            for (; frame < 90; ++frame) {
-                walker.Drive(frame * static_cast<double>(Frame));
-                StepFrame(Frame);
-            }
+            WalkOn(walker, frame, 90);
             for (int phase = 0; phase < Phases; ++phase) {
-                for (int step = 0; step < FramesApart; ++step, ++frame) {
-                    walker.Drive(frame * static_cast<double>(Frame));
-                    StepFrame(Frame);
-                }
+                WalkOn(walker, frame, FramesApart);
                 const Vector3 at = walker.Position();
                 sheet.Add(
                     phase == 0 ? fmt::format("{} {}{} {}", shot.Held.Name, NameOf(shot.Way),
