@@ -4,29 +4,22 @@
 
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <thread>
 
-#include "avatar/driver/PlayerAvatar.h"
-#include "avatar/gear/AvatarEquipment.h"
-#include "content/weapons/WeaponContent.h"
-#include "platform/anim/Animator.h"
-#include "platform/render/Material.h"
+#include "ArmedAvatar.h"
 #include "platform/render/RenderStats.h"
-#include "support/Characters.h"
-#include "support/Rendering.h"
 #include "support/TestWorlds.h"
-#include "weapons/WeaponModels.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
-constexpr ItemId Held = ItemId::AssaultRifle;
+constexpr float FrameTime = ArmedAvatar::FrameTime;
+// Degrees the body is turned and aims up.
+constexpr float Yaw = 30.0f;
+constexpr float Pitch = 5.0f;
 
 // Reports the bytes allocated per iteration during its life; the aim is none.
 class CountBytes {
@@ -42,48 +35,8 @@ private:
     std::int64_t _start = MemoryStats::BytesAllocatedByThisThread();
 };
 
-struct ArmedAvatar {
-    ArmedAvatar() {
-        Testing::ResetScene();
-        RegisterWeaponContent();
-        // The worn gear builds the held model as the world view does.
-        AvatarEquipment::HeldFactory = [lit = Material::Create("OstrelLit")](ItemId item, Node* parent) {
-            WeaponModels::Spawn(item, parent, lit, true, true)->SetLocalPosition(-WeaponModels::Get(item).Rig.Grip);
-        };
-        const CharacterLibrary& library = Testing::Characters();
-        Parent = Node::Create("Player");
-        Avatar =
-            PlayerAvatar::Create(*library.Find(CharacterLibrary::DefaultPlayerLook), library.Controller, Parent, 1);
-        Body.Id = 1;
-        Body.Held = Held;
-        Body.Yaw = 30.0f;
-        Body.Pitch = 5.0f;
-        // The draw, the palm seats and the finger solves settle first.
-        for (int frame = 0; frame < 240; ++frame) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-
-    void Frame() {
-        const Vector3 feet{Body.X, Body.Y, Body.Z};
-        Parent->SetPose(feet, Quaternion::FromYaw(Body.Yaw));
-        Avatar->Drive(Body, feet, FrameTime, feet + Vector3{0.0f, 1.6f, -3.0f}, false);
-        // The engine's step of a near body's animation, so that each pass corrects a fresh pose. Nothing draws here,
-        // so the body is never seen, and an animator that skips the bones of a body out of sight would leave the pass
-        // correcting its own last pose: it is told to animate, as it does for a body in sight.
-        Avatar->Animator()->Culling = Platform::AnimatorCulling::AlwaysAnimate;
-        Avatar->Animator()->Evaluate(FrameTime);
-        Avatar->PostPose(FrameTime);
-    }
-
-    Node* Parent = nullptr;
-    PlayerAvatar* Avatar = nullptr;
-    RemotePlayer Body;
-};
-
 void NearArmedAvatar(benchmark::State& state) {
-    ArmedAvatar armed;
+    ArmedAvatar armed(Yaw, Pitch);
     const CountBytes allocations(state);
     for (auto _ : state) armed.Frame();
     state.counters["fingers on the grip"] = armed.Avatar->Grip()->MainOn ? 1 : 0;
@@ -92,7 +45,7 @@ BENCHMARK(NearArmedAvatar)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // The arm steps alone: the held-item solve, the wrists, the finger curls and the grip.
 void ArmStepsOfANearArmedAvatar(benchmark::State& state) {
-    ArmedAvatar armed;
+    ArmedAvatar armed(Yaw, Pitch);
     PlayerAvatar& avatar = *armed.Avatar;
     const HoldState hold = avatar.FillHoldState(FrameTime);
     AvatarGrip::State grip;
@@ -114,7 +67,7 @@ BENCHMARK(ArmStepsOfANearArmedAvatar)->Unit(benchmark::kMicrosecond)->Iterations
 // A near avatar picking something up beside a wall, again and again: the body's approach, the reaching arm, the
 // planted feet and the clearance probes of the interaction posing, on top of the avatar itself.
 void NearAvatarPickingUp(benchmark::State& state) {
-    ArmedAvatar armed;
+    ArmedAvatar armed(Yaw, Pitch);
     PlayerAvatar& avatar = *armed.Avatar;
     armed.Body.Held = ItemId::None;
     Shared::BareWorld world;
@@ -142,7 +95,7 @@ void PosesOfSixHeldItems(benchmark::State& state) {
                                           ItemId::Spear,        ItemId::Pickaxe, ItemId::Hatchet};
     const bool gripWas = AvatarGrip::Enabled;
     AvatarGrip::Enabled = false;
-    ArmedAvatar armed;
+    ArmedAvatar armed(Yaw, Pitch);
     std::uint32_t hash = 2166136261u;
     const auto mix = [&hash](float value) {
         const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -152,8 +105,8 @@ void PosesOfSixHeldItems(benchmark::State& state) {
         for (int frame = 0; frame < 540; ++frame) {
             armed.Body.Held = Items[static_cast<std::size_t>(frame / 90)];
             const float turn = static_cast<float>(frame) * FrameTime;
-            armed.Body.Yaw = 30.0f + 40.0f * turn;
-            armed.Body.Pitch = 5.0f + 20.0f * std::sin(turn * 2.0f);
+            armed.Body.Yaw = Yaw + 40.0f * turn;
+            armed.Body.Pitch = Pitch + 20.0f * std::sin(turn * 2.0f);
             armed.Body.Aiming = (frame / 45) % 2 == 1;
             armed.Body.X += 1.5f * FrameTime * std::sin(turn);
             armed.Body.Z += 1.5f * FrameTime * std::cos(turn);
