@@ -40,6 +40,35 @@ protected:
         return false;
     }
 
+    // Two hands close on the bar under the fingers, one solved again once it keeps still and one not; `setUp` tunes
+    // both. After `move` and ten still frames, the first holds the bar anew and the second as it first did.
+    template <class SetUp, class Move>
+    void ExpectOnlyTheRefiningHandRegrips(SetUp setUp, Move move) {
+        HandGrip::Async = false;
+        const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
+        LayBarUnderTheFingers();
+        const auto gripOf = [&](bool refines) {
+            HandGrip grip(rig);
+            setUp(grip);
+            grip.RefinesWhenStill = refines;
+            return grip;
+        };
+        HandGrip refining = gripOf(true), keeping = gripOf(false);
+        ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
+        ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
+        const PerJoint<float> first = refining.Flex();
+
+        move();
+        for (int frame = 0; frame < 10; ++frame) {
+            Platform::Time::Advance(1.0f / 60.0f);
+            ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
+            ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
+        }
+        EXPECT_NE(refining.Flex(), first);
+        EXPECT_EQ(keeping.Flex(), first);
+        HandGrip::BlendTime = blendTime;
+    }
+
     HandRig rig;
     GripTarget target;
 };
@@ -101,60 +130,25 @@ TEST_F(HandGripTest, AFullCacheIsEmptiedBeforeTheNextAnswer) {
 // Placements that share an answer lie millimetres apart. A hand that comes to rest among them is solved again where
 // it lies, and then holds the item as it rests best there, not as where it first arrived.
 TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
-    HandGrip::Async = false;
-    const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
-    LayBarUnderTheFingers();
-    const auto gripOf = [&](bool refines) {
-        HandGrip grip(rig);
-        grip.PosStep = 1.0f;  // One answer for every placement here.
+    const auto oneAnswerForEveryPlacement = [](HandGrip& grip) {
+        grip.PosStep = 1.0f;
         grip.RotStep = 2.0f;
-        grip.RefinesWhenStill = refines;
-        return grip;
     };
-    HandGrip refining = gripOf(true), keeping = gripOf(false);
-    ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
-    ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
-    const PerJoint<float> first = refining.Flex();
-
-    rig.Hand->SetPosition(rig.Hand->Position() - rig.PalmNormalW() * 0.004f);  // Further from the bar.
-    for (int frame = 0; frame < 10; ++frame) {
-        Platform::Time::Advance(1.0f / 60.0f);
-        ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
-        ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
-    }
-    EXPECT_NE(refining.Flex(), first);
-    EXPECT_EQ(keeping.Flex(), first);
-    HandGrip::BlendTime = blendTime;
+    ExpectOnlyTheRefiningHandRegrips(oneAnswerForEveryPlacement, [&] {
+        rig.Hand->SetPosition(rig.Hand->Position() - rig.PalmNormalW() * 0.004f);  // Further from the bar.
+    });
 }
 
 // The fingers of a hand that closes among the other hand's come to rest after its grip was solved. Once they keep
 // still, the grip is solved again among them, so that the fingers do not stay where the other hand's now lie.
 TEST_F(HandGripTest, AHandIsSolvedAgainAmongTheOtherHandsFingersOnceTheyRest) {
-    HandGrip::Async = false;
-    const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
-    LayBarUnderTheFingers();
-    const auto gripOf = [&](bool refines) {
-        HandGrip grip(rig);
-        grip.RefinesWhenStill = refines;
-        return grip;
-    };
-    HandGrip refining = gripOf(true), keeping = gripOf(false);
-    ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
-    ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
-    const PerJoint<float> first = refining.Flex();
-
-    for (GripCapsule& finger : target.Capsules) {
-        finger.A += rig.PalmNormalW() * 0.004f;  // Further from the palm.
-        finger.B += rig.PalmNormalW() * 0.004f;
-    }
-    for (int frame = 0; frame < 10; ++frame) {
-        Platform::Time::Advance(1.0f / 60.0f);
-        ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
-        ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
-    }
-    EXPECT_NE(refining.Flex(), first);
-    EXPECT_EQ(keeping.Flex(), first);
-    HandGrip::BlendTime = blendTime;
+    ExpectOnlyTheRefiningHandRegrips([](HandGrip&) {},
+                                     [&] {
+                                         for (GripCapsule& finger : target.Capsules) {
+                                             finger.A += rig.PalmNormalW() * 0.004f;  // Further from the palm.
+                                             finger.B += rig.PalmNormalW() * 0.004f;
+                                         }
+                                     });
 }
 
 // A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one
