@@ -1,11 +1,9 @@
 #include "screens/controls/HotbarSlot.h"
 
 #include "app/GameRoot.h"
-#include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "screens/controls/Glass.h"
 #include "screens/items/SlotPainter.h"
-#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -33,13 +31,7 @@ void DrawHotbarSlot(const Ui& ui, const Rect& rect, const GameRoot& root, int sl
     if (stack.IsEmpty()) return;
 
     const Rect picture = rect.Inset(0.09f * rect.Width).Moved(0.0f, -0.018f * rect.Width);
-    if (!DrawItemIcon(root, picture, stack, slot, 1.0f))
-        TextFit::IconStandIn(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
-    if (stack.Count > 1) {
-        const Rect corner{rect.X, rect.YMax() - 0.36f * rect.Height, rect.Width - 6.0f * ui.U, 0.34f * rect.Height};
-        Paint::Shadowed(corner, CountText(stack.Count), ui.Styles.Count);
-    }
-    DrawItemState(ui, root, rect, stack, slot);
+    DrawStack(ui, root, rect, picture, stack, slot, 1.0f);
 }
 
 }  // namespace OstrelKethra::Client

@@ -79,6 +79,14 @@ void DrawRounds(const Ui& ui, const GameRoot& root, const Rect& rect, const Item
                     style);
 }
 
+void DrawItemState(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot) {
+    if (!Gui::IsRepaint() || stack.IsEmpty()) return;
+    const float side = Min(rect.Width, rect.Height);
+    if (AttachSlots::Count(stack.Item) > 0) DrawAttachmentDots(rect, stack, side);
+    if (SlotBadges::ShowsBar(stack.Item)) DrawWearBar(rect, stack, side);
+    if (SlotBadges::ShowsRounds(stack.Item)) DrawRounds(ui, root, rect, stack, ownSlot);
+}
+
 }  // namespace
 
 int ShownRounds(const GameRoot& root, const ItemStack& stack, int ownSlot) {
@@ -102,12 +110,15 @@ bool DrawItemIcon(const GameRoot& root, const Rect& rect, const ItemStack& stack
     return Icons::Draw(rect, stack.Item, alpha);
 }
 
-void DrawItemState(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot) {
-    if (!Gui::IsRepaint() || stack.IsEmpty()) return;
-    const float side = Min(rect.Width, rect.Height);
-    if (AttachSlots::Count(stack.Item) > 0) DrawAttachmentDots(rect, stack, side);
-    if (SlotBadges::ShowsBar(stack.Item)) DrawWearBar(rect, stack, side);
-    if (SlotBadges::ShowsRounds(stack.Item)) DrawRounds(ui, root, rect, stack, ownSlot);
+void DrawStack(const Ui& ui, const GameRoot& root, const Rect& rect, const Rect& picture, const ItemStack& stack,
+               int ownSlot, float iconAlpha) {
+    if (!DrawItemIcon(root, picture, stack, ownSlot, iconAlpha))
+        TextFit::IconStandIn(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
+    if (stack.Count > 1) {
+        const Rect corner{rect.X, rect.YMax() - 0.36f * rect.Height, rect.Width - 6.0f * ui.U, 0.34f * rect.Height};
+        Paint::Shadowed(corner, CountText(stack.Count), ui.Styles.Count);
+    }
+    DrawItemState(ui, root, rect, stack, ownSlot);
 }
 
 void DrawSlot(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, SlotLook look,
@@ -117,14 +128,7 @@ void DrawSlot(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemSt
     if (stack.IsEmpty()) return;
     const float inset = IconInset * rect.Width;
     const Rect picture{rect.X + inset, rect.Y + 0.8f * inset, rect.Width - 2.0f * inset, rect.Height - 2.0f * inset};
-    if (!DrawItemIcon(root, picture, stack, ownSlot, iconAlpha)) {
-        TextFit::IconStandIn(rect, Items::Get(stack.Item).Name, ui.Styles.SlotName);
-    }
-    if (stack.Count > 1) {
-        const Rect corner{rect.X, rect.YMax() - 0.36f * rect.Height, rect.Width - 6.0f * ui.U, 0.34f * rect.Height};
-        Paint::Shadowed(corner, CountText(stack.Count), ui.Styles.Count);
-    }
-    DrawItemState(ui, root, rect, stack, ownSlot);
+    DrawStack(ui, root, rect, picture, stack, ownSlot, iconAlpha);
 }
 
 }  // namespace OstrelKethra::Client

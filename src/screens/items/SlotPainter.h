@@ -23,6 +23,9 @@ void DrawSlot(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemSt
               float iconAlpha, int ownSlot);
 // False when there is no picture yet.
 bool DrawItemIcon(const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot, float alpha);
-void DrawItemState(const Ui& ui, const GameRoot& root, const Rect& rect, const ItemStack& stack, int ownSlot);
+// A stack in the cell `rect`: its picture in `picture`, or its name across the cell while there is none yet, its count
+// in the corner and its overlays.
+void DrawStack(const Ui& ui, const GameRoot& root, const Rect& rect, const Rect& picture, const ItemStack& stack,
+               int ownSlot, float iconAlpha);
 
 }  // namespace OstrelKethra::Client
