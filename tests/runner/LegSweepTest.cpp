@@ -95,10 +95,11 @@ struct Unmet {
 constexpr std::array<Unmet, 0> Unmets{};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there.
-constexpr std::array<Unmet, 7> SlideUnmets{{
-    {Stance::Sprint, nullptr, 67.5f, 67.5f, "the clip keeps a toe down until the lock lets go at its 30 cm drift",
-     "flat"},
-    {Stance::Walk, nullptr, 67.5f, 67.5f, "drawn from the server's samples, up to 1.3 cm", "flat", true},
+constexpr std::array<Unmet, 6> SlideUnmets{{
+    {Stance::Sprint, nullptr, 67.5f, 67.5f,
+     "drawn from the server's samples, the body passes over the trailing toe on its last frame down further than a "
+     "45° turn about the toe keeps the foot to its side, up to 1.4 cm",
+     "flat", true},
     {Stance::Walk, nullptr, 67.5f, 90.0f, "sidesteps on the slope, up to 2.2 cm", "slope 24°"},
     {Stance::Walk, nullptr, 90.0f, 90.0f, "sidesteps across the steepest slope, up to 9.3 cm", "slope 48°"},
     {Stance::Crouch, nullptr, 67.5f, 67.5f, "crouched sidesteps on the slope, up to 6 cm", "slope 24°"},

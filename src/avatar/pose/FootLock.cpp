@@ -1,5 +1,7 @@
 #include "avatar/pose/FootLock.h"
 
+#include <cmath>
+
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/pose/Limb.h"
 #include "platform/math/Scalar.h"
@@ -14,6 +16,16 @@ constexpr int HeelLiftSteps = 10;  // Halvings of the heel's lift: within a twen
 // A point on the ground: its x and z, and the ground's height there.
 Vector3 OnGround(Vector3 point, float ground) {
     return {point.X, ground, point.Z};
+}
+
+// A foot that the leg cannot keep on its spot even on tiptoe leaves it as a foot does at the end of a stride: straight
+// up off the spot, as far as the leg must lift it to reach, rather than dragged along the ground after the hip. Where
+// the hip is too far over for any height to serve, the ankle stays where it would stand.
+Vector3 RaisedToReach(Vector3 ankle, Vector3 hip, float reach) {
+    const Vector3 fromHip = ankle - hip;
+    const float room = fromHip.Y * fromHip.Y - (fromHip.LengthSq() - reach * reach);
+    if (room < 0.0f) return ankle;
+    return ankle + Vector3::Up * (-fromHip.Y - std::sqrt(room));
 }
 
 }  // namespace
@@ -93,29 +105,49 @@ FootLock::Placement FootLock::Place(const LegBones& leg, Vector3 toeAt, Quaterni
     const Vector3 ankle = toeAt + heel;
     const Vector3 hip = leg.Thigh->Position(), knee = leg.Shin->Position();
     const float reach = Overstretch * ((knee - hip).Length() + (foot->Position() - knee).Length());
-    if (!held || (ankle - hip).Length() <= reach) return {ankle, turn, true};
+    if (!held || (ankle - hip).Length() <= reach) return {ankle, turn, toeAt, true};
     Vector3 axis = Vector3::Cross(Vector3::Up, -heel.Flat()).Normalized();
-    if (axis.LengthSq() <= 0.0f) return {ankle, turn, false};
+    if (axis.LengthSq() <= 0.0f) return {ankle, turn, toeAt, false};
     const auto lifted = [&](float degrees) { return toeAt + Quaternion::AngleAxis(degrees, axis) * heel; };
     if (lifted(1.0f).Y < ankle.Y) axis = -axis;
+    const Quaternion heelUp = Quaternion::AngleAxis(MaxHeelLift, axis) * turn;
+    if ((lifted(MaxHeelLift) - hip).Length() > reach) {
+        const Vector3 raised = RaisedToReach(lifted(MaxHeelLift), hip, reach);
+        return {raised, heelUp, toeAt + raised - lifted(MaxHeelLift), false};
+    }
     float reached = MaxHeelLift, short_ = 0.0f;
-    const bool within = (lifted(MaxHeelLift) - hip).Length() <= reach;
-    for (int step = 0; within && step < HeelLiftSteps; ++step) {
+    for (int step = 0; step < HeelLiftSteps; ++step) {
         const float half = 0.5f * (short_ + reached);
         ((lifted(half) - hip).Length() <= reach ? reached : short_) = half;
     }
-    return {lifted(reached), Quaternion::AngleAxis(reached, axis) * turn, within};
+    return {lifted(reached), Quaternion::AngleAxis(reached, axis) * turn, toeAt, true};
 }
 
-// A held foot that the body passes over is carried along with it rather than left across the body's line, unless the
-// clip itself puts it nearer the line.
+// A held foot that the body passes over is kept out of the body's line rather than left across it, unless the clip
+// itself puts it nearer the line. The foot first turns about its toe, which stays on its spot; only what that turn
+// cannot give carries the toe along.
 void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward) const {
     if (outward.LengthSq() <= 0.0f) return;
     const Node* hips = _avatar.Rig().Hips;
     const float clip = Vector3::Dot(leg.Foot->Position() - hips->Position(), outward);
     const float least = Min(OwnSide * _avatar.Scale(), clip);
-    const float out = Vector3::Dot(placed.Ankle - hips->Position(), outward);
-    if (out < least) placed.Ankle += outward * (least - out);
+    float missing = least - Vector3::Dot(placed.Ankle - hips->Position(), outward);
+    if (missing <= 0.0f) return;
+    const Vector3 heel = (placed.Ankle - placed.Toe).Flat();
+    const float length = heel.Length();
+    if (length > Still) {
+        const float out = Vector3::Dot(heel, outward);
+        const float wanted = Min(out + missing, length);
+        const float from = Vector3::SignedAngle(outward, heel, Vector3::Up);
+        const float to = std::copysign(std::acos(Clamp(wanted / length, -1.0f, 1.0f)) * RadToDeg, from);
+        const float turn = Clamp(to - from, -MaxToeTurn, MaxToeTurn);
+        const Quaternion about = Quaternion::AngleAxis(turn, Vector3::Up);
+        const Vector3 ankle = placed.Toe + about * (placed.Ankle - placed.Toe);
+        missing -= Vector3::Dot(ankle - placed.Ankle, outward);
+        placed.Ankle = ankle;
+        placed.Rotation = about * placed.Rotation;
+    }
+    if (missing > 0.0f) placed.Ankle += outward * missing;
 }
 
 // The foot goes to its place, turned as given; the knee keeps the side that it bends to.

@@ -37,6 +37,9 @@ public:
     // Metres, for a 1.8 m body, that a held foot keeps to its own side of the hips: a body walking a little aside of
     // the way its hips face passes over the foot it stands on.
     static constexpr float OwnSide = 0.01f;
+    // Degrees that a held foot turns about its toe, at most, to keep to its side: as a foot pivots on its ball when the
+    // body passes over it at the end of a stride.
+    static constexpr float MaxToeTurn = 45.0f;
 
     explicit FootLock(PlayerAvatar& avatar) : _avatar(avatar) {}
 
@@ -74,6 +77,7 @@ private:
     struct Placement {
         Vector3 Ankle;
         Quaternion Rotation;  // Of the foot, in the world.
+        Vector3 Toe;          // Where the toe stands, which a turn to keep the foot on its side turns about.
         bool Reached;         // False where the leg cannot reach the spot even with the heel lifted.
     };
     Placement Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const;
