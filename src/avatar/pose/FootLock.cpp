@@ -72,7 +72,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         state.Lowest = Min(state.Lowest, height);
         const bool lifted = height > state.Lowest + LiftRise;
         if (!setDown || lifted || drift > Drift * _avatar.Scale()) state.Held = false;
-    } else if (setDown && state.Lifted && low && speed <= SetDownSpeed) {
+    } else if (setDown && (state.Lifted || BackDown(state, height)) && low && speed <= SetDownSpeed) {
         SetDown(state, shown, height);
     }
     if (!state.Held) state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);

@@ -74,6 +74,11 @@ private:
     // `outward` is the body's right for the right foot, its left for the left one; zero where the feet may cross.
     void HoldFoot(Foot& state, const LegBones& leg, float standingToe, float dt, bool setDown, Vector3 outward);
     void SetDown(Foot& state, Vector3 toe, float height);
+    // A foot let go whose clip brings its toe back down to where it stood before lifting it clear, as a sidestep's
+    // rolling foot does: it is set down again where it is shown.
+    static bool BackDown(const Foot& state, float height) {
+        return state.Weight > 0.0f && height <= state.Lowest + LiftRise;
+    }
     struct Placement {
         Vector3 Ankle;
         Quaternion Rotation;  // Of the foot, in the world.
