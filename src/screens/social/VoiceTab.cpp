@@ -134,13 +134,7 @@ float VoiceTab::DrawLevels(const Columns& cols, float top) {
         _gainLabel = "Громкость микрофона  <color=#ffc060>×" + gain + "</color>";
         _gainShown = std::move(gain);
     }
-    Gui::Label({cols.X, top, cols.W, 30.0f * u}, _gainLabel, _ui.Styles.Label);
-    const Rect gain{cols.X, top + 30.0f * u, 0.7f * cols.W, 36.0f * u};
-    const float newGain = _ui.Slider(gain, VoiceSettings::MicGain, 0.0f, VoiceSettings::MaxMicGain);
-    if (std::abs(newGain - VoiceSettings::MicGain) > 0.001f) {
-        VoiceSettings::MicGain = newGain;
-        _voiceDirty = true;
-    }
+    const Rect gain = DrawLevel(cols, top, _gainLabel, VoiceSettings::MicGain, VoiceSettings::MaxMicGain);
     const VoiceChat* voice = _state.Voice;
     Paint::ProgressBar({cols.X + 0.74f * cols.W, gain.Y + 10.0f * u, 0.26f * cols.W, 16.0f * u},
                        voice ? voice->MicLevel() : 0.0f,
@@ -151,14 +145,21 @@ float VoiceTab::DrawLevels(const Columns& cols, float top) {
         _volumeShown = percent;
         _volumeLabel = fmt::format("Громкость голосов  <color=#ffc060>{}%</color>", percent);
     }
-    Gui::Label({cols.X, volumeTop, cols.W, 30.0f * u}, _volumeLabel, _ui.Styles.Label);
-    const Rect volume{cols.X, volumeTop + 30.0f * u, 0.7f * cols.W, 36.0f * u};
-    const float newVolume = _ui.Slider(volume, VoiceSettings::VoiceVolume, 0.0f, VoiceSettings::MaxVoiceVolume);
-    if (std::abs(newVolume - VoiceSettings::VoiceVolume) > 0.001f) {
-        VoiceSettings::VoiceVolume = newVolume;
+    const Rect volume =
+        DrawLevel(cols, volumeTop, _volumeLabel, VoiceSettings::VoiceVolume, VoiceSettings::MaxVoiceVolume);
+    return volume.Y + 50.0f * u;
+}
+
+Rect VoiceTab::DrawLevel(const Columns& cols, float top, const std::string& label, float& level, float most) {
+    const float u = _ui.U;
+    Gui::Label({cols.X, top, cols.W, 30.0f * u}, label, _ui.Styles.Label);
+    const Rect slider{cols.X, top + 30.0f * u, 0.7f * cols.W, 36.0f * u};
+    const float moved = _ui.Slider(slider, level, 0.0f, most);
+    if (std::abs(moved - level) > 0.001f) {
+        level = moved;
         _voiceDirty = true;
     }
-    return volume.Y + 50.0f * u;
+    return slider;
 }
 
 const std::string& VoiceTab::HelpLine() {

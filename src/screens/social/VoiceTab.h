@@ -49,6 +49,8 @@ private:
     void DrawMicRow(const Columns& cols, float top, float row);
     // Gives the top of the help text.
     float DrawLevels(const Columns& cols, float top);
+    // A level's label and its slider under it, which it gives; moving the slider marks the settings to be saved.
+    Rect DrawLevel(const Columns& cols, float top, const std::string& label, float& level, float most);
     void Label(const Columns& cols, float top, float row, std::string_view text) const;
     // The help under the sliders, made again only when what it says changes.
     const std::string& HelpLine();
