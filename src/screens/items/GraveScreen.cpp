@@ -14,8 +14,6 @@ namespace {
 using GraveLayout::Head;
 using GraveLayout::Pad;
 
-constexpr Color Backdrop{0.03f, 0.035f, 0.045f, 0.86f};
-
 }  // namespace
 
 bool GraveScreen::IsGraveWindow(const Structure* structure, const Inventory& inventory) {
@@ -24,11 +22,6 @@ bool GraveScreen::IsGraveWindow(const Structure* structure, const Inventory& inv
 
 void GraveScreen::Draw(const Inventory& grave, int graveId) {
     const float u = _ui.U;
-    Paint::Backdrop(Backdrop);
-    _ui.BeginScreenFade("grave");
-    _pick.HoverSlot = -1;
-    _pick.BeginCardFrame();
-
     const GraveLayout::Panels panels = GraveLayout::PanelsFor(_ui);
     DrawOwnPanel(panels.Own, panels.Side, panels.Gap);
     DrawGravePanel(panels.Grave, grave, graveId, panels.Side, panels.Gap);
@@ -38,12 +31,6 @@ void GraveScreen::Draw(const Inventory& grave, int graveId) {
     // Under the own panel: on the buttons' line beside the grave's, or at the foot of its own above the grave's.
     const float pickY = panels.Own.YMax() - pad - buttonHeight;
     DrawLootPick({panels.Own.X + pad, pickY, panels.Own.Width - 2.0f * pad, buttonHeight}, graveId);
-
-    _ui.EndScreenFade();
-    _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
-    _tooltip.Draw();
-    _card.Draw();
-    _pick.FinishDrag();
 }
 
 void GraveScreen::DrawOwnPanel(const Rect& panel, float side, float gap) {

@@ -2,10 +2,8 @@
 // what the grave holds beside them, a line that moves the picked stack in one tap, and take-all.
 #pragma once
 
-#include "screens/items/ItemCard.h"
+#include "screens/HudPart.h"
 #include "screens/items/SlotCells.h"
-#include "screens/items/SlotTooltip.h"
-#include "screens/overlay/ToastQueue.h"
 
 namespace OstrelKethra::Shared {
 struct Structure;
@@ -17,12 +15,12 @@ class GraveScreen : public HudPart {
 public:
     static constexpr int CarriedSlots = 24;  // A grave's worn things follow them.
 
-    GraveScreen(const HudContext& context, ItemPick& pick, SlotCells& cells, ItemCard& card, SlotTooltip& tooltip,
-                ToastQueue& toasts)
-        : HudPart(context), _pick(pick), _cells(cells), _card(card), _tooltip(tooltip), _toasts(toasts) {}
+    GraveScreen(const HudContext& context, ItemPick& pick, SlotCells& cells)
+        : HudPart(context), _pick(pick), _cells(cells) {}
 
     static bool IsGraveWindow(const Structure* structure, const Inventory& inventory);
 
+    // The panels and buttons, within the inventory's backdrop and fade, under its card and tooltip.
     void Draw(const Inventory& grave, int graveId);
 
 private:
@@ -33,9 +31,6 @@ private:
 
     ItemPick& _pick;
     SlotCells& _cells;
-    ItemCard& _card;
-    SlotTooltip& _tooltip;
-    ToastQueue& _toasts;
 };
 
 }  // namespace OstrelKethra::Client

@@ -19,29 +19,46 @@ void InventoryScreen::Reset() {
     _container.Reset();
 }
 
+bool InventoryScreen::GraveOpen() const {
+    const GameClient& client = *_root.Client;
+    if (!client.OpenContainer || !client.Structures) return false;
+    const StructurePtr structure = client.Structures->Get(client.OpenContainerId);
+    return GraveScreen::IsGraveWindow(structure.get(), *client.OpenContainer);
+}
+
+// A grave takes the place of the panels, under the same backdrop, fade, card, tooltip and toasts.
 void InventoryScreen::Draw() {
-    GameClient& client = *_root.Client;
-    if (client.OpenContainer && client.Structures) {
-        const StructurePtr structure = client.Structures->Get(client.OpenContainerId);
-        if (GraveScreen::IsGraveWindow(structure.get(), *client.OpenContainer)) {
-            return _grave.Draw(*client.OpenContainer, client.OpenContainerId);
-        }
-    }
+    const GameClient& client = *_root.Client;
+    const bool grave = GraveOpen();
     Paint::Backdrop(Backdrop);
-    _ui.BeginScreenFade("inventory");
-    const float u = _ui.U, pad = Pad * u;
-    const Panels panels = PanelsFor(_ui);
-    const SlotSize slot = panels.Slot;
+    _ui.BeginScreenFade(grave ? "grave" : "inventory");
     _pick.HoverSlot = -1;
     _pick.BeginCardFrame();
 
+    if (grave) {
+        _grave.Draw(*client.OpenContainer, client.OpenContainerId);
+    } else {
+        DrawPanels();
+    }
+
+    _ui.EndScreenFade();
+    _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * _ui.U, true);
+    _tooltip.Draw();
+    _card.Draw();
+    _pick.FinishDrag();
+}
+
+void InventoryScreen::DrawPanels() {
+    const float u = _ui.U, pad = Pad * u;
+    const Panels panels = PanelsFor(_ui);
+    const SlotSize slot = panels.Slot;
     _character.Draw(panels.Character, slot.Side, slot.Gap);
     _pick.DropOnPanel(panels.Character, Protocol::WearContainer);
     DrawBackpack(panels.Backpack, slot.Side, slot.Gap);
 
     const Rect& third = panels.Third;
     const float contentTop = ContentTop(_ui, third);
-    if (client.OpenContainer) {
+    if (_root.Client->OpenContainer) {
         _container.Draw(third, contentTop, slot.Side, slot.Gap);
     } else {
         _ui.Panel(third);
@@ -50,12 +67,6 @@ void InventoryScreen::Draw() {
         _ui.HeaderRule(third, third.Y + 4.0f * u + HeadHeight * u + 2.0f * u, pad);
     }
     DrawCloseButton(third);
-
-    _ui.EndScreenFade();
-    _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
-    _tooltip.Draw();
-    _card.Draw();
-    _pick.FinishDrag();
 }
 
 void InventoryScreen::DrawBackpack(const Rect& panel, float side, float gap) {

@@ -1,5 +1,5 @@
 // The inventory: the character panel, the backpack with the item information under it, and a third panel with the
-// open container or, without one, the workbench. A grave's container has a screen of its own.
+// open container or, without one, the workbench. A grave's container has a screen of its own in their place.
 #pragma once
 
 #include "screens/items/CharacterPanel.h"
@@ -27,7 +27,7 @@ public:
           _character(context, _cells, chips, _look),
           _workbench(context, pick, _cells),
           _container(context, pick, _cells),
-          _grave(context, pick, _cells, _card, _tooltip, toasts) {}
+          _grave(context, pick, _cells) {}
 
     // One call per interface pass.
     void Draw();
@@ -40,6 +40,8 @@ public:
     const LookPreview& Look() const { return _look; }
 
 private:
+    bool GraveOpen() const;
+    void DrawPanels();
     void DrawBackpack(const Rect& panel, float side, float gap);
     void DrawCloseButton(const Rect& third);
 
