@@ -1,25 +1,15 @@
 #include "firstperson/arms/ViewArms.h"
 
-#include "platform/scene/Node.h"
-#include "support/Characters.h"
-#include "support/SceneTest.h"
+#include "EyeArmsTest.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-using Testing::SceneTest;
-
-constexpr Vector3 Shoulders{0.0f, -0.29f, -0.02f};
 constexpr Vector3 GripNearEye{0.01f, -0.1f, 0.32f};
 
-class ArmIkTest : public SceneTest {
+class ArmIkTest : public EyeArmsTest {
 protected:
-    ArmIkTest() {
-        Testing::Characters();
-        eye = Node::Create("Eye");
-        arms = ViewArms::Create(0, eye, 0);
-        if (arms) arms->FitShoulders(Shoulders);
-    }
+    ArmIkTest() : arms(FittedArms()) {}
 
     // The right elbow in the eye's space, after the hand reached the grip with the elbow hinted there.
     Vector3 ElbowHintedAt(Vector3 hint) const {
@@ -29,7 +19,6 @@ protected:
         return arms->Joints(false).Elbow;
     }
 
-    Node* eye = nullptr;
     ViewArms* arms = nullptr;
 };
 

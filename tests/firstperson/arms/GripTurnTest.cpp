@@ -3,24 +3,17 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/scene/Node.h"
-#include "support/Characters.h"
+#include "EyeArmsTest.h"
 #include "support/GripBoxes.h"
-#include "support/SceneTest.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-using Testing::SceneTest;
-
-constexpr Vector3 Shoulders{0.0f, -0.29f, -0.02f};
 constexpr Vector3 At{0.12f, -0.2f, 0.3f};
 
-class GripTurnTest : public SceneTest {
+class GripTurnTest : public EyeArmsTest {
 protected:
     GripTurnTest() {
-        Testing::Characters();
-        eye = Node::Create("Eye");
         item = Node::Create("Grip");
         item->SetParent(eye);
         surface = GripSurface::Build(BoxTriangles({0.015f, 0.045f, 0.019f}));
@@ -31,9 +24,8 @@ protected:
     // The right hand's rotation once it has taken a grip that bends the wrist. `blend` 1 has the index finger on the
     // trigger, where the hand keeps the grip's rotation exactly.
     std::optional<Quaternion> HandOn(Vector3 handle, bool turnsOnGrip, float blend, IndexMode index = IndexMode::Rest) {
-        ViewArms* arms = ViewArms::Create(0, eye, 0);
+        ViewArms* arms = FittedArms();
         if (!arms) return std::nullopt;
-        arms->FitShoulders(Shoulders);
         item->SetLocalPosition(At);
         MeshFitRequest fit{.Surface = surface, .Space = item, .Blend = blend, .TurnsOnGrip = turnsOnGrip};
         fit.A.Index = index;
@@ -48,7 +40,6 @@ protected:
         return Quaternion::Angle(*HandOn(handle, turnsOnGrip, 0.0f, index), *HandOn(handle, true, 1.0f));
     }
 
-    Node* eye = nullptr;
     Node* item = nullptr;
     GripSurfacePtr surface;
 };

@@ -2,29 +2,22 @@
 
 #include <optional>
 
+#include "EyeArmsTest.h"
 #include "hands/solver/HandGrip.h"
-#include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
-#include "support/Characters.h"
 #include "support/GripBoxes.h"
-#include "support/SceneTest.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-using Testing::SceneTest;
-
-constexpr Vector3 Shoulders{0.0f, -0.29f, -0.02f};
 constexpr Vector3 At{0.12f, -0.2f, 0.3f};
 constexpr float Frame = 1.0f / 60.0f;
 constexpr int SettleFrames = 240;
 
 // How a hand comes to rest on an item, held alone or after another one.
-class HeldAfterTest : public SceneTest {
+class HeldAfterTest : public EyeArmsTest {
 protected:
     HeldAfterTest() {
-        Testing::Characters();
-        eye = Node::Create("Eye");
         item = Node::Create("Item");
         item->SetParent(eye);
         item->SetLocalPosition(At);
@@ -43,14 +36,12 @@ protected:
     }
 
     std::optional<Vector3> HandAfter(std::optional<Quaternion> before, Quaternion grip) {
-        ViewArms* arms = ViewArms::Create(0, eye, 0);
+        ViewArms* arms = FittedArms();
         if (!arms) return std::nullopt;
-        arms->FitShoulders(Shoulders);
         if (before) Hold(*arms, box, *before);
         return Hold(*arms, slab, grip);
     }
 
-    Node* eye = nullptr;
     Node* item = nullptr;
     GripSurfacePtr box = GripSurface::Build(BoxTriangles({0.015f, 0.045f, 0.019f}));
     GripSurfacePtr slab = GripSurface::Build(BoxTriangles({0.03f, 0.02f, 0.04f}));
