@@ -95,13 +95,11 @@ struct Unmet {
 constexpr std::array<Unmet, 0> Unmets{};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there.
-constexpr std::array<Unmet, 3> SlideUnmets{{
+constexpr std::array<Unmet, 1> SlideUnmets{{
     {Stance::Sprint, nullptr, 67.5f, 67.5f,
      "drawn from the server's samples, the body passes over the trailing toe on its last frame down further than a "
      "45° turn about the toe keeps the foot to its side, up to 1.4 cm",
      "flat", true},
-    {Stance::Crouch, nullptr, 67.5f, 67.5f, "crouched sidesteps on the slope, up to 6 cm", "slope 24°"},
-    {Stance::Crouch, nullptr, 90.0f, 90.0f, "crouched sidesteps across the steepest slope, up to 10.8 cm", "slope 48°"},
 }};
 
 template <std::size_t Count>

@@ -56,7 +56,7 @@ public:
 private:
     struct Foot {
         bool Held = false;    // On its spot; once let go, `Weight` eases to 0.
-        bool Lifted = true;   // Has left the ground since it was last let go: it may be set down again.
+        bool Lifted = true;   // Has left the ground since it was last let go: it may be set down anywhere again.
         float Weight = 0.0f;  // 0..1, falling at an even rate once let go.
         // How much of the shown foot comes from its spot: eased, so that the foot leaves its spot and joins the
         // clip's path without a jolt.
@@ -76,9 +76,7 @@ private:
     void SetDown(Foot& state, Vector3 toe, float height);
     // A foot let go whose clip brings its toe back down to where it stood before lifting it clear, as a sidestep's
     // rolling foot does: it is set down again where it is shown.
-    static bool BackDown(const Foot& state, float height) {
-        return state.Weight > 0.0f && height <= state.Lowest + LiftRise;
-    }
+    static bool BackDown(const Foot& state, float height) { return !state.Lifted && height <= state.Lowest + LiftRise; }
     struct Placement {
         Vector3 Ankle;
         Quaternion Rotation;  // Of the foot, in the world.
