@@ -491,6 +491,54 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
     sheet.Save("legs-diagonals");
 }
 
+// The cases where a planted foot used to slide, frame by frame through a step, low at the legs and framed still in the
+// world, so that a foot that slides, pops when it lets go or turns on its toe shows against the frame's edges.
+TEST_F(LegPictures, PlantedFeetFrameByFrame) {
+    constexpr int Frames = 16, Columns = 8;
+    InstallHeldModels();
+    ContactSheet sheet(Columns);
+    struct Shot {
+        Stance Way;
+        float Direction;
+        const Ground& On;
+        bool Remote;
+        int Settle;  // Frames walked before the strip, to bring a foot down within it.
+    };
+    const Shot shots[]{{Stance::Sprint, 67.5f, Grounds[0], true, 64},  {Stance::Walk, 67.5f, Grounds[0], true, 60},
+                       {Stance::Walk, 90.0f, Grounds[1], false, 60},   {Stance::Walk, 90.0f, Grounds[2], false, 96},
+                       {Stance::Crouch, 67.5f, Grounds[1], false, 60}, {Stance::Crouch, 90.0f, Grounds[2], false, 72}};
+    for (const Shot& shot : shots) {
+        const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
+        const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote};
+        ResetScene();
+        AddCamera({0.0f, 120.0f, 0.1f}, {});
+        Walker walker(spec, 1, world);
+        Node* hill = shot.On.Rise > 0.0f ? HillsideUnder(walker.Model()) : nullptr;
+        int frame = 0;
+        WalkOn(walker, frame, shot.Settle);
+        const Vector3 middle = walker.Position() + Vector3::FromYaw(shot.Direction) * SpeedOf(shot.Way) *
+                                                       (0.5f * static_cast<float>(Frames) * Frame);
+        const Vector3 center{middle.X, world.Field.Sample(middle.X, middle.Z) + 0.3f, middle.Z};
+        for (int step = 0; step < Frames; ++step) {
+            WalkOn(walker, frame, 1);
+            if (hill) {
+                hill->SetPosition(walker.Position());
+                hill->SetRotation(Quaternion::FromTo(Vector3::Up, Vector3{0.0f, 1.0f, -shot.On.Rise}.Normalized()));
+            }
+            sheet.Add(step == 0 ? fmt::format("{} {}° {}{}", NameOf(shot.Way), shot.Direction, shot.On.Name,
+                                              shot.Remote ? ", another's" : "")
+                                : "",
+                      Photograph(walker.Model(), {.Width = 190,
+                                                  .Height = 150,
+                                                  .Yaw = shot.Direction + 200.0f,
+                                                  .Pitch = 15.0f,
+                                                  .Frame = Bounds(center, {0.8f, 0.6f, 0.8f}),
+                                                  .Ground = !hill}));
+        }
+    }
+    sheet.Save("planted-feet");
+}
+
 // The bow at low ready and drawn, and the spear, walking and crouched on flat ground, each through a stride, from the
 // front and from the side.
 TEST_F(LegPictures, BowAndSpearInTheHands) {
