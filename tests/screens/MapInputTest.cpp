@@ -65,5 +65,35 @@ TEST(MapInput, OnAPhoneATapMarksTheMap) {
     EXPECT_TRUE(world.RunUntil([&] { return world.Client().TryOwnMark().has_value(); }));
 }
 
+// Spread to twice their distance about the middle of the window, which lies there in the world as in the picture.
+TEST(MapInput, OnAPhoneTwoFingersSpreadingApartZoomInAboutTheirMiddle) {
+    PlayedWorld world(true);
+    Hud& hud = world.Screens();
+    hud.OpenMap();
+    world.App.Step(2);
+    const Vector2 middle{640.0f, 360.0f};
+    const WorldXZ before = hud.Map->FullProj().ToWorld(middle);
+    const float zoom = hud.Map->Zoom();
+    const auto spread = [&](float apart) {
+        Inject::TouchMove(0, middle - Vector2{apart, 0.0f});
+        Inject::TouchMove(1, middle + Vector2{apart, 0.0f});
+        world.App.Step(1);
+    };
+    Inject::TouchDown(0, middle - Vector2{50.0f, 0.0f});
+    Inject::TouchDown(1, middle + Vector2{50.0f, 0.0f});
+    world.App.Step(2);
+    for (const float apart : {60.0f, 70.0f, 80.0f, 90.0f, 100.0f}) spread(apart);
+    Inject::TouchUp(1);
+    world.App.Step(2);
+    Inject::TouchUp(0);
+    world.App.Step(3);
+
+    EXPECT_NEAR(hud.Map->Zoom(), 2.0f * zoom, 0.01f * zoom);
+    const WorldXZ after = hud.Map->FullProj().ToWorld(middle);
+    EXPECT_NEAR(after.X, before.X, 0.5f);
+    EXPECT_NEAR(after.Z, before.Z, 0.5f);
+    EXPECT_FALSE(world.Client().TryOwnMark().has_value());
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client

@@ -14,6 +14,7 @@
 #include "platform/render/Fwd.h"
 #include "screens/HudPart.h"
 #include "screens/map/MapProj.h"
+#include "screens/widgets/PanZoomGestures.h"
 
 namespace OstrelKethra::Shared {
 class GameClient;
@@ -67,8 +68,7 @@ private:
     // Turns a finished bake into the picture; `wait` waits for one that is still running.
     void FinishMap(bool wait);
     void ClampCentre();
-    void PinchStep(Vector2 a, Vector2 b);
-    void FingerStep(const Touch& touch, Vector2 point);
+    void Apply(const PanZoomStep& step);
 
     TexturePtr _mapTex;
     Task<TexturePtr> _mapBake;
@@ -77,14 +77,7 @@ private:
     const GameClient* _mapFor = nullptr;
     float _mapCx = 0.0f, _mapCz = 0.0f;
     float _mapZoom = 1.0f;
-    bool _mapDrag = false, _mapMoved = false;
-    Vector2 _mapFrom{}, _mapLast{};
-    int _mapFinger = -1;
-    int _mapTouchFrame = -1;
-    bool _mapPinch = false;
-    float _mapPinchDist = 0.0f;
-    Vector2 _mapPinchMid{};
-    float _mapTapTime = 0.0f;
+    PanZoomGestures _gestures;
     GuiStyle _mapLabel, _mapGrid, _mapTitle;
     GuiStyle _miniName;  // The grid's small type, centred over the marker it names.
     int _mapStyleSize = 0;

@@ -10,6 +10,7 @@
 #include "platform/gui/GuiEvent.h"
 #include "platform/input/Input.h"
 #include "screens/HudPart.h"
+#include "screens/widgets/PanZoomGestures.h"
 #include "shared/core/TechNode.h"
 
 namespace OstrelKethra::Shared {
@@ -67,7 +68,7 @@ public:
     int Pick() const { return _techPick; }
     int Hover() const { return _techHover; }
     void SetHover(int node) { _techHover = node; }
-    bool Dragging() const { return _techDrag; }
+    bool Dragging() const { return _gestures.Dragging(); }
     float OpenedAt(int node) const { return _techOpenAt[node]; }
     float& HoverK(int node) { return _techHoverK[node]; }
 
@@ -77,8 +78,7 @@ public:
 
 private:
     void ClampTechPan();
-    void PinchStep(Vector2 a, Vector2 b);
-    void FingerStep(const Touch& touch, Vector2 point);
+    void Apply(const PanZoomStep& step);
 
     int _techTier = 1;
     int _techPick = -1;
@@ -88,12 +88,7 @@ private:
     std::array<bool, 4> _techFitted{};
     float _techOpenedAt = -10.0f;
     float _techTierAt = -10.0f;
-    bool _techDrag = false, _techMoved = false, _techPinch = false;
-    Vector2 _techFrom{}, _techLast{}, _techPinchMid{};
-    float _techPinchDist = 0.0f;
-    float _techTapTime = 0.0f;
-    int _techFinger = -1;
-    int _techTouchFrame = -1;
+    PanZoomGestures _gestures;
     std::array<float, TechTree::IdCount> _techOpenAt{};
     std::array<bool, TechTree::IdCount> _techWasOpen{};
     std::array<float, TechTree::IdCount> _techHoverK{};
