@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/mixer/ClipLibrary.h"
-#include "platform/math/Rand.h"
+#include "audio/mixer/LoopSource.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/Node.h"
 #include "shared/combat/animals/Animals.h"
@@ -22,18 +22,11 @@ constexpr float ProbeEvery = 0.5f;                       // Seconds.
 constexpr float LowEar = 8.0f, EarSpan = 40.0f;          // Metres over which the ear counts as rising.
 constexpr float QuickRate = 3.0f, DriftRate = 0.4f;      // Volume per second, under a duck and otherwise.
 constexpr float DuckedBelow = 0.95f;
-constexpr float StartWithin = 0.9f;
 
 Handle<AudioSource> MakeBed(Node& parent, ClipLibrary& clips, std::string_view group) {
     const AudioClipPtr clip = clips.Pick(group);
     if (!clip) return {};
-    Node* node = Node::Create("Amb " + std::string(group), &parent);
-    AudioSource* source = node->AddComponent<AudioSource>();
-    source->Clip = clip;
-    source->Loop = true;
-    source->SpatialBlend = 0.0f;
-    source->Volume = 0.0f;
-    source->SetPlaybackTime(Rand::Range(0.0f, StartWithin * clip->Length()));
+    AudioSource* source = MakeLoopSource(parent, "Amb " + std::string(group), clip, 0.0f);
     source->Play();
     return source;
 }

@@ -4,18 +4,17 @@
 
 #include "audio/mixer/ClipLibrary.h"
 #include "audio/mixer/DistanceCurves.h"
+#include "audio/mixer/LoopSource.h"
 #include "audio/mixer/SoundLog.h"
-#include "platform/math/Rand.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/Node.h"
 
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float FadeRate = 2.5f;     // Volume per second.
-constexpr float PitchGlide = 6.0f;   // Share per second.
-constexpr float Gone = 0.001f;       // A loop this quiet and unkept is removed.
-constexpr float StartWithin = 0.9f;  // Of the clip: loops start anywhere, so that two never sound in step.
+constexpr float FadeRate = 2.5f;    // Volume per second.
+constexpr float PitchGlide = 6.0f;  // Share per second.
+constexpr float Gone = 0.001f;      // A loop this quiet and unkept is removed.
 
 }  // namespace
 
@@ -24,17 +23,11 @@ void KeyedLoops::Keep(std::int64_t key, std::string_view group, Vector3 at, floa
     if (entry == _loops.end()) {
         const AudioClipPtr clip = _clips.Pick(group);
         if (!clip) return;
-        Node* node = Node::Create("Loop " + std::string(group), &_parent);
-        AudioSource* source = node->AddComponent<AudioSource>();
-        source->Clip = clip;
-        source->Loop = true;
-        source->SpatialBlend = 1.0f;
-        source->Volume = 0.0f;
+        AudioSource* source = MakeLoopSource(_parent, "Loop " + std::string(group), clip, 1.0f);
         source->Rolloff = DistanceCurves::Near();
-        source->SetPlaybackTime(Rand::Range(0.0f, StartWithin * clip->Length()));
         entry = _loops.emplace(key, Loop{.Src = source, .Pitch = pitch}).first;
         _log.Count("loop:" + std::string(group));
-        node->SetPosition(at);
+        source->GetNode()->SetPosition(at);
         source->Play();
     }
     Loop& loop = entry->second;
