@@ -3,6 +3,7 @@
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/skins/SurfaceBaker.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/system/Window.h"
 #include "worldview/structures/looks/GradeLooks.h"
 
@@ -13,6 +14,7 @@ void ArrivalDetail::Lower() {
     int& samples = QualitySettings::Current().AntiAliasing;
     if (Window::IsHeadless() || _tierSamples != 0) return;
     BuildingSkins::BakeSmallerFirst(true);
+    RenderPipeline::HoldScreenShadows(true);
     _tierSamples = samples;
     samples = 1;
 }
@@ -24,6 +26,7 @@ void ArrivalDetail::Restore() {
     if (samples == 1) samples = _tierSamples;
     _tierSamples = 0;
     BuildingSkins::BakeSmallerFirst(false);
+    RenderPipeline::HoldScreenShadows(false);
     _sharpening = true;
 }
 

@@ -1,9 +1,10 @@
 // What a window's first world frame is drawn without, and is given back in the frames after it. The driver's first
 // draws into a multisampled picture, and filling it, take longer than all the rest of that frame, and the building
 // surfaces baked at their full side keep the worker pool busy for longer than the rest of the loading: on a software
-// renderer each is most of a second while the player still looks at the loading screen. So the world is first drawn
-// with one sample a pixel, and with its building surfaces baked a level smaller; the frame after it has the tier's
-// samples, and the surfaces are baked again at their side and worn in place of the smaller ones as each is done.
+// renderer each is most of a second while the player still looks at the loading screen. The shadow pass, drawn for
+// the first time, is a quarter of that frame there. So the world is first drawn with one sample a pixel, without
+// shadows, and with its building surfaces baked a level smaller; the frame after it has the tier's samples and
+// shadows, and the surfaces are baked again at their side and worn in place of the smaller ones as each is done.
 #pragma once
 
 namespace OstrelKethra::Client {

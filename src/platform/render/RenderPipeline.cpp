@@ -28,6 +28,7 @@ struct Pipeline {
     VisibleSet Visible;
     std::optional<ViewPainter> Painter;  // While there is a context.
     RenderTexturePtr ScreenPicture;      // What the screen's cameras draw into, at the render scale.
+    bool ScreenShadowsHeld = false;
 };
 
 // Never destroyed: the context may be detached after main has returned.
@@ -192,6 +193,14 @@ Event<Camera&>& CameraBegins() {
 
 Event<Camera&>& CameraEnded() {
     return ThePipeline().CameraEnded;
+}
+
+void HoldScreenShadows(bool held) {
+    ThePipeline().ScreenShadowsHeld = held;
+}
+
+bool ScreenShadowsHeld() {
+    return ThePipeline().ScreenShadowsHeld;
 }
 
 }  // namespace OstrelKethra::Platform::RenderPipeline

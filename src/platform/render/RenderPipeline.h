@@ -30,6 +30,12 @@ void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer = 0);
 // Drops the meshes that were drawn for this frame only, and closes the frame's counters.
 void EndFrame();
 
+// While held, the cameras that draw to the screen cast no shadows: their shadow map is left cleared, so that all is
+// lit, and read by the same programs as ever, which the driver need not make again. Cameras that draw into a target
+// of their own do not notice, and nothing that is built reads it.
+void HoldScreenShadows(bool held);
+bool ScreenShadowsHeld();
+
 // What Camera::Render does. The framebuffer and viewport in use are put back.
 void RenderNow(Camera& camera);
 

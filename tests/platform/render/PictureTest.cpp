@@ -199,6 +199,20 @@ TEST_F(RenderPictureTest, SunLightsShadowsDarkenAndFogSwallows) {
     EXPECT_TRUE(Shows(SeenAt({}), Color::Lerp(Color::Blue, sunlit.Linear(), std::exp(-1.0f)).Gamma()));
 }
 
+// The world's first frame in a window is drawn so: lit all over, by the programs that read the shadows afterwards.
+TEST_F(RenderPictureTest, HeldScreenShadowsLeaveAllLitUntilLetGo) {
+    LookDownOnGround();
+    auto* sun =
+        Node::Create("Sun", nullptr, {}, Quaternion::Euler(45, 90, 0))->AddComponent<Light>(LightType::Directional);
+    sun->Shadows = LightShadows::Soft;
+    Place(Primitives::Cube(), Matte(Color::Red), {-2, 2, 0}, Vector3::Uniform(1.5f));
+    const Color sunlit = Color::Shade(SinDeg(45) * 0.98f).Gamma();
+    RenderPipeline::HoldScreenShadows(true);
+    EXPECT_TRUE(Shows(SeenAt({}), sunlit));
+    RenderPipeline::HoldScreenShadows(false);
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
+}
+
 // The map holds only the cascades in use: one (as an orthographic view has), two side by side, or four quarters.
 TEST_F(RenderPictureTest, ShadowsFallWhereTheyShouldWithAnyNumberOfCascades) {
     LookDownOnGround();

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
@@ -131,7 +132,7 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
     UploadRows(visible.Rows);
     const bool shadows = visible.Cascades.Count() > 0;
     if (shadows) {
-        PaintShadows(visible, uniforms);
+        PaintShadows(visible, uniforms, view.ToScreen && RenderPipeline::ScreenShadowsHeld());
     } else if (view.ToScreen) {
         ReleaseShadowMap();
     }
@@ -260,7 +261,7 @@ void ViewPainter::ReleaseShadowMap() {
     _shadowTileTexels = _shadowMapWidth = _shadowMapHeight = 0;
 }
 
-void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms) {
+void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms, bool castersHeld) {
     const int tile = visible.Cascades.TileTexels();
     glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
     PrepareShadowMap(tile, visible.Cascades.Count());
@@ -268,6 +269,7 @@ void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    if (castersHeld) return;
     // Texels that no lookup reads are left cleared: on a renderer that draws on the processor, filling them costs as
     // much as filling those that are read.
     glEnable(GL_SCISSOR_TEST);

@@ -33,7 +33,8 @@ private:
     void PrepareShadowMap(int tileTexels, int cascades);
     // When the screen is drawn without shadows, a map made for some other view (an icon's, say) is only held.
     void ReleaseShadowMap();
-    void PaintShadows(const VisibleSet& visible, FrameUniforms uniforms);
+    // Held casters leave the map cleared: nothing is in shadow.
+    void PaintShadows(const VisibleSet& visible, FrameUniforms uniforms, bool castersHeld);
     void BindSurroundings() const;
     void Draw(std::span<const DrawCall> calls, KeywordSet passKeywords);
     void RehearseShadows(const VisibleSet& visible, FrameUniforms uniforms, RehearsalCursor& cursor);
