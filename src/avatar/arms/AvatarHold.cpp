@@ -42,6 +42,7 @@ AvatarHold::AvatarHold(const Animator& skeleton, const CharacterEntry* entry, He
     const float headRadius = (entry ? entry->HeadRadius : 0.11f) * (root ? root->LossyScale().Y : 1.0f);
     _body = std::make_unique<AvatarBody>(skeleton, entry ? entry->Prefab.Get() : nullptr, headRadius);
     Body = _body.get();
+    _stockNearArm.reserve(StockPointsRoom);
     const float scale = (entry ? entry->Height : 1.8f) / 1.8f;
     for (HandFrame* arm : {gear.RightHand.get(), gear.LeftHand.get()}) {
         if (!arm) continue;
@@ -184,8 +185,11 @@ void AvatarHold::MainHand(Solving& at) {
     _results.MainTarget = at.P + at.R * spec.Grip;
     at.MainWeight = at.St.Stow > 0.001f ? 1.0f : 1.0f - at.St.Action;
     _results.MainWeight = at.MainWeight;
+    // Aimed, the wrist no longer turns the item off the body, so the elbow keeps the holding arm off the stock.
+    if (at.St.Aim > 0.5f) main.UpperArmOff = StockOffTheArm(at);
     _results.MainError =
         main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, GripFree(at.Class(), false));
+    main.UpperArmOff.reset();
 
     // The item hangs from the main grip frame, turned with the hand about the handle.
     const Quaternion local = Quaternion::AngleAxis(-main.GripTurn, Vector3::Up) * grip.Inverse();

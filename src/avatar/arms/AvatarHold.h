@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "avatar/arms/BowHold.h"
 #include "avatar/arms/HeadLook.h"
@@ -120,9 +121,14 @@ private:
     Vector3 WithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
     Vector3 SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
     void SupportReachRoundTheBody(Solving& at) const;
+    static Vector3 TurnsAbout(const Solving& at);
     void WristClear(HandFrame& main, Node& item, int skip) const;
 
     void MainHand(Solving& at);
+    static bool HasStock(const Solving& at);
+    float HoldingArmRadius(const Solving& at) const;
+    // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.
+    std::optional<HandFrame::KeptOff> StockOffTheArm(const Solving& at);
     void ClearOfStringArm(Solving& at);
     void SupportHand(Solving& at);
     float SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot) const;
@@ -150,6 +156,10 @@ private:
     float _carryAim = 0.0f;
     float _clipCarry = 0.0f;
     float _reloadCurl = -1.0f;
+    // The stock's points near the holding arm, kept between frames for their storage only: room for a long gun's, made
+    // with the body so that an aimed first frame allocates nothing.
+    static constexpr std::size_t StockPointsRoom = 256;
+    std::vector<Vector3> _stockNearArm;
 };
 
 }  // namespace OstrelKethra::Client

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "avatar/arms/ArmChain.h"
 #include "avatar/arms/ArmTrial.h"
@@ -79,6 +80,14 @@ public:
     // once, so that a body coming into view holds its item where it will stay instead of turning it into place.
     bool Unplaced = true;
     BendWeight Bend = LooseBend;  // Of the least-roll search; the holder sets it for what the hand holds.
+    // Points in the world that the least-roll search keeps the upper arm off, as those of a long gun's stock that runs
+    // back past the arm holding it to the shoulder: each stays `Gap` metres from the bone's line. The holder sets them
+    // for one reach and keeps them alive over it.
+    struct KeptOff {
+        std::span<const Vector3> Points;
+        float Gap = 0.0f;
+    };
+    std::optional<KeptOff> UpperArmOff;
 
     // Null when the skeleton lacks the hand, the forearm or the upper arm of that side, or they do not hang one below
     // the other.
@@ -133,6 +142,8 @@ private:
     // At least `beat` when it cannot be lower.
     float Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
                 float beat) const;
+    // What the upper arm from `shoulder` to `elbow` costs for coming too near a kept-off point; 0 without any.
+    float KeptOffCost(Vector3 shoulder, Vector3 elbow) const;
     // The forearm roll that the hand rotation `hand` needs with the arm posed so.
     float WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a

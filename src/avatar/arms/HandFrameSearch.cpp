@@ -1,10 +1,11 @@
 // The least-roll reach: of the hand's turns about the handle and the elbow's swivels, the one that leaves the forearm
-// least rolled, the arm out of the trunk and the pose close to the last frame's.
+// least rolled, the arm out of the trunk and off the points the holder names, and the pose close to the last frame's.
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "avatar/arms/HandFrame.h"
+#include "avatar/body/AvatarBody.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -22,7 +23,8 @@ constexpr float TurnChangeCost = 0.25f;
 constexpr float SwivelChangeCost = 0.06f;
 constexpr float SmoothRate = 10.0f;
 constexpr float FinestStep = 3.0f;
-constexpr float EnoughSlack = 1e-3f;  // Of the trunk depth at which a swivel can no longer win.
+constexpr float EnoughSlack = 1e-3f;       // Of the trunk depth at which a swivel can no longer win.
+constexpr float KeptOffPenalty = 3000.0f;  // Per metre that the upper arm comes nearer a kept-off point than its gap.
 
 int TurnCount(float gripFree) {
     if (gripFree <= 0.5f) return 0;
@@ -56,25 +58,35 @@ float HandFrame::WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const {
     return std::abs(TwistAngle(relative, along)) + Bend.Cost * Max(bend - Bend.Free, 0.0f);
 }
 
-// A trial's roll and its depth in the trunk are measured only while they can still bring the score below `beat`:
-// neither is below 0, and a rounded sum never falls when a term grows, so a part of the sum that already reaches
-// `beat` cannot win.
+// A trial's roll, with its upper arm's cost for meeting a kept-off point, and its depth in the trunk are measured only
+// while they can still bring the score below `beat`: neither is below 0, and a rounded sum never falls when a term
+// grows, so a part of the sum that already reaches `beat` cannot win.
 float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel,
                        bool wide, float beat) const {
     const float swivelCost = SwivelCost * std::abs(swivel);
     if (swivelCost >= beat) return swivelCost;
     const ArmTrial::Pose arm = trial.Reach(about.Wrist, Turn(about.Pole, about.Axis, swivel));
-    const float roll = WristStrain(arm, hand);
-    if (!wide) return roll + swivelCost;
-    if (roll + swivelCost >= beat) return roll + swivelCost;
+    const float strain = WristStrain(arm, hand) + KeptOffCost(trial.Shoulder(), arm.Elbow);
+    if (!wide) return strain + swivelCost;
+    if (strain + swivelCost >= beat) return strain + swivelCost;
     // Deeper in the trunk than about this, the swivel cannot win, so the trunk test may stop there. Should rounding
     // leave a score that stopped short still below `beat`, the whole depth is measured after all.
-    const float enough = (beat - roll - swivelCost) / TrunkPenalty * (1.0f + EnoughSlack);
+    const float enough = (beat - strain - swivelCost) / TrunkPenalty * (1.0f + EnoughSlack);
     const auto depth = [&](float stopAt) { return TrunkDepth(trial.Shoulder(), arm.Elbow, arm.Wrist, pos, stopAt); };
     const float trunk = depth(enough);
-    const float score = roll + TrunkPenalty * trunk + swivelCost;
-    if (trunk > enough && score < beat) return roll + TrunkPenalty * depth(MaxFloat) + swivelCost;
+    const float score = strain + TrunkPenalty * trunk + swivelCost;
+    if (trunk > enough && score < beat) return strain + TrunkPenalty * depth(MaxFloat) + swivelCost;
     return score;
+}
+
+float HandFrame::KeptOffCost(Vector3 shoulder, Vector3 elbow) const {
+    if (!UpperArmOff) return 0.0f;
+    float deepest = 0.0f;
+    for (const Vector3& point : UpperArmOff->Points) {
+        const float gap = Vector3::Distance(point, AvatarBody::Closest(shoulder, elbow, point));
+        deepest = Max(deepest, UpperArmOff->Gap - gap);
+    }
+    return KeptOffPenalty * deepest;
 }
 
 float HandFrame::BestSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,

@@ -299,8 +299,8 @@ Vector3 AvatarHold::SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaterni
 
 // The support hand's hold brought within its arm's reach round the body rather than through it: each round pulls the
 // item within reach and pushes it back out of the body, so that it slides along the body; where the body takes back
-// most of a round's way, the item turns about the main grip towards the support shoulder by what is left. A long gun
-// carried far beyond that reach, as through its rack, would otherwise be pulled straight into the chest.
+// most of a round's way, the item turns towards the support shoulder by what is left. A long gun carried far beyond
+// that reach, as through its rack, would otherwise be pulled straight into the chest.
 void AvatarHold::SupportReachRoundTheBody(Solving& at) const {
     const HoldSpec& spec = at.Spec;
     const HandFrame* support = spec.LeftMain ? _gear.RightHand.get() : _gear.LeftHand.get();
@@ -316,11 +316,19 @@ void AvatarHold::SupportReachRoundTheBody(Solving& at) const {
         const float left = SupportOver(spec, at.P, at.R);
         if (left <= 0.0f) return;
         if (over - left >= StalledShare * over) continue;
-        const Vector3 grip = at.P + at.R * spec.Grip;
+        const Vector3 pivotLocal = TurnsAbout(at);
+        const Vector3 pivot = at.P + at.R * pivotLocal;
         const Vector3 wrist = SupportWrist(spec, *support, at.P, at.R);
-        at.R = TurnTowards(grip, wrist, support->Upper->Position(), left + ReachOvershoot) * at.R;
-        at.P = outside(grip - at.R * spec.Grip);
+        at.R = TurnTowards(pivot, wrist, support->Upper->Position(), left + ReachOvershoot) * at.R;
+        at.P = outside(pivot - at.R * pivotLocal);
     }
+}
+
+// An aimed long gun turns about its butt, which stays in the shoulder: turned about the grip, the butt would swing out
+// past the arm that holds it. Carried, it turns about the grip; between the two, about a point between them.
+Vector3 AvatarHold::TurnsAbout(const Solving& at) {
+    if (at.Class() != HoldClass::LongGun) return at.Spec.Grip;
+    return Vector3::Lerp(at.Spec.Grip, at.Spec.Butt, at.St.Aim);
 }
 
 float AvatarHold::SupportOver(const HoldSpec& spec, Vector3 p, Quaternion r) const {

@@ -1,9 +1,11 @@
 // Where a long gun's stock lies against the arm that holds it, at the hip and aimed, standing and sprinting, turned off
 // the chest and looking up and down: how deep it lies in that upper arm and where its butt sits before the shoulder.
-// Measured and printed, not yet judged: the stock still runs through the holding arm at the hip, and an aimed long
-// rifle's butt ends beside the arm.
+// Judged: an aimed butt, looking level, sits in the shoulder's pocket. Measured and printed, not yet judged: how deep
+// the stock lies in the holding arm; aimed, the long rifle's and the machine gun's reach nearly straight along their
+// stocks, which lie in the upper arm.
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +24,11 @@ namespace {
 using namespace Client;
 
 constexpr int SettleFrames = 40;  // The steady carry closes its gap over these.
+// Metres an aimed butt may lie from the holding shoulder joint: outboard of it, above or below it, and before it
+// (never behind).
+constexpr float FarthestOut = 0.06f;
+constexpr float HighestOrLowest = 0.12f;
+constexpr float FarthestAhead = 0.2f;
 
 // Every long gun with a stock: the rocket launcher rests on the shoulder instead.
 std::vector<ItemId> StockedGuns() {
@@ -73,6 +80,21 @@ class StockClearanceTest : public SceneTest {
 protected:
     HoldStage stage;
 };
+
+TEST_F(StockClearanceTest, AnAimedButtSitsInTheShoulderPocket) {
+    for (const ItemId gun : StockedGuns()) {
+        stage.Give(gun);
+        for (const float speed : {0.0f, 4.5f, 7.0f}) {
+            const Placed placed = Hold(stage, 1.0f, speed);
+            const std::string what = Line(gun, 1.0f, speed, 0.0f, 0.0f, placed);
+            EXPECT_TRUE(placed.Supported) << what;
+            EXPECT_LE(placed.Butt.X, FarthestOut) << what;
+            EXPECT_LE(std::abs(placed.Butt.Y), HighestOrLowest) << what;
+            EXPECT_GE(placed.Butt.Z, 0.0f) << what;
+            EXPECT_LE(placed.Butt.Z, FarthestAhead) << what;
+        }
+    }
+}
 
 TEST_F(StockClearanceTest, EveryLongGunIsMeasuredAgainstTheArmThatHoldsIt) {
     std::string table;

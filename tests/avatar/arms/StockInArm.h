@@ -7,11 +7,13 @@
 
 namespace OstrelKethra::Testing {
 
-// Metres; 0 with nothing held or no body.
-inline float InHoldingArm(const Client::HeldArms& arms, const Client::AvatarBody* body) {
+// Metres; 0 with nothing held or no body. The capsules are brought to the arm as it lies now: the solve last moved
+// them before it posed the arm.
+inline float InHoldingArm(const Client::HeldArms& arms, Client::AvatarBody* body) {
     using namespace Client;
     Node* holder = arms.HeldObject;
     if (!holder || !body) return 0.0f;
+    BodyProbe::RefreshCapsules(body);
     const int part = arms.HeldSpec.LeftMain ? BodyProbe::SkipLeftArm : BodyProbe::SkipRightArm;
     const SharedHeldPoints points = BodyProbe::PointsOf(holder, holder->InstanceId());
     if (!points) return 0.0f;
