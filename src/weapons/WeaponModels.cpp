@@ -72,7 +72,7 @@ bool Has(ItemId item) {
 Node* Spawn(ItemId item, Node* parent, const MaterialPtr& lit, bool hq, bool shadows, bool viewModel) {
     const WeaponModel& model = Get(item);
     const MaterialTable& materials = TableFor(lit, hq, viewModel);
-    Node* root = Node::Create(fmt::format("Weapon {}", NameOf(item)), parent);
+    Node* root = Node::Create(std::string(RootName(item)), parent);
     if (model.Diy) DiyWeapons::Build(*model.Diy, root, materials, shadows, viewModel, model.Rig.Hinge);
     AddCodeBuiltParts(model, root, materials, shadows);
     if (model.Diy) AddMarkers(model, root);
@@ -86,6 +86,16 @@ Node* SpawnSight(ItemId sight, Node* parent, const MaterialPtr& lit, bool hq, bo
     Node* root = Node::Create(fmt::format("Sight {}", NameOf(sight)), parent);
     Part(root, "Body", SightMesh(sight), TableFor(lit, hq, viewModel), shadows);
     return root;
+}
+
+std::string_view RootName(ItemId item) {
+    static const std::array<std::string, ItemIdCount> names = [] {
+        std::array<std::string, ItemIdCount> made;
+        for (std::size_t index = 0; index < ItemIdCount; ++index)
+            made[index] = fmt::format("Weapon {}", NameOf(static_cast<ItemId>(index)));
+        return made;
+    }();
+    return names.at(static_cast<std::size_t>(item));
 }
 
 const SlottedMesh& CachedMesh(const std::string& key, const std::function<void(WeaponMesh&)>& build) {

@@ -42,6 +42,10 @@ const WeaponModel& Get(ItemId item);
 bool Has(ItemId item);
 bool IsMelee(ItemId item);
 
+// The name of a spawned weapon's root: "Weapon " and the item's name. The names are made together the first time one
+// is asked for, so finding a weapon by its root allocates nothing in a frame.
+std::string_view RootName(ItemId item);
+
 // A new child of `parent`, which the caller owns. `lit` and `hq` are what WeaponArt makes its table from.
 Node* Spawn(ItemId item, Node* parent, const MaterialPtr& lit, bool hq, bool shadows, bool viewModel = false);
 // An optical sight, with its base at the origin.

@@ -85,7 +85,7 @@ std::vector<GripTriangle> GripSurface::TrianglesOf(ItemId item, GunParts parts) 
 
 Node* GripSurface::SpaceOf(Node* holder, ItemId item) {
     if (!holder) return nullptr;
-    if (WeaponModels::Has(item)) return holder->FindDeep(fmt::format("Weapon {}", NameOf(item)));
+    if (WeaponModels::Has(item)) return holder->FindDeep(WeaponModels::RootName(item));
 
     const MeshPtr mesh = SingleMeshOf(item);
     Node* carrier = nullptr;

@@ -1,7 +1,5 @@
 #include "worldview/held/LaunchAids.h"
 
-#include <string>
-
 #include "effects/projectiles/RangedView.h"
 #include "firstperson/ViewModel.h"
 #include "firstperson/gun/WeaponView.h"
@@ -11,6 +9,7 @@
 #include "shared/world/collision/Aim.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/motion/PlayerMotor.h"
+#include "weapons/WeaponModels.h"
 #include "weapons/bows/CrossbowParts.h"
 #include "worldview/ViewContext.h"
 #include "worldview/held/HeldDraw.h"
@@ -34,7 +33,7 @@ std::optional<Vector3> LaunchAids::OwnLaunchPoint(ItemId launcher) const {
     if (launcher == ItemId::Crossbow) return _gun.Item() == ItemId::Crossbow ? _gun.MuzzleOf(launcher) : std::nullopt;
     Node* shown = _held.Shown();
     if (!shown || _held.ShownItem() != launcher) return std::nullopt;
-    const Node* weapon = shown->FindDeep("Weapon " + std::string(NameOf(launcher)));
+    const Node* weapon = shown->FindDeep(WeaponModels::RootName(launcher));
     if (!weapon) return std::nullopt;
     if (launcher == ItemId::Bow) {
         const Node* arrow = weapon->Find("Part_Arrow");
