@@ -157,6 +157,10 @@ void MapView::Tap(Vector2 point) {
 
 void MapView::Mouse(GuiEvent& event) {
     const Vector2 point = event.MousePosition;
+    if (const std::optional<PanZoomStep> step = _gestures.MouseStep(event, _ui.U)) {
+        Apply(*step);
+        return event.Use();
+    }
     switch (event.Type) {
         case GuiEventType::MouseDown:
             if (InMapUi(point) || event.Button > 1) return;
@@ -165,14 +169,6 @@ void MapView::Mouse(GuiEvent& event) {
             } else {
                 _gestures.Press(point);
             }
-            break;
-        case GuiEventType::MouseDrag:
-            if (!_gestures.Dragging()) return;
-            Apply(_gestures.Drag(point, _ui.U));
-            break;
-        case GuiEventType::MouseUp:
-            if (!_gestures.Dragging()) return;
-            if (_gestures.Release()) Tap(point);
             break;
         case GuiEventType::ScrollWheel: ZoomAt(point, std::pow(WheelStep, event.Delta.Y / -3.0f)); break;
         default: return;

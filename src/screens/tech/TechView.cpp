@@ -193,18 +193,15 @@ void TechView::TechMouse(GuiEvent& event) {
     if (Settings::IsMobile() && !Input::Touches().empty()) return;
     const Vector2 point = event.MousePosition;
     const bool onCanvas = Area.Contains(point) && !InTechUi(point);
+    if (std::optional<PanZoomStep> step = _gestures.MouseStep(event, _ui.U)) {
+        if (event.Button != 0) step->TapAt.reset();  // The right button drags the tree but picks nothing.
+        Apply(*step);
+        return event.Use();
+    }
     switch (event.Type) {
         case GuiEventType::MouseDown:
             if (!onCanvas || event.Button > 1) return;
             _gestures.Press(point);
-            break;
-        case GuiEventType::MouseDrag:
-            if (!_gestures.Dragging()) return;
-            Apply(_gestures.Drag(point, _ui.U));
-            break;
-        case GuiEventType::MouseUp:
-            if (!_gestures.Dragging()) return;
-            if (_gestures.Release() && event.Button == 0) TechTap(point);
             break;
         case GuiEventType::ScrollWheel:
             if (!onCanvas) return;

@@ -29,13 +29,14 @@ void PanZoomGestures::Press(Vector2 point) {
     _moved = false;
 }
 
-PanZoomStep PanZoomGestures::Drag(Vector2 point, float unit) {
-    return MoveTo(point, MouseSlop * unit);
-}
-
-bool PanZoomGestures::Release() {
+std::optional<PanZoomStep> PanZoomGestures::MouseStep(const GuiEvent& event, float unit) {
+    if (!_drag) return std::nullopt;
+    if (event.Type == GuiEventType::MouseDrag) return MoveTo(event.MousePosition, MouseSlop * unit);
+    if (event.Type != GuiEventType::MouseUp) return std::nullopt;
     _drag = false;
-    return !_moved;
+    PanZoomStep step;
+    if (!_moved) step.TapAt = event.MousePosition;
+    return step;
 }
 
 PanZoomStep PanZoomGestures::MoveTo(Vector2 point, float slop) {

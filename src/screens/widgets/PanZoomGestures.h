@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/gui/GuiEvent.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rect.h"
 #include "settings/Namespaces.h"
@@ -36,9 +37,9 @@ public:
     // Mouse: a press starts a drag, which each move pans once it has gone further than the slop.
     void Press(Vector2 point);
     bool Dragging() const { return _drag; }
-    PanZoomStep Drag(Vector2 point, float unit);
-    // Ends the drag; true when it stayed a tap.
-    bool Release();
+    // A move or a release of the mouse while a drag is under way: the pan, or on release the tap of a drag that
+    // stayed one. None for any other event, or without a drag.
+    std::optional<PanZoomStep> MouseStep(const GuiEvent& event, float unit);
 
     // The fingers, once a frame however often it is asked; `unit` is the interface's.
     PanZoomStep Touches(const PanZoomBounds& bounds, float unit);
