@@ -1,11 +1,15 @@
 #include "app/ArrivalDetail.h"
 
+#include "base/Math.h"
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/skins/SurfaceBaker.h"
+#include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderPipeline.h"
+#include "platform/scene/Node.h"
 #include "platform/system/Window.h"
 #include "worldview/structures/looks/GradeLooks.h"
+#include "worldview/structures/looks/LookWearers.h"
 
 namespace OstrelKethra::Client {
 
@@ -30,8 +34,12 @@ void ArrivalDetail::Restore() {
     _sharpening = true;
 }
 
-void ArrivalDetail::Update() {
-    if (_sharpening) _sharpening = !LooksPrewarm::Sharpened(ArtLibrary::Instance());
+void ArrivalDetail::Update(const Camera* camera, const StructureTable* pieces) {
+    if (!_sharpening || !camera || !pieces) return;
+    // The scene may be drawn at more rows than the screen's, never at fewer that matter here.
+    const float rows = static_cast<float>(camera->PixelHeight()) * Max(QualitySettings::Current().RenderScale, 1.0f);
+    const float reach = LookWearers::Reach(RoundToInt(rows));
+    _sharpening = !LooksPrewarm::Sharpened(ArtLibrary::Instance(), pieces->All, camera->GetNode()->Position(), reach);
 }
 
 int ArrivalDetail::TierSamples() const {

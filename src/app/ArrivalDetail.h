@@ -4,8 +4,16 @@
 // renderer each is most of a second while the player still looks at the loading screen. The shadow pass, drawn for
 // the first time, is a quarter of that frame there. So the world is first drawn with one sample a pixel, without
 // shadows, and with its building surfaces baked a level smaller; the frame after it has the tier's samples and
-// shadows, and the surfaces are baked again at their side and worn in place of the smaller ones as each is done.
+// shadows, and each surface is baked again at its side, and worn in place of the smaller one, once a piece comes near
+// enough for the difference to show.
 #pragma once
+
+#include "platform/render/Fwd.h"
+#include "settings/Namespaces.h"
+
+namespace OstrelKethra::Shared {
+class StructureTable;
+}
 
 namespace OstrelKethra::Client {
 
@@ -15,8 +23,8 @@ public:
     void Lower();
     // In the frame after the world is first drawn; or as the client goes, when no world was.
     void Restore();
-    // Once a frame.
-    void Update();
+    // Once a frame, with the world's camera and pieces once there are.
+    void Update(const Camera* camera, const StructureTable* pieces);
 
     // The samples a pixel that the tier draws with, lowered or not.
     int TierSamples() const;

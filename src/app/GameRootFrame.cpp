@@ -60,7 +60,7 @@ void GameRoot::Arrive() {
         _arrivalDetail.Restore();
         if (WorldShown) WorldShown();
     }
-    _arrivalDetail.Update();
+    _arrivalDetail.Update(View ? View->Cam() : nullptr, Client->Structures.get());
     if (_arrival) {
         if (_arrival->Step()) EnterWorld();
     } else if (Client->State == ClientState::Connecting) {

@@ -16,6 +16,7 @@
 #include "support/ScriptedServer.h"
 #include "worldview/WorldView.h"
 #include "worldview/structures/looks/GradeLooks.h"
+#include "worldview/structures/looks/LookWearers.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -23,6 +24,8 @@ namespace {
 constexpr int FrameLimit = 6000;
 constexpr int TierSamples = 4;
 constexpr int PlasterSide = 512;  // Its full side, which a desktop's scene draws.
+constexpr int ScreenRows = 720;
+constexpr int FramesOfAFarBase = 200;
 
 class WorldArrivalTest : public Testing::SceneTest {
 protected:
@@ -96,9 +99,9 @@ TEST_F(WorldArrivalTest, ArtMadeAheadLeavesTheArrivalOnlyTheView) {
     EXPECT_NE(World(), nullptr) << "the first step of the arrival builds the view";
 }
 
-// The world's first frame may be drawn with its building surfaces baked a level smaller; the frames after it put those
-// of the scene's side on the same materials, which every piece already built wears.
-TEST_F(WorldArrivalTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnceSharpened) {
+// The world's first frame may be drawn with its building surfaces baked a level smaller; they are baked again at the
+// scene's side, on the same materials that every piece already built wears, once a piece stands near the camera.
+TEST_F(WorldArrivalTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnceAPieceComesNear) {
     BuildingSkins::BakeSmallerFirst(true);
     WorldArrival arrival(Server.Client, Art, TierSamples);
     ASSERT_LT(StepUntil(arrival, [] { return false; }), FrameLimit);
@@ -111,9 +114,21 @@ TEST_F(WorldArrivalTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnceShar
     EXPECT_EQ(side(plaster), sceneSide / 2);
     EXPECT_EQ(side(shingles), sceneSide / 2) << "the cabin's surfaces have the plaster's side";
 
-    ASSERT_LT(StepUntil([art] { return LooksPrewarm::Sharpened(art); }, [] { return false; }), FrameLimit);
+    const float reach = LookWearers::Reach(ScreenRows);
+    StructureTable::Records pieces;
+    pieces[1] = MakeStructure({.Id = 1, .Kind = StructureKind::Box, .X = 1.0f});
+    pieces[2] = MakeStructure({.Id = 2, .Kind = StructureKind::Wall, .Grade = BuildGrade::Stone, .X = reach + 1.0f});
+    const auto sharpened = [&] { return LooksPrewarm::Sharpened(art, pieces, Vector3(0, 0, 0), reach); };
+    for (int frame = 0; frame < FramesOfAFarBase; ++frame) {
+        ASSERT_FALSE(sharpened());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // Time for the pool to bake, were it asked to.
+    }
+    EXPECT_EQ(side(shingles), sceneSide / 2) << "baked again for a box, or a wall beyond reach";
+
+    pieces[2]->X = reach - 1.0f;
+    ASSERT_LT(StepUntil(sharpened, [] { return false; }), FrameLimit);
     EXPECT_EQ(side(plaster), sceneSide);
-    EXPECT_EQ(side(shingles), sceneSide);
+    EXPECT_EQ(side(shingles), sceneSide) << "a stone base may be of wood again in front of the player";
     EXPECT_EQ(plaster, GradeLooks::StonePlaster(nullptr)) << "the material that the pieces wear is the same";
     arrival.TakeView()->GetNode()->DestroyNow();
 }

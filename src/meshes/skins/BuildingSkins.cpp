@@ -103,11 +103,17 @@ bool StillBaking() {
     return cabin.Ahead && (!cabin.Ahead.IsDone() || cabin.Ahead.Get().Compressing());
 }
 
+bool IsSharp() {
+    const Cabin& cabin = TheCabin();
+    if (!cabin.Maps) return !cabin.Ahead;
+    return cabin.Side >= SharpSide(FullSize);
+}
+
 bool Sharpened() {
     Cabin& cabin = TheCabin();
     if (!cabin.Maps) return !cabin.Ahead;
+    if (IsSharp()) return true;
     const int sharpSide = SharpSide(FullSize);
-    if (cabin.Side >= sharpSide) return true;
     if (!cabin.Sharper) cabin.Sharper = RunTask([sharpSide] { return BakeMaps(sharpSide); });
     if (!cabin.Sharper.IsDone() || cabin.Sharper.Get().Compressing()) return false;
     cabin.Maps = std::move(cabin.Sharper.Get());

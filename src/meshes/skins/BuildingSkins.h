@@ -17,6 +17,8 @@ const Set& Get(BuildGrade grade, const MaterialPtr& source);
 void BakeAhead();
 // Whether a Get would have to wait for that bake, or for its textures to be packed.
 bool StillBaking();
+// Whether the sets wear maps of the side that the scene draws them at, or nothing is made or baking yet.
+bool IsSharp();
 // Where the sets were made of maps baked smaller than the scene draws them, bakes them again at that side and puts
 // them on the sets once packed. True once nothing is left to bake, and at once where nothing was made yet.
 bool Sharpened();

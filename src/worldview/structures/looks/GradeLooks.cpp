@@ -1,5 +1,6 @@
 #include "worldview/structures/looks/GradeLooks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Log.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
 #include "worldview/structures/looks/GradeTexels.h"
+#include "worldview/structures/looks/LookWearers.h"
 #include "worldview/structures/looks/Ornaments.h"
 
 namespace OstrelKethra::Client {
@@ -108,11 +110,19 @@ void BakeAhead() {
 
 // True once the look wears maps of the scene's side, or was never baked.
 template <const Look& TheLook>
-bool Sharpened() {
+bool IsSharp() {
+    const Baking& baking = BakingOf<TheLook>();
+    if (!baking.Made) return !baking.Ahead;
+    return baking.Side >= BuildingSkins::SharpSide(TheLook.Size);
+}
+
+// Bakes the look again at the scene's side; true once it wears those maps.
+template <const Look& TheLook>
+bool Sharpen() {
     Baking& baking = BakingOf<TheLook>();
     if (!baking.Made) return !baking.Ahead;
+    if (IsSharp<TheLook>()) return true;
     const int sharpSide = BuildingSkins::SharpSide(TheLook.Size);
-    if (baking.Side >= sharpSide) return true;
     if (!baking.Sharper) baking.Sharper = RunTask([sharpSide] { return BakeMaps(TheLook, sharpSide); });
     if (!baking.Sharper.IsDone() || baking.Sharper.Get().Compressing()) return false;
     BuildingSkins::Wear(*baking.Made, baking.Sharper.Get());
@@ -134,7 +144,8 @@ MaterialPtr Main(const ArtLibrary& art, BuildGrade grade) {
 struct Surface {
     bool (*Waits)();
     void (*Make)(const ArtLibrary& art);
-    bool (*Sharpened)();
+    bool (*IsSharp)();
+    bool (*Sharpen)();
 };
 
 constexpr Surface Surfaces[] = {
@@ -143,25 +154,26 @@ constexpr Surface Surfaces[] = {
          BuildingSkins::Get(BuildGrade::Straw, Main(art, BuildGrade::Straw));
          BuildingSkins::Get(BuildGrade::Wood, Main(art, BuildGrade::Wood));
      },
-     BuildingSkins::Sharpened},
+     BuildingSkins::IsSharp, BuildingSkins::Sharpened},
     {Waits<Plaster>, [](const ArtLibrary& art) { GradeLooks::StonePlaster(Main(art, BuildGrade::Stone)); },
-     Sharpened<Plaster>},
+     IsSharp<Plaster>, Sharpen<Plaster>},
     {Waits<Flagstones>, [](const ArtLibrary& art) { GradeLooks::StoneFloor(Main(art, BuildGrade::Stone)); },
-     Sharpened<Flagstones>},
-    {Waits<Outer>, [](const ArtLibrary& art) { GradeLooks::ScrapOuter(Main(art, BuildGrade::Metal)); },
-     Sharpened<Outer>},
-    {Waits<Inner>, [](const ArtLibrary& art) { GradeLooks::ScrapInner(Main(art, BuildGrade::Metal)); },
-     Sharpened<Inner>},
-    {Waits<Floor>, [](const ArtLibrary& art) { GradeLooks::ScrapFloor(Main(art, BuildGrade::Metal)); },
-     Sharpened<Floor>},
+     IsSharp<Flagstones>, Sharpen<Flagstones>},
+    {Waits<Outer>, [](const ArtLibrary& art) { GradeLooks::ScrapOuter(Main(art, BuildGrade::Metal)); }, IsSharp<Outer>,
+     Sharpen<Outer>},
+    {Waits<Inner>, [](const ArtLibrary& art) { GradeLooks::ScrapInner(Main(art, BuildGrade::Metal)); }, IsSharp<Inner>,
+     Sharpen<Inner>},
+    {Waits<Floor>, [](const ArtLibrary& art) { GradeLooks::ScrapFloor(Main(art, BuildGrade::Metal)); }, IsSharp<Floor>,
+     Sharpen<Floor>},
     {Waits<Door>, [](const ArtLibrary& art) { GradeLooks::ScrapDoor(art.DoorMetal ? art.DoorMetal : art.Iron); },
-     Sharpened<Door>},
+     IsSharp<Door>, Sharpen<Door>},
 };
 
 struct Prewarm {
     bool Started = false;
     bool Done = false;
     double StartedAt = 0.0;
+    bool PieceCameNear = false;  // Once a building piece came within reach.
 };
 
 Prewarm prewarm;
@@ -170,6 +182,15 @@ void NoteDone() {
     if (std::exchange(prewarm.Done, true)) return;
     Log::Info("LooksPrewarm: building surfaces ready in {} ms",
               ToInt((Time::RealtimePrecise() - prewarm.StartedAt) * 1000.0));
+}
+
+// Any grade's pieces: a base near the camera may be upgraded to the next grade in front of it.
+bool PieceNear(const StructureTable::Records& pieces, Vector3 eye, float reach) {
+    if (prewarm.PieceCameNear) return true;
+    const std::optional<float> nearest = LookWearers::NearestWithin(pieces, eye, reach);
+    if (!nearest) return false;
+    Log::Info("LooksPrewarm: building surfaces baked again at their full side for a piece {} m away", ToInt(*nearest));
+    return prewarm.PieceCameNear = true;
 }
 
 }  // namespace
@@ -221,10 +242,12 @@ bool LooksPrewarm::TakeBaked(const ArtLibrary* art) {
 }
 
 // One look at a time, in the order they are put in place, so that the pool bakes no more than one ahead of the frames.
-bool LooksPrewarm::Sharpened(const ArtLibrary* art) {
+bool LooksPrewarm::Sharpened(const ArtLibrary* art, const StructureTable::Records& pieces, Vector3 eye, float reach) {
     if (!TakeBaked(art)) return false;
+    if (std::ranges::all_of(Surfaces, [](const Surface& surface) { return surface.IsSharp(); })) return true;
+    if (!PieceNear(pieces, eye, reach)) return false;
     for (const Surface& surface : Surfaces) {
-        if (!surface.Sharpened()) return false;
+        if (!surface.Sharpen()) return false;
     }
     return true;
 }

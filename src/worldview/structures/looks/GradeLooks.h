@@ -2,8 +2,10 @@
 // `source` (which may be null), and kept for the program's life. The art library's photographs replace the metal ones.
 #pragma once
 
+#include "platform/math/Vector3.h"
 #include "platform/render/Fwd.h"
 #include "settings/Namespaces.h"
+#include "shared/world/building/StructureTable.h"
 
 namespace OstrelKethra::Client {
 
@@ -31,9 +33,10 @@ namespace LooksPrewarm {
 void Start(const ArtLibrary* art);
 bool TakeBaked(const ArtLibrary* art);
 void Run(const ArtLibrary* art);
-// Where surfaces were baked smaller than the scene draws them (BuildingSkins::BakeSmallerFirst), bakes them again at
-// that side on the worker pool, and puts each on its material once packed; asked once a frame, true once all are.
-bool Sharpened(const ArtLibrary* art);
+// Where surfaces were baked smaller than the scene draws them (BuildingSkins::BakeSmallerFirst), bakes again at that
+// side on the worker pool once one of `pieces` stands within `reach` metres of `eye` (LookWearers::Reach), and puts
+// each on its material once packed. Asked once a frame; true once all are.
+bool Sharpened(const ArtLibrary* art, const StructureTable::Records& pieces, Vector3 eye, float reach);
 
 }  // namespace LooksPrewarm
 }  // namespace OstrelKethra::Client
