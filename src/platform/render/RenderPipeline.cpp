@@ -139,7 +139,7 @@ int ScreenHeight() {
     return ThePipeline().Height;
 }
 
-void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer) {
+void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer, void (*beforePresenting)()) {
     const bool paint = rasterise == Rasterise::Yes && Gl::HasContext();
     Gl::CollectGarbage();
     if (paint) glDisable(GL_SCISSOR_TEST);
@@ -151,6 +151,7 @@ void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer) {
         anyPicture |= !camera->Target;
         RenderCamera(*camera, paint);
     }
+    if (beforePresenting) beforePresenting();
     if (paint)
         Present(cover        ? ScreenFill::Colour
                 : anyPicture ? ScreenFill::Picture

@@ -25,7 +25,9 @@ enum class Rasterise : bool { No, Yes };
 // Culls, sorts and counts for every running camera. When rasterising it leaves the picture in `framebuffer`, which has
 // the screen's size and plain RGBA8 colour (it receives sRGB bytes). That stays bound, with the viewport over all of
 // it, and with blending, culling and the depth test off. It may be called again in the same frame.
-void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer = 0);
+// `beforePresenting`, when given, runs once the cameras' drawing has been sent and before the picture goes into
+// `framebuffer`.
+void RenderFrame(Rasterise rasterise, std::uint32_t framebuffer = 0, void (*beforePresenting)() = nullptr);
 
 // Drops the meshes that were drawn for this frame only, and closes the frame's counters.
 void EndFrame();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Tasks.h"
@@ -35,6 +36,8 @@ struct LoopState {
     bool VSync = true;
     int TargetFrameRate = Application::UnlimitedFrameRate;
     bool BackBufferIsCurrent = false;
+    bool PictureHeld = false;  // The last frame's picture waits in the back buffer to be shown.
+    int FramesPresented = 0;
     FrameTiming LastFrame;
 };
 
@@ -85,8 +88,36 @@ void RunInterfacePass() {
     }
 }
 
+// A software renderer's picture is shown once the next frame's scene has been handed to it: its fill threads then
+// finish one frame's picture and interface while this thread begins the next, where each would otherwise wait for the
+// other. That shows each picture a frame later, so it is done only while the frames come as fast as the renderer
+// allows, each beginning without waiting for its turn. The first frame, one that waited for its turn (such as the
+// world's first, after the loading screen's), and any longer than this are shown at once.
+constexpr double LongestHeldFrame = 0.1;
+constexpr double LongestUnwaitedTurn = 0.001;
+
+void Present() {
+    const DriverTimer timer;
+    Window::Present();
+    ++loop.FramesPresented;
+}
+
+void PresentHeldPicture() {
+    if (std::exchange(loop.PictureHeld, false)) Present();
+}
+
+void PresentOrHold(double frameSeconds, bool waitedForTurn) {
+    const bool hold = !Gl::DeviceLimits().PresentWaits && loop.FramesPresented > 0 && !waitedForTurn &&
+                      frameSeconds < LongestHeldFrame;
+    if (hold) {
+        loop.PictureHeld = true;
+    } else {
+        Present();
+    }
+}
+
 void DrawFrame(Rasterise rasterise) {
-    RenderPipeline::RenderFrame(rasterise, Window::BackBuffer());
+    RenderPipeline::RenderFrame(rasterise, Window::BackBuffer(), PresentHeldPicture);
     GuiContext::Get().RunFrame(RunInterfacePass);
     loop.BackBufferIsCurrent = rasterise == Rasterise::Yes;
     if (loop.BackBufferIsCurrent) GuiContext::Get().Rasterise();
@@ -111,11 +142,6 @@ struct WorkEndsFirst {
     WorkEndsFirst& operator=(const WorkEndsFirst&) = delete;
     ~WorkEndsFirst() { StopWorkers(); }
 };
-
-void Present() {
-    const DriverTimer timer;
-    Window::Present();
-}
 
 }  // namespace
 
@@ -195,6 +221,7 @@ void Application::RunFrame(Screenshot* picture) {
                                       .Uncapped = _parts->Options.Uncapped,
                                       .TargetFrameRate = loop.TargetFrameRate,
                                       .UnheldVSyncRate = UnheldVSyncRate()});
+    const double asked = MonotonicSeconds();
     const float seconds = WaitForTurn(plan.FrameRate);
     const double start = MonotonicSeconds();
     const double processorAtStart = ThreadProcessorSeconds();
@@ -206,7 +233,7 @@ void Application::RunFrame(Screenshot* picture) {
     DrawFrame(plan.Paint ? Rasterise::Yes : Rasterise::No);
     if (picture) *picture = CaptureScreen();
     Scene::EndFrame();
-    if (plan.Present) Present();
+    if (plan.Present) PresentOrHold(MonotonicSeconds() - start, start - asked > LongestUnwaitedTurn);
     loop.BackBufferIsCurrent = false;
     RenderPipeline::EndFrame();
 
