@@ -22,6 +22,9 @@ Vector3 OnGround(Vector3 point, float ground) {
 // up off the spot, as far as the leg must lift it to reach, rather than dragged along the ground after the hip. Where
 // the hip is too far over for any height to serve, the ankle stays where it would stand.
 Vector3 RaisedToReach(Vector3 ankle, Vector3 hip, float reach) {
+    // A lift t brings the ankle within reach where |fromHip + t up| = reach, that is t² + 2 t y + |fromHip|² − reach²
+    // = 0 with y the ankle's height over the hip; the smaller root, −y − √(y² − (|fromHip|² − reach²)), is the least
+    // lift, and without a root (`room` below 0) no lift serves.
     const Vector3 fromHip = ankle - hip;
     const float room = fromHip.Y * fromHip.Y - (fromHip.LengthSq() - reach * reach);
     if (room < 0.0f) return ankle;
@@ -133,21 +136,28 @@ void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 out
     const float least = Min(OwnSide * _avatar.Scale(), clip);
     float missing = least - Vector3::Dot(placed.Ankle - hips->Position(), outward);
     if (missing <= 0.0f) return;
+    missing -= TurnAboutToe(placed, outward, missing);
+    if (missing > 0.0f) placed.Ankle += outward * missing;
+}
+
+float FootLock::TurnAboutToe(Placement& placed, Vector3 outward, float missing) {
     const Vector3 heel = (placed.Ankle - placed.Toe).Flat();
     const float length = heel.Length();
-    if (length > Still) {
-        const float out = Vector3::Dot(heel, outward);
-        const float wanted = Min(out + missing, length);
-        const float from = Vector3::SignedAngle(outward, heel, Vector3::Up);
-        const float to = std::copysign(std::acos(Clamp(wanted / length, -1.0f, 1.0f)) * RadToDeg, from);
-        const float turn = Clamp(to - from, -MaxToeTurn, MaxToeTurn);
-        const Quaternion about = Quaternion::AngleAxis(turn, Vector3::Up);
-        const Vector3 ankle = placed.Toe + about * (placed.Ankle - placed.Toe);
-        missing -= Vector3::Dot(ankle - placed.Ankle, outward);
-        placed.Ankle = ankle;
-        placed.Rotation = about * placed.Rotation;
-    }
-    if (missing > 0.0f) placed.Ankle += outward * missing;
+    if (length <= Still) return 0.0f;
+    // The heel's line from the toe lies `from` degrees off the outward, so that length × cos(from) of it points out.
+    // The turn brings that share up to what is wanted, the whole length at most, on the side of the outward that the
+    // heel is on.
+    const float out = Vector3::Dot(heel, outward);
+    const float wanted = Min(out + missing, length);
+    const float from = Vector3::SignedAngle(outward, heel, Vector3::Up);
+    const float to = std::copysign(std::acos(Clamp(wanted / length, -1.0f, 1.0f)) * RadToDeg, from);
+    const float turn = Clamp(to - from, -MaxToeTurn, MaxToeTurn);
+    const Quaternion about = Quaternion::AngleAxis(turn, Vector3::Up);
+    const Vector3 ankle = placed.Toe + about * (placed.Ankle - placed.Toe);
+    const float gained = Vector3::Dot(ankle - placed.Ankle, outward);
+    placed.Ankle = ankle;
+    placed.Rotation = about * placed.Rotation;
+    return gained;
 }
 
 // The foot goes to its place, turned as given; the knee keeps the side that it bends to.

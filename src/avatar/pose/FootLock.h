@@ -85,6 +85,9 @@ private:
     };
     Placement Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const;
     void KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward) const;
+    // Turns the placed foot about its toe, which stays on its spot, by at most `MaxToeTurn`, to bring the ankle up to
+    // `missing` metres further along `outward`; gives how far out it came.
+    static float TurnAboutToe(Placement& placed, Vector3 outward, float missing);
     void MoveFoot(const LegBones& leg, const Placement& placed) const;
 
     PlayerAvatar& _avatar;
