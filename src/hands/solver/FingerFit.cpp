@@ -1,5 +1,8 @@
 #include "hands/solver/FingerFit.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "hands/solver/Closing.h"
 
 namespace OstrelKethra::Client::HandContact {
@@ -33,9 +36,19 @@ constexpr float StartDepthLeeway = 0.0015f;  // How much deeper skin that starts
 constexpr float KnuckleSweepStep = 3.0f;
 // The fixed lattice of angles that every joint is tried at, in degrees.
 constexpr FingerFlex LatticeStep{6.0f, 7.5f, 7.5f};
-constexpr float OthersShare = 0.1f;  // Of the other segments' misfits, beside the worst one's.
+// From straight to fully closed.
+constexpr std::size_t KnuckleAngles =
+    static_cast<std::size_t>(HandRig::FingerMax[Phalanx::Proximal] / LatticeStep[Phalanx::Proximal]) + 1;
+constexpr std::size_t ReachingRows = 3;  // Of the lattice, tried for a fit that touches everywhere.
+constexpr float OthersShare = 0.1f;      // Of the other segments' misfits, beside the worst one's.
 // A closing fit that leaves no segment further off than this, in metres, is kept without a search.
 constexpr float GoodEnough = 0.002f;
+// Metres beyond resting that a segment still touches the item from, and that it may sink in further, each leaving room
+// for the distances' error.
+constexpr float Reach = 0.0015f;
+constexpr float ReachDepth = 0.001f;
+constexpr float MissCost =
+    3.0f;  // Of a metre of gap beyond Reach, where a gap costs 1, while a fit that reaches is sought.
 // The lattice's fit replaces a closing one only where it is better by more than this, in metres: where the two are
 // about as good, the closing one stays, whichever of them a hair's change in the hand's place would favour.
 constexpr float ClearlyBetter = 0.0005f;
@@ -65,6 +78,7 @@ public:
         : _pose(pose), _target(target), _finger(finger), _side(side), _squeeze(squeeze) {}
 
     void Put(const FingerFlex& flex) { _pose.SetFinger(_finger, flex, _side); }
+    bool Squeezes() const { return _squeeze > 0.0f; }
 
     // From resting, in the pose that was last put.
     float Gap(int phalanx) const { return SegContact(_pose, _target, HandRig::Id(_finger, phalanx)) - Stop + _squeeze; }
@@ -258,43 +272,97 @@ public:
         return worst;
     }
 
-    // How far one segment is from resting, a depth counting for more; 0 when it rests. Beyond the reach of the
-    // distances, all gaps are alike.
+    // How far one segment is from resting, a depth counting for more, as does a gap beyond reach while a fit that
+    // reaches is sought; 0 when it rests. Beyond the reach of the distances, all gaps are alike.
     float SegmentMisfit(int phalanx) const {
         const float gap = Gap(phalanx);
-        return gap > 0.0f ? Min(gap, SkinRange) : Max(0.0f, -DepthCost * (gap + Closing::Tol));
+        if (!(gap > 0.0f)) return Max(0.0f, -DepthCost * (gap + Closing::Tol));
+        const float seen = Min(gap, SkinRange);
+        return _seeksReach ? seen + MissCost * Max(0.0f, seen - Reach) : seen;
     }
 
+    struct Candidate {
+        FingerFlex Flex{};
+        float Score = Infinity;
+    };
+    // The best of the lattice at each of its knuckle angles, the best first.
+    using LatticeRows = std::array<Candidate, KnuckleAngles>;
+
     // Every knuckle and middle angle of the lattice, each with the tip that rests best beyond them, and the best of
-    // them; then the lattice is made finer about it twice. Unlike a finger that closes until it touches, a fixed search
-    // answers alike for places a hair apart.
+    // them, made finer. Unlike a finger that closes until it touches, a fixed search answers alike for places a hair
+    // apart.
     FingerFlex SearchLattice() {
-        FingerFlex best{};
-        float bestScore = Infinity;
-        FingerFlex flex{};
-        for (flex[Phalanx::Proximal] = 0.0f; flex[Phalanx::Proximal] <= HandRig::FingerMax[Phalanx::Proximal] + 0.001f;
-             flex[Phalanx::Proximal] += LatticeStep[Phalanx::Proximal]) {
-            flex[Phalanx::Intermediate] = flex[Phalanx::Distal] = 0.0f;
+        Candidate best;
+        for (std::size_t row = 0; row < KnuckleAngles; ++row) best = BestAtKnuckle(KnuckleAngle(row), best);
+        return Refined(best.Flex);
+    }
+
+    LatticeRows SearchRows() {
+        LatticeRows rows{};
+        for (std::size_t row = 0; row < KnuckleAngles; ++row) rows[row] = BestAtKnuckle(KnuckleAngle(row), {});
+        // Sorting in place allocates nothing; between equal scores the straighter knuckle comes first.
+        std::ranges::sort(rows, [](const Candidate& a, const Candidate& b) {
+            return a.Score < b.Score || (a.Score == b.Score && a.Flex[Phalanx::Proximal] < b.Flex[Phalanx::Proximal]);
+        });
+        return rows;
+    }
+
+    static float KnuckleAngle(std::size_t row) { return LatticeStep[Phalanx::Proximal] * static_cast<float>(row); }
+
+    // The better of `best` and the lattice's fits at one knuckle angle.
+    Candidate BestAtKnuckle(float knuckleAngle, Candidate best) {
+        FingerFlex flex{knuckleAngle, 0.0f, 0.0f};
+        Put(flex);
+        const float knuckle = SegmentMisfit(Phalanx::Proximal);
+        for (flex[Phalanx::Intermediate] = 0.0f;
+             flex[Phalanx::Intermediate] <= HandRig::FingerMax[Phalanx::Intermediate] + 0.001f;
+             flex[Phalanx::Intermediate] += LatticeStep[Phalanx::Intermediate]) {
+            flex[Phalanx::Distal] = 0.0f;
             Put(flex);
-            const float knuckle = SegmentMisfit(Phalanx::Proximal);
-            for (flex[Phalanx::Intermediate] = 0.0f;
-                 flex[Phalanx::Intermediate] <= HandRig::FingerMax[Phalanx::Intermediate] + 0.001f;
-                 flex[Phalanx::Intermediate] += LatticeStep[Phalanx::Intermediate]) {
-                flex[Phalanx::Distal] = 0.0f;
-                Put(flex);
-                const float middle = SegmentMisfit(Phalanx::Intermediate);
-                if (!(Score(knuckle, middle, 0.0f) < bestScore)) continue;  // No tip can make up for these two.
-                const auto [tip, tipMisfit] = BestTip(flex);
-                const float score = Score(knuckle, middle, tipMisfit);
-                if (!(score < bestScore)) continue;
-                best = flex;
-                best[Phalanx::Distal] = tip;
-                bestScore = score;
-            }
+            const float middle = SegmentMisfit(Phalanx::Intermediate);
+            if (!(Score(knuckle, middle, 0.0f) < best.Score)) continue;  // No tip can make up for these two.
+            const auto [tip, tipMisfit] = BestTip(flex);
+            const float score = Score(knuckle, middle, tipMisfit);
+            if (!(score < best.Score)) continue;
+            best = {flex, score};
+            best.Flex[Phalanx::Distal] = tip;
         }
-        for (const float share : {0.5f, 0.25f}) best = RefineAbout(best, share);
-        Put(best);
         return best;
+    }
+
+    // The lattice made finer about a point of it, twice.
+    FingerFlex Refined(const FingerFlex& start) {
+        FingerFlex refined = start;
+        for (const float share : {0.5f, 0.25f}) refined = RefineAbout(refined, share);
+        Put(refined);
+        return refined;
+    }
+
+    // Of the lattice's best few knuckle angles, each made finer, the best fit that reaches the item with every segment.
+    std::optional<FingerFlex> BestReaching() {
+        const LatticeRows rows = SearchRows();
+        _seeksReach = true;
+        std::optional<FingerFlex> best;
+        float bestScore = Infinity;
+        for (std::size_t row = 0; row < ReachingRows && rows[row].Score < Infinity; ++row) {
+            const FingerFlex refined = Refined(rows[row].Flex);
+            const float score = Score(refined);
+            if (!(score < bestScore) || !Reaches(refined)) continue;
+            best = refined;
+            bestScore = score;
+        }
+        _seeksReach = false;
+        return best;
+    }
+
+    // Whether every segment lies near enough to resting to touch the item, neither short of it nor sunk in.
+    bool Reaches(const FingerFlex& flex) {
+        Put(flex);
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            const float gap = Gap(phalanx);
+            if (gap > Reach || gap < -Stop - ReachDepth) return false;
+        }
+        return true;
     }
 
     // By the worst segment, the others deciding between equals.
@@ -382,6 +450,7 @@ private:
     int _finger;
     float _side;
     float _squeeze;
+    bool _seeksReach = false;
     std::vector<float>& _startDepths = KeptStartDepths();
 };
 
@@ -407,11 +476,18 @@ FingerFlex FitWrapped(FingerTrial& trial, const FingerFlex& knuckleFirst, bool s
     return trial.Gap(Phalanx::Distal) > Closing::Tol ? trial.CloseDistal(chosen) : chosen;
 }
 
-// The closing fit, unless it leaves the finger too far off and the lattice's does clearly better.
+// The closing fit, unless it leaves the finger too far off and the lattice does better: its best fit where that is
+// clearly better, else, where the closing fit leaves a segment short of the item or sunk in it, the best of its fits
+// that touches with every segment. Two ways of laying the finger can fit about alike, and which of them the lattice
+// finds best turns on a hair's change in the hand's place; only a fit that touches everywhere can stand in for the
+// other wherever the hand comes to rest. A fist that squeezes a tool's haft keeps its closing fit: there the fits that
+// touch everywhere let the thumb, closed over the fingers, sink 6 mm into the haft.
 FingerFlex FreshChoice(FingerTrial& trial, const FingerFlex& closed) {
     if (trial.Misfit(closed) <= GoodEnough) return closed;
     const FingerFlex searched = trial.SearchLattice();
-    return trial.Score(searched) < trial.Score(closed) - ClearlyBetter ? searched : closed;
+    if (trial.Score(searched) < trial.Score(closed) - ClearlyBetter) return searched;
+    if (trial.Squeezes() || trial.Reaches(closed)) return closed;
+    return trial.BestReaching().value_or(closed);
 }
 
 // The index finger's shape for a curl from 0 to 1.
