@@ -79,8 +79,10 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         SetDown(state, shown, height);
     }
     if (!state.Held) state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);
-    if (state.Weight <= 0.0f) return;
+    if (state.Weight > 0.0f) PlaceFoot(state, leg, toe, under, outward);
+}
 
+void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward) const {
     // A foot let go turns back to the clip's turn as it goes back to its path, from the turn it last stood with.
     const Quaternion clip = leg.Foot->Rotation();
     const Quaternion turn = state.Held ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());

@@ -74,6 +74,9 @@ private:
     // `outward` is the body's right for the right foot, its left for the left one; zero where the feet may cross.
     void HoldFoot(Foot& state, const LegBones& leg, float standingToe, float dt, bool setDown, Vector3 outward);
     void SetDown(Foot& state, Vector3 toe, float height);
+    // Moves the foot to where its spot and the clip's toe `toe`, over the ground at `under`, share it, kept to its
+    // side; a held foot that the leg cannot keep on its spot lets go.
+    void PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward) const;
     // A foot let go whose clip brings its toe back down to where it stood before lifting it clear, as a sidestep's
     // rolling foot does: it is set down again where it is shown.
     static bool BackDown(const Foot& state, float height) { return !state.Lifted && height <= state.Lowest + LiftRise; }
