@@ -64,7 +64,8 @@ void GameRoot::Arrive() {
     if (_arrival) {
         if (_arrival->Step()) EnterWorld();
     } else if (Client->State == ClientState::Connecting) {
-        _lastingArt.Make(FrameRoom());
+        const FrameRoom roomLeft;
+        if (!_lastingArt.Make(roomLeft)) HelpPool(roomLeft);
     }
 }
 

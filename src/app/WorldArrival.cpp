@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/OpenLoops.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "platform/render/RenderStats.h"
@@ -54,6 +55,13 @@ void PaintAhead() {
 
 }  // namespace
 
+// At this stage each of the pool's workers paints or bakes pictures of its own, one after another; a frame that would
+// only wait for them takes pieces of their work while it has room.
+bool HelpPool(const FrameRoom& roomLeft) {
+    HelpOpenLoops([&roomLeft] { return roomLeft(); });
+    return false;
+}
+
 WorldArrival::WorldArrival(GameClient& client, LastingArt& art, int tierSamples)
     : _client(client),
       _art(art),
@@ -68,7 +76,7 @@ WorldArrival::~WorldArrival() {
 
 bool WorldArrival::Step() {
     const FrameRoom roomLeft;
-    if (!_art.Make(roomLeft)) return false;
+    if (!_art.Make(roomLeft)) return HelpPool(roomLeft);
     if (!_view) {
         _view = Node::Create("World")->AddComponent<WorldView>();
         _view->BuildUnseenLater = !Window::IsHeadless();
@@ -76,8 +84,9 @@ bool WorldArrival::Step() {
     }
     while (!_built && roomLeft()) {
         _built = _view->Build(_client);
-        if (!_built && Rehearsing() && RehearsedWhileWaiting()) break;
+        if (_built || _view->AwaitingPool()) break;
     }
+    if (!_built && _view->AwaitingPool() && !(Rehearsing() && RehearsedWhileWaiting())) return HelpPool(roomLeft);
     return _built && Rehearsed();
 }
 

@@ -2,9 +2,11 @@
 // The ground's cover and meshes, and the pictures that the view paints in code, are begun on the worker pool at once.
 // First what is left of the art that every world is drawn with, which the root began when the player asked to join.
 // Then the world view, a few of its parts at a time, while the building surfaces' textures are baked and packed on the
-// worker pool; the view takes them in once they are done. Last, where the tier draws with one sample a pixel, the
-// driver is readied, a share in each frame: in a window for what the first frame of the world draws, and for the icons
-// that the hotbar will ask for first, which a wait for the bakes may have readied already.
+// worker pool; the view takes them in once they are done. A frame that only waits for the pool runs pieces of its
+// parallel loops meanwhile (`HelpOpenLoops`), where the pool has a worker fewer than the cores. Last, where the tier
+// draws with one sample a pixel, the driver is readied, a share in each frame: in a window for what the first frame of
+// the world draws, and for the icons that the hotbar will ask for first, which a wait for the bakes may have readied
+// already.
 #pragma once
 
 #include <memory>
@@ -21,6 +23,9 @@ class GameClient;
 namespace OstrelKethra::Client {
 
 class GroundAhead;
+
+// Helps the worker pool until the frame has no room left; false, for a step that is not done.
+bool HelpPool(const FrameRoom& roomLeft);
 class WorldView;
 
 class WorldArrival {

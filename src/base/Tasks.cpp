@@ -10,6 +10,7 @@
 #include <sched.h>
 
 #include "base/Math.h"
+#include "base/OpenLoops.h"
 
 namespace OstrelKethra {
 
@@ -235,13 +236,19 @@ public:
 
     // Takes and runs chunks until none is left.
     void Drain() {
-        for (int left = Claim(); left > 0; left = Claim()) {
-            if (_stoppable && WorkerPool::Instance().Stopped()) {
-                SkipChunk();
-            } else {
-                RunChunk(_chunks - left);
-            }
+        while (RunOne()) continue;
+    }
+
+    // Takes and runs one chunk, as Drain does; false when none was left.
+    bool RunOne() {
+        const int left = Claim();
+        if (left <= 0) return false;
+        if (_stoppable && WorkerPool::Instance().Stopped()) {
+            SkipChunk();
+        } else {
+            RunChunk(_chunks - left);
         }
+        return true;
     }
 
     // Waits for the chunks that others are running, then rethrows the first failure of the run.
@@ -307,6 +314,66 @@ private:
     std::exception_ptr _failure;  // Written by whoever sets _failed first.
 };
 
+namespace {
+
+// The loops of ParallelFor while they run, for threads that help them from outside the pool.
+class OpenLoops {
+public:
+    static OpenLoops& Instance() {
+        static auto* loops = new OpenLoops;  // Never destroyed: a worker may close its loop after main has returned.
+        return *loops;
+    }
+
+    void Open(const std::shared_ptr<LoopChunks>& loop) {
+        const std::lock_guard lock(_mutex);
+        _loops.push_back(loop);
+    }
+
+    void Close(const LoopChunks* loop) {
+        const std::lock_guard lock(_mutex);
+        std::erase_if(_loops, [loop](const std::shared_ptr<LoopChunks>& open) { return open.get() == loop; });
+    }
+
+    std::vector<std::shared_ptr<LoopChunks>> AllLatestFirst() {
+        const std::lock_guard lock(_mutex);
+        return {_loops.rbegin(), _loops.rend()};
+    }
+
+private:
+    OpenLoops() { _loops.reserve(ExpectedOpen); }
+
+    static constexpr std::size_t ExpectedOpen = 64;
+    std::mutex _mutex;
+    std::vector<std::shared_ptr<LoopChunks>> _loops;
+};
+
+// Open while a call of ParallelFor runs, failure or not.
+class OpenLoop {
+public:
+    explicit OpenLoop(const std::shared_ptr<LoopChunks>& loop) : _loop(loop.get()) { OpenLoops::Instance().Open(loop); }
+    OpenLoop(const OpenLoop&) = delete;
+    OpenLoop& operator=(const OpenLoop&) = delete;
+    ~OpenLoop() { OpenLoops::Instance().Close(_loop); }
+
+private:
+    const LoopChunks* _loop;
+};
+
+}  // namespace
+
+bool HelpOpenLoops(const std::function<bool()>& roomLeft) {
+    bool helped = false;
+    while (roomLeft()) {
+        bool ran = false;
+        for (const std::shared_ptr<LoopChunks>& loop : OpenLoops::Instance().AllLatestFirst()) {
+            if ((ran = loop->RunOne())) break;
+        }
+        if (!ran) break;
+        helped = true;
+    }
+    return helped;
+}
+
 void LimitWorkers(int most) {
     mostWorkers = Max(1, most);
 }
@@ -320,6 +387,7 @@ void ParallelFor(int count, const std::function<void(int)>& body) {
     // The helpers' jobs hold the chunks, since a late one may come after this call has returned.
     const auto chunks = std::make_shared<LoopChunks>();
     chunks->Begin(count, body);
+    const OpenLoop open(chunks);
     for (int i = Min(chunks->Chunks() - 1, WorkerPool::Instance().WorkerCount()); i > 0; --i) {
         Job([chunks] { chunks->Drain(); });
     }

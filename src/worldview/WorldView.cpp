@@ -45,9 +45,13 @@ bool WorldView::Rehearse(double until) {
     return _rehearsal.Step(camera, until);
 }
 
+bool WorldView::AwaitingPool() const {
+    return _parts && _parts->AwaitingPool();
+}
+
 // Nothing is built between two of these calls, so the steps of the rehearsal keep their order.
 bool WorldView::RehearseWhileWaiting(double until) {
-    if (!_parts || !_parts->AwaitingPool()) return false;
+    if (!AwaitingPool()) return false;
     if (!_builtSoFarRehearsed) {
         StageFirstFrame();
         _builtSoFarRehearsed = _builtSoFar.Step(*Cam(), until);

@@ -58,6 +58,8 @@ public:
     bool RehearseWhileWaiting(double until);
     // Whether what was built when the building first waited has been readied for.
     bool ReadiedWhileWaiting() const { return _builtSoFarRehearsed; }
+    // The building's last step waits for the worker pool.
+    bool AwaitingPool() const;
     void Unveil();
     // One frame, after the client's update. `dt` is unscaled.
     void Render(float dt, ItemId heldItem, int heldSlot, bool aiming);

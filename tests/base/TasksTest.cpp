@@ -18,6 +18,7 @@
 
 #include "base/JoinedTask.h"
 #include "base/MadeAhead.h"
+#include "base/OpenLoops.h"
 #include "base/Tasks.h"
 #include "support/LogCapture.h"
 
@@ -146,6 +147,29 @@ TEST(Tasks, LoopsDoNotWaitForHelpersThatHaveNotCome) {
         for (const std::atomic<int>& visit : visits) ASSERT_EQ(visit, 1) << "run " << run;
     }
     EXPECT_EQ(sum, 64 * 63 / 2 + 100 * 99 / 2);
+}
+
+// A thread that would only wait takes the chunks of a loop open on another, even while every worker is held: the
+// loop's own thread holds its first index until the helper has run one, and every index runs once.
+TEST(Tasks, AThreadOutsideALoopHelpsItAlong) {
+    BusyPool busy;
+    std::vector<std::atomic<int>> visits(40);
+    std::atomic<bool> helped = false;
+    const std::thread::id helper = std::this_thread::get_id();
+    std::jthread owner([&] {
+        ParallelFor(static_cast<int>(visits.size()), [&](int i) {
+            ++visits[static_cast<std::size_t>(i)];
+            if (std::this_thread::get_id() == helper) {
+                helped = true;
+                helped.notify_all();
+            }
+            if (i == 0) helped.wait(false);
+        });
+    });
+    while (!helped) HelpOpenLoops([] { return true; });
+    owner.join();
+    for (const std::atomic<int>& visit : visits) EXPECT_EQ(visit, 1);
+    EXPECT_FALSE(HelpOpenLoops([] { return true; }));
 }
 
 // Runs of every size in quick succession, each with its own body: a helper still about from one run must take its
