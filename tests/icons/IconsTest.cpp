@@ -192,6 +192,36 @@ TEST_F(IconsTest, IconsAskedForAheadTakeAShotAFrameAndOnlyWhileNoneWaitsToBeDraw
     EXPECT_EQ(Icons::PendingCount(), 0) << "a key without a model is not tried again";
 }
 
+// The scene takes every node down as the game ends, the studio's too, while the studio and the queue are kept for the
+// game that starts next.
+TEST_F(IconsTest, AStudioKeptOverTheEndOfAGameBuildsItsStageAgainAndTheQueueFinishesItsIcons) {
+    IconStudio::Studio studio;
+    IconStudio::Pixels film;
+    ASSERT_TRUE(IconStudio::Shoot("i/Gear", 64, IconStudio::Backdrop::Black, film, studio));
+    Scene::Clear();
+    EXPECT_EQ(studio.Target(), nullptr) << "its target went with its camera";
+    EXPECT_TRUE(IconStudio::Shoot("i/Gear", 64, IconStudio::Backdrop::White, film, studio));
+    EXPECT_NE(studio.Target(), nullptr);
+
+    const std::vector<std::string> ahead{"i/Wood", "s/Wall"};
+    Icons::RenderAhead(ahead);
+    ShotCounter counter;
+    int shots = 0;
+    for (int tries = 0; tries < 500 && shots == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // For the first shape, made on the pool.
+        shots = counter.Frame();
+    }
+    ASSERT_EQ(shots, 1);
+    Scene::Clear();  // Between the first icon's two shots.
+    for (int frames = 0; Icons::AheadCount() > 0 && frames < 500; ++frames) {
+        counter.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Icons::AheadCount(), 0);
+    EXPECT_TRUE(Icons::Item(ItemId::Wood).Ok());
+    EXPECT_TRUE(Icons::Get("s/Wall").Ok());
+}
+
 // A building piece's mesh is the largest part of its icon's model, and an item's code-built shape all of it: the queue
 // of icons asked for ahead has them made on the pool, and the model built afterwards on the main thread takes them.
 TEST_F(IconsTest, MeshesMadeOnThePoolAreTheOnesTheModelsTake) {

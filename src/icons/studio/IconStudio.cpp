@@ -139,8 +139,8 @@ std::optional<Bounds> PlaceSubject(Node& subject) {
 }  // namespace
 
 // The studio's lights and camera, on its own layer and out of the scene until a shot puts them up. A studio kept
-// between shots can outlive the scene, which takes every node down as the game ends: so the stage is watched by a
-// handle and taken down only if it is still there.
+// between shots can outlive the scene, which takes every node down as the game ends: so all of its pieces are watched
+// by handles, and a stage whose pieces are gone is built again rather than used.
 class Stage {
 public:
     explicit Stage(RenderTexturePtr target) : _stage(Node::Create("Icon studio")) {
@@ -157,10 +157,12 @@ public:
         if (Node* stage = _stage.Get()) stage->DestroyNow();
     }
 
+    // False once the scene has taken any of its pieces down.
+    bool Standing() const { return _stage && _key && _camera; }
     Light& Key() const { return *_key; }
     Node& Root() const { return *_stage; }
     int Side() const { return _camera->Target->Width(); }
-    RenderTexture* Target() const { return _camera->Target.get(); }
+    RenderTexture* Target() const { return _camera ? _camera->Target.get() : nullptr; }
 
     // Points the camera at the subject, which it frames whole from the front.
     Camera& Frame(const Bounds& bounds) const {
@@ -173,8 +175,8 @@ public:
 
 private:
     const Handle<Node> _stage;
-    Light* _key;
-    Camera* _camera;
+    Handle<Light> _key;
+    Handle<Camera> _camera;
 };
 
 namespace {
@@ -236,7 +238,8 @@ bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film, Stud
     const ScopedNode model(IconModels::Build(key));
     const std::optional<Bounds> bounds = model ? PlaceSubject(*model) : std::nullopt;
     if (!bounds) return false;
-    if (!studio._stage || studio._stage->Side() != ShotSide(size))
+    const Stage* kept = studio._stage.get();
+    if (!kept || !kept->Standing() || kept->Side() != ShotSide(size))
         studio._stage = std::make_unique<Stage>(MakeTarget(size));
     const LitStage lit(*studio._stage, *bounds);
     Shoot(studio._stage->Frame(*bounds), backdrop == Backdrop::Black ? Color::Black : Color::White, film);

@@ -28,8 +28,8 @@ int ShotSide(int size);
 class Stage;
 
 // A studio kept from shot to shot: its lights, its camera and the target that it draws into (a multisampled target
-// takes the driver several milliseconds to set up) are made at its first shot of a size, and stand in the scene only
-// while a shot is taken. Main thread only.
+// takes the driver several milliseconds to set up) are made at its first shot of a size, and again at the first shot
+// after the scene has taken them down; they stand in the scene only while a shot is taken. Main thread only.
 class Studio {
 public:
     Studio();
