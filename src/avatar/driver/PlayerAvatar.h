@@ -157,6 +157,7 @@ public:
     const FeetYaw& Facing() const { return _feetYaw; }
     FeetOnGround& Feet() { return _feet; }
     const FeetOnGround& Feet() const { return _feet; }
+    const FootLock& FootLocks() const { return _footLock; }
     Shared::SeededRandom& Random() { return *_rng; }
     SeatedDrive& Seat() { return _seat; }
     const SeatedDrive& Seat() const { return _seat; }

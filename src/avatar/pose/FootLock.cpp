@@ -39,6 +39,9 @@ void FootLock::Hold(float dt, bool setDown, bool keepSides) {
         Reset();
         return;
     }
+    const Node& root = *_avatar.Model();
+    if (Jumped(root, dt)) Reset();
+    _root = {root.Position(), root.Forward().Flat(), true};
     const FeetOnGround& feet = _avatar.Feet();
     const AvatarEquipment* gear = _avatar.Gear();
     const float sole = gear ? gear->SoleLift : 0.0f;
@@ -74,8 +77,11 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
     if (state.Held) {
         state.Lowest = Min(state.Lowest, height);
         const bool lifted = height > state.Lowest + LiftRise;
-        if (!setDown || lifted || drift > Drift * _avatar.Scale()) state.Held = false;
-    } else if (setDown && (state.Lifted || BackDown(state, height)) && low && speed <= SetDownSpeed) {
+        const bool turned = Vector3::Angle(state.Facing, _root.Forward) > MaxToeTurn;
+        if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) state.Held = false;
+        state.Rose = lifted;
+    } else if (setDown && (state.Lifted || BackDown(state, height)) && low && speed <= SetDownSpeed &&
+               (shown - under).Flat().Length() <= Drift * _avatar.Scale()) {
         SetDown(state, shown, height);
     }
     if (!state.Held) state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);
@@ -89,16 +95,24 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     const Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward);
-    if (state.Held && !placed.Reached) state.Held = false;
+    if (state.Held && !placed.Reached) state.Held = state.Rose = false;
     if (state.Held) state.HeldRotation = placed.Rotation;
     MoveFoot(leg, placed);
+}
+
+bool FootLock::Jumped(const Node& root, float dt) const {
+    if (!_root.Seen) return false;
+    const float moved = (root.Position() - _root.Position).Length();
+    return moved > JumpSpeed * dt || Vector3::Angle(_root.Forward, root.Forward().Flat()) > JumpTurn;
 }
 
 void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
     state.Held = true;
     state.Lifted = false;
+    state.Rose = false;
     state.Weight = 1.0f;
     state.Spot = spot;
+    state.Facing = _root.Forward;
     state.Lowest = height;
 }
 

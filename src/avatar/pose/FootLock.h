@@ -34,11 +34,16 @@ public:
     // Metres between the spot and the clip's toe, for a 1.8 m body, at which a lock is dropped at once: the body was
     // moved, not walked.
     static constexpr float Lost = 2.0f;
+    // A root that moves faster than this (m/s), or turns by more than `JumpTurn` degrees, between two passes was placed
+    // or turned at once, not walked: every foot lets go, since its spot no longer lies under the body as it was.
+    static constexpr float JumpSpeed = 15.0f;
+    static constexpr float JumpTurn = 60.0f;
     // Metres, for a 1.8 m body, that a held foot keeps to its own side of the hips: a body walking a little aside of
     // the way its hips face passes over the foot it stands on.
     static constexpr float OwnSide = 0.01f;
     // Degrees that a held foot turns about its toe, at most, to keep to its side: as a foot pivots on its ball when the
-    // body passes over it at the end of a stride.
+    // body passes over it at the end of a stride. A body that has turned further than this since a foot was set down
+    // has turned away from that spot: the foot lets go and follows the clip's step.
     static constexpr float MaxToeTurn = 45.0f;
 
     explicit FootLock(PlayerAvatar& avatar) : _avatar(avatar) {}
@@ -47,8 +52,11 @@ public:
     // air, far away, picking something up): no foot is set down, and held ones let go. With `keepSides`, as on any
     // walk but a sidestep, no held foot is left across the body's line.
     void Hold(float dt, bool setDown, bool keepSides);
-    // Every foot free at once: seated, swimming, down or posed at once.
-    void Reset() { _feet = {}; }
+    // Every foot free at once: seated, swimming, down, posed or placed at once.
+    void Reset() {
+        _feet = {};
+        _root = {};
+    }
 
     // How much of each foot's place comes from its spot: 1 held, 0 free, eased between.
     float Weight(int foot) const { return _feet[foot].Share(); }
@@ -57,11 +65,13 @@ private:
     struct Foot {
         bool Held = false;    // On its spot; once let go, `Weight` eases to 0.
         bool Lifted = true;   // Has left the ground since it was last let go: it may be set down anywhere again.
+        bool Rose = false;    // Was let go because its clip lifted the toe, not because its leg lost the spot.
         float Weight = 0.0f;  // 0..1, falling at an even rate once let go.
         // How much of the shown foot comes from its spot: eased, so that the foot leaves its spot and joins the
         // clip's path without a jolt.
         float Share() const { return Ease::InOutSine(Weight); }
         Vector3 Spot;             // Where the toe was set down, with the ground's height there.
+        Vector3 Facing;           // The body's flat forward when the foot was set down.
         float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
         Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
         Vector3 LastToe;          // The clip's toe on the last pass, for its speed.
@@ -78,8 +88,13 @@ private:
     // side; a held foot that the leg cannot keep on its spot lets go.
     void PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward) const;
     // A foot let go whose clip brings its toe back down to where it stood before lifting it clear, as a sidestep's
-    // rolling foot does: it is set down again where it is shown.
-    static bool BackDown(const Foot& state, float height) { return !state.Lifted && height <= state.Lowest + LiftRise; }
+    // rolling foot does: it is set down again where it is shown. Not one that left its spot because the leg could no
+    // longer keep to it: that spot is behind the body now.
+    static bool BackDown(const Foot& state, float height) {
+        return state.Rose && !state.Lifted && height <= state.Lowest + LiftRise;
+    }
+    // The body's root was placed or turned at once since the last pass.
+    bool Jumped(const Node& root, float dt) const;
     struct Placement {
         Vector3 Ankle;
         Quaternion Rotation;  // Of the foot, in the world.
@@ -95,6 +110,11 @@ private:
 
     PlayerAvatar& _avatar;
     std::array<Foot, 2> _feet;
+    struct Root {
+        Vector3 Position, Forward;
+        bool Seen = false;
+    };
+    Root _root;  // As it stood on the last pass.
 };
 
 }  // namespace OstrelKethra::Client

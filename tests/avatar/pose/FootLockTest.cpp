@@ -1,0 +1,83 @@
+// The planted feet of a body that stops walking and is then turned or moved at once, as a player who stops and swings
+// round to face back the way they came, or a body placed somewhere: the feet stand where the body now stands.
+#include "avatar/pose/FootLock.h"
+
+#include "avatar/AvatarFixture.h"
+#include "support/TestWorlds.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+using FootLockTest = AvatarTest;
+
+constexpr float WalkSpeed = 1.4f;  // m/s.
+constexpr float WalkSeconds = 1.0f;
+constexpr float StandSeconds = 0.5f;
+constexpr float SettleSeconds = 1.0f;  // For the feet to find the clip's places, and a turn on the spot to end.
+constexpr float WatchSeconds = 1.5f;
+
+int Frames(float seconds) {
+    return static_cast<int>(seconds / AvatarTest::Frame);
+}
+
+struct Jump {
+    const char* Name;
+    float Turn;     // Degrees of yaw, at once.
+    Vector3 Shift;  // Metres, at once.
+};
+
+struct Feet {
+    float ToeUp = 0.0f;      // The highest a toe stood over the ground, in metres.
+    float FootAside = 0.0f;  // The most a foot pointed away from the body's forward, in degrees.
+};
+
+void Watch(const PlayerAvatar& avatar, Feet& worst) {
+    const AvatarRig& rig = avatar.Rig();
+    const Vector3 forward = avatar.Model()->Forward().Flat();
+    for (const auto& [foot, toe] : {std::pair{rig.FootL, rig.ToeL}, std::pair{rig.FootR, rig.ToeR}}) {
+        worst.ToeUp = Max(worst.ToeUp, toe->Position().Y);
+        worst.FootAside = Max(worst.FootAside, Vector3::Angle(forward, (toe->Position() - foot->Position()).Flat()));
+    }
+}
+
+// A foot held through a short placement used to be set down again on its old spot on every frame that its leg could not
+// reach it, hanging a quarter to a third of a metre up; one held through a quarter turn on the spot stayed turned 40°
+// about its toe.
+TEST_F(FootLockTest, FeetStandUnderABodyTurnedOrMovedAtOnceAfterItStops) {
+    const Shared::BareWorld flat;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});  // So that the animation writes the bones.
+    constexpr Jump Jumps[]{
+        {"turned about", 180.0f, {}},
+        {"turned a quarter", 90.0f, {}},
+        {"moved a metre aside", 0.0f, {1.0f, 0.0f, 0.0f}},
+        {"moved a metre and a half on", 0.0f, {0.0f, 0.0f, 1.5f}},
+    };
+    int id = 1;
+    for (const Jump& jump : Jumps) {
+        PlayerAvatar& avatar = Spawn(id++);
+        avatar.SetWorld(&flat.World);
+        Body.Held = ItemId::Pickaxe;
+        for (int frame = 0; frame < Frames(WalkSeconds); ++frame) {
+            Body.Z = WalkSpeed * static_cast<float>(frame) * Frame;
+            Drive(1, Frame, true);
+        }
+        Drive(Frames(StandSeconds), Frame, true);
+        ASSERT_GT(avatar.FootLocks().Weight(0) + avatar.FootLocks().Weight(1), 0.0f) << jump.Name;
+
+        Body.Yaw += jump.Turn;
+        Body.X += jump.Shift.X;
+        Body.Z += jump.Shift.Z;
+        Drive(Frames(SettleSeconds), Frame, true);
+        Feet worst;
+        for (int frame = 0; frame < Frames(WatchSeconds); ++frame) {
+            Drive(1, Frame, true);
+            Watch(avatar, worst);
+        }
+        EXPECT_LT(worst.ToeUp, 0.05f) << jump.Name;
+        EXPECT_LT(worst.FootAside, 20.0f) << jump.Name;
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
