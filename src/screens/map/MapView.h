@@ -14,7 +14,6 @@
 #include "platform/render/Fwd.h"
 #include "screens/HudPart.h"
 #include "screens/map/MapProj.h"
-#include "screens/widgets/PanZoomGestures.h"
 
 namespace OstrelKethra::Shared {
 class GameClient;
@@ -68,7 +67,8 @@ private:
     // Turns a finished bake into the picture; `wait` waits for one that is still running.
     void FinishMap(bool wait);
     void ClampCentre();
-    void Apply(const PanZoomStep& step);
+    void PinchStep(Vector2 a, Vector2 b);
+    void FingerStep(const Touch& touch, Vector2 point);
 
     TexturePtr _mapTex;
     Task<TexturePtr> _mapBake;
@@ -77,7 +77,14 @@ private:
     const GameClient* _mapFor = nullptr;
     float _mapCx = 0.0f, _mapCz = 0.0f;
     float _mapZoom = 1.0f;
-    PanZoomGestures _gestures;
+    bool _mapDrag = false, _mapMoved = false;
+    Vector2 _mapFrom{}, _mapLast{};
+    int _mapFinger = -1;
+    int _mapTouchFrame = -1;
+    bool _mapPinch = false;
+    float _mapPinchDist = 0.0f;
+    Vector2 _mapPinchMid{};
+    float _mapTapTime = 0.0f;
     GuiStyle _mapLabel, _mapGrid, _mapTitle;
     GuiStyle _miniName;  // The grid's small type, centred over the marker it names.
     int _mapStyleSize = 0;

@@ -6,6 +6,7 @@
 #include "audio/GameAudio.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
+#include "platform/system/Screen.h"
 #include "settings/Settings.h"
 #include "shared/core/Blueprints.h"
 #include "shared/core/TechTree.h"
@@ -16,11 +17,17 @@ namespace {
 constexpr float OpenSeconds = 0.24f;
 constexpr float FitMaxZoom = 1.25f;
 constexpr float ReplayAfter = 1.0f;  // Seconds after which showing the same tier replays its reveal.
+constexpr float MouseSlop = 6.0f, TouchSlop = 14.0f;
+constexpr float TapSeconds = 0.45f;
 constexpr float WheelStep = 1.15f;
 
 const Blueprints& NoBlueprints() {
     static const Blueprints none;
     return none;
+}
+
+Vector2 InterfacePoint(Vector2 touch) {
+    return {touch.X, static_cast<float>(Screen::Height()) - touch.Y};
 }
 
 bool NearlyEqual(float a, float b) {
@@ -47,9 +54,8 @@ void TechView::Open(int tier, int node) {
 }
 
 void TechView::Close() {
-    _state.TechTreeOpen = false;
-    ForceHover = -1;
-    _gestures.Stop();
+    _state.TechTreeOpen = _techDrag = _techPinch = false;
+    _techFinger = ForceHover = -1;
 }
 
 void TechView::Reset() {
@@ -193,15 +199,23 @@ void TechView::TechMouse(GuiEvent& event) {
     if (Settings::IsMobile() && !Input::Touches().empty()) return;
     const Vector2 point = event.MousePosition;
     const bool onCanvas = Area.Contains(point) && !InTechUi(point);
-    if (std::optional<PanZoomStep> step = _gestures.MouseStep(event, _ui.U)) {
-        if (event.Button != 0) step->TapAt.reset();  // The right button drags the tree but picks nothing.
-        Apply(*step);
-        return event.Use();
-    }
     switch (event.Type) {
         case GuiEventType::MouseDown:
             if (!onCanvas || event.Button > 1) return;
-            _gestures.Press(point);
+            _techFrom = _techLast = point;
+            _techDrag = true;
+            _techMoved = false;
+            break;
+        case GuiEventType::MouseDrag:
+            if (!_techDrag) return;
+            if (Vector2::Distance(point, _techFrom) > MouseSlop * _ui.U) _techMoved = true;
+            if (_techMoved) TechPanBy(point - _techLast);
+            _techLast = point;
+            break;
+        case GuiEventType::MouseUp:
+            if (!_techDrag) return;
+            _techDrag = false;
+            if (!_techMoved && event.Button == 0) TechTap(point);
             break;
         case GuiEventType::ScrollWheel:
             if (!onCanvas) return;
@@ -213,13 +227,61 @@ void TechView::TechMouse(GuiEvent& event) {
 }
 
 void TechView::TechTouches() {
-    Apply(_gestures.Touches({.Area = Area, .Over = Ui}, _ui.U));
+    if (_techTouchFrame == Time::FrameCount()) return;
+    _techTouchFrame = Time::FrameCount();
+    const std::span<const Touch> touches = Input::Touches();
+    if (touches.empty()) {
+        _techPinch = false;
+        _techFinger = -1;
+    } else if (touches.size() >= 2) {
+        PinchStep(InterfacePoint(touches[0].Position), InterfacePoint(touches[1].Position));
+    } else {
+        FingerStep(touches[0], InterfacePoint(touches[0].Position));
+    }
 }
 
-void TechView::Apply(const PanZoomStep& step) {
-    if (step.ZoomBy) TechZoomAt(step.ZoomBy->At, step.ZoomBy->Factor);
-    if (step.PanBy) TechPanBy(*step.PanBy);
-    if (step.TapAt) TechTap(*step.TapAt);
+void TechView::PinchStep(Vector2 a, Vector2 b) {
+    const Vector2 mid = (a + b) * 0.5f;
+    if (!Area.Contains(mid) && !_techPinch) return;
+    const float distance = Max(1.0f, Vector2::Distance(a, b));
+    if (_techPinch) {
+        TechZoomAt(mid, distance / _techPinchDist);
+        TechPanBy(mid - _techPinchMid);
+    } else {
+        _techPinch = true;
+    }
+    _techPinchDist = distance;
+    _techPinchMid = mid;
+    _techFinger = -1;
+}
+
+void TechView::FingerStep(const Touch& touch, Vector2 point) {
+    if (_techPinch) {
+        _techPinch = false;
+        _techFinger = touch.FingerId;
+        _techLast = point;
+        _techMoved = true;
+        return;
+    }
+    if (touch.Phase == TouchPhase::Began) {
+        _techFinger = -1;
+        if (!Area.Contains(point) || InTechUi(point)) return;
+        _techFinger = touch.FingerId;
+        _techFrom = _techLast = point;
+        _techMoved = false;
+        _techTapTime = Time::UnscaledNow();
+        return;
+    }
+    if (touch.FingerId != _techFinger) return;
+    if (Vector2::Distance(point, _techFrom) > TouchSlop * _ui.U) _techMoved = true;
+    if (_techMoved) TechPanBy(point - _techLast);
+    _techLast = point;
+    if (touch.Phase == TouchPhase::Ended) {
+        if (!_techMoved && Time::UnscaledNow() - _techTapTime < TapSeconds) TechTap(point);
+        _techFinger = -1;
+    } else if (touch.Phase == TouchPhase::Canceled) {
+        _techFinger = -1;
+    }
 }
 
 void TechView::TrackTechChanges() {

@@ -10,7 +10,6 @@
 #include "platform/gui/GuiEvent.h"
 #include "platform/input/Input.h"
 #include "screens/HudPart.h"
-#include "screens/widgets/PanZoomGestures.h"
 #include "shared/core/TechNode.h"
 
 namespace OstrelKethra::Shared {
@@ -68,7 +67,7 @@ public:
     int Pick() const { return _techPick; }
     int Hover() const { return _techHover; }
     void SetHover(int node) { _techHover = node; }
-    bool Dragging() const { return _gestures.Dragging(); }
+    bool Dragging() const { return _techDrag; }
     float OpenedAt(int node) const { return _techOpenAt[node]; }
     float& HoverK(int node) { return _techHoverK[node]; }
 
@@ -78,7 +77,8 @@ public:
 
 private:
     void ClampTechPan();
-    void Apply(const PanZoomStep& step);
+    void PinchStep(Vector2 a, Vector2 b);
+    void FingerStep(const Touch& touch, Vector2 point);
 
     int _techTier = 1;
     int _techPick = -1;
@@ -88,7 +88,12 @@ private:
     std::array<bool, 4> _techFitted{};
     float _techOpenedAt = -10.0f;
     float _techTierAt = -10.0f;
-    PanZoomGestures _gestures;
+    bool _techDrag = false, _techMoved = false, _techPinch = false;
+    Vector2 _techFrom{}, _techLast{}, _techPinchMid{};
+    float _techPinchDist = 0.0f;
+    float _techTapTime = 0.0f;
+    int _techFinger = -1;
+    int _techTouchFrame = -1;
     std::array<float, TechTree::IdCount> _techOpenAt{};
     std::array<bool, TechTree::IdCount> _techWasOpen{};
     std::array<float, TechTree::IdCount> _techHoverK{};
