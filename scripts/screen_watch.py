@@ -89,9 +89,17 @@ def is_flat(squares):
     return share_alike(squares, squares[:3] * (len(squares) // 3)) == 1.0
 
 
-def last_shown(readings):
-    """Seconds to the last reading that is not one colour, and that reading; None while there is none."""
-    return next(((at, squares) for at, squares in reversed(readings) if not is_flat(squares)), None)
+def standing_screen(readings):
+    """Seconds to the last reading of the screen that stood longest without changing, and that reading; None while
+    every reading is one colour. The world stands longer than the loading screen before it, and than whatever the
+    window shows as the program closes, so a late change of the screen is not taken for the world."""
+    longest, first = None, None
+    for index, (at, squares) in enumerate(readings):
+        if first is None or share_alike(squares, readings[first][1]) < WORLD_SHARE:
+            first = None if is_flat(squares) else index
+        if first is not None and (longest is None or at - readings[first][0] >= longest[0]):
+            longest = at - readings[first][0], index
+    return readings[longest[1]] if longest else None
 
 
 def world_shown_at(readings, world, until):
