@@ -12,6 +12,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/CommandLine.h"
 #include "support/SceneTest.h"
 #include "support/ScriptedServer.h"
 #include "worldview/WorldView.h"
@@ -31,9 +32,13 @@ class WorldArrivalTest : public Testing::SceneTest {
 protected:
     void SetUp() override {
         RegisterContent();
+        // A desktop's tier, which draws the surfaces at their full side, whatever renderer an earlier test found.
+        CommandLine::Set({"-tier", "high"});
         ArtLibrary::ForgetInstance();  // Made once for the program's life, by whichever test came first.
+        LooksPrewarm::Forget();        // Likewise the building surfaces, at the side that that test's tier baked.
         Server.Welcome({.DayTime = 0.5f});
     }
+    void TearDown() override { CommandLine::Set({}); }
 
     static Node* World() {
         for (Node* root : Scene::Roots())

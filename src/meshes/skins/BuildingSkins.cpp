@@ -50,6 +50,7 @@ struct Cabin {
     int Side = 0;
     std::vector<std::pair<MaterialPtr, SurfaceMaps CabinMaps::*>> Worn;
     Task<CabinMaps> Sharper;
+    std::optional<Set> Straw, Wood;
 };
 
 Cabin& TheCabin() {
@@ -124,12 +125,18 @@ bool Sharpened() {
 }
 
 const Set& Get(BuildGrade grade, const MaterialPtr& source) {
-    if (grade == BuildGrade::Straw) {
-        static const Set straw = Make(source, true);
-        return straw;
+    const bool straw = grade == BuildGrade::Straw;
+    std::optional<Set>& set = straw ? TheCabin().Straw : TheCabin().Wood;
+    if (!set) set = Make(source, straw);
+    return *set;
+}
+
+void Forget() {
+    Cabin& cabin = TheCabin();
+    for (const Task<CabinMaps>* bake : {&cabin.Ahead, &cabin.Sharper}) {
+        if (*bake) bake->Get();
     }
-    static const Set wood = Make(source, false);
-    return wood;
+    cabin = {};
 }
 
 }  // namespace OstrelKethra::Client::BuildingSkins

@@ -22,5 +22,7 @@ bool IsSharp();
 // Where the sets were made of maps baked smaller than the scene draws them, bakes them again at that side and puts
 // them on the sets once packed. True once nothing is left to bake, and at once where nothing was made yet.
 bool Sharpened();
+// Makes the next Get bake and make the sets again, for tests. Pieces keep the materials that they wear.
+void Forget();
 
 }  // namespace OstrelKethra::Client::BuildingSkins

@@ -136,6 +136,15 @@ bool Waits() {
     return BakingOf<TheLook>().Waits();
 }
 
+template <const Look& TheLook>
+void Forget() {
+    Baking& baking = BakingOf<TheLook>();
+    for (const Task<SurfaceMaps>* bake : {&baking.Ahead, &baking.Sharper}) {
+        if (*bake) bake->Get();
+    }
+    baking = {};
+}
+
 MaterialPtr Main(const ArtLibrary& art, BuildGrade grade) {
     return art.GradeMain[static_cast<int>(grade)];
 }
@@ -146,6 +155,7 @@ struct Surface {
     void (*Make)(const ArtLibrary& art);
     bool (*IsSharp)();
     bool (*Sharpen)();
+    void (*Forget)();
 };
 
 constexpr Surface Surfaces[] = {
@@ -154,19 +164,19 @@ constexpr Surface Surfaces[] = {
          BuildingSkins::Get(BuildGrade::Straw, Main(art, BuildGrade::Straw));
          BuildingSkins::Get(BuildGrade::Wood, Main(art, BuildGrade::Wood));
      },
-     BuildingSkins::IsSharp, BuildingSkins::Sharpened},
+     BuildingSkins::IsSharp, BuildingSkins::Sharpened, BuildingSkins::Forget},
     {Waits<Plaster>, [](const ArtLibrary& art) { GradeLooks::StonePlaster(Main(art, BuildGrade::Stone)); },
-     IsSharp<Plaster>, Sharpen<Plaster>},
+     IsSharp<Plaster>, Sharpen<Plaster>, Forget<Plaster>},
     {Waits<Flagstones>, [](const ArtLibrary& art) { GradeLooks::StoneFloor(Main(art, BuildGrade::Stone)); },
-     IsSharp<Flagstones>, Sharpen<Flagstones>},
+     IsSharp<Flagstones>, Sharpen<Flagstones>, Forget<Flagstones>},
     {Waits<Outer>, [](const ArtLibrary& art) { GradeLooks::ScrapOuter(Main(art, BuildGrade::Metal)); }, IsSharp<Outer>,
-     Sharpen<Outer>},
+     Sharpen<Outer>, Forget<Outer>},
     {Waits<Inner>, [](const ArtLibrary& art) { GradeLooks::ScrapInner(Main(art, BuildGrade::Metal)); }, IsSharp<Inner>,
-     Sharpen<Inner>},
+     Sharpen<Inner>, Forget<Inner>},
     {Waits<Floor>, [](const ArtLibrary& art) { GradeLooks::ScrapFloor(Main(art, BuildGrade::Metal)); }, IsSharp<Floor>,
-     Sharpen<Floor>},
+     Sharpen<Floor>, Forget<Floor>},
     {Waits<Door>, [](const ArtLibrary& art) { GradeLooks::ScrapDoor(art.DoorMetal ? art.DoorMetal : art.Iron); },
-     IsSharp<Door>, Sharpen<Door>},
+     IsSharp<Door>, Sharpen<Door>, Forget<Door>},
 };
 
 struct Prewarm {
@@ -250,6 +260,11 @@ bool LooksPrewarm::Sharpened(const ArtLibrary* art, const StructureTable::Record
         if (!surface.Sharpen()) return false;
     }
     return true;
+}
+
+void LooksPrewarm::Forget() {
+    for (const Surface& surface : Surfaces) surface.Forget();
+    prewarm = {};
 }
 
 void LooksPrewarm::Run(const ArtLibrary* art) {

@@ -37,6 +37,8 @@ void Run(const ArtLibrary* art);
 // side on the worker pool once one of `pieces` stands within `reach` metres of `eye` (LookWearers::Reach), and puts
 // each on its material once packed. Asked once a frame; true once all are.
 bool Sharpened(const ArtLibrary* art, const StructureTable::Records& pieces, Vector3 eye, float reach);
+// Makes every surface bake and be made again from the next Start, for tests. Pieces keep the materials that they wear.
+void Forget();
 
 }  // namespace LooksPrewarm
 }  // namespace OstrelKethra::Client
