@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,8 +24,9 @@ namespace OstrelKethra::Client {
 
 class PlayedWorld {
 public:
-    // An admin may pass every door.
-    explicit PlayedWorld(bool phone = false, bool admin = true) : App(Options(phone)) {
+    // An admin may pass every door. Without a preference file the preferences stay in memory.
+    explicit PlayedWorld(bool phone = false, bool admin = true, const std::filesystem::path& preferences = {})
+        : App(Options(phone, preferences)) {
         RegisterContent();
         Root = &Boot();
         Node::Create("Server")->AddComponent<ServerClock>(Server, _others);
@@ -104,9 +106,10 @@ public:
     GameRoot* Root = nullptr;
 
 private:
-    static LaunchOptions Options(bool phone) {
+    static LaunchOptions Options(bool phone, const std::filesystem::path& preferences) {
         LaunchOptions options = LaunchOptions::ForTests(1280, 720);
         options.Phone = phone;
+        options.PreferencesFile = preferences;
         return options;
     }
 

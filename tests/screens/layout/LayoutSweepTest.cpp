@@ -15,11 +15,8 @@
 #include "platform/system/Screen.h"
 #include "screens/Hud.h"
 #include "screens/PlayedWorld.h"
-#include "screens/items/ItemPick.h"
 #include "screens/layout/PlacedThings.h"
-#include "screens/overlay/WorldOverlay.h"
-#include "screens/social/SocialScreen.h"
-#include "settings/Settings.h"
+#include "screens/layout/ScreenViews.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -60,159 +57,11 @@ const Allowance* AllowanceFor(std::string_view view, WindowSize size) {
     return nullptr;
 }
 
-struct View {
-    const char* Name;
-    std::function<void(PlayedWorld&)> Open;
-    std::function<void(PlayedWorld&)> Close;
-};
-
 struct Finding {
     std::string View;
     WindowSize Size;
     Platform::GuiAuditReport Report;
 };
-
-Hud& Screens(PlayedWorld& world) {
-    return world.Screens();
-}
-
-void CloseItems(PlayedWorld& world) {
-    world.Root->InventoryOpen = false;
-    Screens(world).Items->PinCard(ItemId::None);
-}
-
-void CloseSettings(PlayedWorld& world) {
-    Screens(world).SettingsOpen = false;
-    world.Root->Paused = false;
-}
-
-View SettingsView(const char* name, int tab, int sub) {
-    return {name, [=](PlayedWorld& world) { Screens(world).ShowSettings(tab, sub); }, CloseSettings};
-}
-
-View SocialView(const char* name, int tab) {
-    return {name,
-            [=](PlayedWorld& world) {
-                Screens(world).SocialOpen = true;
-                Screens(world).Social->ShowTab(tab);
-            },
-            [](PlayedWorld& world) { Screens(world).CloseSocial(); }};
-}
-
-View AdminView(const char* name, int tab) {
-    return {name, [=](PlayedWorld& world) { Screens(world).ShowAdminTab(tab); },
-            [](PlayedWorld& world) { world.Root->AdminOpen = false; }};
-}
-
-// The screens of a visit to the world, each opened from the bare interface and closed again.
-std::vector<View> WorldViews() {
-    const auto nothing = [](PlayedWorld&) {};
-    return {
-        {"hud",
-         [](PlayedWorld& world) {
-             world.Root->ShowToast("Недостаточно ресурсов для постройки этой части дома");
-             Screens(world).Overlay->Feed.PreviewGain(ItemId::Wood, 120);
-         },
-         nothing},
-        {"touch_hud", [](PlayedWorld&) { Settings::ShowTouchButtons = true; },
-         [](PlayedWorld& world) {
-             Settings::ShowTouchButtons = false;
-             world.Root->Controls.ReleaseAll();
-         }},
-        {"build_picker", [](PlayedWorld& world) { world.Root->SetBuildKind(StructureKind::TriFoundation); },
-         [](PlayedWorld& world) { world.Root->SetBuildKind(StructureKind::None); }},
-        {"pause", [](PlayedWorld& world) { world.Root->Paused = true; },
-         [](PlayedWorld& world) { world.Root->Paused = false; }},
-        {"death", [](PlayedWorld& world) { Screens(world).PreviewDeath = true; },
-         [](PlayedWorld& world) { Screens(world).PreviewDeath = false; }},
-        SettingsView("settings_movement", 0, 0),
-        SettingsView("settings_shooting", 0, 1),
-        SettingsView("settings_looking", 0, 2),
-        SettingsView("settings_keys", 0, 3),
-        SettingsView("settings_hud", 1, 0),
-        SettingsView("settings_sound", 2, 0),
-        SettingsView("settings_video", 3, 0),
-        {"hud_editor", [](PlayedWorld& world) { Screens(world).StartHudEdit(EditGroupKind::Foot); },
-         [](PlayedWorld& world) { Screens(world).EndHudEdit(false); }},
-        {"inventory", [](PlayedWorld& world) { world.Root->InventoryOpen = true; }, CloseItems},
-        {"item_card",
-         [](PlayedWorld& world) {
-             world.Root->InventoryOpen = true;
-             Screens(world).Items->PinCard(ItemId::AssaultRifle);
-         },
-         CloseItems},
-        {"crafting", [](PlayedWorld& world) { world.Root->OpenWorkbench(false); }, CloseItems},
-        {"research", [](PlayedWorld& world) { world.Root->OpenWorkbench(true); }, CloseItems},
-        {"map", [](PlayedWorld& world) { Screens(world).OpenMap(); },
-         [](PlayedWorld& world) { Screens(world).CloseMap(); }},
-        SocialView("social_team", 0),
-        SocialView("social_clan", 1),
-        SocialView("social_voice", 2),
-        {"chat_panel", [](PlayedWorld& world) { Screens(world).ChatPanelOpen = true; },
-         [](PlayedWorld& world) { Screens(world).ChatPanelOpen = false; }},
-        {"tech", [](PlayedWorld& world) { Screens(world).OpenTechTree(0, -1); },
-         [](PlayedWorld& world) { Screens(world).CloseTechTree(); }},
-        AdminView("admin_actions", 0),
-        AdminView("admin_items", 1),
-        AdminView("admin_map", 2),
-    };
-}
-
-// What is built for the container windows and the keypad.
-struct Placed {
-    int Box = 0, Furnace = 0, Cupboard = 0, Turret = 0, Door = 0, Truck = 0, Crate = 0;
-};
-
-View ContainerView(const char* name, PlacedThings& things, const int& id) {
-    return {name,
-            [&things, &id, name](PlayedWorld&) {
-                if (!things.Open(id)) ADD_FAILURE() << name << " did not open";
-            },
-            [&things](PlayedWorld&) { things.Close(); }};
-}
-
-View KeypadView(const char* name, const int& door, KeypadMode mode) {
-    return {name, [&door, mode](PlayedWorld& world) { Screens(world).OpenKeypad(door, mode); },
-            [](PlayedWorld& world) { Screens(world).CloseKeypad(); }};
-}
-
-// The windows of what the player built, the truck's storage and its seat, and the keypad of a door.
-std::vector<View> PlacedViews(PlacedThings& things, const Placed& placed) {
-    return {
-        ContainerView("box", things, placed.Box),
-        ContainerView("furnace", things, placed.Furnace),
-        ContainerView("cupboard", things, placed.Cupboard),
-        ContainerView("turret", things, placed.Turret),
-        {"vehicle_tank",
-         [&things, &placed](PlayedWorld&) {
-             if (!things.OpenTank(placed.Truck)) ADD_FAILURE() << "the truck's tank did not open";
-         },
-         [&things](PlayedWorld&) {
-             things.Close();
-             things.GoHome();
-         }},
-        {"supply_crate",
-         [&things, &placed](PlayedWorld&) {
-             if (!things.OpenCrate(placed.Crate)) ADD_FAILURE() << "the supply crate did not open";
-         },
-         [&things](PlayedWorld&) {
-             things.Close();
-             things.GoHome();
-         }},
-        {"grave",
-         [&things](PlayedWorld&) {
-             if (!things.Open(things.Grave())) ADD_FAILURE() << "the grave did not open";
-         },
-         [&things](PlayedWorld&) { things.Close(); }},
-        {"vehicle_hud",
-         [&things, &placed](PlayedWorld&) {
-             if (!things.Board(placed.Truck)) ADD_FAILURE() << "the truck was not boarded";
-         },
-         [&things](PlayedWorld&) { things.Leave(); }},
-        KeypadView("keypad_set", placed.Door, KeypadMode::Set),
-        KeypadView("keypad_enter", placed.Door, KeypadMode::Enter),
-    };
-}
 
 // The first characters of a text, cut between characters.
 std::string Shortened(const std::string& text) {
@@ -244,7 +93,8 @@ public:
             Platform::Screen::Resize(size.Width, size.Height);
             _world.App.Step(10);
             for (const View& view : views) {
-                view.Open(_world);
+                if (!view.Open(_world))
+                    ADD_FAILURE() << view.Name << " did not open at " << size.Width << "x" << size.Height;
                 _world.App.Step(20);
                 Keep(view.Name, size, Audit(_world));
                 view.Close(_world);
@@ -260,10 +110,10 @@ public:
         root.Disconnect();
         _world.App.Step(30);
         Keep("main_menu", size, Audit(_world));
-        Screens(_world).OpenCredits(true, 20.0f);
+        _world.Screens().OpenCredits(true, 20.0f);
         _world.App.Step(20);
         Keep("credits", size, Audit(_world));
-        Screens(_world).OpenCredits(false, 0.0f);
+        _world.Screens().OpenCredits(false, 0.0f);
         _world.App.Step(3);
         root.Connect();
         Keep("loading", size, Audit(_world));
@@ -299,18 +149,7 @@ public:
     }
 
 private:
-    void Place() {
-        _placed.Box = _things.Build(StructureKind::Box, -1.2f, 2.0f);
-        _placed.Furnace = _things.Build(StructureKind::Furnace, 1.2f, 2.0f);
-        _placed.Cupboard = _things.Build(StructureKind::Cupboard, -1.2f, -2.0f);
-        _placed.Turret = _things.Build(StructureKind::Turret, 1.2f, -2.0f);
-        _placed.Door = _things.Door(8.0f);
-        _placed.Truck = _things.Truck();
-        if (!_placed.Truck) ADD_FAILURE() << "no truck came";
-        _placed.Crate = _things.Crate();
-        if (!_placed.Crate) ADD_FAILURE() << "no supply crate landed";
-        _world.App.Step(30);
-    }
+    void Place() { _placed = PlaceEverything(_world, _things); }
 
     void Keep(const std::string& view, WindowSize size, const Platform::GuiAuditReport& report) {
         _findings.push_back({view, size, report});
