@@ -195,7 +195,7 @@ private:
                                                 << Listed(_errors) << "after:\n"
                                                 << Listed(steps);
         _errors.resize(errorsBefore);
-        view.Close(world);
+        if (world.Root->InGame()) view.Close(world);  // The hands may have left it; the next round comes back.
     }
 
     void Frames(PlayedWorld& world, int count, bool readBack) {

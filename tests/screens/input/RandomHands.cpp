@@ -19,6 +19,7 @@ constexpr int MostFingers = 5;
 constexpr float OffWindow = 40.0f;    // Pixels past the edge that a pointer or finger may stray.
 constexpr float MostFlick = 3000.0f;  // Mouse counts in one frame: a hard flick of a fast mouse.
 constexpr int OutOfSightFrames = 90;
+constexpr float MostTurn = 30.0f;  // Radians a second: a phone shaken hard.
 
 // From the tiniest a window can be made to the largest screens, in both orientations.
 const WindowSize Sizes[] = {{1, 1},      {1, 720},     {1280, 1},    {2, 3},      {320, 180},   {640, 360},
@@ -74,12 +75,25 @@ std::string At(Vector2 point) {
 }  // namespace
 
 const RandomHands::Choice RandomHands::Choices[] = {
-    {14, &RandomHands::StrikeKey},   {6, &RandomHands::HoldKey},         {6, &RandomHands::ReleaseKey},
-    {12, &RandomHands::MovePointer}, {6, &RandomHands::FlickPointer},    {14, &RandomHands::Click},
-    {4, &RandomHands::DragPointer},  {5, &RandomHands::TurnWheel},       {6, &RandomHands::Tap},
-    {4, &RandomHands::DragFinger},   {2, &RandomHands::Pinch},           {2, &RandomHands::LayFinger},
-    {2, &RandomHands::LiftFinger},   {6, &RandomHands::TypeText},        {2, &RandomHands::Resize},
-    {2, &RandomHands::LoseFocus},    {1, &RandomHands::LeaveOutOfSight}, {1, &RandomHands::ReadBack},
+    {14, &RandomHands::StrikeKey},
+    {6, &RandomHands::HoldKey},
+    {6, &RandomHands::ReleaseKey},
+    {12, &RandomHands::MovePointer},
+    {6, &RandomHands::FlickPointer},
+    {14, &RandomHands::Click},
+    {4, &RandomHands::DragPointer},
+    {5, &RandomHands::TurnWheel},
+    {6, &RandomHands::Tap},
+    {4, &RandomHands::DragFinger},
+    {2, &RandomHands::Pinch},
+    {2, &RandomHands::LayFinger},
+    {2, &RandomHands::LiftFinger},
+    {6, &RandomHands::TypeText},
+    {2, &RandomHands::Resize},
+    {2, &RandomHands::LoseFocus},
+    {1, &RandomHands::LeaveOutOfSight},
+    {1, &RandomHands::ReadBack},
+    {1, &RandomHands::Tilt},
     {5, &RandomHands::Wait},
 };
 
@@ -260,7 +274,8 @@ std::string RandomHands::TypeText() {
 std::string RandomHands::Resize() {
     _size = OneIn(4) ? _home : Sizes[Below(std::ssize(Sizes))];
     Platform::Window::OpenHeadless(_size.Width, _size.Height);
-    Run(1 + Below(5));
+    _frames(1, true);  // A window that changes size is painted again at once.
+    Run(Below(5));
     return fmt::format("resize to {}x{}", _size.Width, _size.Height);
 }
 
@@ -281,6 +296,18 @@ std::string RandomHands::LeaveOutOfSight() {
     Inject::Focus(true);
     Run(1);
     return fmt::format("out of sight for {} frames", OutOfSightFrames);
+}
+
+// A phone turned in the hands, from a slow tilt to a hard shake, and held still again.
+std::string RandomHands::Tilt() {
+    const Platform::Vector3 rate{Between(-MostTurn, MostTurn), Between(-MostTurn, MostTurn),
+                                 Between(-MostTurn, MostTurn)};
+    const int frames = 1 + Below(20);
+    Inject::Gyroscope(rate);
+    Run(frames);
+    Inject::Gyroscope({});
+    Run(1);
+    return fmt::format("turned at {:.1f},{:.1f},{:.1f} rad/s for {} frames", rate.X, rate.Y, rate.Z, frames);
 }
 
 std::string RandomHands::ReadBack() {

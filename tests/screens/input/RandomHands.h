@@ -1,7 +1,7 @@
 // A player's hands at random, drawn from a seed: any key or mouse button struck or held, the pointer moved and flicked,
 // clicks and drags, the wheel, fingers that tap, drag and pinch, text typed in any script (and bytes that are no text),
-// the window resized down to a single pixel, the focus lost and the window left out of sight. The same seed does the
-// same things in the same order, so that a fault is played again from its seed.
+// a phone turned, the window resized down to a single pixel, the focus lost and the window left out of sight. The same
+// seed does the same things in the same order, so that a fault is played again from its seed.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,7 @@ private:
     std::string Resize();
     std::string LoseFocus();
     std::string LeaveOutOfSight();
+    std::string Tilt();
     std::string ReadBack();
     std::string Wait();
 
