@@ -130,6 +130,7 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
 
     MeshBuffers::SetDefaultStreams();
     UploadRows(visible.Rows);
+    _pacer.Begin(target.Samples());
     const bool shadows = visible.Cascades.Count() > 0;
     if (shadows) {
         PaintShadows(visible, uniforms, view.ToScreen && RenderPipeline::ScreenShadowsHeld());
