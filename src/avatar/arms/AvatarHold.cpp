@@ -13,7 +13,6 @@ namespace {
 
 constexpr float SlideStep = 0.01f;  // Metres, refined by halving.
 constexpr int SlideRefinements = 7;
-constexpr float SupportReachShare = 0.985f;
 constexpr float LetGoFrom = 1.15f;  // Of the arm's length; the support hand holds fully up to LetGoFrom - LetGoRamp.
 constexpr float LetGoRamp = 0.13f;
 // Below this cosine between the support hand's handle and the way to the main grip, the two lie on no one shaft.
@@ -206,7 +205,7 @@ void AvatarHold::MainHand(Solving& at) {
     const bool aimedGun = IsGun(at.Class()) && at.St.Aim > 0.5f;
     const bool thrusting = at.Class() == HoldClass::Spear && at.St.Thrust > 0.0f;
     if (WristClearOn && at.MainWeight > 0.5f && Body && !aimedGun && at.Class() != HoldClass::Bow && !thrusting)
-        WristClear(main, *at.Holder, at.SkipPart());
+        ClearOfTheBody(at);
 }
 
 // How far along the item, towards the grip, the support hand must slide before its arm reaches.
@@ -219,7 +218,7 @@ float AvatarHold::SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 gr
     const Vector3 dir = (grip - support) / span;
     const Vector3 handOffset = (rot * arm.Rot.Inverse()) * arm.Offset;
     const Vector3 shoulder = arm.Upper->Position();
-    const float reach = (arm.L1 + arm.L2) * SupportReachShare;
+    const float reach = (arm.L1 + arm.L2) * SlideReachShare;
     const auto reaches = [&](float slide) {
         return Vector3::Distance(shoulder, support + dir * slide - handOffset) <= reach;
     };

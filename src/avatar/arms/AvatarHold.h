@@ -126,11 +126,23 @@ private:
 
     void MainHand(Solving& at);
     static bool HasStock(const Solving& at);
+    static constexpr float StockMargin = 0.005f;  // Metres the stock keeps clear of the upper arm's surface.
     float HoldingArmRadius(const Solving& at) const;
     // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.
     std::optional<HandFrame::KeptOff> StockOffTheArm(const Solving& at);
+    void ClearOfTheBody(Solving& at);
+    // Where a two-handed item's second hand holds it, and how far from its shoulder that wrist may lie.
+    struct SupportKept {
+        const HandFrame* Support = nullptr;
+        Vector3 WristLocal;  // In the item's space.
+        float MostDistance = 0.0f;
+    };
+    SupportKept SecondHandsHold(const Solving& at) const;
+    void TurnStockOffTheArm(Solving& at);
     void ClearOfStringArm(Solving& at);
     void SupportHand(Solving& at);
+    // Of the second arm's length: the second hand slides along the item until its wrist lies this near the shoulder.
+    static constexpr float SlideReachShare = 0.985f;
     float SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot) const;
 
     HeldArms& _gear;
@@ -160,6 +172,10 @@ private:
     // with the body so that an aimed first frame allocates nothing.
     static constexpr std::size_t StockPointsRoom = 256;
     std::vector<Vector3> _stockNearArm;
+    // The way the stock last left the holding upper arm at the hip, in the world, and the item it was for; zero before
+    // that item's stock first had to.
+    Vector3 _stockSide;
+    Handle<Node> _stockSideOf;
 };
 
 }  // namespace OstrelKethra::Client

@@ -1,14 +1,11 @@
-// A long gun's stock runs from the grip back to the butt in the shoulder, past the arm that holds it: aimed, that arm's
-// elbow swings clear of it. The rocket launcher rests on the shoulder, over the arm, and has no stock beside it.
+// A long gun's stock runs from the grip back to the butt before the shoulder, past the arm that holds it, which keeps
+// out of its way: at the hip the wrist turns the stock off that upper arm once it has turned the item off the trunk,
+// and aimed the elbow swings clear of it. The rocket launcher rests on the shoulder, over the arm, and has no stock
+// beside it.
 #include "avatar/arms/AvatarHoldSolving.h"
 #include "avatar/arms/BodyProbe.h"
 
 namespace OstrelKethra::Client {
-namespace {
-
-constexpr float StockMargin = 0.005f;  // Metres the stock keeps clear of the upper arm's surface.
-
-}  // namespace
 
 bool AvatarHold::HasStock(const Solving& at) {
     return at.Class() == HoldClass::LongGun && at.Spec.Item != ItemId::RocketLauncher;
@@ -40,6 +37,31 @@ std::optional<HandFrame::KeptOff> AvatarHold::StockOffTheArm(const Solving& at) 
         if (Vector3::DistanceSq(point, shoulder) < within * within) _stockNearArm.push_back(point);
     }
     return HandFrame::KeptOff{_stockNearArm, gap};
+}
+
+// The wrist turns the item off the trunk; a stocked long gun's then turns its stock off the holding upper arm too.
+void AvatarHold::ClearOfTheBody(Solving& at) {
+    WristClear(*at.Main, *at.Holder, at.SkipPart());
+    if (HasStock(at) && at.Support) TurnStockOffTheArm(at);
+}
+
+// The second hand's wrist where it holds the fore-end now, slid along it as far as its arm needs, and how far from the
+// shoulder a turn may take it: within the arm's reach there, or no further than it lies when already out of reach.
+// Had the hand to slide further along, it would close on another part of the gun than the one its palm was seated on,
+// or fall short of it.
+AvatarHold::SupportKept AvatarHold::SecondHandsHold(const Solving& at) const {
+    const HandFrame& support = *at.Support;
+    const Node& holder = *at.Holder;
+    const HoldSpec& spec = at.Spec;
+    const Vector3 point = holder.TransformPoint(spec.SupportPoint);
+    const Quaternion rot = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
+    const Vector3 grip = holder.TransformPoint(spec.Grip);
+    const float slide = SlideToReach(spec, point, grip, rot);
+    const Vector3 held = slide > 0.0f ? point + (grip - point).Normalized() * slide : point;
+    const Vector3 wrist = held - (rot * support.Rot.Inverse()) * support.Offset;
+    const float reach = (support.L1 + support.L2) * SlideReachShare;
+    const float now = Vector3::Distance(support.Upper->Position(), wrist);
+    return {&support, holder.InverseTransformPoint(wrist), Max(reach, now)};
 }
 
 }  // namespace OstrelKethra::Client

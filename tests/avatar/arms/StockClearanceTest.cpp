@@ -1,8 +1,9 @@
 // Where a long gun's stock lies against the arm that holds it, at the hip and aimed, standing and sprinting, turned off
 // the chest and looking up and down: how deep it lies in that upper arm and where its butt sits before the shoulder.
-// Judged: an aimed butt, looking level, sits in the shoulder's pocket. Measured and printed, not yet judged: how deep
-// the stock lies in the holding arm; aimed, the long rifle's and the machine gun's reach nearly straight along their
-// stocks, which lie in the upper arm.
+// Judged: an aimed butt, looking level, sits in the shoulder's pocket, and at the hip, looking level, the stock lies
+// clear of the holding upper arm. Measured and printed, not yet judged: how deep the stock lies in that arm turned off
+// the chest or looking up or down, where the second hand's hold or the trunk stops the wrist short; aimed, the long
+// rifle's and the machine gun's reach nearly straight along their stocks, which lie in the upper arm.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -92,6 +93,17 @@ TEST_F(StockClearanceTest, AnAimedButtSitsInTheShoulderPocket) {
             EXPECT_LE(std::abs(placed.Butt.Y), HighestOrLowest) << what;
             EXPECT_GE(placed.Butt.Z, 0.0f) << what;
             EXPECT_LE(placed.Butt.Z, FarthestAhead) << what;
+        }
+    }
+}
+
+TEST_F(StockClearanceTest, AtTheHipLookingLevelTheStockClearsTheArmThatHoldsIt) {
+    for (const ItemId gun : StockedGuns()) {
+        stage.Give(gun);
+        for (const float speed : {0.0f, 7.0f}) {
+            const Placed placed = Hold(stage, 0.0f, speed);
+            EXPECT_EQ(placed.InArm, 0.0f) << Line(gun, 0.0f, speed, 0.0f, 0.0f, placed);
+            EXPECT_TRUE(placed.Supported) << Line(gun, 0.0f, speed, 0.0f, 0.0f, placed);
         }
     }
 }
