@@ -12,6 +12,13 @@
 #include "worldview/structures/looks/LookWearers.h"
 
 namespace OstrelKethra::Client {
+namespace {
+
+// The most render scale of the world's first frame at any tier: a quarter of the screen's pixels to fill, where the
+// tiers begin at 0.7 to 1 of its side.
+constexpr float FirstFrameScale = 0.5f;
+
+}  // namespace
 
 // Headless, only the frames that are read back are painted, and each is painted as the tier asks.
 void ArrivalDetail::Lower() {
@@ -19,6 +26,7 @@ void ArrivalDetail::Lower() {
     if (Window::IsHeadless() || _tierSamples != 0) return;
     BuildingSkins::BakeSmallerFirst(true);
     RenderPipeline::HoldScreenShadows(true);
+    RenderPipeline::HoldScreenScale(FirstFrameScale);
     _tierSamples = samples;
     samples = 1;
 }
@@ -31,6 +39,7 @@ void ArrivalDetail::Restore() {
     _tierSamples = 0;
     BuildingSkins::BakeSmallerFirst(false);
     RenderPipeline::HoldScreenShadows(false);
+    RenderPipeline::HoldScreenScale(0.0f);
     _sharpening = true;
 }
 

@@ -29,6 +29,7 @@ struct Pipeline {
     std::optional<ViewPainter> Painter;  // While there is a context.
     RenderTexturePtr ScreenPicture;      // What the screen's cameras draw into, at the render scale.
     bool ScreenShadowsHeld = false;
+    float ScreenScaleHeld = 0.0f;  // The most render scale while held; 0 otherwise.
 };
 
 // Never destroyed: the context may be detached after main has returned.
@@ -40,7 +41,9 @@ Pipeline& ThePipeline() {
 RenderTexture& ScreenPicture() {
     Pipeline& pipeline = ThePipeline();
     const QualitySettings& quality = QualitySettings::Current();
-    const float scale = Clamp(quality.RenderScale, MinRenderScale, MaxRenderScale);
+    const float asked =
+        pipeline.ScreenScaleHeld > 0.0f ? Min(quality.RenderScale, pipeline.ScreenScaleHeld) : quality.RenderScale;
+    const float scale = Clamp(asked, MinRenderScale, MaxRenderScale);
     const int width = Max(RoundToInt(pipeline.Width * scale), 1);
     const int height = Max(RoundToInt(pipeline.Height * scale), 1);
     RenderTexturePtr& picture = pipeline.ScreenPicture;
@@ -202,6 +205,10 @@ void HoldScreenShadows(bool held) {
 
 bool ScreenShadowsHeld() {
     return ThePipeline().ScreenShadowsHeld;
+}
+
+void HoldScreenScale(float most) {
+    ThePipeline().ScreenScaleHeld = Max(most, 0.0f);
 }
 
 }  // namespace OstrelKethra::Platform::RenderPipeline

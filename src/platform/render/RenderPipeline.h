@@ -38,6 +38,10 @@ void EndFrame();
 void HoldScreenShadows(bool held);
 bool ScreenShadowsHeld();
 
+// While `most` is above 0, the cameras that draw to the screen draw at no more than that render scale, whatever the
+// settings ask; 0 lets it go. The settings' own scale is left as it is.
+void HoldScreenScale(float most);
+
 // What Camera::Render does. The framebuffer and viewport in use are put back.
 void RenderNow(Camera& camera);
 

@@ -213,6 +213,32 @@ TEST_F(RenderPictureTest, HeldScreenShadowsLeaveAllLitUntilLetGo) {
     EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
 }
 
+// Held, the screen's picture is drawn smaller than the settings ask and stretched over the screen, so that an edge
+// comes out as a ramp of blended pixels; let go, at the settings' own scale, the edge is sharp again.
+TEST_F(RenderPictureTest, AHeldScreenScaleDrawsSmallerUntilLetGo) {
+    Place(Primitives::Quad(), Glowing(Color::Red), {-1.63f, 0, 0}, Vector3::Uniform(4));
+    QualitySettings& quality = QualitySettings::Current();
+    const int samplesBefore = quality.AntiAliasing;
+    quality.AntiAliasing = 1;
+    quality.RenderScale = 1.0f;
+    const auto blendedAcross = [] {
+        const Picture picture = CaptureScreen(Side, Side);
+        int blended = 0;
+        for (int x = 0; x < picture.Width; ++x) {
+            const float red = picture.At(x, picture.Height / 2).R;
+            blended += red > 0.1f && red < 0.9f;
+        }
+        return blended;
+    };
+    EXPECT_LE(blendedAcross(), 1);
+    RenderPipeline::HoldScreenScale(0.25f);
+    EXPECT_GE(blendedAcross(), 2);
+    EXPECT_EQ(quality.RenderScale, 1.0f);
+    RenderPipeline::HoldScreenScale(0.0f);
+    EXPECT_LE(blendedAcross(), 1);
+    quality.AntiAliasing = samplesBefore;
+}
+
 // The map holds only the cascades in use: one (as an orthographic view has), two side by side, or four quarters.
 TEST_F(RenderPictureTest, ShadowsFallWhereTheyShouldWithAnyNumberOfCascades) {
     LookDownOnGround();
