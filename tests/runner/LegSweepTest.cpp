@@ -94,13 +94,9 @@ struct Unmet {
 // None: every case is judged.
 constexpr std::array<Unmet, 0> Unmets{};
 
-// Where a planted foot still slides by more than the limit, as measured; every other check is judged there.
-constexpr std::array<Unmet, 1> SlideUnmets{{
-    {Stance::Sprint, nullptr, 67.5f, 67.5f,
-     "drawn from the server's samples, the body passes over the trailing toe on its last frame down further than a "
-     "45° turn about the toe keeps the foot to its side, up to 1.4 cm",
-     "flat", true},
-}};
+// Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
+// case's planted feet are judged.
+constexpr std::array<Unmet, 0> SlideUnmets{};
 
 template <std::size_t Count>
 const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, const Ground& ground) {

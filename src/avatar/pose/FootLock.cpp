@@ -153,6 +153,7 @@ void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 out
     float missing = least - Vector3::Dot(placed.Ankle - hips->Position(), outward);
     if (missing <= 0.0f) return;
     missing -= TurnAboutToe(placed, outward, missing);
+    if (missing > 0.0f) missing -= LeanAboutToe(placed, outward, missing);
     if (missing > 0.0f) placed.Ankle += outward * missing;
 }
 
@@ -170,6 +171,25 @@ float FootLock::TurnAboutToe(Placement& placed, Vector3 outward, float missing) 
     const float turn = Clamp(to - from, -MaxToeTurn, MaxToeTurn);
     const Quaternion about = Quaternion::AngleAxis(turn, Vector3::Up);
     const Vector3 ankle = placed.Toe + about * (placed.Ankle - placed.Toe);
+    const float gained = Vector3::Dot(ankle - placed.Ankle, outward);
+    placed.Ankle = ankle;
+    placed.Rotation = about * placed.Rotation;
+    return gained;
+}
+
+float FootLock::LeanAboutToe(Placement& placed, Vector3 outward, float missing) {
+    // The foot tips about the level line through the toe that runs across the outward, so it leans without turning
+    // further: only the part of the toe-to-ankle line across that line, `tipping`, swings toward the outward.
+    const Vector3 fromToe = placed.Ankle - placed.Toe;
+    const Vector3 tipping = Vector3::ProjectOnPlane(fromToe, Vector3::Cross(Vector3::Up, outward));
+    const float length = tipping.Length();
+    const Vector3 axis = Vector3::Cross(tipping, outward).Normalized();
+    if (length <= Still || axis.LengthSq() <= 0.0f) return 0.0f;
+    const float out = Vector3::Dot(tipping, outward);
+    const float from = std::acos(Clamp(out / length, -1.0f, 1.0f)) * RadToDeg;
+    const float to = std::acos(Clamp(Min(out + missing, length) / length, -1.0f, 1.0f)) * RadToDeg;
+    const Quaternion about = Quaternion::AngleAxis(Min(from - to, MaxToeLean), axis);
+    const Vector3 ankle = placed.Toe + about * fromToe;
     const float gained = Vector3::Dot(ankle - placed.Ankle, outward);
     placed.Ankle = ankle;
     placed.Rotation = about * placed.Rotation;

@@ -45,6 +45,10 @@ public:
     // body passes over it at the end of a stride. A body that has turned further than this since a foot was set down
     // has turned away from that spot: the foot lets go and follows the clip's step.
     static constexpr float MaxToeTurn = 45.0f;
+    // Degrees that a held foot up on its toe leans over it, at most, where turning about the toe cannot keep it to its
+    // side: the heel is lifted so far that its line from the toe is short seen from above, and the ankle can only tip
+    // outward over the ball, as it does when the body passes over the foot on its last moment down.
+    static constexpr float MaxToeLean = 20.0f;
 
     explicit FootLock(PlayerAvatar& avatar) : _avatar(avatar) {}
 
@@ -106,6 +110,9 @@ private:
     // Turns the placed foot about its toe, which stays on its spot, by at most `MaxToeTurn`, to bring the ankle up to
     // `missing` metres further along `outward`; gives how far out it came.
     static float TurnAboutToe(Placement& placed, Vector3 outward, float missing);
+    // What that turn cannot give: the foot tips over its toe toward `outward`, by at most `MaxToeLean`; gives how far
+    // out the ankle came.
+    static float LeanAboutToe(Placement& placed, Vector3 outward, float missing);
     void MoveFoot(const LegBones& leg, const Placement& placed) const;
 
     PlayerAvatar& _avatar;
