@@ -43,6 +43,9 @@ private:
     float StanceOffset() const;
 
     PlayerAvatar& _avatar;
+    float _lastTravel = 0.0f;  // The way of travel on the last moving frame, a world yaw.
+    float _travelTurn = 0.0f;  // Degrees a second that the way of travel turns by, eased.
+    bool _travelSeen = false;
 };
 
 }  // namespace OstrelKethra::Client
