@@ -40,7 +40,12 @@ void FootLock::Hold(float dt, bool setDown, bool keepSides) {
         return;
     }
     const Node& root = *_avatar.Model();
-    if (Jumped(root, dt)) Reset();
+    if (Placed(root, dt)) {
+        Reset();
+    } else if (TurnedAtOnce(root)) {
+        StepOff(_feet[0], *rig.ToeL);
+        StepOff(_feet[1], *rig.ToeR);
+    }
     _root = {root.Position(), root.Forward().Flat(), true};
     const FeetOnGround& feet = _avatar.Feet();
     const AvatarEquipment* gear = _avatar.Gear();
@@ -78,10 +83,13 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         state.Lowest = Min(state.Lowest, height);
         const bool lifted = height > state.Lowest + LiftRise;
         const bool turned = Vector3::Angle(state.Facing, _root.Forward) > MaxToeTurn;
-        if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) state.Held = false;
+        if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) {
+            state.Held = false;
+            state.Step = setDown && !lifted ? StepHeight(drift) : 0.0f;
+        }
         state.Rose = lifted;
-    } else if (setDown && (state.Lifted || BackDown(state, height)) && low && speed <= SetDownSpeed &&
-               (shown - under).Flat().Length() <= Drift * _avatar.Scale()) {
+    } else if (setDown && !Stepping(state) && (state.Lifted || BackDown(state, height)) && low &&
+               speed <= SetDownSpeed && (shown - under).Flat().Length() <= Drift * _avatar.Scale()) {
         SetDown(state, shown, height);
     }
     if (!state.Held) state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);
@@ -92,24 +100,41 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     // A foot let go turns back to the clip's turn as it goes back to its path, from the turn it last stood with.
     const Quaternion clip = leg.Foot->Rotation();
     const Quaternion turn = state.Held ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());
-    const Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
+    Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
+    if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight));
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward);
-    if (state.Held && !placed.Reached) state.Held = state.Rose = false;
+    if (state.Held && !placed.Reached) {
+        state.Held = state.Rose = false;
+        state.Step = StepHeight((state.Spot - under).Flat().Length());
+    }
     if (state.Held) state.HeldRotation = placed.Rotation;
     MoveFoot(leg, placed);
 }
 
-bool FootLock::Jumped(const Node& root, float dt) const {
-    if (!_root.Seen) return false;
-    const float moved = (root.Position() - _root.Position).Length();
-    return moved > JumpSpeed * dt || Vector3::Angle(_root.Forward, root.Forward().Flat()) > JumpTurn;
+float FootLock::StepHeight(float way) const {
+    return Min(StepLift * _avatar.Scale(), way);
+}
+
+bool FootLock::Placed(const Node& root, float dt) const {
+    return _root.Seen && (root.Position() - _root.Position).Length() > JumpSpeed * dt;
+}
+
+bool FootLock::TurnedAtOnce(const Node& root) const {
+    return _root.Seen && Vector3::Angle(_root.Forward, root.Forward().Flat()) > JumpTurn;
+}
+
+void FootLock::StepOff(Foot& state, const Node& toe) const {
+    if (!state.Held) return;
+    state.Held = state.Rose = false;
+    state.Step = StepHeight((state.Spot - toe.Position()).Flat().Length());
 }
 
 void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
     state.Held = true;
     state.Lifted = false;
     state.Rose = false;
+    state.Step = 0.0f;
     state.Weight = 1.0f;
     state.Spot = spot;
     state.Facing = _root.Forward;

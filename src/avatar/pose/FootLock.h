@@ -27,6 +27,9 @@ public:
     static constexpr float LiftRise = 0.02f;
     static constexpr float Drift = 0.3f;
     static constexpr float ReleaseSeconds = 0.1f;  // The lifted foot's way back onto the clip's path.
+    // Metres, for a 1.8 m body, that a foot let go before its clip lifted it rises at most on that way, and no more
+    // than the way is long.
+    static constexpr float StepLift = 0.06f;
     // A leg would have to stretch beyond this share of its length to keep its foot on the spot: the heel lifts about
     // the toe, and where it would have to lift by more than `MaxHeelLift` degrees, the foot lets go.
     static constexpr float Overstretch = 0.98f;
@@ -34,8 +37,9 @@ public:
     // Metres between the spot and the clip's toe, for a 1.8 m body, at which a lock is dropped at once: the body was
     // moved, not walked.
     static constexpr float Lost = 2.0f;
-    // A root that moves faster than this (m/s), or turns by more than `JumpTurn` degrees, between two passes was placed
-    // or turned at once, not walked: every foot lets go, since its spot no longer lies under the body as it was.
+    // A root that moves faster than this (m/s) between two passes was placed at once, not walked: every foot lets go
+    // and is shown where its clip has it, since its spot no longer lies under the body. One that turns by more than
+    // `JumpTurn` degrees, as a view flicked round turns it, lets every foot go too, and each steps to its clip's place.
     static constexpr float JumpSpeed = 15.0f;
     static constexpr float JumpTurn = 60.0f;
     // Metres, for a 1.8 m body, that a held foot keeps to its own side of the hips: a body walking a little aside of
@@ -67,9 +71,12 @@ public:
 
 private:
     struct Foot {
-        bool Held = false;    // On its spot; once let go, `Weight` eases to 0.
-        bool Lifted = true;   // Has left the ground since it was last let go: it may be set down anywhere again.
-        bool Rose = false;    // Was let go because its clip lifted the toe, not because its leg lost the spot.
+        bool Held = false;   // On its spot; once let go, `Weight` eases to 0.
+        bool Lifted = true;  // Has left the ground since it was last let go: it may be set down anywhere again.
+        bool Rose = false;   // Was let go because its clip lifted the toe, not because its leg lost the spot.
+        // Metres that the foot rises on its way back to the clip's path: let go on the ground, it steps there through
+        // the air rather than sliding over the ground. 0 for a foot that its clip lifted.
+        float Step = 0.0f;
         float Weight = 0.0f;  // 0..1, falling at an even rate once let go.
         // How much of the shown foot comes from its spot: eased, so that the foot leaves its spot and joins the
         // clip's path without a jolt.
@@ -97,8 +104,15 @@ private:
     static bool BackDown(const Foot& state, float height) {
         return state.Rose && !state.Lifted && height <= state.Lowest + LiftRise;
     }
-    // The body's root was placed or turned at once since the last pass.
-    bool Jumped(const Node& root, float dt) const;
+    // How high a foot let go on the ground steps over a way of `way` metres to the clip's foot.
+    float StepHeight(float way) const;
+    // The body's root was placed, or turned, at once since the last pass.
+    bool Placed(const Node& root, float dt) const;
+    bool TurnedAtOnce(const Node& root) const;
+    // A held foot lets go and steps to the clip's toe `toe`.
+    void StepOff(Foot& state, const Node& toe) const;
+    // On its way back to the clip's path through the air: it is set down only once there.
+    static bool Stepping(const Foot& state) { return state.Step > 0.0f && state.Weight > 0.0f; }
     struct Placement {
         Vector3 Ankle;
         Quaternion Rotation;  // Of the foot, in the world.
