@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "avatar/AvatarFixture.h"
@@ -67,11 +69,19 @@ float SpeedOf(Stance stance) {
                                       : Config::SprintSpeed;
 }
 
+// How the aim turns while the body moves: the way of travel keeps its angle to the aim, so the body walks a circle.
+struct Turn {
+    float Rate = 0.0f;   // Degrees a second, to the right.
+    float Flick = 0.0f;  // Degrees turned at once, within one frame, `FlickAfter` seconds into the watch.
+};
+constexpr float FlickAfter = 0.5f;
+
 struct Case {
     const Hold* Held;
     float Direction;  // Of the motion, degrees right of the aim.
     Stance Way;
     bool Remote;
+    Turn Turning = {};
 };
 
 // The ground rises by `Rise` metres per metre northwards, the way the bodies aim.
@@ -88,11 +98,51 @@ struct Unmet {
     const char* Held;           // Any hold when null.
     float From, To;             // Degrees off the aim.
     const char* Why;
-    const char* Ground = nullptr;  // Any when null.
-    bool OnlyOthers = false;       // Only another player's body.
+    const char* Ground = nullptr;   // Any when null.
+    bool OnlyOthers = false;        // Only another player's body.
+    std::optional<Turn> Turning{};  // Only the aim turning so; any when unset.
 };
-// None: every case is judged.
-constexpr std::array<Unmet, 0> Unmets{};
+constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
+    Flicked{.Flick = 120.0f};
+constexpr std::array<Unmet, 6> Unmets{{
+    {.From = 0.0f,
+     .To = 180.0f,
+     .Why =
+         "flicked round by 120° in a frame, the body turns 50° at once and the rest within a few frames, faster than "
+         "its feet step round: for a moment a foot is up to 30 cm over the body's line and the feet point up to 43° "
+         "off its forward",
+     .Turning = Flicked},
+    {.From = 0.0f,
+     .To = 180.0f,
+     .Why = "drawn from the server's samples 0.1 s apart, a body turning twice a second walks a circle 0.7 m across as "
+            "a polygon with a 72° corner every sample: its bones snap back and forth 8-19 times a second, and the feet "
+            "point up to 23° off",
+     .OnlyOthers = true,
+     .Turning = DoubleTurn},
+    {.From = 135.0f,
+     .To = 135.0f,
+     .Why = "turning once a second, the body's velocity, taken from its path, lags the way of travel by about 30°, so "
+            "the check takes the backward diagonal for a straight walk and holds the feet, 10-14° off, to its 10",
+     .Turning = FullTurn},
+    {.Way = Stance::Crouch,
+     .Held = "spear",
+     .From = 90.0f,
+     .To = 90.0f,
+     .Why = "crouched aside with the spear, turning, its bones snap back and forth 8.1-11.6 times a second",
+     .Turning = QuarterTurn},
+    {.Way = Stance::Crouch,
+     .Held = "spear",
+     .From = 90.0f,
+     .To = 90.0f,
+     .Why = "crouched aside with the spear, turning, its bones snap back and forth 9.1 times a second",
+     .Turning = DoubleTurn},
+    {.Way = Stance::Sprint,
+     .Held = "long gun",
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "sprinting with the long gun, turning, its bones snap back and forth 8.6 times a second",
+     .Turning = QuarterTurn},
+}};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
 // case's planted feet are judged.
@@ -106,6 +156,8 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         if (unmet.Held && std::string_view(unmet.Held) != spec.Held->Name) continue;
         if (unmet.Ground && std::string_view(unmet.Ground) != ground.Name) continue;
         if (unmet.OnlyOthers && !spec.Remote) continue;
+        if (unmet.Turning && (unmet.Turning->Rate != spec.Turning.Rate || unmet.Turning->Flick != spec.Turning.Flick))
+            continue;
         if (off >= unmet.From && off <= unmet.To) return &unmet;
     }
     return nullptr;
@@ -115,18 +167,29 @@ const Unmet* UnmetFor(const Case& spec, const Ground& ground) {
     return FindIn(Unmets, spec, ground);
 }
 
-std::vector<Case> AllCases() {
+// Every hold, stance and direction, `directions` of them round the compass, with the aim turning so.
+std::vector<Case> AllCases(int directions, Turn turning = {}) {
     std::vector<Case> cases;
     for (const Hold& held : Holds) {
         for (const Stance stance : Stances) {
-            for (int step = 0; step < Directions; ++step) {
-                const float direction = 360.0f / Directions * static_cast<float>(step) - 180.0f;
+            for (int step = 0; step < directions; ++step) {
+                const float direction = 360.0f / static_cast<float>(directions) * static_cast<float>(step) - 180.0f;
                 if (stance == Stance::Sprint && CosDeg(direction) <= SprintInput) continue;
-                for (const bool remote : {false, true}) cases.push_back({&held, direction, stance, remote});
+                for (const bool remote : {false, true}) cases.push_back({&held, direction, stance, remote, turning});
             }
         }
     }
     return cases;
+}
+
+// Where a body that sets off heading `heading` degrees and turns at `rate` degrees a second is after `time` seconds at
+// `speed` m/s, from where it set off: on a circle of radius speed / rate.
+Vector3 AlongArc(float heading, float rate, float speed, double time) {
+    const float seconds = static_cast<float>(time);
+    if (rate == 0.0f) return Vector3::FromYaw(heading) * speed * seconds;
+    const float radius = speed / (rate * DegToRad);
+    const float end = heading + rate * seconds;
+    return Vector3{CosDeg(heading) - CosDeg(end), 0.0f, SinDeg(end) - SinDeg(heading)} * radius;
 }
 
 // How far a planted foot slides over the ground. A toe counts as planted from the frame on which it comes down within
@@ -193,7 +256,6 @@ public:
         _body.Id = id;
         _body.Held = spec.Held->Item;
         _body.Crouched = spec.Way == Stance::Crouch;
-        _velocity = Vector3::FromYaw(spec.Direction) * SpeedOf(spec.Way);
     }
 
     ~Walker() { _parent->DestroyNow(); }
@@ -201,7 +263,13 @@ public:
     void Aim(bool aiming) { _body.Aiming = aiming; }
 
     void Drive(double time) {
-        const Vector3 feet = Spec.Remote ? Interpolated(time - Shared::InterpolationDelay) : At(time);
+        Vector3 feet;
+        if (Spec.Remote) {
+            std::tie(feet, _body.Yaw) = Interpolated(time - Shared::InterpolationDelay);
+        } else {
+            feet = At(time);
+            _body.Yaw = AimAt(time);
+        }
         _body.X = feet.X;
         _body.Y = feet.Y;
         _body.Z = feet.Z;
@@ -235,21 +303,42 @@ public:
     const BodyCheck& Body() const { return *_bodyCheck; }
     const PlantedSlide& Slide() const { return _slide; }
 
-private:
+    // Where the body's feet are at `time`, as the server has them.
     Vector3 At(double time) const {
-        const Vector3 flat = _velocity * static_cast<float>(time);
-        return {flat.X, _ground.Field.Sample(flat.X, flat.Z), flat.Z};
+        const Turn& turn = Spec.Turning;
+        const float speed = SpeedOf(Spec.Way);
+        if (turn.Flick == 0.0f || time < FlickTime()) return OnGround(AlongArc(Spec.Direction, turn.Rate, speed, time));
+        const float before = static_cast<float>(FlickTime()), after = static_cast<float>(time) - before;
+        return OnGround(AlongArc(Spec.Direction, turn.Rate, speed, before) +
+                        AlongArc(Spec.Direction + AimAt(FlickTime()), turn.Rate, speed, after));
     }
 
-    // As the server sends it, a step of 1/64 m, and as the client draws it, a little in the past.
-    Vector3 Interpolated(double time) const {
+private:
+    double FlickTime() const { return SettleSeconds + FlickAfter; }
+
+    // Degrees of the aim's yaw.
+    float AimAt(double time) const {
+        const Turn& turn = Spec.Turning;
+        return turn.Rate * static_cast<float>(time) + (time >= FlickTime() ? turn.Flick : 0.0f);
+    }
+
+    Vector3 OnGround(Vector3 flat) const { return {flat.X, _ground.Field.Sample(flat.X, flat.Z), flat.Z}; }
+
+    // As the server sends it, a step of 1/64 m and its own step of yaw, and as the client draws it, a little in the
+    // past: the place and the yaw.
+    std::pair<Vector3, float> Interpolated(double time) const {
+        namespace Quant = Shared::NetQuant;
         const double sample = std::floor(time / SnapshotSeconds);
         const auto sent = [&](double index) {
             const Vector3 at = At(index * SnapshotSeconds);
-            return Vector3{Shared::NetQuant::Round(at.X), Shared::NetQuant::Round(at.Y), Shared::NetQuant::Round(at.Z)};
+            return Vector3{Quant::Round(at.X), Quant::Round(at.Y), Quant::Round(at.Z)};
+        };
+        const auto sentYaw = [&](double index) {
+            return Quant::UnpackYaw(Quant::PackYaw(AimAt(index * SnapshotSeconds)));
         };
         const float share = static_cast<float>(time / SnapshotSeconds - sample);
-        return Shared::SampleTrack::Blend(sent(sample), sent(sample + 1.0), share);
+        return {Shared::SampleTrack::Blend(sent(sample), sent(sample + 1.0), share),
+                Shared::SampleTrack::BlendYaw(sentYaw(sample), sentYaw(sample + 1.0), share)};
     }
 
     const BareWorld& _ground;
@@ -257,10 +346,14 @@ private:
     Node* _parent;
     PlayerAvatar* _avatar = nullptr;
     RemotePlayer _body;
-    Vector3 _velocity;
     std::optional<LegCheck> _legCheck;
     std::optional<BodyCheck> _bodyCheck;
 };
+
+std::string NameOf(const Turn& turn) {
+    if (turn.Flick != 0.0f) return fmt::format("flick {:.0f}°", turn.Flick);
+    return turn.Rate != 0.0f ? fmt::format("turn {:.0f}°/s", turn.Rate) : "steady";
+}
 
 // What the checks' reports find wrong, each FAIL line without its opening.
 std::string Faults(const std::string& report) {
@@ -294,14 +387,16 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
     passed = faults.empty();
     const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
     return fmt::format(
-        "{:>6.1f}° {:6} {:11} {:5} {:9} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm wobble "
+        "{:>6.1f}° {:6} {:11} {:5} {:9} {:11} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm "
+        "wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
         "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm | {}{}",
-        spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name, legs.Gait,
-        legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble,
-        legs.Turns, RigLimits::KneeTurns, slide * 100.0f, PlantedSlide::Limit * 100.0f, body.KneeMean,
-        RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit, walker.Body().Jitter(),
-        RigLimits::JitterLimit, SupportColumn(walker.Body()), walker.StockInArm * 1000.0f, verdict, faults);
+        spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name,
+        NameOf(spec.Turning), legs.Gait, legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f,
+        legs.Swing, RigLimits::KneeWobble, legs.Turns, RigLimits::KneeTurns, slide * 100.0f,
+        PlantedSlide::Limit * 100.0f, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit,
+        walker.Body().Jitter(), RigLimits::JitterLimit, SupportColumn(walker.Body()), walker.StockInArm * 1000.0f,
+        verdict, faults);
 }
 
 // All at once, so that the engine poses them together.
@@ -331,22 +426,13 @@ protected:
     }
 };
 
-TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimits) {
-    InstallHeldModels();
-    // Sees every body, so that their animation is not culled.
-    AddCamera({0.0f, 120.0f, 0.1f}, {});
-    const std::vector<Case> cases = AllCases();
-    int failures = 0;
-    // Of the cases that each entry of the list excuses, how many it covers and how many still fail.
-    std::vector<int> covered(std::size(Unmets)), failing(std::size(Unmets));
-    std::vector<int> slidesCovered(std::size(SlideUnmets)), sliding(std::size(SlideUnmets));
-    std::string table;
-    float worstSlide = 0.0f;
-    std::pair<float, std::string> worstInArm{0.0f, "none"};
-    for (const Ground& ground : Grounds) {
+// Walks cases and gathers their rows, and judges them once all are walked.
+class Sweep {
+public:
+    // One hold at a time, fewer bodies than the cache of held models' points keeps: a larger crowd measures its points
+    // again every frame, on the workers in whatever order they take the bodies.
+    void Walk(const std::vector<Case>& cases, const Ground& ground) {
         const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
-        // One hold at a time, fewer bodies than the cache of held models' points keeps: a larger crowd measures its
-        // points again every frame, on the workers in whatever order they take the bodies.
         for (const Hold& held : Holds) {
             std::vector<std::unique_ptr<Walker>> walkers;
             int id = 1;
@@ -354,52 +440,96 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
                 if (spec.Held == &held) walkers.push_back(std::make_unique<Walker>(spec, id++, world));
             }
             WalkAndWatch(walkers);
-            for (const auto& walker : walkers) {
-                bool passed = true, slid = false;
-                table += Row(*walker, ground, passed, slid) + "\n";
-                if (const Unmet* slide = FindIn(SlideUnmets, walker->Spec, ground)) {
-                    ++slidesCovered[slide - SlideUnmets.data()];
-                    if (slid) ++sliding[slide - SlideUnmets.data()];
-                } else {
-                    worstSlide = Max(worstSlide, walker->Slide().Worst());
-                }
-                if (std::string_view(held.Name) == "long gun" && walker->StockInArm > worstInArm.first)
-                    worstInArm = {walker->StockInArm, fmt::format("{} {:.1f}° {} {}", held.Name, walker->Spec.Direction,
-                                                                  NameOf(walker->Spec.Way), ground.Name)};
-                const Unmet* unmet = UnmetFor(walker->Spec, ground);
-                if (!unmet) {
-                    if (!passed) ++failures;
-                    continue;
-                }
-                ++covered[unmet - Unmets.data()];
-                if (!passed) ++failing[unmet - Unmets.data()];
-            }
+            for (const auto& walker : walkers) Tally(*walker, ground);
+            _cases += static_cast<int>(walkers.size());
         }
     }
-    for (std::size_t entry = 0; entry < std::size(Unmets); ++entry) {
-        const Unmet& unmet = Unmets[entry];
-        table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}: {} ({} of {} cases fail)\n",
-                             unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
-                             unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "",
-                             unmet.OnlyOthers ? ", another's body" : "", unmet.Why, failing[entry], covered[entry]);
-        // An entry whose cases all pass leaves the list, so that they are judged.
-        EXPECT_GT(failing[entry], 0) << "every case listed as unmet passes: " << unmet.Why;
+
+    // Prints the table and fails on any case that is not listed as unmet, and on any listed entry whose cases all
+    // pass, so that they are judged.
+    void Judge() {
+        for (std::size_t entry = 0; entry < std::size(Unmets); ++entry) {
+            const Unmet& unmet = Unmets[entry];
+            if (_covered[entry] == 0) continue;
+            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}: {} ({} of {} cases fail)\n",
+                                  unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
+                                  unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "",
+                                  unmet.OnlyOthers ? ", another's body" : "",
+                                  unmet.Turning ? ", " + NameOf(*unmet.Turning) : "", unmet.Why, _failing[entry],
+                                  _covered[entry]);
+            EXPECT_GT(_failing[entry], 0) << "every case listed as unmet passes: " << unmet.Why;
+        }
+        for (std::size_t entry = 0; entry < std::size(SlideUnmets); ++entry) {
+            const Unmet& unmet = SlideUnmets[entry];
+            if (_slidesCovered[entry] == 0) continue;
+            _table += fmt::format(
+                "slide unmet: {} {}° off the aim on {}{}: {} ({} of {} cases slide)\n", NameOf(*unmet.Way),
+                unmet.From == unmet.To ? fmt::format("{}", unmet.From) : fmt::format("{}-{}", unmet.From, unmet.To),
+                unmet.Ground, unmet.OnlyOthers ? ", another's body" : "", unmet.Why, _sliding[entry],
+                _slidesCovered[entry]);
+            EXPECT_GT(_sliding[entry], 0) << "every case listed as sliding keeps its feet: " << unmet.Why;
+        }
+        _table += fmt::format("worst slide of a planted foot elsewhere {:.1f} cm (limit {:.0f} cm)\n",
+                              _worstSlide * 100.0f, PlantedSlide::Limit * 100.0f);
+        _table += fmt::format(
+            "worst depth of the long gun's stock in the arm that holds it: {:.1f} mm ({}; not yet judged)\n",
+            _worstInArm.first * 1000.0f, _worstInArm.second);
+        std::printf("%s", _table.c_str());
+        EXPECT_EQ(_failures, 0) << _failures << " of " << _cases << " cases fail";
     }
-    for (std::size_t entry = 0; entry < std::size(SlideUnmets); ++entry) {
-        const Unmet& unmet = SlideUnmets[entry];
-        table += fmt::format(
-            "slide unmet: {} {}° off the aim on {}{}: {} ({} of {} cases slide)\n", NameOf(*unmet.Way),
-            unmet.From == unmet.To ? fmt::format("{}", unmet.From) : fmt::format("{}-{}", unmet.From, unmet.To),
-            unmet.Ground, unmet.OnlyOthers ? ", another's body" : "", unmet.Why, sliding[entry], slidesCovered[entry]);
-        EXPECT_GT(sliding[entry], 0) << "every case listed as sliding keeps its feet: " << unmet.Why;
+
+private:
+    void Tally(const Walker& walker, const Ground& ground) {
+        const Case& spec = walker.Spec;
+        bool passed = true, slid = false;
+        _table += Row(walker, ground, passed, slid) + "\n";
+        if (const Unmet* slide = FindIn(SlideUnmets, spec, ground)) {
+            ++_slidesCovered[slide - SlideUnmets.data()];
+            if (slid) ++_sliding[slide - SlideUnmets.data()];
+        } else {
+            _worstSlide = Max(_worstSlide, walker.Slide().Worst());
+        }
+        if (std::string_view(spec.Held->Name) == "long gun" && walker.StockInArm > _worstInArm.first)
+            _worstInArm = {walker.StockInArm, fmt::format("{} {:.1f}° {} {} {}", spec.Held->Name, spec.Direction,
+                                                          NameOf(spec.Way), ground.Name, NameOf(spec.Turning))};
+        const Unmet* unmet = UnmetFor(spec, ground);
+        if (!unmet) {
+            if (!passed) ++_failures;
+            return;
+        }
+        ++_covered[unmet - Unmets.data()];
+        if (!passed) ++_failing[unmet - Unmets.data()];
     }
-    table += fmt::format("worst slide of a planted foot elsewhere {:.1f} cm (limit {:.0f} cm)\n", worstSlide * 100.0f,
-                         PlantedSlide::Limit * 100.0f);
-    table +=
-        fmt::format("worst depth of the long gun's stock in the arm that holds it: {:.1f} mm ({}; not yet judged)\n",
-                    worstInArm.first * 1000.0f, worstInArm.second);
-    std::printf("%s", table.c_str());
-    EXPECT_EQ(failures, 0) << failures << " of " << std::size(Grounds) * cases.size() << " cases fail";
+
+    int _cases = 0, _failures = 0;
+    // Of the cases that each entry of the lists excuses, how many it covers and how many still fail.
+    std::array<int, std::size(Unmets)> _covered{}, _failing{};
+    std::array<int, std::size(SlideUnmets)> _slidesCovered{}, _sliding{};
+    std::string _table;
+    float _worstSlide = 0.0f;
+    std::pair<float, std::string> _worstInArm{0.0f, "none"};
+};
+
+TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimits) {
+    InstallHeldModels();
+    // Sees every body, so that their animation is not culled.
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    for (const Ground& ground : Grounds) sweep.Walk(AllCases(Directions), ground);
+    sweep.Judge();
+}
+
+// The view turned while the body moves, steadily from a slow look round to a fast spin, and flicked round by more than
+// a body lets its feet stay planted through in one frame. Turning right only: walking the other way round the compass
+// mirrors turning left.
+TEST_F(LegSweepTest, TurningTheViewWhileMovingKeepsTheLegsWithinTheChecksLimits) {
+    constexpr Turn Turns[]{QuarterTurn, FullTurn, DoubleTurn, Flicked};
+    constexpr int TurnDirections = 8;
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    for (const Turn& turn : Turns) sweep.Walk(AllCases(TurnDirections, turn), Grounds[0]);
+    sweep.Judge();
 }
 
 // The diagonal walk and the crouched diagonal with the long gun on flat ground, the own body's and another player's,
@@ -499,21 +629,28 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
         const Ground& On;
         bool Remote;
         int Settle;  // Frames walked before the strip, to bring a foot down within it.
+        Turn Turning = {};
     };
-    const Shot shots[]{{Stance::Sprint, 67.5f, Grounds[0], true, 64},  {Stance::Walk, 67.5f, Grounds[0], true, 60},
-                       {Stance::Walk, 90.0f, Grounds[1], false, 60},   {Stance::Walk, 90.0f, Grounds[2], false, 96},
-                       {Stance::Crouch, 67.5f, Grounds[1], false, 60}, {Stance::Crouch, 90.0f, Grounds[2], false, 72}};
+    const Shot shots[]{{Stance::Sprint, 67.5f, Grounds[0], true, 64},
+                       {Stance::Walk, 67.5f, Grounds[0], true, 60},
+                       {Stance::Walk, 90.0f, Grounds[1], false, 60},
+                       {Stance::Walk, 90.0f, Grounds[2], false, 96},
+                       {Stance::Crouch, 67.5f, Grounds[1], false, 60},
+                       {Stance::Crouch, 90.0f, Grounds[2], false, 72},
+                       {Stance::Walk, 0.0f, Grounds[0], false, 80, QuarterTurn},
+                       {Stance::Walk, 0.0f, Grounds[0], false, 80, FullTurn},
+                       {Stance::Walk, 45.0f, Grounds[0], false, 80, DoubleTurn},
+                       {Stance::Walk, 0.0f, Grounds[0], false, 86, Flicked}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
-        const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote};
+        const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote, shot.Turning};
         ResetScene();
         AddCamera({0.0f, 120.0f, 0.1f}, {});
         Walker walker(spec, 1, world);
         Node* hill = shot.On.Rise > 0.0f ? HillsideUnder(walker.Model()) : nullptr;
         int frame = 0;
         WalkOn(walker, frame, shot.Settle);
-        const Vector3 middle = walker.Position() + Vector3::FromYaw(shot.Direction) * SpeedOf(shot.Way) *
-                                                       (0.5f * static_cast<float>(Frames) * Frame);
+        const Vector3 middle = walker.At((frame + 0.5 * Frames) * Frame);
         const Vector3 center{middle.X, world.Field.Sample(middle.X, middle.Z) + 0.3f, middle.Z};
         for (int step = 0; step < Frames; ++step) {
             WalkOn(walker, frame, 1);
@@ -521,8 +658,8 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                 hill->SetPosition(walker.Position());
                 hill->SetRotation(Quaternion::FromTo(Vector3::Up, Vector3{0.0f, 1.0f, -shot.On.Rise}.Normalized()));
             }
-            sheet.Add(step == 0 ? fmt::format("{} {}° {}{}", NameOf(shot.Way), shot.Direction, shot.On.Name,
-                                              shot.Remote ? ", another's" : "")
+            sheet.Add(step == 0 ? fmt::format("{} {}° {}{} {}", NameOf(shot.Way), shot.Direction, shot.On.Name,
+                                              shot.Remote ? ", another's" : "", NameOf(shot.Turning))
                                 : "",
                       Photograph(walker.Model(), {.Width = 190,
                                                   .Height = 150,
