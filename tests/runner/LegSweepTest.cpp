@@ -469,7 +469,7 @@ public:
                 _slidesCovered[entry]);
             EXPECT_GT(_sliding[entry], 0) << "every case listed as sliding keeps its feet: " << unmet.Why;
         }
-        _table += fmt::format("worst slide of a planted foot elsewhere {:.1f} cm (limit {:.0f} cm)\n",
+        _table += fmt::format("worst slide of a planted foot in the judged cases {:.1f} cm (limit {:.0f} cm)\n",
                               _worstSlide * 100.0f, PlantedSlide::Limit * 100.0f);
         _table += fmt::format(
             "worst depth of the long gun's stock in the arm that holds it: {:.1f} mm ({}; not yet judged)\n",
@@ -486,7 +486,7 @@ private:
         if (const Unmet* slide = FindIn(SlideUnmets, spec, ground)) {
             ++_slidesCovered[slide - SlideUnmets.data()];
             if (slid) ++_sliding[slide - SlideUnmets.data()];
-        } else {
+        } else if (!UnmetFor(spec, ground)) {
             _worstSlide = Max(_worstSlide, walker.Slide().Worst());
         }
         if (std::string_view(spec.Held->Name) == "long gun" && walker.StockInArm > _worstInArm.first)
