@@ -1,7 +1,6 @@
 // At the hip a long gun's stock runs back from the grip past the upper arm that holds it. Once the wrist has turned the
 // item off the trunk, it turns the stock off that arm as well, by the side of the arm it left by the frame before while
-// that side serves, as far as the second hand keeps its hold on the fore-end and the trunk stays as clear as the first
-// turn left it.
+// that side serves, keeping the second hand's hold on the fore-end and the trunk as clear as the first turn left it.
 #include <array>
 #include <cmath>
 
@@ -87,21 +86,31 @@ public:
         return true;
     }
 
-    // Turns the hand to take the stock out along `way`; returns the depth left, as deep as it lies in the arm.
+    // Turns the hand to take the stock out along `way`: about the axis that moves it most directly until the second
+    // hand's hold or the trunk stops that, then about the line through both hands, which leaves the second hand's wrist
+    // where it is, while that still lessens the depth. Returns the depth left, as deep as it lies in the arm.
     float Turn(Vector3 way) {
         float total = 0.0f;
+        bool aboutHands = false;
         for (int turn = 0; turn < Turns && total < MostTurn; ++turn) {
             Vector3 point;
             const float need = Need(way, point);
             if (need < ClearEnough) break;
-            const Vector3 axis = Vector3::Cross(point - _main.Hand->Position(), way);
-            const float across = axis.Length();  // Metres the point moves along the way per radian.
+            Vector3 axis;
+            const float across = TurnAxis(point - _main.Hand->Position(), way, aboutHands, axis);
             if (across < ShortestLever) break;
             const float angle = Min(MostTurn - total, (need + TurnExtra) / across * RadToDeg);
             const Quaternion unturned = _main.Hand->Rotation();
-            _main.Hand->Rotate(Quaternion::AngleAxis(angle, axis / across));
+            const float before = DepthInArm();
+            _main.Hand->Rotate(Quaternion::AngleAxis(angle, axis));
             if (!Allowed()) {
-                KeepWhatIsAllowed(unturned, angle, axis / across);
+                total += KeepWhatIsAllowed(unturned, angle, axis);
+                if (aboutHands) break;
+                aboutHands = true;
+                continue;
+            }
+            if (aboutHands && DepthInArm() >= before) {
+                _main.Hand->SetRotation(unturned);
                 break;
             }
             total += angle;
@@ -111,6 +120,21 @@ public:
 
 private:
     std::span<const Capsule> Arm() const { return {_arm.data(), _count}; }
+
+    // The axis to turn the hand about, and the metres that a point at `lever` from the hand then moves along `way`
+    // per radian.
+    float TurnAxis(Vector3 lever, Vector3 way, bool aboutHands, Vector3& axis) const {
+        if (!aboutHands) {
+            axis = Vector3::Cross(lever, way);
+            const float across = axis.Length();
+            if (across > 0.0f) axis = axis / across;
+            return across;
+        }
+        axis = (_item.TransformPoint(_second.Local) - _main.Hand->Position()).Normalized();
+        const float across = Vector3::Dot(Vector3::Cross(axis, lever), way);
+        if (across < 0.0f) axis = -axis;
+        return std::abs(across);
+    }
 
     float Need(Vector3 way, Vector3& neediest) const {
         float need = 0.0f;
@@ -144,15 +168,16 @@ private:
         return BodyProbe::DeepestOf(_body, _item, &_points, BodyProbe::SkipBothArms, where, normal);
     }
 
-    bool Allowed() const {
+    bool SecondHandKept() const {
         const Vector3 wrist = _item.TransformPoint(_second.Local);
-        if (Vector3::Distance(_second.Arm.Upper->Position(), wrist) > _second.MostDistance) return false;
-        return TrunkDepth() <= _trunkLimit;
+        return Vector3::Distance(_second.Arm.Upper->Position(), wrist) <= _second.MostDistance;
     }
 
+    bool Allowed() const { return SecondHandKept() && TrunkDepth() <= _trunkLimit; }
+
     // Of a turn that went too far, as much as may stay, found by halving so that it stops short smoothly from frame
-    // to frame.
-    void KeepWhatIsAllowed(Quaternion unturned, float angle, Vector3 axis) {
+    // to frame; returns its degrees.
+    float KeepWhatIsAllowed(Quaternion unturned, float angle, Vector3 axis) {
         float low = 0.0f;
         float high = angle;
         for (int halving = 0; halving < Halvings; ++halving) {
@@ -161,6 +186,7 @@ private:
             (Allowed() ? low : high) = middle;
         }
         _main.Hand->SetRotation(Quaternion::AngleAxis(low, axis) * unturned);
+        return low;
     }
 
     AvatarBody* _body;

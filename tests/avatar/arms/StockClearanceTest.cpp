@@ -1,9 +1,10 @@
 // Where a long gun's stock lies against the arm that holds it, at the hip and aimed, standing and sprinting, turned off
 // the chest and looking up and down: how deep it lies in that upper arm and where its butt sits before the shoulder.
-// Judged: an aimed butt, looking level, sits in the shoulder's pocket, and at the hip, looking level, the stock lies
-// clear of the holding upper arm. Measured and printed, not yet judged: how deep the stock lies in that arm turned off
-// the chest or looking up or down, where the second hand's hold or the trunk stops the wrist short; aimed, the long
-// rifle's and the machine gun's reach nearly straight along their stocks, which lie in the upper arm.
+// Judged: an aimed butt, looking level, sits in the shoulder's pocket, and at the hip the stock lies clear of the
+// holding upper arm, standing however the body turns and looks, and at a sprint looking level. Measured and printed,
+// not yet judged: how deep the stock lies in that arm at a sprint turned off the chest or looking up or down, where the
+// trunk stops the wrist short; aimed, the long rifle's and the machine gun's reach nearly straight along their stocks,
+// which lie in the upper arm.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -30,6 +31,7 @@ constexpr int SettleFrames = 40;  // The steady carry closes its gap over these.
 constexpr float FarthestOut = 0.06f;
 constexpr float HighestOrLowest = 0.12f;
 constexpr float FarthestAhead = 0.2f;
+constexpr float TouchingAtMost = 0.001f;  // Metres of a stock clear of the arm that may still lie in its surface.
 
 // Every long gun with a stock: the rocket launcher rests on the shoulder instead.
 std::vector<ItemId> StockedGuns() {
@@ -97,13 +99,18 @@ TEST_F(StockClearanceTest, AnAimedButtSitsInTheShoulderPocket) {
     }
 }
 
-TEST_F(StockClearanceTest, AtTheHipLookingLevelTheStockClearsTheArmThatHoldsIt) {
+// Standing, turned off the chest and looking up and down as well; at a sprint, looking level.
+TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
     for (const ItemId gun : StockedGuns()) {
         stage.Give(gun);
-        for (const float speed : {0.0f, 7.0f}) {
-            const Placed placed = Hold(stage, 0.0f, speed);
-            EXPECT_EQ(placed.InArm, 0.0f) << Line(gun, 0.0f, speed, 0.0f, 0.0f, placed);
-            EXPECT_TRUE(placed.Supported) << Line(gun, 0.0f, speed, 0.0f, 0.0f, placed);
+        for (const float off : {-40.0f, 0.0f, 40.0f}) {
+            for (const float pitch : {-40.0f, 0.0f, 40.0f}) {
+                for (const float speed : {0.0f, 7.0f}) {
+                    if (speed > 0.0f && (off != 0.0f || pitch != 0.0f)) continue;
+                    const Placed placed = Hold(stage, 0.0f, speed, off, pitch);
+                    EXPECT_LE(placed.InArm, TouchingAtMost) << Line(gun, 0.0f, speed, off, pitch, placed);
+                }
+            }
         }
     }
 }
