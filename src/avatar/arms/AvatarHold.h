@@ -26,6 +26,7 @@ namespace OstrelKethra::Client {
 
 struct CharacterEntry;
 class AvatarBody;
+struct SecondWrist;
 
 class AvatarHold {
 public:
@@ -131,13 +132,7 @@ private:
     // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.
     std::optional<HandFrame::KeptOff> StockOffTheArm(const Solving& at);
     void ClearOfTheBody(Solving& at);
-    // Where a two-handed item's second hand holds it, and how far from its shoulder that wrist may lie.
-    struct SupportKept {
-        const HandFrame* Support = nullptr;
-        Vector3 WristLocal;  // In the item's space.
-        float MostDistance = 0.0f;
-    };
-    SupportKept SecondHandsHold(const Solving& at) const;
+    SecondWrist SecondHandsHold(const Solving& at) const;
     void TurnStockOffTheArm(Solving& at);
     void ClearOfStringArm(Solving& at);
     void SupportHand(Solving& at);

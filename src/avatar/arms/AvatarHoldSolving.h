@@ -5,6 +5,14 @@
 
 namespace OstrelKethra::Client {
 
+// Where a two-handed item's second hand holds it by the wrist, in the item's space, and how far from its shoulder that
+// wrist may lie.
+struct SecondWrist {
+    const HandFrame& Arm;
+    Vector3 Local;
+    float MostDistance = 0.0f;
+};
+
 struct AvatarHold::Solving {
     HoldState St;
     HoldSpec Spec;

@@ -49,7 +49,7 @@ void AvatarHold::ClearOfTheBody(Solving& at) {
 // shoulder a turn may take it: within the arm's reach there, or no further than it lies when already out of reach.
 // Had the hand to slide further along, it would close on another part of the gun than the one its palm was seated on,
 // or fall short of it.
-AvatarHold::SupportKept AvatarHold::SecondHandsHold(const Solving& at) const {
+SecondWrist AvatarHold::SecondHandsHold(const Solving& at) const {
     const HandFrame& support = *at.Support;
     const Node& holder = *at.Holder;
     const HoldSpec& spec = at.Spec;
@@ -61,7 +61,7 @@ AvatarHold::SupportKept AvatarHold::SecondHandsHold(const Solving& at) const {
     const Vector3 wrist = held - (rot * support.Rot.Inverse()) * support.Offset;
     const float reach = (support.L1 + support.L2) * SlideReachShare;
     const float now = Vector3::Distance(support.Upper->Position(), wrist);
-    return {&support, holder.InverseTransformPoint(wrist), Max(reach, now)};
+    return {support, holder.InverseTransformPoint(wrist), Max(reach, now)};
 }
 
 }  // namespace OstrelKethra::Client

@@ -38,13 +38,6 @@ Vector3 Across(const Capsule& capsule, Vector3 way) {
     return (way - axis * Vector3::Dot(way, axis)).Normalized();
 }
 
-// Where the second hand's wrist holds the item, in the item's space, and how far from its shoulder it may lie.
-struct SecondWrist {
-    const HandFrame& Arm;
-    Vector3 Local;
-    float MostDistance = 0.0f;
-};
-
 // The wrist turns of one frame, tried by either side of the arm from the same start; the stock keeps `gap` metres off
 // the arm's surface.
 class StockTurning {
@@ -206,9 +199,7 @@ void AvatarHold::TurnStockOffTheArm(Solving& at) {
     const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
     if (!points) return;
     const int armPart = at.Spec.LeftMain ? BodyProbe::SkipLeftArm : BodyProbe::SkipRightArm;
-    const SupportKept kept = SecondHandsHold(at);
-    StockTurning turning(Body, *at.Main, *at.Holder, *points, armPart, StockMargin,
-                         {*kept.Support, kept.WristLocal, kept.MostDistance});
+    StockTurning turning(Body, *at.Main, *at.Holder, *points, armPart, StockMargin, SecondHandsHold(at));
     if (_stockSideOf.Get() != at.Holder) {
         _stockSide = Vector3::Zero;
         _stockSideOf = at.Holder;
