@@ -99,7 +99,8 @@ TEST_F(StockClearanceTest, AnAimedButtSitsInTheShoulderPocket) {
     }
 }
 
-// Standing, turned off the chest and looking up and down as well; at a sprint, looking level.
+// Standing, turned off the chest and looking up and down as well; at a sprint, looking level. Looking level, the
+// second hand keeps its hold on the fore-end while the stock turns.
 TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
     for (const ItemId gun : StockedGuns()) {
         stage.Give(gun);
@@ -108,7 +109,12 @@ TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
                 for (const float speed : {0.0f, 7.0f}) {
                     if (speed > 0.0f && (off != 0.0f || pitch != 0.0f)) continue;
                     const Placed placed = Hold(stage, 0.0f, speed, off, pitch);
-                    EXPECT_LE(placed.InArm, TouchingAtMost) << Line(gun, 0.0f, speed, off, pitch, placed);
+                    const std::string line = Line(gun, 0.0f, speed, off, pitch, placed);
+                    EXPECT_LE(placed.InArm, TouchingAtMost) << line;
+                    // Looking up or down with the chest turned off the aim, the second hand may lose its reach.
+                    if (pitch == 0.0f) {
+                        EXPECT_TRUE(placed.Supported) << line;
+                    }
                 }
             }
         }
