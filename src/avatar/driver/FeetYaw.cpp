@@ -14,6 +14,7 @@ namespace {
 constexpr float MovingSpeed = 0.6f;
 constexpr float MaxMovingOffset = 70.0f;
 constexpr float MaxStandingOffset = 75.0f;
+// Per second: how quickly the eased rate at which the way of travel turns follows the rate measured frame to frame.
 constexpr float TravelTurnRate = 6.0f;
 
 }  // namespace
