@@ -19,7 +19,8 @@ constexpr int MostFingers = 5;
 constexpr float OffWindow = 40.0f;    // Pixels past the edge that a pointer or finger may stray.
 constexpr float MostFlick = 3000.0f;  // Mouse counts in one frame: a hard flick of a fast mouse.
 constexpr int OutOfSightFrames = 90;
-constexpr float MostTurn = 30.0f;  // Radians a second: a phone shaken hard.
+constexpr float MostTurn = 30.0f;         // Radians a second: a phone shaken hard.
+constexpr float MostPinchReach = 300.0f;  // Pixels from a pinch's middle to a finger, along each axis.
 
 // From the tiniest a window can be made to the largest screens, in both orientations.
 const WindowSize Sizes[] = {{1, 1},      {1, 720},     {1280, 1},    {2, 3},      {320, 180},   {640, 360},
@@ -220,7 +221,7 @@ std::string RandomHands::DragFinger() {
 
 std::string RandomHands::Pinch() {
     const Vector2 middle = Somewhere();
-    const Vector2 reach{Between(-300.0f, 300.0f), Between(-300.0f, 300.0f)};
+    const Vector2 reach{Between(-MostPinchReach, MostPinchReach), Between(-MostPinchReach, MostPinchReach)};
     const float from = Between(0.0f, 1.0f), to = Between(0.0f, 1.5f);
     constexpr int Steps = 8;
     Inject::TouchDown(0, middle + reach * from);
