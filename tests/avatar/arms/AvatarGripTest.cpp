@@ -21,9 +21,12 @@ protected:
     AvatarGripTest() { HandGrip::Async = true; }
     ~AvatarGripTest() override { HandGrip::Async = true; }
 
+    // One grip for the body's life, as a body keeps its own, which puts the hands' frames back in the fists on a change
+    // of item. A grip made anew for each item took the frames where the item before had left them seated for its own
+    // creation: a rock held after a medkit sat 11 mm further up the palm than the game holds it.
     AvatarGrip& Hold(ItemId item) {
         stage.Give(item);
-        grip = std::make_unique<AvatarGrip>(stage.Figure, stage.Arms);
+        if (!grip) grip = std::make_unique<AvatarGrip>(stage.Figure, stage.Arms);
         return *grip;
     }
 
@@ -46,9 +49,10 @@ protected:
         return grip->MainOn;
     }
 
-    // Until the surface is built, the seats measured and the fingers solved, as frames would go by.
+    // Until the surface is built, the seats measured and the fingers solved, as frames would go by. At least one frame
+    // goes by, in which the grip learns of an item just given.
     void Settle(float aim = 0.0f) {
-        for (int i = 0; i < 600 && !(grip->MainOn && !grip->Measuring()); ++i) {
+        for (int i = 0; i < 600 && !(i > 0 && grip->MainOn && !grip->Measuring()); ++i) {
             Frame(aim);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -365,7 +369,8 @@ TEST_F(AvatarGripTest, AnItemThatFillsTheFistRestsAgainstThePalmInstead) {
     for (const ItemId item : {ItemId::MedKit, ItemId::Rock}) {
         Hold(item);
         Settle();
-        for (int i = 0; i < 3; ++i) Frame();
+        // Until the fingers' weight has faded in whole: short of it, the bones still partly held the item before.
+        for (int i = 0; i < 30; ++i) Frame();
         const GripMetrics::Result held = GripMetrics::Measure(&grip->Rig(false), &grip->MainTarget());
         ASSERT_TRUE(held.Valid) << NameOf(item);
         EXPECT_LT(held.Pen, 0.008f) << NameOf(item) << " " << held.ToString();
