@@ -102,6 +102,13 @@ void Present() {
     ++loop.FramesPresented;
 }
 
+// Handed over at once, the held picture and its interface are filled while this thread begins the next frame, rather
+// than only once that frame binds a picture of its own.
+void HandOverHeldPicture() {
+    const DriverTimer timer;
+    glFlush();
+}
+
 void PresentHeldPicture() {
     if (std::exchange(loop.PictureHeld, false)) Present();
 }
@@ -110,6 +117,7 @@ void PresentOrHold(double frameSeconds, bool waitedForTurn) {
     const bool hold = !Gl::DeviceLimits().PresentWaits && loop.FramesPresented > 0 && !waitedForTurn &&
                       frameSeconds < LongestHeldFrame;
     if (hold) {
+        HandOverHeldPicture();
         loop.PictureHeld = true;
     } else {
         Present();
