@@ -22,6 +22,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Time.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/LegCheck.h"
 #include "runner/checks/RigLimits.h"
@@ -413,10 +414,13 @@ void WalkAndWatch(const std::vector<std::unique_ptr<Walker>>& walkers) {
 
 // The hands' answers from the workers arrive on the frame that the game would have them on an idle machine, not a
 // frame or more later by how busy this one is: so two runs pose every body alike and print the same figures.
-// Nothing here judges the fingers, and solving them onto the items was nearly all of the sweep's time.
+// Nothing here judges the fingers, and solving them onto the items was nearly all of the sweep's time. The game's clock
+// starts again with each sweep: the chest breathes by it, so a sweep run after other tests would pose its bodies
+// otherwise and print other figures.
 class LegSweepTest : public AvatarTest {
 protected:
     LegSweepTest() {
+        Platform::Time::Restart();
         HandGrip::Lockstep = true;
         AvatarGrip::WrapFingers = false;
     }

@@ -67,4 +67,9 @@ void Advance(float realSeconds) {
     ++Frames;
 }
 
+void Restart() {
+    Game = {};
+    Unscaled = {};
+}
+
 }  // namespace OstrelKethra::Platform::Time

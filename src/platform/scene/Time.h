@@ -25,4 +25,7 @@ void SetTimeScale(float scale);
 // Begins a frame that follows one of this length. For the frame loop.
 void Advance(float realSeconds);
 
+// Sets the game's clocks back to start-up, frames counted on as before.
+void Restart();
+
 }  // namespace OstrelKethra::Platform::Time
