@@ -122,14 +122,18 @@ constexpr std::array<Unmet, 6> Unmets{{
      .Turning = DoubleTurn},
     {.From = 135.0f,
      .To = 135.0f,
-     .Why = "turning once a second, the body's velocity, taken from its path, lags the way of travel by about 30°, so "
-            "the check takes the backward diagonal for a straight walk and holds the feet, 10-14° off, to its 10",
+     .Why =
+         "turning once a second, the body's velocity, eased toward what its path gives at a rate of 10 a second, "
+         "lags the way of travel by atan(2π / 10), 32°, so the check takes the backward diagonal for a straight walk "
+         "and holds the feet, 10-14° off, to its 10",
      .Turning = FullTurn},
     {.Way = Stance::Crouch,
      .Held = "spear",
      .From = 90.0f,
      .To = 90.0f,
-     .Why = "crouched aside with the spear, turning, its bones snap back and forth 8.1-11.6 times a second",
+     .Why = "crouched aside with the spear, turning, the body's eased velocity lags the way of travel by 9°, so the "
+            "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
+            "each step, 8.1-11.6 times a second",
      .Turning = QuarterTurn},
     {.Way = Stance::Crouch,
      .Held = "spear",
@@ -141,7 +145,9 @@ constexpr std::array<Unmet, 6> Unmets{{
      .Held = "long gun",
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "sprinting with the long gun, turning, its bones snap back and forth 8.6 times a second",
+     .Why = "sprinting with the long gun, turning, the body's eased velocity lags the way of travel by 9°, so the hips "
+            "turn 9° aside of the way the body goes, the trailing leg can no longer reach its planted foot before the "
+            "clip lifts it, and the shin swings back and forth as the foot is let go: 8.6 snaps a second",
      .Turning = QuarterTurn},
 }};
 
