@@ -28,6 +28,9 @@ constexpr int StillFrames = 6;
 constexpr float SolvedNearMetres = 0.00005f;
 constexpr float SolvedNearDegrees = 0.05f;
 constexpr int MostSolvesOfAnAnswer = 4;
+// Answers are kept by where the hand lies on the item, not by where the other hand's fingers lie. Once those have moved
+// on this far from where the answer was solved among them, it is solved again, whether or not the hand keeps still.
+constexpr float BlockersMovedMetres = 0.001f;
 
 // Weights and blends beyond these count as 0 and 1.
 constexpr float NextToNothing = 0.001f;
@@ -152,20 +155,23 @@ const HandGrip::CachedAnswer* HandGrip::Find(std::uint64_t key) const {
 }
 
 void HandGrip::Follow(const GripTarget& target) {
-    if (!RefinesWhenStill || std::exchange(_placement.Frame, Time::FrameCount()) == Time::FrameCount()) return;
-    const Pose now = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
-    const bool still = GripKey::LieNear(now, _placement.OnItem, StillMetres, StillDegrees);
-    _placement.StillFrames = still ? _placement.StillFrames + 1 : 0;
-    _placement.OnItem = now;
+    if (std::exchange(_placement.Frame, Time::FrameCount()) == Time::FrameCount()) return;
     const Blockers among = Blockers::Of(target);
     const bool blockersStill = among.Apart(_placement.Among) <= StillMetres;
     _placement.BlockersStillFrames = blockersStill ? _placement.BlockersStillFrames + 1 : 0;
     _placement.Among = among;
+    if (!RefinesWhenStill) return;
+    const Pose now = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
+    const bool still = GripKey::LieNear(now, _placement.OnItem, StillMetres, StillDegrees);
+    _placement.StillFrames = still ? _placement.StillFrames + 1 : 0;
+    _placement.OnItem = now;
 }
 
-// The answer is solved again once the hand keeps still, if it was solved elsewhere on the item or among the other
-// hand's fingers as they lay before they came to rest, which it would otherwise keep passing into.
+// An answer solved among the other hand's fingers where they no longer lie would keep passing into them, or keep
+// clear of where they were. And the answer is solved again once the hand keeps still, if it was solved elsewhere on
+// the item or among those fingers as they lay before they came to rest.
 bool HandGrip::WantsAgain(const CachedAnswer& cached) const {
+    if (cached.SolvedAmong.Apart(_placement.Among) > BlockersMovedMetres) return true;
     if (!RefinesWhenStill || _placement.StillFrames < StillFrames || cached.Solves >= MostSolvesOfAnAnswer)
         return false;
     if (!GripKey::LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees)) return true;

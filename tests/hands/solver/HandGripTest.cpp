@@ -31,6 +31,14 @@ protected:
         target.Capsules = {{bar - rig.AcrossW() * 0.06f, bar + rig.AcrossW() * 0.06f, 0.015f}};
     }
 
+    // Further from the palm.
+    void MoveBarOff(float metres) {
+        for (GripCapsule& finger : target.Capsules) {
+            finger.A += rig.PalmNormalW() * metres;
+            finger.B += rig.PalmNormalW() * metres;
+        }
+    }
+
     // Until the hand has an answer, as frames would go by.
     static bool Settles(HandGrip& grip, GripTarget& target) {
         for (int frame = 0; frame < 2000; ++frame) {
@@ -139,16 +147,32 @@ TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
     });
 }
 
-// The fingers of a hand that closes among the other hand's come to rest after its grip was solved. Once they keep
-// still, the grip is solved again among them, so that the fingers do not stay where the other hand's now lie.
+// The fingers of a hand that closes among the other hand's come to rest after its grip was solved, a little way
+// off. Once they keep still, the grip is solved again among them, so that the fingers do not stay where the other
+// hand's now lie.
 TEST_F(HandGripTest, AHandIsSolvedAgainAmongTheOtherHandsFingersOnceTheyRest) {
-    ExpectOnlyTheRefiningHandRegrips([](HandGrip&) {},
-                                     [&] {
-                                         for (GripCapsule& finger : target.Capsules) {
-                                             finger.A += rig.PalmNormalW() * 0.004f;  // Further from the palm.
-                                             finger.B += rig.PalmNormalW() * 0.004f;
-                                         }
-                                     });
+    ExpectOnlyTheRefiningHandRegrips([](HandGrip&) {}, [&] { MoveBarOff(0.0005f); });
+}
+
+// Answers are kept by where the hand lies on the item, whatever the other hand's fingers do. Once those have moved on
+// by millimetres, a hand that keeps its answers wherever it lies closes among them anew all the same, in the next
+// frame, as a hand that never held the item would.
+TEST_F(HandGripTest, AHandIsSolvedAgainAsSoonAsTheOtherHandsFingersHaveMovedOn) {
+    HandGrip::Async = false;
+    const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
+    LayBarUnderTheFingers();
+    HandGrip grip(rig);
+    ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
+    const PerJoint<float> first = grip.Flex();
+
+    MoveBarOff(0.004f);
+    Platform::Time::Advance(1.0f / 60.0f);
+    ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
+    HandGrip fresh(rig);
+    ASSERT_TRUE(fresh.Apply(target, {}, 1.0f));
+    EXPECT_NE(grip.Flex(), first);
+    EXPECT_EQ(grip.Flex(), fresh.Flex());
+    HandGrip::BlendTime = blendTime;
 }
 
 // A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one
