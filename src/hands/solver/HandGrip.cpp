@@ -28,6 +28,10 @@ constexpr int StillFrames = 6;
 constexpr float SolvedNearMetres = 0.00005f;
 constexpr float SolvedNearDegrees = 0.05f;
 constexpr int MostSolvesOfAnAnswer = 4;
+// A hand that never keeps still, as one that sways on its item, is solved again once it has come this far from where
+// its answer was solved: a third of a millimetre off, a thumb that rested on a hatchet's handle sank 6 mm into it.
+constexpr float DriftedMetres = 0.0002f;
+constexpr float DriftedDegrees = 0.1f;
 // Answers are kept by where the hand lies on the item, not by where the other hand's fingers lie. Once those have moved
 // on this far from where the answer was solved among them, it is solved again, whether or not the hand keeps still.
 constexpr float BlockersMovedMetres = 0.001f;
@@ -168,12 +172,14 @@ void HandGrip::Follow(const GripTarget& target) {
 }
 
 // An answer solved among the other hand's fingers where they no longer lie would keep passing into them, or keep
-// clear of where they were. And the answer is solved again once the hand keeps still, if it was solved elsewhere on
-// the item or among those fingers as they lay before they came to rest.
+// clear of where they were. And the answer is solved again when the hand has moved on from where it was solved, or
+// once the hand keeps still, if it was solved elsewhere on the item or among those fingers as they lay before they
+// came to rest.
 bool HandGrip::WantsAgain(const CachedAnswer& cached) const {
     if (cached.SolvedAmong.Apart(_placement.Among) > BlockersMovedMetres) return true;
-    if (!RefinesWhenStill || _placement.StillFrames < StillFrames || cached.Solves >= MostSolvesOfAnAnswer)
-        return false;
+    if (!RefinesWhenStill || cached.Solves >= MostSolvesOfAnAnswer) return false;
+    if (!GripKey::LieNear(cached.SolvedAt, _placement.OnItem, DriftedMetres, DriftedDegrees)) return true;
+    if (_placement.StillFrames < StillFrames) return false;
     if (!GripKey::LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees)) return true;
     return _placement.BlockersStillFrames >= StillFrames &&
            cached.SolvedAmong.Apart(_placement.Among) > SolvedNearMetres;

@@ -49,9 +49,11 @@ protected:
     }
 
     // Two hands close on the bar under the fingers, one solved again once it keeps still and one not; `setUp` tunes
-    // both. After `move` and ten still frames, the first holds the bar anew and the second as it first did.
-    template <class SetUp, class Move>
-    void ExpectOnlyTheRefiningHandRegrips(SetUp setUp, Move move) {
+    // both. After `move` and ten frames, each after `creep`, the first holds the bar anew and the second as it first
+    // did.
+    template <class SetUp, class Move, class Creep = void (*)()>
+    void ExpectOnlyTheRefiningHandRegrips(
+        SetUp setUp, Move move, Creep creep = [] {}) {
         HandGrip::Async = false;
         const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
         LayBarUnderTheFingers();
@@ -69,6 +71,7 @@ protected:
         move();
         for (int frame = 0; frame < 10; ++frame) {
             Platform::Time::Advance(1.0f / 60.0f);
+            creep();
             ASSERT_TRUE(refining.Apply(target, {}, 1.0f));
             ASSERT_TRUE(keeping.Apply(target, {}, 1.0f));
         }
@@ -145,6 +148,18 @@ TEST_F(HandGripTest, AHandThatComesToRestIsSolvedAgainWhereItLies) {
     ExpectOnlyTheRefiningHandRegrips(oneAnswerForEveryPlacement, [&] {
         rig.Hand->SetPosition(rig.Hand->Position() - rig.PalmNormalW() * 0.004f);  // Further from the bar.
     });
+}
+
+// A hand that sways on its item never keeps still. Once it has come a little way from where its answer was solved,
+// it holds the item as it lies there.
+TEST_F(HandGripTest, AHandThatNeverKeepsStillIsSolvedAgainOnceItHasMovedOn) {
+    const auto oneAnswerForEveryPlacement = [](HandGrip& grip) {
+        grip.PosStep = 1.0f;
+        grip.RotStep = 2.0f;
+    };
+    ExpectOnlyTheRefiningHandRegrips(
+        oneAnswerForEveryPlacement, [] {},
+        [&] { rig.Hand->SetPosition(rig.Hand->Position() - rig.PalmNormalW() * 0.0002f); });
 }
 
 // The fingers of a hand that closes among the other hand's come to rest after its grip was solved, a little way
