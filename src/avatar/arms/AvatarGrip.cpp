@@ -159,7 +159,7 @@ void AvatarGrip::Forget(Node* holder) {
     _hadHolder = holder != nullptr;
     GripL.Clear();
     GripR.Clear();
-    _seatSet = _seatFresh = _restSet = _mainSeated = _supSeated = _fillsFist = false;
+    _seatSet = _seatFresh = _restSet = _mainSeated = _supSeated = _gear.FillsFist = false;
     _supPending.reset();
     _reseating = false;
     _supEase = 1.0f;

@@ -158,7 +158,6 @@ private:
     float _seatK = 1.0f;
     bool _seatSet = false;
     bool _seatFresh = false;  // Just measured: the next solve takes it whole.
-    bool _fillsFist = false;  // The item fills the fist: the palm is seated on its side, at the end of the search.
     Vector3 _outOfFist;       // Item space: how far the grip point moves for an item that fills the fist.
 
     std::vector<Vector3> _groupCentres;  // Where each group of the item's points lies...

@@ -186,8 +186,10 @@ void AvatarHold::MainHand(Solving& at) {
     _results.MainWeight = at.MainWeight;
     // Aimed, the wrist no longer turns the item off the body, so the elbow keeps the holding arm off the stock.
     if (at.St.Aim > 0.5f) main.UpperArmOff = StockOffTheArm(at);
-    _results.MainError =
-        main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, GripFree(at.Class(), false));
+    // An item without a handle lies against the palm, off the grip's axis: turned about it, the item would swing
+    // into the fingers or away from them.
+    const float free = _gear.FillsFist ? 0.0f : GripFree(at.Class(), false);
+    _results.MainError = main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, free);
     main.UpperArmOff.reset();
 
     // The item hangs from the main grip frame, turned with the hand about the handle.

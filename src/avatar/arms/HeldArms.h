@@ -14,6 +14,9 @@ struct HeldArms {
     ItemId HeldItem = ItemId::None;
     HoldSpec HeldSpec;
     Handle<Node> HeldObject;  // The held model's root, hanging from the main hand's grip frame.
+    // The item has no handle and fills the fist, so it was moved out until its side rests on the palm; set once the
+    // main palm is seated, until the item changes.
+    bool FillsFist = false;
 
     HandFrame* Main() const { return HeldSpec.LeftMain ? LeftHand.get() : RightHand.get(); }
     HandFrame* Support() const { return HeldSpec.LeftMain ? RightHand.get() : LeftHand.get(); }

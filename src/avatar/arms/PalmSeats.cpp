@@ -104,8 +104,8 @@ void AvatarGrip::FinishMainSeat() {
 // there, the fingers inside. The item then moves out along the palm's normal until the palm rests on it, by a grip
 // point moved onto the side that meets the palm.
 void AvatarGrip::PushOutOfFist(const HandFrame& arm) {
-    _fillsFist = !HeldByAGrip(_gear.HeldSpec.Class) && MainSeat >= SeatRange - BoundSlack;
-    if (!_fillsFist) return;
+    _gear.FillsFist = !HeldByAGrip(_gear.HeldSpec.Class) && MainSeat >= SeatRange - BoundSlack;
+    if (!_gear.FillsFist) return;
     SeatJob::Work& work = _mainJob.Inputs();
     HandContact::SeatQuery query = work.Query;
     query.MinDepth = SeatRange;
@@ -242,7 +242,7 @@ void AvatarGrip::FinishSupportSeat() {
 // the fingers up to 22 mm into a bottle raised before the chest, which then left them open as far off it.
 void AvatarGrip::KeepOutOfBody(Node& holder, float placed) {
     HandFrame* main = MainChain();
-    if (_fillsFist) {
+    if (_gear.FillsFist) {
         _seatWant = 1.0f;
         return;
     }

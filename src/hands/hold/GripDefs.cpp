@@ -141,6 +141,10 @@ BodyHand BodyMain(ItemId item) {
         // whose middle segment bridged it 4.7 mm off while the other fingers bent round the putty's top. Taken 3.5 cm
         // further along and a centimetre nearer the knuckles, all four fingers bend round the detonator.
         case ItemId::BlastCharge: return {{0.0f, 0.012f, 0.035f}, {}};
+        // The stone is a lump of twelve broad faces. As it comes, the row of knuckles lay across an edge, the ring
+        // finger's root 7 mm off either face; turned this way, a face fills the hand under the finger roots and the
+        // fingers bend round the edge beyond it.
+        case ItemId::Rock: return {{}, {-135.0f, -6.0f, -84.0f}};
         default: return {};
     }
 }

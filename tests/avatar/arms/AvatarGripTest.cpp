@@ -378,6 +378,32 @@ TEST_F(AvatarGripTest, AnItemThatFillsTheFistRestsAgainstThePalmInstead) {
     HandGrip::BlendTime = blend;
 }
 
+// A stone has no handle to turn in the fist: it lies against the palm, off the grip's axis, and turned about that
+// axis, as far as the hand may turn a club, it swung 15-30 mm into the fingers or away from them. However far the hand
+// had turned what it held before, the stone rests on the palm as its seat was measured, the fingers on it.
+TEST_F(AvatarGripTest, AStoneRestsOnThePalmHoweverFarTheHandHadTurnedBefore) {
+    HandGrip::Async = false;
+    const float blend = std::exchange(HandGrip::BlendTime, 0.0f);
+    for (const float before : {-40.0f, 0.0f, 40.0f}) {
+        Hold(ItemId::Rock);
+        Settle();
+        // Frames as the game plays them, in which the hand turns on from where it was rather than snapping.
+        for (int i = 0; i < 30; ++i) {
+            if (i == 0) stage.Arms.Main()->GripTurn = before;
+            grip->BeforeHold(0.0f, 1.0f / 60.0f);
+            HandFrame::Dt = 1.0f / 60.0f;
+            stage.Hold->Solve(stage.Standing(), false);
+            grip->Update(GripState(), 1.0f / 60.0f);
+        }
+        const GripMetrics::Result held = GripMetrics::Measure(&grip->Rig(false), &grip->MainTarget());
+        ASSERT_TRUE(held.Valid) << before;
+        EXPECT_LT(held.Pen, 0.003f) << before << " " << held.ToString();
+        EXPECT_LT(GripMetrics::WorstGap(held, grip->MainReq).Gap, 0.003f) << before << " " << held.ToString();
+    }
+    HandFrame::Dt = 10.0f;
+    HandGrip::BlendTime = blend;
+}
+
 // Raised before the chest, a bottle held by its middle came nearer the body with its whole seat than with none, and
 // with the seat given up the palm sank into it. It keeps its seat wherever the body is.
 TEST_F(AvatarGripTest, AnItemThatFillsTheFistKeepsItsSeatBesideTheBody) {
