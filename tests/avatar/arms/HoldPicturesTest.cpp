@@ -85,13 +85,14 @@ TEST_F(HoldPictures, HandsRoundTheGripAndOnTheForeEnd) {
     HandGrip::Async = false;
     const float blend = std::exchange(HandGrip::BlendTime, 0.0f);  // No frames pass here to ease the fingers in.
     HoldStage stage;
+    // One grip for every item, as a body keeps: it puts the hands' frames back in the fists when the item changes.
+    AvatarGrip grip(stage.Figure, stage.Arms);
+    grip.Body = stage.Hold->Body;
     ContactSheet sheet(4);
     for (const ItemId item : {ItemId::AssaultRifle, ItemId::MachineGun, ItemId::Pistol, ItemId::Spear, ItemId::Pickaxe,
                               ItemId::Bow, ItemId::Hatchet, ItemId::Hammer, ItemId::Machete, ItemId::Rock,
                               ItemId::Satchel, ItemId::MedKit, ItemId::Bandage, ItemId::WaterBottle}) {
         stage.Give(item);
-        AvatarGrip grip(stage.Figure, stage.Arms);
-        grip.Body = stage.Hold->Body;
         for (const float aim : {0.0f, 1.0f}) {
             for (int frame = 0; frame < 4; ++frame) {
                 grip.BeforeHold(0.0f, 0.0f);
