@@ -68,7 +68,7 @@ TEST_F(ArmChainTest, ATargetOutOfReachStretchesTheArmAndReportsTheRest) {
 }
 
 TEST_F(ArmChainTest, TheGripTurnsOnlyWithinItsFreedom) {
-    HandFrame::Dt = 10.0f;
+    HandFrame::Dt = HandFrame::SnappingDt;
     const Vector3 target = Ahead(0.7f);
     const Quaternion awkward = HandFrame::Basis(Vector3::Forward, Vector3::Left);
     arm->Reach(target, awkward, Vector3::Down, 1.0f, 0.0f);
@@ -143,7 +143,7 @@ TEST_F(ArmChainTest, TheForearmTakesWhatTheWristCannotRoll) {
 }
 
 TEST_F(ArmChainTest, TheShoulderFollowsOnlyATargetNearTheEndOfTheArm) {
-    HandFrame::Dt = 10.0f;
+    HandFrame::Dt = HandFrame::SnappingDt;
     Node& clav = *arm->Clav;
     const Quaternion rest = clav.Rotation();
     arm->Shrug(Shoulder() + Vector3::Up * (0.5f * (arm->L1 + arm->L2)), true);

@@ -215,7 +215,7 @@ TEST_F(AvatarGripTest, TheMainSeatDoesNotDependOnHowFarTheItemHadTurnedInTheHand
         grip->Update(GripState(), 1.0f / 60.0f);
         seats.emplace_back(stage.Arms.Main()->GripTurn, grip->MainSeat);
     }
-    HandFrame::Dt = 10.0f;
+    HandFrame::Dt = HandFrame::SnappingDt;
     EXPECT_GT(std::abs(seats[0].first - seats[1].first), 5.0f);
     EXPECT_NE(seats[0].second, 0.0f);
     EXPECT_NEAR(seats[0].second, seats[1].second, 5e-5f);
@@ -400,7 +400,7 @@ TEST_F(AvatarGripTest, AStoneRestsOnThePalmHoweverFarTheHandHadTurnedBefore) {
         EXPECT_LT(held.Pen, 0.003f) << before << " " << held.ToString();
         EXPECT_LT(GripMetrics::WorstGap(held, grip->MainReq).Gap, 0.003f) << before << " " << held.ToString();
     }
-    HandFrame::Dt = 10.0f;
+    HandFrame::Dt = HandFrame::SnappingDt;
     HandGrip::BlendTime = blend;
 }
 

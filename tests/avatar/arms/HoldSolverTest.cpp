@@ -228,7 +228,7 @@ TEST_F(HoldSolverTest, TheFirstHoldAfterTheBuildAllocatesNothing) {
         AvatarBody::HeldPointsOf(holder, static_cast<std::int64_t>(holder->InstanceId()),
                                  static_cast<std::int64_t>(item));
         fresh.Figure.Evaluate(0.4f);
-        HandFrame::Dt = 10.0f;
+        HandFrame::Dt = HandFrame::SnappingDt;
         const HoldState state = fresh.Standing();
         const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
         fresh.Hold->Solve(state, false);

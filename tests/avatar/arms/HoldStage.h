@@ -49,7 +49,7 @@ public:
 
     // Snaps every smoother: one frame as the pose pass runs it with no time, over the same moment of the idle.
     void Pose(Client::HoldState state) {
-        Client::HandFrame::Dt = 10.0f;
+        Client::HandFrame::Dt = Client::HandFrame::SnappingDt;
         Figure.Evaluate(_idled ? 0.0f : 0.4f);
         _idled = true;
         BladeTrunk();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
-#include <utility>
 
 #include "platform/scene/Time.h"
 #include "support/Characters.h"
@@ -23,7 +22,11 @@ protected:
         target.Capsules.push_back({palm - rig.AcrossW() * 0.06f, palm + rig.AcrossW() * 0.06f, 0.015f});
     }
 
-    ~HandGripTest() override { HandGrip::Lockstep = false; }
+    // A test that stops at a failed assertion leaves the switches as the next test expects them all the same.
+    ~HandGripTest() override {
+        HandGrip::Lockstep = false;
+        HandGrip::BlendTime = blendTime;
+    }
 
     // Where every finger rests on it, and a hand 4 mm further off rests better closed anew than as it was.
     void LayBarUnderTheFingers() {
@@ -55,7 +58,7 @@ protected:
     void ExpectOnlyTheRefiningHandRegrips(
         SetUp setUp, Move move, Creep creep = [] {}) {
         HandGrip::Async = false;
-        const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
+        HandGrip::BlendTime = 0.0f;
         LayBarUnderTheFingers();
         const auto gripOf = [&](bool refines) {
             HandGrip grip(rig);
@@ -77,9 +80,9 @@ protected:
         }
         EXPECT_NE(refining.Flex(), first);
         EXPECT_EQ(keeping.Flex(), first);
-        HandGrip::BlendTime = blendTime;
     }
 
+    const float blendTime = HandGrip::BlendTime;
     HandRig rig;
     GripTarget target;
 };
@@ -174,7 +177,7 @@ TEST_F(HandGripTest, AHandIsSolvedAgainAmongTheOtherHandsFingersOnceTheyRest) {
 // frame, as a hand that never held the item would.
 TEST_F(HandGripTest, AHandIsSolvedAgainAsSoonAsTheOtherHandsFingersHaveMovedOn) {
     HandGrip::Async = false;
-    const float blendTime = std::exchange(HandGrip::BlendTime, 0.0f);
+    HandGrip::BlendTime = 0.0f;
     LayBarUnderTheFingers();
     HandGrip grip(rig);
     ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
@@ -187,7 +190,6 @@ TEST_F(HandGripTest, AHandIsSolvedAgainAsSoonAsTheOtherHandsFingersHaveMovedOn) 
     ASSERT_TRUE(fresh.Apply(target, {}, 1.0f));
     EXPECT_NE(grip.Flex(), first);
     EXPECT_EQ(grip.Flex(), fresh.Flex());
-    HandGrip::BlendTime = blendTime;
 }
 
 // A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one
