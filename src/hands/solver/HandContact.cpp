@@ -80,9 +80,14 @@ float WorstGap(HandPose& pose, const GripTarget& target, int finger, const Finge
 // A finger that the thumb crosses closes onto it. On a gun, where the fingers close round the grip beside an index that
 // rests or pulls, or under a thumb laid along the item, that can leave the finger standing off the item by
 // millimetres, and which of the thumb's roots that fit about as well a solve takes turns on a hair's change in the
-// hand's place. There the finger keeps the fit it had on the item, unless the one on the thumb rests on it as well.
+// hand's place. A hand that wraps without squeezing, as a body's second hand on a long gun's fore-end, is no fist
+// either: there the thumb crossed the index at some places, and the index opened at the knuckle onto it, 4-28 mm off
+// the wood. Such a finger keeps the fit it had on the item, unless the one on the thumb rests on it as well; only a
+// fist that squeezes a haft closes its fingers onto the thumb.
 bool KeepsFingersOnTheItem(const GripRequest& request) {
-    return request.Index != IndexMode::Wrap || request.Thumb == ThumbMode::Along;
+    const bool squeezedFist =
+        request.Index == IndexMode::Wrap && request.Thumb == ThumbMode::Wrap && request.Squeeze > 0.0f;
+    return !squeezedFist;
 }
 
 void KeepOnTheItem(HandPose& pose, const GripTarget& target, const HandAngles& beforeRefit, HandAngles& hand) {
