@@ -47,6 +47,9 @@ constexpr float GoodEnough = 0.002f;
 // for the distances' error.
 constexpr float Reach = 0.0015f;
 constexpr float ReachDepth = 0.001f;
+// Metres beyond resting that a finger may press into the item where otherwise some segment would stand off it beyond
+// reach: the flesh of a hand that holds gives that much, where a gap shows.
+constexpr float PressDepth = 0.0015f;
 constexpr float MissCost =
     3.0f;  // Of a metre of gap beyond Reach, where a gap costs 1, while a fit that reaches is sought.
 // The lattice's fit replaces a closing one only where it is better by more than this, in metres: where the two are
@@ -276,7 +279,7 @@ public:
     // reaches is sought; 0 when it rests. Beyond the reach of the distances, all gaps are alike.
     float SegmentMisfit(int phalanx) const {
         const float gap = Gap(phalanx);
-        if (!(gap > 0.0f)) return Max(0.0f, -DepthCost * (gap + Closing::Tol));
+        if (!(gap > 0.0f)) return Max(0.0f, -DepthCost * (gap + Closing::Tol + _freeDepth));
         const float seen = Min(gap, SkinRange);
         return _seeksReach ? seen + MissCost * Max(0.0f, seen - Reach) : seen;
     }
@@ -355,12 +358,34 @@ public:
         return best;
     }
 
-    // Whether every segment lies near enough to resting to touch the item, neither short of it nor sunk in.
-    bool Reaches(const FingerFlex& flex) {
+    // Of the whole lattice searched again with a little more depth taken as resting, the best fit that reaches the item
+    // with every segment, pressing in no further than that.
+    std::optional<FingerFlex> BestPressed() {
+        _freeDepth = PressDepth - ReachDepth;
+        _seeksReach = true;
+        const LatticeRows rows = SearchRows();
+        std::optional<FingerFlex> best;
+        float bestScore = Infinity;
+        for (const Candidate& row : rows) {
+            if (!(row.Score < Infinity)) break;
+            const FingerFlex refined = Refined(row.Flex);
+            const float score = Score(refined);
+            if (!(score < bestScore) || !Reaches(refined, PressDepth)) continue;
+            best = refined;
+            bestScore = score;
+        }
+        _seeksReach = false;
+        _freeDepth = 0.0f;
+        return best;
+    }
+
+    // Whether every segment lies near enough to resting to touch the item, neither short of it nor sunk in further
+    // than `depth`.
+    bool Reaches(const FingerFlex& flex, float depth = ReachDepth) {
         Put(flex);
         for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
             const float gap = Gap(phalanx);
-            if (gap > Reach || gap < -Stop - ReachDepth) return false;
+            if (gap > Reach || gap < -Stop - depth) return false;
         }
         return true;
     }
@@ -368,6 +393,14 @@ public:
     // By the worst segment, the others deciding between equals.
     static float Score(float knuckle, float middle, float tip) {
         return Max(knuckle, middle, tip) + OthersShare * (knuckle + middle + tip);
+    }
+
+    // How far the segment that stands furthest off the item is from resting.
+    float WidestGap(const FingerFlex& flex) {
+        Put(flex);
+        float widest = -MaxFloat;
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) widest = Max(widest, Gap(phalanx));
+        return widest;
     }
 
     float Score(const FingerFlex& flex) {
@@ -451,6 +484,7 @@ private:
     float _side;
     float _squeeze;
     bool _seeksReach = false;
+    float _freeDepth = 0.0f;  // Of depth beyond the touching tolerance that counts as resting, in metres.
     std::vector<float>& _startDepths = KeptStartDepths();
 };
 
@@ -476,18 +510,30 @@ FingerFlex FitWrapped(FingerTrial& trial, const FingerFlex& knuckleFirst, bool s
     return trial.Gap(Phalanx::Distal) > Closing::Tol ? trial.CloseDistal(chosen) : chosen;
 }
 
-// The closing fit, unless it leaves the finger too far off and the lattice does better: its best fit where that is
-// clearly better, else, where the closing fit leaves a segment short of the item or sunk in it, the best of its fits
-// that touches with every segment. Two ways of laying the finger can fit about alike, and which of them the lattice
-// finds best turns on a hair's change in the hand's place; only a fit that touches everywhere can stand in for the
-// other wherever the hand comes to rest. A fist that squeezes a tool's haft keeps its closing fit: there the fits that
-// touch everywhere let the thumb, closed over the fingers, sink 6 mm into the haft.
-FingerFlex FreshChoice(FingerTrial& trial, const FingerFlex& closed) {
-    if (trial.Misfit(closed) <= GoodEnough) return closed;
+// The closing fit, unless the lattice does better: its best fit where that is clearly better, else, where the closing
+// fit leaves a segment short of the item or sunk in it, the best of its fits that touches with every segment. Two ways
+// of laying the finger can fit about alike, and which of them the lattice finds best turns on a hair's change in the
+// hand's place; only a fit that touches everywhere can stand in for the other wherever the hand comes to rest. A fist
+// that squeezes a tool's haft keeps its closing fit: there the fits that touch everywhere let the thumb, closed over
+// the fingers, sink 6 mm into the haft.
+FingerFlex SearchedChoice(FingerTrial& trial, const FingerFlex& closed) {
     const FingerFlex searched = trial.SearchLattice();
     if (trial.Score(searched) < trial.Score(closed) - ClearlyBetter) return searched;
     if (trial.Squeezes() || trial.Reaches(closed)) return closed;
     return trial.BestReaching().value_or(closed);
+}
+
+// The closing fit where it leaves no segment too far off, else the searched one. Where even that leaves a segment
+// standing off beyond reach, a finger that does not squeeze presses in a little rather than show the gap: an index laid
+// along a rifle's fore-end, whose root could come down onto the wood only with its middle segment a millimetre or two
+// in, otherwise left the root 3-5 mm off at about half the places round where the hand rests.
+FingerFlex FreshChoice(FingerTrial& trial, const FingerFlex& closed) {
+    if (trial.Misfit(closed) <= GoodEnough) return closed;
+    const FingerFlex chosen = SearchedChoice(trial, closed);
+    const float widest = trial.WidestGap(chosen);
+    if (trial.Squeezes() || widest <= Reach) return chosen;
+    const std::optional<FingerFlex> pressed = trial.BestPressed();
+    return pressed && trial.WidestGap(*pressed) < widest ? *pressed : chosen;
 }
 
 // The index finger's shape for a curl from 0 to 1.

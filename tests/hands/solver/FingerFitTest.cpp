@@ -57,7 +57,8 @@ TEST_P(FingerFitTest, EverySegmentOfACurledFingerRestsOnTheBar) {
 INSTANTIATE_TEST_SUITE_P(ThinBars, FingerFitTest, testing::Values(0.011f, 0.013f));
 
 // A thin bar out under the middle segments and clear of the open hand, which a finger that closes until it touches
-// reaches with one segment while another stands off it.
+// reaches with one segment while another stands off it. Where no fit lays every segment on it otherwise, a finger may
+// press up to 1.5 mm further in than resting.
 class FarBarTest : public SceneTest {};
 
 TEST_F(FarBarTest, EveryFingerFindsAWayToRestEachSegmentOnIt) {
@@ -76,7 +77,7 @@ TEST_F(FarBarTest, EveryFingerFindsAWayToRestEachSegmentOnIt) {
         for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
             const float gap = SegContact(pose, target, HandRig::Id(finger, phalanx)) - Stop;
             EXPECT_LT(gap, 0.003f) << "finger " << finger << " phalanx " << phalanx;
-            EXPECT_GT(gap, -0.001f) << "finger " << finger << " phalanx " << phalanx;
+            EXPECT_GT(gap, -0.0015f) << "finger " << finger << " phalanx " << phalanx;
         }
     }
 }

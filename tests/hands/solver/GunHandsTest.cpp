@@ -16,6 +16,8 @@ namespace {
 using namespace Client;
 
 constexpr float Limit = 0.003f;  // Metres, of a finger into the item or the other hand, and of a gap that should touch.
+constexpr float RestStep = 0.0005f;
+constexpr int RestSteps = 2;  // Each way along the gun's width and height; half as many along it.
 constexpr float Mm = 1000.0f;
 
 // How far the fingers are from holding: the widest gap of a segment that should touch, or the deepest that any lies
@@ -38,6 +40,13 @@ Misfit FingersOff(const GripMetrics::Result& held, const GripRequest& request) {
 std::string Named(const GunRest& gun) {
     return fmt::format("{} in {} person", OstrelKethra::NameOf(gun.Item), gun.Seen == View::First ? "first" : "third");
 }
+
+struct Sweep {
+    Misfit Worst;
+    std::string WorstAt;
+    int Missed = 0;  // Places where some finger is beyond the limits.
+    int Places = 0;
+};
 
 class GunHandsTest : public SceneTest {
 protected:
@@ -65,6 +74,29 @@ protected:
         return GripMetrics::Measure(&rig, &target);
     }
 
+    // The second hand solved at every place of a lattice round where it rests, among the first hand's fingers.
+    Sweep SweepSecondHand(const GunRest& gun) {
+        GripTarget among = HoldWithFirstHand(gun);
+        among.BlockWith(main);
+        Sweep sweep;
+        for (int across = -RestSteps; across <= RestSteps; ++across) {
+            for (int up = -RestSteps; up <= RestSteps; ++up) {
+                for (int along = -RestSteps; along <= RestSteps; along += 2) {
+                    const Vector3 offset = Vector3(across, up, along) * RestStep;
+                    const GripMetrics::Result held = HoldAt(support, gun.Support, offset, among);
+                    const Misfit off = FingersOff(held, gun.Support.Request);
+                    ++sweep.Places;
+                    if (off.Metres > Limit) ++sweep.Missed;
+                    if (off.Metres <= sweep.Worst.Metres) continue;
+                    sweep.Worst = off;
+                    sweep.WorstAt = fmt::format("({}, {}, {}) mm: {}", offset.X * Mm, offset.Y * Mm, offset.Z * Mm,
+                                                held.ToString());
+                }
+            }
+        }
+        return sweep;
+    }
+
     HandRig main;
     HandRig support;
 };
@@ -80,6 +112,48 @@ TEST_F(GunHandsTest, TheSecondHandOnEveryGunHoldsWithinTheLimitsWhereItRests) {
         EXPECT_LE(off.Metres, Limit) << Named(gun) << ", " << off.Part << ": " << held.ToString();
         RecordProperty(Named(gun), fmt::format("{:.1f} mm ({})", off.Metres * Mm, off.Part));
     }
+}
+
+// Where a body's second hand comes to rest on a long gun turns on frame times and on when its seat was worked out, by
+// up to a millimetre either way. At every place round where it rests, every finger holds within the limits. A finger
+// that the thumb crossed once closed onto the thumb instead, and on the rifle, the pipe gun and the machine pistols
+// its index then stood 4-28 mm off the fore-end at one place or more.
+TEST_F(GunHandsTest, ABodysSecondHandHoldsEveryLongGunWhereverItComesToRest) {
+    ASSERT_TRUE(main.Valid && support.Valid);
+    for (const GunRest& gun : GunRests) {
+        if (gun.Seen != View::Third || gun.Support.Request.Thumb != ThumbMode::Wrap) continue;
+        const Sweep sweep = SweepSecondHand(gun);
+        EXPECT_EQ(sweep.Missed, 0) << Named(gun) << ", worst " << sweep.Worst.Part << " at " << sweep.WorstAt;
+        RecordProperty(Named(gun), fmt::format("{:.1f} mm", sweep.Worst.Metres * Mm));
+    }
+}
+
+// In first person the second hand's index lies along the assault rifle's fore-end. Where its root could come down onto
+// the wood only by pressing the middle segment a millimetre or two into it, the fit used to leave the root standing
+// 3-5 mm off at about half of the places round where the hand rests.
+TEST_F(GunHandsTest, TheSecondIndexLiesOnTheAssaultRiflesForeEndWhereverTheHandComesToRest) {
+    ASSERT_TRUE(main.Valid && support.Valid);
+    const GunRest& gun = GunRests[10];
+    ASSERT_EQ(gun.Item, ItemId::AssaultRifle);
+    ASSERT_EQ(gun.Seen, View::First);
+    GripTarget among = HoldWithFirstHand(gun);
+    among.BlockWith(main);
+    float worst = 0.0f;
+    for (int across = -RestSteps; across <= RestSteps; ++across) {
+        for (int up = -RestSteps; up <= RestSteps; ++up) {
+            for (int along = -RestSteps; along <= RestSteps; along += 2) {
+                const GripMetrics::Result held =
+                    HoldAt(support, gun.Support, Vector3(across, up, along) * RestStep, among);
+                for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+                    const float gap = held.Gap[HandRig::Id(Finger::Index, phalanx)];
+                    EXPECT_LE(gap, Limit) << "index " << phalanx << " at " << across << ", " << up << ", " << along;
+                    EXPECT_GE(gap, -Limit) << "index " << phalanx << " at " << across << ", " << up << ", " << along;
+                    worst = Max(worst, std::abs(gap));
+                }
+            }
+        }
+    }
+    RecordProperty("worst", fmt::format("{:.1f} mm", worst * Mm));
 }
 
 }  // namespace
