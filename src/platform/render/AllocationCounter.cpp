@@ -13,6 +13,10 @@ std::int64_t OstrelKethra::Platform::MemoryStats::BytesAllocatedByThisThread() {
     return allocatedBytes;
 }
 
+void OstrelKethra::Platform::MemoryStats::NoteAllocated(std::size_t bytes) {
+    allocatedBytes += static_cast<std::int64_t>(bytes);
+}
+
 #ifndef OSTREL_SANITIZED_ALLOCATOR
 
 void* operator new(std::size_t size) {

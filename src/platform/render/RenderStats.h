@@ -1,6 +1,7 @@
 // Counters of what the renderer does and what the program holds, for benchmarks and reports.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace OstrelKethra::Platform {
@@ -42,8 +43,11 @@ struct MemoryStats {
     std::int64_t ResidentBytes = 0;  // The process's pages in memory now; 0 where the system does not say.
 
     static MemoryStats Now();
-    // Everything that the calling thread has asked of operator new since it started.
+    // Everything that the calling thread has asked of operator new since it started, and of the system's pages
+    // through NoteAllocated.
     static std::int64_t BytesAllocatedByThisThread();
+    // For memory taken from the system's pages rather than through operator new.
+    static void NoteAllocated(std::size_t bytes);
 };
 
 double MonotonicSeconds();

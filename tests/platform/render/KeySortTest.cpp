@@ -9,9 +9,9 @@
 namespace OstrelKethra::Platform {
 namespace {
 
-std::vector<KeyedEntry> Entries(int count, std::uint64_t sharedBits, std::uint64_t varyingMask, std::uint32_t seed) {
+KeyedEntries Entries(int count, std::uint64_t sharedBits, std::uint64_t varyingMask, std::uint32_t seed) {
     std::mt19937_64 random(seed);
-    std::vector<KeyedEntry> entries;
+    KeyedEntries entries;
     for (int i = 0; i < count; ++i)
         entries.push_back({sharedBits | (random() & varyingMask), static_cast<std::uint32_t>(i)});
     return entries;
@@ -33,8 +33,8 @@ TEST(KeySortTest, OrdersLikeAStableSortWhateverTheKeysShare) {
     };
     KeySort sort;
     for (std::uint32_t seed = 0; const Case& c : cases) {
-        std::vector<KeyedEntry> entries = Entries(c.Count, c.Shared, c.Varying, ++seed);
-        std::vector<KeyedEntry> expected = entries;
+        KeyedEntries entries = Entries(c.Count, c.Shared, c.Varying, ++seed);
+        KeyedEntries expected = entries;
         std::ranges::stable_sort(expected, {}, &KeyedEntry::Key);
         sort.Sort(entries);
         ASSERT_EQ(entries.size(), expected.size());

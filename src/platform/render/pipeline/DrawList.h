@@ -2,7 +2,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "platform/render/Fwd.h"
 #include "platform/render/pipeline/KeySort.h"
@@ -58,10 +57,10 @@ private:
     void Append(const DrawItem& item, ObjectRows& rows);
     void Count() const;
 
-    std::vector<DrawItem> _items;
-    std::vector<KeyedEntry> _order;
+    RoomyVector<DrawItem> _items;
+    KeyedEntries _order;
     KeySort _sort;
-    std::vector<DrawCall> _calls;
+    RoomyVector<DrawCall> _calls;
     std::size_t _opaqueCalls = 0;
     int _batches = 0;
 };

@@ -18,7 +18,7 @@ int DigitOf(std::uint64_t key, int digit) {
 
 }  // namespace
 
-void KeySort::Sort(std::vector<KeyedEntry>& entries) {
+void KeySort::Sort(KeyedEntries& entries) {
     if (entries.size() < 2) return;
     Counts counts{};
     for (const KeyedEntry& entry : entries) {

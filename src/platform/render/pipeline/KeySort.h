@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+
+#include "platform/render/pipeline/PageRoom.h"
 
 namespace OstrelKethra::Platform {
 
@@ -12,15 +13,17 @@ struct KeyedEntry {
     std::uint32_t Item;
 };
 
+using KeyedEntries = RoomyVector<KeyedEntry>;
+
 class KeySort {
 public:
     // Sorts `entries` in place. The spare buffer is kept, so that a frame like the last one allocates nothing.
-    void Sort(std::vector<KeyedEntry>& entries);
+    void Sort(KeyedEntries& entries);
     // Room to sort `entries` entries without allocating.
     void Reserve(std::size_t entries) { _spare.reserve(entries); }
 
 private:
-    std::vector<KeyedEntry> _spare;
+    KeyedEntries _spare;
 };
 
 }  // namespace OstrelKethra::Platform
