@@ -1,6 +1,7 @@
 #include "app/WorldArrival.h"
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "content/Content.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/CommandLine.h"
+#include "settings/MobileQuality.h"
 #include "support/SceneTest.h"
 #include "support/ScriptedServer.h"
 #include "worldview/WorldView.h"
@@ -104,9 +106,28 @@ TEST_F(WorldArrivalTest, ArtMadeAheadLeavesTheArrivalOnlyTheView) {
     EXPECT_NE(World(), nullptr) << "the first step of the arrival builds the view";
 }
 
-// The world's first frame may be drawn with its building surfaces baked a level smaller; they are baked again at the
-// scene's side, on the same materials that every piece already built wears, once a piece stands near the camera.
-TEST_F(WorldArrivalTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnceAPieceComesNear) {
+// A desktop's tier, which draws the surfaces at their full side, and the low tier, which leaves out their largest
+// level.
+class WorldArrivalTierTest : public WorldArrivalTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        WorldArrivalTest::SetUp();
+        CommandLine::Set({"-tier", GetParam()});
+        MobileQuality::Apply();
+    }
+    void TearDown() override {
+        CommandLine::Set({"-tier", "high"});
+        MobileQuality::Apply();
+        WorldArrivalTest::TearDown();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Tiers, WorldArrivalTierTest, ::testing::Values("high", "low"));
+
+// The world's first frame may be drawn with its building surfaces baked a level smaller than the tier draws them;
+// they are baked again at the tier's side, on the same materials that every piece already built wears, once a piece
+// stands near enough for the difference to show.
+TEST_P(WorldArrivalTierTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnceAPieceComesNear) {
     BuildingSkins::BakeSmallerFirst(true);
     WorldArrival arrival(Server.Client, Art, TierSamples);
     ASSERT_LT(StepUntil(arrival, [] { return false; }), FrameLimit);
@@ -116,6 +137,7 @@ TEST_F(WorldArrivalTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnceAPie
     const MaterialPtr shingles = BuildingSkins::Get(BuildGrade::Wood, nullptr).Shingles;
     const auto side = [](const MaterialPtr& material) { return material->GetTexture("_BaseMap")->Width(); };
     const int sceneSide = BuildingSkins::SharpSide(PlasterSide);
+    ASSERT_EQ(sceneSide, std::string_view(GetParam()) == "low" ? PlasterSide / 2 : PlasterSide);
     EXPECT_EQ(side(plaster), sceneSide / 2);
     EXPECT_EQ(side(shingles), sceneSide / 2) << "the cabin's surfaces have the plaster's side";
 

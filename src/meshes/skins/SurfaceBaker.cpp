@@ -91,7 +91,7 @@ int SideFor(int fullSide, int levelsSkipped) {
 
 int BakedSide(int fullSide) {
     const int levelsSkipped = QualitySettings::Current().SceneMipsSkipped;
-    return SideFor(fullSide, smallerFirst ? Max(levelsSkipped, 1) : levelsSkipped);
+    return SideFor(fullSide, smallerFirst ? levelsSkipped + 1 : levelsSkipped);
 }
 
 int SharpSide(int fullSide) {

@@ -80,8 +80,7 @@ int BakedSide(int fullSide);
 // The side without BakeSmallerFirst.
 int SharpSide(int fullSide);
 // Whether surfaces begun from now on are baked a level smaller than the scene draws them: a quarter of the work, for a
-// world that is to be shown soon. Where the tier leaves out the largest level anyway, the side is that tier's either
-// way. Read on the main thread only.
+// world that is to be shown soon. Read on the main thread only.
 void BakeSmallerFirst(bool smaller);
 
 // Repeating textures of `size` texels a side, drawn at that size. `bump` scales the height's differences into the
