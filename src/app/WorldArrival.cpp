@@ -108,10 +108,11 @@ bool WorldArrival::Rehearsing() const {
     return !Window::IsHeadless() && _tierSamples <= 1;
 }
 
-// The icon studio draws into a multisampled picture of its own, headless too. Where the world's picture is
-// multisampled, the world's first frame readies the driver for the studio before the hotbar's first icon.
+// The icon studio draws into a multisampled picture of its own, headless too. In a window nothing of the world's first
+// frame needs it, and the icons are made in the frames after it: readying for them there holds back the world by a
+// tenth of a second on a software renderer, so they are readied only in a wait for the bakes with time to spare.
 bool WorldArrival::RehearsingIcons() const {
-    return Window::IsHeadless() || Rehearsing();
+    return Window::IsHeadless();
 }
 
 // The icons come last: the studio's picture takes memory, as the pool's bakes for the view did before.

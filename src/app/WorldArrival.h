@@ -4,9 +4,9 @@
 // Then the world view, a few of its parts at a time, while the building surfaces' textures are baked and packed on the
 // worker pool; the view takes them in once they are done. A frame that only waits for the pool runs pieces of its
 // parallel loops meanwhile (`HelpOpenLoops`), where the pool has a worker fewer than the cores. Last, where the tier
-// draws with one sample a pixel, the driver is readied, a share in each frame: in a window for what the first frame of
-// the world draws, and for the icons that the hotbar will ask for first, which a wait for the bakes may have readied
-// already.
+// draws with one sample a pixel, the driver is readied, a share in each frame, for what the first frame of the world
+// draws; headless, for the icons that the hotbar will ask for first, which in a window only a wait for the bakes
+// readies.
 #pragma once
 
 #include <memory>
