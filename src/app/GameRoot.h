@@ -63,6 +63,8 @@ public:
     std::function<std::unique_ptr<GameClient>()> MakeClient;
     // Called in the frame after a world is first drawn, for what is better begun once the player sees it.
     std::function<void()> WorldShown;
+    // From the frame after a world is first drawn until it is left.
+    bool WorldDrawn() const { return InGame() && !_worldShownNext; }
 
     void Awake() override;
     void Update() override;

@@ -51,7 +51,9 @@ MapView::~MapView() {
 
 void MapView::PrepareMap() {
     const GameClient* client = _root.Client.get();
-    if (!client || !_root.View || !client->Field) return;
+    // The bake takes the worker pool for a third of a second, which the world's first frame shares with the driver's
+    // fill threads: it waits for that frame, as the minimap shows nothing until the bake is done anyway.
+    if (!client || !_root.WorldDrawn() || !client->Field) return;
     const GroundMap* cover = _root.View->GroundCover();
     if (!cover) return;
     if (_mapFor == client) return FinishMap(false);
