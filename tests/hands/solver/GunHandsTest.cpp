@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "hands/diagnostics/GripMetrics.h"
@@ -35,6 +36,23 @@ Misfit FingersOff(const GripMetrics::Result& held, const GripRequest& request) {
         if (-held.Gap[joint] > worst.Metres) worst = {-held.Gap[joint], HandRig::NameOf(joint)};
     }
     return worst;
+}
+
+const GunRest& RestOn(ItemId item, View seen) {
+    for (const GunRest& gun : GunRests)
+        if (gun.Item == item && gun.Seen == seen) return gun;
+    throw std::out_of_range("no recorded rest for that gun and view");
+}
+
+// Each place of a lattice round where a hand rests, out to a millimetre each way: as far as where it comes to rest
+// varies.
+template <class AtPlace>
+void ForEachPlaceRoundTheRest(AtPlace atPlace) {
+    for (int across = -RestSteps; across <= RestSteps; ++across) {
+        for (int up = -RestSteps; up <= RestSteps; ++up) {
+            for (int along = -RestSteps; along <= RestSteps; along += 2) atPlace(Vector3(across, up, along) * RestStep);
+        }
+    }
 }
 
 std::string Named(const GunRest& gun) {
@@ -79,21 +97,16 @@ protected:
         GripTarget among = HoldWithFirstHand(gun);
         among.BlockWith(main);
         Sweep sweep;
-        for (int across = -RestSteps; across <= RestSteps; ++across) {
-            for (int up = -RestSteps; up <= RestSteps; ++up) {
-                for (int along = -RestSteps; along <= RestSteps; along += 2) {
-                    const Vector3 offset = Vector3(across, up, along) * RestStep;
-                    const GripMetrics::Result held = HoldAt(support, gun.Support, offset, among);
-                    const Misfit off = FingersOff(held, gun.Support.Request);
-                    ++sweep.Places;
-                    if (off.Metres > Limit) ++sweep.Missed;
-                    if (off.Metres <= sweep.Worst.Metres) continue;
-                    sweep.Worst = off;
-                    sweep.WorstAt = fmt::format("({}, {}, {}) mm: {}", offset.X * Mm, offset.Y * Mm, offset.Z * Mm,
-                                                held.ToString());
-                }
-            }
-        }
+        ForEachPlaceRoundTheRest([&](Vector3 offset) {
+            const GripMetrics::Result held = HoldAt(support, gun.Support, offset, among);
+            const Misfit off = FingersOff(held, gun.Support.Request);
+            ++sweep.Places;
+            if (off.Metres > Limit) ++sweep.Missed;
+            if (off.Metres <= sweep.Worst.Metres) return;
+            sweep.Worst = off;
+            sweep.WorstAt =
+                fmt::format("({}, {}, {}) mm: {}", offset.X * Mm, offset.Y * Mm, offset.Z * Mm, held.ToString());
+        });
         return sweep;
     }
 
@@ -133,26 +146,20 @@ TEST_F(GunHandsTest, ABodysSecondHandHoldsEveryLongGunWhereverItComesToRest) {
 // 3-5 mm off at about half of the places round where the hand rests.
 TEST_F(GunHandsTest, TheSecondIndexLiesOnTheAssaultRiflesForeEndWhereverTheHandComesToRest) {
     ASSERT_TRUE(main.Valid && support.Valid);
-    const GunRest& gun = GunRests[10];
-    ASSERT_EQ(gun.Item, ItemId::AssaultRifle);
-    ASSERT_EQ(gun.Seen, View::First);
+    const GunRest& gun = RestOn(ItemId::AssaultRifle, View::First);
     GripTarget among = HoldWithFirstHand(gun);
     among.BlockWith(main);
     float worst = 0.0f;
-    for (int across = -RestSteps; across <= RestSteps; ++across) {
-        for (int up = -RestSteps; up <= RestSteps; ++up) {
-            for (int along = -RestSteps; along <= RestSteps; along += 2) {
-                const GripMetrics::Result held =
-                    HoldAt(support, gun.Support, Vector3(across, up, along) * RestStep, among);
-                for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
-                    const float gap = held.Gap[HandRig::Id(Finger::Index, phalanx)];
-                    EXPECT_LE(gap, Limit) << "index " << phalanx << " at " << across << ", " << up << ", " << along;
-                    EXPECT_GE(gap, -Limit) << "index " << phalanx << " at " << across << ", " << up << ", " << along;
-                    worst = Max(worst, std::abs(gap));
-                }
-            }
+    ForEachPlaceRoundTheRest([&](Vector3 offset) {
+        const GripMetrics::Result held = HoldAt(support, gun.Support, offset, among);
+        const std::string at = fmt::format("({}, {}, {}) mm", offset.X * Mm, offset.Y * Mm, offset.Z * Mm);
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            const float gap = held.Gap[HandRig::Id(Finger::Index, phalanx)];
+            EXPECT_LE(gap, Limit) << "index " << phalanx << " at " << at;
+            EXPECT_GE(gap, -Limit) << "index " << phalanx << " at " << at;
+            worst = Max(worst, std::abs(gap));
         }
-    }
+    });
     RecordProperty("worst", fmt::format("{:.1f} mm", worst * Mm));
 }
 
