@@ -9,8 +9,8 @@
 
 namespace OstrelKethra::Platform {
 
-// Rooms smaller than this come from the heap: a page of its own for each would cost more than it spares.
-inline constexpr std::size_t PageRoomFrom = 16 * 1024;
+// Rooms smaller than a page of 4 KiB come from the heap, which packs them together.
+inline constexpr std::size_t PageRoomFrom = 4 * 1024;
 
 void* TakeRoom(std::size_t bytes);
 void GiveBackRoom(void* room, std::size_t bytes);
