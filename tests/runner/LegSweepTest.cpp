@@ -108,10 +108,12 @@ constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{
 constexpr std::array<Unmet, 6> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
-     .Why =
-         "flicked round by 120° in a frame, the body turns 50° at once and the rest within a few frames, faster than "
-         "its feet step round: for a moment a foot is up to 30 cm over the body's line and the feet point up to 43° "
-         "off its forward",
+     .Why = "flicked round by 120° in a frame, the body turns as far as 70° off the aim at once, carrying its feet "
+            "round, while its eased velocity takes a few frames to swing round: on the way the hips turn toward a way "
+            "of travel that reads for a moment as backward or aside of the new aim, the body walks far aside of where "
+            "it goes, the clips' diagonal puts a foot up to 23 cm over its line and the feet point up to 43° off its "
+            "forward; another's body, drawn from samples 0.1 s apart, turns 20° a frame, too little at once to carry "
+            "its feet, and leaves a foot up to 29 cm over its line",
      .Turning = Flicked},
     {.From = 0.0f,
      .To = 180.0f,

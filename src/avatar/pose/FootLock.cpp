@@ -43,6 +43,8 @@ void FootLock::Hold(float dt, bool setDown, bool keepSides) {
     if (Placed(root, dt)) {
         Reset();
     } else if (TurnedAtOnce(root)) {
+        const float turn = Vector3::SignedAngle(_root.Forward, root.Forward().Flat(), Vector3::Up);
+        for (Foot& foot : _feet) TurnRound(foot, Quaternion::AngleAxis(turn, Vector3::Up));
         StepOff(_feet[0], *rig.ToeL);
         StepOff(_feet[1], *rig.ToeR);
     }
@@ -122,6 +124,14 @@ bool FootLock::Placed(const Node& root, float dt) const {
 
 bool FootLock::TurnedAtOnce(const Node& root) const {
     return _root.Seen && Vector3::Angle(_root.Forward, root.Forward().Flat()) > JumpTurn;
+}
+
+void FootLock::TurnRound(Foot& state, Quaternion turn) const {
+    if (state.Weight <= 0.0f) return;
+    const Vector3 spot = _root.Position + turn * (state.Spot - _root.Position);
+    state.Spot = OnGround(spot, FeetOnGround::SupportUnder(*_avatar.World(), spot));
+    state.Facing = turn * state.Facing;
+    state.HeldRotation = turn * state.HeldRotation;
 }
 
 void FootLock::StepOff(Foot& state, const Node& toe) const {

@@ -38,10 +38,8 @@ public:
     // moved, not walked.
     static constexpr float Lost = 2.0f;
     // A root that moves faster than this (m/s) between two passes was placed at once, not walked: every foot lets go
-    // and is shown where its clip has it, since its spot no longer lies under the body. One that turns by more than
-    // `JumpTurn` degrees, as a view flicked round turns it, lets every foot go too, and each steps to its clip's place.
+    // and is shown where its clip has it, since its spot no longer lies under the body.
     static constexpr float JumpSpeed = 15.0f;
-    static constexpr float JumpTurn = 60.0f;
     // Metres, for a 1.8 m body, that a held foot keeps to its own side of the hips: a body walking a little aside of
     // the way its hips face passes over the foot it stands on.
     static constexpr float OwnSide = 0.01f;
@@ -49,6 +47,10 @@ public:
     // body passes over it at the end of a stride. A body that has turned further than this since a foot was set down
     // has turned away from that spot: the foot lets go and follows the clip's step.
     static constexpr float MaxToeTurn = 45.0f;
+    // A root that turns between two passes by more than a held foot turns about its toe, as a view flicked round turns
+    // it, was turned at once: every foot on or coming off its spot is carried round with it, so that none is left
+    // across the body's line, and steps from there to its clip's place.
+    static constexpr float JumpTurn = MaxToeTurn;
     // Degrees that a held foot up on its toe leans over it, at most, where turning about the toe cannot keep it to its
     // side: the heel is lifted so far that its line from the toe is short seen from above, and the ankle can only tip
     // outward over the ball, as it does when the body passes over the foot on its last moment down.
@@ -109,6 +111,9 @@ private:
     // The body's root was placed, or turned, at once since the last pass.
     bool Placed(const Node& root, float dt) const;
     bool TurnedAtOnce(const Node& root) const;
+    // A foot on or coming off its spot is carried round the root by `turn`, as the body turned at once: it keeps
+    // where it stood beside the body rather than being left across its line.
+    void TurnRound(Foot& state, Quaternion turn) const;
     // A held foot lets go and steps to the clip's toe `toe`.
     void StepOff(Foot& state, const Node& toe) const;
     // On its way back to the clip's path through the air: it is set down only once there.

@@ -1,8 +1,10 @@
-// The planted feet of a body that stops walking and is then turned or moved at once, as a player who stops and swings
-// round to face back the way they came, or a body placed somewhere: the feet stand where the body now stands.
+// The planted feet of a body that is turned or moved at once, as a player who stops and swings round to face back the
+// way they came, one who flicks the view round while walking on, or a body placed somewhere: the feet stand where the
+// body now stands.
 #include "avatar/pose/FootLock.h"
 
 #include "avatar/AvatarFixture.h"
+#include "shared/core/GameConfig.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -76,6 +78,43 @@ TEST_F(FootLockTest, FeetStandUnderABodyTurnedOrMovedAtOnceAfterItStops) {
         }
         EXPECT_LT(worst.ToeUp, 0.05f) << jump.Name;
         EXPECT_LT(worst.FootAside, 20.0f) << jump.Name;
+    }
+}
+
+// Metres that a foot stands over the body's line toward the other foot's side, at the most of either foot: below 0
+// where both keep to their own sides.
+float Across(const PlayerAvatar& avatar) {
+    const AvatarRig& rig = avatar.Rig();
+    const Vector3 right = Vector3::Cross(Vector3::Up, avatar.Model()->Forward().Flat().Normalized());
+    const Vector3 hips = rig.Hips->Position();
+    return Max(Vector3::Dot(right, rig.FootL->Position() - hips), -Vector3::Dot(right, rig.FootR->Position() - hips));
+}
+
+// A body walking on whose view is flicked round turns by 50° in one frame, as far as its hips may stand off the aim:
+// its planted feet were left where they stood, so that on that frame the one behind stood over the body's line. At any
+// point of the stride they are carried round with the body, and step from there to the clip's places.
+TEST_F(FootLockTest, FeetOfAWalkingBodyTurnedAtOnceKeepToTheirSides) {
+    constexpr float Flick = 120.0f;
+    constexpr float Strides[]{0.0f, 0.1f, 0.2f, 0.3f};  // Seconds walked on before the flick, past the first second.
+    const Shared::BareWorld flat;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    int id = 1;
+    for (const float stride : Strides) {
+        PlayerAvatar& avatar = Spawn(id++);
+        avatar.SetWorld(&flat.World);
+        Vector3 at;
+        const auto walk = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                at += Vector3::FromYaw(Body.Yaw) * Shared::GameConfig::WalkSpeed * Frame;
+                Body.X = at.X;
+                Body.Z = at.Z;
+                Drive(1, Frame, true);
+            }
+        };
+        walk(Frames(WalkSeconds + stride));
+        Body.Yaw += Flick;
+        walk(1);
+        EXPECT_LE(Across(avatar), 0.0f) << stride << " s into the stride";
     }
 }
 
