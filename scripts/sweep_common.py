@@ -145,7 +145,7 @@ def verdict(faults):
 def sweep(runs, play, first_run):
     """Plays every run, a few at a time, with `play(index, run)`. `first_run` ends the opening line: what the first
     run showed. Gives each run's result and the moment the sweep began."""
-    jobs = max(1, (os.cpu_count() or 4) // 4)
+    jobs = max(1, len(os.sched_getaffinity(0)) // 4)  # A quarter of the processors that this may run on.
     print(f"{len(runs)} runs, {jobs} at a time; the first run {first_run}")
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
