@@ -65,4 +65,19 @@ function(ostrel_tests folder)
   target_precompile_headers(${name}_tests REUSE_FROM test_pch)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${name} TIMEOUT ${test_TIMEOUT})
+  _ostrel_sweeps_first(${name}_tests)
+endfunction()
+
+# The sweeps are the slowest tests by far. A run with no times of its own to order by (a fresh build folder) would
+# start them where their folder comes, and could end on one of them alone; this starts them before the rest.
+function(_ostrel_sweeps_first target)
+  set(costs ${CMAKE_CURRENT_BINARY_DIR}/${target}_sweeps_first.cmake)
+  file(CONFIGURE OUTPUT ${costs} CONTENT [[
+foreach(test IN LISTS @target@_TESTS)
+  if(test MATCHES "Sweep(Test)?\\.")
+    set_tests_properties("${test}" PROPERTIES COST 1000)
+  endif()
+endforeach()
+]] @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${costs})
 endfunction()
