@@ -33,7 +33,8 @@ constexpr int MostSolvesOfAnAnswer = 4;
 constexpr float DriftedMetres = 0.0002f;
 constexpr float DriftedDegrees = 0.1f;
 // Answers are kept by where the hand lies on the item, not by where the other hand's fingers lie. Once those have moved
-// on this far from where the answer was solved among them, it is solved again, whether or not the hand keeps still.
+// on this far from where the answer was solved among them, a hand that refines its grip has it solved again, whether or
+// not it keeps still.
 constexpr float BlockersMovedMetres = 0.001f;
 
 // Weights and blends beyond these count as 0 and 1.
@@ -159,16 +160,15 @@ const HandGrip::CachedAnswer* HandGrip::Find(std::uint64_t key) const {
 }
 
 void HandGrip::Follow(const GripTarget& target) {
-    if (std::exchange(_placement.Frame, Time::FrameCount()) == Time::FrameCount()) return;
-    const Blockers among = Blockers::Of(target);
-    const bool blockersStill = among.Apart(_placement.Among) <= StillMetres;
-    _placement.BlockersStillFrames = blockersStill ? _placement.BlockersStillFrames + 1 : 0;
-    _placement.Among = among;
-    if (!RefinesWhenStill) return;
+    if (!RefinesWhenStill || std::exchange(_placement.Frame, Time::FrameCount()) == Time::FrameCount()) return;
     const Pose now = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
     const bool still = GripKey::LieNear(now, _placement.OnItem, StillMetres, StillDegrees);
     _placement.StillFrames = still ? _placement.StillFrames + 1 : 0;
     _placement.OnItem = now;
+    const Blockers among = Blockers::Of(target);
+    const bool blockersStill = among.Apart(_placement.Among) <= StillMetres;
+    _placement.BlockersStillFrames = blockersStill ? _placement.BlockersStillFrames + 1 : 0;
+    _placement.Among = among;
 }
 
 // An answer solved among the other hand's fingers where they no longer lie would keep passing into them, or keep
@@ -176,8 +176,9 @@ void HandGrip::Follow(const GripTarget& target) {
 // once the hand keeps still, if it was solved elsewhere on the item or among those fingers as they lay before they
 // came to rest.
 bool HandGrip::WantsAgain(const CachedAnswer& cached) const {
+    if (!RefinesWhenStill) return false;
     if (cached.SolvedAmong.Apart(_placement.Among) > BlockersMovedMetres) return true;
-    if (!RefinesWhenStill || cached.Solves >= MostSolvesOfAnAnswer) return false;
+    if (cached.Solves >= MostSolvesOfAnAnswer) return false;
     if (!GripKey::LieNear(cached.SolvedAt, _placement.OnItem, DriftedMetres, DriftedDegrees)) return true;
     if (_placement.StillFrames < StillFrames) return false;
     if (!GripKey::LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees)) return true;

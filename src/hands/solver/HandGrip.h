@@ -36,9 +36,10 @@ public:
     // Placements that differ by less share one answer.
     float PosStep = 0.003f;
     float RotStep = 0.03f;
-    // On, a hand has its grip solved again where it lies once the answer it shows was solved a little way off, or,
-    // once it keeps still on its item, solved anywhere else. The placements that share an answer lie millimetres
-    // apart, and which of them the answer fits depends on where the hand happened to be when its solve began.
+    // On, a hand has its grip solved again where it lies once the answer it shows was solved a little way off or among
+    // the other hand's fingers where they no longer lie, or, once it keeps still on its item, solved anywhere else. The
+    // placements that share an answer lie millimetres apart, and which of them the answer fits depends on where the
+    // hand happened to be when its solve began.
     bool RefinesWhenStill = false;
 
     explicit HandGrip(HandRig rig = {});

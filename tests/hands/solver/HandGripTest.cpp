@@ -173,13 +173,14 @@ TEST_F(HandGripTest, AHandIsSolvedAgainAmongTheOtherHandsFingersOnceTheyRest) {
 }
 
 // Answers are kept by where the hand lies on the item, whatever the other hand's fingers do. Once those have moved on
-// by millimetres, a hand that keeps its answers wherever it lies closes among them anew all the same, in the next
-// frame, as a hand that never held the item would.
+// by millimetres, a hand that refines its grip closes among them anew in the next frame, long before it could keep
+// still, as a hand that never held the item would.
 TEST_F(HandGripTest, AHandIsSolvedAgainAsSoonAsTheOtherHandsFingersHaveMovedOn) {
     HandGrip::Async = false;
     HandGrip::BlendTime = 0.0f;
     LayBarUnderTheFingers();
     HandGrip grip(rig);
+    grip.RefinesWhenStill = true;
     ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
     const PerJoint<float> first = grip.Flex();
 
