@@ -2,6 +2,7 @@
 #include "audio/mixer/AmbienceBeds.h"
 #include "base/CrashReport.h"
 #include "content/Content.h"
+#include "icons/Icons.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Application.h"
 #include "poseeditor/HandPoseEditor.h"
@@ -49,7 +50,12 @@ int main(int argumentCount, char** arguments) {
     using namespace OstrelKethra::Client;
     OstrelKethra::CrashReport::Install();
     const std::string usage = std::string(OwnUsage).append(ShotRunner::Usage);
-    return Application::Main(
-        argumentCount, arguments,
-        {.Title = Branding::Name, .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartAhead});
+    const int status =
+        Application::Main(argumentCount, arguments,
+                          {.Title = Branding::Name, .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartAhead});
+    // An icon's meshes made ahead may still be waiting for their job, which then runs here and reads the content's
+    // tables: the cache goes while those tables still stand, not among the program's statics, which leave in no set
+    // order.
+    Icons::Forget();
+    return status;
 }
