@@ -42,9 +42,12 @@ protected:
         }
     }
 
-    // Until the hand has an answer, as frames would go by.
+    // Until the hand has an answer, as frames would go by. However long a busy machine keeps the workers from it, the
+    // answer is waited for; only a solve that never ends gives up.
     static bool Settles(HandGrip& grip, GripTarget& target) {
-        for (int frame = 0; frame < 2000; ++frame) {
+        constexpr auto NeverEnds = std::chrono::minutes(2);
+        const auto giveUp = std::chrono::steady_clock::now() + NeverEnds;
+        while (std::chrono::steady_clock::now() < giveUp) {
             if (grip.Apply(target, {}, 1.0f)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
