@@ -1,7 +1,8 @@
-// The game itself, started as a player starts it, against a server of ill will over UDP on the loopback: once the
-// game is in the world it gets every hostile case and, last, a rejection. It must read its way to the rejection
-// without dying or stalling, with its memory bounded, and then quit cleanly. The table that it prints says what each
-// kind of case did.
+// The game itself, started as a player starts it, against a server of ill will over UDP on the loopback: every
+// hostile case reaches it at each of the moments a player is in (loading the world, on foot, dead, driving, with a
+// menu or a screen open, typing), and last a rejection. At each it must read its way to the rejection without dying
+// or stalling, with its memory bounded, and then quit cleanly. The tables that it prints say what was sent and what
+// each moment did.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <string>
 #include <thread>
 
 #include "net/protocol/ToServer.h"
@@ -35,6 +37,35 @@ fs::path GameProgram() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "ostrel";
 }
 
+// A moment of play that the cases reach the game in: what its script does first, what the host sends it once it is
+// in the world, and whether the cases come instead right behind the welcome, while the game is still loading.
+struct Moment {
+    std::string Name;
+    std::string Script;
+    std::vector<PacketBytes> Setup;
+    bool WhileLoading = false;
+};
+
+std::vector<PacketBytes> Driving() {
+    const Vec3 spawn = Hostile::Welcome(ScriptedServer::Seed).Spawn;
+    const VehicleState parked = VehicleState::At(spawn.X + 3.0f, spawn.Y + 1.0f, spawn.Z, 0.0f);
+    return {BytesOf(ToClient::VehicleAdd{.Id = 1, .Kind = VehicleKind::Buggy, .Hp = 300.0f, .State = parked}),
+            BytesOf(ToClient::Seat{.VehicleId = 1, .Index = 0, .Feet = parked.Pos, .State = parked})};
+}
+
+std::vector<Moment> Moments() {
+    return {
+        {"loading the world", "", {}, true},
+        {"on foot", "", {}},
+        {"dead", "", {BytesOf(ToClient::Died{"<b>убит</b>"})}},
+        {"driving", "", Driving()},
+        {"in the pause menu", "pause 1\n", {}},
+        {"with the inventory open", "ui inv\n", {}},
+        {"with the map open", "map open\n", {}},
+        {"typing in the chat", "social chat 1\n", {}},
+    };
+}
+
 class HostileHost final : private TransportListener {
 public:
     // A silent host lets the game connect and never welcomes it.
@@ -44,17 +75,16 @@ public:
 
     Clock::time_point Started;  // Of the cases.
 
-    // Lets the game in and, once its script is measuring the frames, sends it all the cases and the rejection. False
-    // when the game never reads that far.
-    bool Play(const std::vector<HostileCase>& cases, pid_t game) {
+    // Lets the game in and, at the moment given, sends it all the cases and, once its script is measuring the frames,
+    // the rejection. False when the game never reads that far.
+    bool Play(const Moment& moment, const std::vector<HostileCase>& cases, pid_t game) {
+        if (moment.WhileLoading && !Until([&] { return _welcomed; }, game)) return false;
+        if (moment.WhileLoading) SendAll(cases);
         if (!Until([&] { return _inWorld; }, game)) return false;
+        for (const PacketBytes& packet : moment.Setup) _transport->Send(_peer, packet, Delivery::Reliable);
         const Clock::time_point settled = Clock::now() + SettleTime;
         if (!Until([&] { return Clock::now() >= settled; }, game)) return false;
-        Started = Clock::now();
-        for (const HostileCase& hostile : cases) {
-            for (const PacketBytes& packet : hostile.Packets) _transport->Send(_peer, packet, Delivery::Reliable);
-            _transport->Flush();
-        }
+        if (!moment.WhileLoading) SendAll(cases);
         _transport->Send(_peer, BytesOf(ToClient::Rejected{std::string(Farewell)}), Delivery::Reliable);
         return Until([&] { return _gone; }, game);
     }
@@ -72,6 +102,14 @@ public:
     }
 
 private:
+    void SendAll(const std::vector<HostileCase>& cases) {
+        Started = Clock::now();
+        for (const HostileCase& hostile : cases) {
+            for (const PacketBytes& packet : hostile.Packets) _transport->Send(_peer, packet, Delivery::Reliable);
+            _transport->Flush();
+        }
+    }
+
     template <typename Done>
     bool Until(Done done, pid_t game) {
         const Clock::time_point end = Clock::now() + LongestRun;
@@ -102,7 +140,7 @@ private:
     bool _welcomed = false, _inWorld = false, _gone = false;
 };
 
-pid_t StartGame(const fs::path& folder, int port, std::string_view lines = "fps 30 hostile\nquit\n") {
+pid_t StartGame(const fs::path& folder, int port, std::string_view lines) {
     const fs::path script = folder / "hostile.shots";
     std::ofstream(script) << lines;
     const std::string program = GameProgram(), address = "127.0.0.1:" + std::to_string(port);
@@ -133,40 +171,75 @@ FrameFigures FramesOf(const std::string& report) {
     return {found[1].str(), found[2].str(), found[3].str(), found[4].str()};
 }
 
-TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAndQuitsCleanly) {
+struct Outcome {
+    bool ReadThrough = false;
+    int Status = -1;
+    long PeakKb = 0;
+    double Seconds = 0.0;
+    std::string Report;
+};
+
+// One game, from its start to its end, with the cases at the moment given.
+Outcome PlayThrough(const Moment& moment, const std::vector<HostileCase>& cases, const fs::path& folder) {
+    fs::create_directories(folder);
+    HostileHost host;
+    const pid_t game = StartGame(folder, host.Port(), moment.Script + "fps 30 hostile\nquit\n");
+    if (game <= 0) return {};
+    Outcome outcome;
+    outcome.ReadThrough = host.Play(moment, cases, game);
+    outcome.Seconds = std::chrono::duration<double>(Clock::now() - host.Started).count();
+    if (!outcome.ReadThrough) kill(game, SIGKILL);
+    rusage usage{};
+    wait4(game, &outcome.Status, 0, &usage);
+    outcome.PeakKb = usage.ru_maxrss;
+    outcome.Report = ReportOf(folder);
+    fs::remove_all(folder);
+    return outcome;
+}
+
+bool EndedCleanly(const Outcome& outcome) {
+    return WIFEXITED(outcome.Status) && WEXITSTATUS(outcome.Status) == 0;
+}
+
+// The games play side by side, each against a host of its own.
+TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAtEveryMomentAndQuitsCleanly) {
     if (!fs::exists(GameProgram())) GTEST_SKIP() << "the game is not built beside the tests";
     const fs::path folder = fs::temp_directory_path() / ("hostile-game-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-
     std::vector<HostileCase> cases = {Hostile::Cut(), Hostile::PoisonedNumbers(), Hostile::WildBytes()};
     std::ranges::move(Hostile::Floods(2000), std::back_inserter(cases));
-    HostileHost host;
-    const pid_t game = StartGame(folder, host.Port());
-    ASSERT_GT(game, 0);
-    const bool readThrough = host.Play(cases, game);
-    const double seconds = std::chrono::duration<double>(Clock::now() - host.Started).count();
+    const std::vector<Moment> moments = Moments();
 
-    int status = 0;
-    rusage usage{};
-    if (!readThrough) kill(game, SIGKILL);
-    wait4(game, &status, 0, &usage);
-    const std::string report = ReportOf(folder);
-    const FrameFigures frames = FramesOf(report);
-
-    EXPECT_TRUE(readThrough);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
-    EXPECT_LT(usage.ru_maxrss, MostResidentKb);
-    std::printf("\n| kind | cases | outcome |\n|---|---|---|\n");
-    for (const HostileCase& hostile : cases)
-        std::printf("| %s | %zu | %s |\n", hostile.Kind.c_str(), hostile.Packets.size(),
-                    readThrough ? "all read" : "FAILED");
-    std::printf(
-        "read to the rejection in %.1f s; exit %d; peak resident memory %.0f MB; longest frame %s ms (its own work %s "
-        "ms, the main thread's processor %s ms), the most processor in a frame %s ms\n",
-        seconds, WIFEXITED(status) ? WEXITSTATUS(status) : -1, static_cast<double>(usage.ru_maxrss) / 1024.0,
-        frames.Longest.c_str(), frames.WorkOfLongest.c_str(), frames.ProcessorOfLongest.c_str(),
-        frames.MostProcessor.c_str());
+    std::vector<Outcome> outcomes(moments.size());
+    {
+        std::vector<std::jthread> games;
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            games.emplace_back([&, i] { outcomes[i] = PlayThrough(moments[i], cases, folder / std::to_string(i)); });
+        }
+    }
     fs::remove_all(folder);
+
+    std::printf("\n| kind | cases |\n|---|---|\n");
+    for (const HostileCase& hostile : cases)
+        std::printf("| %s | %zu |\n", hostile.Kind.c_str(), hostile.Packets.size());
+    std::printf(
+        "\n| moment | outcome | exit | read to the rejection | peak resident | longest frame (own work, main thread's "
+        "processor) | most processor in a frame |\n|---|---|---|---|---|---|---|\n");
+    long worstKb = 0;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        const Outcome& outcome = outcomes[i];
+        const FrameFigures frames = FramesOf(outcome.Report);
+        const bool passed = outcome.ReadThrough && EndedCleanly(outcome) && outcome.PeakKb < MostResidentKb;
+        std::printf("| %s | %s | %d | %.1f s | %.0f MB | %s ms (%s, %s) | %s ms |\n", moments[i].Name.c_str(),
+                    passed ? "all read, quit cleanly" : "FAILED",
+                    WIFEXITED(outcome.Status) ? WEXITSTATUS(outcome.Status) : -1, outcome.Seconds,
+                    static_cast<double>(outcome.PeakKb) / 1024.0, frames.Longest.c_str(), frames.WorkOfLongest.c_str(),
+                    frames.ProcessorOfLongest.c_str(), frames.MostProcessor.c_str());
+        worstKb = std::max(worstKb, outcome.PeakKb);
+        EXPECT_TRUE(outcome.ReadThrough) << moments[i].Name;
+        EXPECT_TRUE(EndedCleanly(outcome)) << moments[i].Name << "\n" << outcome.Report;
+        EXPECT_LT(outcome.PeakKb, MostResidentKb) << moments[i].Name;
+    }
+    std::printf("worst peak resident memory %.0f MB\n", static_cast<double>(worstKb) / 1024.0);
 }
 
 // The handshake ends on the game's own clock: a server that lets it in and never says a word is given up on, and the
