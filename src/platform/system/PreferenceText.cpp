@@ -208,7 +208,8 @@ private:
         return unit;
     }
 
-    // Whole numbers stay whole where a 64-bit integer holds them. One beyond any double is left out.
+    // Whole numbers stay whole where a 64-bit integer holds them. One beyond any double is left out, and so is one that
+    // the text ends in: its digits may have been cut off there, and 3.5 would come back as 3.
     std::optional<Json> Number() {
         const std::size_t start = _at;
         bool whole = true;
@@ -225,6 +226,7 @@ private:
             if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) ++_at;
             if (!Digits()) throw Fault();
         }
+        if (_at == _text.size()) throw Fault();
         const char* first = _text.data() + start;
         const char* last = _text.data() + _at;
         if (whole) {
