@@ -8,10 +8,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,29 +38,32 @@ constexpr std::string_view TextKeys[] = {"ostrel.name", "ostrel.token", "ostrel.
 using Described = std::map<std::string, std::string>;
 
 Described Describe() {
+    using namespace Settings;
     Described lines{
-        {"mouse", fmt::format("{}", Settings::MouseSensitivity)},
-        {"touch", fmt::format("{}", Settings::TouchSensitivity)},
-        {"buttons", fmt::format("{}", Settings::ShowTouchButtons)},
-        {"vsync", fmt::format("{}", Settings::VSync)},
-        {"grass", fmt::format("{}", Settings::Grass)},
-        {"master", fmt::format("{}", Settings::MasterVolume)},
-        {"effects", fmt::format("{}", Settings::EffectsVolume)},
-        {"marks", fmt::format("{}", Settings::SoundMarks)},
-        {"server", fmt::format("{} {}", ServerList::Selected, ServerList::Custom)},
-        {"voice.talk", fmt::format("{}", static_cast<int>(VoiceSettings::TalkChannel))},
-        {"voice.hear",
-         fmt::format("{} {} {}", VoiceSettings::HearProximity, VoiceSettings::HearTeam, VoiceSettings::HearClan)},
-        {"voice.device", VoiceSettings::MicDevice},
-        {"voice.gain", fmt::format("{}", VoiceSettings::MicGain)},
-        {"voice.volume", fmt::format("{}", VoiceSettings::VoiceVolume)},
-        {"voice.muted", fmt::format("{}", fmt::join(VoiceSettings::Muted, "|"))},
+        {std::string(MouseKey), fmt::format("{}", MouseSensitivity)},
+        {std::string(TouchKey), fmt::format("{}", TouchSensitivity)},
+        {std::string(ButtonsKey), fmt::format("{}", ShowTouchButtons)},
+        {std::string(VSyncKey), fmt::format("{}", VSync)},
+        {std::string(GrassKey), fmt::format("{}", Grass)},
+        {std::string(MasterKey), fmt::format("{}", MasterVolume)},
+        {std::string(EffectsKey), fmt::format("{}", EffectsVolume)},
+        {std::string(MarksKey), fmt::format("{}", SoundMarks)},
+        {std::string(ServerList::ChoiceKey), fmt::format("{}", ServerList::Selected)},
+        {std::string(ServerList::CustomKey), ServerList::Custom},
+        {"ostrel.voice.talk", fmt::format("{}", static_cast<int>(VoiceSettings::TalkChannel))},
+        {"ostrel.voice.hearNear", fmt::format("{}", VoiceSettings::HearProximity)},
+        {"ostrel.voice.hearTeam", fmt::format("{}", VoiceSettings::HearTeam)},
+        {"ostrel.voice.hearClan", fmt::format("{}", VoiceSettings::HearClan)},
+        {"ostrel.voice.device", VoiceSettings::MicDevice},
+        {"ostrel.voice.micGain", fmt::format("{}", VoiceSettings::MicGain)},
+        {"ostrel.voice.volume", fmt::format("{}", VoiceSettings::VoiceVolume)},
+        {"ostrel.voice.muted", fmt::format("{}", fmt::join(VoiceSettings::Muted, "|"))},
     };
     for (const std::string_view key : TextKeys) lines[std::string(key)] = Preferences::GetString(key, "-");
-    const std::string hud = Settings::Hud.Serialize();
+    const std::string hud = Hud.Serialize();
     for (const std::string_view entry : Utf8::Split(hud, ';')) {
         const std::size_t equals = entry.find('=');
-        lines["hud." + std::string(entry.substr(0, equals))] = std::string(entry.substr(equals + 1));
+        lines["hud " + std::string(entry.substr(0, equals))] = std::string(entry.substr(equals + 1));
     }
     return lines;
 }
@@ -279,6 +284,79 @@ TEST_F(StoredFileSweep, AFileCutAtEveryLengthKeepsOnlyValuesThatWereSaved) {
         std::printf("  %s read as a third value at %d lengths\n", setting.c_str(), count);
 }
 
+// One place in the saved text that holds a value: a member of the file, or an entry of the interface preferences'
+// text within it.
+struct ValueAt {
+    std::string Name;
+    std::size_t Start, End;  // Of the value's text.
+    bool InHud;
+};
+
+std::vector<ValueAt> ValuesIn(const std::string& text) {
+    std::vector<ValueAt> values;
+    for (std::size_t line = 0; line < text.size(); line = text.find('\n', line) + 1) {
+        const std::size_t colon = text.find("\": ", line), end = text.find('\n', line);
+        if (colon > end) continue;
+        const std::size_t start = colon + 3, stop = text[end - 1] == ',' ? end - 1 : end;
+        const std::string key = text.substr(text.find('"', line) + 1, colon - text.find('"', line) - 1);
+        values.push_back({key, start, stop, false});
+        if (key != Settings::HudKey) continue;
+        for (std::size_t entry = start + 1; entry < stop - 1; entry = text.find(';', entry) + 1) {
+            const std::size_t equals = text.find('=', entry), after = std::min(text.find(';', entry), stop - 1);
+            values.push_back({"hud " + text.substr(entry, equals - entry), equals + 1, after, true});
+            if (after == stop - 1) break;
+        }
+    }
+    return values;
+}
+
+constexpr std::string_view MemberPoisons[] = {"-1e30", "1e30",  "-1", "0",  "2147483648", "-2147483649", "1e400",
+                                              "\"\"",  "\"x\"", "[]", "{}", "null",       "true",        "0.5"};
+constexpr std::string_view EntryPoisons[] = {"nan", "inf",         "-inf", "1e39", "-1e39", "-5",       "",
+                                             "x",   "99999999999", "0x10", "1,2",  "=",     "2,3,4,5,6"};
+
+std::vector<std::string> Changed(const Described& from, const Described& to) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : to)
+        if (!from.contains(name) || from.at(name) != value) names.push_back(name);
+    return names;
+}
+
+// Each value of the file in turn replaced by one of another type or beyond its range: the game must bring it into
+// range or fall back, change no setting that the value does not hold, and read back what it saves.
+TEST_F(StoredFileSweep, EveryValueOutOfRangeOrOfAnotherTypeIsTakenIntoRange) {
+    int cases = 0, failures = 0;
+    for (const ValueAt& value : ValuesIn(PlayedText)) {
+        std::string without = PlayedText;
+        without.erase(value.Start, value.End - value.Start);
+        Empty();
+        WriteFileAtomically(File.string(), without);
+        std::vector<std::string> owned = Changed(Played, OpenAndLoad(File));
+        owned.push_back(value.Name);
+        for (const std::string_view poison : value.InHud ? std::span<const std::string_view>(EntryPoisons)
+                                                         : std::span<const std::string_view>(MemberPoisons)) {
+            std::string poisoned = PlayedText;
+            poisoned.replace(value.Start, value.End - value.Start, poison);
+            Empty();
+            WriteFileAtomically(File.string(), poisoned);
+            const Described loaded = OpenAndLoad(File);
+            std::vector<std::string> others;
+            for (const std::string& name : Changed(Played, loaded))
+                if (std::ranges::find(owned, name) == owned.end()) others.push_back(name);
+            const bool inRange = WithinRanges();
+            const bool saved = SaveAll();
+            const bool stable = OpenAndLoad(File) == loaded;
+            const bool passed = inRange && others.empty() && saved && stable;
+            ++cases;
+            failures += !passed;
+            EXPECT_TRUE(passed) << value.Name << " = " << poison << (inRange ? "" : ": out of range")
+                                << (others.empty() ? "" : fmt::format(": changed {}", fmt::join(others, ", ")))
+                                << (saved ? "" : ": not saved") << (stable ? "" : ": read back otherwise");
+        }
+    }
+    std::printf("\n%d values poisoned, %d failing\n", cases, failures);
+}
+
 // While it lives, files that this process writes end at `bytes`, as on a disk that is full from there on.
 class FullDisk {
 public:
@@ -327,7 +405,7 @@ TEST_F(StoredFileSweep, ASaveOntoAFullDiskSaysSoAndLeavesTheEarlierFileWhole) {
         const bool clean = !CopiesLeftIn(Folder);
         const bool savedLater = Preferences::Flush();
         const std::size_t needed = fs::file_size(File);
-        const bool changeKept = OpenAndLoad(File).at("mouse") == "5";
+        const bool changeKept = OpenAndLoad(File).at(std::string(Settings::MouseKey)) == "5";
 
         const bool fits = room >= needed;
         const bool passed = saved == fits && (fits || (earlierKept && reported)) && clean && savedLater && changeKept;
