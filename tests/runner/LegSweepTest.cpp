@@ -105,7 +105,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 6> Unmets{{
+constexpr std::array<Unmet, 5> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why = "flicked round by 120° in a frame, the body turns as far as 70° off the aim at once, carrying its feet "
@@ -113,22 +113,14 @@ constexpr std::array<Unmet, 6> Unmets{{
             "of travel that reads for a moment as backward or aside of the new aim, the body walks far aside of where "
             "it goes, the clips' diagonal puts a foot up to 23 cm over its line and the feet point up to 43° off its "
             "forward; another's body, drawn from samples 0.1 s apart, turns 20° a frame, too little at once to carry "
-            "its feet, and leaves a foot up to 29 cm over its line",
+            "its planted feet, and leaves a foot up to 25 cm over its line",
      .Turning = Flicked},
     {.From = 0.0f,
      .To = 180.0f,
      .Why = "drawn from the server's samples 0.1 s apart, a body turning twice a second walks a circle 0.7 m across as "
-            "a polygon with a 72° corner every sample: its bones snap back and forth 8-19 times a second, and the feet "
-            "point up to 23° off",
+            "a polygon with a 72° corner every sample: its bones snap back and forth 8-19 times a second",
      .OnlyOthers = true,
      .Turning = DoubleTurn},
-    {.From = 135.0f,
-     .To = 135.0f,
-     .Why =
-         "turning once a second, the body's velocity, eased toward what its path gives at a rate of 10 a second, "
-         "lags the way of travel by atan(2π / 10), 32°, so the check takes the backward diagonal for a straight walk "
-         "and holds the feet, 10-14° off, to its 10",
-     .Turning = FullTurn},
     {.Way = Stance::Crouch,
      .Held = "spear",
      .From = 90.0f,

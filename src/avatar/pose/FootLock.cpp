@@ -42,11 +42,16 @@ void FootLock::Hold(float dt, bool setDown, bool keepSides) {
     const Node& root = *_avatar.Model();
     if (Placed(root, dt)) {
         Reset();
-    } else if (TurnedAtOnce(root)) {
-        const float turn = Vector3::SignedAngle(_root.Forward, root.Forward().Flat(), Vector3::Up);
-        for (Foot& foot : _feet) TurnRound(foot, Quaternion::AngleAxis(turn, Vector3::Up));
-        StepOff(_feet[0], *rig.ToeL);
-        StepOff(_feet[1], *rig.ToeR);
+    } else if (_root.Seen) {
+        const bool atOnce = TurnedAtOnce(root);
+        const Quaternion turn = TurnSinceLastPass(root);
+        for (Foot& foot : _feet) {
+            if (atOnce || TurnsWithBody(foot)) TurnRound(foot, turn);
+        }
+        if (atOnce) {
+            StepOff(_feet[0], *rig.ToeL);
+            StepOff(_feet[1], *rig.ToeR);
+        }
     }
     _root = {root.Position(), root.Forward().Flat(), true};
     const FeetOnGround& feet = _avatar.Feet();
@@ -88,6 +93,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) {
             state.Held = false;
             state.Step = setDown && !lifted ? StepHeight(drift) : 0.0f;
+            state.TurnedFrom = turned;
         }
         state.Rose = lifted;
     } else if (setDown && !Stepping(state) && (state.Lifted || BackDown(state, height)) && low &&
@@ -126,6 +132,10 @@ bool FootLock::TurnedAtOnce(const Node& root) const {
     return _root.Seen && Vector3::Angle(_root.Forward, root.Forward().Flat()) > JumpTurn;
 }
 
+Quaternion FootLock::TurnSinceLastPass(const Node& root) const {
+    return Quaternion::AngleAxis(Vector3::SignedAngle(_root.Forward, root.Forward().Flat(), Vector3::Up), Vector3::Up);
+}
+
 void FootLock::TurnRound(Foot& state, Quaternion turn) const {
     if (state.Weight <= 0.0f) return;
     const Vector3 spot = _root.Position + turn * (state.Spot - _root.Position);
@@ -144,6 +154,7 @@ void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
     state.Held = true;
     state.Lifted = false;
     state.Rose = false;
+    state.TurnedFrom = false;
     state.Step = 0.0f;
     state.Weight = 1.0f;
     state.Spot = spot;

@@ -76,6 +76,8 @@ private:
         bool Held = false;   // On its spot; once let go, `Weight` eases to 0.
         bool Lifted = true;  // Has left the ground since it was last let go: it may be set down anywhere again.
         bool Rose = false;   // Was let go because its clip lifted the toe, not because its leg lost the spot.
+        // Was let go because the body turned further from it than it turns about its toe.
+        bool TurnedFrom = false;
         // Metres that the foot rises on its way back to the clip's path: let go on the ground, it steps there through
         // the air rather than sliding over the ground. 0 for a foot that its clip lifted.
         float Step = 0.0f;
@@ -111,9 +113,14 @@ private:
     // The body's root was placed, or turned, at once since the last pass.
     bool Placed(const Node& root, float dt) const;
     bool TurnedAtOnce(const Node& root) const;
+    Quaternion TurnSinceLastPass(const Node& root) const;  // About the vertical.
     // A foot on or coming off its spot is carried round the root by `turn`, as the body turned at once: it keeps
     // where it stood beside the body rather than being left across its line.
     void TurnRound(Foot& state, Quaternion turn) const;
+    // A foot on its way back to the clip's path after its clip lifted it, or after the body turned away from it, is a
+    // leg's step and turns with the hips: left where it stood while the body turns on, it would trail round behind
+    // them, pointing off the body's forward and, on a quick turn, crossing its line.
+    static bool TurnsWithBody(const Foot& state) { return !state.Held && (state.Rose || state.TurnedFrom); }
     // A held foot lets go and steps to the clip's toe `toe`.
     void StepOff(Foot& state, const Node& toe) const;
     // On its way back to the clip's path through the air: it is set down only once there.
