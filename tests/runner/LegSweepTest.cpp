@@ -644,7 +644,10 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                        {Stance::Walk, 0.0f, Grounds[0], false, 80, QuarterTurn},
                        {Stance::Walk, 0.0f, Grounds[0], false, 80, FullTurn},
                        {Stance::Walk, 45.0f, Grounds[0], false, 80, DoubleTurn},
-                       {Stance::Walk, 0.0f, Grounds[0], false, 86, Flicked}};
+                       {Stance::Walk, 0.0f, Grounds[0], false, 86, Flicked},
+                       {Stance::Walk, -135.0f, Grounds[0], false, 80, FullTurn},
+                       {Stance::Sprint, -45.0f, Grounds[0], true, 90, Flicked},
+                       {Stance::Walk, 0.0f, Grounds[0], true, 90, Flicked}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
         const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote, shot.Turning};
@@ -654,7 +657,9 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
         Node* hill = shot.On.Rise > 0.0f ? HillsideUnder(walker.Model()) : nullptr;
         int frame = 0;
         WalkOn(walker, frame, shot.Settle);
-        const Vector3 middle = walker.At((frame + 0.5 * Frames) * Frame);
+        // Another player's body is drawn where the server had it a moment ago.
+        const double drawnLate = shot.Remote ? Shared::InterpolationDelay : 0.0;
+        const Vector3 middle = walker.At((frame + 0.5 * Frames) * Frame - drawnLate);
         const Vector3 center{middle.X, world.Field.Sample(middle.X, middle.Z) + 0.3f, middle.Z};
         for (int step = 0; step < Frames; ++step) {
             WalkOn(walker, frame, 1);
