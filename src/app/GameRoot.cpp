@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
 #include "settings/ServerList.h"
 #include "settings/Settings.h"
@@ -108,6 +109,7 @@ void GameRoot::EnterWorld() {
     View = _arrival->TakeView();
     _arrival.reset();
     _worldShownNext = true;
+    Application::ShowThisFrameAtOnce();
     View->GetNode()->AddComponent<GameAudio>()->Init(*Client, std::make_unique<RootAudioScene>(*this, View));
 
     MenuMessage.clear();

@@ -46,19 +46,14 @@ ArtPart WithSurfaces(void (*add)(ArtLibrary&, const Surfaces&)) {
 }
 
 // The pictures are painted on the worker pool while the frames go on, and taken in once they are done. The models use
-// the general materials, so those come before them.
+// the general materials, so those come before them. The landscape's pictures take the pool longest, and nothing else
+// in the library needs them, so the models are made on this thread while they are painted.
 ArtRecipe MakeArtRecipe() {
     const auto landscape = std::make_shared<Task<LandscapePictures>>();
     return {{
         [landscape](ArtLibrary&, bool) {
             StartWorldPictures();
             *landscape = std::exchange(LandscapePainting(), {});
-            return true;
-        },
-        [landscape](ArtLibrary& art, bool wait) {
-            if (!wait && !landscape->IsDone()) return false;
-            AddLandscape(art, landscape->Get());
-            AddSkies(art);
             return true;
         },
         [](ArtLibrary& art, bool wait) {
@@ -74,6 +69,12 @@ ArtRecipe MakeArtRecipe() {
             return true;
         },
         WithSurfaces(AddVehicles),
+        [landscape](ArtLibrary& art, bool wait) {
+            if (!wait && !landscape->IsDone()) return false;
+            AddLandscape(art, landscape->Get());
+            AddSkies(art);
+            return true;
+        },
     }};
 }
 

@@ -37,6 +37,7 @@ struct LoopState {
     int TargetFrameRate = Application::UnlimitedFrameRate;
     bool BackBufferIsCurrent = false;
     bool PictureHeld = false;  // The last frame's picture waits in the back buffer to be shown.
+    bool ShowAtOnce = false;   // This frame's picture is not held, whatever the pace.
     int FramesPresented = 0;
     FrameTiming LastFrame;
 };
@@ -92,7 +93,9 @@ void RunInterfacePass() {
 // finish one frame's picture and interface while this thread begins the next, where each would otherwise wait for the
 // other. That shows each picture a frame later, so it is done only while the frames come as fast as the renderer
 // allows, each beginning without waiting for its turn. The first frame, one that waited for its turn (such as the
-// world's first, after the loading screen's), and any longer than this are shown at once.
+// menus' and the loading screen's), one that the game asks to show at once (the world's first: the loading frame
+// before it may have run too long to leave it a wait, and the next may be a long one) and any longer than this are
+// shown at once.
 constexpr double LongestHeldFrame = 0.1;
 constexpr double LongestUnwaitedTurn = 0.001;
 
@@ -113,9 +116,9 @@ void PresentHeldPicture() {
     if (std::exchange(loop.PictureHeld, false)) Present();
 }
 
-void PresentOrHold(double frameSeconds, bool waitedForTurn) {
-    const bool hold = !Gl::DeviceLimits().PresentWaits && loop.FramesPresented > 0 && !waitedForTurn &&
-                      frameSeconds < LongestHeldFrame;
+void PresentOrHold(double frameSeconds, bool atOnce) {
+    const bool hold =
+        !Gl::DeviceLimits().PresentWaits && loop.FramesPresented > 0 && !atOnce && frameSeconds < LongestHeldFrame;
     if (hold) {
         HandOverHeldPicture();
         loop.PictureHeld = true;
@@ -241,7 +244,8 @@ void Application::RunFrame(Screenshot* picture) {
     DrawFrame(plan.Paint ? Rasterise::Yes : Rasterise::No);
     if (picture) *picture = CaptureScreen();
     Scene::EndFrame();
-    if (plan.Present) PresentOrHold(MonotonicSeconds() - start, start - asked > LongestUnwaitedTurn);
+    const bool atOnce = std::exchange(loop.ShowAtOnce, false) || start - asked > LongestUnwaitedTurn;
+    if (plan.Present) PresentOrHold(MonotonicSeconds() - start, atOnce);
     loop.BackBufferIsCurrent = false;
     RenderPipeline::EndFrame();
 
@@ -299,6 +303,10 @@ int Application::TargetFrameRate() {
 }
 const FrameTiming& Application::LastFrame() {
     return loop.LastFrame;
+}
+
+void Application::ShowThisFrameAtOnce() {
+    loop.ShowAtOnce = true;
 }
 
 }  // namespace OstrelKethra::Platform

@@ -62,6 +62,10 @@ public:
 
     static const FrameTiming& LastFrame();
 
+    // The frame in hand is shown as soon as it ends, even where frames are otherwise shown one frame late: the first
+    // frame of a new scene, which the next frame should not keep off the screen.
+    static void ShowThisFrameAtOnce();
+
 private:
     struct Parts;
 
