@@ -320,9 +320,12 @@ void Hud::CloseSocial() {
     Social->Close();
 }
 
+// The voice tab saves its changes as the screen closes; one taken away by a death or by leaving the world saves them
+// here, or they would be lost with the game.
 void Hud::ResetSocial() {
     Chat->Reset();
     SocialOpen = SocialTextFocus = false;
+    VoiceScreen->SaveIfChanged();
     TagSights.Forget();
     if (Voice) {
         Voice->ButtonHeld = false;
