@@ -112,13 +112,16 @@ constexpr std::array<Unmet, 5> Unmets{{
             "round, while its eased velocity takes a few frames to swing round: on the way the hips turn toward a way "
             "of travel that reads for a moment as backward or aside of the new aim, the body walks far aside of where "
             "it goes, the clips' diagonal puts a foot up to 23 cm over its line and the feet point up to 43° off its "
-            "forward; another's body, drawn from samples 0.1 s apart, turns 20° a frame, too little at once to carry "
-            "its planted feet, and leaves a foot up to 25 cm over its line",
+            "forward; another's body, drawn from samples 0.1 s apart, turns 20° a frame for six frames, too little at "
+            "once to carry its planted feet, with a foot up to 20 cm over its line, and then catches up the same way, "
+            "up to 25 cm over it: in every case of it that fails, a foot crosses after the turn",
      .Turning = Flicked},
     {.From = 0.0f,
      .To = 180.0f,
      .Why = "drawn from the server's samples 0.1 s apart, a body turning twice a second walks a circle 0.7 m across as "
-            "a polygon with a 72° corner every sample: its bones snap back and forth 8-19 times a second",
+            "a polygon with a 72° corner every sample: between corners its eased velocity swings 47-59° off the aim "
+            "and the hips, following it, 50-53°, so the head and hands, turned to the aim, which turns evenly, move "
+            "back and forth against the hips 8-19 times a second",
      .OnlyOthers = true,
      .Turning = DoubleTurn},
     {.Way = Stance::Crouch,
