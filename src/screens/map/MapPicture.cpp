@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -56,18 +57,21 @@ std::uint64_t DigestOf(const MapSource& source) {
     return digest.Value();
 }
 
-// The bytes go as they are read, so that the picture is held once while its blocks are made.
-std::vector<Color32> AsPixels(std::vector<std::uint8_t> bytes) {
-    std::vector<Color32> pixels(bytes.size() / 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]};
-    }
+// The island is painted straight into the colours that are compressed: a copy of its bytes would hold the 2,048²
+// picture twice at its highest point, in the frames just after the world is first drawn.
+std::vector<Color32> Paint(const MapSource& source) {
+    static_assert(sizeof(Color32) == 4 && offsetof(Color32, R) == 0 && offsetof(Color32, G) == 1 &&
+                  offsetof(Color32, B) == 2 && offsetof(Color32, A) == 3);
+    const std::size_t side = static_cast<std::size_t>(std::max(source.Size, 0));
+    std::vector<Color32> pixels(side * side);
+    const std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * 4);
+    MapBake::RenderInto(source.Field, source.Layers, source.Monuments, source.Size, bytes);
     return pixels;
 }
 
 // Made and compressed on a worker, so that the main thread only hands the blocks to the GPU.
 TexturePtr Bake(const MapSource& source) {
-    std::vector<Color32> pixels = AsPixels(MapBake::Render(source.Field, source.Layers, source.Monuments, source.Size));
+    std::vector<Color32> pixels = Paint(source);
     const TextureCompression compression = Texture::ColourCompression(pixels);
     TexturePtr texture = Texture::CreateForDrawing({.Name = "IslandMap",
                                                     .Width = source.Size,

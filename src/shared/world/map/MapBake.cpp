@@ -1,6 +1,7 @@
 #include "shared/world/map/MapBake.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "base/Tasks.h"
 #include "shared/world/map/MapCanvas.h"
@@ -152,11 +153,20 @@ Layers Layers::Of(const GroundCover& cover) {
 std::vector<uint8_t> Render(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments,
                             int size) {
     if (size <= 0) return {};
-    MapCanvas canvas(size);
+    std::vector<uint8_t> pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
+    RenderInto(field, layers, monuments, size, pixels);
+    return pixels;
+}
+
+void RenderInto(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments, int size,
+                std::span<uint8_t> pixels) {
+    if (size <= 0) return;
+    if (pixels.size() != static_cast<size_t>(size) * static_cast<size_t>(size) * 4)
+        throw std::invalid_argument("the map's pixels do not fit its size");
+    MapCanvas canvas(size, pixels);
     DrawTerrain(canvas, field, layers);
     for (const Ruin& ruin : field.Ruins()) canvas.DrawRuin(ruin);
     for (const MonumentLayout& monument : monuments) canvas.DrawMonument(monument);
-    return std::move(canvas.Pixels);
 }
 
 }  // namespace OstrelKethra::Shared::MapBake

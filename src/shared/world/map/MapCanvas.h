@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "base/Math.h"
 #include "shared/core/GameConfig.h"
@@ -30,10 +30,9 @@ struct C3 {
 
 class MapCanvas {
 public:
-    explicit MapCanvas(int size)
-        : Size(size),
-          MetresPerPixel(WorldSize / static_cast<float>(size)),
-          Pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4) {}
+    // Paints into `pixels`, size * size RGBA pixels that the caller keeps.
+    MapCanvas(int size, std::span<uint8_t> pixels)
+        : Size(size), MetresPerPixel(WorldSize / static_cast<float>(size)), Pixels(pixels) {}
 
     // The world coordinate of the middle of a pixel column or row.
     float CentreOf(int pixel) const {
@@ -54,7 +53,7 @@ public:
 
     const int Size;
     const float MetresPerPixel;
-    std::vector<uint8_t> Pixels;
+    const std::span<uint8_t> Pixels;
 
 private:
     static constexpr float WorldSize = 2.0f * GameConfig::WorldHalfSize;
