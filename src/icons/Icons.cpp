@@ -13,10 +13,12 @@
 #include "icons/IconPages.h"
 #include "icons/studio/IconStudio.h"
 #include "platform/gui/Gui.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Time.h"
 #include "platform/system/CommandLine.h"
+#include "platform/system/Window.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client::Icons {
@@ -24,6 +26,9 @@ namespace {
 
 constexpr std::string_view AtlasResource = "Icons/ItemIcons";
 constexpr float SecondsBetweenRenders = 0.05f;  // A screen full of new icons fills in without a stall.
+// In a window the driver's first use of the studio is several frames' work, and it is readied for the first icon a
+// share a frame. Headless, the loading readies it for the hotbar's icons before the world's first frame.
+constexpr double FirstRenderReadyingPerFrame = 0.02;
 constexpr int MobileSize = 128;
 constexpr int DesktopSize = 192;
 constexpr int ItemCount = static_cast<int>(ItemId::Count);
@@ -53,7 +58,7 @@ public:
             if (!busy) StepAhead();
             return;
         }
-        if (Time::UnscaledNow() < _nextRender) return;
+        if (Time::UnscaledNow() < _nextRender || !ReadiedForRenders()) return;
         const std::string key = std::move(_pending.front());
         _pending.pop_front();
         try {
@@ -71,6 +76,13 @@ public:
     }
 
 private:
+    // The frame that ends the readying leaves the first render to the next, since a share may take longer than asked.
+    bool ReadiedForRenders() {
+        if (_readiedForRenders || Window::IsHeadless()) return true;
+        _readiedForRenders = Rehearse(_pending.front(), _firstRender, MonotonicSeconds() + FirstRenderReadyingPerFrame);
+        return false;
+    }
+
     void Load() {
         const TexturePtr atlas = Resources::Load<Texture>(AtlasResource);
         const auto text = Resources::LoadText(AtlasResource);
@@ -114,6 +126,8 @@ private:
     std::vector<TexturePtr> _textures;  // The baked atlas.
     std::optional<IconPages> _pages;    // What was rendered here.
     double _nextRender = 0;
+    RenderPipeline::Rehearsal _firstRender;
+    bool _readiedForRenders = false;
 };
 
 std::optional<Cache> cache;

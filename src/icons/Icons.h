@@ -41,8 +41,9 @@ Icon Get(std::string_view key);
 void RenderAhead(std::span<const std::string> keys);
 
 // Renders at most one queued icon, or else takes a share of an icon asked for ahead unless the frame is `busy` with
-// other work: a share holds a frame for as long as the driver takes to draw a shot. Call it once a frame, outside the
-// interface's passes.
+// other work: a share holds a frame for as long as the driver takes to draw a shot. In a window, before the first
+// queued icon is rendered, the driver is readied for it a share a call, so that the studio's first shot holds no frame
+// long. Call it once a frame, outside the interface's passes.
 void Pump(bool busy = false);
 // Readies the driver for rendering the item's icon, a share in each call, unless it needs no rendering: so that the
 // first icon rendered does not hold a frame. True once done.
