@@ -1,8 +1,8 @@
 // The game itself, started as a player starts it, against a server of ill will over UDP on the loopback: every
 // hostile case reaches it at each of the moments a player is in (loading the world, on foot, dead, driving, with a
-// menu or a screen open, typing), and last a rejection. At each it must read its way to the rejection without dying
-// or stalling, with its memory bounded, and then quit cleanly. The tables that it prints say what was sent and what
-// each moment did.
+// menu or a screen open, typing, building), and last a rejection. At each it must read its way to the rejection without
+// dying or stalling, with its memory bounded, and then quit cleanly. The tables that it prints say what was sent and
+// what each moment did.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -63,6 +63,10 @@ std::vector<Moment> Moments() {
         {"with the inventory open", "ui inv\n", {}},
         {"with the map open", "map open\n", {}},
         {"typing in the chat", "social chat 1\n", {}},
+        {"in the settings", "settings 0\n", {}},
+        {"editing the on-screen controls", "hudedit foot\n", {}},
+        {"placing a foundation", "build Foundation\n", {}},
+        {"in the tech tree", "tech open\n", {}},
     };
 }
 
