@@ -359,24 +359,40 @@ public:
     }
 
     // Of the whole lattice searched again with a little more depth taken as resting, the best fit that reaches the item
-    // with every segment, pressing in no further than that.
+    // with every segment, pressing in no further than that. Where none reaches, the one that presses in no further
+    // and leaves the narrowest widest gap.
     std::optional<FingerFlex> BestPressed() {
         _freeDepth = PressDepth - ReachDepth;
         _seeksReach = true;
         const LatticeRows rows = SearchRows();
         std::optional<FingerFlex> best;
         float bestScore = Infinity;
+        std::optional<FingerFlex> nearest;
+        float nearestGap = Infinity;
         for (const Candidate& row : rows) {
             if (!(row.Score < Infinity)) break;
             const FingerFlex refined = Refined(row.Flex);
             const float score = Score(refined);
-            if (!(score < bestScore) || !Reaches(refined, PressDepth)) continue;
-            best = refined;
-            bestScore = score;
+            if (Reaches(refined, PressDepth)) {
+                if (!(score < bestScore)) continue;
+                best = refined;
+                bestScore = score;
+            } else if (const float widest = WidestGap(refined); widest < nearestGap && PressesNoDeeper(refined)) {
+                nearest = refined;
+                nearestGap = widest;
+            }
         }
         _seeksReach = false;
         _freeDepth = 0.0f;
-        return best;
+        return best ? best : nearest;
+    }
+
+    // Whether no segment sinks into the item further than a holding finger may press.
+    bool PressesNoDeeper(const FingerFlex& flex) {
+        Put(flex);
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx)
+            if (Gap(phalanx) < -Stop - PressDepth) return false;
+        return true;
     }
 
     // Whether every segment lies near enough to resting to touch the item, neither short of it nor sunk in further
@@ -526,7 +542,9 @@ FingerFlex SearchedChoice(FingerTrial& trial, const FingerFlex& closed) {
 // The closing fit where it leaves no segment too far off, else the searched one. Where even that leaves a segment
 // standing off beyond reach, a finger that does not squeeze presses in a little rather than show the gap: an index laid
 // along a rifle's fore-end, whose root could come down onto the wood only with its middle segment a millimetre or two
-// in, otherwise left the root 3-5 mm off at about half the places round where the hand rests.
+// in, otherwise left the root 3-5 mm off at about half the places round where the hand rests. Where no such fit
+// reaches, the one that leaves the narrowest gap is taken: a first-person bandage's little finger bridged the box's
+// edge with its root 3.2 mm off, where pressing its middle segment 1.4 mm in brings the root to 2.5 mm.
 FingerFlex FreshChoice(FingerTrial& trial, const FingerFlex& closed) {
     if (trial.Misfit(closed) <= GoodEnough) return closed;
     const FingerFlex chosen = SearchedChoice(trial, closed);

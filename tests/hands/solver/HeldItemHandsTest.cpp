@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hands/diagnostics/GripMetrics.h"
+#include "hands/solver/HandContact.h"
+#include "hands/surface/GripSurface.h"
+#include "support/Characters.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+constexpr float Limit = 0.003f;  // Metres, of any skin into the item, and of a gap that should touch.
+constexpr float Mm = 1000.0f;
+
+// Where a hand came to rest on an item held in one hand, and the item's place and scale, in the world, as the grip
+// check finds them, with what the hand was asked to do.
+struct ItemRest {
+    std::string_view Name;
+    ItemId Item;
+    Pose Hand;
+    Pose Place;
+    float Scale;
+    GripRequest Request{};
+};
+
+// clang-format off
+const ItemRest ItemRests[] = {
+    {"first-person bandage", ItemId::Bandage, {{84.251068f, 7.124743f, -258.053375f}, {0.051964f, -0.959294f, -0.272740f, 0.051659f}}, {{84.169998f, 7.076662f, -258.080017f}, {-0.069271f, -0.167129f, -0.011772f, 0.983428f}}, 0.62f},
+    {"third-person bandage", ItemId::Bandage, {{83.794037f, 6.832899f, -257.854828f}, {-0.627623f, 0.729532f, -0.053963f, 0.266388f}}, {{83.872780f, 6.774937f, -257.834625f}, {-0.972016f, 0.083466f, -0.204876f, 0.079037f}}, 1.0f},
+    {"first-person medkit", ItemId::MedKit, {{84.170654f, 6.993747f, -258.134003f}, {-0.634785f, -0.074832f, -0.763490f, -0.092367f}}, {{84.169998f, 7.076662f, -258.080017f}, {-0.069271f, -0.167129f, -0.011772f, 0.983428f}}, 0.62f},
+    {"third-person medkit", ItemId::MedKit, {{83.761810f, 6.830953f, -257.859100f}, {-0.627494f, 0.729553f, -0.053564f, 0.266714f}}, {{83.872704f, 6.775623f, -257.835022f}, {-0.971977f, 0.083559f, -0.204820f, 0.079555f}}, 1.0f},
+    {"first-person rock", ItemId::Rock, {{84.205643f, 6.994696f, -258.080841f}, {0.780529f, 0.593346f, 0.182524f, -0.073493f}}, {{84.169998f, 7.076662f, -258.070038f}, {-0.137971f, -0.143794f, -0.020250f, 0.979733f}}, 0.4f, {.Squeeze = 0.0015f}},
+};
+// clang-format on
+
+// How far the hand is from holding: the widest gap of a segment that should touch, or the deepest any skin lies in.
+float Misfit(const GripMetrics::Result& held, const GripRequest& request) {
+    return Max(GripMetrics::WorstGap(held, request).Gap, held.Pen);
+}
+
+class HeldItemHandsTest : public SceneTest {
+protected:
+    HeldItemHandsTest() : rig(SpawnCharacter(), false) {}
+
+    static GripTarget Held(const ItemRest& rest) {
+        GripTarget target;
+        target.Surface = GripSurface::Build(GripSurface::TrianglesOf(rest.Item));
+        target.Space = Node::Create("Held");
+        target.Space->SetPosition(rest.Place.Position);
+        target.Space->SetRotation(rest.Place.Rotation.Normalized());
+        target.Space->SetLocalScale(rest.Scale);
+        target.Refresh();
+        return target;
+    }
+
+    // Solved afresh with the hand this far from where it rests, and measured as the finger check does.
+    GripMetrics::Result HoldAt(const ItemRest& rest, Vector3 offset, GripTarget& target) {
+        rig.Hand->SetPosition(rest.Hand.Position + offset);
+        rig.Hand->SetRotation(rest.Hand.Rotation.Normalized());
+        HandPose pose(rig);
+        pose.Snapshot();
+        GripTarget solving = target;
+        const HandAngles angles = HandContact::Solve(pose, solving, rest.Request);
+        for (int joint = 0; joint < HandRig::Count; ++joint) rig.Set(joint, angles.Flex[joint], angles.Side[joint]);
+        return GripMetrics::Measure(&rig, &target);
+    }
+
+    HandRig rig;
+};
+
+// Where the check finds it, every hand holds its item within the check's limits. The first-person bandage's little
+// finger bridged the box's edge with its root 3.2 mm off, as pressing its middle segment in a little was never tried
+// where no fit came near enough everywhere.
+TEST_F(HeldItemHandsTest, EveryHandHoldsItsItemWithinTheLimitsWhereItRests) {
+    ASSERT_TRUE(rig.Valid);
+    for (const ItemRest& rest : ItemRests) {
+        GripTarget target = Held(rest);
+        const GripMetrics::Result held = HoldAt(rest, {}, target);
+        EXPECT_LE(Misfit(held, rest.Request), Limit) << rest.Name << ": " << held.ToString();
+        RecordProperty(std::string(rest.Name), fmt::format("{:.1f} mm", Misfit(held, rest.Request) * Mm));
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
