@@ -82,14 +82,9 @@ float WorstGap(HandPose& pose, const GripTarget& target, int finger, const Finge
 // millimetres, and which of the thumb's roots that fit about as well a solve takes turns on a hair's change in the
 // hand's place. A hand that wraps without squeezing, as a body's second hand on a long gun's fore-end, is no fist
 // either: there the thumb crossed the index at some places, and the index opened at the knuckle onto it, 4-28 mm off
-// the wood. Such a finger keeps the fit it had on the item, unless the one on the thumb rests on it as well; only a
-// fist that squeezes a haft closes its fingers onto the thumb.
-bool KeepsFingersOnTheItem(const GripRequest& request) {
-    const bool squeezedFist =
-        request.Index == IndexMode::Wrap && request.Thumb == ThumbMode::Wrap && request.Squeeze > 0.0f;
-    return !squeezedFist;
-}
-
+// the wood. Nor does a fist that squeezes lift a finger off what it holds for the thumb: on a stone, the index closed
+// onto the thumb stood 5-10 mm off at half the places round where the first-person hand rests. Such a finger keeps
+// the fit it had on the item, unless the one on the thumb rests on it as well.
 void KeepOnTheItem(HandPose& pose, const GripTarget& target, const HandAngles& beforeRefit, HandAngles& hand) {
     for (int finger = Finger::Index; finger <= Finger::Little; ++finger) {
         const FingerAngles first = AnglesOf(beforeRefit, finger);
@@ -124,7 +119,7 @@ HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request) {
                                 HandRig::Id(Finger::Thumb, Phalanx::Distal));
         RefitCrossedFingers(pose, target, request, hand);
     }
-    if (KeepsFingersOnTheItem(request)) KeepOnTheItem(pose, target, beforeRefit, hand);
+    KeepOnTheItem(pose, target, beforeRefit, hand);
     return hand;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "hands/diagnostics/GripMetrics.h"
@@ -14,6 +15,8 @@ namespace {
 using namespace Client;
 
 constexpr float Limit = 0.003f;  // Metres, of any skin into the item, and of a gap that should touch.
+constexpr float RestStep = 0.0005f;
+constexpr int RestSteps = 2;  // Each way along each axis; half as many along the third.
 constexpr float Mm = 1000.0f;
 
 // Where a hand came to rest on an item held in one hand, and the item's place and scale, in the world, as the grip
@@ -36,6 +39,12 @@ const ItemRest ItemRests[] = {
     {"first-person rock", ItemId::Rock, {{84.205643f, 6.994696f, -258.080841f}, {0.780529f, 0.593346f, 0.182524f, -0.073493f}}, {{84.169998f, 7.076662f, -258.070038f}, {-0.137971f, -0.143794f, -0.020250f, 0.979733f}}, 0.4f, {.Squeeze = 0.0015f}},
 };
 // clang-format on
+
+const ItemRest& RestNamed(std::string_view name) {
+    for (const ItemRest& rest : ItemRests)
+        if (rest.Name == name) return rest;
+    throw std::out_of_range("no recorded rest of that name");
+}
 
 // How far the hand is from holding: the widest gap of a segment that should touch, or the deepest any skin lies in.
 float Misfit(const GripMetrics::Result& held, const GripRequest& request) {
@@ -83,6 +92,30 @@ TEST_F(HeldItemHandsTest, EveryHandHoldsItsItemWithinTheLimitsWhereItRests) {
         EXPECT_LE(Misfit(held, rest.Request), Limit) << rest.Name << ": " << held.ToString();
         RecordProperty(std::string(rest.Name), fmt::format("{:.1f} mm", Misfit(held, rest.Request) * Mm));
     }
+}
+
+// A first-person hand sways on the stone by up to a millimetre. Closed under the thumb of the squeezing fist, the index
+// used to lift off the stone, 5-10 mm at half the places round where the hand rests; kept on the stone, it stands no
+// further off than the little more than 3 mm that the fist leaves at a few of them.
+TEST_F(HeldItemHandsTest, TheFistsIndexStaysOnTheStoneWhereverTheHandSways) {
+    ASSERT_TRUE(rig.Valid);
+    constexpr float MostOff = 0.004f;
+    const ItemRest& rest = RestNamed("first-person rock");
+    GripTarget target = Held(rest);
+    float worst = 0.0f;
+    for (int across = -RestSteps; across <= RestSteps; ++across) {
+        for (int up = -RestSteps; up <= RestSteps; ++up) {
+            for (int along = -RestSteps; along <= RestSteps; along += 2) {
+                const Vector3 offset = Vector3(across, up, along) * RestStep;
+                const GripMetrics::Result held = HoldAt(rest, offset, target);
+                const float off = Misfit(held, rest.Request);
+                EXPECT_LE(off, MostOff) << "at (" << offset.X * Mm << ", " << offset.Y * Mm << ", " << offset.Z * Mm
+                                        << ") mm: " << held.ToString();
+                worst = Max(worst, off);
+            }
+        }
+    }
+    RecordProperty("worst", fmt::format("{:.1f} mm", worst * Mm));
 }
 
 }  // namespace
