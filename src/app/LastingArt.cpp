@@ -12,7 +12,7 @@ namespace OstrelKethra::Client {
 namespace {
 
 // Each is taken again in the next frame until it says it is done. Once in a hurry, it waits for the pool.
-using MakeStep = bool (*)(bool hurry);
+using MakeStep = bool (*)(bool hurry, const FrameRoom& roomLeft);
 
 // The entries that the world's players, bots and guards are shown with.
 bool PrepareCharacters() {
@@ -25,10 +25,12 @@ bool PrepareCharacters() {
 }
 
 constexpr MakeStep Steps[] = {
-    [](bool hurry) { return hurry ? (ArtLibrary::Instance(), true) : ArtLibrary::MakeSome(); },
-    [](bool) { return MonumentArt::Instance(), true; },
-    [](bool) { return CharacterLibrary::Instance(), true; },
-    [](bool) { return PrepareCharacters(); },
+    [](bool hurry, const FrameRoom& roomLeft) {
+        return hurry ? (ArtLibrary::Instance(), true) : ArtLibrary::MakeSome([&roomLeft] { return roomLeft(); });
+    },
+    [](bool, const FrameRoom&) { return MonumentArt::Instance(), true; },
+    [](bool, const FrameRoom&) { return CharacterLibrary::Instance(), true; },
+    [](bool, const FrameRoom&) { return PrepareCharacters(); },
 };
 
 }  // namespace
@@ -36,7 +38,7 @@ constexpr MakeStep Steps[] = {
 bool LastingArt::Make(const FrameRoom& roomLeft) {
     if (!_stepBegan) _stepBegan = Time::UnscaledNow();
     while (_next < std::size(Steps)) {
-        if (!Steps[_next](InHurry())) return false;
+        if (!Steps[_next](InHurry(), roomLeft)) return false;
         NextStep();
         if (!roomLeft()) return false;
     }

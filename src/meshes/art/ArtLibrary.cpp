@@ -73,8 +73,12 @@ void ArtLibrary::ForgetInstance() {
     making = {};
 }
 
-bool ArtLibrary::MakeSome() {
-    return Step(false);
+bool ArtLibrary::MakeSome(const std::function<bool()>& more) {
+    for (;;) {
+        const std::size_t before = making.Next;
+        if (Step(false)) return true;
+        if (making.Next == before || !more()) return false;
+    }
 }
 
 const ModelEntry* ArtLibrary::Pick(const ModelList& list, int seed) {

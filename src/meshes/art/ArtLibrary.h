@@ -36,9 +36,10 @@ public:
     static const ArtLibrary* Instance();
     // Makes the next Instance load again, for tests.
     static void ForgetInstance();
-    // One step of making the library from its recipe, so that frames can be drawn between the steps; true once it is
-    // made or known to be missing. Without a recipe, the whole library is loaded in this one step.
-    static bool MakeSome();
+    // Steps of making the library from its recipe, so that frames can be drawn between them: the next is taken while
+    // `more` says so and the one before was done, not waiting for the pool. True once it is made or known to be
+    // missing. Without a recipe, the whole library is loaded in the first step.
+    static bool MakeSome(const std::function<bool()>& more);
 
     // The entry that a seed chooses; null when the list is empty or that entry has no template.
     static const ModelEntry* Pick(const ModelList& list, int seed);
