@@ -1,5 +1,5 @@
-// What a server of ill will sends a client in the world: every message cut short, poisoned with impossible numbers
-// and bytes, and floods of the messages that make the client keep something.
+// What a server of ill will sends a client in the world: every message whole and cut short, poisoned with impossible
+// numbers and bytes, and floods of the messages that make the client keep something.
 #pragma once
 
 #include <cmath>
@@ -31,6 +31,13 @@ HostileCase Spoilt(std::string kind, Change change) {
     for (const SamplePacket& sample : SamplePackets())
         if (!EndsTheSession(sample.Written)) change(sample.Written, spoilt.Packets);
     return spoilt;
+}
+
+// Every message as a server sends it, one after another: a seat in a vehicle that is then removed, a container that is
+// opened and its structure taken away, a death and a respawn, whatever the client was doing.
+inline HostileCase Whole() {
+    return Spoilt("every message whole, in turn",
+                  [](const PacketBytes& whole, std::vector<PacketBytes>& into) { into.push_back(whole); });
 }
 
 inline HostileCase Cut() {
