@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <thread>
 
 #include "net/client/ClientLimits.h"
+#include "net/protocol/ToClient.h"
+#include "net/protocol/ToServer.h"
 #include "net/transport/UdpTransport.h"
 #include "support/LocalServer.h"
 
@@ -32,6 +35,50 @@ TEST(Sessions, AFullServerTurnsAwayTheNextPlayerAndTheNextBot) {
     }
     EXPECT_EQ(game.State().Players.Online().size(), std::size_t{GameConfig::MaxPlayers});
     EXPECT_EQ(last.Client.State, ClientState::InWorld);
+}
+
+// A client of another version says hello as it may and hears why it is turned away, in words that name both versions;
+// it never takes a place in the game.
+class OlderOrNewerClient final : private TransportListener {
+public:
+    OlderOrNewerClient(LocalServer& game, int version) : _transport(game.Network.MakeClient()) {
+        _peer = _transport->Connect("localhost", GameConfig::DefaultPort, ConnectionKey());
+        ToServer::Hello hello{.Token = "another-version", .Name = "Old"};
+        hello.Version = version;
+        game.RunUntil([&] {
+            _transport->Poll(*this);
+            if (_connected && !_greeted) _transport->Send(*_peer, Encode(_writer, hello), Delivery::Reliable);
+            _greeted = _greeted || _connected;
+            _transport->Flush();
+            return Refusal.has_value();
+        });
+    }
+
+    std::optional<std::string> Refusal;
+
+private:
+    void OnConnected(PeerId) override { _connected = true; }
+    void OnDisconnected(PeerId, DisconnectReason) override {}
+    void OnReceived(PeerId, Packet packet, Delivery) override {
+        if (packet.empty() || static_cast<S2C>(packet.front()) != S2C::Rejected) return;
+        ByteReader reader(packet.subspan(1));
+        Refusal = Decode<ToClient::Rejected>(reader).Reason;
+    }
+
+    std::unique_ptr<ClientTransport> _transport;
+    std::optional<PeerId> _peer;
+    ByteWriter _writer;
+    bool _connected = false, _greeted = false;
+};
+
+TEST(Sessions, AClientOfAnotherVersionIsTurnedAwayWithBothVersionsNamed) {
+    LocalServer game;
+    const int ours = GameConfig::ProtocolVersion;
+    for (const int version : {ours - 1, ours + 1, 0, -1, INT_MIN, INT_MAX}) {
+        const OlderOrNewerClient other(game, version);
+        EXPECT_EQ(other.Refusal, fmt::format("Другая версия игры: у сервера {}, у вас {}", ours, version)) << version;
+    }
+    EXPECT_TRUE(game.State().Players.Online().empty());
 }
 
 TEST(Sessions, OnlyLoopbackPeersAreAdmins) {
