@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/Math.h"
+#include "platform/render/BlockChain.h"
 #include "platform/render/BlockEncoder.h"
 #include "platform/render/PictureMips.h"
 #include "platform/render/QualitySettings.h"
@@ -34,29 +35,6 @@ bool CanCompress(const TextureDesc& desc) {
     const auto whole = [](int side) { return side > 0 && side % BlockEncoder::BlockSide == 0; };
     return desc.Compression == TextureCompression::None ||
            (bytes && !desc.Cube && whole(desc.Width) && whole(desc.Height));
-}
-
-Color32 WithNormalXInAlpha(Color32 normal) {
-    return {255, normal.G, normal.B, normal.R};
-}
-
-// The blocks of every mip level from `firstLevel` on, the largest first. The levels above it are only halved.
-std::vector<std::uint8_t> CompressedChain(std::vector<Color32> picture, int width, int height, int levels,
-                                          int firstLevel, TextureCompression kind, bool srgb, std::size_t bytes) {
-    if (kind == TextureCompression::NormalMap) std::ranges::transform(picture, picture.begin(), WithNormalXInAlpha);
-    const bool withAlpha = kind != TextureCompression::Opaque;
-    std::vector<std::uint8_t> chain;
-    chain.reserve(bytes);
-    for (int level = 0; level < levels; ++level) {
-        if (level >= firstLevel) {
-            const std::vector<std::uint8_t> blocks = BlockEncoder::Encode(picture, width, height, withAlpha);
-            chain.insert(chain.end(), blocks.begin(), blocks.end());
-        }
-        if (level + 1 == levels) break;
-        picture = HalvedPicture(picture, width, height, srgb);
-        width = Max(width / 2, 1), height = Max(height / 2, 1);
-    }
-    return chain;
 }
 
 }  // namespace
@@ -87,6 +65,22 @@ TexturePtr Texture::CreateForDrawing(TextureDesc desc, std::vector<Color32>&& pi
     if (desc.Compression == TextureCompression::None) return CreateForDrawing(std::move(desc), std::span(pixels));
     TexturePtr texture = Create(std::move(desc));
     texture->Compress(std::exchange(pixels, {}));
+    texture->DropCpuCopy();
+    return texture;
+}
+
+TexturePtr Texture::CreateForDrawing(TextureDesc desc, int bandRows, const PaintRows& paint) {
+    if (desc.Compression == TextureCompression::None) {
+        std::vector<Color32> pixels(static_cast<std::size_t>(Max(desc.Width, 1)) *
+                                    static_cast<std::size_t>(Max(desc.Height, 1)));
+        paint(0, pixels);
+        return CreateForDrawing(std::move(desc), std::span<const Color32>(pixels));
+    }
+    TexturePtr texture = Create(std::move(desc));
+    texture->_blocks = {};  // Its blocks of zeros, which the painted ones replace.
+    texture->_packedFrom = texture->LevelsToPack();
+    texture->_blocks = BlockChainOfBands(paint, bandRows, texture->ChainShape());
+    texture->MarkRowsChanged(0, texture->_height);
     texture->DropCpuCopy();
     return texture;
 }
@@ -232,16 +226,24 @@ void Texture::Compress(std::vector<Color32> pixels) {
     _packedFrom = LevelsToPack();
     // Compressing takes longer than painting, so it goes on in the background until the texture is first drawn.
     ++compressionsRunning;
-    _compressing = RunTask([picture = std::move(pixels), width = _width, height = _height, levels = MipCount(),
-                            first = _packedFrom, kind = _compression, srgb = IsSrgb(),
-                            bytes = CompressedBytes(_packedFrom)]() mutable {
+    _compressing = RunTask([picture = std::move(pixels), shape = ChainShape()]() mutable {
         const struct Counted {
             ~Counted() { --compressionsRunning; }
         } counted;
-        return CompressedChain(std::move(picture), width, height, levels, first, kind, srgb, bytes);
+        return BlockChain(std::move(picture), shape);
     });
     _blocks = std::vector<std::uint8_t>();
     MarkRowsChanged(0, _height);
+}
+
+BlockChainShape Texture::ChainShape() const {
+    return {.Width = _width,
+            .Height = _height,
+            .Levels = MipCount(),
+            .FirstLevel = _packedFrom,
+            .WithAlpha = _compression != TextureCompression::Opaque,
+            .NormalXInAlpha = _compression == TextureCompression::NormalMap,
+            .Srgb = IsSrgb()};
 }
 
 void Texture::FinishCompressing() const {

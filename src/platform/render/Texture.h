@@ -9,6 +9,7 @@
 #include "base/Tasks.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/BlockChain.h"
 #include "platform/render/Fwd.h"
 #include "platform/render/GpuObject.h"
 #include "platform/render/LiveCount.h"
@@ -73,6 +74,10 @@ public:
     static TexturePtr CreateForDrawing(TextureDesc desc, std::span<const Color32> pixels);
     // The same, taking the pixels over: a compressed one's blocks are then made from them without another copy.
     static TexturePtr CreateForDrawing(TextureDesc desc, std::vector<Color32>&& pixels);
+    // A compressed one whose largest level `paint` paints a band of `bandRows` rows at a time: each band is packed and
+    // halved as it is painted, so that the whole picture is never held (see BlockChainOfBands). Made on the calling
+    // thread.
+    static TexturePtr CreateForDrawing(TextureDesc desc, int bandRows, const PaintRows& paint);
     // Opaque or WithAlpha, whichever the colours need.
     static TextureCompression ColourCompression(std::span<const Color32> colours);
     // The side that the scene's pictures with mips of this side are drawn at, once the quality settings have left out
@@ -170,6 +175,7 @@ private:
     void BindWith(int skipMips) const;
     std::size_t CompressedBytes(int fromLevel = 0) const;
     int LevelsToPack() const;
+    BlockChainShape ChainShape() const;
     void Compress(std::vector<Color32> pixels);
     void UploadBlocks() const;
     void Store(std::size_t index, Color color);

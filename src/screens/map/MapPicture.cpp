@@ -57,33 +57,30 @@ std::uint64_t DigestOf(const MapSource& source) {
     return digest.Value();
 }
 
-// The island is painted straight into the colours that are compressed: a copy of its bytes would hold the 2,048²
-// picture twice at its highest point, in the frames just after the world is first drawn.
-std::vector<Color32> Paint(const MapSource& source) {
+// The rows of the island's picture painted at once: each band is packed and halved as it is painted, so that the
+// 2,048² picture is never held whole, at its highest point in the frames just after the world is first drawn.
+constexpr int BandRows = 64;
+
+std::span<std::uint8_t> AsBytes(std::span<Color32> pixels) {
     static_assert(sizeof(Color32) == 4 && offsetof(Color32, R) == 0 && offsetof(Color32, G) == 1 &&
                   offsetof(Color32, B) == 2 && offsetof(Color32, A) == 3);
-    const std::size_t side = static_cast<std::size_t>(std::max(source.Size, 0));
-    std::vector<Color32> pixels(side * side);
-    const std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * 4);
-    MapBake::RenderInto(source.Field, source.Layers, source.Monuments, source.Size, bytes);
-    return pixels;
+    return {reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * 4};
 }
 
-// Made and compressed on a worker, so that the main thread only hands the blocks to the GPU.
+// Made and compressed on a worker, so that the main thread only hands the blocks to the GPU. Every pixel of the map
+// is opaque.
 TexturePtr Bake(const MapSource& source) {
-    std::vector<Color32> pixels = Paint(source);
-    const TextureCompression compression = Texture::ColourCompression(pixels);
-    TexturePtr texture = Texture::CreateForDrawing({.Name = "IslandMap",
-                                                    .Width = source.Size,
-                                                    .Height = source.Size,
-                                                    .Mips = true,
-                                                    .Wrap = TextureWrap::Clamp,
-                                                    .Filter = TextureFilter::Trilinear,
-                                                    .Anisotropy = 2,
-                                                    .Compression = compression},
-                                                   std::move(pixels));
-    texture->FinishCompressing();
-    return texture;
+    const MapBake::Painter painter(source.Field, source.Layers, source.Monuments, source.Size);
+    return Texture::CreateForDrawing(
+        {.Name = "IslandMap",
+         .Width = source.Size,
+         .Height = source.Size,
+         .Mips = true,
+         .Wrap = TextureWrap::Clamp,
+         .Filter = TextureFilter::Trilinear,
+         .Anisotropy = 2,
+         .Compression = TextureCompression::Opaque},
+        BandRows, [&painter](int firstRow, std::span<Color32> rows) { painter.PaintRows(firstRow, AsBytes(rows)); });
 }
 
 // A program that goes back and forth between two islands keeps both.

@@ -196,6 +196,16 @@ TEST(MapBake, PaintsWaterLandContoursAndMonuments) {
     EXPECT_GT(at(-390, 50)[1], at(-390, 50)[2]) << "grass";
     EXPECT_NEAR(at(-390, 100)[1], at(-390, 102)[1] * 0.88, 1.5) << "contour";
     EXPECT_EQ(at(340, 355), (std::array{92, 94, 102, 255})) << "the hall's roof";
+
+    // In bands, the monument's outlines stay where its boxes end, not where a band does.
+    const MapBake::Painter painter(ground.Field, {}, monuments, Size);
+    std::vector<uint8_t> banded(pixels.size());
+    constexpr size_t BandBytes = 8 * Size * 4;
+    for (size_t start = 0; start < banded.size(); start += BandBytes) {
+        painter.PaintRows(static_cast<int>(start / (Size * 4)), std::span(banded).subspan(start, BandBytes));
+    }
+    EXPECT_TRUE(banded == pixels);
+    EXPECT_THROW(painter.PaintRows(Size - 4, std::span(banded).subspan(0, BandBytes)), std::invalid_argument);
 }
 
 }  // namespace

@@ -135,12 +135,23 @@ C3 PixelColour(const HeightField& field, std::span<const SampleLook> looks, Grid
     return land * ContourFactor(height, rise / HeightField::Spacing * metresPerPixel);
 }
 
-void DrawTerrain(MapCanvas& canvas, const HeightField& field, const Layers& layers) {
-    const std::vector<SampleLook> looks = LookOfSamples(field, layers);
-    const std::vector<GridPlace> places = PlacePixels(canvas);
-    ParallelFor(canvas.Size, [&](int row) {
-        for (int column = 0; column < canvas.Size; ++column)
-            canvas.Put(column, row, PixelColour(field, looks, places[column], places[row], canvas.MetresPerPixel));
+}  // namespace
+
+struct Prepared {
+    std::vector<SampleLook> Looks;
+    std::vector<GridPlace> Places;  // Of each pixel column, and of each row.
+};
+
+namespace {
+
+void DrawTerrain(MapCanvas& canvas, const HeightField& field, const Prepared& prepared) {
+    const std::vector<GridPlace>& places = prepared.Places;
+    ParallelFor(canvas.EndRow - canvas.FirstRow, [&](int bandRow) {
+        const int row = canvas.FirstRow + bandRow;
+        for (int column = 0; column < canvas.Size; ++column) {
+            canvas.Put(column, row,
+                       PixelColour(field, prepared.Looks, places[column], places[row], canvas.MetresPerPixel));
+        }
     });
 }
 
@@ -150,23 +161,32 @@ Layers Layers::Of(const GroundCover& cover) {
     return {GroundCover::Res, cover.Forest, cover.Sand, cover.Damp, cover.Rock, cover.Dirt};
 }
 
+Painter::Painter(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments, int size)
+    : _field(field), _monuments(monuments), _size(size) {
+    if (size <= 0) return;
+    const MapCanvas canvas(size, 0, {});
+    _prepared = std::make_unique<const Prepared>(Prepared{LookOfSamples(field, layers), PlacePixels(canvas)});
+}
+
+Painter::~Painter() = default;
+
+void Painter::PaintRows(int firstRow, std::span<uint8_t> rows) const {
+    if (!_prepared) return;
+    const size_t rowBytes = static_cast<size_t>(_size) * 4;
+    if (firstRow < 0 || rows.size() % rowBytes != 0 || firstRow + rows.size() / rowBytes > static_cast<size_t>(_size))
+        throw std::invalid_argument("the rows lie outside the map");
+    MapCanvas canvas(_size, firstRow, rows);
+    DrawTerrain(canvas, _field, *_prepared);
+    for (const Ruin& ruin : _field.Ruins()) canvas.DrawRuin(ruin);
+    for (const MonumentLayout& monument : _monuments) canvas.DrawMonument(monument);
+}
+
 std::vector<uint8_t> Render(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments,
                             int size) {
     if (size <= 0) return {};
     std::vector<uint8_t> pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
-    RenderInto(field, layers, monuments, size, pixels);
+    Painter(field, layers, monuments, size).PaintRows(0, pixels);
     return pixels;
-}
-
-void RenderInto(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments, int size,
-                std::span<uint8_t> pixels) {
-    if (size <= 0) return;
-    if (pixels.size() != static_cast<size_t>(size) * static_cast<size_t>(size) * 4)
-        throw std::invalid_argument("the map's pixels do not fit its size");
-    MapCanvas canvas(size, pixels);
-    DrawTerrain(canvas, field, layers);
-    for (const Ruin& ruin : field.Ruins()) canvas.DrawRuin(ruin);
-    for (const MonumentLayout& monument : monuments) canvas.DrawMonument(monument);
 }
 
 }  // namespace OstrelKethra::Shared::MapBake

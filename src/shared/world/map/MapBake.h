@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -22,13 +23,29 @@ struct Layers {
     std::span<const float> Forest, Sand, Damp, Rock, Dirt;
 };
 
-// size * size RGBA pixels. The first row is the south edge, and each row starts in the west.
+struct Prepared;
+
+// Paints the map a band of rows at a time, so that a caller need not hold the whole picture. It reads the field, the
+// layers and the monuments as it paints, so they outlive it.
+class Painter {
+public:
+    Painter(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments, int size);
+    ~Painter();
+
+    // The rows from `firstRow` on, whole rows of RGBA bytes. The first row is the south edge, and each row starts in
+    // the west.
+    void PaintRows(int firstRow, std::span<uint8_t> rows) const;
+
+private:
+    const HeightField& _field;
+    std::span<const MonumentLayout> _monuments;
+    int _size;
+    std::unique_ptr<const Prepared> _prepared;
+};
+
+// size * size RGBA pixels, as the painter paints them.
 std::vector<uint8_t> Render(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments,
                             int size);
-// The same into `pixels`, which holds size * size * 4 bytes: a caller that keeps the picture in another type of the
-// same bytes paints it in place, and the island's picture is held once.
-void RenderInto(const HeightField& field, const Layers& layers, std::span<const MonumentLayout> monuments, int size,
-                std::span<uint8_t> pixels);
 
 }  // namespace MapBake
 }  // namespace OstrelKethra::Shared

@@ -103,7 +103,7 @@ void MapCanvas::DrawRuin(const Ruin& ruin) {
         // Grown by half a pixel, so that thin walls show.
         const float growth = MetresPerPixel * 0.5f;
         const PixelRange range = PixelsOf({piece.X - reach.X, piece.X + reach.X, piece.Z - reach.Z, piece.Z + reach.Z});
-        for (int row = range.FirstRow; row <= range.LastRow; ++row) {
+        for (int row = FirstRowOf(range); row <= LastRowOf(range); ++row) {
             for (int column = range.FirstColumn; column <= range.LastColumn; ++column) {
                 const PlanVec offset{CentreOf(column) - piece.X, CentreOf(row) - piece.Z};
                 if (std::abs(offset.Dot({cos, -sin})) <= growth + half.X &&
@@ -135,10 +135,11 @@ MapCanvas::PixelRange MapCanvas::PixelsOf(const PlanRect& area) const {
 }
 
 void MapCanvas::Rect(const PlanRect& area, C3 colour, float edge) {
-    const auto [firstColumn, lastColumn, firstRow, lastRow] = PixelsOf(area);
+    const PixelRange range = PixelsOf(area);
+    const auto [firstColumn, lastColumn, firstRow, lastRow] = range;
     if (firstColumn > lastColumn || firstRow > lastRow) return;
     const bool outlined = lastColumn - firstColumn > 2 && lastRow - firstRow > 2;
-    for (int row = firstRow; row <= lastRow; ++row) {
+    for (int row = FirstRowOf(range); row <= LastRowOf(range); ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const bool onBorder = row == firstRow || row == lastRow || column == firstColumn || column == lastColumn;
             Put(column, row, outlined && onBorder ? colour * edge : colour);

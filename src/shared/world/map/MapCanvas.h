@@ -30,9 +30,14 @@ struct C3 {
 
 class MapCanvas {
 public:
-    // Paints into `pixels`, size * size RGBA pixels that the caller keeps.
-    MapCanvas(int size, std::span<uint8_t> pixels)
-        : Size(size), MetresPerPixel(WorldSize / static_cast<float>(size)), Pixels(pixels) {}
+    // Paints the rows from `firstRow` on into `pixels`, whole rows of RGBA pixels that the caller keeps; what lies
+    // on other rows is left out.
+    MapCanvas(int size, int firstRow, std::span<uint8_t> pixels)
+        : Size(size),
+          FirstRow(firstRow),
+          EndRow(firstRow + static_cast<int>(pixels.size() / (static_cast<size_t>(size) * 4))),
+          MetresPerPixel(WorldSize / static_cast<float>(size)),
+          Pixels(pixels) {}
 
     // The world coordinate of the middle of a pixel column or row.
     float CentreOf(int pixel) const {
@@ -41,7 +46,8 @@ public:
 
     void Put(int column, int row, C3 colour) {
         uint8_t* pixel =
-            &Pixels[(static_cast<size_t>(row) * static_cast<size_t>(Size) + static_cast<size_t>(column)) * 4];
+            &Pixels[(static_cast<size_t>(row - FirstRow) * static_cast<size_t>(Size) + static_cast<size_t>(column)) *
+                    4];
         pixel[0] = ToByte(colour.R);
         pixel[1] = ToByte(colour.G);
         pixel[2] = ToByte(colour.B);
@@ -52,6 +58,7 @@ public:
     void DrawMonument(const MonumentLayout& monument);
 
     const int Size;
+    const int FirstRow, EndRow;  // Of the map, the rows painted here.
     const float MetresPerPixel;
     const std::span<uint8_t> Pixels;
 
@@ -69,6 +76,9 @@ private:
 
     int ToPx(float coordinate) const;
     PixelRange PixelsOf(const PlanRect& area) const;
+    // The rows of `range` that are painted here.
+    int FirstRowOf(const PixelRange& range) const { return std::max(range.FirstRow, FirstRow); }
+    int LastRowOf(const PixelRange& range) const { return std::min(range.LastRow, EndRow - 1); }
     // The border is darkened by `edge`, unless the rectangle is too small to have one.
     void Rect(const PlanRect& area, C3 colour, float edge);
 };
