@@ -17,6 +17,7 @@
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Time.h"
+#include "platform/system/Application.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Window.h"
 #include "settings/Settings.h"
@@ -27,8 +28,12 @@ namespace {
 constexpr std::string_view AtlasResource = "Icons/ItemIcons";
 constexpr float SecondsBetweenRenders = 0.05f;  // A screen full of new icons fills in without a stall.
 // In a window the driver's first use of the studio is several frames' work, and it is readied for the first icon a
-// share a frame. Headless, the loading readies it for the hotbar's icons before the world's first frame.
-constexpr double FirstRenderReadyingPerFrame = 0.02;
+// share a frame: at least this, and a fifth of the frame before. Where frames are long anyway (a multisampled tier on a
+// software renderer) that is all of it, and the first icon is rendered in the same frame, as late as it was without the
+// readying. Headless, the loading readies the driver for the hotbar's icons before the world's first frame.
+constexpr double LeastReadyingPerFrame = 0.02;
+constexpr double ReadyingShareOfAFrame = 0.2;
+constexpr double LongFrame = 0.25;
 constexpr int MobileSize = 128;
 constexpr int DesktopSize = 192;
 constexpr int ItemCount = static_cast<int>(ItemId::Count);
@@ -76,11 +81,15 @@ public:
     }
 
 private:
-    // The frame that ends the readying leaves the first render to the next, since a share may take longer than asked.
+    // Where frames are short, the frame that ends the readying leaves the first render to the next, since a share may
+    // take longer than asked.
     bool ReadiedForRenders() {
         if (_readiedForRenders || Window::IsHeadless()) return true;
-        _readiedForRenders = Rehearse(_pending.front(), _firstRender, MonotonicSeconds() + FirstRenderReadyingPerFrame);
-        return false;
+        const FrameTiming& before = Application::LastFrame();
+        const double frameSeconds = before.WorkSeconds + before.DriverSeconds;
+        const double share = Max(LeastReadyingPerFrame, ReadyingShareOfAFrame * frameSeconds);
+        _readiedForRenders = Rehearse(_pending.front(), _firstRender, MonotonicSeconds() + share);
+        return _readiedForRenders && frameSeconds >= LongFrame;
     }
 
     void Load() {
