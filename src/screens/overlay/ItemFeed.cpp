@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <limits>
 
 #include "icons/Icons.h"
 #include "platform/scene/Time.h"
@@ -18,6 +19,12 @@ constexpr float EntrySeconds = 0.18f, BumpScale = 0.18f;
 
 constexpr Color RowBody{0.05f, 0.06f, 0.07f, 0.62f};
 constexpr Color BonusTint{1.0f, 0.72f, 0.25f};
+
+// A line adds up what comes while it is shown; however much a server says, it stops at the most that it can say.
+int AddedUpTo(int shown, int gained) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    return gained > Most - shown ? Most : shown + gained;
+}
 
 }  // namespace
 
@@ -36,7 +43,7 @@ void ItemFeed::OnGained(ItemId item, int count, bool bonus) {
         _feed.push_back(line);
     }
     line->At = now;
-    line->Count += count;
+    line->Count = AddedUpTo(line->Count, count);
     if (bonus) line->BumpAt = line->BonusAt = now;
     line->Text = fmt::format("+{}", line->Count);
 }

@@ -2,6 +2,8 @@
 // setting a door's code and entering it on someone else's door, and emptying a sack through the quick-loot strip.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "firstperson/gun/WeaponView.h"
 #include "platform/render/RenderStats.h"
 #include "screens/PlayedWorld.h"
@@ -280,6 +282,16 @@ TEST_F(OverlayPlay, DamageFromAnArmedPlayerPointsAtTheMuzzleHeHolds) {
     EXPECT_LT((ToVector3(from) - muzzle).Length(), 0.05f);
     const RemotePlayer& shooter = *client.Players.at(other.MyId);
     EXPECT_GT((from - Vec3{shooter.X, shooter.Y + 1.5f, shooter.Z}).Length(), 0.1f) << "not the body's point";
+}
+
+// A server may say any count: gains that together pass what the line can hold stop there instead of wrapping round to
+// a negative "+-102304".
+TEST_F(OverlayPlay, GainsThatAddUpPastTheLargestCountShowTheLargest) {
+    ItemFeed& feed = Screens().Overlay->Feed;
+    for (const int count : {2'000'000'000, 2'000'000'000, 1}) feed.PreviewGain(ItemId::Wood, count);
+    ASSERT_EQ(feed.Lines().size(), 1u);
+    EXPECT_EQ(feed.Lines().back()->Count, std::numeric_limits<int>::max());
+    EXPECT_EQ(feed.Lines().back()->Text, "+2147483647");
 }
 
 }  // namespace
