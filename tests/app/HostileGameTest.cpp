@@ -70,6 +70,12 @@ std::vector<Moment> Moments() {
     };
 }
 
+// Without reaping it, so that its status and its use of memory can still be had.
+bool HasEnded(pid_t game) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(game), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == game;
+}
+
 class HostileHost final : private TransportListener {
 public:
     // A silent host lets the game connect and never welcomes it.
@@ -118,7 +124,7 @@ private:
     bool Until(Done done, pid_t game) {
         const Clock::time_point end = Clock::now() + LongestRun;
         while (!done()) {
-            if (Clock::now() > end || waitpid(game, nullptr, WNOHANG) == game) return false;
+            if (Clock::now() > end || HasEnded(game)) return false;
             _transport->Poll(*this);
             _transport->Flush();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -187,7 +193,7 @@ struct Outcome {
 Outcome PlayThrough(const Moment& moment, const std::vector<HostileCase>& cases, const fs::path& folder) {
     fs::create_directories(folder);
     HostileHost host;
-    const pid_t game = StartGame(folder, host.Port(), moment.Script + "fps 30 hostile\nquit\n");
+    const pid_t game = StartGame(folder, host.Port(), moment.Script + "fps 30 hostile\nawaitmenu 240\nquit\n");
     if (game <= 0) return {};
     Outcome outcome;
     outcome.ReadThrough = host.Play(moment, cases, game);
