@@ -660,10 +660,16 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
         Node* hill = shot.On.Rise > 0.0f ? HillsideUnder(walker.Model()) : nullptr;
         int frame = 0;
         WalkOn(walker, frame, shot.Settle);
-        // Another player's body is drawn where the server had it a moment ago.
+        // Framed round the whole way that the strip walks, so that a sprint or a flick stays in the picture, where the
+        // body is drawn: another player's body where the server had it a moment ago.
         const double drawnLate = shot.Remote ? Shared::InterpolationDelay : 0.0;
-        const Vector3 middle = walker.At((frame + 0.5 * Frames) * Frame - drawnLate);
-        const Vector3 center{middle.X, world.Field.Sample(middle.X, middle.Z) + 0.3f, middle.Z};
+        const auto legsAt = [&](int step) {
+            const Vector3 at = walker.At((frame + step) * Frame - drawnLate);
+            return Bounds({at.X, world.Field.Sample(at.X, at.Z) + 0.3f, at.Z}, {0.5f, 0.6f, 0.5f});
+        };
+        Bounds framed = legsAt(0);
+        framed.Encapsulate(legsAt(Frames / 2));
+        framed.Encapsulate(legsAt(Frames));
         for (int step = 0; step < Frames; ++step) {
             WalkOn(walker, frame, 1);
             if (hill) {
@@ -677,7 +683,7 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                                                   .Height = 150,
                                                   .Yaw = shot.Direction + 200.0f,
                                                   .Pitch = 15.0f,
-                                                  .Frame = Bounds(center, {0.8f, 0.6f, 0.8f}),
+                                                  .Frame = framed,
                                                   .Ground = !hill}));
         }
     }
