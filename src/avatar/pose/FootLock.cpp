@@ -147,6 +147,7 @@ void FootLock::TurnRound(Foot& state, Quaternion turn) const {
 void FootLock::StepOff(Foot& state, const Node& toe) const {
     if (!state.Held) return;
     state.Held = state.Rose = false;
+    state.TurnedFrom = true;
     state.Step = StepHeight((state.Spot - toe.Position()).Flat().Length());
 }
 

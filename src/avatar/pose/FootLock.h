@@ -114,14 +114,16 @@ private:
     bool Placed(const Node& root, float dt) const;
     bool TurnedAtOnce(const Node& root) const;
     Quaternion TurnSinceLastPass(const Node& root) const;  // About the vertical.
-    // A foot on or coming off its spot is carried round the root by `turn`, as the body turned at once: it keeps
-    // where it stood beside the body rather than being left across its line.
+    // Carries a foot round the root by `turn`, with the forward it was set down to and its last turn: one on or
+    // coming off its spot as the body turned at once, or one stepping as the body turns on, keeps where it stood
+    // beside the body rather than being left across its line.
     void TurnRound(Foot& state, Quaternion turn) const;
     // A foot on its way back to the clip's path after its clip lifted it, or after the body turned away from it, is a
     // leg's step and turns with the hips: left where it stood while the body turns on, it would trail round behind
     // them, pointing off the body's forward and, on a quick turn, crossing its line.
     static bool TurnsWithBody(const Foot& state) { return !state.Held && (state.Rose || state.TurnedFrom); }
-    // A held foot lets go and steps to the clip's toe `toe`.
+    // A held foot that the body turned away from at once lets go and steps to the clip's toe `toe`, turning on with
+    // the body while it does.
     void StepOff(Foot& state, const Node& toe) const;
     // On its way back to the clip's path through the air: it is set down only once there.
     static bool Stepping(const Foot& state) { return state.Step > 0.0f && state.Weight > 0.0f; }
