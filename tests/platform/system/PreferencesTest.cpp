@@ -123,6 +123,8 @@ const DamagedFile DamagedFiles[] = {
     {"begun with a byte order mark, as some editors save", Text("\xEF\xBB\xBF" + Settings("\"ostrel.grass\": 1")),
      Left::Both, false},
     {"cut short", Text(Settings("\"ostrel.grass\": 1").substr(0, 45)), Left::SensitivityOnly, true},
+    {"cut within its first number, after the 3 of 3.5", Text(Settings("\"ostrel.grass\": 1").substr(0, 22)),
+     Left::Nothing, true},
     {"no object", Text("[1, 2]"), Left::Nothing, true},
     {"over two megabytes", Text(Settings(fmt::format("\"pad\": \"{}\"", std::string(2 << 20, 'x')))), Left::Nothing,
      true},
