@@ -160,7 +160,7 @@ int FuelledBuggy(PlayedWorld& world) {
     return buggy;
 }
 
-// A driver's keys: once the focus is back the truck rolls on as it would had they been let go, and gains no speed.
+// A driver's keys: once the focus is back the buggy rolls on as it would had they been let go, and gains no speed.
 TEST(FocusLossSweep, NoDrivingKeyStaysHeldOnceTheFocusIsBack) {
     PlayedWorld world;
     GameClient& client = world.Client();

@@ -285,7 +285,7 @@ TEST_F(OverlayPlay, DamageFromAnArmedPlayerPointsAtTheMuzzleHeHolds) {
 }
 
 // A server may say any count: gains that together pass what the line can hold stop there instead of wrapping round to
-// a negative "+-102304".
+// a negative "+-294967295".
 TEST_F(OverlayPlay, GainsThatAddUpPastTheLargestCountShowTheLargest) {
     ItemFeed& feed = Screens().Overlay->Feed;
     for (const int count : {2'000'000'000, 2'000'000'000, 1}) feed.PreviewGain(ItemId::Wood, count);
