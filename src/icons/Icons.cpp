@@ -31,9 +31,9 @@ constexpr float SecondsBetweenRenders = 0.05f;  // A screen full of new icons fi
 // share a frame: at least this, and a fifth of the frame before. Where frames are long anyway (a multisampled tier on a
 // software renderer) that is all of it, and the first icon is rendered in the same frame, as late as it was without the
 // readying. Headless, the loading readies the driver for the hotbar's icons before the world's first frame.
-constexpr double LeastReadyingPerFrame = 0.02;
+constexpr double LeastReadyingPerFrame = 0.02;  // Seconds.
 constexpr double ReadyingShareOfAFrame = 0.2;
-constexpr double LongFrame = 0.25;
+constexpr double LongFrame = 0.25;  // Seconds, of the frame before.
 constexpr int MobileSize = 128;
 constexpr int DesktopSize = 192;
 constexpr int ItemCount = static_cast<int>(ItemId::Count);

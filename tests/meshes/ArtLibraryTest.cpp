@@ -18,6 +18,34 @@ TEST_F(ArtLibraryTest, AMissingLibraryIsNotAskedForAgain) {
     EXPECT_TRUE(BuildingSkins::Photo());
 }
 
+// A part that is done lets the next follow in the same call while there is room; one that waits for the pool ends it.
+TEST_F(ArtLibraryTest, MakesPartsInOneCallUntilOneWaitsOrTheRoomIsGone) {
+    std::vector<std::string> calls;
+    bool painted = false;
+    const auto part = [&calls](std::string name, const bool* pool = nullptr) {
+        return [&calls, name, pool](ArtLibrary&, bool wait) {
+            calls.push_back(name);
+            return wait || !pool || *pool;
+        };
+    };
+    Resources::Register<ArtRecipe>("ArtLibrary", [&] {
+        return std::make_shared<ArtRecipe>(ArtRecipe{{part("models"), part("landscape", &painted), part("skies")}});
+    });
+    ArtLibrary::ForgetInstance();
+    const auto room = [] { return true; };
+    const auto noRoom = [] { return false; };
+
+    EXPECT_FALSE(ArtLibrary::MakeSome(room));  // Finds the recipe.
+    EXPECT_FALSE(ArtLibrary::MakeSome(room));
+    EXPECT_EQ(calls, (std::vector<std::string>{"models", "landscape"}));
+    painted = true;
+    EXPECT_FALSE(ArtLibrary::MakeSome(noRoom));
+    EXPECT_FALSE(ArtLibrary::MakeSome(noRoom));
+    EXPECT_EQ(calls, (std::vector<std::string>{"models", "landscape", "landscape", "skies"}));
+    EXPECT_TRUE(ArtLibrary::MakeSome(noRoom));
+    EXPECT_NE(ArtLibrary::Instance(), nullptr);
+}
+
 TEST_F(ArtLibraryTest, ChoosesModelsAndVeins) {
     Art.Rocks = {BoxModel("rock_face_1"), {}, BoxModel("boulder")};
     EXPECT_EQ(ArtLibrary::Pick(Art.Rocks, 0), &Art.Rocks[0]);

@@ -15,8 +15,8 @@ namespace OstrelKethra::Client {
 class ArtLibrary;
 
 // How the content makes the library over several frames, registered as a resource of this type under the library's
-// own name. Each part is called once a frame until it returns true: one that takes in work of the worker pool returns
-// false while that is not done, unless told to wait for it.
+// own name. Each part is called until it returns true, at most once a frame, and the next may follow in the same frame:
+// one that takes in work of the worker pool returns false while that is not done, unless told to wait for it.
 struct ArtRecipe {
     std::vector<std::function<bool(ArtLibrary& art, bool wait)>> Parts;
 };

@@ -96,8 +96,8 @@ void RunInterfacePass() {
 // menus' and the loading screen's), one that the game asks to show at once (the world's first: the loading frame
 // before it may have run too long to leave it a wait, and the next may be a long one) and any longer than this are
 // shown at once.
-constexpr double LongestHeldFrame = 0.1;
-constexpr double LongestUnwaitedTurn = 0.001;
+constexpr double LongestHeldFrame = 0.1;       // Seconds.
+constexpr double LongestUnwaitedTurn = 0.001;  // Seconds.
 
 void Present() {
     const DriverTimer timer;
