@@ -184,8 +184,9 @@ void AvatarHold::MainHand(Solving& at) {
     _results.MainTarget = at.P + at.R * spec.Grip;
     at.MainWeight = at.St.Stow > 0.001f ? 1.0f : 1.0f - at.St.Action;
     _results.MainWeight = at.MainWeight;
-    // Aimed, the wrist no longer turns the item off the body, so the elbow keeps the holding arm off the stock.
-    if (at.St.Aim > 0.5f) main.UpperArmOff = StockOffTheArm(at);
+    // The elbow keeps the holding arm off the stock: aimed, where the wrist no longer turns the item off the body, and
+    // at the hip, where the wrist's turn left the stock in the arm whenever the trunk or the second hand stopped it.
+    main.UpperArmOff = StockOffTheArm(at);
     // An item without a handle lies against the palm, off the grip's axis: turned about it, the item would swing
     // into the fingers or away from them.
     const float free = _gear.FillsFist ? 0.0f : GripFree(at.Class(), false);
@@ -208,6 +209,7 @@ void AvatarHold::MainHand(Solving& at) {
     const bool thrusting = at.Class() == HoldClass::Spear && at.St.Thrust > 0.0f;
     if (WristClearOn && at.MainWeight > 0.5f && Body && !aimedGun && at.Class() != HoldClass::Bow && !thrusting)
         ClearOfTheBody(at);
+    if (HasStock(at)) RememberWhereTheHandLeft(at);
 }
 
 // How far along the item, towards the grip, the support hand must slide before its arm reaches.

@@ -128,10 +128,16 @@ private:
     void MainHand(Solving& at);
     static bool HasStock(const Solving& at);
     static constexpr float StockMargin = 0.005f;  // Metres the stock keeps clear of the upper arm's surface.
+    // How much more the elbow weighs a stock in its arm at the hip than aimed: there the wrist has already turned the
+    // stock as far as the trunk and the second hand let it, and the elbow must take it the rest of the way.
+    static constexpr float StockAtTheHipWeight = 2.0f;
     float HoldingArmRadius(const Solving& at) const;
     // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.
     std::optional<HandFrame::KeptOff> StockOffTheArm(const Solving& at);
     void ClearOfTheBody(Solving& at);
+    // The item's point `local` where the main hand will take it, judged by where it left it last time.
+    Vector3 WhereTheHandTakes(const Solving& at, Vector3 local) const;
+    void RememberWhereTheHandLeft(const Solving& at);
     SecondWrist SecondHandsHold(const Solving& at) const;
     void TurnStockOffTheArm(Solving& at);
     void ClearOfStringArm(Solving& at);
@@ -171,6 +177,12 @@ private:
     // that item's stock first had to.
     Vector3 _stockSide;
     Handle<Node> _stockSideOf;
+    // Where the main hand last left the item, from the place the hold aimed it at, and the item: the wrist's turns,
+    // the hand's turn about the grip and a reach that fell short all move it, and the next reach's elbow keeps off the
+    // stock where they will take it again.
+    Vector3 _leftFromTarget;
+    Quaternion _turnedFromTarget;
+    Handle<Node> _leftOf;
 };
 
 }  // namespace OstrelKethra::Client

@@ -86,6 +86,7 @@ public:
     struct KeptOff {
         std::span<const Vector3> Points;
         float Gap = 0.0f;
+        float Weight = 1.0f;  // Of the search's cost for coming too near them.
     };
     std::optional<KeptOff> UpperArmOff;
 

@@ -86,7 +86,7 @@ float HandFrame::KeptOffCost(Vector3 shoulder, Vector3 elbow) const {
         const float gap = Vector3::Distance(point, AvatarBody::Closest(shoulder, elbow, point));
         deepest = Max(deepest, UpperArmOff->Gap - gap);
     }
-    return KeptOffPenalty * deepest;
+    return KeptOffPenalty * UpperArmOff->Weight * deepest;
 }
 
 float HandFrame::BestSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,

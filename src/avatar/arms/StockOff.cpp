@@ -1,7 +1,8 @@
 // A long gun's stock runs from the grip back to the butt before the shoulder, past the arm that holds it, which keeps
 // out of its way: at the hip the wrist turns the stock off that upper arm once it has turned the item off the trunk,
-// and aimed the elbow swings clear of it. The rocket launcher rests on the shoulder, over the arm, and has no stock
-// beside it.
+// and the elbow swings clear of the stock where the wrist left it, which it must do alone when aimed and wherever the
+// trunk or the second hand stops the wrist's turn short. The rocket launcher rests on the shoulder, over the arm, and
+// has no stock beside it.
 #include "avatar/arms/AvatarHoldSolving.h"
 #include "avatar/arms/BodyProbe.h"
 
@@ -33,10 +34,22 @@ std::optional<HandFrame::KeptOff> AvatarHold::StockOffTheArm(const Solving& at) 
     const Vector3 shoulder = at.Main->Upper->Position();
     _stockNearArm.clear();
     for (const Vector3& local : points->Points) {
-        const Vector3 point = at.P + at.R * local;
+        const Vector3 point = WhereTheHandTakes(at, local);
         if (Vector3::DistanceSq(point, shoulder) < within * within) _stockNearArm.push_back(point);
     }
-    return HandFrame::KeptOff{_stockNearArm, gap};
+    return HandFrame::KeptOff{_stockNearArm, gap, at.St.Aim > 0.5f ? 1.0f : StockAtTheHipWeight};
+}
+
+Vector3 AvatarHold::WhereTheHandTakes(const Solving& at, Vector3 local) const {
+    if (_leftOf.Get() != at.Holder) return at.P + at.R * local;
+    return at.P + at.R * (_leftFromTarget + _turnedFromTarget * local);
+}
+
+void AvatarHold::RememberWhereTheHandLeft(const Solving& at) {
+    const Quaternion toTarget = at.R.Inverse();
+    _leftFromTarget = toTarget * (at.Holder->Position() - at.P);
+    _turnedFromTarget = toTarget * at.Holder->Rotation();
+    _leftOf = at.Holder;
 }
 
 // The wrist turns the item off the trunk; a stocked long gun's then turns its stock off the holding upper arm too.

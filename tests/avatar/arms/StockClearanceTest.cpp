@@ -1,10 +1,9 @@
 // Where a long gun's stock lies against the arm that holds it, at the hip and aimed, standing and sprinting, turned off
 // the chest and looking up and down: how deep it lies in that upper arm and where its butt sits before the shoulder.
 // Judged: an aimed butt, looking level, sits in the shoulder's pocket, and at the hip the stock lies clear of the
-// holding upper arm, standing however the body turns and looks, and at a sprint looking level. Measured and printed,
-// not yet judged: how deep the stock lies in that arm at a sprint turned off the chest or looking up or down, where the
-// trunk stops the wrist short; aimed, the long rifle's and the machine gun's reach nearly straight along their stocks,
-// which lie in the upper arm.
+// holding upper arm, standing or sprinting, however the body turns and looks. Measured and printed, not yet judged: how
+// deep an aimed stock lies in that arm, where the long rifle's, the machine gun's and the assault rifle's reach nearly
+// straight along their stocks, which lie in the upper arm however the elbow swings.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -99,20 +98,20 @@ TEST_F(StockClearanceTest, AnAimedButtSitsInTheShoulderPocket) {
     }
 }
 
-// Standing, turned off the chest and looking up and down as well; at a sprint, looking level. Looking level, the
-// second hand keeps its hold on the fore-end while the stock turns.
+// Standing and at a sprint, turned off the chest and looking up and down. Looking level, the second hand keeps its hold
+// on the fore-end while the stock turns.
 TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
     for (const ItemId gun : StockedGuns()) {
         stage.Give(gun);
         for (const float off : {-40.0f, 0.0f, 40.0f}) {
             for (const float pitch : {-40.0f, 0.0f, 40.0f}) {
                 for (const float speed : {0.0f, 7.0f}) {
-                    if (speed > 0.0f && (off != 0.0f || pitch != 0.0f)) continue;
                     const Placed placed = Hold(stage, 0.0f, speed, off, pitch);
                     const std::string line = Line(gun, 0.0f, speed, off, pitch, placed);
                     EXPECT_LE(placed.InArm, TouchingAtMost) << line;
-                    // Looking up or down with the chest turned off the aim, the second hand may lose its reach.
-                    if (pitch == 0.0f) {
+                    // Looking up or down with the chest turned off the aim, or sprinting turned off it, the second hand
+                    // may lose its reach.
+                    if (pitch == 0.0f && (speed == 0.0f || off == 0.0f)) {
                         EXPECT_TRUE(placed.Supported) << line;
                     }
                 }
