@@ -183,7 +183,10 @@ TEST(Scenery, FitsADomeToARoundBoulderAndARidgeToALongOne) {
 }
 
 TEST(MapBake, PaintsWaterLandContoursAndMonuments) {
-    const BareWorld ground([](float, float z) { return z * 0.1f; });
+    BareWorld ground([](float, float z) { return z * 0.1f; });
+    Ruin& yard = ground.Field.Ruins().emplace_back(
+        Ruin{.Layout = 1, .X = -200.0f, .Y = 15.0f, .Z = 150.0f, .Rot = 1, .Pieces = {}, .Loot = {}, .Added = {}});
+    Ruins::Build(yard, 15.0f);
     const MonumentLayout monuments[] = {Monuments::Build({MonumentKind::Warehouse, 340, 30, 340})};
     constexpr int Size = 800;  // A pixel to the metre.
     const std::vector<uint8_t> pixels = MapBake::Render(ground.Field, {}, monuments, Size);
@@ -197,12 +200,25 @@ TEST(MapBake, PaintsWaterLandContoursAndMonuments) {
     EXPECT_NEAR(at(-390, 100)[1], at(-390, 102)[1] * 0.88, 1.5) << "contour";
     EXPECT_EQ(at(340, 355), (std::array{92, 94, 102, 255})) << "the hall's roof";
 
-    // In bands, the monument's outlines stay where its boxes end, not where a band does.
+    EXPECT_NE(at(-200, 150), at(-230, 150)) << "the ruin";
+
+    // In bands, the ruin and the monument's outlines stay where they end, not where a band does. Each band is painted
+    // alone between a row above and a row below that must stay as they were, as nothing else lies there.
     const MapBake::Painter painter(ground.Field, {}, monuments, Size);
-    std::vector<uint8_t> banded(pixels.size());
-    constexpr size_t BandBytes = 8 * Size * 4;
-    for (size_t start = 0; start < banded.size(); start += BandBytes) {
-        painter.PaintRows(static_cast<int>(start / (Size * 4)), std::span(banded).subspan(start, BandBytes));
+    constexpr int BandRows = 8;
+    constexpr size_t RowBytes = Size * 4, BandBytes = BandRows * RowBytes;
+    constexpr uint8_t Untouched = 0xA5;
+    const auto untouched = [](std::span<const uint8_t> row) {
+        return std::ranges::all_of(row, [](uint8_t byte) { return byte == Untouched; });
+    };
+    std::vector<uint8_t> banded;
+    for (int firstRow = 0; firstRow < Size; firstRow += BandRows) {
+        std::vector<uint8_t> guarded(BandBytes + 2 * RowBytes, Untouched);
+        const std::span band = std::span(guarded).subspan(RowBytes, BandBytes);
+        painter.PaintRows(firstRow, band);
+        ASSERT_TRUE(untouched(std::span(guarded).first(RowBytes)) && untouched(std::span(guarded).last(RowBytes)))
+            << "painted outside the band from row " << firstRow;
+        banded.insert(banded.end(), band.begin(), band.end());
     }
     EXPECT_TRUE(banded == pixels);
     EXPECT_THROW(painter.PaintRows(Size - 4, std::span(banded).subspan(0, BandBytes)), std::invalid_argument);
