@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr long MostResidentKb = 4096L * 1024;
 constexpr auto LongestRun = std::chrono::minutes(4);
-constexpr auto SettleTime = std::chrono::seconds(5);  // From the first step in the world until the script measures.
+constexpr auto SettleTime = std::chrono::seconds(5);  // From the script's first line until it measures.
 constexpr std::string_view Farewell = "Проверка окончена";
 
 fs::path GameProgram() {
@@ -76,6 +76,17 @@ bool HasEnded(pid_t game) {
     return waitid(P_PID, static_cast<id_t>(game), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == game;
 }
 
+std::string ReportOf(const fs::path& folder) {
+    std::ifstream file(folder / "shots_log.txt");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The script runs its first line once its report tells how the entry to the world went; on a busy machine that can
+// be long after the game's first step in the world.
+bool ScriptBegun(const fs::path& folder) {
+    return ReportOf(folder).find("world entry:") != std::string::npos;
+}
+
 class HostileHost final : private TransportListener {
 public:
     // A silent host lets the game connect and never welcomes it.
@@ -87,11 +98,12 @@ public:
 
     // Lets the game in and, at the moment given, sends it all the cases and, once its script is measuring the frames,
     // the rejection. False when the game never reads that far.
-    bool Play(const Moment& moment, const std::vector<HostileCase>& cases, pid_t game) {
+    bool Play(const Moment& moment, const std::vector<HostileCase>& cases, pid_t game, const fs::path& folder) {
         if (moment.WhileLoading && !Until([&] { return _welcomed; }, game)) return false;
         if (moment.WhileLoading) SendAll(cases);
         if (!Until([&] { return _inWorld; }, game)) return false;
         for (const PacketBytes& packet : moment.Setup) _transport->Send(_peer, packet, Delivery::Reliable);
+        if (!Until([&] { return ScriptBegun(folder); }, game)) return false;
         const Clock::time_point settled = Clock::now() + SettleTime;
         if (!Until([&] { return Clock::now() >= settled; }, game)) return false;
         if (!moment.WhileLoading) SendAll(cases);
@@ -162,11 +174,6 @@ pid_t StartGame(const fs::path& folder, int port, std::string_view lines) {
     return posix_spawn(&game, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? game : -1;
 }
 
-std::string ReportOf(const fs::path& folder) {
-    std::ifstream file(folder / "shots_log.txt");
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // As the script's report gives them, in milliseconds; "?" where it gives none.
 struct FrameFigures {
     std::string Longest = "?", WorkOfLongest = "?", ProcessorOfLongest = "?", MostProcessor = "?";
@@ -196,7 +203,7 @@ Outcome PlayThrough(const Moment& moment, const std::vector<HostileCase>& cases,
     const pid_t game = StartGame(folder, host.Port(), moment.Script + "fps 30 hostile\nawaitmenu 240\nquit\n");
     if (game <= 0) return {};
     Outcome outcome;
-    outcome.ReadThrough = host.Play(moment, cases, game);
+    outcome.ReadThrough = host.Play(moment, cases, game, folder);
     outcome.Seconds = std::chrono::duration<double>(Clock::now() - host.Started).count();
     if (!outcome.ReadThrough) kill(game, SIGKILL);
     rusage usage{};
