@@ -17,13 +17,6 @@ int SideAt(int side, int level) {
     return Max(side >> level, 1);
 }
 
-std::size_t ChainBytes(const BlockChainShape& shape) {
-    std::size_t bytes = 0;
-    for (int level = shape.FirstLevel; level < shape.Levels; ++level)
-        bytes += BlockEncoder::EncodedBytes(SideAt(shape.Width, level), SideAt(shape.Height, level), shape.WithAlpha);
-    return bytes;
-}
-
 void Append(std::vector<std::uint8_t>& chain, std::span<const Color32> picture, int width, int height, bool withAlpha) {
     const std::vector<std::uint8_t> blocks = BlockEncoder::Encode(picture, width, height, withAlpha);
     chain.insert(chain.end(), blocks.begin(), blocks.end());
@@ -41,6 +34,13 @@ void AppendLevels(std::vector<std::uint8_t>& chain, std::vector<Color32> picture
 }
 
 }  // namespace
+
+std::size_t ChainBytes(const BlockChainShape& shape) {
+    std::size_t bytes = 0;
+    for (int level = shape.FirstLevel; level < shape.Levels; ++level)
+        bytes += BlockEncoder::EncodedBytes(SideAt(shape.Width, level), SideAt(shape.Height, level), shape.WithAlpha);
+    return bytes;
+}
 
 std::vector<std::uint8_t> BlockChain(std::vector<Color32> picture, const BlockChainShape& shape) {
     if (shape.NormalXInAlpha) std::ranges::transform(picture, picture.begin(), WithNormalXInAlpha);

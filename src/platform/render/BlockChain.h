@@ -2,6 +2,7 @@
 // from a picture painted a band of rows at a time, so that a large one is never held whole beside its blocks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -22,6 +23,9 @@ struct BlockChainShape {
 
 // Paints the rows from `firstRow` on into `rows`, whole rows of the largest level.
 using PaintRows = std::function<void(int firstRow, std::span<Color32> rows)>;
+
+// The bytes of the blocks of the levels from `shape.FirstLevel` on.
+std::size_t ChainBytes(const BlockChainShape& shape);
 
 std::vector<std::uint8_t> BlockChain(std::vector<Color32> picture, const BlockChainShape& shape);
 // The same blocks, painted `bandRows` at a time: only a band and the next level's picture are held.

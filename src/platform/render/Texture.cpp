@@ -206,12 +206,9 @@ void Texture::SkipMips(int levels) const {
 }
 
 std::size_t Texture::CompressedBytes(int fromLevel) const {
-    std::size_t bytes = 0;
-    for (int level = fromLevel; level < MipCount(); ++level) {
-        bytes += BlockEncoder::EncodedBytes(Max(_width >> level, 1), Max(_height >> level, 1),
-                                            _compression != TextureCompression::Opaque);
-    }
-    return bytes;
+    BlockChainShape levels = ChainShape();
+    levels.FirstLevel = fromLevel;
+    return ChainBytes(levels);
 }
 
 // Once on the GPU the texture keeps the levels it has there; before, a scene's picture leaves out those that the
