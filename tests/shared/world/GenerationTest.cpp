@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <utility>
 
 #include "shared/world/SeededRandom.h"
 #include "shared/world/WorldDigest.h"
@@ -222,6 +223,18 @@ TEST(MapBake, PaintsWaterLandContoursAndMonuments) {
     }
     EXPECT_TRUE(banded == pixels);
     EXPECT_THROW(painter.PaintRows(Size - 4, std::span(banded).subspan(0, BandBytes)), std::invalid_argument);
+}
+
+TEST(MapBake, PaintsARectangleGivenWithEitherEdgeFirst) {
+    const BareWorld ground([](float, float) { return 10.0f; });
+    MonumentLayout reversed[] = {Monuments::Build({MonumentKind::Warehouse, 0, 10, 0})};
+    const std::vector<uint8_t> asBuilt = MapBake::Render(ground.Field, {}, reversed, 400);
+    ASSERT_FALSE(reversed[0].Features.empty());
+    for (MonFeature& feature : reversed[0].Features) {
+        std::swap(feature.X0, feature.X1);
+        std::swap(feature.Z0, feature.Z1);
+    }
+    EXPECT_TRUE(MapBake::Render(ground.Field, {}, reversed, 400) == asBuilt);
 }
 
 }  // namespace

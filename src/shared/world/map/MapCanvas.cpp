@@ -129,9 +129,10 @@ int MapCanvas::ToPx(float coordinate) const {
     return FloorToInt(((coordinate + GameConfig::WorldHalfSize) / WorldSize) * static_cast<float>(Size));
 }
 
+// A rectangle may be given with either edge first.
 MapCanvas::PixelRange MapCanvas::PixelsOf(const PlanRect& area) const {
-    return {std::max(0, ToPx(area.X0)), std::min(Size - 1, ToPx(area.X1)), std::max(0, ToPx(area.Z0)),
-            std::min(Size - 1, ToPx(area.Z1))};
+    return {std::max(0, ToPx(std::min(area.X0, area.X1))), std::min(Size - 1, ToPx(std::max(area.X0, area.X1))),
+            std::max(0, ToPx(std::min(area.Z0, area.Z1))), std::min(Size - 1, ToPx(std::max(area.Z0, area.Z1)))};
 }
 
 void MapCanvas::Rect(const PlanRect& area, C3 colour, float edge) {
