@@ -1,10 +1,9 @@
 #include "screens/overlay/BuildPanels.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "app/GameRoot.h"
+#include "base/Math.h"
 #include "net/client/GameClient.h"
 #include "screens/controls/OnScreenControls.h"
 #include "screens/overlay/CostChips.h"
@@ -118,8 +117,7 @@ void BuildPanels::DrawHammerPanel() {
     const float maxHp = StructureDefs::MaxHp(*piece);
     const bool unbreakable = StructureDefs::Indestructible(piece->Kind);
     const std::string health =
-        unbreakable ? std::string("не ломается")
-                    : fmt::format("{} / {}", static_cast<int>(std::ceil(piece->Hp)), static_cast<int>(maxHp));
+        unbreakable ? std::string("не ломается") : fmt::format("{} / {}", CeilToInt(piece->Hp), ToInt(maxHp));
     const Rect line{x0, y0 + 20.0f * u, cw, 18.0f * u};
     Gui::Label(line, fmt::format("<color=#a8acb0>{}</color>", state), _ui.Styles.Note);
     Gui::Label(line, fmt::format("<color=#a8acb0>{}</color>", health), _ui.Styles.NoteR);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/GameRoot.h"
+#include "base/Math.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
 #include "screens/overlay/BodyCues.h"
@@ -103,7 +104,7 @@ void KeypadScreen::DrawHeader(const Layout& at, const Structure& door, float now
                     _ui.Styles.Label);
 
     if (_kp.LockedOut()) {
-        _kp.Message = fmt::format("Замок заблокирован: {} с", static_cast<int>(std::ceil(_kp.LockoutUntil - now)));
+        _kp.Message = fmt::format("Замок заблокирован: {} с", CeilToInt(_kp.LockoutUntil - now));
         _kp.MessageBad = true;
     }
     GuiStyle line = _ui.Styles.Small;

@@ -1,10 +1,9 @@
 #include "screens/overlay/ProgressChips.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "app/GameRoot.h"
+#include "base/Math.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "settings/Settings.h"
@@ -27,7 +26,7 @@ const Recipe* RecipeAt(int id) {
 }
 
 int SecondsUp(float seconds) {
-    return static_cast<int>(std::ceil(seconds));
+    return CeilToInt(seconds);
 }
 
 }  // namespace

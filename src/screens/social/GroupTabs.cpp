@@ -7,6 +7,7 @@
 
 #include "app/GameRoot.h"
 #include "audio/voice/VoiceChat.h"
+#include "base/Math.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
 #include "platform/gui/text/RichText.h"
@@ -39,7 +40,7 @@ const std::string& FormatInto(std::string& into, fmt::format_string<Args...> for
 }
 
 std::string SecondsLeft(double expiresAt, double clock) {
-    return std::to_string(static_cast<int>(std::ceil(expiresAt - clock)));
+    return std::to_string(CeilToInt(expiresAt - clock));
 }
 
 GroupOp Pick(bool clan, GroupOp clanOp, GroupOp teamOp) {
