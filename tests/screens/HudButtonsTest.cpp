@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/system/Screen.h"
 #include "screens/PlayedWorld.h"
 #include "screens/controls/OnScreenControls.h"
@@ -10,6 +13,18 @@ namespace OstrelKethra::Client {
 namespace {
 
 // A slot picked before the bag was closed must not be moved by the first click after it opens again.
+// The minimap shows once the island's map is painted, which the workers do in the frames after the world is first
+// drawn: on a busy machine that takes many of them.
+void StepUntilTheMiniMapShows(PlayedWorld& world) {
+    constexpr auto NeverEnds = std::chrono::minutes(2);
+    const auto giveUp = std::chrono::steady_clock::now() + NeverEnds;
+    world.App.Step(1);
+    while (world.Screens().MiniMapBox.Width <= 0.0f && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        world.App.Step(1);
+    }
+}
+
 TEST(HudButtons, TheBagButtonOpensTheInventoryWithNoSlotPicked) {
     PlayedWorld world;
     world.Screens().Items->PickSlot(0, 3);
@@ -53,6 +68,7 @@ TEST(HudButtons, TheBuildTabsStayLeftOfTheMinimapOnANarrowScreen) {
     PlayedWorld world;
     Screen::Resize(1024, 768);
     world.Root->SetBuildKind(StructureKind::Foundation);
+    StepUntilTheMiniMapShows(world);
     world.App.Step(3);
     Hud& hud = world.Screens();
     ASSERT_GT(hud.MiniMapBox.Width, 0.0f);
@@ -65,6 +81,7 @@ TEST(HudButtons, OnAPhoneThePickerStaysLeftOfTheMinimap) {
     PlayedWorld world(true);
     Settings::Hud.MiniMap = static_cast<int>(MiniMapMode::NorthUp);
     world.Root->SetBuildKind(StructureKind::Wall);
+    StepUntilTheMiniMapShows(world);
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 592}, std::pair{2400, 1080}}) {
         Screen::Resize(width, height);
         world.App.Step(3);
