@@ -36,6 +36,8 @@ constexpr float DriftedDegrees = 0.1f;
 // on this far from where the answer was solved among them, a hand that refines its grip has it solved again, whether or
 // not it keeps still.
 constexpr float BlockersMovedMetres = 0.001f;
+// Where answers are weighed by how far from the hand they were solved, a degree of turn counts as a millimetre.
+constexpr float MetresPerDegree = 0.001f;
 
 // Weights and blends beyond these count as 0 and 1.
 constexpr float NextToNothing = 0.001f;
@@ -115,13 +117,19 @@ void HandGrip::Offset(int finger, float degrees) {
 void HandGrip::Clear() {
     _cache.clear();
     _hasAnswer = false;
+    _shownItem = nullptr;
     ++_generation;
 }
 
 std::uint64_t HandGrip::Key(const GripTarget& target, const GripRequest& request) const {
+    GripKey key(Kind(target, request));
+    key.AddPlacement(_rig->Hand->WorldPose(), target.Space, PosStep, RotStep);
+    return key.Value();
+}
+
+std::uint64_t HandGrip::Kind(const GripTarget& target, const GripRequest& request) {
     GripKey key(17);
     key.AddItem(target.Surface.get());
-    key.AddPlacement(_rig->Hand->WorldPose(), target.Space, PosStep, RotStep);
     key.Add(static_cast<int>(request.Index));
     key.Add(static_cast<int>(request.Thumb));
     key.Add(request.Version);
@@ -136,9 +144,11 @@ std::uint64_t HandGrip::Key(const GripTarget& target, const GripRequest& request
 
 std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& request) {
     Collect();
+    const std::uint64_t kind = Kind(target, request);
     const std::uint64_t key = Key(target, request);
     const CachedAnswer* cached = Find(key);
-    std::optional<HandAngles> known = cached ? std::optional(cached->Angles) : std::nullopt;
+    std::optional<HandAngles> known = cached ? std::optional(cached->Angles) : InPlaceOfTheLast(kind, target);
+    if (known) _shownItem = target.Surface.get();
     if (cached && !WantsAgain(*cached)) return known;
 
     if (Async) {
@@ -149,8 +159,29 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     HandPose pose(*_rig);
     pose.Snapshot();
     const HandAngles answer = HandContact::Solve(pose, target, request);
-    Store(key, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space), Blockers::Of(target));
+    Store(key, kind, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space), Blockers::Of(target));
+    _shownItem = target.Surface.get();
     return answer;
+}
+
+// A hand that has just taken another item would go on showing the fingers as they closed on the last one until the
+// answer for where it now lies comes in: on a busy machine for a second or more, a cupping hand's fingers standing open
+// a few centimetres off the new gun and sunk into it elsewhere. The answer for the new item solved nearest to where
+// the hand lies stands in for it. A hand that keeps its item keeps showing the grip it had, as before.
+std::optional<HandAngles> HandGrip::InPlaceOfTheLast(std::uint64_t kind, const GripTarget& target) {
+    if (target.Surface.get() == _shownItem) return std::nullopt;
+    const Pose now = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
+    const CachedAnswer* nearest = nullptr;
+    float nearestOff = Infinity;
+    for (const CachedAnswer& cached : _cache) {
+        if (cached.Kind != kind) continue;
+        const float off = Vector3::Distance(cached.SolvedAt.Position, now.Position) +
+                          Quaternion::Angle(cached.SolvedAt.Rotation, now.Rotation) * MetresPerDegree;
+        if (off >= nearestOff) continue;
+        nearest = &cached;
+        nearestOff = off;
+    }
+    return nearest ? std::optional(nearest->Angles) : std::nullopt;
 }
 
 const HandGrip::CachedAnswer* HandGrip::Find(std::uint64_t key) const {
@@ -219,6 +250,7 @@ void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest
     target.SnapshotInto(_work->Target);
     _work->Request = request;
     _jobKey = key;
+    _jobKind = Kind(target, request);
     _jobPlacement = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
     _jobBlockers = Blockers::Of(target);
     _jobGeneration = _generation;
@@ -234,21 +266,22 @@ void HandGrip::Collect() {
     _solving = false;
     try {
         _job.Wait();
-        if (_jobGeneration == _generation) Store(_jobKey, _work->Answer, _jobPlacement, _jobBlockers);
+        if (_jobGeneration == _generation) Store(_jobKey, _jobKind, _work->Answer, _jobPlacement, _jobBlockers);
     } catch (const std::exception& error) {
         Log::Warning("Hand contact solve: {}", error.what());
     }
 }
 
-void HandGrip::Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt, const Blockers& solvedAmong) {
+void HandGrip::Store(std::uint64_t key, std::uint64_t kind, const HandAngles& answer, const Pose& solvedAt,
+                     const Blockers& solvedAmong) {
     for (CachedAnswer& cached : _cache) {
         if (cached.Key == key) {
-            cached = {key, answer, solvedAt, solvedAmong, cached.Solves + 1};
+            cached = {key, kind, answer, solvedAt, solvedAmong, cached.Solves + 1};
             return;
         }
     }
     if (_cache.size() > MostAnswers) _cache.clear();
-    _cache.push_back({key, answer, solvedAt, solvedAmong, 1});
+    _cache.push_back({key, kind, answer, solvedAt, solvedAmong, 1});
 }
 
 void HandGrip::Mix(const HandAngles& from, const HandAngles& to, float blend) {

@@ -101,12 +101,16 @@ private:
         int Frame = -1;
     };
 
+    // The same for every placement of the hand: which item, and what the hand was asked to do with it.
+    static std::uint64_t Kind(const GripTarget& target, const GripRequest& request);
     std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
     void Follow(const GripTarget& target);
     static bool JobSlotFree();
     void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
     void Collect();
-    void Store(std::uint64_t key, const HandAngles& answer, const Pose& solvedAt, const Blockers& solvedAmong);
+    std::optional<HandAngles> InPlaceOfTheLast(std::uint64_t kind, const GripTarget& target);
+    void Store(std::uint64_t key, std::uint64_t kind, const HandAngles& answer, const Pose& solvedAt,
+               const Blockers& solvedAmong);
     void Mix(const HandAngles& from, const HandAngles& to, float blend);
     std::optional<float> StepLimit();
     void Ease(float limit);
@@ -118,6 +122,7 @@ private:
     // when it is made.
     struct CachedAnswer {
         std::uint64_t Key = 0;
+        std::uint64_t Kind = 0;
         HandAngles Angles;
         Pose SolvedAt;  // On the item.
         Blockers SolvedAmong;
@@ -130,6 +135,7 @@ private:
     std::shared_ptr<SolveWork> _work;  // Shared with the job, which may outlive the hand.
     Job _job;
     std::uint64_t _jobKey = 0;
+    std::uint64_t _jobKind = 0;
     Pose _jobPlacement;
     Blockers _jobBlockers;
     int _jobGeneration = 0;
@@ -140,6 +146,7 @@ private:
     HandAngles _goal;
     SurfaceEase _surfaceEase;  // Keeps the eased fingers out of the item.
     bool _hasAnswer = false;
+    const GripSurface* _shownItem = nullptr;  // Of the answer last taken; only compared.
     int _generation = 0;
     int _easedFrame = -1;
     Placement _placement;

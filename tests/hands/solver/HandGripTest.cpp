@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "hands/surface/GripSurface.h"
 #include "platform/scene/Time.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
@@ -194,6 +195,36 @@ TEST_F(HandGripTest, AHandIsSolvedAgainAsSoonAsTheOtherHandsFingersHaveMovedOn) 
     ASSERT_TRUE(fresh.Apply(target, {}, 1.0f));
     EXPECT_NE(grip.Flex(), first);
     EXPECT_EQ(grip.Flex(), fresh.Flex());
+}
+
+// A hand that takes another item shows the fingers closed on it from the first answer solved for it, even where the
+// hand has moved on from where that answer was solved: not the last item's grip until an answer for the very place
+// it has come to arrives, which on a busy machine took seconds.
+TEST_F(HandGripTest, AHandThatTakesAnotherItemShowsTheNearestGripSolvedForItNotTheLastItems) {
+    HandGrip::Lockstep = true;
+    HandGrip::BlendTime = 0.0f;
+    HandGrip grip(rig);
+    const auto frame = [&](const GripRequest& request) {
+        Platform::Time::Advance(1.0f / 60.0f);
+        return grip.Apply(target, request, 1.0f);
+    };
+    target.Surface = GripSurface::Build(GripSurface::TrianglesOf(ItemId::Pistol));
+    ASSERT_FALSE(frame({}));
+    ASSERT_TRUE(frame({}));
+    const PerJoint<float> lastItem = grip.Flex();
+
+    LayBarUnderTheFingers();
+    target.Surface = GripSurface::Build(GripSurface::TrianglesOf(ItemId::FlareGun));
+    EXPECT_TRUE(frame({}));  // Its solve begins where the hand lies, and the last item's grip shows meanwhile.
+    EXPECT_EQ(grip.Flex(), lastItem);
+    HandGrip::Async = false;
+    HandGrip solvedThere(rig);
+    ASSERT_TRUE(solvedThere.Apply(target, {}, 1.0f));
+    HandGrip::Async = true;
+
+    rig.Hand->SetPosition(rig.Hand->Position() + rig.AlongW() * 0.01f);  // On to where no answer was solved yet.
+    EXPECT_TRUE(frame({}));
+    EXPECT_EQ(grip.Flex(), solvedThere.Flex());
 }
 
 // A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one
