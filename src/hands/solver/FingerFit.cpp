@@ -10,30 +10,31 @@ namespace {
 
 using Closing::CloseBy;
 
-constexpr float SkinRange = 0.02f;
+constexpr float SkinRange = 0.02f;  // Metres from the item beyond which a skin point's distance is not told apart.
 constexpr float SkinReach = 0.03f;  // The farthest that a segment's skin lies from its bone.
 // A segment without skin points is tested as spheres along its bone, the last one smaller.
 constexpr std::array Samples{0.3f, 0.55f, 0.8f, 1.0f};
 constexpr float TipRadiusShare = 0.8f;
-constexpr float SphereRange = 0.006f;
+constexpr float SphereRange = 0.006f;  // Metres beyond a sphere's surface that its distance is still told apart.
 
 // A fully closed finger.
 constexpr float FullProximal = 84.0f;
 constexpr float FullIntermediate = 100.0f;
-constexpr float ClosingStep = 6.0f;
-constexpr float CurlStep = 0.04f;
-constexpr float DeepPenetration = 0.003f;
+constexpr float ClosingStep = 6.0f;        // Degrees.
+constexpr float CurlStep = 0.04f;          // Of the whole curl, from straight to fully closed.
+constexpr float DeepPenetration = 0.003f;  // Metres.
 constexpr float TipSqueezeDegrees = 18.0f;
-constexpr float MostSpread = 8.0f;
+constexpr float MostSpread = 8.0f;  // Degrees to either side.
 
 // What a metre of each costs, where a gap costs 1.
 constexpr float PenetrationCost = 12.0f;
 constexpr float TipGapCost = 1.2f;
 constexpr float DepthCost = 3.0f;
-constexpr float StartDepthLeeway = 0.0015f;  // How much deeper skin that starts in the item may go.  // Against a gap,
-                                             // when the worst segment of two fits is compared.
+// Metres further that skin which starts in the item may sink, counted against a gap when the worst segments of two
+// fits are compared.
+constexpr float StartDepthLeeway = 0.0015f;
 
-constexpr float KnuckleSweepStep = 3.0f;
+constexpr float KnuckleSweepStep = 3.0f;  // Degrees.
 // The fixed lattice of angles that every joint is tried at, in degrees.
 constexpr FingerFlex LatticeStep{6.0f, 7.5f, 7.5f};
 // From straight to fully closed.
@@ -50,16 +51,16 @@ constexpr float ReachDepth = 0.001f;
 // Metres beyond resting that a finger may press into the item where otherwise some segment would stand off it beyond
 // reach: the flesh of a hand that holds gives that much, where a gap shows.
 constexpr float PressDepth = 0.0015f;
-constexpr float MissCost =
-    3.0f;  // Of a metre of gap beyond Reach, where a gap costs 1, while a fit that reaches is sought.
+// Of a metre of gap beyond `Reach`, where a gap costs 1, while a fit that reaches is sought.
+constexpr float MissCost = 3.0f;
 // The lattice's fit replaces a closing one only where it is better by more than this, in metres: where the two are
 // about as good, the closing one stays, whichever of them a hair's change in the hand's place would favour.
 constexpr float ClearlyBetter = 0.0005f;
 constexpr float MostRestingKnuckle = 40.0f;  // Degrees; beyond, a resting index would reach into the trigger guard.
-constexpr float Nudge = 4.0f;                // The most that the last polish moves a joint.
+constexpr float Nudge = 4.0f;                // Degrees: the most that the last polish moves a joint.
 constexpr int RefinePasses = 6;
 
-constexpr float IndexSpread = 6.0f;
+constexpr float IndexSpread = 6.0f;          // Degrees to either side.
 constexpr float IndexSpreadPerCurl = 50.0f;  // Degrees that a search step of the curl is worth.
 constexpr float IndexPenetrationCost = 30000.0f;
 

@@ -146,7 +146,8 @@ private:
     HandAngles _goal;
     SurfaceEase _surfaceEase;  // Keeps the eased fingers out of the item.
     bool _hasAnswer = false;
-    const GripSurface* _shownItem = nullptr;  // Of the answer last taken; only compared.
+    // The item whose answer the hand last took; only ever compared, as that item may since have gone.
+    const GripSurface* _shownItem = nullptr;
     int _generation = 0;
     int _easedFrame = -1;
     Placement _placement;
