@@ -44,12 +44,12 @@ constexpr std::size_t ReachingRows = 3;  // Of the lattice, tried for a fit that
 constexpr float OthersShare = 0.1f;      // Of the other segments' misfits, beside the worst one's.
 // A closing fit that leaves no segment further off than this, in metres, is kept without a search.
 constexpr float GoodEnough = 0.002f;
-// Metres beyond resting that a segment still touches the item from, and that it may sink in further, each leaving room
-// for the distances' error.
+// Metres beyond resting that a segment still touches the item from, and metres into the item's surface that it may
+// sink, each leaving room for the distances' error.
 constexpr float Reach = 0.0015f;
 constexpr float ReachDepth = 0.001f;
-// Metres beyond resting that a finger may press into the item where otherwise some segment would stand off it beyond
-// reach: the flesh of a hand that holds gives that much, where a gap shows.
+// Metres into the item's surface that a finger may press where otherwise some segment would stand off it beyond reach:
+// the flesh of a hand that holds gives that much, where a gap shows.
 constexpr float PressDepth = 0.0015f;
 // Of a metre of gap beyond `Reach`, where a gap costs 1, while a fit that reaches is sought.
 constexpr float MissCost = 3.0f;
