@@ -15,6 +15,7 @@ namespace OstrelKethra::DevServer {
 namespace {
 
 constexpr float ReachSlack = 1.5f;  // Reach is measured to a container's origin, and some are large.
+constexpr std::string_view DoesNotGoThere = "Сюда это положить нельзя";
 
 bool StructureAccepts(StructureKind kind, int slot, ItemId item) {
     if (Crafting::IsOven(kind)) return Smelting::Accepts(slot, item);
@@ -74,9 +75,11 @@ void Containers::Handle(Player& player, const ToServer::MoveItem& request) {
     if (stack.IsEmpty()) return;
 
     if (to.Items->HasSlot(request.ToSlot)) {
-        if (!from.MoveTo(request.FromSlot, to, request.ToSlot)) _realm.Out.Toast(player, "Сюда это положить нельзя");
+        if (!from.MoveTo(request.FromSlot, to, request.ToSlot)) _realm.Out.Toast(player, DoesNotGoThere);
     } else if (request.ToContainer == Protocol::WearContainer) {
-        from.MoveTo(request.FromSlot, to, static_cast<int>(Items::Get(stack.Item).Slot));
+        // Dropped on the worn items as a whole: into the slot of its own kind, if it is worn at all.
+        if (!from.MoveTo(request.FromSlot, to, static_cast<int>(Items::Get(stack.Item).Slot)))
+            _realm.Out.Toast(player, DoesNotGoThere);
     } else if (from.Items != to.Items) {
         const int before = stack.Count;
         to.Absorb(stack);
