@@ -80,7 +80,12 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
     const bool needsTo = blend > NextToNothing;
     const std::optional<HandAngles> first = Get(target, needsFrom ? from : to);
     const std::optional<HandAngles> second = needsFrom && needsTo ? Get(target, to) : first;
-    if (first && second) Mix(*first, *second, blend);
+    // The item counts as shown only once both ends have a grip for it: marked at the first, the second would find no
+    // stand-in, nothing would be mixed, and the last item's fingers would stay on this one.
+    if (first && second) {
+        Mix(*first, *second, blend);
+        _shownItem = target.Surface.get();
+    }
     if (!_hasAnswer) return false;
 
     const HandAngles before = _applied;
@@ -148,7 +153,6 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     const std::uint64_t key = Key(target, request);
     const CachedAnswer* cached = Find(key);
     std::optional<HandAngles> known = cached ? std::optional(cached->Angles) : InPlaceOfTheLast(kind, target);
-    if (known) _shownItem = target.Surface.get();
     if (cached && !WantsAgain(*cached)) return known;
 
     if (Async) {
@@ -160,7 +164,6 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     pose.Snapshot();
     const HandAngles answer = HandContact::Solve(pose, target, request);
     Store(key, kind, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space), Blockers::Of(target));
-    _shownItem = target.Surface.get();
     return answer;
 }
 

@@ -146,7 +146,7 @@ private:
     HandAngles _goal;
     SurfaceEase _surfaceEase;  // Keeps the eased fingers out of the item.
     bool _hasAnswer = false;
-    // The item whose answer the hand last took; only ever compared, as that item may since have gone.
+    // The item whose grip the hand last showed; only ever compared, as that item may since have gone.
     const GripSurface* _shownItem = nullptr;
     int _generation = 0;
     int _easedFrame = -1;

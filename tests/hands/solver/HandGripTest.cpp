@@ -227,6 +227,41 @@ TEST_F(HandGripTest, AHandThatTakesAnotherItemShowsTheNearestGripSolvedForItNotT
     EXPECT_EQ(grip.Flex(), solvedThere.Flex());
 }
 
+// The same for a hand that blends between two grips, as a trigger finger does while it is pulled: both ends stand in
+// from the new item, where before the first end took its stand-in, the second then found none, and nothing was shown
+// but the last item's fingers.
+TEST_F(HandGripTest, ABlendingHandThatTakesAnotherItemShowsBothEndsSolvedForIt) {
+    HandGrip::Lockstep = true;
+    HandGrip::BlendTime = 0.0f;
+    HandGrip grip(rig);
+    const GripRequest rest{}, spread{.Fan = 30.0f};
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Platform::Time::Advance(1.0f / 60.0f);
+            grip.ApplyBlend(target, rest, spread, 0.5f, 1.0f);
+        }
+    };
+    const GripSurfacePtr pistol = GripSurface::Build(GripSurface::TrianglesOf(ItemId::Pistol));
+    const GripSurfacePtr flareGun = GripSurface::Build(GripSurface::TrianglesOf(ItemId::FlareGun));
+    const std::vector<GripCapsule> pistolBar = target.Capsules;
+    LayBarUnderTheFingers();
+    const std::vector<GripCapsule> flareGunBar = target.Capsules;
+
+    target.Surface = flareGun;
+    frames(3);
+    const PerJoint<float> onTheFlareGun = grip.Flex();
+    target.Surface = pistol;
+    target.Capsules = pistolBar;
+    frames(3);
+    ASSERT_NE(grip.Flex(), onTheFlareGun);
+
+    target.Surface = flareGun;
+    target.Capsules = flareGunBar;
+    rig.Hand->SetPosition(rig.Hand->Position() + rig.AlongW() * 0.01f);  // Where neither end was solved yet.
+    frames(1);
+    EXPECT_EQ(grip.Flex(), onTheFlareGun);
+}
+
 // A knuckle that bends and spreads at once, as the hand eases into a new grip, turns no further in a frame than one
 // that only bends.
 TEST_F(HandGripTest, AJointEasingBothWaysAtOnceTurnsNoFurtherInAFrameThanTheLimit) {
