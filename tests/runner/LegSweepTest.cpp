@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -433,6 +434,51 @@ protected:
     }
 };
 
+// One row for each way of moving, stance, hold and whose body, the worst of its figures over every ground, beside the
+// limits of the way it walks: a strafe's feet may cross its line, so its crossing is shown but not judged.
+class SlopeTable {
+public:
+    void Add(const Walker& walker) {
+        const Case& spec = walker.Spec;
+        const LegCheck::Worst legs = walker.Legs().Worsts();
+        Row& row = _rows[{spec.Held - Holds, static_cast<int>(spec.Way), spec.Direction, spec.Remote}];
+        if (legs.Knee / legs.KneeLimit > row.Knee / row.KneeLimit) row.Knee = legs.Knee, row.KneeLimit = legs.KneeLimit;
+        if (legs.Foot / legs.FootLimit > row.Foot / row.FootLimit) row.Foot = legs.Foot, row.FootLimit = legs.FootLimit;
+        float& across = legs.Gait == "strafe" ? row.StrafeAcross : row.Across;
+        across = Max(across, legs.Across);
+        row.Wobble = Max(row.Wobble, legs.Swing);
+    }
+
+    std::string Text() const {
+        std::string text = fmt::format(
+            "the worst over the {} grounds of each way, stance, hold and body (knee, foot and wobble against their "
+            "limits; a foot across the body's line fails above 0 cm, except on a strafe, whose crossing is shown "
+            "only where every ground walks it as one):\n",
+            std::size(Grounds));
+        for (const auto& [key, row] : _rows) {
+            const auto [held, way, direction, remote] = key;
+            const bool judged = row.Across > Unwalked;
+            text += fmt::format(
+                "{:>6.1f}° {:6} {:11} {:5} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm{} "
+                "wobble {:4.2f}/{}°/f\n",
+                direction, NameOf(Stances[way]), Holds[held].Name, remote ? "other" : "own", row.Knee, row.KneeLimit,
+                row.Foot, row.FootLimit, (judged ? row.Across : row.StrafeAcross) * 100.0f, judged ? "" : " (strafe)",
+                row.Wobble, RigLimits::KneeWobble);
+        }
+        return text;
+    }
+
+private:
+    static constexpr float Unwalked = -std::numeric_limits<float>::max();
+    struct Row {
+        float Knee = 0.0f, KneeLimit = 1.0f, Foot = 0.0f, FootLimit = 1.0f;
+        float Across = Unwalked, StrafeAcross = Unwalked;  // Metres, the worst where it is judged and on strafes.
+        float Wobble = 0.0f;
+    };
+    // Hold, stance, direction and whose body, in the order that the sweep walks them.
+    std::map<std::tuple<std::ptrdiff_t, int, float, bool>, Row> _rows;
+};
+
 // Walks cases and gathers their rows, and judges them once all are walked.
 class Sweep {
 public:
@@ -447,10 +493,16 @@ public:
                 if (spec.Held == &held) walkers.push_back(std::make_unique<Walker>(spec, id++, world));
             }
             WalkAndWatch(walkers);
-            for (const auto& walker : walkers) Tally(*walker, ground);
+            for (const auto& walker : walkers) {
+                Tally(*walker, ground);
+                _slopes.Add(*walker);
+            }
             _cases += static_cast<int>(walkers.size());
         }
     }
+
+    // The worst of each case over the grounds walked.
+    std::string SlopeTableText() const { return _slopes.Text(); }
 
     // Prints the table and fails on any case that is not listed as unmet, and on any listed entry whose cases all
     // pass, so that they are judged.
@@ -513,6 +565,7 @@ private:
     std::array<int, std::size(Unmets)> _covered{}, _failing{};
     std::array<int, std::size(SlideUnmets)> _slidesCovered{}, _sliding{};
     std::string _table;
+    SlopeTable _slopes;
     float _worstSlide = 0.0f;
     std::pair<float, std::string> _worstInArm{0.0f, "none"};
 };
@@ -524,6 +577,7 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     Sweep sweep;
     for (const Ground& ground : Grounds) sweep.Walk(AllCases(Directions), ground);
     sweep.Judge();
+    std::printf("%s", sweep.SlopeTableText().c_str());
 }
 
 // The view turned while the body moves, steadily from a slow look round to a fast spin, and flicked round by more than
