@@ -60,14 +60,19 @@ bool Island::InMonument(float x, float z, float margin) const {
 }
 
 Vec3 Island::FreeSpotNear(Vec3 point) const {
+    const auto fits = [this](Vec3 spot) { return Collision.FitsPlayer(spot.X, spot.Y, spot.Z); };
+    return SpotNear(point, fits).value_or(Below(point));
+}
+
+std::optional<Vec3> Island::SpotNear(Vec3 point, const std::function<bool(Vec3 ground)>& acceptable) const {
     for (int attempt = 0; attempt < FreeSpotTries; ++attempt) {
         const auto turn = static_cast<float>(attempt);
         Vec3 spot = point + Aim::Direction(turn * GoldenAngle, 0.0f) * (std::sqrt(turn) * FreeSpotStep);
         spot.Y = Max(spot.Y, Field.Sample(spot.X, spot.Z));
         spot = Below(spot);
-        if (Collision.FitsPlayer(spot.X, spot.Y, spot.Z)) return spot;
+        if (acceptable(spot)) return spot;
     }
-    return Below(point);
+    return std::nullopt;
 }
 
 std::optional<float> Island::SpawnScore(float x, float z) const {

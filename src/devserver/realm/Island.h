@@ -1,6 +1,8 @@
 // The world model, put together in the same order as a client puts its own, so that prediction meets the same solids.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "devserver/realm/Beaches.h"
@@ -29,6 +31,8 @@ public:
     Vec3 Below(Vec3 point) const { return {point.X, Collision.GroundHeight(point.X, point.Z, point.Y), point.Z}; }
     // The nearest place around `point` with room for a player.
     Vec3 FreeSpotNear(Vec3 point) const;
+    // The nearest ground around `point` that `acceptable` takes, searched as `FreeSpotNear` searches.
+    std::optional<Vec3> SpotNear(Vec3 point, const std::function<bool(Vec3 ground)>& acceptable) const;
 
     HeightField Field;
     CollisionWorld Collision{Field};

@@ -1,6 +1,8 @@
 #include "devserver/vehicles/Fleet.h"
 
+#include "devserver/vehicles/Exits.h"
 #include "devserver/vehicles/Parking.h"
+#include "shared/vehicles/CopterSim.h"
 #include "shared/vehicles/TruckSim.h"
 #include "shared/vehicles/VehicleFuel.h"
 #include "shared/vehicles/VehicleSolids.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr int MaxId = 0xFFFF;
 constexpr float SpawnDistance = 5.0f;
 constexpr float SpawnDrop = 0.15f;
-constexpr float ExitDistance = 1.3f;  // Sideways from the seat.
+constexpr std::string_view NoRoomToLeave = "Здесь не выйти: нет места";
 constexpr float PushImpulse = 450.0f;
 constexpr float StatusSeconds = 0.5f;
 
@@ -114,19 +116,31 @@ void Fleet::Handle(Player& player, const ToServer::VehicleEnter& request) {
 }
 
 void Fleet::Handle(Player& player, const ToServer::VehicleExit&) {
-    Unseat(player);
+    const Vehicle* vehicle = Find(player.VehicleId);
+    if (!vehicle) return Unseat(player);
+    const bool flying = vehicle->Kind == VehicleKind::Minicopter && vehicle->Driver() == player.Id &&
+                        !CopterSim::CanDismount(vehicle->State, _realm.Land.Collision);
+    if (flying) return _realm.Out.Toast(player, CopterSim::DismountRefused);
+    const std::optional<Vec3> spot = Exits::SpotFor(_realm.Land, *vehicle, player.Seat);
+    if (!spot) return _realm.Out.Toast(player, NoRoomToLeave);
+    Unseat(player, *spot);
 }
 
 void Fleet::Unseat(Player& player) {
-    Vehicle* vehicle = Find(std::exchange(player.VehicleId, 0));
-    if (!vehicle) return;
-    const int seat = std::exchange(player.Seat, -1);
-    vehicle->Seats[seat] = 0;
-    vehicle->TicksAtRest = 0;
-    const float side = vehicle->Def().Seats[seat].X > 0.0f ? 90.0f : -90.0f;
-    const Vec3 door = vehicle->SeatFeet(seat) + Aim::Direction(vehicle->State.Rot.Yaw() + side, 0.0f) * ExitDistance;
-    const Vec3 ground = _realm.Land.FreeSpotNear(door);
-    player.PlaceAt({ground.X, Max(ground.Y, door.Y - 1.0f), ground.Z});
+    const Vehicle* vehicle = Find(player.VehicleId);
+    if (!vehicle) {
+        player.VehicleId = 0;
+        return;
+    }
+    Unseat(player, Exits::SpotFor(_realm.Land, *vehicle, player.Seat)
+                       .value_or(Exits::AnySpotFor(_realm.Land, *vehicle, player.Seat)));
+}
+
+void Fleet::Unseat(Player& player, Vec3 feet) {
+    Vehicle& vehicle = *Find(std::exchange(player.VehicleId, 0));
+    vehicle.Seats[std::exchange(player.Seat, -1)] = 0;
+    vehicle.TicksAtRest = 0;
+    player.PlaceAt(feet);
     _realm.Out.Send(player, ToClient::Seat{.Ack = player.Ack, .Feet = player.Feet()});
 }
 

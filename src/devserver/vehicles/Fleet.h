@@ -22,6 +22,7 @@ public:
     void RemoveCalledUp();
     // Puts each of the island's own vehicles that nobody sits in back where it first fell asleep, asleep again.
     void Repark();
+    // Out by the nearest way that is free, or beside the seat's own door where none is.
     void Unseat(Player& player);
 
     Vehicle* Find(int id);
@@ -39,6 +40,7 @@ private:
     static ToClient::VehicleStatus DescribeStatus(const Vehicle& truck);
     void SendSnapshot(const Player& player);
     void Repark(Vehicle& vehicle);
+    void Unseat(Player& player, Vec3 feet);
 
     Realm& _realm;
     Drops& _drops;
