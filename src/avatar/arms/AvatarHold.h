@@ -129,7 +129,8 @@ private:
     static bool HasStock(const Solving& at);
     static constexpr float StockMargin = 0.005f;  // Metres the stock keeps clear of the upper arm's surface.
     // How much more the elbow weighs a stock in its arm at the hip than aimed: there the wrist has already turned the
-    // stock as far as the trunk and the second hand let it, and the elbow must take it the rest of the way.
+    // stock as far as the trunk and the second hand let it, and the elbow must take it the rest of the way. The weight
+    // falls to that of an aimed stock as the gun is raised.
     static constexpr float StockAtTheHipWeight = 2.0f;
     float HoldingArmRadius(const Solving& at) const;
     // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.

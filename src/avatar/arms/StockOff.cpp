@@ -37,7 +37,9 @@ std::optional<HandFrame::KeptOff> AvatarHold::StockOffTheArm(const Solving& at) 
         const Vector3 point = WhereTheHandTakes(at, local);
         if (Vector3::DistanceSq(point, shoulder) < within * within) _stockNearArm.push_back(point);
     }
-    return HandFrame::KeptOff{_stockNearArm, gap, at.St.Aim > 0.5f ? 1.0f : StockAtTheHipWeight};
+    // Eased over the whole raise: a weight that stepped at one aim would move the elbow's best place in one frame.
+    const float weight = StockAtTheHipWeight + (1.0f - StockAtTheHipWeight) * Clamp01(at.St.Aim);
+    return HandFrame::KeptOff{_stockNearArm, gap, weight};
 }
 
 Vector3 AvatarHold::WhereTheHandTakes(const Solving& at, Vector3 local) const {
