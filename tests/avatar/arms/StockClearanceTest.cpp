@@ -1,11 +1,13 @@
 // Where a long gun's stock lies against the arm that holds it, at the hip and aimed, standing and sprinting, turned off
 // the chest and looking up and down: how deep it lies in that upper arm and where its butt sits before the shoulder.
-// Judged: an aimed butt, looking level, sits in the shoulder's pocket, and at the hip the stock lies clear of the
-// holding upper arm, standing or sprinting, however the body turns and looks. Measured and printed, not yet judged: how
-// deep an aimed stock lies in that arm, where the long rifle's, the machine gun's and the assault rifle's reach nearly
-// straight along their stocks, which lie in the upper arm however the elbow swings.
+// Judged: an aimed butt, looking level, sits in the shoulder's pocket, and at the hip and halfway up the stock lies
+// clear of the holding upper arm, standing or sprinting, however the body turns and looks. Measured and printed, not
+// yet judged: how deep an aimed stock lies in that arm, where the long rifle's, the machine gun's and the assault
+// rifle's reach nearly straight along their stocks, which lie in the upper arm however the elbow swings, and how deep
+// that arm lies in the trunk.
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -50,8 +52,9 @@ float BladeFor(float aim) {
 }
 
 struct Placed {
-    float InArm = 0.0f;  // Metres of the model inside the holding upper arm, at its deepest point.
-    Vector3 Butt;        // From the holding shoulder joint: right, up and forward of the chest.
+    float InArm = 0.0f;    // Metres of the model inside the holding upper arm, at its deepest point.
+    float InTrunk = 0.0f;  // Metres of the holding arm inside the trunk.
+    Vector3 Butt;          // From the holding shoulder joint: right, up and forward of the chest.
     bool Supported = false;
 };
 
@@ -65,17 +68,17 @@ Placed Hold(HoldStage& stage, float aim, float speed, float offChest = 0.0f, flo
     const Vector3 shoulder = stage.Arms.RightHand->Upper->Position();
     const Vector3 chest = AvatarHold::ChestForward(shoulder, stage.Arms.LeftHand->Upper->Position(), st.Yaw);
     const Vector3 butt = stage.Arms.HeldObject->TransformPoint(stage.Arms.HeldSpec.Butt);
-    return {InHoldingArm(stage.Arms, stage.Hold->Body),
+    return {InHoldingArm(stage.Arms, stage.Hold->Body), stage.Arms.RightHand->InTrunk,
             Quaternion::LookRotation(chest, Vector3::Up).Inverse() * (butt - shoulder),
             stage.Hold->Results().SupportUsed};
 }
 
 std::string Line(ItemId gun, float aim, float speed, float off, float pitch, const Placed& placed) {
     return fmt::format(
-        "{:12} aim {:.1f} {:.1f} m/s, {:+3.0f}° off the chest, pitch {:+3.0f}°: {:4.1f} mm in the arm, "
-        "butt {:+.3f} out {:+.3f} up {:+.3f} ahead m{}\n",
-        NameOf(gun), aim, speed, off, pitch, placed.InArm * 1000.0f, placed.Butt.X, placed.Butt.Y, placed.Butt.Z,
-        placed.Supported ? "" : ", second hand off");
+        "{:12} aim {:.1f} {:.1f} m/s, {:+3.0f}° off the chest, pitch {:+3.0f}°: {:4.1f} mm in the arm, the arm "
+        "{:5.1f} mm in the trunk, butt {:+.3f} out {:+.3f} up {:+.3f} ahead m{}\n",
+        NameOf(gun), aim, speed, off, pitch, placed.InArm * 1000.0f, placed.InTrunk * 1000.0f, placed.Butt.X,
+        placed.Butt.Y, placed.Butt.Z, placed.Supported ? "" : ", second hand off");
 }
 
 class StockClearanceTest : public SceneTest {
@@ -120,28 +123,47 @@ TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
     }
 }
 
+// The holds that the table sums up, each gun's worst case in each.
+enum SummedHold : std::size_t { AtTheHip, Sprinting, Halfway, Aimed, HoldCount };
+
 TEST_F(StockClearanceTest, EveryLongGunIsMeasuredAgainstTheArmThatHoldsIt) {
     std::string table;
+    std::string worsts;
     for (const ItemId gun : StockedGuns()) {
         stage.Give(gun);
-        float worst = 0.0f;
+        std::array<float, HoldCount> inArm{};
+        std::array<float, HoldCount> inTrunk{};
         float farthestOut = -1.0f;
         for (const float aim : {0.0f, 0.5f, 1.0f}) {
             for (const float speed : {0.0f, 7.0f}) {
                 for (const float off : {-40.0f, 0.0f, 40.0f}) {
                     for (const float pitch : {-40.0f, 0.0f, 40.0f}) {
                         const Placed placed = Hold(stage, aim, speed, off, pitch);
-                        worst = Max(worst, placed.InArm);
+                        const std::size_t hold = aim > 0.5f     ? Aimed
+                                                 : aim > 0.0f   ? Halfway
+                                                 : speed > 0.0f ? Sprinting
+                                                                : AtTheHip;
+                        inArm[hold] = Max(inArm[hold], placed.InArm);
+                        inTrunk[hold] = Max(inTrunk[hold], placed.InTrunk);
                         if (aim > 0.5f) farthestOut = Max(farthestOut, placed.Butt.X);
-                        table += Line(gun, aim, speed, off, pitch, placed);
+                        const std::string line = Line(gun, aim, speed, off, pitch, placed);
+                        // Halfway up, the stock keeps clear of the arm as it does at the hip.
+                        if (hold == Halfway) {
+                            EXPECT_LE(placed.InArm, TouchingAtMost) << line;
+                        }
+                        table += line;
                     }
                 }
             }
         }
-        table += fmt::format("{}: worst {:.1f} mm in the holding arm; aimed, the butt at most {:+.3f} m outboard\n",
-                             NameOf(gun), worst * 1000.0f, farthestOut);
+        worsts += fmt::format(
+            "{:12} worst mm in the holding arm, hip / sprint / halfway / aimed: {:.1f} / {:.1f} / {:.1f} / {:.1f}; the "
+            "arm in the trunk: {:.1f} / {:.1f} / {:.1f} / {:.1f}; aimed, the butt at most {:+.3f} m outboard\n",
+            NameOf(gun), inArm[AtTheHip] * 1000.0f, inArm[Sprinting] * 1000.0f, inArm[Halfway] * 1000.0f,
+            inArm[Aimed] * 1000.0f, inTrunk[AtTheHip] * 1000.0f, inTrunk[Sprinting] * 1000.0f,
+            inTrunk[Halfway] * 1000.0f, inTrunk[Aimed] * 1000.0f, farthestOut);
     }
-    std::printf("%s", table.c_str());
+    std::printf("%s%s", table.c_str(), worsts.c_str());
 }
 
 using StockPictures = RenderTest;
