@@ -170,12 +170,27 @@ void HudLayout::LayoutHotbar() {
         // Left of the vitals panel in the corner, where a narrow screen would put the last slots under it.
         const float room = _state.StatusRect(_ui).X - HotbarClearance * Grid.U - rowWidth();
         x = Max(Grid.Safe.X, Min(x, room));
+    } else {
+        // Left of the right thumb's lowest buttons, which reach down beside the row: on a 4:3 tablet, or with a gun's
+        // aim button, the last slot would lie under one and take its taps.
+        const float top = Grid.Safe.YMax() - side - HotbarLift * Grid.U;
+        const float room = LeftOfClusterAbove(top) - HotbarClearance * Grid.U - rowWidth();
+        x = Max(Grid.Safe.X + Grid.Margin, Min(x, room));
     }
     for (int slot = 0; slot < Inventory::HotbarSlots; ++slot) {
         _buttons.Hotbar[slot]->Rect = {x, Grid.Safe.YMax() - side - HotbarLift * Grid.U, side, side};
         _buttons.Hotbar[slot]->Highlight = !_root.BuildMode() && slot == _root.HotbarSlot;
         x += side + gap;
     }
+}
+
+float HudLayout::LeftOfClusterAbove(float top) const {
+    float left = _ui.Width;
+    for (const ControlButton* button : {_buttons.Attack, _buttons.Jump, _buttons.Aim, _buttons.Crouch, _buttons.Use,
+                                        _buttons.Build, _buttons.Reload, _buttons.Lock, _buttons.Bag}) {
+        if (button->Shown() && button->Rect.YMax() > top) left = Min(left, button->Rect.X);
+    }
+    return left;
 }
 
 void HudLayout::LayoutMoveControls() {

@@ -29,6 +29,8 @@ private:
     void LayoutCorner();
     void LabelMicrophone();
     void LayoutHotbar();
+    // The left edge of the shown buttons of the right thumb's cluster that reach below `top`.
+    float LeftOfClusterAbove(float top) const;
     void LayoutMoveControls();
 
     HudButtons& _buttons;
