@@ -283,6 +283,36 @@ protected:
             _tally.Faults.push_back(move.Name() + ": " + fault);
     }
 
+    // Takes everything out of the window into a pack with that many slots already taken.
+    void TryTakeAll(int packed, const ItemStack& stack, int times) {
+        Empty();
+        const std::vector<Spot> spots = Spots();
+        const auto spot = std::ranges::find_if(spots, [&](const Spot& at) { return at.InWindow && Put(at, stack); });
+        if (spot == spots.end()) return;
+        for (int slot = 0; slot < packed; ++slot) Me().Pack.Slots[slot] = {ItemId::Stone, 5};
+        Game.Run(Settle());
+
+        const Census before = Count();
+        Anna.LastToast.clear();
+        for (int time = 0; time < times; ++time) Anna.Client.SendTakeAll(_windowId);
+        Game.Run(Settle());
+        ++_tally.Cases;
+        const bool kept = Anna.Client.OpenContainer && !Anna.Client.OpenContainer->IsEmpty();
+        _tally.Moved += !kept;
+        _tally.Refused += kept && !Anna.LastToast.empty();
+        const std::string name = fmt::format("take all of {} {}×{} into a pack with {} slots taken ×{}", spot->Name,
+                                             Items::Get(stack.Item).Name, stack.Count, packed, times);
+        if (kept && Anna.LastToast.empty()) _tally.Faults.push_back(name + ": kept without a word");
+        if (const std::string fault = Fault(before); !fault.empty()) _tally.Faults.push_back(name + ": " + fault);
+    }
+
+    void Report() const {
+        std::printf("%-15s cases %4d  moved %4d  refused with a toast %4d  refused without a word %3d  faults %zu\n",
+                    NameOf(GetParam()).c_str(), _tally.Cases, _tally.Moved, _tally.Refused, _tally.Silent,
+                    _tally.Faults.size());
+        for (const std::string& fault : _tally.Faults) ADD_FAILURE() << fault;
+    }
+
     struct Tally {
         int Cases = 0, Moved = 0, Refused = 0, Silent = 0;
         std::vector<std::string> Faults;
@@ -306,10 +336,16 @@ TEST_P(ItemMoveSweep, NoMoveLosesOrDoublesAnItemOrShowsOtherThanTheServerHolds) 
             }
         }
     }
-    std::printf("%-15s cases %4d  moved %4d  refused with a toast %4d  refused without a word %3d  faults %zu\n",
-                NameOf(GetParam()).c_str(), _tally.Cases, _tally.Moved, _tally.Refused, _tally.Silent,
-                _tally.Faults.size());
-    for (const std::string& fault : _tally.Faults) ADD_FAILURE() << fault;
+    Report();
+}
+
+TEST_P(ItemMoveSweep, TakingEverythingLeavesWhatDoesNotFitAndLosesNothing) {
+    for (const int packed : {0, Inventory::PlayerSlots / 2, Inventory::PlayerSlots}) {
+        for (const ItemStack& stack : Stacks()) {
+            for (const int times : {1, 2}) TryTakeAll(packed, stack, times);
+        }
+    }
+    Report();
 }
 
 std::string CaseName(const testing::TestParamInfo<SweepCase>& info) {
