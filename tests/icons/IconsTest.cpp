@@ -120,6 +120,7 @@ TEST_F(IconsTest, AShotAtATimeMakesTheSamePictureAsARenderInOneIntoTheFilmItIsGi
         if (given) {
             EXPECT_EQ(studio.Target(), given) << "the shots are drawn into the studio's target";
         }
+        EXPECT_FALSE(studio.Target()->HoldsBuffers()) << "its samples and depth are let go between shots";
         EXPECT_FALSE(staged.WantsShot());
         while (!staged.Done()) std::this_thread::yield();
         EXPECT_TRUE(staged.TakePicture() == whole) << key;

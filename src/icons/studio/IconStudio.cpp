@@ -243,6 +243,7 @@ bool Shoot(std::string_view key, int size, Backdrop backdrop, Pixels& film, Stud
         studio._stage = std::make_unique<Stage>(MakeTarget(size));
     const LitStage lit(*studio._stage, *bounds);
     Shoot(studio._stage->Frame(*bounds), backdrop == Backdrop::Black ? Color::Black : Color::White, film);
+    studio._stage->Target()->ReleaseBuffers();
     return true;
 }
 

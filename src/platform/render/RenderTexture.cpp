@@ -60,6 +60,14 @@ void RenderTexture::RehearseResolving() {
     glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTexture::ReleaseBuffers() {
+    _framebuffer = {};
+    _sampledFramebuffer = {};
+    _sampledColor = {};
+    _depth = {};
+    _gpu = {};
+}
+
 std::vector<Color32> RenderTexture::ReadPixels() const {
     std::vector<Color32> pixels;
     ReadPixels(pixels);

@@ -27,6 +27,10 @@ public:
     // Resolves only a pixel of the samples: the driver readies all that resolving a whole picture needs, and a software
     // one compiles a program for it, which would otherwise hold the frame that first draws into the target.
     void RehearseResolving();
+    // Lets go of the driver's buffers, its samples and depth among them, which are made again when it is next drawn
+    // into. What was drawn is lost.
+    void ReleaseBuffers();
+    bool HoldsBuffers() const { return static_cast<bool>(_framebuffer); }
 
 private:
     void CreateBuffers();
