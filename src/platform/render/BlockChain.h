@@ -28,7 +28,8 @@ using PaintRows = std::function<void(int firstRow, std::span<Color32> rows)>;
 std::size_t ChainBytes(const BlockChainShape& shape);
 
 std::vector<std::uint8_t> BlockChain(std::vector<Color32> picture, const BlockChainShape& shape);
-// The same blocks, painted `bandRows` at a time: only a band and the next level's picture are held.
+// The same blocks, painted `bandRows` at a time: besides the blocks, only a band is held, and of each smaller level
+// the rows that do not yet make a row of blocks.
 std::vector<std::uint8_t> BlockChainOfBands(const PaintRows& paint, int bandRows, const BlockChainShape& shape);
 // Whether bands of `bandRows` pack as the whole picture does: whole rows of blocks, each halved without a row left
 // over. Other bands are painted as one.

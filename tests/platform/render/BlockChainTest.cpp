@@ -35,6 +35,9 @@ TEST(BlockChain, APicturePaintedInBandsPacksAsTheWholePictureDoes) {
         {"largest level left out", {.Width = 32, .Height = 32, .Levels = 6, .FirstLevel = 1, .Srgb = true}, 4},
         {"no mips", {.Width = 24, .Height = 16, .Levels = 1}, 8},
         {"bands that do not fit, painted as one", {.Width = 32, .Height = 32, .Levels = 6}, 12},
+        {"a row of blocks a band", {.Width = 16, .Height = 64, .Levels = 7, .WithAlpha = true}, 4},
+        {"sides of no power of two", {.Width = 40, .Height = 24, .Levels = 6, .Srgb = true}, 4},
+        {"only the smaller levels packed", {.Width = 64, .Height = 64, .Levels = 7, .FirstLevel = 2}, 16},
     };
     for (const Case& test : cases) {
         const BlockChainShape& shape = test.Shape;
