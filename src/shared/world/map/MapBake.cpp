@@ -39,7 +39,8 @@ constexpr float ThinnestContour = 0.004f;  // In contour spacings.
 constexpr float ContourShade = 0.88f;
 constexpr float MajorContourShade = 0.78f;
 
-// Worked out once for each terrain sample, so that the far more numerous pixels only interpolate.
+// Worked out for each terrain sample that a band of the map reaches, so that the far more numerous pixels only
+// interpolate.
 struct SampleLook {
     C3 Colour;
     int Pond = -1;
@@ -64,14 +65,25 @@ float HillShade(PlanVec slope) {
     return lit * 0.68f + 0.5f;
 }
 
-std::vector<SampleLook> LookOfSamples(const HeightField& field, const Layers& layers) {
-    std::vector<SampleLook> looks(Res * Res);
-    ParallelFor(Res, [&](int row) {
+// The looks of the rows of samples that a band of the map lies between, not of the whole field: a band of pixels
+// reaches a few rows of samples.
+struct SampleRows {
+    int FirstRow = 0;
+    std::vector<SampleLook> Looks;
+
+    // By the sample's index in the field.
+    const SampleLook& At(size_t index) const { return Looks[index - static_cast<size_t>(FirstRow) * Res]; }
+};
+
+SampleRows LookOfSampleRows(const HeightField& field, const Layers& layers, int firstRow, int endRow) {
+    SampleRows looks{firstRow, std::vector<SampleLook>(static_cast<size_t>(endRow - firstRow) * Res)};
+    ParallelFor(endRow - firstRow, [&](int bandRow) {
+        const int row = firstRow + bandRow;
         for (int column = 0; column < Res; ++column) {
             const size_t index = HeightField::IndexOf(column, row);
             const float tint = Clamp01(field.AtGrid(column, row) / HighlandHeight) * HighlandTint;
             const float shade = HillShade(field.RiseAcross(column, row) / (2.0f * HeightField::Spacing));
-            looks[index] = {
+            looks.Looks[HeightField::IndexOf(column, bandRow)] = {
                 C3::Lerp(CoverColour(layers, index), Highland, tint) * shade,
                 FreshWater::PondAt(field.Ponds, HeightField::GridToWorld(column), HeightField::GridToWorld(row), 1.0f)};
         }
@@ -120,14 +132,13 @@ float ContourFactor(float height, float risePerPixel) {
     return std::abs(majors - RoundHalfEven(majors)) < 0.11f ? MajorContourShade : ContourShade;
 }
 
-C3 PixelColour(const HeightField& field, std::span<const SampleLook> looks, GridPlace x, GridPlace z,
-               float metresPerPixel) {
+C3 PixelColour(const HeightField& field, const SampleRows& looks, GridPlace x, GridPlace z, float metresPerPixel) {
     const float height = Bi(x, z, [&](size_t index) { return field.Heights()[index]; });
-    const int pond = looks[HeightField::IndexOf(x.Nearest(), z.Nearest())].Pond;
+    const int pond = looks.At(HeightField::IndexOf(x.Nearest(), z.Nearest())).Pond;
     const float depth = (pond < 0 ? GameConfig::SeaLevel : field.Ponds[static_cast<size_t>(pond)].Level) - height;
     if (depth > 0.0f) return WaterColour(depth, pond >= 0);
 
-    const C3 land = Bi(x, z, [&](size_t index) { return looks[index].Colour; });
+    const C3 land = Bi(x, z, [&](size_t index) { return looks.At(index).Colour; });
     if (height <= LowestContour) return land;
     const float corner = field.AtGrid(x.Sample, z.Sample);
     const float rise = std::abs(field.AtGrid(x.Sample + 1, z.Sample) - corner) +
@@ -138,20 +149,22 @@ C3 PixelColour(const HeightField& field, std::span<const SampleLook> looks, Grid
 }  // namespace
 
 struct Prepared {
-    std::vector<SampleLook> Looks;
+    Layers Cover;
     std::vector<GridPlace> Places;  // Of each pixel column, and of each row.
 };
 
 namespace {
 
 void DrawTerrain(MapCanvas& canvas, const HeightField& field, const Prepared& prepared) {
+    if (canvas.EndRow <= canvas.FirstRow) return;
     const std::vector<GridPlace>& places = prepared.Places;
+    // Rows of pixels lie in the order of the rows of samples, each between its sample and the next.
+    const SampleRows looks =
+        LookOfSampleRows(field, prepared.Cover, places[canvas.FirstRow].Sample, places[canvas.EndRow - 1].Sample + 2);
     ParallelFor(canvas.EndRow - canvas.FirstRow, [&](int bandRow) {
         const int row = canvas.FirstRow + bandRow;
-        for (int column = 0; column < canvas.Size; ++column) {
-            canvas.Put(column, row,
-                       PixelColour(field, prepared.Looks, places[column], places[row], canvas.MetresPerPixel));
-        }
+        for (int column = 0; column < canvas.Size; ++column)
+            canvas.Put(column, row, PixelColour(field, looks, places[column], places[row], canvas.MetresPerPixel));
     });
 }
 
@@ -165,7 +178,7 @@ Painter::Painter(const HeightField& field, const Layers& layers, std::span<const
     : _field(field), _monuments(monuments), _size(size) {
     if (size <= 0) return;
     const MapCanvas canvas(size, 0, {});
-    _prepared = std::make_unique<const Prepared>(Prepared{LookOfSamples(field, layers), PlacePixels(canvas)});
+    _prepared = std::make_unique<const Prepared>(Prepared{layers, PlacePixels(canvas)});
 }
 
 Painter::~Painter() = default;
