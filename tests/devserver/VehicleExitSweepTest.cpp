@@ -10,6 +10,7 @@
 #include "net/transport/MemoryNetwork.h"
 #include "shared/vehicles/CopterSim.h"
 #include "shared/vehicles/VehicleSolids.h"
+#include "support/LocalServer.h"
 
 namespace OstrelKethra::DevServer {
 namespace {
@@ -172,6 +173,38 @@ TEST_F(VehicleExitSweep, EveryVehicleSeatAndRestLetsThePlayerOutOntoFreeGround) 
     }
     std::printf("%d cases, %zu faults\n", cases, faults.size());
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// The client's side of it: out of every seat of every vehicle the player stands where the server put them, and walks.
+TEST(VehicleExitOnTheClient, EverySeatLeavesThePlayerOnFootWhereTheServerPutThem) {
+    LocalServer game;
+    Guest& anna = game.Join("Anna");
+    GameClient& client = anna.Client;
+    for (const VehicleKind kind : {VehicleKind::Buggy, VehicleKind::Minicopter, VehicleKind::Truck}) {
+        const std::size_t before = client.Vehicles.size();
+        client.SendAdminVehicle(kind);
+        ASSERT_TRUE(game.RunUntil([&] { return client.Vehicles.size() > before; }));
+        const int vehicle = client.Vehicles.rbegin()->first;
+        game.Run(1.5f);  // Settles on its wheels or skids.
+        for (int seat = 0; seat < std::ssize(VehicleDefs::Get(kind).Seats); ++seat) {
+            const std::string where = fmt::format("{} seat {}", OstrelKethra::NameOf(kind), seat);
+            client.SendEnterVehicle(vehicle, seat);
+            ASSERT_TRUE(game.RunUntil([&] { return client.MyVehicleId == vehicle; }, 3.0f)) << where << anna.LastToast;
+            client.SendExitVehicle();
+            ASSERT_TRUE(game.RunUntil([&] { return !client.InVehicle(); }, 3.0f)) << where << anna.LastToast;
+            game.Run(0.5f);
+            const Vec3 feet = game.PlayerOf(anna).Feet();
+            EXPECT_LT((client.RenderPos() - feet).Length(), 0.05f) << where;
+
+            const Vec3 start = client.RenderPos();
+            const float away = YawTowards(client.Vehicles.at(vehicle)->State.Pos, start);
+            client.SetInput(0.0f, 1.0f, away, 0.0f, false, false, false, false);
+            game.Run(0.6f);
+            client.SetInput(0.0f, 0.0f, client.Yaw, 0.0f, false, false, false, false);
+            EXPECT_GT(PlanDistance(client.RenderPos(), start), 1.0f) << where << ": does not walk";
+            game.Approach(anna, client.Vehicles.at(vehicle)->State.Pos, 3.0f);
+        }
+    }
 }
 
 }  // namespace
