@@ -306,6 +306,28 @@ protected:
         if (const std::string fault = Fault(before); !fault.empty()) _tally.Faults.push_back(name + ": " + fault);
     }
 
+    // Drops the stack from that spot and picks its sack up again.
+    void TryDropAndPickUp(const Spot& spot, const ItemStack& stack) {
+        Empty();
+        if (!Put(spot, stack)) return;
+        Game.Run(Settle());
+        const Census before = Count();
+        const Structure* newest = Anna.Newest(StructureKind::ItemSack);
+        Anna.Client.SendDropItem(spot.Container, spot.Slot);
+        Game.Run(Settle());
+        ++_tally.Cases;
+        const std::string name =
+            fmt::format("drop {} {}×{} and pick it up", spot.Name, Items::Get(stack.Item).Name, stack.Count);
+        const Structure* sack = Anna.Newest(StructureKind::ItemSack);
+        if (sack == newest) return _tally.Faults.push_back(name + ": no sack");
+        Anna.LookAt(sack->Position() + Vec3::Up * 0.2f);
+        Game.Run(0.3f);
+        Anna.Client.SendInteract();
+        Game.Run(Settle());
+        if (!Reopen()) return _tally.Faults.push_back(name + ": window did not open again");  // The sack had it.
+        if (const std::string fault = Fault(before); !fault.empty()) _tally.Faults.push_back(name + ": " + fault);
+    }
+
     void Report() const {
         std::printf("%-15s cases %4d  moved %4d  refused with a toast %4d  refused without a word %3d  faults %zu\n",
                     NameOf(GetParam()).c_str(), _tally.Cases, _tally.Moved, _tally.Refused, _tally.Silent,
@@ -335,6 +357,13 @@ TEST_P(ItemMoveSweep, NoMoveLosesOrDoublesAnItemOrShowsOtherThanTheServerHolds) 
                 }
             }
         }
+    }
+    Report();
+}
+
+TEST_P(ItemMoveSweep, AStackDroppedFromAnySlotComesBackWhole) {
+    for (const Spot& spot : Spots()) {
+        for (const ItemStack& stack : Stacks()) TryDropAndPickUp(spot, stack);
     }
     Report();
 }
