@@ -30,7 +30,7 @@ class Stage;
 // A studio kept from shot to shot: its lights, its camera and the target that it draws into are made at its first shot
 // of a size, and again at the first shot after the scene has taken them down; they stand in the scene only while a
 // shot is taken. The target's buffers go after each shot: its samples and depth are 4.5 MiB at a desktop's side, held
-// for the minute that the icons asked for ahead take where frames are long, and made again at the next shot. Main
+// for the half minute that the icons asked for ahead take where frames are long, and made again at the next shot. Main
 // thread only.
 class Studio {
 public:
