@@ -124,9 +124,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Tiers, WorldArrivalTierTest, ::testing::Values("high", "low"));
 
-// The world's first frame may be drawn with its building surfaces baked a level smaller than the tier draws them;
-// they are baked again at the tier's side, on the same materials that every piece already built wears, once a piece
-// stands near enough for the difference to show.
+// The world's first frame may be drawn with its building surfaces baked at a quarter of their full side, a level or two
+// smaller than the tier draws them; they are baked again at the tier's side, on the same materials that every piece
+// already built wears, once a piece stands near enough for the difference to show.
 TEST_P(WorldArrivalTierTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnceAPieceComesNear) {
     BuildingSkins::BakeSmallerFirst(true);
     WorldArrival arrival(Server.Client, Art, TierSamples);
@@ -138,8 +138,8 @@ TEST_P(WorldArrivalTierTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnce
     const auto side = [](const MaterialPtr& material) { return material->GetTexture("_BaseMap")->Width(); };
     const int sceneSide = BuildingSkins::SharpSide(PlasterSide);
     ASSERT_EQ(sceneSide, std::string_view(GetParam()) == "low" ? PlasterSide / 2 : PlasterSide);
-    EXPECT_EQ(side(plaster), sceneSide / 2);
-    EXPECT_EQ(side(shingles), sceneSide / 2) << "the cabin's surfaces have the plaster's side";
+    EXPECT_EQ(side(plaster), PlasterSide / 4);
+    EXPECT_EQ(side(shingles), PlasterSide / 4) << "the cabin's surfaces have the plaster's side";
 
     const float reach = LookWearers::Reach(ScreenRows);
     StructureTable::Records pieces;
@@ -150,7 +150,7 @@ TEST_P(WorldArrivalTierTest, SurfacesBakedSmallerFirstAreWornAtTheScenesSideOnce
         ASSERT_FALSE(sharpened());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));  // Time for the pool to bake, were it asked to.
     }
-    EXPECT_EQ(side(shingles), sceneSide / 2) << "baked again for a box, or a wall beyond reach";
+    EXPECT_EQ(side(shingles), PlasterSide / 4) << "baked again for a box, or a wall beyond reach";
 
     pieces[2]->X = reach - 1.0f;
     ASSERT_LT(StepUntil(sharpened, [] { return false; }), FrameLimit);

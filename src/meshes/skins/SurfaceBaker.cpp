@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Math.h"
 #include "base/Tasks.h"
 #include "meshes/props/PropMaterials.h"
 #include "platform/render/Material.h"
@@ -83,6 +84,11 @@ namespace {
 
 bool smallerFirst = false;
 
+// Baked smaller first, a surface is baked at a quarter of its full side at every tier, as the low tier, which leaves
+// out the largest level, bakes it a level below that: the world's first frame is drawn at half the screen's side, and
+// its few tenths of a second on the screen do not pay for the bake of a larger side on the way to it.
+constexpr int LevelsSkippedFirst = 2;
+
 int SideFor(int fullSide, int levelsSkipped) {
     return Texture::SceneSide(Settings::IsMobile() ? fullSide / 2 : fullSide, levelsSkipped);
 }
@@ -90,8 +96,11 @@ int SideFor(int fullSide, int levelsSkipped) {
 }  // namespace
 
 int BakedSide(int fullSide) {
-    const int levelsSkipped = QualitySettings::Current().SceneMipsSkipped;
-    return SideFor(fullSide, smallerFirst ? levelsSkipped + 1 : levelsSkipped);
+    return smallerFirst ? FirstSide(fullSide) : SharpSide(fullSide);
+}
+
+int FirstSide(int fullSide) {
+    return SideFor(fullSide, Max(QualitySettings::Current().SceneMipsSkipped + 1, LevelsSkippedFirst));
 }
 
 int SharpSide(int fullSide) {

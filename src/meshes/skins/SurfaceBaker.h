@@ -75,11 +75,14 @@ inline float Noise(float x, float y, int periodX, int periodY) {
 
 // The side that a surface of `fullSide` texels is baked at: half of it on a phone, and no larger than the scene draws
 // it, since where the quality settings leave out the largest levels, baking those would only halve them again. While
-// BakeSmallerFirst holds, a level smaller, to be baked again at SharpSide later.
+// BakeSmallerFirst holds, a level smaller and at most a quarter of the full side, to be baked again at SharpSide
+// later.
 int BakedSide(int fullSide);
 // The side without BakeSmallerFirst.
 int SharpSide(int fullSide);
-// Whether surfaces begun from now on are baked a level smaller than the scene draws them: a quarter of the work, for a
+// The side with it.
+int FirstSide(int fullSide);
+// Whether surfaces begun from now on are baked smaller than the scene draws them: a quarter of the work or less, for a
 // world that is to be shown soon. Read on the main thread only.
 void BakeSmallerFirst(bool smaller);
 

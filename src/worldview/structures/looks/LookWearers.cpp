@@ -22,12 +22,12 @@ bool WearsBakedSurface(const Structure& piece) {
            piece.Kind == StructureKind::DoubleMetalDoor;
 }
 
-// Filtered between levels, the largest is drawn while a texel covers more than half a pixel: a surface facing the
-// camera at d metres puts texels × 2 d tan(fov / 2) / rows texels in a pixel, under 2 while d < rows / (texels tan).
-// A tier that leaves out the largest level draws fewer texels a metre, each of which covers more of a pixel.
+// A surface facing the camera at d metres puts t × 2 d tan(fov / 2) / rows texels of a side of t texels a metre in a
+// pixel. Filtered between levels, the sharp side's levels finer than the first bake's side are drawn while a pixel
+// holds less than one texel of that side: while d < rows / (2 firstTexels tan). Beyond, both show the same levels.
 float Reach(int pictureRows) {
-    const auto texelsPerMetre = static_cast<float>(BuildingSkins::SharpSide(MostTexelsPerMetre));
-    return static_cast<float>(pictureRows) / (texelsPerMetre * TanDeg(NarrowestFov * 0.5f)) + LeadMetres;
+    const auto firstTexelsPerMetre = static_cast<float>(BuildingSkins::FirstSide(MostTexelsPerMetre));
+    return static_cast<float>(pictureRows) / (2.0f * firstTexelsPerMetre * TanDeg(NarrowestFov * 0.5f)) + LeadMetres;
 }
 
 std::optional<float> NearestWithin(const StructureTable::Records& pieces, Vector3 eye, float reach) {

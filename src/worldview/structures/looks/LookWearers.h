@@ -1,6 +1,6 @@
 // Which building pieces wear the baked surfaces, and how near one must come before those need their full side. A
-// surface baked a level smaller first shows the same until a texel of its largest level would cover more than half a
-// pixel, so it is baked again at that side only once a piece comes within reach.
+// surface baked smaller first shows the same until a texel of its largest level would cover more than a pixel, so it is
+// baked again at that side only once a piece comes within reach.
 #pragma once
 
 #include <optional>
