@@ -28,7 +28,7 @@ constexpr std::string_view OwnUsage =
 void StartGame() {
     RegisterContent();
     GameRoot& root = Boot();
-    root.WorldShown = [] { StartSoundsOnceShown(VehicleView::CrashSounds); };
+    root.WorldShown = [] { StartContentOnceShown(VehicleView::CrashSounds); };
     ShotRunner::TryStart(root);
     HandPoseEditor::TryStartFromArgs();
     static Subscription editorRequests = root.GetNode()->GetComponent<Hud>()->PoseEditorRequested.Subscribe(

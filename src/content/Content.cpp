@@ -24,9 +24,10 @@ void StartContentAhead(std::span<const std::string_view> firstHeard) {
     StartSoundsAhead(firstHeard);
 }
 
-void StartSoundsOnceShown(std::span<const std::string_view> warmedSounds) {
+void StartContentOnceShown(std::span<const std::string_view> warmedSounds) {
     StartLoopsAhead();
     StartSoundsAhead(warmedSounds);
+    SharpenWorldPictures();
 }
 
 }  // namespace OstrelKethra::Client

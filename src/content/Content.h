@@ -15,7 +15,8 @@ void RegisterContent();
 void StartContentAhead(std::span<const std::string_view> firstHeard);
 // Starts on the worker pool the sounds that a world may play soon but not in its first frame: its loops, heard once
 // something burns, runs or flies within hearing, and the groups `warmedSounds` that the game warms in its first
-// seconds. Begun once a world is drawn, they leave the pool to what the loading waits for.
-void StartSoundsOnceShown(std::span<const std::string_view> warmedSounds);
+// seconds; then the world's pictures that were painted smaller for its first frame, at their full side. Begun once a
+// world is drawn, they leave the pool to what the loading waits for.
+void StartContentOnceShown(std::span<const std::string_view> warmedSounds);
 
 }  // namespace OstrelKethra::Client

@@ -16,6 +16,9 @@ void AddGeneralMaterials(ArtLibrary& art, const Surfaces& surfaces);
 // allows it are painted at the side that it draws them.
 using LandscapePictures = std::vector<TexturePtr>;
 Task<LandscapePictures> PaintLandscape(int levelsSkipped);
+// Paints again with `levelsSkipped` those pictures that were painted at another side with `paintedSkipping`; the
+// others are left null.
+Task<LandscapePictures> RepaintLandscape(int paintedSkipping, int levelsSkipped);
 void AddLandscape(ArtLibrary& art, const LandscapePictures& painted);
 void AddSkies(ArtLibrary& art);
 void AddPlants(ArtLibrary& art, const Surfaces& surfaces);

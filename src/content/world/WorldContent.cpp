@@ -1,10 +1,17 @@
 #include "content/world/WorldContent.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
+#include "base/Math.h"
 #include "content/world/ArtSections.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/system/Window.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -20,13 +27,33 @@ Task<Surfaces>& SurfacesBaking() {
     return baking;
 }
 
-std::shared_ptr<Surfaces> BakeSurfaces() {
-    Task<Surfaces> baking = std::exchange(SurfacesBaking(), {});
-    return std::make_shared<Surfaces>(baking ? std::move(baking.Get())
-                                             : Surfaces::BakeAll(QualitySettings::Current().SceneMipsSkipped));
+// The largest levels left out of the surfaces, and of the landscape's pictures, that are being made or are worn.
+struct LevelsSkipped {
+    int Surfaces = 0;
+    int Landscape = 0;
+};
+
+LevelsSkipped& Painted() {
+    static LevelsSkipped painted;
+    return painted;
 }
 
-const Surfaces& LoadedSurfaces() {
+// In a window, a tier that draws the pictures at their full side has them painted first as the low tier paints them,
+// a level smaller where their grain allows: the art library waits for them, and the world's first frame, drawn at half
+// the screen's side, mostly samples that level anyway. Once the world is shown they are painted again at the scene's
+// side (SharpenWorldPictures).
+int FirstLevelsSkipped(int levelsSkipped) {
+    return Window::IsHeadless() ? levelsSkipped : Max(levelsSkipped, 1);
+}
+
+std::shared_ptr<Surfaces> BakeSurfaces() {
+    Task<Surfaces> baking = std::exchange(SurfacesBaking(), {});
+    if (baking) return std::make_shared<Surfaces>(std::move(baking.Get()));
+    Painted().Surfaces = QualitySettings::Current().SceneMipsSkipped;
+    return std::make_shared<Surfaces>(Surfaces::BakeAll(Painted().Surfaces));
+}
+
+Surfaces& LoadedSurfaces() {
     return *Resources::Load<Surfaces>(SurfacesName);
 }
 
@@ -34,6 +61,33 @@ const Surfaces& LoadedSurfaces() {
 Task<LandscapePictures>& LandscapePainting() {
     static Task<LandscapePictures> painting;
     return painting;
+}
+
+// Those that the library's landscape materials wear.
+LandscapePictures& LandscapeWorn() {
+    static LandscapePictures worn;
+    return worn;
+}
+
+bool Packed(const Task<Surfaces>& surfaces) {
+    return !surfaces || (surfaces.IsDone() && !surfaces.Get().Compressing());
+}
+
+bool Packed(const Task<LandscapePictures>& landscape) {
+    return !landscape || (landscape.IsDone() && std::ranges::none_of(landscape.Get(), [](const TexturePtr& picture) {
+                              return picture && picture->Compressing();
+                          }));
+}
+
+// What wears the pictures keeps its textures, which take the sharper pictures once all of them are packed.
+Routine WearSharper(Task<Surfaces> surfaces, Task<LandscapePictures> landscape, double begunAt) {
+    while (!Packed(surfaces) || !Packed(landscape)) co_await NextFrame();
+    if (surfaces) LoadedSurfaces().TakePicturesOf(surfaces.Get());
+    for (std::size_t index = 0; landscape && index < landscape.Get().size(); ++index) {
+        if (landscape.Get()[index]) LandscapeWorn()[index]->TakePictureOf(*landscape.Get()[index]);
+    }
+    Log::Info("WorldArt: pictures worn at their full side {} ms after they were begun",
+              ToInt((Time::RealtimePrecise() - begunAt) * 1000.0));
 }
 
 using ArtPart = std::function<bool(ArtLibrary& art, bool wait)>;
@@ -72,6 +126,7 @@ ArtRecipe MakeArtRecipe() {
         [landscape](ArtLibrary& art, bool wait) {
             if (!wait && !landscape->IsDone()) return false;
             AddLandscape(art, landscape->Get());
+            LandscapeWorn() = landscape->Get();
             AddSkies(art);
             return true;
         },
@@ -82,8 +137,32 @@ ArtRecipe MakeArtRecipe() {
 
 void StartWorldPictures() {
     const int levelsSkipped = QualitySettings::Current().SceneMipsSkipped.Get();
-    if (!SurfacesBaking()) SurfacesBaking() = RunTask([levelsSkipped] { return Surfaces::BakeAll(levelsSkipped); });
-    if (!LandscapePainting()) LandscapePainting() = PaintLandscape(levelsSkipped);
+    const int firstSkipped = FirstLevelsSkipped(levelsSkipped);
+    if (!SurfacesBaking()) {
+        Painted().Surfaces = firstSkipped;
+        SurfacesBaking() = RunTask([firstSkipped] { return Surfaces::BakeAll(firstSkipped); });
+    }
+    if (!LandscapePainting()) {
+        Painted().Landscape = firstSkipped;
+        LandscapePainting() = PaintLandscape(firstSkipped);
+    }
+}
+
+// Only what is worn already: pictures still being made for the library are left as they are begun.
+void SharpenWorldPictures() {
+    const int levelsSkipped = QualitySettings::Current().SceneMipsSkipped.Get();
+    Task<Surfaces> surfaces;
+    if (Painted().Surfaces > levelsSkipped && !SurfacesBaking()) {
+        surfaces = RunTask([levelsSkipped] { return Surfaces::BakeAll(levelsSkipped); });
+        Painted().Surfaces = levelsSkipped;
+    }
+    Task<LandscapePictures> landscape;
+    if (Painted().Landscape > levelsSkipped && !LandscapePainting() && !LandscapeWorn().empty()) {
+        landscape = RepaintLandscape(Painted().Landscape, levelsSkipped);
+        Painted().Landscape = levelsSkipped;
+    }
+    if (surfaces || landscape)
+        Scene::StartRoutine(WearSharper(std::move(surfaces), std::move(landscape), Time::RealtimePrecise()));
 }
 
 void RegisterWorldContent() {

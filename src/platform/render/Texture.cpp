@@ -264,6 +264,32 @@ void Texture::Store(std::size_t index, Color color) {
     std::copy_n(channels, FloatChannels(), _floats.begin() + index * FloatChannels());
 }
 
+void Texture::TakePictureOf(Texture& other) {
+    using std::swap;
+    swap(_width, other._width);
+    swap(_height, other._height);
+    swap(_format, other._format);
+    swap(_mips, other._mips);
+    swap(_cube, other._cube);
+    swap(_readable, other._readable);
+    swap(_levelsGiven, other._levelsGiven);
+    swap(_compression, other._compression);
+    swap(_sceneOnly, other._sceneOnly);
+    swap(_sceneSized, other._sceneSized);
+    swap(_bytes, other._bytes);
+    swap(_floats, other._floats);
+    swap(_blocks, other._blocks);
+    swap(_packedFrom, other._packedFrom);
+    swap(_compressing, other._compressing);
+    swap(_regions, other._regions);
+    swap(_regionsWaiting, other._regionsWaiting);
+    swap(_firstChangedRow, other._firstChangedRow);
+    swap(_changedRowsEnd, other._changedRowsEnd);
+    swap(_appliedSampling, other._appliedSampling);
+    swap(_gpu, other._gpu);
+    swap(_skippedMips, other._skippedMips);
+}
+
 void Texture::SetPixels(std::span<const Color32> pixels) {
     if (IsCompressed()) return Compress(std::vector<Color32>(pixels.begin(), pixels.end()));
     Require(_readable && pixels.size() == _bytes.size(), Name);

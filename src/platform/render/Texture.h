@@ -123,6 +123,11 @@ public:
     // at hand they are made from that, and only a rectangle of the largest level is taken.
     void SetLevelRegion(int level, int x, int y, int width, int height, std::span<const Color32> pixels);
 
+    // Takes the other's picture in place of its own: its pixels or blocks, its size and levels, and its copy on the
+    // GPU, so that every material that holds this texture draws that picture from its next draw on. Its name and
+    // sampling stay. The other is left with this one's picture, which goes when it dies. Main thread only.
+    void TakePictureOf(Texture& other);
+
     // Frees the CPU's copy as soon as the GPU has the pixels. They cannot be read afterwards, and only SetRegion can
     // change them.
     void DropCpuCopy() { _readable = false; }

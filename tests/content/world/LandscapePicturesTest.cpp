@@ -32,6 +32,15 @@ TEST(LandscapePictures, OnlyTheCoarseArePaintedAtTheDrawnSide) {
     drawn["Grass blades"] = 128;
     EXPECT_EQ(SidesByName(0), full);
     EXPECT_EQ(SidesByName(1), drawn);
+
+    // Painted smaller first, only those that came out smaller are painted again, at the full side.
+    std::map<std::string, int> repainted;
+    const Task<LandscapePictures> repainting = RepaintLandscape(1, 0);
+    for (const TexturePtr& picture : repainting.Get()) {
+        if (picture) repainted[picture->Name] = picture->Width();
+    }
+    EXPECT_EQ(repainted, (std::map<std::string, int>{{"Dirt", 512}, {"Clouds", 512}, {"Grass blades", 256}}));
+    EXPECT_EQ(RepaintLandscape(1, 1).Get(), LandscapePictures(full.size())) << "nothing to paint again";
 }
 
 // The mean steepness of a layer's slope channels (128 stands for flat), each pixel the mean of a block of `block` by

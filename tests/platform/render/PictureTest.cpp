@@ -77,6 +77,46 @@ protected:
     Camera* Eye = AddCamera({0, 0, -4}, {});
 };
 
+// A texture that takes another's picture shows it wherever it is worn, from the next draw on, however large either is
+// and whether or not it was drawn before; the other keeps the first picture until it goes, and the count of bytes with
+// it.
+TEST_F(RenderPictureTest, ATextureThatTakesAnothersPictureShowsItWhereItIsWorn) {
+    RenderSettings::Current().Ambient = {.Terms = {Vector3::One}};
+    const MaterialPtr material = Matte(Color::White);
+    Place(Primitives::Quad(), material, {}, Vector3::Uniform(4));
+    const auto plain = [](Color colour, int side) {
+        return Texture::CreateForDrawing(
+            {.Width = side, .Height = side, .Mips = true, .Compression = TextureCompression::Opaque},
+            std::vector<Color32>(static_cast<size_t>(side * side), Color32(colour)));
+    };
+    // Packed into blocks, a plain colour comes out a little off, but nearest to itself of the three.
+    const auto nearest = [](Color seen) {
+        const Color plains[] = {Color::Red, Color::Green, Color::Blue};
+        return *std::ranges::min_element(plains, {}, [seen](Color plain) { return (seen - plain).Rgb().LengthSq(); });
+    };
+    SeenAt({});  // The pictures that any draw makes for itself, held for the program's life.
+    const std::int64_t before = Texture::TotalBytes();
+    TexturePtr worn = plain(Color::Red, 64);
+    worn->Name = "worn";
+    material->SetTexture("_BaseMap", worn);
+    ASSERT_EQ(nearest(SeenAt({})), Color::Red);
+    {
+        const TexturePtr sharper = plain(Color::Blue, 256);
+        const std::int64_t both = Texture::TotalBytes();
+        worn->TakePictureOf(*sharper);
+        EXPECT_EQ(worn->Width(), 256);
+        EXPECT_EQ(worn->Name, "worn");
+        EXPECT_EQ(sharper->Width(), 64);
+        EXPECT_EQ(Texture::TotalBytes(), both);
+        EXPECT_EQ(nearest(SeenAt({})), Color::Blue);
+    }
+    worn->TakePictureOf(*plain(Color::Green, 128));
+    EXPECT_EQ(nearest(SeenAt({})), Color::Green) << "a picture sent to the driver before is replaced too";
+    material->SetTexture("_BaseMap", nullptr);
+    worn.reset();
+    EXPECT_EQ(Texture::TotalBytes(), before) << "each picture's bytes go with the texture that holds it last";
+}
+
 // Frames without a compile let the driver's compiler go, and the compiles after them make it ready again.
 TEST_F(RenderPictureTest, EveryShaderCompilesWithAndWithoutItsKeywordsAfterTheCompilerIsLetGo) {
     Place(Primitives::Quad(), Glowing(Color::Red), {});

@@ -106,8 +106,12 @@ constexpr Picture Pictures[] = {
     {"_CloudMap", Clouds, 512, Grain::Coarse, {&ArtLibrary::Sky, &ArtLibrary::Water}},
 };
 
+PaintSide SideOf(const Picture& picture, int levelsSkipped) {
+    return {picture.FullSide, picture.Detail == Grain::Fine ? 0 : levelsSkipped};
+}
+
 TexturePtr PaintPicture(const Picture& picture, int levelsSkipped) {
-    return picture.Paint(PaintSide(picture.FullSide, picture.Detail == Grain::Fine ? 0 : levelsSkipped));
+    return picture.Paint(SideOf(picture, levelsSkipped));
 }
 
 MaterialPtr Named(std::string name, std::string_view shader) {
@@ -123,6 +127,18 @@ Task<LandscapePictures> PaintLandscape(int levelsSkipped) {
         LandscapePictures painted(std::size(Pictures));
         ParallelFor(std::ssize(Pictures),
                     [&](int index) { painted[index] = PaintPicture(Pictures[index], levelsSkipped); });
+        return painted;
+    });
+}
+
+Task<LandscapePictures> RepaintLandscape(int paintedSkipping, int levelsSkipped) {
+    return RunTask([paintedSkipping, levelsSkipped] {
+        LandscapePictures painted(std::size(Pictures));
+        ParallelFor(std::ssize(Pictures), [&](int index) {
+            const Picture& picture = Pictures[index];
+            if (SideOf(picture, levelsSkipped).Side != SideOf(picture, paintedSkipping).Side)
+                painted[index] = PaintPicture(picture, levelsSkipped);
+        });
         return painted;
     });
 }

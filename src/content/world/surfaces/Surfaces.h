@@ -15,6 +15,12 @@ struct Surfaces {
 
     // As many of their largest levels left out as the scene leaves out, read where the quality settings are written.
     static Surfaces BakeAll(int levelsSkipped);
+
+    // Whether any of their maps' blocks are still being made on the worker pool.
+    bool Compressing() const;
+    // Each map takes the other's map's picture (Texture::TakePictureOf), so that what wears these surfaces wears the
+    // other's from the next frame on.
+    void TakePicturesOf(Surfaces& other);
 };
 
 // Each gives a colour, with the height as its alpha.
