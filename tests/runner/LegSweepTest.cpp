@@ -106,7 +106,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 5> Unmets{{
+constexpr std::array<Unmet, 3> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why = "flicked round by 120° in a frame, the body turns as far as 70° off the aim at once, carrying its feet "
@@ -119,10 +119,14 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Turning = Flicked},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "drawn from the server's samples 0.1 s apart, a body turning twice a second walks a circle 0.7 m across as "
-            "a polygon with a 72° corner every sample: between corners its eased velocity swings 47-59° off the aim "
-            "and the hips, following it, 50-53°, so the head and hands, turned to the aim, which turns evenly, move "
-            "back and forth against the hips 8-19 times a second",
+     .Why =
+         "drawn from the server's samples 0.1 s apart, a body turning twice a second walks a circle 0.7 m across as "
+         "a polygon with a 72° corner every sample. At each corner its eased velocity slows from 2.8 to 2.2 m/s and "
+         "swings 47-59° off the aim: the lean into the turn, which grows with that speed, rocks the head to and fro "
+         "8.1-10.6 times a second (walking ahead with the long gun 9.6; with the hips held still against the aim 8.1, "
+         "and with the lean held too 1.0), and the hips, easing toward the way of that velocity, swing 1.2-1.4° about "
+         "their angle to the aim, while the hands, turned to the aim, which turns evenly, move to and fro against them "
+         "8.1-18.2 times a second",
      .OnlyOthers = true,
      .Turning = DoubleTurn},
     {.Way = Stance::Crouch,
@@ -131,21 +135,7 @@ constexpr std::array<Unmet, 5> Unmets{{
      .To = 90.0f,
      .Why = "crouched aside with the spear, turning, the body's eased velocity lags the way of travel by 9°, so the "
             "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
-            "each step, 8.1-11.6 times a second",
-     .Turning = QuarterTurn},
-    {.Way = Stance::Crouch,
-     .Held = "spear",
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why = "crouched aside with the spear, turning, its bones snap back and forth 9.1 times a second",
-     .Turning = DoubleTurn},
-    {.Way = Stance::Sprint,
-     .Held = "long gun",
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "sprinting with the long gun, turning, the body's eased velocity lags the way of travel by 9°, so the hips "
-            "turn 9° aside of the way the body goes, the trailing leg can no longer reach its planted foot before the "
-            "clip lifts it, and the shin swings back and forth as the foot is let go: 8.6 snaps a second",
+            "each step, 12.1 times a second",
      .Turning = QuarterTurn},
 }};
 
@@ -704,7 +694,8 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                        {Stance::Walk, 0.0f, Grounds[0], false, 86, Flicked},
                        {Stance::Walk, -135.0f, Grounds[0], false, 80, FullTurn},
                        {Stance::Sprint, -45.0f, Grounds[0], true, 90, Flicked},
-                       {Stance::Walk, 0.0f, Grounds[0], true, 90, Flicked}};
+                       {Stance::Walk, 0.0f, Grounds[0], true, 90, Flicked},
+                       {Stance::Walk, 0.0f, Grounds[0], true, 80, DoubleTurn}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
         const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote, shot.Turning};

@@ -14,8 +14,6 @@ namespace {
 constexpr float MovingSpeed = 0.6f;
 constexpr float MaxMovingOffset = 70.0f;
 constexpr float MaxStandingOffset = 75.0f;
-// Per second: how quickly the eased rate at which the way of travel turns follows the rate measured frame to frame.
-constexpr float TravelTurnRate = 6.0f;
 
 }  // namespace
 
@@ -44,7 +42,7 @@ void FeetYaw::UpdateFeetYaw(const RemotePlayer& body, float aimYaw, float speed,
     if (!Set || body.Dead || motion.Swimming) {
         Yaw = motion.BodyYaw + aimYaw;
         Set = true;
-        _travelSeen = false;
+        _carry.Reset();
         StopTurn();
         return;
     }
@@ -68,15 +66,7 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
         hips = Clamp01((speed - 1.2f) / 1.5f) * Clamp(along, -55.0f, 55.0f) * (aimed ? 0.35f : 1.0f);
     }
     StopTurn();
-    // The hips keep their angle to a way of travel that turns, as it does when the view turns while the body walks on:
-    // only that angle eases toward the wanted one, so the legs never walk aside of where the body goes.
-    // Its rate is eased, since another player's way comes in samples apart.
-    const float travel = motion.TravelYaw();
-    const float turning = _travelSeen ? DeltaAngle(_lastTravel, travel) / dt : 0.0f;
-    _travelTurn = _travelSeen ? Damp(_travelTurn, turning, TravelTurnRate, dt) : 0.0f;
-    Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * _travelTurn * dt;
-    _lastTravel = travel;
-    _travelSeen = true;
+    Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * _carry.Step(aimYaw, motion.TravelYaw(), dt) * dt;
     float offset = DeltaAngle(aimYaw, Yaw);
     offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
     Yaw = Clamp(offset, -MaxMovingOffset, MaxMovingOffset) + aimYaw;
@@ -91,7 +81,7 @@ float FeetYaw::StanceOffset() const {
 }
 
 void FeetYaw::Standing(float aimYaw, float dt) {
-    _travelSeen = false;
+    _carry.Reset();
     const float stance = StanceOffset();
     if (!Turning()) {
         const HoldClass hold = _avatar.Hold();
@@ -126,7 +116,7 @@ void FeetYaw::StartTurn(float aimYaw, float stance, float difference) {
 }
 
 void FeetYaw::Knocked(const RemotePlayer& body, float dt) {
-    _travelSeen = false;
+    _carry.Reset();
     BaseLayer& base = _avatar.Base();
     if (!base.Knocked) {
         const bool pushed = body.KnockDirX != 0.0f || body.KnockDirZ != 0.0f;

@@ -3,6 +3,7 @@
 // fall along the push. Yaws are world yaws in degrees.
 #pragma once
 
+#include "avatar/driver/HipCarry.h"
 #include "hands/hold/HoldSpec.h"
 #include "net/client/remote/RemotePlayer.h"
 #include "settings/Namespaces.h"
@@ -43,9 +44,7 @@ private:
     float StanceOffset() const;
 
     PlayerAvatar& _avatar;
-    float _lastTravel = 0.0f;  // The way of travel on the last moving frame, a world yaw.
-    float _travelTurn = 0.0f;  // Degrees a second that the way of travel turns by, eased.
-    bool _travelSeen = false;
+    HipCarry _carry;
 };
 
 }  // namespace OstrelKethra::Client

@@ -1,0 +1,27 @@
+// How fast the hips are carried round while the body walks on: when the view turns, the way of travel turns with it,
+// and the hips keep their angle to both, so that only that angle eases toward the wanted one and the legs never walk
+// aside of where the body goes. Yaws in degrees, rates in degrees a second.
+#pragma once
+
+namespace OstrelKethra::Client {
+
+class HipCarry {
+public:
+    // A view turned faster than this was flicked round, not turned with the body: another player's flick is drawn
+    // over the interval between two of their samples, so at 1200° a second for a 120° flick.
+    static constexpr float FlickTurn = 1000.0f;
+    // After a flick, while the velocity swings round to the new way of travel.
+    static constexpr float FlickSeconds = 0.6f;
+
+    // The rate to carry the hips by in this frame, of a body moving `travelYaw` with its view at `aimYaw`.
+    float Step(float aimYaw, float travelYaw, float dt);
+    void Reset() { _seen = false; }
+
+private:
+    float _lastAim = 0.0f, _lastTravel = 0.0f;
+    float _viewTurn = 0.0f, _travelTurn = 0.0f;  // Eased.
+    float _sinceFlick = FlickSeconds;
+    bool _seen = false;
+};
+
+}  // namespace OstrelKethra::Client

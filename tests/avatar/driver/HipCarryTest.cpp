@@ -1,0 +1,54 @@
+#include "avatar/driver/HipCarry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using Client::HipCarry;
+
+constexpr float Frame = 1.0f / 60.0f;
+constexpr int SampleFrames = 6;  // Another player's place comes every 0.1 s.
+
+// Another player spinning twice a second while walking ahead: the view turns 12° a frame, the eased velocity's way of
+// travel turns fast after each sample and slowly before the next, 72° a sample in all.
+float TravelAfterSample(int frame) {
+    constexpr float Share[SampleFrames]{0.23f, 0.43f, 0.60f, 0.74f, 0.86f, 1.0f};
+    return 72.0f * static_cast<float>(frame / SampleFrames) + 72.0f * Share[frame % SampleFrames] - 51.0f;
+}
+
+TEST(HipCarryTest, AViewTurningEvenlyCarriesTheHipsEvenlyWhateverWayTheVelocityTurns) {
+    HipCarry carry;
+    float least = 1e9f, most = -1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+        const float rate = carry.Step(12.0f * static_cast<float>(frame), TravelAfterSample(frame), Frame);
+        if (frame < 120) continue;
+        least = std::min(least, rate);
+        most = std::max(most, rate);
+    }
+    EXPECT_NEAR(least, 720.0f, 5.0f);
+    EXPECT_NEAR(most, 720.0f, 5.0f);
+}
+
+TEST(HipCarryTest, AfterAFlickTheHipsFollowTheWayOfTravelAsItSwingsRoundAndThenTheViewAgain) {
+    HipCarry carry;
+    for (int frame = 0; frame < 30; ++frame) carry.Step(0.0f, 0.0f, Frame);
+    // Flicked 120° at once; the way of travel swings round after it at 400° a second.
+    float travel = 0.0f, carried = 0.0f;
+    const int flickFrames = static_cast<int>(HipCarry::FlickSeconds / Frame);
+    for (int frame = 0; frame < flickFrames; ++frame) {
+        travel = std::min(120.0f, travel + 400.0f * Frame);
+        const float rate = carry.Step(120.0f, travel, Frame);
+        EXPECT_LT(rate, 400.0f) << "frame " << frame;
+        EXPECT_GE(rate, 0.0f) << "frame " << frame;
+        carried += rate * Frame;
+    }
+    EXPECT_GT(carried, 60.0f) << "the hips follow the way of travel round";
+    // Once the flick is behind, the view's own turn is carried again, and nothing of the flick: the view holds still.
+    EXPECT_NEAR(carry.Step(120.0f, 120.0f, Frame), 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
