@@ -34,7 +34,7 @@ const WorldView::Parts::Step WorldView::Parts::Steps[] = {
 bool WorldView::Parts::BuildLater() {
     if (!_showcaseLater) return true;
     if (!Showcase->BuildSome(Time::RealtimePrecise() + LaterSliceSeconds)) return false;
-    Showcase->ReadyPeople();
+    if (!_showcaseJoinedLater) Showcase->ReadyPeople();
     _showcaseLater = false;
     return true;
 }
@@ -118,14 +118,21 @@ bool WorldView::Parts::BuildStructures() {
     return true;
 }
 
-// A showcase beyond the camera's far plane from where the player stands is left for the frames after the first.
+// A showcase beyond the camera's far plane from where the player stands is left for the frames after the first; of one
+// within it whose table items all stand too far to be drawn, only joining those is.
 bool WorldView::Parts::BuildShowcase() {
     if (!Showcase) {
         Showcase.emplace(Context->Root, Context->Game, Context->Art, Context->Quality.LowTier);
         const Vec3 feet = Context->Game.RenderPos();
         _showcaseLater = UnseenLater && !Showcase->AnyWithin(Context->Cam->FarPlane, feet.X, feet.Z);
+        _showcaseJoinedLater =
+            UnseenLater && !_showcaseLater && Showcase->ItemsOutOfSight(*Context->Cam, feet.X, feet.Z);
     }
-    return _showcaseLater || Showcase->BuildSome(Time::RealtimePrecise() + ShowcaseSliceSeconds);
+    if (_showcaseLater) return true;
+    const double until = Time::RealtimePrecise() + ShowcaseSliceSeconds;
+    if (!_showcaseJoinedLater) return Showcase->BuildSome(until);
+    _showcaseLater = Showcase->BuildExhibits(until);
+    return _showcaseLater;
 }
 
 bool WorldView::Parts::BuildCreatures() {

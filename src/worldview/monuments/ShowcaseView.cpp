@@ -11,8 +11,10 @@
 #include "meshes/art/ArtLibrary.h"
 #include "meshes/art/ModelSpawn.h"
 #include "net/client/GameClient.h"
+#include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LodGroup.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Time.h"
 #include "settings/Settings.h"
@@ -27,6 +29,8 @@ constexpr int IdOffset = 60000;      // Mannequins' ids stay clear of players'.
 // Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
 // item of the hall would cost a draw from anywhere on the island.
 constexpr float ItemCullHeight = 0.004f;
+constexpr float LargestItemSide = 0.9f;   // Metres: a larger item is shrunk to it.
+constexpr float SmallestItemSide = 0.2f;  // A smaller one is grown to it.
 constexpr const char* NoModel = " (нет модели)";
 
 const ModelEntry* Nth(const ModelList& list, int index) {
@@ -60,12 +64,22 @@ ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* a
 }
 
 bool ShowcaseView::BuildSome(double until) {
+    return BuildUntil(until, false);
+}
+
+bool ShowcaseView::BuildExhibits(double until) {
+    return BuildUntil(until, true);
+}
+
+bool ShowcaseView::BuildUntil(double until, bool exhibitsOnly) {
     const std::span<const Exhibit> exhibits = ShowcaseLayout::Exhibits();
     if (exhibits.empty()) _places.clear();
     while (!_places.empty()) {
         if (!_root) _root = Node::Create("Showcase", _parent);
         if (_nextExhibit < exhibits.size()) {
             Build(exhibits[_nextExhibit++], _places.back());
+        } else if (exhibitsOnly && _places.size() == 1) {
+            return true;
         } else if (_tableItems.JoinSome(_root)) {
             Log::Info("Showcase: {} exhibits labelled", exhibits.size());
             _nextExhibit = 0;
@@ -82,6 +96,20 @@ bool ShowcaseView::AnyWithin(float range, float eyeX, float eyeZ) const {
     return std::ranges::any_of(_places, [&](const MonumentPlacement& place) {
         return std::ranges::any_of(exhibits, [&](const Exhibit& exhibit) {
             return std::hypot(place.X + exhibit.X - eyeX, place.Z + exhibit.Z - eyeZ) < range;
+        });
+    });
+}
+
+// A table item is drawn while it stands taller than ItemCullHeight of the screen, its height taken as the camera's
+// level-of-detail bias times its side over the view's height at its distance.
+bool ShowcaseView::ItemsOutOfSight(const Camera& camera, float eyeX, float eyeZ) const {
+    const float viewHeightPerMetre = 2.0f * TanDeg(camera.FieldOfView * 0.5f);
+    const float sight = QualitySettings::Current().LodBias * LargestItemSide / (ItemCullHeight * viewHeightPerMetre);
+    const std::span<const Exhibit> exhibits = ShowcaseLayout::Exhibits();
+    return std::ranges::none_of(_places, [&](const MonumentPlacement& place) {
+        return std::ranges::any_of(exhibits, [&](const Exhibit& exhibit) {
+            return exhibit.Type == ExhibitType::Item &&
+                   std::hypot(place.X + exhibit.X - eyeX, place.Z + exhibit.Z - eyeZ) <= sight;
         });
     });
 }
@@ -153,7 +181,9 @@ bool ShowcaseView::Item(const Exhibit& exhibit, Vector3 at) {
     model->SetParent(_root);
     const Platform::Bounds before = BoundsOf(*model);
     const float side = before.Size().MaxComponent();
-    const float scale = side > 0.9f ? 0.9f / side : side > 1e-4f && side < 0.2f ? 0.2f / side : 1.0f;
+    const float scale = side > LargestItemSide                    ? LargestItemSide / side
+                        : side > 1e-4f && side < SmallestItemSide ? SmallestItemSide / side
+                                                                  : 1.0f;
     model->SetLocalScale(model->LocalScale() * scale);
     const Platform::Bounds after = BoundsOf(*model);
     const Vector3 rest{at.X, at.Y + ShowcaseLayout::TableTop + 0.01f, at.Z};

@@ -30,6 +30,12 @@ public:
 
     // Builds exhibits until that moment of the real clock has passed; true once all are built.
     bool BuildSome(double until);
+    // The same, but true once the exhibits themselves are: joining the last showcase's table items, which are drawn one
+    // by one until then, is left to BuildSome.
+    bool BuildExhibits(double until);
+    // Whether every table item still to be built stands further from the eye, across the ground, than the camera draws
+    // the largest of them.
+    bool ItemsOutOfSight(const Camera& camera, float eyeX, float eyeZ) const;
     // Whether an exhibit still to be built stands within that many metres of the eye, across the ground.
     bool AnyWithin(float range, float eyeX, float eyeZ) const;
     // Builds what the mannequins will hold, once the characters' held models can be made.
@@ -39,6 +45,7 @@ public:
     void Update(const Camera* camera);
 
 private:
+    bool BuildUntil(double until, bool exhibitsOnly);
     void Build(const Exhibit& exhibit, const MonumentPlacement& place);
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
     bool Character(const Exhibit& exhibit, Vector3 at, Quaternion turn);

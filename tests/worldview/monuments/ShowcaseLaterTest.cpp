@@ -1,4 +1,5 @@
-// A showcase out of the first frame's sight is built in the frames after it, and one in sight before it.
+// A showcase out of the first frame's sight is built in the frames after it, and one in sight before it; of one in
+// sight whose table items stand too far to be drawn, joining those is left for after it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,6 +42,11 @@ protected:
     NearShowcaseTest() { PlaceShowcase(0.0f); }
 };
 
+class MidwayShowcaseTest : public ShowcaseLaterTest {
+protected:
+    MidwayShowcaseTest() { PlaceShowcase(400.0f); }
+};
+
 class FarShowcaseTest : public ShowcaseLaterTest {
 protected:
     FarShowcaseTest() { PlaceShowcase(1800.0f); }
@@ -49,6 +55,16 @@ protected:
 TEST_F(NearShowcaseTest, IsBuiltBeforeTheFirstFrame) {
     EXPECT_GT(Exhibits(), 20);
     EXPECT_NE(Labels(), nullptr);
+}
+
+TEST_F(MidwayShowcaseTest, IsBuiltBeforeTheFirstFrameAndItsTableItemsJoinedAfterIt) {
+    ASSERT_GT(View->Cam()->FarPlane, 500.0f) << "the showcase would stand out of sight";
+    EXPECT_GT(Exhibits(), 20);
+    EXPECT_EQ(View->GetNode()->FindDeep("Table items"), nullptr);
+    EXPECT_EQ(Labels(), nullptr) << "the labels are finished once the table items are joined";
+
+    ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
+    EXPECT_NE(View->GetNode()->FindDeep("Table items"), nullptr);
 }
 
 TEST_F(FarShowcaseTest, IsBuiltOverTheFramesAfterTheFirst) {
