@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/system/Screen.h"
+#include "platform/system/Window.h"
 #include "screens/PlayedWorld.h"
 #include "settings/Settings.h"
 #include "shared/core/Items.h"
@@ -27,6 +28,7 @@ struct Device {
     int Width = 0, Height = 0;
 };
 
+constexpr int HomeWidth = 1280, HomeHeight = 720;  // The played world's own window.
 const Device Devices[] = {
     {"tablet", 1024, 768}, {"wide phone", 1600, 720}, {"phone", 2400, 1080}, {"small phone", 1280, 720}};
 
@@ -161,7 +163,8 @@ TEST(ControlsOverlapSweep, NoTwoControlsAFingerPressesOverlapAndEachIsLargeEnoug
     for (const Situation& situation : Situations()) {
         situation.Enter(world);
         for (const Device& device : Devices) {
-            Screen::Resize(device.Width, device.Height);
+            // The window itself, not only the size the layout reads: the pictures are then painted whole.
+            Platform::Window::OpenHeadless(device.Width, device.Height);
             for (const int layout : {ClassicLayout, ErgonomicLayout}) {
                 Settings::Hud.LayoutStyle = layout;
                 world.App.Step(5);
@@ -183,6 +186,7 @@ TEST(ControlsOverlapSweep, NoTwoControlsAFingerPressesOverlapAndEachIsLargeEnoug
         situation.Leave(world);
     }
     Settings::Hud = {};
+    Platform::Window::OpenHeadless(HomeWidth, HomeHeight);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
