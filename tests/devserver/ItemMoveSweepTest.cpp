@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "shared/core/Items.h"
@@ -260,6 +261,8 @@ protected:
         Empty();
         if (!Put(move.From, move.Moving) || (slotFilled && !Put(move.To, *lying))) return;
         Game.Run(Settle());
+        _tally.Reached.insert(move.From.Name);
+        if (!move.OnPanel()) _tally.Reached.insert(move.To.Name);
 
         const Census before = Count();
         const Shown shownBefore = Snapshot();
@@ -289,6 +292,7 @@ protected:
         const std::vector<Spot> spots = Spots();
         const auto spot = std::ranges::find_if(spots, [&](const Spot& at) { return at.InWindow && Put(at, stack); });
         if (spot == spots.end()) return;
+        _tally.Reached.insert(spot->Name);
         for (int slot = 0; slot < packed; ++slot) Me().Pack.Slots[slot] = {ItemId::Stone, 5};
         Game.Run(Settle());
 
@@ -311,6 +315,7 @@ protected:
         Empty();
         if (!Put(spot, stack)) return;
         Game.Run(Settle());
+        _tally.Reached.insert(spot.Name);
         const Census before = Count();
         const Structure* newest = Anna.Newest(StructureKind::ItemSack);
         Anna.Client.SendDropItem(spot.Container, spot.Slot);
@@ -328,6 +333,14 @@ protected:
         if (const std::string fault = Fault(before); !fault.empty()) _tally.Faults.push_back(name + ": " + fault);
     }
 
+    // A spot that no stack could be laid in would pass unseen: fails for each of `spots` that took no part.
+    void ExpectReached(const std::vector<Spot>& spots) const {
+        for (const Spot& spot : spots) {
+            if (spot.Slot != NoSlot && !_tally.Reached.contains(spot.Name))
+                ADD_FAILURE() << spot.Name << " took part in no case";
+        }
+    }
+
     void Report() const {
         std::printf("%-15s cases %4d  moved %4d  refused with a toast %4d  refused without a word %3d  faults %zu\n",
                     NameOf(GetParam()).c_str(), _tally.Cases, _tally.Moved, _tally.Refused, _tally.Silent,
@@ -338,6 +351,7 @@ protected:
     struct Tally {
         int Cases = 0, Moved = 0, Refused = 0, Silent = 0;
         std::vector<std::string> Faults;
+        std::set<std::string_view> Reached;  // The spots of the cases that ran.
     };
 
     LocalServer Game;
@@ -358,6 +372,7 @@ TEST_P(ItemMoveSweep, NoMoveLosesOrDoublesAnItemOrShowsOtherThanTheServerHolds) 
             }
         }
     }
+    ExpectReached(spots);
     Report();
 }
 
@@ -365,6 +380,10 @@ TEST_P(ItemMoveSweep, AStackDroppedFromAnySlotComesBackWhole) {
     for (const Spot& spot : Spots()) {
         for (const ItemStack& stack : Stacks()) TryDropAndPickUp(spot, stack);
     }
+    // Only the fire lays anything in the furnace's output, so nothing is dropped from there.
+    std::vector<Spot> laid = Spots();
+    std::erase_if(laid, [](const Spot& spot) { return spot.Name == "furnace output"; });
+    ExpectReached(laid);
     Report();
 }
 
