@@ -168,6 +168,7 @@ TEST_F(BuildVerdictSweep, TheGhostShowsWhatTheServerAnswers) {
         fmt::print(
             "{:<22} cases {:4}  built {:3}  refused by the zone's banner {:3}  verdicts unlike the server's {:3}\n",
             site.Name, siteCases, siteBuilt, bannered, siteFaults);
+        EXPECT_GT(siteCases, 0) << site.Name << ": the aim met nothing to build on";
     }
     fmt::print("{} cases, {} built, {} faults\n", cases, built, faults.size());
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
