@@ -1,5 +1,6 @@
 // Every vehicle, every seat and every way a vehicle may come to rest: getting in and out again must leave the player
-// standing free, not in the ground, a wall or the vehicle, and on the vehicle's side of a wall beside it.
+// standing free, not in the ground, a wall or the vehicle, and on the vehicle's side of a wall beside it; walled in
+// with no room to stand, the rider stays in the seat.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -19,14 +20,25 @@ constexpr float Deg = Aim::Deg2Rad;
 constexpr float WallHalfLength = 1.5f;  // Half the building grid's cell.
 constexpr float HighestStep = 1.0f;     // Metres of fall that a player takes as stepping down, unhurt.
 
-enum class Rest { Upright, OnLeftSide, OnRightSide, UpsideDown, NoseDown, OnSlope, InWater, BesideWalls, InTheAir };
+enum class Rest {
+    Upright,
+    OnLeftSide,
+    OnRightSide,
+    UpsideDown,
+    NoseDown,
+    OnSlope,
+    InWater,
+    BesideWalls,
+    WalledIn,
+    InTheAir
+};
 constexpr std::array Rests{Rest::Upright, Rest::OnLeftSide, Rest::OnRightSide, Rest::UpsideDown, Rest::NoseDown,
-                           Rest::OnSlope, Rest::InWater,    Rest::BesideWalls, Rest::InTheAir};
+                           Rest::OnSlope, Rest::InWater,    Rest::BesideWalls, Rest::WalledIn,   Rest::InTheAir};
 
 std::string_view NameOf(Rest rest) {
-    static constexpr std::array Names{"upright",     "on its left side", "on its right side",
-                                      "upside down", "nose down",        "on the steepest slope",
-                                      "in the sea",  "between walls",    "2.5 m up"};
+    static constexpr std::array Names{
+        "upright",    "on its left side", "on its right side", "upside down", "nose down", "on the steepest slope",
+        "in the sea", "between walls",    "walled in",         "2.5 m up"};
     return Names[static_cast<std::size_t>(rest)];
 }
 
@@ -74,7 +86,8 @@ protected:
     }
 
     Vehicle& Place(VehicleKind kind, Rest rest) {
-        const float yaw = rest == Rest::BesideWalls ? 0.0f : 30.0f;  // Walls stand on the building grid.
+        const bool walled = rest == Rest::BesideWalls || rest == Rest::WalledIn;
+        const float yaw = walled ? 0.0f : 30.0f;  // Walls stand on the building grid.
         Vec3 ground = rest == Rest::OnSlope ? SteepestSpot() : Realm.Land.Below(Realm.Land.Spawn + Vec3::Right * 6.0f);
         if (rest == Rest::InWater) ground = SeaSpot();
         if (rest == Rest::InTheAir) ground += Vec3::Up * 2.5f;
@@ -82,7 +95,27 @@ protected:
         vehicle.State.Rot = Turned(rest, yaw);
         VehicleSolids::MoveSolid(Realm.Land.Collision, vehicle.Body, kind, vehicle.State);
         if (rest == Rest::BesideWalls) RaiseWalls(vehicle);
+        if (rest == Rest::WalledIn) WallIn(vehicle);
         return vehicle;
+    }
+
+    static float RingHalfWidth(const Vehicle& vehicle) { return vehicle.Def().SolidRadius + 0.4f; }
+    static float RingHalfLength(const Vehicle& vehicle) { return VehicleDefs::Reach(vehicle.Def()) + 0.3f; }
+
+    // Walls close round every side and end, overlapping at the corners. Only a vehicle narrower than its solid's
+    // circle in places, as the helicopter's tail and the truck's nose are, leaves room inside for a player.
+    void WallIn(const Vehicle& vehicle) {
+        const float halfWidth = RingHalfWidth(vehicle), halfLength = RingHalfLength(vehicle);
+        const auto raise = [&](float x, float z, int facing) {
+            const Vec3 at = Realm.Land.Below(vehicle.State.Pos + Vec3::Right * x + Vec3::Forward * z);
+            _walls.push_back(_estate.Place(StructureKind::Wall, at, facing).Id);
+        };
+        for (const float x : {-halfWidth, halfWidth}) {
+            for (const float z : {WallHalfLength - halfLength, 0.0f, halfLength - WallHalfLength}) raise(x, z, 1);
+        }
+        for (const float z : {-halfLength, halfLength}) {
+            for (const float x : {-0.8f, 0.8f}) raise(x, z, 0);
+        }
     }
 
     // A wall close along each side, where the doors are. The vehicle faces along z, as a wall on edge 1 runs.
@@ -106,11 +139,12 @@ protected:
         return exit;
     }
 
-    // Only the pilot of a helicopter in the air is kept in the seat.
+    // Only the pilot of a helicopter in the air, and a rider with no way out, are kept in the seat.
     std::string Verdict(const Vehicle& vehicle, int seat, Rest rest, const Exit& exit) const {
         const bool flying = vehicle.Kind == VehicleKind::Minicopter && seat == 0 &&
                             !CopterSim::CanDismount(vehicle.State, Realm.Land.Collision);
         if (!exit.Boarded) return "could not get in";
+        if (rest == Rest::WalledIn) return exit.Seated ? "" : Fault(vehicle, rest, exit);
         if (exit.Seated != flying) return exit.Seated ? "kept in the seat" : "let out in the air";
         return exit.Seated ? "" : Fault(vehicle, rest, exit);
     }
@@ -127,6 +161,7 @@ protected:
             return fmt::format("{:.1f} m above the ground", feet.Y - world.GroundHeight(feet.X, feet.Z, feet.Y));
         if (PlanDistance(feet, vehicle.State.Pos) > vehicle.Def().SolidRadius + 4.0f) return "far from the vehicle";
         if (rest == Rest::BesideWalls && !BetweenWalls(vehicle, feet)) return "beyond a wall";
+        if (rest == Rest::WalledIn && !InsideWalls(vehicle, feet)) return "beyond a wall";
         return {};
     }
 
@@ -134,6 +169,11 @@ protected:
     static bool BetweenWalls(const Vehicle& vehicle, Vec3 feet) {
         return std::abs(feet.X - vehicle.State.Pos.X) < vehicle.Def().SolidRadius + 0.4f ||
                std::abs(feet.Z - vehicle.State.Pos.Z) > WallHalfLength + GameConfig::PlayerRadius;
+    }
+
+    static bool InsideWalls(const Vehicle& vehicle, Vec3 feet) {
+        return std::abs(feet.X - vehicle.State.Pos.X) < RingHalfWidth(vehicle) &&
+               std::abs(feet.Z - vehicle.State.Pos.Z) < RingHalfLength(vehicle);
     }
 
     void Clear(const Vehicle& vehicle) {
@@ -153,14 +193,16 @@ protected:
 
 TEST_F(VehicleExitSweep, EveryVehicleSeatAndRestLetsThePlayerOutOntoFreeGround) {
     std::vector<std::string> faults;
-    int cases = 0;
+    int cases = 0, keptIn = 0;
     std::printf("%-11s %-22s %5s  %s\n", "vehicle", "rest", "seats", "worst");
     for (const VehicleKind kind : {VehicleKind::Buggy, VehicleKind::Minicopter, VehicleKind::Truck}) {
         for (const Rest rest : Rests) {
             Vehicle& vehicle = Place(kind, rest);
             std::string worst = "ok";
             for (int seat = 0; seat < std::ssize(vehicle.Seats); ++seat, ++cases) {
-                const std::string fault = Verdict(vehicle, seat, rest, GetInAndOut(vehicle, seat));
+                const Exit exit = GetInAndOut(vehicle, seat);
+                keptIn += rest == Rest::WalledIn && exit.Seated;
+                const std::string fault = Verdict(vehicle, seat, rest, exit);
                 if (fault.empty()) continue;
                 worst = fmt::format("seat {}: {}", seat, fault);
                 faults.push_back(
@@ -171,7 +213,8 @@ TEST_F(VehicleExitSweep, EveryVehicleSeatAndRestLetsThePlayerOutOntoFreeGround) 
             Clear(vehicle);
         }
     }
-    std::printf("%d cases, %zu faults\n", cases, faults.size());
+    std::printf("%d cases, %d riders kept in for want of room, %zu faults\n", cases, keptIn, faults.size());
+    EXPECT_GT(keptIn, 0) << "no rider was walled in tightly enough to be kept in the seat";
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
