@@ -171,8 +171,9 @@ void HudLayout::LayoutHotbar() {
         const float room = _state.StatusRect(_ui).X - HotbarClearance * Grid.U - rowWidth();
         x = Max(Grid.Safe.X, Min(x, room));
     } else {
-        // Left of the right thumb's lowest buttons, which reach down beside the row: on a 4:3 tablet, or with a gun's
-        // aim button, the last slot would lie under one and take its taps.
+        // Centred, unless that puts it under the right thumb's lowest buttons, which reach down beside the row: on a
+        // 4:3 tablet, or with a gun's aim button, the last slot would lie under one and take its taps. Then it moves
+        // left only as far as it must to clear them.
         const float top = Grid.Safe.YMax() - side - HotbarLift * Grid.U;
         const float room = LeftOfClusterAbove(top) - HotbarClearance * Grid.U - rowWidth();
         x = Max(Grid.Safe.X + Grid.Margin, Min(x, room));
