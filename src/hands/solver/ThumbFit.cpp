@@ -44,10 +44,6 @@ constexpr float ReachStep = 10.0f;
 constexpr float ReachMargin = 10.0f;   // Degrees short of the root's limit, where the thumb folds into the palm.
 constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves its cone.
 constexpr float DepthWeight = 3.0f;
-// Where the swept fits rest about as well: a millimetre sunk in counts as a fifth of one of misfit, and a degree from
-// where the root is most at ease as a hundredth of a millimetre.
-constexpr float SunkWeight = 0.2f;
-constexpr float FromEaseCost = 0.00001f;  // Metres a degree.
 
 // Per metre, except the last.
 constexpr float PenetrationCost = 200.0f;
@@ -98,17 +94,17 @@ private:
 
     // The search above may leave the tip off everything it could rest on, as where the ball of the thumb stops the
     // curl early. The root is then swept through its whole reach, each segment beyond it closing until it rests, and
-    // the fit whose tip lies closest, without sinking in, is kept; of fits that do about as well, as below.
+    // the fit whose tip lies closest, without sinking in, is kept.
     FingerAngles ReachRest(const FingerAngles& found) {
         FingerAngles best = found;
-        if (Misfit(found) <= Tol) return Pose(found);
-        float bestChoice = Choice(found);
+        float bestMisfit = Misfit(found);
+        if (bestMisfit <= Tol) return Pose(found);
         const auto consider = [&](float rootFlex, float side) {
             const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
-            const float choice = Choice(laid);
-            if (!(choice < bestChoice)) return;
+            const float misfit = Misfit(laid);
+            if (!(misfit < bestMisfit)) return;
             best = laid;
-            bestChoice = choice;
+            bestMisfit = misfit;
         };
         for (float flex = HandRig::ThumbMin[0]; flex <= HandRig::ThumbMax[0] - ReachMargin; flex += ReachStep) {
             for (float side = -MostRootSide; side <= MostRootSide + 0.001f; side += ReachStep) consider(flex, side);
@@ -155,19 +151,6 @@ private:
             _pose.Nearest(*_pose.Rig().ThumbBall, [&](Vector3 at) { return _target.ItemDistance(at, RestRange); });
         const float depth = Max(Max(0.0f, -2.0f * Tol - root, -Tol - middle, -Tol - tip), -2.0f * Tol - ball);
         return Max(Max(0.0f, TipRest() - Stop), DepthWeight * depth);
-    }
-
-    // Many fits may rest on the item alike, and which of them the sweep met first changed with a tenth of a
-    // millimetre of the hand, so that a thumb eased to and fro between rests up to 50 degrees apart, sinking into the
-    // item on the way. Of fits that rest about as well, the one that sinks in least and, after that, lies nearest the
-    // root's ease is kept: both change little as the hand moves.
-    float Choice(const FingerAngles& angles) {
-        const float misfit = Misfit(angles);
-        const float sunk = Max(0.0f, -SegContact(_pose, _target, RootJoint), -SegContact(_pose, _target, RootJoint + 1),
-                               -SegContact(_pose, _target, TipJoint));
-        const float fromEase =
-            std::sqrt(Square(angles.Flex[Phalanx::Proximal] - _root.Flex) + Square(angles.Side - _root.Side));
-        return misfit + SunkWeight * sunk + FromEaseCost * fromEase;
     }
 
     void SearchDisc() {

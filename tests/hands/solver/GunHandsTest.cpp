@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/solver/GunRests.h"
@@ -85,11 +82,6 @@ protected:
 
     // Solved afresh with the hand this far from where it rests, and measured as the finger check does.
     static GripMetrics::Result HoldAt(HandRig& rig, const HandRest& hand, Vector3 offset, GripTarget& target) {
-        SolveAt(rig, hand, offset, target);
-        return GripMetrics::Measure(&rig, &target);
-    }
-
-    static HandAngles SolveAt(HandRig& rig, const HandRest& hand, Vector3 offset, const GripTarget& target) {
         rig.Hand->SetPosition(hand.Rest.Position + offset);
         rig.Hand->SetRotation(hand.Rest.Rotation.Normalized());
         HandPose pose(rig);
@@ -97,7 +89,7 @@ protected:
         GripTarget solving = target;
         const HandAngles angles = HandContact::Solve(pose, solving, hand.Request);
         for (int joint = 0; joint < HandRig::Count; ++joint) rig.Set(joint, angles.Flex[joint], angles.Side[joint]);
-        return angles;
+        return GripMetrics::Measure(&rig, &target);
     }
 
     // The second hand solved at every place of a lattice round where it rests, among the first hand's fingers.
@@ -146,34 +138,6 @@ TEST_F(GunHandsTest, ABodysSecondHandHoldsEveryLongGunWhereverItComesToRest) {
         const Sweep sweep = SweepSecondHand(gun);
         EXPECT_EQ(sweep.Missed, 0) << Named(gun) << ", worst " << sweep.Worst.Part << " at " << sweep.WorstAt;
         RecordProperty(Named(gun), fmt::format("{:.1f} mm", sweep.Worst.Metres * Mm));
-    }
-}
-
-// The machine gun's second thumb finds nothing to rest on near its ease, and many rests further off fit alike. Which of
-// them it took turned on where the sweep of its reach met one first, so that at the 75 places round where the hand
-// rests it took 13 ways in first person and 11 in third, up to 50 degrees apart, and eased between them through the gun
-// as the hand swayed. It now keeps to a few.
-TEST_F(GunHandsTest, TheMachineGunsSecondThumbRestsOneOfAFewWaysWhereverTheHandComesToRest) {
-    constexpr int MostWays = 5;
-    constexpr float SameWayDegrees = 10.0f;  // Of the root's bend and its turn aside, each.
-    constexpr int Root = HandRig::Id(Finger::Thumb, Phalanx::Proximal);
-    ASSERT_TRUE(main.Valid && support.Valid);
-    for (const View seen : {View::First, View::Third}) {
-        const GunRest& gun = RestOn(ItemId::MachineGun, seen);
-        GripTarget among = HoldWithFirstHand(gun);
-        among.BlockWith(main);
-        std::vector<std::pair<float, float>> ways;
-        ForEachPlaceRoundTheRest([&](Vector3 offset) {
-            const HandAngles angles = SolveAt(support, gun.Support, offset, among);
-            const std::pair root{angles.Flex[Root], angles.Side[Root]};
-            const bool known = std::ranges::any_of(ways, [&](const std::pair<float, float>& way) {
-                return std::abs(way.first - root.first) < SameWayDegrees &&
-                       std::abs(way.second - root.second) < SameWayDegrees;
-            });
-            if (!known) ways.push_back(root);
-        });
-        EXPECT_LE(static_cast<int>(ways.size()), MostWays) << Named(gun);
-        RecordProperty(Named(gun), static_cast<int>(ways.size()));
     }
 }
 
