@@ -315,6 +315,29 @@ protected:
         Empty();
         if (!Put(spot, stack)) return;
         Game.Run(Settle());
+        DropAndPickUp(spot, stack);
+    }
+
+    // Only the fire lays anything in the furnace's output: ore is smelted there, and the fire put out again.
+    void TryDropSmelted() {
+        Empty();
+        const std::vector<Spot> spots = Spots();
+        const auto named = [&](std::string_view name) { return *std::ranges::find(spots, name, &Spot::Name); };
+        const Spot output = named("furnace output");
+        if (!Put(named("furnace input"), {ItemId::MetalOre, 2}) || !Put(named("furnace fuel"), {ItemId::Wood, 20}))
+            return _tally.Faults.push_back("the furnace took no ore or no fuel");
+        Anna.Client.SendToggleOven();
+        const bool smelted = Game.RunUntil(
+            [&] { return Anna.Client.OpenContainer && !Anna.Client.OpenContainer->Slots[output.Slot].IsEmpty(); },
+            20.0f);
+        Anna.Client.SendToggleOven();
+        Game.Run(Settle());
+        if (!smelted || !Anna.Client.OpenContainer) return _tally.Faults.push_back("the furnace smelted nothing");
+        DropAndPickUp(output, Anna.Client.OpenContainer->Slots[output.Slot]);
+    }
+
+    // The stack is taken as it was before the drop.
+    void DropAndPickUp(const Spot& spot, ItemStack stack) {
         _tally.Reached.insert(spot.Name);
         const Census before = Count();
         const Structure* newest = Anna.Newest(StructureKind::ItemSack);
@@ -380,10 +403,8 @@ TEST_P(ItemMoveSweep, AStackDroppedFromAnySlotComesBackWhole) {
     for (const Spot& spot : Spots()) {
         for (const ItemStack& stack : Stacks()) TryDropAndPickUp(spot, stack);
     }
-    // Only the fire lays anything in the furnace's output, so nothing is dropped from there.
-    std::vector<Spot> laid = Spots();
-    std::erase_if(laid, [](const Spot& spot) { return spot.Name == "furnace output"; });
-    ExpectReached(laid);
+    if (GetParam().Opened == Window::Furnace) TryDropSmelted();
+    ExpectReached(Spots());
     Report();
 }
 
