@@ -119,12 +119,17 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
     ShrugAndFollow(at);
     if (at.Held) {
         BodyClearance(at);
-        if (at.St.Action < 0.5f || at.St.Stow > 0.001f) ReachPasses(at);
+        if (at.St.Action < 0.5f || at.St.Stow > 0.001f) {
+            ReachPasses(at);
+        } else {
+            _reachedOf = nullptr;
+        }
         SteadyCarryStep(at);
         FrontGuardStep(at);
     } else {
         _carrySet = false;
         _clearedOf = nullptr;
+        _reachedOf = nullptr;
     }
 
     if (at.Held) {

@@ -114,7 +114,9 @@ private:
     void ShrugAndFollow(Solving& at) const;
     void BodyClearance(Solving& at);
     Vector3 ClearFromLastPush(const Solving& at) const;
-    void ReachPasses(Solving& at) const;
+    void ReachPasses(Solving& at);
+    void SupportReachKeptFromLastFrame(Solving& at);
+    bool SupportReachServes(const Solving& at, Vector3 p) const;
     void FrontGuardStep(Solving& at);
     Vector3 Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
                   float aim) const;
@@ -164,6 +166,10 @@ private:
     Vector3 _clearedBy;
     Vector3 _clearedFrom;  // The hold's place it pushed from, from the shoulders in the carry frame.
     Handle<Node> _clearedOf;
+    // How far, in the carry frame, the item was last brought from its hold within the second hand's reach round the
+    // body, and the item; none while the rounds turned it or had no need to move it.
+    Vector3 _reachedBy;
+    Handle<Node> _reachedOf;
     bool _carrySet = false;
     Vector3 _carryPos;
     Quaternion _carryRot;

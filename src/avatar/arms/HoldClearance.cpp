@@ -36,6 +36,8 @@ constexpr int ReachPassCount = 3;
 constexpr float KeptHoldMove = 0.03f;  // Metres the hold's place may move in a frame for the last push to stand.
 constexpr float ClearEaseRate = 4.0f;  // Per second, of an item pushed out of the body back to its hold.
 constexpr int ThrustHalvings = 10;
+constexpr float ReachEaseRate =
+    4.0f;  // Per second, of an item brought within the support hand's reach back to its hold.
 constexpr float SidewaysCost = 0.005f;  // Metres of the support hand's reach that a sideways push may cost.
 constexpr float WristClearDepth = 0.004f;
 constexpr float WristShortest = 0.05f;
@@ -197,7 +199,7 @@ Vector3 AvatarHold::Clear(const HoldSpec& spec, Node& item, bool sideways, Vecto
     return BodyProbe::PushOut(Body, p, r, points.get(), skip, ClearMargin);
 }
 
-void AvatarHold::ReachPasses(Solving& at) const {
+void AvatarHold::ReachPasses(Solving& at) {
     const bool thrust = at.Thrusts && at.ThrustDir.LengthSq() >= 1e-10f && _results.WallBlock < 0.01f;
     float thrustReach = 0.0f;
     if (thrust) {
@@ -210,8 +212,13 @@ void AvatarHold::ReachPasses(Solving& at) const {
     // would leave it grasping at the air.
     const bool slideSupport = at.TwoHanded() && at.Class() != HoldClass::Bow && at.St.Stow < 0.05f &&
                               !(at.Class() == HoldClass::Spear && at.St.Aim > 0.5f);
+    if (!slideSupport) _reachedOf = nullptr;
     for (int pass = 0; pass < ReachPassCount; ++pass) {
-        if (slideSupport) SupportReachRoundTheBody(at);
+        if (slideSupport && pass == 0) {
+            SupportReachKeptFromLastFrame(at);
+        } else if (slideSupport) {
+            SupportReachRoundTheBody(at);
+        }
         at.P = WithinReach(at.Spec, at.P, at.R);
         if (pass < 2 && Body) at.P = Clear(at.Spec, *at.Holder, false, at.P, at.R, at.B, at.St.Aim);
     }
@@ -301,6 +308,41 @@ Vector3 AvatarHold::SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaterni
 // item within reach and pushes it back out of the body, so that it slides along the body; where the body takes back
 // most of a round's way, the item turns towards the support shoulder by what is left. A long gun carried far beyond
 // that reach, as through its rack, would otherwise be pulled straight into the chest.
+// Brought round the body within the second hand's reach, an item may rest at any of many places along the body that
+// all serve, and the rounds find one afresh from the hold each frame: from holds a millimetre apart they ended up to
+// 14 cm apart, so that an aimed machine gun held still shook by centimetres from frame to frame. While the place of the
+// frame before still serves, the item stays there, easing back towards the hold as far as the body and the reach let
+// it.
+void AvatarHold::SupportReachKeptFromLastFrame(Solving& at) {
+    if (_reachedOf.Get() == at.Holder && at.St.Dt > 0.0f && at.St.Dt < 0.5f &&
+        SupportOver(at.Spec, at.P, at.R) > 0.0f) {
+        const Vector3 eased = _reachedBy * std::exp(-ReachEaseRate * at.St.Dt);
+        for (const Vector3& by : {eased, _reachedBy}) {
+            if (!SupportReachServes(at, at.P + at.B * by)) continue;
+            at.P += at.B * by;
+            _reachedBy = by;
+            return;
+        }
+    }
+    const Vector3 from = at.P;
+    const Quaternion unturned = at.R;
+    SupportReachRoundTheBody(at);
+    // A round that turned the item found a place for that turn alone.
+    const bool turned = Vector3::DistanceSq(unturned * Vector3::Forward, at.R * Vector3::Forward) > 1e-12f ||
+                        Vector3::DistanceSq(unturned * Vector3::Up, at.R * Vector3::Up) > 1e-12f;
+    const bool moved = Vector3::DistanceSq(at.P, from) > 1e-12f;
+    _reachedBy = at.B.Inverse() * (at.P - from);
+    _reachedOf = moved && !turned ? at.Holder : nullptr;
+}
+
+// Within the second hand's reach and out of the body.
+bool AvatarHold::SupportReachServes(const Solving& at, Vector3 p) const {
+    if (SupportOver(at.Spec, p, at.R) > 0.0f) return false;
+    const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
+    const Vector3 out = BodyProbe::PushOut(Body, p, at.R, points.get(), at.SkipPart(), TouchMargin);
+    return Vector3::DistanceSq(out, p) < 1e-10f;
+}
+
 void AvatarHold::SupportReachRoundTheBody(Solving& at) const {
     const HoldSpec& spec = at.Spec;
     const HandFrame* support = spec.LeftMain ? _gear.RightHand.get() : _gear.LeftHand.get();

@@ -56,6 +56,16 @@ public:
         Hold->Solve(state, false);
     }
 
+    // One frame `dt` long as the pose pass runs it, every smoother easing by that much, over the same moment of the
+    // idle.
+    void PoseOver(Client::HoldState state, float dt) {
+        Client::HandFrame::Dt = state.Dt = dt;
+        Figure.Evaluate(_idled ? 0.0f : 0.4f);
+        _idled = true;
+        BladeTrunk();
+        Hold->Solve(state, false);
+    }
+
     // Degrees the pose pass turns the trunk to the right before the solve, shared over the spine as it shares them.
     float Blade = 0.0f;
 

@@ -123,6 +123,32 @@ TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
     }
 }
 
+// Raised from the hip as fast as a body raises it, then held aimed and still, looking level ahead, frame by frame.
+TEST_F(StockClearanceTest, RaisedAndHeldStillTheHoldingElbowComesToRest) {
+    constexpr float Frame = 1.0f / 60.0f;
+    constexpr float RaiseRate = 5.0f;   // Of the aim, per second.
+    constexpr int JudgedFrom = 48;      // Frames from the start of the raise, which takes 12...
+    constexpr int JudgedFrames = 12;    // ...and then judged over these.
+    constexpr float MostMove = 0.002f;  // Metres the elbow may move in a judged frame.
+    for (const ItemId gun : StockedGuns()) {
+        stage.Give(gun);
+        stage.Blade = BladeFor(0.0f);
+        for (int frame = 0; frame < SettleFrames; ++frame) stage.Pose(stage.Standing());
+        float aim = 0.0f;
+        float largest = 0.0f;
+        Vector3 elbow = stage.Arms.RightHand->Lower->Position();
+        for (int frame = 0; frame < JudgedFrom + JudgedFrames; ++frame) {
+            aim = Min(aim + RaiseRate * Frame, 1.0f);
+            stage.Blade = BladeFor(aim);
+            stage.PoseOver(stage.Standing(aim), Frame);
+            const Vector3 now = stage.Arms.RightHand->Lower->Position();
+            if (frame >= JudgedFrom) largest = Max(largest, Vector3::Distance(now, elbow));
+            elbow = now;
+        }
+        EXPECT_LE(largest, MostMove) << NameOf(gun) << ": the elbow moved " << largest * 1000.0f << " mm in a frame";
+    }
+}
+
 // The holds that the table sums up, each gun's worst case in each.
 enum SummedHold : std::size_t { AtTheHip, Sprinting, Halfway, Aimed, HoldCount };
 
