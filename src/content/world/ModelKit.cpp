@@ -6,6 +6,7 @@
 #include "meshes/builders/FinishMesh.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/LodGroup.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 
@@ -41,6 +42,12 @@ ModelEntry MakeModel(const std::string& name, Levels levels, const std::vector<M
     entry.Template->AddComponent<LodGroup>(std::vector<LodLevel>{
         {Heights.L1, {pieces.front()}}, {Heights.L2, {pieces.at(pieces.size() - 2)}}, {Heights.Cull, {pieces.back()}}});
     return entry;
+}
+
+void KeepOnlyOnGpu(const ModelEntry& model) {
+    for (Renderer* renderer : model.Template->GetComponentsInChildren<Renderer>()) {
+        if (const MeshPtr& mesh = renderer->GetMesh()) mesh->DropCpuCopy();
+    }
 }
 
 std::vector<float> MeasureProfile(const MeshData& mesh) {

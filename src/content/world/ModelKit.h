@@ -34,6 +34,9 @@ ModelEntry MakeModel(const std::string& name, Levels levels, const std::vector<M
 // A child that draws the mesh. Empty submeshes are dropped, with their materials.
 Renderer* AddPiece(Node* parent, const std::string& name, MeshData mesh, const std::vector<MaterialPtr>& materials);
 
+// For a model whose meshes nothing reads back, only draws: each lets go of its vertices once the GPU has them.
+void KeepOnlyOnGpu(const ModelEntry& model);
+
 // The farthest reach of the mesh by direction and height, as ModelEntry::Profile holds it.
 std::vector<float> MeasureProfile(const MeshData& mesh);
 

@@ -34,10 +34,11 @@ struct SurfaceHash {
 
 using PartsBySurface = tsl::ordered_map<Surface, std::vector<CombinePart>, SurfaceHash>;
 
-PartsBySurface PartsOf(const std::vector<MeshRenderer*>& pieces) {
+PartsBySurface PartsOf(const std::vector<MeshRenderer*>& pieces, const std::vector<MeshPtr>& shapes) {
     PartsBySurface bySurface;
-    for (MeshRenderer* piece : pieces) {
-        const MeshData& data = piece->GetMesh()->Data();
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        MeshRenderer* piece = pieces[index];
+        const MeshData& data = shapes[index]->Data();
         for (int slot = 0; slot < data.SubMeshCount(); ++slot) {
             const SubMesh& subMesh = data.SubMeshes[slot];
             MaterialPtr material = piece->GetMaterial(slot);
@@ -73,6 +74,7 @@ void TableItems::Add(Node& model) {
     for (MeshRenderer* renderer : model.GetComponentsInChildren<MeshRenderer>()) {
         if (!Joinable(*renderer)) continue;
         pieces.push_back(renderer);
+        _items.Shapes.push_back(renderer->GetMesh()->ShareStreams());
         if (bounds) {
             bounds->Encapsulate(renderer->WorldBounds());
         } else {
@@ -104,7 +106,7 @@ bool TableItems::JoinSome(Node* parent) {
     if (!_joining) {
         if (_items.Pieces.empty()) return true;
         Group items = std::exchange(_items, {});
-        PartsBySurface parts = PartsOf(items.Pieces);
+        PartsBySurface parts = PartsOf(items.Pieces, items.Shapes);
         _joining = std::make_unique<Joining>(
             Joining{.Items = std::move(items), .Hall = Node::Create("Table items", parent), .Parts = std::move(parts)});
     }

@@ -30,6 +30,9 @@ public:
 private:
     struct Group {
         std::vector<MeshRenderer*> Pieces;
+        // Each piece's mesh as it was added, sharing its vertices: the piece's own may let go of them once it is drawn,
+        // which can happen before the join reads it.
+        std::vector<MeshPtr> Shapes;
         float LargestItem = 0.0f;  // The longest side of the largest item in it.
     };
 

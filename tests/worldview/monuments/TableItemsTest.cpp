@@ -96,5 +96,28 @@ TEST_F(TableItemsTest, WhileTheHallIsJoinedItsItemsAreDrawnAsTheyWere) {
     EXPECT_TRUE(Items.JoinSome(Hall));  // Nothing more to join.
 }
 
+// An item shares its mesh with others of its kind in the world, which may be drawn while the hall is joined and let go
+// of the vertices that the join has still to read.
+TEST_F(TableItemsTest, AnItemWhoseMeshIsDrawnAndLetGoBeforeTheJoinIsJoinedWhole) {
+    const MeshPtr shared = Mesh::Create("Shared", Primitives::Cube()->Data());
+    shared->DropCpuCopy();
+    Items.Add(*Item({5, 0, 3}, Metal));
+    Node* item = Node::Create("Item", Hall, {1, 0, 1});
+    MeshRenderer::Create("Body", item, shared, Wood);  // Joined in a later call than the metal.
+    Items.Add(*item);
+    for (bool joined = false; !joined;) {
+        joined = Items.JoinSome(Hall);
+        shared->NoteUploaded();  // As the driver does once it has the mesh.
+    }
+    ASSERT_FALSE(shared->IsReadable());
+
+    int cubes = 0;
+    for (const Renderer* renderer : Hall->GetComponentsInChildren<Renderer>()) {
+        if (renderer->Shadows != ShadowMode::ShadowsOnly)
+            cubes += renderer->GetMesh()->TriangleCount() / Primitives::Cube()->TriangleCount();
+    }
+    EXPECT_EQ(cubes, 3);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client

@@ -88,9 +88,11 @@ void AddDeadwood(ArtLibrary& art, const Surfaces& surfaces) {
                                                               QualitySettings::Current().SceneMipsSkipped))};
     for (int seed = 0; const ModelBox& box : Scenery::DeadTrunks) {
         art.DeadTrunks.push_back(MakeModel(fmt::format("dead_trunk_{}", seed), FallenTrunk(box, seed), materials));
+        KeepOnlyOnGpu(art.DeadTrunks.back());
         ++seed;
     }
     art.Stump = MakeModel("stump", Stump(), materials);
+    KeepOnlyOnGpu(art.Stump);
 }
 
 }  // namespace OstrelKethra::Client::WorldArt

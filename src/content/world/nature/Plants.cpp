@@ -87,6 +87,9 @@ void AddPlants(ArtLibrary& art, const Surfaces& surfaces) {
     AddSaplings(art, leafy, needled);
     AddBushes(art, leafy);
     AddFerns(art, PlantMaterials(bark, "fronds", frond.Get(), 2.0f));
+    for (const ModelList* plants : {&art.Trees, &art.Saplings, &art.Bushes, &art.Ferns}) {
+        for (const ModelEntry& plant : *plants) KeepOnlyOnGpu(plant);
+    }
 }
 
 }  // namespace OstrelKethra::Client::WorldArt

@@ -99,6 +99,7 @@ ModelList MakeRocks(std::string_view name, std::span<const ModelBox> boxes, int 
             EachLevel([&](int level) { return shape.Build(level, Vector3(box.EX, 1.55f * box.EY, box.EZ) * 1.15f); }),
             box);
     });
+    // Unlike the plants and props, rocks keep their vertices: a blow on an ore node finds its point on them.
     ModelList rocks;
     for (const Levels& levels : shapes) {
         rocks.push_back(MakeModel(fmt::format("{}_{}", name, rocks.size()), levels, {material}));

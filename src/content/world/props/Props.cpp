@@ -1,5 +1,6 @@
 // The library's props: those for which the world has no mesh of its own, and the boxes, whose lids open.
 #include "content/world/ArtSections.h"
+#include "content/world/ModelKit.h"
 #include "content/world/props/PropShapes.h"
 #include "content/world/props/StuffMaterials.h"
 
@@ -31,6 +32,7 @@ void AddProps(ArtLibrary& art, const Surfaces& surfaces) {
         Workshop shop;
         row.Shape(shop);
         row.Entry = stuffs.Dress(row.Name, shop, stuffs.Painted(row.Name, row.Paint));
+        KeepOnlyOnGpu(row.Entry);
     }
 }
 

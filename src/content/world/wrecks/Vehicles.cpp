@@ -67,7 +67,10 @@ ModelEntry MakeVehicle(const BodyStyle& style, const StuffMaterials& stuffs) {
 
 void AddVehicles(ArtLibrary& art, const Surfaces& surfaces) {
     const StuffMaterials stuffs(art, surfaces);
-    for (const BodyStyle& style : BodyStyles()) art.Vehicles.push_back(MakeVehicle(style, stuffs));
+    for (const BodyStyle& style : BodyStyles()) {
+        art.Vehicles.push_back(MakeVehicle(style, stuffs));
+        KeepOnlyOnGpu(art.Vehicles.back());
+    }
 }
 
 }  // namespace OstrelKethra::Client::WorldArt
