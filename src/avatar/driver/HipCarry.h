@@ -15,7 +15,11 @@ public:
 
     // The rate to carry the hips by in this frame, of a body moving `travelYaw` with its view at `aimYaw`.
     float Step(float aimYaw, float travelYaw, float dt);
-    void Reset() { _seen = false; }
+    // A walk begun again starts afresh: a flick before the stop is no longer swinging the velocity round.
+    void Reset() {
+        _seen = false;
+        _sinceFlick = FlickSeconds;
+    }
 
 private:
     float _lastAim = 0.0f, _lastTravel = 0.0f;

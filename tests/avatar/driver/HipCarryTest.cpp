@@ -50,5 +50,19 @@ TEST(HipCarryTest, AfterAFlickTheHipsFollowTheWayOfTravelAsItSwingsRoundAndThenT
     EXPECT_NEAR(carry.Step(120.0f, 120.0f, Frame), 0.0f, 1e-3f);
 }
 
+TEST(HipCarryTest, AWalkBegunAgainAfterAStopCarriesTheViewAtOnceWhateverFlickCameBefore) {
+    HipCarry carry;
+    for (int frame = 0; frame < 30; ++frame) carry.Step(0.0f, 0.0f, Frame);
+    carry.Step(120.0f, 0.0f, Frame);
+    carry.Reset();
+    // Off again with the view turning 90° a second and the way of travel held: the view's turn is what carries.
+    float rate = 0.0f;
+    for (int frame = 0; frame < 6; ++frame) {
+        const float view = 120.0f + 1.5f * static_cast<float>(frame);
+        rate = carry.Step(view, 0.0f, Frame);
+    }
+    EXPECT_GT(rate, 10.0f);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
