@@ -441,9 +441,9 @@ public:
 
     std::string Text() const {
         std::string text = fmt::format(
-            "the worst over the {} grounds of each way, stance, hold and body (knee, foot and wobble against their "
-            "limits; a foot across the body's line fails above 0 cm, except on a strafe, whose crossing is shown "
-            "only where every ground walks it as one):\n",
+            "the worst over the {} grounds of each way, stance, hold and body (knee and foot in degrees and wobble "
+            "in degrees a frame, each against its limit; a foot across the body's line fails above 0 cm, except on a "
+            "strafe, whose crossing is shown only where every ground walks it as one):\n",
             std::size(Grounds));
         for (const auto& [key, row] : _rows) {
             const auto [held, way, direction, remote] = key;
