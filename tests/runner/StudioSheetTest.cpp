@@ -28,12 +28,32 @@ TEST(StudioSheet, SevenFramesFillARowAndTwoCellsOfTheNext) {
     EXPECT_TRUE(Same(image.At(1100, 360), Color32{255, 235, 4}));   // and between the rows.
 }
 
+TEST(StudioSheet, FewerFramesThanARowMakeASheetOnlyAsWideAsThey) {
+    struct Case {
+        int Frames, Width, Height;
+    };
+    for (const Case& each : {Case{1, 240, 360}, Case{3, 720, 360}, Case{5, 1200, 360}, Case{6, 1200, 720}}) {
+        StudioSheet sheet(each.Frames);
+        EXPECT_EQ(sheet.Image().Width, each.Width) << each.Frames;
+        EXPECT_EQ(sheet.Image().Height, each.Height) << each.Frames;
+    }
+    StudioSheet single(1);
+    const std::vector<Color32> white(StudioSheet::CellWidth * StudioSheet::CellHeight, Color32{255, 255, 255});
+    single.Paste(0, white);
+    single.Paste(1, white);  // Beyond the sheet: ignored rather than written past its end.
+    single.DrawGrid();
+    EXPECT_TRUE(Same(single.Image().At(239, 359), Color32{255, 255, 255}));  // No grid line on a single cell.
+}
+
 TEST(StudioView, KnownWordsAndDefaults) {
     StudioView view;
     EXPECT_TRUE(StudioView::Find("mlegside", view));
     EXPECT_TRUE(view.FollowsMotion);
     EXPECT_EQ(view.Yaw, 90.0f);
     EXPECT_EQ(view.Distance, 2.7f);
+    EXPECT_EQ(view.Aim, StudioAim::Body);
+    EXPECT_TRUE(StudioView::Find("handleft", view));
+    EXPECT_EQ(view.Aim, StudioAim::LeftHand);
     StudioView unknown;
     EXPECT_FALSE(StudioView::Find("top", unknown));
     EXPECT_EQ(unknown.Distance, 4.3f);

@@ -1,5 +1,6 @@
 #include "runner/checks/Studio.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,6 +35,8 @@ constexpr float SteepFoot = 0.45f;
 constexpr float TinySq = 1e-6f;
 constexpr float StudioNear = 0.1f, StudioFar = 400.0f;
 constexpr int Samples = 4;
+constexpr float PalmMargin = 0.12f;  // Metres kept round a palm's grip point so that its fingers stay in the frame.
+constexpr float CellAspect = static_cast<float>(StudioSheet::CellWidth) / static_cast<float>(StudioSheet::CellHeight);
 
 struct NamedView {
     std::string_view Word;
@@ -57,9 +60,9 @@ constexpr std::array<NamedView, 19> Views{{
     {"mside", {90.0f, true, 4.3f, 0.93f}},
     {"mlegs", {0.0f, true, 2.7f, 0.5f}},
     {"mlegside", {90.0f, true, 2.7f, 0.5f}},
-    {"hands", {25.0f, false, 0.9f, 0.0f, 26.0f, true}},
-    {"handright", {85.0f, false, 0.9f, 0.0f, 26.0f, true}},
-    {"handleft", {-60.0f, false, 0.9f, 0.0f, 26.0f, true}},
+    {"hands", {25.0f, false, 0.9f, 0.0f, 26.0f, StudioAim::Hands}},
+    {"handright", {85.0f, false, 0.9f, 0.0f, 26.0f, StudioAim::RightHand}},
+    {"handleft", {-60.0f, false, 0.9f, 0.0f, 26.0f, StudioAim::LeftHand}},
 }};
 
 constexpr std::array<std::string_view, 3> ArmParts{"upper arm", "forearm", "hand"};
@@ -143,18 +146,45 @@ void Studio::PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::
         const Vector3 way = Vector3::FromYaw(view.Yaw + (view.FollowsMotion ? movingYaw : bodyYaw));
         Node& eye = *cameras[index]->GetNode();
         cameras[index]->FieldOfView = view.FieldOfView;
-        const Vector3 aim =
-            view.OnHands ? BetweenHands() : Vector3(centre.X, root.Position().Y + view.Height * _scale, centre.Z);
-        eye.SetPosition(aim + way * (view.Distance * _scale));
+        float distance = view.Distance * _scale;
+        Vector3 aim(centre.X, root.Position().Y + view.Height * _scale, centre.Z);
+        if (view.Aim == StudioAim::RightHand || view.Aim == StudioAim::LeftHand)
+            aim = Palm(view.Aim == StudioAim::LeftHand);
+        if (view.Aim == StudioAim::Hands) {
+            const HandFrame* lone = LoneHand();
+            aim = lone ? lone->Frame->Position() : Vector3::Lerp(Palm(true), Palm(false), 0.5f);
+            if (!lone) distance = FitBothPalms(way, distance, view.FieldOfView);
+        }
+        eye.SetPosition(aim + way * distance);
         eye.SetRotation(Quaternion::LookRotation(-way, Vector3::Up));
     }
 }
 
-Vector3 Studio::BetweenHands() const {
-    const Node* left = BoneOf(*_avatar, HumanBone::LeftHand);
-    const Node* right = BoneOf(*_avatar, HumanBone::RightHand);
-    if (!left || !right) return _avatar->Model()->Position();
-    return Vector3::Lerp(left->Position(), right->Position(), 0.5f);
+// The grip point of a hand, where a handle sits in the fist: the middle of the palm with what it holds.
+Vector3 Studio::Palm(bool left) const {
+    const HeldArms& arms = _avatar->Arms();
+    const HandFrame* arm = left ? arms.LeftHand.get() : arms.RightHand.get();
+    if (arm && arm->Frame) return arm->Frame->Position();
+    const Node* hand = BoneOf(*_avatar, left ? HumanBone::LeftHand : HumanBone::RightHand);
+    return hand ? hand->Position() : _avatar->Model()->Position();
+}
+
+// The hand that holds the item by itself, its other hand free; null when both hold it or the hands are empty.
+const HandFrame* Studio::LoneHand() const {
+    const AvatarHold* hold = _avatar->HoldPose();
+    if (!hold || _avatar->Hold() == HoldClass::Unarmed || hold->Results().SupportUsed) return nullptr;
+    const HandFrame* main = _avatar->Arms().Main();
+    return main && main->Frame ? main : nullptr;
+}
+
+// The distance, no nearer than `distance`, from which both palms and their fingers fit in a cell seen along `way`.
+float Studio::FitBothPalms(Vector3 way, float distance, float fieldOfView) const {
+    const Vector3 apart = Palm(true) - Palm(false);
+    const Vector3 side = apart - way * Vector3::Dot(apart, way) - Vector3::Up * apart.Y;
+    const float halfTall = std::abs(apart.Y) * 0.5f + PalmMargin * _scale;
+    const float halfWide = side.Length() * 0.5f + PalmMargin * _scale;
+    const float tanTall = TanDeg(fieldOfView * 0.5f);
+    return std::max({distance, halfTall / tanTall, halfWide / (tanTall * CellAspect)});
 }
 
 bool Studio::Capture(std::vector<Camera*>& cameras, const std::vector<std::string>& views) {

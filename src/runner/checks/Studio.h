@@ -3,6 +3,7 @@
 // knees off the body's front and planted feet turned out against the way it moves.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +16,13 @@
 
 namespace OstrelKethra::Client {
 
+class HandFrame;
 class PlayerAvatar;
 class Stage;
+
+// What a view looks at: the body, the hands on what they hold (both palms, or the one palm that holds it alone), or
+// one palm close enough to judge its fingers.
+enum class StudioAim : std::uint8_t { Body, Hands, RightHand, LeftHand };
 
 // Where a view stands for a 1.8 m character.
 struct StudioView {
@@ -24,7 +30,7 @@ struct StudioView {
     bool FollowsMotion = false;
     float Distance = 4.3f, Height = 0.93f;
     float FieldOfView = 28.0f;
-    bool OnHands = false;  // Looks at the point between the hands, at its own height, instead of the body.
+    StudioAim Aim = StudioAim::Body;  // The palms are looked at from their own height.
 
     // False for a word that names no view, which keeps the defaults.
     static bool Find(std::string_view word, StudioView& view);
@@ -59,7 +65,9 @@ private:
     };
 
     void PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::string>& views) const;
-    Vector3 BetweenHands() const;
+    Vector3 Palm(bool left) const;
+    const HandFrame* LoneHand() const;
+    float FitBothPalms(Vector3 way, float distance, float fieldOfView) const;
     std::string Arms();
     std::string Legs(Vector3 velocity);
     std::string Leg(bool left, Vector3 velocity);

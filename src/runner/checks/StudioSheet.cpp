@@ -10,8 +10,9 @@ constexpr Color32 GridLine{255, 235, 4};
 
 }  // namespace
 
-StudioSheet::StudioSheet(int frames) : _rows((frames + Columns - 1) / Columns) {
-    _image.Width = CellWidth * Columns;
+StudioSheet::StudioSheet(int frames)
+    : _columns(std::clamp(frames, 1, Columns)), _rows((std::max(frames, 1) + Columns - 1) / Columns) {
+    _image.Width = CellWidth * _columns;
     _image.Height = CellHeight * _rows;
     _image.Pixels.assign(static_cast<std::size_t>(_image.Width) * static_cast<std::size_t>(_image.Height), Backdrop);
 }
@@ -24,8 +25,9 @@ void StudioSheet::Put(int x, int yFromTop, Color32 colour) {
 void StudioSheet::Paste(int frame, std::span<const Color32> shot) {
     constexpr int CellPixels = CellWidth * CellHeight;
     if (shot.size() < static_cast<std::size_t>(CellPixels)) return;
-    const int left = frame % Columns * CellWidth;
-    const int bottom = (_rows - 1 - frame / Columns) * CellHeight;  // Rows of the image count from its bottom.
+    if (frame < 0 || frame >= _rows * _columns) return;
+    const int left = frame % _columns * CellWidth;
+    const int bottom = (_rows - 1 - frame / _columns) * CellHeight;  // Rows of the image count from its bottom.
     for (int row = 0; row < CellHeight; ++row) {
         const int source = row * CellWidth, target = (bottom + row) * _image.Width + left;
         const auto from = shot.begin() + static_cast<std::ptrdiff_t>(source);
@@ -34,7 +36,7 @@ void StudioSheet::Paste(int frame, std::span<const Color32> shot) {
 }
 
 void StudioSheet::DrawGrid() {
-    for (int column = 1; column < Columns; ++column) {
+    for (int column = 1; column < _columns; ++column) {
         for (int y = 0; y < _image.Height; ++y) Put(column * CellWidth, y, GridLine);
     }
     for (int row = 1; row < _rows; ++row) {

@@ -1,5 +1,5 @@
-// One contact sheet of the studio: captures of 240 by 360 pixels laid out five to a row from the top left, on dark
-// grey, with a yellow grid between the cells.
+// One contact sheet of the studio: captures of 240 by 360 pixels laid out at most five to a row from the top left, on
+// dark grey, with a yellow grid between the cells. A sheet of fewer frames is only as wide as they are.
 #pragma once
 
 #include <span>
@@ -17,6 +17,7 @@ public:
     explicit StudioSheet(int frames);
 
     int Rows() const { return _rows; }
+    int ColumnsUsed() const { return _columns; }
     // `shot` is one capture, bottom row first.
     void Paste(int frame, std::span<const Color32> shot);
     void DrawGrid();
@@ -25,6 +26,7 @@ public:
 private:
     void Put(int x, int yFromTop, Color32 colour);
 
+    int _columns;
     int _rows;
     Screenshot _image;
 };
