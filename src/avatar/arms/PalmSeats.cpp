@@ -5,6 +5,7 @@
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/BodyProbe.h"
 #include "avatar/body/HeldPoints.h"
+#include "hands/hold/GripDefs.h"
 #include "hands/solver/HandContact.h"
 
 namespace OstrelKethra::Client {
@@ -110,6 +111,7 @@ void AvatarGrip::PushOutOfFist(const HandFrame& arm) {
     HandContact::SeatQuery query = work.Query;
     query.MinDepth = SeatRange;
     query.MaxDepth = SeatRange + MostOutOfFist;
+    query.Press = GripDefs::FistPress(_gear.HeldItem);
     const float needed = HandContact::SeatByHalves(work.Palm, work.Item, query);
 
     const Node& hand = *arm.Hand;

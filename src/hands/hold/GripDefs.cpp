@@ -212,4 +212,15 @@ Vector3 OneHandGrip(ItemId item) {
     }
 }
 
+// A box's side meets the palm flat and the little finger bends round the edge beyond it: with the palm a millimetre in,
+// that finger bridged the edge nearly 3 mm off it where a body holds the box, and more than 3 mm with the hand a
+// millimetre aside. Three millimetres in, it closes on the edge.
+float FistPress(ItemId item) {
+    switch (item) {
+        case ItemId::Bandage:
+        case ItemId::MedKit: return 0.003f;
+        default: return 0.001f;
+    }
+}
+
 }  // namespace OstrelKethra::Client::GripDefs

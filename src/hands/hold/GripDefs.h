@@ -93,5 +93,7 @@ FistHold Fist(ItemId item);
 
 // Where a hand that holds an item alone takes it, from the item's middle or its handle's grip point.
 Vector3 OneHandGrip(ItemId item);
+// Metres a body's palm sinks into an item that fills its fist, where the item comes to rest against it.
+float FistPress(ItemId item);
 
 }  // namespace OstrelKethra::Client::GripDefs

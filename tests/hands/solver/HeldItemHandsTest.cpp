@@ -33,9 +33,9 @@ struct ItemRest {
 // clang-format off
 const ItemRest ItemRests[] = {
     {"first-person bandage", ItemId::Bandage, {{84.251068f, 7.124743f, -258.053375f}, {0.051964f, -0.959294f, -0.272740f, 0.051659f}}, {{84.169998f, 7.076662f, -258.080017f}, {-0.069271f, -0.167129f, -0.011772f, 0.983428f}}, 0.62f},
-    {"third-person bandage", ItemId::Bandage, {{83.794037f, 6.832899f, -257.854828f}, {-0.627623f, 0.729532f, -0.053963f, 0.266388f}}, {{83.872780f, 6.774937f, -257.834625f}, {-0.972016f, 0.083466f, -0.204876f, 0.079037f}}, 1.0f},
+    {"third-person bandage", ItemId::Bandage, {{83.795837f, 6.832510f, -257.854065f}, {-0.627623f, 0.729532f, -0.053963f, 0.266388f}}, {{83.872780f, 6.774937f, -257.834625f}, {-0.972016f, 0.083466f, -0.204876f, 0.079037f}}, 1.0f},
     {"first-person medkit", ItemId::MedKit, {{84.170654f, 6.993747f, -258.134003f}, {-0.634785f, -0.074832f, -0.763490f, -0.092367f}}, {{84.169998f, 7.076662f, -258.080017f}, {-0.069271f, -0.167129f, -0.011772f, 0.983428f}}, 0.62f},
-    {"third-person medkit", ItemId::MedKit, {{83.761810f, 6.830953f, -257.859100f}, {-0.627494f, 0.729553f, -0.053564f, 0.266714f}}, {{83.872704f, 6.775623f, -257.835022f}, {-0.971977f, 0.083559f, -0.204820f, 0.079555f}}, 1.0f},
+    {"third-person medkit", ItemId::MedKit, {{83.763611f, 6.830563f, -257.858337f}, {-0.627494f, 0.729553f, -0.053564f, 0.266714f}}, {{83.872704f, 6.775623f, -257.835022f}, {-0.971977f, 0.083559f, -0.204820f, 0.079555f}}, 1.0f},
     {"first-person rock", ItemId::Rock, {{84.205643f, 6.994696f, -258.080841f}, {0.780529f, 0.593346f, 0.182524f, -0.073493f}}, {{84.169998f, 7.076662f, -258.070038f}, {-0.137971f, -0.143794f, -0.020250f, 0.979733f}}, 0.4f, {.Squeeze = 0.0015f}},
 };
 // clang-format on
@@ -78,6 +78,25 @@ protected:
         return GripMetrics::Measure(&rig, &target);
     }
 
+    // The worst misfit over the places a hand sways to round where it rests, each asserted within `mostOff`.
+    float WorstAround(const ItemRest& rest, float mostOff) {
+        GripTarget target = Held(rest);
+        float worst = 0.0f;
+        for (int across = -RestSteps; across <= RestSteps; ++across) {
+            for (int up = -RestSteps; up <= RestSteps; ++up) {
+                for (int along = -RestSteps; along <= RestSteps; along += 2) {
+                    const Vector3 offset = Vector3(across, up, along) * RestStep;
+                    const GripMetrics::Result held = HoldAt(rest, offset, target);
+                    const float off = Misfit(held, rest.Request);
+                    EXPECT_LE(off, mostOff) << rest.Name << " at (" << offset.X * Mm << ", " << offset.Y * Mm << ", "
+                                            << offset.Z * Mm << ") mm: " << held.ToString();
+                    worst = Max(worst, off);
+                }
+            }
+        }
+        return worst;
+    }
+
     HandRig rig;
 };
 
@@ -100,22 +119,15 @@ TEST_F(HeldItemHandsTest, EveryHandHoldsItsItemWithinTheLimitsWhereItRests) {
 TEST_F(HeldItemHandsTest, TheFistsIndexStaysOnTheStoneWhereverTheHandSways) {
     ASSERT_TRUE(rig.Valid);
     constexpr float MostOff = 0.004f;
-    const ItemRest& rest = RestNamed("first-person rock");
-    GripTarget target = Held(rest);
-    float worst = 0.0f;
-    for (int across = -RestSteps; across <= RestSteps; ++across) {
-        for (int up = -RestSteps; up <= RestSteps; ++up) {
-            for (int along = -RestSteps; along <= RestSteps; along += 2) {
-                const Vector3 offset = Vector3(across, up, along) * RestStep;
-                const GripMetrics::Result held = HoldAt(rest, offset, target);
-                const float off = Misfit(held, rest.Request);
-                EXPECT_LE(off, MostOff) << "at (" << offset.X * Mm << ", " << offset.Y * Mm << ", " << offset.Z * Mm
-                                        << ") mm: " << held.ToString();
-                worst = Max(worst, off);
-            }
-        }
-    }
-    RecordProperty("worst", fmt::format("{:.1f} mm", worst * Mm));
+    RecordProperty("worst", fmt::format("{:.1f} mm", WorstAround(RestNamed("first-person rock"), MostOff) * Mm));
+}
+
+// A body's hand on a box sways on it by up to a millimetre too. Seated with a millimetre of its palm in the box's side,
+// the little finger bridged the box's edge beyond its root, up to 4.3 mm off at 28 of these places.
+TEST_F(HeldItemHandsTest, ABodysHandHoldsItsBoxWhereverTheHandSways) {
+    ASSERT_TRUE(rig.Valid);
+    for (const std::string_view name : {"third-person bandage", "third-person medkit"})
+        RecordProperty(std::string(name), fmt::format("{:.1f} mm", WorstAround(RestNamed(name), Limit) * Mm));
 }
 
 }  // namespace
