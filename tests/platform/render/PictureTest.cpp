@@ -99,7 +99,6 @@ TEST_F(RenderPictureTest, ATextureThatTakesAnothersPictureShowsItWhereItIsWorn) 
     TexturePtr worn = plain(Color::Red, 64);
     worn->Name = "worn";
     material->SetTexture("_BaseMap", worn);
-    ASSERT_EQ(nearest(SeenAt({})), Color::Red);
     {
         const TexturePtr sharper = plain(Color::Blue, 256);
         const std::int64_t both = Texture::TotalBytes();
@@ -108,7 +107,7 @@ TEST_F(RenderPictureTest, ATextureThatTakesAnothersPictureShowsItWhereItIsWorn) 
         EXPECT_EQ(worn->Name, "worn");
         EXPECT_EQ(sharper->Width(), 64);
         EXPECT_EQ(Texture::TotalBytes(), both);
-        EXPECT_EQ(nearest(SeenAt({})), Color::Blue);
+        EXPECT_EQ(nearest(SeenAt({})), Color::Blue) << "taken before the first draw";
     }
     worn->TakePictureOf(*plain(Color::Green, 128));
     EXPECT_EQ(nearest(SeenAt({})), Color::Green) << "a picture sent to the driver before is replaced too";
