@@ -127,12 +127,13 @@ Studio::Studio(PlayerAvatar& avatar, std::string name, int frames, std::size_t v
     : _avatar(&avatar),
       _name(std::move(name)),
       _scale(avatar.Entry() ? avatar.Entry()->Height / 1.8f : 1.0f),
-      _sheets(views, StudioSheet(frames)) {
+      _sheets(views, StudioSheet(frames)),
+      _fitted(views, 0.0f) {
     _report = fmt::format("studio {} ({}, held {}, hold {}):\n", _name, avatar.Entry() ? avatar.Entry()->Name : "",
                           NameOf(avatar.HeldItem()), NameOf(avatar.Hold()));
 }
 
-void Studio::PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::string>& views) const {
+void Studio::PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::string>& views) {
     const Node& root = *_avatar->Model();
     const Node& facing = root.Parent() ? *root.Parent() : root;
     const float bodyYaw = facing.Forward().Yaw();
@@ -153,7 +154,8 @@ void Studio::PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::
         if (view.Aim == StudioAim::Hands) {
             const HandFrame* lone = LoneHand();
             aim = lone ? lone->Frame->Position() : Vector3::Lerp(Palm(true), Palm(false), 0.5f);
-            if (!lone) distance = FitBothPalms(way, distance, view.FieldOfView);
+            if (!lone)
+                distance = _fitted[index] = FitBothPalms(way, std::max(distance, _fitted[index]), view.FieldOfView);
         }
         eye.SetPosition(aim + way * distance);
         eye.SetRotation(Quaternion::LookRotation(-way, Vector3::Up));

@@ -64,7 +64,7 @@ private:
         int Over = 0;
     };
 
-    void PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::string>& views) const;
+    void PlaceCameras(std::vector<Camera*>& cameras, const std::vector<std::string>& views);
     Vector3 Palm(bool left) const;
     const HandFrame* LoneHand() const;
     float FitBothPalms(Vector3 way, float distance, float fieldOfView) const;
@@ -78,6 +78,7 @@ private:
     std::string _name;
     float _scale;
     std::vector<StudioSheet> _sheets;
+    std::vector<float> _fitted;  // Per view, the farthest that both palms have needed so far, so that frames compare.
     int _frame = 0;
     std::string _report;
     Worst _arm, _twist, _toeOut;
