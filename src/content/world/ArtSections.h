@@ -16,8 +16,8 @@ void AddGeneralMaterials(ArtLibrary& art, const Surfaces& surfaces);
 // allows it are painted at the side that it draws them.
 using LandscapePictures = std::vector<TexturePtr>;
 Task<LandscapePictures> PaintLandscape(int levelsSkipped);
-// Paints again with `levelsSkipped` those pictures that were painted at another side with `paintedSkipping`; the
-// others are left null.
+// Paints again with `levelsSkipped` those pictures that were painted at another side with `paintedSkipping`, one
+// after another, each packed before the next is begun, for a world that is shown already; the others are left null.
 Task<LandscapePictures> RepaintLandscape(int paintedSkipping, int levelsSkipped);
 void AddLandscape(ArtLibrary& art, const LandscapePictures& painted);
 void AddSkies(ArtLibrary& art);

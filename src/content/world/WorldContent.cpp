@@ -1,6 +1,5 @@
 #include "content/world/WorldContent.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "base/Log.h"
@@ -69,22 +68,22 @@ LandscapePictures& LandscapeWorn() {
     return worn;
 }
 
-bool Packed(const Task<Surfaces>& surfaces) {
-    return !surfaces || (surfaces.IsDone() && !surfaces.Get().Compressing());
-}
-
-bool Packed(const Task<LandscapePictures>& landscape) {
-    return !landscape || (landscape.IsDone() && std::ranges::none_of(landscape.Get(), [](const TexturePtr& picture) {
-                              return picture && picture->Compressing();
-                          }));
-}
-
-// What wears the pictures keeps its textures, which take the sharper pictures once all of them are packed.
-Routine WearSharper(Task<Surfaces> surfaces, Task<LandscapePictures> landscape, double begunAt) {
-    while (!Packed(surfaces) || !Packed(landscape)) co_await NextFrame();
-    if (surfaces) LoadedSurfaces().TakePicturesOf(surfaces.Get());
-    for (std::size_t index = 0; landscape && index < landscape.Get().size(); ++index) {
-        if (landscape.Get()[index]) LandscapeWorn()[index]->TakePictureOf(*landscape.Get()[index]);
+// What wears the pictures keeps its textures, which take the sharper pictures as they come: the surfaces first, then
+// the landscape's, each set begun once the one before is worn and each picture packed before the next is painted, so
+// that the pool holds the pixels of one picture at a time, not of all of them, in the seconds after the world's first
+// frame, when the frames make their own room at the tier's samples and shadows.
+Routine WearSharper(bool surfaces, int landscapePainted, int levelsSkipped, double begunAt) {
+    if (surfaces) {
+        const Task<Surfaces> baking = RunTask([levelsSkipped] { return Surfaces::BakeEach(levelsSkipped); });
+        while (!baking.IsDone()) co_await NextFrame();
+        LoadedSurfaces().TakePicturesOf(baking.Get());
+    }
+    if (landscapePainted > levelsSkipped) {
+        const Task<LandscapePictures> painting = RepaintLandscape(landscapePainted, levelsSkipped);
+        while (!painting.IsDone()) co_await NextFrame();
+        for (std::size_t index = 0; index < painting.Get().size(); ++index) {
+            if (painting.Get()[index]) LandscapeWorn()[index]->TakePictureOf(*painting.Get()[index]);
+        }
     }
     Log::Info("WorldArt: pictures worn at their full side {} ms after they were begun",
               ToInt((Time::RealtimePrecise() - begunAt) * 1000.0));
@@ -151,18 +150,13 @@ void StartWorldPictures() {
 // Only what is worn already: pictures still being made for the library are left as they are begun.
 void SharpenWorldPictures() {
     const int levelsSkipped = QualitySettings::Current().SceneMipsSkipped.Get();
-    Task<Surfaces> surfaces;
-    if (Painted().Surfaces > levelsSkipped && !SurfacesBaking()) {
-        surfaces = RunTask([levelsSkipped] { return Surfaces::BakeAll(levelsSkipped); });
-        Painted().Surfaces = levelsSkipped;
-    }
-    Task<LandscapePictures> landscape;
-    if (Painted().Landscape > levelsSkipped && !LandscapePainting() && !LandscapeWorn().empty()) {
-        landscape = RepaintLandscape(Painted().Landscape, levelsSkipped);
-        Painted().Landscape = levelsSkipped;
-    }
-    if (surfaces || landscape)
-        Scene::StartRoutine(WearSharper(std::move(surfaces), std::move(landscape), Time::RealtimePrecise()));
+    const bool surfaces = Painted().Surfaces > levelsSkipped && !SurfacesBaking();
+    const bool landscape = Painted().Landscape > levelsSkipped && !LandscapePainting() && !LandscapeWorn().empty();
+    if (!surfaces && !landscape) return;
+    const int landscapePainted = landscape ? Painted().Landscape : levelsSkipped;
+    if (surfaces) Painted().Surfaces = levelsSkipped;
+    if (landscape) Painted().Landscape = levelsSkipped;
+    Scene::StartRoutine(WearSharper(surfaces, landscapePainted, levelsSkipped, Time::RealtimePrecise()));
 }
 
 void RegisterWorldContent() {

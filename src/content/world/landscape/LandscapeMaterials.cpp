@@ -134,11 +134,12 @@ Task<LandscapePictures> PaintLandscape(int levelsSkipped) {
 Task<LandscapePictures> RepaintLandscape(int paintedSkipping, int levelsSkipped) {
     return RunTask([paintedSkipping, levelsSkipped] {
         LandscapePictures painted(std::size(Pictures));
-        ParallelFor(std::ssize(Pictures), [&](int index) {
+        for (std::size_t index = 0; index < std::size(Pictures); ++index) {
             const Picture& picture = Pictures[index];
-            if (SideOf(picture, levelsSkipped).Side != SideOf(picture, paintedSkipping).Side)
-                painted[index] = PaintPicture(picture, levelsSkipped);
-        });
+            if (SideOf(picture, levelsSkipped).Side == SideOf(picture, paintedSkipping).Side) continue;
+            painted[index] = PaintPicture(picture, levelsSkipped);
+            painted[index]->FinishCompressing();
+        }
         return painted;
     });
 }

@@ -1,7 +1,5 @@
 #include "content/world/surfaces/Surfaces.h"
 
-#include <algorithm>
-
 #include "base/Tasks.h"
 
 namespace OstrelKethra::Client::WorldArt {
@@ -37,11 +35,15 @@ Surfaces Surfaces::BakeAll(int levelsSkipped) {
     return surfaces;
 }
 
-bool Surfaces::Compressing() const {
-    return std::ranges::any_of(Rows, [this](const Row& row) {
-        const SurfaceMaps& maps = this->*row.Maps;
-        return maps.Albedo->Compressing() || maps.Normal->Compressing();
-    });
+Surfaces Surfaces::BakeEach(int levelsSkipped) {
+    Surfaces surfaces;
+    for (const Row& row : Rows) {
+        SurfaceMaps& maps = surfaces.*row.Maps;
+        maps = Bake(row.Recipe, levelsSkipped);
+        maps.Albedo->FinishCompressing();
+        maps.Normal->FinishCompressing();
+    }
+    return surfaces;
 }
 
 void Surfaces::TakePicturesOf(Surfaces& other) {

@@ -15,9 +15,10 @@ struct Surfaces {
 
     // As many of their largest levels left out as the scene leaves out, read where the quality settings are written.
     static Surfaces BakeAll(int levelsSkipped);
+    // The same, one surface after another, each packed into its blocks before the next is begun: slower, but the
+    // pixels of only one are held at a time, for surfaces that nothing waits for.
+    static Surfaces BakeEach(int levelsSkipped);
 
-    // Whether any of their maps' blocks are still being made on the worker pool.
-    bool Compressing() const;
     // Each map takes the other's map's picture (Texture::TakePictureOf), so that what wears these surfaces wears the
     // other's from the next frame on.
     void TakePicturesOf(Surfaces& other);
