@@ -114,9 +114,12 @@ private:
     void ShrugAndFollow(Solving& at) const;
     void BodyClearance(Solving& at);
     Vector3 ClearFromLastPush(const Solving& at) const;
+    Vector3 NoFartherOutThanBefore(const Solving& at, Vector3 cleared) const;
     void ReachPasses(Solving& at);
-    void SupportReachKeptFromLastFrame(Solving& at);
-    bool SupportReachServes(const Solving& at, Vector3 p) const;
+    static bool AimedLongGun(const Solving& at);
+    void KeepLastFrameReach(Solving& at, Vector3 from, Quaternion unturned);
+    bool ReachServes(const Solving& at, Vector3 p, Quaternion r, float deepest) const;
+    float InTheBody(const Solving& at, Vector3 p, Quaternion r) const;
     void FrontGuardStep(Solving& at);
     Vector3 Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
                   float aim) const;
@@ -166,9 +169,11 @@ private:
     Vector3 _clearedBy;
     Vector3 _clearedFrom;  // The hold's place it pushed from, from the shoulders in the carry frame.
     Handle<Node> _clearedOf;
-    // How far, in the carry frame, the item was last brought from its hold within the second hand's reach round the
-    // body, and the item; none while the rounds turned it or had no need to move it.
+    bool _clearedAlong = false;  // The last push kept the way of the one before it.
+    // How far, in the carry frame, the reach passes last moved and turned the item from its hold, and the item; none
+    // while they had no need to move it.
     Vector3 _reachedBy;
+    Quaternion _reachedTurn;
     Handle<Node> _reachedOf;
     bool _carrySet = false;
     Vector3 _carryPos;

@@ -36,8 +36,9 @@ constexpr int ReachPassCount = 3;
 constexpr float KeptHoldMove = 0.03f;  // Metres the hold's place may move in a frame for the last push to stand.
 constexpr float ClearEaseRate = 4.0f;  // Per second, of an item pushed out of the body back to its hold.
 constexpr int ThrustHalvings = 10;
-constexpr float ReachEaseRate =
-    4.0f;  // Per second, of an item brought within the support hand's reach back to its hold.
+// Per second, of an item brought within both hands' reach back to its hold.
+constexpr float ReachEaseRate = 4.0f;
+constexpr float NearerToLeave = 0.03f;  // Metres nearer the hold a place found afresh must lie to take over.
 constexpr float SidewaysCost = 0.005f;  // Metres of the support hand's reach that a sideways push may cost.
 constexpr float WristClearDepth = 0.004f;
 constexpr float WristShortest = 0.05f;
@@ -163,6 +164,7 @@ void AvatarHold::BodyClearance(Solving& at) {
     _clearedBy = at.B.Inverse() * (cleared - at.P);
     _clearedFrom = holdAt;
     _clearedOf = at.Holder;
+    _clearedAlong = kept;
     at.P = cleared;
 }
 
@@ -180,9 +182,27 @@ Vector3 AvatarHold::ClearFromLastPush(const Solving& at) const {
     const Vector3 cleared = length > ClearMargin ? BodyProbe::PushAlong(Body, nearer, at.R, points.get(), at.SkipPart(),
                                                                         at.B * eased, ClearMargin)
                                                  : Clear(at.Spec, *at.Holder, true, nearer, at.R, at.B, at.St.Aim);
-    if (Vector3::DistanceSq(cleared, nearer) > 1e-12f) return cleared;
+    if (Vector3::DistanceSq(cleared, nearer) > 1e-12f) return NoFartherOutThanBefore(at, cleared);
     // The hold may have moved so that the body now lies the other way.
     return Clear(at.Spec, *at.Holder, true, at.P + at.B * eased, at.R, at.B, at.St.Aim);
+}
+
+// Where the body slants across the way out, the margin that the push keeps, measured along that way, comes out longer
+// than the margin the easing took off: an item eased back until the body stopped it was pushed out beyond where it lay
+// the frame before, eased in again over the next frames and pushed out once more, and the holding elbow swung by
+// centimetres with every push. It stays instead where it lay the frame before, while that still lies out of the body.
+Vector3 AvatarHold::NoFartherOutThanBefore(const Solving& at, Vector3 cleared) const {
+    const Vector3 before = at.P + at.B * _clearedBy;
+    if (!AimedLongGun(at) || !_clearedAlong || Vector3::Dot(cleared - before, at.B * _clearedBy) <= 0.0f)
+        return cleared;
+    return InTheBody(at, before, at.R) <= 0.0f ? before : cleared;
+}
+
+// Metres the item must move to leave the body, 0 where no point of it lies inside.
+float AvatarHold::InTheBody(const Solving& at, Vector3 p, Quaternion r) const {
+    if (!Body) return 0.0f;
+    const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
+    return Vector3::Distance(BodyProbe::PushOut(Body, p, r, points.get(), at.SkipPart(), 0.0f), p);
 }
 
 Vector3 AvatarHold::Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
@@ -199,6 +219,12 @@ Vector3 AvatarHold::Clear(const HoldSpec& spec, Node& item, bool sideways, Vecto
     return BodyProbe::PushOut(Body, p, r, points.get(), skip, ClearMargin);
 }
 
+// Aimed, a long gun is held still against the shoulder, and places kept from the frame before keep it still; other
+// items sway with the body as it walks, and a place kept for them would lag the body and then snap back.
+bool AvatarHold::AimedLongGun(const Solving& at) {
+    return at.Class() == HoldClass::LongGun && at.St.Aim > 0.5f;
+}
+
 void AvatarHold::ReachPasses(Solving& at) {
     const bool thrust = at.Thrusts && at.ThrustDir.LengthSq() >= 1e-10f && _results.WallBlock < 0.01f;
     float thrustReach = 0.0f;
@@ -212,15 +238,17 @@ void AvatarHold::ReachPasses(Solving& at) {
     // would leave it grasping at the air.
     const bool slideSupport = at.TwoHanded() && at.Class() != HoldClass::Bow && at.St.Stow < 0.05f &&
                               !(at.Class() == HoldClass::Spear && at.St.Aim > 0.5f);
-    if (!slideSupport) _reachedOf = nullptr;
+    const Vector3 from = at.P;
+    const Quaternion unturned = at.R;
     for (int pass = 0; pass < ReachPassCount; ++pass) {
-        if (slideSupport && pass == 0) {
-            SupportReachKeptFromLastFrame(at);
-        } else if (slideSupport) {
-            SupportReachRoundTheBody(at);
-        }
+        if (slideSupport) SupportReachRoundTheBody(at);
         at.P = WithinReach(at.Spec, at.P, at.R);
         if (pass < 2 && Body) at.P = Clear(at.Spec, *at.Holder, false, at.P, at.R, at.B, at.St.Aim);
+    }
+    if (slideSupport && !thrust && AimedLongGun(at)) {
+        KeepLastFrameReach(at, from, unturned);
+    } else {
+        _reachedOf = nullptr;
     }
     if (!thrust) return;
 
@@ -304,45 +332,50 @@ Vector3 AvatarHold::SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaterni
     return p;
 }
 
+// Brought within both hands' reach and out of the body, an item may rest at any of many places and turns along the
+// body that all serve, and the passes find one afresh from the hold each frame: from holds a millimetre apart, or a
+// body a little differently posed, they ended up centimetres apart, as an item deep in the body has more than one way
+// out, and an aimed gun held still shook its holding elbow by up to 6 cm a frame. While the place and the turn of the
+// frame before still serve, the item keeps them, easing back towards the hold as far as the body and the reach let it.
+void AvatarHold::KeepLastFrameReach(Solving& at, Vector3 from, Quaternion unturned) {
+    const Vector3 found = at.B.Inverse() * (at.P - from);
+    const float kept = std::exp(-ReachEaseRate * at.St.Dt);
+    const Vector3 eased = _reachedBy * kept;
+    // Where the place found afresh lies much nearer the hold, the one kept had been left behind.
+    const bool leftBehind = found.Length() + NearerToLeave < eased.Length();
+    if (_reachedOf.Get() == at.Holder && at.St.Dt > 0.0f && at.St.Dt < 0.5f && !leftBehind) {
+        const Quaternion easedTurn = Quaternion::Slerp(Quaternion::Identity, _reachedTurn, kept);
+        // The last pass brings the item within reach with no push out of the body after it, so the place found afresh
+        // may lie a little in the body; one kept may lie as deep.
+        const float deepest = InTheBody(at, at.P, at.R) + TouchMargin;
+        for (const auto& [by, turn] : {std::pair{eased, easedTurn}, std::pair{_reachedBy, _reachedTurn}}) {
+            const Vector3 p = from + at.B * by;
+            const Quaternion r = at.B * turn * at.B.Inverse() * unturned;
+            if (!ReachServes(at, p, r, deepest)) continue;
+            at.P = p;
+            at.R = r;
+            _reachedBy = by;
+            _reachedTurn = turn;
+            return;
+        }
+    }
+    _reachedBy = found;
+    _reachedTurn = at.B.Inverse() * at.R * unturned.Inverse() * at.B;
+    const bool moved = Vector3::DistanceSq(at.P, from) > 1e-12f || Quaternion::Angle(at.R, unturned) > 1e-3f;
+    _reachedOf = moved ? at.Holder : nullptr;
+}
+
+// Within both hands' reach, and no deeper in the body than `deepest`.
+bool AvatarHold::ReachServes(const Solving& at, Vector3 p, Quaternion r, float deepest) const {
+    if (SupportOver(at.Spec, p, r) > 0.0f) return false;
+    if (Vector3::DistanceSq(WithinReach(at.Spec, p, r), p) > 1e-12f) return false;
+    return InTheBody(at, p, r) <= deepest;
+}
+
 // The support hand's hold brought within its arm's reach round the body rather than through it: each round pulls the
 // item within reach and pushes it back out of the body, so that it slides along the body; where the body takes back
 // most of a round's way, the item turns towards the support shoulder by what is left. A long gun carried far beyond
 // that reach, as through its rack, would otherwise be pulled straight into the chest.
-// Brought round the body within the second hand's reach, an item may rest at any of many places along the body that
-// all serve, and the rounds find one afresh from the hold each frame: from holds a millimetre apart they ended up to
-// 14 cm apart, so that an aimed machine gun held still shook by centimetres from frame to frame. While the place of the
-// frame before still serves, the item stays there, easing back towards the hold as far as the body and the reach let
-// it.
-void AvatarHold::SupportReachKeptFromLastFrame(Solving& at) {
-    if (_reachedOf.Get() == at.Holder && at.St.Dt > 0.0f && at.St.Dt < 0.5f &&
-        SupportOver(at.Spec, at.P, at.R) > 0.0f) {
-        const Vector3 eased = _reachedBy * std::exp(-ReachEaseRate * at.St.Dt);
-        for (const Vector3& by : {eased, _reachedBy}) {
-            if (!SupportReachServes(at, at.P + at.B * by)) continue;
-            at.P += at.B * by;
-            _reachedBy = by;
-            return;
-        }
-    }
-    const Vector3 from = at.P;
-    const Quaternion unturned = at.R;
-    SupportReachRoundTheBody(at);
-    // A round that turned the item found a place for that turn alone.
-    const bool turned = Vector3::DistanceSq(unturned * Vector3::Forward, at.R * Vector3::Forward) > 1e-12f ||
-                        Vector3::DistanceSq(unturned * Vector3::Up, at.R * Vector3::Up) > 1e-12f;
-    const bool moved = Vector3::DistanceSq(at.P, from) > 1e-12f;
-    _reachedBy = at.B.Inverse() * (at.P - from);
-    _reachedOf = moved && !turned ? at.Holder : nullptr;
-}
-
-// Within the second hand's reach and out of the body.
-bool AvatarHold::SupportReachServes(const Solving& at, Vector3 p) const {
-    if (SupportOver(at.Spec, p, at.R) > 0.0f) return false;
-    const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
-    const Vector3 out = BodyProbe::PushOut(Body, p, at.R, points.get(), at.SkipPart(), TouchMargin);
-    return Vector3::DistanceSq(out, p) < 1e-10f;
-}
-
 void AvatarHold::SupportReachRoundTheBody(Solving& at) const {
     const HoldSpec& spec = at.Spec;
     const HandFrame* support = spec.LeftMain ? _gear.RightHand.get() : _gear.LeftHand.get();
