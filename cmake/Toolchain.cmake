@@ -22,6 +22,11 @@ endif()
 if(OSTREL_SANITIZERS)
   add_compile_options(-fsanitize=${OSTREL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${OSTREL_SANITIZERS})
+  # Clang 14 cannot assemble a coroutine that carries the check of a call's function type beside coverage counters
+  # ("Cannot represent a difference across sections"), so a build that counts coverage goes without that one check.
+  if(OSTREL_SANITIZERS MATCHES "fuzzer" AND OSTREL_SANITIZERS MATCHES "undefined")
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
