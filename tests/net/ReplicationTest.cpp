@@ -59,7 +59,8 @@ TEST(Welcome, WhatFollowsTheWelcomeWaitsForItsWorldAndComesInOrder) {
     EXPECT_FALSE(client.InWorld());
     EXPECT_TRUE(added.empty());
 
-    while (!client.InWorld()) client.Update(0.01f);
+    // What waited is handed on within each frame's share of time, so on a slow machine it may take frames more.
+    while (!client.InWorld() || client.Backlogged()) client.Update(0.01f);
     EXPECT_EQ(added, (std::vector<int>{4, 2}));
     EXPECT_NE(client.FindStructure(2), nullptr);
 }
