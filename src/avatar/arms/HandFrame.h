@@ -83,10 +83,16 @@ public:
     // Points in the world that the least-roll search keeps the upper arm off, as those of a long gun's stock that runs
     // back past the arm holding it to the shoulder: each stays `Gap` metres from the bone's line. The holder sets them
     // for one reach and keeps them alive over it.
+    // Where the wrist's turns after the last reach took the item, they turned it by `Moved` and took the grip to
+    // `MovedGrip`: the search judges each turn of the hand about the handle by the points as the same turns of the
+    // wrist, made from that hand, would leave them, or a turn it did not choose would be charged for a stock that the
+    // chosen one's wrist put in its way.
     struct KeptOff {
         std::span<const Vector3> Points;
         float Gap = 0.0f;
         float Weight = 1.0f;  // Of the search's cost for coming too near them.
+        Quaternion Moved = Quaternion::Identity;
+        Vector3 MovedGrip;
     };
     std::optional<KeptOff> UpperArmOff;
 
@@ -132,19 +138,24 @@ private:
     float TrunkDepth(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 fist, float enough) const;
 
     Placement LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree);
-    float BestSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,
-                     float& score) const;
     // The elbow swivels about the line from the shoulder to the wrist, from the pole.
     struct Swivelling {
         Vector3 Wrist;
         Vector3 Pole;
         Vector3 Axis;
+        // The kept-off points as this turn of the hand would leave them: turned by `KeptOffTurn`, then shifted.
+        Quaternion KeptOffTurn;
+        Vector3 KeptOffShift;
     };
+    float BestSwivel(const Swivelling& about, const ArmTrial& trial, Quaternion hand, Vector3 pos, float& score) const;
     // At least `beat` when it cannot be lower.
     float Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
                 float beat) const;
     // What the upper arm from `shoulder` to `elbow` costs for coming too near a kept-off point; 0 without any.
-    float KeptOffCost(Vector3 shoulder, Vector3 elbow) const;
+    float KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about) const;
+    // The item moved as the wrist last moved it, made from the hand turned `turn` degrees about the handle along
+    // `handleAxis` at `grip`.
+    Swivelling KeptOffFor(Swivelling about, float turn, Vector3 grip, Vector3 handleAxis) const;
     // The forearm roll that the hand rotation `hand` needs with the arm posed so.
     float WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a

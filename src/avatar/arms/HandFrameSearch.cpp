@@ -66,7 +66,7 @@ float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternio
     const float swivelCost = SwivelCost * std::abs(swivel);
     if (swivelCost >= beat) return swivelCost;
     const ArmTrial::Pose arm = trial.Reach(about.Wrist, Turn(about.Pole, about.Axis, swivel));
-    const float strain = WristStrain(arm, hand) + KeptOffCost(trial.Shoulder(), arm.Elbow);
+    const float strain = WristStrain(arm, hand) + KeptOffCost(trial.Shoulder(), arm.Elbow, about);
     if (!wide) return strain + swivelCost;
     if (strain + swivelCost >= beat) return strain + swivelCost;
     // Deeper in the trunk than about this, the swivel cannot win, so the trunk test may stop there. Should rounding
@@ -79,22 +79,37 @@ float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternio
     return score;
 }
 
-float HandFrame::KeptOffCost(Vector3 shoulder, Vector3 elbow) const {
+float HandFrame::KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about) const {
     if (!UpperArmOff) return 0.0f;
     float deepest = 0.0f;
-    for (const Vector3& point : UpperArmOff->Points) {
+    for (const Vector3& left : UpperArmOff->Points) {
+        const Vector3 point = about.KeptOffTurn * left + about.KeptOffShift;
         const float gap = Vector3::Distance(point, AvatarBody::Closest(shoulder, elbow, point));
         deepest = Max(deepest, UpperArmOff->Gap - gap);
     }
     return KeptOffPenalty * UpperArmOff->Weight * deepest;
 }
 
-float HandFrame::BestSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, Vector3 pos,
+// The wrist's last turns moved the item about the wrist; made from a hand turned otherwise about the handle, the same
+// turns in the hand's own space move it about that hand's wrist: the hand's turn from the last is undone, the item
+// moved as last time, and the turn made again.
+HandFrame::Swivelling HandFrame::KeptOffFor(Swivelling about, float turn, Vector3 grip, Vector3 handleAxis) const {
+    about.KeptOffTurn = Quaternion::Identity;
+    about.KeptOffShift = Vector3::Zero;
+    if (!UpperArmOff) return about;
+    const Quaternion handTurn = Quaternion::AngleAxis(turn - GripTurn, handleAxis);
+    const Quaternion moved = UpperArmOff->Moved;
+    about.KeptOffTurn = handTurn * moved * handTurn.Inverse() * moved.Inverse();
+    const Vector3 movedGrip = grip + handTurn * (UpperArmOff->MovedGrip - grip);
+    about.KeptOffShift = movedGrip - about.KeptOffTurn * UpperArmOff->MovedGrip;
+    return about;
+}
+
+float HandFrame::BestSwivel(const Swivelling& about, const ArmTrial& trial, Quaternion hand, Vector3 pos,
                             float& score) const {
     const bool wide = IsWide(*this);
     const float range = wide ? WideSwivel : SwivelMax;
     float best = 0.0f;
-    const Swivelling about{wrist, pole, (wrist - trial.Shoulder()).Normalized()};
     score = Score(trial, about, hand, pos, 0.0f, wide, std::numeric_limits<float>::infinity());
     const auto tryAt = [&](float swivel) {
         const float candidate = Score(trial, about, hand, pos, swivel, wide, score);
@@ -128,6 +143,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     const int turns = TurnCount(gripFree);
     const float step = turns > 0 ? gripFree / static_cast<float>(turns) : 0.0f;
 
+    const Vector3 handleAxis = rot * Vector3::Up;
     float chosenTurn = 0.0f;
     float chosenSwivel = 0.0f;
     float lowest = std::numeric_limits<float>::infinity();
@@ -143,8 +159,9 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
         const float turnCost = TurnCost * std::abs(turn);
         const float changeCost = TurnChangeCost * std::abs(turn - GripTurn);
         if (turnCost + changeCost >= lowest) continue;
+        const Swivelling about = KeptOffFor({wrist, pole, (wrist - shoulder).Normalized()}, turn, pos, handleAxis);
         float score = 0.0f;
-        const float swivel = BestSwivel(trial, wrist, pole, hand, pos, score);
+        const float swivel = BestSwivel(about, trial, hand, pos, score);
         const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(swivel - Swivel);
         if (cost < lowest) {
             lowest = cost;

@@ -39,7 +39,9 @@ std::optional<HandFrame::KeptOff> AvatarHold::StockOffTheArm(const Solving& at) 
     }
     // Eased over the whole raise: a weight that stepped at one aim would move the elbow's best place in one frame.
     const float weight = StockAtTheHipWeight + (1.0f - StockAtTheHipWeight) * Clamp01(at.St.Aim);
-    return HandFrame::KeptOff{_stockNearArm, gap, weight};
+    const Quaternion moved =
+        _leftOf.Get() == at.Holder ? at.R * _turnedFromTarget * at.R.Inverse() : Quaternion::Identity;
+    return HandFrame::KeptOff{_stockNearArm, gap, weight, moved, WhereTheHandTakes(at, at.Spec.Grip)};
 }
 
 Vector3 AvatarHold::WhereTheHandTakes(const Solving& at, Vector3 local) const {
