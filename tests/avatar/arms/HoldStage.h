@@ -68,10 +68,18 @@ public:
 
     // Degrees the pose pass turns the trunk to the right before the solve, shared over the spine as it shares them.
     float Blade = 0.0f;
+    // Degrees the look lies to the right of the hips, as a body's does that walks or runs aside of where it looks. The
+    // pose pass turns the trunk back towards the look before the solve, by its own share of that turn in each spine
+    // bone, so that the chest stays where it lies with the hips under it.
+    float LookOffHips = 0.0f;
+    // Degrees the look runs further to the right, ahead of the trunk, as the pose pass's aim spring lets it lag behind
+    // a turning view: at most 12.
+    float LookAheadOfTrunk = 0.0f;
 
     Client::HoldState Standing(float aim = 0.0f) const {
         Client::HoldState state;
-        state.Yaw = Figure.GetNode()->Rotation();
+        state.Yaw = Platform::Quaternion::AngleAxis(LookOffHips + LookAheadOfTrunk, Platform::Vector3::Up) *
+                    Figure.GetNode()->Rotation();
         state.Aim = aim;
         state.Dt = 1.0f / 60.0f;
         return state;
@@ -85,11 +93,21 @@ public:
 private:
     void BladeTrunk() {
         using Platform::HumanBone;
-        const std::pair<HumanBone, float> shares[]{
-            {HumanBone::Spine, 0.40f}, {HumanBone::Chest, 0.35f}, {HumanBone::UpperChest, 0.25f}};
-        for (const auto& [bone, share] : shares) {
-            if (Platform::Node* node = Figure.Bone(bone); node && Blade != 0.0f)
-                node->Rotate(Platform::Quaternion::AngleAxis(Blade * share, Platform::Vector3::Up));
+        struct Share {
+            HumanBone Bone;
+            float OfBlade;
+            float OfTurn;
+        };
+        const Share shares[]{
+            {HumanBone::Spine, 0.40f, 0.30f}, {HumanBone::Chest, 0.35f, 0.30f}, {HumanBone::UpperChest, 0.25f, 0.25f}};
+        const Client::HoldClass hold = Arms.HeldSpec.Class;
+        const bool gun = hold == Client::HoldClass::LongGun || hold == Client::HoldClass::Handgun;
+        // A gun's bearer turns a little past the look, others short of it.
+        const float turn = LookOffHips * (gun ? 1.17f : 0.8f);
+        for (const auto& [bone, ofBlade, ofTurn] : shares) {
+            const float degrees = Blade * ofBlade + turn * ofTurn;
+            if (Platform::Node* node = Figure.Bone(bone); node && degrees != 0.0f)
+                node->Rotate(Platform::Quaternion::AngleAxis(degrees, Platform::Vector3::Up));
         }
     }
 

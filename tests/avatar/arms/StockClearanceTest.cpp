@@ -1,5 +1,5 @@
-// Where a long gun's stock lies against the arm that holds it, at the hip and aimed, standing and sprinting, turned off
-// the chest and looking up and down: how deep it lies in that upper arm and where its butt sits before the shoulder.
+// Where a long gun's stock lies against the arm that holds it, at the hip and aimed, standing and sprinting, looking
+// aside of the hips and up and down: how deep it lies in that upper arm and where its butt sits before the shoulder.
 // Judged: an aimed butt, looking level, sits in the shoulder's pocket, and at the hip and halfway up the stock lies
 // clear of the holding upper arm, standing or sprinting, however the body turns and looks. Measured and printed, not
 // yet judged: how deep an aimed stock lies in that arm, where the long rifle's, the machine gun's and the assault
@@ -58,10 +58,10 @@ struct Placed {
     bool Supported = false;
 };
 
-Placed Hold(HoldStage& stage, float aim, float speed, float offChest = 0.0f, float pitch = 0.0f) {
+Placed Hold(HoldStage& stage, float aim, float speed, float offHips = 0.0f, float pitch = 0.0f) {
     stage.Blade = BladeFor(aim);
+    stage.LookOffHips = offHips;
     HoldState st = stage.Standing(aim);
-    st.Yaw = Quaternion::AngleAxis(offChest, Vector3::Up) * st.Yaw;
     st.Speed = speed;
     st.Pitch = pitch;
     for (int frame = 0; frame < SettleFrames; ++frame) stage.Pose(st);
@@ -75,7 +75,7 @@ Placed Hold(HoldStage& stage, float aim, float speed, float offChest = 0.0f, flo
 
 std::string Line(ItemId gun, float aim, float speed, float off, float pitch, const Placed& placed) {
     return fmt::format(
-        "{:12} aim {:.1f} {:.1f} m/s, {:+3.0f}° off the chest, pitch {:+3.0f}°: {:4.1f} mm in the arm, the arm "
+        "{:12} aim {:.1f} {:.1f} m/s, looking {:+3.0f}° off the hips, pitch {:+3.0f}°: {:4.1f} mm in the arm, the arm "
         "{:5.1f} mm in the trunk, butt {:+.3f} out {:+.3f} up {:+.3f} ahead m{}\n",
         NameOf(gun), aim, speed, off, pitch, placed.InArm * 1000.0f, placed.InTrunk * 1000.0f, placed.Butt.X,
         placed.Butt.Y, placed.Butt.Z, placed.Supported ? "" : ", second hand off");
@@ -101,8 +101,8 @@ TEST_F(StockClearanceTest, AnAimedButtSitsInTheShoulderPocket) {
     }
 }
 
-// Standing and at a sprint, turned off the chest and looking up and down. Looking level, the second hand keeps its hold
-// on the fore-end while the stock turns.
+// Standing and at a sprint, looking aside of the hips and up and down. The second hand keeps its hold on the fore-end
+// while the stock turns.
 TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
     for (const ItemId gun : StockedGuns()) {
         stage.Give(gun);
@@ -112,30 +112,35 @@ TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
                     const Placed placed = Hold(stage, 0.0f, speed, off, pitch);
                     const std::string line = Line(gun, 0.0f, speed, off, pitch, placed);
                     EXPECT_LE(placed.InArm, TouchingAtMost) << line;
-                    // Looking up or down with the chest turned off the aim, or sprinting turned off it, the second hand
-                    // may lose its reach.
-                    if (pitch == 0.0f && (speed == 0.0f || off == 0.0f)) {
-                        EXPECT_TRUE(placed.Supported) << line;
-                    }
+                    EXPECT_TRUE(placed.Supported) << line;
                 }
             }
         }
     }
 }
 
+// Where the look lies: to the right of the hips, further to the right ahead of the trunk, and below the level, in
+// degrees.
+struct Look {
+    float OffHips = 0.0f;
+    float AheadOfTrunk = 0.0f;
+    float Pitch = 0.0f;
+};
+
 // Raised from the hip as fast as a body raises it, then held aimed and still, frame by frame: the most the holding
-// elbow moves in a frame once a second has passed since the raise, in metres. Turned off the chest, the gun eases back
-// towards its hold over that second as far as the body lets it, and the elbow follows.
-float ElbowMoveHeldStill(HoldStage& stage, float speed, float offChest, float pitch) {
+// elbow moves in a frame once a second has passed since the raise, in metres. Brought within the second hand's reach,
+// the gun eases back towards its hold over that second as far as the body lets it, and the elbow follows.
+float ElbowMoveHeldStill(HoldStage& stage, float speed, Look look) {
     constexpr float Frame = 1.0f / 60.0f;
     constexpr float RaiseRate = 5.0f;  // Of the aim, per second.
     constexpr int JudgedFrom = 72;     // Frames from the start of the raise, which takes 12...
     constexpr int JudgedFrames = 24;   // ...and then judged over these.
+    stage.LookOffHips = look.OffHips;
+    stage.LookAheadOfTrunk = look.AheadOfTrunk;
     const auto held = [&](float aim) {
         HoldState st = stage.Standing(aim);
-        st.Yaw = Quaternion::AngleAxis(offChest, Vector3::Up) * st.Yaw;
         st.Speed = speed;
-        st.Pitch = pitch;
+        st.Pitch = look.Pitch;
         return st;
     };
     stage.Blade = BladeFor(0.0f);
@@ -151,34 +156,33 @@ float ElbowMoveHeldStill(HoldStage& stage, float speed, float offChest, float pi
         if (frame >= JudgedFrom) largest = Max(largest, Vector3::Distance(now, elbow));
         elbow = now;
     }
+    stage.LookAheadOfTrunk = 0.0f;
     return largest;
 }
 
-// Standing and at a sprint, turned off the chest and looking up and down.
+// Standing and at a sprint, looking aside of the hips and up and down, and with the trunk lagging the look both ways
+// by as much as a turning view lets it.
 TEST_F(StockClearanceTest, RaisedAndHeldStillTheHoldingElbowComesToRest) {
-    constexpr float MostMove = 0.002f;  // Metres the elbow may move in a judged frame...
-    // ...and where the gun is carried half a metre from its hold to come within the second hand's reach: the long rifle
-    // at a sprint turned off the chest to the right, looking level. The place found for it there still steps by a few
-    // millimetres now and then.
-    constexpr float MostMoveFarFromItsHold = 0.004f;
-    const auto farFromItsHold = [](ItemId gun, float speed, float off, float pitch) {
-        return gun == ItemId::Rifle && speed > 0.0f && off > 0.0f && pitch == 0.0f;
-    };
+    constexpr float MostMove = 0.002f;  // Metres the elbow may move in a judged frame.
+    constexpr float MostLag = 12.0f;
+    std::vector<Look> looks;
+    for (const float off : {-40.0f, 0.0f, 40.0f}) {
+        for (const float pitch : {-40.0f, 0.0f, 40.0f}) looks.push_back({.OffHips = off, .Pitch = pitch});
+    }
+    looks.push_back({.AheadOfTrunk = -MostLag});
+    looks.push_back({.AheadOfTrunk = MostLag});
     std::string table;
     for (const ItemId gun : StockedGuns()) {
         stage.Give(gun);
         for (const float speed : {0.0f, 7.0f}) {
-            for (const float off : {-40.0f, 0.0f, 40.0f}) {
-                for (const float pitch : {-40.0f, 0.0f, 40.0f}) {
-                    const float moved = ElbowMoveHeldStill(stage, speed, off, pitch);
-                    const std::string line = fmt::format(
-                        "{:12} {:.1f} m/s, {:+3.0f}° off the chest, pitch {:+3.0f}°: the elbow moved {:6.2f} mm in a "
-                        "frame\n",
-                        NameOf(gun), speed, off, pitch, moved * 1000.0f);
-                    EXPECT_LE(moved, farFromItsHold(gun, speed, off, pitch) ? MostMoveFarFromItsHold : MostMove)
-                        << line;
-                    table += line;
-                }
+            for (const Look& look : looks) {
+                const float moved = ElbowMoveHeldStill(stage, speed, look);
+                const std::string line = fmt::format(
+                    "{:12} {:.1f} m/s, looking {:+3.0f}° off the hips and {:+3.0f}° ahead of the trunk, pitch "
+                    "{:+3.0f}°: the elbow moved {:6.2f} mm in a frame\n",
+                    NameOf(gun), speed, look.OffHips, look.AheadOfTrunk, look.Pitch, moved * 1000.0f);
+                EXPECT_LE(moved, MostMove) << line;
+                table += line;
             }
         }
     }
