@@ -234,17 +234,19 @@ TEST_F(StockClearanceTest, EveryLongGunIsMeasuredAgainstTheArmThatHoldsIt) {
 
 using StockPictures = RenderTest;
 
-// Each long gun at the hip standing, sprinting and aimed, close round the shoulder that holds it: from the front, the
-// right side and above.
+// Each long gun at the hip standing, sprinting and aimed, and aimed looking 40 degrees aside of the hips both ways,
+// close round the shoulder that holds it: from the front, the right side and above.
 TEST_F(StockPictures, LongGunsAgainstTheArmThatHoldsThem) {
     if (!PicturesWanted()) GTEST_SKIP();
     HoldStage stage;
     for (const ItemId gun : StockedGuns()) {
         ContactSheet sheet(3);
         stage.Give(gun);
-        for (const auto& [label, aim, speed] :
-             {std::tuple{"hip", 0.0f, 0.0f}, std::tuple{"sprint", 0.0f, 7.0f}, std::tuple{"aimed", 1.0f, 0.0f}}) {
-            Hold(stage, aim, speed);
+        for (const auto& [label, aim, speed, offHips] :
+             {std::tuple{"hip", 0.0f, 0.0f, 0.0f}, std::tuple{"sprint", 0.0f, 7.0f, 0.0f},
+              std::tuple{"aimed", 1.0f, 0.0f, 0.0f}, std::tuple{"aimed 40 left of the hips", 1.0f, 0.0f, -40.0f},
+              std::tuple{"aimed 40 right of the hips", 1.0f, 0.0f, 40.0f}}) {
+            Hold(stage, aim, speed, offHips);
             const Bounds around(stage.Arms.RightHand->Upper->Position() + Vector3(0.0f, -0.15f, 0.15f),
                                 Vector3::Uniform(0.7f));
             for (const auto& [side, yaw, pitch] : {std::tuple{"front", 200.0f, 10.0f}, std::tuple{"side", 270.0f, 5.0f},
