@@ -109,13 +109,15 @@ constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{
 constexpr std::array<Unmet, 3> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "flicked round by 120° in a frame, the body turns as far as 70° off the aim at once, carrying its feet "
-            "round, while its eased velocity takes a few frames to swing round: on the way the hips turn toward a way "
-            "of travel that reads for a moment as backward or aside of the new aim, the body walks far aside of where "
-            "it goes, the clips' diagonal puts a foot up to 23 cm over its line and the feet point up to 43° off its "
-            "forward; another's body, drawn from samples 0.1 s apart, turns 20° a frame for six frames, too little at "
-            "once to carry its planted feet, with a foot up to 20 cm over its line, and then catches up the same way, "
-            "up to 25 cm over it: in every case of it that fails, a foot crosses after the turn",
+     .Why =
+         "flicked round by 120° in a frame, the body turns as far as 70° off the aim at once, carrying its feet "
+         "round, while its eased velocity takes a few frames to swing round: on the way the hips turn toward a way "
+         "of travel that reads for a moment as backward or aside of the new aim, and the body walks as far as 90° "
+         "aside of its hips. Crouched, where the legs are not swung to keep each foot to its own side, the crouching "
+         "clips' sidestep then puts a foot up to 16 cm over its line (own body and another's, ahead, diagonally and "
+         "diagonally back); walking the diagonal ahead, the own body's hips swing 50° round over the foot it stands "
+         "on, which turns about its toe to keep to its side, and the feet point up to 43° off its forward; "
+         "sprinting that diagonal with the long gun, a planted foot slides 3.6 cm, and another's crouched one 1.3 cm",
      .Turning = Flicked},
     {.From = 0.0f,
      .To = 180.0f,

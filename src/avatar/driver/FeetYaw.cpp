@@ -2,6 +2,7 @@
 
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/PlayerAvatar.h"
+#include "avatar/pose/LegAlignment.h"
 #include "meshes/motion/Ease.h"
 #include "platform/math/Scalar.h"
 
@@ -37,6 +38,10 @@ float FeetYaw::HipYaw(float rel, bool aimed) {
     return -sign * back;
 }
 
+bool FeetYaw::SidestepBeforeFlick() const {
+    return std::abs(SinDeg(_hipsOffTravel)) >= LegAlignment::SidestepShare;
+}
+
 void FeetYaw::UpdateFeetYaw(const RemotePlayer& body, float aimYaw, float speed, float dt, bool knocked) {
     const AvatarMotion& motion = _avatar.Motion();
     if (!Set || body.Dead || motion.Swimming) {
@@ -55,7 +60,9 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     const AvatarMotion& motion = _avatar.Motion();
     const bool rifleClips = _avatar.Base().RifleClips();
     const bool aimed = motion.Aim > 0.5f;
-    const float rel = DeltaAngle(aimYaw, motion.TravelYaw());
+    const float travel = motion.TravelYaw();
+    const float rel = DeltaAngle(aimYaw, travel);
+    if (!_carry.Flicking()) _hipsOffTravel = DeltaAngle(travel, Yaw);
     float hips = 0.0f;
     // The rifle's clips walk every way, but their diagonals twist the legs across the hips; its walker turns its hips
     // with the travel as every other walker does, and the spine turns the gun back to the aim.
@@ -66,7 +73,7 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
         hips = Clamp01((speed - 1.2f) / 1.5f) * Clamp(along, -55.0f, 55.0f) * (aimed ? 0.35f : 1.0f);
     }
     StopTurn();
-    Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * _carry.Step(aimYaw, motion.TravelYaw(), dt) * dt;
+    Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * _carry.Step(aimYaw, travel, dt) * dt;
     float offset = DeltaAngle(aimYaw, Yaw);
     offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
     Yaw = Clamp(offset, -MaxMovingOffset, MaxMovingOffset) + aimYaw;

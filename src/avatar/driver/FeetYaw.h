@@ -30,6 +30,11 @@ public:
 
     void UpdateFeetYaw(const RemotePlayer& body, float aimYaw, float speed, float dt, bool knocked);
     bool Turning() const { return TurnT >= 0.0f; }
+    // Walking on just after a flick of the view: the eased velocity still lags the way the body goes.
+    bool Flicking() const { return _carry.Flicking(); }
+    // Whether the body walked aside of its hips, as a sidestep, on the frame before that flick: the keys that move
+    // it are the view's, so the flick leaves a walk ahead a walk ahead and a sidestep a sidestep.
+    bool SidestepBeforeFlick() const;
     void StopTurn() { TurnT = -1.0f; }
     void Reset() { Set = false; }
 
@@ -45,6 +50,7 @@ private:
 
     PlayerAvatar& _avatar;
     HipCarry _carry;
+    float _hipsOffTravel = 0.0f;  // Of the hips from the way of travel, on the frame before the last flick.
 };
 
 }  // namespace OstrelKethra::Client

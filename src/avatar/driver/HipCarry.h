@@ -15,6 +15,8 @@ public:
 
     // The rate to carry the hips by in this frame, of a body moving `travelYaw` with its view at `aimYaw`.
     float Step(float aimYaw, float travelYaw, float dt);
+    // Still within `FlickSeconds` of a flick: the velocity is swinging round to the new way of travel.
+    bool Flicking() const { return _sinceFlick < FlickSeconds; }
     // A walk begun again starts afresh: a flick before the stop is no longer swinging the velocity round.
     void Reset() {
         _seen = false;

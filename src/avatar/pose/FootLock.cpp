@@ -111,7 +111,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight));
     Placement placed = Place(leg, toeAt, turn, state.Held);
-    KeepOnItsSide(placed, leg, outward);
+    KeepOnItsSide(placed, leg, outward, state.Held);
     if (state.Held && !placed.Reached) {
         state.Held = state.Rose = false;
         state.Step = StepHeight((state.Spot - under).Flat().Length());
@@ -192,15 +192,15 @@ FootLock::Placement FootLock::Place(const LegBones& leg, Vector3 toeAt, Quaterni
 // A held foot that the body passes over is kept out of the body's line rather than left across it, unless the clip
 // itself puts it nearer the line. The foot first turns about its toe, which stays on its spot; only what that turn
 // cannot give carries the toe along.
-void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward) const {
+void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward, bool held) const {
     if (outward.LengthSq() <= 0.0f) return;
     const Node* hips = _avatar.Rig().Hips;
     const float clip = Vector3::Dot(leg.Foot->Position() - hips->Position(), outward);
     const float least = Min(OwnSide * _avatar.Scale(), clip);
     float missing = least - Vector3::Dot(placed.Ankle - hips->Position(), outward);
     if (missing <= 0.0f) return;
-    missing -= TurnAboutToe(placed, outward, missing);
-    if (missing > 0.0f) missing -= LeanAboutToe(placed, outward, missing);
+    if (held) missing -= TurnAboutToe(placed, outward, missing);
+    if (held && missing > 0.0f) missing -= LeanAboutToe(placed, outward, missing);
     if (missing > 0.0f) placed.Ankle += outward * missing;
 }
 

@@ -134,7 +134,9 @@ private:
         bool Reached;         // False where the leg cannot reach the spot even with the heel lifted.
     };
     Placement Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const;
-    void KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward) const;
+    // Only a held foot turns or leans about its toe to keep to its side: one let go already carries the turn it last
+    // stood with, and turned again it would point far off the body's forward.
+    void KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward, bool held) const;
     // Turns the placed foot about its toe, which stays on its spot, by at most `MaxToeTurn`, to bring the ankle up to
     // `missing` metres further along `outward`; gives how far out it came.
     static float TurnAboutToe(Placement& placed, Vector3 outward, float missing);

@@ -19,7 +19,9 @@ std::optional<LegAlignment::Facing> LegAlignment::FacingNow() const {
     const Vector3 travel = _avatar.Motion().Vel.Flat();
     const float speed = travel.Length();
     const Vector3 right = Vector3::Cross(Vector3::Up, fwd.Normalized());
-    return Facing{fwd.Normalized(), speed > 0.5f ? std::abs(Vector3::Dot(travel.Normalized(), right)) : 0.0f};
+    const float side = speed > 0.5f ? std::abs(Vector3::Dot(travel.Normalized(), right)) : 0.0f;
+    const FeetYaw& feet = _avatar.Facing();
+    return Facing{fwd.Normalized(), side, feet.Flicking() ? feet.SidestepBeforeFlick() : side >= SidestepShare};
 }
 
 LegAlignment::Way LegAlignment::WayOf(bool left, const Facing& facing, bool pitch) const {
@@ -45,8 +47,7 @@ void LegAlignment::AlignLegs(bool pitch) {
     if (!(rig.ThighL && rig.ThighR && rig.ShinL && rig.ShinR && rig.FootL && rig.FootR)) return;
     const std::optional<Facing> facing = FacingNow();
     if (!facing) return;
-    if (pitch && CrossFix && facing->Side < SidestepShare && rig.Hips && !_avatar.Motion().Crouched)
-        CrossFixLegs(facing->Fwd);
+    if (pitch && CrossFix && !facing->Sidestep && rig.Hips && !_avatar.Motion().Crouched) CrossFixLegs(facing->Fwd);
     AlignLeg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL}, WayOf(true, *facing, pitch));
     AlignLeg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR}, WayOf(false, *facing, pitch));
 }

@@ -54,9 +54,13 @@ public:
 
     // Which way the legs are to point, flat and of unit length, and how far the walk goes sideways: 0 straight, 1
     // sideways. None while the body lies on its face or back.
+    // A walk that reads as `SidestepShare` sideways or more is a sidestep, whose feet may cross, except just after a
+    // flick of the view: there the eased velocity has not yet swung round to the way the body goes, and the walk is
+    // still what it was before the flick.
     struct Facing {
         Vector3 Fwd;
         float Side;
+        bool Sidestep;
     };
     std::optional<Facing> FacingNow() const;
     // For feet moved after the alignment: the knees turned toward the walking direction again, each foot turned as it

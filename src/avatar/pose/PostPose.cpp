@@ -154,7 +154,7 @@ void PlayerAvatar::StandingBody(float dt) {
 // The feet that were set down stay on their spots; the knees that this bends turn back toward the walk.
 void PlayerAvatar::HoldFeet(float dt, bool setDown, bool aligned) {
     const std::optional<LegAlignment::Facing> facing = _legs.FacingNow();
-    const bool sidestep = facing && facing->Side >= LegAlignment::SidestepShare;
+    const bool sidestep = facing && facing->Sidestep;
     _footLock.Hold(dt, setDown, !sidestep);
     if (aligned && Max(_footLock.Weight(0), _footLock.Weight(1)) > 0.0f) _legs.KneesTowardWalk();
 }

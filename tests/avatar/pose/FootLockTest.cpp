@@ -3,6 +3,8 @@
 // body now stands.
 #include "avatar/pose/FootLock.h"
 
+#include "avatar/driver/HipCarry.h"
+
 #include "avatar/AvatarFixture.h"
 #include "shared/core/GameConfig.h"
 #include "support/TestWorlds.h"
@@ -81,6 +83,19 @@ TEST_F(FootLockTest, FeetStandUnderABodyTurnedOrMovedAtOnceAfterItStops) {
     }
 }
 
+// Degrees that a foot lying near level points away from the body's forward, at the most of either foot, as the leg
+// check reads it: a foot pointing steeply down in a step is not read.
+float FlatFootAside(const PlayerAvatar& avatar) {
+    const AvatarRig& rig = avatar.Rig();
+    const Vector3 forward = avatar.Model()->Forward().Flat();
+    float worst = 0.0f;
+    for (const auto& [foot, toe] : {std::pair{rig.FootL, rig.ToeL}, std::pair{rig.FootR, rig.ToeR}}) {
+        const Vector3 line = toe->Position() - foot->Position();
+        if (std::abs(line.Y) < 0.6f * line.Length()) worst = Max(worst, Vector3::Angle(forward, line.Flat()));
+    }
+    return worst;
+}
+
 // Metres that a foot stands over the body's line toward the other foot's side, at the most of either foot: below 0
 // where both keep to their own sides.
 float Across(const PlayerAvatar& avatar) {
@@ -92,29 +107,45 @@ float Across(const PlayerAvatar& avatar) {
 
 // A body walking on whose view is flicked round turns by 50° in one frame, as far as its hips may stand off the aim:
 // its planted feet were left where they stood, so that on that frame the one behind stood over the body's line. At any
-// point of the stride they are carried round with the body, and step from there to the clip's places.
+// point of the stride they are carried round with the body, and step from there to the clip's places. Then, while its
+// eased velocity swings round to the new way, the body reads for a moment as walking aside of its hips: taken for a
+// sidestep, its feet were let cross, one up to 9 cm over the line; and on the diagonal a foot let go was turned about
+// its toe again on top of the turn it had stood with, pointing 84° off the body's forward.
 TEST_F(FootLockTest, FeetOfAWalkingBodyTurnedAtOnceKeepToTheirSides) {
     constexpr float Flick = 120.0f;
     constexpr float Strides[]{0.0f, 0.1f, 0.2f, 0.3f};  // Seconds walked on before the flick, past the first second.
+    constexpr float Ways[]{0.0f, 45.0f};                // Degrees right of the aim: ahead, and the diagonal.
     const Shared::BareWorld flat;
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     int id = 1;
-    for (const float stride : Strides) {
-        PlayerAvatar& avatar = Spawn(id++);
-        avatar.SetWorld(&flat.World);
-        Vector3 at;
-        const auto walk = [&](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                at += Vector3::FromYaw(Body.Yaw) * Shared::GameConfig::WalkSpeed * Frame;
-                Body.X = at.X;
-                Body.Z = at.Z;
-                Drive(1, Frame, true);
+    for (const float way : Ways) {
+        for (const float stride : Strides) {
+            PlayerAvatar& avatar = Spawn(id++);
+            avatar.SetWorld(&flat.World);
+            Body.Yaw = 0.0f;
+            Vector3 at;
+            const auto walk = [&](int frames) {
+                for (int frame = 0; frame < frames; ++frame) {
+                    at += Vector3::FromYaw(Body.Yaw + way) * Shared::GameConfig::WalkSpeed * Frame;
+                    Body.X = at.X;
+                    Body.Z = at.Z;
+                    Drive(1, Frame, true);
+                }
+            };
+            walk(Frames(WalkSeconds + stride));
+            Body.Yaw += Flick;
+            walk(1);
+            const std::string name = fmt::format("{}° off the aim, {} s into the stride", way, stride);
+            EXPECT_LE(Across(avatar), 0.0f) << name;
+            float across = Across(avatar), aside = 0.0f;
+            for (int frame = 0; frame < Frames(HipCarry::FlickSeconds); ++frame) {
+                walk(1);
+                across = Max(across, Across(avatar));
+                aside = Max(aside, FlatFootAside(avatar));
             }
-        };
-        walk(Frames(WalkSeconds + stride));
-        Body.Yaw += Flick;
-        walk(1);
-        EXPECT_LE(Across(avatar), 0.0f) << stride << " s into the stride";
+            EXPECT_LE(across, 0.0f) << name << ", swinging round";
+            EXPECT_LT(aside, FootLock::MaxToeTurn) << name << ", swinging round";
+        }
     }
 }
 
