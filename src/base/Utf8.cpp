@@ -95,6 +95,30 @@ int Length(std::string_view text) {
 std::string_view Left(std::string_view text, int count) {
     return text.substr(0, OffsetOf(text, count));
 }
+GraphemeStops GraphemeStopsAround(std::string_view text, int position) {
+    GraphemeStops stops;
+    utf8proc_int32_t breakState = 0;
+    char32_t previous = 0;
+    int index = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++index) {
+        const char32_t character = Next(text, offset);
+        const bool stop =
+            index == 0 || utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(previous),
+                                                           static_cast<utf8proc_int32_t>(character), &breakState);
+        previous = character;
+        if (!stop) continue;
+        if (index <= position) stops.Before = index;
+        if (index >= position) return {stops.Before, index};
+    }
+    if (index <= position) stops.Before = index;
+    stops.After = index;
+    return stops;
+}
+
+std::string_view LeftGraphemes(std::string_view text, int count) {
+    return Left(text, GraphemeStopsAround(text, count).Before);
+}
+
 std::string_view Skip(std::string_view text, int count) {
     return text.substr(OffsetOf(text, count));
 }

@@ -25,6 +25,20 @@ std::string_view TrimStart(std::string_view text);
 std::string_view TrimEnd(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator, bool keepEmpty = true);
 
+// A letter with its combining marks, a flag, or an emoji with its modifiers and joined parts is read as one character
+// although it is several. A stop is a place, counted in characters, that no such one straddles; the start and the end
+// of the text are stops.
+struct GraphemeStops {
+    int Before = 0;  // The last stop at or before the place.
+    int After = 0;   // The first stop at or after it.
+};
+GraphemeStops GraphemeStopsAround(std::string_view text, int position);
+inline bool IsGraphemeStop(std::string_view text, int position) {
+    return GraphemeStopsAround(text, position).Before == position;
+}
+// The longest start of `text` of at most `count` characters that ends on a stop.
+std::string_view LeftGraphemes(std::string_view text, int count);
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
 char32_t ToLower(char32_t character);

@@ -20,6 +20,28 @@ TEST(Utf8, WorksOnCharactersNotBytes) {
     EXPECT_EQ(Utf8::Trim("\u00A0 а б\n"), "а б");
 }
 
+TEST(Utf8, ALetterWithItsMarksOrAnEmojiSequenceIsOneToTheEye) {
+    const struct {
+        std::string_view Text;
+        int Position, Before, After;
+    } cases[] = {
+        {"е\u0308ж", 1, 0, 2},                                  // ё written as a letter and a mark.
+        {"ok", 1, 1, 1},                                        // Between plain letters.
+        {"a\U0001F44D\U0001F3FD", 2, 1, 3},                     // A thumb with its skin tone.
+        {"\U0001F1F7\U0001F1FA\U0001F1EC\U0001F1E7", 3, 2, 4},  // Two flags, each of two letters.
+        {"\U0001F468\u200D\U0001F467!", 1, 0, 3},               // A man joined to a girl.
+        {"да", 9, 2, 2},                                        // Beyond the end.
+        {"", 0, 0, 0},
+    };
+    for (const auto& [text, position, before, after] : cases) {
+        const Utf8::GraphemeStops stops = Utf8::GraphemeStopsAround(text, position);
+        EXPECT_EQ(stops.Before, before) << text;
+        EXPECT_EQ(stops.After, after) << text;
+    }
+    EXPECT_EQ(Utf8::LeftGraphemes("и\u0306од", 1), "");
+    EXPECT_EQ(Utf8::LeftGraphemes("и\u0306од", 2), "и\u0306");
+}
+
 TEST(Utf8, RepairsOnlyBrokenSequences) {
     const struct {
         std::string_view Text, Repaired;

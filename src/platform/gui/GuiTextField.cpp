@@ -113,6 +113,7 @@ bool TextField(const Rect& rect, std::string& text, int maxLength, const GuiStyl
         const int position =
             FieldView(context, rect, text, style).PositionAt(context.Event.MousePosition.X, focus.Scroll);
         focus.Editor.MoveTo(position, !pressed || context.Event.Shift);
+        focus.Editor.FitTo(text);
         focus.TouchedAt = Time::UnscaledNow();
         context.Event.Use();
     }

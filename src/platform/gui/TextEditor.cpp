@@ -28,9 +28,8 @@ void TextEditor::MoveTo(int position, bool extendSelection) {
 }
 
 void TextEditor::FitTo(std::string_view text) {
-    const int length = Utf8::Length(text);
-    _caret = std::min(_caret, length);
-    _anchor = std::min(_anchor, length);
+    _caret = Utf8::GraphemeStopsAround(text, _caret).Before;
+    _anchor = Utf8::GraphemeStopsAround(text, _anchor).Before;
 }
 
 bool TextEditor::HandleKey(const GuiEvent& event, std::string& text, int maxLength) {
@@ -79,21 +78,25 @@ void TextEditor::Erase(std::string& text, int direction, bool wholeWord) {
 
 void TextEditor::ReplaceSelection(std::string& text, std::string_view typed, int maxLength) {
     const int kept = Utf8::Length(text) - (SelectionEnd() - SelectionStart());
-    const std::string_view accepted = Utf8::Left(typed, std::max(0, maxLength - kept));
+    const std::string_view accepted = Utf8::LeftGraphemes(typed, std::max(0, maxLength - kept));
     const size_t from = Utf8::Left(text, SelectionStart()).size();
     text.replace(from, Utf8::Left(text, SelectionEnd()).size() - from, accepted);
-    MoveTo(SelectionStart() + Utf8::Length(accepted), false);
+    // Marks that followed the selection may now belong to the last character typed.
+    MoveTo(Utf8::GraphemeStopsAround(text, SelectionStart() + Utf8::Length(accepted)).After, false);
 }
 
+// The caret steps over a letter with its marks, or an emoji sequence, as over one character.
 int TextEditor::NextStop(std::string_view text, int direction, bool wholeWord) const {
     const std::u32string characters = Utf8::Decode(text);
     const int limit = direction == Forward ? static_cast<int>(characters.size()) : 0;
     int stop = _caret;
-    if (!wholeWord) return stop == limit ? stop : stop + direction;
+    if (stop == limit) return stop;
+    if (!wholeWord) stop += direction;
     const auto spaceAhead = [&] { return Utf8::IsWhiteSpace(characters[direction == Forward ? stop : stop - 1]); };
-    while (stop != limit && spaceAhead()) stop += direction;
-    while (stop != limit && !spaceAhead()) stop += direction;
-    return stop;
+    while (wholeWord && stop != limit && spaceAhead()) stop += direction;
+    while (wholeWord && stop != limit && !spaceAhead()) stop += direction;
+    const Utf8::GraphemeStops around = Utf8::GraphemeStopsAround(text, stop);
+    return direction == Forward ? around.After : around.Before;
 }
 
 }  // namespace OstrelKethra::Platform

@@ -1,4 +1,5 @@
-// The caret, selection and editing keys of the focused text field. Positions count characters.
+// The caret, selection and editing keys of the focused text field. Positions count characters, and the caret stops
+// only where no letter with its marks, and no emoji sequence, is split.
 #pragma once
 
 #include <string>
