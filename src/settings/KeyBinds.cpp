@@ -67,6 +67,14 @@ std::string Rebind(Act action, KeyCode key) {
     std::string_view fixedHit;
     const int other = KeyDefaults::ClashWith(static_cast<int>(action), key, Current(), fixedHit);
     if (!fixedHit.empty()) return fmt::format("«{}» занята: {}. Выберите другую клавишу.", Name(key), fixedHit);
+    // The other action may act where the old key is fixed: a seated action cannot take a slot's digit, nor one on
+    // foot a steering arrow.
+    std::string_view oldFixedHit;
+    if (other >= 0) KeyDefaults::ClashWith(other, old, Current(), oldFixedHit);
+    if (!oldFixedHit.empty()) {
+        return fmt::format("«{}» у «{}», а ему не отдать «{}» — она занята: {}. Выберите другую клавишу.", Name(key),
+                           All[other].Name, Name(old), oldFixedHit);
+    }
     Set(action, key);
     if (other < 0) return {};
     Set(static_cast<Act>(other), old);

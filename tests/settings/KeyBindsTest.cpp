@@ -33,6 +33,26 @@ TEST_F(KeyBindsTest, RebindingSwapsRefusesOrDoesNothing) {
     EXPECT_TRUE(IsDefault(Act::Sprint) && IsDefault(Act::CrouchHold));
 }
 
+TEST_F(KeyBindsTest, ASwapThatWouldHandTheOtherActionAFixedKeyIsRefused) {
+    const struct {
+        Act Action;
+        KeyCode First, Then;
+        std::string_view Said;
+    } cases[] = {
+        {Act::View, KeyCode::F, KeyCode::W,
+         "«W» у «Вперёд», а ему не отдать «F» — она занята: Удар (F). Выберите другую клавишу."},
+        {Act::Build, KeyCode::LeftArrow, KeyCode::E,
+         "«E» у «Взять / сесть», а ему не отдать «LeftArrow» — она занята: Стрелка влево. Выберите другую клавишу."},
+    };
+    for (const auto& [action, first, then, said] : cases) {
+        ResetAll();
+        EXPECT_EQ(Rebind(action, first), "");
+        const KeyDefaults::KeyList before = Current();
+        EXPECT_EQ(Rebind(action, then), said);
+        EXPECT_EQ(Current(), before);
+    }
+}
+
 TEST_F(KeyBindsTest, ClashesAreMarkedOnBothSides) {
     EXPECT_EQ(std::ranges::count(Clashing(), true), 0);
     Set(Act::Map, KeyCode::W);
