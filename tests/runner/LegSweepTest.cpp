@@ -683,6 +683,7 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
         bool Remote;
         int Settle;  // Frames walked before the strip, to bring a foot down within it.
         Turn Turning = {};
+        const Hold* Held = &Holds[0];
     };
     const Shot shots[]{{Stance::Sprint, 67.5f, Grounds[0], true, 64},
                        {Stance::Walk, 67.5f, Grounds[0], true, 60},
@@ -697,10 +698,13 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                        {Stance::Walk, -135.0f, Grounds[0], false, 80, FullTurn},
                        {Stance::Sprint, -45.0f, Grounds[0], true, 90, Flicked},
                        {Stance::Walk, 0.0f, Grounds[0], true, 90, Flicked},
-                       {Stance::Walk, 0.0f, Grounds[0], true, 80, DoubleTurn}};
+                       {Stance::Walk, 0.0f, Grounds[0], true, 80, DoubleTurn},
+                       {Stance::Walk, -45.0f, Grounds[0], false, 92, Flicked, &Holds[1]},
+                       {Stance::Walk, 45.0f, Grounds[0], false, 92, Flicked, &Holds[1]},
+                       {Stance::Crouch, -45.0f, Grounds[0], false, 92, Flicked, &Holds[1]}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
-        const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote, shot.Turning};
+        const Case spec{shot.Held, shot.Direction, shot.Way, shot.Remote, shot.Turning};
         ResetScene();
         AddCamera({0.0f, 120.0f, 0.1f}, {});
         Walker walker(spec, 1, world);
@@ -723,12 +727,12 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                 hill->SetPosition(walker.Position());
                 hill->SetRotation(Quaternion::FromTo(Vector3::Up, Vector3{0.0f, 1.0f, -shot.On.Rise}.Normalized()));
             }
-            sheet.Add(step == 0 ? fmt::format("{} {}° {}{} {}", NameOf(shot.Way), shot.Direction, shot.On.Name,
-                                              shot.Remote ? ", another's" : "", NameOf(shot.Turning))
+            sheet.Add(step == 0 ? fmt::format("{} {}° {}{} {} {}", NameOf(shot.Way), shot.Direction, shot.On.Name,
+                                              shot.Remote ? ", another's" : "", NameOf(shot.Turning), shot.Held->Name)
                                 : "",
                       Photograph(walker.Model(), {.Width = 190,
                                                   .Height = 150,
-                                                  .Yaw = shot.Direction + 200.0f,
+                                                  .Yaw = shot.Direction + shot.Turning.Flick + 200.0f,
                                                   .Pitch = 15.0f,
                                                   .Frame = framed,
                                                   .Ground = !hill}));
