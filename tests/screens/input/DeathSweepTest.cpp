@@ -62,6 +62,17 @@ bool Seated(PlayedWorld& world, VehicleKind kind, int seat) {
     return world.RunUntil([&] { return client.InVehicle() && client.MySeat == seat; }, 2.0f);
 }
 
+// Out from the spawn along the east until the sea is deep enough to swim in.
+bool Swimming(PlayedWorld& world) {
+    const DevServer::Island& land = world.Server.State().Land;
+    for (float x = land.Spawn.X; x < GameConfig::WorldHalfSize; x += 5.0f) {
+        if (land.Field.Sample(x, land.Spawn.Z) > -3.0f) continue;
+        world.Server.State().Players.Find(world.Client().MyId)->PlaceAt({x, -0.5f, land.Spawn.Z});
+        return world.RunUntil([&] { return world.Root->Swimming(); }, 2.0f);
+    }
+    return false;
+}
+
 std::vector<Moment> Moments() {
     return {
         {"on foot", [](PlayedWorld&) { return true; }},
@@ -100,6 +111,14 @@ std::vector<Moment> Moments() {
              w.Screens().OpenKeypad(1, KeypadMode::Enter);
              return w.Screens().KeypadOpen();
          }},
+        {"editing the HUD",
+         [](PlayedWorld& w) {
+             w.Screens().StartHudEdit(EditGroupKind::Foot);
+             return w.Screens().HudEditing();
+         },
+         {"HUD editor"}},
+        {"swimming", Swimming},
+        {"swimming with a spear", [](PlayedWorld& w) { return Hold(w, ItemId::Spear) && Swimming(w); }},
         {"paused", [](PlayedWorld& w) { return w.Root->Paused = true; }, {"pause"}},
         {"in the settings",
          [](PlayedWorld& w) {
@@ -172,6 +191,8 @@ std::vector<std::string> Leftovers(PlayedWorld& world) {
     check(hud.SocialOpen || hud.ChatPanelOpen || hud.ChatTyping, "social or chat");
     check(hud.KeypadOpen(), "keypad");
     check(root.BuildMode(), "build mode");
+    check(hud.HudEditing(), "HUD editor");
+    check(root.Swimming(), "swimming");
     check(root.AimHeld, "aim");
     check(client.InVehicle(), "seat");
     check(client.OpenContainer.has_value(), "container");
@@ -247,6 +268,7 @@ void Reset(PlayedWorld& world) {
     hud.CloseChat();
     hud.CloseTechTree();
     hud.ChatPanelOpen = false;
+    hud.EndHudEdit(false);
     world.RunUntil([&] { return !client.InVehicle() && client.Inv.CountOf(ItemId::Rock) == 0; }, 2.0f);
     world.App.Step(5);
 }
