@@ -1,6 +1,7 @@
 // A character holding one item, posed by the held-item solver over one frame of its idle animation, without a driver.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "avatar/arms/AvatarHold.h"
@@ -52,7 +53,7 @@ public:
         Client::HandFrame::Dt = Client::HandFrame::SnappingDt;
         Figure.Evaluate(_idled ? 0.0f : 0.4f);
         _idled = true;
-        BladeTrunk();
+        PoseTrunk(state);
         Hold->Solve(state, false);
     }
 
@@ -62,7 +63,7 @@ public:
         Client::HandFrame::Dt = state.Dt = dt;
         Figure.Evaluate(_idled ? 0.0f : 0.4f);
         _idled = true;
-        BladeTrunk();
+        PoseTrunk(state);
         Hold->Solve(state, false);
     }
 
@@ -91,24 +92,54 @@ public:
     Platform::MaterialPtr Lit = Platform::Material::Create("OstrelLit");
 
 private:
-    void BladeTrunk() {
+    // What the pose pass does to the trunk before it solves the held item: the blade, turn and pitch shared over the
+    // spine, and the head's look, which takes the chest a little further towards the look's pitch.
+    void PoseTrunk(const Client::HoldState& state) {
+        const Platform::Vector3 right = Figure.GetNode()->Right();
+        BendTrunk(right, state);
+        ChestTowardLookPitch(right, state.Pitch);
+    }
+
+    void BendTrunk(Platform::Vector3 right, const Client::HoldState& state) {
         using Platform::HumanBone;
         struct Share {
             HumanBone Bone;
             float OfBlade;
             float OfTurn;
+            float OfPitch;
+            float OfBracedPitch;
         };
-        const Share shares[]{
-            {HumanBone::Spine, 0.40f, 0.30f}, {HumanBone::Chest, 0.35f, 0.30f}, {HumanBone::UpperChest, 0.25f, 0.25f}};
+        const Share shares[]{{HumanBone::Spine, 0.40f, 0.30f, 0.15f, 0.15f},
+                             {HumanBone::Chest, 0.35f, 0.30f, 0.20f, 0.10f},
+                             {HumanBone::UpperChest, 0.25f, 0.25f, 0.15f, 0.05f}};
         const Client::HoldClass hold = Arms.HeldSpec.Class;
         const bool gun = hold == Client::HoldClass::LongGun || hold == Client::HoldClass::Handgun;
         // A gun's bearer turns a little past the look, others short of it.
         const float turn = LookOffHips * (gun ? 1.17f : 0.8f);
-        for (const auto& [bone, ofBlade, ofTurn] : shares) {
-            const float degrees = Blade * ofBlade + turn * ofTurn;
-            if (Platform::Node* node = Figure.Bone(bone); node && degrees != 0.0f)
-                node->Rotate(Platform::Quaternion::AngleAxis(degrees, Platform::Vector3::Up));
+        // A raised gun or bow stiffens the trunk, which then bends further towards the look's pitch.
+        const bool braced = gun || hold == Client::HoldClass::Bow;
+        const float stiffness =
+            braced ? Clamp01(Client::AvatarHold::LowReady ? state.Aim : Max(state.Aim, 0.5f)) : 0.0f;
+        for (const auto& [bone, ofBlade, ofTurn, ofPitch, ofBracedPitch] : shares) {
+            const float yaw = Blade * ofBlade + turn * ofTurn;
+            const float pitch = state.Pitch * (ofPitch + ofBracedPitch * stiffness);
+            if (Platform::Node* node = Figure.Bone(bone); node && (yaw != 0.0f || pitch != 0.0f))
+                node->Rotate(Platform::Quaternion::AngleAxis(yaw, Platform::Vector3::Up) *
+                             Platform::Quaternion::AngleAxis(pitch, right));
         }
+    }
+
+    // The head's look takes the chest a fifth of the way from where the face points to where the player looks. Only its
+    // pitch is taken here: the stage's turn already stands where the chest lies beside the look.
+    void ChestTowardLookPitch(Platform::Vector3 right, float lookPitch) {
+        using Platform::HumanBone;
+        Platform::Node* chest = Figure.Bone(HumanBone::UpperChest);
+        if (!chest) chest = Figure.Bone(HumanBone::Chest);
+        if (!chest || !Figure.Bone(HumanBone::Head)) return;
+        const Platform::Vector3 face = Hold->Face();
+        const float facePitch =
+            -std::asin(Clamp(Platform::Vector3::Dot(face, Platform::Vector3::Up), -1.0f, 1.0f)) * Platform::RadToDeg;
+        chest->Rotate(Platform::Quaternion::AngleAxis(0.2f * (lookPitch - facePitch), right));
     }
 
     bool _idled = false;
