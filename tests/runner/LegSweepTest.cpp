@@ -107,17 +107,16 @@ struct Unmet {
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
 constexpr std::array<Unmet, 3> Unmets{{
-    {.From = 0.0f,
+    {.Way = Stance::Crouch,
+     .From = 0.0f,
      .To = 180.0f,
-     .Why =
-         "flicked round by 120° in a frame, the body turns as far as 70° off the aim at once, carrying its feet "
-         "round, while its eased velocity takes a few frames to swing round: on the way the hips turn toward a way "
-         "of travel that reads for a moment as backward or aside of the new aim, and the body walks as far as 90° "
-         "aside of its hips. Crouched, where the legs are not swung to keep each foot to its own side, the crouching "
-         "clips' sidestep then puts a foot up to 16 cm over its line (own body and another's, ahead, diagonally and "
-         "diagonally back); walking the diagonal ahead, the own body's hips swing 50° round over the foot it stands "
-         "on, which turns about its toe to keep to its side, and the feet point up to 43° off its forward; "
-         "sprinting that diagonal with the long gun, a planted foot slides 3.6 cm, and another's crouched one 1.3 cm",
+     .Why = "crouched and flicked round by 120° in a frame, the body turns as far as 70° off the aim at once, carrying "
+            "its feet round, while its eased velocity takes a few frames to swing round: on the way the hips turn "
+            "toward a way of travel that reads for a moment as backward or aside of the new aim, and the body walks as "
+            "far as 90° aside of its hips. A crouched body's legs are not swung to keep each foot to its own side, and "
+            "the crouching clips' sidestep puts a foot up to 16 cm over its line, ahead, diagonally and diagonally "
+            "back, for the own body and another's; another's crouched long gun on the diagonal ahead slides a planted "
+            "foot 2.6 cm as it swings round",
      .Turning = Flicked},
     {.From = 0.0f,
      .To = 180.0f,

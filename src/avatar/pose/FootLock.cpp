@@ -112,7 +112,11 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight));
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward, state.Held);
-    if (state.Held && !placed.Reached) {
+    if (state.Held && placed.ToeTurn > FlickedToeTurn && _avatar.Facing().Flicking()) {
+        state.Held = state.Rose = false;
+        state.TurnedFrom = true;
+        state.Step = StepHeight((state.Spot - under).Flat().Length());
+    } else if (state.Held && !placed.Reached) {
         state.Held = state.Rose = false;
         state.Step = StepHeight((state.Spot - under).Flat().Length());
     }
@@ -216,6 +220,7 @@ float FootLock::TurnAboutToe(Placement& placed, Vector3 outward, float missing) 
     const float from = Vector3::SignedAngle(outward, heel, Vector3::Up);
     const float to = std::copysign(std::acos(Clamp(wanted / length, -1.0f, 1.0f)) * RadToDeg, from);
     const float turn = Clamp(to - from, -MaxToeTurn, MaxToeTurn);
+    placed.ToeTurn = std::abs(turn);
     const Quaternion about = Quaternion::AngleAxis(turn, Vector3::Up);
     const Vector3 ankle = placed.Toe + about * (placed.Ankle - placed.Toe);
     const float gained = Vector3::Dot(ankle - placed.Ankle, outward);

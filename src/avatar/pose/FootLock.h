@@ -55,6 +55,10 @@ public:
     // side: the heel is lifted so far that its line from the toe is short seen from above, and the ankle can only tip
     // outward over the ball, as it does when the body passes over the foot on its last moment down.
     static constexpr float MaxToeLean = 20.0f;
+    // Just after a flick of the view the hips swing round over the feet as the velocity comes round to the new way: a
+    // held foot that would have to turn further than this about its toe to keep to its side lets go and steps round
+    // after the body, rather than standing turned off its forward.
+    static constexpr float FlickedToeTurn = 30.0f;
 
     explicit FootLock(PlayerAvatar& avatar) : _avatar(avatar) {}
 
@@ -129,9 +133,10 @@ private:
     static bool Stepping(const Foot& state) { return state.Step > 0.0f && state.Weight > 0.0f; }
     struct Placement {
         Vector3 Ankle;
-        Quaternion Rotation;  // Of the foot, in the world.
-        Vector3 Toe;          // Where the toe stands, which a turn to keep the foot on its side turns about.
-        bool Reached;         // False where the leg cannot reach the spot even with the heel lifted.
+        Quaternion Rotation;   // Of the foot, in the world.
+        Vector3 Toe;           // Where the toe stands, which a turn to keep the foot on its side turns about.
+        bool Reached;          // False where the leg cannot reach the spot even with the heel lifted.
+        float ToeTurn = 0.0f;  // Degrees that the foot turned about its toe to keep to its side.
     };
     Placement Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const;
     // Only a held foot turns or leans about its toe to keep to its side: one let go already carries the turn it last
