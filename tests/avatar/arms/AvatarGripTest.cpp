@@ -6,6 +6,7 @@
 #include "avatar/body/AvatarBody.h"
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/solver/HandContact.h"
+#include "hands/solver/ThumbOverlap.h"
 #include "hands/surface/GripSurface.h"
 #include "platform/scene/Time.h"
 #include "support/MathChecks.h"
@@ -487,6 +488,34 @@ TEST_F(AvatarGripTest, APickaxeRestsFurtherUpItsHaftAndSlidesBackInTheSwing) {
     grip->BeforeHold(0.625f, 1.0f / 60.0f);
     EXPECT_EQ(grip->Slide, 0.0f);
     EXPECT_TRUE(Near(stage.Arms.HeldSpec.Grip, own));
+}
+
+// Every item a body holds, as it comes to rest in each hand that holds it: no finger lies in the thumb deeper than the
+// flesh of the two gives, measured where the skin is. Taken as capsules whose round ends reach a girth past the tips, a
+// finger in front of the thumb's tip read as up to 6.9 mm inside it (the heavy pistol's second hand); on the skin no
+// hand lies more than 2.6 mm in.
+TEST_F(AvatarGripTest, NoFingerLiesInsideTheThumbOnAnyItem) {
+    constexpr float MostInside = 0.0035f;
+    constexpr ItemId Items[] = {ItemId::Rock,     ItemId::Hatchet,      ItemId::StoneHatchet, ItemId::HeavyAxe,
+                                ItemId::Pickaxe,  ItemId::StoneCrusher, ItemId::Hammer,       ItemId::Club,
+                                ItemId::Machete,  ItemId::BoneKnife,    ItemId::Spear,        ItemId::IronSpear,
+                                ItemId::Chainsaw, ItemId::Satchel,      ItemId::BlastCharge,  ItemId::Bandage,
+                                ItemId::MedKit,   ItemId::WaterBottle,  ItemId::Pistol,       ItemId::HeavyPistol,
+                                ItemId::FlareGun, ItemId::PipeShotgun,  ItemId::Smg,          ItemId::AssaultRifle,
+                                ItemId::Rifle,    ItemId::MachineGun,   ItemId::Crossbow,     ItemId::Bow};
+    for (const ItemId item : Items) {
+        RestingHands(item);
+        std::string row;
+        for (const bool main : {true, false}) {
+            if (!(main ? grip->MainOn : grip->SupportOn)) continue;
+            HandPose pose(grip->Rig(stage.Arms.HeldSpec.LeftMain == main));
+            pose.Capture();
+            const float inside = FingersInTheThumb(pose);
+            EXPECT_LE(inside, MostInside) << NameOf(item) << (main ? " main" : " support") << " hand";
+            row += fmt::format(" {} {:.1f} mm", main ? "main" : "support", inside * 1000.0f);
+        }
+        RecordProperty(std::string(NameOf(item)), row);
+    }
 }
 
 // Several bodies seat their palms at once on the worker pool, as a crowd does; the sanitizer watches.
