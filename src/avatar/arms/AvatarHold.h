@@ -102,7 +102,8 @@ private:
     void HandgunTarget(Solving& at) const;
     void LongGunTarget(Solving& at);
     void SpearTarget(Solving& at) const;
-    Quaternion ClipTurn(const HoldSpec& spec, Quaternion fallback) const;
+    Quaternion ClipTurn(const Solving& at, Quaternion fallback) const;
+    void RememberTheForearm(const Solving& at);
     bool ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const;
     void StrideSway(Solving& at) const;
     void StowBlend(Solving& at) const;
@@ -195,6 +196,9 @@ private:
     Vector3 _leftFromTarget;
     Quaternion _turnedFromTarget;
     Handle<Node> _leftOf;
+    // The main forearm as the last reach left it, in the carry frame, and the item it held.
+    Quaternion _forearmInCarry;
+    Handle<Node> _forearmOf;
 };
 
 }  // namespace OstrelKethra::Client

@@ -39,11 +39,11 @@ void AvatarHold::Target(Solving& at) {
             at.P = a.ShR + a.B * (Vector3(-0.04f, -0.28f, 0.3f) * s);
             if (a.St.Aim > 0.001f)
                 at.P = Vector3::Lerp(a.P, a.ShR + a.Q * (Vector3(0.02f, 0.12f, -0.12f) * s), a.St.Aim);
-            at.R = ClipTurn(a.Spec, a.B);
+            at.R = ClipTurn(a, a.B);
             break;
         case HoldClass::Item:
             at.P = a.ShR + a.B * (Vector3(-0.04f, -0.27f, 0.28f) * s);
-            at.R = ClipTurn(a.Spec, a.B * E(-15.0f, 0.0f, 0.0f));
+            at.R = ClipTurn(a, a.B * E(-15.0f, 0.0f, 0.0f));
             break;
         case HoldClass::Bow: {
             const BowPlacement bow = _bow.BowPose(a.St, a.ShL, a.ShR, a.Q);
@@ -156,10 +156,23 @@ void AvatarHold::SpearTarget(Solving& at) const {
     at.PoleR = Vector3::Slerp(at.B * Vector3(0.5f, -0.8f, -0.3f), at.Q * Vector3(0.8f, 0.1f, -0.6f), aim);
 }
 
-Quaternion AvatarHold::ClipTurn(const HoldSpec& spec, Quaternion fallback) const {
+// The item keeps the turn that the animation gives the hand at the wrist. Its world turn comes of the animated arm's
+// swing, which the hold does not follow, as it keeps the item before the shoulder: taken whole, it bent the wrist of
+// a body walking with a satchel by up to 125 degrees a stride, the bag turning with it, while the animated wrist stayed
+// still. The wrist's turn is laid on the forearm where the last reach left it; the first reach takes the
+// animated hand's.
+Quaternion AvatarHold::ClipTurn(const Solving& at, Quaternion fallback) const {
     const HandFrame* main = _gear.Main();
     if (!main || !main->Frame) return fallback;
-    return main->Frame->Rotation() * HandFrame::Basis(spec.Axis, spec.Knuckle).Inverse();
+    const Quaternion hand = main->Frame->Rotation() * HandFrame::Basis(at.Spec.Axis, at.Spec.Knuckle).Inverse();
+    if (_forearmOf.Get() != at.Holder || !main->Lower) return hand;
+    const Quaternion wrist = main->Lower->Rotation().Inverse() * hand;
+    return at.B * _forearmInCarry * wrist;
+}
+
+void AvatarHold::RememberTheForearm(const Solving& at) {
+    _forearmInCarry = at.B.Inverse() * at.Main->Lower->Rotation();
+    _forearmOf = at.Holder;
 }
 
 bool AvatarHold::ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const {
