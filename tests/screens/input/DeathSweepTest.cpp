@@ -117,6 +117,11 @@ std::vector<Moment> Moments() {
              return w.Screens().HudEditing();
          },
          {"HUD editor"}},
+        {"running on auto-run",
+         [](PlayedWorld& w) {
+             w.Press(KeyCode::Equals);
+             return w.Root->Controls.KeySprint.AutoRun;
+         }},
         {"swimming", Swimming},
         {"swimming with a spear", [](PlayedWorld& w) { return Hold(w, ItemId::Spear) && Swimming(w); }},
         {"paused", [](PlayedWorld& w) { return w.Root->Paused = true; }, {"pause"}},
@@ -193,6 +198,8 @@ std::vector<std::string> Leftovers(PlayedWorld& world) {
     check(root.BuildMode(), "build mode");
     check(hud.HudEditing(), "HUD editor");
     check(root.Swimming(), "swimming");
+    const KeySprint& latches = root.Controls.KeySprint;
+    check(latches.AutoRun || latches.Toggled || latches.ForwardLock || root.Controls.SprintLock.Locked, "a run");
     check(root.AimHeld, "aim");
     check(client.InVehicle(), "seat");
     check(client.OpenContainer.has_value(), "container");
