@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,18 @@ struct CraftSweep : testing::Test {
         return Mismatch();
     }
 
+    // Whether the costs name an item twice: the pack is asked for each line alone, so two lines of wood would be
+    // granted with the wood for one.
+    static std::string TwiceNamed(const Recipe& recipe) {
+        std::set<ItemId> named;
+        for (const ItemCost& cost : recipe.Costs) {
+            if (!named.insert(cost.Item).second) return "a cost named twice";
+        }
+        return {};
+    }
+
     std::string OneShort(const Recipe& recipe) {
+        if (std::string twice = TwiceNamed(recipe); !twice.empty()) return twice;
         Census short_ = CostsOf(recipe);
         if (--short_.begin()->second == 0) short_.erase(short_.begin());
         Pack(short_);
