@@ -41,7 +41,7 @@ void Lobby::Admit(PeerId peer, const ToServer::Hello& hello, bool admin) {
         _realm.Out.Reject(player->Peer, "Вы вошли в игру из другого места");
         Leave(*player);
     }
-    player->Name = Utf8::Left(SocialText::CleanChat(hello.Name), Protocol::MaxNameLength);
+    player->Name = Utf8::LeftGraphemes(SocialText::CleanChat(hello.Name), Protocol::MaxNameLength);
     if (player->Name.empty()) player->Name = fmt::format("Игрок {}", player->Id);
     player->Bot = hello.Bot;
     player->IsAdmin = admin;

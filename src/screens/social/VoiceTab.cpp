@@ -212,7 +212,7 @@ std::string VoiceTab::DeviceText(const std::vector<std::string>& devices, std::s
     if (devices.empty()) return "нет устройств";
     if (std::ranges::find(devices, chosen) == devices.end()) return "по умолчанию";
     if (Utf8::Length(chosen) <= DeviceChars) return RichText::Escape(chosen);
-    return RichText::Escape(Utf8::Left(chosen, DeviceChars - 1)) + "…";
+    return RichText::Escape(Utf8::LeftGraphemes(chosen, DeviceChars - 1)) + "…";
 }
 
 void VoiceTab::DrawVoiceHud(float x, float y) {

@@ -137,7 +137,7 @@ std::string_view ShadowText(std::string_view text) {
 std::string Ellipsize(const GuiStyle& style, std::string_view plain, float width, int size) {
     if (LineW(style, plain, size) <= width) return std::string(plain);
     const auto cutAfter = [plain](int count) {
-        return fmt::format("{}{}", Utf8::TrimEnd(Utf8::Left(plain, count)), Ellipsis);
+        return fmt::format("{}{}", Utf8::TrimEnd(Utf8::LeftGraphemes(plain, count)), Ellipsis);
     };
     int fits = 0;
     for (int atMost = Utf8::Length(plain); fits < atMost;) {

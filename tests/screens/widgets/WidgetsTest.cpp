@@ -117,6 +117,10 @@ TEST(TextFit, OneLineShrinksFirstAndThenLosesItsTagsAndItsEnd) {
     GuiStyle bold = style;
     bold.Bold = true;
     EXPECT_LT(TextFit::FitOneLine(bold, text, width, 0.5f).Size, 20);
+
+    // A flag is two letters to the text but one to the eye: it goes whole or not at all.
+    const std::string flag = "\U0001F1F7\U0001F1FA";
+    EXPECT_EQ(TextFit::Ellipsize(style, flag + flag, TextW(style, "\U0001F1F7…"), 20), "…");
 }
 
 TEST(TextFit, WrappingBreaksAtSpacesAndInnerHyphens) {
