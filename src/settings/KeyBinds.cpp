@@ -67,8 +67,8 @@ std::string Rebind(Act action, KeyCode key) {
     std::string_view fixedHit;
     const int other = KeyDefaults::ClashWith(static_cast<int>(action), key, Current(), fixedHit);
     if (!fixedHit.empty()) return fmt::format("«{}» занята: {}. Выберите другую клавишу.", Name(key), fixedHit);
-    // The other action may act where the old key is fixed: a seated action cannot take a slot's digit, nor one on
-    // foot a steering arrow.
+    // The other action may act where the old key is fixed: one used on foot cannot take a slot's digit, nor one used
+    // in a seat a steering arrow.
     std::string_view oldFixedHit;
     if (other >= 0) KeyDefaults::ClashWith(other, old, Current(), oldFixedHit);
     if (!oldFixedHit.empty()) {
