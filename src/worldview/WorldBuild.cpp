@@ -34,7 +34,7 @@ const WorldView::Parts::Step WorldView::Parts::Steps[] = {
 bool WorldView::Parts::BuildLater() {
     if (!_showcaseLater) return true;
     if (!Showcase->BuildSome(Time::RealtimePrecise() + LaterSliceSeconds)) return false;
-    if (!_showcaseJoinedLater) Showcase->ReadyPeople();
+    if (!_showcaseItemsLater) Showcase->ReadyPeople();
     _showcaseLater = false;
     return true;
 }
@@ -125,13 +125,13 @@ bool WorldView::Parts::BuildShowcase() {
         Showcase.emplace(Context->Root, Context->Game, Context->Art, Context->Quality.LowTier);
         const Vec3 feet = Context->Game.RenderPos();
         _showcaseLater = UnseenLater && !Showcase->AnyWithin(Context->Cam->FarPlane, feet.X, feet.Z);
-        _showcaseJoinedLater =
+        _showcaseItemsLater =
             UnseenLater && !_showcaseLater && Showcase->ItemsOutOfSight(*Context->Cam, feet.X, feet.Z);
     }
     if (_showcaseLater) return true;
     const double until = Time::RealtimePrecise() + ShowcaseSliceSeconds;
-    if (!_showcaseJoinedLater) return Showcase->BuildSome(until);
-    _showcaseLater = Showcase->BuildExhibits(until);
+    if (!_showcaseItemsLater) return Showcase->BuildSome(until);
+    _showcaseLater = Showcase->BuildAllButItems(until);
     return _showcaseLater;
 }
 

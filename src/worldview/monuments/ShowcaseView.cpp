@@ -64,31 +64,46 @@ ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* a
 }
 
 bool ShowcaseView::BuildSome(double until) {
-    return BuildUntil(until, false);
+    if (_round == Round::AllButItems && _places.empty()) {
+        _round = Round::Items;
+        _places.assign(_itemsLeft.rbegin(), _itemsLeft.rend());
+        _itemsLeft.clear();
+    }
+    return BuildUntil(until);
 }
 
-bool ShowcaseView::BuildExhibits(double until) {
-    return BuildUntil(until, true);
+bool ShowcaseView::BuildAllButItems(double until) {
+    if (_round == Round::All && !_root) _round = Round::AllButItems;
+    return BuildUntil(until);
 }
 
-bool ShowcaseView::BuildUntil(double until, bool exhibitsOnly) {
+bool ShowcaseView::BuildUntil(double until) {
     const std::span<const Exhibit> exhibits = ShowcaseLayout::Exhibits();
     if (exhibits.empty()) _places.clear();
     while (!_places.empty()) {
         if (!_root) _root = Node::Create("Showcase", _parent);
         if (_nextExhibit < exhibits.size()) {
             Build(exhibits[_nextExhibit++], _places.back());
-        } else if (exhibitsOnly && _places.size() == 1) {
-            return true;
+        } else if (_round == Round::AllButItems) {
+            _itemsLeft.push_back(_places.back());
+            NextShowcase();
         } else if (_tableItems.JoinSome(_root)) {
             Log::Info("Showcase: {} exhibits labelled", exhibits.size());
-            _nextExhibit = 0;
-            _places.pop_back();
+            NextShowcase();
             if (_places.empty()) _labels.Finish(_root);
         }
         if (Time::RealtimePrecise() >= until) break;
     }
     return _places.empty();
+}
+
+bool ShowcaseView::Built() const {
+    return _places.empty() && _itemsLeft.empty();
+}
+
+void ShowcaseView::NextShowcase() {
+    _nextExhibit = 0;
+    _places.pop_back();
 }
 
 bool ShowcaseView::AnyWithin(float range, float eyeX, float eyeZ) const {
@@ -115,6 +130,9 @@ bool ShowcaseView::ItemsOutOfSight(const Camera& camera, float eyeX, float eyeZ)
 }
 
 void ShowcaseView::Build(const Exhibit& exhibit, const MonumentPlacement& place) {
+    const bool item = exhibit.Type == ExhibitType::Item;
+    if (_round == Round::AllButItems && item) return;
+    if (_round == Round::Items && !item) return Label(exhibit, _labelsLeft[_labelsTaken++]);
     const float x = place.X + exhibit.X;
     const float z = place.Z + exhibit.Z;
     float y = place.Y - 0.05f;
@@ -125,8 +143,10 @@ void ShowcaseView::Build(const Exhibit& exhibit, const MonumentPlacement& place)
     } catch (const std::exception& error) {
         Log::Warning("Showcase №{}: {}", exhibit.Number, error.what());
     }
-    if (exhibit.Type == ExhibitType::Item) y = place.Y;
-    AddLabel(exhibit, {x, y + exhibit.LabelY, z}, shown);
+    if (item) y = place.Y;
+    const LabelPlace label{.At = {x, y + exhibit.LabelY, z}, .Shown = shown};
+    if (_round == Round::AllButItems) return _labelsLeft.push_back(label);
+    Label(exhibit, label);
 }
 
 bool ShowcaseView::Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art) {
@@ -234,8 +254,9 @@ bool ShowcaseView::Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, 
     return true;
 }
 
-void ShowcaseView::AddLabel(const Exhibit& exhibit, Vector3 at, bool shown) {
-    _labels.Add(at, std::to_string(exhibit.Number), shown ? exhibit.Name : exhibit.Name + NoModel, exhibit.Small);
+void ShowcaseView::Label(const Exhibit& exhibit, const LabelPlace& place) {
+    const std::string name = place.Shown ? exhibit.Name : exhibit.Name + NoModel;
+    _labels.Add(place.At, std::to_string(exhibit.Number), name, exhibit.Small);
 }
 
 void ShowcaseView::ReadyPeople() {
@@ -245,7 +266,7 @@ void ShowcaseView::ReadyPeople() {
 }
 
 void ShowcaseView::Update(const Camera* camera) {
-    if (!_root || !camera || !_places.empty()) return;  // The labels and mannequins move once all are built.
+    if (!_root || !camera || !Built()) return;  // The labels and mannequins move once all are built.
     const Vector3 eye = camera->GetNode()->Position();
     _labels.Update(eye);
     const float dt = Platform::Time::DeltaTime();

@@ -30,9 +30,9 @@ public:
 
     // Builds exhibits until that moment of the real clock has passed; true once all are built.
     bool BuildSome(double until);
-    // The same, but true once the exhibits themselves are: joining the last showcase's table items, which are drawn one
-    // by one until then, is left to BuildSome.
-    bool BuildExhibits(double until);
+    // The same, before any BuildSome, but true once every exhibit but the table items is built: those, and the labels,
+    // are left to BuildSome.
+    bool BuildAllButItems(double until);
     // Whether every table item still to be built stands further from the eye, across the ground, than the camera draws
     // the largest of them.
     bool ItemsOutOfSight(const Camera& camera, float eyeX, float eyeZ) const;
@@ -45,14 +45,24 @@ public:
     void Update(const Camera* camera);
 
 private:
-    bool BuildUntil(double until, bool exhibitsOnly);
+    // Which of the exhibits a round over the showcases builds.
+    enum class Round { All, AllButItems, Items };
+
+    struct LabelPlace {
+        Vector3 At;
+        bool Shown = false;  // Whether the exhibit has a model of its own.
+    };
+
+    bool BuildUntil(double until);
+    bool Built() const;
+    void NextShowcase();
     void Build(const Exhibit& exhibit, const MonumentPlacement& place);
+    void Label(const Exhibit& exhibit, const LabelPlace& place);
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
     bool Character(const Exhibit& exhibit, Vector3 at, Quaternion turn);
     bool Item(const Exhibit& exhibit, Vector3 at);
     static void CullWhenTiny(Node& model);
     bool Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art);
-    void AddLabel(const Exhibit& exhibit, Vector3 at, bool shown);
 
     const bool _hideStill;
     Node* const _parent;
@@ -60,6 +70,12 @@ private:
     const ArtLibrary* const _art;
     std::vector<MonumentPlacement> _places;  // Of the showcases still to build, the last first.
     std::size_t _nextExhibit = 0;
+    Round _round = Round::All;
+    // Of a round without the table items: the showcases built, the first first, and their other exhibits' labels, in
+    // the order of the exhibits, so that all are labelled in that order with the items.
+    std::vector<MonumentPlacement> _itemsLeft;
+    std::vector<LabelPlace> _labelsLeft;
+    std::size_t _labelsTaken = 0;
     Node* _root = nullptr;
     LabelBoard _labels;
     std::vector<Mannequin> _people;

@@ -1,11 +1,13 @@
 // A showcase out of the first frame's sight is built in the frames after it, and one in sight before it; of one in
-// sight whose table items stand too far to be drawn, joining those is left for after it.
+// sight whose table items stand too far to be drawn, those are built and joined after it.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/render/Camera.h"
+#include "shared/world/monuments/showcase/ShowcaseLayout.h"
 #include "worldview/WorldViewFixture.h"
 
 namespace OstrelKethra::Client {
@@ -27,6 +29,16 @@ protected:
     int Exhibits() const {
         int count = 0;
         View->GetNode()->ForEachNode([&count](Node& node) { count += node.Name().starts_with("Exhibit"); });
+        return count;
+    }
+
+    // The table items' models, each named after its exhibit.
+    int TableItems() const {
+        int count = 0;
+        for (const Exhibit& exhibit : ShowcaseLayout::Exhibits()) {
+            const std::string name = "Exhibit " + std::to_string(exhibit.Number);
+            count += exhibit.Type == ExhibitType::Item && View->GetNode()->FindDeep(name) != nullptr;
+        }
         return count;
     }
 
@@ -57,13 +69,15 @@ TEST_F(NearShowcaseTest, IsBuiltBeforeTheFirstFrame) {
     EXPECT_NE(Labels(), nullptr);
 }
 
-TEST_F(MidwayShowcaseTest, IsBuiltBeforeTheFirstFrameAndItsTableItemsJoinedAfterIt) {
+TEST_F(MidwayShowcaseTest, IsBuiltBeforeTheFirstFrameAndItsTableItemsAfterIt) {
     ASSERT_GT(View->Cam()->FarPlane, 500.0f) << "the showcase would stand out of sight";
-    EXPECT_GT(Exhibits(), 20);
+    EXPECT_GT(Exhibits(), 5) << "the mannequins and the plants";
+    EXPECT_EQ(TableItems(), 0);
     EXPECT_EQ(View->GetNode()->FindDeep("Table items"), nullptr);
     EXPECT_EQ(Labels(), nullptr) << "the labels are finished once the table items are joined";
 
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
+    EXPECT_GT(TableItems(), 20);
     EXPECT_NE(View->GetNode()->FindDeep("Table items"), nullptr);
 }
 
