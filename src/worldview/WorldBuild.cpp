@@ -5,6 +5,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
 #include "settings/MobileQuality.h"
+#include "shared/core/GameConfig.h"
 #include "weapons/art/WeaponArt.h"
 #include "worldview/WorldParts.h"
 #include "worldview/nodes/EconomyView.h"
@@ -17,6 +18,10 @@ constexpr double ShowcaseSliceSeconds = 0.03;
 // In the world's frames the slices are shorter, so that a player walking off does not feel them.
 constexpr double LaterSliceSeconds = 0.008;
 constexpr double GuardBodiesSliceSeconds = 0.02;  // The loading screen moves between slices.
+// The highest that the first frame's eye may stand over the feet of a player who is not seated: standing, with room
+// for the head's sway. Crouched, swimming or lying it is lower, and the ground hides from it whatever it hides from
+// there.
+constexpr float FirstEyeAboveFeet = GameConfig::EyeHeight + 0.25f;
 // Bakes that take longer, by the frames' clock, are waited for in the building pieces' own step.
 constexpr float LongestSurfaceWait = 2.0f;
 
@@ -34,7 +39,7 @@ const WorldView::Parts::Step WorldView::Parts::Steps[] = {
 bool WorldView::Parts::BuildLater() {
     if (!_showcaseLater) return true;
     if (!Showcase->BuildSome(Time::RealtimePrecise() + LaterSliceSeconds)) return false;
-    if (!_showcaseItemsLater) Showcase->ReadyPeople();
+    Showcase->ReadyPeople();
     _showcaseLater = false;
     return true;
 }
@@ -125,14 +130,14 @@ bool WorldView::Parts::BuildShowcase() {
         Showcase.emplace(Context->Root, Context->Game, Context->Art, Context->Quality.LowTier);
         const Vec3 feet = Context->Game.RenderPos();
         _showcaseLater = UnseenLater && !Showcase->AnyWithin(Context->Cam->FarPlane, feet.X, feet.Z);
-        _showcaseItemsLater =
-            UnseenLater && !_showcaseLater && Showcase->ItemsOutOfSight(*Context->Cam, feet.X, feet.Z);
+        const Vector3 eye{feet.X, feet.Y + FirstEyeAboveFeet, feet.Z};
+        _showcaseUnseenLater =
+            UnseenLater && !_showcaseLater && Showcase->LeaveUnseen(*Context->Cam, eye, !Context->Game.InVehicle());
     }
     if (_showcaseLater) return true;
-    const double until = Time::RealtimePrecise() + ShowcaseSliceSeconds;
-    if (!_showcaseItemsLater) return Showcase->BuildSome(until);
-    _showcaseLater = Showcase->BuildAllButItems(until);
-    return _showcaseLater;
+    const bool built = Showcase->BuildSome(Time::RealtimePrecise() + ShowcaseSliceSeconds);
+    _showcaseLater = built && _showcaseUnseenLater;
+    return built;
 }
 
 bool WorldView::Parts::BuildCreatures() {

@@ -122,7 +122,7 @@ private:
     std::size_t _built = 0;
     float _surfacesAwaited = -1.0f;  // By the frames' clock.
     bool _showcaseLater = false;
-    bool _showcaseItemsLater = false;  // Only its table items and labels are left for later.
+    bool _showcaseUnseenLater = false;  // What its first frame would not draw, and the labels, are left for later.
     bool _awaitingPool = false;
 };
 

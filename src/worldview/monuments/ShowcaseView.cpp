@@ -16,6 +16,7 @@
 #include "platform/render/LodGroup.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/pipeline/GroundOcclusion.h"
 #include "platform/scene/Time.h"
 #include "settings/Settings.h"
 #include "shared/world/collision/CollisionWorld.h"
@@ -29,8 +30,9 @@ constexpr int IdOffset = 60000;      // Mannequins' ids stay clear of players'.
 // Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
 // item of the hall would cost a draw from anywhere on the island.
 constexpr float ItemCullHeight = 0.004f;
-constexpr float LargestItemSide = 0.9f;   // Metres: a larger item is shrunk to it.
-constexpr float SmallestItemSide = 0.2f;  // A smaller one is grown to it.
+constexpr float LargestItemSide = 0.9f;            // Metres: a larger item is shrunk to it.
+constexpr float SmallestItemSide = 0.2f;           // A smaller one is grown to it.
+constexpr Vector3 MannequinBox{1.4f, 2.3f, 1.4f};  // Metres: a tall figure with a helmet, its arms out.
 constexpr const char* NoModel = " (нет модели)";
 
 const ModelEntry* Nth(const ModelList& list, int index) {
@@ -64,17 +66,25 @@ ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* a
 }
 
 bool ShowcaseView::BuildSome(double until) {
-    if (_round == Round::AllButItems && _places.empty()) {
-        _round = Round::Items;
-        _places.assign(_itemsLeft.rbegin(), _itemsLeft.rend());
-        _itemsLeft.clear();
+    if (_round == Round::Seen && _places.empty()) {
+        _round = Round::Unseen;
+        _places.assign(_seenPlaces.rbegin(), _seenPlaces.rend());
+        _seenPlaces.clear();
     }
     return BuildUntil(until);
 }
 
-bool ShowcaseView::BuildAllButItems(double until) {
-    if (_round == Round::All && !_root) _round = Round::AllButItems;
-    return BuildUntil(until);
+bool ShowcaseView::LeaveUnseen(const Camera& camera, Vector3 eye, bool eyeKnown) {
+    _ground = eyeKnown ? camera.Ground : nullptr;
+    _firstEye = eye;
+    _itemsUnseen = ItemsOutOfSight(camera, eye);
+    int unseen = 0;
+    for (const MonumentPlacement& place : _places) {
+        for (const Exhibit& exhibit : ShowcaseLayout::Exhibits()) unseen += Unseen(exhibit, PlaceOf(exhibit, place));
+    }
+    Log::Info("Showcase: {} exhibits left for after the first frame", unseen);
+    if (unseen > 0 && _round == Round::All && !_root) _round = Round::Seen;
+    return _round == Round::Seen;
 }
 
 bool ShowcaseView::BuildUntil(double until) {
@@ -84,8 +94,8 @@ bool ShowcaseView::BuildUntil(double until) {
         if (!_root) _root = Node::Create("Showcase", _parent);
         if (_nextExhibit < exhibits.size()) {
             Build(exhibits[_nextExhibit++], _places.back());
-        } else if (_round == Round::AllButItems) {
-            _itemsLeft.push_back(_places.back());
+        } else if (_round == Round::Seen) {
+            _seenPlaces.push_back(_places.back());
             NextShowcase();
         } else if (_tableItems.JoinSome(_root)) {
             Log::Info("Showcase: {} exhibits labelled", exhibits.size());
@@ -98,7 +108,7 @@ bool ShowcaseView::BuildUntil(double until) {
 }
 
 bool ShowcaseView::Built() const {
-    return _places.empty() && _itemsLeft.empty();
+    return _places.empty() && _seenPlaces.empty();
 }
 
 void ShowcaseView::NextShowcase() {
@@ -117,35 +127,49 @@ bool ShowcaseView::AnyWithin(float range, float eyeX, float eyeZ) const {
 
 // A table item is drawn while it stands taller than ItemCullHeight of the screen, its height taken as the camera's
 // level-of-detail bias times its side over the view's height at its distance.
-bool ShowcaseView::ItemsOutOfSight(const Camera& camera, float eyeX, float eyeZ) const {
+bool ShowcaseView::ItemsOutOfSight(const Camera& camera, Vector3 eye) const {
     const float viewHeightPerMetre = 2.0f * TanDeg(camera.FieldOfView * 0.5f);
     const float sight = QualitySettings::Current().LodBias * LargestItemSide / (ItemCullHeight * viewHeightPerMetre);
     const std::span<const Exhibit> exhibits = ShowcaseLayout::Exhibits();
     return std::ranges::none_of(_places, [&](const MonumentPlacement& place) {
         return std::ranges::any_of(exhibits, [&](const Exhibit& exhibit) {
             return exhibit.Type == ExhibitType::Item &&
-                   std::hypot(place.X + exhibit.X - eyeX, place.Z + exhibit.Z - eyeZ) <= sight;
+                   std::hypot(place.X + exhibit.X - eye.X, place.Z + exhibit.Z - eye.Z) <= sight;
         });
     });
 }
 
-void ShowcaseView::Build(const Exhibit& exhibit, const MonumentPlacement& place) {
-    const bool item = exhibit.Type == ExhibitType::Item;
-    if (_round == Round::AllButItems && item) return;
-    if (_round == Round::Items && !item) return Label(exhibit, _labelsLeft[_labelsTaken++]);
+// The camera leaves out of its view what the ground hides; a mannequin stands in a box that holds any of its poses.
+bool ShowcaseView::Unseen(const Exhibit& exhibit, Vector3 at) const {
+    if (exhibit.Type == ExhibitType::Item) return _itemsUnseen;
+    if (exhibit.Type != ExhibitType::Character || !_ground) return false;
+    return _ground->Hides(_firstEye, Bounds({at.X, at.Y + MannequinBox.Y / 2, at.Z}, MannequinBox));
+}
+
+Vector3 ShowcaseView::PlaceOf(const Exhibit& exhibit, const MonumentPlacement& place) const {
     const float x = place.X + exhibit.X;
     const float z = place.Z + exhibit.Z;
-    float y = place.Y - 0.05f;
-    if (exhibit.Type != ExhibitType::Item && _client.World) y = _client.World->GroundHeight(x, z, y + 1.5f);
+    const float y = place.Y - 0.05f;
+    if (exhibit.Type == ExhibitType::Item || !_client.World) return {x, y, z};
+    return {x, _client.World->GroundHeight(x, z, y + 1.5f), z};
+}
+
+void ShowcaseView::Build(const Exhibit& exhibit, const MonumentPlacement& place) {
+    if (_round == Round::Unseen) {
+        const SeenExhibit seen = _seen[_seenTaken++];
+        if (seen.Built) return Label(exhibit, seen.Label);
+    }
+    const Vector3 at = PlaceOf(exhibit, place);
+    if (_round == Round::Seen && Unseen(exhibit, at)) return _seen.push_back({.Built = false});
     bool shown = false;
     try {
-        shown = Visual(exhibit, {x, y, z}, _art);
+        shown = Visual(exhibit, at, _art);
     } catch (const std::exception& error) {
         Log::Warning("Showcase №{}: {}", exhibit.Number, error.what());
     }
-    if (item) y = place.Y;
-    const LabelPlace label{.At = {x, y + exhibit.LabelY, z}, .Shown = shown};
-    if (_round == Round::AllButItems) return _labelsLeft.push_back(label);
+    const float labelFoot = exhibit.Type == ExhibitType::Item ? place.Y : at.Y;
+    const LabelPlace label{.At = {at.X, labelFoot + exhibit.LabelY, at.Z}, .Shown = shown};
+    if (_round == Round::Seen) return _seen.push_back({.Built = true, .Label = label});
     Label(exhibit, label);
 }
 
@@ -260,8 +284,8 @@ void ShowcaseView::Label(const Exhibit& exhibit, const LabelPlace& place) {
 }
 
 void ShowcaseView::ReadyPeople() {
-    for (Mannequin& mannequin : _people) {
-        if (PlayerAvatar* avatar = mannequin.Avatar.Get()) ReadyDemo(*avatar);
+    for (; _peopleReadied < _people.size(); ++_peopleReadied) {
+        if (PlayerAvatar* avatar = _people[_peopleReadied].Avatar.Get()) ReadyDemo(*avatar);
     }
 }
 

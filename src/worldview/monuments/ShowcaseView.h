@@ -30,32 +30,41 @@ public:
 
     // Builds exhibits until that moment of the real clock has passed; true once all are built.
     bool BuildSome(double until);
-    // The same, before any BuildSome, but true once every exhibit but the table items is built: those, and the labels,
-    // are left to BuildSome.
-    bool BuildAllButItems(double until);
-    // Whether every table item still to be built stands further from the eye, across the ground, than the camera draws
-    // the largest of them.
-    bool ItemsOutOfSight(const Camera& camera, float eyeX, float eyeZ) const;
+    // Before any BuildSome, leaves for later what the camera's first frame, seen from `eye`, would not draw: the table
+    // items where every one stands further off than the camera draws the largest, and, where the eye is known, the
+    // mannequins that the ground hides from it. True when any is left: BuildSome then answers true once the rest is
+    // built, and builds what was left, the labels and the joined items in the calls after.
+    bool LeaveUnseen(const Camera& camera, Vector3 eye, bool eyeKnown);
     // Whether an exhibit still to be built stands within that many metres of the eye, across the ground.
     bool AnyWithin(float range, float eyeX, float eyeZ) const;
-    // Builds what the mannequins will hold, once the characters' held models can be made.
+    // Builds what the mannequins not readied before will hold, once the characters' held models can be made.
     void ReadyPeople();
 
     // Nothing until all is built.
     void Update(const Camera* camera);
 
 private:
-    // Which of the exhibits a round over the showcases builds.
-    enum class Round { All, AllButItems, Items };
+    // Which of the exhibits a round over the showcases builds: all of them, or what the first frame draws and then the
+    // rest.
+    enum class Round { All, Seen, Unseen };
 
     struct LabelPlace {
         Vector3 At;
         bool Shown = false;  // Whether the exhibit has a model of its own.
     };
 
+    // An exhibit of the round of what is seen, in the order of the exhibits.
+    struct SeenExhibit {
+        bool Built = false;
+        LabelPlace Label;
+    };
+
+    bool ItemsOutOfSight(const Camera& camera, Vector3 eye) const;
+    bool Unseen(const Exhibit& exhibit, Vector3 at) const;
     bool BuildUntil(double until);
     bool Built() const;
     void NextShowcase();
+    Vector3 PlaceOf(const Exhibit& exhibit, const MonumentPlacement& place) const;
     void Build(const Exhibit& exhibit, const MonumentPlacement& place);
     void Label(const Exhibit& exhibit, const LabelPlace& place);
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
@@ -71,11 +80,16 @@ private:
     std::vector<MonumentPlacement> _places;  // Of the showcases still to build, the last first.
     std::size_t _nextExhibit = 0;
     Round _round = Round::All;
-    // Of a round without the table items: the showcases built, the first first, and their other exhibits' labels, in
-    // the order of the exhibits, so that all are labelled in that order with the items.
-    std::vector<MonumentPlacement> _itemsLeft;
-    std::vector<LabelPlace> _labelsLeft;
-    std::size_t _labelsTaken = 0;
+    // What the first frame is seen from, and what it would not draw.
+    const GroundOcclusion* _ground = nullptr;
+    Vector3 _firstEye;
+    bool _itemsUnseen = false;
+    // Of the round of what is seen: the showcases gone over, the first first, and each of their exhibits, so that the
+    // round after builds the rest and labels all in the order of the exhibits.
+    std::vector<MonumentPlacement> _seenPlaces;
+    std::vector<SeenExhibit> _seen;
+    std::size_t _seenTaken = 0;
+    std::size_t _peopleReadied = 0;
     Node* _root = nullptr;
     LabelBoard _labels;
     std::vector<Mannequin> _people;

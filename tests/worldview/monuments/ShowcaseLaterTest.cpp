@@ -1,5 +1,6 @@
 // A showcase out of the first frame's sight is built in the frames after it, and one in sight before it; of one in
-// sight whose table items stand too far to be drawn, those are built and joined after it.
+// sight, the table items where all stand too far to be drawn, and the mannequins that the ground hides, are built
+// after it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "platform/render/Camera.h"
+#include "platform/render/pipeline/GroundOcclusion.h"
 #include "shared/world/monuments/showcase/ShowcaseLayout.h"
 #include "worldview/WorldViewFixture.h"
 
@@ -21,8 +23,16 @@ protected:
         Server.Welcome(Greeting);
         View = Node::Create("World")->AddComponent<WorldView>();
         View->BuildUnseenLater = true;
-        while (!View->Build(Server.Client)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!View->Build(Server.Client)) {
+            // The view's camera is reached through its parts only once they are built.
+            Camera* camera = View->GetNode()->GetComponentInChildren<Camera>();
+            if (!GroundOccludes() && camera && camera->Ground) camera->Ground->Enabled = false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
+
+    // Whether the camera leaves out of its view what the ground hides.
+    virtual bool GroundOccludes() const { return true; }
 
     void PlaceShowcase(float metresAway) { Greeting.Monuments = {{MonumentKind::Showcase, metresAway, 0.0f, 0.0f}}; }
 
@@ -59,6 +69,12 @@ protected:
     MidwayShowcaseTest() { PlaceShowcase(400.0f); }
 };
 
+// The ground, which hides the midway showcase's mannequins from where the player stands, hides nothing.
+class MidwayInSightShowcaseTest : public MidwayShowcaseTest {
+protected:
+    bool GroundOccludes() const override { return false; }
+};
+
 class FarShowcaseTest : public ShowcaseLaterTest {
 protected:
     FarShowcaseTest() { PlaceShowcase(1800.0f); }
@@ -69,16 +85,28 @@ TEST_F(NearShowcaseTest, IsBuiltBeforeTheFirstFrame) {
     EXPECT_NE(Labels(), nullptr);
 }
 
-TEST_F(MidwayShowcaseTest, IsBuiltBeforeTheFirstFrameAndItsTableItemsAfterIt) {
+TEST_F(MidwayShowcaseTest, IsBuiltAfterTheFirstFrameWhereTheGroundHidesItsMannequinsAndItsItemsStandTooFar) {
     ASSERT_GT(View->Cam()->FarPlane, 500.0f) << "the showcase would stand out of sight";
-    EXPECT_GT(Exhibits(), 5) << "the mannequins and the plants";
-    EXPECT_EQ(TableItems(), 0);
-    EXPECT_EQ(View->GetNode()->FindDeep("Table items"), nullptr);
+    EXPECT_NE(Begun(), nullptr) << "its plants are built before the first frame";
+    EXPECT_EQ(Exhibits(), 0);
     EXPECT_EQ(Labels(), nullptr) << "the labels are finished once the table items are joined";
 
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
+    EXPECT_GT(Exhibits() - TableItems(), 5) << "the mannequins";
     EXPECT_GT(TableItems(), 20);
     EXPECT_NE(View->GetNode()->FindDeep("Table items"), nullptr);
+}
+
+TEST_F(MidwayInSightShowcaseTest, HasItsMannequinsBuiltBeforeTheFirstFrameAndItsTableItemsAfterIt) {
+    EXPECT_GT(Exhibits(), 5);
+    EXPECT_EQ(TableItems(), 0);
+    EXPECT_EQ(View->GetNode()->FindDeep("Table items"), nullptr);
+    EXPECT_EQ(Labels(), nullptr);
+
+    const int mannequins = Exhibits();
+    ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
+    EXPECT_EQ(Exhibits() - TableItems(), mannequins) << "a mannequin was built twice";
+    EXPECT_GT(TableItems(), 20);
 }
 
 TEST_F(FarShowcaseTest, IsBuiltOverTheFramesAfterTheFirst) {
