@@ -15,6 +15,7 @@
 #include "platform/gui/GuiContext.h"
 #include "platform/system/Clipboard.h"
 #include "support/GuiFixture.h"
+#include "support/TypedTexts.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -28,33 +29,6 @@ struct FieldCase {
 constexpr FieldCase Fields[] = {
     {"clan tag", 5}, {"name", 16}, {"clan name", 20}, {"search", 24}, {"address", 80}, {"chat", 160},
 };
-
-struct TextCase {
-    std::string_view Name;
-    std::string Text;
-};
-
-std::string Repeated(std::string_view piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
-
-const std::vector<TextCase>& Texts() {
-    static const std::vector<TextCase> texts = {
-        {"very long", Repeated("Длинный text ", 30)},
-        {"empty", ""},
-        {"only spaces", "       "},
-        {"Cyrillic and Latin", "Привет, world! Ёлка и tree"},
-        {"emoji", "Go 😀🎮🦊 в бой 🐻🐺🦌🐗🐰🐔"},
-        {"emoji sequences", "👍🏽 👨‍👩‍👧‍👦 🇷🇺🇬🇧 🏳️‍🌈 ✌️ 1️⃣"},
-        {"combining marks", "е\u0308ж и\u0306од a\u0301\u0302\u0323 n\u0303o\u0308 Z\u0351\u0352\u0353\u0354"},
-        {"control characters", "a\x01z\x7f!\u0085\u200bq\u202e\u00adw\x1b[31m"},
-        {"several lines", "первая строка\nвторая\r\nthird\tline\n\n"},
-        {"broken bytes", "ok\xff\xfe\xc3 \xe2\x82 end"},
-    };
-    return texts;
-}
 
 // The positions at which a character that a reader sees as one may start or end.
 std::vector<int> Stops(std::string_view text) {
@@ -239,7 +213,7 @@ TEST_F(TextFieldSweep, EveryTextInEveryFieldStaysWholeCharactersWithinItsLength)
     int cases = 0;
     fmt::print("{:<10} {:<20} {:<24} {}\n", "field", "text", "entered", "worst");
     for (const FieldCase& field : Fields) {
-        for (const TextCase& text : Texts()) {
+        for (const Testing::TypedText& text : Testing::TypedTexts()) {
             for (const DoingCase& doing : Doings()) {
                 ++cases;
                 const std::string worst = Worst(doing, text.Text, field.Limit);
