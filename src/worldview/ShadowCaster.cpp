@@ -21,33 +21,31 @@ const PropertyId AlphaClipId = "_AlphaClip";
 const PropertyId CullId = "_Cull";
 const Keyword WindKeyword = "_WIND";
 
-using PointBits = std::array<std::uint32_t, 3>;
-
-struct PointHash {
-    std::size_t operator()(const PointBits& bits) const {
-        return static_cast<std::size_t>(Fnv1a64({reinterpret_cast<const std::uint8_t*>(bits.data()), sizeof bits}));
-    }
-};
-
 }  // namespace
+
+std::size_t PointWeld::Hash::operator()(const Bits& bits) const {
+    return static_cast<std::size_t>(Fnv1a64({reinterpret_cast<const std::uint8_t*>(bits.data()), sizeof bits}));
+}
+
+std::vector<int> PointWeld::Add(std::span<const Vector3> positions) {
+    _places.reserve(_places.size() + positions.size());
+    std::vector<int> places(positions.size());
+    for (std::size_t vertex = 0; vertex < places.size(); ++vertex) {
+        const Vector3 point = positions[vertex];
+        const auto [found, isNew] = _places.try_emplace(std::bit_cast<Bits>(point), static_cast<int>(Points.size()));
+        if (isNew) Points.push_back(point);
+        places[vertex] = found->second;
+    }
+    return places;
+}
 
 MeshData ShadowShape(MeshData shape) {
     // Corners of flat faces repeat a point once for each face, to give each its own normal; the shadow passes read
-    // nothing but the point, so each point is kept once, bit for bit as it was.
-    std::unordered_map<PointBits, int, PointHash> pointIndex;
-    pointIndex.reserve(shape.Positions.size());
-    std::vector<Vector3> points;
-    std::vector<int> welded(shape.Positions.size());
-    for (std::size_t vertex = 0; vertex < welded.size(); ++vertex) {
-        const Vector3 point = shape.Positions[vertex];
-        const auto [found, isNew] =
-            pointIndex.try_emplace(std::bit_cast<PointBits>(point), static_cast<int>(points.size()));
-        if (isNew) points.push_back(point);
-        welded[vertex] = found->second;
-    }
-
+    // nothing but the point, so each point is kept once.
+    PointWeld weld;
+    const std::vector<int> welded = weld.Add(shape.Positions.Values());
     MeshData result;
-    result.Positions = std::move(points);
+    result.Positions = std::move(weld.Points);
     result.SubMeshes = std::move(shape.SubMeshes);
     for (SubMesh& subMesh : result.SubMeshes) {
         for (int& index : subMesh.Indices.Own()) index = welded.at(static_cast<std::size_t>(index));
@@ -71,35 +69,47 @@ MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, Ma
 }
 
 MeshRenderer* AddShadowCaster(std::string name, Node* parent, std::span<MeshRenderer* const> renderers) {
-    if (!(QualitySettings::Current().ShadowDistance > 0.0f)) return nullptr;
-    const Matrix4 toParent = parent->WorldToLocal();
-    std::vector<CombinePart> parts;
-    MaterialPtr surface;
-    for (MeshRenderer* renderer : renderers) {
-        const MeshPtr& mesh = renderer->GetMesh();
-        if (!mesh) continue;
-        const MeshData& data = mesh->Data();
-        // Only a renderer all of whose shadow can be taken gives it up.
-        std::vector<CombinePart> own;
-        bool keepsShadow = false;
-        for (int slot = 0; slot < data.SubMeshCount(); ++slot) {
-            const MaterialPtr material = renderer->GetMaterial(slot);
-            if (!material || !material->CastsShadows() || data.SubMeshes[slot].Topology != MeshTopology::Triangles)
-                continue;
-            if (renderer->Shadows != ShadowMode::On || !SharesShadow(*material, surface.get())) {
-                keepsShadow = true;
-                continue;
-            }
-            own.push_back({&data, slot, toParent * renderer->GetNode()->LocalToWorld()});
-        }
-        if (keepsShadow || own.empty() || renderer->Shadows != ShadowMode::On) continue;
-        if (!surface) surface = renderer->GetMaterial(own.front().SubMeshIndex);
-        parts.insert(parts.end(), own.begin(), own.end());
-        renderer->Shadows = ShadowMode::Off;
-    }
-    if (parts.empty()) return nullptr;
+    ShadowGathering gathering(parent);
+    for (MeshRenderer* renderer : renderers) gathering.Take(*renderer);
+    return gathering.Finish(std::move(name));
+}
 
-    return NewShadowCaster(std::move(name), parent, ShadowShape(CombineMeshes(parts)), std::move(surface));
+ShadowGathering::ShadowGathering(Node* parent)
+    : _parent(parent),
+      _toParent(parent->WorldToLocal()),
+      _shadowsDrawn(QualitySettings::Current().ShadowDistance > 0.0f) {}
+
+void ShadowGathering::Take(MeshRenderer& renderer) {
+    const MeshPtr& mesh = renderer.GetMesh();
+    if (!_shadowsDrawn || !mesh || renderer.Shadows != ShadowMode::On) return;
+    const MeshData& data = mesh->Data();
+    // Only a renderer all of whose shadow can be taken gives it up.
+    std::vector<CombinePart> own;
+    for (int slot = 0; slot < data.SubMeshCount(); ++slot) {
+        const MaterialPtr material = renderer.GetMaterial(slot);
+        if (!material || !material->CastsShadows() || data.SubMeshes[slot].Topology != MeshTopology::Triangles)
+            continue;
+        if (!SharesShadow(*material, _surface.get())) return;
+        own.push_back({&data, slot, _toParent * renderer.GetNode()->LocalToWorld()});
+    }
+    if (own.empty()) return;
+    if (!_surface) _surface = renderer.GetMaterial(own.front().SubMeshIndex);
+    renderer.Shadows = ShadowMode::Off;
+
+    // The combined vertices come in the order of their first use, so each point keeps the place that it would have
+    // had with every renderer's parts combined at once.
+    const MeshData combined = CombineMeshes(own);
+    const std::vector<int> welded = _points.Add(combined.Positions.Values());
+    for (const int index : combined.SubMeshes.front().Indices) _triangles.push_back(welded[index]);
+}
+
+MeshRenderer* ShadowGathering::Finish(std::string name) {
+    if (!_surface) return nullptr;
+    MeshData shape;
+    shape.Positions = std::exchange(_points.Points, {});
+    shape.SubMeshes.push_back({.Indices = std::exchange(_triangles, {})});
+    _points = {};
+    return NewShadowCaster(std::move(name), _parent, std::move(shape), std::move(_surface));
 }
 
 }  // namespace OstrelKethra::Client

@@ -55,6 +55,27 @@ TEST_F(ShadowCasterTest, AShadowKeepsEachPointOnceAndEveryTriangleWhereItWas) {
         EXPECT_EQ(shape.Positions[after[corner]], cube.Positions[before[corner]]) << corner;
 }
 
+// Gathered one renderer at a time, a caster keeps every point once across the renderers, in the place that it has
+// when all of their meshes are combined at once, mirrored parts rewound.
+TEST_F(ShadowCasterTest, ACasterGatheredARendererAtATimeIsTheOneOfAllCombinedAtOnce) {
+    const MaterialPtr stone = Material::Create("OstrelLit");
+    MeshRenderer* const group[] = {Cube(stone, {0, 0, 0}), Cube(stone, {1, 0, 0}), Cube(stone, {0, 1, 0})};
+    group[2]->GetNode()->SetLocalScale({-1, 1, 1});
+    std::vector<CombinePart> parts;
+    for (const MeshRenderer* cube : group)
+        parts.push_back({&cube->GetMesh()->Data(), 0, cube->GetNode()->LocalToWorld()});
+    const MeshData expected = ShadowShape(CombineMeshes(parts));
+
+    ShadowGathering gathering(Root);
+    for (MeshRenderer* cube : group) gathering.Take(*cube);
+    const MeshRenderer* caster = gathering.Finish("Shadow");
+    ASSERT_NE(caster, nullptr);
+    const MeshData& shape = caster->GetMesh()->Data();
+    EXPECT_EQ(shape.VertexCount(), 16);  // The corners that the cubes share, once.
+    EXPECT_EQ(std::vector<Vector3>(shape.Positions.Values()), std::vector<Vector3>(expected.Positions.Values()));
+    EXPECT_EQ(shape.Triangles(), expected.Triangles());
+}
+
 TEST_F(ShadowCasterTest, NothingThatCastsGivesNoCaster) {
     MeshRenderer* const group[] = {Cube(Material::Create("OstrelLit"), {})};
     group[0]->Shadows = ShadowMode::Off;

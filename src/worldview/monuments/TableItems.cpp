@@ -90,8 +90,9 @@ struct TableItems::Joining {
     Group Items;
     Node* Hall;
     PartsBySurface Parts;
+    ShadowGathering Shadow;
     std::vector<MeshRenderer*> Joined;  // A mesh of each surface, in order.
-    std::size_t Sent = 0;               // Of the joined meshes.
+    bool LastSent = true;               // Whether the last joined mesh has gone to the GPU.
     bool CasterMade = false;
     MeshRenderer* Caster = nullptr;
 };
@@ -101,31 +102,39 @@ TableItems::TableItems(float cullHeight) : _cullHeight(cullHeight) {}
 TableItems::~TableItems() = default;
 
 // Each of the many meshes that a hall holds is made in a call of its own, and then sent in another, and none is shown
-// before all are: made at once, they held a frame for over 50 ms.
+// before all are: made at once, they held a frame for over 50 ms. In the call after it is made, each gives its shadow
+// to the caster and goes to the GPU, so that no more than one holds its copy beside the driver's at a time.
 bool TableItems::JoinSome(Node* parent) {
     if (!_joining) {
         if (_items.Pieces.empty()) return true;
         Group items = std::exchange(_items, {});
         PartsBySurface parts = PartsOf(items.Pieces, items.Shapes);
-        _joining = std::make_unique<Joining>(
-            Joining{.Items = std::move(items), .Hall = Node::Create("Table items", parent), .Parts = std::move(parts)});
+        Node* hall = Node::Create("Table items", parent);
+        _joining = std::make_unique<Joining>(Joining{
+            .Items = std::move(items), .Hall = hall, .Parts = std::move(parts), .Shadow = ShadowGathering(hall)});
     }
     Joining& joining = *_joining;
-    if (joining.Joined.size() < joining.Parts.size()) {
+    if (!joining.LastSent) {
+        MeshRenderer& last = *joining.Joined.back();
+        joining.Shadow.Take(last);
+        Send(*last.GetMesh());
+        joining.LastSent = true;
+    } else if (joining.Joined.size() < joining.Parts.size()) {
         MakeOne(joining);
     } else if (!joining.CasterMade) {
         MakeCaster(joining);
-    } else if (joining.Sent < joining.Joined.size()) {
-        // Sent now: most of the showcase is far from where a player stands, and its copies would wait for a draw.
-        const MeshPtr& mesh = joining.Joined[joining.Sent++]->GetMesh();
-        mesh->DropCpuCopy();
-        mesh->SendToGpu();
     } else {
         Show(joining);
         _joining.reset();
         return true;
     }
     return false;
+}
+
+// Sent now: most of the showcase is far from where a player stands, and its copy would wait for a draw.
+void TableItems::Send(Mesh& mesh) {
+    mesh.DropCpuCopy();
+    mesh.SendToGpu();
 }
 
 void TableItems::MakeOne(Joining& joining) const {
@@ -136,16 +145,15 @@ void TableItems::MakeOne(Joining& joining) const {
     renderer->ReceiveShadows = surface.ReceiveShadows;
     renderer->ForceRenderingOff = true;
     joining.Joined.push_back(renderer);
+    joining.LastSent = false;
 }
 
-// From the joined meshes, while they still hold their copies.
 void TableItems::MakeCaster(Joining& joining) const {
     joining.CasterMade = true;
-    MeshRenderer* caster = AddShadowCaster("Table items shadow", joining.Hall, joining.Joined);
+    MeshRenderer* caster = joining.Shadow.Finish("Table items shadow");
     if (!caster) return;
     caster->ForceRenderingOff = true;
-    caster->GetMesh()->DropCpuCopy();
-    caster->GetMesh()->SendToGpu();
+    Send(*caster->GetMesh());
     joining.Caster = caster;
 }
 

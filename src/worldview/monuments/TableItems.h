@@ -37,6 +37,7 @@ private:
     };
 
     struct Joining;
+    static void Send(Mesh& mesh);
     void MakeOne(Joining& joining) const;
     void MakeCaster(Joining& joining) const;
     void Show(Joining& joining) const;

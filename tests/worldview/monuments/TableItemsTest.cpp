@@ -119,5 +119,33 @@ TEST_F(TableItemsTest, AnItemWhoseMeshIsDrawnAndLetGoBeforeTheJoinIsJoinedWhole)
     EXPECT_EQ(cubes, 3);
 }
 
+// Each joined mesh goes to the GPU before the next is made, its shadow already taken, so that the hall never holds
+// more than one joined copy beside the driver's.
+TEST_F(TableItemsTest, NoMoreThanOneJoinedMeshHoldsItsVerticesAtATime) {
+    const MaterialPtr stone = Material::Create("OstrelLit");
+    Items.Add(*Item({1, 0, 1}, Wood));
+    Items.Add(*Item({5, 0, 3}, stone));
+    Items.Add(*Item({9, 0, 5}, Metal));
+    int mostReadable = 0;
+    for (bool joined = false; !joined;) {
+        joined = Items.JoinSome(Hall);
+        int readable = 0;
+        for (const Renderer* renderer : Hall->GetComponentsInChildren<Renderer>()) {
+            if (renderer->GetNode()->Parent()->Name() != "Table items") continue;
+            renderer->GetMesh()->NoteUploaded();  // As the driver does once it has what was sent.
+            readable += renderer->GetMesh()->IsReadable() ? 1 : 0;
+        }
+        mostReadable = Max(mostReadable, readable);
+    }
+    EXPECT_EQ(mostReadable, 1);
+
+    const Renderer* caster = nullptr;
+    for (const Renderer* renderer : Hall->GetComponentsInChildren<Renderer>()) {
+        if (renderer->Shadows == ShadowMode::ShadowsOnly) caster = renderer;
+    }
+    ASSERT_NE(caster, nullptr);
+    EXPECT_EQ(caster->GetMesh()->TriangleCount(), 6 * Primitives::Cube()->TriangleCount());
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Client
