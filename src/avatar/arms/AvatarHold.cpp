@@ -197,7 +197,6 @@ void AvatarHold::MainHand(Solving& at) {
     const float free = _gear.FillsFist ? 0.0f : GripFree(at.Class(), false);
     _results.MainError = main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, free);
     main.UpperArmOff.reset();
-    if (main.Lower) RememberTheForearm(at);
 
     // The item hangs from the main grip frame, turned with the hand about the handle.
     const Quaternion local = Quaternion::AngleAxis(-main.GripTurn, Vector3::Up) * grip.Inverse();

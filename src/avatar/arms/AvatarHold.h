@@ -102,8 +102,7 @@ private:
     void HandgunTarget(Solving& at) const;
     void LongGunTarget(Solving& at);
     void SpearTarget(Solving& at) const;
-    Quaternion ClipTurn(const Solving& at, Quaternion fallback) const;
-    void RememberTheForearm(const Solving& at);
+    Quaternion ClipTurn(const Solving& at, Quaternion fallback);
     bool ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const;
     void StrideSway(Solving& at) const;
     void StowBlend(Solving& at) const;
@@ -196,9 +195,9 @@ private:
     Vector3 _leftFromTarget;
     Quaternion _turnedFromTarget;
     Handle<Node> _leftOf;
-    // The main forearm as the last reach left it, in the carry frame, and the item it held.
-    Quaternion _forearmInCarry;
-    Handle<Node> _forearmOf;
+    // The animated main forearm as it lay while the body last stood, in the carry frame, and the item carried.
+    Quaternion _standingForearm;
+    Handle<Node> _standingForearmOf;
 };
 
 }  // namespace OstrelKethra::Client

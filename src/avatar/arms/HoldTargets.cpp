@@ -13,6 +13,8 @@ constexpr float ThrustReach = 0.42f;   // Metres along the spear, for a 1.8 m bo
 constexpr float ClipCarryRate = 4.0f;  // Of its weight, per second.
 constexpr float SteadyRate = 14.0f;
 constexpr float SteadyAimRate = 3.0f;  // Added per unit of aim change a second.
+constexpr float StillSpeed = 0.5f;     // Metres a second, below which a body carrying an item counts as standing...
+constexpr float StandRate = 8.0f;      // ...and its carry eases back onto the animated hand's at this rate a second.
 
 Quaternion E(float x, float y, float z) {
     return Quaternion::Euler(x, y, z);
@@ -156,23 +158,24 @@ void AvatarHold::SpearTarget(Solving& at) const {
     at.PoleR = Vector3::Slerp(at.B * Vector3(0.5f, -0.8f, -0.3f), at.Q * Vector3(0.8f, 0.1f, -0.6f), aim);
 }
 
-// The item keeps the turn that the animation gives the hand at the wrist. Its world turn comes of the animated arm's
-// swing, which the hold does not follow, as it keeps the item before the shoulder: taken whole, it bent the wrist of
-// a body walking with a satchel by up to 125 degrees a stride, the bag turning with it, while the animated wrist stayed
-// still. The wrist's turn is laid on the forearm where the last reach left it; the first reach takes the
-// animated hand's.
-Quaternion AvatarHold::ClipTurn(const Solving& at, Quaternion fallback) const {
+// The item keeps the turn that the animation gives the main hand. The hold keeps it before the shoulder, where the
+// animated arm's swing does not take it: the hand's turn at the wrist is laid on the animated forearm as it lay while
+// the body last stood, and eases back onto it as the body comes to stand. Taken whole, that swing turned a walking
+// body's satchel against the body by up to 102 degrees a stride.
+Quaternion AvatarHold::ClipTurn(const Solving& at, Quaternion fallback) {
     const HandFrame* main = _gear.Main();
     if (!main || !main->Frame) return fallback;
     const Quaternion hand = main->Frame->Rotation() * HandFrame::Basis(at.Spec.Axis, at.Spec.Knuckle).Inverse();
-    if (_forearmOf.Get() != at.Holder || !main->Lower) return hand;
-    const Quaternion wrist = main->Lower->Rotation().Inverse() * hand;
-    return at.B * _forearmInCarry * wrist;
-}
-
-void AvatarHold::RememberTheForearm(const Solving& at) {
-    _forearmInCarry = at.B.Inverse() * at.Main->Lower->Rotation();
-    _forearmOf = at.Holder;
+    if (!main->Lower) return hand;
+    const Quaternion forearm = at.B.Inverse() * main->Lower->Rotation();
+    const bool kept = _standingForearmOf.Get() == at.Holder && at.St.Dt > 0.0f && at.St.Dt < 0.5f;
+    if (!kept) {
+        _standingForearm = forearm;
+    } else if (at.St.Speed < StillSpeed) {
+        _standingForearm = Quaternion::Slerp(_standingForearm, forearm, 1.0f - std::exp(-StandRate * at.St.Dt));
+    }
+    _standingForearmOf = at.Holder;
+    return at.B * _standingForearm * (main->Lower->Rotation().Inverse() * hand);
 }
 
 bool AvatarHold::ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const {

@@ -10,8 +10,8 @@ namespace {
 
 using namespace Client;
 
-constexpr int StandingFrames = 60;
-constexpr int WalkingFrames = 150;  // Two strides and more at every pace.
+constexpr int StandingFrames = 180;  // Till the item is drawn and still.
+constexpr int WalkingFrames = 150;   // Two strides and more at every pace.
 
 class WalkingHandTest : public AvatarFixture<RenderTest> {
 protected:
@@ -24,35 +24,36 @@ protected:
         AvatarEquipment::HeldFactory = nullptr;
     }
 
-    // The most, in degrees, that the main hand turns at the wrist from where it stood, over a walk at `speed` metres a
-    // second, the camera going along.
-    float MostWristTurn(ItemId item, float speed) {
+    // The most, in degrees, that the item turns against the body from where it stood, over a walk at `speed` metres
+    // a second, the camera going along.
+    float MostTurn(ItemId item, float speed) {
         Platform::Camera* camera = AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
         PlayerAvatar& avatar = Spawn();
         Body.Held = item;
         Drive(StandingFrames, Frame, true);
-        const HandFrame& hand = *avatar.Arms().Main();
-        const auto wrist = [&] { return hand.Lower->Rotation().Inverse() * hand.Hand->Rotation(); };
-        const Quaternion standing = wrist();
+        const auto turn = [&] {
+            return Quaternion::FromYaw(Body.Yaw).Inverse() * avatar.Arms().HeldObject->Rotation();
+        };
+        const Quaternion standing = turn();
         float most = 0.0f;
         for (int frame = 0; frame < WalkingFrames; ++frame) {
             Body.Z += speed * Frame;
             camera->GetNode()->SetPosition({Body.X, 1.6f, Body.Z + 3.0f});
             Drive(1, Frame, true);
-            most = Max(most, Quaternion::Angle(standing, wrist()));
+            most = Max(most, Quaternion::Angle(standing, turn()));
         }
         return most;
     }
 };
 
 // The item takes the turn that the animation gives the hand, but not the swing of the animated arm, which the hold
-// keeps before the shoulder: the wrist holding a satchel bent by up to 63 degrees from where it stood at 1.6 m/s, 109
-// at 3 and 125 at 4.5, the pace at which a body walks, and the bag turned with it.
-TEST_F(WalkingHandTest, AnItemHeldBeforeTheBodyKeepsItsTurnInTheHandAsTheArmWouldSwing) {
-    constexpr float MostTurn = 15.0f;
+// keeps before the shoulder: a satchel turned against the body by up to 30 degrees at 1.6 m/s, 86 at 3 and 102 at 4.5,
+// the pace at which a body walks.
+TEST_F(WalkingHandTest, AnItemHeldBeforeTheBodyKeepsItsTurnAsTheArmWouldSwing) {
+    constexpr float MostTurned = 15.0f;
     for (const ItemId item : {ItemId::Satchel, ItemId::Bandage}) {
         for (const float speed : {1.6f, 3.0f, 4.5f})
-            EXPECT_LE(MostWristTurn(item, speed), MostTurn) << NameOf(item) << " at " << speed << " m/s";
+            EXPECT_LE(MostTurn(item, speed), MostTurned) << NameOf(item) << " at " << speed << " m/s";
     }
 }
 
