@@ -62,7 +62,6 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     const bool aimed = motion.Aim > 0.5f;
     const float travel = motion.TravelYaw();
     const float rel = DeltaAngle(aimYaw, travel);
-    if (!_carry.Flicking()) _hipsOffTravel = DeltaAngle(travel, Yaw);
     float hips = 0.0f;
     // The rifle's clips walk every way, but their diagonals twist the legs across the hips; its walker turns its hips
     // with the travel as every other walker does, and the spine turns the gun back to the aim.
@@ -77,6 +76,9 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     float offset = DeltaAngle(aimYaw, Yaw);
     offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
     Yaw = Clamp(offset, -MaxMovingOffset, MaxMovingOffset) + aimYaw;
+    // Read once the frame is known to be no flick: on a flick's own frame the eased velocity has already swung part of
+    // the way round, the more so the longer the frame.
+    if (!_carry.Flicking()) _hipsOffTravel = DeltaAngle(travel, Yaw);
 }
 
 float FeetYaw::StanceOffset() const {

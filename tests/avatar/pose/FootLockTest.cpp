@@ -149,5 +149,53 @@ TEST_F(FootLockTest, FeetOfAWalkingBodyTurnedAtOnceKeepToTheirSides) {
     }
 }
 
+// A walk ahead or a sidestep flicked round is read for a while as what it was before the flick, however few frames a
+// second the body is drawn at, and then as what it is again. Read on the flick's own frame, the eased velocity had
+// already swung part of the way round: at 10 and 20 frames a second a walk ahead flicked 120° round read as a
+// sidestep, and a foot crossed the body's line by up to 1.2 cm.
+TEST_F(FootLockTest, AWalkFlickedRoundReadsAsItWasBeforeTheFlickAtAnyFrameRate) {
+    struct Walk {
+        float Way;  // Degrees right of the aim.
+        bool Sidestep;
+    };
+    constexpr Walk Walks[]{{0.0f, false}, {45.0f, false}, {90.0f, true}};
+    constexpr float FrameRates[]{10.0f, 20.0f, 60.0f, 144.0f};
+    constexpr float Flick = 120.0f;
+    const Shared::BareWorld flat;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    int id = 1;
+    for (const float rate : FrameRates) {
+        for (const Walk& walked : Walks) {
+            PlayerAvatar& avatar = Spawn(id++);
+            avatar.SetWorld(&flat.World);
+            Body.Yaw = 0.0f;
+            const float dt = 1.0f / rate;
+            Vector3 at;
+            const auto walk = [&](float seconds) {
+                for (int frame = 0; frame < static_cast<int>(seconds * rate); ++frame) {
+                    at += Vector3::FromYaw(Body.Yaw + walked.Way) * Shared::GameConfig::WalkSpeed * dt;
+                    Body.X = at.X;
+                    Body.Z = at.Z;
+                    Drive(1, dt, true);
+                }
+            };
+            walk(WalkSeconds);
+            Body.Yaw += Flick;
+            walk(dt);
+            const std::string name = fmt::format("{}° off the aim at {} frames a second", walked.Way, rate);
+            EXPECT_TRUE(avatar.Facing().Flicking()) << name;
+            EXPECT_EQ(avatar.Facing().SidestepBeforeFlick(), walked.Sidestep) << name;
+            float across = Across(avatar);
+            for (int frame = 0; frame < static_cast<int>(HipCarry::FlickSeconds * rate); ++frame) {
+                walk(dt);
+                across = Max(across, Across(avatar));
+            }
+            EXPECT_TRUE(walked.Sidestep || across <= 0.0f) << name << ", " << across * 100.0f << " cm over the line";
+            walk(2.0f * dt);
+            EXPECT_FALSE(avatar.Facing().Flicking()) << name << ", after the flick";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
