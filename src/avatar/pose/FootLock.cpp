@@ -112,12 +112,10 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight));
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward, state.Held);
-    if (state.Held && placed.ToeTurn > FlickedToeTurn && _avatar.Facing().Flicking()) {
+    const bool flickedRound = placed.ToeTurn > FlickedToeTurn && _avatar.Facing().Flicking();
+    if (state.Held && (flickedRound || !placed.Reached)) {
         state.Held = state.Rose = false;
-        state.TurnedFrom = true;
-        state.Step = StepHeight((state.Spot - under).Flat().Length());
-    } else if (state.Held && !placed.Reached) {
-        state.Held = state.Rose = false;
+        if (flickedRound) state.TurnedFrom = true;
         state.Step = StepHeight((state.Spot - under).Flat().Length());
     }
     if (state.Held) state.HeldRotation = placed.Rotation;
