@@ -73,8 +73,9 @@ public:
     // pose pass turns the trunk back towards the look before the solve, by its own share of that turn in each spine
     // bone, so that the chest stays where it lies with the hips under it.
     float LookOffHips = 0.0f;
-    // Degrees the look runs further to the right, ahead of the trunk, as the pose pass's aim spring lets it lag behind
-    // a turning view: at most 12.
+    // Degrees the look lies further to the right than the trunk is turned towards. A body in the game aims its item
+    // along the same eased look that turns its trunk, so the two keep together however fast the view turns; set apart,
+    // they show how the hold fares with the trunk off the look.
     float LookAheadOfTrunk = 0.0f;
 
     Client::HoldState Standing(float aim = 0.0f) const {

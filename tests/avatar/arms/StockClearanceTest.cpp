@@ -160,8 +160,9 @@ float ElbowMoveHeldStill(HoldStage& stage, float speed, Look look) {
     return largest;
 }
 
-// Standing and at a sprint, looking aside of the hips and up and down, and with the trunk lagging the look both ways
-// by as much as a turning view lets it.
+// Standing and at a sprint, looking aside of the hips and up and down, and with the look 12° either side of where the
+// trunk is turned, as far as the eased look stands off a turning view: the body's trunk turns with the eased look, not
+// behind it, but the hold is to come to rest wherever the trunk stands.
 TEST_F(StockClearanceTest, RaisedAndHeldStillTheHoldingElbowComesToRest) {
     constexpr float MostMove = 0.002f;  // Metres the elbow may move in a judged frame.
     constexpr float MostLag = 12.0f;
