@@ -1,5 +1,7 @@
 #include "settings/KeyBinds.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/input/Input.h"
@@ -18,6 +20,14 @@ constexpr std::pair<KeyCode, std::string_view> SpecialNames[] = {
 
 const Def& DefOf(Act action) {
     return All[static_cast<size_t>(action)];
+}
+
+// Where a fixed key cannot be taken, said before what holds it: nothing for one held everywhere. A key fixed in a seat
+// is free on foot, so a refusal that leaves this out reads as if the key the player just bound were taken.
+std::string_view WhereFixed(std::string_view fixedName) {
+    const auto fixed = std::ranges::find(KeyDefaults::Fixed, fixedName, &KeyDefaults::Def::Name);
+    if (fixed == KeyDefaults::Fixed.end() || fixed->Ctx == KeyContext::Any) return "";
+    return fixed->Ctx == KeyContext::Vehicle ? "в транспорте " : "пешком ";
 }
 
 }  // namespace
@@ -72,8 +82,8 @@ std::string Rebind(Act action, KeyCode key) {
     std::string_view oldFixedHit;
     if (other >= 0) KeyDefaults::ClashWith(other, old, Current(), oldFixedHit);
     if (!oldFixedHit.empty()) {
-        return fmt::format("«{}» у «{}», а ему не отдать «{}» — она занята: {}. Выберите другую клавишу.", Name(key),
-                           All[other].Name, Name(old), oldFixedHit);
+        return fmt::format("«{}» у «{}», а ему нельзя отдать «{}» — {}она занята: {}. Выберите другую клавишу.",
+                           Name(key), All[other].Name, Name(old), WhereFixed(oldFixedHit), oldFixedHit);
     }
     Set(action, key);
     if (other < 0) return {};

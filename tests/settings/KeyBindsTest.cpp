@@ -40,9 +40,12 @@ TEST_F(KeyBindsTest, ASwapThatWouldHandTheOtherActionAFixedKeyIsRefused) {
         std::string_view Said;
     } cases[] = {
         {Act::View, KeyCode::F, KeyCode::W,
-         "«W» у «Вперёд», а ему не отдать «F» — она занята: Удар (F). Выберите другую клавишу."},
+         "«W» у «Вперёд», а ему нельзя отдать «F» — пешком она занята: Удар (F). Выберите другую клавишу."},
         {Act::Build, KeyCode::LeftArrow, KeyCode::E,
-         "«E» у «Взять / сесть», а ему не отдать «LeftArrow» — она занята: Стрелка влево. Выберите другую клавишу."},
+         "«E» у «Взять / сесть», а ему нельзя отдать «LeftArrow» — в транспорте она занята: Стрелка влево. Выберите "
+         "другую клавишу."},
+        {Act::View, KeyCode::Alpha3, KeyCode::M,
+         "«M» у «Карта», а ему нельзя отдать «3» — пешком она занята: Слот 3. Выберите другую клавишу."},
     };
     for (const auto& [action, first, then, said] : cases) {
         ResetAll();
@@ -51,6 +54,11 @@ TEST_F(KeyBindsTest, ASwapThatWouldHandTheOtherActionAFixedKeyIsRefused) {
         EXPECT_EQ(Rebind(action, then), said);
         EXPECT_EQ(Current(), before);
     }
+    // A key fixed everywhere, as saved preferences may hold one, is named without a place.
+    ResetAll();
+    Set(Act::View, KeyCode::F1);
+    EXPECT_EQ(Rebind(Act::View, KeyCode::W),
+              "«W» у «Вперёд», а ему нельзя отдать «F1» — она занята: Админ-панель. Выберите другую клавишу.");
 }
 
 TEST_F(KeyBindsTest, ClashesAreMarkedOnBothSides) {
