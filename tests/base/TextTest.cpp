@@ -30,7 +30,18 @@ TEST(Utf8, ALetterWithItsMarksOrAnEmojiSequenceIsOneToTheEye) {
         {"a\U0001F44D\U0001F3FD", 2, 1, 3},                     // A thumb with its skin tone.
         {"\U0001F1F7\U0001F1FA\U0001F1EC\U0001F1E7", 3, 2, 4},  // Two flags, each of two letters.
         {"\U0001F468\u200D\U0001F467!", 1, 0, 3},               // A man joined to a girl.
-        {"да", 9, 2, 2},                                        // Beyond the end.
+        {"\u0439\u0438\u0306", 1, 1, 1},                        // й composed, then written as и and a breve.
+        {"\u0439\u0438\u0306", 2, 1, 3},
+        {"a\u0301\u0302\u0323b", 2, 0, 4},            // Three marks on one letter.
+        {"\U0001F1F7\U0001F1FA\U0001F1EC", 1, 0, 2},  // A flag and half of another.
+        {"\U0001F1F7\U0001F1FA\U0001F1EC", 3, 3, 3},
+        {"\U0001F3F3\uFE0F\u200D\U0001F308", 2, 0, 4},  // A flag joined to a rainbow.
+        // A black flag with the tags that make it a country's.
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", 3, 0, 7},
+        {"1\uFE0F\u20E3", 1, 0, 3},                         // A digit in its keycap.
+        {"\U0001F469\U0001F3FD\u200D\U0001F4BB", 3, 0, 4},  // A skin tone inside a joined sequence.
+        {"\u0301a", 1, 1, 1},                               // A mark with no letter before it.
+        {"да", 9, 2, 2},                                    // Beyond the end.
         {"", 0, 0, 0},
     };
     for (const auto& [text, position, before, after] : cases) {
