@@ -1,6 +1,6 @@
 // The player dies with each screen open, in each seat, building, aiming, holding each kind of thing: the death screen
-// is what is drawn, and once the player has come back no screen, seat, mode or request of the life before is left,
-// and the hands hold what the pack holds.
+// is what is drawn, its button brings the player back, and then no screen, seat, mode or request of the life before
+// is left but those that a death leaves, the hands hold what the pack holds, and the grave what was carried.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -292,7 +292,9 @@ std::vector<std::string> DieAndComeBack(PlayedWorld& world, const Moment& moment
     client.SendAdmin(AdminOp::Die);
     if (!world.RunUntil([&] { return client.Dead; })) return {"did not die"};
     world.App.Step(10);
-    client.SendRespawn(false);
+    // Back by the death screen's first button, as a player comes back: a screen drawn over it would take the click.
+    const Ui& ui = world.Screens().Frame;
+    world.Click({ui.Width * 0.5f, 0.18f * ui.Height + 230.0f * ui.U});
     if (!world.RunUntil([&] { return !client.Dead; })) return {"did not come back"};
     world.App.Step(30);
     std::vector<std::string> left = Leftovers(world);
