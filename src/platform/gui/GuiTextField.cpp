@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/Fnv.h"
+#include "base/Utf8.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiContext.h"
 #include "platform/scene/Time.h"
@@ -41,10 +42,13 @@ public:
         _top = style.Padding.Top + (_box.Height - context.Layout.Height()) * alignment.Y;
     }
 
-    int PositionAt(float pointerX, float scroll) const {
+    // Where the caret goes for a pointer at this x: the nearer edge of the character under it, a letter with its
+    // marks or an emoji sequence taken whole.
+    int PositionAt(std::string_view text, float pointerX, float scroll) const {
         const float x = pointerX - _box.X - _indent + scroll;
         const auto isBefore = [x](const PlacedGlyph& glyph) { return (glyph.X + glyph.End()) * 0.5f < x; };
-        return static_cast<int>(std::ranges::count_if(_glyphs, isBefore));
+        const auto stops = Utf8::GraphemeStopsAround(text, static_cast<int>(std::ranges::count_if(_glyphs, isBefore)));
+        return x - XOf(stops.Before) <= XOf(stops.After) - x ? stops.Before : stops.After;
     }
 
     float ScrollToShow(int caret, float scroll) const {
@@ -111,9 +115,8 @@ bool TextField(const Rect& rect, std::string& text, int maxLength, const GuiStyl
     }
     if (pressed || context.IsDragged(control)) {
         const int position =
-            FieldView(context, rect, text, style).PositionAt(context.Event.MousePosition.X, focus.Scroll);
+            FieldView(context, rect, text, style).PositionAt(text, context.Event.MousePosition.X, focus.Scroll);
         focus.Editor.MoveTo(position, !pressed || context.Event.Shift);
-        focus.Editor.FitTo(text);
         focus.TouchedAt = Time::UnscaledNow();
         context.Event.Use();
     }

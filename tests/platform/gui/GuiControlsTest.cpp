@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gui/GuiContext.h"
 #include "platform/input/Input.h"
 #include "platform/system/Clipboard.h"
 #include "support/GuiFixture.h"
@@ -138,6 +139,23 @@ TEST_F(GuiControls, ATextFieldEditsCharactersNotBytes) {
     Inject::Text("Ю");
     App.Step();
     EXPECT_EQ(text, "Ю");
+}
+
+// A click puts the caret at the nearer edge of a letter with its mark, as of one without: the mark is drawn over the
+// letter, so that the letter's right half had put the caret before it.
+TEST_F(GuiControls, AClickPutsTheCaretAtTheNearerEdgeOfALetterWithItsMark) {
+    std::string text = "е\u0308е\u0308";
+    GuiStyle style = GuiSkin::TextField();
+    Show([&] { Gui::TextField({0, 0, 200, 30}, text, 8, style, "marks"); });
+    App.Step();
+    style.RichText = style.WordWrap = false;
+    GuiContext::Get().LayOut("е\u0308", style);
+    const float letter = GuiContext::Get().Layout.Width();
+    for (const auto& [across, caret] :
+         {std::pair(0.25f, 0), std::pair(0.75f, 2), std::pair(1.25f, 2), std::pair(1.75f, 4)}) {
+        Click({style.Padding.Left + across * letter, 15});
+        EXPECT_EQ(GuiContext::Get().Focus.Editor.Caret(), caret) << across;
+    }
 }
 
 TEST_F(GuiControls, NamedFocusLeavesEnterToTheOwnerAndEndsWithTheField) {
