@@ -40,8 +40,6 @@ ItemId FillerFor(const Recipe& recipe) {
 
 struct Tally {
     int Cases = 0;
-    int Crafted = 0;
-    int Refused = 0;
     std::vector<std::string> Faults;
 };
 
