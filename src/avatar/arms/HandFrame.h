@@ -151,6 +151,7 @@ private:
     // At least `beat` when it cannot be lower.
     float Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,
                 float beat) const;
+    float TrunkWeight() const;
     // What the upper arm from `shoulder` to `elbow` costs for coming too near a kept-off point; 0 without any.
     float KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about) const;
     // The item moved as the wrist last moved it, made from the hand turned `turn` degrees about the handle along

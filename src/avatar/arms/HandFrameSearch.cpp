@@ -25,6 +25,8 @@ constexpr float SmoothRate = 10.0f;
 constexpr float FinestStep = 3.0f;
 constexpr float EnoughSlack = 1e-3f;       // Of the trunk depth at which a swivel can no longer win.
 constexpr float KeptOffPenalty = 3000.0f;  // Per metre that the upper arm comes nearer a kept-off point than its gap.
+// Of the kept-off points' weight: the least that the trunk's penalty is weighed by.
+constexpr float TrunkOverKeptOff = 0.75f;
 
 int TurnCount(float gripFree) {
     if (gripFree <= 0.5f) return 0;
@@ -71,12 +73,20 @@ float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternio
     if (strain + swivelCost >= beat) return strain + swivelCost;
     // Deeper in the trunk than about this, the swivel cannot win, so the trunk test may stop there. Should rounding
     // leave a score that stopped short still below `beat`, the whole depth is measured after all.
-    const float enough = (beat - strain - swivelCost) / TrunkPenalty * (1.0f + EnoughSlack);
+    const float penalty = TrunkWeight();
+    const float enough = (beat - strain - swivelCost) / penalty * (1.0f + EnoughSlack);
     const auto depth = [&](float stopAt) { return TrunkDepth(trial.Shoulder(), arm.Elbow, arm.Wrist, pos, stopAt); };
     const float trunk = depth(enough);
-    const float score = strain + TrunkPenalty * trunk + swivelCost;
-    if (trunk > enough && score < beat) return strain + TrunkPenalty * depth(MaxFloat) + swivelCost;
+    const float score = strain + penalty * trunk + swivelCost;
+    if (trunk > enough && score < beat) return strain + penalty * depth(MaxFloat) + swivelCost;
     return score;
+}
+
+// Per metre of arm in the trunk. At the hip the elbow keeps off a long gun's stock at twice the trunk's weight, and so
+// sent the upper arm into the chest to keep clear of where the wrist had turned the stock, which then stayed turned
+// there: the trunk weighs more too while the stock weighs that much.
+float HandFrame::TrunkWeight() const {
+    return UpperArmOff ? TrunkPenalty * Max(1.0f, TrunkOverKeptOff * UpperArmOff->Weight) : TrunkPenalty;
 }
 
 float HandFrame::KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about) const {

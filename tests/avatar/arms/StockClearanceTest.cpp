@@ -261,5 +261,42 @@ TEST_F(StockPictures, LongGunsAgainstTheArmThatHoldsThem) {
     }
 }
 
+// Each long gun at the hip, sprinting and aimed with the look 40 degrees up and down, and at the hip and sprinting with
+// the look also 40 degrees aside of the hips, from the front and the right side, the whole upper body in the frame:
+// where the holding arm lies against the bent trunk.
+TEST_F(StockPictures, LongGunsLookingUpAndDown) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    struct Shot {
+        const char* Label;
+        float Aim, Speed, OffHips, Pitch;
+    };
+    constexpr Shot Shots[]{{"hip looking up", 0.0f, 0.0f, 0.0f, -40.0f},
+                           {"hip looking down", 0.0f, 0.0f, 0.0f, 40.0f},
+                           {"sprint looking up", 0.0f, 7.0f, 0.0f, -40.0f},
+                           {"sprint looking down", 0.0f, 7.0f, 0.0f, 40.0f},
+                           {"aimed looking up", 1.0f, 0.0f, 0.0f, -40.0f},
+                           {"aimed looking down", 1.0f, 0.0f, 0.0f, 40.0f},
+                           {"hip down 40 right of the hips", 0.0f, 0.0f, 40.0f, 40.0f},
+                           {"sprint up 40 left of the hips", 0.0f, 7.0f, -40.0f, -40.0f}};
+    for (const ItemId gun : StockedGuns()) {
+        ContactSheet sheet(4);
+        for (const Shot& shot : Shots) {
+            // Each from the first frame it is held, as a body shows it that comes into view.
+            HoldStage stage;
+            stage.Give(gun);
+            const Placed placed = Hold(stage, shot.Aim, shot.Speed, shot.OffHips, shot.Pitch);
+            const Bounds around(stage.Figure.Bone(Platform::HumanBone::Chest)->Position() + Vector3(0.0f, 0.05f, 0.1f),
+                                Vector3::Uniform(0.9f));
+            for (const auto& [side, yaw] : {std::pair{"front", 200.0f}, std::pair{"side", 270.0f}}) {
+                sheet.Add(
+                    fmt::format("{} {} {}, arm {:.0f} mm in", NameOf(gun), shot.Label, side, placed.InTrunk * 1000.0f),
+                    Photograph(*stage.Figure.GetNode(),
+                               {.Width = 300, .Height = 300, .Yaw = yaw, .Pitch = 5.0f, .Frame = around}));
+            }
+        }
+        sheet.Save(fmt::format("avatar_pitch_{}", NameOf(gun)));
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
