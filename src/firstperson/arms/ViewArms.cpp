@@ -171,8 +171,8 @@ bool ViewArms::MeshFitted(bool left) const {
     return ArmOf(left).MeshFitted();
 }
 
-bool ViewArms::FingersSettled(bool left) const {
-    return ArmOf(left).Contact().Settled();
+bool ViewArms::FingersHold(bool left, int frames, float seconds) const {
+    return ArmOf(left).Contact().Holds(frames, seconds);
 }
 
 const PerJoint<float>& ViewArms::FlexOf(bool left) const {

@@ -104,8 +104,8 @@ public:
     // Whether the last solve asked for the hand's fingers to be fitted to the item's surface, and whether they were.
     bool MeshFitAsked(bool left) const;
     bool MeshFitted(bool left) const;
-    // The fingers show their grip's answer whole: none is being solved and the ease has arrived.
-    bool FingersSettled(bool left) const;
+    // The fingers show their grip's answer: none is being solved and the answer has stayed the same so long.
+    bool FingersHold(bool left, int frames, float seconds) const;
     const PerJoint<float>& FlexOf(bool left) const;
 
     ArmRolls Rolls(bool left) const;

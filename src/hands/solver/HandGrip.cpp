@@ -111,6 +111,11 @@ bool HandGrip::Settled() const {
     return true;
 }
 
+bool HandGrip::Holds(int frames, float seconds) const {
+    return _hasAnswer && !_solving && !KeptWaiting() && Time::FrameCount() - _storedFrame >= frames &&
+           Time::Now() - _storedTime >= seconds;
+}
+
 void HandGrip::Offset(int finger, float degrees) {
     if (degrees == 0.0f || !_hasAnswer) return;
     for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
@@ -277,6 +282,8 @@ void HandGrip::Collect() {
 
 void HandGrip::Store(std::uint64_t key, std::uint64_t kind, const HandAngles& answer, const Pose& solvedAt,
                      const Blockers& solvedAmong) {
+    _storedFrame = Time::FrameCount();
+    _storedTime = Time::Now();
     for (CachedAnswer& cached : _cache) {
         if (cached.Key == key) {
             cached = {key, kind, answer, solvedAt, solvedAmong, cached.Solves + 1};

@@ -49,6 +49,11 @@ public:
     bool Busy() const { return _solving; }
     // The fingers show an answer whole: no solve runs and the ease has arrived.
     bool Settled() const;
+    // The hand shows an answer, lacks none for where it lies, none is being solved and none has come in for so many
+    // frames and seconds: the fingers have eased onto what they were given. A hand that sways on its item never quite
+    // arrives, as it passes between the answers of neighbouring places and the fingers that keep it out of the surface
+    // stay a degree or two short.
+    bool Holds(int frames, float seconds) const;
     // Whether this frame the hand lacked the grip for where it lies and no solve of it began: it waits on the workers,
     // as it would not on a machine that solves each grip within the frame it is asked for.
     bool KeptWaiting() const;
@@ -146,6 +151,8 @@ private:
     HandAngles _goal;
     SurfaceEase _surfaceEase;  // Keeps the eased fingers out of the item.
     bool _hasAnswer = false;
+    int _storedFrame = -1;  // When the last answer came in.
+    float _storedTime = 0.0f;
     // The item whose grip the hand last showed; only ever compared, as that item may since have gone.
     const GripSurface* _shownItem = nullptr;
     int _generation = 0;

@@ -1,26 +1,46 @@
 #include "runner/checks/GripWait.h"
 
+#include <utility>
+
+#include "avatar/arms/AvatarGrip.h"
+#include "avatar/arms/AvatarHold.h"
+#include "avatar/driver/PlayerAvatar.h"
 #include "firstperson/ViewModel.h"
 #include "firstperson/arms/ViewArms.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
+#include "runner/checks/WatchedAvatar.h"
 #include "runner/script/Report.h"
 #include "runner/stage/Stage.h"
+#include "worldview/WorldView.h"
 
 namespace OstrelKethra::Client {
+namespace {
+
+void AddWaiting(std::string& waiting, const char* hand, const char* missing) {
+    if (missing) waiting += fmt::format("{}{}{}", waiting.empty() ? "" : ", ", hand, missing);
+}
+
+}  // namespace
 
 Routine GripWait::Run(const Stage& stage, float seconds) {
     const float start = Platform::Time::Now();
     std::string waiting;
+    int resting = 0;
+    bool wasThirdPerson = stage.View().ThirdPerson();
     do {
         co_await EndOfFrame();
-        waiting = Waiting(ViewModel::Main());
-        if (waiting.empty()) {
+        // The frames before a switch of view say nothing of the hands that the new view shows.
+        const bool thirdPerson = stage.View().ThirdPerson();
+        if (std::exchange(wasThirdPerson, thirdPerson) != thirdPerson) resting = 0;
+        waiting = thirdPerson ? BodyWaiting(WatchedAvatar(stage, "self")) : Waiting(ViewModel::Main());
+        resting = waiting.empty() ? resting + 1 : 0;
+        if (resting >= RestFrames) {
             stage.Log("gripwait: the hands hold the item after {} s", Fixed(Platform::Time::Now() - start, 1));
             co_return;
         }
     } while (Platform::Time::Now() - start < seconds);
-    stage.Log("  FAIL gripwait: {} after {} s", waiting, Fixed(seconds, 0));
+    stage.Log("  FAIL gripwait: {} after {} s", waiting.empty() ? "the hands still move" : waiting, Fixed(seconds, 0));
 }
 
 std::string GripWait::Waiting(const ViewModel* view) {
@@ -29,12 +49,36 @@ std::string GripWait::Waiting(const ViewModel* view) {
     std::string waiting;
     for (const bool left : {false, true}) {
         if (!view->GripOf(left) || !arms->MeshFitAsked(left)) continue;
-        const char* hand = left ? "the left hand" : "the right hand";
-        const char* missing = !arms->MeshFitted(left)       ? " has no grip yet"
-                              : !arms->FingersSettled(left) ? "'s fingers still close"
-                                                            : nullptr;
-        if (missing) waiting += fmt::format("{}{}{}", waiting.empty() ? "" : ", ", hand, missing);
+        AddWaiting(waiting, left ? "the left hand" : "the right hand",
+                   !arms->MeshFitted(left)                             ? " has no grip yet"
+                   : !arms->FingersHold(left, RestFrames, RestSeconds) ? "'s fingers still close"
+                                                                       : nullptr);
     }
+    return waiting;
+}
+
+// A body grips an item with its holding hand, and with the other one too while its pose puts that hand on the item.
+std::string GripWait::BodyWaiting(const PlayerAvatar* avatar) {
+    AvatarGrip* grip = avatar ? avatar->Grip() : nullptr;
+    const AvatarEquipment* gear = avatar ? avatar->Gear() : nullptr;
+    if (!grip || !gear) return "no body";
+    if (avatar->Hold() == HoldClass::Unarmed || !AvatarGrip::Enabled || !AvatarGrip::WrapFingers) return "";
+    const HoldSpec& spec = gear->HeldSpec();
+    const AvatarHold* pose = avatar->HoldPose();
+    const bool twoHands = spec.Support && avatar->Hold() != HoldClass::Bow && pose && pose->Results().SupportUsed;
+    const HandGrip& main = spec.LeftMain ? grip->GripL : grip->GripR;
+    const HandGrip& support = spec.LeftMain ? grip->GripR : grip->GripL;
+    std::string waiting;
+    AddWaiting(waiting, "the holding hand",
+               !grip->MainOn                          ? " has no grip yet"
+               : !main.Holds(RestFrames, RestSeconds) ? "'s fingers still close"
+                                                      : nullptr);
+    if (twoHands)
+        AddWaiting(waiting, "the other hand",
+                   !grip->SupportOn                          ? " has no grip yet"
+                   : !support.Holds(RestFrames, RestSeconds) ? "'s fingers still close"
+                                                             : nullptr);
+    AddWaiting(waiting, "the palms", grip->Measuring() ? " are still seated" : nullptr);
     return waiting;
 }
 

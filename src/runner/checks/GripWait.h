@@ -1,6 +1,7 @@
-// Waits until the first-person hands hold the item: each hand that the view model puts on it to be fitted to its
-// surface has its fingers fitted there and at rest. A check of the hands that follows then measures the hold itself,
-// not the first grip arriving, however long a busy machine takes over the solves.
+// Waits until the hands hold the item: in first person each hand that the view model puts on it to be fitted to its
+// surface, in third person each hand of the player's own body that grips it, with its fingers fitted there and no new
+// answer for them to ease onto for a little while. A check of the hands that follows then measures the hold itself, not
+// the first grip arriving, however long a busy machine takes over the solves.
 #pragma once
 
 #include <string>
@@ -10,17 +11,24 @@
 
 namespace OstrelKethra::Client {
 
+class PlayerAvatar;
 class Stage;
 class ViewModel;
 
 class GripWait {
 public:
+    // How long each hand must have gone without a new answer, with none being solved or lacking, before the wait ends:
+    // long enough for the fingers to ease onto the last, and for a hand that has come to rest to be solved again there.
+    static constexpr int RestFrames = 10;
+    static constexpr float RestSeconds = 0.25f;
+
     // Reports a failure when the hands still wait after that many seconds.
     static Routine Run(const Stage& stage, float seconds);
 
 private:
     // What the hands still wait for; empty once they hold the item.
     static std::string Waiting(const ViewModel* view);
+    static std::string BodyWaiting(const PlayerAvatar* avatar);
 };
 
 }  // namespace OstrelKethra::Client

@@ -197,6 +197,36 @@ TEST_F(HandGripTest, AHandIsSolvedAgainAsSoonAsTheOtherHandsFingersHaveMovedOn) 
     EXPECT_EQ(grip.Flex(), fresh.Flex());
 }
 
+// A hand holds its item once no new answer has come in for a while. Swaying between two places whose answers it has,
+// it goes on holding, though its fingers never quite arrive; a place it has no answer for starts the wait again.
+TEST_F(HandGripTest, AHandHoldsOnceNoNewAnswerHasComeInForAWhile) {
+    HandGrip::Async = false;
+    constexpr int Frames = 10;
+    constexpr float Seconds = 0.25f;
+    constexpr float Frame = 1.0f / 20.0f;
+    LayBarUnderTheFingers();
+    HandGrip grip(rig);
+    const Vector3 here = rig.Hand->Position();
+    const Vector3 there = here - rig.PalmNormalW() * 0.004f;
+    const auto framesAt = [&](std::initializer_list<Vector3> places, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Platform::Time::Advance(Frame);
+            rig.Hand->SetPosition(*(places.begin() + frame % static_cast<int>(places.size())));
+            grip.Apply(target, {}, 1.0f);
+        }
+    };
+    framesAt({here, there}, 2);  // An answer for each place.
+    EXPECT_FALSE(grip.Holds(Frames, Seconds));
+    framesAt({here}, Frames - 1);
+    EXPECT_FALSE(grip.Holds(Frames, Seconds));
+    framesAt({here}, 1);
+    EXPECT_TRUE(grip.Holds(Frames, Seconds));
+    framesAt({there, here}, 2 * Frames);
+    EXPECT_TRUE(grip.Holds(Frames, Seconds));
+    framesAt({here - rig.PalmNormalW() * 0.008f}, 1);
+    EXPECT_FALSE(grip.Holds(Frames, Seconds));
+}
+
 // A hand that takes another item shows the fingers closed on it from the first answer solved for it, even where the
 // hand has moved on from where that answer was solved: not the last item's grip until an answer for the very place
 // it has come to arrives, which on a busy machine took seconds.
