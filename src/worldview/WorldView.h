@@ -64,6 +64,7 @@ public:
     // One frame, after the client's update. `dt` is unscaled.
     void Render(float dt, ItemId heldItem, int heldSlot, bool aiming);
 
+    // Made in the building's first steps: not to be asked for before them.
     Camera* Cam() const;
     // Smoothed, above the feet.
     float EyeHeight() const;

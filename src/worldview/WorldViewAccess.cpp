@@ -1,4 +1,6 @@
 // The world view's queries and actions, each passed on to the sub-view that it concerns.
+#include <cassert>
+
 #include "avatar/views/ThirdPersonView.h"
 #include "net/client/GameClient.h"
 #include "worldview/WorldParts.h"
@@ -6,6 +8,8 @@
 namespace OstrelKethra::Client {
 
 Camera* WorldView::Cam() const {
+    // Nothing holds the view before its first steps but the arrival, which reaches for the camera only after them.
+    assert(_parts && _parts->Context && "the camera is made in the view's first steps");
     return _parts->Context->Cam;
 }
 
