@@ -1,7 +1,8 @@
 // Every way of moving, in every stance and with every hold, for the own body and for another player's, on flat ground
-// and on the steepest slope that the motor walks: the leg check and the body check watch each case as the scenarios'
-// checks do, and the table of their figures is printed. The cases of one ground walk side by side in one scene, so
-// that the engine poses them together on its workers.
+// and on slopes up to the steepest that the motor walks, facing up them and, with the long gun, across and down them:
+// the leg check and the body check watch each case as the scenarios' checks do, and the tables of their figures are
+// printed. The cases of one ground walk side by side in one scene, so that the engine poses them together on its
+// workers.
 #include <fmt/format.h>
 
 #include <array>
@@ -84,9 +85,10 @@ struct Case {
     Stance Way;
     bool Remote;
     Turn Turning = {};
+    float Facing = 0.0f;  // Of the aim at the start, degrees right of uphill.
 };
 
-// The ground rises by `Rise` metres per metre northwards, the way the bodies aim.
+// The ground rises by `Rise` metres per metre northwards, the way the bodies aim unless a case faces them elsewhere.
 struct Ground {
     const char* Name;
     float Rise;
@@ -100,13 +102,14 @@ struct Unmet {
     const char* Held;           // Any hold when null.
     float From, To;             // Degrees off the aim.
     const char* Why;
-    const char* Ground = nullptr;   // Any when null.
-    bool OnlyOthers = false;        // Only another player's body.
-    std::optional<Turn> Turning{};  // Only the aim turning so; any when unset.
+    const char* Ground = nullptr;              // Any when null.
+    bool OnlyOthers = false;                   // Only another player's body.
+    std::optional<Turn> Turning{};             // Only the aim turning so; any when unset.
+    float FacingFrom = 0.0f, FacingTo = 0.0f;  // Degrees of the aim off uphill at the start, either way.
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 3> Unmets{{
+constexpr std::array<Unmet, 5> Unmets{{
     {.Way = Stance::Crouch,
      .From = 0.0f,
      .To = 180.0f,
@@ -138,6 +141,24 @@ constexpr std::array<Unmet, 3> Unmets{{
             "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
             "each step, 12.1 times a second",
      .Turning = QuarterTurn},
+    {.From = 0.0f,
+     .To = 180.0f,
+     .Why = "facing across the 24° slope or down it, a planted foot slides up to 3.7 cm over the ground, most walking "
+            "ahead or diagonally ahead and for another's body; the feet on the ground lie 9.3-12.0° off it (p95), "
+            "walking aside, back or diagonally back and crouched aside; and a sprint's bones snap to and fro 8.1 "
+            "times a second. Facing up the slope or diagonally up it, every case passes",
+     .Ground = "slope 24°",
+     .FacingFrom = 90.0f,
+     .FacingTo = 180.0f},
+    {.From = 0.0f,
+     .To = 180.0f,
+     .Why = "facing across the 48° slope or down it, the feet tip past upright: their toes point back and up, as far "
+            "as 133° up in the air and 179° off the body's forward, and the knees turn up to 72° off it; facing "
+            "diagonally up it, the feet lie up to 24° off the body's forward on a diagonal and the knees wobble "
+            "1.27° a frame",
+     .Ground = "slope 48°",
+     .FacingFrom = 45.0f,
+     .FacingTo = 180.0f},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
@@ -154,6 +175,8 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         if (unmet.OnlyOthers && !spec.Remote) continue;
         if (unmet.Turning && (unmet.Turning->Rate != spec.Turning.Rate || unmet.Turning->Flick != spec.Turning.Flick))
             continue;
+        const float facing = std::abs(spec.Facing);
+        if (facing < unmet.FacingFrom || facing > unmet.FacingTo) continue;
         if (off >= unmet.From && off <= unmet.To) return &unmet;
     }
     return nullptr;
@@ -176,6 +199,28 @@ std::vector<Case> AllCases(int directions, Turn turning = {}) {
         }
     }
     return cases;
+}
+
+// The long gun's cases every 45 degrees, with the aim starting `facing` degrees right of uphill: the holds pose the
+// legs alike, so one stands for them all across and down the slope.
+std::vector<Case> FacingCases(float facing) {
+    constexpr int FacingDirections = 8;
+    std::vector<Case> cases;
+    for (Case spec : AllCases(FacingDirections)) {
+        if (spec.Held != &Holds[0]) continue;
+        spec.Facing = facing;
+        cases.push_back(spec);
+    }
+    return cases;
+}
+
+// Uphill, across the slope either way, downhill and the diagonals between, apart from uphill itself, which every case
+// walks.
+constexpr float Facings[]{45.0f, 90.0f, 135.0f, 180.0f, -45.0f, -90.0f, -135.0f};
+
+std::string GroundLabel(const Case& spec, const Ground& ground) {
+    if (spec.Facing == 0.0f) return ground.Name;
+    return fmt::format("{} facing {:.0f}°", ground.Name, spec.Facing);
 }
 
 // Where a body that sets off heading `heading` degrees and turns at `rate` degrees a second is after `time` seconds at
@@ -303,9 +348,10 @@ public:
     Vector3 At(double time) const {
         const Turn& turn = Spec.Turning;
         const float speed = SpeedOf(Spec.Way);
-        if (turn.Flick == 0.0f || time < FlickTime()) return OnGround(AlongArc(Spec.Direction, turn.Rate, speed, time));
+        const float heading = Spec.Direction + Spec.Facing;
+        if (turn.Flick == 0.0f || time < FlickTime()) return OnGround(AlongArc(heading, turn.Rate, speed, time));
         const float before = static_cast<float>(FlickTime()), after = static_cast<float>(time) - before;
-        return OnGround(AlongArc(Spec.Direction, turn.Rate, speed, before) +
+        return OnGround(AlongArc(heading, turn.Rate, speed, before) +
                         AlongArc(Spec.Direction + AimAt(FlickTime()), turn.Rate, speed, after));
     }
 
@@ -315,7 +361,7 @@ private:
     // Degrees of the aim's yaw.
     float AimAt(double time) const {
         const Turn& turn = Spec.Turning;
-        return turn.Rate * static_cast<float>(time) + (time >= FlickTime() ? turn.Flick : 0.0f);
+        return Spec.Facing + turn.Rate * static_cast<float>(time) + (time >= FlickTime() ? turn.Flick : 0.0f);
     }
 
     Vector3 OnGround(Vector3 flat) const { return {flat.X, _ground.Field.Sample(flat.X, flat.Z), flat.Z}; }
@@ -387,7 +433,7 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
         "wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
         "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm | {}{}",
-        spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", ground.Name,
+        spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", GroundLabel(spec, ground),
         NameOf(spec.Turning), legs.Gait, legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f,
         legs.Swing, RigLimits::KneeWobble, legs.Turns, RigLimits::KneeTurns, slide * 100.0f,
         PlantedSlide::Limit * 100.0f, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit,
@@ -470,6 +516,49 @@ private:
     std::map<std::tuple<std::ptrdiff_t, int, float, bool>, Row> _rows;
 };
 
+// One row for each ground and the way the aim faces on it at the start: how many of its cases fail, and the worst of
+// their figures, each beside the limit of the way that case walks.
+class FacingTable {
+public:
+    void Add(const Walker& walker, const Ground& ground, bool passed) {
+        const LegCheck::Worst legs = walker.Legs().Worsts();
+        Row& row = _rows[{ground.Rise, walker.Spec.Facing}];
+        row.Ground = ground.Name;
+        ++row.Cases;
+        if (!passed) ++row.Failing;
+        if (legs.Knee / legs.KneeLimit > row.Knee / row.KneeLimit) row.Knee = legs.Knee, row.KneeLimit = legs.KneeLimit;
+        if (legs.Foot / legs.FootLimit > row.Foot / row.FootLimit) row.Foot = legs.Foot, row.FootLimit = legs.FootLimit;
+        if (legs.Gait != "strafe") row.Across = Max(row.Across, legs.Across);
+        row.Slide = Max(row.Slide, walker.Slide().Worst());
+        row.Wobble = Max(row.Wobble, legs.Swing);
+    }
+
+    std::string Text() const {
+        std::string text =
+            "each ground and facing of the aim off uphill: failing cases, and the worst of them all (a "
+            "foot across the body's line off a strafe fails above 0 cm):\n";
+        for (const auto& [key, row] : _rows) {
+            text += fmt::format(
+                "{:9} facing {:>4.0f}° | {:3} of {:3} fail | knee {:4.1f}/{:2.0f} foot {:5.1f}/{:2.0f} across {:5.1f} "
+                "cm slide {:3.1f}/{:.0f} cm wobble {:4.2f}/{}°/f\n",
+                row.Ground, key.second, row.Failing, row.Cases, row.Knee, row.KneeLimit, row.Foot, row.FootLimit,
+                row.Across * 100.0f, row.Slide * 100.0f, PlantedSlide::Limit * 100.0f, row.Wobble,
+                RigLimits::KneeWobble);
+        }
+        return text;
+    }
+
+private:
+    struct Row {
+        const char* Ground = "";
+        int Cases = 0, Failing = 0;
+        float Knee = 0.0f, KneeLimit = 1.0f, Foot = 0.0f, FootLimit = 1.0f;
+        float Across = -std::numeric_limits<float>::max(), Slide = 0.0f, Wobble = 0.0f;
+    };
+    // The ground's rise and the facing.
+    std::map<std::pair<float, float>, Row> _rows;
+};
+
 // Walks cases and gathers their rows, and judges them once all are walked.
 class Sweep {
 public:
@@ -486,7 +575,7 @@ public:
             WalkAndWatch(walkers);
             for (const auto& walker : walkers) {
                 Tally(*walker, ground);
-                _slopes.Add(*walker);
+                if (walker->Spec.Facing == 0.0f) _slopes.Add(*walker);
             }
             _cases += static_cast<int>(walkers.size());
         }
@@ -494,6 +583,7 @@ public:
 
     // The worst of each case over the grounds walked.
     std::string SlopeTableText() const { return _slopes.Text(); }
+    std::string FacingTableText() const { return _facings.Text(); }
 
     // Prints the table and fails on any case that is not listed as unmet, and on any listed entry whose cases all
     // pass, so that they are judged.
@@ -501,9 +591,12 @@ public:
         for (std::size_t entry = 0; entry < std::size(Unmets); ++entry) {
             const Unmet& unmet = Unmets[entry];
             if (_covered[entry] == 0) continue;
-            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}: {} ({} of {} cases fail)\n",
+            const std::string facing = unmet.FacingTo > 0.0f
+                                           ? fmt::format(", facing {}-{}° off uphill", unmet.FacingFrom, unmet.FacingTo)
+                                           : "";
+            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}: {} ({} of {} cases fail)\n",
                                   unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
-                                  unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "",
+                                  unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "", facing,
                                   unmet.OnlyOthers ? ", another's body" : "",
                                   unmet.Turning ? ", " + NameOf(*unmet.Turning) : "", unmet.Why, _failing[entry],
                                   _covered[entry]);
@@ -533,6 +626,7 @@ private:
         const Case& spec = walker.Spec;
         bool passed = true, slid = false;
         _table += Row(walker, ground, passed, slid) + "\n";
+        _facings.Add(walker, ground, passed);
         if (const Unmet* slide = FindIn(SlideUnmets, spec, ground)) {
             ++_slidesCovered[slide - SlideUnmets.data()];
             if (slid) ++_sliding[slide - SlideUnmets.data()];
@@ -557,6 +651,7 @@ private:
     std::array<int, std::size(SlideUnmets)> _slidesCovered{}, _sliding{};
     std::string _table;
     SlopeTable _slopes;
+    FacingTable _facings;
     float _worstSlide = 0.0f;
     std::pair<float, std::string> _worstInArm{0.0f, "none"};
 };
@@ -567,8 +662,12 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
     for (const Ground& ground : Grounds) sweep.Walk(AllCases(Directions), ground);
+    for (const Ground& slope : {Grounds[1], Grounds[2]}) {
+        for (const float facing : Facings) sweep.Walk(FacingCases(facing), slope);
+    }
     sweep.Judge();
     std::printf("%s", sweep.SlopeTableText().c_str());
+    std::printf("%s", sweep.FacingTableText().c_str());
 }
 
 // The view turned while the body moves, steadily from a slow look round to a fast spin, and flicked round by more than
