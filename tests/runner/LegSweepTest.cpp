@@ -146,7 +146,10 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Why = "facing across the 24° slope or down it, a planted foot slides up to 3.7 cm over the ground, most walking "
             "ahead or diagonally ahead and for another's body; the feet on the ground lie 9.3-12.0° off it (p95), "
             "walking aside, back or diagonally back and crouched aside; and a sprint's bones snap to and fro 8.1 "
-            "times a second. Facing up the slope or diagonally up it, every case passes",
+            "times a second. Facing down the slope, the leg alignment pitches a planted toe along the ground under it "
+            "(39° down), and the feet's tilt onto the ground's normal then tilts the foot by the slope again, to 53° "
+            "down; facing up it, the same tilt lifts the toe too far and the alignment's second pass brings it back "
+            "down. Facing up the slope or diagonally up it, every case passes",
      .Ground = "slope 24°",
      .FacingFrom = 90.0f,
      .FacingTo = 180.0f},
@@ -155,7 +158,10 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Why = "facing across the 48° slope or down it, the feet tip past upright: their toes point back and up, as far "
             "as 133° up in the air and 179° off the body's forward, and the knees turn up to 72° off it; facing "
             "diagonally up it, the feet lie up to 24° off the body's forward on a diagonal and the knees wobble "
-            "1.27° a frame",
+            "1.27° a frame. Facing down it, the leg alignment pitches a planted toe 62° down along the ground, and the "
+            "feet's tilt onto the ground's normal tilts it by the slope again, past straight down: the toe's line "
+            "then points back under the heel, so the alignment's second pass reads the slope along it as rising and "
+            "pitches the toe 31-45° up",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},
@@ -782,6 +788,7 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
         int Settle;  // Frames walked before the strip, to bring a foot down within it.
         Turn Turning = {};
         const Hold* Held = &Holds[0];
+        float Facing = 0.0f;
     };
     const Shot shots[]{{Stance::Sprint, 67.5f, Grounds[0], true, 64},
                        {Stance::Walk, 67.5f, Grounds[0], true, 60},
@@ -799,10 +806,13 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                        {Stance::Walk, 0.0f, Grounds[0], true, 80, DoubleTurn},
                        {Stance::Walk, -45.0f, Grounds[0], false, 92, Flicked, &Holds[1]},
                        {Stance::Walk, 45.0f, Grounds[0], false, 92, Flicked, &Holds[1]},
-                       {Stance::Crouch, -45.0f, Grounds[0], false, 92, Flicked, &Holds[1]}};
+                       {Stance::Crouch, -45.0f, Grounds[0], false, 92, Flicked, &Holds[1]},
+                       {Stance::Walk, 0.0f, Grounds[1], false, 60, {}, &Holds[0], 180.0f},
+                       {Stance::Walk, 0.0f, Grounds[2], false, 60, {}, &Holds[0], 180.0f},
+                       {Stance::Walk, 0.0f, Grounds[2], false, 60, {}, &Holds[0], 90.0f}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
-        const Case spec{shot.Held, shot.Direction, shot.Way, shot.Remote, shot.Turning};
+        const Case spec{shot.Held, shot.Direction, shot.Way, shot.Remote, shot.Turning, shot.Facing};
         ResetScene();
         AddCamera({0.0f, 120.0f, 0.1f}, {});
         Walker walker(spec, 1, world);
@@ -825,12 +835,13 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                 hill->SetPosition(walker.Position());
                 hill->SetRotation(Quaternion::FromTo(Vector3::Up, Vector3{0.0f, 1.0f, -shot.On.Rise}.Normalized()));
             }
-            sheet.Add(step == 0 ? fmt::format("{} {}° {}{} {} {}", NameOf(shot.Way), shot.Direction, shot.On.Name,
-                                              shot.Remote ? ", another's" : "", NameOf(shot.Turning), shot.Held->Name)
+            sheet.Add(step == 0 ? fmt::format("{} {}° {}{} {} {}", NameOf(shot.Way), shot.Direction,
+                                              GroundLabel(spec, shot.On), shot.Remote ? ", another's" : "",
+                                              NameOf(shot.Turning), shot.Held->Name)
                                 : "",
                       Photograph(walker.Model(), {.Width = 190,
                                                   .Height = 150,
-                                                  .Yaw = shot.Direction + shot.Turning.Flick + 200.0f,
+                                                  .Yaw = shot.Direction + shot.Turning.Flick + shot.Facing + 200.0f,
                                                   .Pitch = 15.0f,
                                                   .Frame = framed,
                                                   .Ground = !hill}));
