@@ -25,11 +25,12 @@ protected:
     }
 
     // The most, in degrees, that the item turns against the body from where it stood, over a walk at `speed` metres
-    // a second, the camera going along.
-    float MostTurn(ItemId item, float speed) {
+    // a second, crouched or upright throughout, the camera going along.
+    float MostTurn(ItemId item, float speed, bool crouched) {
         Platform::Camera* camera = AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
         PlayerAvatar& avatar = Spawn();
         Body.Held = item;
+        Body.Crouched = crouched;
         Drive(StandingFrames, Frame, true);
         const auto turn = [&] {
             return Quaternion::FromYaw(Body.Yaw).Inverse() * avatar.Arms().HeldObject->Rotation();
@@ -48,12 +49,19 @@ protected:
 
 // The item takes the turn that the animation gives the hand, but not the swing of the animated arm, which the hold
 // keeps before the shoulder: a satchel turned against the body by up to 30 degrees at 1.6 m/s, 86 at 3 and 102 at 4.5,
-// the pace at which a body walks.
+// the pace at which a body walks. A thrown item is carried as the others are, and so is each item sprinting and
+// crouched.
 TEST_F(WalkingHandTest, AnItemHeldBeforeTheBodyKeepsItsTurnAsTheArmWouldSwing) {
     constexpr float MostTurned = 15.0f;
-    for (const ItemId item : {ItemId::Satchel, ItemId::Bandage}) {
-        for (const float speed : {1.6f, 3.0f, 4.5f})
-            EXPECT_LE(MostTurn(item, speed), MostTurned) << NameOf(item) << " at " << speed << " m/s";
+    struct Pace {
+        float Speed;
+        bool Crouched;
+    };
+    constexpr Pace Paces[]{{1.6f, false}, {3.0f, false}, {4.5f, false}, {6.5f, false}, {1.6f, true}};
+    for (const ItemId item : {ItemId::Satchel, ItemId::Bandage, ItemId::BlastCharge}) {
+        for (const auto& [speed, crouched] : Paces)
+            EXPECT_LE(MostTurn(item, speed, crouched), MostTurned)
+                << NameOf(item) << " at " << speed << " m/s" << (crouched ? " crouched" : "");
     }
 }
 
