@@ -210,11 +210,14 @@ void AvatarHold::MainHand(Solving& at) {
         }
     }
 
+    if (WristClears(at)) ClearOfTheBody(at);
+    if (HasStock(at)) RememberWhereTheHandLeft(at);
+}
+
+bool AvatarHold::WristClears(const Solving& at) const {
     const bool aimedGun = IsGun(at.Class()) && at.St.Aim > 0.5f;
     const bool thrusting = at.Class() == HoldClass::Spear && at.St.Thrust > 0.0f;
-    if (WristClearOn && at.MainWeight > 0.5f && Body && !aimedGun && at.Class() != HoldClass::Bow && !thrusting)
-        ClearOfTheBody(at);
-    if (HasStock(at)) RememberWhereTheHandLeft(at);
+    return WristClearOn && at.MainWeight > 0.5f && Body && !aimedGun && at.Class() != HoldClass::Bow && !thrusting;
 }
 
 // How far along the item, towards the grip, the support hand must slide before its arm reaches.

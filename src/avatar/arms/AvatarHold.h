@@ -141,6 +141,8 @@ private:
     // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.
     std::optional<HandFrame::KeptOff> StockOffTheArm(const Solving& at);
     void ClearOfTheBody(Solving& at);
+    // The wrist turns the item off the body this frame, after the reach.
+    bool WristClears(const Solving& at) const;
     // The item's point `local` where the main hand will take it, judged by where it left it last time.
     Vector3 WhereTheHandTakes(const Solving& at, Vector3 local) const;
     void RememberWhereTheHandLeft(const Solving& at);

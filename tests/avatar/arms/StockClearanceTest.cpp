@@ -119,6 +119,32 @@ TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
     }
 }
 
+// At the hip and sprinting, looking up and aside of the hips, a gun shown from the first frame it is held, as by a
+// body that comes into view, lies as it does brought there from a level look: the holding arm no deeper in the trunk,
+// nor the stock deeper in that arm. Looking down, the submachine gun's arm still lies in the trunk sprinting, however
+// it comes there.
+TEST_F(StockClearanceTest, FirstHeldLookingUpTheArmLiesAsWhenBroughtFromALevelLook) {
+    constexpr float DeeperAtMost = 0.002f;
+    for (const ItemId gun : StockedGuns()) {
+        for (const float speed : {0.0f, 7.0f}) {
+            for (const float off : {-40.0f, 40.0f}) {
+                for (const float pitch : {-40.0f, -20.0f}) {
+                    HoldStage first;
+                    first.Give(gun);
+                    const Placed shown = Hold(first, 0.0f, speed, off, pitch);
+                    stage.Give(gun);
+                    Hold(stage, 0.0f, speed);
+                    const Placed brought = Hold(stage, 0.0f, speed, off, pitch);
+                    const std::string line = Line(gun, 0.0f, speed, off, pitch, shown) +
+                                             "brought from level: " + Line(gun, 0.0f, speed, off, pitch, brought);
+                    EXPECT_LE(shown.InTrunk, brought.InTrunk + DeeperAtMost) << line;
+                    EXPECT_LE(shown.InArm, brought.InArm + TouchingAtMost) << line;
+                }
+            }
+        }
+    }
+}
+
 // Where the look lies: to the right of the hips, further to the right ahead of the trunk, and below the level, in
 // degrees.
 struct Look {
