@@ -74,6 +74,25 @@ Quaternion FeetOnGround::OntoSlope(Vector3 normal, Vector3 toeLine) {
     return std::isnan(turn) ? tilt : Quaternion::AngleAxis(turn * RadToDeg, normal) * tilt;
 }
 
+Quaternion FeetOnGround::RestOfSlope(Vector3 normal, Vector3 toeLine, float restPitch) {
+    const Vector3 heading = toeLine.Flat();
+    if (heading.LengthSq() <= 0.000001f) return OntoSlope(normal, toeLine);
+    const Vector3 ahead = heading.Normalized();
+    const float slope = RiseAlong(normal, ahead);
+    const float pitched = AsinDeg(toeLine.Normalized().Y) - restPitch;
+    // Only what goes the slope's way and no further than it counts: a toe pitched against the slope or beyond it
+    // keeps the clip's own pitch about the slope's, as on flat ground.
+    const float given = slope >= 0.0f ? Clamp(pitched, 0.0f, slope) : Clamp(pitched, slope, 0.0f);
+    const Quaternion back = Quaternion::AngleAxis(given, Vector3::Cross(Vector3::Up, ahead));  // Toe down by `given`.
+    return OntoSlope(normal, back * toeLine) * back;
+}
+
+float FeetOnGround::RiseAlong(Vector3 normal, Vector3 direction) {
+    const Vector3 along = direction.Flat();
+    if (along.LengthSq() <= 0.000001f || normal.Y < 0.3f) return 0.0f;
+    return std::atan(-Vector3::Dot(normal, along.Normalized()) / normal.Y) * RadToDeg;
+}
+
 void FeetOnGround::Plant(float dt) {
     const AvatarRig& rig = _avatar.Rig();
     const Shared::CollisionWorld* world = _avatar.World();
@@ -99,8 +118,8 @@ void FeetOnGround::Plant(float dt) {
 
     rig.Hips->Translate(Vector3::Up * Pelvis);
     const float ankle = _avatar.Height() * AnkleHeight / 1.8f + sole;
-    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL}, FootOffL - Pelvis, normalL, rootHeight, ankle);
-    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR}, FootOffR - Pelvis, normalR, rootHeight, ankle);
+    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, ToePitchL}, FootOffL - Pelvis, normalL, rootHeight, ankle);
+    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR}, FootOffR - Pelvis, normalR, rootHeight, ankle);
 }
 
 void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle) {
@@ -121,7 +140,8 @@ void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float
         TwoBone(thigh, shin, foot, target, pole);
     }
     const float tilt = Clamp01(1.0f - (footHeight - (Pelvis + rootHeight) - ankle) / StepHeight) * SlopeTilt;
-    foot->SetRotation(Quaternion::Slerp(Quaternion::Identity, OntoSlope(normal, toeLine), tilt) * footRotation);
+    const Quaternion onto = RestOfSlope(normal, toeLine, bones.RestPitch);
+    foot->SetRotation(Quaternion::Slerp(Quaternion::Identity, onto, tilt) * footRotation);
 }
 
 }  // namespace OstrelKethra::Client

@@ -45,6 +45,15 @@ public:
     // by 5 degrees at 45 degrees across the steepest ground the motor walks, and the leg alignment would then turn the
     // whole leg after it, back and forth as the foot's pitch changes through the step.
     static Quaternion OntoSlope(Vector3 normal, Vector3 toeLine);
+    // The rest of that turn for a foot whose line to the toe already pitches some way along the slope, beyond its
+    // rest pitch: the leg alignment, run before the feet are planted, lays a planted toe along the ground under it,
+    // and a clip's heel strike lifts the toe up a rise. Only the pitch still missing toward the slope is added, with
+    // the whole of the tilt across the foot. Tilted by the whole slope again, a foot that the alignment had laid down
+    // the steepest ground went past straight down, its toe pointing back under the heel.
+    static Quaternion RestOfSlope(Vector3 normal, Vector3 toeLine, float restPitch);
+    // The ground's rise in degrees along a direction in plan, positive uphill; 0 along no direction or on ground
+    // steeper than about 72 degrees.
+    static float RiseAlong(Vector3 normal, Vector3 direction);
 
     void MeasureFeet();
     void StandingFeet(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller);
@@ -54,6 +63,7 @@ public:
 private:
     struct LegBones {
         Node *Thigh, *Shin, *Foot, *Toe;  // The toe may be missing.
+        float RestPitch;
     };
     void Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle);
 

@@ -106,7 +106,7 @@ float FeetOnGround::FootPitch(bool left, float& height) const {
     if (const Shared::CollisionWorld* world = _avatar.World(); world && along.LengthSq() > 0.0001f) {
         Vector3 normal;
         Ground(*world, foot->Position(), _avatar.Model()->Position().Y, normal);
-        if (normal.Y > 0.3f) slope = std::atan(-Vector3::Dot(normal, along.Normalized()) / normal.Y) * RadToDeg;
+        slope = RiseAlong(normal, along);
     }
     return PitchOf(*foot, *toe) - (left ? ToePitchL : ToePitchR) - slope;
 }

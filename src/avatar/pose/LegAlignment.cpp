@@ -82,9 +82,7 @@ float LegAlignment::SlopeUnder(const Node* foot, const Node* toe, float& ground)
     if (!foot || !toe || !world) return 0.0f;
     Vector3 normal;
     ground = FeetOnGround::Ground(*world, foot->Position(), rootHeight, normal) + rootHeight;
-    const Vector3 along = (toe->Position() - foot->Position()).Flat();
-    if (along.LengthSq() < 0.000001f || normal.Y < 0.3f) return 0.0f;
-    return std::atan(-Vector3::Dot(normal, along.Normalized()) / normal.Y) * RadToDeg;
+    return FeetOnGround::RiseAlong(normal, toe->Position() - foot->Position());
 }
 
 // A toe lies some way ahead of its foot, and on a hillside the ground under it lies higher or lower than under the

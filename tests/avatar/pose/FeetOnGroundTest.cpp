@@ -1,6 +1,7 @@
 #include "avatar/pose/FeetOnGround.h"
 
 #include "avatar/AvatarFixture.h"
+#include "avatar/pose/FootLock.h"
 #include "avatar/pose/Limb.h"
 #include "support/TestWorlds.h"
 
@@ -98,6 +99,35 @@ TEST_F(FeetOnGroundTest, AWalkersHipsHardlyMoveWithTheStrideDownTheSteepestSlope
     EXPECT_LT(moved / static_cast<float>(steps), 0.00045f);
 }
 
+// Standing facing down a hillside or diagonally down it, each foot lies on the ground as it lies on flat ground. The
+// leg alignment lays a planted toe along the slope before the feet are planted, and the planting then tilted it by the
+// whole slope again: up to 15 degrees into the middling slope, and past straight down on the steepest. The feet are
+// not held on their spots here: held, a standing body's straight legs lift the heels a little, on flat ground too.
+TEST_F(FeetOnGroundTest, AStandingBodysFeetLieOnTheSlopeFacingDownIt) {
+    constexpr float Flat = 8.0f;  // Degrees off the ground at which the leg check fails a foot.
+    struct Unheld {
+        Unheld() { FootLock::Lock = false; }
+        ~Unheld() { FootLock::Lock = true; }
+    } unheld;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});  // So that the animation writes the bones.
+    int id = 1;
+    for (const float rise : {0.45f, 1.1f}) {
+        const Shared::BareWorld slope([rise](float, float z) { return z * rise; });
+        for (const float facing : {180.0f, 135.0f, -135.0f}) {
+            PlayerAvatar& avatar = Spawn(id++);
+            avatar.SetWorld(&slope.World);
+            Body.Yaw = facing;
+            Drive(60, Frame, true);
+            for (const bool left : {true, false}) {
+                float height = 0.0f;
+                const float pitch = avatar.Feet().FootPitch(left, height);
+                EXPECT_LT(std::abs(pitch), Flat) << rise << " " << facing << " " << left;
+                EXPECT_LT(height, 0.03f) << rise << " " << facing << " " << left;
+            }
+        }
+    }
+}
+
 TEST_F(FeetOnGroundTest, GroundOutOfReachCountsAsLevel) {
     const Shared::BareWorld hole(-0.7f);
     PlayerAvatar& avatar = Spawn();
@@ -138,6 +168,39 @@ TEST(FeetOnGroundSlopeTest, AFootLaidOntoASlopeKeepsItsHeading) {
         const Quaternion turn = FeetOnGround::OntoSlope(normal, toeLine);
         EXPECT_LT(Vector3::Angle(turn * Vector3::Up, normal), 0.05f);
         EXPECT_NEAR(headingOf(turn * toeLine), headingOf(toeLine), 0.1f) << toeLine.X << " " << toeLine.Z;
+    }
+}
+
+// The pitch of a toe line in degrees, positive up.
+float PitchOf(Vector3 line) {
+    return AsinDeg(line.Normalized().Y);
+}
+
+// A line from the ankle to the toe, heading `heading` degrees round from north and pitched `pitch` degrees.
+Vector3 ToeLine(float heading, float pitch) {
+    return Vector3::FromYaw(heading) * CosDeg(pitch) + Vector3::Up * SinDeg(pitch);
+}
+
+// A foot laid along a hillside before it is planted ends as a resting foot laid onto it: tilted by the whole slope
+// again, a foot laid down the steepest slope pointed its toe past straight down, and on the middling one it ended 14-20
+// degrees steeper than the ground. A foot pitched only part of the way is tilted the rest of the way, and one pointing
+// across the slope tilts across it.
+TEST(FeetOnGroundSlopeTest, AFootAlreadyPitchedAlongTheSlopeIsTiltedOnlyByTheRest) {
+    constexpr float Rest = -26.7f;  // The toe under the ankle, as the character's feet stand.
+    for (const float rise : {0.45f, 1.1f}) {
+        const Vector3 normal = Vector3{0.0f, 1.0f, -rise}.Normalized();  // Rising northwards.
+        for (const float heading : {180.0f, 135.0f, -135.0f, 90.0f, 0.0f, 45.0f}) {
+            const float slope = FeetOnGround::RiseAlong(normal, Vector3::FromYaw(heading));
+            const Vector3 rest = ToeLine(heading, Rest);
+            const Vector3 lying = FeetOnGround::OntoSlope(normal, rest) * rest;
+            for (const float share : {0.0f, 0.5f, 1.0f}) {
+                const Vector3 line = ToeLine(heading, Rest + slope * share);
+                const Vector3 laid = FeetOnGround::RestOfSlope(normal, line, Rest) * line;
+                EXPECT_NEAR(PitchOf(laid), PitchOf(lying), 0.2f) << rise << " " << heading << " " << share;
+                EXPECT_NEAR(Vector3::SignedAngle(line.Flat(), laid.Flat(), Vector3::Up), 0.0f, 0.1f)
+                    << rise << " " << heading << " " << share;
+            }
+        }
     }
 }
 
