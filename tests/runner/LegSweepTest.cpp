@@ -143,25 +143,21 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Turning = QuarterTurn},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "facing across the 24° slope or down it, a planted foot slides up to 3.7 cm over the ground, most walking "
-            "ahead or diagonally ahead and for another's body; the feet on the ground lie 9.3-12.0° off it (p95), "
-            "walking aside, back or diagonally back and crouched aside; and a sprint's bones snap to and fro 8.1 "
-            "times a second. Facing down the slope, the leg alignment pitches a planted toe along the ground under it "
-            "(39° down), and the feet's tilt onto the ground's normal then tilts the foot by the slope again, to 53° "
-            "down; facing up it, the same tilt lifts the toe too far and the alignment's second pass brings it back "
-            "down. Facing up the slope or diagonally up it, every case passes",
+     .Why = "facing diagonally down the 24° slope or down it, a planted foot slides 2.5-3.3 cm over the ground walking "
+            "ahead or diagonally ahead, a sprint's bones snap to and fro 8.1 times a second, and walking aside facing "
+            "135° left of uphill the feet point 20.1° off the body's forward. Facing up the slope, across it or "
+            "diagonally up it, every case passes",
      .Ground = "slope 24°",
-     .FacingFrom = 90.0f,
+     .FacingFrom = 135.0f,
      .FacingTo = 180.0f},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "facing across the 48° slope or down it, the feet tip past upright: their toes point back and up, as far "
-            "as 133° up in the air and 179° off the body's forward, and the knees turn up to 72° off it; facing "
-            "diagonally up it, the feet lie up to 24° off the body's forward on a diagonal and the knees wobble "
-            "1.27° a frame. Facing down it, the leg alignment pitches a planted toe 62° down along the ground, and the "
-            "feet's tilt onto the ground's normal tilts it by the slope again, past straight down: the toe's line "
-            "then points back under the heel, so the alignment's second pass reads the slope along it as rising and "
-            "pitches the toe 31-45° up",
+     .Why = "facing across the 48° slope or down it, a foot swinging through the air hangs past straight down, as the "
+            "walking clips hang it on flat ground, so that its toe's line points back under the heel: read along that "
+            "line the slope rises, and the leg alignment pitches the toe up to 133° into the air and turns the feet "
+            "up to 177° off the body's forward; planted feet slide up to 4.1 cm and the bones snap to and fro up to "
+            "12.1 times a second. Facing diagonally up it, walking aside the feet point up to 23.5° off the body's "
+            "forward and a crouched body's bones snap 8.1-8.6 times a second",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},

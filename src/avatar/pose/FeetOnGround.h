@@ -57,7 +57,8 @@ public:
 
     void MeasureFeet();
     void StandingFeet(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller);
-    // For the leg check: how far the foot's pitch is off its rest on the ground under it, and the toe's height.
+    // For the leg check: how far the foot's pitch is off its rest on the ground under it, and the toe's height over
+    // the ground under it beyond its rest height.
     float FootPitch(bool left, float& height) const;
 
 private:

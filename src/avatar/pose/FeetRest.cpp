@@ -99,13 +99,18 @@ float FeetOnGround::FootPitch(bool left, float& height) const {
     const Node* toe = left ? rig.ToeL.Get() : rig.ToeR.Get();
     height = 0.0f;
     if (!foot || !toe) return 0.0f;
-    height = toe->Position().Y - _avatar.Model()->Position().Y - (left ? ToeHeightL : ToeHeightR);
+    const float rootHeight = _avatar.Model()->Position().Y;
+    const Shared::CollisionWorld* world = _avatar.World();
+    // Over the ground under the toe: on a hillside a toe swinging down to the ground below the root is level with the
+    // root long before it lands, and one standing above it never is.
+    Vector3 normal;
+    const float ground = world ? Ground(*world, toe->Position(), rootHeight, normal) : 0.0f;
+    height = toe->Position().Y - rootHeight - ground - (left ? ToeHeightL : ToeHeightR);
 
     float slope = 0.0f;
     const Vector3 along = (toe->Position() - foot->Position()).Flat();
-    if (const Shared::CollisionWorld* world = _avatar.World(); world && along.LengthSq() > 0.0001f) {
-        Vector3 normal;
-        Ground(*world, foot->Position(), _avatar.Model()->Position().Y, normal);
+    if (world && along.LengthSq() > 0.0001f) {
+        Ground(*world, foot->Position(), rootHeight, normal);
         slope = RiseAlong(normal, along);
     }
     return PitchOf(*foot, *toe) - (left ? ToePitchL : ToePitchR) - slope;
