@@ -109,8 +109,9 @@ HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request) {
         Record(hand, finger, CurlFinger(pose, target, finger, request));
 
     {
+        const std::size_t otherHand = target.Capsules.size();
         const OwnSegments fingers(target, pose, 0, LastFingerJoint, FingerGive);
-        Record(hand, Finger::Thumb, FitThumb(pose, target, request));
+        Record(hand, Finger::Thumb, FitThumb(pose, target, request, otherHand));
     }
 
     const HandAngles beforeRefit = hand;

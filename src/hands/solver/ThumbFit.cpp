@@ -1,5 +1,7 @@
 // The thumb's root turns two ways, so it is searched over a grid, with the rest of the thumb curled to touch at each
 // point.
+#include <span>
+
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
 #include "hands/surface/DistanceLattice.h"
@@ -44,6 +46,9 @@ constexpr float ReachStep = 10.0f;
 constexpr float ReachMargin = 10.0f;   // Degrees short of the root's limit, where the thumb folds into the palm.
 constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves its cone.
 constexpr float DepthWeight = 3.0f;
+// How much deeper than it may a thumb resting on the item and its own fingers alone sinks in before it tries the other
+// hand's fingers as well.
+constexpr float DeepOnItsOwn = 2.0f * Tol;
 
 // Per metre, except the last.
 constexpr float PenetrationCost = 200.0f;
@@ -54,9 +59,11 @@ constexpr float StrainCost = 0.002f;
 
 class ThumbSearch {
 public:
-    ThumbSearch(HandPose& pose, const GripTarget& target, const GripRequest& request)
+    ThumbSearch(HandPose& pose, const GripTarget& target, const GripRequest& request, std::size_t otherHand)
         : _pose(pose),
           _target(target),
+          _otherHand(request.Thumb == ThumbMode::Along ? std::span(target.Capsules).first(otherHand)
+                                                       : std::span<const GripCapsule>()),
           _mode(request.Thumb),
           _fist(_mode == ThumbMode::Wrap && (request.Squeeze > 0.0f || request.Index != IndexMode::Wrap)),
           _root(_fist                      ? FistRoot
@@ -94,23 +101,39 @@ private:
 
     // The search above may leave the tip off everything it could rest on, as where the ball of the thumb stops the
     // curl early. The root is then swept through its whole reach, each segment beyond it closing until it rests, and
-    // the fit whose tip lies closest, without sinking in, is kept.
+    // the fit whose tip lies closest, without sinking in, is kept. Where even that sinks in deep, a thumb laid along
+    // the item may rest its tip on the other hand's fingers as well: a cupping hand's thumb that swung out until its
+    // tip lay on the gun sank the ball of the thumb up to 4 mm into the first hand's little finger. It takes that rest
+    // only where it sinks in nowhere there: let rest there wherever it cupped, the handguns' thumbs found second rests
+    // far from their first and swung between the two through the gun, and a pistol's traded its depth for a tip 5 mm
+    // off.
     FingerAngles ReachRest(const FingerAngles& found) {
-        FingerAngles best = found;
-        float bestMisfit = Misfit(found);
-        if (bestMisfit <= Tol) return Pose(found);
+        if (Misfit(found) <= Tol) return Pose(found);
+        const LaidFit own = Sweep(found);
+        if (_otherHand.empty() || !SinksDeep(own.Angles)) return Pose(own.Angles);
+        _mayRestOnOtherHand = true;
+        const LaidFit amongOther = Sweep(found);
+        const bool restsThere = Depth(amongOther.Angles) == 0.0f && amongOther.Misfit < Misfit(own.Angles);
+        return Pose(restsThere ? amongOther.Angles : own.Angles);
+    }
+
+    struct LaidFit {
+        FingerAngles Angles;
+        float Misfit = Infinity;
+    };
+
+    LaidFit Sweep(const FingerAngles& found) {
+        LaidFit best{found, Misfit(found)};
         const auto consider = [&](float rootFlex, float side) {
             const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
             const float misfit = Misfit(laid);
-            if (!(misfit < bestMisfit)) return;
-            best = laid;
-            bestMisfit = misfit;
+            if (misfit < best.Misfit) best = {laid, misfit};
         };
         for (float flex = HandRig::ThumbMin[0]; flex <= HandRig::ThumbMax[0] - ReachMargin; flex += ReachStep) {
             for (float side = -MostRootSide; side <= MostRootSide + 0.001f; side += ReachStep) consider(flex, side);
         }
         for (const float step : {ReachStep / 2.0f, ReachStep / 4.0f}) {
-            const FingerAngles centre = best;
+            const FingerAngles centre = best.Angles;
             for (const float flexStep : {-step, 0.0f, step}) {
                 for (const float sideStep : {-step, 0.0f, step}) {
                     if (flexStep != 0.0f || sideStep != 0.0f)
@@ -118,7 +141,7 @@ private:
                 }
             }
         }
-        return Pose(best);
+        return best;
     }
 
     FingerAngles Pose(const FingerAngles& angles) {
@@ -144,13 +167,25 @@ private:
     // in, depth counting three times: what the hand is judged by.
     float Misfit(const FingerAngles& angles) {
         _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+        return Max(Max(0.0f, TipRest() - Stop), DepthWeight * Depth());
+    }
+
+    bool SinksDeep(const FingerAngles& angles) { return Depth(angles) > DeepOnItsOwn; }
+
+    float Depth(const FingerAngles& angles) {
+        _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+        return Depth();
+    }
+
+    // How far the posed thumb's deepest segment, or the ball of the thumb that swings with it, sinks in beyond what
+    // it may.
+    float Depth() const {
         const float root = SegContact(_pose, _target, RootJoint);
         const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
         const float tip = SegContact(_pose, _target, TipJoint) - Stop;
         const float ball =
             _pose.Nearest(*_pose.Rig().ThumbBall, [&](Vector3 at) { return _target.ItemDistance(at, RestRange); });
-        const float depth = Max(Max(0.0f, -2.0f * Tol - root, -Tol - middle, -Tol - tip), -2.0f * Tol - ball);
-        return Max(Max(0.0f, TipRest() - Stop), DepthWeight * depth);
+        return Max(Max(0.0f, -2.0f * Tol - root, -Tol - middle, -Tol - tip), -2.0f * Tol - ball);
     }
 
     void SearchDisc() {
@@ -257,16 +292,24 @@ private:
     }
 
     // How far the tip is from what it may rest on: the item, or the outer segments of the three fingers it closes
-    // over. Beside a knuckle or on the little finger it holds nothing. Beyond the reach of the quick distances the
-    // tip's end is measured exactly, so that a far tip still knows which way is nearer.
+    // over, and after a search that found no rest the other hand's fingers. Beside a knuckle or on the little finger it
+    // holds nothing. Beyond the reach of the quick distances the tip's end is measured exactly, so that a far tip still
+    // knows which way is nearer.
     float TipRest() const {
         if (_pose.Rig().Skin[TipJoint]->Empty()) return SegContact(_pose, _target, TipJoint);
         const float clearance = _pose.Nearest(*_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
-            return Min(_target.ItemDistance(at, RestRange), OuterFingersDistance(at));
+            return Min(_target.ItemDistance(at, RestRange), FingersDistance(at));
         });
         if (clearance < DistanceLattice::FieldRange - Tol) return clearance;
         const Vector3 end = _pose.B(TipJoint);
-        return Min(clearance, _target.SurfaceDistance(end, RestRange).Distance, OuterFingersDistance(end));
+        return Min(clearance, _target.SurfaceDistance(end, RestRange).Distance, FingersDistance(end));
+    }
+
+    float FingersDistance(Vector3 at) const {
+        if (!_mayRestOnOtherHand) return OuterFingersDistance(at);
+        float clearance = OuterFingersDistance(at);
+        for (const GripCapsule& finger : _otherHand) clearance = Min(clearance, finger.Distance(at));
+        return clearance;
     }
 
     float OuterFingersDistance(Vector3 at) const {
@@ -312,6 +355,8 @@ private:
 
     HandPose& _pose;
     const GripTarget& _target;
+    std::span<const GripCapsule> _otherHand;  // What the hand closes among: the other hand's fingers.
+    bool _mayRestOnOtherHand = false;
     ThumbMode _mode;
     bool _fist;  // The thumb closes over a finger.
     ThumbRoot _root;
@@ -322,8 +367,8 @@ private:
 
 }  // namespace
 
-FingerAngles FitThumb(HandPose& pose, const GripTarget& target, const GripRequest& request) {
-    return ThumbSearch(pose, target, request).Run();
+FingerAngles FitThumb(HandPose& pose, const GripTarget& target, const GripRequest& request, std::size_t otherHand) {
+    return ThumbSearch(pose, target, request, otherHand).Run();
 }
 
 }  // namespace OstrelKethra::Client::HandContact

@@ -163,5 +163,29 @@ TEST_F(GunHandsTest, TheSecondIndexLiesOnTheAssaultRiflesForeEndWhereverTheHandC
     RecordProperty("worst", fmt::format("{:.1f} mm", worst * Mm));
 }
 
+// In first person the flare gun's second hand cups the first. Where the first hand comes to rest turns on frame times,
+// and with it how its little finger curls round the grip's front, under the ball of the cupping thumb. Resting on the
+// gun and its own fingers alone, that thumb found nothing near its ease, swung out and sank up to 4 mm into the little
+// finger at 9 of the places round where the first hand rests. Wherever that is, the cupping hand holds within the
+// limits.
+TEST_F(GunHandsTest, TheFlareGunsCuppingHandHoldsWithinTheLimitsWhereverTheFirstHandRests) {
+    ASSERT_TRUE(main.Valid && support.Valid);
+    const GunRest& gun = RestOn(ItemId::FlareGun, View::First);
+    const GripTarget alone = HoldWithFirstHand(gun);
+    Misfit worst;
+    ForEachPlaceRoundTheRest([&](Vector3 offset) {
+        GripTarget first = alone;
+        HoldAt(main, gun.Main, offset, first);
+        GripTarget among = alone;
+        among.BlockWith(main);
+        const GripMetrics::Result held = HoldAt(support, gun.Support, {}, among);
+        const Misfit off = FingersOff(held, gun.Support.Request);
+        EXPECT_LE(off.Metres, Limit) << off.Part << ", first hand at (" << offset.X * Mm << ", " << offset.Y * Mm
+                                     << ", " << offset.Z * Mm << ") mm: " << held.ToString();
+        if (off.Metres > worst.Metres) worst = off;
+    });
+    RecordProperty("worst", fmt::format("{:.1f} mm ({})", worst.Metres * Mm, worst.Part));
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
