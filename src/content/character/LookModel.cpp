@@ -121,9 +121,11 @@ CharacterEntry BuildEntry(const Look& look, LookMeshes meshes, const TexturePtr&
 
     const auto addRenderer = [&](const std::string& name, MeshData& data, const std::vector<MaterialPtr>& materials) {
         for (const Handle<Node>& bone : bones) data.BindPoses.push_back(Matrix4::Translate(-bone->Position()));
-        auto* renderer = Node::Create(name, root)
-                             ->AddComponent<SkinnedMeshRenderer>(Mesh::Create(entry.Name + " " + name, std::move(data)),
-                                                                 materials, bones);
+        // What the body's fitting, its shells and its copies read is its shape and skin; how it is coloured and
+        // textured the driver alone needs.
+        MeshPtr mesh = Mesh::Create(entry.Name + " " + name, std::move(data));
+        mesh->KeepSurfaceOnlyOnGpu();
+        auto* renderer = Node::Create(name, root)->AddComponent<SkinnedMeshRenderer>(mesh, materials, bones);
         renderer->RootBone = bones.front();
         return renderer;
     };

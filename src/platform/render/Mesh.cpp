@@ -9,6 +9,7 @@
 
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/MeshBuffers.h"
+#include "platform/render/gl/SurfaceStreams.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -193,6 +194,7 @@ MeshData& Mesh::Edit() {
 MeshPtr Mesh::Clone() const {
     MeshPtr copy = Create(Name, Data());
     if (_fixedBounds) copy->SetBounds(*_bounds);
+    copy->_surface = _surface;
     return copy;
 }
 
@@ -200,7 +202,15 @@ MeshPtr Mesh::ShareStreams() {
     RequireData();
     MeshPtr copy = Create(Name, _data.ShareStreams());
     if (_fixedBounds) copy->SetBounds(*_bounds);
+    copy->_surface = _surface;
     return copy;
+}
+
+void Mesh::KeepSurfaceOnlyOnGpu() {
+    RequireData();
+    if (_surface) return;
+    _surface = std::make_shared<SurfaceStreams>(_data);
+    ++_version;
 }
 
 const Bounds& Mesh::LocalBounds() const {

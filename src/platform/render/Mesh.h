@@ -2,6 +2,7 @@
 // drawn after a change.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 namespace OstrelKethra::Platform {
 
 class MeshBuffers;
+class SurfaceStreams;
 
 class Mesh : public LiveCount<Mesh> {
 public:
@@ -42,6 +44,11 @@ public:
     // skinned, shaped or dynamic mesh keeps them. What drawing needs of the submeshes stays.
     void DropCpuCopy() { _keepsCpuCopy = false; }
     bool IsReadable() const { return !_released; }
+    // Hands the tangents, colours and first texture coordinates over to the GPU alone, to be sent at the first draw of
+    // this mesh or of any copy that shares its streams, and read there by all of them: for a mesh whose later copies
+    // change only their bones, shapes or triangles. Data() no longer holds those streams, nor do the copies' own.
+    void KeepSurfaceOnlyOnGpu();
+    SurfaceStreams* Surface() const { return _surface.get(); }
     // Sends the data to the GPU now rather than at the first draw, so that a mesh that drops its CPU copy frees it at
     // once, whether it is ever drawn or not. Needs the graphics context: without one it does nothing.
     void SendToGpu() const;
@@ -95,6 +102,7 @@ private:
     mutable int _releasedVertices = 0;
     mutable std::optional<Bounds> _bounds;
     mutable std::unique_ptr<MeshBuffers> _buffers;
+    std::shared_ptr<SurfaceStreams> _surface;
     std::uint32_t _version = 1;
     bool _fixedBounds = false;
     bool _dynamic = false;

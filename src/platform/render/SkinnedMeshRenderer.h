@@ -28,7 +28,8 @@ public:
     float BlendShapeWeight(int shape) const;
     void SetBlendShapeWeight(int shape, float weight);
 
-    // The mesh as it is posed now, without its skin, in the space of the renderer's node.
+    // The mesh as it is posed now, without its skin, in the space of the renderer's node. Streams that the mesh keeps
+    // only on the GPU are left out: a mesh that shares its streams gets them back.
     MeshData Bake() const;
 
     // From mesh space to the world, for a vertex that follows only this bone.

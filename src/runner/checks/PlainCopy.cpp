@@ -17,6 +17,14 @@ MaterialPtr Plain(Color colour) {
     return material;
 }
 
+// The body as it stands, with the colours and texture coordinates that its mesh may keep only on the GPU.
+MeshPtr Baked(const SkinnedMeshRenderer& skinned) {
+    MeshPtr baked = skinned.GetMesh()->ShareStreams();
+    baked->Name = skinned.GetNode()->Name() + " (plain)";
+    baked->Edit() = skinned.Bake();
+    return baked;
+}
+
 }  // namespace
 
 void PlainCopy::Clear() {
@@ -38,8 +46,7 @@ void PlainCopy::Build(const Node& camera, bool itemsOnly, bool keep) {
             const SkinnedMeshRenderer* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
             if (skinned && itemsOnly) return;
             if (!skinned && !renderer.GetMesh()) return;
-            const MeshPtr mesh =
-                skinned ? Mesh::Create(source.Name() + " (plain)", skinned->Bake()) : renderer.GetMesh();
+            const MeshPtr mesh = skinned ? Baked(*skinned) : renderer.GetMesh();
             MeshRenderer* copy = MeshRenderer::Create(
                 source.Name(), _plain, mesh,
                 std::vector<MaterialPtr>(static_cast<std::size_t>(std::max(1, mesh->Data().SubMeshCount())),

@@ -24,7 +24,7 @@ public:
 private:
     void Submit(const Mesh& mesh, int subMesh, int instances, std::size_t indices);
     void Upload(const Mesh& mesh);
-    void UploadVertices(const MeshData& data, unsigned usage);
+    void UploadVertices(const Mesh& mesh, unsigned usage);
     template <typename Index>
     void UploadIndices(const MeshData& data, unsigned usage);
 
