@@ -128,6 +128,34 @@ TEST_F(FeetOnGroundTest, AStandingBodysFeetLieOnTheSlopeFacingDownIt) {
     }
 }
 
+// On a hillside, facing up it, across it or down it, the leg check reads a standing toe as on the ground and the same
+// toe lifted 10 cm as in the air: its height is taken over the ground under it. Taken over the root, a standing toe
+// read 4-14 cm in the air wherever it stood above the root, and one lifted 10 cm on the downhill side of the steepest
+// slope read 1-7 cm under the ground, as a toe swinging down to land there read long before it landed.
+TEST_F(FeetOnGroundTest, TheLegCheckReadsAToeAsOnTheGroundByItsHeightOverTheGroundUnderIt) {
+    constexpr float OnTheGround = 0.03f;  // Metres over its rest height under which the leg check reads a toe so.
+    constexpr float Lift = 0.1f;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    int id = 1;
+    for (const float rise : {0.45f, 1.1f}) {
+        const Shared::BareWorld slope([rise](float, float z) { return z * rise; });
+        for (const float facing : {0.0f, 90.0f, -90.0f, 180.0f}) {
+            PlayerAvatar& avatar = Spawn(id++);
+            avatar.SetWorld(&slope.World);
+            Body.Yaw = facing;
+            Drive(60, Frame, true);
+            for (const bool left : {true, false}) {
+                float standing = 0.0f, lifted = 0.0f;
+                avatar.Feet().FootPitch(left, standing);
+                (left ? avatar.Rig().FootL : avatar.Rig().FootR)->Translate(Vector3::Up * Lift);
+                avatar.Feet().FootPitch(left, lifted);
+                EXPECT_LT(standing, OnTheGround) << rise << " " << facing << " " << left;
+                EXPECT_GT(lifted, OnTheGround) << rise << " " << facing << " " << left;
+            }
+        }
+    }
+}
+
 TEST_F(FeetOnGroundTest, GroundOutOfReachCountsAsLevel) {
     const Shared::BareWorld hole(-0.7f);
     PlayerAvatar& avatar = Spawn();
