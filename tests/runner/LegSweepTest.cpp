@@ -155,9 +155,10 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Why = "facing across the 48° slope or down it, a foot swinging through the air hangs past straight down, as the "
             "walking clips hang it on flat ground, so that its toe's line points back under the heel: read along that "
             "line the slope rises, and the leg alignment pitches the toe up to 133° into the air and turns the feet "
-            "up to 177° off the body's forward; planted feet slide up to 4.1 cm and the bones snap to and fro up to "
-            "12.1 times a second. Facing diagonally up it, walking aside the feet point up to 23.5° off the body's "
-            "forward and a crouched body's bones snap 8.1-8.6 times a second",
+            "up to 177° off the body's forward; planted feet slide up to 4.1 cm, the bones snap to and fro up to 12.1 "
+            "times a second, and crouched walking aside facing across it the feet on the ground lie 9.5-9.9° off it "
+            "(p95). Facing diagonally up it, walking aside the feet point up to 23.5° off the body's forward and a "
+            "crouched body's bones snap 8.1-8.6 times a second",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},
