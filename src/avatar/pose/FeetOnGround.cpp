@@ -79,10 +79,12 @@ Quaternion FeetOnGround::RestOfSlope(Vector3 normal, Vector3 toeLine, float rest
     if (heading.LengthSq() <= 0.000001f) return OntoSlope(normal, toeLine);
     const Vector3 ahead = heading.Normalized();
     const float slope = RiseAlong(normal, ahead);
-    const float pitched = AsinDeg(toeLine.Normalized().Y) - restPitch;
-    // Only what goes the slope's way and no further than it counts: a toe pitched against the slope or beyond it
-    // keeps the clip's own pitch about the slope's, as on flat ground.
-    const float given = slope >= 0.0f ? Clamp(pitched, 0.0f, slope) : Clamp(pitched, slope, 0.0f);
+    const float overRest = AsinDeg(toeLine.Normalized().Y) - restPitch;  // Degrees, toe up.
+    // The part of the slope the toe already lies along: as much of its pitch over rest as goes the slope's way, and
+    // no more than the slope. Turned back by that, the toe stands at its rest pitch, and laid onto the slope from
+    // there it lies as a resting foot lies on the slope. What it is pitched against the slope or beyond it is the
+    // clip's own, and stays over the slope's pitch as it would over flat ground.
+    const float given = slope >= 0.0f ? Clamp(overRest, 0.0f, slope) : Clamp(overRest, slope, 0.0f);
     const Quaternion back = Quaternion::AngleAxis(given, Vector3::Cross(Vector3::Up, ahead));  // Toe down by `given`.
     return OntoSlope(normal, back * toeLine) * back;
 }
