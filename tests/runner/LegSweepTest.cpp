@@ -772,7 +772,9 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
 }
 
 // The cases where a planted foot used to slide, frame by frame through a step, low at the legs and framed still in the
-// world, so that a foot that slides, pops when it lets go or turns on its toe shows against the frame's edges.
+// world, so that a foot that slides, pops when it lets go or turns on its toe shows against the frame's edges; and
+// walking down both slopes close at the feet from the side, where a foot that digs its toe in or points down past the
+// ground's line shows against the hillside.
 TEST_F(LegPictures, PlantedFeetFrameByFrame) {
     constexpr int Frames = 16, Columns = 8;
     InstallHeldModels();
@@ -786,6 +788,7 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
         Turn Turning = {};
         const Hold* Held = &Holds[0];
         float Facing = 0.0f;
+        bool Close = false;  // Low at the feet and from the side, so that a foot's pitch against the hillside shows.
     };
     const Shot shots[]{{Stance::Sprint, 67.5f, Grounds[0], true, 64},
                        {Stance::Walk, 67.5f, Grounds[0], true, 60},
@@ -806,7 +809,9 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                        {Stance::Crouch, -45.0f, Grounds[0], false, 92, Flicked, &Holds[1]},
                        {Stance::Walk, 0.0f, Grounds[1], false, 60, {}, &Holds[0], 180.0f},
                        {Stance::Walk, 0.0f, Grounds[2], false, 60, {}, &Holds[0], 180.0f},
-                       {Stance::Walk, 0.0f, Grounds[2], false, 60, {}, &Holds[0], 90.0f}};
+                       {Stance::Walk, 0.0f, Grounds[2], false, 60, {}, &Holds[0], 90.0f},
+                       {Stance::Walk, 0.0f, Grounds[1], false, 60, {}, &Holds[0], 180.0f, true},
+                       {Stance::Walk, 0.0f, Grounds[2], false, 60, {}, &Holds[0], 180.0f, true}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
         const Case spec{shot.Held, shot.Direction, shot.Way, shot.Remote, shot.Turning, shot.Facing};
@@ -821,8 +826,11 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
         const double drawnLate = shot.Remote ? Shared::InterpolationDelay : 0.0;
         const auto legsAt = [&](int step) {
             const Vector3 at = walker.At((frame + step) * Frame - drawnLate);
-            return Bounds({at.X, world.Field.Sample(at.X, at.Z) + 0.3f, at.Z}, {0.5f, 0.6f, 0.5f});
+            const Vector3 ground{at.X, world.Field.Sample(at.X, at.Z), at.Z};
+            if (shot.Close) return Bounds(ground + Vector3::Up * 0.25f, {0.4f, 0.7f, 0.4f});
+            return Bounds(ground + Vector3::Up * 0.3f, {0.5f, 0.6f, 0.5f});
         };
+        const float heading = shot.Direction + shot.Turning.Flick + shot.Facing;
         Bounds framed = legsAt(0);
         framed.Encapsulate(legsAt(Frames / 2));
         framed.Encapsulate(legsAt(Frames));
@@ -832,14 +840,14 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
                 hill->SetPosition(walker.Position());
                 hill->SetRotation(Quaternion::FromTo(Vector3::Up, Vector3{0.0f, 1.0f, -shot.On.Rise}.Normalized()));
             }
-            sheet.Add(step == 0 ? fmt::format("{} {}° {}{} {} {}", NameOf(shot.Way), shot.Direction,
+            sheet.Add(step == 0 ? fmt::format("{} {}° {}{} {} {}{}", NameOf(shot.Way), shot.Direction,
                                               GroundLabel(spec, shot.On), shot.Remote ? ", another's" : "",
-                                              NameOf(shot.Turning), shot.Held->Name)
+                                              NameOf(shot.Turning), shot.Held->Name, shot.Close ? ", feet" : "")
                                 : "",
                       Photograph(walker.Model(), {.Width = 190,
                                                   .Height = 150,
-                                                  .Yaw = shot.Direction + shot.Turning.Flick + shot.Facing + 200.0f,
-                                                  .Pitch = 15.0f,
+                                                  .Yaw = heading + (shot.Close ? 90.0f : 200.0f),
+                                                  .Pitch = shot.Close ? 5.0f : 15.0f,
                                                   .Frame = framed,
                                                   .Ground = !hill}));
         }
