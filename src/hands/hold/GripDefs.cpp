@@ -117,9 +117,12 @@ Cup PistolCup(ItemId item) {
 
 // Measured on our own models: an imported pistol keeps the shared hold. Held where the view's arms hold them, the
 // body's little finger root stood 4.7 mm off the imported drum gun's grip, 2 cm higher up it, and 6.9 mm off our
-// crossbow's while the ball of the thumb sank 3 mm into its stock. The pipe shotgun's grip is thicker than the heavy
-// pistol's whose frame it shares: held square, the thumb's tip stood 4.6 mm off its side; turned for the thumb alone,
-// the little finger's root 4 mm off its back, until the hand also rolls its little finger's edge onto the grip.
+// crossbow's while the ball of the thumb sank 3 mm into its stock. Turned 12 degrees about our crossbow's grip, the
+// body's hand settles seated on it: held square, the arm's search could leave the hand at either of two turns about
+// the grip, by what it held before, and at one of them the palm lay 12.7 mm off and the thumb's tip 3.2 mm off. The
+// pipe shotgun's grip is thicker than the heavy pistol's whose frame it shares: held square, the thumb's tip stood
+// 4.6 mm off its side; turned for the thumb alone, the little finger's root 4 mm off its back, until the hand also
+// rolls its little finger's edge onto the grip.
 BodyHand BodyMain(ItemId item) {
     if (IsImportedPistol(item)) return {};
     const bool imported = RealWeapons::Has(item);
@@ -129,7 +132,7 @@ BodyHand BodyMain(ItemId item) {
         case ItemId::FlareGun: return {{}, {0.0f, 5.5f, 0.0f}};
         case ItemId::PipeShotgun: return {{}, {0.0f, -4.0f, -7.0f}};
         case ItemId::DrumSmg: return imported ? BodyHand{{0.0f, -0.02f, 0.01f}, {}} : BodyHand{};
-        case ItemId::Crossbow: return imported ? BodyHand{} : BodyHand{{0.0f, -0.012f, -0.01f}, {}};
+        case ItemId::Crossbow: return imported ? BodyHand{} : BodyHand{{0.0f, -0.012f, -0.01f}, {0.0f, 12.0f, 0.0f}};
         // Held by the middle of its wrap, the thumb folded over the index stopped short of it, its tip 3.4 mm off;
         // with the wrap half a centimetre nearer the knuckles, it rests on the index.
         case ItemId::Spear: return {{0.0f, -0.005f, 0.0f}, {}};
