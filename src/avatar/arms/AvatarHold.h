@@ -16,6 +16,7 @@
 #include "avatar/arms/HoldResults.h"
 #include "avatar/arms/HoldState.h"
 #include "avatar/arms/ReloadHands.h"
+#include "avatar/arms/SwingSamples.h"
 #include "avatar/arms/TorsoProbes.h"
 
 namespace OstrelKethra::Shared {
@@ -146,6 +147,30 @@ private:
     // The item's point `local` where the main hand will take it, judged by where it left it last time.
     Vector3 WhereTheHandTakes(const Solving& at, Vector3 local) const;
     void RememberWhereTheHandLeft(const Solving& at);
+    void TurnOffTheBody(Solving& at);
+    // Metres of the item in the holding upper arm as the arm lies now, at its deepest point; negative when clear.
+    float StockInHoldingArm(const Solving& at) const;
+    // Metres the item lies nearer the holding upper arm than the stock's margin, 0 when clear of it.
+    float NearerThanItsGap(const Solving& at) const;
+    // The holding arm out of the trunk and the item out of that arm's upper arm, as they lie now.
+    bool ArmAndStockClear(const Solving& at) const;
+    // Where the hold aims the item, from the holding shoulder in the body's frame.
+    struct AimKey {
+        Vector3 FromShoulder;
+        Quaternion Turn;
+    };
+    AimKey AimOf(const Solving& at) const;
+    // The stock has been tried at each swing of the elbow for this item, and the wrist turns it off the body now.
+    bool SwingsTried(const Solving& at) const;
+    // The swings tried still serve the hold's aim now.
+    bool SwingsServe(const Solving& at) const;
+    // Swings the holding elbow through the search's range, the wrist turning the item at each from `reachedHand`, the
+    // hand's rotation as the reach left it, and notes how deep it left the stock in the upper arm there.
+    void TryEverySwing(Solving& at, Quaternion reachedHand);
+    // Adds where the wrist left the stock at the elbow's swing of this frame, where the samples so far were wrong, and
+    // tries swings nearer this one unless it leaves the arm and the stock `clear`.
+    void TrySwingsNearThisOne(Solving& at, Quaternion reachedHand, bool clear);
+    class SwingTrial;
     SecondWrist SecondHandsHold(const Solving& at) const;
     void TurnStockOffTheArm(Solving& at);
     void ClearOfStringArm(Solving& at);
@@ -197,6 +222,12 @@ private:
     Vector3 _leftFromTarget;
     Quaternion _turnedFromTarget;
     Handle<Node> _leftOf;
+    // Metres the wrist left the stock nearer the holding upper arm's line than its gap, at each swing of the elbow
+    // the search tries, for the item and the hold's aim at it when they were tried.
+    SwingSamples _stockBySwing;
+    Handle<Node> _swingsOf;
+    AimKey _swingsFor;
+    float _swingsAge = 0.0f;  // Seconds since they were tried.
     // The animated main forearm as it lay while the body last stood, in the carry frame, and the item carried.
     Quaternion _standingForearm;
     Handle<Node> _standingForearmOf;

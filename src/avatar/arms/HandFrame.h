@@ -11,6 +11,7 @@
 
 #include "avatar/arms/ArmChain.h"
 #include "avatar/arms/ArmTrial.h"
+#include "avatar/arms/SwingSamples.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
@@ -42,9 +43,10 @@ public:
     static constexpr float SnappingDt = 10.0f;
     static inline thread_local float Dt = 1.0f / 60.0f;
 
-    static constexpr float MaxRoll = 80.0f;    // Of the wrist.
-    static constexpr float MaxBend = 70.0f;    // Of the wrist.
-    static constexpr float SwivelMax = 60.0f;  // Of the elbow about the shoulder-to-wrist line.
+    static constexpr float MaxRoll = 80.0f;     // Of the wrist.
+    static constexpr float MaxBend = 70.0f;     // Of the wrist.
+    static constexpr float SwivelMax = 60.0f;   // Of the elbow about the shoulder-to-wrist line.
+    static constexpr float WideSwivel = 90.0f;  // The same, searched where there is a body to keep out of.
     static constexpr float MaxShrug = 22.0f;
     static constexpr float JointLimit = 25.0f;  // The most roll per forearm joint that a body check accepts.
 
@@ -93,6 +95,10 @@ public:
         float Weight = 1.0f;  // Of the search's cost for coming too near them.
         Quaternion Moved = Quaternion::Identity;
         Vector3 MovedGrip;
+        // When tried: the metres the wrist left the points nearer the bone's line than `Gap` with the elbow swung
+        // about the shoulder-to-wrist line from the pole. Where the wrist leaves them depends on the elbow, so these
+        // stand in for the points.
+        const SwingSamples* BySwing = nullptr;
     };
     std::optional<KeptOff> UpperArmOff;
 
@@ -153,7 +159,7 @@ private:
                 float beat) const;
     float TrunkWeight() const;
     // What the upper arm from `shoulder` to `elbow` costs for coming too near a kept-off point; 0 without any.
-    float KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about) const;
+    float KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about, float swivel) const;
     // The item moved as the wrist last moved it, made from the hand turned `turn` degrees about the handle along
     // `handleAxis` at `grip`.
     Swivelling KeptOffFor(Swivelling about, float turn, Vector3 grip, Vector3 handleAxis) const;

@@ -13,9 +13,8 @@ namespace {
 constexpr float TurnStep = 15.0f;  // Degrees between candidate turns of the hand.
 constexpr int MostTurns = 6;       // Each way.
 constexpr float ReachShare = 0.995f;
-constexpr float LargestJump = 60.0f;  // Degrees of hand turn between two frames, unless the frame snaps.
-constexpr float JumpingDt = 0.5f;     // A frame at least this long lets the hand turn by more than the jump.
-constexpr float WideSwivel = 90.0f;
+constexpr float LargestJump = 60.0f;     // Degrees of hand turn between two frames, unless the frame snaps.
+constexpr float JumpingDt = 0.5f;        // A frame at least this long lets the hand turn by more than the jump.
 constexpr float TrunkPenalty = 3000.0f;  // Per metre in the trunk.
 constexpr float SwivelCost = 0.12f;
 constexpr float TurnCost = 0.15f;
@@ -68,7 +67,7 @@ float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternio
     const float swivelCost = SwivelCost * std::abs(swivel);
     if (swivelCost >= beat) return swivelCost;
     const ArmTrial::Pose arm = trial.Reach(about.Wrist, Turn(about.Pole, about.Axis, swivel));
-    const float strain = WristStrain(arm, hand) + KeptOffCost(trial.Shoulder(), arm.Elbow, about);
+    const float strain = WristStrain(arm, hand) + KeptOffCost(trial.Shoulder(), arm.Elbow, about, swivel);
     if (!wide) return strain + swivelCost;
     if (strain + swivelCost >= beat) return strain + swivelCost;
     // Deeper in the trunk than about this, the swivel cannot win, so the trunk test may stop there. Should rounding
@@ -89,8 +88,9 @@ float HandFrame::TrunkWeight() const {
     return UpperArmOff ? TrunkPenalty * Max(1.0f, TrunkOverKeptOff * UpperArmOff->Weight) : TrunkPenalty;
 }
 
-float HandFrame::KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about) const {
+float HandFrame::KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about, float swivel) const {
     if (!UpperArmOff) return 0.0f;
+    if (UpperArmOff->BySwing) return KeptOffPenalty * UpperArmOff->Weight * UpperArmOff->BySwing->At(swivel);
     float deepest = 0.0f;
     for (const Vector3& left : UpperArmOff->Points) {
         const Vector3 point = about.KeptOffTurn * left + about.KeptOffShift;

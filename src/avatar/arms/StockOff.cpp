@@ -45,7 +45,8 @@ std::optional<HandFrame::KeptOff> AvatarHold::StockOffTheArm(const Solving& at) 
     const float weight = StockAtTheHipWeight + (1.0f - StockAtTheHipWeight) * Clamp01(at.St.Aim);
     const Quaternion moved =
         _leftOf.Get() == at.Holder ? at.R * _turnedFromTarget * at.R.Inverse() : Quaternion::Identity;
-    return HandFrame::KeptOff{_stockNearArm, gap, weight, moved, WhereTheHandTakes(at, at.Spec.Grip)};
+    const SwingSamples* bySwing = SwingsTried(at) && SwingsServe(at) ? &_stockBySwing : nullptr;
+    return HandFrame::KeptOff{_stockNearArm, gap, weight, moved, WhereTheHandTakes(at, at.Spec.Grip), bySwing};
 }
 
 Vector3 AvatarHold::WhereTheHandTakes(const Solving& at, Vector3 local) const {
@@ -60,8 +61,24 @@ void AvatarHold::RememberWhereTheHandLeft(const Solving& at) {
     _leftOf = at.Holder;
 }
 
-// The wrist turns the item off the trunk; a stocked long gun's then turns its stock off the holding upper arm too.
+// The wrist turns the item off the trunk; a stocked long gun's then turns its stock off the holding upper arm too, and
+// where that leaves the arm in the trunk or the stock in the arm, every swing of the elbow is tried.
 void AvatarHold::ClearOfTheBody(Solving& at) {
+    const Quaternion reachedHand = at.Main->Hand->Rotation();
+    TurnOffTheBody(at);
+    if (!HasStock(at) || !at.Support) return;
+    _swingsAge += Max(at.St.Dt, 0.0f);
+    const bool clear = ArmAndStockClear(at);
+    if (SwingsTried(at) && SwingsServe(at)) {
+        TrySwingsNearThisOne(at, reachedHand, clear);
+        // A pose they leave clear keeps them serving while the aim drifts, as the carry settles.
+        if (clear) _swingsFor = AimOf(at);
+    } else if (!clear) {
+        TryEverySwing(at, reachedHand);
+    }
+}
+
+void AvatarHold::TurnOffTheBody(Solving& at) {
     WristClear(*at.Main, *at.Holder, at.SkipPart());
     if (HasStock(at) && at.Support) TurnStockOffTheArm(at);
 }

@@ -121,8 +121,7 @@ TEST_F(StockClearanceTest, AtTheHipTheStockClearsTheArmThatHoldsIt) {
 
 // At the hip and sprinting, looking up and aside of the hips, a gun shown from the first frame it is held, as by a
 // body that comes into view, lies as it does brought there from a level look: the holding arm no deeper in the trunk,
-// nor the stock deeper in that arm. Looking down, the submachine gun's arm still lies in the trunk sprinting, however
-// it comes there.
+// nor the stock deeper in that arm. Looking down, the crossbow's arm still lies in the trunk sprinting shown so.
 TEST_F(StockClearanceTest, FirstHeldLookingUpTheArmLiesAsWhenBroughtFromALevelLook) {
     constexpr float DeeperAtMost = 0.002f;
     for (const ItemId gun : StockedGuns()) {
@@ -142,6 +141,25 @@ TEST_F(StockClearanceTest, FirstHeldLookingUpTheArmLiesAsWhenBroughtFromALevelLo
                 }
             }
         }
+    }
+}
+
+// Sprinting and looking down to the left, the submachine gun's stock lies between the holding upper arm and the chest,
+// and the trunk stops the wrist turning it off the arm either way. Shown so, the upper arm lay 34 mm inside the chest;
+// brought there from a level look, the stock lay 18 mm inside that arm. The elbow swings clear of both, however it
+// comes there.
+TEST_F(StockClearanceTest, SprintingLookingDownAsideTheSubmachineGunsArmKeepsOutOfTheChestAndItsStock) {
+    constexpr float TrunkAtMost = 0.002f;
+    HoldStage first;
+    first.Give(ItemId::Smg);
+    const Placed shown = Hold(first, 0.0f, 7.0f, -40.0f, 40.0f);
+    stage.Give(ItemId::Smg);
+    Hold(stage, 0.0f, 7.0f);
+    const Placed brought = Hold(stage, 0.0f, 7.0f, -40.0f, 40.0f);
+    for (const Placed& placed : {shown, brought}) {
+        const std::string line = Line(ItemId::Smg, 0.0f, 7.0f, -40.0f, 40.0f, placed);
+        EXPECT_LE(placed.InTrunk, TrunkAtMost) << line;
+        EXPECT_LE(placed.InArm, TouchingAtMost) << line;
     }
 }
 
@@ -288,8 +306,8 @@ TEST_F(StockPictures, LongGunsAgainstTheArmThatHoldsThem) {
 }
 
 // Each long gun at the hip, sprinting and aimed with the look 40 degrees up and down, and at the hip and sprinting with
-// the look also 40 degrees aside of the hips, from the front and the right side, the whole upper body in the frame:
-// where the holding arm lies against the bent trunk.
+// the look also 40 degrees aside of the hips, up and down, from the front and the right side, the whole upper body in
+// the frame: where the holding arm lies against the bent trunk.
 TEST_F(StockPictures, LongGunsLookingUpAndDown) {
     if (!PicturesWanted()) GTEST_SKIP();
     struct Shot {
@@ -303,7 +321,8 @@ TEST_F(StockPictures, LongGunsLookingUpAndDown) {
                            {"aimed looking up", 1.0f, 0.0f, 0.0f, -40.0f},
                            {"aimed looking down", 1.0f, 0.0f, 0.0f, 40.0f},
                            {"hip down 40 right of the hips", 0.0f, 0.0f, 40.0f, 40.0f},
-                           {"sprint up 40 left of the hips", 0.0f, 7.0f, -40.0f, -40.0f}};
+                           {"sprint up 40 left of the hips", 0.0f, 7.0f, -40.0f, -40.0f},
+                           {"sprint down 40 left of the hips", 0.0f, 7.0f, -40.0f, 40.0f}};
     for (const ItemId gun : StockedGuns()) {
         ContactSheet sheet(4);
         for (const Shot& shot : Shots) {
