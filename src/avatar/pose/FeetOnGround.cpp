@@ -92,7 +92,11 @@ Quaternion FeetOnGround::RestOfSlope(Vector3 normal, Vector3 toeLine, float rest
 float FeetOnGround::RiseAlong(Vector3 normal, Vector3 direction) {
     const Vector3 along = direction.Flat();
     if (along.LengthSq() <= 0.000001f || normal.Y < 0.3f) return 0.0f;
-    return std::atan(-Vector3::Dot(normal, along.Normalized()) / normal.Y) * RadToDeg;
+    // A step of one metre along the ground, `ahead` in plan and `rise` up, lies square to the normal:
+    // normal . ahead + normal.Y * rise = 0.
+    const Vector3 ahead = along.Normalized();
+    const float rise = -Vector3::Dot(normal, ahead) / normal.Y;
+    return std::atan(rise) * RadToDeg;
 }
 
 void FeetOnGround::Plant(float dt) {
