@@ -110,8 +110,8 @@ TEST_F(SurfaceStreamsTest, EachOfTheStreamsShowsInThePicture) {
     }
 }
 
-// The mesh, a copy made before it is first drawn and one made after, each re-skinned, and the copy that its shape
-// swells, all draw pixel for pixel as the same meshes keeping every stream.
+// The mesh, a copy made before it is first drawn and two made after, sharing its streams or whole, each re-skinned, and
+// the copy that its shape swells, all draw pixel for pixel as the same meshes keeping every stream.
 TEST_F(SurfaceStreamsTest, AMeshAndItsCopiesDrawAsTheyWouldKeepingTheirSurface) {
     const MeshPtr whole = Mesh::Create("whole", PaintedSkin());
     const MeshPtr wholeCopy = whole->Clone();
@@ -134,15 +134,37 @@ TEST_F(SurfaceStreamsTest, AMeshAndItsCopiesDrawAsTheyWouldKeepingTheirSurface) 
     const MeshPtr after = onGpu->ShareStreams();
     OntoSecondBone(*after);
     const std::vector<Picture> seenAfter = Views(after);
+    // As a guard's suit is a whole copy of a shell, pushed out.
+    const MeshPtr cloned = onGpu->Clone();
+    OntoSecondBone(*cloned);
+    const std::vector<Picture> seenCloned = Views(cloned);
 
     for (std::size_t view = 0; view < expected.size(); ++view) {
         SCOPED_TRACE(view);
         EXPECT_EQ(PixelsApart(seen[view], expected[view]), 0);
         EXPECT_EQ(PixelsApart(seenBefore[view], expectedCopy[view]), 0);
         EXPECT_EQ(PixelsApart(seenAfter[view], expectedCopy[view]), 0);
+        EXPECT_EQ(PixelsApart(seenCloned[view], expectedCopy[view]), 0);
     }
     EXPECT_GT(PixelsApart(expected[1], expectedCopy[1]), Side);
     EXPECT_GT(PixelsApart(expected[2], expected[0]), Side);
+}
+
+// A body built for an older look may be let go while copies of it still stand: what they share stays with the last.
+TEST_F(SurfaceStreamsTest, ACopyDrawsOnOnceTheMeshItWasMadeFromIsGone) {
+    const std::vector<Picture> expected = Views(Mesh::Create("whole", PaintedSkin()));
+    MeshPtr onGpu = Mesh::Create("on the GPU", PaintedSkin());
+    onGpu->KeepSurfaceOnlyOnGpu();
+    Views(onGpu);
+    const MeshPtr copy = onGpu->ShareStreams();
+    Skin->SetMesh(copy);
+    onGpu.reset();
+    const std::vector<Picture> seen = Views(copy);
+
+    for (std::size_t view = 0; view < expected.size(); ++view) {
+        SCOPED_TRACE(view);
+        EXPECT_EQ(PixelsApart(seen[view], expected[view]), 0);
+    }
 }
 
 }  // namespace
