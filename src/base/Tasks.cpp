@@ -378,6 +378,10 @@ void LimitWorkers(int most) {
     mostWorkers = Max(1, most);
 }
 
+int WorkerCount() {
+    return WorkerPool::Instance().WorkerCount();
+}
+
 void StopWorkers() {
     WorkerPool::Instance().Stop();
 }

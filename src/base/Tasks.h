@@ -84,6 +84,9 @@ public:
     WorkStopped() : std::runtime_error("the worker pool stopped") {}
 };
 
+// How many workers the pool has: none once it has stopped. Starts the pool.
+int WorkerCount();
+
 // Bounds the pool's workers, for a process that runs beside others of its kind and should not take all the cores. Only
 // before the pool's first work: the workers start with it.
 void LimitWorkers(int most);

@@ -12,6 +12,7 @@
 #include "base/Tasks.h"
 #include "hands/rig/HandPose.h"
 #include "hands/rig/HandRig.h"
+#include "hands/solver/GripPrefill.h"
 #include "hands/solver/GripRequest.h"
 #include "hands/solver/SurfaceEase.h"
 #include "hands/surface/GripTarget.h"
@@ -139,6 +140,7 @@ private:
     std::vector<CachedAnswer> _cache;
     std::shared_ptr<SolveWork> _work;  // Shared with the job, which may outlive the hand.
     Job _job;
+    GripPrefill _prefill;
     std::uint64_t _jobKey = 0;
     std::uint64_t _jobKind = 0;
     Pose _jobPlacement;

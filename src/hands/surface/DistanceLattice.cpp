@@ -1,5 +1,6 @@
 #include "hands/surface/DistanceLattice.h"
 
+#include <cmath>
 #include <memory>
 
 namespace OstrelKethra::Client {
@@ -8,6 +9,8 @@ namespace {
 constexpr int BrickSide = 8;
 constexpr GridIndex BrickSize{BrickSide, BrickSide, BrickSide};
 constexpr float StepsBelowAnchor = 16.0f;
+// From a brick's middle to its farthest point, in steps.
+const float BrickReachSteps = std::sqrt(3.0f) * 0.5f * (BrickSide - 1);
 
 // A corner's coordinates are never negative, as the lattice begins below everything within its reach: as unsigned
 // numbers, their brick and their place in it are shifts and masks.
@@ -77,6 +80,53 @@ float DistanceLattice::Sample(Vector3 point) const {
     return LerpUnclamped(nearZ, farZ, fraction.Z);
 }
 
+// Only the points that a sample within reach can read, those of the cells that hold its nearest and farthest points,
+// and of those only the ones within the capsules' box.
+void DistanceLattice::FillWithin(std::span<const GripCapsule> capsules) const {
+    if (capsules.empty()) return;
+    Vector3 low = capsules.front().A;
+    Vector3 high = low;
+    for (const GripCapsule& capsule : capsules) {
+        const Vector3 radius = Vector3::Uniform(capsule.Radius);
+        low = Vector3::Min(low, Vector3::Min(capsule.A, capsule.B) - radius);
+        high = Vector3::Max(high, Vector3::Max(capsule.A, capsule.B) + radius);
+    }
+    const GridIndex lowest = GridIndex::Floor(LatticeCoordinates(Vector3::Max(low, _reachMin)));
+    const GridIndex highest = GridIndex::Floor(LatticeCoordinates(Vector3::Min(high, _reachMax))) + GridIndex{1, 1, 1};
+    if (lowest.X > highest.X || lowest.Y > highest.Y || lowest.Z > highest.Z) return;
+    ForEachGridCell(BrickHolding(lowest), BrickHolding(highest),
+                    [&](GridIndex brick) { FillBrickWithin(brick, lowest, highest, capsules); });
+}
+
+// Only the capsules that reach into the brick are asked about its points. A brick that lies wholly beyond the field's
+// range of the item, outside or deep within, is left: its values are the range itself, which a sample works out
+// cheaply, and its room would be taken for nothing.
+void DistanceLattice::FillBrickWithin(GridIndex brick, GridIndex lowest, GridIndex highest,
+                                      std::span<const GripCapsule> capsules) const {
+    const GridIndex first{brick.X * BrickSide, brick.Y * BrickSide, brick.Z * BrickSide};
+    const Vector3 middle = PointAt(first) + Vector3::Uniform(0.5f * (BrickSide - 1) * FieldStep);
+    const float brickReach = BrickReachSteps * FieldStep;
+    std::vector<const GripCapsule*> reaching;
+    for (const GripCapsule& capsule : capsules)
+        if (capsule.Distance(middle) <= brickReach) reaching.push_back(&capsule);
+    if (reaching.empty()) return;
+    const float beyondTheField = FieldRange + brickReach;
+    if (std::abs(_exact(middle, beyondTheField)) >= beyondTheField) return;
+
+    const GridIndex from{Max(first.X, lowest.X), Max(first.Y, lowest.Y), Max(first.Z, lowest.Z)};
+    const GridIndex to{Min(first.X + BrickSide - 1, highest.X), Min(first.Y + BrickSide - 1, highest.Y),
+                       Min(first.Z + BrickSide - 1, highest.Z)};
+    Brick& values = BrickOf(first);
+    ForEachGridCell(from, to, [&](GridIndex corner) {
+        const Vector3 point = PointAt(corner);
+        for (const GripCapsule* capsule : reaching) {
+            if (capsule->Distance(point) > 0.0f) continue;
+            ValueIn(values, corner);
+            return;
+        }
+    });
+}
+
 // The eight corners of the cell, x fastest. Most cells lie within one brick, where the corners sit at fixed steps from
 // the first; the others take each brick that they reach once.
 DistanceLattice::Corners DistanceLattice::CornersOf(GridIndex low) const {
@@ -109,6 +159,10 @@ Vector3 DistanceLattice::LatticeCoordinates(Vector3 point) const {
     return (point - _anchor) / FieldStep + Vector3::Uniform(StepsBelowAnchor);
 }
 
+Vector3 DistanceLattice::PointAt(GridIndex corner) const {
+    return _anchor + (corner.AsVector() - Vector3::Uniform(StepsBelowAnchor)) * FieldStep;
+}
+
 DistanceLattice::Brick& DistanceLattice::BrickOf(GridIndex corner) const {
     std::atomic<Brick*>& slot = _bricks[_size.SlotOf(BrickHolding(corner))];
     Brick* existing = slot.load(std::memory_order_acquire);
@@ -124,7 +178,8 @@ float DistanceLattice::ValueIn(Brick& brick, GridIndex corner) const {
     float value = stored.load(std::memory_order_relaxed);
     if (std::isnan(value)) {
         CornerMisses.fetch_add(1, std::memory_order_relaxed);
-        value = _exact(_anchor + (corner.AsVector() - Vector3::Uniform(StepsBelowAnchor)) * FieldStep);
+        value = _exact(PointAt(corner), FieldRange);
+        if (std::abs(value) < FieldRange) NearMisses.fetch_add(1, std::memory_order_relaxed);
         stored.store(value, std::memory_order_relaxed);
     }
     return value;

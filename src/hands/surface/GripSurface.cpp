@@ -19,7 +19,7 @@ GripSurface::GripSurface(std::vector<GripTriangle> soundTriangles)
     : _triangles(std::move(soundTriangles)),
       _occupancy(_triangles),
       _lattice(_triangles.Extent(), _occupancy.Origin(),
-               [this](Vector3 point) { return Distance(point, DistanceLattice::FieldRange); }) {}
+               [this](Vector3 point, float range) { return Distance(point, range); }) {}
 
 GripSurfaceHit GripSurface::Nearest(Vector3 point, float range) const {
     if (_triangles.IsOutOfRange(point, range)) return {range, point};

@@ -54,6 +54,8 @@ public:
     bool Inside(Vector3 point, float range) const;
     // Interpolated, and capped at ±DistanceLattice::FieldRange.
     float Fast(Vector3 point) const;
+    // Works out ahead what Fast reads within the capsules, in the item's space. Any thread.
+    void FillFastWithin(std::span<const GripCapsule> capsules) const { _lattice.FillWithin(capsules); }
     Voxel Occupancy(Vector3 point) const { return _occupancy.At(point); }
 
 private:

@@ -11,12 +11,6 @@ constexpr float BallMargin = 1.0001f;
 
 }  // namespace
 
-float GripCapsule::Distance(Vector3 point) const {
-    const Vector3 axis = B - A;
-    const float along = Clamp01(Vector3::Dot(point - A, axis) / Max(axis.LengthSq(), 1e-10f));
-    return Vector3::Distance(point, A + axis * along) - Radius;
-}
-
 void GripTarget::BlockWith(const HandRig& otherHand) {
     for (int joint = 0; joint < HandRig::Count; ++joint) Capsules.push_back(GripCapsule::Of(otherHand, joint));
 }
@@ -56,6 +50,10 @@ float GripTarget::ItemDistance(Vector3 point, float range) const {
 
 float GripTarget::ItemReach(float range) const {
     return Placed() ? Min(range, DistanceLattice::FieldRange * _scale) : range;
+}
+
+GripCapsule GripTarget::InItem(const GripCapsule& world) const {
+    return {_toLocal.MultiplyPoint(world.A), _toLocal.MultiplyPoint(world.B), world.Radius / _scale};
 }
 
 float GripTarget::DistanceExact(Vector3 point, float range) const {

@@ -4,26 +4,13 @@
 #include <array>
 #include <vector>
 
+#include "hands/surface/GripCapsule.h"
 #include "hands/surface/GripSurface.h"
 #include "platform/math/Matrix4.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
 
 namespace OstrelKethra::Client {
-
-struct GripCapsule {
-    Vector3 A;
-    Vector3 B;
-    float Radius = 0.0f;
-
-    // One finger segment of a HandRig or a HandPose.
-    template <typename Hand>
-    static GripCapsule Of(const Hand& hand, int joint) {
-        return {hand.A(joint), hand.B(joint), hand.GirthW(joint)};
-    }
-
-    float Distance(Vector3 point) const;
-};
 
 class HandRig;
 
@@ -54,6 +41,8 @@ public:
     float ItemDistance(Vector3 point, float range) const;
     // The most that ItemDistance gives with this range.
     float ItemReach(float range) const;
+    // A capsule in the world carried into the item's space. Only while placed.
+    GripCapsule InItem(const GripCapsule& world) const;
 
 private:
     float NearerCapsule(Vector3 point, float distance) const;
