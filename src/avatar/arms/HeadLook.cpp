@@ -5,7 +5,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float ChestShare = 0.2f;
 constexpr float NeckShareSpread = 0.5f;
 constexpr float NeckShare = 0.45f;
 

@@ -13,6 +13,8 @@ public:
     static constexpr float LookUp = 60.0f;
     static constexpr float LookDown = 55.0f;
     static constexpr float MostRoll = 25.0f;
+    // Of the way from where the face points to the look, what a look shared with the chest turns the chest by.
+    static constexpr float ChestShare = 0.2f;
 
     explicit HeadLook(const HoldBones& bones) : _bones(bones) {}
 

@@ -2,6 +2,7 @@
 
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/pose/Limb.h"
+#include "avatar/pose/SpineShares.h"
 #include "meshes/motion/Ease.h"
 #include "platform/math/Scalar.h"
 
@@ -12,10 +13,6 @@ constexpr std::array<std::string_view, 5> JointNames{"spine", "chest", "upper ch
 constexpr float SpringYawLimit = 12.0f;
 constexpr float SpringPitchLimit = 8.0f;
 constexpr float SnapYaw = 120.0f;
-
-bool IsGun(HoldClass hold) {
-    return hold == HoldClass::LongGun || hold == HoldClass::Handgun;
-}
 
 // Wraps into [0, 360] and takes 360 off above 180.
 float WrapHalf(float degrees) {
@@ -108,20 +105,18 @@ void AvatarSpine::ComputeAim(bool down, float dt) {
     if (down) {
         _aim.Yaw = 0.0f;
     } else {
-        const float share = IsGun(hold) ? 1.17f : 0.8f;
+        const float share = SpineShares::TurnShare(hold);
         _aim.Yaw = (_aim.YawOffset - motion.BodyYaw - chestTurn * _aim.Own - steadiness) * share;
         if (Flex) _aim.Pitch += Breath() - 2.5f * _avatar.Upper().Recoil;
     }
 
-    const bool braced = IsGun(hold) || hold == HoldClass::Bow;
-    _aim.Stiffness = braced ? Clamp01(AvatarHold::LowReady ? motion.Aim : Max(motion.Aim, 0.5f)) : 0.0f;
+    _aim.Stiffness = SpineShares::Stiffness(hold, motion.Aim, AvatarHold::LowReady);
     if (down) {
         _aim.Blade = 0.0f;
     } else if (hold == HoldClass::Bow) {
         _aim.Blade = BowBlade * Ease::InOutSine(motion.Aim);
     } else if (hold == HoldClass::LongGun) {
-        const float raised = AvatarHold::LowReady ? 0.35f + 0.65f * motion.Aim : 0.6f + 0.4f * motion.Aim;
-        _aim.Blade = (22.0f + 8.0f * motion.Aim) * raised;
+        _aim.Blade = SpineShares::LongGunBlade(motion.Aim, AvatarHold::LowReady);
     } else {
         _aim.Blade = 0.0f;
     }
@@ -138,9 +133,10 @@ void AvatarSpine::BendSpine(Vector3 right) const {
     const float uc = _aim.Own * _aim.Blade;
     const float y = _aim.Yaw;
     const AvatarRig& rig = _avatar.Rig();
-    Bend(rig.Spine, right, p * (0.15f + 0.15f * g), 0.30f * y + 0.40f * uc);
-    Bend(rig.Chest, right, p * (0.20f + 0.10f * g), 0.30f * y + 0.35f * uc);
-    Bend(rig.UpperChest, right, p * (0.15f + 0.05f * g), 0.25f * y + 0.25f * uc);
+    using namespace SpineShares;
+    Bend(rig.Spine, right, PitchOf(Spine, p, g), YawOf(Spine, y, uc));
+    Bend(rig.Chest, right, PitchOf(Chest, p, g), YawOf(Chest, y, uc));
+    Bend(rig.UpperChest, right, PitchOf(UpperChest, p, g), YawOf(UpperChest, y, uc));
 }
 
 void AvatarSpine::Spread(Vector3 axis, float degrees) const {

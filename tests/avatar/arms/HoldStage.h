@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "avatar/arms/AvatarHold.h"
+#include "avatar/arms/HeadLook.h"
+#include "avatar/pose/SpineShares.h"
 #include "content/weapons/WeaponContent.h"
 #include "effects/charges/ChargeArt.h"
 #include "meshes/Models.h"
@@ -103,34 +106,21 @@ private:
 
     void BendTrunk(Platform::Vector3 right, const Client::HoldState& state) {
         using Platform::HumanBone;
-        struct Share {
-            HumanBone Bone;
-            float OfBlade;
-            float OfTurn;
-            float OfPitch;
-            float OfBracedPitch;
-        };
-        const Share shares[]{{HumanBone::Spine, 0.40f, 0.30f, 0.15f, 0.15f},
-                             {HumanBone::Chest, 0.35f, 0.30f, 0.20f, 0.10f},
-                             {HumanBone::UpperChest, 0.25f, 0.25f, 0.15f, 0.05f}};
+        using namespace Client::SpineShares;
         const Client::HoldClass hold = Arms.HeldSpec.Class;
-        const bool gun = hold == Client::HoldClass::LongGun || hold == Client::HoldClass::Handgun;
-        // A gun's bearer turns a little past the look, others short of it.
-        const float turn = LookOffHips * (gun ? 1.17f : 0.8f);
-        // A raised gun or bow stiffens the trunk, which then bends further towards the look's pitch.
-        const bool braced = gun || hold == Client::HoldClass::Bow;
-        const float stiffness =
-            braced ? Clamp01(Client::AvatarHold::LowReady ? state.Aim : Max(state.Aim, 0.5f)) : 0.0f;
-        for (const auto& [bone, ofBlade, ofTurn, ofPitch, ofBracedPitch] : shares) {
-            const float yaw = Blade * ofBlade + turn * ofTurn;
-            const float pitch = state.Pitch * (ofPitch + ofBracedPitch * stiffness);
+        const float turn = LookOffHips * TurnShare(hold);
+        const float stiffness = Stiffness(hold, state.Aim, Client::AvatarHold::LowReady);
+        for (const auto& [bone, share] : {std::pair{HumanBone::Spine, Spine}, std::pair{HumanBone::Chest, Chest},
+                                          std::pair{HumanBone::UpperChest, UpperChest}}) {
+            const float yaw = YawOf(share, turn, Blade);
+            const float pitch = PitchOf(share, state.Pitch, stiffness);
             if (Platform::Node* node = Figure.Bone(bone); node && (yaw != 0.0f || pitch != 0.0f))
                 node->Rotate(Platform::Quaternion::AngleAxis(yaw, Platform::Vector3::Up) *
                              Platform::Quaternion::AngleAxis(pitch, right));
         }
     }
 
-    // The head's look takes the chest a fifth of the way from where the face points to where the player looks. Only its
+    // The head's look takes the chest part of the way from where the face points to where the player looks. Only its
     // pitch is taken here: the stage's turn already stands where the chest lies beside the look.
     void ChestTowardLookPitch(Platform::Vector3 right, float lookPitch) {
         using Platform::HumanBone;
@@ -140,7 +130,7 @@ private:
         const Platform::Vector3 face = Hold->Face();
         const float facePitch =
             -std::asin(Clamp(Platform::Vector3::Dot(face, Platform::Vector3::Up), -1.0f, 1.0f)) * Platform::RadToDeg;
-        chest->Rotate(Platform::Quaternion::AngleAxis(0.2f * (lookPitch - facePitch), right));
+        chest->Rotate(Platform::Quaternion::AngleAxis(Client::HeadLook::ChestShare * (lookPitch - facePitch), right));
     }
 
     bool _idled = false;

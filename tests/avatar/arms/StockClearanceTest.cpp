@@ -17,6 +17,7 @@
 #include "avatar/arms/BodyProbe.h"
 #include "avatar/arms/HoldStage.h"
 #include "avatar/arms/StockInArm.h"
+#include "avatar/pose/SpineShares.h"
 #include "support/Picture.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
@@ -48,7 +49,7 @@ std::vector<ItemId> StockedGuns() {
 
 // Degrees the pose pass turns a long gun's bearer's trunk to the right, by the aim.
 float BladeFor(float aim) {
-    return (22.0f + 8.0f * aim) * (0.35f + 0.65f * aim);
+    return SpineShares::LongGunBlade(aim, AvatarHold::LowReady);
 }
 
 struct Placed {
