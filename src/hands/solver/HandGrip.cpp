@@ -59,9 +59,7 @@ HandGrip::HandGrip(HandRig rig) : _rig(std::make_shared<const HandRig>(std::move
     if (!Valid()) return;
     _cache.reserve(MostAnswers + 1);
     _work = std::make_shared<SolveWork>(_rig);
-    // Only where the pool has a worker for each fill beside those of the solves: elsewhere a fill would hold up a
-    // solve.
-    if (WorkerCount() >= 2 * MaxJobs) _prefill = GripPrefill(_rig);
+    if (WorkerCount() >= WorkersToPrefill) _prefill = GripPrefill(_rig);
     // The other hand's bones, the most a target holds, and this hand's own, which the solve lays among them.
     _work->Target.Capsules.reserve(2 * HandRig::Count);
     _job = Job::Idle([work = _work] {

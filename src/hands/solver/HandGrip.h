@@ -22,6 +22,10 @@ namespace OstrelKethra::Client {
 class HandGrip {
 public:
     static constexpr int MaxJobs = 2;  // Over all hands.
+    // Workers that the pool needs before a hand fills a newly drawn item's field round itself beside its first solve
+    // there: those of the solves, and one more for a fill beside each. With fewer, a fill takes the worker that a solve
+    // would have spread onto and the hand waits no less, so it is not started and takes no room.
+    static constexpr int WorkersToPrefill = 2 * MaxJobs;
 
     // Off, grips, palm seats and grip surfaces are worked out on the spot.
     static inline bool Async = true;
