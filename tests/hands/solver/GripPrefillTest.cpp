@@ -100,6 +100,19 @@ protected:
         return solves;
     }
 
+    // The hand's first solve on a newly built gun while a fill of its field runs on a worker beside it, as when a gun
+    // is drawn; the gun and the hand are let go at once, the fill maybe still running, as when the player switches on.
+    HandAngles SolveBesideAFill(const GunRest& gun) {
+        GripTarget target = NewlyBuilt(gun, 1.0f);
+        main.Hand->SetPosition(gun.Main.Rest.Position);
+        main.Hand->SetRotation(gun.Main.Rest.Rotation.Normalized());
+        HandPose pose(main);
+        pose.Snapshot();
+        GripPrefill prefill(std::make_shared<const HandRig>(main));
+        prefill.Start(pose, target);
+        return HandContact::Solve(pose, target, gun.Main.Request);
+    }
+
     HandRig main;
     HandRig support;
 };
@@ -120,6 +133,22 @@ TEST_F(GripPrefillTest, GripsAreTheSameWithTheFieldFilledAheadAndTheFillIsWhereT
         {ItemId::MachineGun, View::Third, 1.0f},
     };
     for (const auto& hold : holds) ExpectTheSameAnswers(RestOn(hold.Item, hold.Seen), hold.Scale);
+}
+
+// Drawn and switched as fast as a player clicks: each gun is built anew and let go with its hand right after the first
+// solve, while the fill on it may still run. Values written by the fill and the solve at once are the same, so the
+// answers are those of a solve alone.
+TEST_F(GripPrefillTest, SwitchingGunsWhileTheirFillsRunKeepsEachFirstGrip) {
+    ASSERT_TRUE(main.Valid);
+    const std::array guns{&RestOn(ItemId::Pistol, View::First), &RestOn(ItemId::Smg, View::First)};
+    std::array<HandAngles, guns.size()> alone;
+    for (std::size_t gun = 0; gun < guns.size(); ++gun)
+        alone[gun] = Solve(main, guns[gun]->Main, 1.0f, NewlyBuilt(*guns[gun], 1.0f), false).Angles;
+    for (int click = 0; click < 6; ++click) {
+        const std::size_t gun = static_cast<std::size_t>(click) % guns.size();
+        EXPECT_TRUE(SameToTheBit(SolveBesideAFill(*guns[gun]), alone[gun]))
+            << Named(*guns[gun], false) << ", switch " << click;
+    }
 }
 
 }  // namespace
