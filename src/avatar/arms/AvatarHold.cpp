@@ -130,6 +130,7 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
         _carrySet = false;
         _clearedOf = nullptr;
         _reachedOf = nullptr;
+        NoteStandingForearm(at);
     }
 
     if (at.Held) {

@@ -104,6 +104,7 @@ private:
     void LongGunTarget(Solving& at);
     void SpearTarget(Solving& at) const;
     Quaternion ClipTurn(const Solving& at, Quaternion fallback);
+    void NoteStandingForearm(const Solving& at);
     bool ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const;
     void StrideSway(Solving& at) const;
     void StowBlend(Solving& at) const;
@@ -231,6 +232,7 @@ private:
     // The animated main forearm as it lay while the body last stood, in the carry frame, and the item carried.
     Quaternion _standingForearm;
     Handle<Node> _standingForearmOf;
+    bool _standingForearmKnown = false;  // The body has stood with empty hands or such an item since it was made.
 };
 
 }  // namespace OstrelKethra::Client

@@ -169,13 +169,27 @@ Quaternion AvatarHold::ClipTurn(const Solving& at, Quaternion fallback) {
     if (!main->Lower) return hand;
     const Quaternion forearm = at.B.Inverse() * main->Lower->Rotation();
     const bool kept = _standingForearmOf.Get() == at.Holder && at.St.Dt > 0.0f && at.St.Dt < 0.5f;
+    const bool standing = at.St.Speed < StillSpeed;
     if (!kept) {
-        _standingForearm = forearm;
-    } else if (at.St.Speed < StillSpeed) {
+        // Drawn while the body moves, the first frame's forearm lies anywhere in the arm's swing: the one it last
+        // stood with serves until it stands again.
+        if (standing || !_standingForearmKnown) _standingForearm = forearm;
+    } else if (standing) {
         _standingForearm = Quaternion::Slerp(_standingForearm, forearm, 1.0f - std::exp(-StandRate * at.St.Dt));
     }
+    _standingForearmKnown = _standingForearmKnown || standing;
     _standingForearmOf = at.Holder;
     return at.B * _standingForearm * (main->Lower->Rotation().Inverse() * hand);
+}
+
+// Empty hands hang as the animation has them, as a carried item's hand does: while the body stands, their forearm is
+// the one that an item drawn later, while the body moves, is carried on.
+void AvatarHold::NoteStandingForearm(const Solving& at) {
+    const HandFrame* main = _gear.Main();
+    if (!main || !main->Lower || at.St.Speed >= StillSpeed) return;
+    _standingForearm = at.B.Inverse() * main->Lower->Rotation();
+    _standingForearmKnown = true;
+    _standingForearmOf = nullptr;
 }
 
 bool AvatarHold::ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const {
