@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "net/SamplePackets.h"
 #include "support/LogCapture.h"
 
@@ -73,9 +76,14 @@ TEST(Session, ARejectionThatSaysNothingStillSaysWhy) {
     }
 }
 
-TEST(Session, AHostThatCannotBeFailsAtOnce) {
+// The name is looked up while the frames go on, so the failure comes with a later frame.
+TEST(Session, AHostThatCannotBeFailsWithItsName) {
     GameClient client;
     client.Connect("no such host", 7777, "token", "");
+    for (int frame = 0; frame < 5000 && client.State == ClientState::Connecting; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        client.Update(0.002f);
+    }
     EXPECT_EQ(client.State, ClientState::Failed);
     EXPECT_EQ(client.Error, "Не удалось найти сервер: no such host");
 }

@@ -94,6 +94,51 @@ TEST(UdpTransport, AStallLongerThanTheTimeoutKeepsTheConnection) {
     EXPECT_FALSE(pair.AtClient.Reason);
 }
 
+// The lookup takes as long as a slow name server; the connecting itself must not wait for it.
+TEST(UdpTransport, ANameIsLookedUpAwayFromTheCallerAndAnUnknownOneEndsTheAttempt) {
+    const auto server = ListenUdp({.Key = "key"});
+    const auto slowLookup = [](const std::string& name) -> std::optional<std::string> {
+        std::this_thread::sleep_for(300ms);
+        return name == "server.test" ? std::optional<std::string>("127.0.0.1") : std::nullopt;
+    };
+    for (const auto& [name, reason] : {std::pair<std::string, std::optional<DisconnectReason>>{"server.test", {}},
+                                       {"nowhere.test", DisconnectReason::NoSuchHost}}) {
+        const auto client = MakeUdpClient(DisconnectTimeoutMs, slowLookup);
+        Recorder atClient, atServer;
+        const auto asked = std::chrono::steady_clock::now();
+        const std::optional<PeerId> peer = client->Connect(name, server->Port(), "key");
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 100ms) << name;
+        ASSERT_TRUE(peer) << name;
+        ASSERT_TRUE(atClient.PollUntil(*client, [&] {
+            server->Poll(atServer);
+            return atClient.Peer != 0 || atClient.Reason.has_value();
+        }));
+        EXPECT_EQ(atClient.Reason, reason) << name;
+        if (!reason) {
+            EXPECT_EQ(atClient.Peer, *peer);
+        }
+    }
+}
+
+// Leaving before the name is found neither waits for the lookup nor hears of the connection again.
+TEST(UdpTransport, ALookupUnderWayIsLeftBehindAtOnce) {
+    const auto lookup = [](const std::string&) -> std::optional<std::string> {
+        std::this_thread::sleep_for(300ms);
+        return "127.0.0.1";
+    };
+    auto client = MakeUdpClient(DisconnectTimeoutMs, lookup);
+    Recorder recorder;
+    const std::optional<PeerId> peer = client->Connect("server.test", 9, "key");
+    ASSERT_TRUE(peer);
+    client->Disconnect(*peer);
+    client->Poll(recorder);
+    EXPECT_EQ(recorder.Reason, DisconnectReason::Closed);
+    const auto closing = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 200ms);
+    std::this_thread::sleep_for(400ms);  // The lookup's thread ends on its own, touching nothing that is gone.
+}
+
 // A line that is dead for the first seconds of the attempt: the server's port answers nothing until it opens.
 TEST(UdpTransport, AnAttemptGoesThroughSoonAfterTheLineComesBack) {
     constexpr auto Silence = 4s, Soon = 2s;

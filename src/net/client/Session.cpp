@@ -10,12 +10,17 @@ namespace OstrelKethra::Shared {
 
 void Session::Connect(const std::string& host, int port, std::string token, std::string name) {
     if (!_transport) return;
+    _host = host;
     _token = std::move(token);
     _name = std::move(name);
     State = ClientState::Connecting;
     Error.clear();
     _peer = _transport->Connect(host, port, ConnectionKey());
-    if (!_peer) Fail("Не удалось найти сервер: " + host);
+    if (!_peer) Fail(NotFound());
+}
+
+std::string Session::NotFound() const {
+    return "Не удалось найти сервер: " + _host;
 }
 
 void Session::Dispose() {
@@ -99,6 +104,7 @@ void Session::Greet() {
 }
 
 void Session::Lose(DisconnectReason reason) {
+    if (reason == DisconnectReason::NoSuchHost) return Fail(NotFound());
     const bool silent = reason == DisconnectReason::ConnectionFailed || reason == DisconnectReason::Timeout;
     Fail(silent ? "Нет связи с сервером" : "Соединение закрыто: " + std::string(ReasonText(reason)));
 }

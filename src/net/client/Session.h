@@ -96,13 +96,14 @@ private:
     void OnReceived(PeerId peer, Packet packet, Delivery delivery) override;
     void Greet();
     void Lose(DisconnectReason reason);
+    std::string NotFound() const;
     void GiveUpWithoutWelcome();
     void SendInWorld(Packet packet, Delivery delivery);
 
     std::shared_ptr<ClientTransport> _transport;  // Shared with a poll under way, in case a callback disposes.
     std::optional<PeerId> _peer;
     std::optional<double> _awaitingWelcomeSince;  // The clock when the transport connected, until the welcome.
-    std::string _token, _name;
+    std::string _host, _token, _name;
     ByteWriter _writer;
     Backlog _waiting;
     std::vector<std::uint8_t> _applying;  // The packet being applied; its buffer goes back to the backlog.

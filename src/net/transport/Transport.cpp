@@ -11,6 +11,7 @@ std::string_view ReasonText(DisconnectReason reason) {
         case DisconnectReason::Overloaded: return "слишком много данных ждут отправки";
         case DisconnectReason::ConnectionFailed: return "сервер не ответил";
         case DisconnectReason::Timeout: return "истекло время ожидания";
+        case DisconnectReason::NoSuchHost: return "сервер не найден";
     }
     return "причина неизвестна";
 }

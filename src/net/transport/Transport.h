@@ -18,7 +18,9 @@ using Packet = std::span<const std::uint8_t>;
 
 enum class Delivery { Reliable, Unreliable };
 
-OSTREL_ENUM(DisconnectReason, std::uint8_t, Closed, ConnectionRejected, Overloaded, ConnectionFailed, Timeout);
+// NoSuchHost: the server's name was not found; only the client's own transport gives it.
+OSTREL_ENUM(DisconnectReason, std::uint8_t, Closed, ConnectionRejected, Overloaded, ConnectionFailed, Timeout,
+            NoSuchHost);
 
 // The reason as the player reads it, in the interface's language.
 std::string_view ReasonText(DisconnectReason reason);
@@ -64,7 +66,8 @@ public:
 
 class ClientTransport : public Transport {
 public:
-    // Nothing when the host does not resolve or no socket can be had.
+    // Nothing when the host is malformed or no socket can be had. A name that has to be looked up may instead end
+    // the connection with NoSuchHost.
     virtual std::optional<PeerId> Connect(const std::string& host, int port, std::string_view key) = 0;
 };
 

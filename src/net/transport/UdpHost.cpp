@@ -102,10 +102,21 @@ UdpHost::~UdpHost() {
     enet_host_destroy(_host);
 }
 
-std::optional<PeerId> UdpHost::Connect(const ENetAddress& address, std::uint32_t keyHash) {
+PeerId UdpHost::Reserve() {
+    const std::scoped_lock guard(_lock);
+    return ++_lastId;
+}
+
+std::optional<PeerId> UdpHost::Connect(const ENetAddress& address, std::uint32_t keyHash,
+                                       std::optional<PeerId> reserved) {
     const std::scoped_lock guard(_lock);
     ENetPeer* peer = enet_host_connect(_host, &address, ChannelCount, keyHash);
-    return peer ? std::optional(Track(peer)) : std::nullopt;
+    return peer ? std::optional(Track(peer, reserved)) : std::nullopt;
+}
+
+void UdpHost::Abandon(PeerId reserved, DisconnectReason reason) {
+    const std::scoped_lock guard(_lock);
+    _undelivered.OnDisconnected(reserved, reason);
 }
 
 void UdpHost::Poll(TransportListener& listener) {
@@ -227,8 +238,8 @@ void UdpHost::DropSilentPeers() {
     }
 }
 
-PeerId UdpHost::Track(ENetPeer* peer) {
-    const PeerId id = ++_lastId;
+PeerId UdpHost::Track(ENetPeer* peer, std::optional<PeerId> reserved) {
+    const PeerId id = reserved ? *reserved : ++_lastId;
     peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
     enet_peer_timeout(peer, 0, 2 * _options.TimeoutMs, 2 * _options.TimeoutMs);
     _connections[id] = {.Peer = peer, .LastHeard = enet_time_get()};

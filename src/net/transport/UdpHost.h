@@ -27,7 +27,12 @@ public:
     explicit UdpHost(const Options& options);
     ~UdpHost();
 
-    std::optional<PeerId> Connect(const ENetAddress& address, std::uint32_t keyHash);
+    // An id for a connection that is yet to begin, so that its owner may know it before then.
+    PeerId Reserve();
+    std::optional<PeerId> Connect(const ENetAddress& address, std::uint32_t keyHash,
+                                  std::optional<PeerId> reserved = std::nullopt);
+    // Ends a reserved connection that will not begin, as the next poll tells.
+    void Abandon(PeerId reserved, DisconnectReason reason);
     void Poll(TransportListener& listener);
     void Send(PeerId peer, Packet packet, Delivery delivery);
     void Flush();
@@ -53,7 +58,7 @@ private:
     void Admit(ENetPeer* peer, std::uint32_t offeredKey);
     void Receive(ENetPeer* peer, const ENetPacket& packet, Delivery delivery);
     void DropSilentPeers();
-    PeerId Track(ENetPeer* peer);
+    PeerId Track(ENetPeer* peer, std::optional<PeerId> reserved = std::nullopt);
     void Abort(PeerId id, DisconnectReason reason);
     void Forget(PeerId id, DisconnectReason reason);
     ENetPeer* Find(PeerId id) const;

@@ -4,12 +4,13 @@
 
 #include <memory>
 
+#include "net/transport/NameLookup.h"
 #include "net/transport/Transport.h"
 
 namespace OstrelKethra::Shared {
 
-// Opens no socket until it connects.
-std::unique_ptr<ClientTransport> MakeUdpClient(int timeoutMs = DisconnectTimeoutMs);
+// Opens no socket until it connects. A host given by name is looked up with the lookup given, away from the caller.
+std::unique_ptr<ClientTransport> MakeUdpClient(int timeoutMs = DisconnectTimeoutMs, NameLookup lookup = SystemLookup);
 
 struct ListenOptions {
     std::string Address = "127.0.0.1";
