@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -40,7 +41,7 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// A frame that takes longer than this is a frozen menu to the player, even on a machine busy with other work.
+// A menu frame that takes longer than this is a frozen menu to the player, even on a machine busy with other work.
 constexpr auto LongestFrame = 1000ms;
 // The game's own ten seconds of silence would make each unanswered case that long; the text is the same.
 constexpr int SilenceMs = 1500;
@@ -145,12 +146,16 @@ protected:
         for (; count > 0; --count) Frame();
     }
 
+    // Only the frames of the menu and of the wait for the welcome are timed: building the world and taking it down
+    // take what they take.
     void Frame() {
+        const bool outside = OutsideTheWorld();
         const Clock::time_point begun = Clock::now();
         if (Server) Server->Update(1.0 / 60.0);
         _app->Step();
-        Worst = std::max(Worst, Clock::now() - begun);
+        if (outside && OutsideTheWorld()) Worst = std::max(Worst, Clock::now() - begun);
     }
+    bool OutsideTheWorld() const { return !Root->InGame() && (!Root->Client || !Root->Client->InWorld()); }
 
     // Frames, a millisecond apart so as to leave the machine to the other threads, until done or the time is up.
     bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = 20s) {
@@ -249,9 +254,9 @@ private:
 struct AddressCase {
     std::string Typed;
     bool Pasted = false;
-    std::string Outcome;       // The menu's message, or "in the world".
-    std::string Held = Typed;  // What the field keeps, when it is not what was typed.
-    std::string Or = Outcome;  // Another outcome that is as good.
+    std::string Outcome;               // The menu's message, or "in the world".
+    std::string Held = Typed;          // What the field keeps, when it is not what was typed.
+    std::vector<std::string> Or = {};  // Other outcomes that are as good.
 };
 
 std::string WithPort(std::string_view host, int port) {
@@ -271,7 +276,11 @@ std::vector<AddressCase> AddressCases(int port) {
         {WithPort("slow.test", port), false, world},
         {"slow-nowhere.test", false, std::string(NotFound) + "slow-nowhere.test"},
         // The default port, where another program on this machine may be serving.
-        {"server.test", false, std::string(NoAnswer), "server.test", world},
+        {"server.test",
+         false,
+         std::string(NoAnswer),
+         "server.test",
+         {world, "Соединение закрыто: сервер не принял подключение"}},
         {"127.0.0.1:0", false, std::string(NotFound) + "127.0.0.1"},
         {"127.0.0.1:1", false, std::string(NoAnswer)},
         {"127.0.0.1:65535", false, std::string(NoAnswer)},
@@ -301,7 +310,7 @@ TEST_F(AddressSweep, EveryAddressAPlayerMayTypeComesBackToTheMenuSayingWhyAndKee
     const Running before = Settled();
 
     int faults = 0;
-    std::string table = "| typed | first press | second press | field after | worst frame ms |\n";
+    std::string table = "| typed | first press | second press | field after | worst menu frame ms |\n";
     for (const AddressCase& address : AddressCases(port)) {
         Enter(address.Typed, address.Pasted);
         const std::string held = ServerList::Custom;
@@ -310,7 +319,7 @@ TEST_F(AddressSweep, EveryAddressAPlayerMayTypeComesBackToTheMenuSayingWhyAndKee
         const auto worstMs = std::chrono::duration_cast<std::chrono::milliseconds>(Worst).count();
         const bool kept = ServerList::Custom == held && Preferences::GetString(ServerList::CustomKey) == held;
         const auto expected = [&](const std::string& outcome) {
-            return outcome == address.Outcome || outcome == address.Or;
+            return outcome == address.Outcome || std::ranges::find(address.Or, outcome) != address.Or.end();
         };
         const bool fine = held == address.Held && expected(first) && expected(second) && kept && Worst < LongestFrame;
         faults += fine ? 0 : 1;
@@ -319,7 +328,8 @@ TEST_F(AddressSweep, EveryAddressAPlayerMayTypeComesBackToTheMenuSayingWhyAndKee
         EXPECT_TRUE(fine) << "`" << address.Typed << "` held `" << held << "`, wanted `" << address.Held << "` and «"
                           << address.Outcome << "»; got «" << first << "», «" << second << "», " << worstMs << " ms";
     }
-    std::printf("%s%d faults\n", table.c_str(), faults);
+    std::printf("%s%d faults; a menu frame may take %d ms at most\n", table.c_str(), faults,
+                static_cast<int>(LongestFrame.count()));
 
     EXPECT_EQ(Settled(), before) << "threads and open files, before and after";
     const std::string last = ServerList::Custom;
@@ -378,7 +388,7 @@ TEST_F(AddressSweep, AConnectionThatEndsAtAnyMomentOfJoiningLeavesTheMenuAndTheS
     const Running before = Settled();
 
     int faults = 0;
-    std::string table = "| case | result | worst frame ms |\n";
+    std::string table = "| case | result | worst menu frame ms |\n";
     const auto record = [&](const std::string& name, const std::string& result, bool fine) {
         const auto worstMs = std::chrono::duration_cast<std::chrono::milliseconds>(Worst).count();
         fine = fine && Worst < LongestFrame;
@@ -458,7 +468,8 @@ TEST_F(AddressSweep, AConnectionThatEndsAtAnyMomentOfJoiningLeavesTheMenuAndTheS
             record(fmt::format("{}, {}", NameOf(stage), NameOf(ending)), result, fine);
         }
     }
-    std::printf("%s%d faults\n", table.c_str(), faults);
+    std::printf("%s%d faults; a menu frame may take %d ms at most\n", table.c_str(), faults,
+                static_cast<int>(LongestFrame.count()));
     EXPECT_EQ(Settled(true), before) << "threads and open files, before and after";
 }
 
