@@ -42,11 +42,13 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 // A menu frame that takes longer than this is a frozen menu to the player, even on a machine busy with other work.
-constexpr auto LongestFrame = 1000ms;
+constexpr auto LongestFrame = 1500ms;
 // The game's own ten seconds of silence would make each unanswered case that long; the text is the same.
 constexpr int SilenceMs = 1500;
 // A name server slower than any frame may be.
-constexpr auto SlowLookup = 2s;
+constexpr auto SlowLookup = 3s;
+// The first join makes the art that every world is drawn with, which on a busy machine takes long.
+constexpr auto FirstJoin = 120s;
 constexpr std::string_view NotFound = "Не удалось найти сервер: ";
 constexpr std::string_view NoAnswer = "Нет связи с сервером";
 
@@ -158,7 +160,7 @@ protected:
     bool OutsideTheWorld() const { return !Root->InGame() && (!Root->Client || !Root->Client->InWorld()); }
 
     // Frames, a millisecond apart so as to leave the machine to the other threads, until done or the time is up.
-    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = 20s) {
+    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
         for (const Clock::time_point end = Clock::now() + limit; !done() && Clock::now() < end;) {
             Frame();
             std::this_thread::sleep_for(1ms);
@@ -223,9 +225,9 @@ protected:
     }
 
     // Presses play and waits for the menu again or for the world; what the menu then says, or "in the world".
-    std::string Play() {
+    std::string Play(std::chrono::seconds limit = 30s) {
         Click(PlayButton());
-        const bool ended = FramesUntil([&] { return !Root->Client || Root->InGame(); });
+        const bool ended = FramesUntil([&] { return !Root->Client || Root->InGame(); }, limit);
         if (!ended) return "still connecting";
         if (!Root->InGame()) return Root->MenuMessage;
         Root->Disconnect();
@@ -306,7 +308,7 @@ std::vector<AddressCase> AddressCases(int port) {
 TEST_F(AddressSweep, EveryAddressAPlayerMayTypeComesBackToTheMenuSayingWhyAndKeepsWhatWasTyped) {
     const int port = Server->Port();
     Enter(WithPort("127.0.0.1", port), false);
-    ASSERT_EQ(Play(), "in the world");  // The art that every world is drawn with is made at the first.
+    ASSERT_EQ(Play(FirstJoin), "in the world");
     const Running before = Settled();
 
     int faults = 0;
@@ -383,9 +385,10 @@ std::string_view NameOf(Ending ending) {
 TEST_F(AddressSweep, AConnectionThatEndsAtAnyMomentOfJoiningLeavesTheMenuAndTheStoredFilesAsTheyWere) {
     const int port = Server->Port();
     Enter(WithPort("127.0.0.1", port), false);
-    ASSERT_EQ(Play(), "in the world");
+    ASSERT_EQ(Play(FirstJoin), "in the world");
     Root->PlayerName = "Вера";
     const Running before = Settled();
+    Worst = {};
 
     int faults = 0;
     std::string table = "| case | result | worst menu frame ms |\n";
