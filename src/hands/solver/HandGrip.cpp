@@ -113,8 +113,8 @@ bool HandGrip::Settled() const {
 }
 
 bool HandGrip::Holds(int frames, float seconds) const {
-    return _hasAnswer && !_solving && !KeptWaiting() && Time::FrameCount() - _storedFrame >= frames &&
-           Time::Now() - _storedTime >= seconds;
+    return _hasAnswer && !_solving && !KeptWaiting() && _outdatedFrame != Time::FrameCount() &&
+           Time::FrameCount() - _storedFrame >= frames && Time::Now() - _storedTime >= seconds;
 }
 
 void HandGrip::Offset(int finger, float degrees) {
@@ -163,7 +163,11 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
 
     if (Async) {
         if (!Busy() && JobSlotFree()) StartJob(key, target, request);
-        if (!cached && _jobFrame != Time::FrameCount()) _waitedFrame = Time::FrameCount();
+        if (_jobFrame != Time::FrameCount()) {
+            // No solve of this place began: the hand waits for its first answer here, or for a fresher one.
+            int& waitedFrame = cached ? _outdatedFrame : _waitedFrame;
+            waitedFrame = Time::FrameCount();
+        }
         return known;
     }
     HandPose pose(*_rig);

@@ -54,10 +54,10 @@ public:
     bool Busy() const { return _solving; }
     // The fingers show an answer whole: no solve runs and the ease has arrived.
     bool Settled() const;
-    // The hand shows an answer, lacks none for where it lies, none is being solved and none has come in for so many
-    // frames and seconds: the fingers have eased onto what they were given. A hand that sways on its item never quite
-    // arrives, as it passes between the answers of neighbouring places and the fingers that keep it out of the surface
-    // stay a degree or two short.
+    // The hand shows an answer, lacks none for where it lies, none is being solved or waits to be solved again, and
+    // none has come in for so many frames and seconds: the fingers have eased onto what they were given. A hand that
+    // sways on its item never quite arrives, as it passes between the answers of neighbouring places and the fingers
+    // that keep it out of the surface stay a degree or two short.
     bool Holds(int frames, float seconds) const;
     // Whether this frame the hand lacked the grip for where it lies and no solve of it began: it waits on the workers,
     // as it would not on a machine that solves each grip within the frame it is asked for.
@@ -150,8 +150,9 @@ private:
     Pose _jobPlacement;
     Blockers _jobBlockers;
     int _jobGeneration = 0;
-    int _jobFrame = -1;     // The frame in which the last solve began,
-    int _waitedFrame = -1;  // and the last in which the hand lacked its grip and began no solve.
+    int _jobFrame = -1;       // The frame in which the last solve began,
+    int _waitedFrame = -1;    // and the last in which the hand lacked its grip and began no solve,
+    int _outdatedFrame = -1;  // or had one that wanted solving again and began no solve.
     bool _solving = false;
     HandAngles _applied;
     HandAngles _goal;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "hands/surface/GripSurface.h"
 #include "platform/scene/Time.h"
@@ -225,6 +227,40 @@ TEST_F(HandGripTest, AHandHoldsOnceNoNewAnswerHasComeInForAWhile) {
     EXPECT_TRUE(grip.Holds(Frames, Seconds));
     framesAt({here - rig.PalmNormalW() * 0.008f}, 1);
     EXPECT_FALSE(grip.Holds(Frames, Seconds));
+}
+
+// A hand whose answer wants solving again, as the other hand's fingers have moved on, holds its item only once it has
+// the fresh one: not while the workers are taken by other hands' solves and its own has not begun.
+TEST_F(HandGripTest, AHandDoesNotHoldWhileItsAnswerWaitsToBeSolvedAgain) {
+    HandGrip::Lockstep = true;
+    constexpr int Frames = 10;
+    constexpr float Seconds = 0.25f;
+    constexpr int MostFrames = 200;
+    LayBarUnderTheFingers();
+    HandGrip grip(rig);
+    grip.RefinesWhenStill = true;
+    const auto frame = [&] {
+        Platform::Time::Advance(1.0f / 20.0f);
+        grip.Apply(target, {}, 1.0f);
+    };
+    const auto holdsWithin = [&](int frames) {
+        for (int done = 0; done < frames && !grip.Holds(Frames, Seconds); ++done) frame();
+        return grip.Holds(Frames, Seconds);
+    };
+    ASSERT_TRUE(holdsWithin(MostFrames));
+
+    MoveBarOff(0.002f);
+    Platform::Time::Advance(1.0f / 20.0f);
+    std::vector<std::unique_ptr<HandGrip>> others;
+    for (int other = 0; other < HandGrip::MaxJobs; ++other) {
+        others.push_back(std::make_unique<HandGrip>(rig));
+        others.back()->Apply(target, {}, 1.0f);  // Begins a solve of its own.
+    }
+    grip.Apply(target, {}, 1.0f);
+    EXPECT_FALSE(grip.Busy());
+    EXPECT_FALSE(grip.Holds(Frames, Seconds));
+
+    EXPECT_TRUE(holdsWithin(MostFrames));
 }
 
 // A hand that takes another item shows the fingers closed on it from the first answer solved for it, even where the
