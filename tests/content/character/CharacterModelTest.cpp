@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/gl/SurfaceStreams.h"
 #include "support/Characters.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
@@ -28,6 +29,12 @@ int RegionsOf(const MeshData& mesh) {
         regions |= RegionMask(mesh.Uv3[corners[i]].X);
     }
     return regions;
+}
+
+// Its texture coordinates may have gone to the surface kept for the driver.
+bool IsTextured(const Mesh& mesh) {
+    const SurfaceStreams* surface = mesh.Surface();
+    return !mesh.Data().Uv0.empty() || (surface && surface->Holds(VertexStreams::Uv0));
 }
 
 bool IsSound(const BoneWeight& weight, std::size_t bones) {
@@ -73,7 +80,7 @@ TEST_P(EveryCharacter, HasAWholeBodyUnderItsClothesAndShellsToPutOverIt) {
     EXPECT_NEAR(body.ComputeBounds().Size().Y, Entry.Height, 0.015f);
     EXPECT_GT(Part(Figure, "BodyLOD0").GetMaterial()->GetFloat("_Skin"), 0.5f);
     EXPECT_EQ(Part(Figure, "Outfit").GetMaterial(1)->GetFloat("_Skin"), 0.0f);
-    EXPECT_TRUE(!Part(Figure, "ShellTorso").GetMesh()->Data().Uv0.empty() && !Part(Figure, "ShellLegs").Enabled());
+    EXPECT_TRUE(IsTextured(*Part(Figure, "ShellTorso").GetMesh()) && !Part(Figure, "ShellLegs").Enabled());
     EXPECT_EQ(Part(Figure, "Eyes").GetMesh()->Data().FindBlendShape("blink"), 0);
 
     Figure.GetNode()->ForEachComponent<SkinnedMeshRenderer>([&](const SkinnedMeshRenderer& renderer) {

@@ -42,6 +42,10 @@ SurfaceStreams::SurfaceStreams(MeshData& data) : _vertices(data.VertexCount()) {
     LetGo(data.Tangents, data.Colors, data.Colors32, data.Uv0);
 }
 
+bool SurfaceStreams::Holds(Attribute location) const {
+    return std::ranges::any_of(_layout, [&](const Placed& placed) { return placed.Stream.Location == location; });
+}
+
 void SurfaceStreams::Bind(std::span<const Stream> own, std::size_t vertices, std::string_view meshName) {
     if (vertices != static_cast<std::size_t>(_vertices)) {
         Log::Error("Mesh {} has {} vertices where its shared surface has {}: drawn without it", meshName, vertices,

@@ -23,6 +23,8 @@ public:
     int VertexCount() const { return _vertices; }
     bool IsSent() const { return static_cast<bool>(_buffer); }
     std::size_t BytesWaiting() const { return _packed.size(); }
+    // Whether the mesh had that stream when these were taken out of it.
+    bool Holds(VertexStreams::Attribute location) const;
 
     // Points the bound vertex layout's attributes that `own` lacks at these streams, sending them first. Needs the
     // graphics context. A mesh of another vertex count gets none of them, and says so.
