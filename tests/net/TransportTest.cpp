@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include <chrono>
+#include <future>
+#include <map>
 #include <thread>
 
 #include "net/transport/MemoryNetwork.h"
@@ -15,7 +17,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct Recorder final : TransportListener {
     void OnConnected(PeerId peer) override { Peer = peer; }
-    void OnDisconnected(PeerId, DisconnectReason reason) override { Reason = reason; }
+    void OnDisconnected(PeerId peer, DisconnectReason reason) override {
+        Reason = reason;
+        Ended[peer] = reason;
+    }
     void OnReceived(PeerId, Packet packet, Delivery) override { Packets.emplace_back(packet.begin(), packet.end()); }
 
     // The limit only keeps a broken transport from hanging the run.
@@ -30,6 +35,7 @@ struct Recorder final : TransportListener {
 
     PeerId Peer = 0;
     std::optional<DisconnectReason> Reason;
+    std::map<PeerId, DisconnectReason> Ended;
     std::vector<Bytes> Packets;
 };
 
@@ -94,21 +100,35 @@ TEST(UdpTransport, AStallLongerThanTheTimeoutKeepsTheConnection) {
     EXPECT_FALSE(pair.AtClient.Reason);
 }
 
-// The lookup takes as long as a slow name server; the connecting itself must not wait for it.
+// A name server that answers only once the test opens it: a caller that waited on it would never come back.
+// Its lookups hold the answer's future alone, so they may end after the test.
+class GatedLookup {
+public:
+    NameLookup Lookup() const {
+        return [opened = _opened](const std::string& name) -> std::optional<std::string> {
+            opened.wait();
+            return name == "server.test" ? std::optional<std::string>("127.0.0.1") : std::nullopt;
+        };
+    }
+    void Open() { _gate.set_value(); }
+
+private:
+    std::promise<void> _gate;
+    std::shared_future<void> _opened = _gate.get_future().share();
+};
+
 TEST(UdpTransport, ANameIsLookedUpAwayFromTheCallerAndAnUnknownOneEndsTheAttempt) {
     const auto server = ListenUdp({.Key = "key"});
-    const auto slowLookup = [](const std::string& name) -> std::optional<std::string> {
-        std::this_thread::sleep_for(300ms);
-        return name == "server.test" ? std::optional<std::string>("127.0.0.1") : std::nullopt;
-    };
     for (const auto& [name, reason] : {std::pair<std::string, std::optional<DisconnectReason>>{"server.test", {}},
                                        {"nowhere.test", DisconnectReason::NoSuchHost}}) {
-        const auto client = MakeUdpClient(DisconnectTimeoutMs, slowLookup);
+        GatedLookup nameServer;
+        const auto client = MakeUdpClient(DisconnectTimeoutMs, nameServer.Lookup());
         Recorder atClient, atServer;
-        const auto asked = std::chrono::steady_clock::now();
         const std::optional<PeerId> peer = client->Connect(name, server->Port(), "key");
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, 100ms) << name;
         ASSERT_TRUE(peer) << name;
+        client->Poll(atClient);
+        EXPECT_FALSE(atClient.Reason) << name;
+        nameServer.Open();
         ASSERT_TRUE(atClient.PollUntil(*client, [&] {
             server->Poll(atServer);
             return atClient.Peer != 0 || atClient.Reason.has_value();
@@ -120,23 +140,37 @@ TEST(UdpTransport, ANameIsLookedUpAwayFromTheCallerAndAnUnknownOneEndsTheAttempt
     }
 }
 
+// A second name asked for while the first is still being looked up leaves the first attempt to go on.
+TEST(UdpTransport, EachNameUnderLookupEndsItsOwnAttempt) {
+    const auto server = ListenUdp({.Key = "key"});
+    GatedLookup nameServer;
+    const auto client = MakeUdpClient(DisconnectTimeoutMs, nameServer.Lookup());
+    const std::optional<PeerId> found = client->Connect("server.test", server->Port(), "key");
+    const std::optional<PeerId> unknown = client->Connect("nowhere.test", server->Port(), "key");
+    ASSERT_TRUE(found && unknown);
+    EXPECT_NE(*found, *unknown);
+    nameServer.Open();
+    Recorder atClient, atServer;
+    ASSERT_TRUE(atClient.PollUntil(*client, [&] {
+        server->Poll(atServer);
+        return atClient.Peer != 0 && atClient.Ended.contains(*unknown);
+    }));
+    EXPECT_EQ(atClient.Peer, *found);
+    EXPECT_EQ(atClient.Ended, (std::map<PeerId, DisconnectReason>{{*unknown, DisconnectReason::NoSuchHost}}));
+}
+
 // Leaving before the name is found neither waits for the lookup nor hears of the connection again.
 TEST(UdpTransport, ALookupUnderWayIsLeftBehindAtOnce) {
-    const auto lookup = [](const std::string&) -> std::optional<std::string> {
-        std::this_thread::sleep_for(300ms);
-        return "127.0.0.1";
-    };
-    auto client = MakeUdpClient(DisconnectTimeoutMs, lookup);
+    GatedLookup nameServer;
+    auto client = MakeUdpClient(DisconnectTimeoutMs, nameServer.Lookup());
     Recorder recorder;
     const std::optional<PeerId> peer = client->Connect("server.test", 9, "key");
     ASSERT_TRUE(peer);
     client->Disconnect(*peer);
     client->Poll(recorder);
-    EXPECT_EQ(recorder.Reason, DisconnectReason::Closed);
-    const auto closing = std::chrono::steady_clock::now();
+    EXPECT_EQ(recorder.Ended, (std::map<PeerId, DisconnectReason>{{*peer, DisconnectReason::Closed}}));
     client.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - closing, 200ms);
-    std::this_thread::sleep_for(400ms);  // The lookup's thread ends on its own, touching nothing that is gone.
+    nameServer.Open();  // The lookup's thread ends on its own, touching nothing that is gone.
 }
 
 // A line that is dead for the first seconds of the attempt: the server's port answers nothing until it opens.

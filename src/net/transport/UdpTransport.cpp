@@ -1,7 +1,9 @@
 #include "net/transport/UdpTransport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <system_error>
+#include <vector>
 
 #include "base/Fnv.h"
 #include "base/Log.h"
@@ -44,13 +46,15 @@ public:
     }
 
     void Poll(TransportListener& listener) override {
-        if (_pending && _pending->Lookup.Done()) Finish();
+        std::erase_if(_pending, [this](const PendingConnection& pending) { return FinishIfFound(pending); });
         UdpEnd::Poll(listener);
     }
 
     void Disconnect(PeerId peer) override {
-        if (_pending && _pending->Peer == peer) return Abandon(DisconnectReason::Closed);
-        UdpEnd::Disconnect(peer);
+        const auto pending = std::ranges::find(_pending, peer, &PendingConnection::Peer);
+        if (pending == _pending.end()) return UdpEnd::Disconnect(peer);
+        _host->Abandon(peer, DisconnectReason::Closed);
+        _pending.erase(pending);
     }
 
 private:
@@ -71,29 +75,26 @@ private:
         }
     }
 
+    // Each attempt keeps its own lookup: a second name asked for meanwhile leaves the first to end as it would.
     PeerId LookUp(const std::string& host, int port, std::uint32_t keyHash) {
         const PeerId peer = _host->Reserve();
-        _pending.emplace(LookupUnderWay(_lookup, host), peer, port, keyHash);
+        _pending.push_back({LookupUnderWay(_lookup, host), peer, port, keyHash});
         return peer;
     }
 
-    // The connection begins once the name is found.
-    void Finish() {
-        const std::optional<std::string> found = _pending->Lookup.Address();
-        const std::optional<ENetAddress> address = found ? UdpHost::Resolve(*found, _pending->Port) : std::nullopt;
-        if (!address || !_host->Connect(*address, _pending->KeyHash, _pending->Peer))
-            return Abandon(DisconnectReason::NoSuchHost);
-        _pending.reset();
-    }
-
-    void Abandon(DisconnectReason reason) {
-        _host->Abandon(_pending->Peer, reason);
-        _pending.reset();
+    // The connection begins once the name is found; true when the attempt no longer waits on its lookup.
+    bool FinishIfFound(const PendingConnection& pending) {
+        if (!pending.Lookup.Done()) return false;
+        const std::optional<std::string> found = pending.Lookup.Address();
+        const std::optional<ENetAddress> address = found ? UdpHost::Resolve(*found, pending.Port) : std::nullopt;
+        if (!address || !_host->Connect(*address, pending.KeyHash, pending.Peer))
+            _host->Abandon(pending.Peer, DisconnectReason::NoSuchHost);
+        return true;
     }
 
     int _timeoutMs;
     NameLookup _lookup;
-    std::optional<PendingConnection> _pending;
+    std::vector<PendingConnection> _pending;
 };
 
 class UdpServer final : public UdpEnd<ServerTransport> {
