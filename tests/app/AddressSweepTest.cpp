@@ -237,11 +237,17 @@ protected:
 
     // The game's own threads come and go with what it draws, so what it runs is measured in the menu once it has
     // been in a world and come back.
-    // A lookup that was left behind ends once the name server answers.
-    Running Settled(bool lookupsLeft = false) {
-        if (lookupsLeft) std::this_thread::sleep_for(SlowLookup + 500ms);
+    Running Settled() {
         Frames(3);
         return {};
+    }
+    // A lookup left behind, or one that has just answered, ends its thread on its own time: what runs is given until
+    // the limit to come back to what it was.
+    Running SettledBackTo(const Running& before, std::chrono::seconds limit = 30s) {
+        Running now = Settled();
+        for (const Clock::time_point end = Clock::now() + limit; now != before && Clock::now() < end; now = Settled())
+            std::this_thread::sleep_for(100ms);
+        return now;
     }
 
     std::unique_ptr<DevServer::Server> Server;
@@ -333,7 +339,7 @@ TEST_F(AddressSweep, EveryAddressAPlayerMayTypeComesBackToTheMenuSayingWhyAndKee
     std::printf("%s%d faults; a menu frame may take %d ms at most\n", table.c_str(), faults,
                 static_cast<int>(LongestFrame.count()));
 
-    EXPECT_EQ(Settled(), before) << "threads and open files, before and after";
+    EXPECT_EQ(SettledBackTo(before), before) << "threads and open files, before and after";
     const std::string last = ServerList::Custom;
     Restart();
     EXPECT_EQ(ServerList::Custom, last);
@@ -473,7 +479,7 @@ TEST_F(AddressSweep, AConnectionThatEndsAtAnyMomentOfJoiningLeavesTheMenuAndTheS
     }
     std::printf("%s%d faults; a menu frame may take %d ms at most\n", table.c_str(), faults,
                 static_cast<int>(LongestFrame.count()));
-    EXPECT_EQ(Settled(true), before) << "threads and open files, before and after";
+    EXPECT_EQ(SettledBackTo(before), before) << "threads and open files, before and after";
 }
 
 }  // namespace
