@@ -168,9 +168,9 @@ private:
     // Swings the holding elbow through the search's range, the wrist turning the item at each from `reachedHand`, the
     // hand's rotation as the reach left it, and notes how deep it left the stock in the upper arm there.
     void TryEverySwing(Solving& at, Quaternion reachedHand);
-    // Adds where the wrist left the stock at the elbow's swing of this frame, where the samples so far were wrong, and
-    // tries swings nearer this one unless it leaves the arm and the stock `clear`.
-    void TrySwingsNearThisOne(Solving& at, Quaternion reachedHand, bool clear);
+    // Where this frame's swing leaves the arm in the trunk or the stock in the arm: adds where the wrist left the stock
+    // there, where the samples so far were wrong, and tries swings nearer this one.
+    void TrySwingsNearThisOne(Solving& at, Quaternion reachedHand);
     class SwingTrial;
     SecondWrist SecondHandsHold(const Solving& at) const;
     void TurnStockOffTheArm(Solving& at);

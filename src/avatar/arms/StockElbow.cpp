@@ -142,14 +142,14 @@ float AvatarHold::NearerThanItsGap(const Solving& at) const {
     return nearer > SamplesWrongBy ? nearer : 0.0f;
 }
 
-// The swing of this frame is noted where the samples were wrong about it. Where it leaves the arm in the trunk or the
-// stock in the arm, the best swing may lie between the samples: those halfway to the nearest on either side are tried,
-// where the stock lies near the arm at either end, till they lie a few degrees apart.
-void AvatarHold::TrySwingsNearThisOne(Solving& at, Quaternion reachedHand, bool clear) {
+// The swing of this frame leaves the arm in the trunk or the stock in the arm: it is noted where the samples were wrong
+// about it, and as the best swing may lie between the samples, those halfway to the nearest on either side are tried,
+// where the stock lies near the arm at either end, till they lie a few degrees apart. A clear frame notes nothing:
+// noting the swing it lies at moves the search's best swing off it, and the elbow shook between the two.
+void AvatarHold::TrySwingsNearThisOne(Solving& at, Quaternion reachedHand) {
     const float swing = at.Main->Swivel;
     const float depth = NearerThanItsGap(at);
     if (std::abs(depth - _stockBySwing.At(swing)) > SamplesWrongBy) _stockBySwing.Add(swing, depth);
-    if (clear) return;
     SwingTrial trial(*this, at, reachedHand);
     for (const float next : {_stockBySwing.Below(swing), _stockBySwing.Above(swing)}) {
         // Only the stock's samples move the elbow's best swing; elsewhere the search trades the trunk on its own.

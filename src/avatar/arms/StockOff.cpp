@@ -70,9 +70,11 @@ void AvatarHold::ClearOfTheBody(Solving& at) {
     _swingsAge += Max(at.St.Dt, 0.0f);
     const bool clear = ArmAndStockClear(at);
     if (SwingsTried(at) && SwingsServe(at)) {
-        TrySwingsNearThisOne(at, reachedHand, clear);
         // A pose they leave clear keeps them serving while the aim drifts, as the carry settles.
-        if (clear) _swingsFor = AimOf(at);
+        if (clear)
+            _swingsFor = AimOf(at);
+        else
+            TrySwingsNearThisOne(at, reachedHand);
     } else if (!clear) {
         TryEverySwing(at, reachedHand);
     }

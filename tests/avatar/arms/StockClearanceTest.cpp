@@ -164,6 +164,41 @@ TEST_F(StockClearanceTest, SprintingLookingDownAsideTheSubmachineGunsArmKeepsOut
     }
 }
 
+// Sprinting and looking down, the look turned slowly from the hips to 40 degrees left of them, the way a player eases
+// the view round, then held there: the submachine gun's holding elbow comes to rest clear of the chest and of the
+// stock. Before the elbow tried its swings, it jumped 31 mm in a frame every fifth of a second, the stock 22 mm inside
+// the arm at every other swing; with its swings tried, it still jumped 2.3 mm every fifth frame, clear of both.
+TEST_F(StockClearanceTest, TurnedSlowlyIntoALookDownAsideTheSubmachineGunsElbowComesToRestClear) {
+    constexpr float Frame = 1.0f / 60.0f;
+    constexpr float TurnRate = 5.0f;  // Degrees a second.
+    constexpr float LookLeft = -40.0f;
+    constexpr float Pitch = 40.0f;
+    constexpr int HeldFrames = 60;
+    constexpr float MostMove = 0.002f;  // Metres the elbow may move in a held frame.
+    constexpr float TrunkAtMost = 0.002f;
+    stage.Give(ItemId::Smg);
+    Hold(stage, 0.0f, 7.0f, 0.0f, Pitch);
+    const auto pose = [&](float off) {
+        stage.LookOffHips = off;
+        HoldState st = stage.Standing(0.0f);
+        st.Speed = 7.0f;
+        st.Pitch = Pitch;
+        stage.PoseOver(st, Frame);
+    };
+    for (float off = 0.0f; off > LookLeft; off -= TurnRate * Frame) pose(off);
+    float largest = 0.0f;
+    Vector3 elbow = stage.Arms.RightHand->Lower->Position();
+    for (int frame = 0; frame < HeldFrames; ++frame) {
+        pose(LookLeft);
+        const Vector3 now = stage.Arms.RightHand->Lower->Position();
+        largest = Max(largest, Vector3::Distance(now, elbow));
+        elbow = now;
+    }
+    EXPECT_LE(largest, MostMove) << "the elbow moved " << largest * 1000.0f << " mm in a frame";
+    EXPECT_LE(stage.Arms.RightHand->InTrunk, TrunkAtMost);
+    EXPECT_LE(InHoldingArm(stage.Arms, stage.Hold->Body), TouchingAtMost);
+}
+
 // Where the look lies: to the right of the hips, further to the right ahead of the trunk, and below the level, in
 // degrees.
 struct Look {

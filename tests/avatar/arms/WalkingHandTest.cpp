@@ -44,11 +44,15 @@ protected:
 
     // The same for an item drawn while the body already walks, from the turn it takes once the body has stopped, after
     // the draw has had `DrawFrames` to bring it before the body.
-    float MostTurnDrawnWalking(ItemId item, float speed) {
+    // With `stoodFirst` false, the body comes into view already walking with the item in hand, as another player's
+    // does who joins on the move.
+    float MostTurnDrawnWalking(ItemId item, float speed, bool stoodFirst = true) {
         constexpr int DrawFrames = 60;
         PlayerAvatar& avatar = Spawn();
-        Drive(StandingFrames, Frame, true);
-        for (int frame = 0; frame < WalkingFrames; ++frame) Walk(speed);
+        if (stoodFirst) {
+            Drive(StandingFrames, Frame, true);
+            for (int frame = 0; frame < WalkingFrames; ++frame) Walk(speed);
+        }
         Body.Held = item;
         for (int frame = 0; frame < DrawFrames; ++frame) Walk(speed);
         std::vector<Quaternion> walking;
@@ -102,6 +106,16 @@ TEST_F(WalkingHandTest, AnItemDrawnWhileWalkingTakesTheTurnItHasStanding) {
     for (const ItemId item : {ItemId::Satchel, ItemId::Bandage}) {
         for (const float speed : {1.6f, 3.0f, 4.5f})
             EXPECT_LE(MostTurnDrawnWalking(item, speed), MostTurned) << NameOf(item) << " at " << speed << " m/s";
+    }
+}
+
+// A body first seen walking has never stood, but its speed rises from rest over its first frames as it comes into view
+// and its arms swing only as it does: the forearm it starts with serves as the one it stood with.
+TEST_F(WalkingHandTest, AnItemHeldByABodyFirstSeenWalkingTakesTheTurnItHasStanding) {
+    for (const ItemId item : {ItemId::Satchel, ItemId::Bandage}) {
+        for (const float speed : {1.6f, 3.0f, 4.5f})
+            EXPECT_LE(MostTurnDrawnWalking(item, speed, false), MostTurned)
+                << NameOf(item) << " at " << speed << " m/s";
     }
 }
 
