@@ -24,10 +24,6 @@ bool AcrossTheWayToTheGrip(const HoldSpec& spec) {
     return std::abs(Vector3::Dot(towardsGrip.Normalized(), spec.SupportAxis.Normalized())) < OneShaft;
 }
 
-bool IsGun(HoldClass hold) {
-    return hold == HoldClass::LongGun || hold == HoldClass::Handgun;
-}
-
 }  // namespace
 
 AvatarHold::AvatarHold(const Animator& skeleton, const CharacterEntry* entry, HeldArms& gear)

@@ -415,7 +415,7 @@ float AvatarHold::SupportOver(const HoldSpec& spec, Vector3 p, Quaternion r) con
 
 void AvatarHold::FrontGuardStep(Solving& at) {
     if (!FrontGuard || at.St.Stow >= 0.001f) return;
-    const bool gun = at.Class() == HoldClass::LongGun || at.Class() == HoldClass::Handgun;
+    const bool gun = IsGun(at.Class());
     const float minimum = (gun ? MinFrontOfChest : MinFrontOfChestOther) * at.Scale();
     float front = Vector3::Dot(at.C, at.P + at.R * at.Spec.Grip - at.MainShoulderAtStart());
     if (at.TwoHanded() && at.Class() != HoldClass::Bow)

@@ -71,7 +71,7 @@ void AvatarMotion::StepLeans(bool dead, float dt) {
 }
 
 void AvatarMotion::StepAim(const RemotePlayer& body, HoldClass hold, float shotAgo, float dt) {
-    const bool gun = hold == HoldClass::LongGun || hold == HoldClass::Handgun;
+    const bool gun = IsGun(hold);
     if (body.Dead || Swimming) {
         Aim = MoveTowards(Aim, 0.0f, 3.0f * dt);
     } else if (body.Aiming || (gun && shotAgo < KeepGunUpSeconds)) {

@@ -94,7 +94,7 @@ void FeetYaw::Standing(float aimYaw, float dt) {
     const float stance = StanceOffset();
     if (!Turning()) {
         const HoldClass hold = _avatar.Hold();
-        const bool gunUp = (hold == HoldClass::LongGun || hold == HoldClass::Handgun) && _avatar.Motion().Aim > 0.5f;
+        const bool gunUp = IsGun(hold) && _avatar.Motion().Aim > 0.5f;
         const float threshold = stance != 0.0f ? 18.0f : gunUp ? 35.0f : 55.0f;
         const float difference = std::abs(DeltaAngle(aimYaw, Yaw) - stance);
         const BaseLayer& base = _avatar.Base();

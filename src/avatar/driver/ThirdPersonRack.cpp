@@ -11,7 +11,7 @@ void ThirdPersonRack::BeginRackTp() {
     _rack.Cancel();
     _clip = nullptr;
     const HeldSwitch& held = _avatar.Switch();
-    const bool gun = held.Hold == HoldClass::LongGun || held.Hold == HoldClass::Handgun;
+    const bool gun = IsGun(held.Hold);
     if (held.Now != HeldSwitch::Phase::Drawing || !gun || !WeaponModels::Has(held.Held)) return;
     _rack.Begin(held.Held, RaiseSeconds);
     if (_rack.Pending()) _clip = &KeptClips::Rack(held.Held);

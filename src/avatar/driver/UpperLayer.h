@@ -79,7 +79,6 @@ public:
 
     bool ActionRunning() const { return ActionLeft > 0.0f; }
     bool Reloading() const { return ReloadLeft >= 0.0f; }
-    static bool IsGun(HoldClass hold) { return hold == HoldClass::LongGun || hold == HoldClass::Handgun; }
     // Makes the reload and rack clips of a gun that are otherwise made at its first reload or draw.
     static void KeepClipsReady(ItemId item);
 

@@ -70,7 +70,7 @@ void AvatarSpine::LandingDip(Vector3 right, Vector3 forward) {
 void AvatarSpine::AimingStance(Vector3 forward) {
     const AvatarMotion& motion = _avatar.Motion();
     const HoldClass hold = _avatar.Hold();
-    const bool gun = hold == HoldClass::LongGun || hold == HoldClass::Handgun;
+    const bool gun = IsGun(hold);
     const bool wide = FeetYaw::Stance && Flex && gun && motion.Aim > 0.5f && motion.Speed < 0.6f && !motion.Crouched;
     StanceW = MoveTowards(StanceW, wide ? 1.0f : 0.0f, StancePerSecond * Platform::Time::DeltaTime());
     const AvatarRig& rig = _avatar.Rig();

@@ -23,7 +23,7 @@ void PlayerAvatar::PoseNow(const InstantPose& pose) {
     _upper.Recoil = 0.0f;
     _upper.ReloadLeft = -1.0f;
     _base.Dead = _base.Knocked = false;
-    if (pose.Reload >= 0.0f && UpperLayer::IsGun(Hold())) {
+    if (pose.Reload >= 0.0f && IsGun(Hold())) {
         _upper.OnReload();
         _upper.ReloadLeft = (1.0f - pose.Reload) * _upper.ReloadTime;
     }

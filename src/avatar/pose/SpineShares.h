@@ -19,10 +19,6 @@ inline constexpr BoneShare Spine{0.15f, 0.15f, 0.30f, 0.40f};
 inline constexpr BoneShare Chest{0.20f, 0.10f, 0.30f, 0.35f};
 inline constexpr BoneShare UpperChest{0.15f, 0.05f, 0.25f, 0.25f};
 
-inline bool IsGun(HoldClass hold) {
-    return hold == HoldClass::LongGun || hold == HoldClass::Handgun;
-}
-
 // Of the look's yaw off the hips that the trunk turns: a gun's bearer turns a little past the look, others short of it.
 inline float TurnShare(HoldClass hold) {
     return IsGun(hold) ? 1.17f : 0.8f;

@@ -16,6 +16,10 @@ constexpr bool HeldByAGrip(HoldClass hold) {
     return hold == HoldClass::LongGun || hold == HoldClass::Handgun || hold == HoldClass::Bow;
 }
 
+constexpr bool IsGun(HoldClass hold) {
+    return hold == HoldClass::LongGun || hold == HoldClass::Handgun;
+}
+
 struct HoldSpec {
     ItemId Item = ItemId::None;
     HoldClass Class = HoldClass::Unarmed;
