@@ -124,7 +124,7 @@ bool WorldView::Parts::BuildStructures() {
 }
 
 // A showcase beyond the camera's far plane from where the player stands is left for the frames after the first; of one
-// within it whose table items all stand too far to be drawn, only joining those is.
+// within it, what the first frame would not draw is.
 bool WorldView::Parts::BuildShowcase() {
     if (!Showcase) {
         Showcase.emplace(Context->Root, Context->Game, Context->Art, Context->Quality.LowTier);

@@ -34,6 +34,13 @@ constexpr float LargestItemSide = 0.9f;            // Metres: a larger item is s
 constexpr float SmallestItemSide = 0.2f;           // A smaller one is grown to it.
 constexpr Vector3 MannequinBox{1.4f, 2.3f, 1.4f};  // Metres: a tall figure with a helmet, its arms out.
 constexpr const char* NoModel = " (нет модели)";
+// A hall's items are joined once the camera comes within where it would draw an item of this share of the largest's
+// side, and some metres beyond, so that the join is done before it gets there even closing in fast. Further off only
+// the longest items show, a few pixels tall, and they are drawn one by one: fewer draws than the joined meshes hold
+// memory for.
+constexpr float JoinSideShare = 0.5f;
+constexpr float JoinLead = 50.0f;
+constexpr double JoinSliceSeconds = 0.008;  // Of a frame's real time, so that a player walking by does not feel it.
 
 const ModelEntry* Nth(const ModelList& list, int index) {
     if (list.empty()) return nullptr;
@@ -59,7 +66,7 @@ Platform::Bounds BoundsOf(Node& object) {
 }  // namespace
 
 ShowcaseView::ShowcaseView(Node* parent, GameClient& client, const ArtLibrary* art, bool hideStill)
-    : _hideStill(hideStill), _parent(parent), _client(client), _art(art), _tableItems(ItemCullHeight) {
+    : _hideStill(hideStill), _parent(parent), _client(client), _art(art) {
     for (const MonumentLayout& layout : client.Monuments) {
         if (layout.Place.Kind == MonumentKind::Showcase) _places.insert(_places.begin(), layout.Place);
     }
@@ -70,6 +77,7 @@ bool ShowcaseView::BuildSome(double until) {
         _round = Round::Unseen;
         _places.assign(_seenPlaces.rbegin(), _seenPlaces.rend());
         _seenPlaces.clear();
+        _showcase = 0;
     }
     return BuildUntil(until);
 }
@@ -97,7 +105,7 @@ bool ShowcaseView::BuildUntil(double until) {
         } else if (_round == Round::Seen) {
             _seenPlaces.push_back(_places.back());
             NextShowcase();
-        } else if (_tableItems.JoinSome(_root)) {
+        } else {
             Log::Info("Showcase: {} exhibits labelled", exhibits.size());
             NextShowcase();
             if (_places.empty()) _labels.Finish(_root);
@@ -114,6 +122,12 @@ bool ShowcaseView::Built() const {
 void ShowcaseView::NextShowcase() {
     _nextExhibit = 0;
     _places.pop_back();
+    ++_showcase;
+}
+
+TableItems& ShowcaseView::HallItems() {
+    while (_tableItems.size() <= _showcase) _tableItems.push_back(std::make_unique<TableItems>(ItemCullHeight));
+    return *_tableItems[_showcase];
 }
 
 bool ShowcaseView::AnyWithin(float range, float eyeX, float eyeZ) const {
@@ -126,10 +140,14 @@ bool ShowcaseView::AnyWithin(float range, float eyeX, float eyeZ) const {
 }
 
 // A table item is drawn while it stands taller than ItemCullHeight of the screen, its height taken as the camera's
-// level-of-detail bias times its side over the view's height at its distance.
-bool ShowcaseView::ItemsOutOfSight(const Camera& camera, Vector3 eye) const {
+// level-of-detail bias times its side over the view's height at its distance: this is how far the largest is drawn.
+float ShowcaseView::ItemSight(const Camera& camera) {
     const float viewHeightPerMetre = 2.0f * TanDeg(camera.FieldOfView * 0.5f);
-    const float sight = QualitySettings::Current().LodBias * LargestItemSide / (ItemCullHeight * viewHeightPerMetre);
+    return QualitySettings::Current().LodBias * LargestItemSide / (ItemCullHeight * viewHeightPerMetre);
+}
+
+bool ShowcaseView::ItemsOutOfSight(const Camera& camera, Vector3 eye) const {
+    const float sight = ItemSight(camera);
     const std::span<const Exhibit> exhibits = ShowcaseLayout::Exhibits();
     return std::ranges::none_of(_places, [&](const MonumentPlacement& place) {
         return std::ranges::any_of(exhibits, [&](const Exhibit& exhibit) {
@@ -234,12 +252,13 @@ bool ShowcaseView::Item(const Exhibit& exhibit, Vector3 at) {
     const Vector3 bottomCentre{after.Center.X, after.Min().Y, after.Center.Z};
     model->SetPosition(model->Position() + (rest - bottomCentre));
     CullWhenTiny(*model);
-    _tableItems.Add(*model);
+    HallItems().Add(*model);
     return true;
 }
 
+// Models placed from the art have their levels of detail switched off, to show only the finest; they are culled too.
 void ShowcaseView::CullWhenTiny(Node& model) {
-    if (!model.GetComponentsInChildren<LodGroup>().empty()) return;
+    if (std::ranges::any_of(model.GetComponentsInChildren<LodGroup>(), &LodGroup::Enabled)) return;
     LodLevel level{.ScreenHeight = ItemCullHeight};
     for (Renderer* renderer : model.GetComponentsInChildren<Renderer>()) level.Renderers.emplace_back(renderer);
     model.AddComponent<LodGroup>(std::vector{std::move(level)});
@@ -289,9 +308,22 @@ void ShowcaseView::ReadyPeople() {
     }
 }
 
+// A hall whose join has begun is joined to the end, wherever the camera goes meanwhile.
+void ShowcaseView::JoinNearItems(const Camera& camera, Vector3 eye) {
+    const float range = ItemSight(camera) * JoinSideShare + JoinLead;
+    const double until = Time::RealtimePrecise() + JoinSliceSeconds;
+    for (const std::unique_ptr<TableItems>& items : _tableItems) {
+        if (!items->Waiting() || (!items->JoinBegun() && items->DistanceSq(eye) >= range * range)) continue;
+        while (!items->JoinSome(_root)) {
+            if (Time::RealtimePrecise() >= until) return;
+        }
+    }
+}
+
 void ShowcaseView::Update(const Camera* camera) {
     if (!_root || !camera || !Built()) return;  // The labels and mannequins move once all are built.
     const Vector3 eye = camera->GetNode()->Position();
+    JoinNearItems(*camera, eye);
     _labels.Update(eye);
     const float dt = Platform::Time::DeltaTime();
     for (Mannequin& mannequin : _people) {

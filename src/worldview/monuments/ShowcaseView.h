@@ -3,6 +3,7 @@
 // demonstration of poses and gestures on the mannequins. The other exhibits are world entities drawn by their views.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "net/client/GameClient.h"
@@ -33,14 +34,15 @@ public:
     // Before any BuildSome, leaves for later what the camera's first frame, seen from `eye`, would not draw: the table
     // items where every one stands further off than the camera draws the largest, and, where the eye is known, the
     // mannequins that the ground hides from it. True when any is left: BuildSome then answers true once the rest is
-    // built, and builds what was left, the labels and the joined items in the calls after.
+    // built, and builds what was left and the labels in the calls after.
     bool LeaveUnseen(const Camera& camera, Vector3 eye, bool eyeKnown);
     // Whether an exhibit still to be built stands within that many metres of the eye, across the ground.
     bool AnyWithin(float range, float eyeX, float eyeZ) const;
     // Builds what the mannequins not readied before will hold, once the characters' held models can be made.
     void ReadyPeople();
 
-    // Nothing until all is built.
+    // Nothing until all is built. Each hall's table items are joined once the camera first comes near enough to draw
+    // them; until then they are drawn one by one, where they are drawn at all.
     void Update(const Camera* camera);
 
 private:
@@ -59,7 +61,10 @@ private:
         LabelPlace Label;
     };
 
+    static float ItemSight(const Camera& camera);
     bool ItemsOutOfSight(const Camera& camera, Vector3 eye) const;
+    TableItems& HallItems();
+    void JoinNearItems(const Camera& camera, Vector3 eye);
     bool Unseen(const Exhibit& exhibit, Vector3 at) const;
     bool BuildUntil(double until);
     bool Built() const;
@@ -79,6 +84,7 @@ private:
     const ArtLibrary* const _art;
     std::vector<MonumentPlacement> _places;  // Of the showcases still to build, the last first.
     std::size_t _nextExhibit = 0;
+    std::size_t _showcase = 0;  // Of the round, gone over so far.
     Round _round = Round::All;
     // What the first frame is seen from, and what it would not draw.
     const GroundOcclusion* _ground = nullptr;
@@ -93,7 +99,7 @@ private:
     Node* _root = nullptr;
     LabelBoard _labels;
     std::vector<Mannequin> _people;
-    TableItems _tableItems;
+    std::vector<std::unique_ptr<TableItems>> _tableItems;  // Of each showcase, in the order the rounds go over them.
 };
 
 }  // namespace OstrelKethra::Client

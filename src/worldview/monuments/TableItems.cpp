@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/OrderedMap.h"
+#include "platform/math/Scalar.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -84,6 +85,11 @@ void TableItems::Add(Node& model) {
     if (pieces.empty()) return;
     _items.Pieces.insert(_items.Pieces.end(), pieces.begin(), pieces.end());
     _items.LargestItem = Max(_items.LargestItem, bounds->Size().MaxComponent());
+    if (_items.Extent) {
+        _items.Extent->Encapsulate(*bounds);
+    } else {
+        _items.Extent = bounds;
+    }
 }
 
 struct TableItems::Joining {
@@ -100,6 +106,11 @@ struct TableItems::Joining {
 TableItems::TableItems(float cullHeight) : _cullHeight(cullHeight) {}
 
 TableItems::~TableItems() = default;
+
+float TableItems::DistanceSq(Vector3 point) const {
+    const std::optional<Bounds>& extent = _joining ? _joining->Items.Extent : _items.Extent;
+    return extent ? extent->DistanceSq(point) : Infinity;
+}
 
 // Each of the many meshes that a hall holds is made in a call of its own, and then sent in another, and none is shown
 // before all are: made at once, they held a frame for over 50 ms. In the call after it is made, each gives its shadow

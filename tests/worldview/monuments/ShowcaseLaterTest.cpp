@@ -8,9 +8,13 @@
 #include <thread>
 
 #include "platform/render/Camera.h"
+#include "platform/render/LodGroup.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/pipeline/GroundOcclusion.h"
 #include "shared/world/monuments/showcase/ShowcaseLayout.h"
 #include "worldview/WorldViewFixture.h"
+#include "worldview/monuments/TableItems.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -52,6 +56,46 @@ protected:
         return count;
     }
 
+    // Round the renderers of the table items' models that a join would take over, while any is left.
+    std::optional<Bounds> JoinableOfItems() const {
+        std::optional<Bounds> round;
+        for (const Exhibit& exhibit : ShowcaseLayout::Exhibits()) {
+            Node* model = View->GetNode()->FindDeep("Exhibit " + std::to_string(exhibit.Number));
+            if (exhibit.Type != ExhibitType::Item || !model) continue;
+            for (MeshRenderer* renderer : model->GetComponentsInChildren<MeshRenderer>()) {
+                if (Client::TableItems::Joinable(*renderer)) Encapsulate(round, *renderer);
+            }
+        }
+        return round;
+    }
+
+    // Round the renderer's vertices where they stand, closer than round its bounds turned.
+    static void Encapsulate(std::optional<Bounds>& round, const MeshRenderer& renderer) {
+        const Matrix4& toWorld = renderer.GetNode()->LocalToWorld();
+        for (const Vector3& position : renderer.GetMesh()->Data().Positions) {
+            const Vector3 at = toWorld.MultiplyPoint(position);
+            round ? round->Encapsulate(at) : void(round = Bounds(at, Vector3::Zero));
+        }
+    }
+
+    // Round what draws the picture, leaving out what only casts shadows.
+    static Bounds DrawnBounds(Node& node) {
+        std::optional<Bounds> round;
+        for (MeshRenderer* renderer : node.GetComponentsInChildren<MeshRenderer>()) {
+            if (renderer->Shadows == ShadowMode::ShadowsOnly) continue;
+            round ? round->Encapsulate(renderer->WorldBounds()) : void(round = renderer->WorldBounds());
+        }
+        return round.value_or(Bounds());
+    }
+
+    Node* Joined() const { return View->GetNode()->FindDeep("Table items"); }
+
+    Vector3 FirstItem() const {
+        const MonumentPlacement& place = Greeting.Monuments.front();
+        const auto item = std::ranges::find(ShowcaseLayout::Exhibits(), ExhibitType::Item, &Exhibit::Type);
+        return {place.X + item->X, place.Y + ShowcaseLayout::TableTop, place.Z + item->Z};
+    }
+
     // Made with the first exhibit, which may be one that the server's own pieces show and that adds no node of its own.
     Node* Begun() const { return View->GetNode()->FindDeep("Showcase"); }
 
@@ -89,12 +133,38 @@ TEST_F(MidwayShowcaseTest, IsBuiltAfterTheFirstFrameWhereTheGroundHidesItsManneq
     ASSERT_GT(View->Cam()->FarPlane, 500.0f) << "the showcase would stand out of sight";
     EXPECT_NE(Begun(), nullptr) << "its plants are built before the first frame";
     EXPECT_EQ(Exhibits(), 0);
-    EXPECT_EQ(Labels(), nullptr) << "the labels are finished once the table items are joined";
+    EXPECT_EQ(Labels(), nullptr) << "the labels are finished once the last exhibit is built";
 
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
     EXPECT_GT(Exhibits() - TableItems(), 5) << "the mannequins";
     EXPECT_GT(TableItems(), 20);
-    EXPECT_NE(View->GetNode()->FindDeep("Table items"), nullptr);
+}
+
+// Models placed from the art come with their levels switched off; they too must leave the 400 m of the hall undrawn.
+TEST_F(MidwayShowcaseTest, LeavesEveryTableItemUndrawnOnceTooSmallToMakeOut) {
+    ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
+    for (const Exhibit& exhibit : ShowcaseLayout::Exhibits()) {
+        Node* model = View->GetNode()->FindDeep("Exhibit " + std::to_string(exhibit.Number));
+        if (exhibit.Type != ExhibitType::Item || !model) continue;
+        EXPECT_TRUE(std::ranges::any_of(model->GetComponentsInChildren<LodGroup>(), &LodGroup::Enabled))
+            << exhibit.Name << " is drawn however far off";
+    }
+}
+
+// Until then each item is drawn on its own, where it stands, so that none is missing while the join goes on.
+TEST_F(MidwayShowcaseTest, JoinsItsTableItemsOnlyOnceTheCameraComesNearWithEveryItemWhereItStood) {
+    ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
+    const std::optional<Bounds> single = JoinableOfItems();
+    ASSERT_TRUE(single);
+    Run(1.0f);
+    EXPECT_EQ(Joined(), nullptr) << "joined 400 m off, where none is drawn";
+
+    const Vector3 item = FirstItem();
+    LookFrom(item + Vector3(0.0f, 1.5f, -6.0f), item);
+    ASSERT_TRUE(RunUntil([&] { return Joined() != nullptr && !JoinableOfItems(); })) << "never joined";
+    const Bounds joined = DrawnBounds(*Joined());
+    EXPECT_LT(Vector3::Distance(joined.Min(), single->Min()), 1e-3f);
+    EXPECT_LT(Vector3::Distance(joined.Max(), single->Max()), 1e-3f);
 }
 
 TEST_F(MidwayInSightShowcaseTest, HasItsMannequinsBuiltBeforeTheFirstFrameAndItsTableItemsAfterIt) {
