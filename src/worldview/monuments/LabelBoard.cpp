@@ -44,8 +44,7 @@ void LabelBoard::Add(Vector3 at, std::string_view number, std::string_view name,
 
 void LabelBoard::Finish(Node* parent) {
     Stagger();
-    MaterialPtr material = Material::Create("OstrelText");
-    material->SetTexture("_MainTex", _sheet.MakePicture());
+    MaterialPtr material = Material::Create("OstrelText");  // Its picture is painted once a label is first near.
     MeshData data;
     IndicesOfSlot(data, 0);
     _mesh = Mesh::Create("Labels", std::move(data));
@@ -105,8 +104,16 @@ void LabelBoard::Update(Vector3 eye) {
     _lastEye = eye;
     FindNear(eye);
     FindCovered(eye);
+    if (!_near.empty() && !_painted) Paint(*renderer);
     Write();
     renderer->ForceRenderingOff = _mesh->Data().Positions.empty();  // Nothing near, or nothing legible.
+}
+
+// From further off no label is drawn, and the picture would only wait on the CPU. Painting it places each text on it,
+// which writing the labels needs.
+void LabelBoard::Paint(MeshRenderer& renderer) {
+    renderer.GetMaterial(0)->SetTexture("_MainTex", _sheet.MakePicture());
+    _painted = true;
 }
 
 void LabelBoard::FindNear(Vector3 eye) {

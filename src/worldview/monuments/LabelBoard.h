@@ -29,7 +29,8 @@ public:
 
     // A small label has a smaller number and name.
     void Add(Vector3 at, std::string_view number, std::string_view name, bool small);
-    // Draws the labels added so far under `parent`, which must sit at the world's origin.
+    // Draws the labels added so far under `parent`, which must sit at the world's origin. Their picture is painted once
+    // one first comes within range.
     void Finish(Node* parent);
     // Once a frame.
     void Update(Vector3 eye);
@@ -67,6 +68,7 @@ private:
         float NameHeight() const { return Small ? 0.11f : 0.34f; }
     };
 
+    void Paint(MeshRenderer& renderer);
     // Raises the labels that would run into their neighbours in a row.
     void Stagger();
     LabelSpan Span(const Label& label) const;
@@ -89,6 +91,7 @@ private:
     std::vector<SightBox> _seen;  // Scratch: what the labels drawn so far cover from the eye, the nearest first.
     MeshPtr _mesh;
     Handle<MeshRenderer> _renderer;
+    bool _painted = false;  // The sheet's picture, once a label has come within range.
     std::optional<Vector3> _lastEye;
     Vector3 _low, _high;  // Round the quads written.
 };

@@ -6,6 +6,7 @@
 
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/Renderer.h"
@@ -83,10 +84,24 @@ TEST_F(LabelBoardTest, ALabelFacesTheCameraUprightAndKeepsItsTurnStraightBelowIt
     for (const Vector3& corner : Corners()) EXPECT_NEAR(corner.X, 0.0f, 0.03f);
 }
 
+TEST_F(LabelBoardTest, TheSheetIsPaintedOnlyOnceALabelFirstComesWithinRange) {
+    Board.Add({0.0f, 0.0f, 10.0f}, "7", "Ель", false);
+    Board.Finish(Hall.Get());
+    const Material& material = *Hall->GetComponentInChildren<MeshRenderer>()->GetMaterial(0);
+    Board.Update({0.0f, 0.0f, -80.0f});
+    EXPECT_EQ(material.GetTexture("_MainTex"), nullptr);
+    EXPECT_EQ(Board.ShownCount(), 0);
+
+    Board.Update({0.0f, 0.0f, -50.0f});
+    EXPECT_NE(material.GetTexture("_MainTex"), nullptr);
+    ASSERT_EQ(Board.ShownCount(), 1);
+    EXPECT_FALSE(Corners().empty());
+}
+
 TEST_F(LabelBoardTest, WalkingAndTurningAmongTheLabelsAllocatesNothing) {
     for (int i = 0; i < 60; ++i) Board.Add({i * 1.5f, 0.0f, 5.0f}, std::to_string(i + 100), "Деревянная стена", false);
     Board.Finish(Hall.Get());
-    Board.Update({200, 0, 0});
+    Board.Update({0, 1, 0});  // The sheet's picture is painted as the first label comes near.
     const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
     for (int step = 0; step < 50; ++step) Board.Update({step * 2.0f, 1.0f, -step * 0.5f});
     Board.Update({45.0f, 1.0f, 0.0f});
