@@ -143,22 +143,25 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Turning = QuarterTurn},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "facing diagonally down the 24° slope or down it, a planted foot slides 2.5-3.3 cm over the ground walking "
-            "ahead or diagonally ahead, a sprint's bones snap to and fro 8.1 times a second, and walking aside facing "
-            "135° left of uphill the feet point 20.1° off the body's forward. Facing up the slope, across it or "
-            "diagonally up it, every case passes",
+     .Why = "facing diagonally down the 24° slope, walking aside the feet point 20.4-20.8° off the body's forward, "
+            "and sprinting ahead or diagonally ahead the bones snap to and fro 8.1 times a second. Facing up the "
+            "slope, across it, diagonally up it or straight down it, every case passes",
      .Ground = "slope 24°",
      .FacingFrom = 135.0f,
      .FacingTo = 180.0f},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "facing across the 48° slope or down it, a foot swinging through the air hangs past straight down, as the "
-            "walking clips hang it on flat ground, so that its toe's line points back under the heel: read along that "
-            "line the slope rises, and the leg alignment pitches the toe up to 133° into the air and turns the feet "
-            "up to 177° off the body's forward; planted feet slide up to 4.1 cm, the bones snap to and fro up to 12.1 "
-            "times a second, and crouched walking aside facing across it the feet on the ground lie 9.5-9.9° off it "
-            "(p95). Facing diagonally up it, walking aside the feet point up to 23.5° off the body's forward and a "
-            "crouched body's bones snap 8.1-8.6 times a second",
+     .Why = "facing across the 48° slope or down it, a crouched body's feet keep to the ground eased under them, "
+            "not carried with the root (carried, its folded legs turned their knees from side to side), and a foot "
+            "swinging through the air hangs past straight down, as the crouching clips hang it on flat ground: the leg "
+            "alignment turns the feet 78-94° off the body's forward crouched ahead or diagonally and pitches toes "
+            "up to 26° into the air crouched aside, and crouched aside facing across it the feet on the ground lie "
+            "9.7-10.1° off it (p95). Walking aside the feet point 21.8-34.6° off the body's forward and pitch their "
+            "toes up 20° in the air facing diagonally down; walking diagonally ahead facing down a foot turns 127° "
+            "off, and walking ahead or diagonally ahead a planted foot slides 2.5-2.9 cm; sprinting ahead or "
+            "diagonally ahead and walking back or diagonally back the bones snap to and fro 8.1-9.1 times a second. "
+            "Facing diagonally up it, walking aside the feet point up to 22.4° off the body's forward and the bones "
+            "snap 8.1-8.6 times a second walking diagonally back or crouched aside",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},

@@ -16,12 +16,23 @@ constexpr float CrouchedDrop = 0.8f;
 constexpr float StepHeight = 0.18f;  // A foot this far over its sole is in the air and keeps its tilt.
 constexpr float SlopeTilt = 0.85f;
 constexpr float HipsRate = 10.0f;
+constexpr float GroundRate = 14.0f;
+// A leg reaching for a foot further than this share of its length straightens softly toward its full length rather
+// than locking straight on the frame the foot comes within reach.
+constexpr float SoftReach = 0.96f;
+constexpr float FullReach = 0.999f;
 // On a slope the lower foot changes at every step: a walker's hips drop to the ground of the whole stride, which
 // changes slowly, and do not bob with each foot. The lower foot's ground is eased twice on its way there: eased once,
 // its jump at every step still moved the hips up to 2 mm a frame on the steepest slope, back and forth with the stride.
 constexpr float StrideRate = 3.0f;
 constexpr float StandingSpeed = 0.3f;  // m/s: standing, the hips follow the lower foot at once,
 constexpr float WalkingSpeed = 1.3f;   // and from this speed on they follow the stride.
+
+// An eased ground moved by `carry`, as far as that takes it toward `ground` and no further.
+float CarriedToward(float eased, float carry, float ground) {
+    const float gap = ground - eased;
+    return eased + Clamp(carry, Min(gap, 0.0f), Max(gap, 0.0f));
+}
 
 float WrapRadians(float angle) {
     return std::remainder(angle, TwoPi);
@@ -110,8 +121,23 @@ void FeetOnGround::Plant(float dt) {
     Vector3 normalL, normalR;
     const float groundL = Ground(*world, rig.FootL->Position(), rootHeight, normalL);
     const float groundR = Ground(*world, rig.FootR->Position(), rootHeight, normalR);
-    FootOffL = Damp(FootOffL, groundL, 14.0f, dt);
-    FootOffR = Damp(FootOffR, groundR, 14.0f, dt);
+    FootOffL = Damp(FootOffL, groundL, GroundRate, dt);
+    FootOffR = Damp(FootOffR, groundR, GroundRate, dt);
+    // The ground a leg sets its foot onto is eased as that, but a foot on the ground stands still in the world while
+    // the root rises or falls, and so does the ground under it: eased relative to the root, it trailed the root's fall
+    // and a walker's planted toes sank into a hillside that it walked down, 10 cm into the middling slope and 26 cm
+    // into the steepest. So the root's change carries it toward the ground under a foot on the floor, never past it.
+    // The hips keep to the ground eased as it was, which drops them steadily down the slope. A crouched body's legs
+    // are folded already, and its feet stay low through the whole stride: carried, its knees turned from side to side
+    // up to 11 times a second walking backwards down the steepest slope, so its feet keep to the eased ground.
+    const float ankleRest = _avatar.Height() * AnkleHeight / 1.8f + sole;
+    const float rose = _lastRoot ? rootHeight - *_lastRoot : 0.0f;
+    _lastRoot = rootHeight;
+    const float carried = _avatar.Motion().Crouched ? 0.0f : -rose;
+    const float onL = OnTheFloor(*rig.FootL, rig.ToeL, ToeHeightL + sole, rootHeight, ankleRest);
+    const float onR = OnTheFloor(*rig.FootR, rig.ToeR, ToeHeightR + sole, rootHeight, ankleRest);
+    StandL = Damp(CarriedToward(StandL, carried * onL, groundL), groundL, GroundRate, dt);
+    StandR = Damp(CarriedToward(StandR, carried * onR, groundR), groundR, GroundRate, dt);
 
     const float lowest = Min(FootOffL, FootOffR, 0.0f);
     const AvatarMotion& motion = _avatar.Motion();
@@ -123,9 +149,14 @@ void FeetOnGround::Plant(float dt) {
     if (Pelvis > -0.002f && std::abs(FootOffL) < Level && std::abs(FootOffR) < Level) return;
 
     rig.Hips->Translate(Vector3::Up * Pelvis);
-    const float ankle = _avatar.Height() * AnkleHeight / 1.8f + sole;
-    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, ToePitchL}, FootOffL - Pelvis, normalL, rootHeight, ankle);
-    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR}, FootOffR - Pelvis, normalR, rootHeight, ankle);
+    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, ToePitchL}, StandL - Pelvis, normalL, rootHeight, ankleRest);
+    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR}, StandR - Pelvis, normalR, rootHeight, ankleRest);
+}
+
+float FeetOnGround::OnTheFloor(const Node& foot, const Node* toe, float toeRest, float rootHeight, float ankle) {
+    const auto down = [&](float over) { return Clamp01(1.0f - over / StepHeight); };
+    const float heel = down(foot.Position().Y - rootHeight - ankle);
+    return toe ? Max(heel, down(toe->Position().Y - rootHeight - toeRest)) : heel;
 }
 
 void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle) {
@@ -133,7 +164,8 @@ void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float
     const float footHeight = foot->Position().Y;
     const Quaternion footRotation = foot->Rotation();
     const Vector3 toeLine = bones.Toe ? bones.Toe->Position() - foot->Position() : Vector3{};
-    const Vector3 target = foot->Position() + Vector3::Up * raise;
+    raise = LiftOnSlope(footHeight - (Pelvis + rootHeight) - ankle, raise, normal);
+    const Vector3 target = WithinReach(thigh, shin, foot, foot->Position() + Vector3::Up * raise);
     // The knee keeps the side that the clip gives it, off the leg's line as the clip draws it: seen from the line to
     // a foot lifted far up a hillside, a knee bent forward lies almost on the line, and its small offset there points
     // anywhere, down or out sideways, and changes from one frame to the next.
@@ -148,6 +180,27 @@ void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float
     const float tilt = Clamp01(1.0f - (footHeight - (Pelvis + rootHeight) - ankle) / StepHeight) * SlopeTilt;
     const Quaternion onto = RestOfSlope(normal, toeLine, bones.RestPitch);
     foot->SetRotation(Quaternion::Slerp(Quaternion::Identity, onto, tilt) * footRotation);
+}
+
+float FeetOnGround::LiftOnSlope(float lift, float raise, Vector3 normal) {
+    // A foot that the clip lifts off the floor is lifted off the ground as the floor would lift it tilted onto the
+    // slope: by the upright share of the lift. Lifted by the whole of it on top of the ground's height, a foot
+    // swinging behind a body walking across or down the steepest slope rose higher still over the hillside, the leg
+    // folded and the alignment turned the feet up to 177° off the body's forward; lifted so, 127° at worst.
+    return raise - Max(lift, 0.0f) * (1.0f - Clamp01(normal.Y));
+}
+
+Vector3 FeetOnGround::WithinReach(const Node* thigh, const Node* shin, const Node* foot, Vector3 target) {
+    // The leg stays a little bent as its foot nears the end of its reach. Straightened up to the full length at
+    // once, a sprinter's leading leg reaching down a hillside locked straight for a frame or two before its heel came
+    // down and then bent at once, throwing its knee forward 2 cm and back.
+    const float length =
+        Vector3::Distance(thigh->Position(), shin->Position()) + Vector3::Distance(shin->Position(), foot->Position());
+    const Vector3 reach = target - thigh->Position();
+    const float distance = reach.Length(), soft = SoftReach * length, room = (FullReach - SoftReach) * length;
+    if (distance <= soft || room <= 0.0f) return target;
+    const float eased = soft + room * (1.0f - std::exp(-(distance - soft) / room));
+    return thigh->Position() + reach * (eased / distance);
 }
 
 }  // namespace OstrelKethra::Client

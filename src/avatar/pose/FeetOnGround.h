@@ -3,6 +3,8 @@
 // each foot tilts to its slope. Also the rest measures of the feet that the leg alignment compares against.
 #pragma once
 
+#include <optional>
+
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
@@ -26,6 +28,7 @@ public:
     explicit FeetOnGround(PlayerAvatar& avatar) : _avatar(avatar) {}
 
     float FootOffL = 0.0f, FootOffR = 0.0f;      // Smoothed ground under each foot, relative to the root.
+    float StandL = 0.0f, StandR = 0.0f;          // The same, held still in the world under a foot on the ground.
     float StrideDrop = 0.0f;                     // The lower foot's ground, eased over a walker's stride...
     float HipsTarget = 0.0f;                     // ...and eased again: the drop that the hips ease toward.
     float Pelvis = 0.0f;                         // Smoothed hips drop, never above 0.
@@ -33,7 +36,16 @@ public:
     float ToeHeightL = 0.0f, ToeHeightR = 0.0f;  // Rest height of the toe above the root.
 
     void Plant(float dt);
-    void Reset() { FootOffL = FootOffR = StrideDrop = HipsTarget = Pelvis = 0.0f; }
+    void Reset() {
+        FootOffL = FootOffR = StandL = StandR = StrideDrop = HipsTarget = Pelvis = 0.0f;
+        _lastRoot.reset();
+    }
+    // A pass that does not plant the feet: the hips stand as the clip has them, and the feet's ground, met again
+    // later, is not carried across the gap.
+    void Unplanted() {
+        Pelvis = HipsTarget = StrideDrop = 0.0f;
+        _lastRoot.reset();
+    }
 
     // The ground under a point, relative to the root's height, with its normal; 0 and up where out of reach.
     static float Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal);
@@ -67,8 +79,15 @@ private:
         float RestPitch;
     };
     void Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle);
+    // How far the clip sets a foot on the floor: 1 with its heel or its toe at rest on it, 0 from a step's height up.
+    static float OnTheFloor(const Node& foot, const Node* toe, float toeRest, float rootHeight, float ankle);
+    // The raise of a foot that the clip lifts `lift` metres off the floor, over ground of this normal.
+    static float LiftOnSlope(float lift, float raise, Vector3 normal);
+    // The target, drawn in along the leg's line where it lies near or beyond the leg's reach.
+    static Vector3 WithinReach(const Node* thigh, const Node* shin, const Node* foot, Vector3 target);
 
     PlayerAvatar& _avatar;
+    std::optional<float> _lastRoot;  // The root's height when the feet were last planted.
 };
 
 }  // namespace OstrelKethra::Client

@@ -144,7 +144,7 @@ void PlayerAvatar::StandingBody(float dt) {
     if (planting) {
         _feet.Plant(dt);
     } else {
-        _feet.Pelvis = _feet.HipsTarget = _feet.StrideDrop = 0.0f;
+        _feet.Unplanted();
     }
     if (aligning && _world) _legs.AlignLegs(true);
     HoldFeet(dt, planting && !_interaction.Feet().LegsOwned(), aligning && _world);

@@ -3,6 +3,7 @@
 #include "avatar/AvatarFixture.h"
 #include "avatar/pose/FootLock.h"
 #include "avatar/pose/Limb.h"
+#include "shared/core/GameConfig.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -70,6 +71,49 @@ TEST_F(FeetOnGroundTest, AWalkersHipsKeepASteadyDropDownASlope) {
     }
     EXPECT_LT(highest, -0.03f);
     EXPECT_LT(highest - lowest, 0.01f);
+}
+
+// Walking or sprinting straight down a hillside, a toe on the ground stays on it. Each foot's ground is eased toward
+// the ground under it relative to the root, which falls as the body walks down: a foot standing still trailed the
+// ground rising toward the root, and a planted toe sank 10 and 12 cm into the middling slope walking and sprinting, 26
+// and 33 cm into the steepest. Down the steepest slope a planted foot still lies 2.4-2.7 cm deeper than on flat
+// ground: the ankle stands its height over the ground straight up, not square to the slope.
+TEST_F(FeetOnGroundTest, AToeOnTheGroundStaysOnItWalkingAndSprintingDownAHillside) {
+    struct Hillside {
+        float Rise;
+        float Below;  // Metres, at most, that the lowest toe lies below the lowest on flat ground.
+    };
+    constexpr Hillside Hillsides[]{{0.45f, 0.01f}, {1.1f, 0.03f}};
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    int id = 1;
+    const auto lowestToe = [&](float rise, float speed) {
+        const Shared::BareWorld slope([rise](float, float z) { return z * rise; });
+        PlayerAvatar& avatar = Spawn(id++);
+        avatar.SetWorld(&slope.World);
+        Body.Yaw = 180.0f;  // Facing down the slope, toward -z.
+        float lowest = 1.0f;
+        for (int frame = 0; frame < 150; ++frame) {
+            Body.Z = -speed * static_cast<float>(frame) * Frame;
+            Body.Y = Body.Z * rise;
+            Drive(1, Frame, true);
+            if (frame < 60) continue;
+            for (const bool left : {true, false}) {
+                float height = 0.0f;
+                avatar.Feet().FootPitch(left, height);
+                lowest = Min(lowest, height);
+            }
+        }
+        return lowest;
+    };
+    for (const float speed : {Shared::GameConfig::WalkSpeed, Shared::GameConfig::SprintSpeed}) {
+        const float flat = lowestToe(0.0f, speed);
+        EXPECT_GT(flat, -0.02f) << speed;
+        for (const Hillside& hillside : Hillsides) {
+            const float lowest = lowestToe(hillside.Rise, speed);
+            EXPECT_GT(lowest, flat - hillside.Below)
+                << hillside.Rise << " " << speed << ": " << lowest << " against " << flat;
+        }
+    }
 }
 
 // Down the steepest slope, backwards and to the side, the lower foot's ground jumps by a third of a metre at every
