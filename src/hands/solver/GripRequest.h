@@ -27,6 +27,12 @@ struct GripRequest {
     bool Corner = false;   // Also try stopping the knuckles as soon as any part of the finger touches.
 };
 
+// Whether the thumb closes over the fingers as a fist does: round a haft that the hand squeezes, or round a gun's grip
+// beside an index kept for the trigger.
+constexpr bool ClosesAFist(const GripRequest& request) {
+    return request.Thumb == ThumbMode::Wrap && (request.Squeeze > 0.0f || request.Index != IndexMode::Wrap);
+}
+
 // Whether a segment of a hand should rest on what it holds: of the thumb only its tip, of an index on a trigger none
 // and of a resting one its middle, and all of every other finger.
 constexpr bool ShouldTouch(int joint, IndexMode index) {

@@ -10,7 +10,7 @@
 namespace OstrelKethra::Client::HandContact {
 namespace {
 
-constexpr float FingerGive = 0.0025f;  // Of the fingers, under a thumb that closes over them.
+constexpr float FingerGive = 0.0025f;  // Metres, of the fingers, under a thumb that closes over them.
 constexpr int LastFingerJoint = HandRig::Id(Finger::Little, Phalanx::Distal);
 
 std::mutex statsMutex;
@@ -54,6 +54,13 @@ private:
     std::vector<GripCapsule>& _capsules;
     std::size_t _callersCount;
 };
+
+// A thumb that wraps the item without closing a fist, as round a box, lies beside the fingers rather than pressing on
+// them: given the flesh of a fist there, a first-person medkit's thumb settled across the little finger's root, 3.6 mm
+// into it.
+bool OpenWrap(const GripRequest& request) {
+    return request.Thumb == ThumbMode::Wrap && !ClosesAFist(request);
+}
 
 void Record(HandAngles& hand, int finger, const FingerAngles& angles) {
     const int knuckle = HandRig::Id(finger, Phalanx::Proximal);
@@ -110,7 +117,7 @@ HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request) {
 
     {
         const std::size_t otherHand = target.Capsules.size();
-        const OwnSegments fingers(target, pose, 0, LastFingerJoint, FingerGive);
+        const OwnSegments fingers(target, pose, 0, LastFingerJoint, OpenWrap(request) ? 0.0f : FingerGive);
         Record(hand, Finger::Thumb, FitThumb(pose, target, request, otherHand));
     }
 

@@ -65,7 +65,7 @@ public:
           _otherHand(request.Thumb == ThumbMode::Along ? std::span(target.Capsules).first(otherHand)
                                                        : std::span<const GripCapsule>()),
           _mode(request.Thumb),
-          _fist(_mode == ThumbMode::Wrap && (request.Squeeze > 0.0f || request.Index != IndexMode::Wrap)),
+          _fist(ClosesAFist(request)),
           _root(_fist                      ? FistRoot
                 : _mode == ThumbMode::Wrap ? WrapRoot
                                            : AlongRoot) {

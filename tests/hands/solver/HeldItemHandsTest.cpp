@@ -5,6 +5,7 @@
 
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/solver/HandContact.h"
+#include "hands/solver/ThumbOverlap.h"
 #include "hands/surface/GripSurface.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
@@ -46,6 +47,10 @@ const ItemRest& RestNamed(std::string_view name) {
     throw std::out_of_range("no recorded rest of that name");
 }
 
+std::string Millimetres(Vector3 offset) {
+    return fmt::format("({}, {}, {}) mm", offset.X * Mm, offset.Y * Mm, offset.Z * Mm);
+}
+
 // How far the hand is from holding: the widest gap of a segment that should touch, or the deepest any skin lies in.
 float Misfit(const GripMetrics::Result& held, const GripRequest& request) {
     return Max(GripMetrics::WorstGap(held, request).Gap, held.Pen);
@@ -78,23 +83,29 @@ protected:
         return GripMetrics::Measure(&rig, &target);
     }
 
-    // The worst misfit over the places a hand sways to round where it rests, each asserted within `mostOff`.
-    float WorstAround(const ItemRest& rest, float mostOff) {
+    // The worst of `measure` over the places a hand sways to round where it rests, each told the hand's offset.
+    template <class Measure>
+    float WorstAround(const ItemRest& rest, Measure measure) {
         GripTarget target = Held(rest);
         float worst = 0.0f;
         for (int across = -RestSteps; across <= RestSteps; ++across) {
             for (int up = -RestSteps; up <= RestSteps; ++up) {
                 for (int along = -RestSteps; along <= RestSteps; along += 2) {
                     const Vector3 offset = Vector3(across, up, along) * RestStep;
-                    const GripMetrics::Result held = HoldAt(rest, offset, target);
-                    const float off = Misfit(held, rest.Request);
-                    EXPECT_LE(off, mostOff) << rest.Name << " at (" << offset.X * Mm << ", " << offset.Y * Mm << ", "
-                                            << offset.Z * Mm << ") mm: " << held.ToString();
-                    worst = Max(worst, off);
+                    worst = Max(worst, measure(HoldAt(rest, offset, target), offset));
                 }
             }
         }
         return worst;
+    }
+
+    // The worst misfit over the places a hand sways to round where it rests, each asserted within `mostOff`.
+    float WorstMisfitAround(const ItemRest& rest, float mostOff) {
+        return WorstAround(rest, [&](const GripMetrics::Result& held, Vector3 offset) {
+            const float off = Misfit(held, rest.Request);
+            EXPECT_LE(off, mostOff) << rest.Name << " at " << Millimetres(offset) << ": " << held.ToString();
+            return off;
+        });
     }
 
     HandRig rig;
@@ -119,7 +130,7 @@ TEST_F(HeldItemHandsTest, EveryHandHoldsItsItemWithinTheLimitsWhereItRests) {
 TEST_F(HeldItemHandsTest, TheFistsIndexStaysOnTheStoneWhereverTheHandSways) {
     ASSERT_TRUE(rig.Valid);
     constexpr float MostOff = 0.004f;
-    RecordProperty("worst", fmt::format("{:.1f} mm", WorstAround(RestNamed("first-person rock"), MostOff) * Mm));
+    RecordProperty("worst", fmt::format("{:.1f} mm", WorstMisfitAround(RestNamed("first-person rock"), MostOff) * Mm));
 }
 
 // A body's hand on a box sways on it by up to a millimetre too. Seated with a millimetre of its palm in the box's side,
@@ -127,7 +138,24 @@ TEST_F(HeldItemHandsTest, TheFistsIndexStaysOnTheStoneWhereverTheHandSways) {
 TEST_F(HeldItemHandsTest, ABodysHandHoldsItsBoxWhereverTheHandSways) {
     ASSERT_TRUE(rig.Valid);
     for (const std::string_view name : {"third-person bandage", "third-person medkit"})
-        RecordProperty(std::string(name), fmt::format("{:.1f} mm", WorstAround(RestNamed(name), Limit) * Mm));
+        RecordProperty(std::string(name), fmt::format("{:.1f} mm", WorstMisfitAround(RestNamed(name), Limit) * Mm));
+}
+
+// A hand that wraps a box without squeezing lays its thumb beside the fingers, not in them. Given the flesh of a fist's
+// fingers to press into, the first-person medkit's thumb settled across the little finger's root, 3.6 mm into it.
+TEST_F(HeldItemHandsTest, AThumbRoundABoxKeepsOutOfTheFingersWhereverTheHandSways) {
+    ASSERT_TRUE(rig.Valid);
+    constexpr float MostInside = 0.0035f;  // Metres, as the flesh of the two gives.
+    for (const std::string_view name : {"first-person medkit"}) {
+        const float worst = WorstAround(RestNamed(name), [&](const GripMetrics::Result&, Vector3 offset) {
+            HandPose pose(rig);
+            pose.Capture();
+            const float inside = FingersInTheThumb(pose);
+            EXPECT_LE(inside, MostInside) << name << " at " << Millimetres(offset);
+            return inside;
+        });
+        RecordProperty(std::string(name), fmt::format("{:.1f} mm", worst * Mm));
+    }
 }
 
 }  // namespace
