@@ -74,6 +74,19 @@ float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector
     return const_cast<AvatarBody*>(body)->ArmInTrunk(shoulder, elbow, wrist, knuckles, scale, normal, where, enough);
 }
 
+Vector3 OffTrunk(const AvatarBody* body, Vector3 point, float clearance) {
+    if (!body) return point;
+    // The nearest capsule can change as the point moves out, so a few steps settle it.
+    constexpr int Steps = 3;
+    for (int step = 0; step < Steps; ++step) {
+        Vector3 away;
+        const float gap = const_cast<AvatarBody*>(body)->TrunkGap(point, away);
+        if (gap >= clearance) break;
+        point += away * (clearance - gap);
+    }
+    return point;
+}
+
 SharedHeldPoints PointsOf(Node* holder, std::uint64_t key) {
     return AvatarBody::HeldPointsOf(holder, static_cast<std::int64_t>(key));
 }

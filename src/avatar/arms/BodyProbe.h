@@ -51,6 +51,9 @@ Vector3 PushAlong(AvatarBody* body, Vector3 origin, Quaternion rot, const HeldPo
 // Of the arm's upper arm, forearm and hand, in metres; `scale` is the body's height / 1.8 m.
 float ArmInTrunk(const AvatarBody* body, Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 knuckles, float scale,
                  float enough = MaxFloat);
+// The point moved straight out of the trunk until it lies at least `clearance` metres off it; unmoved where it already
+// does, or without a proxy.
+Vector3 OffTrunk(const AvatarBody* body, Vector3 point, float clearance);
 // The held model's sample points in its own space, cached under the key; null for a model without meshes.
 SharedHeldPoints PointsOf(Node* holder, std::uint64_t key);
 

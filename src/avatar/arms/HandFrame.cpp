@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avatar/arms/BodyProbe.h"
 #include "avatar/arms/TwoBoneReach.h"
 #include "platform/anim/Animator.h"
 
@@ -144,13 +145,24 @@ float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, 
     Quaternion hand = rot * Rot.Inverse();
     Vector3 wrist = pos - hand * Offset;
     const bool full = weight >= 0.999f;
+    const bool searched = gripFree >= 0.0f && MinRoll;
     if (!full) {
         wrist = Vector3::Lerp(Hand->Position(), wrist, weight);
+        if (ArmsClear) wrist = BodyProbe::OffTrunk(Body, wrist, WristClearance * BodyScale);
         hand = Quaternion::Slerp(Hand->Rotation(), hand, weight);
+        // A hand letting go of its item, or taking hold of it, is searched for too where the plain reach would take
+        // its arm through the trunk, and takes the search's swivel at once: eased in from a swivel relaxed while the
+        // hand was away, the elbow would lag into the trunk.
+        if (searched && BlendedIntoTrunk(wrist, pole, wrist + hand * Offset)) {
+            Unplaced = true;
+            hand = LeastRoll(wrist + hand * Offset, hand * Rot, pole, 0.0f).Hand;
+            Hand->SetRotation(hand);
+            return 0.0f;
+        }
         Swivel *= weight;
         GripTurn *= weight;
     }
-    if (gripFree >= 0.0f && full && MinRoll) {
+    if (searched && full) {
         const Placement placed = LeastRoll(pos, rot, pole, gripFree);
         hand = placed.Hand;
     } else {
@@ -158,6 +170,14 @@ float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, 
     }
     Hand->SetRotation(hand);
     return full ? Vector3::Distance(Frame->Position(), pos) : 0.0f;
+}
+
+bool HandFrame::BlendedIntoTrunk(Vector3 wrist, Vector3 pole, Vector3 fist) const {
+    if (!ArmsClear || !Body) return false;
+    ArmChain chain;
+    if (!chain.Read(*Upper, *Lower, *Hand)) return false;
+    Arm(chain, wrist, pole);
+    return TrunkDepth(chain, fist) > BlendedTrunkAllowance;
 }
 
 HandFrame::WristTurn HandFrame::TurnOfWrist(Quaternion forearm, Vector3 forearmLine, Quaternion hand) const {

@@ -144,6 +144,13 @@ private:
     float TrunkDepth(Vector3 shoulder, Vector3 elbow, Vector3 wrist, Vector3 fist, float enough) const;
 
     Placement LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree);
+    // Metres that a partly weighted reach keeps its wrist off the trunk, for a 1.8 m body, about twice the forearm's
+    // girth there: the straight way from where a clip holds the hand to the item can cut across the belly.
+    static constexpr float WristClearance = 0.06f;
+    // Metres of arm in the trunk that a partly weighted reach may leave before it is searched like a full one.
+    static constexpr float BlendedTrunkAllowance = 0.001f;
+    // Whether the plain two-bone reach of the wrist to `wrist`, the elbow towards `pole`, leaves the arm in the trunk.
+    bool BlendedIntoTrunk(Vector3 wrist, Vector3 pole, Vector3 fist) const;
     // The elbow swivels about the line from the shoulder to the wrist, from the pole.
     struct Swivelling {
         Vector3 Wrist;
