@@ -99,7 +99,7 @@ void ViewModel::PlaceGunArms() {
 
 void ViewModel::HoldOnItem(const WeaponRig& rig) {
     const HoldSpec spec = HoldSpec::For(rig.Id);
-    if (spec.Class != HoldClass::LongGun && spec.Class != HoldClass::Handgun) return;
+    if (!IsGun(spec.Class)) return;
     const bool handgun = spec.Class == HoldClass::Handgun;
     Put(_armR, rig.Grip + spec.Grip, spec.Axis, handgun ? Vector3::Forward : spec.Knuckle, 0.0f);
     if (handgun) {

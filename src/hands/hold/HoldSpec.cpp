@@ -165,7 +165,7 @@ HoldSpec HoldSpec::ForBody(ItemId item) {
     spec.Grip += main.Shift;
     spec.Axis = mainTurn * spec.Axis;
     spec.Knuckle = mainTurn * spec.Knuckle;
-    if (spec.Class != HoldClass::LongGun && spec.Class != HoldClass::Handgun) return spec;
+    if (!IsGun(spec.Class)) return spec;
     if (spec.Class == HoldClass::LongGun) {
         spec.SupportPoint += GripDefs::BodyForeEnd(item);
         return spec;
