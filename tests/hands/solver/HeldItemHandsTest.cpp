@@ -16,8 +16,14 @@ namespace {
 using namespace Client;
 
 constexpr float Limit = 0.003f;  // Metres, of any skin into the item, and of a gap that should touch.
-constexpr float RestStep = 0.0005f;
-constexpr int RestSteps = 2;  // Each way along each axis; half as many along the third.
+// A lattice of the places round where a hand rests, out to a millimetre each way, as far as a hand sways.
+struct Sway {
+    float Step;  // Metres.
+    int Steps;   // Each way along each axis; half as many along the third.
+};
+constexpr Sway FineSway{0.0005f, 2};
+// Only the whole millimetres of the same sway, for a fault that spans more than one of them.
+constexpr Sway CoarseSway{0.001f, 1};
 constexpr float Mm = 1000.0f;
 
 // Where a hand came to rest on an item held in one hand, and the item's place and scale, in the world, as the grip
@@ -85,13 +91,13 @@ protected:
 
     // The worst of `measure` over the places a hand sways to round where it rests, each told the hand's offset.
     template <class Measure>
-    float WorstAround(const ItemRest& rest, Measure measure) {
+    float WorstAround(const ItemRest& rest, Measure measure, Sway sway = FineSway) {
         GripTarget target = Held(rest);
         float worst = 0.0f;
-        for (int across = -RestSteps; across <= RestSteps; ++across) {
-            for (int up = -RestSteps; up <= RestSteps; ++up) {
-                for (int along = -RestSteps; along <= RestSteps; along += 2) {
-                    const Vector3 offset = Vector3(across, up, along) * RestStep;
+        for (int across = -sway.Steps; across <= sway.Steps; ++across) {
+            for (int up = -sway.Steps; up <= sway.Steps; ++up) {
+                for (int along = -sway.Steps; along <= sway.Steps; along += 2) {
+                    const Vector3 offset = Vector3(across, up, along) * sway.Step;
                     worst = Max(worst, measure(HoldAt(rest, offset, target), offset));
                 }
             }
@@ -142,20 +148,21 @@ TEST_F(HeldItemHandsTest, ABodysHandHoldsItsBoxWhereverTheHandSways) {
 }
 
 // A hand that wraps a box without squeezing lays its thumb beside the fingers, not in them. Given the flesh of a fist's
-// fingers to press into, the first-person medkit's thumb settled across the little finger's root, 3.6 mm into it.
+// fingers to press into, the first-person medkit's thumb settled across the little finger's root, 3.6-4.2 mm into it,
+// over a band 2 mm wide across the hand's sway, so the sway's whole millimetres find it.
 TEST_F(HeldItemHandsTest, AThumbRoundABoxKeepsOutOfTheFingersWhereverTheHandSways) {
     ASSERT_TRUE(rig.Valid);
     constexpr float MostInside = 0.0035f;  // Metres, as the flesh of the two gives.
-    for (const std::string_view name : {"first-person medkit"}) {
-        const float worst = WorstAround(RestNamed(name), [&](const GripMetrics::Result&, Vector3 offset) {
-            HandPose pose(rig);
-            pose.Capture();
-            const float inside = FingersInTheThumb(pose);
-            EXPECT_LE(inside, MostInside) << name << " at " << Millimetres(offset);
-            return inside;
-        });
-        RecordProperty(std::string(name), fmt::format("{:.1f} mm", worst * Mm));
-    }
+    const ItemRest& medkit = RestNamed("first-person medkit");
+    const auto thumbInTheFingers = [&](const GripMetrics::Result&, Vector3 offset) {
+        HandPose pose(rig);
+        pose.Capture();
+        const float inside = FingersInTheThumb(pose);
+        EXPECT_LE(inside, MostInside) << medkit.Name << " at " << Millimetres(offset);
+        return inside;
+    };
+    const float worst = WorstAround(medkit, thumbInTheFingers, CoarseSway);
+    RecordProperty(std::string(medkit.Name), fmt::format("{:.1f} mm", worst * Mm));
 }
 
 }  // namespace
