@@ -1,5 +1,6 @@
 #include "avatar/arms/AvatarGrip.h"
 
+#include <chrono>
 #include <thread>
 
 #include "avatar/arms/HoldStage.h"
@@ -518,7 +519,9 @@ TEST_F(AvatarGripTest, NoFingerLiesInsideTheThumbOnAnyItem) {
     }
 }
 
-// Several bodies seat their palms at once on the worker pool, as a crowd does; the sanitizer watches.
+// Several bodies seat their palms at once on the worker pool, as a crowd does; the sanitizer watches. However long a
+// busy machine or the sanitizer keeps the workers from the seats, they are waited for: only a seat that never ends
+// fails.
 TEST_F(AvatarGripTest, PalmSeatsOfManyBodiesRunInTheBackground) {
     std::vector<std::unique_ptr<HoldStage>> crowd;
     std::vector<std::unique_ptr<AvatarGrip>> grips;
@@ -527,8 +530,10 @@ TEST_F(AvatarGripTest, PalmSeatsOfManyBodiesRunInTheBackground) {
         crowd.back()->Give(i % 2 == 0 ? ItemId::AssaultRifle : ItemId::Pistol);
         grips.push_back(std::make_unique<AvatarGrip>(crowd.back()->Figure, crowd.back()->Arms));
     }
+    constexpr auto NeverEnds = std::chrono::minutes(2);
+    const auto giveUp = std::chrono::steady_clock::now() + NeverEnds;
     int gripping = 0;
-    for (int frame = 0; frame < 800 && gripping < 4; ++frame) {
+    while (gripping < 4 && std::chrono::steady_clock::now() < giveUp) {
         gripping = 0;
         for (std::size_t i = 0; i < crowd.size(); ++i) {
             grips[i]->BeforeHold(0.0f, 1.0f / 60.0f);
