@@ -14,6 +14,8 @@ namespace OstrelKethra::Client {
 class HandPose {
 public:
     explicit HandPose(const HandRig& rig) : _rig(&rig) {}
+    // The same pose on another copy of its rig, which must outlive this one instead.
+    HandPose(const HandRig& copyOfRig, const HandPose& pose) : HandPose(pose) { _rig = &copyOfRig; }
 
     const HandRig& Rig() const { return *_rig; }
 

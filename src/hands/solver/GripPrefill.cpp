@@ -70,7 +70,7 @@ GripPrefill::GripPrefill(std::shared_ptr<const HandRig> rig) : _work(std::make_s
 void GripPrefill::Start(const HandPose& pose, GripTarget& target) {
     if (!_work || !target.Placed() || target.Surface.get() == _filled || !_job.IsDone()) return;
     _filled = target.Surface.get();
-    _work->Pose = pose;
+    _work->Pose = HandPose(*_work->Rig, pose);  // The hand's own rig may go before the fill ends.
     target.SnapshotInto(_work->Target);
     _job.Rerun();
 }

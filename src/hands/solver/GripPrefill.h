@@ -28,7 +28,7 @@ public:
     explicit GripPrefill(std::shared_ptr<const HandRig> rig);
 
     // Queues the fill round the hand at the pose, on the placed target's item, unless that item's field was filled
-    // round this hand last or a fill still runs.
+    // round this hand last or a fill still runs. The pose may be on any copy of the rig: the fill reads its own.
     void Start(const HandPose& pose, GripTarget& target);
 
 private:

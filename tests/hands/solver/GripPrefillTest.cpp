@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "hands/solver/GripPrefill.h"
@@ -101,15 +103,18 @@ protected:
     }
 
     // The hand's first solve on a newly built gun while a fill of its field runs on a worker beside it, as when a gun
-    // is drawn; the gun and the hand are let go at once, the fill maybe still running, as when the player switches on.
-    HandAngles SolveBesideAFill(const GunRest& gun) {
+    // is drawn, or none where the player switches on before the hand has gripped; then the gun and the hand, its own
+    // copy of the rig with it, are let go at once, the fill maybe still running.
+    std::optional<HandAngles> DrawnAndLetGo(const GunRest& gun, bool solved) {
         GripTarget target = NewlyBuilt(gun, 1.0f);
         main.Hand->SetPosition(gun.Main.Rest.Position);
         main.Hand->SetRotation(gun.Main.Rest.Rotation.Normalized());
-        HandPose pose(main);
+        const auto hand = std::make_unique<const HandRig>(main);
+        HandPose pose(*hand);
         pose.Snapshot();
         GripPrefill prefill(std::make_shared<const HandRig>(main));
         prefill.Start(pose, target);
+        if (!solved) return std::nullopt;
         return HandContact::Solve(pose, target, gun.Main.Request);
     }
 
@@ -136,8 +141,9 @@ TEST_F(GripPrefillTest, GripsAreTheSameWithTheFieldFilledAheadAndTheFillIsWhereT
 }
 
 // Drawn and switched as fast as a player clicks: each gun is built anew and let go with its hand right after the first
-// solve, while the fill on it may still run. Values written by the fill and the solve at once are the same, so the
-// answers are those of a solve alone.
+// solve, or before it, while the fill on it may still run. Values written by the fill and the solve at once are the
+// same, so the answers are those of a solve alone; and a fill that outlives its hand reads nothing of what went with
+// it, which the thread sanitizer's build checks.
 TEST_F(GripPrefillTest, SwitchingGunsWhileTheirFillsRunKeepsEachFirstGrip) {
     ASSERT_TRUE(main.Valid);
     const std::array guns{&RestOn(ItemId::Pistol, View::First), &RestOn(ItemId::Smg, View::First)};
@@ -146,8 +152,9 @@ TEST_F(GripPrefillTest, SwitchingGunsWhileTheirFillsRunKeepsEachFirstGrip) {
         alone[gun] = Solve(main, guns[gun]->Main, 1.0f, NewlyBuilt(*guns[gun], 1.0f), false).Angles;
     for (int click = 0; click < 6; ++click) {
         const std::size_t gun = static_cast<std::size_t>(click) % guns.size();
-        EXPECT_TRUE(SameToTheBit(SolveBesideAFill(*guns[gun]), alone[gun]))
+        EXPECT_TRUE(SameToTheBit(*DrawnAndLetGo(*guns[gun], true), alone[gun]))
             << Named(*guns[gun], false) << ", switch " << click;
+        DrawnAndLetGo(*guns[gun], false);
     }
 }
 
