@@ -26,6 +26,8 @@ public:
 
     // False once taken.
     explicit operator bool() const { return static_cast<bool>(_task); }
+    // Whether Take would hand the result over without waiting.
+    bool IsDone() const { return _task.IsDone(); }
 
     // Waits for the work and hands its result over; rethrows what the work threw.
     Result Take() {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Fnv.h"
@@ -80,8 +81,15 @@ ShadowGathering::ShadowGathering(Node* parent)
       _shadowsDrawn(QualitySettings::Current().ShadowDistance > 0.0f) {}
 
 void ShadowGathering::Take(MeshRenderer& renderer) {
+    const std::vector<CombinePart> own = Choose(renderer);
+    if (own.empty()) return;
+    renderer.Shadows = ShadowMode::Off;
+    _welding.Add(own);
+}
+
+std::vector<CombinePart> ShadowGathering::Choose(const MeshRenderer& renderer) {
     const MeshPtr& mesh = renderer.GetMesh();
-    if (!_shadowsDrawn || !mesh || renderer.Shadows != ShadowMode::On) return;
+    if (!_shadowsDrawn || !mesh || renderer.Shadows != ShadowMode::On) return {};
     const MeshData& data = mesh->Data();
     // Only a renderer all of whose shadow can be taken gives it up.
     std::vector<CombinePart> own;
@@ -89,27 +97,36 @@ void ShadowGathering::Take(MeshRenderer& renderer) {
         const MaterialPtr material = renderer.GetMaterial(slot);
         if (!material || !material->CastsShadows() || data.SubMeshes[slot].Topology != MeshTopology::Triangles)
             continue;
-        if (!SharesShadow(*material, _surface.get())) return;
+        if (!SharesShadow(*material, _surface.get())) return {};
         own.push_back({&data, slot, _toParent * renderer.GetNode()->LocalToWorld()});
     }
-    if (own.empty()) return;
-    if (!_surface) _surface = renderer.GetMaterial(own.front().SubMeshIndex);
-    renderer.Shadows = ShadowMode::Off;
+    if (!own.empty() && !_surface) _surface = renderer.GetMaterial(own.front().SubMeshIndex);
+    return own;
+}
 
+MeshRenderer* ShadowGathering::Finish(std::string name) {
+    return Finish(std::move(name), _welding.Take());
+}
+
+MeshRenderer* ShadowGathering::Finish(std::string name, MeshData shape) {
+    if (!_surface) return nullptr;
+    return NewShadowCaster(std::move(name), _parent, std::move(shape), std::move(_surface));
+}
+
+void ShadowWelding::Add(std::span<const CombinePart> parts) {
     // The combined vertices come in the order of their first use, so each point keeps the place that it would have
     // had with every renderer's parts combined at once.
-    const MeshData combined = CombineMeshes(own);
+    const MeshData combined = CombineMeshes(parts);
     const std::vector<int> welded = _points.Add(combined.Positions.Values());
     for (const int index : combined.SubMeshes.front().Indices) _triangles.push_back(welded[index]);
 }
 
-MeshRenderer* ShadowGathering::Finish(std::string name) {
-    if (!_surface) return nullptr;
+MeshData ShadowWelding::Take() {
     MeshData shape;
     shape.Positions = std::exchange(_points.Points, {});
     shape.SubMeshes.push_back({.Indices = std::exchange(_triangles, {})});
     _points = {};
-    return NewShadowCaster(std::move(name), _parent, std::move(shape), std::move(_surface));
+    return shape;
 }
 
 }  // namespace OstrelKethra::Client

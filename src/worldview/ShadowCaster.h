@@ -11,6 +11,7 @@
 
 #include "platform/math/Matrix4.h"
 #include "platform/render/Fwd.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshData.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
@@ -50,6 +51,20 @@ MeshRenderer* NewShadowCaster(std::string name, Node* parent, MeshData shape, Ma
 // cost nothing until something switches shadows on, where a joined caster would hold its copy on the GPU in vain.
 MeshRenderer* AddShadowCaster(std::string name, Node* parent, std::span<MeshRenderer* const> renderers);
 
+// The points, each once, and the triangles of the shadows given to one caster, in the order given. It reads nothing
+// but the parts' points and triangles, so that it may weld on another thread what the main thread chose.
+class ShadowWelding {
+public:
+    // The parts of one renderer, combined as one before their points are welded.
+    void Add(std::span<const CombinePart> parts);
+    // The caster's shape, as ShadowShape makes it, and starts afresh.
+    MeshData Take();
+
+private:
+    PointWeld _points;
+    std::vector<int> _triangles;
+};
+
 // The same caster gathered a renderer at a time, so that each renderer's mesh may let go of its vertices once its
 // shadow is taken, where AddShadowCaster needs every mesh's at once.
 class ShadowGathering {
@@ -58,16 +73,20 @@ public:
 
     // Takes the renderer's shadow where all of it can be taken, as AddShadowCaster would at this place in its list.
     void Take(MeshRenderer& renderer);
+    // The parts of the renderer's mesh that Take would weld, placed in the parent's space, or none where Take would
+    // leave the renderer its own shadow; the renderer keeps it meanwhile. For welding elsewhere, in the same order.
+    std::vector<CombinePart> Choose(const MeshRenderer& renderer);
     // The caster of all that was taken, under the parent; null where AddShadowCaster's would be.
     MeshRenderer* Finish(std::string name);
+    // The same, of a shape welded elsewhere from what was chosen.
+    MeshRenderer* Finish(std::string name, MeshData shape);
 
 private:
     Node* _parent;
     Matrix4 _toParent;
     bool _shadowsDrawn;
-    MaterialPtr _surface;  // The first taken, whose shadow pass draws the caster.
-    PointWeld _points;
-    std::vector<int> _triangles;
+    MaterialPtr _surface;  // The first chosen, whose shadow pass draws the caster.
+    ShadowWelding _welding;
 };
 
 }  // namespace OstrelKethra::Client

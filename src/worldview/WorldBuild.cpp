@@ -191,6 +191,9 @@ bool WorldView::Parts::BuildEconomy() {
     Context->Fx->Cover = &Landscape->Ground;
     NodeImpacts = Nodes->Impact().Subscribe(std::bind_front(&WeaponFx::Impact, Context->Fx.get()));
     Structures->MakeRoomAhead();
+    // The pool is left to the building surfaces' bakes until now: the world's first frame in a window draws no
+    // shadows, and the meshes cast their own until the joined ones are placed.
+    Monuments->JoinShadows();
     Context->Ready = true;
     Context->Cam->SetEnabled(true);
     return true;

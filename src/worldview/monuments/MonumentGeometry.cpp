@@ -10,7 +10,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
-#include "worldview/ShadowCaster.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -185,24 +184,34 @@ std::vector<MonumentGeometry::Group> MonumentGeometry::TakeGroups() {
     return std::exchange(_acc, {});
 }
 
-void MonumentGeometry::Place(Node* parent, std::vector<Group> groups) {
-    std::map<std::tuple<int, int, int>, std::vector<MeshRenderer*>> byBlock;
+MonumentShadows MonumentGeometry::Place(Node* parent, std::vector<Group> groups) {
+    struct Placed {
+        MeshRenderer* Renderer;
+        MeshData Outline;
+    };
+    std::map<std::tuple<int, int, int>, std::vector<Placed>> byBlock;
     for (Group& group : groups) {
+        MeshData outline = MonumentShadows::Outline(group.Data);
         MeshPtr mesh = Mesh::Create("Monument", std::move(group.Data), group.Box);
-        mesh->DropCpuCopy();  // Nothing reads a monument's meshes back once its shadows are joined below.
+        mesh->DropCpuCopy();  // Nothing reads a monument's meshes back: their shadows read the outlines.
         const std::string name = (group.Detail ? "Mon detail " : "Mon ") + group.Surface->Name;
         MeshRenderer* renderer = MeshRenderer::Create(name, parent, std::move(mesh), group.Surface);
-        byBlock[group.Block].push_back(renderer);
+        byBlock[group.Block].push_back({renderer, std::move(outline)});
     }
-    // Sent at once, once the shadows have read them: a monument far away would keep its copies until it is drawn.
-    // Where no shadows are drawn, the caster declines and each mesh keeps its own shadow.
-    for (const auto& [block, renderers] : byBlock) {
-        if (MeshRenderer* caster = AddShadowCaster("Mon shadow", parent, renderers)) {
-            caster->GetMesh()->DropCpuCopy();
-            caster->GetMesh()->SendToGpu();
+    // Sent at once, as their shadows need only the outlines: a monument far away would keep its copies until it is
+    // drawn. Where no shadows are drawn, no caster is joined and each mesh keeps its own shadow.
+    MonumentShadows shadows(parent);
+    for (auto& [block, placed] : byBlock) {
+        std::vector<MeshRenderer*> renderers;
+        std::vector<MeshData> outlines;
+        for (Placed& each : placed) {
+            renderers.push_back(each.Renderer);
+            outlines.push_back(std::move(each.Outline));
         }
+        shadows.AddSquare(renderers, std::move(outlines));
         for (const MeshRenderer* renderer : renderers) renderer->GetMesh()->SendToGpu();
     }
+    return shadows;
 }
 
 }  // namespace OstrelKethra::Client

@@ -15,6 +15,7 @@
 #include "platform/render/MeshData.h"
 #include "settings/Namespaces.h"
 #include "shared/world/Plan.h"
+#include "worldview/monuments/MonumentShadows.h"
 
 namespace OstrelKethra::Platform {
 class Node;
@@ -87,10 +88,9 @@ public:
     void StartSite(Vector3 lowCorner);
     // Hands over the groups, their meshes finished, and starts afresh. On any thread.
     std::vector<Group> TakeGroups();
-    // Makes a renderer under `parent` of each group, with one shadow for each square where shadows are drawn. On the
-    // main thread.
-    static void Place(Node* parent, std::vector<Group> groups);
-    void Flush(Node* parent) { Place(parent, TakeGroups()); }
+    // Makes a renderer under `parent` of each group, and readies the joining of one shadow for each square where
+    // shadows are drawn. On the main thread.
+    static MonumentShadows Place(Node* parent, std::vector<Group> groups);
 
 protected:
     // Decides whether the pieces of the outermost shape being drawn are detail; the shapes it is made of follow it.

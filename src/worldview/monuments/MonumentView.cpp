@@ -23,10 +23,16 @@ MonumentView::MonumentView(Node* parent, MonumentShapes shapes)
       _materials(std::move(shapes.Materials)),
       _lights(std::move(shapes.Lights)) {
     _lights.Place(_root);
-    MonumentGeometry::Place(_root, std::move(shapes.Groups));
+    _shadows = MonumentGeometry::Place(_root, std::move(shapes.Groups));
+}
+
+void MonumentView::PlaceShadows() {
+    _shadows.BeginWelding();
+    _shadows.Place();
 }
 
 void MonumentView::Update(float dayFraction) {
+    _shadows.PlaceIfWelded();
     const bool night = Animals::IsNight(dayFraction);
     const float daylight = night ? 0 : Clamp01(1.2f - 4 * std::abs(dayFraction - 0.5f));
     _lights.Update(daylight);

@@ -17,12 +17,18 @@ public:
     // From monuments shaped elsewhere.
     MonumentView(Node* parent, MonumentShapes shapes);
 
+    // Begins welding the joined shadows on the pool; until they are placed, each mesh casts its own.
+    void JoinShadows() { _shadows.BeginWelding(); }
+    // Also places the joined shadows once the pool has welded them.
     void Update(float dayFraction);
+    // Places the joined shadows now, welding them first when that was not begun.
+    void PlaceShadows();
 
 private:
     Handle<Node> _root;
     MonumentMaterials _materials;
     MonumentLights _lights;
+    MonumentShadows _shadows;
 };
 
 }  // namespace OstrelKethra::Client

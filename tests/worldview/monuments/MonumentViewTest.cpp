@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -205,34 +206,81 @@ TEST_F(MonumentViewTest, AWarehouseShapedOnThePoolIsTheOneBuiltOnTheSpot) {
     }
 }
 
+// Whose shadows fall from where: joined casters, and the meshes that still cast their own.
+struct Casters {
+    int Joined = 0;
+    int Own = 0;
+    int JoinedTriangles = 0;
+    int UnjoinedTriangles = 0;  // Of the meshes that cast no shadow of their own.
+};
+
+Casters CastersUnder(Node& root) {
+    Casters casters;
+    root.ForEachComponent<Renderer>([&](Renderer& renderer) {
+        const int triangles = renderer.GetMesh()->TriangleCount();
+        if (renderer.Shadows == ShadowMode::ShadowsOnly) {
+            ++casters.Joined;
+            casters.JoinedTriangles += triangles;
+        } else if (renderer.Shadows == ShadowMode::On) {
+            ++casters.Own;
+        } else if (renderer.GetMaterial(0)->CastsShadows()) {
+            casters.UnjoinedTriangles += triangles;
+        }
+    });
+    return casters;
+}
+
+// The shadows are joined on the pool after the meshes are placed. Until a caster is placed its meshes cast their own
+// shadows, so that a frame drawn meanwhile misses none; once it is, they cast none, so that none falls twice.
+TEST_F(MonumentViewTest, EachMeshCastsItsOwnShadowUntilTheJoinedOneIsPlaced) {
+    MonumentView view = Show(Warehouse);
+    const Casters before = CastersUnder(*Root);
+    EXPECT_EQ(before.Joined, 0);
+    EXPECT_EQ(before.UnjoinedTriangles, 0);
+    EXPECT_GT(before.Own, 0);
+
+    view.PlaceShadows();
+    const Casters after = CastersUnder(*Root);
+    EXPECT_GT(after.Joined, 0);
+    EXPECT_LT(after.Own, before.Own);
+    EXPECT_EQ(after.JoinedTriangles, after.UnjoinedTriangles) << "every triangle of the meshes that gave their shadow";
+
+    // Once the joining is begun, the frames' updates place them as soon as the pool is done.
+    MonumentView updated = Show(Warehouse);
+    updated.Update(0.5f);
+    EXPECT_EQ(CastersUnder(*Root).Joined, 0) << "not begun";
+    updated.JoinShadows();
+    for (int frame = 0; CastersUnder(*Root).Joined == 0; ++frame) {
+        ASSERT_LT(frame, 100000) << "never placed";
+        updated.Update(0.5f);
+        std::this_thread::yield();
+    }
+    const Casters placed = CastersUnder(*Root);
+    EXPECT_EQ(placed.Joined, after.Joined);
+    EXPECT_EQ(placed.JoinedTriangles, after.JoinedTriangles);
+    updated.Update(0.5f);
+    EXPECT_EQ(CastersUnder(*Root).Joined, after.Joined) << "placed once";
+}
+
 // A tier that draws no shadows has no shadow passes for a joined caster to be drawn in: each mesh keeps its own, so
 // that shadows turned on later still fall.
 TEST_F(MonumentViewTest, NoShadowIsJoinedWhereNoneIsDrawn) {
-    const auto casters = [this] {
-        int joined = 0, own = 0;
-        Root->ForEachComponent<Renderer>([&](Renderer& renderer) {
-            joined += renderer.Shadows == ShadowMode::ShadowsOnly;
-            own += renderer.Shadows == ShadowMode::On;
-        });
-        return std::pair(joined, own);
-    };
-    Show(Warehouse);
-    const auto [joined, ownBeside] = casters();
-    EXPECT_GT(joined, 0);
-
     QualitySettings& quality = QualitySettings::Current();
     const float shadowDistance = std::exchange(quality.ShadowDistance, 0.0f);
-    Show(Warehouse);
+    MonumentView view = Show(Warehouse);
     quality.ShadowDistance = shadowDistance;
-    const auto [none, own] = casters();
-    EXPECT_EQ(none, 0);
-    EXPECT_GT(own, ownBeside);
+    view.PlaceShadows();
+    const Casters casters = CastersUnder(*Root);
+    EXPECT_EQ(casters.Joined, 0);
+    EXPECT_EQ(casters.UnjoinedTriangles, 0);
+    EXPECT_GT(casters.Own, 0);
 }
 
 TEST_F(MonumentViewTest, Pictures) {
     if (!Testing::PicturesWanted()) GTEST_SKIP();
     RegisterWorldContent();
     MonumentView view = Show(Warehouse);
+    view.PlaceShadows();
     view.Update(0.5f);
     Light* sun = Testing::AddDaylight();
     Testing::ContactSheet sheet(3);
