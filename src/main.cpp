@@ -35,12 +35,17 @@ void StartGame() {
         [](ItemId item) { HandPoseEditor::Open(item); });
 }
 
-// What a world needs of the content, begun once the first frame is up. The device's tier depends on nothing of the
-// world, and its settings say how the pictures begun here are packed (a weak device's scene never sends their largest
-// levels, so none are made), so they apply first; the view applies them again as it builds each world.
+// What a world needs of the content and of no device, begun while the window opens.
+void StartBeforeWindow() {
+    StartContentBeforeWindow(AmbienceBeds::Groups);
+}
+
+// The world's pictures, begun once the first frame is up. The device's tier depends on nothing of the world, and its
+// settings say how the pictures begun here are packed (a weak device's scene never sends their largest levels, so none
+// are made), so they apply first; the view applies them again as it builds each world.
 void StartAhead() {
     MobileQuality::Apply();
-    StartContentAhead(AmbienceBeds::Groups);
+    StartContentAhead();
 }
 
 }  // namespace
@@ -50,9 +55,12 @@ int main(int argumentCount, char** arguments) {
     using namespace OstrelKethra::Client;
     OstrelKethra::CrashReport::Install();
     const std::string usage = std::string(OwnUsage).append(ShotRunner::Usage);
-    const int status =
-        Application::Main(argumentCount, arguments,
-                          {.Title = Branding::Name, .Usage = usage, .Boot = StartGame, .FirstFrameShown = StartAhead});
+    const int status = Application::Main(argumentCount, arguments,
+                                         {.Title = Branding::Name,
+                                          .Usage = usage,
+                                          .BeforeWindow = StartBeforeWindow,
+                                          .Boot = StartGame,
+                                          .FirstFrameShown = StartAhead});
     // An icon's meshes made ahead may still be waiting for their job, which then runs here and reads the content's
     // tables: the cache goes while those tables still stand, not among the program's statics, which leave in no set
     // order.

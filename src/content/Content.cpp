@@ -18,10 +18,13 @@ void RegisterContent() {
     RegisterHandPoses();
 }
 
-void StartContentAhead(std::span<const std::string_view> firstHeard) {
-    StartWorldPictures();
+void StartContentBeforeWindow(std::span<const std::string_view> firstHeard) {
     StartCharacterMakings();
     StartSoundsAhead(firstHeard);
+}
+
+void StartContentAhead() {
+    StartWorldPictures();
 }
 
 void StartContentOnceShown(std::span<const std::string_view> warmedSounds) {

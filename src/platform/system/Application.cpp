@@ -182,6 +182,7 @@ int Application::Main(int argumentCount, char** arguments, const GameDescription
         fmt::print("{}\n\nSwitches:\n{}{}", game.Title, LaunchOptions::Usage(), game.Usage);
         return EXIT_SUCCESS;
     }
+    if (game.BeforeWindow) game.BeforeWindow();
     Application application(options);
     const WorkEndsFirst workEndsFirst;
     game.Boot();
@@ -189,6 +190,7 @@ int Application::Main(int argumentCount, char** arguments, const GameDescription
     if (game.FirstFrameShown && !IsQuitting()) game.FirstFrameShown();
     return application.Run();
 } catch (const std::exception& error) {
+    StopWorkers();  // The work begun before the window, when the window could not be opened.
     Log::Error("{}", error.what());
     return EXIT_FAILURE;
 }

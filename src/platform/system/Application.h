@@ -13,7 +13,10 @@ namespace OstrelKethra::Platform {
 
 struct GameDescription {
     std::string_view Title;
-    std::string_view Usage;      // Help lines for the game's own switches.
+    std::string_view Usage;  // Help lines for the game's own switches.
+    // Work for the worker pool that needs neither the window nor the graphics context, begun before they are made,
+    // which takes the main thread alone for a while. May be empty.
+    std::function<void()> BeforeWindow;
     std::function<void()> Boot;  // Builds the first scene, once the platform is up.
     // Work that can wait until the first frame has been shown, so that it does not delay it. May be empty.
     std::function<void()> FirstFrameShown;
