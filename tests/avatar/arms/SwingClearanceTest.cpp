@@ -11,6 +11,7 @@
 #include "avatar/arms/AvatarHold.h"
 #include "avatar/body/AvatarBody.h"
 #include "hands/solver/HandGrip.h"
+#include "platform/render/Camera.h"
 #include "support/Picture.h"
 
 namespace OstrelKethra::Testing {
@@ -23,11 +24,15 @@ constexpr int SettleFrames = 90;
 constexpr float SwingSeconds = 1.4f;  // The swing, and the second hand's way back to the haft.
 constexpr float Walking = 1.6f;       // Metres a second.
 constexpr float CheckStep = 0.25f;    // Seconds between the rig check's frames.
+// Metres that the upper arm may lie deeper in the trunk during the swing than as it began. Without the second hand
+// letting go, the nearly straight arm reaching across the body for the haft went 85-130 mm deeper; it still goes up to
+// 37 mm deeper, in the spears' thrust and the heavy axe's swing while walking.
+constexpr float UpperDeeperAtMost = 0.04f;
 
 struct Deepest {
     float Depth = 0.0f;
     std::string Where;
-    float Upper = 0.0f;  // The upper arm's, shown but not judged: it may lie against the trunk at the shoulder.
+    float Upper = 0.0f;  // The upper arm's, which lies against the trunk at the shoulder even at rest.
 };
 
 class SwingClearanceTest : public AvatarFixture<RenderTest> {
@@ -44,7 +49,8 @@ protected:
     // The deepest that a forearm or a hand lies in the trunk over one swing, begun after the body has settled with the
     // tool at `speed` metres a second.
     Deepest Swing(ItemId item, float speed, float dt) {
-        AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
+        // The camera goes along: a body walked past it is no longer posed.
+        Platform::Camera* camera = AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
         PlayerAvatar& avatar = Spawn();
         Body.Held = item;
         Deepest deepest;
@@ -52,9 +58,13 @@ protected:
         const auto step = [&](float seconds) {
             travelled += speed * seconds;
             Body.Z = travelled;
+            camera->GetNode()->SetPosition({Body.X, 1.6f, Body.Z + 3.0f});
             Drive(1, seconds, true);
         };
         for (int frame = 0; frame < SettleFrames; ++frame) step(Frame);
+        Deepest resting;
+        Measure(avatar, -1, resting);
+        RestingUpper = resting.Upper;
         avatar.OnAttack(0);
         for (float swung = 0.0f; swung < SwingSeconds; swung += dt) {
             const int frame = static_cast<int>(swung / dt + 0.5f);
@@ -66,6 +76,7 @@ protected:
     }
 
     std::function<void(PlayerAvatar&, int)> Each;
+    float RestingUpper = 0.0f;  // Metres of the upper arm in the trunk as the swing begins.
 
     // As the rig check measures: the upper arm, the forearm and the hand, judged only where the forearm or the hand
     // is deepest.
@@ -98,11 +109,14 @@ TEST_P(EachTool, NoForearmOrHandPassesThroughTheTrunkInASwing) {
     for (const float speed : {0.0f, Walking}) {
         for (const float dt : {Frame, CheckStep}) {
             const Deepest deepest = Swing(tool, speed, dt);
-            std::printf("%s at %.1f m/s, steps of %.3f s: %.1f mm %s, upper arm %.1f mm\n",
+            std::printf("%s at %.1f m/s, steps of %.3f s: %.1f mm %s, upper arm %.1f mm (%.1f mm at rest)\n",
                         std::string(NameOf(tool)).c_str(), speed, dt, deepest.Depth * 1000.0f, deepest.Where.c_str(),
-                        deepest.Upper * 1000.0f);
+                        deepest.Upper * 1000.0f, RestingUpper * 1000.0f);
             EXPECT_LE(deepest.Depth, Limit) << fmt::format("{} at {} m/s, steps of {} s: {:.1f} mm at {}", NameOf(tool),
                                                            speed, dt, deepest.Depth * 1000.0f, deepest.Where);
+            EXPECT_LE(deepest.Upper, RestingUpper + UpperDeeperAtMost)
+                << fmt::format("{} at {} m/s, steps of {} s: upper arm {:.1f} mm, {:.1f} mm at rest", NameOf(tool),
+                               speed, dt, deepest.Upper * 1000.0f, RestingUpper * 1000.0f);
         }
     }
 }
