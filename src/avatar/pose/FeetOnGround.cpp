@@ -16,7 +16,7 @@ constexpr float CrouchedDrop = 0.8f;
 constexpr float StepHeight = 0.18f;  // A foot this far over its sole is in the air and keeps its tilt.
 constexpr float SlopeTilt = 0.85f;
 constexpr float HipsRate = 10.0f;
-constexpr float GroundRate = 14.0f;
+constexpr float GroundRate = 14.0f;  // Per second: how fast each foot's ground eases toward the ground under it.
 // A leg reaching for a foot further than this share of its length straightens softly toward its full length rather
 // than locking straight on the frame the foot comes within reach.
 constexpr float SoftReach = 0.96f;
@@ -123,21 +123,8 @@ void FeetOnGround::Plant(float dt) {
     const float groundR = Ground(*world, rig.FootR->Position(), rootHeight, normalR);
     FootOffL = Damp(FootOffL, groundL, GroundRate, dt);
     FootOffR = Damp(FootOffR, groundR, GroundRate, dt);
-    // The ground a leg sets its foot onto is eased as that, but a foot on the ground stands still in the world while
-    // the root rises or falls, and so does the ground under it: eased relative to the root, it trailed the root's fall
-    // and a walker's planted toes sank into a hillside that it walked down, 10 cm into the middling slope and 26 cm
-    // into the steepest. So the root's change carries it toward the ground under a foot on the floor, never past it.
-    // The hips keep to the ground eased as it was, which drops them steadily down the slope. A crouched body's legs
-    // are folded already, and its feet stay low through the whole stride: carried, its knees turned from side to side
-    // up to 11 times a second walking backwards down the steepest slope, so its feet keep to the eased ground.
     const float ankleRest = _avatar.Height() * AnkleHeight / 1.8f + sole;
-    const float rose = _lastRoot ? rootHeight - *_lastRoot : 0.0f;
-    _lastRoot = rootHeight;
-    const float carried = _avatar.Motion().Crouched ? 0.0f : -rose;
-    const float onL = OnTheFloor(*rig.FootL, rig.ToeL, ToeHeightL + sole, rootHeight, ankleRest);
-    const float onR = OnTheFloor(*rig.FootR, rig.ToeR, ToeHeightR + sole, rootHeight, ankleRest);
-    StandL = Damp(CarriedToward(StandL, carried * onL, groundL), groundL, GroundRate, dt);
-    StandR = Damp(CarriedToward(StandR, carried * onR, groundR), groundR, GroundRate, dt);
+    Stand(rootHeight, ankleRest, sole, groundL, groundR, dt);
 
     const float lowest = Min(FootOffL, FootOffR, 0.0f);
     const AvatarMotion& motion = _avatar.Motion();
@@ -151,6 +138,24 @@ void FeetOnGround::Plant(float dt) {
     rig.Hips->Translate(Vector3::Up * Pelvis);
     Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, ToePitchL}, StandL - Pelvis, normalL, rootHeight, ankleRest);
     Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR}, StandR - Pelvis, normalR, rootHeight, ankleRest);
+}
+
+// The ground a leg sets its foot onto eases as the ground that drops the hips does, but a foot on the ground stands
+// still in the world while the root rises or falls, and so does the ground under it: eased relative to the root, it
+// trailed the root's fall and a walker's planted toes sank into a hillside that it walked down, 10 cm into the middling
+// slope and 26 cm into the steepest. So the root's change carries it toward the ground under a foot on the floor, never
+// past it. The hips keep to the ground eased as it was, which drops them steadily down the slope. A crouched body's
+// legs are folded already, and its feet stay low through the whole stride: carried, its knees turned from side to side
+// up to 11 times a second walking backwards down the steepest slope, so its feet keep to the eased ground.
+void FeetOnGround::Stand(float rootHeight, float ankle, float sole, float groundL, float groundR, float dt) {
+    const AvatarRig& rig = _avatar.Rig();
+    const float rose = _lastRoot ? rootHeight - *_lastRoot : 0.0f;
+    _lastRoot = rootHeight;
+    const float carried = _avatar.Motion().Crouched ? 0.0f : -rose;
+    const float onL = OnTheFloor(*rig.FootL, rig.ToeL, ToeHeightL + sole, rootHeight, ankle);
+    const float onR = OnTheFloor(*rig.FootR, rig.ToeR, ToeHeightR + sole, rootHeight, ankle);
+    StandL = Damp(CarriedToward(StandL, carried * onL, groundL), groundL, GroundRate, dt);
+    StandR = Damp(CarriedToward(StandR, carried * onR, groundR), groundR, GroundRate, dt);
 }
 
 float FeetOnGround::OnTheFloor(const Node& foot, const Node* toe, float toeRest, float rootHeight, float ankle) {
@@ -184,9 +189,10 @@ void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float
 
 float FeetOnGround::LiftOnSlope(float lift, float raise, Vector3 normal) {
     // A foot that the clip lifts off the floor is lifted off the ground as the floor would lift it tilted onto the
-    // slope: by the upright share of the lift. Lifted by the whole of it on top of the ground's height, a foot
-    // swinging behind a body walking across or down the steepest slope rose higher still over the hillside, the leg
-    // folded and the alignment turned the feet up to 177° off the body's forward; lifted so, 127° at worst.
+    // slope: by the upright share of the lift, lift x cos(slope), the cosine being the normal's upright part. Lifted by
+    // the whole of it on top of the ground's height, a foot swinging behind a body walking across or down the steepest
+    // slope rose higher still over the hillside, the leg folded and the alignment turned the feet up to 177° off the
+    // body's forward; lifted so, 127° at worst.
     return raise - Max(lift, 0.0f) * (1.0f - Clamp01(normal.Y));
 }
 
@@ -199,6 +205,9 @@ Vector3 FeetOnGround::WithinReach(const Node* thigh, const Node* shin, const Nod
     const Vector3 reach = target - thigh->Position();
     const float distance = reach.Length(), soft = SoftReach * length, room = (FullReach - SoftReach) * length;
     if (distance <= soft || room <= 0.0f) return target;
+    // Past `soft` the reach is eased to soft + room (1 - e^(-past / room)), `past` being how far beyond soft the target
+    // lies: where the target reaches soft it gives the same and grows as fast, so the leg bends no differently there,
+    // and however far off the target lies it never passes soft + room, the leg's full reach.
     const float eased = soft + room * (1.0f - std::exp(-(distance - soft) / room));
     return thigh->Position() + reach * (eased / distance);
 }
