@@ -1,5 +1,7 @@
 #include "avatar/pose/FeetOnGround.h"
 
+#include <fmt/format.h>
+
 #include "avatar/AvatarFixture.h"
 #include "avatar/pose/FootLock.h"
 #include "avatar/pose/Limb.h"
@@ -73,45 +75,66 @@ TEST_F(FeetOnGroundTest, AWalkersHipsKeepASteadyDropDownASlope) {
     EXPECT_LT(highest - lowest, 0.01f);
 }
 
-// Walking or sprinting straight down a hillside, a toe on the ground stays on it. Each foot's ground is eased toward
-// the ground under it relative to the root, which falls as the body walks down: a foot standing still trailed the
-// ground rising toward the root, and a planted toe sank 10 and 12 cm into the middling slope walking and sprinting, 26
-// and 33 cm into the steepest. Down the steepest slope a planted foot still lies 2.4-2.7 cm deeper than on flat
-// ground: the ankle stands its height over the ground straight up, not square to the slope.
-TEST_F(FeetOnGroundTest, AToeOnTheGroundStaysOnItWalkingAndSprintingDownAHillside) {
+// Walking or sprinting down a hillside, a foot on the ground stays on it. Each foot's ground is eased toward the ground
+// under it relative to the root, which falls as the body walks down: a foot standing still trailed the ground rising
+// toward the root, and facing down the slope a planted toe sank 10 and 12 cm into the middling slope walking and
+// sprinting, 26 and 33 cm into the steepest; walking backwards or aside down them, the heels sank 7-9 and 21-26 cm.
+// Down the steepest slope a planted toe still lies 2.4-2.7 cm deeper than on flat ground, since the ankle stands its
+// height over the ground straight up, not square to the slope, and walking backwards down it a heel comes 1.6 cm lower
+// than on flat ground. Facing up or across the slope the toes are not held here: whatever the ground's easing, their
+// pitch on the ground leaves them in it.
+TEST_F(FeetOnGroundTest, AFootOnTheGroundStaysOnItWalkingAndSprintingDownAHillside) {
     struct Hillside {
         float Rise;
-        float Below;  // Metres, at most, that the lowest toe lies below the lowest on flat ground.
+        float Below;  // Metres, at most, that the lowest toe or heel lies below the lowest on flat ground.
     };
     constexpr Hillside Hillsides[]{{0.45f, 0.01f}, {1.1f, 0.03f}};
+    struct Facing {
+        float Yaw;  // The slope falls toward -z.
+        bool Toes;  // Whether the toes are held to the ground too, not only the heels.
+    };
+    constexpr Facing Facings[]{{180.0f, true}, {0.0f, false}, {90.0f, false}};
+    struct Lowest {
+        float Toe = 1.0f, Heel = 1.0f;  // Metres over their rest height, and the foot bone's over the ground.
+    };
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     int id = 1;
-    const auto lowestToe = [&](float rise, float speed) {
+    const auto lowestOf = [&](float rise, float yaw, float speed) {
         const Shared::BareWorld slope([rise](float, float z) { return z * rise; });
         PlayerAvatar& avatar = Spawn(id++);
         avatar.SetWorld(&slope.World);
-        Body.Yaw = 180.0f;  // Facing down the slope, toward -z.
-        float lowest = 1.0f;
+        Body.Yaw = yaw;
+        Lowest lowest;
         for (int frame = 0; frame < 150; ++frame) {
             Body.Z = -speed * static_cast<float>(frame) * Frame;
             Body.Y = Body.Z * rise;
             Drive(1, Frame, true);
             if (frame < 60) continue;
             for (const bool left : {true, false}) {
-                float height = 0.0f;
-                avatar.Feet().FootPitch(left, height);
-                lowest = Min(lowest, height);
+                float toe = 0.0f;
+                avatar.Feet().FootPitch(left, toe);
+                const Vector3 heel = (left ? avatar.Rig().FootL : avatar.Rig().FootR)->Position();
+                lowest.Toe = Min(lowest.Toe, toe);
+                lowest.Heel = Min(lowest.Heel, heel.Y - FeetOnGround::SupportUnder(slope.World, heel));
             }
         }
         return lowest;
     };
     for (const float speed : {Shared::GameConfig::WalkSpeed, Shared::GameConfig::SprintSpeed}) {
-        const float flat = lowestToe(0.0f, speed);
-        EXPECT_GT(flat, -0.02f) << speed;
-        for (const Hillside& hillside : Hillsides) {
-            const float lowest = lowestToe(hillside.Rise, speed);
-            EXPECT_GT(lowest, flat - hillside.Below)
-                << hillside.Rise << " " << speed << ": " << lowest << " against " << flat;
+        for (const Facing& facing : Facings) {
+            const Lowest flat = lowestOf(0.0f, facing.Yaw, speed);
+            if (facing.Toes) {
+                EXPECT_GT(flat.Toe, -0.02f) << facing.Yaw << " " << speed;
+            }
+            for (const Hillside& hillside : Hillsides) {
+                const Lowest lowest = lowestOf(hillside.Rise, facing.Yaw, speed);
+                const auto where = fmt::format("rise {} facing {} at {} m/s", hillside.Rise, facing.Yaw, speed);
+                EXPECT_GT(lowest.Heel, flat.Heel - hillside.Below)
+                    << where << ": heel " << lowest.Heel << " on flat " << flat.Heel;
+                if (!facing.Toes) continue;
+                EXPECT_GT(lowest.Toe, flat.Toe - hillside.Below)
+                    << where << ": toe " << lowest.Toe << " on flat " << flat.Toe;
+            }
         }
     }
 }
