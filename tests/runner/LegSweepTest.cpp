@@ -156,10 +156,11 @@ constexpr std::array<Unmet, 5> Unmets{{
             "swinging through the air hangs past straight down, as the crouching clips hang it on flat ground: the leg "
             "alignment turns the feet 78-94° off the body's forward crouched ahead or diagonally and pitches toes "
             "up to 26° into the air crouched aside, and crouched aside facing across it the feet on the ground lie "
-            "9.7-10.1° off it (p95). Walking aside the feet point 21.8-34.6° off the body's forward and pitch their "
-            "toes up 20° in the air facing diagonally down; walking diagonally ahead facing down a foot turns 127° "
-            "off, and walking ahead or diagonally ahead a planted foot slides 2.5-2.9 cm; sprinting ahead or "
-            "diagonally ahead and walking back or diagonally back the bones snap to and fro 8.1-9.1 times a second. "
+            "9.7-10.1° off it (p95) and point up to 24.9° off the body's forward. Facing across it, walking aside the "
+            "feet point 34.3-34.6° off the body's forward; facing diagonally down, walking aside they pitch their toes "
+            "up 20° in the air, walking diagonally ahead facing down a foot turns 127° off, and walking ahead or "
+            "diagonally ahead a planted foot slides 2.5-2.9 cm; sprinting ahead or diagonally ahead, walking back or "
+            "diagonally back and crouched aside facing across it the bones snap to and fro 8.1-9.1 times a second. "
             "Facing diagonally up it, walking aside the feet point up to 22.4° off the body's forward and the bones "
             "snap 8.1-8.6 times a second walking diagonally back or crouched aside",
      .Ground = "slope 48°",
