@@ -25,6 +25,10 @@ float AvatarHold::HoldingArmRadius(const Solving& at) const {
 
 std::optional<HandFrame::KeptOff> AvatarHold::StockOffTheArm(const Solving& at) {
     if (!HasStock(at) || !Body) return std::nullopt;
+    // Until the wrist has once turned this stock off the arm, the elbow could keep off it only where it lies unturned,
+    // which may send the upper arm into the chest: clear of the stock there, the wrist finds nothing to turn, and the
+    // arm stays. The first reach leaves the stock to the wrist; the next keeps off it where the wrist left it.
+    if (_leftOf.Get() != at.Holder && WristClears(at)) return std::nullopt;
     const float radius = HoldingArmRadius(at);
     const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
     if (radius <= 0.0f || !points) return std::nullopt;
