@@ -38,13 +38,13 @@ int LocoVariantOf(int id) {
 }  // namespace
 
 PlayerAvatar* PlayerAvatar::Create(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller,
-                                   Node* parent, int id) {
+                                   Node* parent, int id, GripMade grip) {
     if (!CharacterLibrary::Usable(&entry)) return nullptr;
     Node* model = entry.Prefab->Clone(parent);
     model->SetLocalPose({}, Quaternion::Identity);
     model->SetName(entry.Name);
     auto* avatar = model->AddComponent<PlayerAvatar>();
-    avatar->Setup(entry, controller, id);
+    avatar->Setup(entry, controller, id, grip);
     return avatar;
 }
 
@@ -55,7 +55,8 @@ void PlayerAvatar::Prepare(const CharacterEntry& entry, const Platform::Animator
     holder->DestroyNow();
 }
 
-void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id) {
+void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id,
+                         GripMade grip) {
     _entry = &entry;
     _id = id;
 
@@ -71,7 +72,7 @@ void PlayerAvatar::Setup(const CharacterEntry& entry, const Platform::AnimatorCo
             _footsteps.OnAnimationEvent(event, weight);
         });
     }
-    SetupArms(entry);
+    SetupArms(entry, grip);
     if (_holdPose) _holdPose->RifleIdleHand = WeaponAfterPose::RifleIdleHand(&entry, controller);
     _feet.MeasureFeet();
     _feet.StandingFeet(entry, controller);
@@ -100,7 +101,7 @@ void PlayerAvatar::TakeOver(int id) {
     StartAs(id);
 }
 
-void PlayerAvatar::SetupArms(const CharacterEntry& entry) {
+void PlayerAvatar::SetupArms(const CharacterEntry& entry, GripMade grip) {
     if (!_animator) return;
     _fingers = std::make_unique<AvatarFingers>(*_animator);
     _bakedTwist = ForearmTwist::HasTwistBones(*GetNode());
@@ -114,8 +115,20 @@ void PlayerAvatar::SetupArms(const CharacterEntry& entry) {
     _arms.LeftHand = HandFrame::Make(*_animator, true);
     _gear = std::make_unique<AvatarEquipment>(*GetNode(), *_animator, entry, _arms);
     _holdPose = std::make_unique<AvatarHold>(*_animator, &entry, _arms);
-    _grip = std::make_unique<AvatarGrip>(*_animator, _arms);
+    if (grip == GripMade::WithBody) {
+        _grip = std::make_unique<AvatarGrip>(*_animator, _arms);
+    } else {
+        _madePose = std::make_unique<RecordedPose>(*GetNode());
+    }
     _weaponPose = std::make_unique<WeaponAfterPose>(*_animator);
+}
+
+// The grip measures the hands' bones and skin where they stand, so it is measured from the pose it would have been
+// made in, and the body is put back as the animation left it.
+void PlayerAvatar::ReadyGrip() {
+    if (_grip || !_madePose) return;
+    _madePose->Within([this] { _grip = std::make_unique<AvatarGrip>(*_animator, _arms); });
+    _madePose.reset();
 }
 
 void PlayerAvatar::SetWorld(const Shared::CollisionWorld* world) {

@@ -25,6 +25,7 @@
 #include "avatar/driver/BaseLayer.h"
 #include "avatar/driver/FeetYaw.h"
 #include "avatar/driver/HeldSwitch.h"
+#include "avatar/driver/RecordedPose.h"
 #include "avatar/driver/SeatedDrive.h"
 #include "avatar/driver/ThirdPersonRack.h"
 #include "avatar/driver/UpperLayer.h"
@@ -65,14 +66,21 @@ public:
     static inline float CheckBowSeq = NaN;
     static inline float CheckBowLoose = 0.0f;
 
+    // When the hands' grip, which only a held item needs, is made: with the body, or by ReadyGrip.
+    enum class GripMade { WithBody, Later };
+
     // Instantiates the entry's model under the parent; null for an unusable entry.
     static PlayerAvatar* Create(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller,
-                                Node* parent, int id);
+                                Node* parent, int id, GripMade grip = GripMade::WithBody);
     // The first character of an entry makes what every later one shares, its forearms' skins among them; made ahead,
     // the first that a world shows costs no more than any other.
     static void Prepare(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller);
 
-    void Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id);
+    void Setup(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller, int id,
+               GripMade grip = GripMade::WithBody);
+    // Makes a grip left for later as the body would have made it, from the pose the body was made in; to be called
+    // before the body is first driven or given anything to hold. Nothing for a body that has its grip.
+    void ReadyGrip();
 
     // The owner sets it every frame before driving; null outside a world, where falls always have room.
     void SetWorld(const Shared::CollisionWorld* world);
@@ -251,7 +259,7 @@ private:
     void SetParameters(Vector3 localVelocity, float dt);
     float LocomotionRate(Vector3 localVelocity) const;
     bool FreshPose() const;
-    void SetupArms(const CharacterEntry& entry);
+    void SetupArms(const CharacterEntry& entry, GripMade grip);
     void StartAs(int id);
     void StandingBody(float dt);
     void HoldFeet(float dt, bool setDown, bool aligned);
@@ -279,6 +287,7 @@ private:
     std::unique_ptr<AvatarFace> _face;
     std::unique_ptr<AvatarEquipment> _gear;
     std::unique_ptr<AvatarGrip> _grip;
+    std::unique_ptr<RecordedPose> _madePose;  // Of a body whose grip is made later, until it is.
     std::unique_ptr<WeaponAfterPose> _weaponPose;
     std::unique_ptr<ArmTwist> _twist;  // Without twist bones of its own, the one made at run time.
     bool _bakedTwist = false;          // The model has forearm twist bones of its own.

@@ -27,6 +27,9 @@ namespace {
 
 constexpr float DriveRange = 90.0f;  // Metres: mannequins further away stand still.
 constexpr int IdOffset = 60000;      // Mannequins' ids stay clear of players'.
+// Metres beyond DriveRange where a mannequin's hands get their grip, which only what it holds in its demonstration
+// needs: far enough that, one mannequin a frame, all have theirs before the camera arrives even closing in fast.
+constexpr float GripLead = 50.0f;
 // Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
 // item of the hall would cost a draw from anywhere on the island.
 constexpr float ItemCullHeight = 0.004f;
@@ -217,7 +220,8 @@ bool ShowcaseView::Character(const Exhibit& exhibit, Vector3 at, Quaternion turn
         entry = &library->Characters[static_cast<std::size_t>(exhibit.A)];
     if (!entry) return false;
     Node* holder = Node::Create("Exhibit " + std::to_string(exhibit.Number), _root, at, turn);
-    PlayerAvatar* avatar = PlayerAvatar::Create(*entry, library->Controller, holder, exhibit.Number + IdOffset);
+    PlayerAvatar* avatar = PlayerAvatar::Create(*entry, library->Controller, holder, exhibit.Number + IdOffset,
+                                                PlayerAvatar::GripMade::Later);
     if (!avatar) return false;
     Mannequin mannequin;
     mannequin.Holder = Handle<Node>(holder);
@@ -320,11 +324,26 @@ void ShowcaseView::JoinNearItems(const Camera& camera, Vector3 eye) {
     }
 }
 
+// One mannequin a frame within the lead, and at once any that the camera has come near enough to drive.
+void ShowcaseView::ReadyNearGrips(Vector3 eye) {
+    constexpr float gripRange = DriveRange + GripLead;
+    bool readied = false;
+    for (Mannequin& mannequin : _people) {
+        PlayerAvatar* avatar = mannequin.Avatar.Get();
+        if (!avatar || avatar->Grip()) continue;
+        const float distanceSq = Vector3::DistanceSq(mannequin.Pos, eye);
+        if (distanceSq >= gripRange * gripRange || (readied && distanceSq >= DriveRange * DriveRange)) continue;
+        avatar->ReadyGrip();
+        readied = true;
+    }
+}
+
 void ShowcaseView::Update(const Camera* camera) {
     if (!_root || !camera || !Built()) return;  // The labels and mannequins move once all are built.
     const Vector3 eye = camera->GetNode()->Position();
     JoinNearItems(*camera, eye);
     _labels.Update(eye);
+    ReadyNearGrips(eye);
     const float dt = Platform::Time::DeltaTime();
     for (Mannequin& mannequin : _people) {
         PlayerAvatar* avatar = mannequin.Avatar.Get();

@@ -42,7 +42,8 @@ public:
     void ReadyPeople();
 
     // Nothing until all is built. Each hall's table items are joined once the camera first comes near enough to draw
-    // them; until then they are drawn one by one, where they are drawn at all.
+    // them; until then they are drawn one by one, where they are drawn at all. A mannequin's hands get their grip
+    // only as the camera comes within some way of where it starts its demonstration.
     void Update(const Camera* camera);
 
 private:
@@ -65,6 +66,7 @@ private:
     bool ItemsOutOfSight(const Camera& camera, Vector3 eye) const;
     TableItems& HallItems();
     void JoinNearItems(const Camera& camera, Vector3 eye);
+    void ReadyNearGrips(Vector3 eye);
     bool Unseen(const Exhibit& exhibit, Vector3 at) const;
     bool BuildUntil(double until);
     bool Built() const;

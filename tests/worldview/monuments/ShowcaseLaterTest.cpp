@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "avatar/driver/PlayerAvatar.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/Mesh.h"
@@ -101,6 +102,20 @@ protected:
 
     // Made once the last exhibit is.
     Node* Labels() const { return View->GetNode()->FindDeep("Labels"); }
+
+    std::vector<PlayerAvatar*> Mannequins() const {
+        return Begun()->GetComponentsInChildren<PlayerAvatar>(Inactive::Include);
+    }
+
+    // Of the mannequins, those whose hands have their grip, and all.
+    std::pair<int, int> GrippingMannequins() const {
+        std::pair<int, int> count;
+        for (PlayerAvatar* avatar : Mannequins()) {
+            count.first += avatar->Grip() != nullptr;
+            ++count.second;
+        }
+        return count;
+    }
 };
 
 class NearShowcaseTest : public ShowcaseLaterTest {
@@ -165,6 +180,23 @@ TEST_F(MidwayShowcaseTest, JoinsItsTableItemsOnlyOnceTheCameraComesNearWithEvery
     const Bounds joined = DrawnBounds(*Joined());
     EXPECT_LT(Vector3::Distance(joined.Min(), single->Min()), 1e-3f);
     EXPECT_LT(Vector3::Distance(joined.Max(), single->Max()), 1e-3f);
+}
+
+// The hands' grip is what a mannequin holds its demonstration's items with; far off it holds nothing.
+TEST_F(MidwayShowcaseTest, GivesItsMannequinsTheirGripOnlyOnceTheCameraComesNear) {
+    ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
+    Run(1.0f);
+    const auto [farGripping, mannequins] = GrippingMannequins();
+    EXPECT_GT(mannequins, 5);
+    EXPECT_EQ(farGripping, 0) << "made 400 m off";
+
+    for (PlayerAvatar* avatar : Mannequins()) {
+        const Vector3 feet = avatar->GetNode()->Position();
+        LookFrom(feet + Vector3(0.0f, 1.5f, -6.0f), feet);
+        Run(FrameSeconds);
+        EXPECT_NE(avatar->Grip(), nullptr) << "still without one 6 m off";
+    }
+    EXPECT_EQ(GrippingMannequins().first, mannequins);
 }
 
 TEST_F(MidwayInSightShowcaseTest, HasItsMannequinsBuiltBeforeTheFirstFrameAndItsTableItemsAfterIt) {
