@@ -5,7 +5,6 @@
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
-#include "hands/solver/OwnSegments.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -45,20 +44,13 @@ void CopyFinger(const HandAngles& from, HandAngles& to, int finger) {
 
 void SurfaceEase::Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target,
                        float limit) {
+    _target = &target;
     bool placed = false;
     for (int finger = 0; finger < Finger::Count; ++finger) {
         if (Remaining(eased, goal, finger) <= ArrivedDegrees) continue;
         if (!std::exchange(placed, true)) _pose.Snapshot();
-        _target = &target;
-        if (finger != Finger::Thumb) {
-            KeepFinger(finger, before, eased, goal);
-            HoldToLimit(finger, before, eased, limit);
-            continue;
-        }
-        KeepThumb(before, eased, goal);
-        const HandAngles kept = eased;
+        KeepFinger(finger, before, eased, goal);
         HoldToLimit(finger, before, eased, limit);
-        if (HeldInside(finger, before, eased, kept)) CopyFinger(kept, eased, finger);
     }
     _target = nullptr;
 }
@@ -66,31 +58,6 @@ void SurfaceEase::Keep(const HandAngles& before, HandAngles& eased, const HandAn
 void SurfaceEase::KeepFinger(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal) {
     Pose(goal, finger);
     _allowed = Min(Clearance(finger), 0.0f);
-    KeepOut(finger, before, eased, goal);
-}
-
-// The thumb keeps out of the other fingers as well: an answer's thumb is solved among them, and two answers' thumbs may
-// rest on either side of them. Eased straight from one rest to the other, the machine gun's second thumb bent its tip
-// 7 mm into its own fingers. The answer's thumb is measured among the answer's fingers, the eased one among the
-// fingers where this frame has eased them.
-void SurfaceEase::KeepThumb(const HandAngles& before, HandAngles& eased, const HandAngles& goal) {
-    const GripTarget& target = *_target;
-    LayFingers(goal, target, _amongAnswersFingers);
-    Pose(goal, Finger::Thumb);
-    _allowed = Min(Clearance(Finger::Thumb), 0.0f);
-    LayFingers(eased, target, _amongEasedFingers);
-    KeepOut(Finger::Thumb, before, eased, goal);
-}
-
-void SurfaceEase::LayFingers(const HandAngles& angles, const GripTarget& target, GripTarget& among) {
-    for (int finger = 0; finger < Finger::Thumb; ++finger) Pose(angles, finger);
-    among = target;
-    HandContact::LayFingers(among, _pose);
-    _target = &among;
-}
-
-// A finger eased deeper into the target than its answer lies is moved out.
-void SurfaceEase::KeepOut(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal) {
     Pose(eased, finger);
     if (Clearance(finger) - _allowed >= -Closing::Tol) return;
     if (!LiftedNearer(finger, before, eased, goal)) GoOnToTheSurface(finger, eased, goal);
@@ -134,22 +101,6 @@ void SurfaceEase::HoldToLimit(int finger, const HandAngles& before, HandAngles& 
     }
     if (furthest <= limit) return;
     CopyFinger(PartWay(before, eased, finger, limit / furthest), eased, finger);
-}
-
-// Whether a finger held back to part of its way lies in the target, deeper than where it lay before, where it would
-// lie out of it had it gone the whole way. A thumb that can rest only on the other side of the item, as the machine
-// gun's second thumb swung from under the fore-end to over it, would otherwise pass through it a few degrees a frame,
-// 7 mm deep; it goes over in one frame instead. So does one that the other fingers, easing too, close onto.
-bool SurfaceEase::HeldInside(int finger, const HandAngles& before, const HandAngles& held, const HandAngles& whole) {
-    const auto clearance = [&](const HandAngles& angles) {
-        Pose(angles, finger);
-        return Clearance(finger) - _allowed;
-    };
-    const float heldClearance = clearance(held);
-    const bool inside = heldClearance < -Closing::Tol && heldClearance < clearance(before) - Closing::Tol &&
-                        clearance(whole) >= -Closing::Tol;
-    Pose(inside ? whole : held, finger);
-    return inside;
 }
 
 float SurfaceEase::Remaining(const HandAngles& angles, const HandAngles& goal, int finger) {
