@@ -6,12 +6,10 @@
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
+#include "hands/solver/OwnSegments.h"
 
 namespace OstrelKethra::Client::HandContact {
 namespace {
-
-constexpr float FingerGive = 0.0025f;  // Metres, of the fingers, under a thumb that closes over them.
-constexpr int LastFingerJoint = HandRig::Id(Finger::Little, Phalanx::Distal);
 
 std::mutex statsMutex;
 SolveStats stats;
@@ -33,26 +31,6 @@ public:
 
 private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
-};
-
-// While it lives, a run of the hand's own segments is in the way of the others.
-class OwnSegments {
-public:
-    // `give`: how far the flesh of these segments yields to what presses on them.
-    OwnSegments(GripTarget& target, const HandPose& pose, int firstJoint, int lastJoint, float give = 0.0f)
-        : _capsules(target.Capsules), _callersCount(_capsules.size()) {
-        for (int joint = firstJoint; joint <= lastJoint; ++joint) {
-            GripCapsule segment = GripCapsule::Of(pose, joint);
-            segment.Radius = Max(0.0f, segment.Radius - give);
-            _capsules.push_back(segment);
-        }
-    }
-
-    ~OwnSegments() { _capsules.resize(_callersCount); }
-
-private:
-    std::vector<GripCapsule>& _capsules;
-    std::size_t _callersCount;
 };
 
 // A thumb that wraps the item without closing a fist, as round a box, lies beside the fingers rather than pressing on

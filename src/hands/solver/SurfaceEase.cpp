@@ -1,10 +1,12 @@
 #include "hands/solver/SurfaceEase.h"
 
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
+#include "hands/solver/OwnSegments.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -13,6 +15,9 @@ constexpr float ArrivedDegrees = 0.01f;
 constexpr float NearerDegrees = 0.1f;  // That a lifted finger must have come nearer its answer, over its joints.
 constexpr Closing::Range Lifting{1.0f, 0.0f, 1.0f, 0.1f};  // Shares of the finger's eased curl.
 constexpr float AheadStep = 0.1f;                          // Of the way still left to the answer.
+// Capsules: those a hand's target holds, the other hand's segments among them, and the four fingers laid among them.
+// Made room for once, so that a thumb easing in any frame, even a hand's first, allocates nothing.
+constexpr std::size_t AmongRoom = 2 * HandRig::Count + HandContact::LastFingerJoint + 1;
 
 // One finger this share of the way from one pose to another; the other fingers as in the first.
 HandAngles PartWay(const HandAngles& from, const HandAngles& to, int finger, float share) {
@@ -42,15 +47,27 @@ void CopyFinger(const HandAngles& from, HandAngles& to, int finger) {
 
 }  // namespace
 
+SurfaceEase::SurfaceEase(const HandRig& rig) : _pose(rig) {
+    _amongAnswersFingers.Capsules.reserve(AmongRoom);
+    _amongEasedFingers.Capsules.reserve(AmongRoom);
+}
+
 void SurfaceEase::Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target,
                        float limit) {
-    _target = &target;
     bool placed = false;
     for (int finger = 0; finger < Finger::Count; ++finger) {
         if (Remaining(eased, goal, finger) <= ArrivedDegrees) continue;
         if (!std::exchange(placed, true)) _pose.Snapshot();
-        KeepFinger(finger, before, eased, goal);
+        _target = &target;
+        if (finger != Finger::Thumb) {
+            KeepFinger(finger, before, eased, goal);
+            HoldToLimit(finger, before, eased, limit);
+            continue;
+        }
+        KeepThumb(before, eased, goal);
+        const HandAngles kept = eased;
         HoldToLimit(finger, before, eased, limit);
+        if (HeldInside(finger, before, eased, kept)) CopyFinger(kept, eased, finger);
     }
     _target = nullptr;
 }
@@ -58,6 +75,31 @@ void SurfaceEase::Keep(const HandAngles& before, HandAngles& eased, const HandAn
 void SurfaceEase::KeepFinger(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal) {
     Pose(goal, finger);
     _allowed = Min(Clearance(finger), 0.0f);
+    KeepOut(finger, before, eased, goal);
+}
+
+// The thumb keeps out of the other fingers as well: an answer's thumb is solved among them, and two answers' thumbs may
+// rest on either side of them. Eased straight from one rest to the other, the machine gun's second thumb bent its tip
+// 7 mm into its own fingers. The answer's thumb is measured among the answer's fingers, the eased one among the
+// fingers where this frame has eased them.
+void SurfaceEase::KeepThumb(const HandAngles& before, HandAngles& eased, const HandAngles& goal) {
+    const GripTarget& target = *_target;
+    LayFingers(goal, target, _amongAnswersFingers);
+    Pose(goal, Finger::Thumb);
+    _allowed = Min(Clearance(Finger::Thumb), 0.0f);
+    LayFingers(eased, target, _amongEasedFingers);
+    KeepOut(Finger::Thumb, before, eased, goal);
+}
+
+void SurfaceEase::LayFingers(const HandAngles& angles, const GripTarget& target, GripTarget& among) {
+    for (int finger = 0; finger < Finger::Thumb; ++finger) Pose(angles, finger);
+    among = target;  // Into the room the copy already has, while it is enough.
+    HandContact::LayFingers(among, _pose);
+    _target = &among;
+}
+
+// A finger eased deeper into the target than its answer lies is moved out.
+void SurfaceEase::KeepOut(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal) {
     Pose(eased, finger);
     if (Clearance(finger) - _allowed >= -Closing::Tol) return;
     if (!LiftedNearer(finger, before, eased, goal)) GoOnToTheSurface(finger, eased, goal);
@@ -101,6 +143,22 @@ void SurfaceEase::HoldToLimit(int finger, const HandAngles& before, HandAngles& 
     }
     if (furthest <= limit) return;
     CopyFinger(PartWay(before, eased, finger, limit / furthest), eased, finger);
+}
+
+// Whether a finger held back to part of its way lies in the target, deeper than where it lay before, where it would
+// lie out of it had it gone the whole way. A thumb that can rest only on the other side of the item, as the machine
+// gun's second thumb swung from under the fore-end to over it, would otherwise pass through it a few degrees a frame,
+// 7 mm deep; it goes over in one frame instead. So does one that the other fingers, easing too, close onto.
+bool SurfaceEase::HeldInside(int finger, const HandAngles& before, const HandAngles& held, const HandAngles& whole) {
+    const auto clearance = [&](const HandAngles& angles) {
+        Pose(angles, finger);
+        return Clearance(finger) - _allowed;
+    };
+    const float heldClearance = clearance(held);
+    const bool inside = heldClearance < -Closing::Tol && heldClearance < clearance(before) - Closing::Tol &&
+                        clearance(whole) >= -Closing::Tol;
+    Pose(inside ? whole : held, finger);
+    return inside;
 }
 
 float SurfaceEase::Remaining(const HandAngles& angles, const HandAngles& goal, int finger) {

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/solver/GunRests.h"
 #include "hands/solver/HandContact.h"
+#include "hands/solver/HandGrip.h"
 #include "hands/surface/GripSurface.h"
+#include "platform/scene/Time.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
 
@@ -185,6 +188,43 @@ TEST_F(GunHandsTest, TheFlareGunsCuppingHandHoldsWithinTheLimitsWhereverTheFirst
         if (off.Metres > worst.Metres) worst = off;
     });
     RecordProperty("worst", fmt::format("{:.1f} mm ({})", worst.Metres * Mm, worst.Part));
+}
+
+// Eased from the thumb solved at the rest to the one solved where the hand lies a millimetre off, the machine gun's
+// second thumb keeps out of the gun and of its own fingers every frame. At these places a fresh solve lays the thumb
+// over the fore-end, where at the rest it lies under it, and eased straight from one to the other, a few degrees a
+// frame, it went 3-8 mm into the wood and the fingers on the way.
+TEST_F(GunHandsTest, TheMachineGunsSecondThumbKeepsOutOfTheGunAndItsFingersAsItEasesToAnotherRest) {
+    ASSERT_TRUE(main.Valid && support.Valid);
+    constexpr float Frame = 1.0f / 60.0f;
+    const GunRest& gun = RestOn(ItemId::MachineGun, View::First);
+    GripTarget among = HoldWithFirstHand(gun);
+    among.BlockWith(main);
+    const bool async = std::exchange(HandGrip::Async, false);
+    for (const Vector3 place : {Vector3(-1.0f, 0.0f, 0.0f), Vector3(-0.5f, 0.0f, 1.0f), Vector3(-0.5f, 0.5f, 1.0f)}) {
+        HandGrip grip(support);
+        grip.PosStep = 0.0001f;  // Each place its own answer.
+        const auto easeAt = [&](Vector3 offset, auto eachFrame) {
+            support.Hand->SetPosition(gun.Support.Rest.Position + offset);
+            support.Hand->SetRotation(gun.Support.Rest.Rotation.Normalized());
+            for (int frame = 0; frame < 60 && (frame == 0 || !grip.Settled()); ++frame) {
+                Platform::Time::Advance(Frame);
+                ASSERT_TRUE(grip.Apply(among, gun.Support.Request, 1.0f));
+                eachFrame(frame);
+            }
+        };
+        easeAt({}, [](int) {});
+        easeAt(place / Mm, [&](int frame) {
+            const GripMetrics::Result held = GripMetrics::Measure(&support, &among);
+            for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+                const int joint = HandRig::Id(Finger::Thumb, phalanx);
+                EXPECT_GE(held.Gap[joint], -Limit) << HandRig::NameOf(joint) << ", frame " << frame << ", to ("
+                                                   << place.X << ", " << place.Y << ", " << place.Z << ") mm";
+            }
+        });
+        EXPECT_TRUE(grip.Settled());
+    }
+    HandGrip::Async = async;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
+#include "platform/render/RenderStats.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
 
@@ -146,6 +147,20 @@ TEST_F(SurfaceEaseTest, AFingerThatMustComeFarOutTurnsNoFurtherInAFrameThanTheLi
     EXPECT_TRUE(heldBack) << "the surface asked for more than the limit at least once";
     for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx)
         EXPECT_NEAR(applied.Flex[Joint(phalanx)], goal.Flex[Joint(phalanx)], 0.1f) << phalanx;
+}
+
+// The thumb eases among the other fingers laid out beside the target, in room the ease made when it was made: no frame
+// allocates, not even the first in which a hand's thumb eases, with another hand's segments in the target as well.
+TEST_F(SurfaceEaseTest, AThumbEasingAmongTheFingersAllocatesNothing) {
+    ASSERT_TRUE(rig.Valid);
+    target.BlockWith(rig);
+    HandAngles thumbGoal = goal;
+    thumbGoal.Flex[HandRig::Id(Finger::Thumb, Phalanx::Intermediate)] += 30.0f;
+    HandAngles eased = goal;
+    SurfaceEase fresh(rig);
+    const std::int64_t before = MemoryStats::BytesAllocatedByThisThread();
+    fresh.Keep(goal, eased, thumbGoal, target, AnyTurn);
+    EXPECT_EQ(MemoryStats::BytesAllocatedByThisThread() - before, 0);
 }
 
 }  // namespace

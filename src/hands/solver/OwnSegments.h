@@ -1,0 +1,48 @@
+// The hand's own segments laid among what it holds, so that the others keep out of them.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "base/Numbers.h"
+#include "hands/rig/HandPose.h"
+#include "hands/surface/GripTarget.h"
+
+namespace OstrelKethra::Client::HandContact {
+
+inline constexpr float FingerGive = 0.0025f;  // Metres, of the fingers, under a thumb that closes over them.
+inline constexpr int LastFingerJoint = HandRig::Id(Finger::Little, Phalanx::Distal);
+
+// Puts a run of the hand's own segments in the way of the others. `give`: how far the flesh of these segments yields
+// to what presses on them.
+inline void AddSegments(GripTarget& target, const HandPose& pose, int firstJoint, int lastJoint, float give = 0.0f) {
+    for (int joint = firstJoint; joint <= lastJoint; ++joint) {
+        GripCapsule segment = GripCapsule::Of(pose, joint);
+        segment.Radius = Max(0.0f, segment.Radius - give);
+        target.Capsules.push_back(segment);
+    }
+}
+
+// The four fingers, as the thumb closes among them.
+inline void LayFingers(GripTarget& target, const HandPose& pose) {
+    AddSegments(target, pose, 0, LastFingerJoint, FingerGive);
+}
+
+// While it lives, a run of the hand's own segments is in the way of the others.
+class OwnSegments {
+public:
+    OwnSegments(GripTarget& target, const HandPose& pose, int firstJoint, int lastJoint, float give = 0.0f)
+        : _capsules(target.Capsules), _callersCount(_capsules.size()) {
+        AddSegments(target, pose, firstJoint, lastJoint, give);
+    }
+    OwnSegments(const OwnSegments&) = delete;
+    OwnSegments& operator=(const OwnSegments&) = delete;
+
+    ~OwnSegments() { _capsules.resize(_callersCount); }
+
+private:
+    std::vector<GripCapsule>& _capsules;
+    std::size_t _callersCount;
+};
+
+}  // namespace OstrelKethra::Client::HandContact
