@@ -198,8 +198,10 @@ void AvatarHold::MainHand(Solving& at) {
     // An item without a handle lies against the palm, off the grip's axis: turned about it, the item would swing
     // into the fingers or away from them.
     const float free = _gear.FillsFist ? 0.0f : GripFree(at.Class(), false);
+    if (HasStock(at) && WristClears(at)) main.SwivelSpeed = HipSwivelSpeed;
     _results.MainError = main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, free);
     main.UpperArmOff.reset();
+    main.SwivelSpeed = MaxFloat;
 
     // The item hangs from the main grip frame, turned with the hand about the handle.
     const Quaternion local = Quaternion::AngleAxis(-main.GripTurn, Vector3::Up) * grip.Inverse();

@@ -139,6 +139,10 @@ private:
     // stock as far as the trunk and the second hand let it, and the elbow must take it the rest of the way. The weight
     // falls to that of an aimed stock as the gun is raised.
     static constexpr float StockAtTheHipWeight = 2.0f;
+    // Metres a second that the holding elbow may swing at the hip beyond the wrist's move. There the elbow's best swing
+    // can lie either side of the stock, and where it crosses over as the look turns, eased alone it swung 30 mm in a
+    // frame, back and forth as the look turned on. Aimed, the elbow swings as fast as the raise takes it.
+    static constexpr float HipSwivelSpeed = 0.25f;
     float HoldingArmRadius(const Solving& at) const;
     // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.
     std::optional<HandFrame::KeptOff> StockOffTheArm(const Solving& at);

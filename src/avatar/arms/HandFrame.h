@@ -82,6 +82,9 @@ public:
     // once, so that a body coming into view holds its item where it will stay instead of turning it into place.
     bool Unplaced = true;
     BendWeight Bend = LooseBend;  // Of the least-roll search; the holder sets it for what the hand holds.
+    // Metres a second, for a 1.8 m body, that the elbow may swing about the line from the shoulder to the wrist beyond
+    // the wrist's own move there, however far the search's best swivel lies; the holder sets it for one reach.
+    float SwivelSpeed = MaxFloat;
     // Points in the world that the least-roll search keeps the upper arm off, as those of a long gun's stock that runs
     // back past the arm holding it to the shoulder: each stays `Gap` metres from the bone's line. The holder sets them
     // for one reach and keeps them alive over it.
@@ -185,7 +188,11 @@ private:
         return TurnOfWrist(Lower->Rotation(), Hand->Position() - Lower->Position(), hand);
     }
 
-    Quaternion _clavLocal;  // The shrug, in the shoulder's parent's space.
+    // Degrees the elbow may swivel this frame, the wrist going to `wrist`.
+    float MostSwivel(Vector3 shoulder, Vector3 wrist, float dt) const;
+
+    Quaternion _clavLocal;       // The shrug, in the shoulder's parent's space.
+    Vector3 _wristFromShoulder;  // Where the last least-roll reach put the wrist.
 };
 
 }  // namespace OstrelKethra::Client

@@ -26,6 +26,9 @@ constexpr float EnoughSlack = 1e-3f;       // Of the trunk depth at which a swiv
 constexpr float KeptOffPenalty = 3000.0f;  // Per metre that the upper arm comes nearer a kept-off point than its gap.
 // Of the kept-off points' weight: the least that the trunk's penalty is weighed by.
 constexpr float TrunkOverKeptOff = 0.75f;
+// Metres, for a 1.8 m body: the least distance of the elbow off the line from the shoulder to the wrist by which its
+// swing is turned into degrees.
+constexpr float ShortestSwing = 0.03f;
 
 int TurnCount(float gripFree) {
     if (gripFree <= 0.5f) return 0;
@@ -141,6 +144,16 @@ float HandFrame::BestSwivel(const Swivelling& about, const ArmTrial& trial, Quat
     return best;
 }
 
+// The elbow swings no faster than the holder lets it beyond the wrist's own move from the shoulder.
+float HandFrame::MostSwivel(Vector3 shoulder, Vector3 wrist, float dt) const {
+    if (dt >= JumpingDt || SwivelSpeed >= MaxFloat) return MaxFloat;
+    const float wristMoved = Vector3::Distance(wrist - shoulder, _wristFromShoulder);
+    const float reach = Vector3::Distance(wrist, shoulder);
+    const float atShoulder = Clamp((L1 * L1 + reach * reach - L2 * L2) / Max(2.0f * L1 * reach, 1e-6f), -1.0f, 1.0f);
+    const float offTheLine = Max(L1 * std::sqrt(1.0f - atShoulder * atShoulder), ShortestSwing * BodyScale);
+    return (SwivelSpeed * BodyScale * dt + wristMoved) / offTheLine * RadToDeg;
+}
+
 // The trials are posed apart from the bones, and only the chosen pose goes to them.
 HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree) {
     ArmChain chain;
@@ -181,11 +194,13 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     }
 
     const float k = Clamp01(1.0f - std::exp(-SmoothRate * dt));
-    Swivel += (chosenSwivel - Swivel) * k;
     GripTurn = gripFree > 0.5f ? GripTurn + (chosenTurn - GripTurn) * k : 0.0f;
-
     const Quaternion hand = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * fromFrame;
     const Vector3 wrist = pos - hand * Offset;
+    const float most = MostSwivel(shoulder, wrist, dt);
+    Swivel += Clamp((chosenSwivel - Swivel) * k, -most, most);
+    _wristFromShoulder = wrist - shoulder;
+
     Arm(chain, wrist, Turn(pole, (wrist - shoulder).Normalized(), Swivel));
     chain.Write(*Upper, *Lower);
     InTrunk = Body ? TrunkDepth(chain, pos) : 0.0f;

@@ -15,9 +15,7 @@
 
 #include "avatar/arms/AvatarHold.h"
 #include "avatar/arms/BodyProbe.h"
-#include "avatar/arms/HoldStage.h"
-#include "avatar/arms/StockInArm.h"
-#include "avatar/pose/SpineShares.h"
+#include "avatar/arms/LongGunHold.h"
 #include "support/Picture.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
@@ -27,52 +25,12 @@ namespace {
 
 using namespace Client;
 
-constexpr int SettleFrames = 40;  // The steady carry closes its gap over these.
 // Metres an aimed butt may lie from the holding shoulder joint: outboard of it, above or below it, and before it
 // (never behind).
 constexpr float FarthestOut = 0.06f;
 constexpr float HighestOrLowest = 0.12f;
 constexpr float FarthestAhead = 0.2f;
 constexpr float TouchingAtMost = 0.001f;  // Metres of a stock clear of the arm that may still lie in its surface.
-
-// Every long gun with a stock: the rocket launcher rests on the shoulder instead.
-std::vector<ItemId> StockedGuns() {
-    std::vector<ItemId> guns;
-    for (std::size_t id = 1; id < ItemIdCount; ++id) {
-        const auto item = static_cast<ItemId>(id);
-        if (item != ItemId::RocketLauncher && WeaponModels::Has(item) &&
-            HoldSpec::ForBody(item).Class == HoldClass::LongGun)
-            guns.push_back(item);
-    }
-    return guns;
-}
-
-// Degrees the pose pass turns a long gun's bearer's trunk to the right, by the aim.
-float BladeFor(float aim) {
-    return SpineShares::LongGunBlade(aim, AvatarHold::LowReady);
-}
-
-struct Placed {
-    float InArm = 0.0f;    // Metres of the model inside the holding upper arm, at its deepest point.
-    float InTrunk = 0.0f;  // Metres of the holding arm inside the trunk.
-    Vector3 Butt;          // From the holding shoulder joint: right, up and forward of the chest.
-    bool Supported = false;
-};
-
-Placed Hold(HoldStage& stage, float aim, float speed, float offHips = 0.0f, float pitch = 0.0f) {
-    stage.Blade = BladeFor(aim);
-    stage.LookOffHips = offHips;
-    HoldState st = stage.Standing(aim);
-    st.Speed = speed;
-    st.Pitch = pitch;
-    for (int frame = 0; frame < SettleFrames; ++frame) stage.Pose(st);
-    const Vector3 shoulder = stage.Arms.RightHand->Upper->Position();
-    const Vector3 chest = AvatarHold::ChestForward(shoulder, stage.Arms.LeftHand->Upper->Position(), st.Yaw);
-    const Vector3 butt = stage.Arms.HeldObject->TransformPoint(stage.Arms.HeldSpec.Butt);
-    return {InHoldingArm(stage.Arms, stage.Hold->Body), stage.Arms.RightHand->InTrunk,
-            Quaternion::LookRotation(chest, Vector3::Up).Inverse() * (butt - shoulder),
-            stage.Hold->Results().SupportUsed};
-}
 
 std::string Line(ItemId gun, float aim, float speed, float off, float pitch, const Placed& placed) {
     return fmt::format(
