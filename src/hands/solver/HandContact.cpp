@@ -33,13 +33,6 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 
-// A thumb that wraps the item without closing a fist, as round a box, lies beside the fingers rather than pressing on
-// them: given the flesh of a fist there, a first-person medkit's thumb settled across the little finger's root, 3.6 mm
-// into it.
-bool OpenWrap(const GripRequest& request) {
-    return request.Thumb == ThumbMode::Wrap && !ClosesAFist(request);
-}
-
 void Record(HandAngles& hand, int finger, const FingerAngles& angles) {
     const int knuckle = HandRig::Id(finger, Phalanx::Proximal);
     std::ranges::copy(angles.Flex, hand.Flex.begin() + knuckle);
@@ -95,7 +88,7 @@ HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request) {
 
     {
         const std::size_t otherHand = target.Capsules.size();
-        const OwnSegments fingers(target, pose, 0, LastFingerJoint, OpenWrap(request) ? 0.0f : FingerGive);
+        const OwnSegments fingers(target, pose, 0, LastFingerJoint);
         Record(hand, Finger::Thumb, FitThumb(pose, target, request, otherHand));
     }
 

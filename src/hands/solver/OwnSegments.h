@@ -10,7 +10,11 @@
 
 namespace OstrelKethra::Client::HandContact {
 
-inline constexpr float FingerGive = 0.0025f;  // Metres, of the fingers, under a thumb that closes over them.
+// Metres that the fingers' flesh gives under a thumb that presses on them: one closing a fist over them, or laid along
+// the item beside them. A thumb that lies as an open wrap does, round a box or where a fist's thumb finds no finger
+// within its reach, only lies beside them and takes none: given it, the first-person medkit's thumb settled across the
+// little finger's root 3.6 mm into it.
+inline constexpr float FingerGive = 0.0025f;
 inline constexpr int LastFingerJoint = HandRig::Id(Finger::Little, Phalanx::Distal);
 
 // Puts a run of the hand's own segments in the way of the others. `give`: how far the flesh of these segments yields

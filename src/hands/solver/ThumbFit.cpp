@@ -1,9 +1,11 @@
 // The thumb's root turns two ways, so it is searched over a grid, with the rest of the thumb curled to touch at each
 // point.
 #include <span>
+#include <stdexcept>
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
+#include "hands/solver/OwnSegments.h"
 #include "hands/surface/DistanceLattice.h"
 
 namespace OstrelKethra::Client::HandContact {
@@ -13,6 +15,7 @@ using Closing::Tol;
 
 constexpr int RootJoint = HandRig::Id(Finger::Thumb, Phalanx::Proximal);
 constexpr int TipJoint = HandRig::Id(Finger::Thumb, Phalanx::Distal);
+constexpr std::size_t FingerSegments = RootJoint;
 
 // Where the root is most at ease, and how far from there it is searched.
 struct ThumbRoot {
@@ -57,13 +60,32 @@ constexpr float TipGapCost = 2.0f;
 constexpr float OpenFistCost = 2.0f;
 constexpr float StrainCost = 0.002f;
 
+// The hand's own fingers among the target's capsules, at their whole girth or with the give of their flesh.
+class FingerFlesh {
+public:
+    explicit FingerFlesh(std::span<GripCapsule> fingers) : _fingers(fingers) {
+        if (fingers.size() > _whole.size()) throw std::invalid_argument("more finger segments than a hand has");
+        for (std::size_t i = 0; i < fingers.size(); ++i) _whole[i] = fingers[i].Radius;
+    }
+
+    void Give(bool gives) {
+        for (std::size_t i = 0; i < _fingers.size(); ++i)
+            _fingers[i].Radius = gives ? Max(0.0f, _whole[i] - FingerGive) : _whole[i];
+    }
+
+private:
+    std::span<GripCapsule> _fingers;
+    std::array<float, FingerSegments> _whole{};
+};
+
 class ThumbSearch {
 public:
-    ThumbSearch(HandPose& pose, const GripTarget& target, const GripRequest& request, std::size_t otherHand)
+    ThumbSearch(HandPose& pose, GripTarget& target, const GripRequest& request, std::size_t otherHand)
         : _pose(pose),
           _target(target),
           _otherHand(request.Thumb == ThumbMode::Along ? std::span(target.Capsules).first(otherHand)
                                                        : std::span<const GripCapsule>()),
+          _flesh(std::span(target.Capsules).subspan(otherHand)),
           _mode(request.Thumb),
           _fist(ClosesAFist(request)),
           _root(_fist                      ? FistRoot
@@ -72,6 +94,7 @@ public:
         const int topFinger = request.Index == IndexMode::Wrap ? Finger::Index : Finger::Middle;
         const int covered = HandRig::Id(topFinger, Phalanx::Intermediate);
         _fistGoal = Vector3::Lerp(pose.A(covered), pose.B(covered), 0.5f);
+        _flesh.Give(PressesOnTheFingers());
     }
 
     FingerAngles Run() { return ReachRest(Search()); }
@@ -86,18 +109,25 @@ private:
         // open wrap does.
         const FingerAngles closed = _best;
         const float closedCost = RestingOf(closed);
-        _fist = false;
-        _root = WrapRoot;
+        LieAsAFist(false);
         _bestCost = Infinity;
         SearchDisc();
         Finish();
         if (RestingOf(_best) < closedCost) return _best;
-        _fist = true;
-        _root = FistRoot;
+        LieAsAFist(true);
         _best = closed;
         _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
         return _best;
     }
+
+    // Everything after is judged among the fingers as the thumb then lies on them.
+    void LieAsAFist(bool fist) {
+        _fist = fist;
+        _root = fist ? FistRoot : WrapRoot;
+        _flesh.Give(PressesOnTheFingers());
+    }
+
+    bool PressesOnTheFingers() const { return _fist || _mode == ThumbMode::Along; }
 
     // The search above may leave the tip off everything it could rest on, as where the ball of the thumb stops the
     // curl early. The root is then swept through its whole reach, each segment beyond it closing until it rests, and
@@ -106,13 +136,17 @@ private:
     // tip lay on the gun sank the ball of the thumb up to 4 mm into the first hand's little finger. It takes that rest
     // only where it sinks in nowhere there: let rest there wherever it cupped, the handguns' thumbs found second rests
     // far from their first and swung between the two through the gun, and a pistol's traded its depth for a tip 5 mm
-    // off.
+    // off. Swept so, a fist's thumb no longer closes over the fingers but lies on whatever it meets, and the fingers
+    // keep their whole girth: given their give, the first-person rifle's and the third-person crossbow's first thumbs
+    // lay up to 4.5 and 6.0 mm in them.
     FingerAngles ReachRest(const FingerAngles& found) {
-        if (Misfit(found) <= Tol) return Pose(found);
-        const LaidFit own = Sweep(found);
+        const float foundMisfit = Misfit(found);
+        if (foundMisfit <= Tol) return Pose(found);
+        _flesh.Give(_mode == ThumbMode::Along);
+        const LaidFit own = Sweep({found, foundMisfit});
         if (_otherHand.empty() || !SinksDeep(own.Angles)) return Pose(own.Angles);
         _mayRestOnOtherHand = true;
-        const LaidFit amongOther = Sweep(found);
+        const LaidFit amongOther = Sweep({found, Misfit(found)});
         const bool restsThere = Depth(amongOther.Angles) == 0.0f && amongOther.Misfit < Misfit(own.Angles);
         return Pose(restsThere ? amongOther.Angles : own.Angles);
     }
@@ -122,8 +156,9 @@ private:
         float Misfit = Infinity;
     };
 
-    LaidFit Sweep(const FingerAngles& found) {
-        LaidFit best{found, Misfit(found)};
+    // From where the search left it, with how far that is from resting.
+    LaidFit Sweep(const LaidFit& found) {
+        LaidFit best = found;
         const auto consider = [&](float rootFlex, float side) {
             const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
             const float misfit = Misfit(laid);
@@ -356,6 +391,7 @@ private:
     HandPose& _pose;
     const GripTarget& _target;
     std::span<const GripCapsule> _otherHand;  // What the hand closes among: the other hand's fingers.
+    FingerFlesh _flesh;
     bool _mayRestOnOtherHand = false;
     ThumbMode _mode;
     bool _fist;  // The thumb closes over a finger.
@@ -367,7 +403,7 @@ private:
 
 }  // namespace
 
-FingerAngles FitThumb(HandPose& pose, const GripTarget& target, const GripRequest& request, std::size_t otherHand) {
+FingerAngles FitThumb(HandPose& pose, GripTarget& target, const GripRequest& request, std::size_t otherHand) {
     return ThumbSearch(pose, target, request, otherHand).Run();
 }
 

@@ -9,6 +9,7 @@
 #include "hands/solver/GunRests.h"
 #include "hands/solver/HandContact.h"
 #include "hands/solver/HandGrip.h"
+#include "hands/solver/ThumbOverlap.h"
 #include "hands/surface/GripSurface.h"
 #include "platform/scene/Time.h"
 #include "support/Characters.h"
@@ -225,6 +226,32 @@ TEST_F(GunHandsTest, TheMachineGunsSecondThumbKeepsOutOfTheGunAndItsFingersAsItE
         EXPECT_TRUE(grip.Settled());
     }
     HandGrip::Async = async;
+}
+
+// A gun's first hand closes its thumb over the fingers beside the index. Where that leaves the tip off what it could
+// rest on, or no finger lies within its reach, the thumb lies on the grip and the fingers instead, and there it took the
+// give of a fist's fingers with it: the first-person rifle's thumb lay up to 4.5 mm in the fingers at 6 of the places
+// round where that hand rests, the third-person crossbow's up to 6.0 mm at 15.
+TEST_F(GunHandsTest, AFirstHandsThumbKeepsOutOfItsFingersWhereverTheHandComesToRest) {
+    ASSERT_TRUE(main.Valid);
+    constexpr float MostInside = 0.0035f;  // Metres, as the flesh of the two gives.
+    for (const GunRest& gun : {RestOn(ItemId::Rifle, View::First), RestOn(ItemId::Crossbow, View::Third)}) {
+        GripTarget target;
+        target.Surface = GripSurface::Build(GripSurface::TrianglesOf(gun.Item));
+        target.Space = Node::Create("Gun");
+        target.Refresh();
+        float worst = 0.0f;
+        ForEachPlaceRoundTheRest([&](Vector3 offset) {
+            HoldAt(main, gun.Main, offset, target);
+            HandPose pose(main);
+            pose.Capture();
+            const float inside = FingersInTheThumb(pose);
+            EXPECT_LE(inside, MostInside) << Named(gun) << " at (" << offset.X * Mm << ", " << offset.Y * Mm << ", "
+                                          << offset.Z * Mm << ") mm";
+            worst = Max(worst, inside);
+        });
+        RecordProperty(Named(gun), fmt::format("{:.1f} mm", worst * Mm));
+    }
 }
 
 }  // namespace
