@@ -77,6 +77,7 @@ private:
     struct LegBones {
         Node *Thigh, *Shin, *Foot, *Toe;  // The toe may be missing.
         float RestPitch;
+        float ToeRest;  // Metres of the toe over the ground at rest, with the sole.
     };
     void Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle);
     // Eases each leg's ground, `StandL` and `StandR`, carried with the root under a foot on the floor.
@@ -85,6 +86,10 @@ private:
     static float OnTheFloor(const Node& foot, const Node* toe, float toeRest, float rootHeight, float ankle);
     // The raise of a foot that the clip lifts `lift` metres off the floor, over ground of this normal.
     static float LiftOnSlope(float lift, float raise, Vector3 normal);
+    // The raise of a foot in the air over ground above the floor that the clip walks on, cut so that the leg folds no
+    // further than the clip folds it or `DeepestSwingFold`, whichever is deeper, while the foot keeps over the ground.
+    static float WithinFold(const LegBones& bones, float raise, float ground, Vector3 normal, float rootHeight,
+                            float ankle, Vector3 forward);
     // The target, drawn in along the leg's line where it lies near or beyond the leg's reach.
     static Vector3 WithinReach(const Node* thigh, const Node* shin, const Node* foot, Vector3 target);
 
