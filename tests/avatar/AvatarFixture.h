@@ -25,6 +25,13 @@ protected:
         return *_avatar;
     }
 
+    // Takes the body spawned last out of the scene, as the world view does once its player leaves.
+    void Despawn() {
+        if (_parent) _parent->DestroyNow();
+        _parent = nullptr;
+        _avatar = nullptr;
+    }
+
     // Frames as the world view runs them: the parent at the feet, turned to the aim; the camera 3 m behind. With
     // `engine`, the engine's frame follows each drive, with its animation and late steps.
     void Drive(int frames = 1, float dt = Frame, bool engine = false) {
