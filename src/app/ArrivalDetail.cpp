@@ -8,6 +8,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Window.h"
+#include "worldview/landscape/GrassField.h"
 #include "worldview/structures/looks/GradeLooks.h"
 #include "worldview/structures/looks/LookWearers.h"
 
@@ -27,6 +28,7 @@ void ArrivalDetail::Lower() {
     BuildingSkins::BakeSmallerFirst(true);
     RenderPipeline::HoldScreenShadows(true);
     RenderPipeline::HoldScreenScale(FirstFrameScale);
+    GrassField::HoldNear(true);
     _tierSamples = samples;
     samples = 1;
 }
@@ -40,6 +42,7 @@ void ArrivalDetail::Restore() {
     BuildingSkins::BakeSmallerFirst(false);
     RenderPipeline::HoldScreenShadows(false);
     RenderPipeline::HoldScreenScale(0.0f);
+    GrassField::HoldNear(false);
     _sharpening = true;
 }
 

@@ -3,10 +3,10 @@
 // surfaces baked at their full side keep the worker pool busy for longer than the rest of the loading: on a software
 // renderer each is most of a second while the player still looks at the loading screen. The shadow pass, drawn for
 // the first time, is a quarter of that frame there, and filling at a desktop's render scale another. So the world is
-// first drawn with one sample a pixel, at no more than half the screen's side, without shadows, and with its building
-// surfaces baked at a quarter of their full side; the frame after it has the tier's samples, scale and shadows, and
-// each surface is baked again at its side, and worn in place of the smaller one, once a piece comes near enough for the
-// difference to show.
+// first drawn with one sample a pixel, at no more than half the screen's side, without shadows, with the grass only as
+// far out as the low tier's, and with its building surfaces baked at a quarter of their full side; the frame after it
+// has the tier's samples, scale, shadows and grass, and each surface is baked again at its side, and worn in place of
+// the smaller one, once a piece comes near enough for the difference to show.
 #pragma once
 
 #include "platform/render/Fwd.h"

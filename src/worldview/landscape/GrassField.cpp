@@ -40,6 +40,8 @@ constexpr float BladeColumnHalfWidth = 0.045f;
 
 const PropertyId FadeId = "_OstrelGrassFade";
 
+bool nearHeld = false;
+
 void AddBlade(MeshData& mesh, SeededRandom& random) {
     const auto draw = [&] { return static_cast<float>(random.NextUnit()); };
     const float rootAngle = TwoPi * draw();
@@ -147,18 +149,27 @@ void GrassField::FillCell(int cellX, int cellZ, std::vector<Matrix4>& clumps) co
     }
 }
 
+void GrassField::HoldNear(bool held) {
+    nearHeld = held;
+}
+
+float GrassField::Radius() const {
+    return nearHeld ? Min(_radius, LowRadius) : _radius;
+}
+
 void GrassField::Render(Vector3 eye) {
-    ShaderGlobals::SetVector(FadeId, {FadeStart * _radius, _radius, 0, 0});
+    const float radius = Radius();
+    ShaderGlobals::SetVector(FadeId, {FadeStart * radius, radius, 0, 0});
     if (!Enabled || !_material) return;
-    GroundGrid::ForEachCell(eye.X - _radius, eye.Z - _radius, eye.X + _radius, eye.Z + _radius,
-                            [&](int x, int z) { DrawCell(x, z, eye); });
+    GroundGrid::ForEachCell(eye.X - radius, eye.Z - radius, eye.X + radius, eye.Z + radius,
+                            [&](int x, int z) { DrawCell(x, z, eye, radius); });
     if (_cells.size() > CellsBeforeEviction) Evict(eye);
 }
 
-void GrassField::DrawCell(int cellX, int cellZ, Vector3 eye) {
+void GrassField::DrawCell(int cellX, int cellZ, Vector3 eye, float radius) {
     const Vector3 center = Vector3(cellX + 0.5f, 0, cellZ + 0.5f) * CellSize;
-    const float reach = _radius + ShrunkBeyond;
-    if (PlanDistance(center, eye) > _radius + CellSize || NearestOfCell(cellX, cellZ, eye) > reach) return;
+    const float reach = radius + ShrunkBeyond;
+    if (PlanDistance(center, eye) > radius + CellSize || NearestOfCell(cellX, cellZ, eye) > reach) return;
     const Cell& cell = CellAt(cellX, cellZ, center);
     if (cell.Clumps->empty()) return;
     if (FarthestOfCell(cellX, cellZ, eye) > reach) return DrawWithin(cell, eye, reach);

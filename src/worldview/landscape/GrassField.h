@@ -26,6 +26,9 @@ public:
     // The rectangles (x, z, width, depth) in which nothing grows. Only cells whose rectangles change are built again.
     void SetBlocked(std::span<const Rect> rectangles);
     void Render(Vector3 eye);
+    // While held, every field reaches only as far as the low tier's: on a software renderer the drawing thread shades
+    // each clump's vertices, and in a window's first world frame the ring beyond is three quarters of the grass's.
+    static void HoldNear(bool held);
 
     static MeshPtr BuildClump();
     std::vector<Matrix4> BuildCell(int cellX, int cellZ) const;
@@ -41,7 +44,8 @@ private:
 
     static std::span<const Rect> RectsIn(const RectsByCell& index, std::uint64_t key);
     void FillCell(int cellX, int cellZ, std::vector<Matrix4>& clumps) const;
-    void DrawCell(int cellX, int cellZ, Vector3 eye);
+    float Radius() const;  // What this frame draws out to.
+    void DrawCell(int cellX, int cellZ, Vector3 eye, float radius);
     void DrawWithin(const Cell& cell, Vector3 eye, float reach);
     Cell& CellAt(int cellX, int cellZ, Vector3 center);
     std::optional<Cells::node_type> TakeSpare();

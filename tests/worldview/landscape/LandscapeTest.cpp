@@ -208,25 +208,35 @@ TEST_F(PlainTest, GrassForgetsOnlyTheCellsThatChangeOrLieFarBehind) {
     }
 }
 
-// From the radius on, the shader shrinks a clump to its root: such clumps are never drawn, all others are.
+// From the radius on, the shader shrinks a clump to its root: such clumps are never drawn, all others are. Held near,
+// the high tier's field draws as far as the low tier's.
 TEST_F(PlainTest, GrassDrawsEveryClumpThatShowsAndNoneThatTheFadeShrinksAway) {
-    constexpr float Radius = 48, Reach = Radius + 1, CellReach = Radius + 8;
+    struct Case {
+        bool HeldNear;
+        float Radius;
+    };
     const Vector3 eye{3, 5, -2};
     AddCamera({0, 300, 0.01f}, {0, 0, 0});
-    int shown = 0, built = 0;
-    for (int z = GroundGrid::CellOf(eye.Z - Radius); z <= GroundGrid::CellOf(eye.Z + Radius); ++z) {
-        for (int x = GroundGrid::CellOf(eye.X - Radius); x <= GroundGrid::CellOf(eye.X + Radius); ++x) {
-            const Vector3 center = Vector3(x + 0.5f, 0, z + 0.5f) * GroundGrid::CellSize;
-            if ((center - eye).Flat().Length() > CellReach) continue;
-            for (const Matrix4& clump : Grass.BuildCell(x, z)) {
-                ++built;
-                shown += (clump.Position() - eye).Flat().Length() <= Reach;
+    for (const Case& test : {Case{false, 48}, Case{true, 24}, Case{false, 48}}) {
+        SCOPED_TRACE(test.HeldNear ? "held near" : "whole");
+        GrassField::HoldNear(test.HeldNear);
+        const float reach = test.Radius + 1, cellReach = test.Radius + 8;
+        int shown = 0, built = 0;
+        for (int z = GroundGrid::CellOf(eye.Z - test.Radius); z <= GroundGrid::CellOf(eye.Z + test.Radius); ++z) {
+            for (int x = GroundGrid::CellOf(eye.X - test.Radius); x <= GroundGrid::CellOf(eye.X + test.Radius); ++x) {
+                const Vector3 center = Vector3(x + 0.5f, 0, z + 0.5f) * GroundGrid::CellSize;
+                if ((center - eye).Flat().Length() > cellReach) continue;
+                for (const Matrix4& clump : Grass.BuildCell(x, z)) {
+                    ++built;
+                    shown += (clump.Position() - eye).Flat().Length() <= reach;
+                }
             }
         }
+        Grass.Render(eye);
+        EXPECT_EQ(StepFrame().Triangles, shown * GrassField::BuildClump()->TriangleCount());
+        EXPECT_LT(shown, built * 0.9) << "the cells across the edge hold many shrunk clumps";
     }
-    Grass.Render(eye);
-    EXPECT_EQ(StepFrame().Triangles, shown * GrassField::BuildClump()->TriangleCount());
-    EXPECT_LT(shown, built * 0.9) << "the cells across the edge hold many shrunk clumps";
+    GrassField::HoldNear(false);
 }
 
 // Cells that come into range take the room of those forgotten far behind, once the frames that drew them are done.
