@@ -238,7 +238,8 @@ TEST_F(RenderPictureTest, SunLightsShadowsDarkenAndFogSwallows) {
     EXPECT_TRUE(Shows(SeenAt({}), Color::Lerp(Color::Blue, sunlit.Linear(), std::exp(-1.0f)).Gamma()));
 }
 
-// The world's first frame in a window is drawn so: lit all over, by the programs that read the shadows afterwards.
+// The world's first frame in a window is drawn so: lit all over, by the programs that read the shadows afterwards,
+// whether a map of the cascades' size was made before or not.
 TEST_F(RenderPictureTest, HeldScreenShadowsLeaveAllLitUntilLetGo) {
     LookDownOnGround();
     auto* sun =
@@ -246,6 +247,10 @@ TEST_F(RenderPictureTest, HeldScreenShadowsLeaveAllLitUntilLetGo) {
     sun->Shadows = LightShadows::Soft;
     Place(Primitives::Cube(), Matte(Color::Red), {-2, 2, 0}, Vector3::Uniform(1.5f));
     const Color sunlit = Color::Shade(SinDeg(45) * 0.98f).Gamma();
+    RenderPipeline::HoldScreenShadows(true);
+    EXPECT_TRUE(Shows(SeenAt({}), sunlit));
+    RenderPipeline::HoldScreenShadows(false);
+    EXPECT_TRUE(Shows(SeenAt({}), Color::Black));
     RenderPipeline::HoldScreenShadows(true);
     EXPECT_TRUE(Shows(SeenAt({}), sunlit));
     RenderPipeline::HoldScreenShadows(false);

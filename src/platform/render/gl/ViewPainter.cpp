@@ -27,6 +27,8 @@ constexpr std::size_t WindowBytes = ObjectRows::MaxPerDraw * ObjectBytes;
 // The light's depth is linear across a few hundred metres, so 16 bits resolve it to a few millimetres, finer than the
 // depth bias of the nearest cascade; it halves the map, which is among the largest things the driver keeps.
 constexpr GLenum ShadowDepthFormat = GL_DEPTH_COMPONENT16;
+// The side of each cascade's tile in a map made while the casters are held.
+constexpr int HeldTileTexels = 4;
 
 constexpr std::string_view PresentShader = R"(
 #pragma texture _Picture black
@@ -265,7 +267,9 @@ void ViewPainter::ReleaseShadowMap() {
 void ViewPainter::PaintShadows(const VisibleSet& visible, FrameUniforms uniforms, bool castersHeld) {
     const int tile = visible.Cascades.TileTexels();
     glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
-    PrepareShadowMap(tile, visible.Cascades.Count());
+    // Held, the map is only cleared, and every lookup finds it lit whatever its size: the map there is will do, and
+    // where there is none yet the driver need not make and clear one of the cascades' size in a window's first frame.
+    if (!castersHeld || !_shadowMap) PrepareShadowMap(castersHeld ? HeldTileTexels : tile, visible.Cascades.Count());
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
     glDepthMask(GL_TRUE);
