@@ -143,9 +143,9 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Turning = QuarterTurn},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "facing diagonally down the 24° slope, walking aside the feet point 20.4-20.8° off the body's forward, "
-            "and sprinting ahead or diagonally ahead the bones snap to and fro 8.1 times a second. Facing up the "
-            "slope, across it, diagonally up it or straight down it, every case passes",
+     .Why = "facing diagonally down the 24° slope, sprinting ahead or diagonally ahead the bones snap to and fro 8.1 "
+            "times a second. Facing up the slope, across it, diagonally up it or straight down it, and every way but "
+            "sprinting facing diagonally down it, every case passes",
      .Ground = "slope 24°",
      .FacingFrom = 135.0f,
      .FacingTo = 180.0f},
@@ -156,13 +156,13 @@ constexpr std::array<Unmet, 5> Unmets{{
             "swinging through the air hangs past straight down, as the crouching clips hang it on flat ground: "
             "crouched aside facing diagonally down it the leg alignment pitches toes up to 26° into the air, and "
             "crouched aside facing across it the feet on the ground lie 9.7-10.1° off it (p95) and point up to 24.9° "
-            "off the body's forward. Facing across it, walking aside the feet point 34.3-34.6° off the body's forward; "
+            "off the body's forward. Facing across it, walking aside the feet point 34.0-34.2° off the body's forward; "
             "facing diagonally down, walking aside they pitch their toes up 20° in the air; facing straight down, "
             "walking diagonally ahead a foot turns 127° off and a planted foot slides 2.9 cm, and facing diagonally "
             "down, another's body walking ahead slides one 2.5 cm; sprinting ahead or diagonally ahead, walking back "
             "or diagonally back and crouched aside the bones snap to and fro 8.1-9.1 times a second, the knees "
-            "jumping up to 45 cm in a frame. Facing diagonally up it, walking aside the feet point up to 22.4° off the "
-            "body's forward and the bones snap 8.1-8.6 times a second walking diagonally back or crouched aside",
+            "jumping up to 45 cm in a frame. Facing diagonally up it, the bones snap 8.1 times a second walking "
+            "diagonally back or crouched aside",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},

@@ -11,6 +11,11 @@ namespace {
 constexpr float Tiny = 0.000001f;
 constexpr float SteepestLeg = 0.5f;  // Of a leg's line that must point down for its foot's turn to be read from above.
 constexpr float Infinity = std::numeric_limits<float>::infinity();
+// Of a foot's line to the toe that may point up or down for its turn seen from above to count in whole, and over how
+// much more that count fades out.
+constexpr float LevelEnough = 0.6f;
+constexpr float LevelFade = 0.1f;
+constexpr int KeptSteps = 10;  // Halvings of a turn kept within the way: within a thousandth of it.
 
 // 1 while the toe is within 2 cm of its ground, 0 from 8 cm up; the pitch's weight reaches 0 at 10 cm.
 float Plant(float height) {
@@ -92,7 +97,30 @@ struct LegPose {
         if (goal.LengthSq() <= 0.0001f) return;
         const float off = Vector3::SignedAngle(around, goal, along);
         const float angle = (1.0f - planted) * across * Beyond(off, LegAlignment::AnkleTolerance);
-        if (std::abs(angle) > 0.01f) Leg.Foot->Rotate(Quaternion::AngleAxis(angle, along));
+        const float kept = KeptWithinWay(toToe, along, angle);
+        if (std::abs(kept) > 0.01f) Leg.Foot->Rotate(Quaternion::AngleAxis(kept, along));
+    }
+
+    // Degrees off the walking line, seen from above, of a foot line turned `angle` about `axis`.
+    float OffWay(Vector3 foot, Vector3 axis, float angle) const {
+        const Vector3 flat = (Quaternion::AngleAxis(angle, axis) * foot).Flat();
+        return flat.LengthSq() <= Tiny ? 0.0f : std::abs(Vector3::SignedAngle(flat, Way.Fwd, Vector3::Up));
+    }
+
+    // A turn about the shin toward where a bent knee points, seen from above, can carry a lifted foot further off the
+    // walking line than it was: across a leg reaching aside and down a hillside, by up to 15 degrees as the heel leaves
+    // the ground. Of such a turn the foot takes what keeps it within the foot's tolerance, or within where it was,
+    // wherever it lies near enough level for the turn in plan to be read.
+    float KeptWithinWay(Vector3 foot, Vector3 axis, float angle) const {
+        const float level = Clamp01((LevelEnough + LevelFade - std::abs(Unit(foot).Y)) / LevelFade);
+        const float allowed = Max(OffWay(foot, axis, 0.0f), Way.FootTol);
+        if (level <= 0.0f || OffWay(foot, axis, angle) <= allowed) return angle;
+        float within = 0.0f, beyond = 1.0f;
+        for (int step = 0; step < KeptSteps; ++step) {
+            const float half = 0.5f * (within + beyond);
+            (OffWay(foot, axis, angle * half) <= allowed ? within : beyond) = half;
+        }
+        return Lerp(angle, angle * within, level);
     }
 
     void PitchFoot() const {
