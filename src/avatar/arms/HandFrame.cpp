@@ -154,9 +154,7 @@ float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, 
         // its arm through the trunk, and takes the search's swivel at once: eased in from a swivel relaxed while the
         // hand was away, the elbow would lag into the trunk.
         if (searched && BlendedIntoTrunk(wrist, pole, wrist + hand * Offset)) {
-            Unplaced = true;
-            hand = LeastRoll(wrist + hand * Offset, hand * Rot, pole, 0.0f).Hand;
-            Hand->SetRotation(hand);
+            SearchedBlend(wrist + hand * Offset, hand * Rot, pole);
             return 0.0f;
         }
         Swivel *= weight;
@@ -170,6 +168,25 @@ float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, 
     }
     Hand->SetRotation(hand);
     return full ? Vector3::Distance(Frame->Position(), pos) : 0.0f;
+}
+
+// Where no swivel takes the arm clear of the trunk, as where the straight way from a backhand's end to the haft runs
+// across the chest, the arm keeps the clip's pose for the frame rather than go deeper into the body than the clip has
+// it: a walking backhand's second upper arm went 56 mm into the chest for a frame on its way back to the haft.
+void HandFrame::SearchedBlend(Vector3 fist, Quaternion frame, Vector3 pole) {
+    const Quaternion clipUpper = Upper->LocalRotation();
+    const Quaternion clipLower = Lower->LocalRotation();
+    const float clipDepth =
+        TrunkDepth(Upper->Position(), Lower->Position(), Hand->Position(), Frame->Position(), MaxFloat);
+    Unplaced = true;
+    const Quaternion hand = LeastRoll(fist, frame, pole, 0.0f).Hand;
+    if (InTrunk > clipDepth + BlendedTrunkAllowance) {
+        Upper->SetLocalRotation(clipUpper);
+        Lower->SetLocalRotation(clipLower);
+        InTrunk = clipDepth;
+        return;
+    }
+    Hand->SetRotation(hand);
 }
 
 bool HandFrame::BlendedIntoTrunk(Vector3 wrist, Vector3 pole, Vector3 fist) const {

@@ -154,6 +154,9 @@ private:
     static constexpr float BlendedTrunkAllowance = 0.001f;
     // Whether the plain two-bone reach of the wrist to `wrist`, the elbow towards `pole`, leaves the arm in the trunk.
     bool BlendedIntoTrunk(Vector3 wrist, Vector3 pole, Vector3 fist) const;
+    // Such a reach, searched for the grip frame at `fist` and `frame`; keeps the clip's arm where the search leaves it
+    // deeper in the trunk.
+    void SearchedBlend(Vector3 fist, Quaternion frame, Vector3 pole);
     // The elbow swivels about the line from the shoulder to the wrist, from the pole.
     struct Swivelling {
         Vector3 Wrist;

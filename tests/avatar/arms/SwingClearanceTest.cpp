@@ -1,6 +1,7 @@
 // Another's body swinging a tool, from a standstill and while walking, at the game's own rate and at the rig check's
-// quarter-second steps. As the swing's clip takes the arms, the second hand lets go of the haft and takes hold again
-// once the swing is over; on the way neither forearm nor hand may pass through the trunk.
+// quarter-second steps, with the first swing of a combo and with the backhand that follows it. As the swing's clip
+// takes the arms, the second hand lets go of the haft and takes hold again once the swing is over; on the way neither
+// forearm nor hand may pass through the trunk.
 #include <fmt/format.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "avatar/body/AvatarBody.h"
 #include "hands/solver/HandGrip.h"
 #include "platform/render/Camera.h"
+#include "shared/combat/Melee.h"
 #include "support/Picture.h"
 
 namespace OstrelKethra::Testing {
@@ -47,8 +49,8 @@ protected:
     }
 
     // The deepest that a forearm or a hand lies in the trunk over one swing, begun after the body has settled with the
-    // tool at `speed` metres a second.
-    Deepest Swing(ItemId item, float speed, float dt) {
+    // tool at `speed` metres a second; `swing` counts the swings of the combo, every second one a backhand.
+    Deepest Swing(ItemId item, float speed, float dt, int swing = 0) {
         // The camera goes along: a body walked past it is no longer posed.
         Platform::Camera* camera = AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
         PlayerAvatar& avatar = Spawn();
@@ -65,7 +67,7 @@ protected:
         Deepest resting;
         Measure(avatar, -1, resting);
         RestingUpper = resting.Upper;
-        avatar.OnAttack(0);
+        avatar.OnAttack(swing);
         for (float swung = 0.0f; swung < SwingSeconds; swung += dt) {
             const int frame = static_cast<int>(swung / dt + 0.5f);
             step(dt);
@@ -106,17 +108,24 @@ class EachTool : public SwingClearanceTest, public testing::WithParamInterface<I
 
 TEST_P(EachTool, NoForearmOrHandPassesThroughTheTrunkInASwing) {
     const ItemId tool = GetParam();
-    for (const float speed : {0.0f, Walking}) {
-        for (const float dt : {Frame, CheckStep}) {
-            const Deepest deepest = Swing(tool, speed, dt);
-            std::printf("%s at %.1f m/s, steps of %.3f s: %.1f mm %s, upper arm %.1f mm (%.1f mm at rest)\n",
-                        std::string(NameOf(tool)).c_str(), speed, dt, deepest.Depth * 1000.0f, deepest.Where.c_str(),
-                        deepest.Upper * 1000.0f, RestingUpper * 1000.0f);
-            EXPECT_LE(deepest.Depth, Limit) << fmt::format("{} at {} m/s, steps of {} s: {:.1f} mm at {}", NameOf(tool),
-                                                           speed, dt, deepest.Depth * 1000.0f, deepest.Where);
-            EXPECT_LE(deepest.Upper, RestingUpper + UpperDeeperAtMost)
-                << fmt::format("{} at {} m/s, steps of {} s: upper arm {:.1f} mm, {:.1f} mm at rest", NameOf(tool),
-                               speed, dt, deepest.Upper * 1000.0f, RestingUpper * 1000.0f);
+    // A thrust is the same whichever swing of the combo it is.
+    const int swings = Melee::StyleOf(tool) == SwingStyle::Thrust ? 1 : 2;
+    for (int swing = 0; swing < swings; ++swing) {
+        const char* kind = swing == 0 ? "forehand" : "backhand";
+        for (const float speed : {0.0f, Walking}) {
+            for (const float dt : {Frame, CheckStep}) {
+                const Deepest deepest = Swing(tool, speed, dt, swing);
+                const std::string where =
+                    fmt::format("{} {} at {} m/s, steps of {:.3f} s", NameOf(tool), kind, speed, dt);
+                std::printf("%s: %.1f mm %s, upper arm %.1f mm (%.1f mm at rest)\n", where.c_str(),
+                            deepest.Depth * 1000.0f, deepest.Where.c_str(), deepest.Upper * 1000.0f,
+                            RestingUpper * 1000.0f);
+                EXPECT_LE(deepest.Depth, Limit)
+                    << fmt::format("{}: {:.1f} mm at {}", where, deepest.Depth * 1000.0f, deepest.Where);
+                EXPECT_LE(deepest.Upper, RestingUpper + UpperDeeperAtMost)
+                    << fmt::format("{}: upper arm {:.1f} mm, {:.1f} mm at rest", where, deepest.Upper * 1000.0f,
+                                   RestingUpper * 1000.0f);
+            }
         }
     }
 }
