@@ -19,7 +19,7 @@ constexpr float LetGoRamp = 0.13f;
 // place on the item passes this near the trunk: it could only reach there through the body.
 constexpr float StraightFrom = 0.9f;  // Of the arm's length, letting go fully from StraightFrom + StraightRamp.
 constexpr float StraightRamp = 0.05f;
-constexpr float StraightTrunkGap = 0.03f;  // Metres.
+constexpr float StraightTrunkGap = 0.03f;  // Metres, for a 1.8 m body.
 constexpr int StraightSamples = 4;         // Along the line, short of either end.
 // Below this cosine between the support hand's handle and the way to the main grip, the two lie on no one shaft.
 constexpr float OneShaft = 0.7f;
@@ -253,7 +253,7 @@ float AvatarHold::SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 gr
 }
 
 // How far, 0 to 1, the second arm must let go because its straight reach would pass through the trunk.
-float AvatarHold::StraightThroughTrunk(Vector3 shoulder, Vector3 wrist) const {
+float AvatarHold::StraightThroughTrunk(Vector3 shoulder, Vector3 wrist, float bodyScale) const {
     if (!Body) return 0.0f;
     const float straight = Clamp01((_results.SupportStretch - StraightFrom) / StraightRamp);
     if (straight <= 0.0f) return 0.0f;
@@ -263,7 +263,7 @@ float AvatarHold::StraightThroughTrunk(Vector3 shoulder, Vector3 wrist) const {
         const float along = static_cast<float>(i) / static_cast<float>(StraightSamples + 1);
         gap = Min(gap, Body->TrunkGap(Vector3::Lerp(shoulder, wrist, along), away));
     }
-    return straight * (1.0f - Clamp01(gap / StraightTrunkGap));
+    return straight * (1.0f - Clamp01(gap / (StraightTrunkGap * bodyScale)));
 }
 
 void AvatarHold::SupportHand(Solving& at) {
@@ -284,12 +284,10 @@ void AvatarHold::SupportHand(Solving& at) {
     const float stretch = reloading ? 1.0f : Clamp01((LetGoFrom - _results.SupportStretch) / LetGoRamp);
     const float aimed = at.Class() == HoldClass::Spear ? 1.0f - at.St.Aim : 1.0f;
     float weight = stretch * aimed * Clamp01(1.0f - 3.0f * at.St.Stow);
-    // The swing's clip carries a two-handed tool in the main hand alone, so the second hand gives way to it too, and
-    // lets go wherever the swing leaves it no way to the haft but through the body.
-    if (at.Class() == HoldClass::TwoHandTool && at.St.Action > 0.0f) {
-        weight *= 1.0f - at.St.Action;
-        weight *= 1.0f - StraightThroughTrunk(support.Upper->Position(), wrist);
-    }
+    // While the swing's clip carries a two-handed tool, the second hand lets go wherever the swing leaves it no way to
+    // the haft but through the body.
+    if (at.Class() == HoldClass::TwoHandTool && at.St.Action > 0.0f)
+        weight *= 1.0f - StraightThroughTrunk(support.Upper->Position(), wrist, support.BodyScale);
 
     _results.SupportHolder = &holder;
     _results.SupportTarget = point;

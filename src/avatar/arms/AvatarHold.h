@@ -180,7 +180,7 @@ private:
     void TurnStockOffTheArm(Solving& at);
     void ClearOfStringArm(Solving& at);
     void SupportHand(Solving& at);
-    float StraightThroughTrunk(Vector3 shoulder, Vector3 wrist) const;
+    float StraightThroughTrunk(Vector3 shoulder, Vector3 wrist, float bodyScale) const;
     // Of the second arm's length: the second hand slides along the item until its wrist lies this near the shoulder.
     static constexpr float SlideReachShare = 0.985f;
     float SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot) const;

@@ -27,8 +27,9 @@ constexpr float SwingSeconds = 1.4f;  // The swing, and the second hand's way ba
 constexpr float Walking = 1.6f;       // Metres a second.
 constexpr float CheckStep = 0.25f;    // Seconds between the rig check's frames.
 // Metres that the upper arm may lie deeper in the trunk during the swing than as it began. Without the second hand
-// letting go, the nearly straight arm reaching across the body for the haft went 85-130 mm deeper; it still goes up to
-// 37 mm deeper, in the spears' thrust and the heavy axe's swing while walking.
+// letting go, the nearly straight arm reaching across the body for the haft went 85-130 mm deeper, and on its way back
+// after a walking backhand 42-56 mm; it still goes up to 36 mm deeper in the spears' thrust, and 29 mm in the heavy
+// axe's swing from a standstill.
 constexpr float UpperDeeperAtMost = 0.04f;
 
 struct Deepest {
