@@ -136,10 +136,10 @@ void FeetOnGround::Plant(float dt) {
     if (Pelvis > -0.002f && std::abs(FootOffL) < Level && std::abs(FootOffR) < Level) return;
 
     rig.Hips->Translate(Vector3::Up * Pelvis);
-    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, ToePitchL, ToeHeightL + sole}, StandL - Pelvis, normalL, rootHeight,
-        ankleRest);
-    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR, ToeHeightR + sole}, StandR - Pelvis, normalR, rootHeight,
-        ankleRest);
+    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, ToePitchL, ToeHeightL + sole}, StandL - Pelvis, normalL,
+        rootHeight, ankleRest);
+    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR, ToeHeightR + sole}, StandR - Pelvis, normalR,
+        rootHeight, ankleRest);
 }
 
 // The ground a leg sets its foot onto eases as the ground that drops the hips does, but a foot on the ground stands
@@ -174,7 +174,9 @@ void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float
     const float lift = footHeight - (Pelvis + rootHeight) - ankle;
     const float ground = raise + Pelvis;
     raise = LiftOnSlope(lift, raise, normal);
-    if (lift > 0.0f && raise > 0.0f) raise = WithinFold(bones, raise, ground, normal, rootHeight, ankle, _avatar.Model()->Forward().Flat().Normalized());
+    if (lift > 0.0f && raise > 0.0f)
+        raise =
+            WithinFold(bones, raise, ground, normal, rootHeight, ankle, _avatar.Model()->Forward().Flat().Normalized());
     const Vector3 target = WithinReach(thigh, shin, foot, foot->Position() + Vector3::Up * raise);
     // The knee keeps the side that the clip gives it, off the leg's line as the clip draws it: seen from the line to
     // a foot lifted far up a hillside, a knee bent forward lies almost on the line, and its small offset there points

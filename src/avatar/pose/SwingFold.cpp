@@ -28,10 +28,10 @@ float RiseOver(Vector3 normal, Vector3 ahead) {
 }  // namespace
 
 // Raised by the whole height of the ground under it, a foot swinging behind a body walking down the steepest slope
-// came up near the height of the hips, and its leg folded flat with the shin pointing up behind the knee. A raise brings
-// the foot nearer the hip only, the thigh staying where it is, so the leg folds further with every centimetre of it;
-// the raise is cut to what keeps the knee within the clip's own bend, or `DeepestSwingFold`, but never so far that the
-// heel or the toe would sink below where each stands on the ground at rest.
+// came up near the height of the hips, and its leg folded flat with the shin pointing up behind the knee. A raise
+// brings the foot nearer the hip only, the thigh staying where it is, so the leg folds further with every centimetre of
+// it; the raise is cut to what keeps the knee within the clip's own bend, or `DeepestSwingFold`, but never so far that
+// the heel or the toe would sink below where each stands on the ground at rest.
 float FeetOnGround::WithinFold(const LegBones& bones, float raise, float ground, Vector3 normal, float rootHeight,
                                float ankle, Vector3 forward) {
     const Vector3 hip = bones.Thigh->Position(), knee = bones.Shin->Position(), foot = bones.Foot->Position();

@@ -29,9 +29,9 @@ FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, co
 // Lays the index finger's pad on the request's point.
 FingerAngles FitIndex(HandPose& pose, const GripTarget& target, const GripRequest& request);
 // The other fingers should be posed, and last among the target's capsules at their whole girth; the search lets their
-// flesh give as the thumb presses on them, and leaves them so. The first `otherHand` capsules are not the hand's own but
-// what it closes among, as the other hand's fingers: a thumb laid along the item that sinks in deep wherever it rests
-// on the item and its own fingers may rest its tip on those.
+// flesh give as the thumb presses on them, and leaves them so. The first `otherHand` capsules are not the hand's own
+// but what it closes among, as the other hand's fingers: a thumb laid along the item that sinks in deep wherever it
+// rests on the item and its own fingers may rest its tip on those.
 FingerAngles FitThumb(HandPose& pose, GripTarget& target, const GripRequest& request, std::size_t otherHand = 0);
 
 }  // namespace OstrelKethra::Client::HandContact

@@ -71,10 +71,10 @@ struct ReachingLeg {
     }
 };
 
-// Turned about its shin toward where its bent knee points, a lifted foot across a leg reaching aside and down a hillside
-// ended up to 26 degrees off the walking line seen from above, 15 more than it was, where the foot check reads it; it
-// now keeps within its tolerance, or within where it was, and a foot whose turn brings it nearer the line still takes
-// the whole of it.
+// Turned about its shin toward where its bent knee points, a lifted foot across a leg reaching aside and down a
+// hillside ended up to 26 degrees off the walking line seen from above, 15 more than it was, where the foot check reads
+// it; it now keeps within its tolerance, or within where it was, and a foot whose turn brings it nearer the line still
+// takes the whole of it.
 TEST_F(LegAlignmentTest, ALiftedFootTurnedTowardItsKneeKeepsWithinItsToleranceOfTheWalkingLineSeenFromAbove) {
     constexpr float Tolerance = 12.0f;
     struct Row {

@@ -56,10 +56,10 @@ Swing SwingFoldTest::SwingDown(PlayerAvatar& avatar, float rise, float speed) {
 }
 
 // Raised by the whole height of the ground under it, the foot behind a body walking down the steepest slope came up
-// near the height of its hips: the leg in the air folded to 163° walking and 169° sprinting, its shin pointing up behind
-// the knee, and crouched, the foot leaving the ground behind turned 79° off the body's forward. On flat ground the
-// clips fold a leg in the air to 120° walking and 130° sprinting or crouched. A crouched leg still folds to 165° on the
-// slope, as its foot comes off the ground already folded that far behind the body.
+// near the height of its hips: the leg in the air folded to 163° walking and 169° sprinting, its shin pointing up
+// behind the knee, and crouched, the foot leaving the ground behind turned 79° off the body's forward. On flat ground
+// the clips fold a leg in the air to 120° walking and 130° sprinting or crouched. A crouched leg still folds to 165° on
+// the slope, as its foot comes off the ground already folded that far behind the body.
 TEST_F(SwingFoldTest, ALegInTheAirFoldsLessAndItsFootKeepsItsWayWalkingDownTheSteepestSlope) {
     namespace Config = Shared::GameConfig;
     struct Way {
@@ -80,9 +80,9 @@ TEST_F(SwingFoldTest, ALegInTheAirFoldsLessAndItsFootKeepsItsWayWalkingDownTheSt
         PlayerAvatar& hillBody = Spawn(id++);
         Body.Crouched = way.Crouched;
         const Swing hill = SwingDown(hillBody, SteepestRise, way.Speed);
-        const std::string where = fmt::format("{}: bend on flat {:.1f}, on the slope {:.1f}; turn {:.1f}, {:.1f}",
-                                              way.Name, flat.DeepestBend, hill.DeepestBend, flat.WorstTurn,
-                                              hill.WorstTurn);
+        const std::string where =
+            fmt::format("{}: bend on flat {:.1f}, on the slope {:.1f}; turn {:.1f}, {:.1f}", way.Name, flat.DeepestBend,
+                        hill.DeepestBend, flat.WorstTurn, hill.WorstTurn);
         EXPECT_LT(hill.DeepestBend, way.DeepestBend) << where;
         EXPECT_LT(hill.WorstTurn, 20.0f) << where;
     }

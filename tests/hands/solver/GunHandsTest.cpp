@@ -229,9 +229,9 @@ TEST_F(GunHandsTest, TheMachineGunsSecondThumbKeepsOutOfTheGunAndItsFingersAsItE
 }
 
 // A gun's first hand closes its thumb over the fingers beside the index. Where that leaves the tip off what it could
-// rest on, or no finger lies within its reach, the thumb lies on the grip and the fingers instead, and there it took the
-// give of a fist's fingers with it: the first-person rifle's thumb lay up to 4.5 mm in the fingers at 6 of the places
-// round where that hand rests, the third-person crossbow's up to 6.0 mm at 15.
+// rest on, or no finger lies within its reach, the thumb lies on the grip and the fingers instead, and there it took
+// the give of a fist's fingers with it: the first-person rifle's thumb lay up to 4.5 mm in the fingers at 6 of the
+// places round where that hand rests, the third-person crossbow's up to 6.0 mm at 15.
 TEST_F(GunHandsTest, AFirstHandsThumbKeepsOutOfItsFingersWhereverTheHandComesToRest) {
     ASSERT_TRUE(main.Valid);
     constexpr float MostInside = 0.0035f;  // Metres, as the flesh of the two gives.
@@ -246,8 +246,8 @@ TEST_F(GunHandsTest, AFirstHandsThumbKeepsOutOfItsFingersWhereverTheHandComesToR
             HandPose pose(main);
             pose.Capture();
             const float inside = FingersInTheThumb(pose);
-            EXPECT_LE(inside, MostInside) << Named(gun) << " at (" << offset.X * Mm << ", " << offset.Y * Mm << ", "
-                                          << offset.Z * Mm << ") mm";
+            EXPECT_LE(inside, MostInside)
+                << Named(gun) << " at (" << offset.X * Mm << ", " << offset.Y * Mm << ", " << offset.Z * Mm << ") mm";
             worst = Max(worst, inside);
         });
         RecordProperty(Named(gun), fmt::format("{:.1f} mm", worst * Mm));
