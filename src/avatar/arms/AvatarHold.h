@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,8 @@ private:
     void FrontGuardStep(Solving& at);
     Vector3 Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
                   float aim) const;
+    std::optional<Vector3> ClearAside(const HoldSpec& spec, Node& item, Vector3 p, Quaternion r, Vector3 way) const;
+    Vector3 ClearAfresh(const Solving& at) const;
     float SupportOver(const HoldSpec& spec, Vector3 p, Quaternion r) const;
     Vector3 WithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
     Vector3 SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;

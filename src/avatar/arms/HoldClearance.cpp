@@ -2,6 +2,7 @@
 // shoulders, out of the body, within both arms' reach, in front of the chest, and turned out of the body at the wrist.
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "avatar/arms/AvatarHoldSolving.h"
 #include "avatar/arms/BodyProbe.h"
@@ -40,11 +41,22 @@ constexpr int ThrustHalvings = 10;
 constexpr float ReachEaseRate = 4.0f;
 constexpr float NearerToLeave = 0.03f;  // Metres nearer the hold a place found afresh must lie to take over.
 constexpr float SidewaysCost = 0.005f;  // Metres of the support hand's reach that a sideways push may cost.
+// Metres further ahead of the chest than the nearest way out leaves it that a first clearance out to the side must
+// leave a long gun at the hip: nearer than that, the nearest way stands.
+constexpr float AsideAheadBy = 0.03f;
 constexpr float WristClearDepth = 0.004f;
 constexpr float WristShortest = 0.05f;
 constexpr float WristExtra = 0.006f;
 constexpr float WristMostTurn = 50.0f;
 constexpr int WristTurns = 8;
+
+SharedHeldPoints ItemPoints(Node& item) {
+    return BodyProbe::PointsOf(&item, item.InstanceId());
+}
+
+int SkipFor(const HoldSpec& spec) {
+    return spec.Support ? BodyProbe::SkipBothArms : spec.LeftMain ? BodyProbe::SkipLeftArm : BodyProbe::SkipRightArm;
+}
 
 float ItemLength(HoldClass hold) {
     switch (hold) {
@@ -158,8 +170,7 @@ void AvatarHold::BodyClearance(Solving& at) {
     const Vector3 holdAt = at.B.Inverse() * (at.P - at.M);
     const bool kept = _clearedOf.Get() == at.Holder && at.St.Dt > 0.0f && at.St.Dt < 0.5f && at.St.Stow <= 0.001f &&
                       Vector3::Distance(holdAt, _clearedFrom) <= KeptHoldMove;
-    const Vector3 cleared =
-        kept ? ClearFromLastPush(at) : Clear(at.Spec, *at.Holder, true, at.P, at.R, at.B, at.St.Aim);
+    const Vector3 cleared = kept ? ClearFromLastPush(at) : ClearAfresh(at);
     _results.Pushed = Vector3::Distance(cleared, at.P);
     _clearedBy = at.B.Inverse() * (cleared - at.P);
     _clearedFrom = holdAt;
@@ -207,16 +218,32 @@ float AvatarHold::InTheBody(const Solving& at, Vector3 p, Quaternion r) const {
 
 Vector3 AvatarHold::Clear(const HoldSpec& spec, Node& item, bool sideways, Vector3 p, Quaternion r, Quaternion frame,
                           float aim) const {
-    const SharedHeldPoints points = BodyProbe::PointsOf(&item, item.InstanceId());
-    const int skip = spec.Support    ? BodyProbe::SkipBothArms
-                     : spec.LeftMain ? BodyProbe::SkipLeftArm
-                                     : BodyProbe::SkipRightArm;
     if (aim > 0.5f && spec.Class == HoldClass::LongGun && sideways) {
-        const Vector3 aside = BodyProbe::PushAlong(Body, p, r, points.get(), skip, frame * Vector3::Right, ClearMargin);
-        const float over = SupportOver(spec, aside, r);
-        if (over <= 0.0f || over <= SupportOver(spec, p, r) + SidewaysCost) return aside;
+        if (const std::optional<Vector3> aside = ClearAside(spec, item, p, r, frame * Vector3::Right)) return *aside;
     }
-    return BodyProbe::PushOut(Body, p, r, points.get(), skip, ClearMargin);
+    return BodyProbe::PushOut(Body, p, r, ItemPoints(item).get(), SkipFor(spec), ClearMargin);
+}
+
+// Pushed out along `way` while the body faces it, unless that costs the support hand more than a little reach.
+std::optional<Vector3> AvatarHold::ClearAside(const HoldSpec& spec, Node& item, Vector3 p, Quaternion r,
+                                              Vector3 way) const {
+    const Vector3 aside = BodyProbe::PushAlong(Body, p, r, ItemPoints(item).get(), SkipFor(spec), way, ClearMargin);
+    const float over = SupportOver(spec, aside, r);
+    if (over <= 0.0f || over <= SupportOver(spec, p, r) + SidewaysCost) return aside;
+    return std::nullopt;
+}
+
+// With no last push to keep, as when the item is first held or its hold has jumped. A long gun at the hip, looking down
+// and aside, can lie deep in the belly and thighs, where the nearest way out may take it back towards the chest and the
+// holding arm must follow it into the trunk: shown so, the crossbow's lay 15 mm inside. Out past the holding hand's
+// hip, the way that a hold brought there from a level look still leaves by, is taken instead wherever it leaves the
+// item well ahead of where the nearest way would.
+Vector3 AvatarHold::ClearAfresh(const Solving& at) const {
+    const Vector3 nearest = Clear(at.Spec, *at.Holder, true, at.P, at.R, at.B, at.St.Aim);
+    if (at.Class() != HoldClass::LongGun || at.St.Aim > 0.5f || !_bones.Root) return nearest;
+    const Vector3 outward = _bones.Root->Rotation() * (at.Spec.LeftMain ? Vector3::Left : Vector3::Right);
+    const std::optional<Vector3> aside = ClearAside(at.Spec, *at.Holder, at.P, at.R, outward);
+    return aside && Vector3::Dot(*aside - nearest, at.C) > AsideAheadBy ? *aside : nearest;
 }
 
 // Aimed, a long gun is held still against the shoulder, and places kept from the frame before keep it still; other
