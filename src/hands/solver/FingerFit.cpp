@@ -42,8 +42,12 @@ constexpr std::size_t KnuckleAngles =
     static_cast<std::size_t>(HandRig::FingerMax[Phalanx::Proximal] / LatticeStep[Phalanx::Proximal]) + 1;
 constexpr std::size_t ReachingRows = 3;  // Of the lattice, tried for a fit that touches everywhere.
 constexpr float OthersShare = 0.1f;      // Of the other segments' misfits, beside the worst one's.
-// A closing fit that leaves no segment further off than this, in metres, is kept without a search.
-constexpr float GoodEnough = 0.002f;
+// A closing fit that leaves no segment further off than this, in metres, is kept without a search. It stays a quarter
+// of a millimetre inside the 2 mm beyond resting that a holding finger is allowed, which the skin points that the fits
+// read can miss on the whole skin: kept at 2 mm, the first-person pipe shotgun's ring stood with its tip 3.0 mm off
+// its grip in 2 of 12 plays of the finger check, and its little finger's root up to 3.2 mm off round where the hand
+// rests.
+constexpr float GoodEnough = 0.00175f;
 // Metres beyond resting that a segment still touches the item from, and metres into the item's surface that it may
 // sink, each leaving room for the distances' error.
 constexpr float Reach = 0.0015f;

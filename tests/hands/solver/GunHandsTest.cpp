@@ -145,6 +145,25 @@ TEST_F(GunHandsTest, ABodysSecondHandHoldsEveryLongGunWhereverItComesToRest) {
     }
 }
 
+// In first person the holding hand's ring finger closes round the pipe shotgun's grip with its middle joint nearly
+// straight. A first closing fit that left its root and tip about 2 mm beyond resting was kept without a search, and
+// at 3 of the places round where the hand rests the hand stood more than 3 mm off the grip somewhere: the ring tip or
+// the little finger's root.
+TEST_F(GunHandsTest, TheFirstPersonPipeShotgunsHoldingHandClosesOnItsGripWhereverItComesToRest) {
+    ASSERT_TRUE(main.Valid);
+    const GunRest& gun = RestOn(ItemId::PipeShotgun, View::First);
+    GripTarget target = HoldWithFirstHand(gun);
+    float worst = 0.0f;
+    ForEachPlaceRoundTheRest([&](Vector3 offset) {
+        const GripMetrics::Result held = HoldAt(main, gun.Main, offset, target);
+        const GripMetrics::Worst gap = GripMetrics::WorstGap(held, gun.Main.Request);
+        EXPECT_LE(gap.Gap, Limit) << gap.Part << " at (" << offset.X * Mm << ", " << offset.Y * Mm << ", "
+                                  << offset.Z * Mm << ") mm: " << held.ToString();
+        worst = Max(worst, gap.Gap);
+    });
+    RecordProperty("worst", fmt::format("{:.1f} mm", worst * Mm));
+}
+
 // In first person the second hand's index lies along the assault rifle's fore-end. Where its root could come down onto
 // the wood only by pressing the middle segment a millimetre or two into it, the fit used to leave the root standing
 // 3-5 mm off at about half of the places round where the hand rests.
