@@ -151,18 +151,13 @@ constexpr std::array<Unmet, 6> Unmets{{
      .FacingTo = 180.0f},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "facing across the 48° slope or down it, a crouched body's feet keep to the ground eased under them, "
-            "not carried with the root (carried, its folded legs turned their knees from side to side), and a foot "
-            "swinging through the air hangs past straight down, as the crouching clips hang it on flat ground: "
-            "crouched aside facing diagonally down it the leg alignment pitches toes up to 26° into the air, and "
-            "crouched aside facing across it the feet on the ground lie 9.7-10.1° off it (p95) and point up to 24.9° "
-            "off the body's forward. Facing across it, walking aside the feet point 34.0-34.2° off the body's forward; "
-            "facing diagonally down, walking aside they pitch their toes up 20° in the air; facing straight down, "
-            "walking diagonally ahead a foot turns 127° off and a planted foot slides 2.9 cm, and facing diagonally "
-            "down, another's body walking ahead slides one 2.5 cm; sprinting ahead or diagonally ahead, walking back "
-            "or diagonally back and crouched aside the bones snap to and fro 8.1-9.1 times a second, the knees "
-            "jumping up to 45 cm in a frame. Facing diagonally up it, the bones snap 8.1 times a second walking "
-            "diagonally back or crouched aside",
+     .Why = "facing across the 48° slope, crouched aside the feet on the ground lie 9.7-10.1° off it (p95), and "
+            "walking aside they point 34.1-34.2° off the body's forward; facing straight down it, walking diagonally "
+            "ahead a foot turns 127° off and a planted foot slides 2.9 cm, and facing diagonally down, another's body "
+            "walking ahead slides one 2.5 cm; facing down or diagonally down, sprinting ahead or diagonally ahead and "
+            "walking back or diagonally back the bones snap to and fro 8.1-9.1 times a second, the knees jumping up "
+            "to 45 cm in a frame. Facing diagonally up it, the bones snap 8.1 times a second walking diagonally back "
+            "or crouched aside",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},

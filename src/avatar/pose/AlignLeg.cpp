@@ -12,9 +12,13 @@ constexpr float Tiny = 0.000001f;
 constexpr float SteepestLeg = 0.5f;  // Of a leg's line that must point down for its foot's turn to be read from above.
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 // Of a foot's line to the toe that may point up or down for its turn seen from above to count in whole, and over how
-// much more that count fades out.
+// much more that count fades out. On a hillside a foot turned in plan toward the fall line also pitches its toes up
+// against the ground under it, so there the turn counts on steeper feet too, up to `SlopeLevel` more on ground that
+// rises `LevelSlope` degrees or more along the foot.
 constexpr float LevelEnough = 0.6f;
 constexpr float LevelFade = 0.1f;
+constexpr float SlopeLevel = 0.3f;
+constexpr float LevelSlope = 24.0f;
 constexpr int KeptSteps = 10;  // Halvings of a turn kept within the way: within a thousandth of it.
 
 // 1 while the toe is within 2 cm of its ground, 0 from 8 cm up; the pitch's weight reaches 0 at 10 cm.
@@ -112,7 +116,8 @@ struct LegPose {
     // the ground. Of such a turn the foot takes what keeps it within the foot's tolerance, or within where it was,
     // wherever it lies near enough level for the turn in plan to be read.
     float KeptWithinWay(Vector3 foot, Vector3 axis, float angle) const {
-        const float level = Clamp01((LevelEnough + LevelFade - std::abs(Unit(foot).Y)) / LevelFade);
+        const float enough = LevelEnough + SlopeLevel * Clamp01(std::abs(Way.Slope) / LevelSlope);
+        const float level = Clamp01((enough + LevelFade - std::abs(Unit(foot).Y)) / LevelFade);
         const float allowed = Max(OffWay(foot, axis, 0.0f), Way.FootTol);
         if (level <= 0.0f || OffWay(foot, axis, angle) <= allowed) return angle;
         float within = 0.0f, beyond = 1.0f;

@@ -39,7 +39,8 @@ LegAlignment::Way LegAlignment::WayOf(bool left, const Facing& facing, bool pitc
             FootTolerance + facing.Side * FootSideExtra,
             pitch && FootPitchFix ? slope + restPitch : NaN,
             ToeGround(foot, toe, ground, slope) + restToe,
-            Front(foot, facing.Fwd)};
+            Front(foot, facing.Fwd),
+            slope};
 }
 
 void LegAlignment::AlignLegs(bool pitch) {

@@ -47,6 +47,7 @@ public:
     struct Way {
         Vector3 Fwd, FootWay;
         float KneeTol, FootTol, Pitch0, ToeGround, Front;
+        float Slope = 0.0f;  // Degrees of the ground's rise along the foot, positive uphill.
     };
     static void AlignLeg(const Leg& leg, const Way& way);
     // The knee's turn toward the walking direction alone, about the hip-to-ankle line: the foot keeps its place.

@@ -51,18 +51,19 @@ TEST_F(LegAlignmentTest, AKneeOffTheWalkingLineIsTurnedOntoItAndOneNearItPartOfT
 }
 
 // A leg in the air reaching out to the right and down, its knee bent forward and out, its foot pointing `yaw` degrees
-// right of the walking line, seen from above.
+// right of the walking line, seen from above, and `pitch` degrees down.
 struct ReachingLeg {
     Node* Thigh = Node::Create("Thigh");
     Node* Shin = Node::Create("Shin", Thigh);
     Node* Foot = Node::Create("Foot", Shin);
     Node* Toe = Node::Create("Toe", Foot);
 
-    ReachingLeg(Vector3 knee, Vector3 ankle, float yaw) {
+    ReachingLeg(Vector3 knee, Vector3 ankle, float yaw, float pitch) {
         Thigh->SetPosition({0.0f, 1.0f, 0.0f});
         Shin->SetPosition(Thigh->Position() + knee);
         Foot->SetPosition(Shin->Position() + ankle);
-        Toe->SetPosition(Foot->Position() + Quaternion::AngleAxis(yaw, Vector3::Up) * Vector3{0.0f, -0.03f, 0.14f});
+        const Vector3 toe = Quaternion::AngleAxis(pitch, Vector3::Right) * Vector3{0.0f, 0.0f, 0.14f};
+        Toe->SetPosition(Foot->Position() + Quaternion::AngleAxis(yaw, Vector3::Up) * toe);
     }
     ~ReachingLeg() { Thigh->DestroyNow(); }
 
@@ -74,26 +75,32 @@ struct ReachingLeg {
 // Turned about its shin toward where its bent knee points, a lifted foot across a leg reaching aside and down a
 // hillside ended up to 26 degrees off the walking line seen from above, 15 more than it was, where the foot check reads
 // it; it now keeps within its tolerance, or within where it was, and a foot whose turn brings it nearer the line still
-// takes the whole of it.
+// takes the whole of it. On a hillside a foot pointing further down is held so too: turned toward the fall line in
+// plan, a crouched or walking foot swinging aside across the steepest slope pitched its toes 20-26 degrees up against
+// it.
 TEST_F(LegAlignmentTest, ALiftedFootTurnedTowardItsKneeKeepsWithinItsToleranceOfTheWalkingLineSeenFromAbove) {
     constexpr float Tolerance = 12.0f;
     struct Row {
         Vector3 Knee, Ankle;
-        float Yaw;
-        float Most;  // Degrees off the walking line after the alignment, at most.
+        float Yaw, Pitch;
+        float Slope;  // Degrees of the ground's rise along the foot.
+        float Most;   // Degrees off the walking line after the alignment, at most.
     };
-    // Turned freely, the first two ended 17.3 and 15.0 degrees off.
-    const Row rows[]{{{0.25f, -0.3f, 0.2f}, {0.15f, -0.4f, -0.25f}, 8.0f, Tolerance},
-                     {{0.25f, -0.3f, 0.2f}, {0.15f, -0.4f, -0.25f}, -8.0f, Tolerance},
-                     {{0.1f, -0.35f, 0.25f}, {0.3f, -0.35f, -0.2f}, 0.0f, Tolerance},
-                     {{0.1f, -0.35f, 0.25f}, {0.3f, -0.35f, -0.2f}, 20.0f, 2.0f}};
+    const Vector3 knee{0.25f, -0.3f, 0.2f}, ankle{0.15f, -0.4f, -0.25f};
+    const Vector3 reaching{0.1f, -0.35f, 0.25f}, out{0.3f, -0.35f, -0.2f};
+    // Turned freely, the first two ended 17.3 and 15.0 degrees off, the last 34.3.
+    const Row rows[]{{knee, ankle, 8.0f, 12.0f, 0.0f, Tolerance},
+                     {knee, ankle, -8.0f, 12.0f, 0.0f, Tolerance},
+                     {reaching, out, 0.0f, 12.0f, 0.0f, Tolerance},
+                     {reaching, out, 20.0f, 12.0f, 0.0f, 2.0f},
+                     {knee, ankle, 8.0f, 46.0f, -24.0f, Tolerance}};
     const Vector3 walk = Vector3::Forward;
     const bool kneeFix = LegAlignment::KneeFix;
     LegAlignment::KneeFix = false;  // The knee stays as the row has it.
     for (const Row& row : rows) {
-        const ReachingLeg leg(row.Knee, row.Ankle, row.Yaw);
+        const ReachingLeg leg(row.Knee, row.Ankle, row.Yaw, row.Pitch);
         LegAlignment::AlignLeg({leg.Thigh, leg.Shin, leg.Foot, leg.Toe},
-                               {walk, walk, LegAlignment::KneeTolerance, Tolerance, NaN, -10.0f, 0.0f});
+                               {walk, walk, LegAlignment::KneeTolerance, Tolerance, NaN, -10.0f, 0.0f, row.Slope});
         EXPECT_LE(leg.FootOff(walk), row.Most + 0.05f) << row.Yaw;
     }
     LegAlignment::KneeFix = kneeFix;
