@@ -109,7 +109,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 6> Unmets{{
+constexpr std::array<Unmet, 5> Unmets{{
     {.Way = Stance::Crouch,
      .From = 0.0f,
      .To = 180.0f,
@@ -161,16 +161,6 @@ constexpr std::array<Unmet, 6> Unmets{{
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},
-    {.Way = Stance::Sprint,
-     .Held = "long gun",
-     .From = 22.5f,
-     .To = 22.5f,
-     .Why = "another's body sprinting up the 24° slope 22.5° off the aim with the long gun at the hip: since the "
-            "holding elbow's swing about the arm is held to a speed there, so that it crosses the stock without "
-            "jumping, the second hand on the fore-end snaps to and fro 8.1 times a second (6.1 with the swing eased "
-            "freely; held to twice that speed the case passes but the elbow jumps across the stock again)",
-     .Ground = "slope 24°",
-     .OnlyOthers = true},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every

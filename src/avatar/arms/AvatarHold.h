@@ -144,8 +144,10 @@ private:
     static constexpr float StockAtTheHipWeight = 2.0f;
     // Metres a second that the holding elbow may swing at the hip beyond the wrist's move. There the elbow's best swing
     // can lie either side of the stock, and where it crosses over as the look turns, eased alone it swung 30 mm in a
-    // frame, back and forth as the look turned on. Aimed, the elbow swings as fast as the raise takes it.
-    static constexpr float HipSwivelSpeed = 0.25f;
+    // frame, back and forth as the look turned on. Held to 0.25, the second hand of another's body sprinting up a
+    // hillside snapped to and fro on the fore-end 8.1 times a second, against 6.1 at this speed, as eased freely.
+    // Aimed, the elbow swings as fast as the raise takes it.
+    static constexpr float HipSwivelSpeed = 0.3f;
     float HoldingArmRadius(const Solving& at) const;
     // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.
     std::optional<HandFrame::KeptOff> StockOffTheArm(const Solving& at);
