@@ -40,7 +40,7 @@ constexpr float BladeColumnHalfWidth = 0.045f;
 
 const PropertyId FadeId = "_OstrelGrassFade";
 
-bool nearHeld = false;
+bool nearHeld = false;  // Every field drawn only as far as the low tier's; see HoldNear.
 
 void AddBlade(MeshData& mesh, SeededRandom& random) {
     const auto draw = [&] { return static_cast<float>(random.NextUnit()); };
