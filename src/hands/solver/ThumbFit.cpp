@@ -140,12 +140,13 @@ private:
     // keep their whole girth: given their give, the first-person rifle's and the third-person crossbow's first thumbs
     // lay up to 4.5 and 6.0 mm in them.
     FingerAngles ReachRest(const FingerAngles& found) {
-        if (Misfit(found) <= Tol) return Pose(found);
+        const float foundMisfit = Misfit(found);
+        if (foundMisfit <= Tol) return Pose(found);
         _flesh.Give(_mode == ThumbMode::Along);
-        const LaidFit own = Sweep(found);
+        const LaidFit own = Sweep({found, foundMisfit});
         if (_otherHand.empty() || !SinksDeep(own.Angles)) return Pose(own.Angles);
         _mayRestOnOtherHand = true;
-        const LaidFit amongOther = Sweep(found);
+        const LaidFit amongOther = Sweep({found, Misfit(found)});
         const bool restsThere = Depth(amongOther.Angles) == 0.0f && amongOther.Misfit < Misfit(own.Angles);
         return Pose(restsThere ? amongOther.Angles : own.Angles);
     }
@@ -155,9 +156,9 @@ private:
         float Misfit = Infinity;
     };
 
-    // From where the search left it, judged among the fingers as the sweep finds them.
-    LaidFit Sweep(const FingerAngles& found) {
-        LaidFit best{found, Misfit(found)};
+    // From where the search left it, with how far that is from resting.
+    LaidFit Sweep(const LaidFit& found) {
+        LaidFit best = found;
         const auto consider = [&](float rootFlex, float side) {
             const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
             const float misfit = Misfit(laid);
