@@ -45,7 +45,7 @@ public:
         ++_packets;
     }
 
-    // Until the client has read all that was sent; false when it never does.
+    // Until the client has read all that was sent; false when it stops reading before then.
     bool Drain() {
         _transport->Flush();
         return Pump([&] { return _client.BytesIn >= _sent; });
@@ -57,8 +57,16 @@ public:
 private:
     template <typename Done>
     bool Pump(Done done) {
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(60);
+        // A client that reads nothing more for this long has hung; one that reads slowly, as under a sanitizer on a
+        // busy machine, is given the time it takes.
+        constexpr auto Stalled = std::chrono::seconds(60);
+        Clock::time_point end = Clock::now() + Stalled;
+        std::int64_t read = _client.BytesIn;
         while (!done()) {
+            if (_client.BytesIn != read) {
+                read = _client.BytesIn;
+                end = Clock::now() + Stalled;
+            }
             if (Clock::now() > end) return false;
             // The session's clock goes as the real one, so that its waits for the welcome and for the pool last as
             // long as in the game, however fast the passes come.
