@@ -28,9 +28,6 @@ constexpr const char* LowKeyword = "OSTREL_LOW";
 constexpr std::string_view WeakGraphics[] = {"PowerVR",       "Mali-G52",      "Mali-G51",       "Mali-T",
                                              "Adreno (TM) 3", "Adreno (TM) 4", "Adreno (TM) 50", "Adreno (TM) 51"};
 
-// Rasterisers that draw on the processor: a desktop without a graphics card is slower than the weakest phone.
-constexpr std::string_view SoftwareGraphics[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"};
-
 RenderScaler scaler;
 
 void SetScaleRange(ScaleRange range) {
@@ -54,7 +51,8 @@ Tier Detect() {
     }
     const DeviceInfo& device = Device::Info();
     const auto isInDevice = [&](std::string_view name) { return device.GraphicsName.find(name) != std::string::npos; };
-    if (std::ranges::any_of(SoftwareGraphics, isInDevice)) return Tier::Low;
+    // A desktop without a graphics card draws more slowly than the weakest phone.
+    if (Device::DrawsOnProcessor(device.GraphicsName)) return Tier::Low;
     if (!Settings::IsMobile()) return Tier::High;
     return device.MemoryMegabytes < MidTierMegabytes || std::ranges::any_of(WeakGraphics, isInDevice) ? Tier::Low
                                                                                                       : Tier::Mid;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace OstrelKethra::Platform {
 
@@ -23,6 +24,10 @@ inline DeviceInfo& Info() {
 inline bool IsMobile() {
     return Info().IsMobile;
 }
+
+// Whether the graphics device of that name is a rasteriser that draws on the processor, as on a desktop without a
+// graphics card.
+bool DrawsOnProcessor(std::string_view graphicsName);
 
 }  // namespace Device
 }  // namespace OstrelKethra::Platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/GpuObject.h"
+#include "platform/system/Device.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -101,8 +102,7 @@ void AttachContext() {
     context.Limits.ColourBlocks = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc") &&
                                   epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc_srgb");
     // A software rasteriser filters anisotropically at many times the cost, and worse than trilinearly.
-    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = device.starts_with("llvmpipe") || device.starts_with("softpipe");
+    const bool software = Device::DrawsOnProcessor(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (software) context.Limits.MaxAnisotropy = 1.0f;
     context.Limits.DrawsBeforeFlush = software ? SoftwareDrawsBeforeFlush : 0;
     context.Limits.PresentWaits = !software;
