@@ -62,10 +62,11 @@ bool WorldView::Parts::BeginMonuments() {
 }
 
 // The materials of weapons and effects are made once for the program's life, from the same material and quality
-// as the effects will ask with; made in a step of their own, they leave the context's step short.
+// as the effects will ask with; made in a step of their own, they leave the context's step short. The tier is only
+// read here: the context's step applies it.
 bool WorldView::Parts::WarmWeaponArt() {
     const ArtLibrary* art = ArtLibrary::Instance();
-    WeaponArt::Materials(art ? art->VertexLit : nullptr, ViewQuality::Choose().High);
+    WeaponArt::Materials(art ? art->VertexLit : nullptr, ViewQuality::HighAt(MobileQuality::Detect()));
     return true;
 }
 
