@@ -10,10 +10,10 @@
 
 namespace OstrelKethra::Client::HandContact {
 
-// Metres that the fingers' flesh gives under a thumb that presses on them: one closing a fist over them, or laid along
-// the item beside them. A thumb that lies as an open wrap does, round a box or where a fist's thumb finds no finger
-// within its reach, only lies beside them and takes none: given it, the first-person medkit's thumb settled across the
-// little finger's root 3.6 mm into it.
+// Metres that the fingers' flesh gives under a thumb that presses on them: one closing a fist over them, one laid along
+// the item beside them, or any thumb of a hand that squeezes its item. A thumb that lies as an open wrap does, round a
+// box or where a loose fist's thumb finds no finger within its reach, only lies beside them and takes none: given it,
+// the first-person medkit's thumb settled across the little finger's root 3.6 mm into it.
 inline constexpr float FingerGive = 0.0025f;
 inline constexpr int LastFingerJoint = HandRig::Id(Finger::Little, Phalanx::Distal);
 

@@ -87,6 +87,7 @@ public:
                                                        : std::span<const GripCapsule>()),
           _flesh(std::span(target.Capsules).subspan(otherHand)),
           _mode(request.Thumb),
+          _squeezes(request.Squeeze > 0.0f),
           _fist(ClosesAFist(request)),
           _root(_fist                      ? FistRoot
                 : _mode == ThumbMode::Wrap ? WrapRoot
@@ -127,7 +128,7 @@ private:
         _flesh.Give(PressesOnTheFingers());
     }
 
-    bool PressesOnTheFingers() const { return _fist || _mode == ThumbMode::Along; }
+    bool PressesOnTheFingers() const { return _fist || _squeezes || _mode == ThumbMode::Along; }
 
     // The search above may leave the tip off everything it could rest on, as where the ball of the thumb stops the
     // curl early. The root is then swept through its whole reach, each segment beyond it closing until it rests, and
@@ -138,11 +139,12 @@ private:
     // far from their first and swung between the two through the gun, and a pistol's traded its depth for a tip 5 mm
     // off. Swept so, a fist's thumb no longer closes over the fingers but lies on whatever it meets, and the fingers
     // keep their whole girth: given their give, the first-person rifle's and the third-person crossbow's first thumbs
-    // lay up to 4.5 and 6.0 mm in them.
+    // lay up to 4.5 and 6.0 mm in them. A hand that squeezes its item still presses its thumb on them: laid on them at
+    // their whole girth, the first-person tools' thumb tips stood 4-9 mm off their handles round where the hand rests.
     FingerAngles ReachRest(const FingerAngles& found) {
         const float foundMisfit = Misfit(found);
         if (foundMisfit <= Tol) return Pose(found);
-        _flesh.Give(_mode == ThumbMode::Along);
+        _flesh.Give(_squeezes || _mode == ThumbMode::Along);
         const LaidFit own = Sweep({found, foundMisfit});
         if (_otherHand.empty() || !SinksDeep(own.Angles)) return Pose(own.Angles);
         _mayRestOnOtherHand = true;
@@ -394,7 +396,8 @@ private:
     FingerFlesh _flesh;
     bool _mayRestOnOtherHand = false;
     ThumbMode _mode;
-    bool _fist;  // The thumb closes over a finger.
+    bool _squeezes;  // The hand grips its item firmly, the thumb pressing on the fingers wherever it lies.
+    bool _fist;      // The thumb closes over a finger.
     ThumbRoot _root;
     Vector3 _fistGoal;
     FingerAngles _best;

@@ -1,0 +1,126 @@
+// The first-person hand on a tool's handle, posed and solved frame by frame as the view model does in the game, and
+// measured on the drawn skin as the grip check measures it.
+#include <gtest/gtest.h>
+
+#include "content/weapons/WeaponContent.h"
+#include "firstperson/ViewModel.h"
+#include "firstperson/arms/ViewArms.h"
+#include "hands/diagnostics/GripMetrics.h"
+#include "hands/solver/HandGrip.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Time.h"
+#include "shared/combat/Melee.h"
+#include "support/Characters.h"
+#include "support/Rendering.h"
+#include "support/SceneTest.h"
+#include "weapons/WeaponModels.h"
+#include "weapons/tools/ToolModels.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+constexpr float Frame = 1.0f / 60.0f;
+constexpr float Limit = 0.003f;  // Metres, of a gap that should touch.
+constexpr float Mm = 1000.0f;
+constexpr int SettleFrames = 120;
+constexpr int PlaceFrames = 10;
+constexpr float SwayStep = 0.001f;  // Metres.
+constexpr int ThumbTip = HandRig::Id(Finger::Thumb, Phalanx::Distal);
+
+struct Moment {
+    std::string_view Name;
+    float SwingShare;  // Of the blow's length, held there; negative at rest.
+};
+
+constexpr Moment AtRest{"at rest", -1.0f};
+constexpr Moment LateInTheBlow{"late in the blow", 0.95f};
+constexpr float AfterTheWindup = 0.5f;  // Seconds that a blow runs on after its wind-up.
+
+class ToolThumbTest : public SceneTest {
+protected:
+    ToolThumbTest() {
+        RegisterWeaponContent();
+        Characters();
+        HandGrip::Async = false;
+        camera = AddCamera(Vector3::Zero, Vector3::Forward);
+        camera->FieldOfView = 68.0f;
+    }
+    ~ToolThumbTest() override { HandGrip::Async = true; }
+
+    // A new view model with the player's arms, holding the item as the game draws it in first person.
+    void Hold(ItemId item) {
+        if (model) model->GetNode()->DestroyNow();
+        model = ViewModel::Create(camera);
+        model->UseCharacter(1);
+        model->SetItem(item);
+        held = Node::Create("Held " + std::string(NameOf(item)), model->Holder());
+        if (WeaponModels::Has(item)) {
+            WeaponModels::Spawn(item, held, nullptr, false, false, true)
+                ->SetLocalPosition(-WeaponModels::Get(item).Rig.Grip);
+            return;
+        }
+        MeshRenderer::Create({}, held, ToolModels::Get(item), std::vector<MaterialPtr>{});
+    }
+
+    static ViewModelMotion MotionAt(ItemId item, Moment moment) {
+        if (moment.SwingShare < 0.0f) return {};
+        const float windup = Melee::Windup(item);
+        const float length = windup + AfterTheWindup;
+        return {.SwingT = moment.SwingShare * length,
+                .Windup = windup,
+                .SwingLength = length,
+                .Style = Melee::StyleOf(item)};
+    }
+
+    // The widest gap of the right thumb's tip over the places round where the hand settles, the item moved by up to
+    // a millimetre each way under it, as far as a hand sways.
+    float WorstThumbTip(ItemId item, Moment moment) {
+        const ViewModelMotion motion = MotionAt(item, moment);
+        for (int frame = 0; frame < SettleFrames; ++frame) Step(motion);
+        float worst = 0.0f;
+        const Vector3 rest = held->LocalPosition();
+        for (int across = -1; across <= 1; ++across) {
+            for (int up = -1; up <= 1; ++up) {
+                for (int along = -1; along <= 1; ++along) {
+                    held->SetLocalPosition(rest + Vector3(across, up, along) * SwayStep);
+                    for (int frame = 0; frame < PlaceFrames; ++frame) Step(motion);
+                    ViewArms& arms = *model->RealArms();
+                    const GripMetrics::Result result = GripMetrics::Measure(&arms.RigOf(false), &arms.TargetOf(false));
+                    worst = Max(worst, result.Gap[ThumbTip]);
+                }
+            }
+        }
+        return worst;
+    }
+
+    void Step(const ViewModelMotion& motion) {
+        Time::Advance(Frame);
+        model->AnimateFrame(Frame, motion);
+    }
+
+    Camera* camera = nullptr;
+    ViewModel* model = nullptr;
+    Node* held = nullptr;
+};
+
+// A tool's first hand squeezes the handle, its thumb closing over the fingers. Where no closing fit left its tip on
+// them, the thumb was swept through its reach and laid on the fingers at their whole girth, as if it only lay beside
+// them: the tip then lay on their very edge, and at places a millimetre from where the hand rests it stood 4-9 mm off
+// both the fingers and the handle.
+TEST_F(ToolThumbTest, AToolsThumbTipRestsOnTheHandleOrTheFingersWhereverTheHandSways) {
+    for (const ItemId item : {ItemId::Pickaxe, ItemId::BoneKnife, ItemId::StoneHatchet, ItemId::StoneCrusher}) {
+        for (const Moment moment : {AtRest, LateInTheBlow}) {
+            Hold(item);
+            ASSERT_NE(model->RealArms(), nullptr);
+            const float gap = WorstThumbTip(item, moment);
+            EXPECT_LE(gap, Limit) << NameOf(item) << " " << moment.Name;
+            RecordProperty(fmt::format("{} {}", NameOf(item), moment.Name), fmt::format("{:.1f} mm", gap * Mm));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
