@@ -151,13 +151,10 @@ constexpr std::array<Unmet, 5> Unmets{{
      .FacingTo = 180.0f},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "facing across the 48° slope, crouched aside the feet on the ground lie 9.7-10.1° off it (p95), and "
-            "walking aside they point 34.1-34.2° off the body's forward; facing straight down it, walking diagonally "
-            "ahead a foot turns 127° off and a planted foot slides 2.9 cm, and facing diagonally down, another's body "
-            "walking ahead slides one 2.5 cm; facing down or diagonally down, sprinting ahead or diagonally ahead and "
-            "walking back or diagonally back the bones snap to and fro 8.1-9.1 times a second, the knees jumping up "
-            "to 45 cm in a frame. Facing diagonally up it, the bones snap 8.1 times a second walking diagonally back "
-            "or crouched aside",
+     .Why = "facing across the 48° slope, walking aside the feet point 34.0-34.3° off the body's forward; facing "
+            "straight down it, walking diagonally ahead a foot turns 127° off and a planted foot slides 2.9 cm, and "
+            "facing diagonally down, another's body walking ahead slides one 2.5 cm. Facing diagonally up it, "
+            "another's body crouched aside snaps its bones to and fro 8.1 times a second",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},

@@ -180,13 +180,19 @@ void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float
     const Vector3 target = WithinReach(thigh, shin, foot, foot->Position() + Vector3::Up * raise);
     // The knee keeps the side that the clip gives it, off the leg's line as the clip draws it: seen from the line to
     // a foot lifted far up a hillside, a knee bent forward lies almost on the line, and its small offset there points
-    // anywhere, down or out sideways, and changes from one frame to the next.
+    // anywhere, down or out sideways, and changes from one frame to the next. That side swings up with the leg to the
+    // raised foot, as a thigh lifting the foot carries the knee round with it: left as the clip had it, it could lie
+    // nearly along the line to a foot raised near the hip, and the legs of a crouched walk aside across the steepest
+    // slope set their feet down 10 degrees off the ground (p95; 6 so).
     const Vector3 animated = foot->Position() - thigh->Position();
     const Vector3 line = animated.LengthSq() <= 0.000001f ? Vector3::Up : animated.Normalized();
     const Vector3 knee = Vector3::ProjectOnPlane(shin->Position() - thigh->Position(), line);
     const float bent = Min(knee.Length() / 0.04f, 1.0f);
     if (std::abs(raise) > 0.003f) {
-        const Vector3 pole = knee.Normalized() * bent + _avatar.Model()->Forward() * (1.0f - bent);
+        const Vector3 reach = target - thigh->Position();
+        const Quaternion lifted =
+            reach.LengthSq() <= 0.000001f ? Quaternion::Identity : Quaternion::FromTo(line, reach.Normalized());
+        const Vector3 pole = lifted * knee.Normalized() * bent + _avatar.Model()->Forward() * (1.0f - bent);
         TwoBone(thigh, shin, foot, target, pole);
     }
     const float tilt = Clamp01(1.0f - (footHeight - (Pelvis + rootHeight) - ankle) / StepHeight) * SlopeTilt;

@@ -76,6 +76,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
     const float ground = FeetOnGround::SupportUnder(*_avatar.World(), toe);
     const float height = toe.Y - ground;
     const Vector3 under = OnGround(toe, ground);
+    if (TrailsClip(state)) state.Spot = Grounded(under + state.Behind);
     const float drift = (state.Spot - under).Flat().Length();
     if (state.Weight > 0.0f && drift > Lost * _avatar.Scale()) {
         state.Held = false;
@@ -92,6 +93,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         const bool turned = Vector3::Angle(state.Facing, _root.Forward) > MaxToeTurn;
         if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) {
             state.Held = false;
+            if (lifted) LiftOff(state, under);
             state.Step = setDown && !lifted ? StepHeight(drift) : 0.0f;
             state.TurnedFrom = turned;
         }
@@ -122,6 +124,10 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     MoveFoot(leg, placed);
 }
 
+Vector3 FootLock::Grounded(Vector3 point) const {
+    return OnGround(point, FeetOnGround::SupportUnder(*_avatar.World(), point));
+}
+
 float FootLock::StepHeight(float way) const {
     return Min(StepLift * _avatar.Scale(), way);
 }
@@ -140,8 +146,11 @@ Quaternion FootLock::TurnSinceLastPass(const Node& root) const {
 
 void FootLock::TurnRound(Foot& state, Quaternion turn) const {
     if (state.Weight <= 0.0f) return;
-    const Vector3 spot = _root.Position + turn * (state.Spot - _root.Position);
-    state.Spot = OnGround(spot, FeetOnGround::SupportUnder(*_avatar.World(), spot));
+    if (TrailsClip(state)) {
+        state.Behind = turn * state.Behind;
+    } else {
+        state.Spot = Grounded(_root.Position + turn * (state.Spot - _root.Position));
+    }
     state.Facing = turn * state.Facing;
     state.HeldRotation = turn * state.HeldRotation;
 }

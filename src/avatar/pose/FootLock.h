@@ -89,7 +89,9 @@ private:
         // How much of the shown foot comes from its spot: eased, so that the foot leaves its spot and joins the
         // clip's path without a jolt.
         float Share() const { return Ease::InOutSine(Weight); }
-        Vector3 Spot;             // Where the toe was set down, with the ground's height there.
+        Vector3 Spot;  // Where the toe was set down, with the ground's height there.
+        // Once lifted off, the spot's offset in plan from the clip's toe, carried along with that toe.
+        Vector3 Behind;
         Vector3 Facing;           // The body's flat forward when the foot was set down.
         float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
         Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
@@ -103,6 +105,13 @@ private:
     // `outward` is the body's right for the right foot, its left for the left one; zero where the feet may cross.
     void HoldFoot(Foot& state, const LegBones& leg, float standingToe, float dt, bool setDown, Vector3 outward);
     void SetDown(Foot& state, Vector3 toe, float height);
+    // A foot that its clip lifted off its spot follows the clip's toe on its way back: left behind on the spot, which
+    // the body leaves at its own speed, it hung back while the clip's toe swung forward and then caught up at once, so
+    // that a sprinter's knee leapt 18 cm in a frame (13 cm so) and turned back and forth as it left the ground. One let
+    // go on the ground steps from its spot.
+    static bool TrailsClip(const Foot& state) { return !state.Held && state.Rose && state.Weight > 0.0f; }
+    // The foot lifts off its spot; `under` is the clip's toe on the ground.
+    static void LiftOff(Foot& state, Vector3 under) { state.Behind = (state.Spot - under).Flat(); }
     // Moves the foot to where its spot and the clip's toe `toe`, over the ground at `under`, share it, kept to its
     // side; a held foot that the leg cannot keep on its spot lets go.
     void PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward) const;
@@ -112,6 +121,8 @@ private:
     static bool BackDown(const Foot& state, float height) {
         return state.Rose && !state.Lifted && height <= state.Lowest + LiftRise;
     }
+    // The point in plan on the ground there.
+    Vector3 Grounded(Vector3 point) const;
     // How high a foot let go on the ground steps over a way of `way` metres to the clip's foot.
     float StepHeight(float way) const;
     // The body's root was placed, or turned, at once since the last pass.
