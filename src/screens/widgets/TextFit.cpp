@@ -32,6 +32,7 @@ struct FitRule {
     int WholeWidth;
     int MaxLines;
     int MinPercent;
+    int WholeHeight;  // Of the box that the lines must stay in, or 0 where a number of lines is given instead.
 
     auto operator<=>(const FitRule&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here.
 };
@@ -49,9 +50,10 @@ struct ByRuleAndText {
 // The cache is bounded by starting over, and is searched without copying the text.
 template <typename Make>
 const Fitted& Remember(const GuiStyle& style, std::string_view text, float width, int maxLines, float minScale,
-                       Make make) {
+                       Make make, float height = 0.0f) {
     static std::map<std::tuple<FitRule, std::string>, Fitted, ByRuleAndText> cache;
-    const FitRule rule{style.FontSize, style.Bold, FloorToInt(width), maxLines, RoundToInt(minScale * 100.0f)};
+    const FitRule rule{style.FontSize,    style.Bold, FloorToInt(width), maxLines, RoundToInt(minScale * 100.0f),
+                       FloorToInt(height)};
     if (const auto known = cache.find(std::tuple(rule, text)); known != cache.end()) return known->second;
     std::tuple key(rule, std::string(text));
     Fitted fitted = make();
@@ -114,6 +116,11 @@ std::vector<std::string> FillLines(const GuiStyle& style, std::string_view text,
     }
     if (!current.empty()) lines.emplace_back(Utf8::TrimEnd(current));
     return lines;
+}
+
+// How many lines of this size stand in a box of that height, one at least.
+int LinesIn(const GuiStyle& style, float height, int size) {
+    return Max(1, FloorToInt(height / Gui::MeasureText("Я", Unwrapped(style, size)).Y));
 }
 
 }  // namespace
@@ -189,6 +196,18 @@ const Fitted& WrapWords(const GuiStyle& style, std::string_view text, float widt
         }
         return {*Break(style, text, width, floor, maxLines, /*force=*/true), floor};
     });
+}
+
+const Fitted& WrapInBox(const GuiStyle& style, std::string_view text, float width, float height, float minScale) {
+    const auto make = [&]() -> Fitted {
+        const int floor = FloorSize(style, minScale, SmallestWrapped);
+        for (int size = style.FontSize; size >= floor; --size) {
+            if (auto lines = Break(style, text, width, size, LinesIn(style, height, size), /*force=*/false))
+                return {std::move(*lines), size};
+        }
+        return {*Break(style, text, width, floor, LinesIn(style, height, floor), /*force=*/true), floor};
+    };
+    return Remember(style, text, width, OneLineRule, minScale, make, height);
 }
 
 void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale) {

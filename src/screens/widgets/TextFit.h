@@ -26,6 +26,8 @@ const Fitted& StandInText(const GuiStyle& style, std::string_view name, float wi
 const Fitted& FitOneLine(const GuiStyle& style, std::string_view text, float width, float minScale);
 // The result has its line feeds put in.
 const Fitted& WrapWords(const GuiStyle& style, std::string_view text, float width, int maxLines, float minScale);
+// As many lines as stand in the box at the size tried, so that a smaller size may take more lines than a larger one.
+const Fitted& WrapInBox(const GuiStyle& style, std::string_view text, float width, float height, float minScale);
 
 // The width on one line at another font size.
 float LineW(const GuiStyle& style, std::string_view text, int size);

@@ -32,15 +32,12 @@ GuiStyle AtSize(GuiStyle style, int size) {
     return style;
 }
 
-// A caption too wide for one line wraps between its words on as many lines as the button holds, and shrinks until
-// its longest word fits rather than break it.
+// A caption too wide for one line wraps between its words on as many lines as the button holds at the size tried,
+// and shrinks until its longest word fits and its lines stay inside the button rather than break a word.
 void Caption(const Rect& rect, std::string_view text, const GuiStyle& style) {
     if (!style.WordWrap || TextFit::LineW(style, text, style.FontSize) <= rect.Width)
         return Gui::Label(rect, text, style);
-    const int smallest = Max(1, FloorToInt(static_cast<float>(style.FontSize) * CaptionShrink));
-    const float lineHeight = Gui::MeasureText("Я", AtSize(style, smallest)).Y;
-    const int lines = Max(1, FloorToInt(rect.Height / lineHeight));
-    const TextFit::Fitted& fitted = TextFit::WrapWords(style, text, rect.Width, lines, CaptionShrink);
+    const TextFit::Fitted& fitted = TextFit::WrapInBox(style, text, rect.Width, rect.Height, CaptionShrink);
     Gui::Label(rect, fitted.Text, AtSize(style, fitted.Size));
 }
 

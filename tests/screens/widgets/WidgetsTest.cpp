@@ -69,6 +69,26 @@ TEST(Ui, ANarrowButtonShrinksItsCaptionRatherThanBreakAWord) {
     EXPECT_EQ(cutWords(), 0);
 }
 
+// On an upright phone the admin panel's buttons are 120 px wide and 78 px tall. A caption of four short words took
+// the four lines that its smallest size would fit, at a larger size, and ran out above and below the button.
+TEST(Ui, AWrappedCaptionStaysInsideItsButtonsHeight) {
+    LaunchOptions phone = LaunchOptions::ForTests(1080, 2400);
+    phone.Phone = true;
+    GuiFixture gui(phone);
+    Ui ui;
+    const GuiStyle& style = ui.Styles.BtnSmall;
+    gui.Show([&] {
+        ui.Btn({0, 0, 120, 78}, "+1 Ржавый пикап (сломан)", {.Style = &style});
+        ui.Btn({0, 90, 120, 78}, "Убить всех рядом", {.Style = &style});
+    });
+    gui.App.Step();
+    Platform::GuiAudit::Start();
+    gui.App.Step();
+    const Platform::GuiAuditReport report = Platform::GuiAudit::Stop();
+    EXPECT_LE(report.TooTall.Pixels, 1.0f) << report.TooTall.What;
+    EXPECT_EQ(report.WordCut.Words, 0) << report.WordCut.What;
+}
+
 TEST(Ui, AScreenFadesInAgainOnlyAfterAGap) {
     GuiFixture gui;
     Ui ui;
