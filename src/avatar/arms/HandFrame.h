@@ -173,6 +173,10 @@ private:
     float TrunkWeight() const;
     // What the upper arm from `shoulder` to `elbow` costs for coming too near a kept-off point; 0 without any.
     float KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& about, float swivel) const;
+    // What swinging the elbow from its swivel now to `swivel` costs for passing through a kept-off stock on the way.
+    float CrossingCost(float swivel) const;
+    // The elbow swung so would pass through a kept-off stock, as the wrist left it at the swings tried.
+    bool InTheStock(float swivel) const;
     // The item moved as the wrist last moved it, made from the hand turned `turn` degrees about the handle along
     // `handleAxis` at `grip`.
     Swivelling KeptOffFor(Swivelling about, float turn, Vector3 grip, Vector3 handleAxis) const;
@@ -196,6 +200,8 @@ private:
 
     Quaternion _clavLocal;       // The shrug, in the shoulder's parent's space.
     Vector3 _wristFromShoulder;  // Where the last least-roll reach put the wrist.
+    float _heading = 0.0f;       // The swivel the last least-roll reach chose, before its smoothing.
+    bool _snapping = false;      // This reach may take any swivel at once.
 };
 
 }  // namespace OstrelKethra::Client

@@ -20,6 +20,11 @@ constexpr float SwivelCost = 0.12f;
 constexpr float TurnCost = 0.15f;
 constexpr float TurnChangeCost = 0.25f;
 constexpr float SwivelChangeCost = 0.06f;
+// Per metre-degree of stock that the elbow would pass through on its way from its swivel now, and the same for an
+// elbow clear of the stock and the trunk there, which has no need to move.
+constexpr float CrossingPenalty = 20.0f;
+constexpr float ClearCrossingPenalty = 200.0f;
+constexpr float ClearOfTheTrunk = 0.001f;  // Metres of arm in the trunk.
 constexpr float SmoothRate = 10.0f;
 constexpr float FinestStep = 3.0f;
 constexpr float EnoughSlack = 1e-3f;       // Of the trunk depth at which a swivel can no longer win.
@@ -67,7 +72,7 @@ float HandFrame::WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const {
 // grows, so a part of the sum that already reaches `beat` cannot win.
 float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel,
                        bool wide, float beat) const {
-    const float swivelCost = SwivelCost * std::abs(swivel);
+    const float swivelCost = SwivelCost * std::abs(swivel) + CrossingCost(swivel);
     if (swivelCost >= beat) return swivelCost;
     const ArmTrial::Pose arm = trial.Reach(about.Wrist, Turn(about.Pole, about.Axis, swivel));
     const float strain = WristStrain(arm, hand) + KeptOffCost(trial.Shoulder(), arm.Elbow, about, swivel);
@@ -103,6 +108,20 @@ float HandFrame::KeptOffCost(Vector3 shoulder, Vector3 elbow, const Swivelling& 
     return KeptOffPenalty * UpperArmOff->Weight * deepest;
 }
 
+// An elbow on one side of a stock could be drawn across it and back as the look turned and the best swivel changed
+// sides; each crossing showed the stock through the arm. The way across is weighed by how deep and how far it passes
+// through the stock.
+float HandFrame::CrossingCost(float swivel) const {
+    if (_snapping || !UpperArmOff || !UpperArmOff->BySwing) return 0.0f;
+    const bool clear = !InTheStock(Swivel) && InTrunk <= ClearOfTheTrunk;
+    const float penalty = clear ? ClearCrossingPenalty : CrossingPenalty;
+    return penalty * UpperArmOff->Weight * UpperArmOff->BySwing->Between(Swivel, swivel);
+}
+
+bool HandFrame::InTheStock(float swivel) const {
+    return UpperArmOff && UpperArmOff->BySwing && UpperArmOff->BySwing->At(swivel) > 0.0f;
+}
+
 // The wrist's last turns moved the item about the wrist; made from a hand turned otherwise about the handle, the same
 // turns in the hand's own space move it about that hand's wrist: the hand's turn from the last is undone, the item
 // moved as last time, and the turn made again.
@@ -136,6 +155,18 @@ float HandFrame::BestSwivel(const Swivelling& about, const ArmTrial& trial, Quat
     for (float swivel = -range; swivel <= range + 0.1f; swivel += coarse) {
         if (std::abs(swivel) >= 0.1f) tryAt(swivel);
     }
+    // Between the swings sampled the stock's cost runs in straight lines, so where it lets the arm through only at one
+    // of them, the way through can be narrower than the coarse steps: as the look turned, the arm lay in the trunk
+    // beside the stock while such a gap stood clear beyond it, and then swung across the whole stock. Each sampled low
+    // is tried too while the elbow eases; a reach that snaps is placed afresh, and tried there too, the submachine
+    // gun shown sprinting and looking down held its arm deeper in the trunk.
+    if (!_snapping && UpperArmOff && UpperArmOff->BySwing) {
+        const SwingSamples& samples = *UpperArmOff->BySwing;
+        for (std::size_t index = 0; index < samples.Count(); ++index) {
+            const float swivel = samples.Swing(index);
+            if (samples.Lowest(index) && std::abs(swivel) <= range) tryAt(swivel);
+        }
+    }
     for (float step = range / (wide ? 8.0f : 4.0f); step > FinestStep; step *= 0.5f) {
         const float centre = best;
         if (centre - step >= -range) tryAt(centre - step);
@@ -167,6 +198,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     const float step = turns > 0 ? gripFree / static_cast<float>(turns) : 0.0f;
 
     const Vector3 handleAxis = rot * Vector3::Up;
+    _snapping = dt >= JumpingDt;
     float chosenTurn = 0.0f;
     float chosenSwivel = 0.0f;
     float lowest = std::numeric_limits<float>::infinity();
@@ -198,7 +230,13 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     const Quaternion hand = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * fromFrame;
     const Vector3 wrist = pos - hand * Offset;
     const float most = MostSwivel(shoulder, wrist, dt);
-    Swivel += Clamp((chosenSwivel - Swivel) * k, -most, most);
+    const bool crossing = most < MaxFloat && InTheStock(Swivel);
+    // Once in the stock, the elbow goes on to the swivel it set out for while that lies clear of it: turned back
+    // half-way, it crossed twice. Eased, it crept the last degrees into a narrow gap with the stock still in the arm:
+    // through the stock it swings as fast as it may.
+    if (crossing && !InTheStock(_heading)) chosenSwivel = _heading;
+    _heading = chosenSwivel;
+    Swivel += Clamp(crossing ? chosenSwivel - Swivel : (chosenSwivel - Swivel) * k, -most, most);
     _wristFromShoulder = wrist - shoulder;
 
     Arm(chain, wrist, Turn(pole, (wrist - shoulder).Normalized(), Swivel));

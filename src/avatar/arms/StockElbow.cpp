@@ -24,6 +24,7 @@ constexpr float FinestTried = 3.0f;       // Degrees between swings tried, the s
 constexpr float SameAimWithin = 0.01f;    // Metres.
 constexpr float SameTurnWithin = 3.0f;    // Degrees.
 constexpr float TriedAgainAfter = 0.25f;  // Seconds.
+constexpr float SnapFrom = 0.5f;          // Seconds of frame time, from which the smoothing snaps.
 
 struct ArmBones {
     Quaternion Upper;
@@ -149,6 +150,13 @@ float AvatarHold::NearerThanItsGap(const Solving& at) const {
 void AvatarHold::TrySwingsNearThisOne(Solving& at, Quaternion reachedHand) {
     const float swing = at.Main->Swivel;
     const float depth = NearerThanItsGap(at);
+    // A swing the samples left clear lies in the stock: the stock has moved since they were tried, and those far off
+    // are as stale. Trusted, they drew the easing elbow back across the stock to a swing as deep in it.
+    const bool easing = HandFrame::Dt < SnapFrom;
+    if (easing && _stockBySwing.At(swing) <= 0.0f && depth > 0.0f && _swingsAge >= TriedAgainAfter) {
+        TryEverySwing(at, reachedHand);
+        return;
+    }
     if (std::abs(depth - _stockBySwing.At(swing)) > SamplesWrongBy) _stockBySwing.Add(swing, depth);
     SwingTrial trial(*this, at, reachedHand);
     for (const float next : {_stockBySwing.Below(swing), _stockBySwing.Above(swing)}) {

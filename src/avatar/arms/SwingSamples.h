@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace OstrelKethra::Client {
 
@@ -36,6 +37,14 @@ public:
         ++_count;
     }
 
+    std::size_t Count() const { return _count; }
+    float Swing(std::size_t index) const { return _swings[index]; }
+    // No deeper than the samples on either side: the straight lines between them are lowest at such a swing.
+    bool Lowest(std::size_t index) const {
+        const bool belowLeft = index == 0 || _depths[index] <= _depths[index - 1];
+        return belowLeft && (index + 1 == _count || _depths[index] <= _depths[index + 1]);
+    }
+
     // The nearest swings sampled below and above `swing`, or `swing` itself where there is none.
     float Below(float swing) const {
         const auto end = _swings.begin() + static_cast<std::ptrdiff_t>(_count);
@@ -59,6 +68,23 @@ public:
         const float from = _swings[index - 1];
         const float share = (swing - from) / (_swings[index] - from);
         return _depths[index - 1] + (_depths[index] - _depths[index - 1]) * share;
+    }
+
+    // Metre-degrees under the depths from one swing to the other, either way round: how deep and how long an elbow
+    // swung between them would lie in the item.
+    float Between(float from, float to) const {
+        if (from > to) std::swap(from, to);
+        float area = 0.0f;
+        float swing = from;
+        float depth = At(from);
+        for (std::size_t index = 0; index < _count; ++index) {
+            if (_swings[index] <= from) continue;
+            if (_swings[index] >= to) break;
+            area += 0.5f * (depth + _depths[index]) * (_swings[index] - swing);
+            swing = _swings[index];
+            depth = _depths[index];
+        }
+        return area + 0.5f * (depth + At(to)) * (to - swing);
     }
 
 private:
