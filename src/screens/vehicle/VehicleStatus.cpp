@@ -28,6 +28,8 @@ constexpr float TwoLinesLift = 56.0f;  // Up to the status box's lower edge.
 constexpr float TwoLinesHeight = 48.0f;
 constexpr float Clearance = 12.0f;     // Kept free between these lines and the vitals panel or the clock.
 constexpr float KeyHelpShrink = 0.6f;  // The smallest share of its font that the key help is drawn at.
+constexpr float StatusShrink = 0.6f;   // The same for a status line too long for its box.
+constexpr float StatusTextHeight = 33.0f, StatusInset = 10.0f;  // Units: the text stands above the bar, as wide.
 constexpr float LegibleShare = 0.85f;  // Of the key help's font, below which it takes two lines.
 constexpr std::string_view KeyGap = "   ";
 
@@ -115,6 +117,20 @@ void DrawKeyHelp(const Ui& ui, const ClientVehicle& vehicle, bool driving, const
     }
 }
 
+// The text keeps its lower edge above the bar. The empty pickup's warning is too long for one line at the full size:
+// it shrinks, and takes a second line once that is the larger, so that it stays on the box's backing.
+void DrawStatusText(const Ui& ui, const Rect& box, std::string_view line) {
+    const float u = ui.U;
+    GuiStyle style = ui.Styles.Center;
+    style.Alignment = GuiAlign::LowerCenter;
+    const Rect text{box.X + StatusInset * u, box.Y, box.Width - 2.0f * StatusInset * u, StatusTextHeight * u};
+    if (TextFit::LineW(style, line, style.FontSize) <= text.Width) return Gui::Label(text, line, style);
+    const TextFit::Fitted& fitted = TextFit::WrapInBox(style, line, text.Width, text.Height, StatusShrink);
+    style.FontSize = fitted.Size;
+    style.WordWrap = false;
+    Gui::Label(text, fitted.Text, style);
+}
+
 }  // namespace
 
 Rect StatusBox(const Ui& ui, const Rect& vitals) {
@@ -167,13 +183,10 @@ void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehic
     const float u = ui.U;
     const Rect box = seatView ? SeatViewStatusBox(ui) : StatusBox(ui, vitals);
     Paint::Fill(box, Color::Black.WithAlpha(0.42f));
-    // The text keeps its lower edge, so that a line too long for the box grows upwards and not over the bar.
-    GuiStyle style = ui.Styles.Center;
-    style.Alignment = GuiAlign::LowerCenter;
-    Gui::Label(box.WithHeight(33.0f * u), StatusLine(client, vehicle), style);
+    DrawStatusText(ui, box, StatusLine(client, vehicle));
 
     const float health = Clamp01(vehicle.Hp / vehicle.Def().MaxHp);
-    const Rect bar{box.X + 10.0f * u, box.Y + 42.0f * u, 540.0f * u, 8.0f * u};
+    const Rect bar{box.X + StatusInset * u, box.Y + 42.0f * u, box.Width - 2.0f * StatusInset * u, 8.0f * u};
     Paint::Fill(bar, Color::Black.WithAlpha(0.5f));
     Paint::Fill(bar.WithWidth(bar.Width * health), Color::Lerp(Wrecked, Sound, health));
     if (!Settings::TouchMode()) DrawKeyHelp(ui, vehicle, client.Driving(), vitals);

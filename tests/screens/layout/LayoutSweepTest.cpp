@@ -50,6 +50,19 @@ const Allowance Allowances[] = {
      [](WindowSize) { return TolerancePixels; }},
 };
 
+// The screens on which every text stays within its box's height at every size. On the rest a wrapped note may run on
+// into the empty space under its box; on these a caption or a status line that ran out above and below its box, over
+// its neighbours or off its backing, would show.
+constexpr std::string_view WholeHeightViews[] = {
+    "admin_actions",  "build_picker",  "chat_panel",       "credits",           "hud",
+    "hud_editor",     "keypad_enter",  "loading",          "main_menu",         "pause",
+    "settings_hud",   "settings_keys", "settings_looking", "settings_shooting", "settings_sound",
+    "settings_video", "social_voice",  "touch_hud",        "vehicle_hud"};
+
+bool KeepsWholeHeight(std::string_view view) {
+    return std::ranges::find(WholeHeightViews, view) != std::end(WholeHeightViews);
+}
+
 const Allowance* AllowanceFor(std::string_view view, WindowSize size) {
     for (const Allowance& allowance : Allowances) {
         if (allowance.View == view && allowance.Applies(size)) return &allowance;
@@ -133,8 +146,9 @@ public:
         }
     }
 
-    // Text that runs on below its box is left to the eye: most boxes are a line's height, and a wrapped note may run
-    // into the empty space under it. What runs off the window or past a box's side, or breaks a word, is a fault.
+    // Text that runs on below its box is a fault only on the screens that keep every text whole: elsewhere most boxes
+    // are a line's height, and a wrapped note may run into the empty space under it. What runs off the window or past
+    // a box's side, or breaks a word, is a fault everywhere.
     void Expect() const {
         for (const Finding& found : _findings) {
             const Platform::GuiAuditReport& report = found.Report;
@@ -145,6 +159,9 @@ public:
             EXPECT_LE(report.TooWide.Pixels, allowed ? allowed->TooWide(found.Size) : TolerancePixels)
                 << where << report.TooWide.What;
             EXPECT_EQ(report.WordCut.Words, 0) << where << report.WordCut.What;
+            if (KeepsWholeHeight(found.View)) {
+                EXPECT_LE(report.TooTall.Pixels, TolerancePixels) << where << report.TooTall.What;
+            }
         }
     }
 
