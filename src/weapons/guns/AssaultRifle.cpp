@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shared/combat/anchors/AnchorSets.h"
 #include "weapons/WeaponBuilders.h"
 
 namespace OstrelKethra::Client::WeaponBuilders {
@@ -123,24 +124,27 @@ void AddSights(WeaponMesh& body) {
     body.FrontPost(line, 0.046f, 0.003f, 0.004f);
 }
 
+// The butt plate's back face is the butt that the shoulder takes, where the anchors put it.
 void AddStock(WeaponMesh& body) {
+    const float butt = WeaponAnchors::GunPoints(ItemId::AssaultRifle).StockButt.Z;
+    const float heel = butt + 0.013f;  // Where the wood meets the plate.
     body.Use(WoodWorn).Slab(Outlines::PistolGrip(Rig.Grip, Rig.GripAxis, {0.045f, 0.019f, -0.034f}), 0.0148f, 0.0055f);
     body.Slab({{-0.156f, 0.018f},
                {-0.25f, -0.002f},
                {-0.28f, 0.002f},
-               {-0.535f, -0.004f},
-               {-0.535f, -0.118f},
+               {heel, -0.004f},
+               {heel, -0.118f},
                {-0.25f, -0.05f},
                {-0.156f, -0.03f}},
               0.0172f, 0.0075f);
     body.Use(Parkerized)
-        .Slab({{-0.534f, -0.002f},
-               {-0.545f, -0.003f},
-               {-0.548f, -0.012f},
-               {-0.545f, -0.06f},
-               {-0.548f, -0.112f},
-               {-0.544f, -0.122f},
-               {-0.534f, -0.12f}},
+        .Slab({{heel + 0.001f, -0.002f},
+               {butt + 0.003f, -0.003f},
+               {butt, -0.012f},
+               {butt + 0.003f, -0.06f},
+               {butt, -0.112f},
+               {butt + 0.004f, -0.122f},
+               {heel + 0.001f, -0.12f}},
               0.018f, 0.003f);
     body.Bar({0, 0.0195f, -0.156f}, {0, 0.0105f, -0.198f}, 0.012f, 0.003f, 0.0008f);  // The tang.
 }

@@ -1,5 +1,6 @@
 // A bolt-action rifle in a full-length stock. The bolt lies on the z axis, so that it lifts by turning about it.
 
+#include "shared/combat/anchors/AnchorSets.h"
 #include "weapons/WeaponBuilders.h"
 
 namespace OstrelKethra::Client::WeaponBuilders {
@@ -55,7 +56,10 @@ void AddSights(WeaponMesh& body) {
     body.FrontPost(line, 0.02f, 0.0032f, 0.009f);
 }
 
+// The butt plate's back face is the butt that the shoulder takes, where the anchors put it.
 void AddStock(WeaponMesh& body) {
+    const float butt = WeaponAnchors::GunPoints(ItemId::Rifle).StockButt.Z;
+    const float heel = butt + 0.015f;  // Where the wood meets the plate.
     body.Use(WoodWorn).Slab({{0.435f, -0.003f},
                              {0.43f, -0.023f},
                              {0.11f, -0.046f},
@@ -64,8 +68,8 @@ void AddStock(WeaponMesh& body) {
                              {-0.142f, -0.098f},
                              {-0.119f, -0.047f},
                              {-0.2f, -0.056f},
-                             {-0.55f, -0.135f},
-                             {-0.55f, -0.016f},
+                             {heel, -0.135f},
+                             {heel, -0.016f},
                              {-0.135f, -0.014f},
                              {-0.09f, -0.003f}},
                             0.0155f, 0.0065f);
@@ -76,18 +80,18 @@ void AddStock(WeaponMesh& body) {
                                                      {0.26f, 0.95f, 1.15f, -0.016f},
                                                      {0.4f, 0.85f, 0.8f, -0.012f},
                                                      {0.433f, 0.6f, 0.62f, -0.01f}});
-    body.LoftZ(Outlines::Ellipse(0.02f, 0.03f, 14), {{-0.549f, 0.9f, 1, -0.045f},
-                                                     {-0.44f, 1, 1.05f, -0.041f},
+    body.LoftZ(Outlines::Ellipse(0.02f, 0.03f, 14), {{heel + 0.001f, 0.9f, 1, -0.045f},
+                                                     {heel + 0.05f, 1, 1.05f, -0.041f},
                                                      {-0.27f, 0.95f, 0.9f, -0.035f},
                                                      {-0.21f, 0.6f, 0.5f, -0.03f}});
     body.Use(Parkerized)
-        .Slab({{-0.549f, -0.014f},
-               {-0.561f, -0.015f},
-               {-0.564f, -0.026f},
-               {-0.561f, -0.075f},
-               {-0.564f, -0.128f},
-               {-0.56f, -0.139f},
-               {-0.549f, -0.137f}},
+        .Slab({{heel, -0.014f},
+               {butt + 0.003f, -0.015f},
+               {butt, -0.026f},
+               {butt + 0.003f, -0.075f},
+               {butt, -0.128f},
+               {butt + 0.004f, -0.139f},
+               {heel, -0.137f}},
               0.0185f, 0.003f);
     body.ExtrudeZ({{-0.008f, -0.03f},
                    {0.008f, -0.03f},

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "shared/combat/anchors/AnchorSets.h"
 #include "weapons/WeaponBuilders.h"
 
 namespace OstrelKethra::Client::WeaponBuilders {
@@ -68,21 +69,24 @@ void AddCrossGrip(WeaponMesh& body) {
                   0.004f);
 }
 
+// The butt pad's back face is the butt that the shoulder takes, where the anchors put it.
 void AddStock(WeaponMesh& body) {
+    const float butt = WeaponAnchors::GunPoints(ItemId::MachineGun).StockButt.Z;
+    const float heel = butt + 0.012f;  // Where the stock meets the pad.
     body.Use(Polymer).Slab(Outlines::PistolGrip(Rig.Grip, Rig.GripAxis, {0.047f, 0.019f, -0.038f}), 0.0148f, 0.0055f);
     body.Slab({{-0.198f, 0.014f},
                {-0.3f, 0.002f},
-               {-0.4f, 0.014f},
-               {-0.635f, 0.014f},
-               {-0.635f, -0.105f},
-               {-0.595f, -0.105f},
-               {-0.58f, -0.035f},
-               {-0.56f, -0.024f},
+               {-0.34f, 0.014f},
+               {heel, 0.014f},
+               {heel, -0.105f},
+               {heel + 0.04f, -0.105f},
+               {heel + 0.055f, -0.035f},
+               {heel + 0.075f, -0.024f},
                {-0.33f, -0.03f},
                {-0.198f, -0.034f}},
               0.019f, 0.007f);
-    body.Bar({0, -0.02f, -0.27f}, {0, -0.094f, -0.61f}, 0.03f, 0.022f, 0.006f);
-    body.Use(Wrap).Box({0, -0.045f, -0.641f}, {0.042f, 0.126f, 0.012f}, 0.004f);
+    body.Bar({0, -0.02f, -0.27f}, {0, -0.094f, heel + 0.025f}, 0.03f, 0.022f, 0.006f);
+    body.Use(Wrap).Box({0, -0.045f, butt + 0.006f}, {0.042f, 0.126f, 0.012f}, 0.004f);
 }
 
 void AddBarrel(WeaponMesh& body) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shared/combat/anchors/AnchorSets.h"
 #include "weapons/WeaponBuilders.h"
 
 namespace OstrelKethra::Client::WeaponBuilders {
@@ -78,19 +79,22 @@ void AddSights(WeaponMesh& body) {
     body.FrontPost(line, 0.038f, 0.0022f, 0.005f);
 }
 
+// The butt pad's back face is the butt that the shoulder takes, where the anchors put it.
 void AddStock(WeaponMesh& body) {
+    const float butt = WeaponAnchors::GunPoints(ItemId::Smg).StockButt.Z;
+    const float heel = butt + 0.011f;  // Where the stock meets the pad.
     body.Use(Polymer).Slab({{-0.14f, 0.026f},
                             {-0.2f, 0.018f},
-                            {-0.405f, 0.016f},
-                            {-0.405f, -0.082f},
-                            {-0.385f, -0.082f},
-                            {-0.372f, -0.02f},
-                            {-0.355f, -0.01f},
+                            {heel, 0.016f},
+                            {heel, -0.082f},
+                            {heel + 0.02f, -0.082f},
+                            {heel + 0.033f, -0.02f},
+                            {heel + 0.05f, -0.01f},
                             {-0.19f, -0.008f},
                             {-0.14f, -0.016f}},
                            0.0155f, 0.005f);
-    body.Use(Bore).Bar({0, -0.006f, -0.2f}, {0, -0.072f, -0.39f}, 0.012f, 0.012f, 0.003f);
-    body.Use(Wrap).Box({0, -0.033f, -0.41f}, {0.036f, 0.106f, 0.012f}, 0.004f);
+    body.Use(Bore).Bar({0, -0.006f, -0.2f}, {0, -0.072f, heel + 0.015f}, 0.012f, 0.012f, 0.003f);
+    body.Use(Wrap).Box({0, -0.033f, butt + 0.006f}, {0.036f, 0.106f, 0.012f}, 0.004f);
 }
 
 void AddMagazine(WeaponMesh& mag) {

@@ -3,17 +3,16 @@
 // look lies ahead of the hips and 40 to 45 degrees to either side of them. A player sees the gun of a body aiming at
 // them, and of their own in third person, point where the shots go.
 //
-// Judged: the second hand holds every gun in every frame; the guns held along the look keep within 2 degrees of it;
-// the butts that sit in the shoulder's pocket stay there. Measured and printed, not yet judged: how far the long
-// rifle, the machine gun, the assault rifle and both submachine guns point off the look, and where the butts of the
-// first three lie. Their stocks reach so far behind the grip that, with the butt at the shoulder, the holding arm is
-// straight and the fore-end lies centimetres beyond the second arm: the reach round the body brings it within reach by
-// turning the gun towards the second shoulder, by up to 30 degrees, or by sliding it back past the shoulder.
+// Judged: the second hand holds every gun in every frame, every butt but the launcher's, which rests on the shoulder,
+// sits in the shoulder's pocket, and every gun but the submachine guns keeps within 2 degrees of the look. A stock
+// longer than the arm can shoulder leaves the holding arm straight and the fore-end beyond the second hand: the reach
+// round the body then turns the gun towards the second shoulder, by up to 30 degrees, or slides it back past the
+// shoulder. The long rifle's, machine gun's and assault rifle's stocks did, 0.46-0.53 m from grip to butt, and the
+// submachine guns', 0.38 m, still turn them up to 7 degrees off the look: measured and printed, not yet judged.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +58,8 @@ struct Motion {
     float Aside = 0.0f;
 };
 
+constexpr ItemId NotYetAlongTheLook[]{ItemId::Smg, ItemId::DrumSmg};
+
 constexpr Motion Motions[]{{"standing"},
                            {"walking", 2.5f, 0.0f},
                            {"walking left", 0.0f, -2.5f},
@@ -67,13 +68,6 @@ constexpr Motion Motions[]{{"standing"},
                            {"walking ahead right", 1.8f, 1.8f},
                            {"running", 4.5f, 0.0f},
                            {"sprinting", 7.0f, 0.0f}};
-
-constexpr ItemId HeldAlongTheLook[]{ItemId::Crossbow, ItemId::PipeGun, ItemId::RocketLauncher};
-constexpr ItemId ButtInThePocket[]{ItemId::Crossbow, ItemId::PipeGun, ItemId::Smg, ItemId::DrumSmg};
-
-bool Among(ItemId gun, std::span<const ItemId> guns) {
-    return std::find(guns.begin(), guns.end(), gun) != guns.end();
-}
 
 // The worst of the judged frames.
 struct Pointed {
@@ -143,11 +137,11 @@ private:
     }
 };
 
-// The long rifle and the machine gun aimed up, level and down by a body standing still, from the front and its left
+// The guns with the longest stocks aimed up, level and down by a body standing still, from the front and its left
 // side, the whole upper body in the frame.
-TEST_F(AimedLongGunTest, TheLongRifleAndTheMachineGunAimedUpLevelAndDown) {
+TEST_F(AimedLongGunTest, TheLongStockedGunsAimedUpLevelAndDown) {
     if (!PicturesWanted()) GTEST_SKIP();
-    for (const ItemId gun : {ItemId::Rifle, ItemId::MachineGun}) {
+    for (const ItemId gun : {ItemId::Rifle, ItemId::MachineGun, ItemId::AssaultRifle, ItemId::Smg}) {
         ContactSheet sheet(3);
         for (const auto& [side, yaw] : {std::pair{"front", 180.0f}, std::pair{"left side", 90.0f}}) {
             for (const float pitch : {-40.0f, 0.0f, 40.0f}) {
@@ -190,12 +184,10 @@ TEST_F(AimedLongGunTest, EveryLongGunIsMeasuredAgainstTheLook) {
                     worstLine = line;
                 }
                 EXPECT_EQ(pointed.Unsupported, 0) << line;
-                if (Among(gun, HeldAlongTheLook)) {
+                if (std::ranges::find(NotYetAlongTheLook, gun) == std::end(NotYetAlongTheLook)) {
                     EXPECT_LE(pointed.Off, OffTheLook) << line;
                 }
-                if (Among(gun, ButtInThePocket)) {
-                    EXPECT_FALSE(pointed.ButtOut) << line;
-                }
+                EXPECT_FALSE(pointed.ButtOut) << line;
             }
         }
         worsts += "worst " + worstLine;

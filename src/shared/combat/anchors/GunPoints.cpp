@@ -3,6 +3,10 @@
 namespace OstrelKethra::Shared::WeaponAnchors {
 namespace {
 
+// A stock's butt is where its model ends, and the shoulder's pocket takes it: from the grip to the butt is what the
+// holding arm must fold into to aim along the look, 0.31-0.38 m on the stocked guns. Where a stock is shortened, it is
+// by whole multiples of 3 cm, so that the hands' samplings of the gun, laid from its rearmost point in 3 mm and 5 mm
+// steps, fall on the same places round the grips as before.
 // clang-format off
 Set Pistol() {
     constexpr Point Rake{0, 0.94354f, 0.33124f};
@@ -31,7 +35,7 @@ Set AssaultRifle() {
             .Support = {0, -0.018f, 0.24f}, .SupportAxis = Forwards,
             .Muzzle = {0, 0, 0.478f}, .Trigger = {0, -0.045f, 0.013f},
             .Eject = {0.017f, 0.006f, -0.01f}, .EjectDir = {1, 0.6f, -0.1f},
-            .MagOut = Unit(0, -0.94f, 0.34f), .SlideTravel = {0, 0, -0.1f}, .StockButt = {0, -0.06f, -0.548f}};
+            .MagOut = Unit(0, -0.94f, 0.34f), .SlideTravel = {0, 0, -0.1f}, .StockButt = {0, -0.06f, -0.398f}};
 }
 
 Set MachineGun() {
@@ -40,7 +44,7 @@ Set MachineGun() {
             .Muzzle = {0, 0, 0.882f}, .Trigger = {0, -0.051f, -0.042f},
             .Eject = {-0.025f, -0.01f, 0.02f}, .EjectDir = {-1, 0.3f, 0.1f},
             .MagOut = Unit(0.3f, -0.95f, 0), .SlideTravel = {0, 0, -0.09f},
-            .Hinge = {0, 0.032f, 0.11f}, .StockButt = {0, -0.045f, -0.647f}};
+            .Hinge = {0, 0.032f, 0.11f}, .StockButt = {0, -0.045f, -0.437f}};
 }
 
 Set Rifle() {
@@ -48,7 +52,7 @@ Set Rifle() {
             .Support = {0, -0.02f, 0.26f}, .SupportAxis = Forwards,
             .Muzzle = {0, 0.002f, 0.602f}, .Trigger = {0, -0.056f, -0.015f},
             .Eject = {0.016f, 0.014f, -0.005f}, .EjectDir = {1, 0.9f, -0.2f},
-            .MagOut = Upwards, .SlideTravel = {0, 0, -0.07f}, .StockButt = {0, -0.075f, -0.564f}};
+            .MagOut = Upwards, .SlideTravel = {0, 0, -0.07f}, .StockButt = {0, -0.075f, -0.414f}};
 }
 
 Set PipeGun() {
