@@ -152,8 +152,7 @@ constexpr std::array<Unmet, 5> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why = "facing across the 48° slope, walking aside the feet point 34.0-34.3° off the body's forward; facing "
-            "straight down it, walking diagonally ahead a foot turns 127° off and a planted foot slides 2.9 cm, and "
-            "facing diagonally down, another's body walking ahead slides one 2.5 cm. Facing diagonally up it, "
+            "straight down it, walking diagonally ahead a planted foot slides 3.0 cm. Facing diagonally up it, "
             "another's body crouched aside snaps its bones to and fro 8.1 times a second",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,

@@ -114,13 +114,17 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight));
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward, state.Held);
+    // Kept also on the frame that a foot lets go because its leg cannot reach the spot, since it is shown so on that
+    // frame: a foot let go on the frame it was set down eased instead from the turn it had stood with a step or more
+    // before, 160 degrees off on the steepest slope, and spun round on its way back to the clip. Not the turn about the
+    // toe that a flick asks of it, which it lets go rather than take.
     const bool flickedRound = placed.ToeTurn > FlickedToeTurn && _avatar.Facing().Flicking();
+    if (state.Held && !flickedRound) state.HeldRotation = placed.Rotation;
     if (state.Held && (flickedRound || !placed.Reached)) {
         state.Held = state.Rose = false;
         if (flickedRound) state.TurnedFrom = true;
         state.Step = StepHeight((state.Spot - under).Flat().Length());
     }
-    if (state.Held) state.HeldRotation = placed.Rotation;
     MoveFoot(leg, placed);
 }
 
@@ -187,12 +191,13 @@ FootLock::Placement FootLock::Place(const LegBones& leg, Vector3 toeAt, Quaterni
     if (axis.LengthSq() <= 0.0f) return {ankle, turn, toeAt, false};
     const auto lifted = [&](float degrees) { return toeAt + Quaternion::AngleAxis(degrees, axis) * heel; };
     if (lifted(1.0f).Y < ankle.Y) axis = -axis;
-    const Quaternion heelUp = Quaternion::AngleAxis(MaxHeelLift, axis) * turn;
-    if ((lifted(MaxHeelLift) - hip).Length() > reach) {
-        const Vector3 raised = RaisedToReach(lifted(MaxHeelLift), hip, reach);
-        return {raised, heelUp, toeAt + raised - lifted(MaxHeelLift), false};
+    const float most = Clamp(SteepestHeel - AsinDeg(Clamp(heel.Normalized().Y, -1.0f, 1.0f)), 0.0f, MaxHeelLift);
+    const Quaternion heelUp = Quaternion::AngleAxis(most, axis) * turn;
+    if ((lifted(most) - hip).Length() > reach) {
+        const Vector3 raised = RaisedToReach(lifted(most), hip, reach);
+        return {raised, heelUp, toeAt + raised - lifted(most), false};
     }
-    float reached = MaxHeelLift, short_ = 0.0f;
+    float reached = most, short_ = 0.0f;
     for (int step = 0; step < HeelLiftSteps; ++step) {
         const float half = 0.5f * (short_ + reached);
         ((lifted(half) - hip).Length() <= reach ? reached : short_) = half;

@@ -34,6 +34,11 @@ public:
     // the toe, and where it would have to lift by more than `MaxHeelLift` degrees, the foot lets go.
     static constexpr float Overstretch = 0.98f;
     static constexpr float MaxHeelLift = 40.0f;
+    // Degrees over level that the line from a held foot's toe to its heel rises to at most as the heel lifts, short
+    // of upright: a foot laid along the steepest slope downhill already has that line 75 degrees up, and lifted by the
+    // whole 40 it went past upright, its toe back under its heel; another's body walking down that slope slid a
+    // planted foot 2.5 cm. A foot that cannot reach its spot within that lets go.
+    static constexpr float SteepestHeel = 80.0f;
     // Metres between the spot and the clip's toe, for a 1.8 m body, at which a lock is dropped at once: the body was
     // moved, not walked.
     static constexpr float Lost = 2.0f;

@@ -197,5 +197,31 @@ TEST_F(FootLockTest, AWalkFlickedRoundReadsAsItWasBeforeTheFlickAtAnyFrameRate) 
     }
 }
 
+// Walking diagonally ahead straight down the steepest slope, a foot set down where its leg could not reach its spot let
+// go on that same frame, and eased back to its clip's turn from the turn it had stood with a stride before, 160° away:
+// it spun round, pointing up to 127° off the body's forward.
+TEST_F(FootLockTest, AFootLetGoOnTheFrameItIsSetDownEasesFromHowItIsShown) {
+    constexpr float Rise = 1.1f;      // Metres a metre: the steepest ground the motor walks.
+    constexpr float Facing = 180.0f;  // Downhill.
+    constexpr float Way = 45.0f;      // Degrees right of the aim.
+    const Shared::BareWorld hill([](float, float z) { return z * Rise; });
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&hill.World);
+    Body.Held = ItemId::Smg;
+    Body.Yaw = Facing;
+    Vector3 at;
+    float aside = 0.0f;
+    for (int frame = 0; frame < Frames(SettleSeconds + WatchSeconds); ++frame) {
+        at += Vector3::FromYaw(Facing + Way) * Shared::GameConfig::WalkSpeed * Frame;
+        Body.X = at.X;
+        Body.Y = at.Z * Rise;
+        Body.Z = at.Z;
+        Drive(1, Frame, true);
+        if (frame >= Frames(SettleSeconds)) aside = Max(aside, FlatFootAside(avatar));
+    }
+    EXPECT_LT(aside, 20.0f);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
