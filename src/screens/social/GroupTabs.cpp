@@ -24,7 +24,16 @@ constexpr Color InviteCol{0.3f, 0.22f, 0.1f, 0.5f};
 constexpr Color OfflineDot{0.4f, 0.42f, 0.45f, 1.0f};
 constexpr float LeftShare = 0.6f;
 constexpr float HeadingShrink = 0.7f;  // The smallest share of its size that the invitation heading is drawn at.
-constexpr float MemberButton = 120.0f;
+constexpr float MemberButton = 120.0f, MemberButtonGap = 6.0f;
+constexpr float NameLeft = 34.0f;  // Past the online dot.
+constexpr float LeastNameRoom = 90.0f;
+constexpr int MemberButtons = 3;
+
+// A narrow row, as on an upright phone, narrows its buttons so that they stay on it and leave the name some room.
+float MemberButtonWidth(float rowWidth, float u) {
+    const float room = rowWidth - (NameLeft + LeastNameRoom + MemberButtonGap * MemberButtons) * u;
+    return Min(MemberButton * u, room / MemberButtons);
+}
 
 const std::string& ClanHex() {
     static const std::string hex = Palette::ClanCol.ToHexRgb();
@@ -181,22 +190,23 @@ void GroupTabs::DrawMemberRow(GameClient& client, const GroupView& group, bool c
     }
     VoiceChannel heardOn{};
     if (_state.Voice && _state.Voice->IsSpeaking(member.Id, heardOn)) text += "  <color=#ffc060>говорит</color>";
-    Gui::Label({rect.X + 34.0f * u, rect.Y, rect.Width - 3.0f * MemberButton * u, rect.Height}, text,
+    const float buttonWidth = MemberButtonWidth(rect.Width, u), step = buttonWidth + MemberButtonGap * u;
+    Gui::Label({rect.X + NameLeft * u, rect.Y, rect.Width - MemberButtons * step - NameLeft * u, rect.Height}, text,
                _ui.Styles.SmallL);
     if (self) return;
 
     const GuiStyle* small = &_ui.Styles.BtnSmall;
-    Rect button{rect.XMax() - MemberButton * u - 6.0f * u, rect.Y + 4.0f * u, MemberButton * u, rect.Height - 8.0f * u};
+    Rect button{rect.XMax() - step, rect.Y + 4.0f * u, buttonWidth, rect.Height - 8.0f * u};
     const bool muted = VoiceSettings::Muted.contains(member.Name);
     if (_ui.Btn(button, muted ? "Включить" : "Заглушить", {.Picked = muted, .Style = small})) {
         VoiceTab::ToggleMute(member.Name);
     }
     if (group.Leader != client.MyId) return;
-    button = button.Moved(-(MemberButton + 6.0f) * u, 0.0f);
+    button = button.Moved(-step, 0.0f);
     if (_ui.Btn(button, "Выгнать", {.Style = small, .Tint = Palette::DangerTint})) {
         client.SendGroupOp(Pick(clan, GroupOp::ClanKick, GroupOp::TeamKick), member.Id);
     }
-    button = button.Moved(-(MemberButton + 6.0f) * u, 0.0f);
+    button = button.Moved(-step, 0.0f);
     if (_ui.Btn(button, "Лидер", {.Style = small})) {
         client.SendGroupOp(Pick(clan, GroupOp::ClanPromote, GroupOp::TeamPromote), member.Id);
     }

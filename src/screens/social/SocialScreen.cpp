@@ -11,7 +11,13 @@ namespace {
 
 constexpr Color BackdropCol{0.03f, 0.04f, 0.05f, 0.78f};
 constexpr std::array<std::string_view, 3> TabNames{"Команда", "Клан", "Голос"};
-constexpr float TabWidth = 170.0f, TabGap = 8.0f;
+constexpr float TabWidth = 170.0f, TabGap = 8.0f, CloseWidth = 150.0f;
+
+// In a narrow window, such as an upright phone's, the tabs share what the close button leaves them.
+float TabWidthIn(float width, float e, float u) {
+    const float tabs = static_cast<float>(TabNames.size());
+    return Min(TabWidth * u, (width - 2.0f * e - CloseWidth * u - TabGap * u * tabs) / tabs);
+}
 
 }  // namespace
 
@@ -51,15 +57,16 @@ void SocialScreen::Draw() {
 }
 
 bool SocialScreen::DrawTabs(float x, float y, float width, float e, float row) {
-    const float u = _ui.U;
+    const float u = _ui.U, tabWidth = TabWidthIn(width, e, u);
     for (int i = 0; i < static_cast<int>(TabNames.size()); ++i) {
-        const Rect tab{x + e + (TabWidth + TabGap) * u * static_cast<float>(i), y + e, TabWidth * u, row};
+        const Rect tab{x + e + (tabWidth + TabGap * u) * static_cast<float>(i), y + e, tabWidth, row};
         if (_ui.Btn(tab, TabNames[i], {.Picked = _socialTab == i})) {
             ShowTab(i);
             Gui::ClearFocus();
         }
     }
-    if (_ui.Btn({x + width - e - 150.0f * u, y + e, 150.0f * u, row}, "Закрыть", {.Style = &_ui.Styles.BtnSmall})) {
+    const Rect close{x + width - e - CloseWidth * u, y + e, CloseWidth * u, row};
+    if (_ui.Btn(close, "Закрыть", {.Style = &_ui.Styles.BtnSmall})) {
         Close();
         return false;
     }
