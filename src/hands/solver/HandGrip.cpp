@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "hands/solver/GripKey.h"
 #include "hands/solver/HandContact.h"
+#include "hands/solver/OwnSegments.h"
 #include "platform/scene/Time.h"
 
 namespace OstrelKethra::Client {
@@ -92,7 +93,8 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
     const HandAngles before = _applied;
     if (const std::optional<float> limit = StepLimit()) {
         Ease(*limit);
-        _surfaceEase.Keep(before, _applied, _goal, target, *limit);
+        const GripRequest& answered = blend < 0.5f ? from : to;
+        _surfaceEase.Keep(before, _applied, _goal, target, *limit, HandContact::ThumbPresses(answered));
     }
     WriteBones(weight);
     return true;

@@ -6,6 +6,7 @@
 
 #include "base/Numbers.h"
 #include "hands/rig/HandPose.h"
+#include "hands/solver/GripRequest.h"
 #include "hands/surface/GripTarget.h"
 
 namespace OstrelKethra::Client::HandContact {
@@ -27,9 +28,15 @@ inline void AddSegments(GripTarget& target, const HandPose& pose, int firstJoint
     }
 }
 
-// The four fingers, as the thumb closes among them.
-inline void LayFingers(GripTarget& target, const HandPose& pose) {
-    AddSegments(target, pose, 0, LastFingerJoint, FingerGive);
+// Whether the thumb that a request asks for presses on the fingers, so that their flesh gives under it: closing a fist
+// over them, laid along the item beside them, or in a hand that squeezes its item.
+constexpr bool ThumbPresses(const GripRequest& request) {
+    return ClosesAFist(request) || request.Squeeze > 0.0f || request.Thumb == ThumbMode::Along;
+}
+
+// The four fingers, as the thumb closes among them, with the give of their flesh under a thumb that presses.
+inline void LayFingers(GripTarget& target, const HandPose& pose, bool underAPressingThumb) {
+    AddSegments(target, pose, 0, LastFingerJoint, underAPressingThumb ? FingerGive : 0.0f);
 }
 
 // While it lives, a run of the hand's own segments is in the way of the others.

@@ -53,7 +53,7 @@ SurfaceEase::SurfaceEase(const HandRig& rig) : _pose(rig) {
 }
 
 void SurfaceEase::Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target,
-                       float limit) {
+                       float limit, bool thumbPresses) {
     bool placed = false;
     for (int finger = 0; finger < Finger::Count; ++finger) {
         if (Remaining(eased, goal, finger) <= ArrivedDegrees) continue;
@@ -64,7 +64,7 @@ void SurfaceEase::Keep(const HandAngles& before, HandAngles& eased, const HandAn
             HoldToLimit(finger, before, eased, limit);
             continue;
         }
-        KeepThumb(before, eased, goal);
+        KeepThumb(before, eased, goal, thumbPresses);
         const HandAngles kept = eased;
         HoldToLimit(finger, before, eased, limit);
         if (HeldInside(finger, before, eased, kept)) CopyFinger(kept, eased, finger);
@@ -81,20 +81,22 @@ void SurfaceEase::KeepFinger(int finger, const HandAngles& before, HandAngles& e
 // The thumb keeps out of the other fingers as well: an answer's thumb is solved among them, and two answers' thumbs may
 // rest on either side of them. Eased straight from one rest to the other, the machine gun's second thumb bent its tip
 // 7 mm into its own fingers. The answer's thumb is measured among the answer's fingers, the eased one among the
-// fingers where this frame has eased them.
-void SurfaceEase::KeepThumb(const HandAngles& before, HandAngles& eased, const HandAngles& goal) {
+// fingers where this frame has eased them, both at the girth the solve gave them: laid thinner by their give under an
+// open thumb, which the solve keeps out of their whole girth, a body's second thumb on the machine gun went 2.1 mm
+// into them between two answers that lay clear of them.
+void SurfaceEase::KeepThumb(const HandAngles& before, HandAngles& eased, const HandAngles& goal, bool thumbPresses) {
     const GripTarget& target = *_target;
-    LayFingers(goal, target, _amongAnswersFingers);
+    LayFingers(goal, target, _amongAnswersFingers, thumbPresses);
     Pose(goal, Finger::Thumb);
     _allowed = Min(Clearance(Finger::Thumb), 0.0f);
-    LayFingers(eased, target, _amongEasedFingers);
+    LayFingers(eased, target, _amongEasedFingers, thumbPresses);
     KeepOut(Finger::Thumb, before, eased, goal);
 }
 
-void SurfaceEase::LayFingers(const HandAngles& angles, const GripTarget& target, GripTarget& among) {
+void SurfaceEase::LayFingers(const HandAngles& angles, const GripTarget& target, GripTarget& among, bool thumbPresses) {
     for (int finger = 0; finger < Finger::Thumb; ++finger) Pose(angles, finger);
     among = target;  // Into the room the copy already has, while it is enough.
-    HandContact::LayFingers(among, _pose);
+    HandContact::LayFingers(among, _pose, thumbPresses);
     _target = &among;
 }
 

@@ -18,14 +18,15 @@ public:
     explicit SurfaceEase(const HandRig& rig);
 
     // `eased` holds this frame's angles on their way from `before` to `goal`; a finger among them that lies in the
-    // target is moved out of it there, no joint turning more than `limit` degrees from `before`.
+    // target is moved out of it there, no joint turning more than `limit` degrees from `before`. `thumbPresses`: the
+    // answer's thumb presses on the fingers, which give under it as they did when it was solved.
     void Keep(const HandAngles& before, HandAngles& eased, const HandAngles& goal, const GripTarget& target,
-              float limit);
+              float limit, bool thumbPresses = false);
 
 private:
     void KeepFinger(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal);
-    void KeepThumb(const HandAngles& before, HandAngles& eased, const HandAngles& goal);
-    void LayFingers(const HandAngles& angles, const GripTarget& target, GripTarget& among);
+    void KeepThumb(const HandAngles& before, HandAngles& eased, const HandAngles& goal, bool thumbPresses);
+    void LayFingers(const HandAngles& angles, const GripTarget& target, GripTarget& among, bool thumbPresses);
     void KeepOut(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal);
     bool LiftedNearer(int finger, const HandAngles& before, HandAngles& eased, const HandAngles& goal);
     void GoOnToTheSurface(int finger, HandAngles& eased, const HandAngles& goal);

@@ -247,6 +247,52 @@ TEST_F(GunHandsTest, TheMachineGunsSecondThumbKeepsOutOfTheGunAndItsFingersAsItE
     HandGrip::Async = async;
 }
 
+// A body's second hand on the machine gun's fore-end lays its thumb round the wood beside the fingers, pressing on none
+// of them, and its answers keep the thumb out of their whole girth. Eased from the answer at the rest to the one a
+// millimetre off, among fingers laid thinner by the give a pressing thumb takes, the thumb went 2.1 mm into them where
+// neither answer lies in them at all. Wherever the hand comes to rest, no frame of the ease takes it deeper into them
+// than the deeper of the two answers it eases between, but for the touching tolerance.
+TEST_F(GunHandsTest, AnOpenThumbEasesNoDeeperIntoItsFingersThanItsAnswersLie) {
+    ASSERT_TRUE(support.Valid);
+    constexpr float Frame = 1.0f / 60.0f;
+    // Metres: the ease's own touching tolerance, and the skin that its segments stand in for.
+    constexpr float Leeway = 0.0015f;
+    const GunRest& gun = RestOn(ItemId::MachineGun, View::Third);
+    GripTarget among = HoldWithFirstHand(gun);
+    among.BlockWith(main);
+    const bool async = std::exchange(HandGrip::Async, false);
+    HandGrip grip(support);
+    grip.PosStep = 0.0001f;  // Each place its own answer.
+    const auto inTheFingers = [&] {
+        HandPose pose(support);
+        pose.Capture();
+        return FingersInTheThumb(pose);
+    };
+    // The deepest of every frame on the way to where the hand lies, and of the answer there.
+    const auto easeTo = [&](Vector3 offset) {
+        support.Hand->SetPosition(gun.Support.Rest.Position + offset);
+        support.Hand->SetRotation(gun.Support.Rest.Rotation.Normalized());
+        float deepest = 0.0f;
+        for (int frame = 0; frame < 60 && (frame == 0 || !grip.Settled()); ++frame) {
+            Platform::Time::Advance(Frame);
+            EXPECT_TRUE(grip.Apply(among, gun.Support.Request, 1.0f));
+            deepest = Max(deepest, inTheFingers());
+        }
+        return std::pair{deepest, inTheFingers()};
+    };
+    const float atRest = easeTo({}).second;
+    float worst = 0.0f;
+    ForEachPlaceRoundTheRest([&](Vector3 offset) {
+        const auto [eased, answer] = easeTo(offset);
+        EXPECT_LE(eased, Max(atRest, answer) + Leeway)
+            << "to (" << offset.X * Mm << ", " << offset.Y * Mm << ", " << offset.Z * Mm << ") mm";
+        worst = Max(worst, eased - Max(atRest, answer));
+        easeTo({});
+    });
+    HandGrip::Async = async;
+    RecordProperty("worst beyond the answers", fmt::format("{:.1f} mm", worst * Mm));
+}
+
 // A gun's first hand closes its thumb over the fingers beside the index. Where that leaves the tip off what it could
 // rest on, or no finger lies within its reach, the thumb lies on the grip and the fingers instead, and there it took
 // the give of a fist's fingers with it: the first-person rifle's thumb lay up to 4.5 mm in the fingers at 6 of the
