@@ -154,14 +154,17 @@ BodyHand BodyMain(ItemId item) {
 
 // Forward along the gun, under the first hand's fingers, and turned about the grip. The pipe shotgun's cup rises and
 // turns with the shared cup in the view's arms; a body's cup sits on it as on the heavy pistol, back down the grip and
-// turned back square, or its little finger closed on air 6.6 mm below the first hand.
+// turned back square, or its little finger closed on air 6.6 mm below the first hand. Held 2 cm forward and rolled
+// 10 degrees, the pistol's cup lay with its palm on the first hand's little fingertip, its fingers nearly straight
+// under the grip; a little nearer the grip's left side, turned and rolled further, its fingers curl up round the first
+// hand, as the flare gun's do once turned 15 degrees further about the grip.
 BodyHand BodyCup(ItemId item) {
     if (IsImportedPistol(item)) return {};
     switch (item) {
-        case ItemId::Pistol: return {{0.0f, 0.0f, 0.02f}, {0.0f, -3.0f, 10.0f}};
+        case ItemId::Pistol: return {{-0.006f, 0.0f, 0.006f}, {0.5f, -10.5f, 15.0f}};
         case ItemId::HeavyPistol: return {{0.0f, -0.003f, 0.008f}, {5.0f, 3.0f, 0.0f}};
         case ItemId::PipeShotgun: return {{0.0f, -0.033f, 0.008f}, {5.0f, -12.0f, 0.0f}};
-        case ItemId::FlareGun: return {{0.0f, 0.0f, 0.01f}, {0.0f, -5.0f, -10.0f}};
+        case ItemId::FlareGun: return {{-0.003f, 0.0f, 0.015f}, {0.0f, -20.0f, -10.0f}};
         default: return {};
     }
 }

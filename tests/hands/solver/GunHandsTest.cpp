@@ -84,8 +84,8 @@ protected:
         return target;
     }
 
-    // Solved afresh with the hand this far from where it rests, and measured as the finger check does.
-    static GripMetrics::Result HoldAt(HandRig& rig, const HandRest& hand, Vector3 offset, GripTarget& target) {
+    // Solved afresh with the hand this far from where it rests, and posed so.
+    static HandAngles SolveAt(HandRig& rig, const HandRest& hand, Vector3 offset, GripTarget& target) {
         rig.Hand->SetPosition(hand.Rest.Position + offset);
         rig.Hand->SetRotation(hand.Rest.Rotation.Normalized());
         HandPose pose(rig);
@@ -93,6 +93,12 @@ protected:
         GripTarget solving = target;
         const HandAngles angles = HandContact::Solve(pose, solving, hand.Request);
         for (int joint = 0; joint < HandRig::Count; ++joint) rig.Set(joint, angles.Flex[joint], angles.Side[joint]);
+        return angles;
+    }
+
+    // The same, measured as the finger check does.
+    static GripMetrics::Result HoldAt(HandRig& rig, const HandRest& hand, Vector3 offset, GripTarget& target) {
+        SolveAt(rig, hand, offset, target);
         return GripMetrics::Measure(&rig, &target);
     }
 
@@ -208,6 +214,31 @@ TEST_F(GunHandsTest, TheFlareGunsCuppingHandHoldsWithinTheLimitsWhereverTheFirst
         if (off.Metres > worst.Metres) worst = off;
     });
     RecordProperty("worst", fmt::format("{:.1f} mm ({})", worst.Metres * Mm, worst.Part));
+}
+
+// A body's second hand cups a handgun from below, its fingers closing up round the first hand. Cupped further forward
+// under the first hand's fingers, the pistol's lay with its palm on the first hand's little fingertip and its fingers
+// nearly straight under the grip, their middle joints 21 degrees on average and 13 at the least of the places round
+// where it rests; the flare gun's at 44 at the least, and 3 mm or more off or in at 27 of the places.
+TEST_F(GunHandsTest, ABodysCuppingHandCurlsRoundTheFirstHandWhereverItComesToRest) {
+    ASSERT_TRUE(main.Valid && support.Valid);
+    constexpr float LeastCurl = 45.0f;  // Degrees, the mean of the four fingers' middle joints.
+    for (const ItemId item : {ItemId::Pistol, ItemId::FlareGun}) {
+        const GunRest& gun = RestOn(item, View::Third);
+        GripTarget among = HoldWithFirstHand(gun);
+        among.BlockWith(main);
+        float least = Infinity;
+        ForEachPlaceRoundTheRest([&](Vector3 offset) {
+            const HandAngles angles = SolveAt(support, gun.Support, offset, among);
+            float curl = 0.0f;
+            for (int finger = Finger::Index; finger <= Finger::Little; ++finger)
+                curl += angles.Flex[HandRig::Id(finger, Phalanx::Intermediate)] / 4.0f;
+            EXPECT_GE(curl, LeastCurl) << Named(gun) << " at (" << offset.X * Mm << ", " << offset.Y * Mm << ", "
+                                       << offset.Z * Mm << ") mm";
+            least = Min(least, curl);
+        });
+        RecordProperty(Named(gun), fmt::format("{:.0f} degrees", least));
+    }
 }
 
 // Eased from the thumb solved at the rest to the one solved where the hand lies a millimetre off, the machine gun's
