@@ -1,8 +1,11 @@
 // The world view's building, a step at a time. Each step takes a few tens of milliseconds at most, so that the
 // loading screen goes on moving between them; the showcase, the longest, is built in slices of its own.
+#include <utility>
+
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UploadsLater.h"
 #include "platform/scene/Time.h"
 #include "settings/MobileQuality.h"
 #include "shared/core/GameConfig.h"
@@ -35,13 +38,18 @@ const WorldView::Parts::Step WorldView::Parts::Steps[] = {
     &Parts::BuildBodies,    &Parts::BuildGuardBodies, &Parts::BuildEconomy,
 };
 
-// The mannequins made now are readied as those of the steps were, once the characters' held models can be made.
+// The mannequins made now are readied as those of the steps were, once the characters' held models can be made. The
+// meshes that no frame has drawn yet go to the driver after them, from the frame after the world's first.
 bool WorldView::Parts::BuildLater() {
-    if (!_showcaseLater) return true;
-    if (!Showcase->BuildSome(Time::RealtimePrecise() + LaterSliceSeconds)) return false;
-    Showcase->ReadyPeople();
-    _showcaseLater = false;
-    return true;
+    const bool firstFrame = !std::exchange(_calledLater, true);
+    if (_showcaseLater) {
+        if (!Showcase->BuildSome(Time::RealtimePrecise() + LaterSliceSeconds)) return false;
+        Showcase->ReadyPeople();
+        _showcaseLater = false;
+        return false;
+    }
+    if (firstFrame) return false;
+    return UploadsLater::Instance().SendSome(Time::RealtimePrecise() + LaterSliceSeconds);
 }
 
 bool WorldView::Parts::BuildSome() {

@@ -122,6 +122,7 @@ private:
     std::size_t _built = 0;
     float _surfacesAwaited = -1.0f;  // By the frames' clock.
     bool _showcaseLater = false;
+    bool _calledLater = false;          // BuildLater was called before, in the world's first frame or since.
     bool _showcaseUnseenLater = false;  // What its first frame would not draw, and the labels, are left for later.
     bool _awaitingPool = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/render/LodGroup.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UploadsLater.h"
 #include "platform/scene/Node.h"
 
 namespace OstrelKethra::Client::WorldArt {
@@ -46,7 +47,10 @@ ModelEntry MakeModel(const std::string& name, Levels levels, const std::vector<M
 
 void KeepOnlyOnGpu(const ModelEntry& model) {
     for (Renderer* renderer : model.Template->GetComponentsInChildren<Renderer>()) {
-        if (const MeshPtr& mesh = renderer->GetMesh()) mesh->DropCpuCopy();
+        const MeshPtr& mesh = renderer->GetMesh();
+        if (!mesh) continue;
+        mesh->DropCpuCopy();
+        UploadsLater::Instance().Add(mesh);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UploadsLater.h"
 #include "shared/core/GameConfig.h"
 #include "worldview/landscape/TerrainMaterials.h"
 
@@ -15,10 +16,12 @@ namespace OstrelKethra::Client {
 
 namespace {
 
-// The ground's shape is read from the height field, never from these meshes.
+// The ground's shape is read from the height field, never from these meshes. Those of the ground far off may not be
+// drawn for long.
 Renderer* AddChunk(const char* name, Node* parent, MeshShape& shape, const MaterialPtr& material) {
     MeshPtr mesh = Mesh::Create("terrain", std::move(shape.Data), shape.Box);
     mesh->DropCpuCopy();
+    UploadsLater::Instance().Add(mesh);
     return MeshRenderer::Create(name, parent, std::move(mesh), material);
 }
 

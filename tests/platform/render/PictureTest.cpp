@@ -2,6 +2,7 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -18,8 +19,10 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UploadsLater.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/ShaderProgram.h"
+#include "platform/scene/Time.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
 
@@ -627,6 +630,35 @@ TEST_F(RenderPictureTest, AMeshSentAheadFreesItsCopyAtOnceAndDrawsAsBefore) {
     const MeshPtr readable = kept->Clone();
     readable->SendToGpu();
     EXPECT_TRUE(readable->IsReadable());
+}
+
+// Left for later, a mesh that drops its copy waits for a slice with time left; one drawn or gone by its turn is passed
+// over, and the one sent draws as before.
+TEST_F(RenderPictureTest, MeshesLeftForLaterAreSentInTimeLeftPassingOverThoseDrawnOrGone) {
+    const MeshPtr& kept = Primitives::Quad();
+    MeshRenderer* shown = Place(kept, Glowing(Color::Green), {});
+    const Color before = SeenAt({0.2f, 0.2f, 0});
+    std::array<MeshPtr, 3> later{kept->Clone(), kept->Clone(), kept->Clone()};
+    UploadsLater& uploads = UploadsLater::Instance();
+    const std::size_t waitingBefore = uploads.Waiting();
+    for (const MeshPtr& mesh : later) {
+        mesh->DropCpuCopy();
+        uploads.Add(mesh);
+    }
+    shown->SetMesh(later[1]);
+    SeenAt({0.2f, 0.2f, 0});
+    EXPECT_FALSE(later[1]->IsReadable());
+    later[2].reset();
+
+    EXPECT_FALSE(uploads.SendSome(Time::RealtimePrecise() - 1.0));
+    EXPECT_EQ(uploads.Waiting(), waitingBefore + 3);
+    EXPECT_TRUE(later[0]->IsReadable());
+
+    EXPECT_TRUE(uploads.SendSome(Time::RealtimePrecise() + 60.0));
+    EXPECT_EQ(uploads.Waiting(), 0u);
+    EXPECT_FALSE(later[0]->IsReadable());
+    shown->SetMesh(later[0]);
+    EXPECT_TRUE(Shows(SeenAt({0.2f, 0.2f, 0}), before));
 }
 
 TEST_F(RenderPictureTest, ClonedSkinFollowsItsOwnBonesAndBlendShapesAndBakesTheSame) {
