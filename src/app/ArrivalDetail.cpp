@@ -29,6 +29,7 @@ void ArrivalDetail::Lower() {
     RenderPipeline::HoldScreenShadows(true);
     RenderPipeline::HoldScreenScale(FirstFrameScale);
     GrassField::HoldNear(true);
+    RenderPipeline::HoldCompiler(true);
     _tierSamples = samples;
     samples = 1;
 }
@@ -43,6 +44,7 @@ void ArrivalDetail::Restore() {
     RenderPipeline::HoldScreenShadows(false);
     RenderPipeline::HoldScreenScale(0.0f);
     GrassField::HoldNear(false);
+    RenderPipeline::HoldCompiler(false);
     _sharpening = true;
 }
 

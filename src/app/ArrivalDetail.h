@@ -6,7 +6,8 @@
 // first drawn with one sample a pixel, at no more than half the screen's side, without shadows, with the grass only as
 // far out as the low tier's, and with its building surfaces baked at a quarter of their full side; the frame after it
 // has the tier's samples, scale, shadows and grass, and each surface is baked again at its side, and worn in place of
-// the smaller one, once a piece comes near enough for the difference to show.
+// the smaller one, once a piece comes near enough for the difference to show. The driver's compiler is kept ready
+// through the loading, in which little compiles, so that the first frame's programs do not first make it ready again.
 #pragma once
 
 #include "platform/render/Fwd.h"

@@ -211,4 +211,8 @@ void HoldScreenScale(float most) {
     ThePipeline().ScreenScaleHeld = Max(most, 0.0f);
 }
 
+void HoldCompiler(bool held) {
+    Gl::HoldCompiler(held);
+}
+
 }  // namespace OstrelKethra::Platform::RenderPipeline

@@ -42,6 +42,11 @@ bool ScreenShadowsHeld();
 // settings ask; 0 lets it go. The settings' own scale is left as it is.
 void HoldScreenScale(float most);
 
+// While held, the driver's shader compiler is kept ready between compiles however long none comes, rather than let go
+// a few frames after the last: for a loading that ends in a frame that draws many programs for the first time, which
+// would otherwise first make the compiler ready again.
+void HoldCompiler(bool held);
+
 // What Camera::Render does. The framebuffer and viewport in use are put back.
 void RenderNow(Camera& camera);
 

@@ -1,4 +1,4 @@
-// Linking a program lets go of its stages, which only the compiler needed.
+// Linking a program lets go of its stages, which only the compiler needed; the compiler goes once no compile comes.
 #include <array>
 
 #include "platform/render/gl/Gl.h"
@@ -62,6 +62,20 @@ TEST_F(ProgramLinkTest, ALinkedProgramKeepsNoStageAndStillDraws) {
 TEST_F(ProgramLinkTest, AFailedLinkIsToldAndLetsGoOfItsStagesToo) {
     EXPECT_FALSE(Gl::LinkProgram(WithStages(Unmatched)));
     EXPECT_EQ(AttachedStages(), 0);
+}
+
+// Held, the compiler outlasts any quiet; let go of the hold, it goes once as many quiet frames have ended as ever.
+TEST_F(ProgramLinkTest, AHeldCompilerIsKeptThroughQuietFramesAndLetGoAfterTheHold) {
+    ASSERT_TRUE(Gl::LinkProgram(WithStages(Plain)));
+    Gl::HoldCompiler(true);
+    for (int frame = 0; frame < 3 * Gl::QuietFramesBeforeRelease; ++frame) Gl::ReleaseIdleCompiler();
+    EXPECT_TRUE(Gl::CompilerReady());
+
+    Gl::HoldCompiler(false);
+    for (int frame = 1; frame < Gl::QuietFramesBeforeRelease; ++frame) Gl::ReleaseIdleCompiler();
+    EXPECT_TRUE(Gl::CompilerReady());
+    Gl::ReleaseIdleCompiler();
+    EXPECT_FALSE(Gl::CompilerReady());
 }
 
 }  // namespace

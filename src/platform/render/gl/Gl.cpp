@@ -29,6 +29,7 @@ struct Context {
     std::mutex DeadMutex;
     std::vector<DeadObject> Dead;
     int FramesSinceCompile = -1;  // -1 once the compiler has been let go and nothing compiled since.
+    bool CompilerHeld = false;
 };
 
 // Never destroyed: meshes and textures in static caches die after main has returned.
@@ -148,9 +149,18 @@ bool LinkProgram(GLuint program) {
     return linked == GL_TRUE;
 }
 
+void HoldCompiler(bool held) {
+    TheContext().CompilerHeld = held;
+}
+
+bool CompilerReady() {
+    return TheContext().FramesSinceCompile >= 0;
+}
+
 void ReleaseIdleCompiler() {
-    int& quiet = TheContext().FramesSinceCompile;
-    if (quiet < 0 || ++quiet < QuietFramesBeforeRelease) return;
+    Context& context = TheContext();
+    int& quiet = context.FramesSinceCompile;
+    if (context.CompilerHeld || quiet < 0 || ++quiet < QuietFramesBeforeRelease) return;
     quiet = -1;
     if (HasContext()) glReleaseShaderCompiler();
 }

@@ -37,6 +37,10 @@ void CollectGarbage();
 inline constexpr int QuietFramesBeforeRelease = 2;
 void NoteCompiled();
 void ReleaseIdleCompiler();  // Once a frame.
+// While held, the compiler is kept however many frames pass without a compile.
+void HoldCompiler(bool held);
+// False once the compiler has been let go, until the next compile.
+bool CompilerReady();
 
 // Links a program from the stages attached to it and says whether it linked. The stages are detached after, so that
 // those already deleted go: a driver that compiled them keeps their compiled form for as long as a program holds
