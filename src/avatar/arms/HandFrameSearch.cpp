@@ -30,7 +30,7 @@ constexpr float FinestStep = 3.0f;
 constexpr float EnoughSlack = 1e-3f;       // Of the trunk depth at which a swivel can no longer win.
 constexpr float KeptOffPenalty = 3000.0f;  // Per metre that the upper arm comes nearer a kept-off point than its gap.
 // Of the kept-off points' weight: the least that the trunk's penalty is weighed by.
-constexpr float TrunkOverKeptOff = 0.75f;
+constexpr float TrunkOverKeptOff = 1.5f;
 // Metres, for a 1.8 m body: the least distance of the elbow off the line from the shoulder to the wrist by which its
 // swing is turned into degrees.
 constexpr float ShortestSwing = 0.03f;
@@ -91,7 +91,9 @@ float HandFrame::Score(const ArmTrial& trial, const Swivelling& about, Quaternio
 
 // Per metre of arm in the trunk. At the hip the elbow keeps off a long gun's stock at twice the trunk's weight, and so
 // sent the upper arm into the chest to keep clear of where the wrist had turned the stock, which then stayed turned
-// there: the trunk weighs more too while the stock weighs that much.
+// there: the trunk weighs more too while the stock weighs that much. Weighed the same as the stock, an arm caught
+// between the two, as a submachine gun's shown at a sprint looking down, still leant 4 mm into the trunk where a
+// swing clear of both lay beyond the stock; it weighs half as much again.
 float HandFrame::TrunkWeight() const {
     return UpperArmOff ? TrunkPenalty * Max(1.0f, TrunkOverKeptOff * UpperArmOff->Weight) : TrunkPenalty;
 }

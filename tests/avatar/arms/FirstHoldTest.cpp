@@ -82,25 +82,40 @@ void EveryCase(const std::function<Placed(const Case&)>& hold, std::span<const D
 using FirstHoldTest = SceneTest;
 
 // Looking 40 degrees down and right of the hips at a sprint, the crossbow shown so held its arm 14.7 mm inside the
-// trunk. Still deeper: sprinting and looking 40 degrees down, the submachine gun's 4.1 mm, and looking right of the
-// hips too, the machine gun's 3.7 mm, as deep as brought there from a level look.
+// trunk; sprinting and looking 40 degrees down, the submachine gun's lay 4.1 mm inside, caught between the trunk and
+// its stock, and looking right of the hips too, the machine gun's 3.7 mm.
 TEST_F(FirstHoldTest, EveryLongGunShownAtAnyLookHoldsItsArmOutOfTheTrunk) {
-    constexpr Deeper StillDeeper[]{{{ItemId::Smg, 0.0f, 7.0f, 0.0f, 40.0f}, 0.0045f},
-                                   {{ItemId::MachineGun, 0.0f, 7.0f, 40.0f, 40.0f}, 0.004f}};
     EveryCase(
         [](const Case& at) {
             HoldStage first;
             first.Give(at.Gun);
             return Hold(first, at.Aim, at.Speed, at.OffHips, at.Pitch);
         },
+        {});
+}
+
+// Shown on a frame that snaps, as a body coming into view is, and then eased over a second at the frame rate: the
+// elbow then starts from where the snap left it, before the stock had been tried at any swing. Still deeper: the
+// submachine gun's sprinting and looking down, 10.5 mm before the elbow's search tried the stock's narrow gaps and
+// the trunk weighed more than the stock, 4.1 mm now.
+TEST_F(FirstHoldTest, EveryLongGunShownAndEasedHoldsItsArmOutOfTheTrunk) {
+    constexpr int EasedFrames = 60;
+    constexpr Deeper StillDeeper[]{{{ItemId::Smg, 0.0f, 7.0f, 0.0f, 40.0f}, 0.0045f}};
+    EveryCase(
+        [](const Case& at) {
+            HoldStage shown;
+            shown.Give(at.Gun);
+            const HoldState st = Looking(shown, at.Aim, at.Speed, at.OffHips, at.Pitch);
+            shown.Pose(st);
+            for (int frame = 0; frame < EasedFrames; ++frame) shown.PoseOver(st, 1.0f / 60.0f);
+            return PlacedNow(shown, st);
+        },
         StillDeeper);
 }
 
-// Drawn at the look while another long gun was held there, the crossbow held its arm 15.9 mm inside the trunk. Still
-// deeper: the submachine gun's as shown, 4.1 mm, and the machine gun's 5.3 mm.
+// Drawn at the look while another long gun was held there, the crossbow held its arm 15.9 mm inside the trunk, the
+// submachine gun's 4.1 mm and the machine gun's 5.3 mm.
 TEST_F(FirstHoldTest, EveryLongGunDrawnAgainAtAnyLookHoldsItsArmOutOfTheTrunk) {
-    constexpr Deeper StillDeeper[]{{{ItemId::Smg, 0.0f, 7.0f, 0.0f, 40.0f}, 0.0045f},
-                                   {{ItemId::MachineGun, 0.0f, 7.0f, 40.0f, 40.0f}, 0.0055f}};
     const std::vector<ItemId> guns = StockedGuns();
     EveryCase(
         [&](const Case& at) {
@@ -110,7 +125,7 @@ TEST_F(FirstHoldTest, EveryLongGunDrawnAgainAtAnyLookHoldsItsArmOutOfTheTrunk) {
             drawn.Give(at.Gun);
             return Hold(drawn, at.Aim, at.Speed, at.OffHips, at.Pitch);
         },
-        StillDeeper);
+        {});
 }
 
 using FirstHoldPictures = RenderTest;

@@ -41,21 +41,32 @@ struct Placed {
     bool Supported = false;
 };
 
-// `offHips` and `pitch` in degrees, to the right and down.
-inline Placed Hold(HoldStage& stage, float aim, float speed, float offHips = 0.0f, float pitch = 0.0f) {
-    using namespace Client;
+// The stage turned to the look and the state of a body holding at it. `offHips` and `pitch` in degrees, to the right
+// and down.
+inline Client::HoldState Looking(HoldStage& stage, float aim, float speed, float offHips, float pitch) {
     stage.Blade = BladeFor(aim);
     stage.LookOffHips = offHips;
-    HoldState st = stage.Standing(aim);
+    Client::HoldState st = stage.Standing(aim);
     st.Speed = speed;
     st.Pitch = pitch;
-    for (int frame = 0; frame < SettleFrames; ++frame) stage.Pose(st);
+    return st;
+}
+
+// How the gun lies against the arm holding it as last posed.
+inline Placed PlacedNow(HoldStage& stage, const Client::HoldState& st) {
+    using namespace Client;
     const Platform::Vector3 shoulder = stage.Arms.RightHand->Upper->Position();
     const Platform::Vector3 chest = AvatarHold::ChestForward(shoulder, stage.Arms.LeftHand->Upper->Position(), st.Yaw);
     const Platform::Vector3 butt = stage.Arms.HeldObject->TransformPoint(stage.Arms.HeldSpec.Butt);
     return {InHoldingArm(stage.Arms, stage.Hold->Body), stage.Arms.RightHand->InTrunk,
             Platform::Quaternion::LookRotation(chest, Platform::Vector3::Up).Inverse() * (butt - shoulder),
             stage.Hold->Results().SupportUsed};
+}
+
+inline Placed Hold(HoldStage& stage, float aim, float speed, float offHips = 0.0f, float pitch = 0.0f) {
+    const Client::HoldState st = Looking(stage, aim, speed, offHips, pitch);
+    for (int frame = 0; frame < SettleFrames; ++frame) stage.Pose(st);
+    return PlacedNow(stage, st);
 }
 
 }  // namespace OstrelKethra::Testing
