@@ -5,6 +5,7 @@
 // workers.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -58,24 +59,47 @@ constexpr Hold Holds[]{
     {"throwable", ItemId::Satchel}, {"empty hands", ItemId::None},
 };
 
-enum class Stance { Walk, Crouch, Sprint };
+enum class Stance { Walk, Crouch, Sprint, Stand, CrouchStill };
 constexpr Stance Stances[]{Stance::Walk, Stance::Crouch, Stance::Sprint};
+// Standing on the spot, upright and crouched: the feet stay planted and the body turns on them.
+constexpr Stance StillStances[]{Stance::Stand, Stance::CrouchStill};
 
 const char* NameOf(Stance stance) {
-    return stance == Stance::Walk ? "walk" : stance == Stance::Crouch ? "crouch" : "sprint";
+    switch (stance) {
+        case Stance::Walk: return "walk";
+        case Stance::Crouch: return "crouch";
+        case Stance::Sprint: return "sprint";
+        case Stance::Stand: return "stand";
+        case Stance::CrouchStill: return "crouch still";
+    }
+    return "";
+}
+
+bool Crouched(Stance stance) {
+    return stance == Stance::Crouch || stance == Stance::CrouchStill;
 }
 
 float SpeedOf(Stance stance) {
     namespace Config = Shared::GameConfig;
-    return stance == Stance::Walk     ? Config::WalkSpeed
-           : stance == Stance::Crouch ? Config::CrouchSpeed
-                                      : Config::SprintSpeed;
+    switch (stance) {
+        case Stance::Walk: return Config::WalkSpeed;
+        case Stance::Crouch: return Config::CrouchSpeed;
+        case Stance::Sprint: return Config::SprintSpeed;
+        case Stance::Stand:
+        case Stance::CrouchStill: return 0.0f;
+    }
+    return 0.0f;
 }
 
 // How the aim turns while the body moves: the way of travel keeps its angle to the aim, so the body walks a circle.
 struct Turn {
     float Rate = 0.0f;   // Degrees a second, to the right.
     float Flick = 0.0f;  // Degrees turned at once, within one frame, `FlickAfter` seconds into the watch.
+    // Another player's sample that first carries the flick never arrives, so that the flick is drawn over two of the
+    // server's intervals instead of one: at half the rate. A flick split over two of the sender's ticks looks the same.
+    bool Lost = false;
+
+    bool operator==(const Turn&) const = default;
 };
 constexpr float FlickAfter = 0.5f;
 
@@ -106,10 +130,13 @@ struct Unmet {
     bool OnlyOthers = false;                   // Only another player's body.
     std::optional<Turn> Turning{};             // Only the aim turning so; any when unset.
     float FacingFrom = 0.0f, FacingTo = 0.0f;  // Degrees of the aim off uphill at the start, either way.
+    // Only the view flicked by one of these many degrees either way; any turning where none is given.
+    std::array<float, 4> Flicks{};
+    bool OnlyLost = false;  // Only another's flick drawn over two of the server's intervals.
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 5> Unmets{{
+constexpr std::array<Unmet, 12> Unmets{{
     {.Way = Stance::Crouch,
      .From = 0.0f,
      .To = 180.0f,
@@ -157,6 +184,60 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
      .FacingTo = 180.0f},
+    {.Way = Stance::Stand,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "standing and flicked round by 90° or more, the feet may stand no further than 75° off the aim: the own "
+            "body turns on its planted feet at once by all beyond that, another's as fast as its view is drawn past "
+            "it, before the turn in place can set off, and a planted foot slides 1.1-29.5 cm",
+     .Flicks = {90.0f, 135.0f, 180.0f}},
+    {.Way = Stance::CrouchStill,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched on the spot and flicked round by 90° or more, through the crouched turn in place the feet point "
+            "15.5-23.0° off the lower body's forward (limit 10 standing still); the own body, turned at once on its "
+            "planted feet as far as beyond 75° off the aim, slides one 2.2-35.8 cm, and another's flicked 135° or "
+            "180° over two of the server's intervals snaps its bones 8.1 times a second",
+     .Flicks = {90.0f, 135.0f, 180.0f}},
+    {.Way = Stance::Crouch,
+     .From = 0.0f,
+     .To = 180.0f,
+     .Why = "crouched and flicked round, a crouched body's legs are not swung to keep each foot to its own side while "
+            "its hips swing round after the way of travel: a foot 0.7-15.8 cm over its line, feet 10.3-30.4° off the "
+            "lower body's forward, and a planted foot sliding 1.0-38.9 cm",
+     .Flicks = {45.0f, 90.0f, 135.0f, 180.0f}},
+    {.Way = Stance::Sprint,
+     .From = 0.0f,
+     .To = 45.0f,
+     .Why = "another's body sprinting ahead or diagonally ahead and flicked round by 45-135°: while its hips swing "
+            "round after the way of travel, at most 540° a second, a planted foot slides 2.8-11.0 cm and the feet "
+            "point 13.4-50.4° off the lower body's forward",
+     .OnlyOthers = true,
+     .Flicks = {45.0f, 90.0f, 135.0f}},
+    {.From = 0.0f,
+     .To = 180.0f,
+     .Why = "walking or sprinting and flicked right round, the keys turn the way of travel back on itself: the eased "
+            "velocity runs down through a stop instead of swinging round, and once moving again the hips swing from "
+            "70° off the new aim across to the way of travel at their usual rate, while the legs stride on: a foot "
+            "0.8-26.4 cm over its line, and for another's body a planted foot sliding 4.6-5.4 cm or the feet 13.5° off "
+            "the "
+            "lower body's forward",
+     .Flicks = {180.0f}},
+    {.Way = Stance::Walk,
+     .From = 0.0f,
+     .To = 45.0f,
+     .Why = "another's body walking ahead or diagonally ahead and flicked by 90° over two of the server's intervals, "
+            "its view leaves the way of travel behind slowly enough that the hips take it for a flick only part of "
+            "the way round: the feet point 26.7-29.9° off the lower body's forward",
+     .OnlyOthers = true,
+     .Flicks = {90.0f},
+     .OnlyLost = true},
+    {.Way = Stance::Walk,
+     .Held = "long gun",
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "walking ahead with the long gun and flicked 135° to the left at once, a planted foot slides 36.0 cm",
+     .Turning = Turn{.Flick = -135.0f}},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
@@ -171,8 +252,11 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         if (unmet.Held && std::string_view(unmet.Held) != spec.Held->Name) continue;
         if (unmet.Ground && std::string_view(unmet.Ground) != ground.Name) continue;
         if (unmet.OnlyOthers && !spec.Remote) continue;
-        if (unmet.Turning && (unmet.Turning->Rate != spec.Turning.Rate || unmet.Turning->Flick != spec.Turning.Flick))
+        if (unmet.Turning && *unmet.Turning != spec.Turning) continue;
+        const float flick = std::abs(spec.Turning.Flick);
+        if (unmet.Flicks[0] != 0.0f && (flick == 0.0f || std::ranges::find(unmet.Flicks, flick) == unmet.Flicks.end()))
             continue;
+        if (unmet.OnlyLost && !spec.Turning.Lost) continue;
         const float facing = std::abs(spec.Facing);
         if (facing < unmet.FacingFrom || facing > unmet.FacingTo) continue;
         if (off >= unmet.From && off <= unmet.To) return &unmet;
@@ -208,6 +292,26 @@ std::vector<Case> FacingCases(float facing) {
         if (spec.Held != &Holds[0]) continue;
         spec.Facing = facing;
         cases.push_back(spec);
+    }
+    return cases;
+}
+
+// Flicks of the view each way, and every hold, stance and direction through them, standing ones too: the own body
+// turns within a frame, another's over the interval between the server's samples, or over two when one is lost.
+constexpr float FlickAngles[]{45.0f, 90.0f, 135.0f, 180.0f, -45.0f, -90.0f, -135.0f, -180.0f};
+
+std::vector<Case> FlickCases(float angle) {
+    constexpr int FlickDirections = 8;
+    std::vector<Case> cases;
+    const auto add = [&](const Case& spec) {
+        cases.push_back(spec);
+        if (spec.Remote) cases.push_back({spec.Held, spec.Direction, spec.Way, true, {.Flick = angle, .Lost = true}});
+    };
+    for (const Case& spec : AllCases(FlickDirections, {.Flick = angle})) add(spec);
+    for (const Hold& held : Holds) {
+        for (const Stance stance : StillStances) {
+            for (const bool remote : {false, true}) add({&held, 0.0f, stance, remote, {.Flick = angle}});
+        }
     }
     return cases;
 }
@@ -294,7 +398,7 @@ public:
         _avatar->SetWorld(&ground.World);
         _body.Id = id;
         _body.Held = spec.Held->Item;
-        _body.Crouched = spec.Way == Stance::Crouch;
+        _body.Crouched = Crouched(spec.Way);
     }
 
     ~Walker() { _parent->DestroyNow(); }
@@ -368,7 +472,12 @@ private:
     // past: the place and the yaw.
     std::pair<Vector3, float> Interpolated(double time) const {
         namespace Quant = Shared::NetQuant;
-        const double sample = std::floor(time / SnapshotSeconds);
+        double sample = std::floor(time / SnapshotSeconds), next = sample + 1.0;
+        if (Spec.Turning.Lost) {
+            const double lost = std::round(FlickTime() / SnapshotSeconds);  // The flick falls on a sample.
+            if (sample == lost) sample -= 1.0;
+            if (next == lost) next += 1.0;
+        }
         const auto sent = [&](double index) {
             const Vector3 at = At(index * SnapshotSeconds);
             return Vector3{Quant::Round(at.X), Quant::Round(at.Y), Quant::Round(at.Z)};
@@ -376,9 +485,9 @@ private:
         const auto sentYaw = [&](double index) {
             return Quant::UnpackYaw(Quant::PackYaw(AimAt(index * SnapshotSeconds)));
         };
-        const float share = static_cast<float>(time / SnapshotSeconds - sample);
-        return {Shared::SampleTrack::Blend(sent(sample), sent(sample + 1.0), share),
-                Shared::SampleTrack::BlendYaw(sentYaw(sample), sentYaw(sample + 1.0), share)};
+        const float share = static_cast<float>((time / SnapshotSeconds - sample) / (next - sample));
+        return {Shared::SampleTrack::Blend(sent(sample), sent(next), share),
+                Shared::SampleTrack::BlendYaw(sentYaw(sample), sentYaw(next), share)};
     }
 
     const BareWorld& _ground;
@@ -391,7 +500,7 @@ private:
 };
 
 std::string NameOf(const Turn& turn) {
-    if (turn.Flick != 0.0f) return fmt::format("flick {:.0f}°", turn.Flick);
+    if (turn.Flick != 0.0f) return fmt::format("flick {:.0f}°{}", turn.Flick, turn.Lost ? " lost" : "");
     return turn.Rate != 0.0f ? fmt::format("turn {:.0f}°/s", turn.Rate) : "steady";
 }
 
@@ -496,9 +605,9 @@ public:
             text += fmt::format(
                 "{:>6.1f}° {:6} {:11} {:5} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm{} "
                 "wobble {:4.2f}/{}°/f\n",
-                direction, NameOf(Stances[way]), Holds[held].Name, remote ? "other" : "own", row.Knee, row.KneeLimit,
-                row.Foot, row.FootLimit, (judged ? row.Across : row.StrafeAcross) * 100.0f, judged ? "" : " (strafe)",
-                row.Wobble, RigLimits::KneeWobble);
+                direction, NameOf(static_cast<Stance>(way)), Holds[held].Name, remote ? "other" : "own", row.Knee,
+                row.KneeLimit, row.Foot, row.FootLimit, (judged ? row.Across : row.StrafeAcross) * 100.0f,
+                judged ? "" : " (strafe)", row.Wobble, RigLimits::KneeWobble);
         }
         return text;
     }
@@ -557,6 +666,49 @@ private:
     std::map<std::pair<float, float>, Row> _rows;
 };
 
+// One row for each flick, the way it reaches the client and the stance: how many of its cases fail, and the worst of
+// their figures, each beside its limit.
+class FlickTable {
+public:
+    void Add(const Walker& walker, bool passed) {
+        const Case& spec = walker.Spec;
+        const LegCheck::Worst legs = walker.Legs().Worsts();
+        Row& row = _rows[{spec.Turning.Flick, Drawn(spec), static_cast<int>(spec.Way)}];
+        ++row.Cases;
+        if (!passed) ++row.Failing;
+        if (legs.Gait != "strafe") row.Across = Max(row.Across, legs.Across);
+        row.Slide = Max(row.Slide, walker.Slide().Worst());
+        row.Jitter = Max(row.Jitter, walker.Body().Jitter());
+        row.Wobble = Max(row.Wobble, legs.Swing);
+    }
+
+    std::string Text() const {
+        std::string text =
+            "each flick, how it is drawn and stance: failing cases, and the worst of them all (a foot across the "
+            "body's line off a strafe fails above 0 cm):\n";
+        for (const auto& [key, row] : _rows) {
+            const auto [flick, drawn, way] = key;
+            text += fmt::format(
+                "flick {:>4.0f}° {:24} {:12} | {:3} of {:3} fail | across {:5.1f} cm slide {:3.1f}/{:.0f} cm snaps "
+                "{:4.1f}/{:.0f}/s wobble {:4.2f}/{}°/f\n",
+                flick, DrawnNames[drawn], NameOf(static_cast<Stance>(way)), row.Failing, row.Cases, row.Across * 100.0f,
+                row.Slide * 100.0f, PlantedSlide::Limit * 100.0f, row.Jitter, RigLimits::JitterLimit, row.Wobble,
+                RigLimits::KneeWobble);
+        }
+        return text;
+    }
+
+private:
+    static constexpr const char* DrawnNames[]{"own, in a frame", "another's, over a sample", "another's, over two"};
+    static int Drawn(const Case& spec) { return spec.Remote ? (spec.Turning.Lost ? 2 : 1) : 0; }
+
+    struct Row {
+        int Cases = 0, Failing = 0;
+        float Across = -std::numeric_limits<float>::max(), Slide = 0.0f, Jitter = 0.0f, Wobble = 0.0f;
+    };
+    std::map<std::tuple<float, int, int>, Row> _rows;
+};
+
 // Walks cases and gathers their rows, and judges them once all are walked.
 class Sweep {
 public:
@@ -582,6 +734,7 @@ public:
     // The worst of each case over the grounds walked.
     std::string SlopeTableText() const { return _slopes.Text(); }
     std::string FacingTableText() const { return _facings.Text(); }
+    std::string FlickTableText() const { return _flicks.Text(); }
 
     // Prints the table and fails on any case that is not listed as unmet, and on any listed entry whose cases all
     // pass, so that they are judged.
@@ -592,12 +745,17 @@ public:
             const std::string facing = unmet.FacingTo > 0.0f
                                            ? fmt::format(", facing {}-{}° off uphill", unmet.FacingFrom, unmet.FacingTo)
                                            : "";
-            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}: {} ({} of {} cases fail)\n",
+            std::string flicked;
+            for (const float flick : unmet.Flicks) {
+                if (flick != 0.0f) flicked += fmt::format("{}{}°", flicked.empty() ? ", flicked " : " or ", flick);
+            }
+            if (!flicked.empty()) flicked += " either way";
+            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}{}: {} ({} of {} cases fail)\n",
                                   unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
                                   unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "", facing,
                                   unmet.OnlyOthers ? ", another's body" : "",
-                                  unmet.Turning ? ", " + NameOf(*unmet.Turning) : "", unmet.Why, _failing[entry],
-                                  _covered[entry]);
+                                  unmet.Turning ? ", " + NameOf(*unmet.Turning) : "", flicked, unmet.Why,
+                                  _failing[entry], _covered[entry]);
             EXPECT_GT(_failing[entry], 0) << "every case listed as unmet passes: " << unmet.Why;
         }
         for (std::size_t entry = 0; entry < std::size(SlideUnmets); ++entry) {
@@ -625,6 +783,7 @@ private:
         bool passed = true, slid = false;
         _table += Row(walker, ground, passed, slid) + "\n";
         _facings.Add(walker, ground, passed);
+        if (spec.Turning.Flick != 0.0f) _flicks.Add(walker, passed);
         if (const Unmet* slide = FindIn(SlideUnmets, spec, ground)) {
             ++_slidesCovered[slide - SlideUnmets.data()];
             if (slid) ++_sliding[slide - SlideUnmets.data()];
@@ -650,6 +809,7 @@ private:
     std::string _table;
     SlopeTable _slopes;
     FacingTable _facings;
+    FlickTable _flicks;
     float _worstSlide = 0.0f;
     std::pair<float, std::string> _worstInArm{0.0f, "none"};
 };
@@ -679,6 +839,15 @@ TEST_F(LegSweepTest, TurningTheViewWhileMovingKeepsTheLegsWithinTheChecksLimits)
     Sweep sweep;
     for (const Turn& turn : Turns) sweep.Walk(AllCases(TurnDirections, turn), Grounds[0]);
     sweep.Judge();
+}
+
+TEST_F(LegSweepTest, FlickingTheViewKeepsTheLegsWithinTheChecksLimits) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    for (const float angle : FlickAngles) sweep.Walk(FlickCases(angle), Grounds[0]);
+    sweep.Judge();
+    std::printf("%s", sweep.FlickTableText().c_str());
 }
 
 // The diagonal walk and the crouched diagonal with the long gun on flat ground, the own body's and another player's,
@@ -848,6 +1017,46 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
         }
     }
     sheet.Save("planted-feet");
+}
+
+// Another player's body flicked round by 90° and by 180°, standing and walking diagonally ahead, every other frame from
+// just before the flick is drawn until the body has settled on its new way; seen from above and behind the way it ends
+// up facing, so that a foot that crosses the body's line or slides shows.
+TEST_F(LegPictures, AnothersBodyFlickedRound) {
+    constexpr int Cells = 16, FramesApart = 2;
+    // The flick is drawn from `FlickAfter` into the watch, as late as the client draws another's body.
+    const int drawnFrom = static_cast<int>((SettleSeconds + FlickAfter + Shared::InterpolationDelay) / Frame) - 4;
+    InstallHeldModels();
+    ContactSheet sheet(Cells / 2);  // Two rows for each case, large enough to see the feet.
+    const BareWorld world([](float, float) { return 0.0f; });
+    struct Shot {
+        Stance Way;
+        float Direction;
+    };
+    for (const float flick : {90.0f, 180.0f}) {
+        for (const Shot shot : {Shot{Stance::Stand, 0.0f}, Shot{Stance::Walk, -45.0f}}) {
+            const Case spec{&Holds[0], shot.Direction, shot.Way, true, {.Flick = flick}};
+            ResetScene();
+            AddCamera({0.0f, 120.0f, 0.1f}, {});
+            Walker walker(spec, 1, world);
+            int frame = 0;
+            WalkOn(walker, frame, drawnFrom);
+            for (int cell = 0; cell < Cells; ++cell) {
+                WalkOn(walker, frame, FramesApart);
+                const Vector3 at = walker.Position();
+                sheet.Add(cell == 0 ? fmt::format("another's, {} {}°, flicked {:.0f}°", NameOf(shot.Way),
+                                                  shot.Direction, flick)
+                                    : "",
+                          Photograph(walker.Model(), {.Width = 150,
+                                                      .Height = 190,
+                                                      .Yaw = shot.Direction + flick + 200.0f,
+                                                      .Pitch = 30.0f,
+                                                      .Frame = Bounds(at + Vector3::Up * 0.9f, {1.0f, 1.9f, 1.0f}),
+                                                      .Ground = true}));
+            }
+        }
+    }
+    sheet.Save("flicked-round");
 }
 
 // The bow at low ready and drawn, and the spear, walking and crouched on flat ground, each through a stride, from the

@@ -15,6 +15,7 @@ namespace {
 constexpr float MovingSpeed = 0.6f;
 constexpr float MaxMovingOffset = 70.0f;
 constexpr float MaxStandingOffset = 75.0f;
+constexpr float FlickHipTurn = 540.0f;  // Degrees a second that the hips swing round after a flick, at most.
 
 }  // namespace
 
@@ -72,13 +73,23 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
         hips = Clamp01((speed - 1.2f) / 1.5f) * Clamp(along, -55.0f, 55.0f) * (aimed ? 0.35f : 1.0f);
     }
     StopTurn();
-    Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * _carry.Step(aimYaw, travel, dt) * dt;
-    float offset = DeltaAngle(aimYaw, Yaw);
-    offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
+    const float carried = _carry.Step(aimYaw, travel, dt);
+    float offset = 0.0f;
+    if (_carry.Flicking()) {
+        // Just after a flick the eased velocity still swings round from the old way to the new one, and read against
+        // the new aim it seems to go back or aside: the hips keep to the way of travel as they stood to it before the
+        // flick, since the keys that move the body turned with the view, as fast as the legs can step round.
+        const float along = DeltaAngle(Yaw, travel + _hipsOffTravel);
+        offset = DeltaAngle(aimYaw, Yaw + Clamp(along, -FlickHipTurn * dt, FlickHipTurn * dt));
+    } else {
+        Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * carried * dt;
+        offset = DeltaAngle(aimYaw, Yaw);
+        offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
+    }
     Yaw = Clamp(offset, -MaxMovingOffset, MaxMovingOffset) + aimYaw;
-    // Read once the frame is known to be no flick: on a flick's own frame the eased velocity has already swung part of
-    // the way round, the more so the longer the frame.
-    if (!_carry.Flicking()) _hipsOffTravel = DeltaAngle(travel, Yaw);
+    // Read only while the view keeps with the travel: on a flick's own frame the eased velocity has already swung part
+    // of the way round, the more so the longer the frame, and another player's flick shows as one only a few frames in.
+    if (_carry.Steady()) _hipsOffTravel = DeltaAngle(travel, Yaw);
 }
 
 float FeetYaw::StanceOffset() const {

@@ -50,7 +50,7 @@ private:
 
     PlayerAvatar& _avatar;
     HipCarry _carry;
-    float _hipsOffTravel = 0.0f;  // Of the hips from the way of travel, on the frame before the last flick.
+    float _hipsOffTravel = 0.0f;  // Of the hips from the way of travel, while the view last kept with it.
 };
 
 }  // namespace OstrelKethra::Client

@@ -32,6 +32,37 @@ TEST(HipCarryTest, AViewTurningEvenlyCarriesTheHipsEvenlyWhateverWayTheVelocityT
     EXPECT_NEAR(most, 720.0f, 5.0f);
 }
 
+// Another player's flick comes over one interval between their samples, or two where a sample is lost: no faster than
+// a view may turn evenly, but leaving the way of travel behind, which swings round only once the flick is drawn.
+TEST(HipCarryTest, AnotherPlayersFlickDrawnOverTheirSamplesIsTakenForAFlickAndAnEvenSpinIsNot) {
+    struct Flick {
+        float Degrees;
+        int Frames;
+    };
+    for (const Flick flick : {Flick{45.0f, SampleFrames}, Flick{90.0f, SampleFrames}, Flick{45.0f, 2 * SampleFrames},
+                              Flick{90.0f, 2 * SampleFrames}, Flick{-135.0f, SampleFrames}}) {
+        HipCarry carry;
+        for (int frame = 0; frame < 60; ++frame) carry.Step(0.0f, 0.0f, Frame);
+        float aim = 0.0f, travel = 0.0f;
+        bool flicked = false;
+        for (int frame = 0; frame < flick.Frames + SampleFrames; ++frame) {
+            if (frame < flick.Frames) aim += flick.Degrees / static_cast<float>(flick.Frames);
+            // The eased velocity starts round a sample after the flick began.
+            if (frame >= SampleFrames) travel += 0.25f * (flick.Degrees - travel);
+            carry.Step(aim, travel, Frame);
+            flicked = flicked || carry.Flicking();
+        }
+        EXPECT_TRUE(flicked) << flick.Degrees << "° over " << flick.Frames << " frames";
+    }
+    HipCarry spin;
+    bool flicked = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        spin.Step(12.0f * static_cast<float>(frame), TravelAfterSample(frame), Frame);
+        if (frame >= 60) flicked = flicked || spin.Flicking();
+    }
+    EXPECT_FALSE(flicked) << "spinning twice a second";
+}
+
 TEST(HipCarryTest, AfterAFlickTheHipsFollowTheWayOfTravelAsItSwingsRoundAndThenTheViewAgain) {
     HipCarry carry;
     for (int frame = 0; frame < 30; ++frame) carry.Step(0.0f, 0.0f, Frame);
@@ -46,7 +77,10 @@ TEST(HipCarryTest, AfterAFlickTheHipsFollowTheWayOfTravelAsItSwingsRoundAndThenT
         carried += rate * Frame;
     }
     EXPECT_GT(carried, 60.0f) << "the hips follow the way of travel round";
-    // Once the flick is behind, the view's own turn is carried again, and nothing of the flick: the view holds still.
+    // The flick is behind `FlickSeconds` after the way of travel caught up with the view; then the view's own turn is
+    // carried again, and nothing of the flick: the view holds still.
+    for (int frame = 0; frame < flickFrames && carry.Flicking(); ++frame) carry.Step(120.0f, 120.0f, Frame);
+    EXPECT_FALSE(carry.Flicking());
     EXPECT_NEAR(carry.Step(120.0f, 120.0f, Frame), 0.0f, 1e-3f);
 }
 
