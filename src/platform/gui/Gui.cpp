@@ -29,7 +29,7 @@ void NoteSpill(const GuiContext& context, const Rect& content, std::string_view 
     const TextLayout& layout = context.Layout;
     const float scale = context.Canvas.Scale();
     GuiAudit::NoteText((layout.Width() - content.Width) * scale, (layout.Height() - content.Height) * scale,
-                       layout.WordsCut(), text);
+                       static_cast<int>(layout.Lines().size()), layout.WordsCut(), text);
 }
 
 }  // namespace

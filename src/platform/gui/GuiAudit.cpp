@@ -59,10 +59,11 @@ BeyondEdges::~BeyondEdges() {
     --beyondEdges;
 }
 
-void NoteText(float wider, float taller, int wordsCut, std::string_view text) {
+void NoteText(float wider, float taller, int lines, int wordsCut, std::string_view text) {
     if (!watching) return;
     Keep(findings.TooWide, wider, text);
     Keep(findings.TooTall, taller, text);
+    if (lines > 1) Keep(findings.WrappedTooTall, taller, text);
     if (wordsCut > findings.WordCut.Words) findings.WordCut = {wordsCut, std::string(text)};
 }
 

@@ -22,9 +22,10 @@ struct GuiCut {
 
 struct GuiAuditReport {
     GuiSpill OffWindow;
-    GuiSpill TooWide;  // A line that runs on past its box's side.
-    GuiSpill TooTall;  // Lines that run on below its box.
-    GuiCut WordCut;    // A word too long for its box, broken across lines.
+    GuiSpill TooWide;         // A line that runs on past its box's side.
+    GuiSpill TooTall;         // Lines that run on below its box.
+    GuiSpill WrappedTooTall;  // The same of a text on more than one line.
+    GuiCut WordCut;           // A word too long for its box, broken across lines.
 };
 
 namespace GuiAudit {
@@ -47,8 +48,9 @@ public:
     BeyondEdges& operator=(const BeyondEdges&) = delete;
 };
 
-// A text whose layout is this many screen pixels wider and taller than its box, and broke that many words.
-void NoteText(float wider, float taller, int wordsCut, std::string_view text);
+// A text whose layout is this many screen pixels wider and taller than its box, on that many lines, and broke that
+// many words.
+void NoteText(float wider, float taller, int lines, int wordsCut, std::string_view text);
 
 }  // namespace GuiAudit
 }  // namespace OstrelKethra::Platform

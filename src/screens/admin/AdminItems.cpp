@@ -16,6 +16,7 @@ namespace {
 constexpr int SearchLength = 24;
 constexpr float DragSlop = 8.0f;  // Units a press moves before it scrolls instead of giving.
 constexpr float WheelPitch = 30.0f;
+constexpr float NameShrink = 0.6f;  // The smallest share of its font that a name under its tile is drawn at.
 
 }  // namespace
 
@@ -88,7 +89,8 @@ void AdminItems::DrawGrid(GameClient& client, const Rect& grid) {
         const Rect picture{box.X + 0.12f * tile, box.Y + 0.04f * tile, 0.76f * tile, 0.7f * tile};
         const std::string& name = Items::Get(item).Name;
         if (!Icons::Draw(picture, item)) TextFit::IconStandIn(picture, name, _ui.Styles.NoteC);
-        Gui::Label({box.X + 2.0f, box.Y + 0.72f * tile, tile - 4.0f, 0.28f * tile}, name, _ui.Styles.NoteC);
+        TextFit::BoxedLabel({box.X + 2.0f, box.Y + 0.72f * tile, tile - 4.0f, 0.28f * tile}, name, _ui.Styles.NoteC,
+                            NameShrink);
         if (under && event.Type == GuiEventType::MouseUp && event.Button == 0) {
             client.SendAdminGive(item, _adminAmount);
             event.Use();

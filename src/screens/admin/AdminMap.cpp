@@ -5,6 +5,7 @@
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Texture.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/world/ruins/Ruin.h"
 #include "shared/world/terrain/HeightField.h"
 
@@ -12,7 +13,8 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float HalfWorld = 400.0f;
-constexpr float ReliefStep = 3.0f;  // Metres to each side for the slope that shades the land.
+constexpr float ReliefStep = 3.0f;     // Metres to each side for the slope that shades the land.
+constexpr float CaptionShrink = 0.6f;  // The smallest share of its font that the line under the map is drawn at.
 
 struct Band {
     Color From, To;
@@ -112,18 +114,18 @@ void AdminMap::HandlePointer(GameClient& client, const Rect& map) {
     GuiEvent& event = Gui::Current();
     const Rect caption{map.X, map.YMax() + 4.0f * u, map.Width, 32.0f * u};
     if (!map.Contains(event.MousePosition)) {
-        Gui::Label(caption,
-                   "<color=#a8acb0>Красная точка — вы, оранжевые — контейнерные дворы, светлые — другие брошенные "
-                   "места</color>",
-                   _ui.Styles.Rich);
+        TextFit::BoxedLabel(caption,
+                            "<color=#a8acb0>Красная точка — вы, оранжевые — контейнерные дворы, светлые — другие "
+                            "брошенные места</color>",
+                            _ui.Styles.Rich, CaptionShrink);
         return;
     }
     const float wx = (event.MousePosition.X - map.X) / map.Width * 800.0f - HalfWorld;
     const float wz = HalfWorld - (event.MousePosition.Y - map.Y) / map.Width * 800.0f;
-    Gui::Label(
+    TextFit::BoxedLabel(
         caption,
         fmt::format("<color=#a8acb0>Нажмите, чтобы переместиться: {}, {}</color>", RoundToInt(wx), RoundToInt(wz)),
-        _ui.Styles.Rich);
+        _ui.Styles.Rich, CaptionShrink);
     if (event.Type != GuiEventType::MouseUp || event.Button != 0) return;
     client.SendAdminTeleport(wx, wz);
     _root.AdminOpen = false;

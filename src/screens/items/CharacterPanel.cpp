@@ -7,6 +7,7 @@
 #include "platform/scene/Time.h"
 #include "screens/items/InventoryLayout.h"
 #include "screens/widgets/Glyphs.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 #include "shared/core/Items.h"
 
@@ -21,6 +22,7 @@ constexpr float HeldAt = LeftColumn[3];
 constexpr float TurnPerPixel = -0.55f;  // Degrees.
 constexpr float MinFrameTime = 0.005f;  // Seconds.
 constexpr int HandsSlot = 4;
+constexpr float HintShrink = 0.7f;  // The smallest share of its font that the hint under the preview is drawn at.
 constexpr Color PreviewFill{0.075f, 0.085f, 0.1f, 1.0f};
 
 }  // namespace
@@ -135,7 +137,8 @@ void CharacterPanel::Turn(const Rect& preview, float cell) {
 void CharacterPanel::DrawHint(const Rect& preview) const {
     const std::string_view hint = Settings::TouchMode() ? "<color=#6c7278>проведите, чтобы повернуть</color>"
                                                         : "<color=#6c7278>потяните мышью, чтобы повернуть</color>";
-    Gui::Label({preview.X, preview.YMax() - 24.0f * _ui.U, preview.Width, 20.0f * _ui.U}, hint, _ui.Styles.SlotName);
+    TextFit::BoxedLabel({preview.X, preview.YMax() - 24.0f * _ui.U, preview.Width, 20.0f * _ui.U}, hint,
+                        _ui.Styles.SlotName, HintShrink);
 }
 
 }  // namespace OstrelKethra::Client

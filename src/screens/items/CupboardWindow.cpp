@@ -5,6 +5,7 @@
 #include "net/client/GameClient.h"
 #include "platform/gui/text/RichText.h"
 #include "screens/widgets/Glyphs.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/core/GameConfig.h"
 #include "shared/core/Upkeep.h"
 
@@ -15,6 +16,7 @@ using namespace Palette;
 
 // In units.
 constexpr float StatusSide = 34.0f, ChipHeight = 34.0f, RowHeight = 26.0f, ButtonHeight = 54.0f, MaxButton = 260.0f;
+constexpr float NoteShrink = 0.7f;  // The smallest share of its font that the help line is drawn at.
 constexpr Color EnoughChip{0.1f, 0.2f, 0.1f, 0.7f}, LowChip{0.28f, 0.17f, 0.05f, 0.75f},
     EmptyChip{0.25f, 0.08f, 0.06f, 0.75f};
 constexpr Color EnoughText{0.75f, 1.0f, 0.65f}, LowText{1.0f, 0.8f, 0.5f}, EmptyText{1.0f, 0.6f, 0.52f};
@@ -49,10 +51,10 @@ float CupboardWindow::Draw(const Inventory& inventory, int container, float x, f
         DrawUpkeep(record, inventory, x, gridTop + (side + gap) * static_cast<float>(rows) + 4.0f * u, w);
 
     const std::string radius = std::to_string(static_cast<int>(GameConfig::CupboardRadius));
-    Gui::Label(
+    TextFit::BoxedLabel(
         {x, help, w, 24.0f * u},
         "<color=#8a8e94>Дерево, камень, металлолом и сталь — по материалам построек в радиусе " + radius + " м</color>",
-        _ui.Styles.Note);
+        _ui.Styles.Note, NoteShrink);
     const float listTop = help + 30.0f * u;
     const float buttonsY = Max(listTop, bottom - ButtonHeight * u);
     const int listed = record ? static_cast<int>(record->Authed.size()) : 0;

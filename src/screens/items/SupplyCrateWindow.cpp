@@ -10,6 +10,7 @@ namespace {
 
 constexpr float HeaderHeight = 74.0f;  // Units.
 constexpr float TitleShrink = 0.75f;
+constexpr float NoteShrink = 0.7f;  // The smallest share of its font that the smoke line is drawn at.
 constexpr Color HeaderFill{0.55f, 0.1f, 0.07f, 0.92f}, HeaderRing{1.0f, 0.45f, 0.3f, 0.5f};
 constexpr Color Stripe{1.0f, 0.7f, 0.3f, 0.95f};
 constexpr Color TakeTint{0.5f, 0.16f, 0.1f, 0.95f};
@@ -40,8 +41,8 @@ void SupplyCrateWindow::DrawHeader(const Structure& crate, float x, float y, flo
     const std::string smoke = left > 0.0f
                                   ? "Красный дым ещё " + SmokeClock(left) + " — его видно издалека, сюда могут идти"
                                   : std::string("Дым рассеялся");
-    Gui::Label({x + 30.0f * u, y + 38.0f * u, w - 40.0f * u, 28.0f * u}, "<color=#ffe2d0>" + smoke + "</color>",
-               _ui.Styles.Note);
+    TextFit::BoxedLabel({x + 30.0f * u, y + 38.0f * u, w - 40.0f * u, 28.0f * u},
+                        "<color=#ffe2d0>" + smoke + "</color>", _ui.Styles.Note, NoteShrink);
 }
 
 float SupplyCrateWindow::Draw(const Structure& crate, const Inventory& inventory, int container, float x, float y,

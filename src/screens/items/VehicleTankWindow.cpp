@@ -5,6 +5,7 @@
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "screens/items/TurretWindow.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/core/Items.h"
 #include "shared/vehicles/TruckSim.h"
 #include "shared/vehicles/VehicleFuel.h"
@@ -14,7 +15,8 @@ namespace {
 
 using namespace Palette;
 
-constexpr float GaugeHeight = 22.0f;                            // Units.
+constexpr float GaugeHeight = 22.0f;   // Units.
+constexpr float ReadingShrink = 0.7f;  // The smallest share of its font that the line under the gauge is drawn at.
 constexpr float SecondsPerFuel = TruckSim::FuelSecondsPerItem;  // At full throttle.
 
 }  // namespace
@@ -34,8 +36,9 @@ const ClientVehicle* VehicleTankWindow::IsVehicleTankWindow(const GameClient& cl
 float VehicleTankWindow::DrawTrunk(const Inventory& inventory, int container, int tank, float x, float y, float w,
                                    float side, float gap) {
     const float u = _ui.U;
-    Gui::Label({x, y - 2.0f * u, w, 26.0f * u},
-               "<b>Кузов</b>  <color=#8a8e94>груз; горючее отсюда двигатель не берёт</color>", _ui.Styles.Note);
+    TextFit::BoxedLabel({x, y - 2.0f * u, w, 26.0f * u},
+                        "<b>Кузов</b>  <color=#8a8e94>груз; горючее отсюда двигатель не берёт</color>", _ui.Styles.Note,
+                        ReadingShrink);
     const int columns = WindowColumns(w, side, gap);
     const int trunk = Min(tank, inventory.Size());
     const float top = y + 28.0f * u;
@@ -107,10 +110,10 @@ void VehicleTankWindow::DrawGauge(const ClientVehicle& vehicle, int fuel, float 
             {left + width * static_cast<float>(k) / 4.0f - 1.0f, y + 9.0f * u, Max(1.0f, 2.0f * u), height - 6.0f * u},
             Color::Black.WithAlpha(0.35f), 0.0f);
     }
-    Gui::Label({left, bar.YMax() + 4.0f * u, width, 26.0f * u},
-               "<b>" + std::to_string(fuel) + "</b> <color=#8a8e94>в баке · в двигателе " +
-                   std::to_string(vehicle.Tank) + "% ·</color> " + RunningTimeText(seconds),
-               _ui.Styles.Note);
+    TextFit::BoxedLabel({left, bar.YMax() + 4.0f * u, width, 26.0f * u},
+                        "<b>" + std::to_string(fuel) + "</b> <color=#8a8e94>в баке · в двигателе " +
+                            std::to_string(vehicle.Tank) + "% ·</color> " + RunningTimeText(seconds),
+                        _ui.Styles.Note, ReadingShrink);
 }
 
 }  // namespace OstrelKethra::Client

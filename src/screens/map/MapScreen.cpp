@@ -2,6 +2,7 @@
 
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/KeyBinds.h"
 #include "settings/Settings.h"
 #include "shared/social/MapMarks.h"
@@ -13,6 +14,7 @@ constexpr Color BarCol{0.05f, 0.06f, 0.07f, 0.78f};
 constexpr Color HelpCol{0.05f, 0.06f, 0.07f, 0.7f};
 constexpr float MeZoom = 2.5f;  // "Ко мне" zooms in at least this far.
 constexpr float ZoomStep = 1.5f;
+constexpr float HelpShrink = 0.7f;                    // The smallest share of its font that the help line is drawn at.
 constexpr float BarInset = 12.0f, BarHeight = 54.0f;  // Units: the title bar's margin and height.
 
 constexpr std::string_view TouchHelp =
@@ -112,8 +114,8 @@ void MapScreen::DrawHelpLine() {
     Paint::Round(pill, HelpCol, 17.0f * u);
     static const std::string touchLine = "<color=#c8ccd0>" + std::string(TouchHelp) + "</color>";
     static const std::string mouseLine = "<color=#c8ccd0>" + std::string(MouseHelp) + "</color>";
-    Gui::Label({pill.X + 15.0f * u, pill.Y, pill.Width - 30.0f * u, 34.0f * u},
-               Settings::TouchMode() ? touchLine : mouseLine, style);
+    TextFit::BoxedLabel({pill.X + 15.0f * u, pill.Y, pill.Width - 30.0f * u, 34.0f * u},
+                        Settings::TouchMode() ? touchLine : mouseLine, style, HelpShrink);
 }
 
 }  // namespace OstrelKethra::Client

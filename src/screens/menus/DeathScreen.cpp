@@ -4,8 +4,14 @@
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
 #include "platform/gui/text/RichText.h"
+#include "screens/widgets/TextFit.h"
 
 namespace OstrelKethra::Client {
+namespace {
+
+constexpr float ToastShrink = 0.8f;  // The smallest share of its font that the last message is drawn at.
+
+}  // namespace
 
 void DeathScreen::Draw() {
     GameClient& client = *_root.Client;
@@ -29,7 +35,8 @@ void DeathScreen::Draw() {
     if (_ui.Btn(row(188.0f, 84.0f), "Возродиться на берегу", {.Picked = true})) client.SendRespawn(false);
     const std::string_view atBag = client.BagAvailable ? "Возродиться в спальнике" : "Спальника нет";
     if (_ui.Btn(row(284.0f, 84.0f), atBag, {.Enabled = client.BagAvailable})) client.SendRespawn(true);
-    Gui::Label(row(394.0f, 50.0f), _root.CurrentToast(), _ui.Styles.Center);  // A server's toast comes escaped.
+    // A server's toast comes escaped.
+    TextFit::BoxedLabel(row(394.0f, 50.0f), _root.CurrentToast(), _ui.Styles.Center, ToastShrink);
 }
 
 }  // namespace OstrelKethra::Client

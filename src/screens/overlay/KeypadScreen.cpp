@@ -10,6 +10,7 @@
 #include "platform/scene/Time.h"
 #include "screens/overlay/BodyCues.h"
 #include "screens/overlay/KeypadState.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 #include "shared/world/building/DoorLocks.h"
 #include "shared/world/building/StructureDefs.h"
@@ -24,6 +25,7 @@ constexpr float DigitWidth = 58.0f, DigitHeight = 56.0f, DigitGap = 12.0f;
 
 constexpr Color Dimming{0.02f, 0.03f, 0.04f, 0.55f};
 constexpr Color AlarmDark{0.3f, 0.1f, 0.08f, 1.0f};
+constexpr float MessageShrink = 0.7f;  // The smallest share of its font that the line under the name is drawn at.
 constexpr Color Coded{1.0f, 0.25f, 0.2f, 1.0f}, Uncoded{0.3f, 1.0f, 0.4f, 1.0f};
 constexpr Color ReadyFill{0.32f, 0.2f, 0.08f, 0.95f}, IdleFill{0.2f, 0.22f, 0.24f, 0.45f};
 
@@ -109,7 +111,7 @@ void KeypadScreen::DrawHeader(const Layout& at, const Structure& door, float now
     }
     GuiStyle line = _ui.Styles.Small;
     line.TextColor = _kp.LockedOut() || _kp.MessageBad ? Palette::BadCol : Palette::MutedCol;
-    Gui::Label({at.X, at.Y + 44.0f * u, at.W, 36.0f * u}, _kp.Message, line);
+    TextFit::BoxedLabel({at.X, at.Y + 44.0f * u, at.W, 36.0f * u}, _kp.Message, line, MessageShrink);
 }
 
 void KeypadScreen::DrawDigits(const Layout& at) const {

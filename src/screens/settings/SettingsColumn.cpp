@@ -84,9 +84,12 @@ bool SettingsColumn::SliderRow(std::string_view label, std::string_view valueTex
     return false;
 }
 
+// The height is in units, and grows with the note's lines: in a narrow column the rows below move down.
 void SettingsColumn::Note(std::string_view text, float height) {
-    Gui::Label(Row(height), Grey(text), _ui.Styles.Note);
-    Skip(height);
+    const std::string note = Grey(text);
+    const float room = Max(height, Gui::TextHeight(note, _ui.Styles.Note, Width) / _ui.U);
+    Gui::Label(Row(room), note, _ui.Styles.Note);
+    Skip(room);
 }
 
 int SettingsRows::PickOne(Ui& ui, const Rect& row, SettingsColumn::Options options, int picked) {

@@ -87,6 +87,11 @@ float GroupTabs::DrawInvites(GameClient& client, float x, float y, float w, floa
     return y;
 }
 
+// A note's box grows with its lines, so that in a narrow column what follows moves down instead of lying under it.
+float GroupTabs::NoteHeight(std::string_view note, float width, float atLeast) const {
+    return Max(atLeast, Gui::TextHeight(note, _ui.Styles.Rich, width));
+}
+
 void GroupTabs::DrawTeamTab(GameClient& client, const Rect& body, float row) {
     const float u = _ui.U, left = LeftShare * body.Width - 16.0f * u;
     if (client.Team) {
@@ -100,8 +105,9 @@ void GroupTabs::DrawTeamTab(GameClient& client, const Rect& body, float row) {
             "Вы не в команде.\n<color=#a8acb0>Команда — до {} игроков: имена друг друга видны "
             "сквозь стены, свой чат и рация. Пригласите игрока справа или создайте команду.</color>",
             SocialRules::MaxTeam);
-        Gui::Label({body.X, body.Y, left, 120.0f * u}, alone, _ui.Styles.Rich);
-        if (_ui.Btn({body.X, body.Y + 130.0f * u, 280.0f * u, row}, "Создать команду", {.Picked = true})) {
+        const float note = NoteHeight(alone, left, 120.0f * u);
+        Gui::Label({body.X, body.Y, left, note}, alone, _ui.Styles.Rich);
+        if (_ui.Btn({body.X, body.Y + note + 10.0f * u, 280.0f * u, row}, "Создать команду", {.Picked = true})) {
             client.SendGroupOp(GroupOp::TeamCreate);
         }
     }
@@ -129,8 +135,9 @@ void GroupTabs::DrawFoundingForm(GameClient& client, float x, float y, float wid
         "Вы не в клане.\n<color=#a8acb0>Клан — до {} игроков с общим тегом, чатом и рацией. "
         "Вступить можно по приглашению лидера.</color>",
         SocialRules::MaxClan);
-    Gui::Label({x, y, width, 90.0f * u}, alone, _ui.Styles.Rich);
-    const float nameLabel = y + 100.0f * u;
+    const float note = NoteHeight(alone, width, 90.0f * u);
+    Gui::Label({x, y, width, note}, alone, _ui.Styles.Rich);
+    const float nameLabel = y + note + 10.0f * u;
     static const std::string nameNote =
         fmt::format("<color=#a8acb0>Название ({}–{})</color>", SocialRules::MinClanName, SocialRules::MaxClanName);
     Gui::Label({x, nameLabel, width, 28.0f * u}, nameNote, _ui.Styles.SmallL);

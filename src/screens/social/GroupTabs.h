@@ -38,6 +38,7 @@ private:
     void DrawMemberRow(GameClient& client, const GroupView& group, bool clan, const Rect& rect, int index);
     void DrawInviteList(GameClient& client, bool clan, const Rect& area, float row);
     void DrawFoundingForm(GameClient& client, float x, float y, float width, float row);
+    float NoteHeight(std::string_view note, float width, float atLeast) const;
     float DistanceTo(const GameClient& client, int id) const;
 
     std::string _clanName, _clanTag;

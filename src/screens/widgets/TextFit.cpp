@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -20,6 +21,7 @@ constexpr size_t PlainCacheLimit = 512;
 constexpr int SmallestOneLine = 8;
 constexpr int SmallestWrapped = 7;
 constexpr int OneLineRule = 0;  // In place of a number of lines.
+constexpr int NoLineLimit = std::numeric_limits<int>::max();
 constexpr float NarrowestBox = 1.0f;
 constexpr int StandInLines = 3;
 constexpr float StandInShrink = 0.45f;  // Long Russian names need more than half the size gone to fit a small tile.
@@ -123,6 +125,21 @@ int LinesIn(const GuiStyle& style, float height, int size) {
     return Max(1, FloorToInt(height / Gui::MeasureText("Я", Unwrapped(style, size)).Y));
 }
 
+// As many lines as stand in the box at the size tried, and no more than `maxLines`.
+const Fitted& WrapWithin(const GuiStyle& style, std::string_view text, float width, float height, int maxLines,
+                         float minScale) {
+    const auto linesAt = [&](int size) { return Min(maxLines, LinesIn(style, height, size)); };
+    const auto make = [&]() -> Fitted {
+        const int floor = FloorSize(style, minScale, SmallestWrapped);
+        for (int size = style.FontSize; size >= floor; --size) {
+            if (auto lines = Break(style, text, width, size, linesAt(size), /*force=*/false))
+                return {std::move(*lines), size};
+        }
+        return {*Break(style, text, width, floor, linesAt(floor), /*force=*/true), floor};
+    };
+    return Remember(style, text, width, maxLines, minScale, make, height);
+}
+
 }  // namespace
 
 float LineW(const GuiStyle& style, std::string_view text, int size) {
@@ -199,15 +216,7 @@ const Fitted& WrapWords(const GuiStyle& style, std::string_view text, float widt
 }
 
 const Fitted& WrapInBox(const GuiStyle& style, std::string_view text, float width, float height, float minScale) {
-    const auto make = [&]() -> Fitted {
-        const int floor = FloorSize(style, minScale, SmallestWrapped);
-        for (int size = style.FontSize; size >= floor; --size) {
-            if (auto lines = Break(style, text, width, size, LinesIn(style, height, size), /*force=*/false))
-                return {std::move(*lines), size};
-        }
-        return {*Break(style, text, width, floor, LinesIn(style, height, floor), /*force=*/true), floor};
-    };
-    return Remember(style, text, width, OneLineRule, minScale, make, height);
+    return WrapWithin(style, text, width, height, NoLineLimit, minScale);
 }
 
 void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale) {
@@ -217,14 +226,23 @@ void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bo
     Gui::Label(rect, fitted.Text, Unwrapped(style, fitted.Size));
 }
 
+void BoxedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, float minScale) {
+    if (LineW(style, text, style.FontSize) <= rect.Width) return Gui::Label(rect, text, style);
+    const Fitted& fitted = WrapInBox(style, text, rect.Width, rect.Height, minScale);
+    Gui::Label(rect, fitted.Text, Unwrapped(style, fitted.Size));
+}
+
 void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, int maxLines, float minScale) {
     if (text.empty() || rect.Width <= NarrowestBox || !Gui::IsRepaint()) return;
     const Fitted& fitted = WrapWords(style, text, rect.Width, maxLines, minScale);
     Paint::Shadowed(rect, fitted.Text, Unwrapped(style, fitted.Size));
 }
 
+// The lines stay on the picture's place however small a zoomed-out tile makes it.
 void IconStandIn(const Rect& rect, std::string_view name, const GuiStyle& style) {
-    WrappedLabel(rect, name, style, StandInLines, StandInShrink);
+    if (name.empty() || rect.Width <= NarrowestBox || !Gui::IsRepaint()) return;
+    const Fitted& fitted = WrapWithin(style, name, rect.Width, rect.Height, StandInLines, StandInShrink);
+    Paint::Shadowed(rect, fitted.Text, Unwrapped(style, fitted.Size));
 }
 
 const Fitted& StandInText(const GuiStyle& style, std::string_view name, float width) {

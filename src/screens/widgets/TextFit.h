@@ -17,6 +17,9 @@ struct Fitted {
 };
 
 void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale);
+// A plain label kept inside its box: a text too long for one line wraps on as many lines as the box holds at the size
+// tried, and shrinks towards `minScale` of its size until its lines stand in the box; at that size it is cut short.
+void BoxedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, float minScale);
 // Always shadowed.
 void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, int maxLines, float minScale);
 // The name shown on a tile until its icon is rendered: whole words on a few lines, shrunk until they stay on the tile.

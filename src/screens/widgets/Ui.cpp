@@ -26,19 +26,11 @@ constexpr Color PickedBody{0.55f * Accent.R, 0.42f * Accent.G, 0.2f * Accent.B, 
 constexpr Color Outline = Color::White.WithAlpha(0.12f);
 constexpr Color DisabledOutline = Color::White.WithAlpha(0.05f);
 
-GuiStyle AtSize(GuiStyle style, int size) {
-    style.FontSize = size;
-    style.WordWrap = false;
-    return style;
-}
-
 // A caption too wide for one line wraps between its words on as many lines as the button holds at the size tried,
 // and shrinks until its longest word fits and its lines stay inside the button rather than break a word.
 void Caption(const Rect& rect, std::string_view text, const GuiStyle& style) {
-    if (!style.WordWrap || TextFit::LineW(style, text, style.FontSize) <= rect.Width)
-        return Gui::Label(rect, text, style);
-    const TextFit::Fitted& fitted = TextFit::WrapInBox(style, text, rect.Width, rect.Height, CaptionShrink);
-    Gui::Label(rect, fitted.Text, AtSize(style, fitted.Size));
+    if (!style.WordWrap) return Gui::Label(rect, text, style);
+    TextFit::BoxedLabel(rect, text, style, CaptionShrink);
 }
 
 bool IsUnderPointer(const Rect& rect) {

@@ -50,17 +50,43 @@ const Allowance Allowances[] = {
      [](WindowSize) { return TolerancePixels; }},
 };
 
-// The screens on which every text stays within its box's height at every size. On the rest a wrapped note may run on
-// into the empty space under its box; on these a caption or a status line that ran out above and below its box, over
-// its neighbours or off its backing, would show.
-constexpr std::string_view WholeHeightViews[] = {
-    "admin_actions",  "build_picker",  "chat_panel",       "credits",           "hud",
-    "hud_editor",     "keypad_enter",  "loading",          "main_menu",         "pause",
-    "settings_hud",   "settings_keys", "settings_looking", "settings_shooting", "settings_sound",
-    "settings_video", "social_voice",  "touch_hud",        "vehicle_hud"};
+// The screens on which every text stays within its box's height at every size. On the rest a one-line label may stand
+// a little taller than a box made smaller than its line; on these a caption or a status line that ran out above and
+// below its box, over its neighbours or off its backing, would show.
+constexpr std::string_view WholeHeightViews[] = {"admin_actions",
+                                                 "admin_items",
+                                                 "admin_map",
+                                                 "build_picker",
+                                                 "chat_panel",
+                                                 "credits",
+                                                 "hud",
+                                                 "hud_editor",
+                                                 "keypad_enter",
+                                                 "keypad_set",
+                                                 "loading",
+                                                 "main_menu",
+                                                 "pause",
+                                                 "settings_hud",
+                                                 "settings_keys",
+                                                 "settings_looking",
+                                                 "settings_movement",
+                                                 "settings_shooting",
+                                                 "settings_sound",
+                                                 "settings_video",
+                                                 "social_clan",
+                                                 "social_team",
+                                                 "social_voice",
+                                                 "touch_hud",
+                                                 "vehicle_hud"};
 
 bool KeepsWholeHeight(std::string_view view) {
     return std::ranges::find(WholeHeightViews, view) != std::end(WholeHeightViews);
+}
+
+// The tech tree writes a node's name under its tile on up to two lines, in a box a line high: the second line runs
+// on into the room between the rows, as it is laid out to.
+bool LetsNotesRunOn(std::string_view view) {
+    return view == "tech";
 }
 
 const Allowance* AllowanceFor(std::string_view view, WindowSize size) {
@@ -135,20 +161,21 @@ public:
     }
 
     void Print() const {
-        std::printf("%-20s %-11s %5s %5s %5s %4s  widest text | cut text\n", _phone ? "screen (phone)" : "screen",
-                    "size", "off", "wide", "tall", "cut");
+        std::printf("%-20s %-11s %5s %5s %5s %5s %4s  widest text | tallest text | cut text\n",
+                    _phone ? "screen (phone)" : "screen", "size", "off", "wide", "tall", "wrap", "cut");
         for (const Finding& found : _findings) {
             const Platform::GuiAuditReport& report = found.Report;
-            std::printf("%-20s %5dx%-5d %5.0f %5.0f %5.0f %4d  %s | %s\n", found.View.c_str(), found.Size.Width,
-                        found.Size.Height, report.OffWindow.Pixels, report.TooWide.Pixels, report.TooTall.Pixels,
-                        report.WordCut.Words, Shortened(report.TooWide.What).c_str(),
+            std::printf("%-20s %5dx%-5d %5.0f %5.0f %5.0f %5.0f %4d  %s | %s | %s\n", found.View.c_str(),
+                        found.Size.Width, found.Size.Height, report.OffWindow.Pixels, report.TooWide.Pixels,
+                        report.TooTall.Pixels, report.WrappedTooTall.Pixels, report.WordCut.Words,
+                        Shortened(report.TooWide.What).c_str(), Shortened(report.TooTall.What).c_str(),
                         Shortened(report.WordCut.What).c_str());
         }
     }
 
-    // Text that runs on below its box is a fault only on the screens that keep every text whole: elsewhere most boxes
-    // are a line's height, and a wrapped note may run into the empty space under it. What runs off the window or past
-    // a box's side, or breaks a word, is a fault everywhere.
+    // A one-line text taller than its box is a fault only on the screens that keep every text whole: elsewhere a few
+    // small boxes are a little shorter than their label's line. A wrapped note that runs on below its box, what runs
+    // off the window or past a box's side, or a broken word, is a fault everywhere.
     void Expect() const {
         for (const Finding& found : _findings) {
             const Platform::GuiAuditReport& report = found.Report;
@@ -159,6 +186,9 @@ public:
             EXPECT_LE(report.TooWide.Pixels, allowed ? allowed->TooWide(found.Size) : TolerancePixels)
                 << where << report.TooWide.What;
             EXPECT_EQ(report.WordCut.Words, 0) << where << report.WordCut.What;
+            if (!LetsNotesRunOn(found.View)) {
+                EXPECT_LE(report.WrappedTooTall.Pixels, TolerancePixels) << where << report.WrappedTooTall.What;
+            }
             if (KeepsWholeHeight(found.View)) {
                 EXPECT_LE(report.TooTall.Pixels, TolerancePixels) << where << report.TooTall.What;
             }
