@@ -136,7 +136,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 12> Unmets{{
+constexpr std::array<Unmet, 11> Unmets{{
     {.Way = Stance::Crouch,
      .From = 0.0f,
      .To = 180.0f,
@@ -170,20 +170,11 @@ constexpr std::array<Unmet, 12> Unmets{{
      .Turning = QuarterTurn},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "facing diagonally down the 24° slope, sprinting ahead or diagonally ahead the bones snap to and fro 8.1 "
-            "times a second. Facing up the slope, across it, diagonally up it or straight down it, and every way but "
-            "sprinting facing diagonally down it, every case passes",
-     .Ground = "slope 24°",
-     .FacingFrom = 135.0f,
-     .FacingTo = 180.0f},
-    {.From = 0.0f,
-     .To = 180.0f,
-     .Why = "facing across the 48° slope, walking aside the feet point 34.0-34.3° off the body's forward; facing "
-            "straight down it, walking diagonally ahead a planted foot slides 3.0 cm. Facing diagonally up it, "
-            "another's body crouched aside snaps its bones to and fro 8.1 times a second",
+     .Why = "facing across the 48° slope, walking aside the feet point 34.0-34.3° off the body's forward. Facing "
+            "diagonally up it, another's body crouched aside snaps its bones to and fro 8.1 times a second",
      .Ground = "slope 48°",
      .FacingFrom = 45.0f,
-     .FacingTo = 180.0f},
+     .FacingTo = 90.0f},
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,

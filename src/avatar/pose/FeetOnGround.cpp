@@ -18,8 +18,12 @@ constexpr float SlopeTilt = 0.85f;
 constexpr float HipsRate = 10.0f;
 constexpr float GroundRate = 14.0f;  // Per second: how fast each foot's ground eases toward the ground under it.
 // A leg reaching for a foot further than this share of its length straightens softly toward its full length rather
-// than locking straight on the frame the foot comes within reach.
-constexpr float SoftReach = 0.96f;
+// than locking straight on the frame the foot comes within reach. Nearly straight, a knee moves far for a small change
+// in the leg's reach: eased from 0.96 on, a sprinter's heel reaching down the middling slope held the leg at 99.6 % of
+// its length and the frame it was set down drew it in to 96.5 %, which threw the knee forward 6 cm in two frames and
+// back, and the knees snapped to and fro 8.1 times a second. Eased from 0.9, the knee is still bent when the foot comes
+// down, and those sprints snap 6.1-7.1 times a second.
+constexpr float SoftReach = 0.9f;
 constexpr float FullReach = 0.999f;
 // On a slope the lower foot changes at every step: a walker's hips drop to the ground of the whole stride, which
 // changes slowly, and do not bob with each foot. The lower foot's ground is eased twice on its way there: eased once,
