@@ -132,11 +132,12 @@ struct Unmet {
     float FacingFrom = 0.0f, FacingTo = 0.0f;  // Degrees of the aim off uphill at the start, either way.
     // Only the view flicked by one of these many degrees either way; any turning where none is given.
     std::array<float, 4> Flicks{};
-    bool OnlyLost = false;  // Only another's flick drawn over two of the server's intervals.
+    bool OnlyLost = false;    // Only another's flick drawn over two of the server's intervals.
+    bool OnlyMoving = false;  // Only a body that walks, crouches along or sprints.
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 11> Unmets{{
+constexpr std::array<Unmet, 12> Unmets{{
     {.Way = Stance::Crouch,
      .From = 0.0f,
      .To = 180.0f,
@@ -178,17 +179,23 @@ constexpr std::array<Unmet, 11> Unmets{{
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "standing and flicked round by 90° or more, the feet may stand no further than 75° off the aim: the own "
-            "body turns on its planted feet at once by all beyond that, another's as fast as its view is drawn past "
-            "it, before the turn in place can set off, and a planted foot slides 1.1-29.5 cm",
-     .Flicks = {90.0f, 135.0f, 180.0f}},
+     .Why = "another's body standing and flicked round by 90°: the turn in place brings a foot down still moving at "
+            "1.2 m/s, and it is set down a frame after it lands, sliding 1.1 cm",
+     .OnlyOthers = true,
+     .Flicks = {90.0f}},
+    {.Way = Stance::Stand,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "standing and flicked 135° to the left at once, with every hold but the long gun, the feet point 10.5° off "
+            "the lower body's forward (limit 10 standing still)",
+     .Turning = Turn{.Flick = -135.0f}},
     {.Way = Stance::CrouchStill,
      .From = 0.0f,
      .To = 0.0f,
      .Why = "crouched on the spot and flicked round by 90° or more, through the crouched turn in place the feet point "
-            "15.5-23.0° off the lower body's forward (limit 10 standing still); the own body, turned at once on its "
-            "planted feet as far as beyond 75° off the aim, slides one 2.2-35.8 cm, and another's flicked 135° or "
-            "180° over two of the server's intervals snaps its bones 8.1 times a second",
+            "15.5-23.0° off the lower body's forward (limit 10 standing still): the crouched turn's clip swings a "
+            "foot it lifts up to 60° ahead of the body's turn. Another's flicked 135° or 180° over two of the server's "
+            "intervals snaps its bones 8.1 times a second",
      .Flicks = {90.0f, 135.0f, 180.0f}},
     {.Way = Stance::Crouch,
      .From = 0.0f,
@@ -213,7 +220,8 @@ constexpr std::array<Unmet, 11> Unmets{{
             "0.8-26.4 cm over its line, and for another's body a planted foot sliding 4.6-5.4 cm or the feet 13.5° off "
             "the "
             "lower body's forward",
-     .Flicks = {180.0f}},
+     .Flicks = {180.0f},
+     .OnlyMoving = true},
     {.Way = Stance::Walk,
      .From = 0.0f,
      .To = 45.0f,
@@ -248,6 +256,7 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         if (unmet.Flicks[0] != 0.0f && (flick == 0.0f || std::ranges::find(unmet.Flicks, flick) == unmet.Flicks.end()))
             continue;
         if (unmet.OnlyLost && !spec.Turning.Lost) continue;
+        if (unmet.OnlyMoving && SpeedOf(spec.Way) == 0.0f) continue;
         const float facing = std::abs(spec.Facing);
         if (facing < unmet.FacingFrom || facing > unmet.FacingTo) continue;
         if (off >= unmet.From && off <= unmet.To) return &unmet;

@@ -16,6 +16,11 @@ constexpr float MovingSpeed = 0.6f;
 constexpr float MaxMovingOffset = 70.0f;
 constexpr float MaxStandingOffset = 75.0f;
 constexpr float FlickHipTurn = 540.0f;  // Degrees a second that the hips swing round after a flick, at most.
+// Degrees a second that a standing body's feet are brought round, at most, when the view is flicked further from them
+// than the body twists: carried round in one frame, a planted foot was dragged over the ground by the whole of it. At
+// this rate a held foot turns about its toe and then steps round after the body, as another player's body does when
+// its 180-degree flick is drawn over one of the server's intervals.
+constexpr float CatchUpTurn = 1800.0f;
 
 }  // namespace
 
@@ -102,6 +107,7 @@ float FeetYaw::StanceOffset() const {
 
 void FeetYaw::Standing(float aimYaw, float dt) {
     _carry.Reset();
+    const float before = Yaw;
     const float stance = StanceOffset();
     if (!Turning()) {
         const HoldClass hold = _avatar.Hold();
@@ -118,6 +124,7 @@ void FeetYaw::Standing(float aimYaw, float dt) {
         if (TurnT >= 1.0f) StopTurn();
     }
     Yaw = Clamp(DeltaAngle(aimYaw, Yaw), -MaxStandingOffset, MaxStandingOffset) + aimYaw;
+    Yaw = before + Clamp(DeltaAngle(before, Yaw), -CatchUpTurn * dt, CatchUpTurn * dt);
 }
 
 void FeetYaw::StartTurn(float aimYaw, float stance, float difference) {

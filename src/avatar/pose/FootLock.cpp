@@ -102,7 +102,12 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
                speed <= SetDownSpeed && (shown - under).Flat().Length() <= Drift * _avatar.Scale()) {
         SetDown(state, shown, height);
     }
-    if (!state.Held) state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);
+    if (!state.Held) {
+        state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);
+        // A foot that stepped off its spot through the air has come down on the clip's path, though the clip's toe
+        // never rose: it may be set down there. Left free, it followed a clip sliding its toe over the ground.
+        if (state.Step > 0.0f && state.Weight <= 0.0f) state.Lifted = true;
+    }
     if (state.Weight > 0.0f) PlaceFoot(state, leg, toe, under, outward);
 }
 
