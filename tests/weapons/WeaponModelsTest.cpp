@@ -40,7 +40,7 @@ TEST_F(WeaponModelsTest, ModelsReachTheirExtents) {
     const struct {
         ItemId Item;
         float Back, Front;
-    } cases[] = {{HeavyPistol, -0.088f, 0.2055f},  {Smg, -0.416f, 0.332f},       {AssaultRifle, -0.398f, 0.476f},
+    } cases[] = {{HeavyPistol, -0.088f, 0.2055f},  {Smg, -0.356f, 0.332f},       {AssaultRifle, -0.398f, 0.476f},
                  {MachineGun, -0.437f, 0.88f},     {Rifle, -0.414f, 0.6f},       {PipeGun, -0.42f, 0.522f},
                  {RocketLauncher, -0.64f, 0.815f}, {FlareGun, -0.1f, 0.174f},    {Machete, -0.098f, 0.537f},
                  {Katana, -0.262f, 0.752f},        {Sword, -0.19f, 0.87f},       {Club, -0.12f, 0.56f},

@@ -4,14 +4,13 @@
 // them, and of their own in third person, point where the shots go.
 //
 // Judged: the second hand holds every gun in every frame, every butt but the launcher's, which rests on the shoulder,
-// sits in the shoulder's pocket, and every gun but the submachine guns keeps within 2 degrees of the look. A stock
-// longer than the arm can shoulder leaves the holding arm straight and the fore-end beyond the second hand: the reach
-// round the body then turns the gun towards the second shoulder, by up to 30 degrees, or slides it back past the
-// shoulder. The long rifle's, machine gun's and assault rifle's stocks did, 0.46-0.53 m from grip to butt, and the
-// submachine guns', 0.38 m, still turn them up to 7 degrees off the look: measured and printed, not yet judged.
+// sits in the shoulder's pocket, and every gun keeps within 2 degrees of the look. A stock longer than the arm can
+// shoulder leaves the holding arm straight and the fore-end beyond the second hand: the reach round the body then
+// turns the gun towards the second shoulder, by up to 30 degrees, or slides it back past the shoulder. The long
+// rifle's, machine gun's and assault rifle's stocks did, 0.46-0.53 m from grip to butt, and the submachine guns'
+// 0.38 m stocks turned them up to 7 degrees.
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,8 +56,6 @@ struct Motion {
     float Ahead = 0.0f;
     float Aside = 0.0f;
 };
-
-constexpr ItemId NotYetAlongTheLook[]{ItemId::Smg, ItemId::DrumSmg};
 
 constexpr Motion Motions[]{{"standing"},
                            {"walking", 2.5f, 0.0f},
@@ -141,7 +138,7 @@ private:
 // side, the whole upper body in the frame.
 TEST_F(AimedLongGunTest, TheLongStockedGunsAimedUpLevelAndDown) {
     if (!PicturesWanted()) GTEST_SKIP();
-    for (const ItemId gun : {ItemId::Rifle, ItemId::MachineGun, ItemId::AssaultRifle, ItemId::Smg}) {
+    for (const ItemId gun : {ItemId::Rifle, ItemId::MachineGun, ItemId::AssaultRifle, ItemId::Smg, ItemId::DrumSmg}) {
         ContactSheet sheet(3);
         for (const auto& [side, yaw] : {std::pair{"front", 180.0f}, std::pair{"left side", 90.0f}}) {
             for (const float pitch : {-40.0f, 0.0f, 40.0f}) {
@@ -184,9 +181,7 @@ TEST_F(AimedLongGunTest, EveryLongGunIsMeasuredAgainstTheLook) {
                     worstLine = line;
                 }
                 EXPECT_EQ(pointed.Unsupported, 0) << line;
-                if (std::ranges::find(NotYetAlongTheLook, gun) == std::end(NotYetAlongTheLook)) {
-                    EXPECT_LE(pointed.Off, OffTheLook) << line;
-                }
+                EXPECT_LE(pointed.Off, OffTheLook) << line;
                 EXPECT_FALSE(pointed.ButtOut) << line;
             }
         }

@@ -4,7 +4,7 @@ namespace OstrelKethra::Shared::WeaponAnchors {
 namespace {
 
 // A stock's butt is where its model ends, and the shoulder's pocket takes it: from the grip to the butt is what the
-// holding arm must fold into to aim along the look, 0.31-0.38 m on the stocked guns. Where a stock is shortened, it is
+// holding arm must fold into to aim along the look, 0.29-0.38 m on the stocked guns. Where a stock is shortened, it is
 // by whole multiples of 3 cm, so that the hands' samplings of the gun, laid from its rearmost point in 3 mm and 5 mm
 // steps, fall on the same places round the grips as before.
 // clang-format off
@@ -27,7 +27,17 @@ Set Smg() {
             .Support = {0, -0.012f, 0.215f}, .SupportAxis = Forwards,
             .Muzzle = {0, 0, 0.334f}, .Trigger = {0, -0.041f, 0.029f},
             .Eject = {0.022f, 0.01f, 0.03f}, .EjectDir = {1, 0.55f, 0.25f},
-            .MagOut = Unit(0, -0.97f, 0.22f), .SlideTravel = {0, 0, -0.045f}, .StockButt = {0, -0.03f, -0.416f}};
+            .MagOut = Unit(0, -0.97f, 0.22f), .SlideTravel = {0, 0, -0.045f}, .StockButt = {0, -0.03f, -0.356f}};
+}
+
+// The submachine guns' second hand holds no further back than the magazine lets it, 0.2 m before the grip: with a
+// 0.38 m stock the arm fell 5.8 cm short of it aimed down, and the reach turned the gun up to 7 degrees
+// towards the second shoulder. The drum-fed gun's wider stock lay in the holding arm at a sprint looking down and
+// aside, where the elbow crosses it, till it was 3 cm shorter again.
+Set DrumSmg() {
+    Set gun = Smg();
+    gun.StockButt.Z = -0.326f;
+    return gun;
 }
 
 Set AssaultRifle() {
@@ -85,8 +95,8 @@ Set GunPoints(ItemId gun) {
         case ItemId::Pistol: return Pistol();
         case ItemId::HeavyPistol:
         case ItemId::PipeShotgun: return HeavyPistol();
-        case ItemId::Smg:
-        case ItemId::DrumSmg: return Smg();
+        case ItemId::Smg: return Smg();
+        case ItemId::DrumSmg: return DrumSmg();
         case ItemId::AssaultRifle: return AssaultRifle();
         case ItemId::MachineGun: return MachineGun();
         case ItemId::Rifle: return Rifle();
