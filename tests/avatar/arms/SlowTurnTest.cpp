@@ -4,13 +4,11 @@
 // the arm on the way and at rest.
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "avatar/arms/LongGunHold.h"
 #include "support/Picture.h"
@@ -88,13 +86,13 @@ protected:
     HoldStage stage;
 };
 
-// Sprinting and looking down, the look turned 5 degrees a second from the hips to 40 degrees left of them: the
-// submachine gun's stock lies between the holding upper arm and the chest there, and the elbow's best swing crosses
-// from one side of it to the other. Eased alone, the elbow swung across three times on the way, by up to 28 mm in a
-// frame; it crosses once now, no faster than it may swing of itself, and comes to rest clear of the chest and the
-// stock. Before it crossed, the arm lay 10.9 mm in the trunk, and then took 0.22 s across the stock to a swing 60
-// degrees off, past a gap half as far that the search's steps missed.
-TEST_F(SlowTurnTest, TurnedSlowlyIntoALookDownAsideTheSubmachineGunsElbowSwingsAcrossTheStockWithoutJumping) {
+// Sprinting and looking down, the look turned 5 degrees a second from the hips to 40 degrees left of them: with its
+// stock 0.38 m long, the submachine gun's stock lay between the holding upper arm and the chest there, and the elbow's
+// best swing crossed from one side of it to the other. Eased alone, the elbow swung across three times on the way, by
+// up to 28 mm in a frame, and later crossed once, lying 10.9 mm in the trunk before it did and then taking 0.22 s
+// across the stock. With the stock 6 cm shorter the arm stays clear of it all the way round: the elbow follows the
+// look without jumping, out of the trunk.
+TEST_F(SlowTurnTest, TurnedSlowlyIntoALookDownAsideTheSubmachineGunsElbowFollowsWithoutJumping) {
     constexpr float MostMove = 0.006f;     // Metres the elbow may move in a frame.
     constexpr float MostInTrunk = 0.002f;  // Metres.
     constexpr float LongestInArm = 0.17f;  // Seconds of the stock in the arm.
@@ -142,24 +140,17 @@ TEST_F(SlowTurnTest, EveryLongGunTurnedSlowlyToEachCornerSwingsItsElbowWithoutJu
 
 using SlowTurnPictures = RenderTest;
 
-// The submachine gun's turn into the look down and aside at a sprint, from the front and the right side: as the stock
-// first meets the holding arm, where it lies deepest in it, as the arm leaves it, and at rest.
-TEST_F(SlowTurnPictures, TheSubmachineGunsElbowCrossingItsStock) {
+// The submachine gun's turn into the look down and aside at a sprint, from the front and the right side: a quarter,
+// half and three quarters of the way round, and at rest, with how deep the stock lies in the holding arm.
+TEST_F(SlowTurnPictures, TheSubmachineGunTurnedIntoALookDownAside) {
     if (!PicturesWanted()) GTEST_SKIP();
     constexpr Corner LookDownAside{.OffHips = -40.0f, .Pitch = 40.0f};
-    std::vector<std::pair<int, float>> inArm;
-    {
-        HoldStage first;
-        first.Give(ItemId::Smg);
-        TurnSlowly(first, 7.0f, LookDownAside, 5.0f, [&](int frame, float depth) {
-            if (depth > TouchingAtMost) inArm.emplace_back(frame, depth);
-        });
-    }
-    ASSERT_FALSE(inArm.empty());
-    const auto deepest =
-        std::max_element(inArm.begin(), inArm.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    const std::pair<int, const char*> moments[]{
-        {inArm.front().first, "meets"}, {deepest->first, "deepest"}, {inArm.back().first, "leaves"}, {-1, "at rest"}};
+    constexpr float Rate = 5.0f;
+    const float farthest = Max(std::abs(LookDownAside.OffHips), std::abs(LookDownAside.Pitch));
+    const int turnFrames = static_cast<int>(std::ceil(farthest / (Rate * Frame)));
+    const std::pair<int, const char*> moments[]{{turnFrames / 4, "a quarter round"},
+                                                {turnFrames / 2, "half round"},
+                                                {turnFrames * 3 / 4, "three quarters round"}};
     ContactSheet sheet(4);
     HoldStage stage;
     stage.Give(ItemId::Smg);
@@ -173,13 +164,13 @@ TEST_F(SlowTurnPictures, TheSubmachineGunsElbowCrossingItsStock) {
         }
     };
     float last = 0.0f;
-    TurnSlowly(stage, 7.0f, LookDownAside, 5.0f, [&](int frame, float depth) {
+    TurnSlowly(stage, 7.0f, LookDownAside, Rate, [&](int frame, float depth) {
         last = depth;
         for (const auto& [at, moment] : moments)
             if (at == frame) photograph(moment, depth);
     });
-    photograph(moments[3].second, last);
-    sheet.Save("avatar_slow_turn_crossing");
+    photograph("at rest", last);
+    sheet.Save("avatar_slow_turn_smg");
 }
 
 }  // namespace
