@@ -107,8 +107,9 @@ TEST_F(SlowTurnTest, TurnedSlowlyIntoALookDownAsideTheSubmachineGunsElbowFollows
 // Every long gun, at each rate, to each corner and at each pace: the elbow never swings about the arm much faster than
 // it may of itself, and where it crosses a stock it does so once, quickly. Printed: the table of the worst of each.
 // Turned back half-way, eased into a narrow gap and drawn back across by stale samples, the drum-fed gun's elbow lay
-// in its stock for up to 0.68 s. Its stock is the widest: at 20 degrees a second it sweeps into the arm as the look
-// turns, and the elbow then takes 0.47 s across it.
+// in its stock for up to 0.68 s; later, at 20 degrees a second, its wide stock still swept into the arm as the look
+// turned, and the elbow took 0.47 s across it. With the submachine guns' stocks shortened, only the assault rifle's
+// elbow crosses its stock, at a sprint looking down and aside, for 0.03 s.
 TEST_F(SlowTurnTest, EveryLongGunTurnedSlowlyToEachCornerSwingsItsElbowWithoutJumping) {
     constexpr float MostBeyondWrist = 0.008f;  // Metres the elbow may move in a frame beyond the wrist's move.
     constexpr float LongestInArm = 0.5f;       // Seconds of the stock in the arm.
