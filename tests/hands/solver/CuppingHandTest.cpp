@@ -5,6 +5,7 @@
 
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/solver/HandContact.h"
+#include "hands/solver/PlacedHand.h"
 #include "hands/surface/GripSurface.h"
 #include "support/Characters.h"
 #include "support/SceneTest.h"
@@ -51,8 +52,7 @@ protected:
 
     // Solved afresh with the hand this far from where it rests, and measured as the finger check does.
     GripMetrics::Result HoldAt(Vector3 offset) {
-        rig.Hand->SetPosition(CuppingHand.Position + offset);
-        rig.Hand->SetRotation(CuppingHand.Rotation.Normalized());
+        PlaceHand(rig, {CuppingHand.Position + offset, CuppingHand.Rotation});
         HandPose pose(rig);
         pose.Snapshot();
         GripTarget solving = gun;

@@ -9,6 +9,7 @@
 #include "hands/solver/GunRests.h"
 #include "hands/solver/HandContact.h"
 #include "hands/solver/HandGrip.h"
+#include "hands/solver/PlacedHand.h"
 #include "hands/solver/ThumbOverlap.h"
 #include "hands/surface/GripSurface.h"
 #include "platform/scene/Time.h"
@@ -59,6 +60,14 @@ void ForEachPlaceRoundTheRest(AtPlace atPlace) {
     }
 }
 
+GripTarget GunAtTheOrigin(ItemId item) {
+    GripTarget target;
+    target.Surface = GripSurface::Build(GripSurface::TrianglesOf(item));
+    target.Space = Node::Create("Gun");
+    target.Refresh();
+    return target;
+}
+
 std::string Named(const GunRest& gun) {
     return fmt::format("{} in {} person", OstrelKethra::NameOf(gun.Item), gun.Seen == View::First ? "first" : "third");
 }
@@ -76,18 +85,14 @@ protected:
 
     // The gun at the origin with its first hand closed on it where that hand was recorded.
     GripTarget HoldWithFirstHand(const GunRest& gun) {
-        GripTarget target;
-        target.Surface = GripSurface::Build(GripSurface::TrianglesOf(gun.Item));
-        target.Space = Node::Create("Gun");
-        target.Refresh();
+        GripTarget target = GunAtTheOrigin(gun.Item);
         HoldAt(main, gun.Main, {}, target);
         return target;
     }
 
     // Solved afresh with the hand this far from where it rests, and posed so.
     static HandAngles SolveAt(HandRig& rig, const HandRest& hand, Vector3 offset, GripTarget& target) {
-        rig.Hand->SetPosition(hand.Rest.Position + offset);
-        rig.Hand->SetRotation(hand.Rest.Rotation.Normalized());
+        PlaceHand(rig, {hand.Rest.Position + offset, hand.Rest.Rotation});
         HandPose pose(rig);
         pose.Snapshot();
         GripTarget solving = target;
@@ -256,8 +261,7 @@ TEST_F(GunHandsTest, TheMachineGunsSecondThumbKeepsOutOfTheGunAndItsFingersAsItE
         HandGrip grip(support);
         grip.PosStep = 0.0001f;  // Each place its own answer.
         const auto easeAt = [&](Vector3 offset, auto eachFrame) {
-            support.Hand->SetPosition(gun.Support.Rest.Position + offset);
-            support.Hand->SetRotation(gun.Support.Rest.Rotation.Normalized());
+            PlaceHand(support, {gun.Support.Rest.Position + offset, gun.Support.Rest.Rotation});
             for (int frame = 0; frame < 60 && (frame == 0 || !grip.Settled()); ++frame) {
                 Platform::Time::Advance(Frame);
                 ASSERT_TRUE(grip.Apply(among, gun.Support.Request, 1.0f));
@@ -301,8 +305,7 @@ TEST_F(GunHandsTest, AnOpenThumbEasesNoDeeperIntoItsFingersThanItsAnswersLie) {
     };
     // The deepest of every frame on the way to where the hand lies, and of the answer there.
     const auto easeTo = [&](Vector3 offset) {
-        support.Hand->SetPosition(gun.Support.Rest.Position + offset);
-        support.Hand->SetRotation(gun.Support.Rest.Rotation.Normalized());
+        PlaceHand(support, {gun.Support.Rest.Position + offset, gun.Support.Rest.Rotation});
         float deepest = 0.0f;
         for (int frame = 0; frame < 60 && (frame == 0 || !grip.Settled()); ++frame) {
             Platform::Time::Advance(Frame);
@@ -332,10 +335,7 @@ TEST_F(GunHandsTest, AFirstHandsThumbKeepsOutOfItsFingersWhereverTheHandComesToR
     ASSERT_TRUE(main.Valid);
     constexpr float MostInside = 0.0035f;  // Metres, as the flesh of the two gives.
     for (const GunRest& gun : {RestOn(ItemId::Rifle, View::First), RestOn(ItemId::Crossbow, View::Third)}) {
-        GripTarget target;
-        target.Surface = GripSurface::Build(GripSurface::TrianglesOf(gun.Item));
-        target.Space = Node::Create("Gun");
-        target.Refresh();
+        GripTarget target = GunAtTheOrigin(gun.Item);
         float worst = 0.0f;
         ForEachPlaceRoundTheRest([&](Vector3 offset) {
             HoldAt(main, gun.Main, offset, target);

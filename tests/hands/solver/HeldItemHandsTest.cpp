@@ -5,6 +5,7 @@
 
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/solver/HandContact.h"
+#include "hands/solver/PlacedHand.h"
 #include "hands/solver/ThumbOverlap.h"
 #include "hands/surface/GripSurface.h"
 #include "support/Characters.h"
@@ -79,8 +80,7 @@ protected:
 
     // Solved afresh with the hand this far from where it rests, and measured as the finger check does.
     GripMetrics::Result HoldAt(const ItemRest& rest, Vector3 offset, GripTarget& target) {
-        rig.Hand->SetPosition(rest.Hand.Position + offset);
-        rig.Hand->SetRotation(rest.Hand.Rotation.Normalized());
+        PlaceHand(rig, {rest.Hand.Position + offset, rest.Hand.Rotation});
         HandPose pose(rig);
         pose.Snapshot();
         GripTarget solving = target;
