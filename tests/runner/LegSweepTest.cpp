@@ -139,15 +139,12 @@ constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{
     Flicked{.Flick = 120.0f};
 constexpr std::array<Unmet, 12> Unmets{{
     {.Way = Stance::Crouch,
-     .From = 0.0f,
-     .To = 180.0f,
-     .Why = "crouched and flicked round by 120° in a frame, the body turns as far as 70° off the aim at once, carrying "
-            "its feet round, while its eased velocity takes a few frames to swing round: on the way the hips turn "
-            "toward a way of travel that reads for a moment as backward or aside of the new aim, and the body walks as "
-            "far as 90° aside of its hips. A crouched body's legs are not swung to keep each foot to its own side, and "
-            "the crouching clips' sidestep puts a foot up to 16 cm over its line, ahead, diagonally and diagonally "
-            "back, for the own body and another's; another's crouched long gun on the diagonal ahead slides a planted "
-            "foot 2.6 cm as it swings round",
+     .From = 45.0f,
+     .To = 45.0f,
+     .Why = "another's body crouched diagonally ahead and flicked round by 120°: its legs are not swung to keep each "
+            "foot to its own side while the hips swing round after the way of travel, so that going diagonally left a "
+            "foot comes 14.2 cm over its line, and with the long gun diagonally right a planted foot slides 5.6 cm",
+     .OnlyOthers = true,
      .Turning = Flicked},
     {.From = 0.0f,
      .To = 180.0f,
@@ -201,8 +198,8 @@ constexpr std::array<Unmet, 12> Unmets{{
      .From = 0.0f,
      .To = 180.0f,
      .Why = "crouched and flicked round, a crouched body's legs are not swung to keep each foot to its own side while "
-            "its hips swing round after the way of travel: a foot 0.7-15.8 cm over its line, feet 10.3-30.4° off the "
-            "lower body's forward, and a planted foot sliding 1.0-38.9 cm",
+            "its hips swing round after the way of travel: a foot 1.5-15.8 cm over its line, feet 10.3-23.6° off the "
+            "lower body's forward, and a planted foot sliding 1.1-40.5 cm",
      .Flicks = {45.0f, 90.0f, 135.0f, 180.0f}},
     {.Way = Stance::Sprint,
      .From = 0.0f,
@@ -214,12 +211,11 @@ constexpr std::array<Unmet, 12> Unmets{{
      .Flicks = {45.0f, 90.0f, 135.0f}},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "walking or sprinting and flicked right round, the keys turn the way of travel back on itself: the eased "
-            "velocity runs down through a stop instead of swinging round, and once moving again the hips swing from "
-            "70° off the new aim across to the way of travel at their usual rate, while the legs stride on: a foot "
-            "0.8-26.4 cm over its line, and for another's body a planted foot sliding 4.6-5.4 cm or the feet 13.5° off "
-            "the "
-            "lower body's forward",
+     .Why =
+         "walking or sprinting and flicked right round: another's body walking ahead points its feet 13.5° off the "
+         "lower body's forward (limit 10 straight) with every hold but the long gun; another's long gun walking "
+         "aside or sprinting diagonally ahead, flicked over two of the server's intervals, snaps its bones 8.6 times "
+         "a second; the own long gun walking diagonally back slides a planted foot 2.4 cm",
      .Flicks = {180.0f},
      .OnlyMoving = true},
     {.Way = Stance::Walk,

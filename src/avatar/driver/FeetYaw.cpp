@@ -16,11 +16,19 @@ constexpr float MovingSpeed = 0.6f;
 constexpr float MaxMovingOffset = 70.0f;
 constexpr float MaxStandingOffset = 75.0f;
 constexpr float FlickHipTurn = 540.0f;  // Degrees a second that the hips swing round after a flick, at most.
-// Degrees a second that a standing body's feet are brought round, at most, when the view is flicked further from them
-// than the body twists: carried round in one frame, a planted foot was dragged over the ground by the whole of it. At
-// this rate a held foot turns about its toe and then steps round after the body, as another player's body does when
-// its 180-degree flick is drawn over one of the server's intervals.
+// Degrees that the eased velocity's way lags the way the keys take the body after a flick within which the velocity is
+// swinging round to it; lagging further, it is running down toward a stop as well, and wholly so at 180.
+constexpr float SwingingTravel = 135.0f;
+// Degrees a second that the feet are brought round, at most, when the view is flicked further from them than the body
+// twists: carried round in one frame, a planted foot was dragged over the ground by the whole of it. At this rate a
+// held foot turns about its toe and then steps round after the body, as another player's body does when its
+// 180-degree flick is drawn over one of the server's intervals.
 constexpr float CatchUpTurn = 1800.0f;
+
+// `to`, or as far toward it from `from` as the feet may be brought round in `dt` seconds.
+float BroughtRound(float from, float to, float dt) {
+    return from + Clamp(DeltaAngle(from, to), -CatchUpTurn * dt, CatchUpTurn * dt);
+}
 
 }  // namespace
 
@@ -58,11 +66,14 @@ void FeetYaw::UpdateFeetYaw(const RemotePlayer& body, float aimYaw, float speed,
         return;
     }
     if (knocked) return Knocked(body, dt);
-    if (speed > MovingSpeed) return Moving(aimYaw, speed, dt);
+    // Flicked right round, the keys turn the way of travel back on itself and the eased velocity runs down through a
+    // stop before it comes round: the body is still walking on, not standing to turn in place.
+    if (speed > MovingSpeed || _carry.Flicking()) return Moving(aimYaw, speed, dt);
     Standing(aimYaw, dt);
 }
 
 void FeetYaw::Moving(float aimYaw, float speed, float dt) {
+    const float before = Yaw;
     const AvatarMotion& motion = _avatar.Motion();
     const bool rifleClips = _avatar.Base().RifleClips();
     const bool aimed = motion.Aim > 0.5f;
@@ -84,17 +95,29 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
         // Just after a flick the eased velocity still swings round from the old way to the new one, and read against
         // the new aim it seems to go back or aside: the hips keep to the way of travel as they stood to it before the
         // flick, since the keys that move the body turned with the view, as fast as the legs can step round.
-        const float along = DeltaAngle(Yaw, travel + _hipsOffTravel);
+        const float along = DeltaAngle(Yaw, TravelAfterFlick(aimYaw, travel) + _hipsOffTravel);
         offset = DeltaAngle(aimYaw, Yaw + Clamp(along, -FlickHipTurn * dt, FlickHipTurn * dt));
     } else {
         Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * carried * dt;
         offset = DeltaAngle(aimYaw, Yaw);
         offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
     }
-    Yaw = Clamp(offset, -MaxMovingOffset, MaxMovingOffset) + aimYaw;
+    Yaw = BroughtRound(before, Clamp(offset, -MaxMovingOffset, MaxMovingOffset) + aimYaw, dt);
     // Read only while the view keeps with the travel: on a flick's own frame the eased velocity has already swung part
     // of the way round, the more so the longer the frame, and another player's flick shows as one only a few frames in.
-    if (_carry.Steady()) _hipsOffTravel = DeltaAngle(travel, Yaw);
+    if (_carry.Steady()) {
+        _hipsOffTravel = DeltaAngle(travel, Yaw);
+        _travelOffAim = DeltaAngle(aimYaw, travel);
+    }
+}
+
+float FeetYaw::TravelAfterFlick(float aimYaw, float travel) const {
+    // The keys turned the way of travel with the view. Where the velocity swings round to it, the hips follow the
+    // velocity; the more it runs down through a stop instead, reading backward, the more they turn to the way the
+    // keys now take the body.
+    const float keyed = aimYaw + _travelOffAim;
+    const float lag = DeltaAngle(travel, keyed);
+    return travel + Clamp01((std::abs(lag) - SwingingTravel) / (180.0f - SwingingTravel)) * lag;
 }
 
 float FeetYaw::StanceOffset() const {
@@ -123,8 +146,7 @@ void FeetYaw::Standing(float aimYaw, float dt) {
         Yaw = TurnFrom + Ease::InOutSine(Clamp01(TurnT)) * DeltaAngle(TurnFrom, TurnTo);
         if (TurnT >= 1.0f) StopTurn();
     }
-    Yaw = Clamp(DeltaAngle(aimYaw, Yaw), -MaxStandingOffset, MaxStandingOffset) + aimYaw;
-    Yaw = before + Clamp(DeltaAngle(before, Yaw), -CatchUpTurn * dt, CatchUpTurn * dt);
+    Yaw = BroughtRound(before, Clamp(DeltaAngle(aimYaw, Yaw), -MaxStandingOffset, MaxStandingOffset) + aimYaw, dt);
 }
 
 void FeetYaw::StartTurn(float aimYaw, float stance, float difference) {

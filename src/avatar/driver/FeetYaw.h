@@ -47,10 +47,13 @@ private:
     void StartTurn(float aimYaw, float stance, float difference);
     void Knocked(const RemotePlayer& body, float dt);
     float StanceOffset() const;
+    // The way of travel that the hips keep to just after a flick, the velocity's now being `travel`.
+    float TravelAfterFlick(float aimYaw, float travel) const;
 
     PlayerAvatar& _avatar;
     HipCarry _carry;
-    float _hipsOffTravel = 0.0f;  // Of the hips from the way of travel, while the view last kept with it.
+    // Of the hips from the way of travel, and of that way from the aim, while the view last kept with it.
+    float _hipsOffTravel = 0.0f, _travelOffAim = 0.0f;
 };
 
 }  // namespace OstrelKethra::Client

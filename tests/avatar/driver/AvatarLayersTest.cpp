@@ -1,6 +1,7 @@
 #include "avatar/AvatarFixture.h"
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/PlayerAvatar.h"
+#include "shared/core/GameConfig.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -91,6 +92,45 @@ TEST_F(AvatarLayersTest, TheCrossbowIsSpentByItsLaunchAsByAShot) {
         EXPECT_FALSE(avatar.Upper().XbowSpent) << event.Event;
         (avatar.*event.Handler)();
         EXPECT_TRUE(avatar.Upper().XbowSpent) << event.Event;
+    }
+}
+
+// The view flicked right round in one frame, standing and walking diagonally ahead: the keys turn the way of travel
+// with the view, so the walker's velocity runs down through a stop and back up the other way. The feet come round in
+// steps a held foot can turn on its toe through, never back the way they came, and the walker's hips end on its new
+// way of travel.
+TEST_F(AvatarLayersTest, ABodyFlickedRightRoundBringsItsFeetRoundOneWayWithoutJumping) {
+    constexpr float MostInAFrame = 30.0f;  // Degrees: 1800 a second.
+    struct Way {
+        float Speed, Off;  // m/s, and degrees of the way of travel right of the aim.
+    };
+    for (const Way way : {Way{0.0f, 0.0f}, Way{Shared::GameConfig::WalkSpeed, 45.0f}}) {
+        PlayerAvatar& avatar = Spawn(1);
+        const auto walk = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                const Vector3 step = Vector3::FromYaw(Body.Yaw + way.Off) * (way.Speed * Frame);
+                Body.X += step.X;
+                Body.Z += step.Z;
+                Drive();
+            }
+        };
+        walk(90);
+        Body.Yaw = 180.0f;
+        float turnedBy = 0.0f, last = avatar.Facing().Yaw;
+        for (int frame = 0; frame < 60; ++frame) {
+            walk(1);
+            const float turn = DeltaAngle(last, avatar.Facing().Yaw);
+            last = avatar.Facing().Yaw;
+            EXPECT_LE(std::abs(turn), MostInAFrame + 1e-3f) << way.Speed << " m/s, frame " << frame;
+            if (std::abs(turnedBy) > 1.0f) {
+                EXPECT_GE(std::copysign(turn, turnedBy), -0.05f) << way.Speed << " m/s, frame " << frame << ": back";
+            }
+            turnedBy += turn;
+        }
+        if (way.Speed > 0.0f) {
+            EXPECT_NEAR(DeltaAngle(avatar.Facing().Yaw, 180.0f + way.Off), 0.0f, 5.0f);
+        }
+        Despawn();
     }
 }
 
