@@ -140,7 +140,6 @@ bool WorldView::Parts::BuildShowcase() {
         const Vec3 feet = Context->Game.RenderPos();
         _showcaseLater = UnseenLater && !Showcase->AnyWithin(Context->Cam->FarPlane, feet.X, feet.Z);
         const Vector3 eye{feet.X, feet.Y + FirstEyeAboveFeet, feet.Z};
-        Showcase->FirstSeenFrom(*Context->Cam, eye);
         _showcaseUnseenLater =
             UnseenLater && !_showcaseLater && Showcase->LeaveUnseen(*Context->Cam, eye, !Context->Game.InVehicle());
     }

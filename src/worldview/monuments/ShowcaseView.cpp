@@ -30,6 +30,10 @@ constexpr int IdOffset = 60000;      // Mannequins' ids stay clear of players'.
 // Metres beyond DriveRange where a mannequin's hands get their grip, which only what it holds in its demonstration
 // needs: far enough that, one mannequin a frame, all have theirs before the camera arrives even closing in fast.
 constexpr float GripLead = 50.0f;
+// Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
+// item of the hall would cost a draw from anywhere on the island.
+constexpr float ItemCullHeight = 0.004f;
+constexpr float LargestItemSide = 0.9f;            // Metres: a larger item is shrunk to it.
 constexpr float SmallestItemSide = 0.2f;           // A smaller one is grown to it.
 constexpr Vector3 MannequinBox{1.4f, 2.3f, 1.4f};  // Metres: a tall figure with a helmet, its arms out.
 constexpr const char* NoModel = " (нет модели)";
@@ -39,9 +43,6 @@ constexpr const char* NoModel = " (нет модели)";
 // memory for.
 constexpr float JoinSideShare = 0.5f;
 constexpr float JoinLead = 50.0f;
-// Metres beyond where an item as large as any is first drawn that it is made, so that the frames' slices have made it
-// before it shows even where many come into sight at once.
-constexpr float BuildLead = 10.0f;
 constexpr double JoinSliceSeconds = 0.008;  // Of a frame's real time, so that a player walking by does not feel it.
 
 const ModelEntry* Nth(const ModelList& list, int index) {
@@ -127,14 +128,9 @@ void ShowcaseView::NextShowcase() {
     ++_showcase;
 }
 
-ShowcaseView::Hall& ShowcaseView::ThisHall() {
-    while (_halls.size() <= _showcase) _halls.push_back(std::make_unique<Hall>());
-    return *_halls[_showcase];
-}
-
-void ShowcaseView::FirstSeenFrom(const Camera& camera, Vector3 eye) {
-    _firstEye = eye;
-    _firstSight = ItemSight(camera);
+TableItems& ShowcaseView::HallItems() {
+    while (_tableItems.size() <= _showcase) _tableItems.push_back(std::make_unique<TableItems>(ItemCullHeight));
+    return *_tableItems[_showcase];
 }
 
 bool ShowcaseView::AnyWithin(float range, float eyeX, float eyeZ) const {
@@ -151,16 +147,6 @@ bool ShowcaseView::AnyWithin(float range, float eyeX, float eyeZ) const {
 float ShowcaseView::ItemSight(const Camera& camera) {
     const float viewHeightPerMetre = 2.0f * TanDeg(camera.FieldOfView * 0.5f);
     return QualitySettings::Current().LodBias * LargestItemSide / (ItemCullHeight * viewHeightPerMetre);
-}
-
-float ShowcaseView::JoinRange(const Camera& camera) {
-    return ItemSight(camera) * JoinSideShare + JoinLead;
-}
-
-// Centred over the item's place, as the item is, and resting on the table.
-Bounds ShowcaseView::RoomOf(Vector3 at) {
-    const float tableTop = at.Y + ShowcaseLayout::TableTop;
-    return Bounds({at.X, tableTop + LargestItemSide / 2, at.Z}, Vector3::Uniform(LargestItemSide));
 }
 
 bool ShowcaseView::ItemsOutOfSight(const Camera& camera, Vector3 eye) const {
@@ -254,50 +240,9 @@ bool ShowcaseView::Character(const Exhibit& exhibit, Vector3 at, Quaternion turn
     return true;
 }
 
-// Made with its exhibit only where the first frame could draw it: the items hold their meshes on the heap, most often
-// for nobody, and an item too far off to be drawn waits for the camera to come within sight of it.
 bool ShowcaseView::Item(const Exhibit& exhibit, Vector3 at) {
-    if (!IconModels::ParseKey(IconModels::Key(static_cast<ItemId>(exhibit.A)))) return false;
-    ItemPlace place{.Item = &exhibit, .At = at, .Room = RoomOf(at)};
-    Hall& hall = ThisHall();
-    if (_firstSight < 0.0f || !MakeInSight(place, hall.Items, _firstEye, _firstSight, false)) {
-        hall.ToBuild.push_back(place);
-    }
-    return true;
-}
-
-// Until it is made an item may be as large as any, and `Side` says so.
-bool ShowcaseView::InSight(const ItemPlace& place, Vector3 eye, float largestSight) {
-    const float range = largestSight * place.Side / LargestItemSide + BuildLead;
-    return place.Room.DistanceSq(eye) < range * range;
-}
-
-// An item's size, and so how far off it is drawn, is known only once it is made: one too small to be drawn from the eye
-// goes again, and waits until the camera comes within its own sight. True once it is made and kept, or can never be:
-// its label was made with the exhibit, and keeps its name whatever happens here.
-bool ShowcaseView::MakeInSight(ItemPlace& place, TableItems& items, Vector3 eye, float largestSight, bool anyway) {
-    if (!anyway && !InSight(place, eye, largestSight)) return false;
-    Node* model = nullptr;
-    try {
-        model = MakeItem(*place.Item, place.At);
-    } catch (const std::exception& error) {
-        Log::Warning("Showcase №{}: {}", place.Item->Number, error.what());
-        return true;
-    }
-    if (!model) return true;
-    place.Side = BoundsOf(*model).Size().MaxComponent();
-    if (!anyway && !InSight(place, eye, largestSight)) {
-        model->DestroyNow();
-        return false;
-    }
-    CullWhenTiny(*model);
-    items.Add(*model);
-    return true;
-}
-
-Node* ShowcaseView::MakeItem(const Exhibit& exhibit, Vector3 at) {
     Node* model = IconModels::Build(IconModels::Key(static_cast<ItemId>(exhibit.A)));
-    if (!model) return nullptr;
+    if (!model) return false;
     model->SetName("Exhibit " + std::to_string(exhibit.Number));
     model->SetParent(_root);
     const Platform::Bounds before = BoundsOf(*model);
@@ -310,7 +255,9 @@ Node* ShowcaseView::MakeItem(const Exhibit& exhibit, Vector3 at) {
     const Vector3 rest{at.X, at.Y + ShowcaseLayout::TableTop + 0.01f, at.Z};
     const Vector3 bottomCentre{after.Center.X, after.Min().Y, after.Center.Z};
     model->SetPosition(model->Position() + (rest - bottomCentre));
-    return model;
+    CullWhenTiny(*model);
+    HallItems().Add(*model);
+    return true;
 }
 
 // Models placed from the art have their levels of detail switched off, to show only the finest; they are culled too.
@@ -365,35 +312,13 @@ void ShowcaseView::ReadyPeople() {
     }
 }
 
-// Each item as the camera comes within sight of it, and all that are left of a hall once the camera comes near enough
-// to join it. False where the time ran out.
-bool ShowcaseView::BuildNearItems(const Camera& camera, Vector3 eye, double until) {
-    const float sight = ItemSight(camera);
-    const float joinRange = JoinRange(camera);
-    for (const std::unique_ptr<Hall>& hall : _halls) {
-        std::vector<ItemPlace>& places = hall->ToBuild;
-        if (places.empty()) continue;
-        const bool joinNear = hall->Items.DistanceSq(eye) < joinRange * joinRange;
-        std::size_t left = 0;
-        for (std::size_t next = 0; next < places.size(); ++next) {
-            const bool inTime = Time::RealtimePrecise() < until;
-            if (!inTime || !MakeInSight(places[next], hall->Items, eye, sight, joinNear)) places[left++] = places[next];
-        }
-        places.resize(left);
-        if (Time::RealtimePrecise() >= until) return false;
-    }
-    return true;
-}
-
-// A hall whose join has begun is joined to the end, wherever the camera goes meanwhile; one whose items are still
-// being made waits for the last.
-void ShowcaseView::JoinNearItems(const Camera& camera, Vector3 eye, double until) {
-    const float range = JoinRange(camera);
-    for (const std::unique_ptr<Hall>& hall : _halls) {
-        TableItems& items = hall->Items;
-        if (!hall->ToBuild.empty() || !items.Waiting()) continue;
-        if (!items.JoinBegun() && items.DistanceSq(eye) >= range * range) continue;
-        while (!items.JoinSome(_root)) {
+// A hall whose join has begun is joined to the end, wherever the camera goes meanwhile.
+void ShowcaseView::JoinNearItems(const Camera& camera, Vector3 eye) {
+    const float range = ItemSight(camera) * JoinSideShare + JoinLead;
+    const double until = Time::RealtimePrecise() + JoinSliceSeconds;
+    for (const std::unique_ptr<TableItems>& items : _tableItems) {
+        if (!items->Waiting() || (!items->JoinBegun() && items->DistanceSq(eye) >= range * range)) continue;
+        while (!items->JoinSome(_root)) {
             if (Time::RealtimePrecise() >= until) return;
         }
     }
@@ -416,8 +341,7 @@ void ShowcaseView::ReadyNearGrips(Vector3 eye) {
 void ShowcaseView::Update(const Camera* camera) {
     if (!_root || !camera || !Built()) return;  // The labels and mannequins move once all are built.
     const Vector3 eye = camera->GetNode()->Position();
-    const double until = Time::RealtimePrecise() + JoinSliceSeconds;
-    if (BuildNearItems(*camera, eye, until)) JoinNearItems(*camera, eye, until);
+    JoinNearItems(*camera, eye);
     _labels.Update(eye);
     ReadyNearGrips(eye);
     const float dt = Platform::Time::DeltaTime();

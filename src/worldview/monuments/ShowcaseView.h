@@ -38,15 +38,12 @@ public:
     bool LeaveUnseen(const Camera& camera, Vector3 eye, bool eyeKnown);
     // Whether an exhibit still to be built stands within that many metres of the eye, across the ground.
     bool AnyWithin(float range, float eyeX, float eyeZ) const;
-    // Before any BuildSome: where the camera's first frame is seen from. Table items beyond sight of it wait for the
-    // camera to come near.
-    void FirstSeenFrom(const Camera& camera, Vector3 eye);
     // Builds what the mannequins not readied before will hold, once the characters' held models can be made.
     void ReadyPeople();
 
-    // Nothing until all is built. Each hall's table items are made once the camera first comes within sight of them,
-    // and joined once it comes nearer; until then they are drawn one by one, where they are drawn at all. A mannequin's
-    // hands get their grip only as the camera comes within some way of where it starts its demonstration.
+    // Nothing until all is built. Each hall's table items are joined once the camera first comes near enough to draw
+    // them; until then they are drawn one by one, where they are drawn at all. A mannequin's hands get their grip
+    // only as the camera comes within some way of where it starts its demonstration.
     void Update(const Camera* camera);
 
 private:
@@ -65,34 +62,10 @@ private:
         LabelPlace Label;
     };
 
-    // A table item whose model waits for the camera to come within sight of it.
-    struct ItemPlace {
-        const Exhibit* Item = nullptr;
-        Vector3 At;
-        Bounds Room;                   // What it may fill on its table, whatever its size.
-        float Side = LargestItemSide;  // The longest, once it has been made.
-    };
-
-    // The table items of one showcase: those still to make, in the order of the exhibits, and those made, drawn one by
-    // one and then joined.
-    struct Hall {
-        std::vector<ItemPlace> ToBuild;
-        TableItems Items{ItemCullHeight};
-    };
-
-    // Screen height below which a table's item is not drawn: a few pixels, too small to make out, and otherwise every
-    // item of the hall would cost a draw from anywhere on the island.
-    static constexpr float ItemCullHeight = 0.004f;
-    static constexpr float LargestItemSide = 0.9f;  // Metres: a larger item is shrunk to it.
-
     static float ItemSight(const Camera& camera);
-    static bool InSight(const ItemPlace& place, Vector3 eye, float largestSight);
-    static float JoinRange(const Camera& camera);
-    static Bounds RoomOf(Vector3 at);
     bool ItemsOutOfSight(const Camera& camera, Vector3 eye) const;
-    Hall& ThisHall();
-    bool BuildNearItems(const Camera& camera, Vector3 eye, double until);
-    void JoinNearItems(const Camera& camera, Vector3 eye, double until);
+    TableItems& HallItems();
+    void JoinNearItems(const Camera& camera, Vector3 eye);
     void ReadyNearGrips(Vector3 eye);
     bool Unseen(const Exhibit& exhibit, Vector3 at) const;
     bool BuildUntil(double until);
@@ -104,8 +77,6 @@ private:
     bool Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* art);
     bool Character(const Exhibit& exhibit, Vector3 at, Quaternion turn);
     bool Item(const Exhibit& exhibit, Vector3 at);
-    bool MakeInSight(ItemPlace& place, TableItems& items, Vector3 eye, float largestSight, bool anyway);
-    Node* MakeItem(const Exhibit& exhibit, Vector3 at);
     static void CullWhenTiny(Node& model);
     bool Foliage(const Exhibit& exhibit, Vector3 at, Quaternion turn, const ArtLibrary* art);
 
@@ -121,8 +92,6 @@ private:
     const GroundOcclusion* _ground = nullptr;
     Vector3 _firstEye;
     bool _itemsUnseen = false;
-    // How far off the first eye sees an item as large as any; negative where it is not known.
-    float _firstSight = -1.0f;
     // Of the round of what is seen: the showcases gone over, the first first, and each of their exhibits, so that the
     // round after builds the rest and labels all in the order of the exhibits.
     std::vector<MonumentPlacement> _seenPlaces;
@@ -132,7 +101,7 @@ private:
     Node* _root = nullptr;
     LabelBoard _labels;
     std::vector<Mannequin> _people;
-    std::vector<std::unique_ptr<Hall>> _halls;  // Of each showcase, in the order the rounds go over them.
+    std::vector<std::unique_ptr<TableItems>> _tableItems;  // Of each showcase, in the order the rounds go over them.
 };
 
 }  // namespace OstrelKethra::Client

@@ -1,11 +1,10 @@
 // A showcase out of the first frame's sight is built in the frames after it, and one in sight before it; of one in
-// sight, the mannequins that the ground hides are built after it. Table items too far to be drawn are made only once
-// the camera comes within sight of them.
+// sight, the table items where all stand too far to be drawn, and the mannequins that the ground hides, are built
+// after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -59,6 +58,10 @@ protected:
         return count;
     }
 
+    static int ItemExhibits() {
+        return static_cast<int>(std::ranges::count(ShowcaseLayout::Exhibits(), ExhibitType::Item, &Exhibit::Type));
+    }
+
     // Round the renderers of the table items' models that a join would take over, while any is left.
     std::optional<Bounds> JoinableOfItems() const {
         std::optional<Bounds> round;
@@ -97,26 +100,6 @@ protected:
         const MonumentPlacement& place = Greeting.Monuments.front();
         const auto item = std::ranges::find(ShowcaseLayout::Exhibits(), ExhibitType::Item, &Exhibit::Type);
         return {place.X + item->X, place.Y + ShowcaseLayout::TableTop, place.Z + item->Z};
-    }
-
-    static int ItemExhibits() {
-        return static_cast<int>(std::ranges::count(ShowcaseLayout::Exhibits(), ExhibitType::Item, &Exhibit::Type));
-    }
-
-    // Brings the camera toward the first item 5 m a frame from 400 m off until every table item is made, looking at
-    // what there is after each frame, and gives how many were made in the first frame that made any: 0 where not all
-    // were made on the way.
-    int ApproachUntilItemsMade(const std::function<void()>& eachFrame = [] {}) {
-        const Vector3 item = FirstItem();
-        int first = 0;
-        for (float away = 400.0f; away > 6.0f; away -= 5.0f) {
-            LookFrom(item + Vector3(0.0f, 1.5f, -away), item);
-            Run(FrameSeconds);
-            eachFrame();
-            if (first == 0) first = TableItems();
-            if (TableItems() == ItemExhibits()) return first;
-        }
-        return 0;
     }
 
     // Made with the first exhibit, which may be one that the server's own pieces show and that adds no node of its own.
@@ -174,43 +157,27 @@ TEST_F(MidwayShowcaseTest, IsBuiltAfterTheFirstFrameWhereTheGroundHidesItsManneq
 
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
     EXPECT_GT(Exhibits() - TableItems(), 5) << "the mannequins";
-    EXPECT_EQ(TableItems(), 0) << "made 400 m off, where none is drawn";
-
-    const int madeFirst = ApproachUntilItemsMade();
-    EXPECT_GT(madeFirst, 0);
-    EXPECT_LT(madeFirst, ItemExhibits()) << "all made as the first came within sight";
-    EXPECT_GT(TableItems(), 20);
+    EXPECT_EQ(TableItems(), ItemExhibits()) << "every table item is made with the view, however far off";
 }
 
 // Models placed from the art come with their levels switched off; they too must leave the 400 m of the hall undrawn.
 TEST_F(MidwayShowcaseTest, LeavesEveryTableItemUndrawnOnceTooSmallToMakeOut) {
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
-    std::set<std::string> drawnFarOff;
-    ASSERT_GT(ApproachUntilItemsMade([&] {
-                  for (const Exhibit& exhibit : ShowcaseLayout::Exhibits()) {
-                      Node* model = View->GetNode()->FindDeep("Exhibit " + std::to_string(exhibit.Number));
-                      if (exhibit.Type != ExhibitType::Item || !model) continue;
-                      if (std::ranges::none_of(model->GetComponentsInChildren<LodGroup>(), &LodGroup::Enabled))
-                          drawnFarOff.insert(exhibit.Name);
-                  }
-              }),
-              0);
-    EXPECT_TRUE(drawnFarOff.empty()) << *drawnFarOff.begin() << " is drawn however far off";
+    for (const Exhibit& exhibit : ShowcaseLayout::Exhibits()) {
+        Node* model = View->GetNode()->FindDeep("Exhibit " + std::to_string(exhibit.Number));
+        if (exhibit.Type != ExhibitType::Item || !model) continue;
+        EXPECT_TRUE(std::ranges::any_of(model->GetComponentsInChildren<LodGroup>(), &LodGroup::Enabled))
+            << exhibit.Name << " is drawn however far off";
+    }
 }
 
 // Until then each item is drawn on its own, where it stands, so that none is missing while the join goes on.
 TEST_F(MidwayShowcaseTest, JoinsItsTableItemsOnlyOnceTheCameraComesNearWithEveryItemWhereItStood) {
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
-    std::optional<Bounds> single;
-    bool joinedEarly = false;
-    ASSERT_GT(ApproachUntilItemsMade([&] {
-                  const std::optional<Bounds> now = JoinableOfItems();
-                  if (now) single ? single->Encapsulate(*now) : void(single = now);
-                  joinedEarly |= Joined() != nullptr && TableItems() < ItemExhibits();
-              }),
-              0);
+    const std::optional<Bounds> single = JoinableOfItems();
     ASSERT_TRUE(single);
-    EXPECT_FALSE(joinedEarly) << "joined before every item was made";
+    Run(1.0f);
+    EXPECT_EQ(Joined(), nullptr) << "joined 400 m off, where none is drawn";
 
     const Vector3 item = FirstItem();
     LookFrom(item + Vector3(0.0f, 1.5f, -6.0f), item);
@@ -237,7 +204,7 @@ TEST_F(MidwayShowcaseTest, GivesItsMannequinsTheirGripOnlyOnceTheCameraComesNear
     EXPECT_EQ(GrippingMannequins().first, mannequins);
 }
 
-TEST_F(MidwayInSightShowcaseTest, HasItsMannequinsBuiltBeforeTheFirstFrameAndItsTableItemsOnlyOnceNear) {
+TEST_F(MidwayInSightShowcaseTest, HasItsMannequinsBuiltBeforeTheFirstFrameAndItsTableItemsAfterIt) {
     EXPECT_GT(Exhibits(), 5);
     EXPECT_EQ(TableItems(), 0);
     EXPECT_EQ(View->GetNode()->FindDeep("Table items"), nullptr);
@@ -245,21 +212,21 @@ TEST_F(MidwayInSightShowcaseTest, HasItsMannequinsBuiltBeforeTheFirstFrameAndIts
 
     const int mannequins = Exhibits();
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
-    EXPECT_EQ(Exhibits(), mannequins) << "a mannequin was built twice, or an item far off";
-    ASSERT_GT(ApproachUntilItemsMade(), 0);
-    EXPECT_GT(TableItems(), 20);
+    EXPECT_EQ(Exhibits() - TableItems(), mannequins) << "a mannequin was built twice";
+    EXPECT_EQ(TableItems(), ItemExhibits());
 }
 
-// Its table items wait for the camera, so what is left may take no more than a frame.
-TEST_F(FarShowcaseTest, IsBuiltInTheFramesAfterTheFirst) {
+TEST_F(FarShowcaseTest, IsBuiltOverTheFramesAfterTheFirst) {
     ASSERT_LT(View->Cam()->FarPlane, 1700.0f) << "the showcase would stand in sight";
     EXPECT_EQ(Begun(), nullptr);
 
     Run(FrameSeconds);
     EXPECT_NE(Begun(), nullptr) << "nothing was built in the world's first frame";
+    EXPECT_EQ(Labels(), nullptr) << "all was built in one frame";
+    const int afterOneFrame = Exhibits();
+
     ASSERT_TRUE(RunUntil([&] { return Labels() != nullptr; }));
-    EXPECT_GT(Exhibits(), 5) << "the mannequins";
-    EXPECT_EQ(TableItems(), 0) << "made 1,800 m off";
+    EXPECT_GT(Exhibits(), afterOneFrame);
 }
 
 }  // namespace
