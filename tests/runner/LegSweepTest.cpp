@@ -231,7 +231,9 @@ constexpr std::array<Unmet, 12> Unmets{{
      .Held = "long gun",
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "walking ahead with the long gun and flicked 135° to the left at once, a planted foot slides 36.0 cm",
+     .Why = "walking ahead with the long gun and flicked 135° to the left at once, the planted foot turns about its "
+            "toe further than a flick lets it and lets go; on that frame what the turn cannot give to keep it to its "
+            "side carries it 6.5 cm along the ground",
      .Turning = Turn{.Flick = -135.0f}},
 }};
 
