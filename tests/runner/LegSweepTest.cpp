@@ -166,13 +166,15 @@ constexpr std::array<Unmet, 12> Unmets{{
             "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
             "each step, 12.1 times a second",
      .Turning = QuarterTurn},
-    {.From = 0.0f,
-     .To = 180.0f,
-     .Why = "facing across the 48° slope, walking aside the feet point 34.0-34.3° off the body's forward. Facing "
-            "diagonally up it, another's body crouched aside snaps its bones to and fro 8.1 times a second",
+    {.Way = Stance::Crouch,
+     .From = 90.0f,
+     .To = 90.0f,
+     .Why = "facing diagonally up the 48° slope, another's body crouched aside snaps its bones to and fro 8.1 times a "
+            "second",
      .Ground = "slope 48°",
+     .OnlyOthers = true,
      .FacingFrom = 45.0f,
-     .FacingTo = 90.0f},
+     .FacingTo = 45.0f},
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,
@@ -892,15 +894,22 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
         float Direction;
         const Ground& On;
         bool Remote = false;
+        float Facing = 0.0f;
     };
-    const Shot shots[]{{Stance::Walk, 45.0f, Grounds[0]},   {Stance::Walk, 45.0f, Grounds[0], true},
-                       {Stance::Crouch, 45.0f, Grounds[0]}, {Stance::Crouch, 45.0f, Grounds[0], true},
-                       {Stance::Walk, 90.0f, Grounds[0]},   {Stance::Walk, 0.0f, Grounds[2]},
-                       {Stance::Walk, 45.0f, Grounds[2]},   {Stance::Walk, 135.0f, Grounds[2]},
-                       {Stance::Crouch, 90.0f, Grounds[2]}};
+    const Shot shots[]{{Stance::Walk, 45.0f, Grounds[0]},
+                       {Stance::Walk, 45.0f, Grounds[0], true},
+                       {Stance::Crouch, 45.0f, Grounds[0]},
+                       {Stance::Crouch, 45.0f, Grounds[0], true},
+                       {Stance::Walk, 90.0f, Grounds[0]},
+                       {Stance::Walk, 0.0f, Grounds[2]},
+                       {Stance::Walk, 45.0f, Grounds[2]},
+                       {Stance::Walk, 135.0f, Grounds[2]},
+                       {Stance::Crouch, 90.0f, Grounds[2]},
+                       {Stance::Walk, 90.0f, Grounds[2], false, 90.0f},
+                       {Stance::Crouch, 90.0f, Grounds[2], true, -45.0f}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
-        const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote};
+        const Case spec{&Holds[0], shot.Direction, shot.Way, shot.Remote, {}, shot.Facing};
         for (const View& view : Views) {
             ResetScene();
             AddCamera({0.0f, 120.0f, 0.1f}, {});
@@ -917,12 +926,12 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
                     hill->SetRotation(Quaternion::FromTo(Vector3::Up, Vector3{0.0f, 1.0f, -shot.On.Rise}.Normalized()));
                 }
                 sheet.Add(
-                    phase == 0 ? fmt::format("{} {}° {} {}{}", NameOf(shot.Way), shot.Direction, shot.On.Name,
-                                             view.Name, shot.Remote ? ", another's" : "")
+                    phase == 0 ? fmt::format("{} {}° {} {}{}", NameOf(shot.Way), shot.Direction,
+                                             GroundLabel(spec, shot.On), view.Name, shot.Remote ? ", another's" : "")
                                : "",
                     Photograph(walker.Model(), {.Width = 160,
                                                 .Height = 200,
-                                                .Yaw = spec.Direction + view.Yaw,
+                                                .Yaw = spec.Direction + spec.Facing + view.Yaw,
                                                 .Pitch = view.Pitch,
                                                 .Frame = Bounds(at + Vector3{0.0f, 0.5f * (view.Low + view.High), 0.0f},
                                                                 {0.5f, view.High - view.Low, 0.5f}),

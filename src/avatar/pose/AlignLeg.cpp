@@ -114,10 +114,15 @@ struct LegPose {
     // A turn about the shin toward where a bent knee points, seen from above, can carry a lifted foot further off the
     // walking line than it was: across a leg reaching aside and down a hillside, by up to 15 degrees as the heel leaves
     // the ground. Of such a turn the foot takes what keeps it within the foot's tolerance, or within where it was,
-    // wherever it lies near enough level for the turn in plan to be read.
+    // wherever it lies, or the whole turn would lay it, near enough level for the turn in plan to be read: walking
+    // aside down the steepest slope, a lifting foot whose toe pointed 44-50 degrees under its ankle was turned level
+    // and 30-35 degrees off the walking line.
     float KeptWithinWay(Vector3 foot, Vector3 axis, float angle) const {
         const float enough = LevelEnough + SlopeLevel * Clamp01(std::abs(Way.Slope) / LevelSlope);
-        const float level = Clamp01((enough + LevelFade - std::abs(Unit(foot).Y)) / LevelFade);
+        const auto levelOf = [&](Vector3 line) {
+            return Clamp01((enough + LevelFade - std::abs(Unit(line).Y)) / LevelFade);
+        };
+        const float level = Max(levelOf(foot), levelOf(Quaternion::AngleAxis(angle, axis) * foot));
         const float allowed = Max(OffWay(foot, axis, 0.0f), Way.FootTol);
         if (level <= 0.0f || OffWay(foot, axis, angle) <= allowed) return angle;
         float within = 0.0f, beyond = 1.0f;

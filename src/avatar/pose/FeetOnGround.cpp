@@ -1,5 +1,8 @@
 #include "avatar/pose/FeetOnGround.h"
 
+#include <array>
+#include <optional>
+
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/pose/Limb.h"
 #include "platform/math/Scalar.h"
@@ -42,26 +45,76 @@ float WrapRadians(float angle) {
     return std::remainder(angle, TwoPi);
 }
 
-// Radians about the normal that bring the tilted toe line back into the upright plane through its heading, or not a
-// number where none does. Turned by b, the line w(b) = n (n.v) + r cos b + t sin b, with v the tilted line, r its part
-// square to the normal and t = n x v, leaves that plane by a + R cos(b - phase); of the two turns that bring it back,
-// the one on the heading's side and nearer to no turn at all.
-float HeadingTurn(Vector3 normal, Vector3 tilted, Vector3 ahead) {
-    const Vector3 across = Vector3::Cross(Vector3::Up, ahead);
-    const float along = Vector3::Dot(normal, tilted);
-    const Vector3 radial = tilted - normal * along;
-    const Vector3 turned = Vector3::Cross(normal, tilted);
-    const float offset = along * Vector3::Dot(normal, across);
-    const float cosine = Vector3::Dot(radial, across), sine = Vector3::Dot(turned, across);
-    const float reach = std::sqrt(cosine * cosine + sine * sine);
-    if (reach < 0.000001f || std::abs(offset) > reach) return NaN;
-    const float phase = std::atan2(sine, cosine), spread = std::acos(-offset / reach);
-    float best = NaN;
-    for (const float turn : {WrapRadians(phase + spread), WrapRadians(phase - spread)}) {
-        const Vector3 line = normal * along + radial * std::cos(turn) + turned * std::sin(turn);
-        if (Vector3::Dot(line, ahead) > 0.0f && !(std::abs(turn) >= std::abs(best))) best = turn;
+// Both turns b that solve p cos b + q sin b = -c, or none where none does.
+std::optional<std::array<float, 2>> TurnsSolving(float p, float q, float c) {
+    const float reach = std::sqrt(p * p + q * q);
+    if (reach < 0.000001f || std::abs(c) > reach) return std::nullopt;
+    const float phase = std::atan2(q, p), spread = std::acos(-c / reach);
+    return std::array{WrapRadians(phase + spread), WrapRadians(phase - spread)};
+}
+
+float Cross2(float ax, float ay, float bx, float by) {
+    return ax * by - ay * bx;
+}
+
+// The tilted toe line v turned by b about the normal: w(b) = n (n.v) + r cos b + t sin b, with r its part square to the
+// normal and t = n x v, goes round a cone about the normal. Seen in plan, along the heading and across it, it goes
+// round an ellipse P(b) = C + U cos b + V sin b.
+class TurnedToeLine {
+public:
+    TurnedToeLine(Vector3 normal, Vector3 tilted, Vector3 ahead)
+        : _normal(normal),
+          _ahead(ahead),
+          _across(Vector3::Cross(Vector3::Up, ahead)),
+          _along(Vector3::Dot(normal, tilted)),
+          _radial(tilted - normal * _along),
+          _turned(Vector3::Cross(normal, tilted)) {}
+
+    // Of the turns that bring the line back into the upright plane through its heading, ahead of the ankle, the one
+    // nearer to no turn at all; not a number where none does.
+    float BackIntoPlane() const {
+        float best = NaN;
+        if (const auto turns = TurnsSolving(Across(_radial), Across(_turned), _along * Across(_normal))) {
+            for (const float turn : *turns) {
+                if (Ahead(At(turn)) > 0.0f && !(std::abs(turn) >= std::abs(best))) best = turn;
+            }
+        }
+        return best;
     }
-    return best;
+
+    // A toe pointing far enough under its ankle across a steep slope stays off that plane at any turn: the turn where
+    // the line from the ankle in plan just touches the ellipse, P x P' = 0, or (C x V) cos b - (C x U) sin b + U x V =
+    // 0, the one of its two nearer the heading. Where the crossing ends the touching line lies along the heading, so
+    // the turn does not jump there as the heel lifts.
+    float NearestInPlan() const {
+        const float cx = _along * Ahead(_normal), cy = _along * Across(_normal);
+        const float ux = Ahead(_radial), uy = Across(_radial), vx = Ahead(_turned), vy = Across(_turned);
+        const auto turns = TurnsSolving(Cross2(cx, cy, vx, vy), -Cross2(cx, cy, ux, uy), Cross2(ux, uy, vx, vy));
+        float best = NaN, nearest = Pi;
+        for (const float turn : turns.value_or(std::array{NaN, NaN})) {
+            const Vector3 line = At(turn);
+            const float off = std::abs(std::atan2(Across(line), Ahead(line)));
+            if (Ahead(line) > 0.0f && off < nearest) best = turn, nearest = off;
+        }
+        return best;
+    }
+
+private:
+    Vector3 At(float turn) const { return _normal * _along + _radial * std::cos(turn) + _turned * std::sin(turn); }
+    float Ahead(Vector3 v) const { return Vector3::Dot(v, _ahead); }
+    float Across(Vector3 v) const { return Vector3::Dot(v, _across); }
+
+    Vector3 _normal, _ahead, _across;
+    float _along;
+    Vector3 _radial, _turned;
+};
+
+// Radians about the normal that bring the tilted toe line back into the upright plane through its heading, or as near
+// to it in plan as any turn brings it.
+float HeadingTurn(Vector3 normal, Vector3 tilted, Vector3 ahead) {
+    const TurnedToeLine line(normal, tilted, ahead);
+    const float back = line.BackIntoPlane();
+    return std::isnan(back) ? line.NearestInPlan() : back;
 }
 
 }  // namespace

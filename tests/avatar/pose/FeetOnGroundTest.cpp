@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "avatar/AvatarFixture.h"
 #include "avatar/pose/FootLock.h"
 #include "avatar/pose/Limb.h"
@@ -296,6 +298,31 @@ TEST(FeetOnGroundSlopeTest, AFootAlreadyPitchedAlongTheSlopeIsTiltedOnlyByTheRes
                     << rise << " " << heading << " " << share;
             }
         }
+    }
+}
+
+// A foot across the steepest slope whose heel the clip lifts points its toe further under its ankle than any turn about
+// the slope's normal can bring back to its heading in plan. Laid onto the slope by the tilt alone from there on, its
+// heading swung round by 31 degrees the moment its toe went past 42 degrees under its ankle, and walking aside down
+// that slope the feet read 34 degrees off the body's forward. It now turns as near to its heading as it can, less than
+// the tilt alone would turn it, and without a jump as its toe goes down.
+TEST(FeetOnGroundSlopeTest, AFootTooSteepToKeepItsHeadingAcrossASlopeTurnsAsNearToItAsItCan) {
+    const Vector3 normal = Vector3{0.0f, 1.0f, -1.1f}.Normalized();
+    const auto headingOff = [](Vector3 line, Vector3 laid) {
+        return Vector3::SignedAngle(line.Flat(), laid.Flat(), Vector3::Up);
+    };
+    std::optional<float> last;
+    for (float pitch = -20.0f; pitch >= -70.0f; pitch -= 0.5f) {
+        const Vector3 line = ToeLine(90.0f, pitch);
+        const Quaternion turn = FeetOnGround::OntoSlope(normal, line);
+        EXPECT_LT(Vector3::Angle(turn * Vector3::Up, normal), 0.05f);
+        const float off = headingOff(line, turn * line);
+        const float tiltedOff = headingOff(line, Quaternion::FromTo(Vector3::Up, normal) * line);
+        EXPECT_LE(std::abs(off), std::abs(tiltedOff) + 0.05f) << pitch;
+        if (last) {
+            EXPECT_LT(std::abs(off - *last), 5.0f) << pitch;
+        }
+        last = off;
     }
 }
 

@@ -77,7 +77,9 @@ struct ReachingLeg {
 // it; it now keeps within its tolerance, or within where it was, and a foot whose turn brings it nearer the line still
 // takes the whole of it. On a hillside a foot pointing further down is held so too: turned toward the fall line in
 // plan, a crouched or walking foot swinging aside across the steepest slope pitched its toes 20-26 degrees up against
-// it.
+// it. A foot too steep to be read from above is held so too where the turn lays it level enough to be read: walking
+// aside down the steepest slope, a lifting foot 44-50 degrees under its ankle was laid level by the turn and read 30-35
+// degrees off the walking line.
 TEST_F(LegAlignmentTest, ALiftedFootTurnedTowardItsKneeKeepsWithinItsToleranceOfTheWalkingLineSeenFromAbove) {
     constexpr float Tolerance = 12.0f;
     struct Row {
@@ -88,12 +90,11 @@ TEST_F(LegAlignmentTest, ALiftedFootTurnedTowardItsKneeKeepsWithinItsToleranceOf
     };
     const Vector3 knee{0.25f, -0.3f, 0.2f}, ankle{0.15f, -0.4f, -0.25f};
     const Vector3 reaching{0.1f, -0.35f, 0.25f}, out{0.3f, -0.35f, -0.2f};
-    // Turned freely, the first two ended 17.3 and 15.0 degrees off, the last 34.3.
-    const Row rows[]{{knee, ankle, 8.0f, 12.0f, 0.0f, Tolerance},
-                     {knee, ankle, -8.0f, 12.0f, 0.0f, Tolerance},
-                     {reaching, out, 0.0f, 12.0f, 0.0f, Tolerance},
-                     {reaching, out, 20.0f, 12.0f, 0.0f, 2.0f},
-                     {knee, ankle, 8.0f, 46.0f, -24.0f, Tolerance}};
+    // Turned freely, the first two ended 17.3 and 15.0 degrees off, the fifth 34.3 and the last two 30.8 and 34.6.
+    const Row rows[]{{knee, ankle, 8.0f, 12.0f, 0.0f, Tolerance},   {knee, ankle, -8.0f, 12.0f, 0.0f, Tolerance},
+                     {reaching, out, 0.0f, 12.0f, 0.0f, Tolerance}, {reaching, out, 20.0f, 12.0f, 0.0f, 2.0f},
+                     {knee, ankle, 8.0f, 46.0f, -24.0f, Tolerance}, {knee, ankle, 0.0f, 44.0f, 0.0f, Tolerance},
+                     {knee, ankle, -8.0f, 50.0f, 0.0f, Tolerance}};
     const Vector3 walk = Vector3::Forward;
     const bool kneeFix = LegAlignment::KneeFix;
     LegAlignment::KneeFix = false;  // The knee stays as the row has it.
