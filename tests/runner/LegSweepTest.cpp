@@ -137,7 +137,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 12> Unmets{{
+constexpr std::array<Unmet, 11> Unmets{{
     {.Way = Stance::Crouch,
      .From = 45.0f,
      .To = 45.0f,
@@ -166,15 +166,6 @@ constexpr std::array<Unmet, 12> Unmets{{
             "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
             "each step, 12.1 times a second",
      .Turning = QuarterTurn},
-    {.Way = Stance::Crouch,
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why = "facing diagonally up the 48° slope, another's body crouched aside snaps its bones to and fro 8.1 times a "
-            "second",
-     .Ground = "slope 48°",
-     .OnlyOthers = true,
-     .FacingFrom = 45.0f,
-     .FacingTo = 45.0f},
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,

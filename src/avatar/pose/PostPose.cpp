@@ -151,12 +151,15 @@ void PlayerAvatar::StandingBody(float dt) {
     _interaction.InteractArms();
 }
 
-// The feet that were set down stay on their spots; the knees that this bends turn back toward the walk.
+// The feet that were set down stay on their spots; the knees that this bends turn back toward the walk. They turn back
+// whether or not a foot is held on this pass: turned only while one was, a knee leapt by all that the knee over its
+// foot had turned it on the pass the last foot let go, and another's body crouched aside across the steepest slope
+// snapped its knee to and fro 8.1 times a second.
 void PlayerAvatar::HoldFeet(float dt, bool setDown, bool aligned) {
     const std::optional<LegAlignment::Facing> facing = _legs.FacingNow();
     const bool sidestep = facing && facing->Sidestep;
     _footLock.Hold(dt, setDown, !sidestep);
-    if (aligned && Max(_footLock.Weight(0), _footLock.Weight(1)) > 0.0f) _legs.KneesTowardWalk();
+    if (aligned) _legs.KneesTowardWalk();
 }
 
 void PlayerAvatar::WoundedPose() {
