@@ -206,6 +206,10 @@ bool Job::IsDone() const {
     return _state && _state->Done;
 }
 
+bool Job::IsBegun() const {
+    return _state && _state->Claimed.test();
+}
+
 void Job::Wait() const {
     if (!_state) return;
     _state->RunUnlessClaimed();

@@ -27,6 +27,8 @@ public:
 
     explicit operator bool() const { return _state != nullptr; }
     bool IsDone() const;
+    // Whether a worker or a waiter has taken the work, so that Wait would only wait for it.
+    bool IsBegun() const;
 
     // Blocks until the work is done, and rethrows what it threw. Work that no worker has begun runs on the caller, so
     // jobs may wait for jobs.
@@ -55,6 +57,7 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(_job); }
     bool IsDone() const { return _job.IsDone(); }
+    bool IsBegun() const { return _job.IsBegun(); }
 
     // Waits as Job::Wait does.
     Result& Get() const {

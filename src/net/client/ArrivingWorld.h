@@ -21,6 +21,10 @@ public:
     // the art's pictures at a desktop's sides may not begin it for half a second, while the frame builds it in about a
     // tenth.
     static constexpr double LongestPoolWait = 0.1;
+    // A world that a worker has begun is waited for by the frames for up to this long, and then by the frame itself:
+    // taken while the worker builds it, the frame would only stand still until the worker is done, where it can go on
+    // with the rest of the loading.
+    static constexpr double LongestWorkerWait = 0.5;
 
     using Build = std::function<std::shared_ptr<WorldModel>(const ToClient::Welcome& welcome, double clock)>;
 
@@ -33,7 +37,10 @@ public:
     void Start(const ToClient::Welcome& welcome, double clock, Build build);
     bool IsBuilding() const { return static_cast<bool>(_model); }
     // Built, or waited for long enough.
-    bool IsDue(double clock) const { return _model && (_model.IsDone() || clock - _startedAt >= LongestPoolWait); }
+    bool IsDue(double clock) const {
+        if (!_model) return false;
+        return _model.IsDone() || clock - _startedAt >= (_model.IsBegun() ? LongestWorkerWait : LongestPoolWait);
+    }
     // Waits for the world if it is not built yet, and rethrows what its building threw.
     Arrived Take();
 
