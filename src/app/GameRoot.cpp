@@ -66,15 +66,17 @@ std::string GameRoot::LoadToken() {
     if (Utf8::Length(token) >= ShortestToken) return token;
     token = SecureRandomHex(TokenBytes);
     Preferences::SetString(TokenKey, token);
-    Preferences::Flush();
+    Preferences::FlushSoon();
     return token;
 }
 
+// The preferences are written on a thread of their own: making the file last can hold a frame for tens of milliseconds,
+// and the loading that follows is measured from here.
 void GameRoot::Connect() {
     ServerList::Save();
     Preferences::SetString(AddressKey, Address);
     Preferences::SetString(NameKey, PlayerName);
-    Preferences::Flush();
+    Preferences::FlushSoon();
     ShutDownClient();
     _leftWorld.Finish();
     _arrivalDetail.Lower();

@@ -11,6 +11,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "platform/system/PreferenceText.h"
+#include "platform/system/PreferenceWriter.h"
 
 namespace OstrelKethra::Platform::Preferences {
 namespace {
@@ -27,6 +28,11 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+PreferenceWriter& TheWriter() {
+    static PreferenceWriter writer;
+    return writer;
 }
 
 const Json* Find(std::string_view key) {
@@ -113,6 +119,7 @@ fs::path DefaultFile() {
 }
 
 void Open(const fs::path& file) {
+    TheWriter().Settle();  // What was handed over is on the disk before any file is read.
     Store& store = TheStore();
     store = {.File = file};
     if (file.empty()) return;
@@ -172,19 +179,23 @@ void Remove(std::string_view key) {
     TheStore().Changed |= TheStore().Values.erase(std::string(key)) > 0;
 }
 
-bool Flush() {
+// The store's last text handed over was not written: it is changed still, so that the next flush tries again.
+bool Settled() {
+    if (TheWriter().Settle()) return true;
+    TheStore().Changed = true;
+    return false;
+}
+
+void FlushSoon() {
     Store& store = TheStore();
-    if (!store.Changed || store.File.empty()) return true;
-    const std::string text = PreferenceText::Write(store.Values);
-    try {
-        RemoveAbandonedCopies(store.File);
-        WriteFileAtomically(store.File, text, FileAccess::OwnerOnly);
-    } catch (const std::system_error& error) {
-        Log::Error("Cannot save the preferences: {}", error.what());
-        return false;
-    }
+    if (!store.Changed || store.File.empty()) return;
+    TheWriter().Write(store.File, PreferenceText::Write(store.Values));
     store.Changed = false;
-    return true;
+}
+
+bool Flush() {
+    FlushSoon();
+    return Settled();
 }
 
 }  // namespace OstrelKethra::Platform::Preferences

@@ -30,7 +30,11 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 
-// Writes the store if it changed, replacing the file in one step. A failure is logged and gives false.
+// Writes the store if it changed, replacing the file in one step, and waits for it. A failure is logged and gives
+// false.
 bool Flush();
+// The same, but written on a thread of its own, so that the caller does not wait for the disk. A failure is logged
+// there; Flush and Open wait for what was handed over, and the next flush tries a failed write again.
+void FlushSoon();
 
 }  // namespace OstrelKethra::Platform::Preferences

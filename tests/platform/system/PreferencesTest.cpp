@@ -60,6 +60,32 @@ TEST_F(PreferencesTest, AFailedWriteIsReported) {
     EXPECT_FALSE(Preferences::Flush());
 }
 
+// Written on a thread of its own, the latest of two texts handed over is what the file holds once it is read again.
+TEST_F(PreferencesTest, ValuesWrittenSoonAreInTheFileThatIsReadNext) {
+    Preferences::Open(File);
+    Preferences::SetString("address", "one");
+    Preferences::FlushSoon();
+    Preferences::SetString("address", "two");
+    Preferences::SetInt("int", 4);
+    Preferences::FlushSoon();
+    Preferences::Open(File);
+    EXPECT_EQ(Preferences::GetString("address"), "two");
+    EXPECT_EQ(Preferences::GetInt("int"), 4);
+}
+
+// A write that failed on its own thread leaves the values to be written by the next flush, once the folder is there.
+TEST_F(PreferencesTest, AValueWhoseWriteSoonFailedIsWrittenByTheNextFlush) {
+    Preferences::Open(File);
+    WriteFileAtomically(File.parent_path(), "a file where the folder should be");
+    Preferences::SetInt("int", 1);
+    Preferences::FlushSoon();
+    EXPECT_FALSE(Preferences::Flush());
+    fs::remove(File.parent_path());
+    EXPECT_TRUE(Preferences::Flush());
+    Preferences::Open(File);
+    EXPECT_EQ(Preferences::GetInt("int"), 1);
+}
+
 pid_t DeadProcess() {
     const pid_t child = fork();
     if (child == 0) _exit(0);
