@@ -8,6 +8,7 @@
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/system/Device.h"
 #include "support/Rendering.h"
 #include "support/SceneTest.h"
 
@@ -16,7 +17,15 @@ namespace {
 
 using namespace Testing;
 
-using TerrainMaterialsTest = SceneTest;
+// Photographing opens the process's graphics context, which writes the processor rasteriser's name into the device
+// info; every later view in the process would then choose the low tier. The info is put back as it was.
+class TerrainMaterialsTest : public SceneTest {
+protected:
+    ~TerrainMaterialsTest() override { Device::Info() = _device; }
+
+private:
+    DeviceInfo _device = Device::Info();
+};
 
 // A rolling patch of ground whose every vertex holds `shares` (forest, sand, rock, dirt) and `damp`, but one
 // vertex in the middle, which holds `odd` and `oddDamp`.
