@@ -134,6 +134,7 @@ struct Unmet {
     std::array<float, 4> Flicks{};
     bool OnlyLost = false;    // Only another's flick drawn over two of the server's intervals.
     bool OnlyMoving = false;  // Only a body that walks, crouches along or sprints.
+    bool OnlyLeft = false;    // Only the view flicked to the left.
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
@@ -182,11 +183,14 @@ constexpr std::array<Unmet, 11> Unmets{{
     {.Way = Stance::CrouchStill,
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "crouched on the spot and flicked round by 90° or more, through the crouched turn in place the feet point "
-            "15.5-23.0° off the lower body's forward (limit 10 standing still): the crouched turn's clip swings a "
-            "foot it lifts up to 60° ahead of the body's turn. Another's flicked 135° or 180° over two of the server's "
-            "intervals snaps its bones 8.1 times a second",
-     .Flicks = {90.0f, 135.0f, 180.0f}},
+     .Why =
+         "another's body crouched on the spot and flicked 90° or 135° to the left: through the crouched turn in place "
+         "the right foot, let go as the turn lifts it, still points 10.7-15.6° off the lower body's forward from "
+         "where it stood while the body turned past it (limit 10 standing still); with the one-handed tool, flicked "
+         "135° or 180° over two of the server's intervals, the bones snap 8.1-8.6 times a second",
+     .OnlyOthers = true,
+     .Flicks = {90.0f, 135.0f, 180.0f},
+     .OnlyLeft = true},
     {.Way = Stance::Crouch,
      .From = 0.0f,
      .To = 180.0f,
@@ -247,6 +251,7 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         if (unmet.Flicks[0] != 0.0f && (flick == 0.0f || std::ranges::find(unmet.Flicks, flick) == unmet.Flicks.end()))
             continue;
         if (unmet.OnlyLost && !spec.Turning.Lost) continue;
+        if (unmet.OnlyLeft && spec.Turning.Flick >= 0.0f) continue;
         if (unmet.OnlyMoving && SpeedOf(spec.Way) == 0.0f) continue;
         const float facing = std::abs(spec.Facing);
         if (facing < unmet.FacingFrom || facing > unmet.FacingTo) continue;
@@ -740,7 +745,7 @@ public:
             for (const float flick : unmet.Flicks) {
                 if (flick != 0.0f) flicked += fmt::format("{}{}°", flicked.empty() ? ", flicked " : " or ", flick);
             }
-            if (!flicked.empty()) flicked += " either way";
+            if (!flicked.empty()) flicked += unmet.OnlyLeft ? " to the left" : " either way";
             _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}{}: {} ({} of {} cases fail)\n",
                                   unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
                                   unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "", facing,

@@ -32,8 +32,9 @@ Posture Squat(float depth, const ArmPosture& arms) {
             .RightArm = arms};
 }
 
-// The avatar turns the model; the feet only step round after it, the leading one first.
-AnimatorMotion Turn(std::string name, const Posture& stance) {
+// The avatar turns the model; the feet only step round after it, the leading one first, each turning its toe out by
+// `toeTurn` degrees more than it stands with while it is up.
+AnimatorMotion Turn(std::string name, const Posture& stance, float toeTurn) {
     const auto stepping = [&](LegPosture Posture::*leg, float outwards) {
         Posture posture = stance;
         posture.Hips += {-0.025f * outwards, -0.012f, 0};
@@ -41,7 +42,7 @@ AnimatorMotion Turn(std::string name, const Posture& stance) {
         posture.Gaze.Y += 12;
         (posture.*leg).Foot.Y += 0.055f;
         (posture.*leg).Pitch += 14;
-        (posture.*leg).ToeOut += 14;
+        (posture.*leg).ToeOut += toeTurn;
         return posture;
     };
     return OneShot(std::move(name), 1.5f,
@@ -157,11 +158,14 @@ AnimatorMotion LandHard() {
 }
 
 AnimatorMotion TurnRight() {
-    return Turn("turn_x", Standing);
+    return Turn("turn_x", Standing, 14);
 }
 
+// Crouched, the feet already stand turned out by 14-18 degrees: a foot that turned out further as it stepped pointed
+// 20-23 degrees off the body's forward while the body turned on past it. It turns in instead, and steps round
+// with its toe along the body's forward.
 AnimatorMotion CrouchTurnRight() {
-    return Turn("crouch_turn_right", Crouching);
+    return Turn("crouch_turn_right", Crouching, -14);
 }
 
 AnimatorMotion WalkStart() {
