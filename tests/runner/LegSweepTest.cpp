@@ -1022,9 +1022,9 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
     sheet.Save("planted-feet");
 }
 
-// Another player's body flicked round by 90° and by 180°, standing and walking diagonally ahead, every other frame from
-// just before the flick is drawn until the body has settled on its new way; seen from above and behind the way it ends
-// up facing, so that a foot that crosses the body's line or slides shows.
+// Another player's body flicked round by 90° and by 180°, standing, crouched on the spot and walking diagonally ahead,
+// every other frame from just before the flick is drawn until the body has settled on its new way; seen from above and
+// behind the way it ends up facing, so that a foot that crosses the body's line or slides shows.
 TEST_F(LegPictures, AnothersBodyFlickedRound) {
     constexpr int Cells = 16, FramesApart = 2;
     // The flick is drawn from `FlickAfter` into the watch, as late as the client draws another's body.
@@ -1037,7 +1037,8 @@ TEST_F(LegPictures, AnothersBodyFlickedRound) {
         float Direction;
     };
     for (const float flick : {90.0f, 180.0f}) {
-        for (const Shot shot : {Shot{Stance::Stand, 0.0f}, Shot{Stance::Walk, -45.0f}}) {
+        for (const Shot shot :
+             {Shot{Stance::Stand, 0.0f}, Shot{Stance::CrouchStill, 0.0f}, Shot{Stance::Walk, -45.0f}}) {
             const Case spec{&Holds[0], shot.Direction, shot.Way, true, {.Flick = flick}};
             ResetScene();
             AddCamera({0.0f, 120.0f, 0.1f}, {});
