@@ -574,6 +574,16 @@ protected:
     }
 };
 
+// The figure of the case that came nearest its own limit, or furthest over it, with that limit: cases of one row walk
+// different ways, which the checks judge against different limits.
+struct AgainstLimit {
+    float Value = 0.0f, Limit = 0.0f;  // No limit until a case is taken.
+
+    void Take(float value, float limit) {
+        if (Limit == 0.0f || value / limit > Value / Limit) Value = value, Limit = limit;
+    }
+};
+
 // One row for each way of moving, stance, hold and whose body, the worst of its figures over every ground, beside the
 // limits of the way it walks: a strafe's feet may cross its line, so its crossing is shown but not judged.
 class SlopeTable {
@@ -582,8 +592,8 @@ public:
         const Case& spec = walker.Spec;
         const LegCheck::Worst legs = walker.Legs().Worsts();
         Row& row = _rows[{spec.Held - Holds, static_cast<int>(spec.Way), spec.Direction, spec.Remote}];
-        if (legs.Knee / legs.KneeLimit > row.Knee / row.KneeLimit) row.Knee = legs.Knee, row.KneeLimit = legs.KneeLimit;
-        if (legs.Foot / legs.FootLimit > row.Foot / row.FootLimit) row.Foot = legs.Foot, row.FootLimit = legs.FootLimit;
+        row.Knee.Take(legs.Knee, legs.KneeLimit);
+        row.Foot.Take(legs.Foot, legs.FootLimit);
         float& across = legs.Gait == "strafe" ? row.StrafeAcross : row.Across;
         across = Max(across, legs.Across);
         row.Wobble = Max(row.Wobble, legs.Swing);
@@ -601,8 +611,8 @@ public:
             text += fmt::format(
                 "{:>6.1f}° {:6} {:11} {:5} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm{} "
                 "wobble {:4.2f}/{}°/f\n",
-                direction, NameOf(static_cast<Stance>(way)), Holds[held].Name, remote ? "other" : "own", row.Knee,
-                row.KneeLimit, row.Foot, row.FootLimit, (judged ? row.Across : row.StrafeAcross) * 100.0f,
+                direction, NameOf(static_cast<Stance>(way)), Holds[held].Name, remote ? "other" : "own", row.Knee.Value,
+                row.Knee.Limit, row.Foot.Value, row.Foot.Limit, (judged ? row.Across : row.StrafeAcross) * 100.0f,
                 judged ? "" : " (strafe)", row.Wobble, RigLimits::KneeWobble);
         }
         return text;
@@ -611,7 +621,7 @@ public:
 private:
     static constexpr float Unwalked = -std::numeric_limits<float>::max();
     struct Row {
-        float Knee = 0.0f, KneeLimit = 1.0f, Foot = 0.0f, FootLimit = 1.0f;
+        AgainstLimit Knee, Foot;
         float Across = Unwalked, StrafeAcross = Unwalked;  // Metres, the worst where it is judged and on strafes.
         float Wobble = 0.0f;
     };
@@ -629,8 +639,8 @@ public:
         row.Ground = ground.Name;
         ++row.Cases;
         if (!passed) ++row.Failing;
-        if (legs.Knee / legs.KneeLimit > row.Knee / row.KneeLimit) row.Knee = legs.Knee, row.KneeLimit = legs.KneeLimit;
-        if (legs.Foot / legs.FootLimit > row.Foot / row.FootLimit) row.Foot = legs.Foot, row.FootLimit = legs.FootLimit;
+        row.Knee.Take(legs.Knee, legs.KneeLimit);
+        row.Foot.Take(legs.Foot, legs.FootLimit);
         if (legs.Gait != "strafe") row.Across = Max(row.Across, legs.Across);
         row.Slide = Max(row.Slide, walker.Slide().Worst());
         row.Wobble = Max(row.Wobble, legs.Swing);
@@ -644,8 +654,8 @@ public:
             text += fmt::format(
                 "{:9} facing {:>4.0f}° | {:3} of {:3} fail | knee {:4.1f}/{:2.0f} foot {:5.1f}/{:2.0f} across {:5.1f} "
                 "cm slide {:3.1f}/{:.0f} cm wobble {:4.2f}/{}°/f\n",
-                row.Ground, key.second, row.Failing, row.Cases, row.Knee, row.KneeLimit, row.Foot, row.FootLimit,
-                row.Across * 100.0f, row.Slide * 100.0f, PlantedSlide::Limit * 100.0f, row.Wobble,
+                row.Ground, key.second, row.Failing, row.Cases, row.Knee.Value, row.Knee.Limit, row.Foot.Value,
+                row.Foot.Limit, row.Across * 100.0f, row.Slide * 100.0f, PlantedSlide::Limit * 100.0f, row.Wobble,
                 RigLimits::KneeWobble);
         }
         return text;
@@ -655,7 +665,7 @@ private:
     struct Row {
         const char* Ground = "";
         int Cases = 0, Failing = 0;
-        float Knee = 0.0f, KneeLimit = 1.0f, Foot = 0.0f, FootLimit = 1.0f;
+        AgainstLimit Knee, Foot;
         float Across = -std::numeric_limits<float>::max(), Slide = 0.0f, Wobble = 0.0f;
     };
     // The ground's rise and the facing.
