@@ -1,5 +1,7 @@
 #include "content/world/ModelKit.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "meshes/art/ModelSpawn.h"
@@ -45,12 +47,28 @@ ModelEntry MakeModel(const std::string& name, Levels levels, const std::vector<M
     return entry;
 }
 
+namespace {
+
+void LetGoOfVertices(const MeshPtr& mesh) {
+    if (!mesh) return;
+    mesh->DropCpuCopy();
+    UploadsLater::Instance().Add(mesh);
+}
+
+}  // namespace
+
 void KeepOnlyOnGpu(const ModelEntry& model) {
+    for (Renderer* renderer : model.Template->GetComponentsInChildren<Renderer>()) LetGoOfVertices(renderer->GetMesh());
+}
+
+void KeepCoarseLevelsOnlyOnGpu(const ModelEntry& model) {
+    const LodGroup* group = model.Template->GetComponent<LodGroup>();
+    if (!group || group->LevelCount() == 0) return;
+    const std::vector<Handle<Renderer>>& finest = group->Levels().front().Renderers;
     for (Renderer* renderer : model.Template->GetComponentsInChildren<Renderer>()) {
-        const MeshPtr& mesh = renderer->GetMesh();
-        if (!mesh) continue;
-        mesh->DropCpuCopy();
-        UploadsLater::Instance().Add(mesh);
+        const bool isFinest =
+            std::ranges::any_of(finest, [&](const Handle<Renderer>& kept) { return kept == renderer; });
+        if (!isFinest) LetGoOfVertices(renderer->GetMesh());
     }
 }
 

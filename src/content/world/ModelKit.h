@@ -36,6 +36,8 @@ Renderer* AddPiece(Node* parent, const std::string& name, MeshData mesh, const s
 
 // For a model whose meshes nothing reads back, only draws: each lets go of its vertices once the GPU has them.
 void KeepOnlyOnGpu(const ModelEntry& model);
+// The same for all but its finest level of detail, which stays readable.
+void KeepCoarseLevelsOnlyOnGpu(const ModelEntry& model);
 
 // The farthest reach of the mesh by direction and height, as ModelEntry::Profile holds it.
 std::vector<float> MeasureProfile(const MeshData& mesh);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,14 +11,18 @@
 #include "meshes/Models.h"
 #include "meshes/art/ArtLibrary.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Device.h"
 #include "support/Rendering.h"
 #include "support/SceneQueries.h"
 #include "support/SceneTest.h"
 #include "support/ScriptedServer.h"
+#include "worldview/nodes/rocks/RockSurface.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -248,6 +253,47 @@ TEST_F(NodeViewWithArt, WoodChipsWearTheirOwnColourWhateverTheirPieceWoreBefore)
     }
     EXPECT_EQ(textured, std::set<std::string>{});
     EXPECT_GE(woodChips.size(), 48u) << "most pieces of the pool, and the tokens, have been wood chips";
+}
+
+// Sending the meshes to the GPU opens the graphics context, which names its device; the info is put back as it was, so
+// that views made later in the process choose the tier they would alone.
+class NodeViewOnGpu : public NodeViewWithArt {
+protected:
+    NodeViewOnGpu() { Testing::StartGraphics(); }
+    ~NodeViewOnGpu() override { Device::Info() = _device; }
+
+    static void SendToGpu(const ModelList& models) {
+        for (const ModelEntry& model : models)
+            for (const Renderer* renderer : model.Template->GetComponentsInChildren<Renderer>())
+                renderer->GetMesh()->SendToGpu();
+    }
+
+private:
+    DeviceInfo _device = Device::Info();
+};
+
+// Boulders are only drawn, and of a node's rock a blow reads only the finest level: once the GPU has them, the rest let
+// go of their vertices, and a blow on ore still finds its point on the rock that is drawn.
+TEST_F(NodeViewOnGpu, RocksKeepOnlyTheVerticesThatABlowReads) {
+    const ArtLibrary& art = *ArtLibrary::Instance();
+    SendToGpu(art.Boulders);
+    SendToGpu(art.MetalRocks);
+    for (const ModelEntry& boulder : art.Boulders)
+        for (const Renderer* renderer : boulder.Template->GetComponentsInChildren<Renderer>())
+            EXPECT_FALSE(renderer->GetMesh()->IsReadable()) << renderer->GetNode()->Name();
+    for (const ModelEntry& rock : art.MetalRocks) {
+        const std::vector<Handle<Renderer>> finest = RockSurface::Lod0(*rock.Template);
+        ASSERT_FALSE(finest.empty());
+        for (const Renderer* renderer : rock.Template->GetComponentsInChildren<Renderer>()) {
+            const bool isFinest = std::ranges::count(finest, renderer) > 0;
+            EXPECT_EQ(renderer->GetMesh()->IsReadable(), isFinest) << renderer->GetNode()->Name();
+        }
+    }
+    const Vector3 eye{5, 0.8f, -1}, ore{5, 0.8f, -4};
+    const std::optional<SurfaceContact> hit =
+        RockSurface::Raycast(Nodes->Find(OreId)->SurfaceOf(), eye, ore - eye, 4.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_GT(hit->Normal.Z, 0.0f) << "the face that looks back at the eye";
 }
 
 class NodePictures : public NodeViewTest {

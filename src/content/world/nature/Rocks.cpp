@@ -99,7 +99,6 @@ ModelList MakeRocks(std::string_view name, std::span<const ModelBox> boxes, int 
             EachLevel([&](int level) { return shape.Build(level, Vector3(box.EX, 1.55f * box.EY, box.EZ) * 1.15f); }),
             box);
     });
-    // Unlike the plants and props, rocks keep their vertices: a blow on an ore node finds its point on them.
     ModelList rocks;
     for (const Levels& levels : shapes) {
         rocks.push_back(MakeModel(fmt::format("{}_{}", name, rocks.size()), levels, {material}));
@@ -133,6 +132,10 @@ void AddRocks(ArtLibrary& art, const Surfaces& surfaces) {
     art.Rocks = MakeRocks("rock", nodeBoxes, 30, Quarried, rock);
     art.MetalRocks = MakeRocks("metal_rock", nodeBoxes, 40, Ore, rock);
     art.SulfurRocks = MakeRocks("sulfur_rock", nodeBoxes, 50, Ore, rock);
+    // Boulders are only drawn. A blow on a node's rock finds its point on the finest level's vertices, so those stay.
+    for (const ModelEntry& boulderModel : art.Boulders) KeepOnlyOnGpu(boulderModel);
+    for (const ModelList* nodeRocks : {&art.Rocks, &art.MetalRocks, &art.SulfurRocks})
+        for (const ModelEntry& nodeRock : *nodeRocks) KeepCoarseLevelsOnlyOnGpu(nodeRock);
 }
 
 }  // namespace OstrelKethra::Client::WorldArt
