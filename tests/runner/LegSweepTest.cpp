@@ -383,6 +383,13 @@ private:
     std::array<std::vector<Vector3>, 2> _tracks;
 };
 
+// The furthest a knee moved against the body from one frame to the next, in metres: a knee that leaps a hand's width
+// within a frame is seen to jump, though every check of the leg's line and wobble may pass. Printed, not judged.
+float KneeStep(const BodyCheck& body) {
+    using Platform::HumanBone;
+    return Max(body.WorstStep(HumanBone::LeftLowerLeg), body.WorstStep(HumanBone::RightLowerLeg));
+}
+
 // One body walking a straight line, and the checks that watch it.
 class Walker {
 public:
@@ -535,13 +542,13 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
         "{:>6.1f}° {:6} {:11} {:5} {:9} {:11} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm "
         "wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
-        "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm | {}{}",
+        "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm knee step {:3.0f} mm | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", GroundLabel(spec, ground),
         NameOf(spec.Turning), legs.Gait, legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f,
         legs.Swing, RigLimits::KneeWobble, legs.Turns, RigLimits::KneeTurns, slide * 100.0f,
         PlantedSlide::Limit * 100.0f, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit,
         walker.Body().Jitter(), RigLimits::JitterLimit, SupportColumn(walker.Body()), walker.StockInArm * 1000.0f,
-        verdict, faults);
+        KneeStep(walker.Body()) * 1000.0f, verdict, faults);
 }
 
 // All at once, so that the engine poses them together.
@@ -715,6 +722,39 @@ private:
     std::map<std::tuple<float, int, int>, Row> _rows;
 };
 
+// One row for each ground, stance and whose body: the furthest a knee moved against the body in one frame, and the case
+// it moved so in.
+class KneeStepTable {
+public:
+    void Add(const Walker& walker, const Ground& ground) {
+        const Case& spec = walker.Spec;
+        Row& row = _rows[{ground.Rise, static_cast<int>(spec.Way), spec.Remote}];
+        if (KneeStep(walker.Body()) <= row.Worst) return;
+        row = {ground.Name, KneeStep(walker.Body()),
+               fmt::format("{:.1f}° {} {} {}", spec.Direction, spec.Held->Name, GroundLabel(spec, ground),
+                           NameOf(spec.Turning))};
+    }
+
+    std::string Text() const {
+        std::string text = "each ground, stance and body: the furthest a knee moves against the body in a frame:\n";
+        for (const auto& [key, row] : _rows) {
+            const auto [rise, way, remote] = key;
+            text +=
+                fmt::format("{:9} {:12} {:5} | knee step {:3.0f} mm | {}\n", row.Ground,
+                            NameOf(static_cast<Stance>(way)), remote ? "other" : "own", row.Worst * 1000.0f, row.Where);
+        }
+        return text;
+    }
+
+private:
+    struct Row {
+        const char* Ground = "";
+        float Worst = 0.0f;  // Metres.
+        std::string Where;
+    };
+    std::map<std::tuple<float, int, bool>, Row> _rows;
+};
+
 // Walks cases and gathers their rows, and judges them once all are walked.
 class Sweep {
 public:
@@ -741,6 +781,7 @@ public:
     std::string SlopeTableText() const { return _slopes.Text(); }
     std::string FacingTableText() const { return _facings.Text(); }
     std::string FlickTableText() const { return _flicks.Text(); }
+    std::string KneeStepText() const { return _kneeSteps.Text(); }
 
     // Prints the table and fails on any case that is not listed as unmet, and on any listed entry whose cases all
     // pass, so that they are judged.
@@ -789,6 +830,7 @@ private:
         bool passed = true, slid = false;
         _table += Row(walker, ground, passed, slid) + "\n";
         _facings.Add(walker, ground, passed);
+        _kneeSteps.Add(walker, ground);
         if (spec.Turning.Flick != 0.0f) _flicks.Add(walker, passed);
         if (const Unmet* slide = FindIn(SlideUnmets, spec, ground)) {
             ++_slidesCovered[slide - SlideUnmets.data()];
@@ -816,6 +858,7 @@ private:
     SlopeTable _slopes;
     FacingTable _facings;
     FlickTable _flicks;
+    KneeStepTable _kneeSteps;
     float _worstSlide = 0.0f;
     std::pair<float, std::string> _worstInArm{0.0f, "none"};
 };
@@ -832,6 +875,7 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     sweep.Judge();
     std::printf("%s", sweep.SlopeTableText().c_str());
     std::printf("%s", sweep.FacingTableText().c_str());
+    std::printf("%s", sweep.KneeStepText().c_str());
 }
 
 // The view turned while the body moves, steadily from a slow look round to a fast spin, and flicked round by more than
@@ -845,6 +889,7 @@ TEST_F(LegSweepTest, TurningTheViewWhileMovingKeepsTheLegsWithinTheChecksLimits)
     Sweep sweep;
     for (const Turn& turn : Turns) sweep.Walk(AllCases(TurnDirections, turn), Grounds[0]);
     sweep.Judge();
+    std::printf("%s", sweep.KneeStepText().c_str());
 }
 
 TEST_F(LegSweepTest, FlickingTheViewKeepsTheLegsWithinTheChecksLimits) {
@@ -854,6 +899,7 @@ TEST_F(LegSweepTest, FlickingTheViewKeepsTheLegsWithinTheChecksLimits) {
     for (const float angle : FlickAngles) sweep.Walk(FlickCases(angle), Grounds[0]);
     sweep.Judge();
     std::printf("%s", sweep.FlickTableText().c_str());
+    std::printf("%s", sweep.KneeStepText().c_str());
 }
 
 // The diagonal walk and the crouched diagonal with the long gun on flat ground, the own body's and another player's,

@@ -253,6 +253,13 @@ std::string BodyCheck::FailLines(float boneJitter) const {
     return text;
 }
 
+float BodyCheck::WorstStep(HumanBone bone) const {
+    for (const BoneTrack& track : _bones) {
+        if (track.Bone && track.Name == bone) return track.WorstStep;
+    }
+    return 0.0f;
+}
+
 float BodyCheck::Jitter() const {
     float boneJitter = 0.0f;
     const float seconds = std::max(_elapsed, 0.01f);

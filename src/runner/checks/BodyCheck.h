@@ -46,6 +46,9 @@ public:
 
     // Back-and-forth snaps per second of the bone that snaps most.
     float Jitter() const;
+    // The furthest that one of the tracked bones moved against the body in a frame of 60 a second, in metres; 0 for a
+    // bone that is not tracked.
+    float WorstStep(Platform::HumanBone bone) const;
 
 private:
     struct BoneTrack {
