@@ -127,7 +127,12 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     if (state.Held && !flickedRound) state.HeldRotation = placed.Rotation;
     if (state.Held && (flickedRound || !placed.Reached)) {
         state.Held = state.Rose = false;
-        if (flickedRound) state.TurnedFrom = true;
+        if (flickedRound) {
+            state.TurnedFrom = true;
+        } else if (!_avatar.Facing().Flicking()) {
+            state.Outreached = true;
+            LiftOff(state, under);
+        }
         state.Step = StepHeight((state.Spot - under).Flat().Length());
     }
     MoveFoot(leg, placed);
@@ -176,6 +181,7 @@ void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
     state.Lifted = false;
     state.Rose = false;
     state.TurnedFrom = false;
+    state.Outreached = false;
     state.Step = 0.0f;
     state.Weight = 1.0f;
     state.Spot = spot;

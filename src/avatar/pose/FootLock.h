@@ -87,6 +87,8 @@ private:
         bool Rose = false;   // Was let go because its clip lifted the toe, not because its leg lost the spot.
         // Was let go because the body turned further from it than it turns about its toe.
         bool TurnedFrom = false;
+        // Was let go because its leg could not reach the spot: the body has moved on from it.
+        bool Outreached = false;
         // Metres that the foot rises on its way back to the clip's path: let go on the ground, it steps there through
         // the air rather than sliding over the ground. 0 for a foot that its clip lifted.
         float Step = 0.0f;
@@ -112,9 +114,14 @@ private:
     void SetDown(Foot& state, Vector3 toe, float height);
     // A foot that its clip lifted off its spot follows the clip's toe on its way back: left behind on the spot, which
     // the body leaves at its own speed, it hung back while the clip's toe swung forward and then caught up at once, so
-    // that a sprinter's knee leapt 18 cm in a frame (13 cm so) and turned back and forth as it left the ground. One let
-    // go on the ground steps from its spot.
-    static bool TrailsClip(const Foot& state) { return !state.Held && state.Rose && state.Weight > 0.0f; }
+    // that a sprinter's knee leapt 18 cm in a frame (13 cm so) and turned back and forth as it left the ground. So does
+    // one that its leg could no longer reach: the body runs on from that spot as fast, and a sprinter's knee hung back
+    // 13 cm and then leapt 16 cm in a frame; but not just after a flick of the view, where the clip slides its toe
+    // over the ground as the walk runs down through a stop: another's body walking aside of a flick right round slid
+    // a foot 14.8 cm with it. One let go on the ground for any other reason steps from its spot.
+    static bool TrailsClip(const Foot& state) {
+        return !state.Held && (state.Rose || state.Outreached) && state.Weight > 0.0f;
+    }
     // The foot lifts off its spot; `under` is the clip's toe on the ground.
     static void LiftOff(Foot& state, Vector3 under) { state.Behind = (state.Spot - under).Flat(); }
     // Moves the foot to where its spot and the clip's toe `toe`, over the ground at `under`, share it, kept to its
@@ -141,7 +148,9 @@ private:
     // A foot on its way back to the clip's path after its clip lifted it, or after the body turned away from it, is a
     // leg's step and turns with the hips: left where it stood while the body turns on, it would trail round behind
     // them, pointing off the body's forward and, on a quick turn, crossing its line.
-    static bool TurnsWithBody(const Foot& state) { return !state.Held && (state.Rose || state.TurnedFrom); }
+    static bool TurnsWithBody(const Foot& state) {
+        return !state.Held && (state.Rose || state.Outreached || state.TurnedFrom);
+    }
     // A held foot that the body turned away from at once lets go and steps to the clip's toe `toe`, turning on with
     // the body while it does.
     void StepOff(Foot& state, const Node& toe) const;

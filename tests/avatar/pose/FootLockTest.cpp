@@ -3,6 +3,8 @@
 // body now stands.
 #include "avatar/pose/FootLock.h"
 
+#include <array>
+
 #include "avatar/driver/HipCarry.h"
 
 #include "avatar/AvatarFixture.h"
@@ -221,6 +223,45 @@ TEST_F(FootLockTest, AFootLetGoOnTheFrameItIsSetDownEasesFromHowItIsShown) {
         if (frame >= Frames(SettleSeconds)) aside = Max(aside, FlatFootAside(avatar));
     }
     EXPECT_LT(aside, 20.0f);
+}
+
+// The furthest either knee moved against the body from one frame to the next, in metres.
+class KneeSteps {
+public:
+    void Watch(const PlayerAvatar& avatar) {
+        const AvatarRig& rig = avatar.Rig();
+        const Node* knees[]{rig.ShinL, rig.ShinR};
+        for (std::size_t knee = 0; knee < std::size(knees); ++knee) {
+            const Vector3 onBody = avatar.Model()->InverseTransformPoint(knees[knee]->Position());
+            if (_seen) Worst = Max(Worst, Vector3::Distance(onBody, _last[knee]));
+            _last[knee] = onBody;
+        }
+        _seen = true;
+    }
+
+    float Worst = 0.0f;
+
+private:
+    std::array<Vector3, 2> _last;
+    bool _seen = false;
+};
+
+// Sprinting, a foot let go because its leg could no longer reach its spot stepped from that spot, which the body left
+// behind at its own speed: the knee hung back and then caught up with the clip's step, 16 cm in one frame. It follows
+// the clip's toe on its way back, as a foot that the clip lifts does.
+TEST_F(FootLockTest, ASprintersFootThatItsLegCannotKeepOnItsSpotFollowsTheBodyOn) {
+    const Shared::BareWorld flat([](float, float) { return 0.0f; });
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&flat.World);
+    Body.Held = ItemId::Smg;
+    KneeSteps knees;
+    for (int frame = 0; frame < Frames(SettleSeconds + WatchSeconds); ++frame) {
+        Body.Z += Shared::GameConfig::SprintSpeed * Frame;
+        Drive(1, Frame, true);
+        if (frame >= Frames(SettleSeconds)) knees.Watch(avatar);
+    }
+    EXPECT_LT(knees.Worst, 0.14f);
 }
 
 }  // namespace
