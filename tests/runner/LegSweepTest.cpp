@@ -138,7 +138,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 11> Unmets{{
+constexpr std::array<Unmet, 10> Unmets{{
     {.Way = Stance::Crouch,
      .From = 45.0f,
      .To = 45.0f,
@@ -167,13 +167,6 @@ constexpr std::array<Unmet, 11> Unmets{{
             "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
             "each step, 12.1 times a second",
      .Turning = QuarterTurn},
-    {.Way = Stance::Stand,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "another's body standing and flicked round by 90°: the turn in place brings a foot down still moving at "
-            "1.2 m/s, and it is set down a frame after it lands, sliding 1.1 cm",
-     .OnlyOthers = true,
-     .Flicks = {90.0f}},
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,

@@ -103,10 +103,16 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         SetDown(state, shown, height);
     }
     if (!state.Held) {
+        const bool stepping = Stepping(state);
         state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);
         // A foot that stepped off its spot through the air has come down on the clip's path, though the clip's toe
-        // never rose: it may be set down there. Left free, it followed a clip sliding its toe over the ground.
-        if (state.Step > 0.0f && state.Weight <= 0.0f) state.Lifted = true;
+        // never rose: it may be set down there, and low and slow enough it is, on the frame it lands. Left free, it
+        // followed a clip sliding its toe over the ground; left free for that one frame, it was set down where the
+        // clip had carried it on by then, a centimetre along.
+        if (stepping && state.Weight <= 0.0f) {
+            state.Lifted = true;
+            if (setDown && low && speed <= SetDownSpeed) SetDown(state, under, height);
+        }
     }
     if (state.Weight > 0.0f) PlaceFoot(state, leg, toe, under, outward);
 }
