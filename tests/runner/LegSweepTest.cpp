@@ -138,7 +138,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 10> Unmets{{
+constexpr std::array<Unmet, 9> Unmets{{
     {.Way = Stance::Crouch,
      .From = 45.0f,
      .To = 45.0f,
@@ -167,22 +167,15 @@ constexpr std::array<Unmet, 10> Unmets{{
             "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
             "each step, 12.1 times a second",
      .Turning = QuarterTurn},
-    {.Way = Stance::Stand,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "standing and flicked 135° to the left at once, with every hold but the long gun, the feet point 10.5° off "
-            "the lower body's forward (limit 10 standing still)",
-     .Turning = Turn{.Flick = -135.0f}},
     {.Way = Stance::CrouchStill,
      .From = 0.0f,
      .To = 0.0f,
-     .Why =
-         "another's body crouched on the spot and flicked 90° or 135° to the left: through the crouched turn in place "
-         "the right foot, let go as the turn lifts it, still points 10.7-15.6° off the lower body's forward from "
-         "where it stood while the body turned past it (limit 10 standing still); with the one-handed tool, flicked "
-         "135° or 180° over two of the server's intervals, the bones snap 8.1-8.6 times a second",
+     .Why = "another's body crouched on the spot and flicked 135° or 180° to the left over two of the server's "
+            "intervals: with the spear or the one-handed tool, through the crouched turn in place the hands and "
+            "forearms snap to and fro 8.1-8.6 times a second",
      .OnlyOthers = true,
-     .Flicks = {90.0f, 135.0f, 180.0f},
+     .Flicks = {135.0f, 180.0f},
+     .OnlyLost = true,
      .OnlyLeft = true},
     {.Way = Stance::Crouch,
      .From = 0.0f,
@@ -201,11 +194,9 @@ constexpr std::array<Unmet, 10> Unmets{{
      .Flicks = {45.0f, 90.0f, 135.0f}},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why =
-         "walking or sprinting and flicked right round: another's body walking ahead points its feet 13.5° off the "
-         "lower body's forward (limit 10 straight) with every hold but the long gun; another's long gun walking "
-         "aside or sprinting diagonally ahead, flicked over two of the server's intervals, snaps its bones 8.6 times "
-         "a second; the own long gun walking diagonally back slides a planted foot 2.4 cm",
+     .Why = "walking or sprinting and flicked right round: another's long gun walking aside or sprinting diagonally "
+            "ahead, flicked over two of the server's intervals, snaps its bones 8.6 times a second; the own long gun "
+            "walking diagonally back slides a planted foot 2.4 cm",
      .Flicks = {180.0f},
      .OnlyMoving = true},
     {.Way = Stance::Walk,

@@ -40,13 +40,14 @@ void FootLock::Hold(float dt, bool setDown, bool keepSides) {
         return;
     }
     const Node& root = *_avatar.Model();
+    _turn = Quaternion::Identity;
     if (Placed(root, dt)) {
         Reset();
     } else if (_root.Seen) {
         const bool atOnce = TurnedAtOnce(root);
-        const Quaternion turn = TurnSinceLastPass(root);
+        _turn = TurnSinceLastPass(root);
         for (Foot& foot : _feet) {
-            if (atOnce || TurnsWithBody(foot)) TurnRound(foot, turn);
+            if (atOnce || TurnsWithBody(foot)) TurnRound(foot, _turn);
         }
         if (atOnce) {
             StepOff(_feet[0], *rig.ToeL);
@@ -96,6 +97,10 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
             if (lifted) LiftOff(state, under);
             state.Step = setDown && !lifted ? StepHeight(drift) : 0.0f;
             state.TurnedFrom = turned;
+            state.SteppedAway = setDown && !lifted && !turned;
+            // Let go on the ground, it steps on with the body from the turn it stood with as the body stood on the
+            // last pass, not as the world has it: the body has turned on from there since.
+            if (turned || state.SteppedAway) state.HeldRotation = _turn * state.HeldRotation;
         }
         state.Rose = lifted;
     } else if (setDown && !Stepping(state) && (state.Lifted || BackDown(state, height)) && low &&
@@ -188,6 +193,7 @@ void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
     state.Rose = false;
     state.TurnedFrom = false;
     state.Outreached = false;
+    state.SteppedAway = false;
     state.Step = 0.0f;
     state.Weight = 1.0f;
     state.Spot = spot;

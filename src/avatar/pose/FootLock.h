@@ -89,6 +89,8 @@ private:
         bool TurnedFrom = false;
         // Was let go because its leg could not reach the spot: the body has moved on from it.
         bool Outreached = false;
+        // Was let go on the ground because its clip's toe left the spot behind, as a turn in place steps a foot round.
+        bool SteppedAway = false;
         // Metres that the foot rises on its way back to the clip's path: let go on the ground, it steps there through
         // the air rather than sliding over the ground. 0 for a foot that its clip lifted.
         float Step = 0.0f;
@@ -145,11 +147,11 @@ private:
     // coming off its spot as the body turned at once, or one stepping as the body turns on, keeps where it stood
     // beside the body rather than being left across its line.
     void TurnRound(Foot& state, Quaternion turn) const;
-    // A foot on its way back to the clip's path after its clip lifted it, or after the body turned away from it, is a
-    // leg's step and turns with the hips: left where it stood while the body turns on, it would trail round behind
-    // them, pointing off the body's forward and, on a quick turn, crossing its line.
+    // A foot on its way back to the clip's path after its clip lifted it or stepped it away, or after the body turned
+    // away from it, is a leg's step and turns with the hips: left where it stood while the body turns on, it would
+    // trail round behind them, pointing off the body's forward and, on a quick turn, crossing its line.
     static bool TurnsWithBody(const Foot& state) {
-        return !state.Held && (state.Rose || state.Outreached || state.TurnedFrom);
+        return !state.Held && (state.Rose || state.Outreached || state.TurnedFrom || state.SteppedAway);
     }
     // A held foot that the body turned away from at once lets go and steps to the clip's toe `toe`, turning on with
     // the body while it does.
@@ -181,7 +183,8 @@ private:
         Vector3 Position, Forward;
         bool Seen = false;
     };
-    Root _root;  // As it stood on the last pass.
+    Root _root;        // As it stood on the last pass.
+    Quaternion _turn;  // Of the root about the vertical since the last pass.
 };
 
 }  // namespace OstrelKethra::Client

@@ -225,6 +225,33 @@ TEST_F(FootLockTest, AFootLetGoOnTheFrameItIsSetDownEasesFromHowItIsShown) {
     EXPECT_LT(aside, 20.0f);
 }
 
+// Another player crouched on the spot whose view is flicked a quarter or more round to the left, drawn over one of the
+// server's intervals: the crouched turn in place steps the right foot off its spot, and the foot then eased back to its
+// clip from the turn it had stood with in the world, which the body was still turning away from. It pointed up to 12°
+// off the lower body's forward (the leg check allows 10 standing still); turning with the body as it steps, it stays
+// within 10.
+TEST_F(FootLockTest, AFootTheTurnInPlaceStepsOffItsSpotTurnsWithTheBody) {
+    constexpr float StillLimit = 10.0f;  // Degrees: the leg check's for feet standing still.
+    constexpr int DrawnOver = 6;         // Frames between two of the server's samples.
+    const Shared::BareWorld flat;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    int id = 1;
+    for (const float flick : {-90.0f, -135.0f}) {
+        PlayerAvatar& avatar = Spawn(id++);
+        avatar.SetWorld(&flat.World);
+        Body.Yaw = 0.0f;
+        Body.Crouched = true;
+        Drive(Frames(SettleSeconds), Frame, true);
+        float aside = 0.0f;
+        for (int frame = 0; frame < Frames(WatchSeconds); ++frame) {
+            if (frame < DrawnOver) Body.Yaw += flick / DrawnOver;
+            Drive(1, Frame, true);
+            aside = Max(aside, FlatFootAside(avatar));
+        }
+        EXPECT_LT(aside, StillLimit) << "flicked " << flick << "°";
+    }
+}
+
 // The furthest either knee moved against the body from one frame to the next, in metres.
 class KneeSteps {
 public:
