@@ -49,6 +49,8 @@ public:
     static constexpr float WideSwivel = 90.0f;  // The same, searched where there is a body to keep out of.
     static constexpr float MaxShrug = 22.0f;
     static constexpr float JointLimit = 25.0f;  // The most roll per forearm joint that a body check accepts.
+    static constexpr float TwistJoints = 6.0f;  // The joints that share a forearm's roll where twist bones carry it.
+    static constexpr float WristShare = 2.0f;   // Without them, the forearm and the wrist share it.
 
     // A gun's hands are tuned to the loose weight; a handle held in the fist keeps the wrist within its limit.
     static constexpr BendWeight LooseBend{};
@@ -113,7 +115,10 @@ public:
     static Quaternion Basis(Vector3 axis, Vector3 knuckle);
 
     float Span() const { return L1 + L2 + 0.8f * Palm; }
-    float JointRoll() const { return Twisted ? RollAfter / 6.0f : RollAfter; }
+    float JointRoll() const { return Twisted ? RollAfter / TwistJoints : RollAfter; }
+    // The forearm's roll, before the wrist takes its share, past which a joint of it rolls beyond `JointLimit`: spread
+    // over the twist bones, or else halved between the forearm and the wrist.
+    static constexpr float WrungRoll(bool twisted) { return JointLimit * (twisted ? TwistJoints : WristShare); }
 
     // Puts the grip frame on `pos` at `rot`, the elbow towards `pole`, blended from the current pose by `weight`. The
     // hand may turn about the handle by up to `gripFree` degrees to spare the forearm; negative: not at all, and no
@@ -180,8 +185,20 @@ private:
     // The item moved as the wrist last moved it, made from the hand turned `turn` degrees about the handle along
     // `handleAxis` at `grip`.
     Swivelling KeptOffFor(Swivelling about, float turn, Vector3 grip, Vector3 handleAxis) const;
-    // The forearm roll that the hand rotation `hand` needs with the arm posed so.
+    // A trial's hand rotation relative to its forearm and the neutral wrist, and the forearm's line, in its space.
+    struct TrialHand {
+        Quaternion Relative;
+        Vector3 Along;
+    };
+    TrialHand HandOnTrial(const ArmTrial::Pose& arm, Quaternion hand) const;
+    // The forearm roll that the hand rotation `hand` needs with the arm posed so, and a cost for the wrist's bend.
     float WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const;
+    // That roll alone, signed.
+    float ForearmRoll(const ArmTrial::Pose& arm, Quaternion hand) const;
+    // The swivel this frame eases to, or where that leaves the forearm wrung and the chosen swivel does not, the
+    // chosen swivel, no further than `most` from the swivel now.
+    float PastTheWrung(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float eased, float chosen,
+                       float most) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a
     // twist about it; the axis is in the forearm's space.
     struct WristTurn {

@@ -60,11 +60,33 @@ bool IsWide(const HandFrame& arm) {
 // The roll as WristAngles measures it, and a cost for what the wrist bends beyond a free bend: a hand folded back over
 // its wrist is as wrong as a wrung one, and the roll of a wrist bent nearly double cannot even be told.
 float HandFrame::WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const {
+    const TrialHand relative = HandOnTrial(arm, hand);
+    const float bend = Vector3::Angle(relative.Along, relative.Relative * relative.Along);
+    return std::abs(TwistAngle(relative.Relative, relative.Along)) + Bend.Cost * Max(bend - Bend.Free, 0.0f);
+}
+
+float HandFrame::ForearmRoll(const ArmTrial::Pose& arm, Quaternion hand) const {
+    const TrialHand relative = HandOnTrial(arm, hand);
+    return TwistAngle(relative.Relative, relative.Along);
+}
+
+HandFrame::TrialHand HandFrame::HandOnTrial(const ArmTrial::Pose& arm, Quaternion hand) const {
     const Quaternion toForearm = arm.Forearm.Inverse();
-    const Quaternion relative = toForearm * hand * BindRel.Inverse();
-    const Vector3 along = (toForearm * (arm.Wrist - arm.Elbow)).Normalized();
-    const float bend = Vector3::Angle(along, relative * along);
-    return std::abs(TwistAngle(relative, along)) + Bend.Cost * Max(bend - Bend.Free, 0.0f);
+    return {toForearm * hand * BindRel.Inverse(), (toForearm * (arm.Wrist - arm.Elbow)).Normalized()};
+}
+
+// As a wall turns a long gun aside, the best swivel of the second elbow can move from one end of its range to the
+// other within a few frames; eased across, the swivels between rolled the forearm up to half round for a sixth of a
+// second. Where the eased swivel would wring the forearm and the chosen one does not, the elbow swings straight to the
+// chosen one, as far as it may in the frame.
+float HandFrame::PastTheWrung(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float eased,
+                              float chosen, float most) const {
+    const Vector3 axis = (wrist - trial.Shoulder()).Normalized();
+    const auto wrung = [&](float swivel) {
+        return std::abs(ForearmRoll(trial.Reach(wrist, Turn(pole, axis, swivel)), hand)) > WrungRoll(Twisted);
+    };
+    if (eased == chosen || !wrung(eased) || wrung(chosen)) return eased;
+    return Swivel + Clamp(chosen - Swivel, -most, most);
 }
 
 // A trial's roll, with its upper arm's cost for meeting a kept-off point, and its depth in the trunk are measured only
@@ -238,7 +260,8 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     // through the stock it swings as fast as it may.
     if (crossing && !InTheStock(_heading)) chosenSwivel = _heading;
     _heading = chosenSwivel;
-    Swivel += Clamp(crossing ? chosenSwivel - Swivel : (chosenSwivel - Swivel) * k, -most, most);
+    const float eased = Swivel + Clamp(crossing ? chosenSwivel - Swivel : (chosenSwivel - Swivel) * k, -most, most);
+    Swivel = crossing ? eased : PastTheWrung(trial, wrist, pole, hand, eased, chosenSwivel, most);
     _wristFromShoulder = wrist - shoulder;
 
     Arm(chain, wrist, Turn(pole, (wrist - shoulder).Normalized(), Swivel));

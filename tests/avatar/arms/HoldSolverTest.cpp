@@ -141,6 +141,31 @@ TEST_F(HoldSolverTest, ANearWallTurnsTheMuzzleAway) {
     EXPECT_LT(stage.Arms.HeldObject->Forward().Y, free.Y - 0.3f);
 }
 
+// A wall in the way turns a long item aside within a few frames, and the second hand turns with it. Its elbow may
+// have to come round to the other side of the arm to spare the forearm, but not by easing through the swings between,
+// where the forearm would be wrung half round: a submachine gun walked past a trailer rolled it 179 degrees.
+TEST_F(HoldSolverTest, TheSecondHandsForearmIsNotWrungAsAWallTurnsTheItemAway) {
+    // The game's character carries its forearms' roll on twist bones.
+    stage.Arms.LeftHand->Twisted = stage.Arms.RightHand->Twisted = true;
+    for (const ItemId item : {ItemId::Smg, ItemId::AssaultRifle, ItemId::Spear, ItemId::Pickaxe}) {
+        stage.Give(item);
+        AvatarHold::CheckWall = 0.0f;
+        stage.Pose(stage.Standing());
+        float worst = 0.0f;
+        for (const float wall : {1.0f, 0.0f}) {
+            AvatarHold::CheckWall = wall;
+            for (int frame = 0; frame < 60; ++frame) {
+                stage.PoseOver(stage.Standing(), 1.0f / 60.0f);
+                float roll = 0.0f, bend = 0.0f;
+                stage.Arms.Support()->WristAngles(roll, bend);
+                worst = std::max(worst, std::abs(roll));
+            }
+        }
+        AvatarHold::CheckWall = -1.0f;
+        EXPECT_LE(worst, HandFrame::WrungRoll(true)) << NameOf(item);
+    }
+}
+
 // A hand that takes a handle in its fist turns about it, and swings its elbow, to spare the forearm's roll, but never
 // so far that the wrist folds back beyond its limit: the spear's hand at the hip bent 91 degrees.
 TEST_F(HoldSolverTest, HandsOnAHandleKeepTheirWristsWithinTheLimit) {
