@@ -31,12 +31,22 @@ bool AltHeld() {
     return Input::Held(KeyCode::LeftAlt) || Input::Held(KeyBinds::Twin(KeyCode::LeftAlt));
 }
 
-float OrbitDistance(Vector3 origin, Vector3 back, const CollisionWorld* world) {
-    if (!world) return ThirdPersonView::Distance;
+// The metres that `direction` leaves clear of blocking solids from `from`, short of the margin, up to `most`; never
+// less than `least`.
+float ClearAlong(Vector3 from, Vector3 direction, float most, float least, const CollisionWorld& world) {
     const std::optional<RayHit> hit =
-        world->Raycast(ToVec3(origin), ToVec3(back), ThirdPersonView::Distance + WallMargin, RayFilter::BlockersOnly);
-    if (hit && hit->Solid) return Max(hit->Distance - WallMargin, WallMargin);
-    return ThirdPersonView::Distance;
+        world.Raycast(ToVec3(from), ToVec3(direction), most + WallMargin, RayFilter::BlockersOnly);
+    return hit && hit->Solid ? Clamp(hit->Distance - WallMargin, least, most) : most;
+}
+
+// A wall beside the player takes the shoulder offset in: an orbit about a point in the wall, or beyond it, left the
+// camera at its least distance inside the player's shoulder, or on the far side of the wall.
+float ShoulderRoom(Vector3 pivot, Vector3 right, const CollisionWorld* world) {
+    return world ? ClearAlong(pivot, right, ShoulderOffset, 0.0f, *world) : ShoulderOffset;
+}
+
+float OrbitDistance(Vector3 origin, Vector3 back, const CollisionWorld* world) {
+    return world ? ClearAlong(origin, back, ThirdPersonView::Distance, WallMargin, *world) : ThirdPersonView::Distance;
 }
 
 }  // namespace
@@ -71,7 +81,7 @@ void ThirdPersonView::Place(Node& cam, Vector3 pivot, float lookYaw, const Colli
     const Vector3 back = orbit * Vector3::Back;
     const Vector3 right = orbit * Vector3::Right;
     const bool behind = CosDeg(OrbitYaw) > BehindCosine;
-    const Vector3 origin = pivot + right * (behind ? ShoulderOffset : 0.0f);
+    const Vector3 origin = pivot + right * (behind ? ShoulderRoom(pivot, right, world) : 0.0f);
 
     Vector3 camera = origin + back * OrbitDistance(origin, back, world);
     if (field) camera.Y = Max(camera.Y, field->Sample(camera.X, camera.Z) + TerrainClearance);

@@ -1,10 +1,14 @@
 #include "avatar/views/ThirdPersonView.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/input/Inject.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
+#include "settings/Convert.h"
 #include "settings/Settings.h"
 #include "support/SceneTest.h"
 #include "support/TestWorlds.h"
@@ -37,6 +41,12 @@ protected:
     }
 
     static void Frame() { Input::BeginFrame(); }
+
+    // The point the camera turns about, off the pivot only along the camera's right, so the nearest to the pivot on the
+    // camera's line of sight.
+    Vector3 OrbitPoint(const Node& cam) const {
+        return cam.Position() + cam.Forward() * Vector3::Dot(Pivot - cam.Position(), cam.Forward());
+    }
 
     const Vector3 Pivot{0.0f, 1.5f, 0.0f};
     Node* Cam = Node::Create("Camera");
@@ -89,6 +99,45 @@ TEST_F(ThirdPersonViewTest, AWallBehindPullsTheCameraInButNotBelowTheMargin) {
 
     world.AddBox({.X0 = -0.5f, .X1 = -0.4f, .Y0 = 0.0f, .Y1 = 3.0f, .Z0 = -2.0f, .Z1 = 2.0f});
     EXPECT_NEAR(Place(&world.World).Position().X, -0.3f, 1e-3f);
+}
+
+// Whatever stands beside or behind the player, the camera ends outside it, and neither the way from the player to the
+// point the camera turns about nor the way on to the camera passes through it. A wall close on the right used to hold
+// that point, and the camera then sat at its least distance inside the player's shoulder; beyond a thin fence there
+// the camera stood on the fence's far side.
+TEST_F(ThirdPersonViewTest, TheCameraKeepsToThePlayersSideOfWallsFencesDoorsAndTrees) {
+    struct Case {
+        const char* Name;
+        SolidPtr Obstacle;
+        bool Beside;  // Only beside the player: a camera behind it stands back at its whole distance.
+    };
+    const Case cases[] = {
+        {"wall on the right", Solid::Box(SolidKind::Monument, 1, 0.35f, 0.8f, 0.0f, 3.0f, -6.0f, 6.0f), true},
+        {"fence on the right", Solid::Box(SolidKind::Structure, 1, 0.4f, 0.42f, 0.0f, 2.0f, -6.0f, 6.0f), true},
+        {"wall on the left", Solid::Box(SolidKind::Structure, 1, -0.8f, -0.35f, 0.0f, 3.0f, -6.0f, 6.0f), true},
+        {"wall behind", Solid::Box(SolidKind::Structure, 1, -6.0f, 6.0f, 0.0f, 3.0f, -1.2f, -1.0f), false},
+        {"door behind", Solid::Box(SolidKind::Structure, 1, -0.2f, 0.8f, 0.0f, 2.1f, -0.9f, -0.85f), false},
+        {"tree behind", Solid::Cylinder(SolidKind::Node, 1, 0.5f, -1.2f, 0.25f, 0.0f, 8.0f), false},
+    };
+    for (const Case& test : cases) {
+        BareWorld world(-10.0f);
+        world.Add(test.Obstacle);
+        for (const float yaw : {0.0f, 25.0f, 335.0f, 90.0f, 180.0f, 270.0f}) {
+            for (const float pitch : {14.0f, 45.0f}) {
+                ThirdPersonView::OrbitYaw = yaw;
+                ThirdPersonView::OrbitPitch = pitch;
+                const Node& cam = Place(&world.World);
+                const Vector3 camera = cam.Position(), orbit = OrbitPoint(cam);
+                const std::string where = fmt::format("{} at yaw {} pitch {}", test.Name, yaw, pitch);
+                EXPECT_FALSE(CollisionWorld::Contains(*test.Obstacle, ToVec3(camera))) << where;
+                EXPECT_FALSE(world.World.SegmentBlocked(ToVec3(Pivot), ToVec3(orbit), 0.0f)) << where;
+                EXPECT_FALSE(world.World.SegmentBlocked(ToVec3(orbit), ToVec3(camera), 0.0f)) << where;
+                if (test.Beside && CosDeg(yaw) > 0.99f) {
+                    EXPECT_GT(Vector3::Distance(camera, Pivot), 3.0f) << where;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ThirdPersonViewTest, TheCameraStaysAboveTheTerrain) {
