@@ -138,7 +138,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 9> Unmets{{
+constexpr std::array<Unmet, 8> Unmets{{
     {.Way = Stance::Crouch,
      .From = 45.0f,
      .To = 45.0f,
@@ -181,15 +181,17 @@ constexpr std::array<Unmet, 9> Unmets{{
      .From = 0.0f,
      .To = 180.0f,
      .Why = "crouched and flicked round, a crouched body's legs are not swung to keep each foot to its own side while "
-            "its hips swing round after the way of travel: a foot 1.5-15.8 cm over its line, feet 10.3-23.6° off the "
-            "lower body's forward, and a planted foot sliding 1.1-40.5 cm",
+            "its hips swing round after the way of travel: a foot 1.1-15.8 cm over its line, and a planted foot "
+            "sliding 2.4-40.5 cm",
      .Flicks = {45.0f, 90.0f, 135.0f, 180.0f}},
     {.Way = Stance::Sprint,
      .From = 0.0f,
      .To = 45.0f,
      .Why = "another's body sprinting ahead or diagonally ahead and flicked round by 45-135°: while its hips swing "
-            "round after the way of travel, at most 540° a second, a planted foot slides 2.8-11.0 cm and the feet "
-            "point 13.4-50.4° off the lower body's forward",
+            "round after the way of travel, at most 540° a second, a planted foot slides 2.8-11.0 cm; flicked 90° over "
+            "two of the server's intervals, the flick shows only three frames in, and until then a planted foot turns "
+            "on its toe to keep to its side as the drawn way cuts the corner, pointing 49.9-50.4° off the lower "
+            "body's forward",
      .OnlyOthers = true,
      .Flicks = {45.0f, 90.0f, 135.0f}},
     {.From = 0.0f,
@@ -199,15 +201,6 @@ constexpr std::array<Unmet, 9> Unmets{{
             "walking diagonally back slides a planted foot 2.4 cm",
      .Flicks = {180.0f},
      .OnlyMoving = true},
-    {.Way = Stance::Walk,
-     .From = 0.0f,
-     .To = 45.0f,
-     .Why = "another's body walking ahead or diagonally ahead and flicked by 90° over two of the server's intervals, "
-            "its view leaves the way of travel behind slowly enough that the hips take it for a flick only part of "
-            "the way round: the feet point 26.7-29.9° off the lower body's forward",
-     .OnlyOthers = true,
-     .Flicks = {90.0f},
-     .OnlyLost = true},
     {.Way = Stance::Walk,
      .Held = "long gun",
      .From = 0.0f,

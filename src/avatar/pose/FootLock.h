@@ -62,8 +62,10 @@ public:
     static constexpr float MaxToeLean = 20.0f;
     // Just after a flick of the view the hips swing round over the feet as the velocity comes round to the new way: a
     // held foot that would have to turn further than this about its toe to keep to its side lets go and steps round
-    // after the body, rather than standing turned off its forward.
-    static constexpr float FlickedToeTurn = 30.0f;
+    // after the body, rather than standing turned off its forward. A foot already stands with its toes out 4 to 7
+    // degrees; turned 30 about its toe, as a flick let it before, a sprinter's foot pointed 17 degrees off the body's
+    // forward, and the feet of another's body walking on after a flick drawn over two of the server's intervals 27-30.
+    static constexpr float FlickedToeTurn = 5.0f;
 
     explicit FootLock(PlayerAvatar& avatar) : _avatar(avatar) {}
 
