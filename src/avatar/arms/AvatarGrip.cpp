@@ -57,6 +57,10 @@ float AvatarGrip::AlongFor(HoldClass hold, bool support) {
         case HoldClass::Handgun: return 0.88f;
         case HoldClass::Throwable:
         case HoldClass::Item: return support ? 0.82f : 0.80f;
+        // A haft as thick as a two-handed tool's lies further into the palm, or the fingers that close round it
+        // cannot all lie on it with their tips curled: gripped at 0.82 of the palm, a pickaxe's fingertips stood
+        // straight out past its haft.
+        case HoldClass::TwoHandTool: return 0.76f;
         default: return 0.82f;
     }
 }
@@ -218,6 +222,7 @@ void AvatarGrip::Update(const State& st, float dt) {
 void AvatarGrip::GripMain(const State& st) {
     GripRequest request;
     request.Squeeze = FirmSqueeze(st.Hold);
+    request.CurlsTips = CurlsTips(st.Hold);
     if (IsTriggerGun(_gear.HeldItem)) {
         const WeaponRig& rig = WeaponModels::Get(_gear.HeldItem).Rig;
         Vector3 point;
@@ -264,6 +269,7 @@ void AvatarGrip::GripSupport(const State& st, Node& holder, float dt) {
     GripRequest request;
     request.Thumb = st.Hold == HoldClass::Handgun ? ThumbMode::Along : ThumbMode::Wrap;
     request.Squeeze = FirmSqueeze(st.Hold);
+    request.CurlsTips = CurlsTips(st.Hold);
     request.Version = MainRests();
     SupportReq = request;
     _wSup = Fade(_wSup, _fadeStep);

@@ -24,6 +24,15 @@ constexpr float ClosingStep = 6.0f;        // Degrees.
 constexpr float CurlStep = 0.04f;          // Of the whole curl, from straight to fully closed.
 constexpr float DeepPenetration = 0.003f;  // Metres.
 constexpr float TipSqueezeDegrees = 18.0f;
+// Degrees that the tip of a squeezing finger may stay straighter than its curve: closed on a haft, a finger's tip bends
+// with its middle joint, and a search left free laid it straight along the haft with its end standing off.
+constexpr float FistTipLeeway = 10.0f;
+// Of a finger so bent, the most that its worst segment may be from resting, in metres, before a straighter tip is
+// tried as well.
+constexpr float FistTipMisfit = 0.0025f;
+// Metres that its skin may lie in the item, where with its tip free it would lie no deeper, read on the item's exact
+// surface: a millimetre within what the check of the drawn skin allows, as the skin points are fewer.
+constexpr float FistTipDepth = 0.002f;
 constexpr float MostSpread = 8.0f;  // Degrees to either side.
 
 // What a metre of each costs, where a gap costs 1.
@@ -82,15 +91,34 @@ std::vector<float>& KeptStartDepths() {
 // One finger against the target, as it tries its angles out.
 class FingerTrial {
 public:
-    FingerTrial(HandPose& pose, const GripTarget& target, int finger, float side, float squeeze)
-        : _pose(pose), _target(target), _finger(finger), _side(side), _squeeze(squeeze) {}
+    FingerTrial(HandPose& pose, const GripTarget& target, int finger, float side, float squeeze, bool bendsTip = false)
+        : _pose(pose), _target(target), _finger(finger), _side(side), _squeeze(squeeze), _bendsTip(bendsTip) {}
 
-    void Put(const FingerFlex& flex) { _pose.SetFinger(_finger, flex, _side); }
+    void Put(const FingerFlex& flex) { _pose.SetFinger(_finger, Bent(flex), _side); }
     bool Squeezes() const { return _squeeze > 0.0f; }
+
+    // The finger as it lies when put: where the tip bends with the middle joint, at least as far as that takes it.
+    FingerFlex Bent(FingerFlex flex) const {
+        if (_bendsTip)
+            flex[Phalanx::Distal] = Max(flex[Phalanx::Distal], DipShare * flex[Phalanx::Intermediate] - FistTipLeeway);
+        return flex;
+    }
 
     // From resting, in the pose that was last put.
     float Gap(int phalanx) const { return SegContact(_pose, _target, HandRig::Id(_finger, phalanx)) - Stop + _squeeze; }
     float LeastGap(int firstPhalanx) const { return FingerNear(_pose, _target, _finger, firstPhalanx) + _squeeze; }
+
+    // How deep the finger's skin lies in the item itself, read exactly: the quick distances round off a blade's thin
+    // edge, where a bent tip read 0.6 mm in lay 4 mm in.
+    float DepthOnTheItem(const FingerFlex& flex) {
+        Put(flex);
+        float clearance = 0.0f;
+        for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+            for (const SkinPoint& point : SkinOf(phalanx))
+                clearance = Min(clearance, _target.SurfaceDistance(_pose.PositionOf(point), SkinRange).Distance);
+        }
+        return -clearance;
+    }
 
     float Penetration(const FingerFlex& flex) {
         Put(flex);
@@ -506,6 +534,7 @@ private:
     float _squeeze;
     bool _seeksReach = false;
     float _freeDepth = 0.0f;  // Of depth beyond the touching tolerance that counts as resting, in metres.
+    bool _bendsTip;
     std::vector<float>& _startDepths = KeptStartDepths();
 };
 
@@ -559,6 +588,16 @@ FingerFlex FreshChoice(FingerTrial& trial, const FingerFlex& closed) {
     return pressed && trial.WidestGap(*pressed) < widest ? *pressed : chosen;
 }
 
+// The closing fit, or what the lattice finds better.
+FingerFlex Curled(FingerTrial& trial, const GripRequest& request, const FingerFlex& from) {
+    const FingerFlex knuckleFirst = trial.CloseIntermediate(trial.CloseProximal(from, false, true), true);
+    const FingerFlex fitted =
+        request.Corner ? FitCorner(trial, knuckleFirst) : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f);
+    const FingerFlex laid = trial.LayDown();
+    const FingerFlex closed = trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted).Flex;
+    return trial.Bent(FreshChoice(trial, closed));
+}
+
 // The index finger's shape for a curl from 0 to 1.
 FingerFlex IndexCurve(IndexMode mode, float curl) {
     curl = Clamp01(curl);
@@ -597,17 +636,22 @@ float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int
     return clearance - Stop;
 }
 
+// Asked to, a squeezing finger's tip bends with its middle joint where the finger still rests so, and sinks in no
+// deeper than the check allows or than with its tip free: where a haft lies too far out in the fingers, only a finger
+// whose tip lies straighter rests everywhere.
 FingerAngles CurlFinger(HandPose& pose, const GripTarget& target, int finger, const GripRequest& request,
                         const FingerFlex& from) {
     const float side = Clamp((static_cast<float>(finger) - 1.2f) * request.Fan / 2.2f, -MostSpread, MostSpread);
     FingerTrial trial(pose, target, finger, side, request.Squeeze);
-    const FingerFlex knuckleFirst = trial.CloseIntermediate(trial.CloseProximal(from, false, true), true);
-    const FingerFlex fitted =
-        request.Corner ? FitCorner(trial, knuckleFirst) : FitWrapped(trial, knuckleFirst, request.Squeeze > 0.0f);
-    const FingerFlex laid = trial.LayDown();
-    const FingerFlex closed = trial.Nudge3(trial.Misfit(laid) < trial.Misfit(fitted) ? laid : fitted).Flex;
-    const FingerFlex chosen = FreshChoice(trial, closed);
-    trial.Put(chosen);
+    FingerFlex chosen = Curled(trial, request, from);
+    if (trial.Squeezes() && request.CurlsTips) {
+        FingerTrial bending(pose, target, finger, side, request.Squeeze, true);
+        const FingerFlex bent = Curled(bending, request, from);
+        if (bending.Misfit(bent) <= FistTipMisfit &&
+            bending.DepthOnTheItem(bent) <= Max(trial.DepthOnTheItem(chosen), FistTipDepth))
+            chosen = bent;
+    }
+    pose.SetFinger(finger, chosen, side);
     return {chosen, side};
 }
 

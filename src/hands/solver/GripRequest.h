@@ -25,6 +25,8 @@ struct GripRequest {
     float Squeeze = 0.0f;  // Metres that the fingers may sink in.
     int Version = 0;       // The caller's own; it only keeps cached answers apart.
     bool Corner = false;   // Also try stopping the knuckles as soon as any part of the finger touches.
+    // Squeezing, each fingertip bends with its middle joint wherever the finger still rests so.
+    bool CurlsTips = false;
 };
 
 // Whether the thumb closes over the fingers as a fist does: round a haft that the hand squeezes, or round a gun's grip

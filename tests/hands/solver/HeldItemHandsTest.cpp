@@ -26,6 +26,7 @@ constexpr Sway FineSway{0.0005f, 2};
 // Only the whole millimetres of the same sway, for a fault that spans more than one of them.
 constexpr Sway CoarseSway{0.001f, 1};
 constexpr float Mm = 1000.0f;
+constexpr float TipRange = 0.05f;  // Metres from the item within which a fingertip's end is measured.
 
 // Where a hand came to rest on an item held in one hand, and the item's place and scale, in the world, as the grip
 // check finds them, with what the hand was asked to do.
@@ -45,6 +46,7 @@ const ItemRest ItemRests[] = {
     {"first-person medkit", ItemId::MedKit, {{84.170654f, 6.993747f, -258.134003f}, {-0.634785f, -0.074832f, -0.763490f, -0.092367f}}, {{84.169998f, 7.076662f, -258.080017f}, {-0.069271f, -0.167129f, -0.011772f, 0.983428f}}, 0.62f},
     {"third-person medkit", ItemId::MedKit, {{83.763611f, 6.830563f, -257.858337f}, {-0.627494f, 0.729553f, -0.053564f, 0.266714f}}, {{83.872704f, 6.775623f, -257.835022f}, {-0.971977f, 0.083559f, -0.204820f, 0.079555f}}, 1.0f},
     {"first-person rock", ItemId::Rock, {{84.205643f, 6.994696f, -258.080841f}, {0.780529f, 0.593346f, 0.182524f, -0.073493f}}, {{84.169998f, 7.076662f, -258.070038f}, {-0.137971f, -0.143794f, -0.020250f, 0.979733f}}, 0.4f, {.Squeeze = 0.0015f}},
+    {"third-person pickaxe", ItemId::Pickaxe, {{84.072044f, 6.907842f, -239.738220f}, {-0.519764f, -0.383251f, -0.616607f, 0.450290f}}, {{84.025238f, 6.883682f, -239.680954f}, {-0.098335f, -0.578923f, -0.797712f, -0.137241f}}, 1.0f, {.Squeeze = 0.0015f, .CurlsTips = true}},
 };
 // clang-format on
 
@@ -145,6 +147,27 @@ TEST_F(HeldItemHandsTest, ABodysHandHoldsItsBoxWhereverTheHandSways) {
     ASSERT_TRUE(rig.Valid);
     for (const std::string_view name : {"third-person bandage", "third-person medkit"})
         RecordProperty(std::string(name), fmt::format("{:.1f} mm", WorstMisfitAround(RestNamed(name), Limit) * Mm));
+}
+
+// A fist round a two-handed tool's haft curls its fingertips onto it, and holds it within the limits still. Seen from
+// the side of their tips, the own body's pickaxe fingers lay straight along the haft with their ends 4-6 mm off it,
+// every segment touching somewhere.
+TEST_F(HeldItemHandsTest, AFistCurlsItsFingertipsOntoAHaftWhereverTheHandSways) {
+    ASSERT_TRUE(rig.Valid);
+    const ItemRest& pickaxe = RestNamed("third-person pickaxe");
+    GripTarget haft = Held(pickaxe);
+    const auto tipsOff = [&](const GripMetrics::Result& held, Vector3 offset) {
+        EXPECT_LE(Misfit(held, pickaxe.Request), Limit) << "at " << Millimetres(offset) << ": " << held.ToString();
+        float widest = 0.0f;
+        for (int finger = Finger::Index; finger <= Finger::Little; ++finger) {
+            const int tip = HandRig::Id(finger, Phalanx::Distal);
+            const float off = haft.DistanceExact(rig.B(tip), TipRange) - rig.GirthW(tip);
+            EXPECT_LE(off, Limit) << HandRig::NameOf(tip) << " at " << Millimetres(offset);
+            widest = Max(widest, off);
+        }
+        return widest;
+    };
+    RecordProperty(std::string(pickaxe.Name), fmt::format("{:.1f} mm", WorstAround(pickaxe, tipsOff, CoarseSway) * Mm));
 }
 
 // A hand that wraps a box without squeezing lays its thumb beside the fingers, not in them. Given the flesh of a fist's
