@@ -187,13 +187,12 @@ constexpr std::array<Unmet, 8> Unmets{{
     {.Way = Stance::Sprint,
      .From = 0.0f,
      .To = 45.0f,
-     .Why = "another's body sprinting ahead or diagonally ahead and flicked round by 45-135°: while its hips swing "
-            "round after the way of travel, at most 540° a second, a planted foot slides 2.8-11.0 cm; flicked 90° over "
-            "two of the server's intervals, the flick shows only three frames in, and until then a planted foot turns "
-            "on its toe to keep to its side as the drawn way cuts the corner, pointing 49.9-50.4° off the lower "
-            "body's forward",
+     .Why = "another's body sprinting ahead or diagonally ahead and flicked round by 135°: while the view turns on "
+            "ahead of the way drawn from the server's samples, the hips are held within 70° of the aim, up to 110° off "
+            "the way the body still runs, and the clip brings a foot down sliding, 3.0 cm; the long gun sprinting "
+            "ahead and flicked to the left slides a planted foot 11.0 cm",
      .OnlyOthers = true,
-     .Flicks = {45.0f, 90.0f, 135.0f}},
+     .Flicks = {135.0f}},
     {.From = 0.0f,
      .To = 180.0f,
      .Why = "walking or sprinting and flicked right round: another's long gun walking aside or sprinting diagonally "

@@ -32,6 +32,9 @@ public:
     bool Turning() const { return TurnT >= 0.0f; }
     // Walking on just after a flick of the view: the eased velocity still lags the way the body goes.
     bool Flicking() const { return _carry.Flicking(); }
+    // Flicked, or the view of late turning on beyond the way of travel: another's flick drawn over two of the
+    // server's intervals shows as a flick only a few frames in, while the eased velocity already lags the view.
+    bool ViewLeadsTravel() const { return !_carry.Steady(); }
     // Whether the body walked aside of its hips, as a sidestep, on the frame before that flick: the keys that move
     // it are the view's, so the flick leaves a walk ahead a walk ahead and a sidestep a sidestep.
     bool SidestepBeforeFlick() const;

@@ -134,7 +134,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     // frame: a foot let go on the frame it was set down eased instead from the turn it had stood with a step or more
     // before, 160 degrees off on the steepest slope, and spun round on its way back to the clip. Not the turn about the
     // toe that a flick asks of it, which it lets go rather than take.
-    const bool flickedRound = placed.ToeTurn > FlickedToeTurn && _avatar.Facing().Flicking();
+    const bool flickedRound = placed.ToeTurn > FlickedToeTurn && _avatar.Facing().ViewLeadsTravel();
     if (state.Held && !flickedRound) state.HeldRotation = placed.Rotation;
     if (state.Held && (flickedRound || !placed.Reached)) {
         state.Held = state.Rose = false;

@@ -60,11 +60,12 @@ public:
     // side: the heel is lifted so far that its line from the toe is short seen from above, and the ankle can only tip
     // outward over the ball, as it does when the body passes over the foot on its last moment down.
     static constexpr float MaxToeLean = 20.0f;
-    // Just after a flick of the view the hips swing round over the feet as the velocity comes round to the new way: a
-    // held foot that would have to turn further than this about its toe to keep to its side lets go and steps round
-    // after the body, rather than standing turned off its forward. A foot already stands with its toes out 4 to 7
-    // degrees; turned 30 about its toe, as a flick let it before, a sprinter's foot pointed 17 degrees off the body's
-    // forward, and the feet of another's body walking on after a flick drawn over two of the server's intervals 27-30.
+    // Just after a flick of the view, or while the view turns on ahead of the way of travel, the hips swing round over
+    // the feet as the velocity comes round to the new way: a held foot that would have to turn further than this about
+    // its toe to keep to its side lets go and steps round after the body, rather than standing turned off its forward.
+    // A foot already stands with its toes out 4 to 7 degrees; turned 30 about its toe, as a flick let it before, a
+    // sprinter's foot pointed 17 degrees off the body's forward, and the feet of another's body walking on after a
+    // flick drawn over two of the server's intervals 27-30.
     static constexpr float FlickedToeTurn = 5.0f;
 
     explicit FootLock(PlayerAvatar& avatar) : _avatar(avatar) {}
