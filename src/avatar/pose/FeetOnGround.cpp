@@ -157,6 +157,15 @@ Quaternion FeetOnGround::RestOfSlope(Vector3 normal, Vector3 toeLine, float rest
     return OntoSlope(normal, back * toeLine) * back;
 }
 
+Vector3 FeetOnGround::AlongGround(Vector3 normal, Vector3 direction) {
+    const Vector3 plan = direction.Flat();
+    if (plan.LengthSq() <= 0.000001f) return {};
+    const Vector3 ahead = plan.Normalized();
+    // As in `RiseAlong`, normal . ahead + normal.Y * rise = 0 for a step along the ground.
+    const float rise = normal.Y < 0.3f ? 0.0f : -Vector3::Dot(normal, ahead) / normal.Y;
+    return {ahead.X, rise, ahead.Z};
+}
+
 float FeetOnGround::RiseAlong(Vector3 normal, Vector3 direction) {
     const Vector3 along = direction.Flat();
     if (along.LengthSq() <= 0.000001f || normal.Y < 0.3f) return 0.0f;

@@ -24,6 +24,10 @@ public:
     static constexpr float Reach = 0.55f;  // Metres above the root that a foot still steps onto...
     static constexpr float Drop = 0.6f;    // ...and below it.
     static constexpr float MaxHipsDrop = 0.4f;
+    // Degrees of knee bend that a leg in the air is folded to at most, where its clip folds it less, and that a
+    // crouched leg's foot is set out to its side to keep within on steep ground: a little deeper than the walking clips
+    // fold a leg kicking its heel up behind the body on flat ground (120°) or the crouching clips fold one (128°).
+    static constexpr float DeepestFold = 130.0f;
 
     explicit FeetOnGround(PlayerAvatar& avatar) : _avatar(avatar) {}
 
@@ -66,6 +70,9 @@ public:
     // The ground's rise in degrees along a direction in plan, positive uphill; 0 along no direction or on ground
     // steeper than about 72 degrees.
     static float RiseAlong(Vector3 normal, Vector3 direction);
+    // A step of one metre in plan along a direction, with the ground's rise over it; zero along no direction, and
+    // level on ground steeper than about 72 degrees.
+    static Vector3 AlongGround(Vector3 normal, Vector3 direction);
 
     void MeasureFeet();
     void StandingFeet(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller);
@@ -87,7 +94,7 @@ private:
     // The raise of a foot that the clip lifts `lift` metres off the floor, over ground of this normal.
     static float LiftOnSlope(float lift, float raise, Vector3 normal);
     // The raise of a foot in the air over ground above the floor that the clip walks on, cut so that the leg folds no
-    // further than the clip folds it or `DeepestSwingFold`, whichever is deeper, while the foot keeps over the ground.
+    // further than the clip folds it or `DeepestFold`, whichever is deeper, while the foot keeps over the ground.
     static float WithinFold(const LegBones& bones, float raise, float ground, Vector3 normal, float rootHeight,
                             float ankle, Vector3 forward);
     // The target, drawn in along the leg's line where it lies near or beyond the leg's reach.

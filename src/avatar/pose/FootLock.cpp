@@ -58,13 +58,15 @@ void FootLock::Hold(float dt, bool setDown, bool keepSides) {
     const FeetOnGround& feet = _avatar.Feet();
     const AvatarEquipment* gear = _avatar.Gear();
     const float sole = gear ? gear->SoleLift : 0.0f;
-    const Vector3 right =
-        keepSides ? Vector3::Cross(Vector3::Up, _avatar.Model()->Forward().Flat().Normalized()) : Vector3{};
-    HoldFoot(_feet[0], {rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL}, feet.ToeHeightL + sole, dt, setDown, -right);
-    HoldFoot(_feet[1], {rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR}, feet.ToeHeightR + sole, dt, setDown, right);
+    const Vector3 side = Vector3::Cross(Vector3::Up, _avatar.Model()->Forward().Flat().Normalized());
+    const Vector3 right = keepSides ? side : Vector3{};
+    HoldFoot(_feet[0], {rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, -side}, feet.ToeHeightL + sole, dt, setDown,
+             -right);
+    HoldFoot(_feet[1], {rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, side}, feet.ToeHeightR + sole, dt, setDown, right);
 }
 
 void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, float dt, bool setDown, Vector3 outward) {
+    SetOutOfFold(leg, state.SetOut, dt, setDown && SetsOut(outward));
     const Vector3 toe = leg.Toe->Position();
     const float speed = state.HasLast ? (toe - state.LastToe).Flat().Length() / dt : 0.0f;
     state.LastToe = toe;
@@ -130,6 +132,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight));
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward, state.Held);
+    if (state.Held && SetsOut(outward)) LetGoFolded(placed, leg);
     // Kept also on the frame that a foot lets go because its leg cannot reach the spot, since it is shown so on that
     // frame: a foot let go on the frame it was set down eased instead from the turn it had stood with a step or more
     // before, 160 degrees off on the steepest slope, and spun round on its way back to the clip. Not the turn about the
@@ -140,11 +143,14 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
         state.Held = state.Rose = false;
         if (flickedRound) {
             state.TurnedFrom = true;
-        } else if (!_avatar.Facing().Flicking()) {
+        } else if (!_avatar.Facing().Flicking() && !placed.Folded) {
             state.Outreached = true;
             LiftOff(state, under);
         }
-        state.Step = StepHeight((state.Spot - under).Flat().Length());
+        // A foot that lets go rather than fold its leg flat steps clear of the ground, though its clip's toe may lie
+        // near its spot: stepping only as high as its way is long, it slid along the hillside within a centimetre or
+        // two of it.
+        state.Step = placed.Folded ? StepLift * _avatar.Scale() : StepHeight((state.Spot - under).Flat().Length());
     }
     MoveFoot(leg, placed);
 }

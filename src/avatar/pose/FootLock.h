@@ -67,6 +67,9 @@ public:
     // sprinter's foot pointed 17 degrees off the body's forward, and the feet of another's body walking on after a
     // flick drawn over two of the server's intervals 27-30.
     static constexpr float FlickedToeTurn = 5.0f;
+    // Degrees of knee bend past which a crouched body's held foot lets go and steps from its spot, rather than fold
+    // its leg flat as the body goes on down or across a steep slope.
+    static constexpr float DeepestHeldFold = 140.0f;
 
     explicit FootLock(PlayerAvatar& avatar) : _avatar(avatar) {}
 
@@ -108,10 +111,12 @@ private:
         float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
         Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
         Vector3 LastToe;          // The clip's toe on the last pass, for its speed.
+        float SetOut = 0.0f;      // Eased metres that the clip's foot is set out to its side along the ground.
         bool HasLast = false;
     };
     struct LegBones {
         Node *Thigh, *Shin, *Foot, *Toe;
+        Vector3 Side;  // The body's flat right for the right leg, its left for the left one.
     };
 
     // `outward` is the body's right for the right foot, its left for the left one; zero where the feet may cross.
@@ -166,6 +171,7 @@ private:
         Quaternion Rotation;   // Of the foot, in the world.
         Vector3 Toe;           // Where the toe stands, which a turn to keep the foot on its side turns about.
         bool Reached;          // False where the leg cannot reach the spot even with the heel lifted.
+        bool Folded = false;   // The leg would fold further than `DeepestHeldFold` to keep the foot on the spot.
         float ToeTurn = 0.0f;  // Degrees that the foot turned about its toe to keep to its side.
     };
     Placement Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const;
@@ -178,6 +184,18 @@ private:
     // What that turn cannot give: the foot tips over its toe toward `outward`, by at most `MaxToeLean`; gives how far
     // out the ankle came.
     static float LeanAboutToe(Placement& placed, Vector3 outward, float missing);
+    // A crouched body's legs, off a sidestep, keep from folding flat on steep ground: the clip's foot is set out to its
+    // side over the ground, and a held foot lets go.
+    bool SetsOut(Vector3 outward) const;
+    // Metres from the hip to the ankle of this leg bent by `bend` degrees.
+    static float FoldedReach(const LegBones& leg, float bend);
+    // A step of a metre in plan to the leg's side, over the ground under the ankle.
+    Vector3 AlongItsSide(const LegBones& leg, Vector3 ankle) const;
+    // Sets the clip's foot out to its side over the ground, turned as it is, where its leg would fold further than
+    // `FeetOnGround::DeepestFold`: by `setOut` metres, eased toward what that takes, or toward none without `setsOut`.
+    void SetOutOfFold(const LegBones& leg, float& setOut, float dt, bool setsOut) const;
+    // A held foot whose leg would fold further than `DeepestHeldFold` to keep it on its spot lets go.
+    static void LetGoFolded(Placement& placed, const LegBones& leg);
     void MoveFoot(const LegBones& leg, const Placement& placed) const;
 
     PlayerAvatar& _avatar;

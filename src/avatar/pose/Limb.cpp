@@ -1,5 +1,9 @@
 #include "avatar/pose/Limb.h"
 
+#include <cmath>
+
+#include "platform/math/Scalar.h"
+
 namespace OstrelKethra::Client {
 namespace {
 
@@ -33,6 +37,21 @@ void TwoBone(Node* root, Node* mid, Node* end, Vector3 target, Vector3 pole) {
     const Vector3 knee = rootAt + along * (upper * cosine) + bendTo * (upper * std::sqrt(1.0f - cosine * cosine));
     Swing(*root, mid->Position(), knee);
     Swing(*mid, end->Position(), rootAt + along * reach);
+}
+
+float BentReach(float upper, float lower, float bend) {
+    // The law of cosines across the middle joint, whose inner angle is 180 degrees less the bend.
+    return std::sqrt(Max(upper * upper + lower * lower + 2.0f * upper * lower * CosDeg(bend), 0.0f));
+}
+
+float OutOfFold(Vector3 root, Vector3 target, float least, Vector3 along) {
+    const Vector3 fromRoot = target - root;
+    const float squared = along.LengthSq(), short_ = fromRoot.LengthSq() - least * least;
+    if (short_ >= 0.0f || squared <= 0.000001f) return 0.0f;
+    // The move s solves |fromRoot + s along| = least: s² along.along + 2 s fromRoot.along + fromRoot.fromRoot - least²
+    // = 0, whose larger root is the move ahead, the target starting inside that reach.
+    const float half = Vector3::Dot(fromRoot, along);
+    return (-half + std::sqrt(half * half - squared * short_)) / squared;
 }
 
 }  // namespace OstrelKethra::Client

@@ -13,4 +13,12 @@ void Swing(Node& bone, Vector3 child, Vector3 goal);
 // The limb never locks straight nor folds flat; a pole along the root-to-target line leaves it as it is.
 void TwoBone(Node* root, Node* mid, Node* end, Vector3 target, Vector3 pole);
 
+// Metres from the root to the end of a limb whose bones are `upper` and `lower` long, bent by `bend` degrees at the
+// middle joint (0 straight).
+float BentReach(float upper, float lower, float bend);
+
+// Metres to move a target nearer the root than `least` along `along` (a unit step in plan, with its rise) so that it
+// lies `least` from the root; 0 for a target as far or further.
+float OutOfFold(Vector3 root, Vector3 target, float least, Vector3 along);
+
 }  // namespace OstrelKethra::Client

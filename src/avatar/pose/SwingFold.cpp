@@ -6,10 +6,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-// Degrees of knee bend that a leg in the air is folded to at most, where its clip folds it less: a little deeper than
-// the walking clips fold a leg kicking its heel up behind the body on flat ground (120°) or the crouching clips fold
-// one (128°).
-constexpr float DeepestSwingFold = 130.0f;
 // Metres of raise past the bound that are eased in rather than cut: past it the raise grows ever more slowly toward
 // this much more, so that a foot's way through the air bends where the cut comes in rather than breaking.
 constexpr float EasedRaise = 0.05f;
@@ -30,13 +26,13 @@ float RiseOver(Vector3 normal, Vector3 ahead) {
 // Raised by the whole height of the ground under it, a foot swinging behind a body walking down the steepest slope
 // came up near the height of the hips, and its leg folded flat with the shin pointing up behind the knee. A raise
 // brings the foot nearer the hip only, the thigh staying where it is, so the leg folds further with every centimetre of
-// it; the raise is cut to what keeps the knee within the clip's own bend, or `DeepestSwingFold`, but never so far that
+// it; the raise is cut to what keeps the knee within the clip's own bend, or `DeepestFold`, but never so far that
 // the heel or the toe would sink below where each stands on the ground at rest.
 float FeetOnGround::WithinFold(const LegBones& bones, float raise, float ground, Vector3 normal, float rootHeight,
                                float ankle, Vector3 forward) {
     const Vector3 hip = bones.Thigh->Position(), knee = bones.Shin->Position(), foot = bones.Foot->Position();
     const float thigh = Vector3::Distance(hip, knee), shin = Vector3::Distance(knee, foot);
-    const float bend = Max(Vector3::Angle(knee - hip, foot - knee), DeepestSwingFold);
+    const float bend = Max(Vector3::Angle(knee - hip, foot - knee), DeepestFold);
     // The hip-to-ankle distance at that bend, by the law of cosines across the knee.
     const float reach2 = thigh * thigh + shin * shin + 2.0f * thigh * shin * CosDeg(bend);
     const float across2 = (foot - hip).Flat().LengthSq();

@@ -293,3 +293,34 @@ TEST_F(FootLockTest, ASprintersFootThatItsLegCannotKeepOnItsSpotFollowsTheBodyOn
 
 }  // namespace
 }  // namespace OstrelKethra::Testing
+
+namespace OstrelKethra::Testing {
+namespace {
+
+// Crouched diagonally down the steepest slope, the foot behind the body on the uphill side stands nearly as high as
+// the hip: held on its spot while the body went on, its leg folded to 160 degrees, and on its way back to the clip the
+// ankle passed within a hand's width of the hip, so the knee swung round with the line between them, 55 cm in a frame.
+TEST_F(FootLockTest, ACrouchedKneeDoesNotLeapAsItsUphillFootLeavesItsSpotDownTheSteepestSlope) {
+    constexpr float Rise = 1.1f;       // Metres a metre: the steepest ground the motor walks.
+    constexpr float Facing = -135.0f;  // Diagonally downhill, the right foot on the uphill side.
+    const Shared::BareWorld hill([](float, float z) { return z * Rise; });
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&hill.World);
+    Body.Held = ItemId::Smg;
+    Body.Yaw = Facing;
+    Body.Crouched = true;
+    KneeSteps knees;
+    for (int frame = 0; frame < Frames(SettleSeconds + WatchSeconds); ++frame) {
+        const Vector3 at = Vector3::FromYaw(Facing) * (Shared::GameConfig::CrouchSpeed * Frame * frame);
+        Body.X = at.X;
+        Body.Y = at.Z * Rise;
+        Body.Z = at.Z;
+        Drive(1, Frame, true);
+        if (frame >= Frames(SettleSeconds)) knees.Watch(avatar);
+    }
+    EXPECT_LT(knees.Worst, 0.2f);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
