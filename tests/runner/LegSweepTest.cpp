@@ -138,15 +138,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 8> Unmets{{
-    {.Way = Stance::Crouch,
-     .From = 45.0f,
-     .To = 45.0f,
-     .Why = "another's body crouched diagonally ahead and flicked round by 120°: its legs are not swung to keep each "
-            "foot to its own side while the hips swing round after the way of travel, so that going diagonally left a "
-            "foot comes 14.2 cm over its line, and with the long gun diagonally right a planted foot slides 5.6 cm",
-     .OnlyOthers = true,
-     .Turning = Flicked},
+constexpr std::array<Unmet, 7> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -179,11 +171,12 @@ constexpr std::array<Unmet, 8> Unmets{{
      .OnlyLeft = true},
     {.Way = Stance::Crouch,
      .From = 0.0f,
-     .To = 180.0f,
-     .Why = "crouched and flicked round, a crouched body's legs are not swung to keep each foot to its own side while "
-            "its hips swing round after the way of travel: a foot 1.1-15.8 cm over its line, and a planted foot "
-            "sliding 2.4-40.5 cm",
-     .Flicks = {45.0f, 90.0f, 135.0f, 180.0f}},
+     .To = 45.0f,
+     .Why = "another's body crouched ahead or diagonally ahead and flicked right round over one of the server's "
+            "intervals, with every hold but the long gun: a foot comes 0.9-2.1 cm over its line, where a crouched "
+            "body's legs are not swung apart as they cross",
+     .OnlyOthers = true,
+     .Flicks = {180.0f}},
     {.Way = Stance::Sprint,
      .From = 0.0f,
      .To = 45.0f,
@@ -1054,9 +1047,9 @@ TEST_F(LegPictures, PlantedFeetFrameByFrame) {
     sheet.Save("planted-feet");
 }
 
-// Another player's body flicked round by 90° and by 180°, standing, crouched on the spot and walking diagonally ahead,
-// every other frame from just before the flick is drawn until the body has settled on its new way; seen from above and
-// behind the way it ends up facing, so that a foot that crosses the body's line or slides shows.
+// Another player's body flicked round by 90° and by 180°, standing, crouched on the spot, and walking and crouching
+// diagonally ahead, every other frame from just before the flick is drawn until the body has settled on its new way;
+// seen from above and behind the way it ends up facing, so that a foot that crosses the body's line or slides shows.
 TEST_F(LegPictures, AnothersBodyFlickedRound) {
     constexpr int Cells = 16, FramesApart = 2;
     // The flick is drawn from `FlickAfter` into the watch, as late as the client draws another's body.
@@ -1069,8 +1062,8 @@ TEST_F(LegPictures, AnothersBodyFlickedRound) {
         float Direction;
     };
     for (const float flick : {90.0f, 180.0f}) {
-        for (const Shot shot :
-             {Shot{Stance::Stand, 0.0f}, Shot{Stance::CrouchStill, 0.0f}, Shot{Stance::Walk, -45.0f}}) {
+        for (const Shot shot : {Shot{Stance::Stand, 0.0f}, Shot{Stance::CrouchStill, 0.0f}, Shot{Stance::Walk, -45.0f},
+                                Shot{Stance::Crouch, -45.0f}}) {
             const Case spec{&Holds[0], shot.Direction, shot.Way, true, {.Flick = flick}};
             ResetScene();
             AddCamera({0.0f, 120.0f, 0.1f}, {});

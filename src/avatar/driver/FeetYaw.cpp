@@ -16,6 +16,10 @@ constexpr float MovingSpeed = 0.6f;
 constexpr float MaxMovingOffset = 70.0f;
 constexpr float MaxStandingOffset = 75.0f;
 constexpr float FlickHipTurn = 540.0f;  // Degrees a second that the hips swing round after a flick, at most.
+// The same for a crouched body, whose hips keep nearer the way it moves: its legs are not swung apart where they cross,
+// so they may walk aside of the hips no more than they must. At 540 a second, the own body crouched diagonally ahead
+// and flicked 120° round walked 30° aside of its hips and a planted foot slid 4.4 cm.
+constexpr float CrouchedFlickHipTurn = 900.0f;
 // Degrees that the eased velocity's way lags the way the keys take the body after a flick within which the velocity is
 // swinging round to it; lagging further, it is running down toward a stop as well, and wholly so at 180.
 constexpr float SwingingTravel = 135.0f;
@@ -90,19 +94,24 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     }
     StopTurn();
     const float carried = _carry.Step(aimYaw, travel, dt);
-    float offset = 0.0f;
+    float offset = 0.0f, most = MaxMovingOffset;
     if (_carry.Flicking()) {
         // Just after a flick the eased velocity still swings round from the old way to the new one, and read against
         // the new aim it seems to go back or aside: the hips keep to the way of travel as they stood to it before the
         // flick, since the keys that move the body turned with the view, as fast as the legs can step round.
-        const float along = DeltaAngle(Yaw, TravelAfterFlick(aimYaw, travel) + _hipsOffTravel);
-        offset = DeltaAngle(aimYaw, Yaw + Clamp(along, -FlickHipTurn * dt, FlickHipTurn * dt));
+        const float kept = TravelAfterFlick(aimYaw, travel) + _hipsOffTravel;
+        const float swing = (motion.Crouched ? CrouchedFlickHipTurn : FlickHipTurn) * dt;
+        offset = DeltaAngle(aimYaw, Yaw + Clamp(DeltaAngle(Yaw, kept), -swing, swing));
+        // Held within the aim's bound while the velocity still swung round, another's crouched body walked aside or
+        // back of its hips for a moment, and a foot came up to 15.8 cm over its line. A crouched body's hips keep to
+        // that way however far off the aim it lies, until the velocity has come round within the bound.
+        if (motion.Crouched) most = Max(most, std::abs(DeltaAngle(aimYaw, kept)));
     } else {
         Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * carried * dt;
         offset = DeltaAngle(aimYaw, Yaw);
         offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
     }
-    Yaw = BroughtRound(before, Clamp(offset, -MaxMovingOffset, MaxMovingOffset) + aimYaw, dt);
+    Yaw = BroughtRound(before, Clamp(offset, -most, most) + aimYaw, dt);
     // Read only while the view keeps with the travel: on a flick's own frame the eased velocity has already swung part
     // of the way round, the more so the longer the frame, and another player's flick shows as one only a few frames in.
     if (_carry.Steady()) {

@@ -134,5 +134,35 @@ TEST_F(AvatarLayersTest, ABodyFlickedRightRoundBringsItsFeetRoundOneWayWithoutJu
     }
 }
 
+// Another player crouched and creeping diagonally ahead whose view is flicked 135° round over one of the server's
+// intervals: held within 70° of the new aim while its eased velocity still swung round, the body moved up to 56° aside
+// of its hips at over 1 m/s, and a crouch's legs, which are not swung apart as they cross, crossed. Its hips keep to
+// the way it moves until the velocity has come round.
+TEST_F(AvatarLayersTest, ACrouchedBodyFlickedRoundKeepsItsHipsOnTheWayItMoves) {
+    constexpr float Flick = 135.0f, Off = -45.0f;  // Degrees, the way of travel left of the aim.
+    constexpr int DrawnOver = 6;                   // Frames between two of the server's samples.
+    constexpr float MostAside = 10.0f;             // Degrees of the way of travel off the hips, moving on.
+    PlayerAvatar& avatar = Spawn(1);
+    Body.Crouched = true;
+    const auto walk = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const Vector3 step = Vector3::FromYaw(Body.Yaw + Off) * (Shared::GameConfig::CrouchSpeed * Frame);
+            Body.X += step.X;
+            Body.Z += step.Z;
+            Drive();
+        }
+    };
+    walk(90);
+    float aside = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame < DrawnOver) Body.Yaw += Flick / DrawnOver;
+        walk(1);
+        const Vector3 moving = avatar.Motion().Vel.Flat();
+        if (moving.Length() < 1.0f) continue;
+        aside = Max(aside, std::abs(Vector3::SignedAngle(avatar.Model()->Forward().Flat(), moving, Vector3::Up)));
+    }
+    EXPECT_LT(aside, MostAside);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
