@@ -612,21 +612,32 @@ Vector3 AimingPad(const HandPose& pose, IndexMode mode) {
            pose.PadDir(joint) * pose.Radius(joint);
 }
 
+// Of a segment without skin points, tested as spheres along its bone.
+template <class Distance>
+float SpheresClearance(const HandPose& pose, int joint, const Distance& distance) {
+    float clearance = MaxFloat;
+    for (const float along : Samples) {
+        const float radius = pose.Radius(joint) * (along == Samples.back() ? TipRadiusShare : 1.0f);
+        const Vector3 centre = Vector3::Lerp(pose.A(joint), pose.B(joint), along);
+        clearance = Min(clearance, distance(centre, radius + SphereRange) - radius);
+    }
+    return clearance;
+}
+
 }  // namespace
 
 float SegContact(const HandPose& pose, const GripTarget& target, int joint) {
-    float clearance = MaxFloat;
     if (!pose.Rig().Skin[joint]->Empty()) {
         const NearbyTarget nearby(target, pose.A(joint), pose.B(joint), SkinReach, SkinRange);
         return pose.Nearest(*pose.Rig().Skin[joint], [&](Vector3 point) { return nearby.Distance(point); });
     }
+    return SpheresClearance(pose, joint, [&](Vector3 centre, float range) { return target.Distance(centre, range); });
+}
 
-    for (const float along : Samples) {
-        const float radius = pose.Radius(joint) * (along == Samples.back() ? TipRadiusShare : 1.0f);
-        const Vector3 centre = Vector3::Lerp(pose.A(joint), pose.B(joint), along);
-        clearance = Min(clearance, target.Distance(centre, radius + SphereRange) - radius);
-    }
-    return clearance;
+float SegContactExact(const HandPose& pose, const GripTarget& target, int joint) {
+    const auto exact = [&](Vector3 point, float range) { return target.DistanceExact(point, range); };
+    if (pose.Rig().Skin[joint]->Empty()) return SpheresClearance(pose, joint, exact);
+    return pose.Nearest(*pose.Rig().Skin[joint], [&](Vector3 point) { return exact(point, SkinRange); });
 }
 
 float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int firstPhalanx) {

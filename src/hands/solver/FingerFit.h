@@ -20,6 +20,8 @@ struct FingerAngles {
 
 // The clearance of one segment.
 float SegContact(const HandPose& pose, const GripTarget& target, int joint);
+// The same on the item's exact surface: far dearer, for checking a fit already chosen.
+float SegContactExact(const HandPose& pose, const GripTarget& target, int joint);
 // How far the nearest segment, from that phalanx outwards, is from resting.
 float FingerNear(const HandPose& pose, const GripTarget& target, int finger, int firstPhalanx);
 

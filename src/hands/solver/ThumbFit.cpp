@@ -52,6 +52,8 @@ constexpr float DepthWeight = 3.0f;
 // How much deeper than it may a thumb resting on the item and its own fingers alone sinks in before it tries the other
 // hand's fingers as well.
 constexpr float DeepOnItsOwn = 2.0f * Tol;
+constexpr float RootAllowance = 2.0f * Tol;  // The ball of the thumb is soft: it may sink in twice as far.
+constexpr int RootChecks = 2;                // Of a choice on the item's exact surface.
 
 // Per metre, except the last.
 constexpr float PenetrationCost = 200.0f;
@@ -98,9 +100,62 @@ public:
         _flesh.Give(PressesOnTheFingers());
     }
 
-    FingerAngles Run() { return ReachRest(Search()); }
+    // Only a thumb laid along its grip is checked: checked so, a fist's thumb closed over a machete's fingers left its
+    // tip 3.0 mm off them.
+    FingerAngles Run() {
+        const FingerAngles found = ReachRest(Search());
+        return _mode == ThumbMode::Along ? CheckRoot(found) : found;
+    }
 
 private:
+    // The quick distances round off the item's thin edges, and there the ball of the thumb can lie 2 mm deeper than
+    // they read: the first-person pistol's and flare gun's roots sank 3.3 and 3.8 mm in where the quick reading said
+    // 1.4. So the choice is read again on the exact surface, which is too dear to search on. Where its root sinks in
+    // further than it may, every later root reading is made deeper by what the quick one missed there, and the choice
+    // is polished again from where it lies. The new fit is kept only where neither its root nor its tip then lies as
+    // far from where it should: held out of the item, a pistol's root left its tip 3.6 mm off.
+    FingerAngles CheckRoot(FingerAngles chosen) {
+        CheckedFit fit = Check(chosen);
+        for (int check = 0; check < RootChecks && fit.Sunk() > 0.0f; ++check) {
+            _rootMissed = Min(_rootMissed, fit.Exact - fit.Quick);
+            const FingerAngles again = Repolish(chosen);
+            const CheckedFit againFit = Check(again);
+            if (!(againFit.Misfit() < fit.Misfit())) break;
+            chosen = again;
+            fit = againFit;
+        }
+        return Pose(chosen);
+    }
+
+    struct CheckedFit {
+        float Quick = 0.0f;  // The root's clearance as the search reads it, uncorrected.
+        float Exact = 0.0f;  // And as it is.
+        float TipOff = 0.0f;
+
+        float Sunk() const { return Max(0.0f, -RootAllowance - Exact); }
+        float Misfit() const { return Max(Sunk(), TipOff); }
+    };
+
+    // Among the fingers as the fit was chosen among.
+    CheckedFit Check(const FingerAngles& angles) {
+        _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+        return {SegContact(_pose, _target, RootJoint), SegContactExact(_pose, _target, RootJoint),
+                Max(0.0f, TipRest() - Stop)};
+    }
+
+    // As the search ended, from the angles given, the fingers giving only as they do under a laid thumb: polished with
+    // the give of a fist's fingers, the first-person rifle's thumb sank 4 mm into them.
+    FingerAngles Repolish(const FingerAngles& from) {
+        _flesh.Give(PressesWhenLaid());
+        _best = from;
+        _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
+        Polish();
+        return ReachRest(_best);
+    }
+
+    // What the search reads the root's clearance as.
+    float RootClearance() const { return SegContact(_pose, _target, RootJoint) + _rootMissed; }
+
     FingerAngles Search() {
         _fist ? SearchFist() : SearchDisc();
         Finish();
@@ -128,7 +183,9 @@ private:
         _flesh.Give(PressesOnTheFingers());
     }
 
-    bool PressesOnTheFingers() const { return _fist || _squeezes || _mode == ThumbMode::Along; }
+    bool PressesOnTheFingers() const { return _fist || PressesWhenLaid(); }
+    // Laid on whatever it meets after the search, a fist's thumb no longer presses.
+    bool PressesWhenLaid() const { return _squeezes || _mode == ThumbMode::Along; }
 
     // The search above may leave the tip off everything it could rest on, as where the ball of the thumb stops the
     // curl early. The root is then swept through its whole reach, each segment beyond it closing until it rests, and
@@ -144,7 +201,7 @@ private:
     FingerAngles ReachRest(const FingerAngles& found) {
         const float foundMisfit = Misfit(found);
         if (foundMisfit <= Tol) return Pose(found);
-        _flesh.Give(_squeezes || _mode == ThumbMode::Along);
+        _flesh.Give(PressesWhenLaid());
         const LaidFit own = Sweep({found, foundMisfit});
         if (_otherHand.empty() || !SinksDeep(own.Angles)) return Pose(own.Angles);
         _mayRestOnOtherHand = true;
@@ -217,12 +274,12 @@ private:
     // How far the posed thumb's deepest segment, or the ball of the thumb that swings with it, sinks in beyond what
     // it may.
     float Depth() const {
-        const float root = SegContact(_pose, _target, RootJoint);
+        const float root = RootClearance();
         const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
         const float tip = SegContact(_pose, _target, TipJoint) - Stop;
         const float ball =
             _pose.Nearest(*_pose.Rig().ThumbBall, [&](Vector3 at) { return _target.ItemDistance(at, RestRange); });
-        return Max(Max(0.0f, -2.0f * Tol - root, -Tol - middle, -Tol - tip), -2.0f * Tol - ball);
+        return Max(Max(0.0f, -RootAllowance - root, -Tol - middle, -Tol - tip), -RootAllowance - ball);
     }
 
     void SearchDisc() {
@@ -318,10 +375,10 @@ private:
 
     float Resting(const std::array<float, PolishedAngles>& angles) {
         _pose.SetFinger(Finger::Thumb, {angles[0], angles[1], angles[2]}, angles[3]);
-        const float root = SegContact(_pose, _target, RootJoint);
+        const float root = RootClearance();
         const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
         const float tip = SegContact(_pose, _target, TipJoint) - Stop;
-        const float penetration = Max(0.0f, -2.0f * Tol - root) + Max(0.0f, -Tol - middle) + Max(0.0f, -Tol - tip);
+        const float penetration = Max(0.0f, -RootAllowance - root) + Max(0.0f, -Tol - middle) + Max(0.0f, -Tol - tip);
         const float resting = TipRest() - Stop;
         const float gaps = RootGapCost * Max(0.0f, root) + Max(0.0f, middle) + TipGapCost * Max(0.0f, resting);
         const float strain = (Square(angles[0] - _root.Flex) + Square(angles[3] - _root.Side)) / Square(_root.Range);
@@ -378,11 +435,11 @@ private:
     float Cost(const FingerAngles& angles) {
         _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
         // The root is the soft ball of the thumb: it keeps no gap, and may sink in twice as far.
-        const float root = SegContact(_pose, _target, RootJoint);
+        const float root = RootClearance();
         const float middle = SegContact(_pose, _target, RootJoint + 1) - Stop;
         const float tip = SegContact(_pose, _target, TipJoint) - Stop;
 
-        const float penetration = Max(0.0f, -2.0f * Tol - root) + Max(0.0f, -Tol - middle) + Max(0.0f, -Tol - tip);
+        const float penetration = Max(0.0f, -RootAllowance - root) + Max(0.0f, -Tol - middle) + Max(0.0f, -Tol - tip);
         const float gaps = RootGapCost * Max(0.0f, root) + Max(0.0f, middle) + TipGapCost * Max(0.0f, TipRest() - Stop);
         const float strain = (Square(angles.Flex[Phalanx::Proximal] - _root.Flex) + Square(angles.Side - _root.Side)) /
                              Square(_root.Range);
@@ -395,6 +452,7 @@ private:
     std::span<const GripCapsule> _otherHand;  // What the hand closes among: the other hand's fingers.
     FingerFlesh _flesh;
     bool _mayRestOnOtherHand = false;
+    float _rootMissed = 0.0f;  // How much deeper the root lies than the quick distances read, where it was checked.
     ThumbMode _mode;
     bool _squeezes;  // The hand grips its item firmly, the thumb pressing on the fingers wherever it lies.
     bool _fist;      // The thumb closes over a finger.

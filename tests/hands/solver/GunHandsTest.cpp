@@ -327,6 +327,26 @@ TEST_F(GunHandsTest, AnOpenThumbEasesNoDeeperIntoItsFingersThanItsAnswersLie) {
     RecordProperty("worst beyond the answers", fmt::format("{:.1f} mm", worst * Mm));
 }
 
+// The quick distances the solve reads round off a handgun's thin edges, and there the ball of the thumb lay up to 2 mm
+// deeper than they said: 3.3 mm in the first-person pistol's grip and 3.8 in the flare gun's. On the machine gun it
+// read 5.4 mm only while the forearm was left behind the hand.
+TEST_F(GunHandsTest, TheBallOfAFirstHandsThumbSinksNoDeeperThanTheCheckAllowsWhereverTheHandComesToRest) {
+    ASSERT_TRUE(main.Valid);
+    constexpr int Root = HandRig::Id(Finger::Thumb, Phalanx::Proximal);
+    for (const ItemId item : {ItemId::Pistol, ItemId::FlareGun, ItemId::MachineGun}) {
+        const GunRest& gun = RestOn(item, View::First);
+        GripTarget target = GunAtTheOrigin(gun.Item);
+        float deepest = 0.0f;
+        ForEachPlaceRoundTheRest([&](Vector3 offset) {
+            const GripMetrics::Result held = HoldAt(main, gun.Main, offset, target);
+            EXPECT_GE(held.Gap[Root], -Limit)
+                << Named(gun) << " at (" << offset.X * Mm << ", " << offset.Y * Mm << ", " << offset.Z * Mm << ") mm";
+            deepest = Max(deepest, -held.Gap[Root]);
+        });
+        RecordProperty(Named(gun), fmt::format("{:.2f} mm", deepest * Mm));
+    }
+}
+
 // A gun's first hand closes its thumb over the fingers beside the index. Where that leaves the tip off what it could
 // rest on, or no finger lies within its reach, the thumb lies on the grip and the fingers instead, and there it took
 // the give of a fist's fingers with it: the first-person rifle's thumb lay up to 4.5 mm in the fingers at 6 of the
