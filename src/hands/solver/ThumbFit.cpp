@@ -1,7 +1,9 @@
 // The thumb's root turns two ways, so it is searched over a grid, with the rest of the thumb curled to touch at each
 // point.
+#include <array>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
@@ -49,6 +51,7 @@ constexpr float ReachStep = 10.0f;
 constexpr float ReachMargin = 10.0f;   // Degrees short of the root's limit, where the thumb folds into the palm.
 constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves its cone.
 constexpr float DepthWeight = 3.0f;
+constexpr std::size_t RefinedRests = 3;
 // How much deeper than it may a thumb resting on the item and its own fingers alone sinks in before it tries the other
 // hand's fingers as well.
 constexpr float DeepOnItsOwn = 2.0f * Tol;
@@ -91,6 +94,7 @@ public:
           _mode(request.Thumb),
           _squeezes(request.Squeeze > 0.0f),
           _fist(ClosesAFist(request)),
+          _besideTrigger(request.Index != IndexMode::Wrap),
           _root(_fist                      ? FistRoot
                 : _mode == ThumbMode::Wrap ? WrapRoot
                                            : AlongRoot) {
@@ -215,27 +219,49 @@ private:
         float Misfit = Infinity;
     };
 
-    // From where the search left it, with how far that is from resting.
+    // From where the search left it, with how far that is from resting. The coarse steps can pass over a narrow rest:
+    // a millimetre along the crossbow's grip, the third-person thumb's best coarse fit led off to a tip 9 mm off where
+    // the next best led to one that touched. So a gun's first thumb refines the few best. Any other keeps to the best:
+    // refining three, a body's thumb round a blast charge found a rest whose tip the drawn skin showed 3.6 mm off.
     LaidFit Sweep(const LaidFit& found) {
-        LaidFit best = found;
-        const auto consider = [&](float rootFlex, float side) {
-            const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
-            const float misfit = Misfit(laid);
-            if (misfit < best.Misfit) best = {laid, misfit};
-        };
+        std::array<LaidFit, RefinedRests> coarse{};
+        coarse[0] = found;
         for (float flex = HandRig::ThumbMin[0]; flex <= HandRig::ThumbMax[0] - ReachMargin; flex += ReachStep) {
-            for (float side = -MostRootSide; side <= MostRootSide + 0.001f; side += ReachStep) consider(flex, side);
+            for (float side = -MostRootSide; side <= MostRootSide + 0.001f; side += ReachStep)
+                KeepAmongBest(coarse, Laid(flex, side));
         }
+        LaidFit best = coarse[0];
+        for (const LaidFit& start : std::span(coarse).first(_besideTrigger ? RefinedRests : 1)) {
+            if (start.Misfit == Infinity) continue;
+            const LaidFit refined = Refine(start);
+            if (refined.Misfit < best.Misfit) best = refined;
+        }
+        return best;
+    }
+
+    static void KeepAmongBest(std::array<LaidFit, RefinedRests>& best, LaidFit fit) {
+        for (LaidFit& kept : best) {
+            if (fit.Misfit < kept.Misfit) std::swap(kept, fit);
+        }
+    }
+
+    LaidFit Refine(LaidFit best) {
         for (const float step : {ReachStep / 2.0f, ReachStep / 4.0f}) {
             const FingerAngles centre = best.Angles;
             for (const float flexStep : {-step, 0.0f, step}) {
                 for (const float sideStep : {-step, 0.0f, step}) {
-                    if (flexStep != 0.0f || sideStep != 0.0f)
-                        consider(centre.Flex[Phalanx::Proximal] + flexStep, centre.Side + sideStep);
+                    if (flexStep == 0.0f && sideStep == 0.0f) continue;
+                    const LaidFit laid = Laid(centre.Flex[Phalanx::Proximal] + flexStep, centre.Side + sideStep);
+                    if (laid.Misfit < best.Misfit) best = laid;
                 }
             }
         }
         return best;
+    }
+
+    LaidFit Laid(float rootFlex, float side) {
+        const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
+        return {laid, Misfit(laid)};
     }
 
     FingerAngles Pose(const FingerAngles& angles) {
@@ -454,8 +480,9 @@ private:
     bool _mayRestOnOtherHand = false;
     float _rootMissed = 0.0f;  // How much deeper the root lies than the quick distances read, where it was checked.
     ThumbMode _mode;
-    bool _squeezes;  // The hand grips its item firmly, the thumb pressing on the fingers wherever it lies.
-    bool _fist;      // The thumb closes over a finger.
+    bool _squeezes;       // The hand grips its item firmly, the thumb pressing on the fingers wherever it lies.
+    bool _fist;           // The thumb closes over a finger.
+    bool _besideTrigger;  // The hand holds a gun, its index kept for the trigger.
     ThumbRoot _root;
     Vector3 _fistGoal;
     FingerAngles _best;

@@ -347,6 +347,21 @@ TEST_F(GunHandsTest, TheBallOfAFirstHandsThumbSinksNoDeeperThanTheCheckAllowsWhe
     }
 }
 
+// Where the third-person crossbow's first thumb finds no finger to close over, it is laid through its reach in coarse
+// steps. At these places, a millimetre along the grip from where the hand rests, the best coarse fit led off to a tip
+// 8.7-9.2 mm off the grip, while a narrow rest lay beside the next best.
+TEST_F(GunHandsTest, TheCrossbowsFirstThumbFindsTheNarrowRestBesideItsGrip) {
+    ASSERT_TRUE(main.Valid);
+    const GunRest& gun = RestOn(ItemId::Crossbow, View::Third);
+    GripTarget target = GunAtTheOrigin(gun.Item);
+    for (const Vector3 offset : {Vector3(0.0f, -0.5f, 1.0f), Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, 0.5f, 1.0f),
+                                 Vector3(0.5f, -1.0f, 1.0f)}) {
+        const GripMetrics::Result held = HoldAt(main, gun.Main, offset / Mm, target);
+        EXPECT_LE(held.Gap[HandRig::Id(Finger::Thumb, Phalanx::Distal)], Limit)
+            << "at (" << offset.X << ", " << offset.Y << ", " << offset.Z << ") mm: " << held.ToString();
+    }
+}
+
 // A gun's first hand closes its thumb over the fingers beside the index. Where that leaves the tip off what it could
 // rest on, or no finger lies within its reach, the thumb lies on the grip and the fingers instead, and there it took
 // the give of a fist's fingers with it: the first-person rifle's thumb lay up to 4.5 mm in the fingers at 6 of the
