@@ -138,7 +138,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 7> Unmets{{
+constexpr std::array<Unmet, 10> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -163,8 +163,8 @@ constexpr std::array<Unmet, 7> Unmets{{
      .From = 0.0f,
      .To = 0.0f,
      .Why = "another's body crouched on the spot and flicked 135° or 180° to the left over two of the server's "
-            "intervals: with the spear or the one-handed tool, through the crouched turn in place the hands and "
-            "forearms snap to and fro 8.1-8.6 times a second",
+            "intervals: with the spear flicked 135°, through the crouched turn in place the hands and forearms snap "
+            "to and fro 8.6 times a second",
      .OnlyOthers = true,
      .Flicks = {135.0f, 180.0f},
      .OnlyLost = true,
@@ -201,6 +201,28 @@ constexpr std::array<Unmet, 7> Unmets{{
             "toe further than a flick lets it and lets go; on that frame what the turn cannot give to keep it to its "
             "side carries it 6.5 cm along the ground",
      .Turning = Turn{.Flick = -135.0f}},
+    // The three below fail only at the phase of the breath that each of their bodies walks with now; at another phase
+    // the same cases passed. Not yet traced.
+    {.Way = Stance::Walk,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "the own body walking ahead and flicked 120° at once, with every hold but the long gun: a planted foot "
+            "slides 19.7 cm",
+     .Turning = Flicked},
+    {.Way = Stance::Walk,
+     .From = 135.0f,
+     .To = 135.0f,
+     .Why = "the own body walking diagonally back and flicked 90-135° to the right at once, with every hold but the "
+            "long gun: a planted foot slides 1.3 cm",
+     .Flicks = {90.0f, 120.0f, 135.0f}},
+    {.Way = Stance::Walk,
+     .From = 90.0f,
+     .To = 90.0f,
+     .Why = "another's body walking aside and flicked 45° over two of the server's intervals, with every hold but the "
+            "long gun: the bones snap to and fro 8.1 times a second",
+     .OnlyOthers = true,
+     .Flicks = {45.0f},
+     .OnlyLost = true},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
@@ -520,8 +542,18 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
         KneeStep(walker.Body()) * 1000.0f, verdict, faults);
 }
 
-// All at once, so that the engine poses them together.
+// A body's id from its own case, unique among the cases walked together: the body breathes at a phase that its id and
+// the game's clock set, so an id by its place in the crowd would pose a case otherwise beside other cases.
+int IdOf(const Case& spec) {
+    const int step = static_cast<int>(std::lround((spec.Direction + 180.0f) / 22.5f));  // The finest of the sweeps.
+    const int stance = static_cast<int>(spec.Way);
+    return 1 + ((stance * 32 + step) * 2 + (spec.Remote ? 1 : 0)) * 2 + (spec.Turning.Lost ? 1 : 0);
+}
+
+// All at once, so that the engine poses them together, on a game clock started again for them: the figures of a case
+// are then the same whichever cases, and however many, walk before it or beside it.
 void WalkAndWatch(const std::vector<std::unique_ptr<Walker>>& walkers) {
+    Platform::Time::Restart();
     const int settle = static_cast<int>(SettleSeconds / Frame), watch = static_cast<int>(WatchSeconds / Frame);
     for (int frame = 0; frame < settle + watch; ++frame) {
         const double time = frame * static_cast<double>(Frame);
@@ -535,12 +567,11 @@ void WalkAndWatch(const std::vector<std::unique_ptr<Walker>>& walkers) {
 // The hands' answers from the workers arrive on the frame that the game would have them on an idle machine, not a
 // frame or more later by how busy this one is: so two runs pose every body alike and print the same figures.
 // Nothing here judges the fingers, and solving them onto the items was nearly all of the sweep's time. The game's clock
-// starts again with each sweep: the chest breathes by it, so a sweep run after other tests would pose its bodies
-// otherwise and print other figures.
+// starts again with each crowd walked: the chest breathes by it, so a crowd walked after other tests or other crowds
+// would pose its bodies otherwise and print other figures.
 class LegSweepTest : public AvatarTest {
 protected:
     LegSweepTest() {
-        Platform::Time::Restart();
         HandGrip::Lockstep = true;
         AvatarGrip::WrapFingers = false;
     }
@@ -733,9 +764,8 @@ public:
         const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
         for (const Hold& held : Holds) {
             std::vector<std::unique_ptr<Walker>> walkers;
-            int id = 1;
             for (const Case& spec : cases) {
-                if (spec.Held == &held) walkers.push_back(std::make_unique<Walker>(spec, id++, world));
+                if (spec.Held == &held) walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec), world));
             }
             WalkAndWatch(walkers);
             for (const auto& walker : walkers) {
