@@ -138,7 +138,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 10> Unmets{{
+constexpr std::array<Unmet, 7> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -177,31 +177,13 @@ constexpr std::array<Unmet, 10> Unmets{{
             "body's legs are not swung apart as they cross",
      .OnlyOthers = true,
      .Flicks = {180.0f}},
-    {.Way = Stance::Sprint,
-     .From = 0.0f,
-     .To = 45.0f,
-     .Why = "another's body sprinting ahead or diagonally ahead and flicked round by 135°: while the view turns on "
-            "ahead of the way drawn from the server's samples, the hips are held within 70° of the aim, up to 110° off "
-            "the way the body still runs, and the clip brings a foot down sliding, 3.0 cm; the long gun sprinting "
-            "ahead and flicked to the left slides a planted foot 11.0 cm",
-     .OnlyOthers = true,
-     .Flicks = {135.0f}},
     {.From = 0.0f,
      .To = 180.0f,
      .Why = "walking or sprinting and flicked right round: another's long gun walking aside or sprinting diagonally "
-            "ahead, flicked over two of the server's intervals, snaps its bones 8.6 times a second; the own long gun "
-            "walking diagonally back slides a planted foot 2.4 cm",
+            "ahead, flicked over two of the server's intervals, snaps its bones 8.1-8.6 times a second",
      .Flicks = {180.0f},
      .OnlyMoving = true},
-    {.Way = Stance::Walk,
-     .Held = "long gun",
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "walking ahead with the long gun and flicked 135° to the left at once, the planted foot turns about its "
-            "toe further than a flick lets it and lets go; on that frame what the turn cannot give to keep it to its "
-            "side carries it 6.5 cm along the ground",
-     .Turning = Turn{.Flick = -135.0f}},
-    // The three below fail only at the phase of the breath that each of their bodies walks with now; at another phase
+    // The two below fail only at the phase of the breath that each of their bodies walks with now; at another phase
     // the same cases passed. Not yet traced.
     {.Way = Stance::Walk,
      .From = 0.0f,
@@ -209,12 +191,6 @@ constexpr std::array<Unmet, 10> Unmets{{
      .Why = "the own body walking ahead and flicked 120° at once, with every hold but the long gun: a planted foot "
             "slides 19.7 cm",
      .Turning = Flicked},
-    {.Way = Stance::Walk,
-     .From = 135.0f,
-     .To = 135.0f,
-     .Why = "the own body walking diagonally back and flicked 90-135° to the right at once, with every hold but the "
-            "long gun: a planted foot slides 1.3 cm",
-     .Flicks = {90.0f, 120.0f, 135.0f}},
     {.Way = Stance::Walk,
      .From = 90.0f,
      .To = 90.0f,

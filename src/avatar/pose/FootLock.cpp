@@ -98,6 +98,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
             state.Held = false;
             if (lifted) LiftOff(state, under);
             state.Step = setDown && !lifted ? StepHeight(drift) : 0.0f;
+            state.Raise = 0.0f;
             state.TurnedFrom = turned;
             state.SteppedAway = setDown && !lifted && !turned;
             // Let go on the ground, it steps on with the body from the turn it stood with as the body stood on the
@@ -129,7 +130,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     const Quaternion clip = leg.Foot->Rotation();
     const Quaternion turn = state.Held ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());
     Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
-    if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight));
+    if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight)) + state.Raise * state.Share();
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward, state.Held);
     if (state.Held && SetsOut(outward)) LetGoFolded(placed, leg);
@@ -143,9 +144,18 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
         state.Held = state.Rose = false;
         if (flickedRound) {
             state.TurnedFrom = true;
-        } else if (!_avatar.Facing().Flicking() && !placed.Folded) {
-            state.Outreached = true;
-            LiftOff(state, under);
+            // Carried aside on the frame it lets go, the foot is lifted clear as it goes, not dragged over the ground:
+            // a sprinter's planted foot slid 11 cm so.
+            state.Raise = StepHeight(placed.Carried);
+            placed.Ankle.Y += state.Raise;
+        } else {
+            // Raised on tiptoe to reach, it leaves from that height: dropped back to its clip's toe, it sank onto the
+            // ground again and slid 2.4 cm there on its first frame away.
+            state.Raise = Max(placed.Toe.Y - toeAt.Y, 0.0f);
+            if (!_avatar.Facing().Flicking() && !placed.Folded) {
+                state.Outreached = true;
+                LiftOff(state, under);
+            }
         }
         // A foot that lets go rather than fold its leg flat steps clear of the ground, though its clip's toe may lie
         // near its spot: stepping only as high as its way is long, it slid along the hillside within a centimetre or
@@ -191,6 +201,7 @@ void FootLock::StepOff(Foot& state, const Node& toe) const {
     state.Held = state.Rose = false;
     state.TurnedFrom = true;
     state.Step = StepHeight((state.Spot - toe.Position()).Flat().Length());
+    state.Raise = 0.0f;
 }
 
 void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
@@ -201,6 +212,7 @@ void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
     state.Outreached = false;
     state.SteppedAway = false;
     state.Step = 0.0f;
+    state.Raise = 0.0f;
     state.Weight = 1.0f;
     state.Spot = spot;
     state.Facing = _root.Forward;
@@ -246,7 +258,9 @@ void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 out
     if (missing <= 0.0f) return;
     if (held) missing -= TurnAboutToe(placed, outward, missing);
     if (held && missing > 0.0f) missing -= LeanAboutToe(placed, outward, missing);
-    if (missing > 0.0f) placed.Ankle += outward * missing;
+    if (missing <= 0.0f) return;
+    placed.Ankle += outward * missing;
+    placed.Carried = missing;
 }
 
 float FootLock::TurnAboutToe(Placement& placed, Vector3 outward, float missing) {

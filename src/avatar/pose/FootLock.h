@@ -100,6 +100,9 @@ private:
         // Metres that the foot rises on its way back to the clip's path: let go on the ground, it steps there through
         // the air rather than sliding over the ground. 0 for a foot that its clip lifted.
         float Step = 0.0f;
+        // Metres that the foot was raised by on the frame it let go, on tiptoe to reach its spot or lifted as keeping
+        // to its side carried it: eased out as it leaves, so that it steps on from where it was shown.
+        float Raise = 0.0f;
         float Weight = 0.0f;  // 0..1, falling at an even rate once let go.
         // How much of the shown foot comes from its spot: eased, so that the foot leaves its spot and joins the
         // clip's path without a jolt.
@@ -173,6 +176,7 @@ private:
         bool Reached;          // False where the leg cannot reach the spot even with the heel lifted.
         bool Folded = false;   // The leg would fold further than `DeepestHeldFold` to keep the foot on the spot.
         float ToeTurn = 0.0f;  // Degrees that the foot turned about its toe to keep to its side.
+        float Carried = 0.0f;  // Metres that keeping to its side carried the foot along, toe and all.
     };
     Placement Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const;
     // Only a held foot turns or leans about its toe to keep to its side: one let go already carries the turn it last
