@@ -2,7 +2,7 @@
 // and on slopes up to the steepest that the motor walks, facing up them and, with the long gun, across and down them:
 // the leg check and the body check watch each case as the scenarios' checks do, and the tables of their figures are
 // printed. The cases of one ground walk side by side in one scene, so that the engine poses them together on its
-// workers.
+// workers, each at several phases of the chest's breath, and each is judged on the worst of them.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -17,8 +17,10 @@
 
 #include "avatar/AvatarFixture.h"
 #include "avatar/HeldModels.h"
+#include "avatar/PlantedSlide.h"
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/StockInArm.h"
+#include "avatar/pose/AvatarSpine.h"
 #include "hands/solver/HandGrip.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/NetQuant.h"
@@ -138,7 +140,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 7> Unmets{{
+constexpr std::array<Unmet, 11> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -199,6 +201,33 @@ constexpr std::array<Unmet, 7> Unmets{{
      .OnlyOthers = true,
      .Flicks = {45.0f},
      .OnlyLost = true},
+    // The four below fail only at the third of the breath phases that each case walks at. Not yet traced.
+    {.Way = Stance::Walk,
+     .From = 90.0f,
+     .To = 90.0f,
+     .Why = "walking aside to the left, with every hold but the long gun: the bones snap to and fro 8.1 times a "
+            "second, another's 8.6, and on the middling slope 8.1",
+     .Turning = Turn{}},
+    {.Way = Stance::Walk,
+     .From = 90.0f,
+     .To = 90.0f,
+     .Why = "walking aside to the left and flicked 45° or 90° either way, with every hold but the long gun: the bones "
+            "snap to and fro 8.1-8.6 times a second",
+     .Flicks = {45.0f, 90.0f}},
+    {.Way = Stance::Stand,
+     .Held = "long gun",
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "the own long gun standing and flicked 45° to the left: the bones snap to and fro 8.1 times a second",
+     .Flicks = {45.0f},
+     .OnlyLeft = true},
+    {.Way = Stance::Crouch,
+     .Held = "spear",
+     .From = 90.0f,
+     .To = 135.0f,
+     .Why = "the own spear crouched aside or diagonally back and turning twice a second: the bones snap to and fro 8.1 "
+            "and 9.1 times a second",
+     .Turning = DoubleTurn},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
@@ -298,58 +327,6 @@ Vector3 AlongArc(float heading, float rate, float speed, double time) {
     return Vector3{CosDeg(heading) - CosDeg(end), 0.0f, SinDeg(end) - SinDeg(heading)} * radius;
 }
 
-// How far a planted foot slides over the ground. A toe counts as planted from the frame on which it comes down within
-// 2 cm of the lowest it reaches over the ground in the watch, slowly enough to be set down there, until it lifts
-// again: the leg alignment counts a toe within 2 cm of its standing height as planted. Its slide is the furthest it
-// moves across the ground from where it was set down.
-class PlantedSlide {
-public:
-    static constexpr float Limit = 0.01f;    // Metres.
-    static constexpr float Band = 0.02f;     // Metres over the lowest.
-    static constexpr float Settling = 1.2f;  // m/s over the ground, at most, for a toe to be set down.
-
-    explicit PlantedSlide(const BareWorld& ground) : _ground(ground) {}
-
-    void Sample(const PlayerAvatar& avatar) {
-        using Platform::HumanBone;
-        const HumanBone points[]{HumanBone::LeftToes, HumanBone::RightToes};
-        for (std::size_t point = 0; point < std::size(points); ++point) {
-            if (const Node* bone = BoneOf(avatar, points[point])) _tracks[point].push_back(bone->Position());
-        }
-    }
-
-    // The worst slide of any point over the watch, in metres.
-    float Worst() const {
-        float worst = 0.0f;
-        for (const std::vector<Vector3>& track : _tracks) worst = Max(worst, WorstOf(track));
-        return worst;
-    }
-
-private:
-    float Height(Vector3 point) const { return point.Y - _ground.Field.Sample(point.X, point.Z); }
-
-    float WorstOf(const std::vector<Vector3>& track) const {
-        float lowest = std::numeric_limits<float>::max();
-        for (const Vector3& point : track) lowest = Min(lowest, Height(point));
-        float worst = 0.0f;
-        std::optional<Vector3> setDown;
-        for (std::size_t frame = 1; frame < track.size(); ++frame) {
-            const Vector3& point = track[frame];
-            if (Height(point) > lowest + Band) {
-                setDown.reset();
-                continue;
-            }
-            const float speed = (point - track[frame - 1]).Flat().Length() / Frame;
-            if (!setDown && speed <= Settling) setDown = point;
-            if (setDown) worst = Max(worst, (point - *setDown).Flat().Length());
-        }
-        return worst;
-    }
-
-    const BareWorld& _ground;
-    std::array<std::vector<Vector3>, 2> _tracks;
-};
-
 // The furthest a knee moved against the body from one frame to the next, in metres: a knee that leaps a hand's width
 // within a frame is seen to jump, though every check of the leg's line and wobble may pass. Printed, not judged.
 float KneeStep(const BodyCheck& body) {
@@ -361,7 +338,7 @@ float KneeStep(const BodyCheck& body) {
 class Walker {
 public:
     Walker(const Case& spec, int id, const BareWorld& ground)
-        : Spec(spec), _ground(ground), _slide(ground), _parent(Node::Create("Player")) {
+        : Spec(spec), _ground(ground), _slide(ground.Field, Frame), _parent(Node::Create("Player")) {
         const CharacterLibrary& library = Characters();
         _avatar =
             PlayerAvatar::Create(*library.Find(CharacterLibrary::DefaultPlayerLook), library.Controller, _parent, id);
@@ -405,6 +382,8 @@ public:
 
     // Metres of the held model inside the upper arm that holds it, at the worst frame.
     float StockInArm = 0.0f;
+
+    int Phase = 0;  // Of the breath phases that its case walks at.
 
     // Frames watched in the jump and fall clips, which neither align nor plant the legs.
     int AirborneFrames = 0;
@@ -492,38 +471,69 @@ std::string SupportColumn(const BodyCheck& body) {
     return fmt::format("support {:4.1f}/{:.0f} cm", support.Worst * 100.0f, RigLimits::SupportLimit * 100.0f);
 }
 
+// Everything that the checks find wrong with one walk, each fault after a semicolon; empty where it passes.
+std::string FaultsOf(const Walker& walker, const Ground& ground) {
+    std::string faults = Faults(walker.Legs().Report()) + Faults(walker.Body().Report());
+    if (walker.AirborneFrames > 0) faults += fmt::format("; played as in the air for {} frames", walker.AirborneFrames);
+    const float slide = walker.Slide().Worst();
+    if (slide > PlantedSlide::Limit && !FindIn(SlideUnmets, walker.Spec, ground))
+        faults += fmt::format("; a planted foot slides {:.1f} cm (limit {:.0f})", slide * 100.0f,
+                              PlantedSlide::Limit * 100.0f);
+    return faults;
+}
+
 std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& slid) {
     const LegCheck::Worst legs = walker.Legs().Worsts();
     const BodyCheck::LegFigures body = walker.Body().Legs();
-    std::string faults = Faults(walker.Legs().Report()) + Faults(walker.Body().Report());
-    if (walker.AirborneFrames > 0) faults += fmt::format("; played as in the air for {} frames", walker.AirborneFrames);
+    const std::string faults = FaultsOf(walker, ground);
     const Case& spec = walker.Spec;
     const float slide = walker.Slide().Worst();
     slid = slide > PlantedSlide::Limit;
-    if (slid && !FindIn(SlideUnmets, spec, ground))
-        faults += fmt::format("; a planted foot slides {:.1f} cm (limit {:.0f})", slide * 100.0f,
-                              PlantedSlide::Limit * 100.0f);
     passed = faults.empty();
     const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
     return fmt::format(
-        "{:>6.1f}° {:6} {:11} {:5} {:9} {:11} {:8} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across {:5.1f} cm "
+        "{:>6.1f}° {:6} {:11} {:5} {:9} {:11} {:8} breath {} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across "
+        "{:5.1f} cm "
         "wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
         "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm knee step {:3.0f} mm | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", GroundLabel(spec, ground),
-        NameOf(spec.Turning), legs.Gait, legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit, legs.Across * 100.0f,
-        legs.Swing, RigLimits::KneeWobble, legs.Turns, RigLimits::KneeTurns, slide * 100.0f,
+        NameOf(spec.Turning), legs.Gait, walker.Phase, legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit,
+        legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble, legs.Turns, RigLimits::KneeTurns, slide * 100.0f,
         PlantedSlide::Limit * 100.0f, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit,
         walker.Body().Jitter(), RigLimits::JitterLimit, SupportColumn(walker.Body()), walker.StockInArm * 1000.0f,
         KneeStep(walker.Body()) * 1000.0f, verdict, faults);
 }
 
-// A body's id from its own case, unique among the cases walked together: the body breathes at a phase that its id and
-// the game's clock set, so an id by its place in the crowd would pose a case otherwise beside other cases.
-int IdOf(const Case& spec) {
+// Each case walks at this many phases of the chest's breath, spread evenly over a breath, and is judged on the worst:
+// whether a foot stays planted through a flick can tip on how the chest breathes just then, and the own body walking
+// ahead and flicked 120° passed at one phase and slid a planted foot 19.7 cm at another.
+constexpr int BreathPhases = 3;
+
+// Case numbers lie below `MostCaseNumbers`. The ids of one case's phases lie `PhaseIdStep` apart: the least step past
+// every case number that moves the breath on by 1 / `BreathPhases` of a turn, within a two-hundredth of a turn.
+constexpr int MostCaseNumbers = 5 * 32 * 2 * 2;
+constexpr int PhaseIdStep() {
+    constexpr double Turn = 2.0 * 3.14159265358979323846;
+    for (int step = MostCaseNumbers;; ++step) {
+        const double turns = step * static_cast<double>(AvatarSpine::BreathPhasePerId) / Turn;
+        const double share = turns - static_cast<double>(static_cast<long long>(turns));
+        if (std::abs(share - 1.0 / BreathPhases) < 0.005) return step;
+    }
+}
+
+// A number of its own for each case walked together, from the case itself.
+int CaseNumber(const Case& spec) {
     const int step = static_cast<int>(std::lround((spec.Direction + 180.0f) / 22.5f));  // The finest of the sweeps.
     const int stance = static_cast<int>(spec.Way);
-    return 1 + ((stance * 32 + step) * 2 + (spec.Remote ? 1 : 0)) * 2 + (spec.Turning.Lost ? 1 : 0);
+    return ((stance * 32 + step) * 2 + (spec.Remote ? 1 : 0)) * 2 + (spec.Turning.Lost ? 1 : 0);
+}
+
+// A body's id from its own case and the phase of the breath it walks at, unique among the cases walked together: the
+// body breathes at a phase that its id and the game's clock set, so an id by its place in the crowd would pose a case
+// otherwise beside other cases.
+int IdOf(const Case& spec, int phase) {
+    return 1 + CaseNumber(spec) + phase * PhaseIdStep();
 }
 
 // All at once, so that the engine poses them together, on a game clock started again for them: the figures of a case
@@ -736,19 +746,27 @@ class Sweep {
 public:
     // One hold at a time, fewer bodies than the cache of held models' points keeps: a larger crowd measures its points
     // again every frame, on the workers in whatever order they take the bodies.
+    // Each case at every phase of the breath, beside one another.
     void Walk(const std::vector<Case>& cases, const Ground& ground) {
         const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
         for (const Hold& held : Holds) {
             std::vector<std::unique_ptr<Walker>> walkers;
             for (const Case& spec : cases) {
-                if (spec.Held == &held) walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec), world));
+                if (spec.Held != &held) continue;
+                for (int phase = 0; phase < BreathPhases; ++phase) {
+                    walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec, phase), world));
+                    walkers.back()->Phase = phase;
+                }
             }
             WalkAndWatch(walkers);
-            for (const auto& walker : walkers) {
-                Tally(*walker, ground);
-                if (walker->Spec.Facing == 0.0f) _slopes.Add(*walker);
+            for (std::size_t first = 0; first < walkers.size(); first += BreathPhases) {
+                std::array<const Walker*, BreathPhases> ofCase;
+                for (int phase = 0; phase < BreathPhases; ++phase) ofCase[phase] = walkers[first + phase].get();
+                const Walker& worst = WorstPhase(ofCase, ground);
+                Tally(worst, ground);
+                if (worst.Spec.Facing == 0.0f) _slopes.Add(worst);
+                ++_cases;
             }
-            _cases += static_cast<int>(walkers.size());
         }
     }
 
@@ -800,6 +818,17 @@ public:
     }
 
 private:
+    // The phase that a case is judged and shown by: the first that fails, or where all pass, the one whose planted
+    // foot slides furthest.
+    static const Walker& WorstPhase(const std::array<const Walker*, BreathPhases>& phases, const Ground& ground) {
+        const Walker* worst = phases.front();
+        for (const Walker* phase : phases) {
+            if (!FaultsOf(*phase, ground).empty()) return *phase;
+            if (phase->Slide().Worst() > worst->Slide().Worst()) worst = phase;
+        }
+        return *worst;
+    }
+
     void Tally(const Walker& walker, const Ground& ground) {
         const Case& spec = walker.Spec;
         bool passed = true, slid = false;

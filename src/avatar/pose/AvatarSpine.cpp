@@ -80,7 +80,8 @@ float AvatarSpine::Breath() const {
     const AvatarMotion& motion = _avatar.Motion();
     const float amplitude = (motion.Speed < 0.5f ? 0.8f : 0.35f) * (1.0f - 0.5f * motion.Aim);
     const float rate = 1.6f + Clamp01(motion.PeakSpeed / 6.0f);
-    return amplitude * std::sin(2.3f * static_cast<float>(_avatar.Id()) + static_cast<float>(_avatar.Now()) * rate);
+    return amplitude *
+           std::sin(BreathPhasePerId * static_cast<float>(_avatar.Id()) + static_cast<float>(_avatar.Now()) * rate);
 }
 
 void AvatarSpine::ComputeAim(bool down, float dt) {

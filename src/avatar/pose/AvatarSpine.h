@@ -22,6 +22,9 @@ public:
     static inline bool AimHead = true;
     static constexpr float AimOmega = 20.0f;  // The springs' angular frequency, 1/s.
     static constexpr float BowBlade = 40.0f;
+    // Radians that the breath's phase moves on from one body's id to the next, so that bodies side by side do not
+    // breathe as one.
+    static constexpr float BreathPhasePerId = 2.3f;
 
     explicit AvatarSpine(PlayerAvatar& avatar) : _avatar(avatar) {}
 
