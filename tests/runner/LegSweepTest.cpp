@@ -140,7 +140,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 11> Unmets{{
+constexpr std::array<Unmet, 9> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -161,16 +161,6 @@ constexpr std::array<Unmet, 11> Unmets{{
             "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
             "each step, 12.1 times a second",
      .Turning = QuarterTurn},
-    {.Way = Stance::CrouchStill,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "another's body crouched on the spot and flicked 135° or 180° to the left over two of the server's "
-            "intervals: with the spear flicked 135°, through the crouched turn in place the hands and forearms snap "
-            "to and fro 8.6 times a second",
-     .OnlyOthers = true,
-     .Flicks = {135.0f, 180.0f},
-     .OnlyLost = true,
-     .OnlyLeft = true},
     {.Way = Stance::Crouch,
      .From = 0.0f,
      .To = 45.0f,
@@ -201,7 +191,7 @@ constexpr std::array<Unmet, 11> Unmets{{
      .OnlyOthers = true,
      .Flicks = {45.0f},
      .OnlyLost = true},
-    // The four below fail only at the third of the breath phases that each case walks at. Not yet traced.
+    // The three below fail only at the third of the breath phases that each case walks at. Not yet traced.
     {.Way = Stance::Walk,
      .From = 90.0f,
      .To = 90.0f,
@@ -214,13 +204,6 @@ constexpr std::array<Unmet, 11> Unmets{{
      .Why = "walking aside to the left and flicked 45° or 90° either way, with every hold but the long gun: the bones "
             "snap to and fro 8.1-8.6 times a second",
      .Flicks = {45.0f, 90.0f}},
-    {.Way = Stance::Stand,
-     .Held = "long gun",
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "the own long gun standing and flicked 45° to the left: the bones snap to and fro 8.1 times a second",
-     .Flicks = {45.0f},
-     .OnlyLeft = true},
     {.Way = Stance::Crouch,
      .Held = "spear",
      .From = 90.0f,

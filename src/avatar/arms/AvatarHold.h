@@ -120,6 +120,8 @@ private:
     Vector3 NoFartherOutThanBefore(const Solving& at, Vector3 cleared) const;
     void ReachPasses(Solving& at);
     static bool AimedLongGun(const Solving& at);
+    // The hold's place lies where it lay against the body the frame before, as while the body stands and looks one way.
+    bool HoldStandsStill(const Solving& at) const;
     void KeepLastFrameReach(Solving& at, Vector3 from, Quaternion unturned);
     bool ReachServes(const Solving& at, Vector3 p, Quaternion r, float deepest) const;
     float InTheBody(const Solving& at, Vector3 p, Quaternion r) const;
@@ -208,6 +210,7 @@ private:
     Vector3 _clearedFrom;  // The hold's place it pushed from, from the shoulders in the carry frame.
     Handle<Node> _clearedOf;
     bool _clearedAlong = false;  // The last push kept the way of the one before it.
+    Vector3 _holdInRoot;         // The hold's place that it pushed from, in the body's root frame.
     // How far, in the carry frame, the reach passes last moved and turned the item from its hold, and the item; none
     // while they had no need to move it.
     Vector3 _reachedBy;

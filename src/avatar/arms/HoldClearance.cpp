@@ -35,6 +35,9 @@ constexpr float TouchMargin = 0.002f;
 constexpr float ShortestLever = 0.05f;  // Metres from the main grip to the support hand's wrist, for turning the item.
 constexpr int ReachPassCount = 3;
 constexpr float KeptHoldMove = 0.03f;  // Metres the hold's place may move in a frame for the last push to stand.
+// Metres a second, at most, that the hold's place moves against the body while it stands still there: a body standing
+// on the spot moves it by its breath at under 0.01, one walking or strafing at 0.035 and more.
+constexpr float StillHoldSpeed = 0.02f;
 constexpr float ClearEaseRate = 4.0f;  // Per second, of an item pushed out of the body back to its hold.
 constexpr int ThrustHalvings = 10;
 // Per second, of an item brought within both hands' reach back to its hold.
@@ -174,6 +177,7 @@ void AvatarHold::BodyClearance(Solving& at) {
     _results.Pushed = Vector3::Distance(cleared, at.P);
     _clearedBy = at.B.Inverse() * (cleared - at.P);
     _clearedFrom = holdAt;
+    if (_bones.Root) _holdInRoot = _bones.Root->InverseTransformPoint(at.P);
     _clearedOf = at.Holder;
     _clearedAlong = kept;
     at.P = cleared;
@@ -202,9 +206,12 @@ Vector3 AvatarHold::ClearFromLastPush(const Solving& at) const {
 // than the margin the easing took off: an item eased back until the body stopped it was pushed out beyond where it lay
 // the frame before, eased in again over the next frames and pushed out once more, and the holding elbow swung by
 // centimetres with every push. It stays instead where it lay the frame before, while that still lies out of the body.
+// Resting so against a body crouched on the spot, a spear went in and out by 1.5 mm on alternate frames, and both hands
+// with it, for as long as the body stayed there.
 Vector3 AvatarHold::NoFartherOutThanBefore(const Solving& at, Vector3 cleared) const {
     const Vector3 before = at.P + at.B * _clearedBy;
-    if (!AimedLongGun(at) || !_clearedAlong || Vector3::Dot(cleared - before, at.B * _clearedBy) <= 0.0f)
+    if (!(AimedLongGun(at) || HoldStandsStill(at)) || !_clearedAlong ||
+        Vector3::Dot(cleared - before, at.B * _clearedBy) <= 0.0f)
         return cleared;
     return InTheBody(at, before, at.R) <= 0.0f ? before : cleared;
 }
@@ -250,6 +257,13 @@ Vector3 AvatarHold::ClearAfresh(const Solving& at) const {
 // items sway with the body as it walks, and a place kept for them would lag the body and then snap back.
 bool AvatarHold::AimedLongGun(const Solving& at) {
     return at.Class() == HoldClass::LongGun && at.St.Aim > 0.5f;
+}
+
+// Against a body that moves under it, as it walks or turns, an item kept where it lay would stay there while the body
+// came on and then be thrown clear; one resting against a body that stands still stays as still.
+bool AvatarHold::HoldStandsStill(const Solving& at) const {
+    return _bones.Root &&
+           Vector3::Distance(_bones.Root->InverseTransformPoint(at.P), _holdInRoot) <= StillHoldSpeed * at.St.Dt;
 }
 
 void AvatarHold::ReachPasses(Solving& at) {
