@@ -274,6 +274,7 @@ void PlayerAvatar::SetVisible(bool visible) {
     _seat.Seat = nullptr;
     _needPose = true;
     _lying.Reset();
+    _kneeTurn.Reset();
     _switch.Forget();
     for (HandFrame* arm : {_arms.RightHand.get(), _arms.LeftHand.get()}) {
         if (arm) arm->Unplaced = true;

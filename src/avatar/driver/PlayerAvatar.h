@@ -34,6 +34,7 @@
 #include "avatar/pose/AvatarSpine.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "avatar/pose/FootLock.h"
+#include "avatar/pose/KneeTurn.h"
 #include "avatar/pose/LegAlignment.h"
 #include "avatar/pose/LyingPose.h"
 #include "avatar/pose/SwimmingPose.h"
@@ -302,6 +303,7 @@ private:
     FeetOnGround _feet{*this};
     LegAlignment _legs{*this};
     FootLock _footLock{*this};
+    KneeTurn _kneeTurn;
     SeatedDrive _seat{*this};
     SwimmingPose _swimPose{*this};
     LyingPose _lying{*this};

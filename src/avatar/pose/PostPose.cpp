@@ -105,7 +105,10 @@ void PlayerAvatar::BodyPass(float dt) {
     } else if (!down) {
         StandingBody(dt);
     }
-    if (seated || swimming || down) _footLock.Reset();
+    if (seated || swimming || down) {
+        _footLock.Reset();
+        _kneeTurn.Reset();
+    }
     if (!down && !looked && !seated) _spine.HeadToLook();
     _spine.MeasureSpine();
     if (_twist && _twist->Active()) _twist->Apply();
@@ -159,7 +162,12 @@ void PlayerAvatar::HoldFeet(float dt, bool setDown, bool aligned) {
     const std::optional<LegAlignment::Facing> facing = _legs.FacingNow();
     const bool sidestep = facing && facing->Sidestep;
     _footLock.Hold(dt, setDown, !sidestep);
-    if (aligned) _legs.KneesTowardWalk();
+    if (!aligned) {
+        _kneeTurn.Reset();
+        return;
+    }
+    _legs.KneesTowardWalk();
+    _kneeTurn.Limit(_rig, *Model(), dt);
 }
 
 void PlayerAvatar::WoundedPose() {

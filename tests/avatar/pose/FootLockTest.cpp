@@ -8,7 +8,10 @@
 #include "avatar/driver/HipCarry.h"
 
 #include "avatar/AvatarFixture.h"
+#include "avatar/pose/KneeSteps.h"
+#include "avatar/pose/KneeTurn.h"
 #include "shared/core/GameConfig.h"
+#include "shared/world/collision/CollisionWorld.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -252,27 +255,6 @@ TEST_F(FootLockTest, AFootTheTurnInPlaceStepsOffItsSpotTurnsWithTheBody) {
     }
 }
 
-// The furthest either knee moved against the body from one frame to the next, in metres.
-class KneeSteps {
-public:
-    void Watch(const PlayerAvatar& avatar) {
-        const AvatarRig& rig = avatar.Rig();
-        const Node* knees[]{rig.ShinL, rig.ShinR};
-        for (std::size_t knee = 0; knee < std::size(knees); ++knee) {
-            const Vector3 onBody = avatar.Model()->InverseTransformPoint(knees[knee]->Position());
-            if (_seen) Worst = Max(Worst, Vector3::Distance(onBody, _last[knee]));
-            _last[knee] = onBody;
-        }
-        _seen = true;
-    }
-
-    float Worst = 0.0f;
-
-private:
-    std::array<Vector3, 2> _last;
-    bool _seen = false;
-};
-
 // Sprinting, a foot let go because its leg could no longer reach its spot stepped from that spot, which the body left
 // behind at its own speed: the knee hung back and then caught up with the clip's step, 16 cm in one frame. It follows
 // the clip's toe on its way back, as a foot that the clip lifts does.
@@ -320,6 +302,36 @@ TEST_F(FootLockTest, ACrouchedKneeDoesNotLeapAsItsUphillFootLeavesItsSpotDownThe
         if (frame >= Frames(SettleSeconds)) knees.Watch(avatar);
     }
     EXPECT_LT(knees.Worst, 0.2f);
+}
+
+// Crouched aside across the steepest slope, the uphill foot sweeps in front of the hip at hip height, and seen along
+// the leg's line the way to turn the knee toward swung from the body's one side to its other within a frame or two:
+// the knee went round with it, half a metre in a frame. The most a knee turns about its line in a frame, at a thigh's
+// length from it, gives the limit.
+TEST_F(FootLockTest, ACrouchedKneeTurnsRoundItsLegAsItsUphillFootSweepsPastTheHipAsideAcrossTheSteepestSlope) {
+    constexpr float Rise = Shared::CollisionWorld::SteepSlope;
+    constexpr float Facing = -45.0f;     // Left of uphill, moving to the left: diagonally downhill.
+    constexpr float Direction = -90.0f;  // Of the motion, right of the aim.
+    const Shared::BareWorld hill([](float, float z) { return z * Rise; });
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&hill.World);
+    const AvatarRig& rig = avatar.Rig();
+    const float thigh = Vector3::Distance(rig.ThighR->Position(), rig.ShinR->Position());
+    Body.Held = ItemId::Smg;
+    Body.Yaw = Facing;
+    Body.Crouched = true;
+    KneeSteps knees;
+    for (int frame = 0; frame < Frames(SettleSeconds + WatchSeconds); ++frame) {
+        const Vector3 at = Vector3::FromYaw(Facing + Direction) *
+                           (Shared::GameConfig::CrouchSpeed * Frame * static_cast<float>(frame));
+        Body.X = at.X;
+        Body.Y = at.Z * Rise;
+        Body.Z = at.Z;
+        Drive(1, Frame, true);
+        if (frame >= Frames(SettleSeconds)) knees.Watch(avatar);
+    }
+    EXPECT_LT(knees.Worst, 2.0f * thigh * SinDeg(0.5f * KneeTurn::MaxTurn));
 }
 
 }  // namespace
