@@ -25,7 +25,8 @@ struct GripRequest {
     float Squeeze = 0.0f;  // Metres that the fingers may sink in.
     int Version = 0;       // The caller's own; it only keeps cached answers apart.
     bool Corner = false;   // Also try stopping the knuckles as soon as any part of the finger touches.
-    // Squeezing, each fingertip bends with its middle joint wherever the finger still rests so.
+    // Squeezing, each fingertip bends with its middle joint wherever the finger still rests so, and a thumb that wraps,
+    // its fingers closed further round, lies along the item where it can rather than stand off it reaching for them.
     bool CurlsTips = false;
 };
 

@@ -51,6 +51,11 @@ constexpr float ReachStep = 10.0f;
 constexpr float ReachMargin = 10.0f;   // Degrees short of the root's limit, where the thumb folds into the palm.
 constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves its cone.
 constexpr float DepthWeight = 3.0f;
+// The weighed gaps of a resting thumb's root and middle beyond which it looks for a fit lying closer along its length.
+constexpr float StandingGaps = 0.003f;
+// How much deeper than the search lets it a lying fit may sink in on the exact surface, which the quick distances read
+// a little off.
+constexpr float ExactLeeway = Tol;
 constexpr std::size_t RefinedRests = 3;
 // How much deeper than it may a thumb resting on the item and its own fingers alone sinks in before it tries the other
 // hand's fingers as well.
@@ -95,6 +100,7 @@ public:
           _squeezes(request.Squeeze > 0.0f),
           _fist(ClosesAFist(request)),
           _besideTrigger(request.Index != IndexMode::Wrap),
+          _liesDown(request.CurlsTips && request.Thumb == ThumbMode::Wrap),
           _root(_fist                      ? FistRoot
                 : _mode == ThumbMode::Wrap ? WrapRoot
                                            : AlongRoot) {
@@ -203,13 +209,14 @@ private:
     // lay up to 4.5 and 6.0 mm in them. A hand that squeezes its item still presses its thumb on them: laid on them at
     // their whole girth, the first-person tools' thumb tips stood 4-9 mm off their handles round where the hand rests.
     FingerAngles ReachRest(const FingerAngles& found) {
-        const float foundMisfit = Misfit(found);
-        if (foundMisfit <= Tol) return Pose(found);
+        const LaidFit judged = Judged(found);
+        const float foundMisfit = judged.Misfit;
+        if (foundMisfit <= Tol) return LieDown(judged);
         _flesh.Give(PressesWhenLaid());
-        const LaidFit own = Sweep({found, foundMisfit});
+        const LaidFit own = Sweep(judged);
         if (_otherHand.empty() || !SinksDeep(own.Angles)) return Pose(own.Angles);
         _mayRestOnOtherHand = true;
-        const LaidFit amongOther = Sweep({found, Misfit(found)});
+        const LaidFit amongOther = Sweep(Judged(found));
         const bool restsThere = Depth(amongOther.Angles) == 0.0f && amongOther.Misfit < Misfit(own.Angles);
         return Pose(restsThere ? amongOther.Angles : own.Angles);
     }
@@ -217,6 +224,14 @@ private:
     struct LaidFit {
         FingerAngles Angles;
         float Misfit = Infinity;
+        float Gaps = Infinity;  // Of the root and the middle, weighed as the search weighs them.
+
+        bool Rests() const { return Misfit <= Tol; }
+        // Of two that rest, the one with the smaller gaps; else the one nearer resting.
+        bool LiesCloserThan(const LaidFit& other) const {
+            if (Rests() != other.Rests()) return Rests();
+            return Rests() ? Gaps < other.Gaps : Misfit < other.Misfit;
+        }
     };
 
     // From where the search left it, with how far that is from resting. The coarse steps can pass over a narrow rest:
@@ -226,17 +241,57 @@ private:
     LaidFit Sweep(const LaidFit& found) {
         std::array<LaidFit, RefinedRests> coarse{};
         coarse[0] = found;
-        for (float flex = HandRig::ThumbMin[0]; flex <= HandRig::ThumbMax[0] - ReachMargin; flex += ReachStep) {
-            for (float side = -MostRootSide; side <= MostRootSide + 0.001f; side += ReachStep)
-                KeepAmongBest(coarse, Laid(flex, side));
-        }
+        LaidFit lying = found;
+        EachCoarseFit([&](const LaidFit& laid) {
+            KeepAmongBest(coarse, laid);
+            if (laid.LiesCloserThan(lying)) lying = laid;
+        });
         LaidFit best = coarse[0];
         for (const LaidFit& start : std::span(coarse).first(_besideTrigger ? RefinedRests : 1)) {
             if (start.Misfit == Infinity) continue;
             const LaidFit refined = Refine(start);
             if (refined.Misfit < best.Misfit) best = refined;
         }
-        return best;
+        const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && RestsExactly(lying.Angles);
+        return liesDown ? lying : best;
+    }
+
+    // A thumb whose tip rests may still stand off what it holds at its root and middle, as a fist's does whose tip
+    // reaches over a thick haft for the fingers: round the pickaxe's, the search's own choice left them 4.5 and 12.8 mm
+    // off at some of the places where the body's hand sways. It lies down instead where a fit of its whole reach rests
+    // as well.
+    FingerAngles LieDown(const LaidFit& resting) {
+        if (!_liesDown || !(resting.Gaps > StandingGaps)) return Pose(resting.Angles);
+        _flesh.Give(PressesWhenLaid());
+        LaidFit lying = resting;
+        EachCoarseFit([&](const LaidFit& laid) {
+            if (laid.LiesCloserThan(lying)) lying = laid;
+        });
+        const bool liesDown = lying.LiesCloserThan(resting) && RestsExactly(lying.Angles);
+        return Pose(liesDown ? lying.Angles : resting.Angles);
+    }
+
+    template <class Keep>
+    void EachCoarseFit(Keep keep) {
+        for (float flex = HandRig::ThumbMin[0]; flex <= HandRig::ThumbMax[0] - ReachMargin; flex += ReachStep) {
+            for (float side = -MostRootSide; side <= MostRootSide + 0.001f; side += ReachStep) keep(Laid(flex, side));
+        }
+    }
+
+    // Of the coarse fits whose tips rest alike, the one whose root and middle lie on what they hold as well is taken
+    // where it rests as well on the item's exact surface. Left to the first that rested, a body's thumb round the
+    // pickaxe's haft stood up off it with only its tip on it, its root and middle 5.5 and 13.7 mm off, where one
+    // further round lay along the haft. Refined so that the gaps were traded too, it crept under the index's tip, which
+    // closed onto it 4.6 mm off the haft; taken on the quick distances alone, a first-person thumb round the stone
+    // hatchet's haft stood with its tip 7.1 mm off.
+    bool RestsExactly(const FingerAngles& angles) {
+        _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+        const float tip = _pose.Nearest(*_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
+            return Min(_target.SurfaceDistance(at, RestRange).Distance, FingersDistance(at));
+        });
+        return tip - Stop <= Tol && SegContactExact(_pose, _target, RootJoint) >= -RootAllowance - ExactLeeway &&
+               SegContactExact(_pose, _target, RootJoint + 1) >= -Tol - ExactLeeway &&
+               SegContactExact(_pose, _target, TipJoint) >= -Tol - ExactLeeway;
     }
 
     static void KeepAmongBest(std::array<LaidFit, RefinedRests>& best, LaidFit fit) {
@@ -261,7 +316,12 @@ private:
 
     LaidFit Laid(float rootFlex, float side) {
         const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
-        return {laid, Misfit(laid)};
+        return Judged(laid);
+    }
+
+    LaidFit Judged(const FingerAngles& angles) {
+        const float misfit = Misfit(angles);
+        return {angles, misfit, _liesDown ? Gaps() : 0.0f};
     }
 
     FingerAngles Pose(const FingerAngles& angles) {
@@ -288,6 +348,11 @@ private:
     float Misfit(const FingerAngles& angles) {
         _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
         return Max(Max(0.0f, TipRest() - Stop), DepthWeight * Depth());
+    }
+
+    // Of the posed thumb.
+    float Gaps() const {
+        return RootGapCost * Max(0.0f, RootClearance()) + Max(0.0f, SegContact(_pose, _target, RootJoint + 1) - Stop);
     }
 
     bool SinksDeep(const FingerAngles& angles) { return Depth(angles) > DeepOnItsOwn; }
@@ -483,6 +548,7 @@ private:
     bool _squeezes;       // The hand grips its item firmly, the thumb pressing on the fingers wherever it lies.
     bool _fist;           // The thumb closes over a finger.
     bool _besideTrigger;  // The hand holds a gun, its index kept for the trigger.
+    bool _liesDown;  // The thumb lies along the item where it can, rather than stand off it reaching for the fingers.
     ThumbRoot _root;
     Vector3 _fistGoal;
     FingerAngles _best;

@@ -170,6 +170,25 @@ TEST_F(HeldItemHandsTest, AFistCurlsItsFingertipsOntoAHaftWhereverTheHandSways) 
     RecordProperty(std::string(pickaxe.Name), fmt::format("{:.1f} mm", WorstAround(pickaxe, tipsOff, CoarseSway) * Mm));
 }
 
+// A fist's thumb round a haft lies on it, or on the fingers, along its whole length. Left to the first fit that
+// rested its tip, a body's thumb round the pickaxe's haft stood up off it with its root and middle 5.5 and 13.7 mm off.
+TEST_F(HeldItemHandsTest, AFistsThumbLiesAlongAHaftWhereverTheHandSways) {
+    ASSERT_TRUE(rig.Valid);
+    const ItemRest& pickaxe = RestNamed("third-person pickaxe");
+    const auto thumbOff = [&](const GripMetrics::Result& held, Vector3 offset) {
+        float widest = 0.0f;
+        for (int phalanx = Phalanx::Proximal; phalanx < Phalanx::Count; ++phalanx) {
+            const int joint = HandRig::Id(Finger::Thumb, phalanx);
+            EXPECT_LE(held.Gap[joint], Limit)
+                << HandRig::NameOf(joint) << " at " << Millimetres(offset) << ": " << held.ToString();
+            widest = Max(widest, held.Gap[joint]);
+        }
+        return widest;
+    };
+    RecordProperty(std::string(pickaxe.Name),
+                   fmt::format("{:.1f} mm", WorstAround(pickaxe, thumbOff, CoarseSway) * Mm));
+}
+
 // A hand that wraps a box without squeezing lays its thumb beside the fingers, not in them. Given the flesh of a fist's
 // fingers to press into, the first-person medkit's thumb settled across the little finger's root, 3.6-4.2 mm into it,
 // over a band 2 mm wide across the hand's sway, so the sway's whole millimetres find it.
