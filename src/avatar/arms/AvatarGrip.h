@@ -58,7 +58,7 @@ public:
     static float FirmSqueeze(HoldClass hold);
     // Whether the fist's fingertips curl round the haft with their middle joints, where the haft lies deep enough in
     // the palm for that.
-    static bool CurlsTips(HoldClass hold) { return hold == HoldClass::TwoHandTool; }
+    static bool CurlsTips(HoldClass hold) { return FirmSqueeze(hold) > 0.0f; }
     static float HaftSlide(ItemId item);
     // Whether the palms are seated on the item: a bow's hands hold its grip and string as they are.
     static bool Seats(HoldClass hold);

@@ -116,6 +116,12 @@ TEST(AvatarGripRules, PalmSharesSqueezesAndHaftSlides) {
     EXPECT_FLOAT_EQ(AvatarGrip::AlongFor(HoldClass::Spear, true), 0.82f);
     EXPECT_FLOAT_EQ(AvatarGrip::FirmSqueeze(HoldClass::OneHand), 0.0015f);
     EXPECT_FLOAT_EQ(AvatarGrip::FirmSqueeze(HoldClass::Handgun), 0.0f);
+    // Every fist that squeezes its haft curls its fingertips round it: left straight, a body's machete, hatchet and
+    // spear fingers lay along their hafts with only their roots on them.
+    for (const HoldClass fist : {HoldClass::Spear, HoldClass::TwoHandTool, HoldClass::OneHand})
+        EXPECT_TRUE(AvatarGrip::CurlsTips(fist)) << NameOf(fist);
+    for (const HoldClass open : {HoldClass::LongGun, HoldClass::Handgun, HoldClass::Throwable, HoldClass::Item})
+        EXPECT_FALSE(AvatarGrip::CurlsTips(open)) << NameOf(open);
     EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::MetalPickaxe), 0.035f);
     EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::StoneCrusher), 0.05f);
     EXPECT_FLOAT_EQ(AvatarGrip::HaftSlide(ItemId::Hatchet), 0.0f);
