@@ -140,7 +140,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 9> Unmets{{
+constexpr std::array<Unmet, 6> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -171,39 +171,19 @@ constexpr std::array<Unmet, 9> Unmets{{
      .Flicks = {180.0f}},
     {.From = 0.0f,
      .To = 180.0f,
-     .Why = "walking or sprinting and flicked right round: another's long gun walking aside or sprinting diagonally "
-            "ahead, flicked over two of the server's intervals, snaps its bones 8.1-8.6 times a second",
+     .Why = "walking or sprinting and flicked right round: another's long gun sprinting diagonally ahead, flicked over "
+            "two of the server's intervals, snaps its bones 8.1 times a second",
      .Flicks = {180.0f},
      .OnlyMoving = true},
-    // The two below fail only at the phase of the breath that each of their bodies walks with now; at another phase
-    // the same cases passed. Not yet traced.
+    // Fails only at the phase of the breath that each of its bodies walks with now; at another phase the same cases
+    // passed. Not yet traced.
     {.Way = Stance::Walk,
      .From = 0.0f,
      .To = 0.0f,
      .Why = "the own body walking ahead and flicked 120° at once, with every hold but the long gun: a planted foot "
             "slides 19.7 cm",
      .Turning = Flicked},
-    {.Way = Stance::Walk,
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why = "another's body walking aside and flicked 45° over two of the server's intervals, with every hold but the "
-            "long gun: the bones snap to and fro 8.1 times a second",
-     .OnlyOthers = true,
-     .Flicks = {45.0f},
-     .OnlyLost = true},
-    // The three below fail only at the third of the breath phases that each case walks at. Not yet traced.
-    {.Way = Stance::Walk,
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why = "walking aside to the left, with every hold but the long gun: the bones snap to and fro 8.1 times a "
-            "second, another's 8.6, and on the middling slope 8.1",
-     .Turning = Turn{}},
-    {.Way = Stance::Walk,
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why = "walking aside to the left and flicked 45° or 90° either way, with every hold but the long gun: the bones "
-            "snap to and fro 8.1-8.6 times a second",
-     .Flicks = {45.0f, 90.0f}},
+    // Fails only at the third of the breath phases that each case walks at. Not yet traced.
     {.Way = Stance::Crouch,
      .Held = "spear",
      .From = 90.0f,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "support/Characters.h"
 #include "support/SceneTest.h"
@@ -89,6 +90,25 @@ TEST_F(CharacterMotion, ThePlantedFootKeepsPaceWithTheGround) {
         const Vector2 slide = (At(HumanBone::LeftToes) - before).XZ() / Step + velocity;
         EXPECT_LT(slide.Length(), 0.12f * velocity.Length());
         EXPECT_NEAR(before.Y, 0.022f, 0.015f);
+    }
+}
+
+// Walked aside to the left or to the right, a stride's hips rise and fall alike, lingering at the top and bottom as a
+// backward stride's do: the left one's turned straight back, and a body walking aside to the left at 4.5 m/s, which
+// plays the clip 1.25 times over, snapped its trunk up and down at every step.
+TEST_F(CharacterMotion, ASidewaysStrideBobsAlikeEitherWay) {
+    constexpr float MostApart = 0.0005f;  // Metres between the two sides' hips at one phase.
+    const std::pair<std::string_view, float> cases[]{
+        {"Locomotion", 3.6f}, {"Locomotion", 1.5f}, {"LocomotionRifle", 6.2f}, {"Crouch", 1.4f}};
+    for (const auto& [state, speed] : cases) {
+        float apart = 0.0f;
+        for (float phase = 0.0f; phase < 1.0f; phase += 0.01f) {
+            Play(0, state, phase, {speed, 0.0f});
+            const float right = At(HumanBone::Hips).Y;
+            Play(0, state, phase, {-speed, 0.0f});
+            apart = Max(apart, std::abs(At(HumanBone::Hips).Y - right));
+        }
+        EXPECT_LT(apart, MostApart) << state << " " << speed;
     }
 }
 
