@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "avatar/driver/PlayerAvatar.h"
-#include "shared/world/terrain/HeightField.h"
+#include "avatar/pose/FeetOnGround.h"
+#include "shared/world/collision/CollisionWorld.h"
 
 namespace OstrelKethra::Testing {
 
@@ -20,8 +21,8 @@ public:
     static constexpr float Band = 0.02f;     // Metres over the lowest.
     static constexpr float Settling = 1.2f;  // m/s over the ground, at most, for a toe to be set down.
 
-    // Seen every `frame` seconds over `ground`.
-    PlantedSlide(const Shared::HeightField& ground, float frame) : _ground(ground), _frame(frame) {}
+    // Seen every `frame` seconds over `ground`: the terrain, or a rock where one lies under a toe.
+    PlantedSlide(const Shared::CollisionWorld& ground, float frame) : _ground(ground), _frame(frame) {}
 
     void Sample(const Client::PlayerAvatar& avatar) {
         const Client::AvatarRig& rig = avatar.Rig();
@@ -39,7 +40,7 @@ public:
     }
 
 private:
-    float Height(Platform::Vector3 point) const { return point.Y - _ground.Sample(point.X, point.Z); }
+    float Height(Platform::Vector3 point) const { return point.Y - Client::FeetOnGround::SupportUnder(_ground, point); }
 
     float WorstOf(const std::vector<Platform::Vector3>& track) const {
         float lowest = std::numeric_limits<float>::max();
@@ -59,7 +60,7 @@ private:
         return worst;
     }
 
-    const Shared::HeightField& _ground;
+    const Shared::CollisionWorld& _ground;
     float _frame;
     std::array<std::vector<Platform::Vector3>, 2> _tracks;
 };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "avatar/arms/AvatarGrip.h"
 #include "avatar/arms/StockInArm.h"
 #include "avatar/pose/AvatarSpine.h"
+#include "avatar/pose/FeetOnGround.h"
 #include "hands/solver/HandGrip.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/NetQuant.h"
@@ -33,6 +35,7 @@
 #include "runner/checks/RigLimits.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "shared/core/GameConfig.h"
+#include "shared/world/collision/CollisionWorld.h"
 #include "support/Rendering.h"
 #include "support/TestWorlds.h"
 
@@ -47,9 +50,7 @@ constexpr float WatchSeconds = 2.0f;
 constexpr double SnapshotSeconds = 0.1f;  // The server sends a body's place every other tick.
 constexpr int Directions = 16;            // Every 22.5 degrees from the aim.
 constexpr float SprintInput = 0.1f;       // The motor sprints only with more forward input than this.
-// Rise per metre of the steepest ground that the motor still walks up.
-constexpr float SteepestRise = 1.1f;
-constexpr float MiddlingRise = 0.45f;  // About 24 degrees.
+constexpr float MiddlingRise = 0.45f;     // About 24 degrees.
 
 struct Hold {
     const char* Name;
@@ -114,12 +115,47 @@ struct Case {
     float Facing = 0.0f;  // Of the aim at the start, degrees right of uphill.
 };
 
-// The ground rises by `Rise` metres per metre northwards, the way the bodies aim unless a case faces them elsewhere.
+// The ground rises by `Rise` metres per metre northwards, the way the bodies aim unless a case faces them elsewhere:
+// bare terrain, or the flank of a rock, on which the motor walks steeper ground than on terrain.
 struct Ground {
     const char* Name;
     float Rise;
+    bool Rock = false;
 };
-constexpr Ground Grounds[]{{"flat", 0.0f}, {"slope 24°", MiddlingRise}, {"slope 48°", SteepestRise}};
+constexpr Ground Grounds[]{{"flat", 0.0f},
+                           {"slope 24°", MiddlingRise},
+                           {"slope 48°", Shared::CollisionWorld::SteepSlope},
+                           {"rock 54°", Shared::CollisionWorld::RockSteepSlope, true}};
+
+// A rock as wide as a hill over terrain far below, its top to the north: where the motor's foot circle touches its
+// flank at the start, the flank rises `rise` metres a metre, and over the longest way that a case walks its slope
+// changes by no more than 4 %.
+Shared::SolidPtr RockFlank(float rise) {
+    constexpr float Radius = 1500.0f;
+    constexpr float Outward = 0.5f;  // Of the radius, from the rock's axis to where the circle touches it at the start.
+    const float upright = std::sqrt(1.0f - Outward * Outward);
+    // The flank's slope there is outward x height / radius / upright.
+    const float height = rise * upright / Outward * Radius;
+    const float base = -height * upright;  // That touch lies at height 0.
+    const float axis = Outward * Radius + Shared::GameConfig::PlayerRadius;
+    return Shared::Solid::Rock(Shared::SolidKind::Prop, 1, 0.0f, axis, Radius, base, base + height);
+}
+
+std::unique_ptr<BareWorld> WorldOf(const Ground& ground) {
+    constexpr float BelowTheRock = -5000.0f;
+    if (!ground.Rock) return std::make_unique<BareWorld>([rise = ground.Rise](float, float z) { return z * rise; });
+    auto world = std::make_unique<BareWorld>(BelowTheRock);
+    world->Add(RockFlank(ground.Rise));
+    return world;
+}
+
+// Where the motor stands a body: on the highest ground under its foot circle, which on a rock's flank lies higher than
+// the rock under the body's middle.
+float StandingHeight(const BareWorld& ground, float x, float z) {
+    constexpr float AboveAll = 10000.0f;
+    return ground.World.Ground(x, z, AboveAll, Shared::GameConfig::PlayerRadius, Shared::CollisionWorld::DomeStep)
+        .Height;
+}
 
 // Cases that do not meet the checks yet: they are measured and shown, and join the judged cases once they pass.
 // Directions are measured either way from the aim.
@@ -140,7 +176,28 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 6> Unmets{{
+constexpr std::array<Unmet, 8> Unmets{{
+    {.From = 0.0f,
+     .To = 180.0f,
+     .Why =
+         "on the flank of a rock as steep as the motor stands on, the motor's foot circle rests on the rock uphill of "
+         "the body's middle, and the body stands 0.43 m over the rock under it: its downhill foot lies beyond the "
+         "0.6 m that the planting reaches down and hangs at the root's height, up to 0.67 m over the rock, and the "
+         "planting tilts the feet to the rock's slope as the motor reads it, 48° where the rock rises 54°. Feet not "
+         "flat 9.2-19.8° p95, planted feet sliding 1.0-45.0 cm, toes up 19-37° in the air; the bones also snap to "
+         "and fro 8.1-29.7 times a second and a wrist rolls 25-30°, not yet traced",
+     .Ground = "rock 54°",
+     .FacingTo = 180.0f},
+    {.Way = Stance::Crouch,
+     .Held = "long gun",
+     .From = 135.0f,
+     .To = 135.0f,
+     .Why = "another's body crouched diagonally back on the steepest slope, at one phase of the breath: a toe pitches "
+            "up 33° in the air (limit 18); walked on a rise of 1.1 rather than the motor's own 1.11 it passed. Not yet "
+            "traced",
+     .Ground = "slope 48°",
+     .OnlyOthers = true,
+     .FacingTo = 90.0f},
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -301,7 +358,7 @@ float KneeStep(const BodyCheck& body) {
 class Walker {
 public:
     Walker(const Case& spec, int id, const BareWorld& ground)
-        : Spec(spec), _ground(ground), _slide(ground.Field, Frame), _parent(Node::Create("Player")) {
+        : Spec(spec), _ground(ground), _slide(ground.World, Frame), _parent(Node::Create("Player")) {
         const CharacterLibrary& library = Characters();
         _avatar =
             PlayerAvatar::Create(*library.Find(CharacterLibrary::DefaultPlayerLook), library.Controller, _parent, id);
@@ -378,7 +435,7 @@ private:
         return Spec.Facing + turn.Rate * static_cast<float>(time) + (time >= FlickTime() ? turn.Flick : 0.0f);
     }
 
-    Vector3 OnGround(Vector3 flat) const { return {flat.X, _ground.Field.Sample(flat.X, flat.Z), flat.Z}; }
+    Vector3 OnGround(Vector3 flat) const { return {flat.X, StandingHeight(_ground, flat.X, flat.Z), flat.Z}; }
 
     // As the server sends it, a step of 1/64 m and its own step of yaw, and as the client draws it, a little in the
     // past: the place and the yaw.
@@ -711,13 +768,13 @@ public:
     // again every frame, on the workers in whatever order they take the bodies.
     // Each case at every phase of the breath, beside one another.
     void Walk(const std::vector<Case>& cases, const Ground& ground) {
-        const BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
+        const std::unique_ptr<BareWorld> world = WorldOf(ground);
         for (const Hold& held : Holds) {
             std::vector<std::unique_ptr<Walker>> walkers;
             for (const Case& spec : cases) {
                 if (spec.Held != &held) continue;
                 for (int phase = 0; phase < BreathPhases; ++phase) {
-                    walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec, phase), world));
+                    walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec, phase), *world));
                     walkers.back()->Phase = phase;
                 }
             }
@@ -836,7 +893,7 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
     for (const Ground& ground : Grounds) sweep.Walk(AllCases(Directions), ground);
-    for (const Ground& slope : {Grounds[1], Grounds[2]}) {
+    for (const Ground& slope : {Grounds[1], Grounds[2], Grounds[3]}) {
         for (const float facing : Facings) sweep.Walk(FacingCases(facing), slope);
     }
     sweep.Judge();

@@ -2,6 +2,7 @@
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "shared/core/GameConfig.h"
+#include "shared/world/collision/CollisionWorld.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -33,10 +34,10 @@ TEST_F(AvatarLayersTest, AnAimTurnedFiftyDegreesLeavesTheFeetAndSixtyStartsATurn
     EXPECT_NEAR(turns.Facing().Yaw, 60.0f, 0.01f);
 }
 
-// The steepest hillside that the motor walks up rises 1.1 m a metre: a walker there climbs and sinks as fast as a jump
+// The steepest hillside that the motor walks up rises 1.11 m a metre: a walker there climbs and sinks as fast as a jump
 // or a fall, yet only a body whose feet leave the ground plays the air's clips.
 TEST_F(AvatarLayersTest, OnlyFeetOffTheGroundPlayTheJumpAndFallClipsOnTheSteepestWalkableHill) {
-    constexpr float Rise = 1.1f;
+    constexpr float Rise = Shared::CollisionWorld::SteepSlope;
     const BareWorld hill([](float, float z) { return z * Rise; });
     const struct {
         const char* Name;

@@ -8,6 +8,7 @@
 #include "avatar/pose/FootLock.h"
 #include "avatar/pose/Limb.h"
 #include "shared/core/GameConfig.h"
+#include "shared/world/collision/CollisionWorld.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -15,6 +16,8 @@ namespace {
 
 using namespace Client;
 using FeetOnGroundTest = AvatarTest;
+constexpr float SteepestRise =
+    Shared::CollisionWorld::SteepSlope;  // Metres a metre: the steepest ground the motor walks.
 
 // Terrain 0.2 m below the root, and a platform level with it under the right foot only.
 struct LeftFootOverLowerGround : Shared::BareWorld {
@@ -90,7 +93,7 @@ TEST_F(FeetOnGroundTest, AFootOnTheGroundStaysOnItWalkingAndSprintingDownAHillsi
         float Rise;
         float Below;  // Metres, at most, that the lowest toe or heel lies below the lowest on flat ground.
     };
-    constexpr Hillside Hillsides[]{{0.45f, 0.01f}, {1.1f, 0.03f}};
+    constexpr Hillside Hillsides[]{{0.45f, 0.01f}, {SteepestRise, 0.03f}};
     struct Facing {
         float Yaw;  // The slope falls toward -z.
         bool Toes;  // Whether the toes are held to the ground too, not only the heels.
@@ -145,7 +148,7 @@ TEST_F(FeetOnGroundTest, AFootOnTheGroundStaysOnItWalkingAndSprintingDownAHillsi
 // step; eased once on its way to the hips, it still moved them 0.6 mm a frame on average, back and forth with the
 // stride.
 TEST_F(FeetOnGroundTest, AWalkersHipsHardlyMoveWithTheStrideDownTheSteepestSlope) {
-    constexpr float Rise = 1.1f;
+    constexpr float Rise = SteepestRise;
     const Shared::BareWorld slope([](float, float z) { return z * Rise; });
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     PlayerAvatar& avatar = Spawn();
@@ -180,7 +183,7 @@ TEST_F(FeetOnGroundTest, AStandingBodysFeetLieOnTheSlopeFacingDownIt) {
     } unheld;
     AddCamera({0.0f, 120.0f, 0.1f}, {});  // So that the animation writes the bones.
     int id = 1;
-    for (const float rise : {0.45f, 1.1f}) {
+    for (const float rise : {0.45f, SteepestRise}) {
         const Shared::BareWorld slope([rise](float, float z) { return z * rise; });
         for (const float facing : {180.0f, 135.0f, -135.0f}) {
             PlayerAvatar& avatar = Spawn(id++);
@@ -206,7 +209,7 @@ TEST_F(FeetOnGroundTest, TheLegCheckReadsAToeAsOnTheGroundByItsHeightOverTheGrou
     constexpr float Lift = 0.1f;
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     int id = 1;
-    for (const float rise : {0.45f, 1.1f}) {
+    for (const float rise : {0.45f, SteepestRise}) {
         const Shared::BareWorld slope([rise](float, float z) { return z * rise; });
         for (const float facing : {0.0f, 90.0f, -90.0f, 180.0f}) {
             PlayerAvatar& avatar = Spawn(id++);
@@ -255,7 +258,7 @@ TEST_F(FeetOnGroundTest, TwoBoneStretchesTowardAnUnreachableTargetAndIgnoresAPol
 // slope's normal alone swung a resting foot, its toe 27 degrees under its ankle, 45 degrees across the steepest slope
 // round by 5 degrees.
 TEST(FeetOnGroundSlopeTest, AFootLaidOntoASlopeKeepsItsHeading) {
-    const Vector3 normal = Vector3{0.0f, 1.0f, -1.1f}.Normalized();  // Rising 1.1 m a metre northwards.
+    const Vector3 normal = Vector3{0.0f, 1.0f, -SteepestRise}.Normalized();  // Rising northwards.
     const auto headingOf = [](Vector3 line) { return std::atan2(line.X, line.Z) * RadToDeg; };
     const Vector3 acrossAndDown = Vector3{1.0f, -0.71f, 1.0f};
     const float plainSwing = headingOf(Quaternion::FromTo(Vector3::Up, normal) * acrossAndDown) - 45.0f;
@@ -284,7 +287,7 @@ Vector3 ToeLine(float heading, float pitch) {
 // across the slope tilts across it.
 TEST(FeetOnGroundSlopeTest, AFootAlreadyPitchedAlongTheSlopeIsTiltedOnlyByTheRest) {
     constexpr float Rest = -26.7f;  // The toe under the ankle, as the character's feet stand.
-    for (const float rise : {0.45f, 1.1f}) {
+    for (const float rise : {0.45f, SteepestRise}) {
         const Vector3 normal = Vector3{0.0f, 1.0f, -rise}.Normalized();  // Rising northwards.
         for (const float heading : {180.0f, 135.0f, -135.0f, 90.0f, 0.0f, 45.0f}) {
             const float slope = FeetOnGround::RiseAlong(normal, Vector3::FromYaw(heading));
@@ -307,12 +310,14 @@ TEST(FeetOnGroundSlopeTest, AFootAlreadyPitchedAlongTheSlopeIsTiltedOnlyByTheRes
 // that slope the feet read 34 degrees off the body's forward. It now turns as near to its heading as it can, less than
 // the tilt alone would turn it, and without a jump as its toe goes down.
 TEST(FeetOnGroundSlopeTest, AFootTooSteepToKeepItsHeadingAcrossASlopeTurnsAsNearToItAsItCan) {
-    const Vector3 normal = Vector3{0.0f, 1.0f, -1.1f}.Normalized();
+    const Vector3 normal = Vector3{0.0f, 1.0f, -SteepestRise}.Normalized();
     const auto headingOff = [](Vector3 line, Vector3 laid) {
         return Vector3::SignedAngle(line.Flat(), laid.Flat(), Vector3::Up);
     };
+    // Past the pitch where no turn brings it back, the turn grows as the root of how far the toe has gone past: the
+    // steps are fine enough that this rise never reads as a jump, wherever that pitch falls between them.
     std::optional<float> last;
-    for (float pitch = -20.0f; pitch >= -70.0f; pitch -= 0.5f) {
+    for (float pitch = -20.0f; pitch >= -70.0f; pitch -= 0.1f) {
         const Vector3 line = ToeLine(90.0f, pitch);
         const Quaternion turn = FeetOnGround::OntoSlope(normal, line);
         EXPECT_LT(Vector3::Angle(turn * Vector3::Up, normal), 0.05f);

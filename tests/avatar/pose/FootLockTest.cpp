@@ -206,7 +206,7 @@ TEST_F(FootLockTest, AWalkFlickedRoundReadsAsItWasBeforeTheFlickAtAnyFrameRate) 
 // go on that same frame, and eased back to its clip's turn from the turn it had stood with a stride before, 160° away:
 // it spun round, pointing up to 127° off the body's forward.
 TEST_F(FootLockTest, AFootLetGoOnTheFrameItIsSetDownEasesFromHowItIsShown) {
-    constexpr float Rise = 1.1f;      // Metres a metre: the steepest ground the motor walks.
+    constexpr float Rise = Shared::CollisionWorld::SteepSlope;
     constexpr float Facing = 180.0f;  // Downhill.
     constexpr float Way = 45.0f;      // Degrees right of the aim.
     const Shared::BareWorld hill([](float, float z) { return z * Rise; });
@@ -283,7 +283,7 @@ namespace {
 // the hip: held on its spot while the body went on, its leg folded to 160 degrees, and on its way back to the clip the
 // ankle passed within a hand's width of the hip, so the knee swung round with the line between them, 55 cm in a frame.
 TEST_F(FootLockTest, ACrouchedKneeDoesNotLeapAsItsUphillFootLeavesItsSpotDownTheSteepestSlope) {
-    constexpr float Rise = 1.1f;       // Metres a metre: the steepest ground the motor walks.
+    constexpr float Rise = Shared::CollisionWorld::SteepSlope;
     constexpr float Facing = -135.0f;  // Diagonally downhill, the right foot on the uphill side.
     const Shared::BareWorld hill([](float, float z) { return z * Rise; });
     AddCamera({0.0f, 120.0f, 0.1f}, {});

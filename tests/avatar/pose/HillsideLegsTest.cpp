@@ -3,6 +3,7 @@
 #include "avatar/AvatarFixture.h"
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/pose/FeetOnGround.h"
+#include "shared/world/collision/CollisionWorld.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -11,7 +12,7 @@ namespace {
 using namespace Client;
 using HillsideLegsTest = AvatarTest;
 
-constexpr float SteepestRise = 1.1f;  // Metres a metre.
+constexpr float SteepestRise = Shared::CollisionWorld::SteepSlope;  // Metres a metre.
 
 // Degrees between a bent knee and the lower body's forward, both seen along the leg's hip-to-ankle line, as the leg
 // check reads them; negative for a leg too straight, or too much along the forward, to say.

@@ -5,14 +5,14 @@
 #include "avatar/AvatarFixture.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "shared/core/GameConfig.h"
+#include "shared/world/collision/CollisionWorld.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
 namespace {
 
 using namespace Client;
-constexpr float SteepestRise = 1.1f;  // Metres a metre.
-constexpr float InTheAir = 0.1f;      // Metres of a heel over the ground under it.
+constexpr float InTheAir = 0.1f;  // Metres of a heel over the ground under it.
 
 struct Swing {
     float DeepestBend = 0.0f;  // Degrees of the knee of a leg whose foot is in the air.
@@ -79,7 +79,7 @@ TEST_F(SwingFoldTest, ALegInTheAirFoldsLessAndItsFootKeepsItsWayWalkingDownTheSt
         const Swing flat = SwingDown(flatBody, 0.0f, way.Speed);
         PlayerAvatar& hillBody = Spawn(id++);
         Body.Crouched = way.Crouched;
-        const Swing hill = SwingDown(hillBody, SteepestRise, way.Speed);
+        const Swing hill = SwingDown(hillBody, Shared::CollisionWorld::SteepSlope, way.Speed);
         const std::string where =
             fmt::format("{}: bend on flat {:.1f}, on the slope {:.1f}; turn {:.1f}, {:.1f}", way.Name, flat.DeepestBend,
                         hill.DeepestBend, flat.WorstTurn, hill.WorstTurn);
