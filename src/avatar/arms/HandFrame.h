@@ -78,7 +78,8 @@ public:
     float RollAfter = 0.0f;
     float BendAfter = 0.0f;
     bool Twisted = false;  // Twist bones carry the forearm's roll this frame.
-    float Swivel = 0.0f;   // Smoothed over frames.
+    // Smoothed over frames, -180 to 180; beyond the search's range only while the elbow comes round the other way.
+    float Swivel = 0.0f;
     float GripTurn = 0.0f;
     // No reach since the arm was made or its body last hidden: the next least-roll reach takes its swivel and turn at
     // once, so that a body coming into view holds its item where it will stay instead of turning it into place.
@@ -195,10 +196,11 @@ private:
     float WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const;
     // That roll alone, signed.
     float ForearmRoll(const ArmTrial::Pose& arm, Quaternion hand) const;
-    // The swivel this frame eases to, or where that leaves the forearm wrung and the chosen swivel does not, the
-    // chosen swivel, no further than `most` from the swivel now.
-    float PastTheWrung(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float eased, float chosen,
-                       float most) const;
+    // The swivel this frame eases to, towards `chosen`, by `k` of the way and no further than `most`; past the far
+    // end of the range where the elbow goes round the other way.
+    float EasedSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float chosen, float k,
+                      float most) const;
+    float WorstRollOnTheWay(const ArmTrial& trial, const Swivelling& about, Quaternion hand, float way) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a
     // twist about it; the axis is in the forearm's space.
     struct WristTurn {

@@ -34,6 +34,11 @@ constexpr float TrunkOverKeptOff = 1.5f;
 // Metres, for a 1.8 m body: the least distance of the elbow off the line from the shoulder to the wrist by which its
 // swing is turned into degrees.
 constexpr float ShortestSwing = 0.03f;
+// Degrees between the swivels tried on the elbow's way to the chosen one; where the forearm's roll runs past half round
+// between two of them, one of them still reads it wrung.
+constexpr float RoundStep = 15.0f;
+// Degrees of swivel: however far round the elbow goes, it eases no faster than across half a circle.
+constexpr float HalfRound = 180.0f;
 
 int TurnCount(float gripFree) {
     if (gripFree <= 0.5f) return 0;
@@ -76,17 +81,34 @@ HandFrame::TrialHand HandFrame::HandOnTrial(const ArmTrial::Pose& arm, Quaternio
 }
 
 // As a wall turns a long gun aside, the best swivel of the second elbow can move from one end of its range to the
-// other within a few frames; eased across, the swivels between rolled the forearm up to half round for a sixth of a
-// second. Where the eased swivel would wring the forearm and the chosen one does not, the elbow swings straight to the
-// chosen one, as far as it may in the frame.
-float HandFrame::PastTheWrung(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float eased,
-                              float chosen, float most) const {
-    const Vector3 axis = (wrist - trial.Shoulder()).Normalized();
-    const auto wrung = [&](float swivel) {
-        return std::abs(ForearmRoll(trial.Reach(wrist, Turn(pole, axis, swivel)), hand)) > WrungRoll(Twisted);
-    };
-    if (eased == chosen || !wrung(eased) || wrung(chosen)) return eased;
-    return Swivel + Clamp(chosen - Swivel, -most, most);
+// other within a few frames. Eased across, the swivels between rolled the forearm up to half round for a sixth of a
+// second; swung straight across, the elbow leapt 0.3-0.4 m in a frame. Where the shorter way round wrings the forearm,
+// the elbow eases the other way round, past the far end of its range, if that wrings it less.
+float HandFrame::EasedSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float chosen, float k,
+                             float most) const {
+    if (_snapping) return chosen;
+    float way = DeltaAngle(Swivel, chosen);
+    if (std::abs(way) > RoundStep) {
+        const Swivelling about{wrist, pole, (wrist - trial.Shoulder()).Normalized()};
+        const float shorter = WorstRollOnTheWay(trial, about, hand, way);
+        const float other = way > 0.0f ? way - 360.0f : way + 360.0f;
+        if (shorter > WrungRoll(Twisted) && WorstRollOnTheWay(trial, about, hand, other) < shorter) way = other;
+    }
+    const float fastest = Min(most, HalfRound * k);
+    return DeltaAngle(0.0f, Swivel + Clamp(way * k, -fastest, fastest));
+}
+
+// The most that the forearm is rolled as the elbow swings from its swivel now by `way` degrees, the swivel now left
+// out.
+float HandFrame::WorstRollOnTheWay(const ArmTrial& trial, const Swivelling& about, Quaternion hand, float way) const {
+    const int steps = static_cast<int>(std::ceil(std::abs(way) / RoundStep));
+    float worst = 0.0f;
+    for (int step = 1; step <= steps; ++step) {
+        const float swivel = Swivel + way * static_cast<float>(step) / static_cast<float>(steps);
+        const ArmTrial::Pose arm = trial.Reach(about.Wrist, Turn(about.Pole, about.Axis, swivel));
+        worst = Max(worst, std::abs(ForearmRoll(arm, hand)));
+    }
+    return worst;
 }
 
 // A trial's roll, with its upper arm's cost for meeting a kept-off point, and its depth in the trunk are measured only
@@ -241,7 +263,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
         const Swivelling about = KeptOffFor({wrist, pole, (wrist - shoulder).Normalized()}, turn, pos, handleAxis);
         float score = 0.0f;
         const float swivel = BestSwivel(about, trial, hand, pos, score);
-        const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(swivel - Swivel);
+        const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(DeltaAngle(Swivel, swivel));
         if (cost < lowest) {
             lowest = cost;
             chosenTurn = turn;
@@ -260,8 +282,8 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     // through the stock it swings as fast as it may.
     if (crossing && !InTheStock(_heading)) chosenSwivel = _heading;
     _heading = chosenSwivel;
-    const float eased = Swivel + Clamp(crossing ? chosenSwivel - Swivel : (chosenSwivel - Swivel) * k, -most, most);
-    Swivel = crossing ? eased : PastTheWrung(trial, wrist, pole, hand, eased, chosenSwivel, most);
+    Swivel = crossing ? Swivel + Clamp(chosenSwivel - Swivel, -most, most)
+                      : EasedSwivel(trial, wrist, pole, hand, chosenSwivel, k, most);
     _wristFromShoulder = wrist - shoulder;
 
     Arm(chain, wrist, Turn(pole, (wrist - shoulder).Normalized(), Swivel));

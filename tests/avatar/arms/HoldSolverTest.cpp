@@ -141,29 +141,57 @@ TEST_F(HoldSolverTest, ANearWallTurnsTheMuzzleAway) {
     EXPECT_LT(stage.Arms.HeldObject->Forward().Y, free.Y - 0.3f);
 }
 
-// A wall in the way turns a long item aside within a few frames, and the second hand turns with it. Its elbow may
-// have to come round to the other side of the arm to spare the forearm, but not by easing through the swings between,
-// where the forearm would be wrung half round: a submachine gun walked past a trailer rolled it 179 degrees.
-TEST_F(HoldSolverTest, TheSecondHandsForearmIsNotWrungAsAWallTurnsTheItemAway) {
+// A wall in the way turns a long item aside within a few frames, and the second hand turns with it: over 60 frames
+// with the wall, then 60 without, the worst roll of the second forearm and the furthest its elbow moved in a frame
+// beyond its wrist's move, in metres.
+struct TurnedAway {
+    float Roll = 0.0f;
+    float ElbowLeap = 0.0f;
+};
+
+TurnedAway TurnedAwayByAWall(HoldStage& stage, ItemId item) {
     // The game's character carries its forearms' roll on twist bones.
     stage.Arms.LeftHand->Twisted = stage.Arms.RightHand->Twisted = true;
-    for (const ItemId item : {ItemId::Smg, ItemId::AssaultRifle, ItemId::Spear, ItemId::Pickaxe}) {
-        stage.Give(item);
-        AvatarHold::CheckWall = 0.0f;
-        stage.Pose(stage.Standing());
-        float worst = 0.0f;
-        for (const float wall : {1.0f, 0.0f}) {
-            AvatarHold::CheckWall = wall;
-            for (int frame = 0; frame < 60; ++frame) {
-                stage.PoseOver(stage.Standing(), 1.0f / 60.0f);
-                float roll = 0.0f, bend = 0.0f;
-                stage.Arms.Support()->WristAngles(roll, bend);
-                worst = std::max(worst, std::abs(roll));
-            }
+    stage.Give(item);
+    AvatarHold::CheckWall = 0.0f;
+    stage.Pose(stage.Standing());
+    const HandFrame& support = *stage.Arms.Support();
+    TurnedAway worst;
+    Vector3 elbow = support.Lower->Position(), wrist = support.Hand->Position();
+    for (const float wall : {1.0f, 0.0f}) {
+        AvatarHold::CheckWall = wall;
+        for (int frame = 0; frame < 60; ++frame) {
+            stage.PoseOver(stage.Standing(), 1.0f / 60.0f);
+            float roll = 0.0f, bend = 0.0f;
+            support.WristAngles(roll, bend);
+            worst.Roll = std::max(worst.Roll, std::abs(roll));
+            const float leap = Vector3::Distance(elbow, support.Lower->Position()) -
+                               Vector3::Distance(wrist, support.Hand->Position());
+            worst.ElbowLeap = std::max(worst.ElbowLeap, leap);
+            elbow = support.Lower->Position();
+            wrist = support.Hand->Position();
         }
-        AvatarHold::CheckWall = -1.0f;
-        EXPECT_LE(worst, HandFrame::WrungRoll(true)) << NameOf(item);
     }
+    AvatarHold::CheckWall = -1.0f;
+    return worst;
+}
+
+constexpr ItemId TurnedAwayItems[]{ItemId::Smg, ItemId::AssaultRifle, ItemId::Pistol, ItemId::Spear, ItemId::Pickaxe};
+
+// Its elbow may have to come round to the other side of the arm to spare the forearm, but not by easing through the
+// swings between, where the forearm would be wrung half round: a submachine gun walked past a trailer rolled it 179
+// degrees.
+TEST_F(HoldSolverTest, TheSecondHandsForearmIsNotWrungAsAWallTurnsTheItemAway) {
+    for (const ItemId item : TurnedAwayItems)
+        EXPECT_LE(TurnedAwayByAWall(stage, item).Roll, HandFrame::WrungRoll(true)) << NameOf(item);
+}
+
+// Nor does it leap there in a frame: swung straight across the arm, the submachine gun's second elbow moved 0.24 m in a
+// frame beyond its wrist's move, the pickaxe's 0.21 and the assault rifle's 0.20.
+TEST_F(HoldSolverTest, TheSecondElbowComesRoundOverFramesAsAWallTurnsTheItemAway) {
+    constexpr float MostLeap = 0.08f;  // Metres beyond the wrist's move in a frame.
+    for (const ItemId item : TurnedAwayItems)
+        EXPECT_LE(TurnedAwayByAWall(stage, item).ElbowLeap, MostLeap) << NameOf(item);
 }
 
 // A hand that takes a handle in its fist turns about it, and swings its elbow, to spare the forearm's roll, but never
