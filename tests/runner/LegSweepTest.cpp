@@ -192,9 +192,10 @@ constexpr std::array<Unmet, 8> Unmets{{
      .Held = "long gun",
      .From = 135.0f,
      .To = 135.0f,
-     .Why = "another's body crouched diagonally back on the steepest slope, at one phase of the breath: a toe pitches "
-            "up 33° in the air (limit 18); walked on a rise of 1.1 rather than the motor's own 1.11 it passed. Not yet "
-            "traced",
+     .Why = "another's body crouched diagonally back on the steepest slope: for a frame the ground under its trailing "
+            "foot lies just beyond the 0.6 m that the planting reaches below the root, as under a ledge, and the foot "
+            "is shown at the root's own height, 0.60 m over the ground, its toe pitched up 33° (limit 18). On a rise "
+            "of 1.1 rather than the motor's own 1.11 that ground stayed within reach",
      .Ground = "slope 48°",
      .OnlyOthers = true,
      .FacingTo = 90.0f},
