@@ -176,7 +176,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 8> Unmets{{
+constexpr std::array<Unmet, 6> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -227,20 +227,6 @@ constexpr std::array<Unmet, 8> Unmets{{
             "body's legs are not swung apart as they cross",
      .OnlyOthers = true,
      .Flicks = {180.0f}},
-    {.From = 0.0f,
-     .To = 180.0f,
-     .Why = "walking or sprinting and flicked right round: another's long gun sprinting diagonally ahead, flicked over "
-            "two of the server's intervals, snaps its bones 8.1 times a second",
-     .Flicks = {180.0f},
-     .OnlyMoving = true},
-    // Fails only at the phase of the breath that each of its bodies walks with now; at another phase the same cases
-    // passed. Not yet traced.
-    {.Way = Stance::Walk,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "the own body walking ahead and flicked 120° at once, with every hold but the long gun: a planted foot "
-            "slides 19.7 cm",
-     .Turning = Flicked},
     // Fails only at the third of the breath phases that each case walks at. Not yet traced.
     {.Way = Stance::Crouch,
      .Held = "spear",

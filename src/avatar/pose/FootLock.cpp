@@ -70,6 +70,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
     const Vector3 toe = leg.Toe->Position();
     const float speed = state.HasLast ? (toe - state.LastToe).Flat().Length() / dt : 0.0f;
     state.LastToe = toe;
+    state.ToeSpeed = speed;
     state.HasLast = true;
     if (!setDown && state.Weight <= 0.0f) {
         state.Held = false;
@@ -97,7 +98,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) {
             state.Held = false;
             if (lifted) LiftOff(state, under);
-            state.Step = setDown && !lifted ? StepHeight(drift) : 0.0f;
+            state.Step = setDown && !lifted ? StepHeight(WayToClip(state, under)) : 0.0f;
             state.Raise = 0.0f;
             state.TurnedFrom = turned;
             state.SteppedAway = setDown && !lifted && !turned;
@@ -160,13 +161,17 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
         // A foot that lets go rather than fold its leg flat steps clear of the ground, though its clip's toe may lie
         // near its spot: stepping only as high as its way is long, it slid along the hillside within a centimetre or
         // two of it.
-        state.Step = placed.Folded ? StepLift * _avatar.Scale() : StepHeight((state.Spot - under).Flat().Length());
+        state.Step = placed.Folded ? StepLift * _avatar.Scale() : StepHeight(WayToClip(state, under));
     }
     MoveFoot(leg, placed);
 }
 
 Vector3 FootLock::Grounded(Vector3 point) const {
     return OnGround(point, FeetOnGround::SupportUnder(*_avatar.World(), point));
+}
+
+float FootLock::WayToClip(const Foot& state, Vector3 under) {
+    return (state.Spot - under).Flat().Length() + state.ToeSpeed * ReleaseSeconds;
 }
 
 float FootLock::StepHeight(float way) const {
@@ -200,7 +205,7 @@ void FootLock::StepOff(Foot& state, const Node& toe) const {
     if (!state.Held) return;
     state.Held = state.Rose = false;
     state.TurnedFrom = true;
-    state.Step = StepHeight((state.Spot - toe.Position()).Flat().Length());
+    state.Step = StepHeight(WayToClip(state, toe.Position()));
     state.Raise = 0.0f;
 }
 

@@ -114,6 +114,7 @@ private:
         float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
         Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
         Vector3 LastToe;          // The clip's toe on the last pass, for its speed.
+        float ToeSpeed = 0.0f;    // m/s of the clip's toe over the ground since the last pass.
         float SetOut = 0.0f;      // Eased metres that the clip's foot is set out to its side along the ground.
         bool HasLast = false;
     };
@@ -150,6 +151,10 @@ private:
     Vector3 Grounded(Vector3 point) const;
     // How high a foot let go on the ground steps over a way of `way` metres to the clip's foot.
     float StepHeight(float way) const;
+    // Metres from the spot of a foot let go on the ground to where its clip's toe, now over the ground at `under`,
+    // will be once the foot has eased back to it: after a flick the clip may slide that toe on over the ground, and a
+    // foot let go just as it passed over the spot stepped 6 mm high over a way of 20 cm.
+    static float WayToClip(const Foot& state, Vector3 under);
     // The body's root was placed, or turned, at once since the last pass.
     bool Placed(const Node& root, float dt) const;
     bool TurnedAtOnce(const Node& root) const;

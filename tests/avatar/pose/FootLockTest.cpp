@@ -6,8 +6,10 @@
 #include <array>
 
 #include "avatar/driver/HipCarry.h"
+#include "platform/scene/Time.h"
 
 #include "avatar/AvatarFixture.h"
+#include "avatar/PlantedSlide.h"
 #include "avatar/pose/KneeSteps.h"
 #include "avatar/pose/KneeTurn.h"
 #include "shared/core/GameConfig.h"
@@ -151,6 +153,39 @@ TEST_F(FootLockTest, FeetOfAWalkingBodyTurnedAtOnceKeepToTheirSides) {
             EXPECT_LE(across, 0.0f) << name << ", swinging round";
             EXPECT_LT(aside, FootLock::MaxToeTurn) << name << ", swinging round";
         }
+    }
+}
+
+// Walking ahead with the handgun and flicked 120° round at once, the body turned away from a planted foot just as its
+// clip's toe passed back over the foot's spot, which the clip then slid on over the ground at 3-5 m/s: let go to step
+// as high as its way to that toe was long then, 6 mm, the foot slid 19.7 cm within a centimetre of the ground. It did
+// so at one phase of the chest's breath, on a game clock started with the walk, flicked a second and a half in; a few
+// frames either side, the foot stepped clear.
+TEST_F(FootLockTest, AFootTheBodyTurnsAwayFromAfterAFlickStepsClearOfTheGround) {
+    constexpr float Flick = 120.0f;
+    constexpr int Id = 33;           // Sets the phase of the breath with which the foot slid.
+    constexpr int FlickedAt = 90;    // Frames into the walk.
+    constexpr int WatchedFrom = 60;  // Once the walk has settled.
+    constexpr int Nearby = 2;        // Frames either side of that flick.
+    const Shared::BareWorld flat;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    for (int flickAt = FlickedAt - Nearby; flickAt <= FlickedAt + Nearby; ++flickAt) {
+        Platform::Time::Restart();
+        PlayerAvatar& avatar = Spawn(Id);
+        avatar.SetWorld(&flat.World);
+        Body.Held = ItemId::Pistol;
+        PlantedSlide slide(flat.World, Frame);
+        Vector3 at;
+        for (int frame = 0; frame < WatchedFrom + Frames(WatchSeconds); ++frame) {
+            if (frame == flickAt) Body.Yaw += Flick;
+            Body.X = at.X;
+            Body.Z = at.Z;
+            Drive(1, Frame, true);
+            at += Vector3::FromYaw(Body.Yaw) * Shared::GameConfig::WalkSpeed * Frame;
+            if (frame >= WatchedFrom) slide.Sample(avatar);
+        }
+        EXPECT_LT(slide.Worst(), PlantedSlide::Limit) << "flicked " << flickAt << " frames in";
+        Despawn();
     }
 }
 
