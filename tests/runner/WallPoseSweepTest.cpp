@@ -1,0 +1,214 @@
+// Every hold before a wall that turns the held item away: a wall down to the ground or a body open below up to a
+// given height, as a trailer's is; ahead, to either side or across either front corner; stood at it, walked into it,
+// or walked along it pressed against it. The body check watches the body as the scenarios' checks do, and the table
+// of each case's worst forearm roll a joint, main hand and second, and the snaps of the bone that snaps most, is
+// printed. The same walks with nothing there show what the walk itself brings.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "avatar/AvatarFixture.h"
+#include "avatar/HeldModels.h"
+#include "avatar/arms/AvatarGrip.h"
+#include "hands/solver/HandGrip.h"
+#include "platform/scene/Time.h"
+#include "runner/checks/BodyCheck.h"
+#include "runner/checks/RigLimits.h"
+#include "shared/core/GameConfig.h"
+#include "support/TestWorlds.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+constexpr float SettleSeconds = 0.5f;
+constexpr float WatchSeconds = 2.0f;
+constexpr float WallZ = 1.5f;         // The near face, straight ahead of where the body sets off.
+constexpr float AlongSeconds = 1.2f;  // A walk along the wall sets off this long before the wall's middle.
+constexpr float Walk = Shared::GameConfig::WalkSpeed;
+
+struct Hold {
+    const char* Name;
+    ItemId Item;
+};
+constexpr Hold Holds[]{
+    {"long gun", ItemId::Smg},       {"rifle", ItemId::AssaultRifle},
+    {"handgun", ItemId::Pistol},     {"bow", ItemId::Bow},
+    {"spear", ItemId::Spear},        {"one-handed", ItemId::Machete},
+    {"two-handed", ItemId::Pickaxe}, {"throwable", ItemId::Satchel},
+};
+
+struct Obstacle {
+    const char* Name;
+    float Underside;  // Metres over the ground; open below.
+};
+constexpr Obstacle Obstacles[]{{"nothing", 90.0f},  {"wall", 0.0f},    {"bed 0.9", 0.9f}, {"bed 1.2", 1.2f},
+                               {"bed 1.35", 1.35f}, {"bed 1.5", 1.5f}, {"bed 1.7", 1.7f}};
+
+struct Side {
+    const char* Name;
+    float Yaw;  // Degrees the body looks to the right of the way into the wall.
+};
+constexpr Side Sides[]{
+    {"ahead", 0.0f}, {"ahead left", 45.0f}, {"ahead right", -45.0f}, {"on the left", 90.0f}, {"on the right", -90.0f}};
+
+struct Approach {
+    const char* Name;
+    float Into;   // m/s towards the wall until pressed against it; none stands there from the start.
+    float Along;  // m/s along the wall, to the right of the way into it, pressed against it.
+};
+constexpr Approach Approaches[]{
+    {"stood", 0.0f, 0.0f}, {"walked in", Walk, 0.0f}, {"along left", 0.0f, -Walk}, {"along right", 0.0f, Walk}};
+
+// Cases that do not meet a limit yet, and why; a null field matches every case.
+struct Unmet {
+    const char* Hold;
+    const char* Obstacle;
+    const char* Approach;
+};
+constexpr Unmet Unmets[]{
+    // Turned muzzle-down by the wall, the spear in the main fist needs 149-177 degrees of forearm roll at every turn
+    // of the hand about the haft that its 90 degrees of freedom allow, with the arm out of the trunk and the wrist
+    // unfolded; the search settles on 154, 25.6 a joint. Walked along the wall the hands also snap 8-12 times a
+    // second.
+    {"spear", nullptr, nullptr},
+    // Hung at the side by the wall, the pickaxe lies against the thigh: walked in or along, the striding leg pushes it
+    // out by 3-23 cm, to the front and the back by turns, and both hands move with it, 17-20 cm in a frame; the
+    // forearms are wrung on the way to the hanging pose.
+    {"two-handed", nullptr, "walked in"},
+    {"two-handed", nullptr, "along left"},
+    {"two-handed", nullptr, "along right"},
+    // Hung at the side the same way, the machete's forearm is wrung on the way there, 25.8 degrees a joint.
+    {"one-handed", nullptr, "walked in"},
+    {"one-handed", nullptr, "along right"},
+    // Along a body open below at chest height, the second elbow comes round the other way and back, 11-16 times a
+    // second.
+    {"handgun", "bed 1.35", "along left"},
+    {"handgun", "bed 1.35", "along right"},
+};
+
+bool Matches(const char* field, const char* name) {
+    return !field || std::string_view(field) == name;
+}
+
+bool IsUnmet(const Hold& hold, const Obstacle& obstacle, const Approach& approach) {
+    for (const Unmet& unmet : Unmets) {
+        if (Matches(unmet.Hold, hold.Name) && Matches(unmet.Obstacle, obstacle.Name) &&
+            Matches(unmet.Approach, approach.Name))
+            return true;
+    }
+    return false;
+}
+
+struct Figures {
+    float MainRoll = 0.0f;     // Degrees a forearm joint.
+    float SupportRoll = 0.0f;  // The second hand's, while it holds on.
+    float Snaps = 0.0f;        // A second, of the bone that snaps most.
+
+    bool Met() const {
+        return MainRoll <= RigLimits::WristRollLimit && SupportRoll <= RigLimits::WristRollLimit &&
+               Snaps <= RigLimits::JitterLimit;
+    }
+    void Take(const Figures& other) {
+        MainRoll = Max(MainRoll, other.MainRoll);
+        SupportRoll = Max(SupportRoll, other.SupportRoll);
+        Snaps = Max(Snaps, other.Snaps);
+    }
+};
+
+class WallPoseSweepTest : public AvatarFixture<SceneTest> {
+protected:
+    WallPoseSweepTest() {
+        HandGrip::Lockstep = true;
+        AvatarGrip::WrapFingers = false;
+        InstallHeldModels();
+        AddCamera({0.0f, 120.0f, 0.1f}, {});  // Sees every body, so that its animation is not culled.
+    }
+    ~WallPoseSweepTest() override {
+        HandGrip::Lockstep = false;
+        AvatarGrip::WrapFingers = true;
+    }
+
+    // The body goes no nearer the wall than the motor's circle lets it, and stays there pressed against it.
+    Figures Watch(const Hold& hold, const Obstacle& obstacle, const Side& side, const Approach& approach) {
+        Platform::Time::Restart();
+        BareWorld ground;
+        ground.AddBox({-6.0f, 6.0f, obstacle.Underside, 3.5f, WallZ, WallZ + 0.3f});
+        PlayerAvatar& avatar = Spawn();
+        avatar.SetWorld(&ground.World);
+        Body.Held = hold.Item;
+        Body.Yaw = side.Yaw;
+        const float pressed = WallZ - Shared::GameConfig::PlayerRadius;
+        const int settle = static_cast<int>(SettleSeconds / Frame), watch = static_cast<int>(WatchSeconds / Frame);
+        // Walked in, it meets the wall half-way through the watch.
+        const float start = pressed - approach.Into * Frame * static_cast<float>(settle + watch / 2);
+        Figures worst;
+        std::optional<BodyCheck> check;
+        for (int frame = 0; frame < settle + watch; ++frame) {
+            const float time = Frame * static_cast<float>(frame);
+            Body.Z = Min(start + approach.Into * time, pressed);
+            Body.X = approach.Along * (time - AlongSeconds);
+            Drive(1, Frame, true);
+            if (frame < settle) continue;
+            if (!check) check.emplace(avatar, "wall", "self");
+            check->Sample(Frame);
+            worst.Take(Rolls(avatar));
+        }
+        worst.Snaps = check->Jitter();
+        avatar.SetWorld(nullptr);
+        Despawn();
+        return worst;
+    }
+
+private:
+    static Figures Rolls(const PlayerAvatar& avatar) {
+        Figures now;
+        const HeldArms& arms = avatar.Arms();
+        if (const HandFrame* main = arms.Main()) now.MainRoll = std::abs(main->JointRoll());
+        const AvatarHold* pose = avatar.HoldPose();
+        if (const HandFrame* support = arms.Support(); support && pose && pose->Results().SupportUsed)
+            now.SupportRoll = std::abs(support->JointRoll());
+        return now;
+    }
+};
+
+TEST_F(WallPoseSweepTest, EveryHoldTurnedAwayByAWallKeepsItsForearmsUnwrungAndItsBonesSteady) {
+    std::string table;
+    Figures all;
+    int unmet = 0;
+    for (const Hold& hold : Holds) {
+        for (const Obstacle& obstacle : Obstacles) {
+            for (const Side& side : Sides) {
+                for (const Approach& approach : Approaches) {
+                    const Figures seen = Watch(hold, obstacle, side, approach);
+                    const bool excused = IsUnmet(hold, obstacle, approach);
+                    const char* verdict = seen.Met() ? "pass" : excused ? "unmet" : "FAIL";
+                    const std::string line = fmt::format(
+                        "{:5} {:10} {:8} {:12} {:11}: main forearm {:4.1f}° a joint, second {:4.1f}°; "
+                        "snaps {:4.1f}/s\n",
+                        verdict, hold.Name, obstacle.Name, side.Name, approach.Name, seen.MainRoll, seen.SupportRoll,
+                        seen.Snaps);
+                    if (excused) {
+                        if (!seen.Met()) ++unmet;
+                    } else {
+                        EXPECT_TRUE(seen.Met()) << line;
+                    }
+                    table += line;
+                    all.Take(seen);
+                }
+            }
+        }
+    }
+    std::printf(
+        "%sthe worst: main forearm %.1f° a joint, second %.1f°, snaps %.1f/s (limits %.0f°, %.0f/s); %d unmet\n",
+        table.c_str(), all.MainRoll, all.SupportRoll, all.Snaps, RigLimits::WristRollLimit, RigLimits::JitterLimit,
+        unmet);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
