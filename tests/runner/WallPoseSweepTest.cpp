@@ -5,8 +5,10 @@
 // printed. The same walks with nothing there show what the walk itself brings.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,8 @@
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/RigLimits.h"
 #include "shared/core/GameConfig.h"
+#include "support/Picture.h"
+#include "support/Rendering.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -86,8 +90,10 @@ constexpr Unmet Unmets[]{
     // Hung at the side the same way, the machete's forearm is wrung on the way there, 25.8 degrees a joint.
     {"one-handed", nullptr, "walked in"},
     {"one-handed", nullptr, "along right"},
-    // Along a body open below at chest height, the second elbow comes round the other way and back, 11-16 times a
-    // second.
+    // Along a body open below at chest height, the wall check's ray flat ahead from the chest grazes its underside:
+    // the stride's bob takes it below the edge for a frame or two, six times a second, the block falls from 0.97 to
+    // nothing there and the eased wall pose from 0.97 to 0.53-0.72, and the second elbow, come round the other way,
+    // swings back and forth with it, 11-16 times a second.
     {"handgun", "bed 1.35", "along left"},
     {"handgun", "bed 1.35", "along right"},
 };
@@ -121,28 +127,36 @@ struct Figures {
     }
 };
 
-class WallPoseSweepTest : public AvatarFixture<SceneTest> {
+template <typename Scene>
+class WallStage : public AvatarFixture<Scene> {
 protected:
-    WallPoseSweepTest() {
+    static constexpr float Frame = AvatarFixture<Scene>::Frame;
+
+    WallStage() {
         HandGrip::Lockstep = true;
         AvatarGrip::WrapFingers = false;
         InstallHeldModels();
         AddCamera({0.0f, 120.0f, 0.1f}, {});  // Sees every body, so that its animation is not culled.
     }
-    ~WallPoseSweepTest() override {
+    ~WallStage() override {
         HandGrip::Lockstep = false;
         AvatarGrip::WrapFingers = true;
     }
 
+    // Called each frame of the watch with the frames since it began.
+    using Shown = std::function<void(int frame, PlayerAvatar&)>;
+
     // The body goes no nearer the wall than the motor's circle lets it, and stays there pressed against it.
-    Figures Watch(const Hold& hold, const Obstacle& obstacle, const Side& side, const Approach& approach) {
+    Figures Watch(const Hold& hold, const Obstacle& obstacle, const Side& side, const Approach& approach,
+                  const Shown& shown = {}) {
         Platform::Time::Restart();
         BareWorld ground;
         ground.AddBox({-6.0f, 6.0f, obstacle.Underside, 3.5f, WallZ, WallZ + 0.3f});
-        PlayerAvatar& avatar = Spawn();
+        PlayerAvatar& avatar = this->Spawn();
         avatar.SetWorld(&ground.World);
-        Body.Held = hold.Item;
-        Body.Yaw = side.Yaw;
+        RemotePlayer& body = this->Body;
+        body.Held = hold.Item;
+        body.Yaw = side.Yaw;
         const float pressed = WallZ - Shared::GameConfig::PlayerRadius;
         const int settle = static_cast<int>(SettleSeconds / Frame), watch = static_cast<int>(WatchSeconds / Frame);
         // Walked in, it meets the wall half-way through the watch.
@@ -151,17 +165,18 @@ protected:
         std::optional<BodyCheck> check;
         for (int frame = 0; frame < settle + watch; ++frame) {
             const float time = Frame * static_cast<float>(frame);
-            Body.Z = Min(start + approach.Into * time, pressed);
-            Body.X = approach.Along * (time - AlongSeconds);
-            Drive(1, Frame, true);
+            body.Z = Min(start + approach.Into * time, pressed);
+            body.X = approach.Along * (time - AlongSeconds);
+            this->Drive(1, Frame, true);
             if (frame < settle) continue;
+            if (shown) shown(frame - settle, avatar);
             if (!check) check.emplace(avatar, "wall", "self");
             check->Sample(Frame);
             worst.Take(Rolls(avatar));
         }
         worst.Snaps = check->Jitter();
         avatar.SetWorld(nullptr);
-        Despawn();
+        this->Despawn();
         return worst;
     }
 
@@ -176,6 +191,8 @@ private:
         return now;
     }
 };
+
+using WallPoseSweepTest = WallStage<SceneTest>;
 
 TEST_F(WallPoseSweepTest, EveryHoldTurnedAwayByAWallKeepsItsForearmsUnwrungAndItsBonesSteady) {
     std::string table;
@@ -208,6 +225,31 @@ TEST_F(WallPoseSweepTest, EveryHoldTurnedAwayByAWallKeepsItsForearmsUnwrungAndIt
         "%sthe worst: main forearm %.1f° a joint, second %.1f°, snaps %.1f/s (limits %.0f°, %.0f/s); %d unmet\n",
         table.c_str(), all.MainRoll, all.SupportRoll, all.Snaps, RigLimits::WristRollLimit, RigLimits::JitterLimit,
         unmet);
+}
+
+using WallPosePictures = WallStage<RenderTest>;
+
+// Each hold that the wall turns away, pressed against a wall ahead and walked along it to the right, from the front
+// and the main hand's side: every tenth of a second of the first second.
+TEST_F(WallPosePictures, EachHoldTurnedAwayByAWall) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    for (const Hold& hold : Holds) {
+        ContactSheet sheet(5);
+        for (const float yaw : {160.0f, 250.0f}) {
+            Watch(hold, Obstacles[1], Sides[0], Approaches[3], [&](int frame, PlayerAvatar& avatar) {
+                if (frame > 54 || frame % 6 != 0) return;
+                const HandFrame* main = avatar.Arms().Main();
+                const Bounds around(avatar.Animator()->Bone(Platform::HumanBone::Chest)->Position(),
+                                    Vector3::Uniform(1.3f));
+                sheet.Add(fmt::format("{}: main {:.0f}° a joint", frame, main ? std::abs(main->JointRoll()) : 0.0f),
+                          Photograph(*avatar.Model(),
+                                     {.Width = 240, .Height = 240, .Yaw = yaw, .Pitch = 10.0f, .Frame = around}));
+            });
+        }
+        std::string name = fmt::format("avatar_wall_pose_{}", hold.Name);
+        std::replace(name.begin(), name.end(), ' ', '_');
+        sheet.Save(name);
+    }
 }
 
 }  // namespace
