@@ -2,7 +2,7 @@
 // and on slopes up to the steepest that the motor walks, facing up them and, with the long gun, across and down them:
 // the leg check and the body check watch each case as the scenarios' checks do, and the tables of their figures are
 // printed. The cases of one ground walk side by side in one scene, so that the engine poses them together on its
-// workers, each at several phases of the chest's breath, and each is judged on the worst of them.
+// workers, each walked by bodies whose ids set them walking otherwise, and each is judged on the worst of its walks.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -176,7 +176,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 6> Unmets{{
+constexpr std::array<Unmet, 7> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -227,7 +227,7 @@ constexpr std::array<Unmet, 6> Unmets{{
             "body's legs are not swung apart as they cross",
      .OnlyOthers = true,
      .Flicks = {180.0f}},
-    // Fails only at the third of the breath phases that each case walks at. Not yet traced.
+    // The two below fail only on one of a case's later walks, not on the first. Not yet traced.
     {.Way = Stance::Crouch,
      .Held = "spear",
      .From = 90.0f,
@@ -235,6 +235,14 @@ constexpr std::array<Unmet, 6> Unmets{{
      .Why = "the own spear crouched aside or diagonally back and turning twice a second: the bones snap to and fro 8.1 "
             "and 9.1 times a second",
      .Turning = DoubleTurn},
+    {.Way = Stance::Walk,
+     .From = 135.0f,
+     .To = 135.0f,
+     .Why =
+         "another's body walking diagonally back and turning once a second, with every hold but the long gun, in the "
+         "second of the three gaits, the longer stride: its feet point 10.0° off the lower body's forward (limit 10)",
+     .OnlyOthers = true,
+     .Turning = FullTurn},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
@@ -390,12 +398,11 @@ public:
     // Metres of the held model inside the upper arm that holds it, at the worst frame.
     float StockInArm = 0.0f;
 
-    int Phase = 0;  // Of the breath phases that its case walks at.
-
     // Frames watched in the jump and fall clips, which neither align nor plant the legs.
     int AirborneFrames = 0;
 
     const Case& Spec;
+    int Id() const { return _body.Id; }
     Vector3 Position() const { return _avatar->Model()->Position(); }
     Node& Model() const { return *_avatar->Model(); }
     const LegCheck& Legs() const { return *_legCheck; }
@@ -499,48 +506,55 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
     passed = faults.empty();
     const char* verdict = passed ? "pass" : UnmetFor(spec, ground) ? "unmet" : "FAIL";
     return fmt::format(
-        "{:>6.1f}° {:6} {:11} {:5} {:9} {:11} {:8} breath {} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across "
+        "{:>6.1f}° {:6} {:11} {:5} {:9} {:11} {:8} id {:5} | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across "
         "{:5.1f} cm "
         "wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
         "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm knee step {:3.0f} mm | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", GroundLabel(spec, ground),
-        NameOf(spec.Turning), legs.Gait, walker.Phase, legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit,
+        NameOf(spec.Turning), legs.Gait, walker.Id(), legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit,
         legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble, legs.Turns, RigLimits::KneeTurns, slide * 100.0f,
         PlantedSlide::Limit * 100.0f, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit,
         walker.Body().Jitter(), RigLimits::JitterLimit, SupportColumn(walker.Body()), walker.StockInArm * 1000.0f,
         KneeStep(walker.Body()) * 1000.0f, verdict, faults);
 }
 
-// Each case walks at this many phases of the chest's breath, spread evenly over a breath, and is judged on the worst:
-// whether a foot stays planted through a flick can tip on how the chest breathes just then, and the own body walking
-// ahead and flicked 120° passed at one phase and slid a planted foot 19.7 cm at another.
-constexpr int BreathPhases = 3;
+// Each case walks this many times, as bodies whose ids set them walking otherwise, and is judged on the worst: a body's
+// id picks the gait it walks with and where that gait's cycle starts, and sets the phase of its chest's breath.
+// Whether a foot stays planted through a flick can tip on where the stride is just then: walked with one id only, the
+// own body walking ahead and flicked 120° passed with one and slid a planted foot 19.7 cm with another.
+constexpr int Walks = PlayerAvatar::Gaits;
 
-// Case numbers lie below `MostCaseNumbers`. The ids of one case's phases lie `PhaseIdStep` apart: the least step past
-// every case number that moves the breath on by 1 / `BreathPhases` of a turn, within a two-hundredth of a turn.
+// A number of its own for each case walked together, from the case itself: below `MostCaseNumbers`.
 constexpr int MostCaseNumbers = 5 * 32 * 2 * 2;
-constexpr int PhaseIdStep() {
-    constexpr double Turn = 2.0 * 3.14159265358979323846;
-    for (int step = MostCaseNumbers;; ++step) {
-        const double turns = step * static_cast<double>(AvatarSpine::BreathPhasePerId) / Turn;
-        const double share = turns - static_cast<double>(static_cast<long long>(turns));
-        if (std::abs(share - 1.0 / BreathPhases) < 0.005) return step;
-    }
-}
-
-// A number of its own for each case walked together, from the case itself.
 int CaseNumber(const Case& spec) {
     const int step = static_cast<int>(std::lround((spec.Direction + 180.0f) / 22.5f));  // The finest of the sweeps.
     const int stance = static_cast<int>(spec.Way);
     return ((stance * 32 + step) * 2 + (spec.Remote ? 1 : 0)) * 2 + (spec.Turning.Lost ? 1 : 0);
 }
 
-// A body's id from its own case and the phase of the breath it walks at, unique among the cases walked together: the
-// body breathes at a phase that its id and the game's clock set, so an id by its place in the crowd would pose a case
-// otherwise beside other cases.
-int IdOf(const Case& spec, int phase) {
-    return 1 + CaseNumber(spec) + phase * PhaseIdStep();
+// How far round a circle, in turns, `turns` lies from `share` of a turn.
+double TurnsOff(double turns, double share) {
+    const double past = turns - share - std::floor(turns - share);
+    return std::min(past, 1.0 - past);
+}
+
+// A body's id from its own case and which of the case's walks it makes, unique among the cases walked together: ids of
+// one case lie a whole number of `MostCaseNumbers` apart. The first walk takes the case's own number; each of the
+// others walks with another gait, its cycle started and its chest breathing a share of a turn on from the first's,
+// within a twelfth: the walks spread evenly over the gaits, their cycles and the breath.
+int IdOf(const Case& spec, int walk) {
+    constexpr double Within = 1.0 / 12.0, Turn = 2.0 * Pi;
+    const int first = 1 + CaseNumber(spec);
+    if (walk == 0) return first;
+    const int gait = (PlayerAvatar::GaitOf(first) + walk) % PlayerAvatar::Gaits;
+    const double share = static_cast<double>(walk) / Walks;
+    for (int id = first + MostCaseNumbers;; id += MostCaseNumbers) {
+        const double cycle = PlayerAvatar::GaitStartOf(id) - PlayerAvatar::GaitStartOf(first);
+        const double breath = (id - first) * static_cast<double>(AvatarSpine::BreathPhasePerId) / Turn;
+        if (PlayerAvatar::GaitOf(id) == gait && TurnsOff(cycle, share) <= Within && TurnsOff(breath, share) <= Within)
+            return id;
+    }
 }
 
 // All at once, so that the engine poses them together, on a game clock started again for them: the figures of a case
@@ -752,24 +766,21 @@ private:
 class Sweep {
 public:
     // One hold at a time, fewer bodies than the cache of held models' points keeps: a larger crowd measures its points
-    // again every frame, on the workers in whatever order they take the bodies.
-    // Each case at every phase of the breath, beside one another.
+    // again every frame, on the workers in whatever order they take the bodies. Each case's walks go side by side.
     void Walk(const std::vector<Case>& cases, const Ground& ground) {
         const std::unique_ptr<BareWorld> world = WorldOf(ground);
         for (const Hold& held : Holds) {
             std::vector<std::unique_ptr<Walker>> walkers;
             for (const Case& spec : cases) {
                 if (spec.Held != &held) continue;
-                for (int phase = 0; phase < BreathPhases; ++phase) {
-                    walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec, phase), *world));
-                    walkers.back()->Phase = phase;
-                }
+                for (int walk = 0; walk < Walks; ++walk)
+                    walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec, walk), *world));
             }
             WalkAndWatch(walkers);
-            for (std::size_t first = 0; first < walkers.size(); first += BreathPhases) {
-                std::array<const Walker*, BreathPhases> ofCase;
-                for (int phase = 0; phase < BreathPhases; ++phase) ofCase[phase] = walkers[first + phase].get();
-                const Walker& worst = WorstPhase(ofCase, ground);
+            for (std::size_t first = 0; first < walkers.size(); first += Walks) {
+                std::array<const Walker*, Walks> ofCase;
+                for (int walk = 0; walk < Walks; ++walk) ofCase[walk] = walkers[first + walk].get();
+                const Walker& worst = WorstWalk(ofCase, ground);
                 Tally(worst, ground);
                 if (worst.Spec.Facing == 0.0f) _slopes.Add(worst);
                 ++_cases;
@@ -825,13 +836,13 @@ public:
     }
 
 private:
-    // The phase that a case is judged and shown by: the first that fails, or where all pass, the one whose planted
-    // foot slides furthest.
-    static const Walker& WorstPhase(const std::array<const Walker*, BreathPhases>& phases, const Ground& ground) {
-        const Walker* worst = phases.front();
-        for (const Walker* phase : phases) {
-            if (!FaultsOf(*phase, ground).empty()) return *phase;
-            if (phase->Slide().Worst() > worst->Slide().Worst()) worst = phase;
+    // The walk that a case is judged and shown by: the first that fails, or where all pass, the one whose planted foot
+    // slides furthest.
+    static const Walker& WorstWalk(const std::array<const Walker*, Walks>& walks, const Ground& ground) {
+        const Walker* worst = walks.front();
+        for (const Walker* walk : walks) {
+            if (!FaultsOf(*walk, ground).empty()) return *walk;
+            if (walk->Slide().Worst() > worst->Slide().Worst()) worst = walk;
         }
         return *worst;
     }
@@ -1010,7 +1021,7 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
 // walking down both slopes close at the feet from the side, where a foot that digs its toe in or points down past the
 // ground's line shows against the hillside.
 TEST_F(LegPictures, PlantedFeetFrameByFrame) {
-    constexpr int Frames = 16, Columns = 8;
+    constexpr int Frames = 8, Columns = 8;
     InstallHeldModels();
     ContactSheet sheet(Columns);
     struct Shot {

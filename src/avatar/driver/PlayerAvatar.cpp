@@ -29,13 +29,17 @@ constexpr float RifleSprintSide = 6.2f;
 constexpr float RifleSprintBack = 6.6f;
 constexpr float RifleCrouchFwd = 1.2f;
 
-// Spreads players' gaits over three variants: Knuth's multiplicative hash.
-int LocoVariantOf(int id) {
+}  // namespace
+
+// Knuth's multiplicative hash.
+int PlayerAvatar::GaitOf(int id) {
     const std::uint32_t hashed = static_cast<std::uint32_t>(id) * 2654435761u;
-    return static_cast<int>((hashed >> 16) % 3u);
+    return static_cast<int>((hashed >> 16) % static_cast<std::uint32_t>(Gaits));
 }
 
-}  // namespace
+float PlayerAvatar::GaitStartOf(int id) {
+    return Frac(static_cast<float>(id) * 0.618f);
+}
 
 PlayerAvatar* PlayerAvatar::Create(const CharacterEntry& entry, const Platform::AnimatorControllerPtr& controller,
                                    Node* parent, int id, GripMade grip) {
@@ -86,10 +90,10 @@ void PlayerAvatar::StartAs(int id) {
     _id = id;
     _rng.emplace(WrapAdd(WrapMul(id, 7919), 13));
     int loco = H("Locomotion");
-    const std::array<int, 3> variants{H("Locomotion"), H("LocomotionB"), H("LocomotionC")};
-    const int chosen = variants[static_cast<std::size_t>(LocoVariantOf(id))];
+    const std::array<int, Gaits> variants{H("Locomotion"), H("LocomotionB"), H("LocomotionC")};
+    const int chosen = variants[static_cast<std::size_t>(GaitOf(id))];
     if (_animator && _animator->HasState(LBase, chosen)) loco = chosen;
-    _base.Start(loco, Frac(static_cast<float>(id) * 0.618f));
+    _base.Start(loco, GaitStartOf(id));
     _needPose = true;
     _base.ScheduleIdleLook(10.0f + 14.0f * static_cast<float>(_rng->NextUnit()));
 }

@@ -133,6 +133,11 @@ public:
     // The own record's id from the last drive; -2 before one.
     int AvatarId() const { return _avatarId; }
     int Id() const { return _id; }
+    // What a body's id decides of its walk: which of the `Gaits` gaits it walks with, and where in that gait's cycle it
+    // starts, 0..1, spread over the ids so that players side by side do not walk alike and in step.
+    static constexpr int Gaits = 3;
+    static int GaitOf(int id);
+    static float GaitStartOf(int id);
     float Height() const;
     float Scale() const { return Height() / 1.8f; }
     bool Near() const { return _throttle.Near; }
