@@ -81,9 +81,14 @@ constexpr Unmet Unmets[]{
     // unfolded; the search settles on 154, 25.6 a joint. Walked along the wall the hands also snap 8-12 times a
     // second.
     {"spear", nullptr, nullptr},
-    // Hung at the side by the wall, the pickaxe lies against the thigh: walked in or along, the striding leg pushes it
-    // out by 3-23 cm, to the front and the back by turns, and both hands move with it, 17-20 cm in a frame; the
-    // forearms are wrung on the way to the hanging pose.
+    // Hung at the side by the wall, the pickaxe lies against the thigh: walked in or along, the thigh swinging forward
+    // pushes it out, mostly away from the body, by 10 cm more in a single frame, to 17-19 cm, and the push then eases
+    // back over a second until the next stride. Pushed out so far, the second hand's hold lies 9-10 cm beyond its
+    // reach, and bringing it back round the thigh takes the item out in front by up to 16 cm more on one frame than on
+    // the next: both hands move 17-20 cm in a frame. Leaving the thigh along the clearance's own way instead, the item
+    // swings as far, turned towards the second shoulder on some frames and not on others; with no reach for the second
+    // hand at all, the main hand snaps 3.5 times a second and the second hand lets go. The forearms are wrung on the
+    // way to the hanging pose.
     {"two-handed", nullptr, "walked in"},
     {"two-handed", nullptr, "along left"},
     {"two-handed", nullptr, "along right"},
