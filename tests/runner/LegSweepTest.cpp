@@ -170,9 +170,7 @@ struct Unmet {
     float FacingFrom = 0.0f, FacingTo = 0.0f;  // Degrees of the aim off uphill at the start, either way.
     // Only the view flicked by one of these many degrees either way; any turning where none is given.
     std::array<float, 4> Flicks{};
-    bool OnlyLost = false;    // Only another's flick drawn over two of the server's intervals.
     bool OnlyMoving = false;  // Only a body that walks, crouches along or sprints.
-    bool OnlyLeft = false;    // Only the view flicked to the left.
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
@@ -261,8 +259,6 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         const float flick = std::abs(spec.Turning.Flick);
         if (unmet.Flicks[0] != 0.0f && (flick == 0.0f || std::ranges::find(unmet.Flicks, flick) == unmet.Flicks.end()))
             continue;
-        if (unmet.OnlyLost && !spec.Turning.Lost) continue;
-        if (unmet.OnlyLeft && spec.Turning.Flick >= 0.0f) continue;
         if (unmet.OnlyMoving && SpeedOf(spec.Way) == 0.0f) continue;
         const float facing = std::abs(spec.Facing);
         if (facing < unmet.FacingFrom || facing > unmet.FacingTo) continue;
@@ -807,7 +803,7 @@ public:
             for (const float flick : unmet.Flicks) {
                 if (flick != 0.0f) flicked += fmt::format("{}{}°", flicked.empty() ? ", flicked " : " or ", flick);
             }
-            if (!flicked.empty()) flicked += unmet.OnlyLeft ? " to the left" : " either way";
+            if (!flicked.empty()) flicked += " either way";
             _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}{}: {} ({} of {} cases fail)\n",
                                   unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
                                   unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "", facing,
