@@ -174,7 +174,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 7> Unmets{{
+constexpr std::array<Unmet, 6> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -217,14 +217,6 @@ constexpr std::array<Unmet, 7> Unmets{{
             "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
             "each step, 12.1 times a second",
      .Turning = QuarterTurn},
-    {.Way = Stance::Crouch,
-     .From = 0.0f,
-     .To = 45.0f,
-     .Why = "another's body crouched ahead or diagonally ahead and flicked right round over one of the server's "
-            "intervals, with every hold but the long gun: a foot comes 0.9-2.1 cm over its line, where a crouched "
-            "body's legs are not swung apart as they cross",
-     .OnlyOthers = true,
-     .Flicks = {180.0f}},
     // The two below fail only on one of a case's later walks, not on the first. Not yet traced.
     {.Way = Stance::Crouch,
      .Held = "spear",

@@ -23,6 +23,10 @@ constexpr float CrouchedFlickHipTurn = 900.0f;
 // Degrees that the eased velocity's way lags the way the keys take the body after a flick within which the velocity is
 // swinging round to it; lagging further, it is running down toward a stop as well, and wholly so at 180.
 constexpr float SwingingTravel = 135.0f;
+// A crouched body braking after a flick right round has its hips wholly on the keys' way by the time it has slowed to
+// this share of the speed it walked at before the flick. Turned only as it came to a stop, the own body's hips were
+// still 50-65 degrees off the way it set off in at 1 m/s, and a foot crossed the line.
+constexpr float HalfSpeed = 0.5f;
 // Degrees a second that the feet are brought round, at most, when the view is flicked further from them than the body
 // twists: carried round in one frame, a planted foot was dragged over the ground by the whole of it. At this rate a
 // held foot turns about its toe and then steps round after the body, as another player's body does when its
@@ -99,9 +103,16 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
         // Just after a flick the eased velocity still swings round from the old way to the new one, and read against
         // the new aim it seems to go back or aside: the hips keep to the way of travel as they stood to it before the
         // flick, since the keys that move the body turned with the view, as fast as the legs can step round.
-        const float kept = TravelAfterFlick(aimYaw, travel) + _hipsOffTravel;
+        const float kept = TravelAfterFlick(aimYaw, travel, speed) + _hipsOffTravel;
         const float swing = (motion.Crouched ? CrouchedFlickHipTurn : FlickHipTurn) * dt;
-        offset = DeltaAngle(aimYaw, Yaw + Clamp(DeltaAngle(Yaw, kept), -swing, swing));
+        const float swung = Clamp(DeltaAngle(before, kept), -swing, swing);
+        offset = DeltaAngle(aimYaw, before + swung);
+        // A crouched body's hips may stand as far as right round from the aim, below. Their angle to it is carried on
+        // from the last frame rather than read afresh, so that a view drawn round past their back pushes them on
+        // ahead of it: read afresh, the angle flipped from one side to the other there, and the hips and the waist
+        // swung right round the other way.
+        const float turnedNow = _carry.TurnedNow();
+        if (motion.Crouched) offset = DeltaAngle(aimYaw - turnedNow, before) - turnedNow + swung;
         // Held within the aim's bound while the velocity still swung round, another's crouched body walked aside or
         // back of its hips for a moment, and a foot came up to 15.8 cm over its line. A crouched body's hips keep to
         // that way however far off the aim it lies, until the velocity has come round within the bound.
@@ -117,16 +128,27 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     if (_carry.Steady()) {
         _hipsOffTravel = DeltaAngle(travel, Yaw);
         _travelOffAim = DeltaAngle(aimYaw, travel);
+        _steadySpeed = speed;
     }
 }
 
-float FeetYaw::TravelAfterFlick(float aimYaw, float travel) const {
+float FeetYaw::TravelAfterFlick(float aimYaw, float travel, float speed) const {
     // The keys turned the way of travel with the view. Where the velocity swings round to it, the hips follow the
     // velocity; the more it runs down through a stop instead, reading backward, the more they turn to the way the
     // keys now take the body.
     const float keyed = aimYaw + _travelOffAim;
     const float lag = DeltaAngle(travel, keyed);
-    return travel + Clamp01((std::abs(lag) - SwingingTravel) / (180.0f - SwingingTravel)) * lag;
+    float toKeys = Clamp01((std::abs(lag) - SwingingTravel) / (180.0f - SwingingTravel));
+    // A crouched body braking along its old way still walks that way, and its hips keep to it until it has slowed.
+    // Turned to the keys' way at once, another's crouched body flicked right round walked 60-140 degrees aside of its
+    // hips as it braked; the clips' blend, eased behind the turn, played a crouched diagonal, whose feet cross the
+    // body's line, and a foot came 2.1 cm over it.
+    if (_avatar.Motion().Crouched) toKeys *= RunDown(speed);
+    return travel + toKeys * lag;
+}
+
+float FeetYaw::RunDown(float speed) const {
+    return Clamp01((1.0f - speed / Max(_steadySpeed, MovingSpeed)) / (1.0f - HalfSpeed));
 }
 
 float FeetYaw::StanceOffset() const {

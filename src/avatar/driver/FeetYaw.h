@@ -50,13 +50,16 @@ private:
     void StartTurn(float aimYaw, float stance, float difference);
     void Knocked(const RemotePlayer& body, float dt);
     float StanceOffset() const;
-    // The way of travel that the hips keep to just after a flick, the velocity's now being `travel`.
-    float TravelAfterFlick(float aimYaw, float travel) const;
+    // The way of travel that the hips keep to just after a flick, the velocity's now being `travel` at `speed`.
+    float TravelAfterFlick(float aimYaw, float travel, float speed) const;
+    // 0 while the body still moves as fast as before the flick, rising to 1 as it slows to `HalfSpeed` of that.
+    float RunDown(float speed) const;
 
     PlayerAvatar& _avatar;
     HipCarry _carry;
     // Of the hips from the way of travel, and of that way from the aim, while the view last kept with it.
     float _hipsOffTravel = 0.0f, _travelOffAim = 0.0f;
+    float _steadySpeed = 0.0f;  // m/s, at that time.
 };
 
 }  // namespace OstrelKethra::Client

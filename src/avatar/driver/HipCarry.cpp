@@ -55,6 +55,7 @@ float HipCarry::Step(float aimYaw, float travelYaw, float dt) {
         _viewTurn = Damp(_viewTurn, viewTurning, ViewTurnRate, dt);
         _sinceFlick += dt;
     }
+    _turnedNow = _seen ? DeltaAngle(_lastAim, aimYaw) : 0.0f;
     _lastAim = aimYaw;
     _lastTravel = travelYaw;
     _seen = true;

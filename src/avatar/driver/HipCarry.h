@@ -30,12 +30,14 @@ public:
     // Walking on with the view turning no faster than the travel, as before a flick: the hips stand to the way of
     // travel as they are meant to.
     bool Steady() const { return !Flicking() && std::abs(_drift) < SteadyDrift; }
+    float TurnedNow() const { return _turnedNow; }  // Degrees that the view turned since the last step.
     // A walk begun again starts afresh: a flick before the stop is no longer swinging the velocity round.
     void Reset() {
         _seen = false;
         _sinceFlick = FlickSeconds;
         _drift = 0.0f;
         _steadyFor = 0.0f;
+        _turnedNow = 0.0f;
     }
 
 private:
@@ -44,6 +46,7 @@ private:
     float _drift = 0.0f;                         // Degrees of late that the view turned beyond the travel.
     float _steadyFor = 0.0f;                     // Seconds.
     float _sinceFlick = FlickSeconds;
+    float _turnedNow = 0.0f;
     bool _seen = false;
 };
 

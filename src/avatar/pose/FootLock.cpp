@@ -253,12 +253,14 @@ FootLock::Placement FootLock::Place(const LegBones& leg, Vector3 toeAt, Quaterni
 
 // A held foot that the body passes over is kept out of the body's line rather than left across it, unless the clip
 // itself puts it nearer the line. The foot first turns about its toe, which stays on its spot; only what that turn
-// cannot give carries the toe along.
+// cannot give carries the toe along. A foot on its way back to the clip's path keeps to its side though the clip's
+// foot crosses the line there: stepping round after another's crouched body was flicked right round, a foot easing
+// onto a clip foot 2.2 cm over the line was shown 2.0 cm over it, on the frame before it was back on the path.
 void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward, bool held) const {
     if (outward.LengthSq() <= 0.0f) return;
     const Node* hips = _avatar.Rig().Hips;
     const float clip = Vector3::Dot(leg.Foot->Position() - hips->Position(), outward);
-    const float least = Min(OwnSide * _avatar.Scale(), clip);
+    const float least = held ? Min(OwnSide * _avatar.Scale(), clip) : OwnSide * _avatar.Scale();
     float missing = least - Vector3::Dot(placed.Ankle - hips->Position(), outward);
     if (missing <= 0.0f) return;
     if (held) missing -= TurnAboutToe(placed, outward, missing);

@@ -165,5 +165,60 @@ TEST_F(AvatarLayersTest, ACrouchedBodyFlickedRoundKeepsItsHipsOnTheWayItMoves) {
     EXPECT_LT(aside, MostAside);
 }
 
+// Another player crouched and creeping ahead whose view is flicked right round over one of the server's intervals: the
+// body goes on its old way while the view is drawn round, then brakes and sets off the other way. Turned to the new
+// way at once, its hips stood 60-90 degrees off the way it still moved at 1.5-2.2 m/s, and the clips' blend played a
+// crouched diagonal, whose feet cross the body's line. Its hips keep to the way it brakes along until it slows.
+TEST_F(AvatarLayersTest, ACrouchedBodyFlickedRightRoundKeepsItsHipsOnTheWayItBrakesAlong) {
+    constexpr int DrawnOver = 6;        // Frames between two of the server's samples.
+    constexpr float MostAside = 45.0f;  // Degrees of the way of travel off the hips, moving fast.
+    constexpr float Fast = 1.0f;        // m/s.
+    PlayerAvatar& avatar = Spawn(1);
+    Body.Crouched = true;
+    const auto walk = [&](float way) {
+        const Vector3 step = Vector3::FromYaw(way) * (Shared::GameConfig::CrouchSpeed * Frame);
+        Body.X += step.X;
+        Body.Z += step.Z;
+        Drive();
+    };
+    for (int frame = 0; frame < 90; ++frame) walk(0.0f);
+    float aside = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame < DrawnOver) Body.Yaw += 180.0f / DrawnOver;
+        walk(frame < DrawnOver ? 0.0f : 180.0f);
+        const Vector3 moving = avatar.Motion().Vel.Flat();
+        if (moving.Length() < Fast) continue;
+        aside = Max(aside, std::abs(Vector3::SignedAngle(avatar.Model()->Forward().Flat(), moving, Vector3::Up)));
+    }
+    EXPECT_LT(aside, MostAside);
+}
+
+// The same body creeping diagonally to the left of its aim: as the view is drawn round to the right, it passes the back
+// of the hips, which still keep to the way the body brakes along. Read afresh there, the hips' angle to the aim, which
+// the spine twists the chest back by, flipped from 165 degrees one way to 165 the other, and the waist swung right
+// round in a frame. The hips are pushed on ahead of the view instead.
+TEST_F(AvatarLayersTest, AViewDrawnRoundPastTheBackOfACrouchedBodysHipsPushesThemOnAhead) {
+    constexpr int DrawnOver = 6;
+    constexpr float Off = -45.0f;          // Degrees, the way of travel left of the aim.
+    constexpr float MostInAFrame = 45.0f;  // Degrees that the hips' angle to the aim changes by.
+    PlayerAvatar& avatar = Spawn(1);
+    Body.Crouched = true;
+    const auto walk = [&](float way) {
+        const Vector3 step = Vector3::FromYaw(way) * (Shared::GameConfig::CrouchSpeed * Frame);
+        Body.X += step.X;
+        Body.Z += step.Z;
+        Drive();
+    };
+    for (int frame = 0; frame < 90; ++frame) walk(Off);
+    float last = avatar.BodyYaw(), most = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame < DrawnOver) Body.Yaw += 180.0f / DrawnOver;
+        walk(frame < DrawnOver ? Off : 180.0f + Off);
+        most = Max(most, std::abs(avatar.BodyYaw() - last));
+        last = avatar.BodyYaw();
+    }
+    EXPECT_LT(most, MostInAFrame);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
