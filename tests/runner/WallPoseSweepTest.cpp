@@ -78,7 +78,7 @@ struct Unmet {
 constexpr Unmet Unmets[]{
     // Turned muzzle-down by the wall, the spear in the main fist needs 149-177 degrees of forearm roll at every turn
     // of the hand about the haft that its 90 degrees of freedom allow, with the arm out of the trunk and the wrist
-    // unfolded; the search settles on 154, 25.6 a joint. Walked along the wall the hands also snap 8-12 times a
+    // unfolded; the search settles on 154, 25.6 a joint. Walked along the wall the hands also snap 8-10 times a
     // second.
     {"spear", nullptr, nullptr},
     // Hung at the side by the wall, the pickaxe lies against the thigh: walked in or along, the thigh swinging forward

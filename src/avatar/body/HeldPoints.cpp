@@ -53,13 +53,22 @@ void AddMesh(const Matrix4& toHolder, const Platform::Mesh& mesh, std::set<std::
     }
 }
 
+// Composed from the local poses below the holder, not through the world: so far from the world's origin the round
+// trip moves vertices across a cell's edge, and the points would then depend on where the first holder stood.
+Matrix4 ToHolder(const Node& holder, const Node& part) {
+    Matrix4 toHolder = part.LocalMatrix();
+    for (const Node* node = part.Parent(); node && node != &holder; node = node->Parent())
+        toHolder = node->LocalMatrix() * toHolder;
+    return toHolder;
+}
+
 SharedPoints Measure(Node& holder) {
     std::vector<Vector3> points;
     std::set<std::tuple<int, int, int>> taken;
-    const Matrix4 toLocal = holder.WorldToLocal();
     holder.ForEachComponent<Platform::MeshRenderer>([&](Platform::MeshRenderer& renderer) {
         if (const MeshPtr& mesh = renderer.GetMesh()) {
-            AddMesh(toLocal * renderer.GetNode()->LocalToWorld(), *mesh, taken, points);
+            const Node& part = *renderer.GetNode();
+            AddMesh(&part == &holder ? Matrix4::Identity : ToHolder(holder, part), *mesh, taken, points);
         }
     });
     std::erase_if(points, [](Vector3 p) { return p.LengthSq() < NearOrigin; });

@@ -155,6 +155,30 @@ TEST_F(AvatarBodyTest, HeldPointsHandedOutOutliveTheCacheForgettingThem) {
     EXPECT_GT(Vector3::Distance(body.PushOut(chest, Quaternion::Identity, *points, 0, 0.02f, true), chest), 0.05f);
 }
 
+// Every model of an item shares the points measured on the first one built, so they must not depend on where in the
+// world that one was held. Measured through the world far from its origin, one walking in from 5.5 m away gave every
+// later holder of the pickaxe other points than one built beside it, and so another pose.
+TEST_F(AvatarBodyTest, AHeldModelsPointsAreTheSameWhereverItIsHeld) {
+    const auto pointsHeldAt = [](Vector3 place, float yaw, std::int64_t key) {
+        Node* hand = Node::Create("Hand", nullptr, place, Quaternion::FromYaw(yaw));
+        Node* holder = Node::Create("Held", hand, {0.03f, -0.02f, 0.05f}, Quaternion::Euler(-70.0f, 15.0f, 8.0f));
+        Node* head = Node::Create("Head", holder, {0.0f, 0.0f, 0.35f}, Quaternion::Euler(0.0f, 0.0f, 90.0f));
+        MeshRenderer::Create("Haft", holder, Primitives::Cube(), std::vector<MaterialPtr>{})
+            ->GetNode()
+            ->SetLocalScale({0.03f, 0.03f, 0.7f});
+        MeshRenderer::Create("Blade", head, Primitives::Sphere(), std::vector<MaterialPtr>{})
+            ->GetNode()
+            ->SetLocalScale({0.3f, 0.05f, 0.06f});
+        const auto points = AvatarBody::HeldPointsOf(holder, key);
+        hand->DestroyNow();
+        return points ? points->Points : std::vector<Vector3>{};
+    };
+    const std::vector<Vector3> nearby = pointsHeldAt({}, 0.0f, 101);
+    ASSERT_FALSE(nearby.empty());
+    EXPECT_EQ(pointsHeldAt({-3.7f, 1.1f, -5.5f}, 37.0f, 102), nearby);
+    EXPECT_EQ(pointsHeldAt({250.0f, 12.0f, 731.0f}, -123.0f, 103), nearby);
+}
+
 // A body that comes into sight, a guard's or another player's, asks its first question in the frame of a turn that is
 // measured like any other.
 TEST_F(AvatarBodyTest, ANewBodysFirstPushAllocatesNothing) {
