@@ -174,7 +174,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 6> Unmets{{
+constexpr std::array<Unmet, 5> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -214,25 +214,23 @@ constexpr std::array<Unmet, 6> Unmets{{
      .From = 90.0f,
      .To = 90.0f,
      .Why = "crouched aside with the spear, turning, the body's eased velocity lags the way of travel by 9°, so the "
-            "hips take the sidestep for a way 81° off the aim and turn 23° toward it: the hands snap up and down at "
-            "each step, 12.1 times a second",
+            "hips take the sidestep for a way 81° off the aim and turn 23° toward it, where the hips' angle to the "
+            "travel is steepest: the legs then walk 58° off the hips, nearer a crouched diagonal, and the rising "
+            "thigh pushes the spear out of the body at each step, by up to 3.6 cm in a frame and to 10.7 cm, and "
+            "the push eases back at 4 a second until the next one. The hands ride with it, 9.6 and 10.1 times a "
+            "second; the hips, spine and chest 2.0 at most",
      .Turning = QuarterTurn},
-    // The two below fail only on one of a case's later walks, not on the first. Not yet traced.
+    // The one below fails only on one of a case's later walks, not on the first.
     {.Way = Stance::Crouch,
      .Held = "spear",
      .From = 90.0f,
      .To = 135.0f,
-     .Why = "the own spear crouched aside or diagonally back and turning twice a second: the bones snap to and fro 8.1 "
-            "and 9.1 times a second",
+     .Why = "the own spear crouched diagonally back and turning twice a second: the eased velocity lags the travel by "
+            "51° and reads 83° off the aim, so the hips turn 17° toward it and the legs walk 66° off them; the rising "
+            "thigh pushes the spear out of the body at each step, by up to 3.8 cm in a frame and to 11.6 cm, easing "
+            "back at 4 a second: the hands ride with it, 12.1 and 13.1 times a second, while the hips, spine and "
+            "chest do not snap at all",
      .Turning = DoubleTurn},
-    {.Way = Stance::Walk,
-     .From = 135.0f,
-     .To = 135.0f,
-     .Why =
-         "another's body walking diagonally back and turning once a second, with every hold but the long gun, in the "
-         "second of the three gaits, the longer stride: its feet point 10.0° off the lower body's forward (limit 10)",
-     .OnlyOthers = true,
-     .Turning = FullTurn},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every

@@ -102,9 +102,11 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
             state.Raise = 0.0f;
             state.TurnedFrom = turned;
             state.SteppedAway = setDown && !lifted && !turned;
-            // Let go on the ground, it steps on with the body from the turn it stood with as the body stood on the
-            // last pass, not as the world has it: the body has turned on from there since.
-            if (turned || state.SteppedAway) state.HeldRotation = _turn * state.HeldRotation;
+            state.Rose = lifted;
+            // A foot that steps on with the body, lifted by its clip or let go on the ground, does so from the turn it
+            // stood with as the body stood on the last pass, not as the world has it: the body has turned on from
+            // there since.
+            if (TurnsWithBody(state)) state.HeldRotation = _turn * state.HeldRotation;
         }
         state.Rose = lifted;
     } else if (setDown && !Stepping(state) && (state.Lifted || BackDown(state, height)) && low &&

@@ -308,6 +308,38 @@ TEST_F(FootLockTest, ASprintersFootThatItsLegCannotKeepOnItsSpotFollowsTheBodyOn
     EXPECT_LT(knees.Worst, 0.14f);
 }
 
+// Walking diagonally back while the view turns once a second, the body turns 6° a frame: a foot that its clip lifted
+// off its spot eased back to the clip's turn from the turn it had stood with a pass before, and pointed those 6°
+// further off the lower body's forward at every step, 11.3-11.5° at the most in each gait (the leg check reads this
+// walk as straight, by the velocity that lags the turn, and allows the feet 10).
+TEST_F(FootLockTest, AFootLiftedOffItsSpotAsTheBodyTurnsOnTurnsWithTheBody) {
+    constexpr float Way = -135.0f;     // Degrees right of the aim.
+    constexpr float Turning = 360.0f;  // Degrees a second, to the right.
+    constexpr float StraightLimit = 10.0f;
+    const Shared::BareWorld flat;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    for (int gait = 0; gait < PlayerAvatar::Gaits; ++gait) {
+        int id = 1;
+        while (PlayerAvatar::GaitOf(id) != gait) ++id;
+        Platform::Time::Restart();
+        PlayerAvatar& avatar = Spawn(id);
+        avatar.SetWorld(&flat.World);
+        Body.Held = ItemId::Pistol;
+        Vector3 at;
+        float aside = 0.0f;
+        for (int frame = 0; frame < Frames(SettleSeconds + WatchSeconds); ++frame) {
+            Body.Yaw += Turning * Frame;
+            at += Vector3::FromYaw(Body.Yaw + Way) * Shared::GameConfig::WalkSpeed * Frame;
+            Body.X = at.X;
+            Body.Z = at.Z;
+            Drive(1, Frame, true);
+            if (frame >= Frames(SettleSeconds)) aside = Max(aside, FlatFootAside(avatar));
+        }
+        EXPECT_LT(aside, StraightLimit) << "gait " << gait;
+        Despawn();
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
 
