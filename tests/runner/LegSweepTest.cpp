@@ -218,7 +218,7 @@ constexpr std::array<Unmet, 5> Unmets{{
             "travel is steepest: the legs then walk 58° off the hips, nearer a crouched diagonal, and the rising "
             "thigh pushes the spear out of the body at each step, by up to 3.6 cm in a frame and to 10.7 cm, and "
             "the push eases back at 4 a second until the next one. The hands ride with it, 9.6 and 10.1 times a "
-            "second; the hips, spine and chest 2.0 at most",
+            "second (limit 8); the hips, spine and chest 2.0 at most",
      .Turning = QuarterTurn},
     // The one below fails only on one of a case's later walks, not on the first.
     {.Way = Stance::Crouch,
@@ -228,8 +228,8 @@ constexpr std::array<Unmet, 5> Unmets{{
      .Why = "the own spear crouched diagonally back and turning twice a second: the eased velocity lags the travel by "
             "51° and reads 83° off the aim, so the hips turn 17° toward it and the legs walk 66° off them; the rising "
             "thigh pushes the spear out of the body at each step, by up to 3.8 cm in a frame and to 11.6 cm, easing "
-            "back at 4 a second: the hands ride with it, 12.1 and 13.1 times a second, while the hips, spine and "
-            "chest do not snap at all",
+            "back at 4 a second: the hands ride with it, 12.1 and 13.1 times a second (limit 8), while the hips, "
+            "spine and chest do not snap at all",
      .Turning = DoubleTurn},
 }};
 

@@ -148,7 +148,11 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
         if (flickedRound) {
             state.TurnedFrom = true;
             // Carried aside on the frame it lets go, the foot is lifted clear as it goes, not dragged over the ground:
-            // a sprinter's planted foot slid 11 cm so.
+            // a sprinter's planted foot slid 11 cm so. It is still shown turned about its toe on that frame, which
+            // leaves only what the turn cannot give to carry: placed afresh from the turn it last stood with, a foot
+            // was carried the whole way to its side at once, and the own body crouched diagonally ahead and flicked
+            // 90 degrees slid a planted foot 1.3 cm. Sprinting ahead and flicked 135 degrees, what is left is 1 cm,
+            // lifted 1 cm.
             state.Raise = StepHeight(placed.Carried);
             placed.Ankle.Y += state.Raise;
         } else {
