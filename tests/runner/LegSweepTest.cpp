@@ -218,7 +218,10 @@ constexpr std::array<Unmet, 5> Unmets{{
             "travel is steepest: the legs then walk 58° off the hips, nearer a crouched diagonal, and the rising "
             "thigh pushes the spear out of the body at each step, by up to 3.6 cm in a frame and to 10.7 cm, and "
             "the push eases back at 4 a second until the next one. The hands ride with it, 9.6 and 10.1 times a "
-            "second (limit 8); the hips, spine and chest 2.0 at most",
+            "second (limit 8); the hips, spine and chest 2.0 at most. Walked steadily 78.75° off the aim, between "
+            "the main sweep's directions, where the hips stand 29° off the aim, the own crouched spear's hands snap "
+            "8.6-9.6 times a second with each of four ids tried; 4.5-6.6 at 75°, 2.5 at 80°, and 0.5 at 81° though the "
+            "hips stand there as they do in this turn",
      .Turning = QuarterTurn},
     // The one below fails only on one of a case's later walks, not on the first.
     {.Way = Stance::Crouch,
