@@ -5,7 +5,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float VelocityRate = 10.0f;
 constexpr float AccelRate = 6.0f;
 constexpr float VerticalRate = 14.0f;
 constexpr float SwimBlendPerSecond = 2.5f;
@@ -29,6 +28,7 @@ void AvatarMotion::Estimate(Vector3 position, float dt) {
     if (HasPos) {
         Vector3 raw = (position - LastPos) / dt;
         if (raw.LengthSq() > Square(TeleportSpeed)) raw = {};
+        Raw = raw;
         const Vector3 before = Vel;
         Vel = Vector3::Damp(Vel, raw, VelocityRate, dt);
         Accel = Vector3::Damp(Accel, (Vel - before) / dt, AccelRate, dt);

@@ -13,6 +13,7 @@ struct AvatarMotion {
     Vector3 LastPos;
     bool HasPos = false;
     Vector3 Vel, Accel;
+    Vector3 Raw;      // This frame's own motion, not eased: where the keys take the body now.
     float Vy = 0.0f;  // Smoothed apart from the rest.
     float Speed = 0.0f, PeakSpeed = 0.0f;
     float StillTime = 0.0f;  // Below 0.3 m/s; 0 while moving.
@@ -30,6 +31,9 @@ struct AvatarMotion {
     // A raw velocity over this reads as a teleport, so as standing still.
     static constexpr float TeleportSpeed = 20.0f;
     static constexpr float StillSpeed = 0.3f;
+    // Per second: how quickly the eased velocity follows this frame's own motion. Walking a curve, it lags that motion
+    // by the rate the way turns at over this.
+    static constexpr float VelocityRate = 10.0f;
 
     void Estimate(Vector3 position, float dt);
     void StepSwim(const RemotePlayer& body, float dt);

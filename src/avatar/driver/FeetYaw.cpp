@@ -32,6 +32,11 @@ constexpr float HalfSpeed = 0.5f;
 // held foot turns about its toe and then steps round after the body, as another player's body does when its
 // 180-degree flick is drawn over one of the server's intervals.
 constexpr float CatchUpTurn = 1800.0f;
+// Degrees between the eased velocity's way and this frame's own motion beyond which the keys have changed the way of
+// travel, more than the lag of a walk along a curve: another's body turning once a second is drawn from the server's
+// samples as a polygon with a 36-degree corner at each.
+constexpr float KeysTurned = 30.0f;
+constexpr float KeysCaughtUp = 5.0f;  // Degrees within which the eased velocity has come round to the keys' way.
 
 // `to`, or as far toward it from `from` as the feet may be brought round in `dt` seconds.
 float BroughtRound(float from, float to, float dt) {
@@ -80,24 +85,39 @@ void FeetYaw::UpdateFeetYaw(const RemotePlayer& body, float aimYaw, float speed,
     Standing(aimYaw, dt);
 }
 
+float FeetYaw::HipsFor(float rel, float speed) const {
+    const bool aimed = _avatar.Motion().Aim > 0.5f;
+    // The rifle's clips walk every way, but their diagonals twist the legs across the hips; its walker turns its hips
+    // with the travel as every other walker does, and the spine turns the gun back to the aim.
+    if (HipsToMove) return Clamp01((speed - MovingSpeed) / 0.6f) * HipYaw(rel, aimed);
+    if (speed <= 1.2f || _avatar.Base().RifleClips()) return 0.0f;
+    const float along = std::abs(rel) > 100.0f ? DeltaAngle(0.0f, rel + 180.0f) : rel;
+    return Clamp01((speed - 1.2f) / 1.5f) * Clamp(along, -55.0f, 55.0f) * (aimed ? 0.35f : 1.0f);
+}
+
+void FeetYaw::FollowKeys(float aimYaw, float travel) {
+    const Vector3 keyed = _avatar.Motion().Raw.Flat();
+    const float keyedYaw = Atan2Deg(keyed.X, keyed.Z);
+    const float lag = keyed.Length() > MovingSpeed ? std::abs(DeltaAngle(travel, keyedYaw)) : 0.0f;
+    const float turnLag = std::abs(_carry.ViewTurning()) / AvatarMotion::VelocityRate;
+    if (!_carry.Steady() || lag < KeysCaughtUp + turnLag) {
+        _keysTurning = false;
+    } else if (lag > KeysTurned + turnLag) {
+        _keysTurning = true;
+    }
+    const float keyedRel = DeltaAngle(aimYaw, keyedYaw);
+    _sidestepByKeys =
+        !_keysTurning || std::abs(SinDeg(keyedRel - HipsFor(keyedRel, keyed.Length()))) >= LegAlignment::SidestepShare;
+}
+
 void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     const float before = Yaw;
     const AvatarMotion& motion = _avatar.Motion();
-    const bool rifleClips = _avatar.Base().RifleClips();
-    const bool aimed = motion.Aim > 0.5f;
     const float travel = motion.TravelYaw();
-    const float rel = DeltaAngle(aimYaw, travel);
-    float hips = 0.0f;
-    // The rifle's clips walk every way, but their diagonals twist the legs across the hips; its walker turns its hips
-    // with the travel as every other walker does, and the spine turns the gun back to the aim.
-    if (HipsToMove) {
-        hips = Clamp01((speed - MovingSpeed) / 0.6f) * HipYaw(rel, aimed);
-    } else if (speed > 1.2f && !rifleClips) {
-        const float along = std::abs(rel) > 100.0f ? DeltaAngle(0.0f, rel + 180.0f) : rel;
-        hips = Clamp01((speed - 1.2f) / 1.5f) * Clamp(along, -55.0f, 55.0f) * (aimed ? 0.35f : 1.0f);
-    }
+    const float hips = HipsFor(DeltaAngle(aimYaw, travel), speed);
     StopTurn();
     const float carried = _carry.Step(aimYaw, travel, dt);
+    FollowKeys(aimYaw, travel);
     float offset = 0.0f, most = MaxMovingOffset;
     if (_carry.Flicking()) {
         // Just after a flick the eased velocity still swings round from the old way to the new one, and read against
@@ -161,6 +181,8 @@ float FeetYaw::StanceOffset() const {
 
 void FeetYaw::Standing(float aimYaw, float dt) {
     _carry.Reset();
+    _keysTurning = false;
+    _sidestepByKeys = true;
     const float before = Yaw;
     const float stance = StanceOffset();
     if (!Turning()) {

@@ -38,6 +38,12 @@ public:
     // Whether the body walked aside of its hips, as a sidestep, on the frame before that flick: the keys that move
     // it are the view's, so the flick leaves a walk ahead a walk ahead and a sidestep a sidestep.
     bool SidestepBeforeFlick() const;
+    // False where the keys have just changed the way of travel to one that does not lie aside of where the hips stand
+    // to it: the eased velocity swings round through the ways between, and the hips after it, so that for a moment a
+    // walk that goes back or ahead reads as aside of the hips.
+    bool SidestepByKeys() const { return _sidestepByKeys; }
+    // The keys have changed the way of travel, and the eased velocity is still coming round to it.
+    bool KeysTurning() const { return _keysTurning; }
     void StopTurn() { TurnT = -1.0f; }
     void Reset() { Set = false; }
 
@@ -46,6 +52,11 @@ public:
 
 private:
     void Moving(float aimYaw, float speed, float dt);
+    // Degrees off the aim that the hips turn to for a way of travel `rel` degrees off it at `speed`.
+    float HipsFor(float rel, float speed) const;
+    // Follows a change of the way of travel by the keys until the eased velocity, whose way is now `travel`, has come
+    // round to it.
+    void FollowKeys(float aimYaw, float travel);
     void Standing(float aimYaw, float dt);
     void StartTurn(float aimYaw, float stance, float difference);
     void Knocked(const RemotePlayer& body, float dt);
@@ -60,6 +71,7 @@ private:
     // Of the hips from the way of travel, and of that way from the aim, while the view last kept with it.
     float _hipsOffTravel = 0.0f, _travelOffAim = 0.0f;
     float _steadySpeed = 0.0f;  // m/s, at that time.
+    bool _keysTurning = false, _sidestepByKeys = true;
 };
 
 }  // namespace OstrelKethra::Client

@@ -31,6 +31,8 @@ public:
     // travel as they are meant to.
     bool Steady() const { return !Flicking() && std::abs(_drift) < SteadyDrift; }
     float TurnedNow() const { return _turnedNow; }  // Degrees that the view turned since the last step.
+    // Degrees a second, eased, that the view turns at while it keeps with the travel.
+    float ViewTurning() const { return _viewTurn; }
     // A walk begun again starts afresh: a flick before the stop is no longer swinging the velocity round.
     void Reset() {
         _seen = false;

@@ -21,7 +21,10 @@ std::optional<LegAlignment::Facing> LegAlignment::FacingNow() const {
     const Vector3 right = Vector3::Cross(Vector3::Up, fwd.Normalized());
     const float side = speed > 0.5f ? std::abs(Vector3::Dot(travel.Normalized(), right)) : 0.0f;
     const FeetYaw& feet = _avatar.Facing();
-    return Facing{fwd.Normalized(), side, feet.Flicking() ? feet.SidestepBeforeFlick() : side >= SidestepShare};
+    if (feet.Flicking()) return Facing{fwd.Normalized(), side, feet.SidestepBeforeFlick()};
+    // Walking from back-right to back-left, the way of travel read as aside of the hips for a moment as they swung
+    // past the aim, and a foot crossed its line by up to 10 cm.
+    return Facing{fwd.Normalized(), side, side >= SidestepShare && feet.SidestepByKeys()};
 }
 
 LegAlignment::Way LegAlignment::WayOf(bool left, const Facing& facing, bool pitch) const {

@@ -57,7 +57,8 @@ public:
     // sideways. None while the body lies on its face or back.
     // A walk that reads as `SidestepShare` sideways or more is a sidestep, whose feet may cross, except just after a
     // flick of the view: there the eased velocity has not yet swung round to the way the body goes, and the walk is
-    // still what it was before the flick.
+    // still what it was before the flick. Nor is it one where the keys have just changed the way to one that does not
+    // lie aside of where the hips will stand.
     struct Facing {
         Vector3 Fwd;
         float Side;
