@@ -106,6 +106,15 @@ struct Turn {
 };
 constexpr float FlickAfter = 0.5f;
 
+// The keys turning the way of travel at once while the aim holds still: from `After` frames past the settling the body
+// moves `Way` degrees right of the aim, and the watch starts there.
+struct Change {
+    float Way = 0.0f;
+    int After = 0;
+
+    bool operator==(const Change&) const = default;
+};
+
 struct Case {
     const Hold* Held;
     float Direction;  // Of the motion, degrees right of the aim.
@@ -113,6 +122,7 @@ struct Case {
     bool Remote;
     Turn Turning = {};
     float Facing = 0.0f;  // Of the aim at the start, degrees right of uphill.
+    std::optional<Change> Changed{};
 };
 
 // The ground rises by `Rise` metres per metre northwards, the way the bodies aim unless a case faces them elsewhere:
@@ -171,10 +181,14 @@ struct Unmet {
     // Only the view flicked by one of these many degrees either way; any turning where none is given.
     std::array<float, 4> Flicks{};
     bool OnlyMoving = false;  // Only a body that walks, crouches along or sprints.
+    // Only the way of travel changed, and by one of these many degrees either way where any is given. A case whose way
+    // changes is covered by no other entry.
+    bool OnlyChanged = false;
+    std::array<float, 4> Changes{};
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 5> Unmets{{
+constexpr std::array<Unmet, 12> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -234,6 +248,66 @@ constexpr std::array<Unmet, 5> Unmets{{
             "back at 4 a second: the hands ride with it, 12.1 and 13.1 times a second (limit 8), while the hips, "
             "spine and chest do not snap at all",
      .Turning = DoubleTurn},
+    // Changes of the way of travel, the aim held still.
+    {.Way = Stance::Crouch,
+     .From = 0.0f,
+     .To = 180.0f,
+     .Why =
+         "crouched, the way of travel changed: while the eased velocity swings round to the new way through the "
+         "ways between, and the hips after it, the crouched clips walk aside of the hips for a moment and a foot "
+         "comes 0.1-22.0 cm over its line, where a crouched body's legs are not swung apart as they cross; in some "
+         "of these a planted foot slides 1.2-62.2 cm, the feet point 11-47° off, and the spear's bones snap 8.1 times "
+         "a second in one (not yet traced)",
+     .OnlyChanged = true},
+    {.Way = Stance::Walk,
+     .From = 90.0f,
+     .To = 90.0f,
+     .Why = "walking aside and changed to another way: at the change the sidestep's feet stand crossed, up to 30 cm, "
+            "and a crossed foot that is planted is held across the line until it lifts (4.5-30.5 cm over it), or "
+            "carried out to its side and slides (1.2-46.3 cm); the feet point 10.1-14.0° off",
+     .OnlyChanged = true},
+    {.Way = Stance::Walk,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "another's body walking ahead and changed to diagonally ahead-left, with every hold but the long gun: a "
+            "planted foot slides 6.0 cm (not yet traced)",
+     .OnlyOthers = true,
+     .OnlyChanged = true,
+     .Changes = {45.0f}},
+    {.Way = Stance::Walk,
+     .From = 45.0f,
+     .To = 45.0f,
+     .Why = "walking diagonally ahead and changed to straight ahead or to the other diagonal ahead: a planted foot "
+            "slides 1.1-5.0 cm; the spear changed from diagonally ahead-left to aside snaps its bones 8.1-10.1 times "
+            "a second (limit 8) (not yet traced)",
+     .OnlyChanged = true,
+     .Changes = {45.0f, 90.0f}},
+    {.Way = Stance::Walk,
+     .Held = "spear",
+     .From = 45.0f,
+     .To = 45.0f,
+     .Why = "another's body walking diagonally ahead-left with the spear and turned right round: its bones snap 8.1 "
+            "times a second (limit 8) (not yet traced)",
+     .OnlyOthers = true,
+     .OnlyChanged = true,
+     .Changes = {180.0f}},
+    {.Way = Stance::Walk,
+     .From = 135.0f,
+     .To = 180.0f,
+     .Why = "another's body walking straight back or diagonally back-right and changed 45° round, to diagonally "
+            "back-left or aside to the right, or turned from straight back to straight ahead, with every hold but the "
+            "long gun: the feet point 23.1-25.5° off (limit 20), and a planted foot slides 2.1-25.5 cm (not yet "
+            "traced)",
+     .OnlyOthers = true,
+     .OnlyChanged = true,
+     .Changes = {45.0f, 180.0f}},
+    {.Way = Stance::Sprint,
+     .From = 0.0f,
+     .To = 45.0f,
+     .Why = "sprinting and changed between ahead and diagonally ahead: a planted foot slides 1.0-3.5 cm (not yet "
+            "traced)",
+     .OnlyChanged = true,
+     .Changes = {45.0f, 90.0f}},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
@@ -253,6 +327,9 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         if (unmet.Flicks[0] != 0.0f && (flick == 0.0f || std::ranges::find(unmet.Flicks, flick) == unmet.Flicks.end()))
             continue;
         if (unmet.OnlyMoving && SpeedOf(spec.Way) == 0.0f) continue;
+        if (unmet.OnlyChanged != spec.Changed.has_value()) continue;
+        const float change = spec.Changed ? std::abs(DeltaAngle(spec.Direction, spec.Changed->Way)) : 0.0f;
+        if (unmet.Changes[0] != 0.0f && std::ranges::find(unmet.Changes, change) == unmet.Changes.end()) continue;
         const float facing = std::abs(spec.Facing);
         if (facing < unmet.FacingFrom || facing > unmet.FacingTo) continue;
         if (off >= unmet.From && off <= unmet.To) return &unmet;
@@ -308,6 +385,25 @@ std::vector<Case> FlickCases(float angle) {
         for (const Stance stance : StillStances) {
             for (const bool remote : {false, true}) add({&held, 0.0f, stance, remote, {.Flick = angle}});
         }
+    }
+    return cases;
+}
+
+// The way of travel changed by so many degrees to the right, and frames after the settling that it changes at: a
+// quarter of a walking stride apart, so that the change comes at several moments of the step.
+constexpr float ChangeAngles[]{45.0f, 90.0f, 135.0f, 180.0f, -45.0f, -90.0f, -135.0f};
+constexpr int ChangeMoments[]{0, 10, 20, 30};
+
+// Every way round the compass changed by `angle`, `after` frames past the settling, with every hold and stance that
+// moves: a sprint only where it may go both ways.
+std::vector<Case> ChangeCases(float angle, int after) {
+    constexpr int ChangeDirections = 8;
+    std::vector<Case> cases;
+    for (Case spec : AllCases(ChangeDirections)) {
+        const float way = DeltaAngle(0.0f, spec.Direction + angle);
+        if (spec.Way == Stance::Sprint && CosDeg(way) <= SprintInput) continue;
+        spec.Changed = Change{way, after};
+        cases.push_back(spec);
     }
     return cases;
 }
@@ -371,10 +467,16 @@ public:
         _avatar->Drive(_body, feet, Frame, feet + Vector3{0.0f, 1.6f, -3.0f}, false);
     }
 
+    // Whether frame `frame` is watched: `WatchSeconds` from the settling, or from where a change of the way of travel
+    // is drawn.
+    bool Watching(int frame) const { return frame >= WatchFrom() && frame < WatchFrom() + WatchFrames(); }
+    int LastFrame() const { return WatchFrom() + WatchFrames(); }
+
     void Watch() {
         if (!_legCheck) {
             _legCheck.emplace(*_avatar, "sweep", Spec.Remote ? "bot" : "self");
             _bodyCheck.emplace(*_avatar, "sweep", Spec.Remote ? "bot" : "self");
+            PhaseWatchedFrom = _avatar->GaitPhase();
         }
         _legCheck->Sample(Frame);
         _bodyCheck->Sample(Frame);
@@ -390,6 +492,9 @@ public:
     // Frames watched in the jump and fall clips, which neither align nor plant the legs.
     int AirborneFrames = 0;
 
+    // Of the stride when the watch began: a change of the way of travel comes at this moment of the step.
+    float PhaseWatchedFrom = -1.0f;
+
     const Case& Spec;
     int Id() const { return _body.Id; }
     Vector3 Position() const { return _avatar->Model()->Position(); }
@@ -403,14 +508,40 @@ public:
         const Turn& turn = Spec.Turning;
         const float speed = SpeedOf(Spec.Way);
         const float heading = Spec.Direction + Spec.Facing;
-        if (turn.Flick == 0.0f || time < FlickTime()) return OnGround(AlongArc(heading, turn.Rate, speed, time));
-        const float before = static_cast<float>(FlickTime()), after = static_cast<float>(time) - before;
+        const std::optional<double> turned = TurnTime();
+        if (!turned || time < *turned) return OnGround(AlongArc(heading, turn.Rate, speed, time));
+        const float before = static_cast<float>(*turned), after = static_cast<float>(time) - before;
         return OnGround(AlongArc(heading, turn.Rate, speed, before) +
-                        AlongArc(Spec.Direction + AimAt(FlickTime()), turn.Rate, speed, after));
+                        AlongArc(WayAfter() + AimAt(*turned), turn.Rate, speed, after));
     }
 
 private:
     double FlickTime() const { return SettleSeconds + FlickAfter; }
+    static int SettleFrames() { return static_cast<int>(SettleSeconds / Frame); }
+    static int WatchFrames() { return static_cast<int>(WatchSeconds / Frame); }
+    int ChangeFrame() const { return SettleFrames() + Spec.Changed->After; }
+
+    // When the way of travel turns off its line, by a flick of the view or a change of the keys; never without either.
+    std::optional<double> TurnTime() const {
+        if (Spec.Changed) return ChangeFrame() * static_cast<double>(Frame);
+        if (Spec.Turning.Flick != 0.0f) return FlickTime();
+        return std::nullopt;
+    }
+    // Degrees right of the aim that the body moves after that.
+    float WayAfter() const { return Spec.Changed ? Spec.Changed->Way : Spec.Direction; }
+
+    // The first frame whose step from the one before goes wholly the new way, as the body is drawn: the own body's
+    // from the change on, and another's once the client, drawing it late, blends toward the first of the server's
+    // samples sent after the change. The pose of any frame before is the old way's.
+    int WatchFrom() const {
+        if (!Spec.Changed) return SettleFrames();
+        double drawnFrom = ChangeFrame() * static_cast<double>(Frame);
+        if (Spec.Remote) {
+            const double firstSent = std::floor(drawnFrom / SnapshotSeconds) + 1.0;
+            drawnFrom = (firstSent - 1.0) * SnapshotSeconds + Shared::InterpolationDelay;
+        }
+        return static_cast<int>(std::ceil(drawnFrom / Frame - 1e-6)) + 1;
+    }
 
     // Degrees of the aim's yaw.
     float AimAt(double time) const {
@@ -456,6 +587,12 @@ std::string NameOf(const Turn& turn) {
     return turn.Rate != 0.0f ? fmt::format("turn {:.0f}°/s", turn.Rate) : "steady";
 }
 
+// How the case turns: its view, or its way of travel changed to a new one so many frames past the settling.
+std::string TurnOf(const Case& spec) {
+    if (spec.Changed) return fmt::format("to {:.0f}° +{}", spec.Changed->Way, spec.Changed->After);
+    return NameOf(spec.Turning);
+}
+
 // What the checks' reports find wrong, each FAIL line without its opening.
 std::string Faults(const std::string& report) {
     std::string faults;
@@ -485,6 +622,12 @@ std::string FaultsOf(const Walker& walker, const Ground& ground) {
     return faults;
 }
 
+// The moment of the stride that a change of the way of travel came at, as it was drawn.
+std::string PhaseColumn(const Walker& walker) {
+    if (!walker.Spec.Changed) return "";
+    return fmt::format(" step {:4.2f}", walker.PhaseWatchedFrom);
+}
+
 std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& slid) {
     const LegCheck::Worst legs = walker.Legs().Worsts();
     const BodyCheck::LegFigures body = walker.Body().Legs();
@@ -499,13 +642,13 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
         "{:5.1f} cm "
         "wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
-        "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm knee step {:3.0f} mm | {}{}",
+        "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm knee step {:3.0f} mm{} | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", GroundLabel(spec, ground),
-        NameOf(spec.Turning), legs.Gait, walker.Id(), legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit,
+        TurnOf(spec), legs.Gait, walker.Id(), legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit,
         legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble, legs.Turns, RigLimits::KneeTurns, slide * 100.0f,
         PlantedSlide::Limit * 100.0f, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit,
         walker.Body().Jitter(), RigLimits::JitterLimit, SupportColumn(walker.Body()), walker.StockInArm * 1000.0f,
-        KneeStep(walker.Body()) * 1000.0f, verdict, faults);
+        KneeStep(walker.Body()) * 1000.0f, PhaseColumn(walker), verdict, faults);
 }
 
 // Each case walks this many times, as bodies whose ids set them walking otherwise, and is judged on the worst: a body's
@@ -550,13 +693,15 @@ int IdOf(const Case& spec, int walk) {
 // are then the same whichever cases, and however many, walk before it or beside it.
 void WalkAndWatch(const std::vector<std::unique_ptr<Walker>>& walkers) {
     Platform::Time::Restart();
-    const int settle = static_cast<int>(SettleSeconds / Frame), watch = static_cast<int>(WatchSeconds / Frame);
-    for (int frame = 0; frame < settle + watch; ++frame) {
+    int frames = 0;
+    for (const auto& walker : walkers) frames = std::max(frames, walker->LastFrame());
+    for (int frame = 0; frame < frames; ++frame) {
         const double time = frame * static_cast<double>(Frame);
         for (const auto& walker : walkers) walker->Drive(time);
         StepFrame(Frame);
-        if (frame < settle) continue;
-        for (const auto& walker : walkers) walker->Watch();
+        for (const auto& walker : walkers) {
+            if (walker->Watching(frame)) walker->Watch();
+        }
     }
 }
 
@@ -675,16 +820,21 @@ private:
     std::map<std::pair<float, float>, Row> _rows;
 };
 
-// One row for each flick, the way it reaches the client and the stance: how many of its cases fail, and the worst of
-// their figures, each beside its limit.
-class FlickTable {
+// One row for each turn off the line, a flick of the view or a change of the way of travel, by so many degrees, the way
+// it reaches the client and the stance: how many of its cases fail, and the worst of their figures, each beside its
+// limit.
+class TurnTable {
 public:
-    void Add(const Walker& walker, bool passed) {
+    explicit TurnTable(const char* turn) : _turn(turn) {}
+
+    void Add(const Walker& walker, float angle, bool passed) {
         const Case& spec = walker.Spec;
         const LegCheck::Worst legs = walker.Legs().Worsts();
-        Row& row = _rows[{spec.Turning.Flick, Drawn(spec), static_cast<int>(spec.Way)}];
+        Row& row = _rows[{angle, Drawn(spec), static_cast<int>(spec.Way)}];
         ++row.Cases;
         if (!passed) ++row.Failing;
+        row.Knee.Take(legs.Knee, legs.KneeLimit);
+        row.Foot.Take(legs.Foot, legs.FootLimit);
         if (legs.Gait != "strafe") row.Across = Max(row.Across, legs.Across);
         row.Slide = Max(row.Slide, walker.Slide().Worst());
         row.Jitter = Max(row.Jitter, walker.Body().Jitter());
@@ -692,17 +842,18 @@ public:
     }
 
     std::string Text() const {
-        std::string text =
-            "each flick, how it is drawn and stance: failing cases, and the worst of them all (a foot across the "
-            "body's line off a strafe fails above 0 cm):\n";
+        std::string text = fmt::format(
+            "each {}, how it is drawn and stance: failing cases, and the worst of them all (knee and foot in degrees, "
+            "each against its limit; a foot across the body's line off a strafe fails above 0 cm):\n",
+            _turn);
         for (const auto& [key, row] : _rows) {
-            const auto [flick, drawn, way] = key;
+            const auto [angle, drawn, way] = key;
             text += fmt::format(
-                "flick {:>4.0f}° {:24} {:12} | {:3} of {:3} fail | across {:5.1f} cm slide {:3.1f}/{:.0f} cm snaps "
-                "{:4.1f}/{:.0f}/s wobble {:4.2f}/{}°/f\n",
-                flick, DrawnNames[drawn], NameOf(static_cast<Stance>(way)), row.Failing, row.Cases, row.Across * 100.0f,
-                row.Slide * 100.0f, PlantedSlide::Limit * 100.0f, row.Jitter, RigLimits::JitterLimit, row.Wobble,
-                RigLimits::KneeWobble);
+                "{} {:>4.0f}° {:24} {:12} | {:3} of {:3} fail | knee {:4.1f}/{:2.0f} foot {:4.1f}/{:2.0f} across "
+                "{:5.1f} cm slide {:3.1f}/{:.0f} cm snaps {:4.1f}/{:.0f}/s wobble {:4.2f}/{}°/f\n",
+                _turn, angle, DrawnNames[drawn], NameOf(static_cast<Stance>(way)), row.Failing, row.Cases,
+                row.Knee.Value, row.Knee.Limit, row.Foot.Value, row.Foot.Limit, row.Across * 100.0f, row.Slide * 100.0f,
+                PlantedSlide::Limit * 100.0f, row.Jitter, RigLimits::JitterLimit, row.Wobble, RigLimits::KneeWobble);
         }
         return text;
     }
@@ -713,8 +864,10 @@ private:
 
     struct Row {
         int Cases = 0, Failing = 0;
+        AgainstLimit Knee, Foot;
         float Across = -std::numeric_limits<float>::max(), Slide = 0.0f, Jitter = 0.0f, Wobble = 0.0f;
     };
+    const char* _turn;
     std::map<std::tuple<float, int, int>, Row> _rows;
 };
 
@@ -726,9 +879,9 @@ public:
         const Case& spec = walker.Spec;
         Row& row = _rows[{ground.Rise, static_cast<int>(spec.Way), spec.Remote}];
         if (KneeStep(walker.Body()) <= row.Worst) return;
-        row = {ground.Name, KneeStep(walker.Body()),
-               fmt::format("{:.1f}° {} {} {}", spec.Direction, spec.Held->Name, GroundLabel(spec, ground),
-                           NameOf(spec.Turning))};
+        row = {
+            ground.Name, KneeStep(walker.Body()),
+            fmt::format("{:.1f}° {} {} {}", spec.Direction, spec.Held->Name, GroundLabel(spec, ground), TurnOf(spec))};
     }
 
     std::string Text() const {
@@ -750,6 +903,15 @@ private:
     };
     std::map<std::tuple<float, int, bool>, Row> _rows;
 };
+
+// The angles given, "45° or 180°" after `opening`; nothing where none is.
+std::string AnglesOf(const char* opening, const std::array<float, 4>& angles) {
+    std::string text;
+    for (const float angle : angles) {
+        if (angle != 0.0f) text += fmt::format("{}{}°", text.empty() ? opening : " or ", angle);
+    }
+    return text;
+}
 
 // Walks cases and gathers their rows, and judges them once all are walked.
 class Sweep {
@@ -781,6 +943,7 @@ public:
     std::string SlopeTableText() const { return _slopes.Text(); }
     std::string FacingTableText() const { return _facings.Text(); }
     std::string FlickTableText() const { return _flicks.Text(); }
+    std::string ChangeTableText() const { return _changes.Text(); }
     std::string KneeStepText() const { return _kneeSteps.Text(); }
 
     // Prints the table and fails on any case that is not listed as unmet, and on any listed entry whose cases all
@@ -792,16 +955,16 @@ public:
             const std::string facing = unmet.FacingTo > 0.0f
                                            ? fmt::format(", facing {}-{}° off uphill", unmet.FacingFrom, unmet.FacingTo)
                                            : "";
-            std::string flicked;
-            for (const float flick : unmet.Flicks) {
-                if (flick != 0.0f) flicked += fmt::format("{}{}°", flicked.empty() ? ", flicked " : " or ", flick);
-            }
+            std::string flicked = AnglesOf(", flicked ", unmet.Flicks);
             if (!flicked.empty()) flicked += " either way";
-            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}{}: {} ({} of {} cases fail)\n",
+            std::string changed = AnglesOf(", the way changed by ", unmet.Changes);
+            if (!changed.empty()) changed += " either way";
+            if (changed.empty() && unmet.OnlyChanged) changed = ", the way changed";
+            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}{}{}: {} ({} of {} cases fail)\n",
                                   unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
                                   unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "", facing,
                                   unmet.OnlyOthers ? ", another's body" : "",
-                                  unmet.Turning ? ", " + NameOf(*unmet.Turning) : "", flicked, unmet.Why,
+                                  unmet.Turning ? ", " + NameOf(*unmet.Turning) : "", flicked, changed, unmet.Why,
                                   _failing[entry], _covered[entry]);
             EXPECT_GT(_failing[entry], 0) << "every case listed as unmet passes: " << unmet.Why;
         }
@@ -842,7 +1005,8 @@ private:
         _table += Row(walker, ground, passed, slid) + "\n";
         _facings.Add(walker, ground, passed);
         _kneeSteps.Add(walker, ground);
-        if (spec.Turning.Flick != 0.0f) _flicks.Add(walker, passed);
+        if (spec.Turning.Flick != 0.0f) _flicks.Add(walker, spec.Turning.Flick, passed);
+        if (spec.Changed) _changes.Add(walker, DeltaAngle(spec.Direction, spec.Changed->Way), passed);
         if (const Unmet* slide = FindIn(SlideUnmets, spec, ground)) {
             ++_slidesCovered[slide - SlideUnmets.data()];
             if (slid) ++_sliding[slide - SlideUnmets.data()];
@@ -851,7 +1015,7 @@ private:
         }
         if (std::string_view(spec.Held->Name) == "long gun" && walker.StockInArm > _worstInArm.first)
             _worstInArm = {walker.StockInArm, fmt::format("{} {:.1f}° {} {} {}", spec.Held->Name, spec.Direction,
-                                                          NameOf(spec.Way), ground.Name, NameOf(spec.Turning))};
+                                                          NameOf(spec.Way), ground.Name, TurnOf(spec))};
         const Unmet* unmet = UnmetFor(spec, ground);
         if (!unmet) {
             if (!passed) ++_failures;
@@ -868,7 +1032,7 @@ private:
     std::string _table;
     SlopeTable _slopes;
     FacingTable _facings;
-    FlickTable _flicks;
+    TurnTable _flicks{"flick"}, _changes{"change"};
     KneeStepTable _kneeSteps;
     float _worstSlide = 0.0f;
     std::pair<float, std::string> _worstInArm{0.0f, "none"};
@@ -910,6 +1074,20 @@ TEST_F(LegSweepTest, FlickingTheViewKeepsTheLegsWithinTheChecksLimits) {
     for (const float angle : FlickAngles) sweep.Walk(FlickCases(angle), Grounds[0]);
     sweep.Judge();
     std::printf("%s", sweep.FlickTableText().c_str());
+    std::printf("%s", sweep.KneeStepText().c_str());
+}
+
+// The way of travel changed at once, by every turn of the compass either way and at several moments of the stride, the
+// aim held still: the keys of another way pressed, as a player dodging does.
+TEST_F(LegSweepTest, ChangingTheWayOfTravelKeepsTheLegsWithinTheChecksLimits) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    for (const float angle : ChangeAngles) {
+        for (const int after : ChangeMoments) sweep.Walk(ChangeCases(angle, after), Grounds[0]);
+    }
+    sweep.Judge();
+    std::printf("%s", sweep.ChangeTableText().c_str());
     std::printf("%s", sweep.KneeStepText().c_str());
 }
 
@@ -1128,6 +1306,51 @@ TEST_F(LegPictures, AnothersBodyFlickedRound) {
         }
     }
     sheet.Save("flicked-round");
+}
+
+// The own body's way of travel changed at once, from just before the change until the hips have come round to the new
+// way, every other frame: from back-right to back-left and from ahead to back-right with the long gun, from ahead to
+// diagonally ahead with the handgun, and from a sidestep to ahead and crouched from ahead to back-right, which do not
+// meet the checks yet. Seen from above and behind the new way, so that a foot that crosses the body's line or slides
+// shows.
+TEST_F(LegPictures, WayOfTravelChanged) {
+    constexpr int Cells = 16, FramesApart = 2;
+    InstallHeldModels();
+    ContactSheet sheet(Cells / 2);
+    const BareWorld world([](float, float) { return 0.0f; });
+    struct Shot {
+        const Hold& Held;
+        Stance Way;
+        float From, To;
+        int After;
+    };
+    const Shot shots[]{{Holds[0], Stance::Walk, 135.0f, -135.0f, 20},
+                       {Holds[0], Stance::Walk, 0.0f, 135.0f, 30},
+                       {Holds[1], Stance::Walk, 0.0f, 45.0f, 0},
+                       {Holds[0], Stance::Walk, 90.0f, 0.0f, 20},
+                       {Holds[0], Stance::Crouch, 0.0f, 135.0f, 10}};
+    for (const Shot& shot : shots) {
+        const Case spec{&shot.Held, shot.From, shot.Way, false, {}, 0.0f, Change{shot.To, shot.After}};
+        ResetScene();
+        AddCamera({0.0f, 120.0f, 0.1f}, {});
+        Walker walker(spec, 1, world);
+        int frame = 0;
+        WalkOn(walker, frame, static_cast<int>(SettleSeconds / Frame) + shot.After - 4);
+        for (int cell = 0; cell < Cells; ++cell) {
+            WalkOn(walker, frame, FramesApart);
+            const Vector3 at = walker.Position();
+            sheet.Add(cell == 0 ? fmt::format("{} {} {:.0f}° to {:.0f}°", shot.Held.Name, NameOf(shot.Way), shot.From,
+                                              shot.To)
+                                : "",
+                      Photograph(walker.Model(), {.Width = 150,
+                                                  .Height = 190,
+                                                  .Yaw = shot.To + 200.0f,
+                                                  .Pitch = 30.0f,
+                                                  .Frame = Bounds(at + Vector3::Up * 0.9f, {1.0f, 1.9f, 1.0f}),
+                                                  .Ground = true}));
+        }
+    }
+    sheet.Save("way-changed");
 }
 
 // The bow at low ready and drawn, and the spear, walking and crouched on flat ground, each through a stride, from the
