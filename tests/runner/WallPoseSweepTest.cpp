@@ -73,6 +73,7 @@ constexpr Approach Approaches[]{
 struct Unmet {
     const char* Hold;
     const char* Obstacle;
+    const char* Side;
     const char* Approach;
 };
 constexpr Unmet Unmets[]{
@@ -80,37 +81,43 @@ constexpr Unmet Unmets[]{
     // of the hand about the haft that its 90 degrees of freedom allow, with the arm out of the trunk and the wrist
     // unfolded; the search settles on 154, 25.6 a joint. Walked along the wall the hands also snap 8-10 times a
     // second.
-    {"spear", nullptr, nullptr},
-    // Hung at the side by the wall, the pickaxe lies against the thigh: walked in or along, the thigh swinging forward
-    // pushes it out, mostly away from the body, by 10 cm more in a single frame, to 17-19 cm, and the push then eases
-    // back over a second until the next stride. Pushed out so far, the second hand's hold lies 9-10 cm beyond its
-    // reach, and bringing it back round the thigh takes the item out in front by up to 16 cm more on one frame than on
-    // the next: both hands move 17-20 cm in a frame. Leaving the thigh along the clearance's own way instead, the item
-    // swings as far, turned towards the second shoulder on some frames and not on others; with no reach for the second
-    // hand at all, the main hand snaps 3.5 times a second and the second hand lets go. The forearms are wrung on the
-    // way to the hanging pose.
-    {"two-handed", nullptr, "walked in"},
-    {"two-handed", nullptr, "along left"},
-    {"two-handed", nullptr, "along right"},
-    // Hung at the side the same way, the machete's forearm is wrung on the way there, 25.8 degrees a joint.
-    {"one-handed", nullptr, "walked in"},
-    {"one-handed", nullptr, "along right"},
-    // Along a body open below at chest height, the wall check's ray flat ahead from the chest grazes its underside:
-    // the stride's bob takes it below the edge for a frame or two, six times a second, the block falls from 0.97 to
-    // nothing there and the eased wall pose from 0.97 to 0.53-0.72, and the second elbow, come round the other way,
-    // swings back and forth with it, 11-16 times a second.
-    {"handgun", "bed 1.35", "along left"},
-    {"handgun", "bed 1.35", "along right"},
+    {"spear", nullptr, nullptr, nullptr},
+    // Turned part of the way down to hang at the side, as the wall comes near or lies aside or across a front corner,
+    // the pickaxe in the main fist needs 166-175 degrees of forearm roll at the turns of 30 and 45 degrees about the
+    // haft that the search takes, at the end of its 45 degrees of freedom: up to 29.4 a joint. The turns that roll it
+    // less swing the elbow to the end of its range. The second forearm reaches 25.1-26.0 walked in, not traced.
+    {"two-handed", nullptr, "ahead", "walked in"},
+    {"two-handed", nullptr, "ahead left", "walked in"},
+    {"two-handed", nullptr, "ahead right", "walked in"},
+    {"two-handed", nullptr, "ahead left", "along right"},
+    {"two-handed", nullptr, "on the right", "along left"},
+    {"two-handed", nullptr, "on the right", "along right"},
+    // Walked along a wall across the front corner on its side, the pickaxe keeps to one side of the thigh as it swings
+    // into it, but each stride's thigh still throws it out by 3-4 cm in a frame, and with the sway of the walk itself
+    // the second hand turns back 8.1 times a second.
+    {"two-handed", nullptr, "ahead right", "along right"},
+    // Hung at the side the same way, the machete's forearm needs 141-151 degrees of roll at every turn of the hand
+    // about the haft from none to 90 degrees, stood pressed against the wall, and settles on 144 at the end of its 45
+    // degrees of freedom, 24.0 a joint. Walked in or along, the thigh pushes it out by up to 26 cm and those turns need
+    // 143-165, 25.8-26.4 a joint. The turns the other way that roll it less swing the elbow to the end of its range.
+    {"one-handed", nullptr, "ahead", "along right"},
+    {"one-handed", nullptr, "ahead right", "walked in"},
+    // Along a body open below at chest height, the wall check's ray flat ahead from between the shoulders grazes its
+    // underside: the stride's bob takes the shoulders between 1.34 and 1.42 m, the ray passes under the 1.35 m edge
+    // for 4-5 frames four times a second, the block falls from 1.00 to nothing there and the eased wall pose to 0.21,
+    // and the second elbow, come round the other way, swings back and forth with it, 11-16 times a second.
+    {"handgun", "bed 1.35", nullptr, "along left"},
+    {"handgun", "bed 1.35", nullptr, "along right"},
 };
 
 bool Matches(const char* field, const char* name) {
     return !field || std::string_view(field) == name;
 }
 
-bool IsUnmet(const Hold& hold, const Obstacle& obstacle, const Approach& approach) {
+bool IsUnmet(const Hold& hold, const Obstacle& obstacle, const Side& side, const Approach& approach) {
     for (const Unmet& unmet : Unmets) {
         if (Matches(unmet.Hold, hold.Name) && Matches(unmet.Obstacle, obstacle.Name) &&
-            Matches(unmet.Approach, approach.Name))
+            Matches(unmet.Side, side.Name) && Matches(unmet.Approach, approach.Name))
             return true;
     }
     return false;
@@ -208,7 +215,7 @@ TEST_F(WallPoseSweepTest, EveryHoldTurnedAwayByAWallKeepsItsForearmsUnwrungAndIt
             for (const Side& side : Sides) {
                 for (const Approach& approach : Approaches) {
                     const Figures seen = Watch(hold, obstacle, side, approach);
-                    const bool excused = IsUnmet(hold, obstacle, approach);
+                    const bool excused = IsUnmet(hold, obstacle, side, approach);
                     const char* verdict = seen.Met() ? "pass" : excused ? "unmet" : "FAIL";
                     const std::string line = fmt::format(
                         "{:5} {:10} {:8} {:12} {:11}: main forearm {:4.1f}° a joint, second {:4.1f}°; "

@@ -120,9 +120,21 @@ private:
     Vector3 NoFartherOutThanBefore(const Solving& at, Vector3 cleared) const;
     void ReachPasses(Solving& at);
     static bool AimedLongGun(const Solving& at);
+    bool HungAtTheSide(const Solving& at) const;
+    // The reach's place and turn of the frame before are kept while they serve.
+    bool KeepsItsReach(const Solving& at) const;
     // The hold's place lies where it lay against the body the frame before, as while the body stands and looks one way.
     bool HoldStandsStill(const Solving& at) const;
     void KeepLastFrameReach(Solving& at, Vector3 from, Quaternion unturned);
+    // A place kept from the frame before: the hold's place and turn it was kept from, and the move and turn from them,
+    // in the carry frame.
+    struct KeptReach {
+        Vector3 From;
+        Quaternion Unturned;
+        Vector3 By;
+        Quaternion Turn;
+    };
+    bool KeepPushedOut(Solving& at, const KeptReach& kept, float deepest);
     bool ReachServes(const Solving& at, Vector3 p, Quaternion r, float deepest) const;
     float InTheBody(const Solving& at, Vector3 p, Quaternion r) const;
     void FrontGuardStep(Solving& at);
@@ -134,6 +146,7 @@ private:
     Vector3 WithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
     Vector3 SupportWithinReach(const HoldSpec& spec, Vector3 p, Quaternion r) const;
     void SupportReachRoundTheBody(Solving& at) const;
+    float RoundTurnShare(const Solving& at, float takenBack) const;
     static Vector3 TurnsAbout(const Solving& at);
     void WristClear(HandFrame& main, Node& item, int skip) const;
 

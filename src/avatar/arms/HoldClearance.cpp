@@ -30,6 +30,9 @@ constexpr float ReachOvershoot = 0.002f;
 constexpr float BehindTheItem = 0.35f;
 constexpr int SupportRounds = 4;
 constexpr float StalledShare = 0.5f;  // Of a round's way to the support shoulder, below which the body stopped it.
+// Of a round's way, either side of the stalled share, over which a tool hung at the side turns in by a growing part of
+// what is left.
+constexpr float StallRamp = 0.5f;
 // Out of the body by this much after each round: with none, the push would creep out by ever smaller steps.
 constexpr float TouchMargin = 0.002f;
 constexpr float ShortestLever = 0.05f;  // Metres from the main grip to the support hand's wrist, for turning the item.
@@ -259,6 +262,18 @@ bool AvatarHold::AimedLongGun(const Solving& at) {
     return at.Class() == HoldClass::LongGun && at.St.Aim > 0.5f;
 }
 
+// A two-handed tool that a wall turns away hangs at the side against the thigh, which swings into it at every stride,
+// and the item has a way round the thigh in front and one behind. Found afresh, the nearer of the two changed from one
+// frame to the next: walked along a wall ahead, the pickaxe went round in front of the thigh on one frame and behind
+// it on the next, and both hands leapt 16-20 cm and back, 12 times a second.
+bool AvatarHold::HungAtTheSide(const Solving& at) const {
+    return at.Class() == HoldClass::TwoHandTool && _results.WallBlock > 0.001f;
+}
+
+bool AvatarHold::KeepsItsReach(const Solving& at) const {
+    return AimedLongGun(at) || HungAtTheSide(at);
+}
+
 // Against a body that moves under it, as it walks or turns, an item kept where it lay would stay there while the body
 // came on and then be thrown clear; one resting against a body that stands still stays as still.
 bool AvatarHold::HoldStandsStill(const Solving& at) const {
@@ -286,7 +301,7 @@ void AvatarHold::ReachPasses(Solving& at) {
         at.P = WithinReach(at.Spec, at.P, at.R);
         if (pass < 2 && Body) at.P = Clear(at.Spec, *at.Holder, false, at.P, at.R, at.B, at.St.Aim);
     }
-    if (slideSupport && !thrust && AimedLongGun(at)) {
+    if (slideSupport && !thrust && KeepsItsReach(at)) {
         KeepLastFrameReach(at, from, unturned);
     } else {
         _reachedOf = nullptr;
@@ -399,11 +414,29 @@ void AvatarHold::KeepLastFrameReach(Solving& at, Vector3 from, Quaternion unturn
             _reachedTurn = turn;
             return;
         }
+        if (KeepPushedOut(at, {from, unturned, eased, easedTurn}, deepest)) return;
     }
     _reachedBy = found;
     _reachedTurn = at.B.Inverse() * at.R * unturned.Inverse() * at.B;
     const bool moved = Vector3::DistanceSq(at.P, from) > 1e-12f || Quaternion::Angle(at.R, unturned) > 1e-3f;
     _reachedOf = moved ? at.Holder : nullptr;
+}
+
+// The body may come into the place kept, as a striding thigh comes into a tool hung at its side. Pushed back out of the
+// body there, the item stays on the side of it where it lay, while the place found afresh may lie on the other; it is
+// kept so where it still serves and lies not much farther from the hold than the place found afresh.
+bool AvatarHold::KeepPushedOut(Solving& at, const KeptReach& kept, float deepest) {
+    const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
+    const Quaternion turned = at.B * kept.Turn * at.B.Inverse() * kept.Unturned;
+    const Vector3 out =
+        BodyProbe::PushOut(Body, kept.From + at.B * kept.By, turned, points.get(), at.SkipPart(), TouchMargin);
+    if (Vector3::Distance(out, kept.From) > Vector3::Distance(at.P, kept.From) + NearerToLeave) return false;
+    if (!ReachServes(at, out, turned, deepest)) return false;
+    at.P = out;
+    at.R = turned;
+    _reachedBy = at.B.Inverse() * (out - kept.From);
+    _reachedTurn = kept.Turn;
+    return true;
 }
 
 // Within both hands' reach, and no deeper in the body than `deepest`.
@@ -431,13 +464,24 @@ void AvatarHold::SupportReachRoundTheBody(Solving& at) const {
         at.P = outside(SupportWithinReach(spec, at.P, at.R));
         const float left = SupportOver(spec, at.P, at.R);
         if (left <= 0.0f) return;
-        if (over - left >= StalledShare * over) continue;
+        const float turned = RoundTurnShare(at, left / over);
+        if (turned <= 0.0f) continue;
         const Vector3 pivotLocal = TurnsAbout(at);
         const Vector3 pivot = at.P + at.R * pivotLocal;
         const Vector3 wrist = SupportWrist(spec, *support, at.P, at.R);
-        at.R = TurnTowards(pivot, wrist, support->Upper->Position(), left + ReachOvershoot) * at.R;
+        at.R = TurnTowards(pivot, wrist, support->Upper->Position(), (left + ReachOvershoot) * turned) * at.R;
         at.P = outside(pivot - at.R * pivotLocal);
     }
+}
+
+// Of what is left of a round's way, the share that the item turns, by the share of the round's way that the body took
+// back: all of it where the body stalled the round, none where it did not. A tool hung at the side turns in by a part
+// growing with that share instead: against the striding thigh, the share ran either side of the stall from one frame to
+// the next, and the whole turn on some frames and none on others swung the tool, and both hands, to and fro.
+float AvatarHold::RoundTurnShare(const Solving& at, float takenBack) const {
+    const float stalled = 1.0f - StalledShare;
+    if (!HungAtTheSide(at)) return takenBack > stalled ? 1.0f : 0.0f;
+    return Clamp01((takenBack - stalled) / StallRamp + 0.5f);
 }
 
 // An aimed long gun turns about its butt, which stays in the shoulder: turned about the grip, the butt would swing out
