@@ -104,8 +104,10 @@ constexpr Unmet Unmets[]{
     {"one-handed", nullptr, "ahead right", "walked in"},
     // Along a body open below at chest height, the wall check's ray flat ahead from between the shoulders grazes its
     // underside: the stride's bob takes the shoulders between 1.34 and 1.42 m, the ray passes under the 1.35 m edge
-    // for 4-5 frames four times a second, the block falls from 1.00 to nothing there and the eased wall pose to 0.21,
-    // and the second elbow, come round the other way, swings back and forth with it, 11-16 times a second.
+    // for 4-5 frames four times a second, the block falls from 1.00 to nothing there and the eased wall pose to 0.21.
+    // The second elbow, come round the other way to 100-150 degrees of swivel, then heads on one frame for the end of
+    // its range at -90, the way on round past 180, and on the next for -5 to -45, back the way it came, as past 180
+    // that way would wring the forearm: it swings 22-25 degrees each way on alternate frames, 11-16 times a second.
     {"handgun", "bed 1.35", nullptr, "along left"},
     {"handgun", "bed 1.35", nullptr, "along right"},
 };
