@@ -36,6 +36,7 @@
 #include "runner/checks/WatchedAvatar.h"
 #include "shared/core/GameConfig.h"
 #include "shared/world/collision/CollisionWorld.h"
+#include "shared/world/motion/PlayerMotor.h"
 #include "support/Rendering.h"
 #include "support/TestWorlds.h"
 
@@ -47,6 +48,8 @@ using namespace Client;
 constexpr float Frame = 1.0f / 60.0f;
 constexpr float SettleSeconds = 1.0f;  // The feet's yaw and the clips' blend find their way first.
 constexpr float WatchSeconds = 2.0f;
+// Metres that a steady walk covers at most over both: sprinting, the fastest way the motor moves a body.
+constexpr float LongestWalk = Shared::GameConfig::SprintSpeed * (SettleSeconds + WatchSeconds);
 constexpr double SnapshotSeconds = 0.1f;  // The server sends a body's place every other tick.
 constexpr int Directions = 16;            // Every 22.5 degrees from the aim.
 constexpr float SprintInput = 0.1f;       // The motor sprints only with more forward input than this.
@@ -137,17 +140,20 @@ constexpr Ground Grounds[]{{"flat", 0.0f},
                            {"slope 48°", Shared::CollisionWorld::SteepSlope},
                            {"rock 54°", Shared::CollisionWorld::RockSteepSlope, true}};
 
-// A rock as wide as a hill over terrain far below, its top to the north: where the motor's foot circle touches its
-// flank at the start, the flank rises `rise` metres a metre, and over the longest way that a case walks its slope
-// changes by no more than 4 %.
+// A rock as wide as a hill over terrain far below, its top to the north. A dome steepens as it falls away from its
+// top, and the motor slides a body off ground steeper than it walks: so the flank rises `rise` metres a metre, as steep
+// as the motor walks, where the motor's foot circle touches it at the end of the longest walk straight downhill, and
+// less steeply everywhere that any case walks, by no more than 4 % at the start. Risen so at the start, it left every
+// body that set off downhill or aside on ground that the motor would have slid it down.
 Shared::SolidPtr RockFlank(float rise) {
     constexpr float Radius = 1500.0f;
-    constexpr float Outward = 0.5f;  // Of the radius, from the rock's axis to where the circle touches it at the start.
+    // Of the radius, from the rock's axis to where the circle touches it at the end of that walk.
+    constexpr float Outward = 0.5f;
     const float upright = std::sqrt(1.0f - Outward * Outward);
     // The flank's slope there is outward x height / radius / upright.
     const float height = rise * upright / Outward * Radius;
     const float base = -height * upright;  // That touch lies at height 0.
-    const float axis = Outward * Radius + Shared::GameConfig::PlayerRadius;
+    const float axis = Outward * Radius - LongestWalk + Shared::GameConfig::PlayerRadius;
     return Shared::Solid::Rock(Shared::SolidKind::Prop, 1, 0.0f, axis, Radius, base, base + height);
 }
 
@@ -192,12 +198,19 @@ constexpr std::array<Unmet, 12> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
-         "on the flank of a rock as steep as the motor stands on, the motor's foot circle rests on the rock uphill of "
-         "the body's middle, and the body stands 0.43 m over the rock under it: its downhill foot lies beyond the "
-         "0.6 m that the planting reaches down and hangs at the root's height, up to 0.67 m over the rock, and the "
-         "planting tilts the feet to the rock's slope as the motor reads it, 48° where the rock rises 54°. Feet not "
-         "flat 9.2-19.8° p95, planted feet sliding 1.0-45.0 cm, toes up 19-37° in the air; the bones also snap to "
-         "and fro 8.1-29.7 times a second and a wrist rolls 25-30°, not yet traced",
+         "on the flank of a rock as steep as the motor walks, the motor stands a body on the highest rock under its "
+         "0.35 m foot circle, uphill of its middle, and its root stands 0.42 m over the rock under it. A foot whose "
+         "ground lies more than 0.6 m below the root is out of reach, as over a ledge, and keeps its clip's height: "
+         "up the rock the trailing foot hangs up to 1.2 m over it, and on the frames that its ground passes out of "
+         "reach or back, the foot is still tilted to the rock while the ground read under it is level. Toes up 18-36° "
+         "in the air (limit 18), feet 9-17° off flat on the ground (p95, limit 8), planted feet sliding 1.1-38 cm "
+         "(limit 1); reached down 1.5 m instead, 184 of these cases fail, none with its toes up or its feet off flat. "
+         "Along the flank the downhill foot's ground lies 0.53-0.54 m below the root and the hips drop by 0.4 m at "
+         "most: the leg cannot reach it, its toe hangs 6-21 cm over the rock and slides 1.8-11.9 cm. A spear, a "
+         "two-handed tool or a long gun held ahead turns away from the rock as from a wall: a wrist rolls 25-30° "
+         "(limit 25) and the bones snap 8.1-33.3 times a second (limit 8); not turned from walls, 490 of these cases "
+         "fail, none wrung and none snapping over 16.6; neither turned nor reaching only 0.6 m, 38, all but 2 of "
+         "them sliding along the flank",
      .Ground = "rock 54°",
      .FacingTo = 180.0f},
     {.Way = Stance::Crouch,
@@ -1089,6 +1102,28 @@ TEST_F(LegSweepTest, ChangingTheWayOfTravelKeepsTheLegsWithinTheChecksLimits) {
     sweep.Judge();
     std::printf("%s", sweep.ChangeTableText().c_str());
     std::printf("%s", sweep.KneeStepText().c_str());
+}
+
+// The motor lets a body walk only where its foot circle stands on ground no steeper than it walks: on steeper ground
+// it slides the body downhill. So every way that the sweep walks a body over the rock keeps to ground that the motor
+// walks, to the end of the longest walk.
+TEST(LegSweepGround, EveryWayOverTheRockKeepsToGroundThatTheMotorWalks) {
+    constexpr float Step = 0.5f;  // Metres along each way.
+    const Ground& rock = Grounds[3];
+    const std::unique_ptr<BareWorld> world = WorldOf(rock);
+    for (int way = 0; way < Directions; ++way) {
+        const float yaw = 360.0f / static_cast<float>(Directions) * static_cast<float>(way);
+        const Vector3 heading = Vector3::FromYaw(yaw);
+        for (float along = 0.0f; along <= LongestWalk; along += Step) {
+            const Vector3 at = heading * along;
+            const float height = StandingHeight(*world, at.X, at.Z);
+            const Shared::SurfacePoint support = world->World.Ground(
+                at.X, at.Z, height, Shared::GameConfig::PlayerRadius, Shared::CollisionWorld::DomeStep);
+            EXPECT_FALSE(Shared::PlayerMotor::Steep(support.Slope))
+                << along << " m along the way " << yaw << "° off uphill, rising "
+                << support.Slope.Length() / Shared::CollisionWorld::SteepSlope * rock.Rise;
+        }
+    }
 }
 
 // The diagonal walk and the crouched diagonal with the long gun on flat ground, the own body's and another player's,
