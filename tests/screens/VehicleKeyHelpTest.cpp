@@ -48,7 +48,7 @@ TEST(VehicleKeyHelp, TheStatusAndTheKeysStayWholeAndClearOfTheVitalsPanelOnCommo
         EXPECT_LT(status.XMax(), vitals.X) << where;
         EXPECT_GE(status.X, 0.0f) << where;
         EXPECT_FLOAT_EQ(status.Center().X, lines.Box.Center().X) << where;
-        const Rect seatView = SeatViewStatusBox(ui);
+        const Rect seatView = SeatViewStatusBox(ui, vitals);
         EXPECT_GE(seatView.X, 0.0f) << where;
         EXPECT_LT(seatView.XMax(), BodyCues::ClockBox(ui).X) << where;
         if (size.Width * 9 >= size.Height * 16) {
@@ -66,6 +66,31 @@ TEST(VehicleKeyHelp, OnATouchScreenTheStatusStaysCentredUnderTheVitalsAtTheTop) 
     ui.Measure();
     const Rect topLeft{ui.Left + 14.0f * ui.U, 12.0f * ui.U, 236.0f * ui.U, 118.0f * ui.U};
     EXPECT_FLOAT_EQ(StatusBox(ui, topLeft).Center().X, 0.5f * ui.Width);
+}
+
+// A tablet's screen is too narrow for the whole box between the vitals panel and the clock: it narrows instead of
+// covering the panel's bars.
+TEST(VehicleKeyHelp, OnATouchScreenTheSeatViewStatusStandsBetweenTheVitalsAndTheClock) {
+    const GuiFixture gui(LaunchOptions::ForTests(1280, 720));
+    struct Size {
+        int Width, Height;
+        bool Whole;  // Whether the box keeps its full width.
+    };
+    for (const Size size : {Size{2400, 1080, true}, Size{1280, 720, true}, Size{1024, 768, false},
+                            Size{1280, 1024, false}, Size{800, 600, false}}) {
+        Screen::Resize(size.Width, size.Height);
+        Ui ui;
+        ui.Measure();
+        const Rect topLeft{ui.Left + 14.0f * ui.U, ui.Top + 12.0f * ui.U, 236.0f * ui.U, 118.0f * ui.U};
+        const Rect box = SeatViewStatusBox(ui, topLeft);
+        const std::string where = std::to_string(size.Width) + "x" + std::to_string(size.Height);
+        EXPECT_GT(box.X, topLeft.XMax()) << where;
+        EXPECT_LT(box.XMax(), BodyCues::ClockBox(ui).X) << where;
+        EXPECT_EQ(box.Width == 560.0f * ui.U, size.Whole) << where;
+        if (size.Whole) {
+            EXPECT_FLOAT_EQ(box.Center().X, 0.5f * ui.Width) << where;
+        }
+    }
 }
 
 }  // namespace

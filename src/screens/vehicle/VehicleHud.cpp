@@ -200,7 +200,9 @@ void VehicleHud::Draw() {
     if (!Gui::IsRepaint() || client.Dead || _root.Paused || _root.InventoryShown() || CoveredByScreen()) return;
     if (const ClientVehicle* vehicle = client.MyVehicle()) {
         const VehicleView* vehicles = _root.View ? _root.View->Vehicles() : nullptr;
-        DrawVehicleStatus(_ui, client, *vehicle, BesideStatus(), vehicles && vehicles->FirstPerson);
+        const bool seatView = vehicles && vehicles->FirstPerson;
+        // The seat view's box stands at the top, beside the vitals panel itself rather than the driving buttons.
+        DrawVehicleStatus(_ui, client, *vehicle, seatView ? _state.StatusRect(_ui) : BesideStatus(), seatView);
     } else {
         // One line, centred, even where the hint is wider than its box: a wrapped one left its last word alone.
         GuiStyle oneLine = _ui.Styles.Center;

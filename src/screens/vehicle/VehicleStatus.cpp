@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -142,11 +143,17 @@ Rect StatusBox(const Ui& ui, const Rect& vitals) {
     return {ColumnCentre(ui, vitals) - 0.5f * width, top, width, height};
 }
 
-// Centred, or further left where the clock in the corner would stand under its right end.
-Rect SeatViewStatusBox(const Ui& ui) {
-    const float u = ui.U, width = StatusWidth * u;
-    const float x = Min(0.5f * (ui.Width - width), BodyCues::ClockBox(ui).X - Clearance * u - width);
-    return {x, ui.Top + SeatViewDrop * u, width, StatusHeight * u};
+// Centred, or further left where the clock in the corner would stand under its right end. A touch screen keeps its
+// vitals panel in the top left corner, level with the box: there the box stays right of it too, and narrows where the
+// two corners leave less than its width between them, as they do on a screen about as square as a tablet.
+Rect SeatViewStatusBox(const Ui& ui, const Rect& vitals) {
+    const float u = ui.U, top = ui.Top + SeatViewDrop * u, height = StatusHeight * u;
+    const float right = BodyCues::ClockBox(ui).X - Clearance * u;
+    const bool vitalsLevel = vitals.Y < top + height && vitals.YMax() > top && vitals.CenterX() < 0.5f * ui.Width;
+    const float left = vitalsLevel ? vitals.XMax() + Clearance * u : std::numeric_limits<float>::lowest();
+    const float width = Min(StatusWidth * u, right - left);
+    const float x = Max(left, Min(0.5f * (ui.Width - width), right - width));
+    return {x, top, width, height};
 }
 
 Rect KeyHelpBox(const Ui& ui, const Rect& vitals) {
@@ -181,7 +188,7 @@ void DrawVehicleLine(const Ui& ui, std::string_view text, float top, Vector2 siz
 void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehicle& vehicle, const Rect& vitals,
                        bool seatView) {
     const float u = ui.U;
-    const Rect box = seatView ? SeatViewStatusBox(ui) : StatusBox(ui, vitals);
+    const Rect box = seatView ? SeatViewStatusBox(ui, vitals) : StatusBox(ui, vitals);
     Paint::Fill(box, Color::Black.WithAlpha(0.42f));
     DrawStatusText(ui, box, StatusLine(client, vehicle));
 

@@ -19,7 +19,7 @@ void DrawVehicleStatus(const Ui& ui, const GameClient& client, const ClientVehic
 // corner. The key help's line is centred under it, and narrowed where it would reach that panel, so that its font
 // shrinks rather than the two overlap.
 Rect StatusBox(const Ui& ui, const Rect& vitals);
-Rect SeatViewStatusBox(const Ui& ui);
+Rect SeatViewStatusBox(const Ui& ui, const Rect& vitals);
 Rect KeyHelpBox(const Ui& ui, const Rect& vitals);
 GuiStyle KeyHelpStyle(const Ui& ui);
 
