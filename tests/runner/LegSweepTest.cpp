@@ -194,7 +194,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 12> Unmets{{
+constexpr std::array<Unmet, 13> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -263,14 +263,21 @@ constexpr std::array<Unmet, 12> Unmets{{
      .Turning = DoubleTurn},
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
+     .From = 90.0f,
+     .To = 90.0f,
+     .Why = "crouched aside and changed to another way: a crouched sidestep walks with its feet crossed, 19.4-22.4 cm "
+            "over the line, and at the change they still stand so; a crouched body's legs are not swung apart as they "
+            "cross, and a foot comes 0.0-22.0 cm over its line; in some of these a planted foot slides 1.2-62.2 cm, "
+            "and the feet point 11.4-32.7° off (not yet traced)",
+     .OnlyChanged = true},
+    {.Way = Stance::Crouch,
      .From = 0.0f,
      .To = 180.0f,
-     .Why =
-         "crouched, the way of travel changed: while the eased velocity swings round to the new way through the "
-         "ways between, and the hips after it, the crouched clips walk aside of the hips for a moment and a foot "
-         "comes 0.1-22.0 cm over its line, where a crouched body's legs are not swung apart as they cross; in some "
-         "of these a planted foot slides 1.2-62.2 cm, the feet point 11-47° off, and the spear's bones snap 8.1 times "
-         "a second in one (not yet traced)",
+     .Why = "crouched, the way of travel changed: from diagonally ahead to diagonally back on the same side, or back "
+            "again, the body moves aside of its hips at 1.6 m/s for a few frames, however fast they come round from "
+            "facing the way it goes to facing against it, and a foot comes 0.0-10.3 cm over its line, where a "
+            "crouched body's legs are not swung apart as they cross; in other changes a planted foot slides "
+            "1.4-16.0 cm, and the feet point 10.9-47.3° off (not yet traced)",
      .OnlyChanged = true},
     {.Way = Stance::Walk,
      .From = 90.0f,

@@ -37,6 +37,8 @@ constexpr float CatchUpTurn = 1800.0f;
 // samples as a polygon with a 36-degree corner at each.
 constexpr float KeysTurned = 30.0f;
 constexpr float KeysCaughtUp = 5.0f;  // Degrees within which the eased velocity has come round to the keys' way.
+// Per second: how quickly the hips ease toward where they stand to the way of travel while walking on.
+constexpr float HipEaseRate = 7.0f;
 
 // `to`, or as far toward it from `from` as the feet may be brought round in `dt` seconds.
 float BroughtRound(float from, float to, float dt) {
@@ -110,6 +112,18 @@ void FeetYaw::FollowKeys(float aimYaw, float travel) {
         !_keysTurning || std::abs(SinDeg(keyedRel - HipsFor(keyedRel, keyed.Length()))) >= LegAlignment::SidestepShare;
 }
 
+// While the keys change the way of travel, a crouched body's hips keep to the way it moves now, as fast as the feet may
+// be brought round. Eased, they lagged the eased velocity as it swung round: walking diagonally ahead to one side and
+// then to the other, the body went 40 degrees aside of its hips, and the crouched clips, played on that diagonal, put a
+// foot up to 5.3 cm over the body's line; set off ahead and then back to one side, it went 32-69 degrees off their line
+// at 1.1-1.6 m/s, and a foot came up to 11.5 cm over it. Its legs are not swung apart as they cross, so they walk aside
+// of the hips no more than they must.
+float FeetYaw::HipsEased(float offset, float hips, float dt) const {
+    const float toHips = DeltaAngle(offset, hips);
+    if (_keysTurning && _avatar.Motion().Crouched) return toHips;
+    return DampFactor(HipEaseRate, dt) * toHips;
+}
+
 void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     const float before = Yaw;
     const AvatarMotion& motion = _avatar.Motion();
@@ -140,7 +154,7 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     } else {
         Yaw += Clamp01((speed - MovingSpeed) / 0.6f) * carried * dt;
         offset = DeltaAngle(aimYaw, Yaw);
-        offset += DampFactor(7.0f, dt) * DeltaAngle(offset, hips);
+        offset += HipsEased(offset, hips, dt);
     }
     Yaw = BroughtRound(before, Clamp(offset, -most, most) + aimYaw, dt);
     // Read only while the view keeps with the travel: on a flick's own frame the eased velocity has already swung part

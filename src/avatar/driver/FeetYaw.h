@@ -57,6 +57,8 @@ private:
     // Follows a change of the way of travel by the keys until the eased velocity, whose way is now `travel`, has come
     // round to it.
     void FollowKeys(float aimYaw, float travel);
+    // Degrees that the hips' angle to the aim, `offset`, moves by toward `hips` in `dt` seconds.
+    float HipsEased(float offset, float hips, float dt) const;
     void Standing(float aimYaw, float dt);
     void StartTurn(float aimYaw, float stance, float difference);
     void Knocked(const RemotePlayer& body, float dt);

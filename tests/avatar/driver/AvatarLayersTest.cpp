@@ -10,7 +10,17 @@ namespace {
 
 using namespace Client;
 using AvatarStates::H;
-using AvatarLayersTest = AvatarTest;
+
+class AvatarLayersTest : public AvatarTest {
+protected:
+    // One frame of the body crouched and creeping `way` degrees of the world's compass at the crouch's speed.
+    void Creep(float way) {
+        const Vector3 step = Vector3::FromYaw(way) * (Shared::GameConfig::CrouchSpeed * Frame);
+        Body.X += step.X;
+        Body.Z += step.Z;
+        Drive();
+    }
+};
 
 TEST_F(AvatarLayersTest, AnAimTurnedFiftyDegreesLeavesTheFeetAndSixtyStartsATurn) {
     PlayerAvatar& leaves = Spawn(1);
@@ -175,17 +185,11 @@ TEST_F(AvatarLayersTest, ACrouchedBodyFlickedRightRoundKeepsItsHipsOnTheWayItBra
     constexpr float Fast = 1.0f;        // m/s.
     PlayerAvatar& avatar = Spawn(1);
     Body.Crouched = true;
-    const auto walk = [&](float way) {
-        const Vector3 step = Vector3::FromYaw(way) * (Shared::GameConfig::CrouchSpeed * Frame);
-        Body.X += step.X;
-        Body.Z += step.Z;
-        Drive();
-    };
-    for (int frame = 0; frame < 90; ++frame) walk(0.0f);
+    for (int frame = 0; frame < 90; ++frame) Creep(0.0f);
     float aside = 0.0f;
     for (int frame = 0; frame < 40; ++frame) {
         if (frame < DrawnOver) Body.Yaw += 180.0f / DrawnOver;
-        walk(frame < DrawnOver ? 0.0f : 180.0f);
+        Creep(frame < DrawnOver ? 0.0f : 180.0f);
         const Vector3 moving = avatar.Motion().Vel.Flat();
         if (moving.Length() < Fast) continue;
         aside = Max(aside, std::abs(Vector3::SignedAngle(avatar.Model()->Forward().Flat(), moving, Vector3::Up)));
@@ -203,21 +207,43 @@ TEST_F(AvatarLayersTest, AViewDrawnRoundPastTheBackOfACrouchedBodysHipsPushesThe
     constexpr float MostInAFrame = 45.0f;  // Degrees that the hips' angle to the aim changes by.
     PlayerAvatar& avatar = Spawn(1);
     Body.Crouched = true;
-    const auto walk = [&](float way) {
-        const Vector3 step = Vector3::FromYaw(way) * (Shared::GameConfig::CrouchSpeed * Frame);
-        Body.X += step.X;
-        Body.Z += step.Z;
-        Drive();
-    };
-    for (int frame = 0; frame < 90; ++frame) walk(Off);
+    for (int frame = 0; frame < 90; ++frame) Creep(Off);
     float last = avatar.BodyYaw(), most = 0.0f;
     for (int frame = 0; frame < 40; ++frame) {
         if (frame < DrawnOver) Body.Yaw += 180.0f / DrawnOver;
-        walk(frame < DrawnOver ? Off : 180.0f + Off);
+        Creep(frame < DrawnOver ? Off : 180.0f + Off);
         most = Max(most, std::abs(avatar.BodyYaw() - last));
         last = avatar.BodyYaw();
     }
     EXPECT_LT(most, MostInAFrame);
+}
+
+// Crouched bodies whose keys change their way of travel at once, the aim held still. The eased velocity swings round to
+// the new way through the ways between, and eased after it, the hips lagged: from diagonally ahead to the right to
+// diagonally ahead to the left, or from diagonally back to the left to diagonally back to the right, the body went 40
+// degrees aside of its hips' line, and from ahead to back-right 32-69 degrees off it at 1.1-1.6 m/s, so that the
+// crouched clips played a diagonal, whose feet cross the body's line. The hips keep to the way the body moves.
+TEST_F(AvatarLayersTest, ACrouchedBodyWhoseKeysChangeItsWayKeepsItsHipsOnTheWayItMoves) {
+    constexpr float MostOffTheLine = 30.0f;  // Degrees of the way of travel off the hips' line, fore or aft.
+    constexpr float Fast = 0.5f * Shared::GameConfig::CrouchSpeed;
+    struct Change {
+        float From, To;  // Degrees of the way of travel right of the aim.
+    };
+    for (const Change change : {Change{45.0f, -45.0f}, Change{0.0f, 135.0f}, Change{-135.0f, 135.0f}}) {
+        PlayerAvatar& avatar = Spawn(1);
+        Body.Crouched = true;
+        for (int frame = 0; frame < 90; ++frame) Creep(change.From);
+        float offTheLine = 0.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            Creep(change.To);
+            const Vector3 moving = avatar.Motion().Vel.Flat();
+            if (moving.Length() < Fast) continue;
+            const float aside = std::abs(Vector3::SignedAngle(avatar.Model()->Forward().Flat(), moving, Vector3::Up));
+            offTheLine = Max(offTheLine, Min(aside, 180.0f - aside));
+        }
+        EXPECT_LT(offTheLine, MostOffTheLine) << change.From << "° to " << change.To << "°";
+        Despawn();
+    }
 }
 
 }  // namespace
