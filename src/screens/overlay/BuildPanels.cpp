@@ -7,6 +7,7 @@
 #include "net/client/GameClient.h"
 #include "screens/controls/OnScreenControls.h"
 #include "screens/overlay/CostChips.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 #include "shared/core/TechTree.h"
 #include "shared/world/building/Placement.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr Color DoorSwatch{0.5f, 0.55f, 0.6f};
 constexpr float PillClearance = 8.0f;
+constexpr float PillHeight = 48.0f;
+constexpr float NameShrink = 0.6f;  // The smallest share of its font that a piece's name shrinks to in the pill.
 
 void Append(std::string& text, std::string_view part) {
     if (!text.empty()) text += "   ";
@@ -65,16 +68,28 @@ std::string BuildPanels::GhostNote() const {
 void BuildPanels::DrawBuildInfo(float cx) {
     const float u = _ui.U;
     const StructureKind kind = _root.BuildKind();
-    const std::string_view name = StructureDefs::Name(kind);
+    std::string_view name = StructureDefs::Name(kind);
     const CostList costs = StructureDefs::Cost(kind);
-    const float nameWidth = TextW(_ui.Styles.Heading, name);
+    GuiStyle heading = _ui.Styles.Heading;
+    float nameWidth = TextW(heading, name);
     float sum = 0.0f;
     for (const ItemCost& cost : costs) sum += 40.0f * u + TextW(_ui.Styles.Badge, CountText(cost.Count)) + 18.0f * u;
-    const float w = nameWidth + sum + 40.0f * u;
-    if (Settings::TouchMode()) cx = ClearOfTopButtons(cx, {cx - w * 0.5f, _ui.Top + 46.0f * u, w, 48.0f * u});
-    const Rect pill{cx - w * 0.5f, _ui.Top + 46.0f * u, w, 48.0f * u};
+    const float chrome = sum + 40.0f * u;  // All of the pill but the name.
+    if (Settings::TouchMode()) {
+        // Where the stats box and the top right buttons leave too little room, the name wraps and shrinks to fit it.
+        const float room = TopRoom() - chrome;
+        if (nameWidth > room && room > 0.0f) {
+            const TextFit::Fitted& fitted = TextFit::WrapInBox(heading, name, room, PillHeight * u, NameShrink);
+            heading.FontSize = fitted.Size;
+            name = fitted.Text;
+            nameWidth = room;
+        }
+    }
+    const float w = nameWidth + chrome;
+    if (Settings::TouchMode()) cx = ClearOfTopButtons(cx, {cx - w * 0.5f, _ui.Top + 46.0f * u, w, PillHeight * u});
+    const Rect pill{cx - w * 0.5f, _ui.Top + 46.0f * u, w, PillHeight * u};
     _ui.Panel(pill, 0.9f);
-    Paint::Shadowed({pill.X + 16.0f * u, pill.Y, nameWidth + 4.0f, 48.0f * u}, name, _ui.Styles.Heading);
+    Paint::Shadowed({pill.X + 16.0f * u, pill.Y, nameWidth + 4.0f, PillHeight * u}, name, heading);
     CostChips::Draw(_ui, &_root.Client->Inv, pill.X + 26.0f * u + nameWidth, pill.Y + 4.0f * u, 40.0f * u, costs,
                     false);
     if (_root.HasGhost) {
@@ -86,6 +101,20 @@ void BuildPanels::DrawBuildInfo(float cx) {
     const Rect picker = _controls.Picker.Area();
     Paint::Shadowed({cx - 450.0f * u, picker.YMax() + 6.0f * u, 900.0f * u, 26.0f * u}, DesktopKeys(),
                     _ui.Styles.Small);
+}
+
+// The width free along the pill's row between the stats box and the nearest of the top right buttons.
+float BuildPanels::TopRoom() const {
+    const float u = _ui.U;
+    const float left = _state.StatusRect(_ui).XMax() + PillClearance * u;
+    const Rect row{left, _ui.Top + 46.0f * u, _ui.Width - left, PillHeight * u};
+    float right = _ui.SafeRect().XMax();
+    for (const ControlButton& button : _root.Controls.Buttons) {
+        if (!button.Shown() || button.Kind != ControlKind::Press) continue;
+        const Rect placed = _root.Controls.PlacedRect(button);
+        if (placed.Overlaps(row)) right = Min(right, placed.X - PillClearance * u);
+    }
+    return right - left;
 }
 
 // On a narrow touch screen the buttons of the top right corner reach past the middle: the pill moves left of them,

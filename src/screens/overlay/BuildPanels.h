@@ -25,6 +25,7 @@ public:
 
 private:
     std::string GhostNote() const;
+    float TopRoom() const;
     float ClearOfTopButtons(float cx, const Rect& pill) const;
     void DrawUpgradeRow(const Structure& piece, int row);
     void DrawRepair(const Structure& piece, float y);
