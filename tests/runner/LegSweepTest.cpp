@@ -184,9 +184,6 @@ struct Unmet {
     bool OnlyOthers = false;                   // Only another player's body.
     std::optional<Turn> Turning{};             // Only the aim turning so; any when unset.
     float FacingFrom = 0.0f, FacingTo = 0.0f;  // Degrees of the aim off uphill at the start, either way.
-    // Only the view flicked by one of these many degrees either way; any turning where none is given.
-    std::array<float, 4> Flicks{};
-    bool OnlyMoving = false;  // Only a body that walks, crouches along or sprints.
     // Only the way of travel changed, and by one of these many degrees either way where any is given. A case whose way
     // changes is covered by no other entry.
     bool OnlyChanged = false;
@@ -343,10 +340,6 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         if (unmet.Ground && std::string_view(unmet.Ground) != ground.Name) continue;
         if (unmet.OnlyOthers && !spec.Remote) continue;
         if (unmet.Turning && *unmet.Turning != spec.Turning) continue;
-        const float flick = std::abs(spec.Turning.Flick);
-        if (unmet.Flicks[0] != 0.0f && (flick == 0.0f || std::ranges::find(unmet.Flicks, flick) == unmet.Flicks.end()))
-            continue;
-        if (unmet.OnlyMoving && SpeedOf(spec.Way) == 0.0f) continue;
         if (unmet.OnlyChanged != spec.Changed.has_value()) continue;
         const float change = spec.Changed ? std::abs(DeltaAngle(spec.Direction, spec.Changed->Way)) : 0.0f;
         if (unmet.Changes[0] != 0.0f && std::ranges::find(unmet.Changes, change) == unmet.Changes.end()) continue;
@@ -975,16 +968,14 @@ public:
             const std::string facing = unmet.FacingTo > 0.0f
                                            ? fmt::format(", facing {}-{}° off uphill", unmet.FacingFrom, unmet.FacingTo)
                                            : "";
-            std::string flicked = AnglesOf(", flicked ", unmet.Flicks);
-            if (!flicked.empty()) flicked += " either way";
             std::string changed = AnglesOf(", the way changed by ", unmet.Changes);
             if (!changed.empty()) changed += " either way";
             if (changed.empty() && unmet.OnlyChanged) changed = ", the way changed";
-            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}{}{}: {} ({} of {} cases fail)\n",
+            _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}{}: {} ({} of {} cases fail)\n",
                                   unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
                                   unmet.To, unmet.Ground ? " on " : "", unmet.Ground ? unmet.Ground : "", facing,
                                   unmet.OnlyOthers ? ", another's body" : "",
-                                  unmet.Turning ? ", " + NameOf(*unmet.Turning) : "", flicked, changed, unmet.Why,
+                                  unmet.Turning ? ", " + NameOf(*unmet.Turning) : "", changed, unmet.Why,
                                   _failing[entry], _covered[entry]);
             EXPECT_GT(_failing[entry], 0) << "every case listed as unmet passes: " << unmet.Why;
         }
