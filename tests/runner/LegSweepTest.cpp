@@ -189,9 +189,14 @@ struct Unmet {
     bool OnlyChanged = false;
     std::array<float, 4> Changes{};
 };
+// Each of the directions that it fails in between the main sweep's, walked steadily.
+constexpr const char* SpearPushedByTheThigh =
+    "the crouched spear walked steadily between the main sweep's directions: the rising thigh pushes the spear out of "
+    "the body at each step, by up to 2 cm in a frame, and the push eases back at 4 a second until the next step; the "
+    "hands ride with it, 8.1-12.1 times a second (limit 8)";
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 13> Unmets{{
+constexpr std::array<Unmet, 20> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -258,6 +263,50 @@ constexpr std::array<Unmet, 13> Unmets{{
             "back at 4 a second: the hands ride with it, 12.1 and 13.1 times a second (limit 8), while the hips, "
             "spine and chest do not snap at all",
      .Turning = DoubleTurn},
+    // Walked steadily between the main sweep's directions.
+    {.Way = Stance::Crouch,
+     .Held = "spear",
+     .From = 33.75f,
+     .To = 33.75f,
+     .Why = SpearPushedByTheThigh,
+     .Turning = Turn{}},
+    {.Way = Stance::Crouch,
+     .Held = "spear",
+     .From = 78.75f,
+     .To = 78.75f,
+     .Why = SpearPushedByTheThigh,
+     .Turning = Turn{}},
+    {.Way = Stance::Crouch,
+     .Held = "spear",
+     .From = 101.25f,
+     .To = 101.25f,
+     .Why = SpearPushedByTheThigh,
+     .Turning = Turn{}},
+    {.Way = Stance::Crouch,
+     .Held = "spear",
+     .From = 146.25f,
+     .To = 146.25f,
+     .Why = SpearPushedByTheThigh,
+     .Turning = Turn{}},
+    {.Way = Stance::Crouch,
+     .Held = "spear",
+     .From = 168.75f,
+     .To = 168.75f,
+     .Why = SpearPushedByTheThigh,
+     .Turning = Turn{}},
+    {.Way = Stance::Sprint,
+     .From = 78.75f,
+     .To = 78.75f,
+     .Why = "the own body sprinting 78.75° to the left of the aim, nearly aside, with every hold but the long gun: its "
+            "bones snap 8.1 times a second (limit 8), 7.1-7.6 to the right and for another's body (not yet traced)",
+     .Turning = Turn{}},
+    {.Way = Stance::Crouch,
+     .From = 101.25f,
+     .To = 101.25f,
+     .Why = "another's body crouched aside and a little back to the left, with every hold but the long gun: a planted "
+            "foot slides 1.5 cm (limit 1) (not yet traced)",
+     .OnlyOthers = true,
+     .Turning = Turn{}},
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
      .From = 90.0f,
@@ -354,13 +403,15 @@ const Unmet* UnmetFor(const Case& spec, const Ground& ground) {
     return FindIn(Unmets, spec, ground);
 }
 
-// Every hold, stance and direction, `directions` of them round the compass, with the aim turning so.
-std::vector<Case> AllCases(int directions, Turn turning = {}) {
+// Every hold, stance and direction, `directions` of them round the compass, turned `offset` degrees on, with the aim
+// turning so.
+std::vector<Case> AllCases(int directions, Turn turning = {}, float offset = 0.0f) {
     std::vector<Case> cases;
     for (const Hold& held : Holds) {
         for (const Stance stance : Stances) {
             for (int step = 0; step < directions; ++step) {
-                const float direction = 360.0f / static_cast<float>(directions) * static_cast<float>(step) - 180.0f;
+                const float direction =
+                    360.0f / static_cast<float>(directions) * static_cast<float>(step) - 180.0f + offset;
                 if (stance == Stance::Sprint && CosDeg(direction) <= SprintInput) continue;
                 for (const bool remote : {false, true}) cases.push_back({&held, direction, stance, remote, turning});
             }
@@ -1062,6 +1113,17 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     std::printf("%s", sweep.SlopeTableText().c_str());
     std::printf("%s", sweep.FacingTableText().c_str());
     std::printf("%s", sweep.KneeStepText().c_str());
+}
+
+// Walked steadily halfway between the directions above, where a body's hips stand at other angles to the aim and the
+// legs walk other blends of the clips: a fault that shows only there would otherwise go unseen.
+TEST_F(LegSweepTest, WalkingBetweenTheMainDirectionsKeepsTheLegsWithinTheChecksLimits) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    sweep.Walk(AllCases(Directions, {}, 180.0f / Directions), Grounds[0]);
+    sweep.Judge();
+    std::printf("%s", sweep.SlopeTableText().c_str());
 }
 
 // The view turned while the body moves, steadily from a slow look round to a fast spin, and flicked round by more than
