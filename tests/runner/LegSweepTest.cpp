@@ -235,7 +235,8 @@ constexpr std::array<Unmet, 20> Unmets{{
          "8.1-10.6 times a second (walking ahead with the long gun 9.6; with the hips held still against the aim 8.1, "
          "and with the lean held too 1.0), and the hips, easing toward the way of that velocity, swing 1.2-1.4° about "
          "their angle to the aim, while the hands, turned to the aim, which turns evenly, move to and fro against them "
-         "8.1-18.2 times a second",
+         "8.1-18.2 times a second. The bone that snaps most snaps 8.1-21.2 times a second (limit 8), the most with the "
+         "bow walking 45° to the left",
      .OnlyOthers = true,
      .Turning = DoubleTurn},
     {.Way = Stance::Crouch,
