@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -116,13 +117,14 @@ bool Matches(const char* field, const char* name) {
     return !field || std::string_view(field) == name;
 }
 
-bool IsUnmet(const Hold& hold, const Obstacle& obstacle, const Side& side, const Approach& approach) {
+// The entry that excuses a case, or none.
+const Unmet* UnmetFor(const Hold& hold, const Obstacle& obstacle, const Side& side, const Approach& approach) {
     for (const Unmet& unmet : Unmets) {
         if (Matches(unmet.Hold, hold.Name) && Matches(unmet.Obstacle, obstacle.Name) &&
             Matches(unmet.Side, side.Name) && Matches(unmet.Approach, approach.Name))
-            return true;
+            return &unmet;
     }
-    return false;
+    return nullptr;
 }
 
 struct Figures {
@@ -212,21 +214,23 @@ TEST_F(WallPoseSweepTest, EveryHoldTurnedAwayByAWallKeepsItsForearmsUnwrungAndIt
     std::string table;
     Figures all;
     int unmet = 0;
+    std::array<int, std::size(Unmets)> failing{};  // Of each entry's cases.
     for (const Hold& hold : Holds) {
         for (const Obstacle& obstacle : Obstacles) {
             for (const Side& side : Sides) {
                 for (const Approach& approach : Approaches) {
                     const Figures seen = Watch(hold, obstacle, side, approach);
-                    const bool excused = IsUnmet(hold, obstacle, side, approach);
+                    const Unmet* excused = UnmetFor(hold, obstacle, side, approach);
                     const char* verdict = seen.Met() ? "pass" : excused ? "unmet" : "FAIL";
                     const std::string line = fmt::format(
                         "{:5} {:10} {:8} {:12} {:11}: main forearm {:4.1f}° a joint, second {:4.1f}°; "
                         "snaps {:4.1f}/s\n",
                         verdict, hold.Name, obstacle.Name, side.Name, approach.Name, seen.MainRoll, seen.SupportRoll,
                         seen.Snaps);
-                    if (excused) {
-                        if (!seen.Met()) ++unmet;
-                    } else {
+                    if (excused && !seen.Met()) {
+                        ++unmet;
+                        ++failing[excused - Unmets];
+                    } else if (!excused) {
                         EXPECT_TRUE(seen.Met()) << line;
                     }
                     table += line;
@@ -239,6 +243,15 @@ TEST_F(WallPoseSweepTest, EveryHoldTurnedAwayByAWallKeepsItsForearmsUnwrungAndIt
         "%sthe worst: main forearm %.1f° a joint, second %.1f°, snaps %.1f/s (limits %.0f°, %.0f/s); %d unmet\n",
         table.c_str(), all.MainRoll, all.SupportRoll, all.Snaps, RigLimits::WristRollLimit, RigLimits::JitterLimit,
         unmet);
+    // An entry whose cases all meet the limits goes, so that they are judged.
+    for (std::size_t entry = 0; entry < std::size(Unmets); ++entry) {
+        const Unmet& listed = Unmets[entry];
+        EXPECT_GT(failing[entry], 0) << "every case listed as unmet meets the limits: "
+                                     << (listed.Hold ? listed.Hold : "any") << ", "
+                                     << (listed.Obstacle ? listed.Obstacle : "any") << ", "
+                                     << (listed.Side ? listed.Side : "any") << ", "
+                                     << (listed.Approach ? listed.Approach : "any");
+    }
 }
 
 using WallPosePictures = WallStage<RenderTest>;
