@@ -596,14 +596,16 @@ private:
     float WayAfter() const { return Spec.Changed ? Spec.Changed->Way : Spec.Direction; }
 
     // The first frame whose step from the one before goes wholly the new way, as the body is drawn: the own body's
-    // from the change on, and another's once the client, drawing it late, blends toward the first of the server's
-    // samples sent after the change. The pose of any frame before is the old way's.
+    // from the change on, and another's once the client, drawing it late, blends on from the first of the server's
+    // samples sent at or after the change. The pose of any frame before is the old way's, or lies on the line
+    // between a sample of the old way and one past the corner: where the change fell a sixth of an interval before a
+    // sample, that line ran 78° off the aim for a body that went on from a sidestep at 90° to straight ahead.
     int WatchFrom() const {
         if (!Spec.Changed) return SettleFrames();
         double drawnFrom = ChangeFrame() * static_cast<double>(Frame);
         if (Spec.Remote) {
-            const double firstSent = std::floor(drawnFrom / SnapshotSeconds) + 1.0;
-            drawnFrom = (firstSent - 1.0) * SnapshotSeconds + Shared::InterpolationDelay;
+            const double firstSent = std::ceil(drawnFrom / SnapshotSeconds - 1e-6);
+            drawnFrom = firstSent * SnapshotSeconds + Shared::InterpolationDelay;
         }
         return static_cast<int>(std::ceil(drawnFrom / Frame - 1e-6)) + 1;
     }
