@@ -98,7 +98,15 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) {
             state.Held = false;
             if (lifted) LiftOff(state, under);
-            state.Step = setDown && !lifted ? StepHeight(WayToClip(state, under)) : 0.0f;
+            // While the keys turn the body another way, the clips' blend still walks the old one: a toe that it lifts
+            // off its spot may swing on only just over the ground, and one that it leaves there may lie in it as the
+            // clip's foot slides on under the body. The foot steps clear of the ground, up from where it stood.
+            // Walking aside and then diagonally back, a foot followed its clip's toe 2-3 cm over the ground and slid
+            // 46 cm; walking aside and then straight ahead, one let go over a toe 2.5 cm down stepped along just over
+            // the ground and slid 2.1 cm there.
+            const bool keysTurning = _avatar.Facing().KeysTurning();
+            state.Step = setDown && (!lifted || keysTurning) ? StepHeight(WayToClip(state, under)) : 0.0f;
+            state.FromStanding = keysTurning;
             state.Raise = 0.0f;
             state.TurnedFrom = turned;
             state.SteppedAway = setDown && !lifted && !turned;
@@ -125,14 +133,19 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
             if (setDown && low && speed <= SetDownSpeed) SetDown(state, under, height);
         }
     }
-    if (state.Weight > 0.0f) PlaceFoot(state, leg, toe, under, outward);
+    if (state.Weight > 0.0f) PlaceFoot(state, leg, toe, under, outward, standingToe);
 }
 
-void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward) const {
+void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward,
+                         float standingToe) const {
     // A foot let go turns back to the clip's turn as it goes back to its path, from the turn it last stood with.
     const Quaternion clip = leg.Foot->Rotation();
     const Quaternion turn = state.Held ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());
     Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
+    if (Stepping(state) && state.FromStanding) {
+        const float ground = Vector3::Lerp(under, state.Spot, state.Share()).Y;
+        toeAt.Y += Max(ground + standingToe - toeAt.Y, 0.0f) * state.Share();
+    }
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight)) + state.Raise * state.Share();
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward, state.Held);
@@ -158,6 +171,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
             // lifted 1 cm.
             state.Raise = StepHeight(placed.Carried);
             placed.Ankle.Y += state.Raise;
+            state.FromStanding = facing.KeysTurning();
         } else {
             // Raised on tiptoe to reach, it leaves from that height: dropped back to its clip's toe, it sank onto the
             // ground again and slid 2.4 cm there on its first frame away.
@@ -225,6 +239,7 @@ void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
     state.TurnedFrom = false;
     state.Outreached = false;
     state.SteppedAway = false;
+    state.FromStanding = false;
     state.Step = 0.0f;
     state.Raise = 0.0f;
     state.Weight = 1.0f;

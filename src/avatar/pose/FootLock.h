@@ -98,8 +98,11 @@ private:
         // Was let go on the ground because its clip's toe left the spot behind, as a turn in place steps a foot round.
         bool SteppedAway = false;
         // Metres that the foot rises on its way back to the clip's path: let go on the ground, it steps there through
-        // the air rather than sliding over the ground. 0 for a foot that its clip lifted.
+        // the air rather than sliding over the ground. 0 for a foot that its clip lifted, unless the keys were turning.
         float Step = 0.0f;
+        // Rises from the height that it stood at, not from its clip's toe, which may lie in the ground: let go while
+        // the keys were turning.
+        bool FromStanding = false;
         // Metres that the foot was raised by on the frame it let go, on tiptoe to reach its spot or lifted as keeping
         // to its side carried it: eased out as it leaves, so that it steps on from where it was shown.
         float Raise = 0.0f;
@@ -139,8 +142,10 @@ private:
     // The foot lifts off its spot; `under` is the clip's toe on the ground.
     static void LiftOff(Foot& state, Vector3 under) { state.Behind = (state.Spot - under).Flat(); }
     // Moves the foot to where its spot and the clip's toe `toe`, over the ground at `under`, share it, kept to its
-    // side; a held foot that the leg cannot keep on its spot lets go.
-    void PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward) const;
+    // side; a held foot that the leg cannot keep on its spot lets go. `standingToe` is the toe's height over the ground
+    // when the body stands.
+    void PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward,
+                   float standingToe) const;
     // A foot let go whose clip brings its toe back down to where it stood before lifting it clear, as a sidestep's
     // rolling foot does: it is set down again where it is shown. Not one that left its spot because the leg could no
     // longer keep to it: that spot is behind the body now.
