@@ -196,7 +196,7 @@ constexpr const char* SpearPushedByTheThigh =
     "hands ride with it, 8.1-12.1 times a second (limit 8)";
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 20> Unmets{{
+constexpr std::array<Unmet, 19> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -329,24 +329,21 @@ constexpr std::array<Unmet, 20> Unmets{{
     {.Way = Stance::Walk,
      .From = 90.0f,
      .To = 90.0f,
-     .Why = "walking aside and changed to another way: at the change the sidestep's feet stand crossed, up to 30 cm, "
-            "and a crossed foot that is planted is held across the line until it lifts (4.5-30.5 cm over it), or "
-            "carried out to its side and slides (1.2-46.3 cm); the feet point 10.1-14.0° off",
-     .OnlyChanged = true},
-    {.Way = Stance::Walk,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "another's body walking ahead and changed to diagonally ahead-left, with every hold but the long gun: a "
-            "planted foot slides 6.0 cm (not yet traced)",
-     .OnlyOthers = true,
+     .Why = "walking aside and changed to straight ahead or straight back: for a few frames after the change the "
+            "eased velocity still reads the walk as mostly aside, and the alignment allows a foot a sidestep's wider "
+            "turn off the hips, 9-12° where the check reads the walk as straight and allows 10; the feet point "
+            "10.1-13.4° off (p95). Traced in one: a foot on the ground on the first three frames of the watch, "
+            "12.9-14.9° off, as the velocity read 68-97 % aside (not yet traced further). The own long gun walking "
+            "aside to the right and changed a quarter of a stride in slides a planted foot 3.1-5.3 cm (not yet "
+            "traced)",
      .OnlyChanged = true,
-     .Changes = {45.0f}},
+     .Changes = {90.0f}},
     {.Way = Stance::Walk,
      .From = 45.0f,
      .To = 45.0f,
-     .Why = "walking diagonally ahead and changed to straight ahead or to the other diagonal ahead: a planted foot "
-            "slides 1.1-5.0 cm; the spear changed from diagonally ahead-left to aside snaps its bones 8.1-10.1 times "
-            "a second (limit 8) (not yet traced)",
+     .Why = "walking diagonally ahead and changed to the other diagonal ahead: a planted foot slides 1.1-4.6 cm; the "
+            "spear changed from diagonally ahead-left to aside snaps its bones 8.1-10.1 times a second (limit 8) (not "
+            "yet traced)",
      .OnlyChanged = true,
      .Changes = {45.0f, 90.0f}},
     {.Way = Stance::Walk,
@@ -359,20 +356,21 @@ constexpr std::array<Unmet, 20> Unmets{{
      .OnlyChanged = true,
      .Changes = {180.0f}},
     {.Way = Stance::Walk,
-     .From = 135.0f,
+     .From = 180.0f,
      .To = 180.0f,
-     .Why = "another's body walking straight back or diagonally back-right and changed 45° round, to diagonally "
-            "back-left or aside to the right, or turned from straight back to straight ahead, with every hold but the "
-            "long gun: the feet point 23.1-25.5° off (limit 20), and a planted foot slides 2.1-25.5 cm (not yet "
-            "traced)",
+     .Why = "another's body walking straight back and turned to straight ahead, with every hold but the long gun, "
+            "changed three quarters of a stride in: its eased velocity runs down through a stop, and the clips' "
+            "blend, eased after it, still walks back while the body goes ahead, so that the clip's foot on the "
+            "ground slides back under the body at 4-7 m/s, too fast to be set down. A foot let go just before eases "
+            "onto that toe and comes to rest on it where it turns back: a planted foot slides 25.5 cm",
      .OnlyOthers = true,
      .OnlyChanged = true,
-     .Changes = {45.0f, 180.0f}},
+     .Changes = {180.0f}},
     {.Way = Stance::Sprint,
      .From = 0.0f,
      .To = 45.0f,
-     .Why = "sprinting and changed between ahead and diagonally ahead: a planted foot slides 1.0-3.5 cm (not yet "
-            "traced)",
+     .Why = "sprinting and changed between ahead and diagonally ahead, or from one diagonal ahead to the other: a "
+            "planted foot slides 1.0-2.2 cm (not yet traced)",
      .OnlyChanged = true,
      .Changes = {45.0f, 90.0f}},
 }};

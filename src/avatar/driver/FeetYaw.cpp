@@ -33,9 +33,12 @@ constexpr float HalfSpeed = 0.5f;
 // 180-degree flick is drawn over one of the server's intervals.
 constexpr float CatchUpTurn = 1800.0f;
 // Degrees between the eased velocity's way and this frame's own motion beyond which the keys have changed the way of
-// travel, more than the lag of a walk along a curve: another's body turning once a second is drawn from the server's
-// samples as a polygon with a 36-degree corner at each.
-constexpr float KeysTurned = 30.0f;
+// travel, more than the lag of a walk along a curve, for which the view's own turn allows (another's body turning once
+// a second is drawn from the server's samples as a polygon with a 36-degree corner at each), and more than the rounding
+// of another's place as the server sends it. A change that falls halfway between two of those samples is drawn as two
+// corners, each of half the turn: at 30, another's sidestep changed to diagonally ahead lagged its way by 26 at most,
+// was read as a sidestep still, and a foot crossed the body's line by 10 cm.
+constexpr float KeysTurned = 20.0f;
 constexpr float KeysCaughtUp = 5.0f;  // Degrees within which the eased velocity has come round to the keys' way.
 // Per second: how quickly the hips ease toward where they stand to the way of travel while walking on.
 constexpr float HipEaseRate = 7.0f;

@@ -5,6 +5,8 @@
 
 #include "avatar/AvatarFixture.h"
 #include "avatar/PlantedSlide.h"
+#include "net/client/remote/Samples.h"
+#include "net/protocol/NetQuant.h"
 #include "platform/scene/Time.h"
 #include "shared/core/GameConfig.h"
 #include "support/TestWorlds.h"
@@ -35,6 +37,14 @@ Vector3 WalkedTo(const Change& walk, double time) {
     return Vector3::FromYaw(walk.From) * speed * before + Vector3::FromYaw(walk.To) * speed * after;
 }
 
+// Metres that a foot stands over the body's line toward the other foot's side, at the most of either foot.
+float Across(const PlayerAvatar& avatar) {
+    const AvatarRig& rig = avatar.Rig();
+    const Vector3 right = Vector3::Cross(Vector3::Up, avatar.Model()->Forward().Flat().Normalized());
+    const Vector3 hips = rig.Hips->Position();
+    return Max(Vector3::Dot(right, rig.FootL->Position() - hips), -Vector3::Dot(right, rig.FootR->Position() - hips));
+}
+
 // The own body. A planted foot that the sidestep's clip lifted off just as the keys turned the body diagonally back
 // followed that clip's toe, which swung on only 2-3 cm over the ground, and slid 46.3 cm there; one that the body
 // passed over as it turned there was let go rather than turned about its toe, and stepped from its clip's toe at the
@@ -60,6 +70,39 @@ TEST_F(SidestepChangeTest, AFootLeavingItsSpotAsTheKeysTurnAWalkOutOfASidestepSt
         EXPECT_LT(slide.Worst(), PlantedSlide::Limit) << walk.From << "° to " << walk.To << "°";
         Despawn();
     }
+}
+
+// Another player's body, drawn a little in the past along straight lines between the server's samples, which hold its
+// place to 1/64 m: where the keys change its way halfway between two samples, the line to the next one turns only half
+// of the way, and the one after it the rest. Its eased velocity then lagged the way it was drawn by 20-26° at most, not
+// enough to be taken for keys that had turned, and the walk was read as the sidestep it had been until the velocity
+// came round: from the first frame drawn wholly the new way, a foot stood 10.1 cm over the body's line.
+TEST_F(SidestepChangeTest, AnothersWalkOutOfASidestepDrawnOverTwoOfTheServersIntervalsKeepsTheFeetToTheirSides) {
+    constexpr double Interval = 0.1;  // Seconds between the server's samples of a body.
+    constexpr Change Walk{90.0f, 45.0f, 10, 51};
+    const Shared::BareWorld flat;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Platform::Time::Restart();
+    PlayerAvatar& avatar = Spawn(Walk.Id);
+    avatar.SetWorld(&flat.World);
+    const auto sent = [&](double sample) {
+        const Vector3 at = WalkedTo(Walk, sample * Interval);
+        return Vector3{Shared::NetQuant::Round(at.X), 0.0f, Shared::NetQuant::Round(at.Z)};
+    };
+    const double turned = (SettleFrames + Walk.After) * static_cast<double>(Frame);
+    const double whollyNew = std::ceil(turned / Interval) * Interval + Shared::InterpolationDelay;
+    float across = -1.0f;
+    for (int frame = 0; frame < SettleFrames + Walk.After + WatchFrames; ++frame) {
+        const double time = frame * static_cast<double>(Frame);
+        const double drawn = Max(time - Shared::InterpolationDelay, 0.0);
+        const double sample = std::floor(drawn / Interval);
+        const Vector3 at = Vector3::Lerp(sent(sample), sent(sample + 1), static_cast<float>(drawn / Interval - sample));
+        Body.X = at.X;
+        Body.Z = at.Z;
+        Drive(1, Frame, true);
+        if (time > whollyNew) across = Max(across, Across(avatar));
+    }
+    EXPECT_LE(across, 0.0f) << across * 100.0f << " cm over the line";
 }
 
 }  // namespace
