@@ -1,5 +1,5 @@
 // The fingers closed on the held item's real surface: on a gun, the trigger finger between its rest and the trigger and
-// the support hand along the fore-end; on a tool, a firm squeeze round the handle, the fingertips curled onto it.
+// the support hand along the fore-end; on a tool, a firm squeeze round the handle.
 #include "avatar/arms/AvatarGrip.h"
 #include "firstperson/ViewModel.h"
 #include "firstperson/arms/ViewArms.h"
@@ -71,7 +71,6 @@ void ViewModel::MeshFitArm(const Arm& arm, bool left) {
         squeeze = AvatarGrip::FirmSqueeze(hold);
         fit.A.Fan = fit.B.Fan = 0.0f;
         fit.A.Squeeze = fit.B.Squeeze = squeeze;
-        fit.A.CurlsTips = fit.B.CurlsTips = AvatarGrip::CurlsTips(hold);
     }
 
     const bool support = onGun && left;

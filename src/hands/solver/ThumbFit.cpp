@@ -53,9 +53,6 @@ constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves 
 constexpr float DepthWeight = 3.0f;
 // The weighed gaps of a resting thumb's root and middle beyond which it looks for a fit lying closer along its length.
 constexpr float StandingGaps = 0.003f;
-// Degrees of the root's flex and spread that a thumb lying down turns by, finer and finer, and how many steps of each.
-constexpr std::array LieDownSteps{ReachStep / 2.0f, ReachStep / 4.0f, ReachStep / 8.0f};
-constexpr int LieDownPasses = 4;
 // How much deeper than the search lets it a lying fit may sink in on the exact surface, which the quick distances read
 // a little off.
 constexpr float ExactLeeway = Tol;
@@ -227,8 +224,7 @@ private:
     struct LaidFit {
         FingerAngles Angles;
         float Misfit = Infinity;
-        float Gaps = Infinity;      // Of the root and the middle, weighed as the search weighs them.
-        float Standing = Infinity;  // The wider gap of the two.
+        float Gaps = Infinity;  // Of the root and the middle, weighed as the search weighs them.
 
         bool Rests() const { return Misfit <= Tol; }
         // Of two that rest, the one with the smaller gaps; else the one nearer resting.
@@ -256,12 +252,7 @@ private:
             const LaidFit refined = Refine(start);
             if (refined.Misfit < best.Misfit) best = refined;
         }
-        if (!_liesDown) return best;
-        if (best.Rests())
-            lying = LaidAlong(best, lying);
-        else if (lying.Rests())
-            lying = LieDownFrom(lying);
-        const bool liesDown = lying.Rests() && lying.LiesCloserThan(best) && RestsExactly(lying.Angles);
+        const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && RestsExactly(lying.Angles);
         return liesDown ? lying : best;
     }
 
@@ -278,38 +269,6 @@ private:
         });
         const bool liesDown = lying.LiesCloserThan(resting) && RestsExactly(lying.Angles);
         return Pose(liesDown ? lying.Angles : resting.Angles);
-    }
-
-    // Where the search found no rest, the thumb lies down from the best of the sweep a few degrees at a time, resting
-    // at every step, for as long as its root and middle come closer. Only where that leaves them standing off does it
-    // take the fit of its whole reach that lies closest. Taken straight from its whole reach, a first-person thumb
-    // round the stone crusher's haft took fits 30 degrees apart in root and spread at places a millimetre apart, and
-    // eased from one to the other as the hand swayed, through poses whose tip stood up to 8 mm off.
-    LaidFit LaidAlong(const LaidFit& resting, const LaidFit& closestOfReach) {
-        const LaidFit lying = LieDownFrom(resting);
-        if (!(lying.Gaps > StandingGaps) || !closestOfReach.LiesCloserThan(lying)) return lying;
-        return closestOfReach;
-    }
-
-    LaidFit LieDownFrom(LaidFit fit) {
-        for (const float step : LieDownSteps) {
-            bool moved = true;
-            for (int pass = 0; pass < LieDownPasses && moved; ++pass) {
-                const FingerAngles centre = fit.Angles;
-                moved = false;
-                for (const float flexStep : {-step, 0.0f, step}) {
-                    for (const float sideStep : {-step, 0.0f, step}) {
-                        if (flexStep == 0.0f && sideStep == 0.0f) continue;
-                        const float side = Clamp(centre.Side + sideStep, -MostRootSide, MostRootSide);
-                        const LaidFit laid = Laid(centre.Flex[Phalanx::Proximal] + flexStep, side);
-                        if (!laid.Rests() || !(laid.Standing < fit.Standing)) continue;
-                        fit = laid;
-                        moved = true;
-                    }
-                }
-            }
-        }
-        return fit;
     }
 
     template <class Keep>
@@ -362,8 +321,7 @@ private:
 
     LaidFit Judged(const FingerAngles& angles) {
         const float misfit = Misfit(angles);
-        if (!_liesDown) return {angles, misfit, 0.0f, 0.0f};
-        return {angles, misfit, Gaps(), Standing()};
+        return {angles, misfit, _liesDown ? Gaps() : 0.0f};
     }
 
     FingerAngles Pose(const FingerAngles& angles) {
@@ -393,9 +351,9 @@ private:
     }
 
     // Of the posed thumb.
-    float Gaps() const { return RootGapCost * Max(0.0f, RootClearance()) + Max(0.0f, MiddleClearance()); }
-    float Standing() const { return Max(0.0f, RootClearance(), MiddleClearance()); }
-    float MiddleClearance() const { return SegContact(_pose, _target, RootJoint + 1) - Stop; }
+    float Gaps() const {
+        return RootGapCost * Max(0.0f, RootClearance()) + Max(0.0f, SegContact(_pose, _target, RootJoint + 1) - Stop);
+    }
 
     bool SinksDeep(const FingerAngles& angles) { return Depth(angles) > DeepOnItsOwn; }
 

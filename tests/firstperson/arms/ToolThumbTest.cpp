@@ -28,11 +28,7 @@ constexpr float Mm = 1000.0f;
 constexpr int SettleFrames = 120;
 constexpr int PlaceFrames = 10;
 constexpr float SwayStep = 0.001f;  // Metres.
-constexpr int ThumbRoot = HandRig::Id(Finger::Thumb, Phalanx::Proximal);
-constexpr int ThumbMiddle = HandRig::Id(Finger::Thumb, Phalanx::Intermediate);
 constexpr int ThumbTip = HandRig::Id(Finger::Thumb, Phalanx::Distal);
-// Of a thumb's root and middle lying along the handle: a thumb that stands off it reads 11-19 mm there.
-constexpr float LyingLimit = 2.0f * Limit;
 
 struct Moment {
     std::string_view Name;
@@ -83,7 +79,7 @@ protected:
     // a millimetre each way under it, as far as a hand sways.
     float WorstThumbTip(ItemId item, Moment moment) {
         const ViewModelMotion motion = MotionAt(item, moment);
-        Settle(motion);
+        for (int frame = 0; frame < SettleFrames; ++frame) Step(motion);
         float worst = 0.0f;
         const Vector3 rest = held->LocalPosition();
         for (int across = -1; across <= 1; ++across) {
@@ -91,21 +87,13 @@ protected:
                 for (int along = -1; along <= 1; ++along) {
                     held->SetLocalPosition(rest + Vector3(across, up, along) * SwayStep);
                     for (int frame = 0; frame < PlaceFrames; ++frame) Step(motion);
-                    worst = Max(worst, Measured().Gap[ThumbTip]);
+                    ViewArms& arms = *model->RealArms();
+                    const GripMetrics::Result result = GripMetrics::Measure(&arms.RigOf(false), &arms.TargetOf(false));
+                    worst = Max(worst, result.Gap[ThumbTip]);
                 }
             }
         }
         return worst;
-    }
-
-    void Settle(const ViewModelMotion& motion) {
-        for (int frame = 0; frame < SettleFrames; ++frame) Step(motion);
-    }
-
-    // The right hand on the item, as the grip check measures it.
-    GripMetrics::Result Measured() {
-        ViewArms& arms = *model->RealArms();
-        return GripMetrics::Measure(&arms.RigOf(false), &arms.TargetOf(false));
     }
 
     void Step(const ViewModelMotion& motion) {
@@ -130,27 +118,6 @@ TEST_F(ToolThumbTest, AToolsThumbTipRestsOnTheHandleOrTheFingersWhereverTheHandS
             const float gap = WorstThumbTip(item, moment);
             EXPECT_LE(gap, Limit) << NameOf(item) << " " << moment.Name;
             RecordProperty(fmt::format("{} {}", NameOf(item), moment.Name), fmt::format("{:.1f} mm", gap * Mm));
-        }
-    }
-}
-
-// A tool's fist lays its thumb along the handle, as a body's fist does, with every finger segment and the thumb's tip
-// within the check's limit. With their fingertips straight, the fists' thumbs stood up off the handle to reach over
-// the fingers, their root and middle up to 19 mm off it.
-TEST_F(ToolThumbTest, AToolsFistLaysItsThumbAlongTheHandle) {
-    for (const ItemId item :
-         {ItemId::Pickaxe, ItemId::HeavyAxe, ItemId::Hatchet, ItemId::StoneHatchet, ItemId::BoneKnife}) {
-        for (const Moment moment : {AtRest, LateInTheBlow}) {
-            Hold(item);
-            ASSERT_NE(model->RealArms(), nullptr);
-            Settle(MotionAt(item, moment));
-            const GripMetrics::Result held = Measured();
-            const std::string at = fmt::format("{} {}", NameOf(item), moment.Name);
-            for (int joint = 0; joint < HandRig::Count; ++joint) {
-                const float limit = joint == ThumbRoot || joint == ThumbMiddle ? LyingLimit : Limit;
-                EXPECT_LE(held.Gap[joint], limit) << at << " " << HandRig::NameOf(joint) << ": " << held.ToString();
-            }
-            RecordProperty(at, held.ToString());
         }
     }
 }
