@@ -48,6 +48,11 @@ constexpr float PolishSideRange = 30.0f;
 constexpr float RestRange = 0.03f;
 constexpr float TipLeeway = 0.001f;
 constexpr float ReachStep = 10.0f;
+// Of the reach step, the steps that a coarse fit is refined by. A thumb laid along a haft takes them all: where it lies
+// along a machete's, its tip reaches just over the end of the haft with the root's flex and the tip's at their limits,
+// and a degree of the root's side moves the tip 1.3 mm.
+constexpr std::array RefineShares{0.5f, 0.25f, 0.125f, 0.0625f};
+constexpr std::size_t PlainRefineSteps = 2;
 constexpr float ReachMargin = 10.0f;   // Degrees short of the root's limit, where the thumb folds into the palm.
 constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves its cone.
 constexpr float DepthWeight = 3.0f;
@@ -224,9 +229,12 @@ private:
     struct LaidFit {
         FingerAngles Angles;
         float Misfit = Infinity;
-        float Gaps = Infinity;  // Of the root and the middle, weighed as the search weighs them.
+        float Gaps = Infinity;      // Of the root and the middle, weighed as the search weighs them.
+        float Standing = Infinity;  // The wider gap of the root and the middle, of a thumb that should lie down.
 
         bool Rests() const { return Misfit <= Tol; }
+        // How far the thumb is from holding as it should: one that should lie down, along its whole length.
+        float Off() const { return Max(Misfit, Standing); }
         // Of two that rest, the one with the smaller gaps; else the one nearer resting.
         bool LiesCloserThan(const LaidFit& other) const {
             if (Rests() != other.Rests()) return Rests();
@@ -236,8 +244,12 @@ private:
 
     // From where the search left it, with how far that is from resting. The coarse steps can pass over a narrow rest:
     // a millimetre along the crossbow's grip, the third-person thumb's best coarse fit led off to a tip 9 mm off where
-    // the next best led to one that touched. So a gun's first thumb refines the few best. Any other keeps to the best:
-    // refining three, a body's thumb round a blast charge found a rest whose tip the drawn skin showed 3.6 mm off.
+    // the next best led to one that touched. So a gun's first thumb refines the few best, and so does one that should
+    // lie along a haft, which keeps the fits that lie along it best: judged by its tip alone, a body's thumb round the
+    // machete's haft stood up off it reaching for the fingers, its root and middle 10 mm off, wherever that tip came
+    // nearer resting than the lying one's: at 21 of the 75 places half a millimetre apart round where the hand rests,
+    // and at 78 of the 196 a tenth of a millimetre apart. Any other keeps to the best: refining three, a body's thumb
+    // round a blast charge found a rest whose tip the drawn skin showed 3.6 mm off.
     LaidFit Sweep(const LaidFit& found) {
         std::array<LaidFit, RefinedRests> coarse{};
         coarse[0] = found;
@@ -247,12 +259,13 @@ private:
             if (laid.LiesCloserThan(lying)) lying = laid;
         });
         LaidFit best = coarse[0];
-        for (const LaidFit& start : std::span(coarse).first(_besideTrigger ? RefinedRests : 1)) {
+        for (const LaidFit& start : std::span(coarse).first(_besideTrigger || _liesDown ? RefinedRests : 1)) {
             if (start.Misfit == Infinity) continue;
             const LaidFit refined = Refine(start);
-            if (refined.Misfit < best.Misfit) best = refined;
+            if (refined.Off() < best.Off()) best = refined;
         }
-        const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && RestsExactly(lying.Angles);
+        const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && lying.Off() < best.Off() &&
+                              RestsExactly(lying.Angles);
         return liesDown ? lying : best;
     }
 
@@ -296,12 +309,15 @@ private:
 
     static void KeepAmongBest(std::array<LaidFit, RefinedRests>& best, LaidFit fit) {
         for (LaidFit& kept : best) {
-            if (fit.Misfit < kept.Misfit) std::swap(kept, fit);
+            if (fit.Off() < kept.Off()) std::swap(kept, fit);
         }
     }
 
+    // By the tip's rest alone: refined so that the gaps were traded too, a body's thumb round the pickaxe's haft crept
+    // under the index's tip, which closed onto it 4.6 mm off the haft.
     LaidFit Refine(LaidFit best) {
-        for (const float step : {ReachStep / 2.0f, ReachStep / 4.0f}) {
+        for (const float share : std::span(RefineShares).first(_liesDown ? RefineShares.size() : PlainRefineSteps)) {
+            const float step = ReachStep * share;
             const FingerAngles centre = best.Angles;
             for (const float flexStep : {-step, 0.0f, step}) {
                 for (const float sideStep : {-step, 0.0f, step}) {
@@ -321,7 +337,8 @@ private:
 
     LaidFit Judged(const FingerAngles& angles) {
         const float misfit = Misfit(angles);
-        return {angles, misfit, _liesDown ? Gaps() : 0.0f};
+        if (!_liesDown) return {angles, misfit, 0.0f, 0.0f};
+        return {angles, misfit, Gaps(), StandingGap()};
     }
 
     FingerAngles Pose(const FingerAngles& angles) {
@@ -354,6 +371,8 @@ private:
     float Gaps() const {
         return RootGapCost * Max(0.0f, RootClearance()) + Max(0.0f, SegContact(_pose, _target, RootJoint + 1) - Stop);
     }
+
+    float StandingGap() const { return Max(0.0f, RootClearance(), SegContact(_pose, _target, RootJoint + 1) - Stop); }
 
     bool SinksDeep(const FingerAngles& angles) { return Depth(angles) > DeepOnItsOwn; }
 

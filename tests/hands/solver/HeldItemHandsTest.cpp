@@ -152,8 +152,10 @@ TEST_F(HeldItemHandsTest, ABodysHandHoldsItsBoxWhereverTheHandSways) {
 }
 
 // The fists that squeeze a haft, as a body holds a two-handed tool and a blade, and how far round where each rests they
-// are judged. The machete's hand is judged where it rests alone: at 8 of the 27 places a millimetre round it, some
-// segment stands more than 3 mm off, its fingertips curled or not.
+// are judged. The machete's hand is judged where it rests alone: its thumb lies along the haft with its tip reaching
+// just over the haft's end, the root's flex and the tip's at their limits, and at 18 of the 75 places half a millimetre
+// apart round where the hand rests, most of them where the palm lies closer on the haft, that tip stands 3.1-4.1 mm
+// off.
 struct Fist {
     std::string_view Name;
     Sway Judged;
@@ -202,6 +204,25 @@ TEST_F(HeldItemHandsTest, AFistsThumbLiesAlongAHaftWhereverTheHandSways) {
         };
         RecordProperty(std::string(name), fmt::format("{:.1f} mm", WorstAround(fist, thumbOff, sway) * Mm));
     }
+}
+
+// A fist's thumb that cannot rest its tip everywhere round where the hand rests still lies along the haft there. Judged
+// by its tip alone, a body's thumb round the machete's haft stood up off it reaching for the fingers, its root and
+// middle 10 mm off, at 21 of these places, and a sway of a tenth of a millimetre found one fit or the other.
+TEST_F(HeldItemHandsTest, AFistsThumbNeverStandsUpOffAHaftWhereverTheHandSways) {
+    ASSERT_TRUE(rig.Valid);
+    const ItemRest& machete = RestNamed("third-person machete");
+    const auto standing = [&](const GripMetrics::Result& held, Vector3 offset) {
+        float widest = 0.0f;
+        for (const int phalanx : {Phalanx::Proximal, Phalanx::Intermediate}) {
+            const int joint = HandRig::Id(Finger::Thumb, phalanx);
+            EXPECT_LE(held.Gap[joint], Limit) << machete.Name << " " << HandRig::NameOf(joint) << " at "
+                                              << Millimetres(offset) << ": " << held.ToString();
+            widest = Max(widest, held.Gap[joint]);
+        }
+        return widest;
+    };
+    RecordProperty(std::string(machete.Name), fmt::format("{:.1f} mm", WorstAround(machete, standing) * Mm));
 }
 
 // A hand that wraps a box without squeezing lays its thumb beside the fingers, not in them. Given the flesh of a fist's
