@@ -196,7 +196,7 @@ constexpr const char* SpearPushedByTheThigh =
     "hands ride with it, 8.1-12.1 times a second (limit 8)";
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 19> Unmets{{
+constexpr std::array<Unmet, 18> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -339,13 +339,13 @@ constexpr std::array<Unmet, 19> Unmets{{
      .OnlyChanged = true,
      .Changes = {90.0f}},
     {.Way = Stance::Walk,
+     .Held = "spear",
      .From = 45.0f,
      .To = 45.0f,
-     .Why = "walking diagonally ahead and changed to the other diagonal ahead: a planted foot slides 1.1-4.6 cm; the "
-            "spear changed from diagonally ahead-left to aside snaps its bones 8.1-10.1 times a second (limit 8) (not "
-            "yet traced)",
+     .Why = "the spear walking diagonally ahead-left and changed to aside: its bones snap 8.1-10.1 times a second "
+            "(limit 8) (not yet traced)",
      .OnlyChanged = true,
-     .Changes = {45.0f, 90.0f}},
+     .Changes = {45.0f}},
     {.Way = Stance::Walk,
      .Held = "spear",
      .From = 45.0f,
@@ -366,13 +366,6 @@ constexpr std::array<Unmet, 19> Unmets{{
      .OnlyOthers = true,
      .OnlyChanged = true,
      .Changes = {180.0f}},
-    {.Way = Stance::Sprint,
-     .From = 0.0f,
-     .To = 45.0f,
-     .Why = "sprinting and changed between ahead and diagonally ahead, or from one diagonal ahead to the other: a "
-            "planted foot slides 1.0-2.2 cm (not yet traced)",
-     .OnlyChanged = true,
-     .Changes = {45.0f, 90.0f}},
 }};
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every

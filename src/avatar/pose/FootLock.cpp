@@ -158,10 +158,12 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     // 11.4 cm aside.
     const FeetYaw& facing = _avatar.Facing();
     const bool flickedRound = placed.ToeTurn > FlickedToeTurn && (facing.ViewLeadsTravel() || facing.KeysTurning());
+    const bool passedOver = !flickedRound && placed.Carried > MostCarried * _avatar.Scale();
+    const bool liftedAside = flickedRound || passedOver;
     if (state.Held && !flickedRound) state.HeldRotation = placed.Rotation;
-    if (state.Held && (flickedRound || !placed.Reached)) {
+    if (state.Held && (liftedAside || !placed.Reached)) {
         state.Held = state.Rose = false;
-        if (flickedRound) {
+        if (liftedAside) {
             state.TurnedFrom = true;
             // Carried aside on the frame it lets go, the foot is lifted clear as it goes, not dragged over the ground:
             // a sprinter's planted foot slid 11 cm so. It is still shown turned about its toe on that frame, which
@@ -170,6 +172,9 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
             // 90 degrees slid a planted foot 1.3 cm. Sprinting ahead and flicked 135 degrees, what is left is 1 cm,
             // lifted 1 cm.
             state.Raise = StepHeight(placed.Carried);
+            // One that the body passed over rises clear of the ground whatever it was carried by: lifted by only the
+            // 1.5-2.6 cm that a sprint carried it, its toe stayed within 2 cm of the ground and slid those centimetres.
+            if (passedOver) state.Raise = Max(state.Raise, under.Y + standingToe + LiftRise - toeAt.Y);
             placed.Ankle.Y += state.Raise;
             state.FromStanding = facing.KeysTurning();
         } else {

@@ -48,6 +48,11 @@ public:
     // Metres, for a 1.8 m body, that a held foot keeps to its own side of the hips: a body walking a little aside of
     // the way its hips face passes over the foot it stands on.
     static constexpr float OwnSide = 0.01f;
+    // Metres, for a 1.8 m body, that keeping to its side carries a held foot along the ground at most, once it has
+    // turned about its toe as far as it may: a body walking a little aside of its hips passes over the foot it stands
+    // on at the end of the stride, and the foot lifts clear as it goes rather than being dragged along: its toe rises
+    // `LiftRise` over its standing height, as its clip would lift it.
+    static constexpr float MostCarried = 0.005f;
     // Degrees that a held foot turns about its toe, at most, to keep to its side: as a foot pivots on its ball when the
     // body passes over it at the end of a stride. A body that has turned further than this since a foot was set down
     // has turned away from that spot: the foot lets go and follows the clip's step.

@@ -340,6 +340,44 @@ TEST_F(FootLockTest, AFootLiftedOffItsSpotAsTheBodyTurnsOnTurnsWithTheBody) {
     }
 }
 
+// Walking or sprinting 72° off the aim, the hips turn 47° toward the way of travel and the legs walk 25° aside of them,
+// not far enough to be a sidestep: the body passes over the foot it stands on at the end of the stride. Kept to its
+// side, the foot turned about its toe as far as it may and was then carried the rest along the ground, so that a
+// planted foot slid 5.5-6.2 cm walking and 6.7 sprinting. It lifts clear as it goes instead.
+TEST_F(FootLockTest, AFootThatTheBodyPassesOverAtTheEndOfTheStrideLiftsClearOfTheGround) {
+    struct Way {
+        float Direction;  // Degrees right of the aim.
+        float Speed;      // m/s.
+    };
+    constexpr Way Ways[]{{72.0f, Shared::GameConfig::WalkSpeed},
+                         {-72.0f, Shared::GameConfig::WalkSpeed},
+                         {72.0f, Shared::GameConfig::SprintSpeed},
+                         {-72.0f, Shared::GameConfig::SprintSpeed}};
+    const Shared::BareWorld flat([](float, float) { return 0.0f; });
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    for (const Way& way : Ways) {
+        for (int gait = 0; gait < PlayerAvatar::Gaits; ++gait) {
+            int id = 1;
+            while (PlayerAvatar::GaitOf(id) != gait) ++id;
+            Platform::Time::Restart();
+            PlayerAvatar& avatar = Spawn(id);
+            avatar.SetWorld(&flat.World);
+            Body.Held = ItemId::Pistol;
+            PlantedSlide slide(flat.World, Frame);
+            for (int frame = 0; frame < Frames(SettleSeconds + WatchSeconds); ++frame) {
+                const Vector3 step = Vector3::FromYaw(way.Direction) * way.Speed * Frame;
+                Body.X += step.X;
+                Body.Z += step.Z;
+                Drive(1, Frame, true);
+                if (frame >= Frames(SettleSeconds)) slide.Sample(avatar);
+            }
+            EXPECT_LE(slide.Worst(), PlantedSlide::Limit)
+                << way.Direction << "° at " << way.Speed << " m/s, gait " << gait;
+            Despawn();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
 
