@@ -196,7 +196,7 @@ constexpr const char* SpearPushedByTheThigh =
     "hands ride with it, 8.1-12.1 times a second (limit 8)";
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 18> Unmets{{
+constexpr std::array<Unmet, 20> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -285,7 +285,7 @@ constexpr std::array<Unmet, 18> Unmets{{
      .Turning = Turn{}},
     {.Way = Stance::Crouch,
      .Held = "spear",
-     .From = 146.25f,
+     .From = 141.75f,
      .To = 146.25f,
      .Why = SpearPushedByTheThigh,
      .Turning = Turn{}},
@@ -300,6 +300,27 @@ constexpr std::array<Unmet, 18> Unmets{{
      .To = 78.75f,
      .Why = "the own body sprinting 78.75° to the left of the aim, nearly aside, with every hold but the long gun: its "
             "bones snap 8.1 times a second (limit 8), 7.1-7.6 to the right and for another's body (not yet traced)",
+     .Turning = Turn{}},
+    {.Way = Stance::Sprint,
+     .From = 83.25f,
+     .To = 83.25f,
+     .Why =
+         "sprinting 83.25° off the aim, nearly aside, with every hold but the long gun: the hips turn 17.6° toward the "
+         "way of travel and the legs run 66° aside of them. In the body's frame the hips bob 5.5 cm up and down at "
+         "each step, with no sway ahead or back and 9 mm of it aside, so that each step's top and bottom turn back "
+         "within a frame: the hips, spine and chest snap 7.1-9.6 times a second (limit 8), the own body's 8.1, "
+         "another's 9.1; to the left, which this sweep does not walk, 8.6 (not yet traced into the clips' blend)",
+     .Turning = Turn{}},
+    {.Way = Stance::Walk,
+     .From = 108.0f,
+     .To = 108.0f,
+     .Why =
+         "the own body walking 108° off the aim, aside and a little back, with every hold but the long gun: the hips "
+         "turn 47° against the way of travel and the legs walk 25° off them, back. In one of the gaits the hips, "
+         "spine and chest bob up and down in the body's frame with hardly any sway, the chest by 4.9 cm, a stride "
+         "taking 24 frames, so that the top and bottom of each step turn back within a frame on the same frames of "
+         "every stride: 8.1 snaps a second to the left of the aim (limit 8); to the right, which this sweep does not "
+         "walk, 10.1 (not yet traced into the clips' blend)",
      .Turning = Turn{}},
     {.Way = Stance::Crouch,
      .From = 101.25f,
@@ -1109,13 +1130,17 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     std::printf("%s", sweep.KneeStepText().c_str());
 }
 
-// Walked steadily halfway between the directions above, where a body's hips stand at other angles to the aim and the
-// legs walk other blends of the clips: a fault that shows only there would otherwise go unseen.
+// Walked steadily between the directions above, where a body's hips stand at other angles to the aim and the legs
+// walk other blends of the clips: a fault that shows only there would otherwise go unseen. Halfway between them, and
+// 4.5 and 15.75 degrees on from each: between 67.5 and 90 degrees off the aim the hips swing from 58.5 degrees toward
+// the way of travel back to none, and the legs from walking nearly along the hips to walking aside of them, so that a
+// few degrees there walk blends of the clips that neither 67.5 nor 78.75 does. Each crowd's cases walk together.
 TEST_F(LegSweepTest, WalkingBetweenTheMainDirectionsKeepsTheLegsWithinTheChecksLimits) {
+    constexpr float Offsets[]{4.5f, 180.0f / Directions, 15.75f};  // Degrees on from each of the main directions.
     InstallHeldModels();
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
-    sweep.Walk(AllCases(Directions, {}, 180.0f / Directions), Grounds[0]);
+    for (const float offset : Offsets) sweep.Walk(AllCases(Directions, {}, offset), Grounds[0]);
     sweep.Judge();
     std::printf("%s", sweep.SlopeTableText().c_str());
 }
