@@ -73,7 +73,7 @@ public:
 
 private:
     void OnWorldReady();
-    void Arrive();
+    void Arrive(float dt);
     void EnterWorld();
     void LeaveWorld();
     void ShutDownClient();
@@ -88,6 +88,7 @@ private:
     void HandOverMovement();
     void UpdateDamageFlash(float dt);
     void ShowWorld(float dt);
+    ItemId ShownHeld() const;
 
     Handle<Camera> _menuCamera;
     Subscriptions _clientEvents;

@@ -46,7 +46,7 @@ void GameRoot::Update() {
     const float dt = Min(Time::UnscaledDeltaTime(), LongestFrame);
     if (InGame()) ReadInput(dt);
     Client->Update(dt);
-    Arrive();
+    Arrive(dt);
     if (!InGame()) return;
     _menuCamera->SetEnabled(false);
     UpdateDamageFlash(dt);
@@ -55,14 +55,14 @@ void GameRoot::Update() {
 }
 
 // The art that every world is drawn with is made while the connection is made and the welcome's world is built.
-void GameRoot::Arrive() {
+void GameRoot::Arrive(float dt) {
     if (std::exchange(_worldShownNext, false)) {
         _arrivalDetail.Restore();
         if (WorldShown) WorldShown();
     }
     _arrivalDetail.Update(View ? View->Cam() : nullptr, Client->Structures.get());
     if (_arrival) {
-        if (_arrival->Step()) EnterWorld();
+        if (_arrival->Step({.Dt = dt, .Held = ShownHeld(), .HeldSlot = HotbarSlot})) EnterWorld();
     } else if (Client->State == ClientState::Connecting) {
         const FrameRoom roomLeft;
         if (!_lastingArt.Make(roomLeft)) HelpPool(roomLeft);
@@ -167,10 +167,13 @@ void GameRoot::UpdateDamageFlash(float dt) {
     DamageFlash = Max(0.0f, DamageFlash - FlashFadePerSecond * dt);
 }
 
+ItemId GameRoot::ShownHeld() const {
+    if (Script.HeldOverride != ItemId::Count) return Script.HeldOverride;
+    return BuildMode() ? ItemId::Hammer : HeldForUse();
+}
+
 void GameRoot::ShowWorld(float dt) {
-    ItemId held = BuildMode() ? ItemId::Hammer : HeldForUse();
-    if (Script.HeldOverride != ItemId::Count) held = Script.HeldOverride;
-    View->Render(dt, held, HotbarSlot, AimHeld || Script.AimOverride || Drawing());
+    View->Render(dt, ShownHeld(), HotbarSlot, AimHeld || Script.AimOverride || Drawing());
 }
 
 }  // namespace OstrelKethra::Client

@@ -74,7 +74,7 @@ WorldArrival::~WorldArrival() {
     if (_view) _view->GetNode()->DestroyNow();
 }
 
-bool WorldArrival::Step() {
+bool WorldArrival::Step(const StagedFrame& staged) {
     const FrameRoom roomLeft;
     if (!_art.Make(roomLeft)) return HelpPool(roomLeft);
     if (!_view) {
@@ -87,7 +87,7 @@ bool WorldArrival::Step() {
         if (_built || _view->AwaitingPool()) break;
     }
     if (!_built && _view->AwaitingPool() && !(Rehearsing() && RehearsedWhileWaiting())) return HelpPool(roomLeft);
-    return _built && Rehearsed();
+    return _built && Rehearsed(staged);
 }
 
 // While the building waits for the pool, the driver is readied for what is built so far, and in the frames after that
@@ -99,13 +99,13 @@ bool WorldArrival::RehearsedWhileWaiting() {
     return true;
 }
 
-// Headless, a frame is painted only when it is read back, and nothing need be readied ahead of it. Into a multisampled
-// picture the driver's first draws take pieces of work too long to share a frame of the loading screen with anything,
-// and such frames are bound by filling, which that work had overlapped: there it would only make the loading longer.
-// Where the tier multisamples, the world's first frame is drawn with one sample, and readying for it took as long as
-// the first draws it spares that frame.
+// Headless, a frame is painted only when it is read back, and nothing need be readied ahead of it. In a window the
+// driver compiles the code of each program and state at its first draw, which with its cache of that code empty (a
+// first launch, or a new driver) holds the world's first frames for seconds each: with one sample a pixel, and again
+// with the tier's samples in the frame after. Readied during the loading, that time is spent where the loading screen
+// goes on moving.
 bool WorldArrival::Rehearsing() const {
-    return !Window::IsHeadless() && _tierSamples <= 1;
+    return !Window::IsHeadless();
 }
 
 // The icon studio draws into a multisampled picture of its own, headless too. In a window nothing of the world's first
@@ -116,9 +116,9 @@ bool WorldArrival::RehearsingIcons() const {
 }
 
 // The icons come last: the studio's picture takes memory, as the pool's bakes for the view did before.
-bool WorldArrival::Rehearsed() {
+bool WorldArrival::Rehearsed(const StagedFrame& staged) {
     if (Rehearsing() && !_viewRehearsed) {
-        _viewRehearsed = _view->Rehearse(RehearsalEnd());
+        _viewRehearsed = _view->Rehearse(RehearsalEnd(), _tierSamples, staged);
         return false;
     }
     if (RehearsingIcons() && !HotbarIconsRehearsed()) return false;

@@ -3,10 +3,10 @@
 // First what is left of the art that every world is drawn with, which the root began when the player asked to join.
 // Then the world view, a few of its parts at a time, while the building surfaces' textures are baked and packed on the
 // worker pool; the view takes them in once they are done. A frame that only waits for the pool runs pieces of its
-// parallel loops meanwhile (`HelpOpenLoops`), where the pool has a worker fewer than the cores. Last, where the tier
-// draws with one sample a pixel, the driver is readied, a share in each frame, for what the first frame of the world
-// draws; headless, for the icons that the hotbar will ask for first, which in a window only a wait for the bakes
-// readies.
+// parallel loops meanwhile (`HelpOpenLoops`), where the pool has a worker fewer than the cores. Last, in a window, the
+// driver is readied, a share in each frame, for what the first frame of the world draws, and for the same with the
+// tier's samples where the frames after it have more; headless, for the icons that the hotbar will ask for first,
+// which in a window only a wait for the bakes readies.
 #pragma once
 
 #include <memory>
@@ -27,6 +27,7 @@ class GroundAhead;
 // Helps the worker pool until the frame has no room left; false, for a step that is not done.
 bool HelpPool(const FrameRoom& roomLeft);
 class WorldView;
+struct StagedFrame;
 
 class WorldArrival {
 public:
@@ -41,8 +42,8 @@ public:
     // A view that is not taken goes at once, while the client that it points into is still there.
     ~WorldArrival();
 
-    // One step; true once the world view is built.
-    bool Step();
+    // One step; true once the world view is built. `staged` is what the world's first frame will show.
+    bool Step(const StagedFrame& staged);
     // The built view, on a node named "World"; the caller owns it from then on.
     WorldView* TakeView();
 
@@ -51,7 +52,7 @@ private:
     bool RehearsingIcons() const;
     static double RehearsalEnd();
     bool RehearsedWhileWaiting();
-    bool Rehearsed();
+    bool Rehearsed(const StagedFrame& staged);
     bool HotbarIconsRehearsed();
 
     GameClient& _client;

@@ -9,6 +9,7 @@
 #include "net/client/GameClient.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderStats.h"
 #include "platform/scene/Time.h"
 #include "platform/system/CommandLine.h"
 #include "settings/MobileQuality.h"
@@ -38,11 +39,17 @@ bool WorldView::Build(GameClient& client) {
     return _parts->BuildSome();
 }
 
-bool WorldView::Rehearse(double until) {
+bool WorldView::Rehearse(double until, int laterSamples, const StagedFrame& staged) {
     Camera& camera = *Cam();
     camera.SetEnabled(false);  // Else the loading screen's frames would paint the world behind it.
+    StageActors(staged);
     StageFirstFrame();
-    return _rehearsal.Step(camera, until);
+    if (!_firstFrameRehearsed) _firstFrameRehearsed = _rehearsal.Step(camera, until);
+    if (!_firstFrameRehearsed) return false;
+    if (laterSamples <= 1) return true;
+    if (MonotonicSeconds() >= until) return false;
+    if (!_laterRehearsal) _laterRehearsal.emplace(laterSamples);
+    return _laterRehearsal->Step(camera, until);
 }
 
 bool WorldView::AwaitingPool() const {
@@ -69,6 +76,14 @@ void WorldView::StageFirstFrame() {
     ShowSurroundings(eye);
     _parts->Landscape->RenderGrass(eye);
     _parts->Landscape->ShowTerrainFrom(eye);
+}
+
+// Their views are made as they are first stepped, and each may draw with programs of its own: the first frame holds
+// the first item of all at once, with no draw to play.
+void WorldView::StageActors(const StagedFrame& staged) {
+    _heldItem = _parts->Camera->InWater() ? ItemId::None : staged.Held;
+    UpdateActors(staged.Dt, _parts->Context->CameraPosition());
+    UpdateFirstPerson(staged.Dt, staged.HeldSlot, false);
 }
 
 void WorldView::Unveil() {

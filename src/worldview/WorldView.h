@@ -35,6 +35,14 @@ class VehicleView;
 class ViewModel;
 class WeaponView;
 
+// What the rehearsal stages the world's first frame with: what the own hands will hold, and the time that a frame of
+// the loading stands for, by which the bodies, animals and hands are stepped meanwhile.
+struct StagedFrame {
+    float Dt = 0.0f;  // Seconds.
+    ItemId Held = ItemId::None;
+    int HeldSlot = 0;
+};
+
 class WorldView final : public Component {
 public:
     WorldView();
@@ -50,9 +58,11 @@ public:
     // Set before Build, or left null: the ground, begun on the worker pool as the client's world came in.
     std::unique_ptr<GroundAhead> GroundMadeAhead;
     // Once built, and before the first frame, while the loading screen still shows: readies the driver for what the
-    // first frame draws, from where its camera will stand, until `until` (by MonotonicSeconds) in each call, and
-    // answers true once that is done. From the first call on the camera stays off, until Unveil.
-    bool Rehearse(double until);
+    // first frame draws, from where its camera will stand and with the bodies, animals and own hands it will show,
+    // until `until` (by MonotonicSeconds) in each call, and answers true once that is done. Where the frames after the
+    // first draw with more samples a pixel, `laterSamples`, the same draws are readied for those samples next. From
+    // the first call on the camera stays off, until Unveil.
+    bool Rehearse(double until, int laterSamples, const StagedFrame& staged);
     // While the building waits for the worker pool: readies the driver for what is built so far, until `until`, so
     // that the rehearsal of the whole later passes over it quickly. Answers whether the building is waiting.
     bool RehearseWhileWaiting(double until);
@@ -150,6 +160,7 @@ private:
 
     void UpdateCamera(float dt, bool aiming);
     void StageFirstFrame();
+    void StageActors(const StagedFrame& staged);
     void UpdateSurroundings(float dt, Vector3 eye);
     void ShowSurroundings(Vector3 eye);
     void UpdateActors(float dt, Vector3 eye);
@@ -160,7 +171,9 @@ private:
 
     std::unique_ptr<Parts> _parts;
     RenderPipeline::Rehearsal _rehearsal;
-    RenderPipeline::Rehearsal _builtSoFar;  // What the building had made when it first waited.
+    bool _firstFrameRehearsed = false;
+    std::optional<RenderPipeline::Rehearsal> _laterRehearsal;  // With the samples of the frames after the first.
+    RenderPipeline::Rehearsal _builtSoFar;                     // What the building had made when it first waited.
     bool _builtSoFarRehearsed = false;
     ItemId _heldItem = ItemId::Count;
     bool _underwater = false;

@@ -58,7 +58,7 @@ protected:
         return frames;
     }
     static int StepUntil(WorldArrival& arrival, const std::function<bool()>& done) {
-        return StepUntil([&arrival] { return arrival.Step(); }, done);
+        return StepUntil([&arrival] { return arrival.Step({}); }, done);
     }
 
     ScriptedServer Server;
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(WorldArrivalTest, MakesTheArtThenBuildsTheViewOverManyFramesWithTheSurfacesPacked) {
     WorldArrival arrival(Server.Client, Art, TierSamples);
-    EXPECT_FALSE(arrival.Step()) << "the art library's first part";
+    EXPECT_FALSE(arrival.Step({})) << "the art library's first part";
 
     const int beforeTheView = StepUntil(arrival, [] { return World() != nullptr; });
     ASSERT_NE(World(), nullptr);
@@ -102,7 +102,7 @@ TEST_F(WorldArrivalTest, ArtMadeAheadLeavesTheArrivalOnlyTheView) {
     EXPECT_TRUE(Art.Make(FrameRoom())) << "made once";
 
     WorldArrival arrival(Server.Client, Art, TierSamples);
-    arrival.Step();
+    arrival.Step({});
     EXPECT_NE(World(), nullptr) << "the first step of the arrival builds the view";
 }
 
@@ -165,7 +165,7 @@ TEST_F(WorldArrivalTest, AViewLeftHalfBuiltGoesWithTheArrival) {
         WorldArrival arrival(Server.Client, Art, TierSamples);
         StepUntil(arrival, [] { return World() != nullptr; });
         ASSERT_NE(World(), nullptr);
-        arrival.Step();
+        arrival.Step({});
     }
     EXPECT_EQ(World(), nullptr);
 }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float MinRenderScale = 0.1f;
 constexpr float MaxRenderScale = 2.0f;
+constexpr int StandInSide = 16;  // Of a rehearsal's own picture, in pixels; it is drawn into only at one.
 
 struct Pipeline {
     int Width = 1280;
@@ -176,6 +177,17 @@ void RenderNow(Camera& camera) {
     RenderCamera(camera, true);
 }
 
+// The driver readies a program for the samples of the picture drawn into, not for its size.
+RenderTexturePtr Rehearsal::Target(const Camera& camera) {
+    if (camera.Target) return camera.Target;
+    if (_samples > 0) {
+        if (!_standIn) _standIn = RenderTexture::Create("rehearsal", StandInSide, StandInSide, _samples);
+        return _standIn;
+    }
+    ScreenPicture();  // Made again where the screen's size, scale or samples have changed.
+    return ThePipeline().ScreenPicture;
+}
+
 bool Rehearsal::Step(Camera& camera, double until) {
     if (!Gl::HasContext()) return true;
     Pipeline& pipeline = ThePipeline();
@@ -183,11 +195,11 @@ bool Rehearsal::Step(Camera& camera, double until) {
     pipeline.CameraBegins.Raise(camera);
     const View view(camera);
     pipeline.Visible.Gather(view, Gl::DeviceLimits().UniformAlignment);
-    if (!camera.Target) ScreenPicture();
     RehearsalCursor cursor(_done, until);
-    const bool done = pipeline.Painter->Rehearse(view, pipeline.Visible,
-                                                 camera.Target ? camera.Target : pipeline.ScreenPicture, cursor);
+    const bool withShadows = _samples == 0 || camera.Target;
+    const bool done = pipeline.Painter->Rehearse(view, pipeline.Visible, Target(camera), withShadows, cursor);
     pipeline.CameraEnded.Raise(camera);
+    if (done) _standIn = nullptr;
     return done;
 }
 

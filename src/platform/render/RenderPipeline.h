@@ -55,12 +55,23 @@ void RenderNow(Camera& camera);
 // the middle of that frame. Nothing is painted that could be seen.
 class Rehearsal {
 public:
+    // Into the picture that the camera draws into as things stand now.
+    Rehearsal() = default;
+    // A screen's camera as it will draw with `samples` a pixel, which the screen's picture may not have yet: into a
+    // small picture of as many samples, kept only until the rehearsal is done, with its samples resolved. The shadow
+    // pass, whose map has no samples, is left to a rehearsal of the picture as it stands.
+    explicit Rehearsal(int samples) : _samples(samples) {}
+
     // Takes what is left until `until`, by MonotonicSeconds, and at least one step. True once all is done, and at once
     // without a context.
     bool Step(Camera& camera, double until);
 
 private:
+    RenderTexturePtr Target(const Camera& camera);
+
     std::size_t _done = 0;  // Steps, in the order of painting.
+    int _samples = 0;       // Those of the stand-in picture; 0 for none.
+    RenderTexturePtr _standIn;
 };
 
 // Raised round each camera's rendering, before anything of the scene is read.

@@ -1,8 +1,10 @@
 // Readying the driver for a camera's draws a share at a time, before the frame that shows them.
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
@@ -43,7 +45,7 @@ protected:
     RenderRehearsalTest() {
         StartGraphics();
         Window::OpenHeadless(Side, Side);
-        AddDaylight();
+        Sun = AddDaylight();
         Place(Primitives::Plane(), Textured(Color::Green), {0, -1, 0}, Vector3::Uniform(20));
         Place(Primitives::Cube(), Textured(Color::Red), {-0.6f, 0, 0});
         Place(Primitives::Sphere(), Textured(Color::Blue), {0.6f, 0, 0});
@@ -51,14 +53,14 @@ protected:
     }
 
     // With no time to spare, each step takes one piece.
-    int StepsToRehearse() {
-        RenderPipeline::Rehearsal rehearsal;
+    int StepsToRehearse(RenderPipeline::Rehearsal rehearsal = {}) {
         int steps = 1;
         while (!rehearsal.Step(*Eye, 0.0) && steps < MostSteps) ++steps;
         return steps;
     }
 
     Camera* Eye = AddCamera({0, 2, -5}, {});
+    Light* Sun = nullptr;
 };
 
 // Its draws, the sky, the copy of the depth that the transparent ones read, and the presenting each take a step;
@@ -82,6 +84,25 @@ TEST_F(RenderRehearsalTest, AMultisampledTargetIsResolvedInAStepOfItsOwn) {
     const int plain = StepsToRehearse();
     Eye->Target = RenderTexture::Create("sampled", Side, Side, 4);
     EXPECT_EQ(StepsToRehearse(), plain + 1);
+}
+
+// Readied for the samples that the screen's picture will have, the screen's camera draws what it would into that
+// picture, resolves and presents it, and leaves the shadow pass, which has no samples, to the rehearsal of the picture
+// as it stands.
+TEST_F(RenderRehearsalTest, ForMoreSamplesThanTheScreensPictureHasEverythingButTheShadowsIsDrawnOnce) {
+    if (Gl::DeviceLimits().MaxSamples < 2) GTEST_SKIP() << "the device has no multisampling";
+    int& samples = QualitySettings::Current().AntiAliasing;
+    samples = 4;
+    const int withShadows = StepsToRehearse();
+    Sun->Shadows = LightShadows::None;
+    const int withoutShadows = StepsToRehearse();
+    Sun->Shadows = LightShadows::Soft;
+    samples = 1;
+    const int plain = StepsToRehearse();
+
+    EXPECT_LT(withoutShadows, withShadows);
+    EXPECT_EQ(StepsToRehearse(RenderPipeline::Rehearsal(4)), withoutShadows);
+    EXPECT_EQ(withoutShadows, plain - (withShadows - withoutShadows) + 1) << "the samples are resolved in a step";
 }
 
 }  // namespace

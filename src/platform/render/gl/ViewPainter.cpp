@@ -155,7 +155,7 @@ void ViewPainter::Paint(const View& view, const VisibleSet& visible, RenderTextu
 }
 
 bool ViewPainter::Rehearse(const View& view, const VisibleSet& visible, const RenderTexturePtr& target,
-                           RehearsalCursor& cursor) {
+                           bool withShadows, RehearsalCursor& cursor) {
     FrameUniforms uniforms;
     FillCamera(uniforms, view, *target);
     FillSurroundings(uniforms);
@@ -165,7 +165,7 @@ bool ViewPainter::Rehearse(const View& view, const VisibleSet& visible, const Re
     MeshBuffers::SetDefaultStreams();
     UploadRows(visible.Rows);
     const bool shadows = visible.Cascades.Count() > 0;
-    if (shadows) RehearseShadows(visible, uniforms, cursor);
+    if (shadows && withShadows) RehearseShadows(visible, uniforms, cursor);
 
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
@@ -184,10 +184,7 @@ bool ViewPainter::Rehearse(const View& view, const VisibleSet& visible, const Re
         _sceneDepth.Take(target->Width(), target->Height());
         Rehearse(transparent, keywords, cursor);
     }
-    // The screen's multisampled picture is not resolved: that is one long piece of the driver's work, which would hold
-    // a frame of the loading screen as long as it would the world's first frame, whose filling it overlaps. A target's
-    // is, since it would hold a frame in the world on its own.
-    if (!view.ToScreen && target->Samples() > 1 && cursor.Next()) target->RehearseResolving();
+    if (target->Samples() > 1 && cursor.Next()) target->RehearseResolving();
     if (view.ToScreen && cursor.Next()) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
         glViewport(0, 0, 1, 1);

@@ -18,10 +18,12 @@ public:
     void Paint(const View& view, const VisibleSet& visible, RenderTexture& target);
     // Gets the driver ready for painting the view, without painting it: each call is drawn as its first primitive over
     // one pixel of its pass's target, so that its program is linked, its textures and meshes sent and the driver's
-    // code for its state made, which it otherwise does in the middle of a frame. A view seen on the screen ends by
-    // presenting into the bound framebuffer the same way; the samples of a multisampled target are not resolved.
+    // code for its state made, which it otherwise does in the middle of a frame. The samples of a multisampled target
+    // are resolved at one pixel, and a view seen on the screen ends by presenting into the bound framebuffer the same
+    // way. `withShadows` false leaves out the shadow pass, whose programs the view's main pass reads all the same.
     // Spread over frames: see RehearsalCursor. True once done.
-    bool Rehearse(const View& view, const VisibleSet& visible, const RenderTexturePtr& target, RehearsalCursor& cursor);
+    bool Rehearse(const View& view, const VisibleSet& visible, const RenderTexturePtr& target, bool withShadows,
+                  RehearsalCursor& cursor);
     // Stretches the picture over the bound framebuffer, as sRGB bytes.
     void Present(const RenderTexturePtr& picture);
 
