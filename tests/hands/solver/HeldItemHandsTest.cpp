@@ -49,6 +49,7 @@ const ItemRest ItemRests[] = {
     {"first-person rock", ItemId::Rock, {{84.205643f, 6.994696f, -258.080841f}, {0.780529f, 0.593346f, 0.182524f, -0.073493f}}, {{84.169998f, 7.076662f, -258.070038f}, {-0.137971f, -0.143794f, -0.020250f, 0.979733f}}, 0.4f, {.Squeeze = 0.0015f}},
     {"third-person pickaxe", ItemId::Pickaxe, {{84.072044f, 6.907842f, -239.738220f}, {-0.519764f, -0.383251f, -0.616607f, 0.450290f}}, {{84.025238f, 6.883682f, -239.680954f}, {-0.098335f, -0.578923f, -0.797712f, -0.137241f}}, 1.0f, {.Squeeze = 0.0015f, .CurlsTips = true}},
     {"third-person machete", ItemId::Machete, {{84.240601f, 6.636724f, -257.807465f}, {-0.205971f, -0.296591f, -0.646440f, 0.672105f}}, {{84.210251f, 6.594471f, -257.750305f}, {-0.285182f, -0.047945f, 0.014285f, 0.957167f}}, 1.0f, {.Squeeze = 0.0015f, .CurlsTips = true}},
+    {"third-person iron spear", ItemId::IronSpear, {{84.229118f, 6.673908f, -257.865051f}, {-0.081503f, 0.115497f, 0.989667f, 0.024068f}}, {{84.157478f, 6.705499f, -257.876221f}, {-0.100162f, -0.155526f, -0.016840f, 0.982597f}}, 1.0f, {.Squeeze = 0.0015f, .CurlsTips = true}},
 };
 // clang-format on
 
@@ -208,21 +209,26 @@ TEST_F(HeldItemHandsTest, AFistsThumbLiesAlongAHaftWhereverTheHandSways) {
 
 // A fist's thumb that cannot rest its tip everywhere round where the hand rests still lies along the haft there. Judged
 // by its tip alone, a body's thumb round the machete's haft stood up off it reaching for the fingers, its root and
-// middle 10 mm off, at 21 of these places, and a sway of a tenth of a millimetre found one fit or the other.
+// middle 10 mm off, at 21 of the 75 places half a millimetre apart, and a sway of a tenth of a millimetre found one fit
+// or the other; round the iron spear's its root stood 3.2-4.4 mm off at 7 of them, and at 3 of the 18 places a whole
+// millimetre apart.
+constexpr Fist LyingThumbs[] = {{"third-person machete", FineSway}, {"third-person iron spear", CoarseSway}};
+
 TEST_F(HeldItemHandsTest, AFistsThumbNeverStandsUpOffAHaftWhereverTheHandSways) {
     ASSERT_TRUE(rig.Valid);
-    const ItemRest& machete = RestNamed("third-person machete");
-    const auto standing = [&](const GripMetrics::Result& held, Vector3 offset) {
-        float widest = 0.0f;
-        for (const int phalanx : {Phalanx::Proximal, Phalanx::Intermediate}) {
-            const int joint = HandRig::Id(Finger::Thumb, phalanx);
-            EXPECT_LE(held.Gap[joint], Limit) << machete.Name << " " << HandRig::NameOf(joint) << " at "
-                                              << Millimetres(offset) << ": " << held.ToString();
-            widest = Max(widest, held.Gap[joint]);
-        }
-        return widest;
-    };
-    RecordProperty(std::string(machete.Name), fmt::format("{:.1f} mm", WorstAround(machete, standing) * Mm));
+    for (const auto& [name, sway] : LyingThumbs) {
+        const auto standing = [&](const GripMetrics::Result& held, Vector3 offset) {
+            float widest = 0.0f;
+            for (const int phalanx : {Phalanx::Proximal, Phalanx::Intermediate}) {
+                const int joint = HandRig::Id(Finger::Thumb, phalanx);
+                EXPECT_LE(held.Gap[joint], Limit) << name << " " << HandRig::NameOf(joint) << " at "
+                                                  << Millimetres(offset) << ": " << held.ToString();
+                widest = Max(widest, held.Gap[joint]);
+            }
+            return widest;
+        };
+        RecordProperty(std::string(name), fmt::format("{:.1f} mm", WorstAround(RestNamed(name), standing, sway) * Mm));
+    }
 }
 
 // A hand that wraps a box without squeezing lays its thumb beside the fingers, not in them. Given the flesh of a fist's
