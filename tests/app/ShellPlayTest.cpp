@@ -285,25 +285,28 @@ TEST_F(ShellPlay, ARefusalAndALostConnectionReturnToTheMenuWithTheirTexts) {
 
 // The server goes at every moment of a join: with the hello on its way, while the welcome's world and its view are
 // built, and in the first frame in the world. Each time the game goes back to the menu and says why, and it joins
-// again afterwards. The first frames, where the handshake is, are each tried, and the rest at moments spread over them.
-// A join takes only about as many frames as the one measured first, so the moments go on until one finds the game in
-// the world.
+// again afterwards. The first frames, where the handshake is, are each tried, and moments spread over the wait for the
+// welcome. How long the welcome takes to come differs from one join to the next, by tens of frames, and the world is
+// built in a few: counted from the click alone, the moments passed over the whole building of the world in one run in
+// eight. So from the welcome on, each frame is tried until one finds the game in the world.
 TEST_F(ShellPlay, AServerThatGoesAtAnyMomentOfJoiningLeavesTheMenuSayingWhy) {
     constexpr int EveryFrameOfTheHandshake = 6;
-    constexpr int MostLaterMoments = 16;
+    constexpr int MostMomentsOfTheWait = 16;
     Play();  // The art that every world is drawn with is made once, at the first join.
     Root->Disconnect();
     Frames(2);
     const int joining = FramesOfJoining();
     ASSERT_LT(joining, MostFramesOfJoining);
 
-    const int later = Max(1, (joining - EveryFrameOfTheHandshake) / MostLaterMoments);
     std::set<std::string_view> stages;
-    for (int moment = 0; !stages.contains("in the world") && moment < MostFramesOfJoining;
-         moment += moment < EveryFrameOfTheHandshake ? 1 : later) {
+    std::string_view where;
+    const auto goesAt = [&](int moment, bool fromTheWelcome) {
         BeginJoining();
+        if (fromTheWelcome) {
+            ASSERT_TRUE(FramesUntil([&] { return JoiningStage() != "before the welcome"; }));
+        }
         Frames(moment);
-        const std::string_view where = JoiningStage();
+        where = JoiningStage();
         stages.insert(where);
         Game.reset();
         ASSERT_TRUE(FramesUntil([&] { return !Root->Client; }, 1.0f)) << "frame " << moment << ", " << where;
@@ -311,7 +314,14 @@ TEST_F(ShellPlay, AServerThatGoesAtAnyMomentOfJoiningLeavesTheMenuSayingWhy) {
         EXPECT_TRUE(Root->MenuMessage.starts_with("Соединение закрыто: ") ||
                     Root->MenuMessage == "Нет связи с сервером")
             << "frame " << moment << ", " << where << ": " << Root->MenuMessage;
-    }
+    };
+    const int wait = Max(1, (joining - EveryFrameOfTheHandshake) / MostMomentsOfTheWait);
+    for (int moment = 0; moment < joining && where != "in the world" && !HasFatalFailure();
+         moment += moment < EveryFrameOfTheHandshake ? 1 : wait)
+        goesAt(moment, false);
+    where = {};
+    for (int moment = 0; where != "in the world" && moment < MostFramesOfJoining && !HasFatalFailure(); ++moment)
+        goesAt(moment, true);
     EXPECT_EQ(stages, (std::set<std::string_view>{"before the welcome", "building the world", "in the world"}))
         << joining << " frames of joining";
     Play();
