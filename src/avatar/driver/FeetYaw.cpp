@@ -198,8 +198,13 @@ float FeetYaw::StanceOffset() const {
 
 void FeetYaw::Standing(float aimYaw, float dt) {
     _carry.Reset();
-    _keysTurning = false;
-    _sidestepByKeys = true;
+    // Keys that turn the way of travel right round run the eased velocity down through a stop while the body goes on:
+    // the keys are still turning it. Taken for a body come to a stand, walking aside one way and then the other, a
+    // crouched body's foot let go over that stop followed its clip's toe along the ground and slid 62 cm.
+    if (_avatar.Motion().Raw.Flat().Length() <= MovingSpeed) {
+        _keysTurning = false;
+        _sidestepByKeys = true;
+    }
     const float before = Yaw;
     const float stance = StanceOffset();
     if (!Turning()) {

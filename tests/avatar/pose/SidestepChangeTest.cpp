@@ -2,6 +2,7 @@
 // walks aside for a few frames, while the body already goes the new way.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "avatar/AvatarFixture.h"
 #include "avatar/PlantedSlide.h"
@@ -15,7 +16,6 @@ namespace OstrelKethra::Testing {
 namespace {
 
 using namespace Client;
-using SidestepChangeTest = AvatarTest;
 
 constexpr int SettleFrames = 59;  // Before the change: the feet's yaw and the clips' blend have found their way.
 constexpr int WatchFrames = 120;
@@ -26,16 +26,23 @@ struct Change {
     float From, To;
     int After;
     int Id;
+    bool Crouched = false;
 };
 
 // Where the body stands at `time`, as the keys walk it.
 Vector3 WalkedTo(const Change& walk, double time) {
     const double turned = (SettleFrames + walk.After) * static_cast<double>(AvatarTest::Frame);
-    const float speed = Shared::GameConfig::WalkSpeed;
+    const float speed = walk.Crouched ? Shared::GameConfig::CrouchSpeed : Shared::GameConfig::WalkSpeed;
     const float before = static_cast<float>(std::min(time, turned));
     const float after = static_cast<float>(std::max(time - turned, 0.0));
     return Vector3::FromYaw(walk.From) * speed * before + Vector3::FromYaw(walk.To) * speed * after;
 }
+
+class SidestepChangeTest : public AvatarTest {
+protected:
+    // Each walk's own body, from its change on: no planted foot slides.
+    void ExpectEveryPlantedFootKeepsItsSpot(std::span<const Change> changes);
+};
 
 // Metres that a foot stands over the body's line toward the other foot's side, at the most of either foot.
 float Across(const PlayerAvatar& avatar) {
@@ -52,11 +59,25 @@ float Across(const PlayerAvatar& avatar) {
 // sunk 2.5 cm into the ground, and slid 2.1 cm on its first frame away. Each steps clear of the ground.
 TEST_F(SidestepChangeTest, AFootLeavingItsSpotAsTheKeysTurnAWalkOutOfASidestepStepsClearOfTheGround) {
     constexpr Change Changes[]{{-90.0f, -135.0f, 30, 44817}, {-90.0f, -135.0f, 0, 17}, {-90.0f, 0.0f, 0, 17}};
+    ExpectEveryPlantedFootKeepsItsSpot(Changes);
+}
+
+// Crouched, aside one way and then the other: the eased velocity runs down through a stop while the keys already take
+// the body back the other way. Taken there for a body come to a stand, the keys no longer counted as turning it, and a
+// foot that its clip lifted off just then followed the clip's toe 1-2 cm over the ground and slid 62.2 cm. It steps
+// clear of the ground.
+TEST_F(SidestepChangeTest, AFootLeavingItsSpotAsTheKeysTurnACrouchedSidestepRightRoundStepsClearOfTheGround) {
+    constexpr Change Changes[]{{-90.0f, 90.0f, 10, 145, true}};
+    ExpectEveryPlantedFootKeepsItsSpot(Changes);
+}
+
+void SidestepChangeTest::ExpectEveryPlantedFootKeepsItsSpot(std::span<const Change> changes) {
     const Shared::BareWorld flat;
     AddCamera({0.0f, 120.0f, 0.1f}, {});
-    for (const Change& walk : Changes) {
+    for (const Change& walk : changes) {
         Platform::Time::Restart();
         PlayerAvatar& avatar = Spawn(walk.Id);
+        Body.Crouched = walk.Crouched;
         avatar.SetWorld(&flat.World);
         PlantedSlide slide(flat.World, Frame);
         const int changed = SettleFrames + walk.After;
@@ -67,7 +88,8 @@ TEST_F(SidestepChangeTest, AFootLeavingItsSpotAsTheKeysTurnAWalkOutOfASidestepSt
             Drive(1, Frame, true);
             if (frame > changed) slide.Sample(avatar);
         }
-        EXPECT_LT(slide.Worst(), PlantedSlide::Limit) << walk.From << "° to " << walk.To << "°";
+        EXPECT_LT(slide.Worst(), PlantedSlide::Limit)
+            << walk.From << "° to " << walk.To << "°: " << slide.Worst() * 100.0f << " cm";
         Despawn();
     }
 }
