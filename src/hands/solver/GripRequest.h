@@ -28,6 +28,8 @@ struct GripRequest {
     // Squeezing, each fingertip bends with its middle joint wherever the finger still rests so, and a thumb that wraps,
     // its fingers closed further round, lies along the item where it can rather than stand off it reaching for them.
     bool CurlsTips = false;
+    // The thumb lies along the item so as well, the fingertips closing as they would.
+    bool LaysThumb = false;
 };
 
 // Whether the thumb closes over the fingers as a fist does: round a haft that the hand squeezes, or round a gun's grip

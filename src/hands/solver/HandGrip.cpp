@@ -150,6 +150,7 @@ std::uint64_t HandGrip::Kind(const GripTarget& target, const GripRequest& reques
     key.Add(RoundToInt(request.Squeeze * 10000.0f));
     key.Add(request.Corner ? 1 : 0);
     key.Add(request.CurlsTips ? 1 : 0);
+    key.Add(request.LaysThumb ? 1 : 0);
     key.Add(static_cast<int>(target.Capsules.size()));
     if (target.Space && request.Index != IndexMode::Wrap)
         key.Add(target.Space->InverseTransformPoint(request.Point), PointStep);

@@ -1,5 +1,6 @@
 // The thumb's root turns two ways, so it is searched over a grid, with the rest of the thumb curled to touch at each
 // point.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <stdexcept>
@@ -55,9 +56,17 @@ constexpr std::array RefineShares{0.5f, 0.25f, 0.125f, 0.0625f};
 constexpr std::size_t PlainRefineSteps = 2;
 constexpr float ReachMargin = 10.0f;   // Degrees short of the root's limit, where the thumb folds into the palm.
 constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves its cone.
+// The fits of the root's whole reach, each its flex and spread a step of the reach apart.
+constexpr std::size_t CoarseFits =
+    static_cast<std::size_t>((HandRig::ThumbMax[0] - ReachMargin - HandRig::ThumbMin[0]) / ReachStep + 1.0f) *
+    static_cast<std::size_t>(2.0f * MostRootSide / ReachStep + 1.0f);
 constexpr float DepthWeight = 3.0f;
-// The weighed gaps of a resting thumb's root and middle beyond which it looks for a fit lying closer along its length.
-constexpr float StandingGaps = 0.003f;
+// Metres that a resting thumb's root or middle may stand off what it holds before it looks for a fit lying closer
+// along its length.
+constexpr float StandingOff = 0.0015f;
+// Degrees of the root's flex and spread that a thumb lying down turns by, finer and finer, and how many steps of each.
+constexpr std::array LieDownSteps{ReachStep / 2.0f, ReachStep / 4.0f, ReachStep / 8.0f};
+constexpr int LieDownPasses = 4;
 // How much deeper than the search lets it a lying fit may sink in on the exact surface, which the quick distances read
 // a little off.
 constexpr float ExactLeeway = Tol;
@@ -105,7 +114,7 @@ public:
           _squeezes(request.Squeeze > 0.0f),
           _fist(ClosesAFist(request)),
           _besideTrigger(request.Index != IndexMode::Wrap),
-          _liesDown(request.CurlsTips && request.Thumb == ThumbMode::Wrap),
+          _liesDown((request.CurlsTips || request.LaysThumb) && request.Thumb == ThumbMode::Wrap),
           _root(_fist                      ? FistRoot
                 : _mode == ThumbMode::Wrap ? WrapRoot
                                            : AlongRoot) {
@@ -266,7 +275,9 @@ private:
         }
         const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && lying.Off() < best.Off() &&
                               RestsExactly(lying.Angles);
-        return liesDown ? lying : best;
+        const LaidFit& chosen = liesDown ? lying : best;
+        if (!_liesDown || !chosen.Rests() || !(chosen.Standing > StandingOff)) return chosen;
+        return LaidAlong(chosen);
     }
 
     // A thumb whose tip rests may still stand off what it holds at its root and middle, as a fist's does whose tip
@@ -274,14 +285,58 @@ private:
     // off at some of the places where the body's hand sways. It lies down instead where a fit of its whole reach rests
     // as well.
     FingerAngles LieDown(const LaidFit& resting) {
-        if (!_liesDown || !(resting.Gaps > StandingGaps)) return Pose(resting.Angles);
+        if (!_liesDown || !(resting.Standing > StandingOff)) return Pose(resting.Angles);
         _flesh.Give(PressesWhenLaid());
-        LaidFit lying = resting;
+        return Pose(LaidAlong(resting).Angles);
+    }
+
+    // A thumb that stands off lies down from where it rests a few degrees at a time, resting at every step, for as
+    // long as its root and middle come closer. Where that leaves it standing off, it lies down so from each fit of its
+    // whole reach that rests standing less far off, the nearest first, and takes the first that rests on the item's
+    // exact surface too. Taken straight from its whole reach by the weighed gaps, a first-person thumb round the stone
+    // crusher's haft took fits 30 degrees apart in root and spread at places a millimetre apart; and with the ball of
+    // the thumb weighed at a third, one whose root stood 8 mm off the pickaxe's haft counted as lying along it.
+    LaidFit LaidAlong(const LaidFit& resting) {
+        LaidFit chosen = resting;
+        const LaidFit lying = LieDownFrom(resting);
+        if (lying.Standing < chosen.Standing && RestsExactly(lying.Angles)) chosen = lying;
+        if (!(chosen.Standing > StandingOff)) return chosen;
+        std::array<LaidFit, CoarseFits> closer{};
+        std::size_t count = 0;
         EachCoarseFit([&](const LaidFit& laid) {
-            if (laid.LiesCloserThan(lying)) lying = laid;
+            if (laid.Standing < chosen.Standing) closer.at(count++) = laid;
         });
-        const bool liesDown = lying.LiesCloserThan(resting) && RestsExactly(lying.Angles);
-        return Pose(liesDown ? lying.Angles : resting.Angles);
+        const std::span nearestFirst = std::span(closer).first(count);
+        std::ranges::sort(nearestFirst, {}, &LaidFit::Standing);
+        for (const LaidFit& coarse : nearestFirst) {
+            const LaidFit start = coarse.Rests() ? coarse : Refine(coarse);
+            if (!start.Rests()) continue;
+            const LaidFit laid = LieDownFrom(start);
+            if (!(laid.Standing < chosen.Standing) || !RestsExactly(laid.Angles)) continue;
+            return laid;
+        }
+        return chosen;
+    }
+
+    LaidFit LieDownFrom(LaidFit fit) {
+        for (const float step : LieDownSteps) {
+            bool moved = true;
+            for (int pass = 0; pass < LieDownPasses && moved; ++pass) {
+                const FingerAngles centre = fit.Angles;
+                moved = false;
+                for (const float flexStep : {-step, 0.0f, step}) {
+                    for (const float sideStep : {-step, 0.0f, step}) {
+                        if (flexStep == 0.0f && sideStep == 0.0f) continue;
+                        const float side = Clamp(centre.Side + sideStep, -MostRootSide, MostRootSide);
+                        const LaidFit laid = Laid(centre.Flex[Phalanx::Proximal] + flexStep, side);
+                        if (!laid.Rests() || !(laid.Standing < fit.Standing)) continue;
+                        fit = laid;
+                        moved = true;
+                    }
+                }
+            }
+        }
+        return fit;
     }
 
     template <class Keep>
