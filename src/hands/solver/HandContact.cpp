@@ -62,14 +62,19 @@ float WorstGap(HandPose& pose, const GripTarget& target, int finger, const Finge
 // either: there the thumb crossed the index at some places, and the index opened at the knuckle onto it, 4-28 mm off
 // the wood. Nor does a fist that squeezes lift a finger off what it holds for the thumb: on a stone, the index closed
 // onto the thumb stood 5-10 mm off at half the places round where the first-person hand rests. Such a finger keeps
-// the fit it had on the item, unless the one on the thumb rests on it as well.
-void KeepOnTheItem(HandPose& pose, const GripTarget& target, const HandAngles& beforeRefit, HandAngles& hand) {
+// the fit it had on the item, unless the one on the thumb rests on it as well. A fist whose fingertips curl onto its
+// haft keeps a finger's fit as well wherever the one on the thumb is straighter at the tip: where a body's thumb lay
+// along the pickaxe's haft over the index's curled tip, the index closed onto it with its tip 23 degrees straighter,
+// its end 4.6 mm off the haft.
+void KeepOnTheItem(HandPose& pose, const GripTarget& target, const GripRequest& request, const HandAngles& beforeRefit,
+                   HandAngles& hand) {
     for (int finger = Finger::Index; finger <= Finger::Little; ++finger) {
         const FingerAngles first = AnglesOf(beforeRefit, finger);
         const FingerAngles refit = AnglesOf(hand, finger);
         if (first.Flex == refit.Flex) continue;
-        const bool leavesTheItem =
-            WorstGap(pose, target, finger, refit) > WorstGap(pose, target, finger, first) + Closing::Tol;
+        const bool straightensItsTip = request.CurlsTips && refit.Flex[Phalanx::Distal] < first.Flex[Phalanx::Distal];
+        const bool leavesTheItem = straightensItsTip || WorstGap(pose, target, finger, refit) >
+                                                            WorstGap(pose, target, finger, first) + Closing::Tol;
         const FingerAngles& kept = leavesTheItem ? first : refit;
         Record(hand, finger, kept);
         pose.SetFinger(finger, kept.Flex, kept.Side);
@@ -98,7 +103,7 @@ HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request) {
                                 HandRig::Id(Finger::Thumb, Phalanx::Distal));
         RefitCrossedFingers(pose, target, request, hand);
     }
-    KeepOnTheItem(pose, target, beforeRefit, hand);
+    KeepOnTheItem(pose, target, request, beforeRefit, hand);
     return hand;
 }
 
