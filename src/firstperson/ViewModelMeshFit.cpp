@@ -1,5 +1,5 @@
 // The fingers closed on the held item's real surface: on a gun, the trigger finger between its rest and the trigger and
-// the support hand along the fore-end; on a tool, a firm squeeze round the handle.
+// the support hand along the fore-end; on a tool, a firm squeeze round the handle, the thumb laid along a haft.
 #include "avatar/arms/AvatarGrip.h"
 #include "firstperson/ViewModel.h"
 #include "firstperson/arms/ViewArms.h"
@@ -71,6 +71,12 @@ void ViewModel::MeshFitArm(const Arm& arm, bool left) {
         squeeze = AvatarGrip::FirmSqueeze(hold);
         fit.A.Fan = fit.B.Fan = 0.0f;
         fit.A.Squeeze = fit.B.Squeeze = squeeze;
+        // Round a tool's haft the thumb lies along it as a body's does, and the fingertips close as they come: bent
+        // with their middle joints, the ring fingertips round the pickaxe's and stone crusher's hafts rested only with
+        // their middle segments 2-2.5 mm off, and drawn a little from where their answer was found, 3.7-4.6 mm. On a
+        // blade's thin grip the laid thumb's tip, drawn so, stood 3.3 mm off the bone knife's, and it closes as a
+        // fist's.
+        fit.A.LaysThumb = fit.B.LaysThumb = hold == HoldClass::TwoHandTool;
     }
 
     const bool support = onGun && left;

@@ -79,7 +79,7 @@ protected:
     // a millimetre each way under it, as far as a hand sways.
     float WorstThumbTip(ItemId item, Moment moment) {
         const ViewModelMotion motion = MotionAt(item, moment);
-        for (int frame = 0; frame < SettleFrames; ++frame) Step(motion);
+        Settle(motion);
         float worst = 0.0f;
         const Vector3 rest = held->LocalPosition();
         for (int across = -1; across <= 1; ++across) {
@@ -87,13 +87,21 @@ protected:
                 for (int along = -1; along <= 1; ++along) {
                     held->SetLocalPosition(rest + Vector3(across, up, along) * SwayStep);
                     for (int frame = 0; frame < PlaceFrames; ++frame) Step(motion);
-                    ViewArms& arms = *model->RealArms();
-                    const GripMetrics::Result result = GripMetrics::Measure(&arms.RigOf(false), &arms.TargetOf(false));
-                    worst = Max(worst, result.Gap[ThumbTip]);
+                    worst = Max(worst, Measured().Gap[ThumbTip]);
                 }
             }
         }
         return worst;
+    }
+
+    void Settle(const ViewModelMotion& motion) {
+        for (int frame = 0; frame < SettleFrames; ++frame) Step(motion);
+    }
+
+    // The right hand on the item, as the grip check measures it.
+    GripMetrics::Result Measured() {
+        ViewArms& arms = *model->RealArms();
+        return GripMetrics::Measure(&arms.RigOf(false), &arms.TargetOf(false));
     }
 
     void Step(const ViewModelMotion& motion) {
@@ -118,6 +126,25 @@ TEST_F(ToolThumbTest, AToolsThumbTipRestsOnTheHandleOrTheFingersWhereverTheHandS
             const float gap = WorstThumbTip(item, moment);
             EXPECT_LE(gap, Limit) << NameOf(item) << " " << moment.Name;
             RecordProperty(fmt::format("{} {}", NameOf(item), moment.Name), fmt::format("{:.1f} mm", gap * Mm));
+        }
+    }
+}
+
+// A tool's fist lays its thumb along the haft, as a body's fist does, with every segment of the hand within the check's
+// limit. Closed as a fist's over the fingers, the tools' thumbs stood up off the haft, their root and middle up to 19
+// mm off it.
+TEST_F(ToolThumbTest, AToolsFistLaysItsThumbAlongTheHandle) {
+    for (const ItemId item : {ItemId::Pickaxe, ItemId::HeavyAxe, ItemId::Hatchet, ItemId::StoneHatchet,
+                              ItemId::StoneCrusher, ItemId::Hammer}) {
+        for (const Moment moment : {AtRest, LateInTheBlow}) {
+            Hold(item);
+            ASSERT_NE(model->RealArms(), nullptr);
+            Settle(MotionAt(item, moment));
+            const GripMetrics::Result held = Measured();
+            const std::string at = fmt::format("{} {}", NameOf(item), moment.Name);
+            for (int joint = 0; joint < HandRig::Count; ++joint)
+                EXPECT_LE(held.Gap[joint], Limit) << at << " " << HandRig::NameOf(joint) << ": " << held.ToString();
+            RecordProperty(at, held.ToString());
         }
     }
 }
