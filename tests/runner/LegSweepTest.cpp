@@ -189,14 +189,9 @@ struct Unmet {
     bool OnlyChanged = false;
     std::array<float, 4> Changes{};
 };
-// Each of the directions that it fails in between the main sweep's, walked steadily.
-constexpr const char* SpearPushedByTheThigh =
-    "the crouched spear walked steadily between the main sweep's directions: the rising thigh pushes the spear out of "
-    "the body at each step, by up to 2 cm in a frame, and the push eases back at 4 a second until the next step; the "
-    "hands ride with it, 8.1-12.1 times a second (limit 8)";
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 20> Unmets{{
+constexpr std::array<Unmet, 12> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -239,62 +234,7 @@ constexpr std::array<Unmet, 20> Unmets{{
          "bow walking 45° to the left",
      .OnlyOthers = true,
      .Turning = DoubleTurn},
-    {.Way = Stance::Crouch,
-     .Held = "spear",
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why = "crouched aside with the spear, turning, the body's eased velocity lags the way of travel by 9°, so the "
-            "hips take the sidestep for a way 81° off the aim and turn 23° toward it, where the hips' angle to the "
-            "travel is steepest: the legs then walk 58° off the hips, nearer a crouched diagonal, and the rising "
-            "thigh pushes the spear out of the body at each step, by up to 3.6 cm in a frame and to 10.7 cm, and "
-            "the push eases back at 4 a second until the next one. The hands ride with it, 9.6 and 10.1 times a "
-            "second (limit 8); the hips, spine and chest 2.0 at most. Walked steadily 78.75° off the aim, between "
-            "the main sweep's directions, where the hips stand 29° off the aim, the own crouched spear's hands snap "
-            "8.6-9.6 times a second with each of four ids tried; 4.5-6.6 at 75°, 2.5 at 80°, and 0.5 at 81° though the "
-            "hips stand there as they do in this turn",
-     .Turning = QuarterTurn},
-    // The one below fails only on one of a case's later walks, not on the first.
-    {.Way = Stance::Crouch,
-     .Held = "spear",
-     .From = 90.0f,
-     .To = 135.0f,
-     .Why = "the own spear crouched diagonally back and turning twice a second: the eased velocity lags the travel by "
-            "51° and reads 83° off the aim, so the hips turn 17° toward it and the legs walk 66° off them; the rising "
-            "thigh pushes the spear out of the body at each step, by up to 3.8 cm in a frame and to 11.6 cm, easing "
-            "back at 4 a second: the hands ride with it, 12.1 and 13.1 times a second (limit 8), while the hips, "
-            "spine and chest do not snap at all",
-     .Turning = DoubleTurn},
     // Walked steadily between the main sweep's directions.
-    {.Way = Stance::Crouch,
-     .Held = "spear",
-     .From = 33.75f,
-     .To = 33.75f,
-     .Why = SpearPushedByTheThigh,
-     .Turning = Turn{}},
-    {.Way = Stance::Crouch,
-     .Held = "spear",
-     .From = 78.75f,
-     .To = 78.75f,
-     .Why = SpearPushedByTheThigh,
-     .Turning = Turn{}},
-    {.Way = Stance::Crouch,
-     .Held = "spear",
-     .From = 101.25f,
-     .To = 101.25f,
-     .Why = SpearPushedByTheThigh,
-     .Turning = Turn{}},
-    {.Way = Stance::Crouch,
-     .Held = "spear",
-     .From = 141.75f,
-     .To = 146.25f,
-     .Why = SpearPushedByTheThigh,
-     .Turning = Turn{}},
-    {.Way = Stance::Crouch,
-     .Held = "spear",
-     .From = 168.75f,
-     .To = 168.75f,
-     .Why = SpearPushedByTheThigh,
-     .Turning = Turn{}},
     {.Way = Stance::Sprint,
      .From = 78.75f,
      .To = 78.75f,
@@ -359,14 +299,6 @@ constexpr std::array<Unmet, 20> Unmets{{
             "traced)",
      .OnlyChanged = true,
      .Changes = {90.0f}},
-    {.Way = Stance::Walk,
-     .Held = "spear",
-     .From = 45.0f,
-     .To = 45.0f,
-     .Why = "the spear walking diagonally ahead-left and changed to aside: its bones snap 8.1-10.1 times a second "
-            "(limit 8) (not yet traced)",
-     .OnlyChanged = true,
-     .Changes = {45.0f}},
     {.Way = Stance::Walk,
      .Held = "spear",
      .From = 45.0f,
@@ -1167,6 +1099,18 @@ TEST_F(LegSweepTest, FlickingTheViewKeepsTheLegsWithinTheChecksLimits) {
     sweep.Judge();
     std::printf("%s", sweep.FlickTableText().c_str());
     std::printf("%s", sweep.KneeStepText().c_str());
+}
+
+// The own body crouched with the spear, walking diagonally ahead-left and flicked a quarter turn left: the aim turns at
+// once and the hips follow it round over the next few frames, pushing the spear out of the body by 3-4 cm a frame as
+// they turn under it. Held out there as a stride's throw is, 25 cm off its hold, it kept one of the walks' bones
+// snapping 9.1 times a second. The flick sweep walks this case among many; here it walks alone.
+TEST_F(LegSweepTest, ACrouchedSpearThatTheBodyTurnsUnderEasesBackToItsHold) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    sweep.Walk({{&Holds[3], -45.0f, Stance::Crouch, false, {.Flick = -90.0f}}}, Grounds[0]);
+    sweep.Judge();
 }
 
 // The way of travel changed at once, by every turn of the compass either way and at several moments of the stride, the

@@ -117,6 +117,11 @@ private:
     void ShrugAndFollow(Solving& at) const;
     void BodyClearance(Solving& at);
     Vector3 ClearFromLastPush(const Solving& at) const;
+    // The last push, eased towards the hold once the body has stopped pushing the item out.
+    Vector3 EasedPush(const Solving& at) const;
+    // The hips turned against the carry frame since the last frame faster than a stride sways them.
+    bool TurnsUnderTheItem(const Solving& at) const;
+    void NoteTheTurn(const Solving& at);
     Vector3 NoFartherOutThanBefore(const Solving& at, Vector3 cleared) const;
     void ReachPasses(Solving& at);
     static bool AimedLongGun(const Solving& at);
@@ -223,7 +228,12 @@ private:
     Vector3 _clearedFrom;  // The hold's place it pushed from, from the shoulders in the carry frame.
     Handle<Node> _clearedOf;
     bool _clearedAlong = false;  // The last push kept the way of the one before it.
-    Vector3 _holdInRoot;         // The hold's place that it pushed from, in the body's root frame.
+    float _outFor = 0.0f;        // Seconds since the body last pushed the item further out.
+    // The hips' and the carry frame's rotations when the item was last cleared of the body.
+    Quaternion _hipsWere;
+    Quaternion _carryWas;
+    float _turnedFor = 0.0f;  // Seconds since the body last turned round under the item.
+    Vector3 _holdInRoot;      // The hold's place that it pushed from, in the body's root frame.
     // How far, in the carry frame, the reach passes last moved and turned the item from its hold, and the item; none
     // while they had no need to move it.
     Vector3 _reachedBy;

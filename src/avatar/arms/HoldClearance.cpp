@@ -42,6 +42,18 @@ constexpr float KeptHoldMove = 0.03f;  // Metres the hold's place may move in a 
 // on the spot moves it by its breath at under 0.01, one walking or strafing at 0.035 and more.
 constexpr float StillHoldSpeed = 0.02f;
 constexpr float ClearEaseRate = 4.0f;  // Per second, of an item pushed out of the body back to its hold.
+// Seconds that an item pushed out of the body stays out before it eases back: a little longer than a crouched stride,
+// whose thighs come up against an item carried low twice or three times a cycle.
+constexpr float StrideHold = 0.6f;
+// Metres further out than it lay that the body must push an item in a frame to throw it out again: a thigh leaning on
+// it as a walk sways it along does not.
+constexpr float ThrownOutBy = 0.005f;
+// Degrees a second that the hips may turn against the carry frame while the body strides on: a steady walk sways them
+// by up to 240 a second, a crouched one by 75; the hips of a body flicked round swing round under its item at 300-550.
+constexpr float StridingHipsTurn = 300.0f;
+// Seconds after such a turn before the body's pushes count as strides again: its hips come to rest over a few more
+// frames, still pushing the item out as they go.
+constexpr float TurnSettles = 0.3f;
 constexpr int ThrustHalvings = 10;
 // Per second, of an item brought within both hands' reach back to its hold.
 constexpr float ReachEaseRate = 4.0f;
@@ -178,6 +190,13 @@ void AvatarHold::BodyClearance(Solving& at) {
                       Vector3::Distance(holdAt, _clearedFrom) <= KeptHoldMove;
     const Vector3 cleared = kept ? ClearFromLastPush(at) : ClearAfresh(at);
     _results.Pushed = Vector3::Distance(cleared, at.P);
+    const float easedOut = kept ? EasedPush(at).Length() : 0.0f;
+    // Cleared afresh, as after a turn that swings the hold round the body, there was no stride to keep it from; nor
+    // was there where the body turned round under the item and pushed it out as it went.
+    _turnedFor = kept && TurnsUnderTheItem(at) ? 0.0f : Min(_turnedFor + at.St.Dt, TurnSettles);
+    const bool stride = kept && _turnedFor >= TurnSettles;
+    _outFor = !stride ? StrideHold : _results.Pushed > easedOut + ThrownOutBy ? 0.0f : _outFor + at.St.Dt;
+    NoteTheTurn(at);
     _clearedBy = at.B.Inverse() * (cleared - at.P);
     _clearedFrom = holdAt;
     if (_bones.Root) _holdInRoot = _bones.Root->InverseTransformPoint(at.P);
@@ -193,7 +212,7 @@ void AvatarHold::BodyClearance(Solving& at) {
 // back out along that way while the body faces it: out along the deepest point's own normal, an item touching the
 // body in two places, a shaft over a knee, would leave by the one contact and then by the other on alternate frames.
 Vector3 AvatarHold::ClearFromLastPush(const Solving& at) const {
-    const Vector3 eased = _clearedBy * std::exp(-ClearEaseRate * at.St.Dt);
+    const Vector3 eased = EasedPush(at);
     const float length = eased.Length();
     const Vector3 nearer = at.P + at.B * (length > ClearMargin ? eased * ((length - ClearMargin) / length) : Vector3());
     const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
@@ -203,6 +222,32 @@ Vector3 AvatarHold::ClearFromLastPush(const Solving& at) const {
     if (Vector3::DistanceSq(cleared, nearer) > 1e-12f) return NoFartherOutThanBefore(at, cleared);
     // The hold may have moved so that the body now lies the other way.
     return Clear(at.Spec, *at.Holder, true, at.P + at.B * eased, at.R, at.B, at.St.Aim);
+}
+
+// Eased back at once, an item that a walking body's thigh had pushed out sank back into the thigh's way before the next
+// stride brought it up again, and was thrown out by centimetres in a frame at every step: the spear carried crouched
+// aside went out by up to 2 cm a frame and back, and both hands with it, nine times a second. Carried, not raised to
+// thrust, it stays out instead while the strides keep throwing it out, and eases back once a stride has passed without
+// a throw. Only the spear lies so long and so low across both thighs: a long gun at the hip or a tool hung by a wall,
+// kept out so, would keep the stock in the holding arm or wring the second forearm.
+Vector3 AvatarHold::EasedPush(const Solving& at) const {
+    if (_outFor < StrideHold && at.Class() == HoldClass::Spear && at.St.Aim <= 0.5f) return _clearedBy;
+    return _clearedBy * std::exp(-ClearEaseRate * at.St.Dt);
+}
+
+// A body turning under its item, as when the view is flicked round and the hips follow a few frames behind the aim,
+// pushes it out by centimetres at every frame of the turn, as a stride's thigh does once a step. Kept out so, the spear
+// stayed 25 cm off its hold for most of a second after the turn, and both hands snapped back and forth while it did.
+bool AvatarHold::TurnsUnderTheItem(const Solving& at) const {
+    if (!_bones.Hips || at.St.Dt <= 0.0f) return false;
+    const float hipsTurn = (_bones.Hips->Rotation() * _hipsWere.Inverse()).TwistAngle(Vector3::Up);
+    const float carryTurn = (at.B * _carryWas.Inverse()).TwistAngle(Vector3::Up);
+    return std::abs(DeltaAngle(carryTurn, hipsTurn)) > StridingHipsTurn * at.St.Dt;
+}
+
+void AvatarHold::NoteTheTurn(const Solving& at) {
+    if (_bones.Hips) _hipsWere = _bones.Hips->Rotation();
+    _carryWas = at.B;
 }
 
 // Where the body slants across the way out, the margin that the push keeps, measured along that way, comes out longer

@@ -4,6 +4,8 @@
 #include "avatar/AvatarFixture.h"
 #include "avatar/HeldModels.h"
 #include "hands/solver/HandGrip.h"
+#include "runner/checks/RigLimits.h"
+#include "shared/core/GameConfig.h"
 
 namespace OstrelKethra::Testing {
 namespace {
@@ -23,6 +25,8 @@ protected:
 
     Platform::Camera* _camera = AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
 };
+
+constexpr float LeastStep = 0.0007f;  // Metres, as the body check counts a snap.
 
 // Counts the frames on which a point turned back on its way, by more than 120 degrees, having moved more than `least`
 // metres both that frame and the frame before.
@@ -56,7 +60,6 @@ private:
 TEST_F(RestingItemTest, ASpearRestingAgainstACrouchedBodyOnTheSpotKeepsTheHandsStill) {
     constexpr int Standing = 90, Turning = 12, Settling = 60, Watched = 90;
     constexpr float Turn = -135.0f;
-    constexpr float LeastStep = 0.0007f;  // Metres, as the body check counts a snap.
     for (int id = 1; id <= 4; ++id) {
         PlayerAvatar& avatar = Spawn(id);
         Body.Held = ItemId::Spear;
@@ -76,6 +79,35 @@ TEST_F(RestingItemTest, ASpearRestingAgainstACrouchedBodyOnTheSpotKeepsTheHandsS
         }
         EXPECT_EQ(right.Count, 0) << "body " << id;
         EXPECT_EQ(left.Count, 0) << "body " << id;
+        Despawn();
+    }
+}
+
+// Crouched and carried aside of the aim, walking on, the spear lies low across the thighs, and each stride's thigh
+// comes up against it. Eased back towards its hold between the strides, it sank into the way of the next one and was
+// pushed out by up to 2 cm in a frame: both hands went out and back with it 8.0-9.0 times a second at these bodies'
+// gaits.
+TEST_F(RestingItemTest, ASpearCarriedCrouchedAsideRidesTheStridingThighsSteadily) {
+    constexpr int Settling = 60, Watched = 120;
+    constexpr float Direction = 78.75f;  // Degrees right of the aim.
+    const Vector3 step = Vector3::FromYaw(Direction) * (Shared::GameConfig::CrouchSpeed * Frame);
+    for (const int id : {1, 2, 4, 177}) {
+        PlayerAvatar& avatar = Spawn(id);
+        Body.Held = ItemId::Spear;
+        Body.Crouched = true;
+        BackAndForth right(LeastStep), left(LeastStep);
+        for (int frame = 0; frame < Settling + Watched; ++frame) {
+            Body.X += step.X;
+            Body.Z += step.Z;
+            Drive(1, Frame, true);
+            if (frame < Settling) continue;
+            const Node& model = *avatar.Model();
+            right.Add(model.InverseTransformPoint(avatar.Arms().RightHand->Hand->Position()));
+            left.Add(model.InverseTransformPoint(avatar.Arms().LeftHand->Hand->Position()));
+        }
+        const float seconds = Watched * Frame;
+        EXPECT_LE(right.Count / seconds, RigLimits::JitterLimit) << "body " << id;
+        EXPECT_LE(left.Count / seconds, RigLimits::JitterLimit) << "body " << id;
         Despawn();
     }
 }
