@@ -273,20 +273,37 @@ constexpr std::array<Unmet, 12> Unmets{{
     {.Way = Stance::Crouch,
      .From = 90.0f,
      .To = 90.0f,
-     .Why = "crouched aside and changed to another way: a crouched sidestep walks with its feet crossed, 19.4-22.4 cm "
-            "over the line, and at the change they still stand so; a crouched body's legs are not swung apart as they "
-            "cross, and a foot comes 0.0-22.0 cm over its line; in some of these a planted foot slides 1.2-62.2 cm, "
-            "and the feet point 11.4-32.7° off (not yet traced)",
-     .OnlyChanged = true},
+     .Why = "crouched aside and changed to another way, but the other way aside: a crouched sidestep passes one foot "
+            "over the other, 19.4-22.4 cm over the body's line, and a crouched body's legs are not swung apart as "
+            "they cross. In 320 of these a foot still stands or swings over the line on the first frame drawn wholly "
+            "the new way, as in the sidestep; in the others a foot comes over it 1-6 frames later (traced in one: "
+            "the swinging foot, as the hips turn 57° toward the eased velocity and back). A foot comes 0.0-21.1 cm "
+            "over its line, and in 16 of them a planted foot also slides 1.2-2.4 cm (not yet traced)",
+     .OnlyChanged = true,
+     .Changes = {45.0f, 90.0f, 135.0f}},
     {.Way = Stance::Crouch,
      .From = 0.0f,
+     .To = 45.0f,
+     .Why =
+         "crouched ahead or diagonally ahead and changed by 90° or more: from diagonally ahead to diagonally back on "
+         "the same side the body moves aside of its hips at 1.6 m/s for a few frames, however fast they come round "
+         "from facing the way it goes to facing against it, and a foot comes 2.7-10.3 cm over its line, where a "
+         "crouched body's legs are not swung apart as they cross; another's long gun changed from straight ahead to "
+         "diagonally back puts a foot 0.9-1.2 cm over it, and turned right round from diagonally ahead slides a "
+         "planted foot 2.9 cm (not yet traced)",
+     .OnlyChanged = true,
+     .Changes = {90.0f, 135.0f, 180.0f}},
+    {.Way = Stance::Crouch,
+     .From = 135.0f,
      .To = 180.0f,
-     .Why = "crouched, the way of travel changed: from diagonally ahead to diagonally back on the same side, or back "
-            "again, the body moves aside of its hips at 1.6 m/s for a few frames, however fast they come round from "
-            "facing the way it goes to facing against it, and a foot comes 0.0-10.3 cm over its line, where a "
-            "crouched body's legs are not swung apart as they cross; in other changes a planted foot slides "
-            "1.4-16.0 cm, and the feet point 10.9-47.3° off (not yet traced)",
-     .OnlyChanged = true},
+     .Why = "crouched back or diagonally back and changed by 90° or more: from diagonally back to diagonally ahead on "
+            "the same side the body moves aside of its hips for a few frames as they come round, and a foot comes "
+            "0.3-10.1 cm over its line, where a crouched body's legs are not swung apart as they cross; the own body "
+            "changed from diagonally back to straight ahead three quarters of a stride in points its feet 10.9° off "
+            "(p95, limit 10 for a straight walk), and turned right round a planted foot slides 2.1-3.0 cm (not yet "
+            "traced)",
+     .OnlyChanged = true,
+     .Changes = {90.0f, 135.0f, 180.0f}},
     {.Way = Stance::Walk,
      .From = 90.0f,
      .To = 90.0f,
@@ -305,17 +322,6 @@ constexpr std::array<Unmet, 12> Unmets{{
      .To = 45.0f,
      .Why = "another's body walking diagonally ahead-left with the spear and turned right round: its bones snap 8.1 "
             "times a second (limit 8) (not yet traced)",
-     .OnlyOthers = true,
-     .OnlyChanged = true,
-     .Changes = {180.0f}},
-    {.Way = Stance::Walk,
-     .From = 180.0f,
-     .To = 180.0f,
-     .Why = "another's body walking straight back and turned to straight ahead, with every hold but the long gun, "
-            "changed three quarters of a stride in: its eased velocity runs down through a stop, and the clips' "
-            "blend, eased after it, still walks back while the body goes ahead, so that the clip's foot on the "
-            "ground slides back under the body at 4-7 m/s, too fast to be set down. A foot let go just before eases "
-            "onto that toe and comes to rest on it where it turns back: a planted foot slides 25.5 cm",
      .OnlyOthers = true,
      .OnlyChanged = true,
      .Changes = {180.0f}},

@@ -69,11 +69,15 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
     SetOutOfFold(leg, state.SetOut, dt, setDown && SetsOut(outward));
     const Vector3 toe = leg.Toe->Position();
     const float speed = state.HasLast ? (toe - state.LastToe).Flat().Length() / dt : 0.0f;
+    // m/s over the ground from where the toe was shown on the last pass to its clip's toe now: how fast a foot easing
+    // back onto its clip's path comes onto it.
+    const float joining = state.HasLast ? (toe - state.LastShown).Flat().Length() / dt : 0.0f;
     state.LastToe = toe;
     state.ToeSpeed = speed;
     state.HasLast = true;
     if (!setDown && state.Weight <= 0.0f) {
         state.Held = false;
+        state.LastShown = toe;
         return;
     }
 
@@ -127,13 +131,20 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         // A foot that stepped off its spot through the air has come down on the clip's path, though the clip's toe
         // never rose: it may be set down there, and low and slow enough it is, on the frame it lands. Left free, it
         // followed a clip sliding its toe over the ground; left free for that one frame, it was set down where the
-        // clip had carried it on by then, a centimetre along.
+        // clip had carried it on by then, a centimetre along. Slow enough by how fast it comes down there, not by the
+        // clip's toe, which may still slide on over the ground under a body that the keys take another way: crouched
+        // straight ahead and then back, a foot came down at 1.1 m/s on a clip's toe sliding at 3.3, followed it and
+        // slid 4.8 cm. Only while the body moves: a standing body's clip steps its feet from one stance to another,
+        // and bodies switching what they hold, their feet set down so at ten frames a second, had a bow 2.3-3.3 cm
+        // into them.
+        const bool moving = _avatar.Motion().StillTime <= 0.0f;
         if (stepping && state.Weight <= 0.0f) {
             state.Lifted = true;
-            if (setDown && low && speed <= SetDownSpeed) SetDown(state, under, height);
+            if (setDown && low && (moving ? joining : speed) <= SetDownSpeed) SetDown(state, under, height);
         }
     }
     if (state.Weight > 0.0f) PlaceFoot(state, leg, toe, under, outward, standingToe);
+    state.LastShown = leg.Toe->Position();
 }
 
 void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward,

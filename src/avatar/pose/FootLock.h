@@ -122,6 +122,7 @@ private:
         float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
         Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
         Vector3 LastToe;          // The clip's toe on the last pass, for its speed.
+        Vector3 LastShown;        // The toe as it was shown on the last pass.
         float ToeSpeed = 0.0f;    // m/s of the clip's toe over the ground since the last pass.
         float SetOut = 0.0f;      // Eased metres that the clip's foot is set out to its side along the ground.
         bool HasLast = false;

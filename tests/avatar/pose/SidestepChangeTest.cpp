@@ -71,6 +71,15 @@ TEST_F(SidestepChangeTest, AFootLeavingItsSpotAsTheKeysTurnACrouchedSidestepRigh
     ExpectEveryPlantedFootKeepsItsSpot(Changes);
 }
 
+// Crouched aside and then diagonally back to the same side: a foot that steps off its spot through the air comes
+// down onto its clip's toe while that toe still slides over the ground at 1.4 m/s, too fast to be set down, though
+// the foot itself comes down at 1.1 m/s. Following the clip's toe until it slowed, the foot slid 1.9 cm. It is set
+// down where it comes down.
+TEST_F(SidestepChangeTest, AFootSteppingOutOfACrouchedSidestepIsSetDownWhereItComesDown) {
+    constexpr Change Changes[]{{-90.0f, -135.0f, 10, 145, true}};
+    ExpectEveryPlantedFootKeepsItsSpot(Changes);
+}
+
 void SidestepChangeTest::ExpectEveryPlantedFootKeepsItsSpot(std::span<const Change> changes) {
     const Shared::BareWorld flat;
     AddCamera({0.0f, 120.0f, 0.1f}, {});
