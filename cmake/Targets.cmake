@@ -44,13 +44,17 @@ function(ostrel_program name main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
 
-# ostrel_tests(<folder> <library>... [TIMEOUT <seconds>])
+# ostrel_tests(<folder> <library>... [TIMEOUT <seconds>] [SWEEP_COST <cost>])
 # Makes <folder>_tests of tests/<folder>, and one program of each file in bench/<folder>, on the same libraries.
 # Each test may take 600 seconds unless TIMEOUT gives its folder longer (its sweeps play thousands of cases).
+# SWEEP_COST ranks the folder's sweeps against the other folders' (1000 unless given): the higher, the sooner they start.
 function(ostrel_tests folder)
-  cmake_parse_arguments(PARSE_ARGV 1 test "" TIMEOUT "")
+  cmake_parse_arguments(PARSE_ARGV 1 test "" "TIMEOUT;SWEEP_COST" "")
   if(NOT test_TIMEOUT)
     set(test_TIMEOUT 600)
+  endif()
+  if(NOT test_SWEEP_COST)
+    set(test_SWEEP_COST 1000)
   endif()
   string(REPLACE "/" "_" name ${folder})
   list(TRANSFORM test_UNPARSED_ARGUMENTS PREPEND ostrel_ OUTPUT_VARIABLE libraries)
@@ -65,17 +69,17 @@ function(ostrel_tests folder)
   target_precompile_headers(${name}_tests REUSE_FROM test_pch)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${name} TIMEOUT ${test_TIMEOUT})
-  _ostrel_sweeps_first(${name}_tests)
+  _ostrel_sweeps_first(${name}_tests ${test_SWEEP_COST})
 endfunction()
 
 # The sweeps are the slowest tests by far. A run with no times of its own to order by (a fresh build folder) would
 # start them where their folder comes, and could end on one of them alone; this starts them before the rest.
-function(_ostrel_sweeps_first target)
+function(_ostrel_sweeps_first target cost)
   set(costs ${CMAKE_CURRENT_BINARY_DIR}/${target}_sweeps_first.cmake)
   file(CONFIGURE OUTPUT ${costs} CONTENT [[
 foreach(test IN LISTS @target@_TESTS)
   if(test MATCHES "Sweep(Test)?\\.")
-    set_tests_properties("${test}" PROPERTIES COST 1000)
+    set_tests_properties("${test}" PROPERTIES COST @cost@)
   endif()
 endforeach()
 ]] @ONLY)
