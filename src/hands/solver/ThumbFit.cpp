@@ -2,6 +2,7 @@
 // point.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -71,6 +72,10 @@ constexpr int LieDownPasses = 4;
 // a little off.
 constexpr float ExactLeeway = Tol;
 constexpr std::size_t RefinedRests = 3;
+// Degrees of the middle's flex and the root's spread that a squeezing thumb left off its haft moves by, and how many
+// moves of each size it makes at most.
+constexpr std::array BalanceSteps{ReachStep / 4.0f, ReachStep / 8.0f};
+constexpr int BalanceMoves = 12;
 // How much deeper than it may a thumb resting on the item and its own fingers alone sinks in before it tries the other
 // hand's fingers as well.
 constexpr float DeepOnItsOwn = 2.0f * Tol;
@@ -276,8 +281,59 @@ private:
         const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && lying.Off() < best.Off() &&
                               RestsExactly(lying.Angles);
         const LaidFit& chosen = liesDown ? lying : best;
+        if (_liesDown && _squeezes && !chosen.Rests()) return Balanced(chosen);
         if (!_liesDown || !chosen.Rests() || !(chosen.Standing > StandingOff)) return chosen;
         return LaidAlong(chosen);
+    }
+
+    // Where no fit of a squeezing fist's thumb rests, the one that comes nearest is judged by the quick distances, each
+    // millimetre in counting three times a millimetre off, and the tip is left off by as much as that allows: round the
+    // chainsaw's front handle, the body's second thumb lay along it with its root's flex and its tip's at their limits,
+    // its middle straight and its tip 2.8 mm off where the hand rests and up to 4.5 mm a millimetre away. Bent a few
+    // degrees at the middle, the tip comes onto the handle while the middle sinks in a millimetre. So the thumb then
+    // bends its middle and turns its root, a step at a time, for as long as that brings it nearer holding on the exact
+    // surface: its tip nearer the item or the fingers, and no part of it or the ball of the thumb deeper in.
+    LaidFit Balanced(const LaidFit& nearest) {
+        FingerAngles angles = nearest.Angles;
+        float off = ExactlyOff(angles);
+        for (const float step : BalanceSteps) {
+            for (int move = 0; move < BalanceMoves; ++move) {
+                const std::optional<FingerAngles> nearer = NearerHolding(angles, step, off);
+                if (!nearer) break;
+                angles = *nearer;
+            }
+        }
+        return Judged(Pose(angles));
+    }
+
+    // The first of the moves by `step` that brings the thumb nearer holding than `off`, which it then sets.
+    std::optional<FingerAngles> NearerHolding(const FingerAngles& from, float step, float& off) {
+        for (const auto& [bend, turn] : {std::pair{step, 0.0f}, {-step, 0.0f}, {0.0f, step}, {0.0f, -step}}) {
+            FingerAngles trial = from;
+            trial.Flex[Phalanx::Intermediate] =
+                Clamp(trial.Flex[Phalanx::Intermediate] + bend, 0.0f, HandRig::ThumbMax[Phalanx::Intermediate]);
+            trial.Side += turn;
+            trial.Flex[Phalanx::Distal] = Closed(trial.Flex, trial.Side, Phalanx::Distal);
+            const float trialOff = ExactlyOff(trial);
+            if (!(trialOff < off)) continue;
+            off = trialOff;
+            return trial;
+        }
+        return std::nullopt;
+    }
+
+    // How far the thumb is from holding on the exact surface: its tip's gap to the item or the fingers it closes over,
+    // or how deep any segment, or the ball of the thumb, lies in.
+    float ExactlyOff(const FingerAngles& angles) {
+        _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+        const float tip = _pose.Nearest(*_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
+            return Min(_target.SurfaceDistance(at, RestRange).Distance, FingersDistance(at));
+        });
+        float inside = _pose.Nearest(*_pose.Rig().ThumbBall,
+                                     [&](Vector3 at) { return _target.SurfaceDistance(at, RestRange).Distance; });
+        for (int joint = RootJoint; joint <= TipJoint; ++joint)
+            inside = Min(inside, SegContactExact(_pose, _target, joint));
+        return Max(tip, -inside);
     }
 
     // A thumb whose tip rests may still stand off what it holds at its root and middle, as a fist's does whose tip
@@ -404,15 +460,19 @@ private:
     // With the root set, the middle joint closes until the rest of the thumb touches, then the tip until it does.
     FingerAngles LaySegments(float rootFlex, float side) {
         FingerFlex flex{rootFlex, 0.0f, 0.0f};
-        for (int phalanx = Phalanx::Intermediate; phalanx < Phalanx::Count; ++phalanx) {
-            const auto contact = [&](float angle) {
-                flex[phalanx] = angle;
-                _pose.SetFinger(Finger::Thumb, flex, side);
-                return FingerNear(_pose, _target, Finger::Thumb, phalanx);
-            };
-            Closing::CloseBy(contact, {0.0f, 0.0f, HandRig::ThumbMax[phalanx], ReachStep});
-        }
+        for (int phalanx = Phalanx::Intermediate; phalanx < Phalanx::Count; ++phalanx)
+            flex[phalanx] = Closed(flex, side, phalanx);
         return {flex, side};
+    }
+
+    // The flex from which `phalanx` closes onto what the thumb beyond it meets, the joints before it as given.
+    float Closed(FingerFlex flex, float side, int phalanx) {
+        const auto contact = [&](float angle) {
+            flex[phalanx] = angle;
+            _pose.SetFinger(Finger::Thumb, flex, side);
+            return FingerNear(_pose, _target, Finger::Thumb, phalanx);
+        };
+        return Closing::CloseBy(contact, {0.0f, 0.0f, HandRig::ThumbMax[phalanx], ReachStep});
     }
 
     // How far the tip is from resting, or how deep any segment, or the ball of the thumb that swings with it, sinks
