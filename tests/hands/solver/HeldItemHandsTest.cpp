@@ -153,10 +153,8 @@ TEST_F(HeldItemHandsTest, ABodysHandHoldsItsBoxWhereverTheHandSways) {
 }
 
 // The fists that squeeze a haft, as a body holds a two-handed tool and a blade, and how far round where each rests they
-// are judged. The machete's hand is judged where it rests alone: its thumb lies along the haft with its tip reaching
-// just over the haft's end, the root's flex and the tip's at their limits, and at 18 of the 75 places half a millimetre
-// apart round where the hand rests, most of them where the palm lies closer on the haft, that tip stands 3.1-4.1 mm
-// off.
+// are judged. The machete's hand is judged here where it rests alone; its thumb, which lies along the haft with its tip
+// reaching just over the haft's end, is judged wherever the hand sways in FistThumbTest.
 struct Fist {
     std::string_view Name;
     Sway Judged;
