@@ -13,10 +13,14 @@ constexpr std::uint32_t Fnv1a32(std::string_view text) {
     return hash;
 }
 
-constexpr std::uint64_t Fnv1a64(std::span<const std::uint8_t> bytes) {
-    std::uint64_t hash = 0xCBF29CE484222325u;
+// Given the hash of what came before, goes on from there.
+constexpr std::uint64_t Fnv1a64(std::span<const std::uint8_t> bytes, std::uint64_t hash = 0xCBF29CE484222325u) {
     for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001B3u;
     return hash;
+}
+
+inline std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 }  // namespace OstrelKethra

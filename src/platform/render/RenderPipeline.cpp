@@ -6,8 +6,11 @@
 #include "base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RehearsalLedger.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/gl/DriverCache.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/PassState.h"
 #include "platform/render/gl/ViewPainter.h"
@@ -27,8 +30,10 @@ struct Pipeline {
     Event<Camera&> CameraEnded;
     std::vector<Handle<Camera>> Cameras;
     VisibleSet Visible;
-    std::optional<ViewPainter> Painter;  // While there is a context.
-    RenderTexturePtr ScreenPicture;      // What the screen's cameras draw into, at the render scale.
+    std::optional<ViewPainter> Painter;     // While there is a context.
+    std::optional<RehearsalLedger> Ledger;  // What rehearsals readied, where a window keeps it.
+    Job LedgerWritten;                      // The last that was handed to the pool.
+    RenderTexturePtr ScreenPicture;         // What the screen's cameras draw into, at the render scale.
     bool ScreenShadowsHeld = false;
     float ScreenScaleHeld = 0.0f;  // The most render scale while held; 0 otherwise.
 };
@@ -177,6 +182,22 @@ void RenderNow(Camera& camera) {
     RenderCamera(camera, true);
 }
 
+// What was handed over is written before another file is read, or none is kept.
+void KeepRehearsalsIn(const std::filesystem::path& file) {
+    if (ThePipeline().LedgerWritten) ThePipeline().LedgerWritten.Wait();
+    if (file.empty()) return ThePipeline().Ledger.reset();
+    ThePipeline().Ledger.emplace(file, RehearsalStamp());
+}
+
+std::size_t RehearsedDrawsKept() {
+    return ThePipeline().Ledger ? ThePipeline().Ledger->Readied() : 0;
+}
+
+std::string RehearsalStamp() {
+    const std::string cache = Gl::DriverCacheStamp();
+    return cache.empty() ? cache : fmt::format("{}; programs {:016x}", cache, Shader::LibraryDigest());
+}
+
 // The driver readies a program for the samples of the picture drawn into, not for its size.
 RenderTexturePtr Rehearsal::Target(const Camera& camera) {
     if (camera.Target) return camera.Target;
@@ -195,12 +216,17 @@ bool Rehearsal::Step(Camera& camera, double until) {
     pipeline.CameraBegins.Raise(camera);
     const View view(camera);
     pipeline.Visible.Gather(view, Gl::DeviceLimits().UniformAlignment);
-    RehearsalCursor cursor(_done, until);
+    RehearsalCursor cursor(_done, until, pipeline.Ledger ? &*pipeline.Ledger : nullptr);
     const bool withShadows = _samples == 0 || camera.Target;
     const bool done = pipeline.Painter->Rehearse(view, pipeline.Visible, Target(camera), withShadows, cursor);
     pipeline.CameraEnded.Raise(camera);
-    if (done) _standIn = nullptr;
-    return done;
+    if (!done) return false;
+    _standIn = nullptr;
+    if (!pipeline.Ledger) return true;
+    // Written in turn: a later save holds what an earlier one did.
+    if (pipeline.LedgerWritten) pipeline.LedgerWritten.Wait();
+    pipeline.LedgerWritten = pipeline.Ledger->Save(RehearsalStamp());
+    return true;
 }
 
 Event<Camera&>& CameraBegins() {

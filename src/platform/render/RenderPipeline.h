@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "base/Event.h"
@@ -49,6 +50,15 @@ void HoldCompiler(bool held);
 
 // What Camera::Render does. The framebuffer and viewport in use are put back.
 void RenderNow(Camera& camera);
+
+// Keeps in `file`, from launch to launch, which draws a rehearsal readied the driver for, for as long as the driver's
+// own cache of the code it makes stays the same (see RehearsalLedger): a later rehearsal passes over those. Without it
+// every draw of every rehearsal is made, as it is again after an empty path is given.
+void KeepRehearsalsIn(const std::filesystem::path& file);
+// How many draws the kept file and this launch's rehearsals hold as readied; 0 while none are kept.
+std::size_t RehearsedDrawsKept();
+// What the file is read and written under: the driver's cache and the programs. Empty where the cache is not known.
+std::string RehearsalStamp();
 
 // Readies the driver for drawing what a camera sees before the frame that first shows it, a share of its draws in each
 // frame: a software driver otherwise links programs, takes in textures and meshes and makes code for each new state in

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "base/Fnv.h"
 #include "base/Log.h"
 #include "platform/render/ShaderSource.h"
 #include "platform/render/gl/ShaderProgram.h"
@@ -94,13 +95,29 @@ Shader::Shader(std::string name, ShaderSource source)
 
 Shader::~Shader() = default;
 
+std::uint64_t Shader::LibraryDigest() {
+    Library& library = TheLibrary();
+    const std::scoped_lock lock(library.Mutex);
+    std::uint64_t digest = Fnv1a64({});
+    for (const auto& [name, text] : library.Files) {
+        digest = Fnv1a64(BytesOf(name), digest);
+        digest = Fnv1a64(BytesOf(text), digest);
+    }
+    return digest;
+}
+
 bool Shader::HasProperty(PropertyId id) const {
     return _source->FindProperty(id) != nullptr;
 }
 
-ShaderProgram* Shader::Variant(KeywordSet keywords) {
+KeywordSet Shader::VariantKeywords(KeywordSet keywords) const {
     keywords &= _source->Keywords | PipelineKeywords::All();
     if (keywords & PipelineKeywords::Get().ShadowPass.Bit()) keywords = _source->DepthOnly(keywords);
+    return keywords;
+}
+
+ShaderProgram* Shader::Variant(KeywordSet keywords) {
+    keywords = VariantKeywords(keywords);
     auto variant = std::ranges::find(_variants, keywords, &CompiledVariant::Keywords);
     if (variant == _variants.end()) {
         variant = _variants.insert(variant, {keywords, ShaderProgram::Compile(*this, keywords)});

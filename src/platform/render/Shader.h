@@ -1,6 +1,7 @@
 // A shader as materials know it: its name, its properties and its render state. docs/shaders.md describes the files.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ public:
     // By file name without ".glsl", or by an alias. Null when there is none; a malformed file is logged and is null.
     static ShaderPtr Find(std::string_view name);
     static std::vector<ShaderPtr> All();  // Those whose names begin with "Ostrel".
+    // A hash of the names and texts of every file registered, which changes when any of them does.
+    static std::uint64_t LibraryDigest();
 
     Shader(std::string name, ShaderSource source);
     ~Shader();
@@ -59,6 +62,8 @@ public:
 
     // For the renderer: the variant for these keywords, compiled on first use. Null when that failed, which is logged.
     ShaderProgram* Variant(KeywordSet keywords);
+    // The keywords of the variant that those keywords pick: the shader's own, and for the shadow pass those of depth.
+    KeywordSet VariantKeywords(KeywordSet keywords) const;
 
 private:
     struct CompiledVariant;

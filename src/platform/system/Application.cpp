@@ -24,6 +24,7 @@
 #include "platform/system/FramePlan.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Screen.h"
+#include "platform/system/UserCache.h"
 #include "platform/system/Window.h"
 
 namespace OstrelKethra::Platform {
@@ -44,11 +45,15 @@ struct LoopState {
 
 LoopState loop;
 
+// Which draws the driver was readied for in a window, kept from launch to launch with the driver's own cache.
+constexpr std::string_view ReadiedDrawsFile = "readied-draws.txt";
+
 void OpenWindow(const LaunchOptions& options) {
     if (options.Headless) {
         Window::OpenHeadless(options.Width, options.Height);
     } else {
         Window::Open(options.Title, options.Width, options.Height);
+        RenderPipeline::KeepRehearsalsIn(UserCacheFile(ReadiedDrawsFile));
     }
     Window::SetVSync(loop.VSync);
 }

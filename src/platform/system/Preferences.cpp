@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +11,7 @@
 #include "base/Log.h"
 #include "platform/system/PreferenceText.h"
 #include "platform/system/PreferenceWriter.h"
+#include "platform/system/UserCache.h"
 
 namespace OstrelKethra::Platform::Preferences {
 namespace {
@@ -109,12 +109,8 @@ void TakeIn(Store& store, std::string_view content) {
 }  // namespace
 
 fs::path DefaultFile() {
-    const auto folderIn = [](const char* variable) {
-        const char* value = std::getenv(variable);
-        return value && value[0] == '/' ? fs::path(value) : fs::path();
-    };
-    fs::path folder = folderIn("XDG_CONFIG_HOME");
-    if (folder.empty() && !folderIn("HOME").empty()) folder = folderIn("HOME") / ".config";
+    fs::path folder = FolderNamedBy("XDG_CONFIG_HOME");
+    if (folder.empty() && !FolderNamedBy("HOME").empty()) folder = FolderNamedBy("HOME") / ".config";
     return folder.empty() ? folder : folder / "ostrel-kethra" / "preferences.json";
 }
 

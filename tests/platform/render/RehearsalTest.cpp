@@ -1,4 +1,9 @@
 // Readying the driver for a camera's draws a share at a time, before the frame that shows them.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -103,6 +108,31 @@ TEST_F(RenderRehearsalTest, ForMoreSamplesThanTheScreensPictureHasEverythingButT
     EXPECT_LT(withoutShadows, withShadows);
     EXPECT_EQ(StepsToRehearse(RenderPipeline::Rehearsal(4)), withoutShadows);
     EXPECT_EQ(withoutShadows, plain - (withShadows - withoutShadows) + 1) << "the samples are resolved in a step";
+}
+
+// Kept, the draws are told apart by what the driver makes code for: a mesh of its own drawn like one rehearsed already
+// is kept as the same draw, and the same drawn mirrored, which turns which faces are culled, as another.
+TEST_F(RenderRehearsalTest, TheDrawsKeptAreThoseThatTheDriverMakesCodeFor) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ostrel-readied-" + std::to_string(getpid())) / "readied.txt";
+    RenderPipeline::KeepRehearsalsIn(file);
+    const auto keptAfterRehearsing = [this] {
+        RenderPipeline::Rehearsal rehearsal;
+        while (!rehearsal.Step(*Eye, 1e9)) {
+        }
+        return RenderPipeline::RehearsedDrawsKept();
+    };
+    const std::size_t scene = keptAfterRehearsing();
+    EXPECT_GT(scene, 4u);
+    const MeshPtr another = Mesh::Create("Another", Primitives::Cube()->Data());
+    Place(another, Textured(Color::Red), {0, 0.6f, 0});
+    EXPECT_EQ(keptAfterRehearsing(), scene);
+    Place(another, Textured(Color::Red), {0, 0.6f, 0.5f}, {-1, 1, 1});
+    EXPECT_GT(keptAfterRehearsing(), scene);
+
+    RenderPipeline::KeepRehearsalsIn({});
+    EXPECT_EQ(RenderPipeline::RehearsedDrawsKept(), 0u);
+    std::filesystem::remove_all(file.parent_path());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Fnv.h"
 #include "base/Log.h"
 #include "base/Math.h"
 #include "platform/render/Mesh.h"
@@ -130,7 +131,11 @@ void MeshBuffers::UploadVertices(const Mesh& mesh, unsigned usage) {
     skin.GiveBackLarge();
     directions.GiveBackLarge();
     PointAttributes(streams, vertices, vertexBytes);
-    if (SurfaceStreams* surface = mesh.Surface()) surface->Bind(streams, vertices, mesh.Name);
+    _layoutKey = VertexStreams::LayoutKey(streams, vertices, Fnv1a64({}));
+    if (SurfaceStreams* surface = mesh.Surface()) {
+        surface->Bind(streams, vertices, mesh.Name);
+        _layoutKey = surface->LayoutKey(streams, vertices, _layoutKey);
+    }
 }
 
 template <typename Index>

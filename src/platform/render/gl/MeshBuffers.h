@@ -20,6 +20,8 @@ public:
     void DrawFirst(const Mesh& mesh, int subMesh);
     // Uploads what has changed now, as the next draw would, and leaves no vertex layout bound.
     void Prepare(const Mesh& mesh);
+    // What the driver makes its vertex-fetching code for, as of the last upload: its attributes' places and kinds.
+    std::uint64_t LayoutKey() const { return _layoutKey; }
 
 private:
     void Submit(const Mesh& mesh, int subMesh, int instances, std::size_t indices);
@@ -33,6 +35,7 @@ private:
     GpuObject _indices;
     std::vector<std::size_t> _subMeshOffsets;  // Bytes.
     std::uint32_t _version = 0;
+    std::uint64_t _layoutKey = 0;
     bool _wideIndices = false;
     bool _sound = false;
 };

@@ -1,7 +1,11 @@
 #include "platform/render/gl/PassState.h"
 
+#include <bit>
+
+#include "base/Fnv.h"
 #include "platform/render/Material.h"
 #include "platform/render/ShaderSource.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/ShaderProgram.h"
 
@@ -64,7 +68,70 @@ void ApplyRenderState(const DrawState& state, const ShaderSource& source, bool s
     glPolygonOffset(shadowPass ? ShadowSlopeOffset : source.OffsetFactor, source.OffsetUnits);
 }
 
+class KeyHash {
+public:
+    void Add(std::string_view text) { _value = Fnv1a64(BytesOf(text), _value); }
+    void Add(int number) { Add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number)); }
+    void Add(float number) { Add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number)); }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = Fnv1a64({});
+};
+
+void AddRenderState(KeyHash& key, const DrawState& state, const ShaderSource& source, bool shadowPass) {
+    const Material& material = *state.Surface;
+    key.Add(source.Cull.For(material));
+    key.Add(state.Mirrored ? 1 : 0);
+    key.Add(shadowPass ? 0 : source.SourceBlend.For(material));
+    key.Add(shadowPass ? 1 : source.DestinationBlend.For(material));
+    key.Add(source.DepthCompare.For(material));
+    key.Add(source.DepthWrite.For(material) != 0 ? 1 : 0);
+    key.Add(shadowPass || source.OffsetFactor != 0.0f || source.OffsetUnits != 0.0f ? 1 : 0);
+}
+
+// Where the program finds each of its textures, as ShaderProgram::Apply looks for them.
+const Texture* TextureOf(const DrawState& state, const ShaderProperty& property) {
+    for (const PropertyBlock* values : {state.Overrides, static_cast<const PropertyBlock*>(state.Surface),
+                                        static_cast<const PropertyBlock*>(&ShaderGlobals::Values())}) {
+        const PropertyBlock::Entry* entry = values ? values->Find(property.Id) : nullptr;
+        if (entry && entry->Image) return entry->Image.get();
+    }
+    return property.DefaultImage.get();
+}
+
+void AddTextures(KeyHash& key, const DrawState& state, const ShaderSource& source) {
+    for (const ShaderProperty& property : source.Properties) {
+        if (property.Type != PropertyType::Texture && property.Type != PropertyType::Cube) continue;
+        const Texture* texture = TextureOf(state, property);
+        if (!texture) {
+            key.Add(-1);
+            continue;
+        }
+        key.Add(static_cast<int>(texture->Format()));
+        key.Add(static_cast<int>(texture->Compression()));
+        key.Add(texture->IsCube() ? 1 : 0);
+        key.Add(texture->MipCount() > 1 ? 1 : 0);
+        key.Add(std::has_single_bit(static_cast<unsigned>(texture->Width())) ? 1 : 0);
+        key.Add(std::has_single_bit(static_cast<unsigned>(texture->Height())) ? 1 : 0);
+        key.Add(static_cast<int>(texture->Sampling.Wrap));
+        key.Add(static_cast<int>(texture->Sampling.Filter));
+        key.Add(texture->Sampling.Anisotropy);
+    }
+}
+
 }  // namespace
+
+std::uint64_t PassKey(const DrawState& state, KeywordSet passKeywords) {
+    const Shader& shader = *state.Surface->GetShader();
+    const ShaderSource& source = shader.Source();
+    KeyHash key;
+    key.Add(shader.Name());
+    key.Add(Keyword::Definitions(shader.VariantKeywords(KeywordsOf(state, source) | passKeywords)));
+    AddRenderState(key, state, source, (passKeywords & PipelineKeywords::Get().ShadowPass.Bit()) != 0);
+    AddTextures(key, state, source);
+    return key.Value();
+}
 
 ShaderProgram* PassProgram(const DrawState& state, KeywordSet passKeywords) {
     Shader& shader = *state.Surface->GetShader();

@@ -1,10 +1,13 @@
 // Where a rehearsal of a view's drawing stands, over the frames that it is spread across. Its steps are counted in the
 // order they are painted: those taken in an earlier frame are passed over, and once the frame's time is up no other is
-// begun, though each frame takes at least one.
+// begun, though each frame takes at least one. A step whose draw an earlier launch readied the driver for, with its
+// cache as it stands, is taken without drawing.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
+#include "platform/render/RehearsalLedger.h"
 #include "platform/render/RenderStats.h"
 
 namespace OstrelKethra::Platform {
@@ -12,7 +15,9 @@ namespace OstrelKethra::Platform {
 class RehearsalCursor {
 public:
     // `done` counts the steps taken, and goes on counting; `until` is by MonotonicSeconds.
-    RehearsalCursor(std::size_t& done, double until) : _done(done), _until(until) {}
+    // With a ledger, only the draws that it does not hold are made.
+    RehearsalCursor(std::size_t& done, double until, RehearsalLedger* ledger = nullptr)
+        : _done(done), _until(until), _ledger(ledger) {}
 
     // Whether any of the next `count` steps is to be taken; if not, they are passed over.
     bool AnyOf(std::size_t count) {
@@ -31,12 +36,16 @@ public:
         return true;
     }
 
+    // Whether the draw of the step taken is to be made; it is taken as made from now on.
+    bool Fresh(std::uint64_t draw) { return !_ledger || _ledger->Fresh(draw); }
+
     // No step was left for a later frame.
     bool Finished() const { return !_stopped; }
 
 private:
     std::size_t& _done;
     double _until;
+    RehearsalLedger* _ledger;
     std::size_t _seen = 0;
     std::size_t _taken = 0;
     bool _stopped = false;

@@ -60,11 +60,22 @@ void SurfaceStreams::Bind(std::span<const Stream> own, std::size_t vertices, std
     }
     glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
     for (const Placed& placed : _layout) {
-        const bool owned = std::ranges::any_of(own, [&](const Stream& mine) {
-            return mine.Location == placed.Stream.Location && Present(mine, vertices);
-        });
-        if (!owned) PointAttribute(placed.Stream, _vertexBytes, placed.Offset);
+        if (!Owned(own, placed, vertices)) PointAttribute(placed.Stream, _vertexBytes, placed.Offset);
     }
+}
+
+std::uint64_t SurfaceStreams::LayoutKey(std::span<const Stream> own, std::size_t vertices, std::uint64_t key) const {
+    if (vertices != static_cast<std::size_t>(_vertices)) return key;
+    for (const Placed& placed : _layout) {
+        if (!Owned(own, placed, vertices))
+            key = VertexStreams::LayoutKey(placed.Stream, placed.Offset, _vertexBytes, key);
+    }
+    return key;
+}
+
+bool SurfaceStreams::Owned(std::span<const Stream> own, const Placed& placed, std::size_t vertices) {
+    return std::ranges::any_of(
+        own, [&](const Stream& mine) { return mine.Location == placed.Stream.Location && Present(mine, vertices); });
 }
 
 }  // namespace OstrelKethra::Platform

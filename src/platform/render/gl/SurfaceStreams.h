@@ -29,12 +29,17 @@ public:
     // Points the bound vertex layout's attributes that `own` lacks at these streams, sending them first. Needs the
     // graphics context. A mesh of another vertex count gets none of them, and says so.
     void Bind(std::span<const VertexStreams::Stream> own, std::size_t vertices, std::string_view meshName);
+    // Goes on from `key` with the layout of the attributes that Bind points at these streams.
+    std::uint64_t LayoutKey(std::span<const VertexStreams::Stream> own, std::size_t vertices, std::uint64_t key) const;
 
 private:
     struct Placed {
         VertexStreams::Stream Stream;  // Without its data.
         std::size_t Offset;            // In a vertex of the buffer.
     };
+
+    // Whether the mesh's own streams give that attribute.
+    static bool Owned(std::span<const VertexStreams::Stream> own, const Placed& placed, std::size_t vertices);
 
     std::vector<std::byte> _packed;  // Until sent.
     GpuObject _buffer;

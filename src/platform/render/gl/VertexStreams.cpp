@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Fnv.h"
 #include "base/Math.h"
 #include "platform/math/HalfFloat.h"
 
@@ -63,6 +64,27 @@ Stream ColorStream::Of(const MeshData& data) const {
 
 bool Present(const Stream& stream, std::size_t vertices) {
     return stream.Count >= vertices;
+}
+
+std::uint64_t LayoutKey(const Stream& stream, std::size_t offset, std::size_t vertexBytes, std::uint64_t key) {
+    const std::uint64_t parts[] = {static_cast<std::uint64_t>(stream.Location),
+                                   static_cast<std::uint64_t>(stream.Components),
+                                   stream.Type,
+                                   stream.Normalized ? 1u : 0u,
+                                   offset,
+                                   vertexBytes};
+    return Fnv1a64({reinterpret_cast<const std::uint8_t*>(parts), sizeof parts}, key);
+}
+
+std::uint64_t LayoutKey(std::span<const Stream> streams, std::size_t vertices, std::uint64_t key) {
+    const std::size_t vertexBytes = VertexBytes(streams, vertices);
+    std::size_t offset = 0;
+    for (const Stream& stream : streams) {
+        if (!Present(stream, vertices)) continue;
+        key = LayoutKey(stream, offset, vertexBytes, key);
+        offset += stream.Stride;
+    }
+    return key;
 }
 
 std::size_t VertexBytes(std::span<const Stream> streams, std::size_t vertices) {

@@ -63,6 +63,11 @@ struct ColorStream {
 
 // A mesh without a stream draws with its stand-in value.
 bool Present(const Stream& stream, std::size_t vertices);
+// Goes on from `key` with what the driver makes its vertex-fetching code for: the place and kind of each attribute of
+// a vertex that the present streams give, one after another, and the vertex's size.
+std::uint64_t LayoutKey(std::span<const Stream> streams, std::size_t vertices, std::uint64_t key);
+// The same for one stream at a place of its own in a vertex of that many bytes.
+std::uint64_t LayoutKey(const Stream& stream, std::size_t offset, std::size_t vertexBytes, std::uint64_t key);
 std::size_t VertexBytes(std::span<const Stream> streams, std::size_t vertices);
 
 // The present streams, a vertex after another.

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/Fnv.h"
 #include "base/Math.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -29,6 +30,28 @@ constexpr std::size_t WindowBytes = ObjectRows::MaxPerDraw * ObjectBytes;
 constexpr GLenum ShadowDepthFormat = GL_DEPTH_COMPONENT16;
 // The side of each cascade's tile in a map made while the casters are held.
 constexpr int HeldTileTexels = 4;
+
+// A rehearsal's steps that draw no material, as its ledger knows them; any two numbers that no hash is likely to give.
+constexpr std::uint64_t ResolvingKey = 0x5265736F6C766573u;
+constexpr std::uint64_t PresentingKey = 0x50726573656E7473u;
+
+std::uint64_t With(std::uint64_t key, std::uint64_t more) {
+    return Fnv1a64({reinterpret_cast<const std::uint8_t*>(&more), sizeof more}, key);
+}
+
+// The driver makes a program's code for the samples of the target drawn into.
+std::uint64_t WithSamples(std::uint64_t key, int samples) {
+    return With(key, static_cast<std::uint64_t>(samples));
+}
+
+// What the driver makes code for to draw it: the program and its state, the mesh's vertex layout, which is known once
+// the mesh is sent (which the draw would do anyway), the kind of primitive and the target's samples.
+std::uint64_t RehearsedDraw(const DrawState& state, KeywordSet passKeywords, int samples) {
+    MeshBuffers& buffers = state.Geometry->Buffers();
+    buffers.Prepare(*state.Geometry);
+    const std::uint64_t key = With(PassKey(state, passKeywords), buffers.LayoutKey());
+    return WithSamples(With(key, static_cast<std::uint64_t>(state.Geometry->Topology(state.SubMesh))), samples);
+}
 
 constexpr std::string_view PresentShader = R"(
 #pragma texture _Picture black
@@ -174,18 +197,22 @@ bool ViewPainter::Rehearse(const View& view, const VisibleSet& visible, const Re
     UploadFrame(uniforms);
     BindSurroundings();
     const KeywordSet keywords = PipelineKeywords::Get().MainShadows.SetIn(0, shadows);
-    Rehearse(visible.Lists.Main.OpaqueCalls(), keywords, cursor);
+    const int samples = target->Samples();
+    Rehearse(visible.Lists.Main.OpaqueCalls(), keywords, samples, cursor);
     const MaterialPtr& sky = RenderSettings::Current().Skybox;
-    if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader() && cursor.Next()) FillTarget(*sky);
+    if (view.Source.Clear == CameraClear::Skybox && sky && sky->GetShader() && cursor.Next() &&
+        cursor.Fresh(WithSamples(PassKey({.Surface = sky.get()}, 0), samples))) {
+        FillTarget(*sky);
+    }
     const std::span<const DrawCall> transparent = visible.Lists.Main.TransparentCalls();
     // The copy of the depth is taken again in each frame that draws any of them, since some may read it: finding out
     // which would compile all their programs in this one step.
     if (!transparent.empty() && cursor.AnyOf(transparent.size())) {
         _sceneDepth.Take(target->Width(), target->Height());
-        Rehearse(transparent, keywords, cursor);
+        Rehearse(transparent, keywords, samples, cursor);
     }
-    if (target->Samples() > 1 && cursor.Next()) target->RehearseResolving();
-    if (view.ToScreen && cursor.Next()) {
+    if (samples > 1 && cursor.Next() && cursor.Fresh(WithSamples(ResolvingKey, samples))) target->RehearseResolving();
+    if (view.ToScreen && cursor.Next() && cursor.Fresh(PresentingKey)) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
         glViewport(0, 0, 1, 1);
         Present(target);
@@ -300,7 +327,7 @@ void ViewPainter::RehearseShadows(const VisibleSet& visible, FrameUniforms unifo
         if (!cursor.AnyOf(calls.size())) continue;
         uniforms.ViewProjection = visible.Cascades.ViewProjection(cascade);
         UploadFrame(uniforms);
-        Rehearse(calls, PipelineKeywords::Get().ShadowPass.Bit(), cursor);
+        Rehearse(calls, PipelineKeywords::Get().ShadowPass.Bit(), 0, cursor);
     }
 }
 
@@ -326,10 +353,12 @@ void ViewPainter::Draw(std::span<const DrawCall> calls, KeywordSet passKeywords)
     }
 }
 
-void ViewPainter::Rehearse(std::span<const DrawCall> calls, KeywordSet passKeywords, RehearsalCursor& cursor) {
+void ViewPainter::Rehearse(std::span<const DrawCall> calls, KeywordSet passKeywords, int samples,
+                           RehearsalCursor& cursor) {
     for (const DrawCall& call : calls) {
         if (!cursor.Next()) continue;
         const DrawState& state = *call.State;
+        if (!cursor.Fresh(RehearsedDraw(state, passKeywords, samples))) continue;
         if (!ApplyPass(state, passKeywords)) continue;
         glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
                           RowBytesOf(call));

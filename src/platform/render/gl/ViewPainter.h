@@ -40,7 +40,8 @@ private:
     void BindSurroundings() const;
     void Draw(std::span<const DrawCall> calls, KeywordSet passKeywords);
     void RehearseShadows(const VisibleSet& visible, FrameUniforms uniforms, RehearsalCursor& cursor);
-    void Rehearse(std::span<const DrawCall> calls, KeywordSet passKeywords, RehearsalCursor& cursor);
+    // Into a target of `samples` a pixel, 0 for one of depth alone.
+    void Rehearse(std::span<const DrawCall> calls, KeywordSet passKeywords, int samples, RehearsalCursor& cursor);
     void FillTarget(const Material& material) const;
 
     GpuObject _frameBuffer{GpuKind::Buffer};

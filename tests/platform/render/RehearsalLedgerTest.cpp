@@ -1,0 +1,78 @@
+// What the driver was readied for, kept from launch to launch under the stamp of its cache.
+#include "platform/render/RehearsalLedger.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace OstrelKethra::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RehearsalLedgerTest : public ::testing::Test {
+protected:
+    ~RehearsalLedgerTest() override { fs::remove_all(Folder); }
+
+    RehearsalLedger Launch(const std::string& stamp) const { return RehearsalLedger(File, stamp); }
+
+    const fs::path Folder = fs::temp_directory_path() / ("ostrel-ledger-" + std::to_string(getpid()));
+    const fs::path File = Folder / "readied.txt";
+};
+
+// A launch against the same cache passes over what an earlier one readied; one against another cache, or after the
+// cache was made again under another stamp, readies it again, and what it keeps is only what it readied itself.
+TEST_F(RehearsalLedgerTest, KeepsTheDrawsReadiedForTheCacheTheyWereReadiedWith) {
+    RehearsalLedger first = Launch("cache A");
+    EXPECT_TRUE(first.Fresh(1));
+    EXPECT_TRUE(first.Fresh(1)) << "the driver may tell two draws of one number apart";
+    EXPECT_TRUE(first.Fresh(2));
+    EXPECT_EQ(first.Readied(), 2u);
+    first.Save("cache A").Wait();
+
+    RehearsalLedger second = Launch("cache A");
+    EXPECT_FALSE(second.Fresh(1));
+    EXPECT_FALSE(second.Fresh(2));
+    EXPECT_TRUE(second.Fresh(3));
+    EXPECT_TRUE(Launch("cache B").Fresh(1));
+
+    second.Save("cache C").Wait();  // The cache was made again while the launch ran.
+    RehearsalLedger third = Launch("cache C");
+    EXPECT_FALSE(third.Fresh(3));
+    EXPECT_TRUE(third.Fresh(1)) << "read under cache A, which is gone";
+}
+
+TEST_F(RehearsalLedgerTest, NothingIsWrittenWithoutAFreshDrawOrAStamp) {
+    RehearsalLedger unknownCache = Launch("");
+    EXPECT_TRUE(unknownCache.Fresh(1));
+    EXPECT_FALSE(static_cast<bool>(unknownCache.Save("")));
+    RehearsalLedger known = Launch("cache A");
+    EXPECT_FALSE(static_cast<bool>(known.Save("cache A")));
+    EXPECT_FALSE(fs::exists(File));
+}
+
+// Taking a draw as readied that was not would hold a frame in the world; so a file that is not whole holds nothing.
+TEST_F(RehearsalLedgerTest, ReadsOnlyAWholeFileUnderItsOwnStamp) {
+    const struct {
+        std::string Text;
+        std::size_t Draws;
+    } cases[] = {
+        {"cache A\n000000000000000a\n00000000000000ff\n", 2},
+        {"cache A\n", 0},
+        {"cache B\n000000000000000a\n", 0},
+        {"cache A\n000000000000000a\nzz\n", 0},
+        {"cache A\n000000000000000a\n\n", 0},
+        {"cache A\n0a 1\n", 0},
+        {"cache A", 0},
+        {"", 0},
+    };
+    for (const auto& [text, draws] : cases) EXPECT_EQ(RehearsalLedger::Read(text, "cache A").size(), draws) << text;
+    EXPECT_EQ(RehearsalLedger::Read(RehearsalLedger::Text("cache A", {10, 255}), "cache A"),
+              (std::unordered_set<std::uint64_t>{10, 255}));
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Platform
