@@ -80,17 +80,15 @@ struct Unmet {
 constexpr Unmet Unmets[]{
     // Turned muzzle-down by the wall, the spear in the main fist needs 149-177 degrees of forearm roll at every turn
     // of the hand about the haft that its 90 degrees of freedom allow, with the arm out of the trunk and the wrist
-    // unfolded; the search settles on 154, 25.6 a joint. Walked along the wall the hands also snap 8-10 times a
-    // second.
+    // unfolded; the search settles on 154, 25.6 a joint, and walked in or along the wall on up to 180, 30.0.
     {"spear", nullptr, nullptr, nullptr},
     // Turned part of the way down to hang at the side, as the wall comes near or lies aside or across a front corner,
     // the pickaxe in the main fist needs 166-175 degrees of forearm roll at the turns of 30 and 45 degrees about the
-    // haft that the search takes, at the end of its 45 degrees of freedom: up to 29.4 a joint. The turns that roll it
+    // haft that the search takes, at the end of its 45 degrees of freedom: up to 29.1 a joint. The turns that roll it
     // less swing the elbow to the end of its range. The second forearm reaches 25.1-26.0 walked in, not traced.
     {"two-handed", nullptr, "ahead", "walked in"},
     {"two-handed", nullptr, "ahead left", "walked in"},
     {"two-handed", nullptr, "ahead right", "walked in"},
-    {"two-handed", nullptr, "ahead left", "along right"},
     {"two-handed", nullptr, "on the right", "along left"},
     {"two-handed", nullptr, "on the right", "along right"},
     // Walked along a wall across the front corner on its side, the pickaxe keeps to one side of the thigh as it swings
@@ -103,14 +101,6 @@ constexpr Unmet Unmets[]{
     // 143-165, 25.8-26.4 a joint. The turns the other way that roll it less swing the elbow to the end of its range.
     {"one-handed", nullptr, "ahead", "along right"},
     {"one-handed", nullptr, "ahead right", "walked in"},
-    // Along a body open below at chest height, the wall check's ray flat ahead from between the shoulders grazes its
-    // underside: the stride's bob takes the shoulders between 1.34 and 1.42 m, the ray passes under the 1.35 m edge
-    // for 4-5 frames four times a second, the block falls from 1.00 to nothing there and the eased wall pose to 0.21.
-    // The second elbow, come round the other way to 100-150 degrees of swivel, then heads on one frame for the end of
-    // its range at -90, the way on round past 180, and on the next for -5 to -45, back the way it came, as past 180
-    // that way would wring the forearm: it swings 22-25 degrees each way on alternate frames, 11-16 times a second.
-    {"handgun", "bed 1.35", nullptr, "along left"},
-    {"handgun", "bed 1.35", nullptr, "along right"},
 };
 
 bool Matches(const char* field, const char* name) {
@@ -254,29 +244,56 @@ TEST_F(WallPoseSweepTest, EveryHoldTurnedAwayByAWallKeepsItsForearmsUnwrungAndIt
     }
 }
 
-using WallPosePictures = WallStage<RenderTest>;
+// Walked along a body open below at chest height, the stride's bob takes the chest a few centimetres either side of
+// the edge: the wall stays as near all the while, and so must the pose it turns the item to.
+TEST_F(WallPoseSweepTest, AWallGrazedAtEachStrideKeepsItsPose) {
+    for (const Approach& approach : {Approaches[2], Approaches[3]}) {
+        float least = 1.0f;
+        Watch(Holds[2], Obstacles[4], Sides[0], approach, [&](int, PlayerAvatar& avatar) {
+            if (const AvatarHold* pose = avatar.HoldPose()) least = Min(least, pose->Results().WallBlock);
+        });
+        EXPECT_GT(least, 0.9f) << approach.Name;
+    }
+}
 
-// Each hold that the wall turns away, pressed against a wall ahead and walked along it to the right, from the front
-// and the main hand's side: every tenth of a second of the first second.
-TEST_F(WallPosePictures, EachHoldTurnedAwayByAWall) {
-    if (!PicturesWanted()) GTEST_SKIP();
-    for (const Hold& hold : Holds) {
+class WallPosePictures : public WallStage<RenderTest> {
+protected:
+    // From the front and the main hand's side, every `step` frames of the first `frames` of the watch.
+    void SheetOf(const Hold& hold, const Obstacle& obstacle, const Approach& approach, int frames, int step,
+                 const std::string& name) {
         ContactSheet sheet(5);
         for (const float yaw : {160.0f, 250.0f}) {
-            Watch(hold, Obstacles[1], Sides[0], Approaches[3], [&](int frame, PlayerAvatar& avatar) {
-                if (frame > 54 || frame % 6 != 0) return;
+            Watch(hold, obstacle, Sides[0], approach, [&](int frame, PlayerAvatar& avatar) {
+                if (frame >= frames || frame % step != 0) return;
                 const HandFrame* main = avatar.Arms().Main();
                 const Bounds around(avatar.Animator()->Bone(Platform::HumanBone::Chest)->Position(),
                                     Vector3::Uniform(1.3f));
-                sheet.Add(fmt::format("{}: main {:.0f}° a joint", frame, main ? std::abs(main->JointRoll()) : 0.0f),
+                const float block = avatar.HoldPose() ? avatar.HoldPose()->Results().WallBlock : 0.0f;
+                sheet.Add(fmt::format("{}: main {:.0f}° a joint, wall {:.2f}", frame,
+                                      main ? std::abs(main->JointRoll()) : 0.0f, block),
                           Photograph(*avatar.Model(),
                                      {.Width = 240, .Height = 240, .Yaw = yaw, .Pitch = 10.0f, .Frame = around}));
             });
         }
-        std::string name = fmt::format("avatar_wall_pose_{}", hold.Name);
-        std::replace(name.begin(), name.end(), ' ', '_');
-        sheet.Save(name);
+        std::string file = name;
+        std::replace(file.begin(), file.end(), ' ', '_');
+        sheet.Save(file);
     }
+};
+
+// Each hold that the wall turns away, pressed against a wall ahead and walked along it to the right: every tenth of a
+// second of the first second.
+TEST_F(WallPosePictures, EachHoldTurnedAwayByAWall) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    for (const Hold& hold : Holds)
+        SheetOf(hold, Obstacles[1], Approaches[3], 55, 6, fmt::format("avatar_wall_pose_{}", hold.Name));
+}
+
+// The handgun walked along a body open below at chest height, whose edge the stride's bob takes the chest above and
+// below: every other frame of the first half second, a stride and a half.
+TEST_F(WallPosePictures, AHandgunAlongAnEdgeAtChestHeight) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    SheetOf(Holds[2], Obstacles[4], Approaches[3], 30, 2, "avatar_wall_pose_grazed_edge");
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
         StowBlend(at);
         WallCheck(at);
     } else {
-        _results.WallBlock = _wall = 0.0f;
+        _results.WallBlock = 0.0f;
+        ForgetTheWall();
     }
     ShrugAndFollow(at);
     if (at.Held) {

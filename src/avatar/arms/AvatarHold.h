@@ -16,6 +16,7 @@
 #include "avatar/arms/HoldBones.h"
 #include "avatar/arms/HoldResults.h"
 #include "avatar/arms/HoldState.h"
+#include "avatar/arms/RecentWallBlock.h"
 #include "avatar/arms/ReloadHands.h"
 #include "avatar/arms/SwingSamples.h"
 #include "avatar/arms/TorsoProbes.h"
@@ -114,6 +115,7 @@ private:
     void WallCheck(Solving& at);
     float WallBlockOfRays(const Solving& at, float length, float& low) const;
     void WallPose(Solving& at) const;
+    void ForgetTheWall();
     void ShrugAndFollow(Solving& at) const;
     void BodyClearance(Solving& at);
     Vector3 ClearFromLastPush(const Solving& at) const;
@@ -222,6 +224,7 @@ private:
 
     float _wall = 0.0f;
     float _wallLow = 0.0f;
+    RecentWallBlock _recentBlock;  // What the wall rays found.
     // The body clearance's last push, in the carry frame, and the item it moved: the next frame's clearance starts
     // from it, so that an item deep in the body keeps leaving it the way it did.
     Vector3 _clearedBy;

@@ -94,12 +94,19 @@ void AvatarHold::WallCheck(Solving& at) {
     const HoldState& st = at.St;
     if (!WallAvoid || (!_world && CheckWall < 0.0f) || st.Action >= 0.5f || st.Stow >= 0.5f ||
         ItemLength(at.Class()) <= 0.0f) {
-        _wall = 0.0f;
+        ForgetTheWall();
         return;
     }
     const float length = ItemLength(at.Class()) * at.Scale();
     float low = 0.0f;
-    const float block = CheckWall >= 0.0f ? CheckWall : WallBlockOfRays(at, length, low);
+    float block = CheckWall;
+    if (CheckWall < 0.0f) {
+        float lowOfRays = 0.0f;
+        const float ofRays = WallBlockOfRays(at, length, lowOfRays);
+        const RecentWallBlock::Sample held = _recentBlock.Take({ofRays, lowOfRays}, at.St.Dt);
+        block = held.Block;
+        low = held.Low;
+    }
     if (st.Dt > 0.0f) {
         _wall += (block - _wall) * Clamp01(1.0f - std::exp(-WallRate * st.Dt));
         const float lowTarget = block > 0.0f ? low / block : _wallLow;
@@ -136,6 +143,11 @@ float AvatarHold::WallBlockOfRays(const Solving& at, float length, float& low) c
     }
     if (flatHit) low = 0.0f;
     return block;
+}
+
+void AvatarHold::ForgetTheWall() {
+    _wall = 0.0f;
+    _recentBlock.Forget();
 }
 
 void AvatarHold::WallPose(Solving& at) const {
