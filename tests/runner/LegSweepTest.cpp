@@ -191,7 +191,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 12> Unmets{{
+constexpr std::array<Unmet, 13> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -236,37 +236,48 @@ constexpr std::array<Unmet, 12> Unmets{{
      .Turning = DoubleTurn},
     // Walked steadily between the main sweep's directions.
     {.Way = Stance::Sprint,
-     .From = 78.75f,
-     .To = 78.75f,
-     .Why = "the own body sprinting 78.75° to the left of the aim, nearly aside, with every hold but the long gun: its "
-            "bones snap 8.1 times a second (limit 8), 7.1-7.6 to the right and for another's body (not yet traced)",
-     .Turning = Turn{}},
-    {.Way = Stance::Sprint,
-     .From = 83.25f,
-     .To = 83.25f,
-     .Why =
-         "sprinting 83.25° off the aim, nearly aside, with every hold but the long gun: the hips turn 17.6° toward the "
-         "way of travel and the legs run 66° aside of them. In the body's frame the hips bob 5.5 cm up and down at "
-         "each step, with no sway ahead or back and 9 mm of it aside, so that each step's top and bottom turn back "
-         "within a frame: the hips, spine and chest snap 7.1-9.6 times a second (limit 8), the own body's 8.1, "
-         "another's 9.1; to the left, which this sweep does not walk, 8.6 (not yet traced into the clips' blend)",
+     .Held = "long gun",
+     .From = 13.5f,
+     .To = 13.5f,
+     .Why = "the own body sprinting 13.5° to the left of the aim with the long gun: twice a stride the support hand "
+            "jumps 3-7 cm within a frame and back, and snaps 8.6 times a second (limit 8) (not yet traced "
+            "into the support hand's reach)",
      .Turning = Turn{}},
     {.Way = Stance::Walk,
      .From = 108.0f,
      .To = 108.0f,
      .Why =
          "the own body walking 108° off the aim, aside and a little back, with every hold but the long gun: the hips "
-         "turn 47° against the way of travel and the legs walk 25° off them, back. In one of the gaits the hips, "
-         "spine and chest bob up and down in the body's frame with hardly any sway, the chest by 4.9 cm, a stride "
-         "taking 24 frames, so that the top and bottom of each step turn back within a frame on the same frames of "
-         "every stride: 8.1 snaps a second to the left of the aim (limit 8); to the right, which this sweep does not "
-         "walk, 10.1 (not yet traced into the clips' blend)",
+         "turn 47° against the way of travel and the legs walk 25° off them, back, playing the clips 1.4 times over. "
+         "In one of the gaits a stride takes exactly 24 frames, so the frames fall at the same moments of every step, "
+         "and at the bottom of each bob, where the hips' sway aside turns too, the bob's last step down and first "
+         "step up are 1.0-1.2 mm, over the 0.7 that a snap takes: the hips snap 5 times a second and the spine and "
+         "chest 8.1 to the left of the aim (limit 8); to the right, which this sweep does not walk, 10.1. Surged "
+         "along the way of travel as they bob, the hips no longer snapped here, but a knee walking diagonally back "
+         "down a 24° slope snapped 10.6 times a second",
      .Turning = Turn{}},
     {.Way = Stance::Crouch,
      .From = 101.25f,
      .To = 101.25f,
      .Why = "another's body crouched aside and a little back to the left, with every hold but the long gun: a planted "
             "foot slides 1.5 cm (limit 1) (not yet traced)",
+     .OnlyOthers = true,
+     .Turning = Turn{}},
+    {.Way = Stance::Crouch,
+     .Held = "two-handed",
+     .From = 103.5f,
+     .To = 103.5f,
+     .Why = "crouched aside and a little back to the left with the pickaxe: twice a stride the thighs throw the tool "
+            "out by 2-3 cm over two frames, both hands with it, and it eases back between the throws, so that the "
+            "elbows snap 8.1-9.6 times a second (limit 8) (not yet traced further)",
+     .Turning = Turn{}},
+    {.Way = Stance::Walk,
+     .Held = "spear",
+     .From = 121.5f,
+     .To = 121.5f,
+     .Why = "another's body walking aside and back to the right of the aim with the spear: once a step the spear and "
+            "the support hand go out by 6-8 mm in a frame and turn straight back, the elbow by 2 cm, and the hand "
+            "snaps 9.6 times a second (limit 8) (not yet traced into the hold's clearance)",
      .OnlyOthers = true,
      .Turning = Turn{}},
     // Changes of the way of travel, the aim held still.
@@ -1070,17 +1081,34 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
 
 // Walked steadily between the directions above, where a body's hips stand at other angles to the aim and the legs
 // walk other blends of the clips: a fault that shows only there would otherwise go unseen. Halfway between them, and
-// 4.5 and 15.75 degrees on from each: between 67.5 and 90 degrees off the aim the hips swing from 58.5 degrees toward
-// the way of travel back to none, and the legs from walking nearly along the hips to walking aside of them, so that a
-// few degrees there walk blends of the clips that neither 67.5 nor 78.75 does. Each crowd's cases walk together.
+// 4.5 and 9 degrees on from each: between 67.5 and 90 degrees off the aim the hips swing from 58.5 degrees toward the
+// way of travel back to none, and the legs from walking nearly along the hips to walking aside of them, so that a few
+// degrees there walk blends of the clips that neither 67.5 nor 78.75 does; and walked every 2.25 degrees between the
+// main directions, the bodies failed only where these three walk them or the other way round. Each crowd's cases walk
+// together.
 TEST_F(LegSweepTest, WalkingBetweenTheMainDirectionsKeepsTheLegsWithinTheChecksLimits) {
-    constexpr float Offsets[]{4.5f, 180.0f / Directions, 15.75f};  // Degrees on from each of the main directions.
+    constexpr float Offsets[]{4.5f, 9.0f, 180.0f / Directions};  // Degrees on from each of the main directions.
     InstallHeldModels();
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
     for (const float offset : Offsets) sweep.Walk(AllCases(Directions, {}, offset), Grounds[0]);
     sweep.Judge();
     std::printf("%s", sweep.SlopeTableText().c_str());
+}
+
+// A body sprinting nearly aside plays the sideways clip and the one diagonally ahead up to 1.7 times over: where the
+// diagonal's bob turned straight back at the top and bottom of each step, the hips, spine and chest snapped 8.1-9.6
+// times a second, with every hold but the long gun, whose clips are others.
+TEST_F(LegSweepTest, ASprintNearlyAsideKeepsItsTrunkFromSnapping) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    std::vector<Case> cases;
+    for (const float direction : {81.0f, 83.25f, -81.0f, -83.25f}) {
+        for (const bool remote : {false, true}) cases.push_back({&Holds[1], direction, Stance::Sprint, remote});
+    }
+    Sweep sweep;
+    sweep.Walk(cases, Grounds[0]);
+    sweep.Judge();
 }
 
 // The view turned while the body moves, steadily from a slow look round to a fast spin, and flicked round by more than

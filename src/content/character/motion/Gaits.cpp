@@ -31,8 +31,8 @@ constexpr float CrouchToeOut = 5.0f;
 // every stride. Turned out a little further, they stay on their own side; turned out twice as far, a straight walk's
 // knees reach the 6 degrees that the leg check allows.
 constexpr float StrideKneeOut = 2.0f;
-// Of a stride's way that goes ahead, at most, for it to count as sideways.
-constexpr float SidewaysAhead = 0.01f;
+// Of a stride's way that goes aside, at most, for it to count as straight ahead.
+constexpr float StraightAside = 0.01f;
 
 struct Pace {
     float Speed;
@@ -81,7 +81,8 @@ Pace PaceAt(float speed) {
 
 // Twice a cycle from 1 down to -1 and back, lingering at the top and bottom: the trunk comes to rest there instead of
 // turning straight back. The backward and sideways clips are the slowest, and a body walking backwards plays them up
-// to 1.7 times over and one walking aside 1.25 times, where a bob that turned straight back would snap at every step.
+// to 1.7 times over and one walking aside 1.25 times, where a bob that turned straight back would snap at every step;
+// a body sprinting nearly aside plays the sideways clip and the one diagonally ahead 1.7 times over.
 float LingeringBob(float phase) {
     const float angle = 720.0f * phase;
     return (9.0f * CosDeg(angle) - CosDeg(3.0f * angle)) / 8.0f;
@@ -124,7 +125,7 @@ private:
         Posture posture = _carriage.OnTheMove;
         posture.Hips.X += 0.02f * overRight / Max(_pace.Speed, 1.0f);
         posture.Hips.Y +=
-            _pace.Bob * (Ahead() ? CosDeg(720.0f * phase) : LingeringBob(phase)) - _pace.Drop * _upright - sag;
+            _pace.Bob * (StraightAhead() ? CosDeg(720.0f * phase) : LingeringBob(phase)) - _pace.Drop * _upright - sag;
         posture.Pelvis += {0.6f * lean, _hipsYaw + twist, 2.5f * overRight * _carriage.Swagger};
         posture.Spine +=
             {0.4f * lean + 90.0f * sag, -_hipsYaw - 2.0f * twist, -3.0f * overRight * _carriage.Swagger - 120.0f * sag};
@@ -147,9 +148,9 @@ private:
                 Lerp(RelaxedFingers, 0.68f, running)};
     }
 
-    // Whether the stride goes ahead at all. A sideways heading's way ahead is 0 only to within the rounding of its
-    // cosine, which fell below 0 walking to the right and above it walking to the left: so the two sides bobbed apart.
-    bool Ahead() const { return _direction.Z > SidewaysAhead; }
+    // A stride straight ahead keeps a bob that turns straight back: bodies play it little faster than its own pace, at
+    // most 1.3 times over, sprinting with the long gun.
+    bool StraightAhead() const { return _direction.Z > 0.0f && std::abs(_direction.X) < StraightAside; }
 
     // `phase` is 0 in the middle of the foot's stance.
     LegPosture LegAt(float phase, bool left) const {
