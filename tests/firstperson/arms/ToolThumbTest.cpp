@@ -6,6 +6,7 @@
 #include "firstperson/ViewModel.h"
 #include "firstperson/arms/ViewArms.h"
 #include "hands/diagnostics/GripMetrics.h"
+#include "hands/solver/GripKey.h"
 #include "hands/solver/HandGrip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -29,6 +30,8 @@ constexpr int SettleFrames = 120;
 constexpr int PlaceFrames = 10;
 constexpr float SwayStep = 0.001f;  // Metres.
 constexpr int ThumbTip = HandRig::Id(Finger::Thumb, Phalanx::Distal);
+constexpr int WatchedFrames = 24;
+constexpr float StillMetres = 0.00005f;  // From one frame to the next.
 
 struct Moment {
     std::string_view Name;
@@ -146,6 +149,34 @@ TEST_F(ToolThumbTest, AToolsFistLaysItsThumbAlongTheHandle) {
                 EXPECT_LE(held.Gap[joint], Limit) << at << " " << HandRig::NameOf(joint) << ": " << held.ToString();
             RecordProperty(at, held.ToString());
         }
+    }
+}
+
+// Where the right hand lies on its item, as its grip is looked up.
+Pose HandOnItem(ViewArms& arms) {
+    return GripKey::OnItem(arms.RigOf(false).Hand->WorldPose(), arms.TargetOf(false).Space);
+}
+
+// A tool's hand at rest keeps still on its handle. With its forearm at just the leverage from which the hand rolls
+// about the handle, the hand rolled 25 degrees in two frames and not in the next two, and on every two-handed tool it
+// turned about its grip for good, the wrist moving 1.3 mm a frame, the fingers drawn where their answer had been
+// found a frame or two before.
+TEST_F(ToolThumbTest, AToolsHandAtRestKeepsStillOnItsHandle) {
+    for (const ItemId item : {ItemId::Pickaxe, ItemId::HeavyAxe, ItemId::Hatchet, ItemId::StoneHatchet,
+                              ItemId::StoneCrusher, ItemId::Hammer, ItemId::Machete, ItemId::BoneKnife}) {
+        Hold(item);
+        ASSERT_NE(model->RealArms(), nullptr);
+        Settle(MotionAt(item, AtRest));
+        float most = 0.0f;
+        Pose last = HandOnItem(*model->RealArms());
+        for (int frame = 0; frame < WatchedFrames; ++frame) {
+            Step(MotionAt(item, AtRest));
+            const Pose now = HandOnItem(*model->RealArms());
+            most = Max(most, Vector3::Distance(now.Position, last.Position));
+            last = now;
+        }
+        EXPECT_LE(most, StillMetres) << NameOf(item);
+        RecordProperty(std::string(NameOf(item)), fmt::format("{:.3f} mm a frame", most * Mm));
     }
 }
 

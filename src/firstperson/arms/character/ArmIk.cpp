@@ -1,5 +1,6 @@
 #include "firstperson/arms/character/ArmIk.h"
 
+#include <cmath>
 #include <utility>
 
 #include "firstperson/arms/character/ArmGoals.h"
@@ -35,6 +36,11 @@ constexpr float TurnSpeed = 60.0f;  // A second.
 
 constexpr int WristPasses = 4;
 constexpr float LeastRollLeverage = 0.25f;  // Turning about a handle across the forearm does not unroll it.
+// Past it, the roll about the handle comes in over so much more leverage. Taken whole at once, a hand whose forearm
+// lay at just that leverage rolled 25 degrees in two frames and not in the next two, and the first-person hand at
+// rest on every two-handed tool turned a degree a frame about its grip for good, its wrist moving 1.3 mm a frame, its
+// fingers closed where it had lain a frame or two before.
+constexpr float RollLeverageFade = 0.1f;
 constexpr float TurnRate = 20.0f;
 constexpr float ForeShare = 0.85f;  // Of the hand's roll, which the forearm takes.
 
@@ -43,6 +49,11 @@ void AimBone(Node& bone, Vector3 from, Vector3 to) {
     from -= bone.Position();
     to -= bone.Position();
     if (from.LengthSq() >= 1e-8f && to.LengthSq() >= 1e-8f) bone.Rotate(Quaternion::FromTo(from, to));
+}
+
+// How much of its roll a hand takes about a handle that lies along its forearm with this leverage.
+float RollShare(float leverage) {
+    return Clamp01((std::abs(leverage) - LeastRollLeverage) / RollLeverageFade);
 }
 
 }  // namespace
@@ -94,7 +105,7 @@ void ArmIk::RollOnHandle(const Pose& grip, const ArmManner& manner) {
     if (std::abs(roll) <= RollTarget || std::abs(leverage) <= LeastRollLeverage) return;
 
     const float excess = roll - SignOrOne(roll) * RollTarget;
-    const float degrees = Clamp(-excess / leverage, -HandleRollMax, HandleRollMax);
+    const float degrees = Clamp(-excess / leverage, -HandleRollMax, HandleRollMax) * RollShare(leverage);
     PlaceHand(grip.Position, Quaternion::AngleAxis(degrees, handle) * _arm.Hand->Rotation(), manner);
 }
 
