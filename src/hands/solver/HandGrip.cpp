@@ -29,8 +29,9 @@ constexpr int StillFrames = 6;
 constexpr float SolvedNearMetres = 0.00005f;
 constexpr float SolvedNearDegrees = 0.05f;
 constexpr int MostSolvesOfAnAnswer = 4;
-// A hand that never keeps still, as one that sways on its item, is solved again once it has come this far from where
-// its answer was solved: a third of a millimetre off, a thumb that rested on a hatchet's handle sank 6 mm into it.
+// A hand that never keeps still, as one that sways on its item, is solved again whenever it has come this far from
+// where its answer was solved, however often it comes back: a third of a millimetre off, a thumb that rested on a
+// hatchet's handle sank 6 mm into it.
 constexpr float DriftedMetres = 0.0002f;
 constexpr float DriftedDegrees = 0.1f;
 // Answers are kept by where the hand lies on the item, not by where the other hand's fingers lie. Once those have moved
@@ -226,8 +227,8 @@ void HandGrip::Follow(const GripTarget& target) {
 bool HandGrip::WantsAgain(const CachedAnswer& cached) const {
     if (!RefinesWhenStill) return false;
     if (cached.SolvedAmong.Apart(_placement.Among) > BlockersMovedMetres) return true;
-    if (cached.Solves >= MostSolvesOfAnAnswer) return false;
     if (!GripKey::LieNear(cached.SolvedAt, _placement.OnItem, DriftedMetres, DriftedDegrees)) return true;
+    if (cached.Solves >= MostSolvesOfAnAnswer) return false;
     if (_placement.StillFrames < StillFrames) return false;
     if (!GripKey::LieNear(cached.SolvedAt, _placement.OnItem, SolvedNearMetres, SolvedNearDegrees)) return true;
     return _placement.BlockersStillFrames >= StillFrames &&

@@ -171,6 +171,29 @@ TEST_F(HandGripTest, AHandThatNeverKeepsStillIsSolvedAgainOnceItHasMovedOn) {
         [&] { rig.Hand->SetPosition(rig.Hand->Position() - rig.PalmNormalW() * 0.0002f); });
 }
 
+// A hand that sways back and forth inside one answer's reach comes back time and again to places whose answer was
+// solved a little way off. Each time, it holds the item as it lies there: solved again only four times, the answer
+// kept the fingers as they closed wherever the hand lay last, and a first-person hand moved half a millimetre at a
+// time round where it rests on the pickaxe's haft sank its skin more than 3 mm into it at 11 of 75 places.
+TEST_F(HandGripTest, AHandThatSwaysBackAndForthHoldsTheItemAsItLiesEachTimeItComesBack) {
+    HandGrip::Async = false;
+    HandGrip::BlendTime = 0.0f;
+    LayBarUnderTheFingers();
+    HandGrip grip(rig);
+    grip.PosStep = 1.0f;  // One answer for every placement.
+    grip.RotStep = 2.0f;
+    grip.RefinesWhenStill = true;
+    const Vector3 here = rig.Hand->Position();
+    for (int frame = 0; frame < 12; ++frame) {
+        Platform::Time::Advance(1.0f / 60.0f);
+        rig.Hand->SetPosition(here - rig.PalmNormalW() * (frame % 2 == 0 ? 0.0f : 0.002f));
+        ASSERT_TRUE(grip.Apply(target, {}, 1.0f));
+        HandGrip solvedThere(rig);
+        ASSERT_TRUE(solvedThere.Apply(target, {}, 1.0f));
+        EXPECT_EQ(grip.Flex(), solvedThere.Flex()) << "frame " << frame;
+    }
+}
+
 // The fingers of a hand that closes among the other hand's come to rest after its grip was solved, a little way
 // off. Once they keep still, the grip is solved again among them, so that the fingers do not stay where the other
 // hand's now lie.
