@@ -42,6 +42,7 @@ constexpr GripRequest Squeezing{.Squeeze = 0.0015f, .CurlsTips = true};
 const FistRest FistRests[] = {
     {"third-person chainsaw's front handle", ItemId::Chainsaw, {{83.989693f, 6.717161f, -257.743469f}, {-0.099174f, -0.574024f, -0.801245f, -0.136636f}}, {{84.008415f, 6.720304f, -257.602783f}, {-0.662697f, 0.355823f, 0.642138f, -0.147925f}}, true, Pose{{84.044838f, 6.695781f, -257.789093f}, {-0.424984f, -0.478907f, -0.724011f, 0.256606f}}},
     {"third-person machete", ItemId::Machete, {{84.210251f, 6.594471f, -257.750305f}, {-0.285182f, -0.047945f, 0.014285f, 0.957167f}}, {{84.240601f, 6.636724f, -257.807465f}, {-0.205971f, -0.296591f, -0.646440f, 0.672105f}}},
+    {"third-person rock", ItemId::Rock, {{84.210258f, 6.600571f, -257.755096f}, {0.541113f, -0.720230f, -0.010457f, 0.434001f}}, {{84.306831f, 6.655615f, -257.801636f}, {-0.209908f, -0.300376f, -0.644690f, 0.670886f}}},
 };
 // clang-format on
 
@@ -116,7 +117,8 @@ protected:
 // when nothing rested: round the chainsaw's front handle 2.8 mm off where the second hand rests and up to 4.5 mm at 23
 // of the 75 places round it, and round the machete's haft up to 4.1 mm at 18 of them, most where the palm lies closer.
 // Bent a little at the middle, the thumb now rests its tip within the limits with a millimetre to spare, and no part of
-// the hand sinks in or stands off beyond them.
+// the hand sinks in or stands off beyond them. Round the rock, with the game's own stone rather than a stand-in, the
+// fist holds so too: its thumb's root stands at most 2.7 mm off and its tip 1.6.
 TEST_F(FistThumbTest, AFistsThumbTipRestsWithRoomToSpareWhereverTheHandSways) {
     ASSERT_TRUE(right.Valid && left.Valid);
     const std::vector<Vector3> offsets = SwayOffsets();
