@@ -31,7 +31,8 @@ struct Pipeline {
     std::vector<Handle<Camera>> Cameras;
     VisibleSet Visible;
     std::optional<ViewPainter> Painter;     // While there is a context.
-    std::optional<RehearsalLedger> Ledger;  // What rehearsals readied, where a window keeps it.
+    std::filesystem::path LedgerFile;       // Where a window keeps what rehearsals readied; empty for nowhere.
+    std::optional<RehearsalLedger> Ledger;  // Read from that file at the first rehearsal.
     Job LedgerWritten;                      // The last that was handed to the pool.
     RenderTexturePtr ScreenPicture;         // What the screen's cameras draw into, at the render scale.
     bool ScreenShadowsHeld = false;
@@ -185,13 +186,26 @@ void RenderNow(Camera& camera) {
 // What was handed over is written before another file is read, or none is kept.
 void KeepRehearsalsIn(const std::filesystem::path& file) {
     if (ThePipeline().LedgerWritten) ThePipeline().LedgerWritten.Wait();
-    if (file.empty()) return ThePipeline().Ledger.reset();
-    ThePipeline().Ledger.emplace(file, RehearsalStamp());
+    ThePipeline().Ledger.reset();
+    ThePipeline().LedgerFile = file;
 }
 
 std::size_t RehearsedDrawsKept() {
     return ThePipeline().Ledger ? ThePipeline().Ledger->Readied() : 0;
 }
+
+namespace {
+
+// The file is read under the stamp that its draws will be written under. The window opens before the content has made
+// all its programs known, so a stamp taken then would never match the one a rehearsal saves with.
+RehearsalLedger* LedgerAtFirstRehearsal() {
+    Pipeline& pipeline = ThePipeline();
+    if (!pipeline.Ledger && !pipeline.LedgerFile.empty())
+        pipeline.Ledger.emplace(pipeline.LedgerFile, RehearsalStamp());
+    return pipeline.Ledger ? &*pipeline.Ledger : nullptr;
+}
+
+}  // namespace
 
 std::string RehearsalStamp() {
     const std::string cache = Gl::DriverCacheStamp();
@@ -216,7 +230,7 @@ bool Rehearsal::Step(Camera& camera, double until) {
     pipeline.CameraBegins.Raise(camera);
     const View view(camera);
     pipeline.Visible.Gather(view, Gl::DeviceLimits().UniformAlignment);
-    RehearsalCursor cursor(_done, until, pipeline.Ledger ? &*pipeline.Ledger : nullptr);
+    RehearsalCursor cursor(_done, until, LedgerAtFirstRehearsal());
     const bool withShadows = _samples == 0 || camera.Target;
     const bool done = pipeline.Painter->Rehearse(view, pipeline.Visible, Target(camera), withShadows, cursor);
     pipeline.CameraEnded.Raise(camera);

@@ -53,9 +53,11 @@ void RenderNow(Camera& camera);
 
 // Keeps in `file`, from launch to launch, which draws a rehearsal readied the driver for, for as long as the driver's
 // own cache of the code it makes stays the same (see RehearsalLedger): a later rehearsal passes over those. Without it
-// every draw of every rehearsal is made, as it is again after an empty path is given.
+// every draw of every rehearsal is made, as it is again after an empty path is given. The file is read at the next
+// rehearsal, once the programs it is kept under are all known.
 void KeepRehearsalsIn(const std::filesystem::path& file);
-// How many draws the kept file and this launch's rehearsals hold as readied; 0 while none are kept.
+// How many draws the kept file and this launch's rehearsals hold as readied; 0 while none are kept, and until the
+// first rehearsal reads the file.
 std::size_t RehearsedDrawsKept();
 // What the file is read and written under: the driver's cache and the programs. Empty where the cache is not known.
 std::string RehearsalStamp();

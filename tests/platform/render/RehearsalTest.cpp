@@ -1,6 +1,7 @@
 // Readying the driver for a camera's draws a share at a time, before the frame that shows them.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/system/Window.h"
@@ -132,6 +134,29 @@ TEST_F(RenderRehearsalTest, TheDrawsKeptAreThoseThatTheDriverMakesCodeFor) {
 
     RenderPipeline::KeepRehearsalsIn({});
     EXPECT_EQ(RenderPipeline::RehearsedDrawsKept(), 0u);
+    std::filesystem::remove_all(file.parent_path());
+}
+
+// A launch opens its window before the content has made all its programs known, and saves what it readied under the
+// stamp of them all: the next launch must read the file under that stamp too, or it readies every draw again.
+TEST_F(RenderRehearsalTest, ALaunchPassesOverTheDrawsThatTheLastReadiedThoughItsProgramsCameAfterTheWindow) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ostrel-late-" + std::to_string(getpid())) / "readied.txt";
+    const auto launch = [&] {
+        Shader::Register("RehearsalTestLate.glsl", "// before the content");
+        RenderPipeline::KeepRehearsalsIn(file);
+        Shader::Register("RehearsalTestLate.glsl", "// with the content");
+        RenderPipeline::Rehearsal rehearsal;
+        while (!rehearsal.Step(*Eye, 1e9)) {
+        }
+        RenderPipeline::KeepRehearsalsIn({});  // Waits for the file to be written.
+    };
+    launch();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(file, longAgo);
+    launch();
+    EXPECT_EQ(std::filesystem::last_write_time(file), longAgo) << "the second launch readied draws again";
     std::filesystem::remove_all(file.parent_path());
 }
 
