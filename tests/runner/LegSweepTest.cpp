@@ -284,12 +284,17 @@ constexpr std::array<Unmet, 13> Unmets{{
     {.Way = Stance::Crouch,
      .From = 90.0f,
      .To = 90.0f,
-     .Why = "crouched aside and changed to another way, but the other way aside: a crouched sidestep passes one foot "
-            "over the other, 19.4-22.4 cm over the body's line, and a crouched body's legs are not swung apart as "
-            "they cross. In 320 of these a foot still stands or swings over the line on the first frame drawn wholly "
-            "the new way, as in the sidestep; in the others a foot comes over it 1-6 frames later (traced in one: "
-            "the swinging foot, as the hips turn 57° toward the eased velocity and back). A foot comes 0.0-21.1 cm "
-            "over its line, and in 16 of them a planted foot also slides 1.2-2.4 cm (not yet traced)",
+     .Why =
+         "crouched aside and changed to another way, but the other way aside: a crouched sidestep passes one foot "
+         "over the other, 19.4-22.4 cm over the body's line, and a crouched body's legs are not swung apart as "
+         "they cross. In 320 of these a foot still stands or swings over the line on the first frame drawn wholly "
+         "the new way, as in the sidestep; in the others a foot comes over it 1-6 frames later (traced in one: "
+         "the swinging foot, as the hips turn 57° toward the eased velocity and back). A foot comes 0.0-21.1 cm "
+         "over its line, and in 16 of them a planted foot also slides 1.2-2.4 cm (not yet traced). A sidestep "
+         "that shuffles, its feet side by side and stepping shorter and quicker, keeps each foot 3-5 cm to its "
+         "own side and crosses in two fifths fewer of these, but the hips swing up to 56° round in two frames as the "
+         "velocity turns, the clips' blend goes over from the sidestep to the new way as fast, and it drags a "
+         "foot that has just come down, or is just leaving, 4-22 cm along the ground",
      .OnlyChanged = true,
      .Changes = {45.0f, 90.0f, 135.0f}},
     {.Way = Stance::Crouch,
@@ -300,8 +305,7 @@ constexpr std::array<Unmet, 13> Unmets{{
          "the same side the body moves aside of its hips at 1.6 m/s for a few frames, however fast they come round "
          "from facing the way it goes to facing against it, and a foot comes 2.7-10.3 cm over its line, where a "
          "crouched body's legs are not swung apart as they cross; another's long gun changed from straight ahead to "
-         "diagonally back puts a foot 0.9-1.2 cm over it, and turned right round from diagonally ahead slides a "
-         "planted foot 2.9 cm (not yet traced)",
+         "diagonally back puts a foot 0.9-1.2 cm over it (not yet traced)",
      .OnlyChanged = true,
      .Changes = {90.0f, 135.0f, 180.0f}},
     {.Way = Stance::Crouch,
@@ -311,8 +315,7 @@ constexpr std::array<Unmet, 13> Unmets{{
             "the same side the body moves aside of its hips for a few frames as they come round, and a foot comes "
             "0.3-10.1 cm over its line, where a crouched body's legs are not swung apart as they cross; the own body "
             "changed from diagonally back to straight ahead three quarters of a stride in points its feet 10.9° off "
-            "(p95, limit 10 for a straight walk), and turned right round a planted foot slides 2.1-3.0 cm (not yet "
-            "traced)",
+            "(p95, limit 10 for a straight walk) (not yet traced)",
      .OnlyChanged = true,
      .Changes = {90.0f, 135.0f, 180.0f}},
     {.Way = Stance::Walk,
@@ -322,9 +325,7 @@ constexpr std::array<Unmet, 13> Unmets{{
             "eased velocity still reads the walk as mostly aside, and the alignment allows a foot a sidestep's wider "
             "turn off the hips, 9-12° where the check reads the walk as straight and allows 10; the feet point "
             "10.1-13.4° off (p95). Traced in one: a foot on the ground on the first three frames of the watch, "
-            "12.9-14.9° off, as the velocity read 68-97 % aside (not yet traced further). The own long gun walking "
-            "aside to the right and changed a quarter of a stride in slides a planted foot 3.1-5.3 cm (not yet "
-            "traced)",
+            "12.9-14.9° off, as the velocity read 68-97 % aside (not yet traced further)",
      .OnlyChanged = true,
      .Changes = {90.0f}},
     {.Way = Stance::Walk,

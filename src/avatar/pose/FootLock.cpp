@@ -101,6 +101,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         const bool turned = Vector3::Angle(state.Facing, _root.Forward) > MaxToeTurn;
         if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) {
             state.Held = false;
+            LeaveSpot(state);
             if (lifted) LiftOff(state, under);
             // While the keys turn the body another way, the clips' blend still walks the old one: a toe that it lifts
             // off its spot may swing on only just over the ground, and one that it leaves there may lie in it as the
@@ -153,11 +154,10 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     const Quaternion clip = leg.Foot->Rotation();
     const Quaternion turn = state.Held ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());
     Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
-    if (Stepping(state) && state.FromStanding) {
-        const float ground = Vector3::Lerp(under, state.Spot, state.Share()).Y;
-        toeAt.Y += Max(ground + standingToe - toeAt.Y, 0.0f) * state.Share();
-    }
+    const float ground = Vector3::Lerp(under, state.Spot, state.Share()).Y;
+    if (Stepping(state) && state.FromStanding) toeAt.Y += Max(ground + standingToe - toeAt.Y, 0.0f) * state.Share();
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight)) + state.Raise * state.Share();
+    if (!state.Held && state.Clears) toeAt.Y += Clearing(state, toeAt, ground, standingToe) * state.Share();
     Placement placed = Place(leg, toeAt, turn, state.Held);
     KeepOnItsSide(placed, leg, outward, state.Held);
     if (state.Held && SetsOut(outward)) LetGoFolded(placed, leg);
@@ -174,6 +174,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     if (state.Held && !flickedRound) state.HeldRotation = placed.Rotation;
     if (state.Held && (liftedAside || !placed.Reached)) {
         state.Held = state.Rose = false;
+        LeaveSpot(state);
         if (liftedAside) {
             state.TurnedFrom = true;
             // Carried aside on the frame it lets go, the foot is lifted clear as it goes, not dragged over the ground:
@@ -203,6 +204,17 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
         state.Step = placed.Folded ? StepLift * _avatar.Scale() : StepHeight(WayToClip(state, under));
     }
     MoveFoot(leg, placed);
+}
+
+void FootLock::LeaveSpot(Foot& state) const {
+    const AvatarMotion& motion = _avatar.Motion();
+    state.LeftFrom = state.Spot;
+    state.Clears = (motion.Raw - motion.Vel).Flat().Length() > ClearingLag || _avatar.Facing().KeysTurning();
+}
+
+float FootLock::Clearing(const Foot& state, Vector3 toeAt, float ground, float standingToe) const {
+    const float way = (toeAt - state.LeftFrom).Flat().Length();
+    return Max(ground + standingToe + Min(ClearSlope * way, ClearRise * _avatar.Scale()) - toeAt.Y, 0.0f);
 }
 
 Vector3 FootLock::Grounded(Vector3 point) const {
@@ -243,6 +255,7 @@ void FootLock::TurnRound(Foot& state, Quaternion turn) const {
 void FootLock::StepOff(Foot& state, const Node& toe) const {
     if (!state.Held) return;
     state.Held = state.Rose = false;
+    LeaveSpot(state);
     state.TurnedFrom = true;
     state.Step = StepHeight(WayToClip(state, toe.Position()));
     state.Raise = 0.0f;

@@ -72,6 +72,17 @@ public:
     // sprinter's foot pointed 17 degrees off the body's forward, and the feet of another's body walking on after a
     // flick drawn over two of the server's intervals 27-30.
     static constexpr float FlickedToeTurn = 5.0f;
+    // A foot let go while the body's eased velocity lags where its keys take it by more than `ClearingLag` m/s, as
+    // when they change its way of travel, rises off the ground at least `ClearSlope` metres for each metre that it
+    // has come from its spot, up to `ClearRise` metres (for a 1.8 m body) over its standing height, on its way back to
+    // the clip's path: the clips' blend may carry a toe that it lifts on along the ground. Crouched diagonally back
+    // and changed to diagonally ahead, the own body and another's had a foot leave its spot 2.1 cm with its toe still
+    // within 2 cm of the ground, and another's turned right round from straight back, 3 cm. Not on a steady walk,
+    // whose clips lift their toes clear: so raised, feet let go on the steepest slope, whose toes their clips hold
+    // below the ground there, snapped the bones of crouched bodies walking aside and down it 8.6-14.6 times a second.
+    static constexpr float ClearingLag = 0.5f;
+    static constexpr float ClearSlope = 3.0f;
+    static constexpr float ClearRise = 0.03f;
     // Degrees of knee bend past which a crouched body's held foot lets go and steps from its spot, rather than fold
     // its leg flat as the body goes on down or across a steep slope.
     static constexpr float DeepestHeldFold = 140.0f;
@@ -115,7 +126,9 @@ private:
         // How much of the shown foot comes from its spot: eased, so that the foot leaves its spot and joins the
         // clip's path without a jolt.
         float Share() const { return Ease::InOutSine(Weight); }
-        Vector3 Spot;  // Where the toe was set down, with the ground's height there.
+        Vector3 Spot;         // Where the toe was set down, with the ground's height there.
+        Vector3 LeftFrom;     // The spot that it last let go of.
+        bool Clears = false;  // Rises clear of the ground as it leaves: let go as the keys took it another way.
         // Once lifted off, the spot's offset in plan from the clip's toe, carried along with that toe.
         Vector3 Behind;
         Vector3 Facing;           // The body's flat forward when the foot was set down.
@@ -158,6 +171,10 @@ private:
     static bool BackDown(const Foot& state, float height) {
         return state.Rose && !state.Lifted && height <= state.Lowest + LiftRise;
     }
+    // Notes, as a foot lets go, the spot that it leaves and whether it is to rise clear of the ground as it does.
+    void LeaveSpot(Foot& state) const;
+    // How far the toe at `toeAt` of a foot let go, over the ground at height `ground`, is to be raised to clear it.
+    float Clearing(const Foot& state, Vector3 toeAt, float ground, float standingToe) const;
     // The point in plan on the ground there.
     Vector3 Grounded(Vector3 point) const;
     // How high a foot let go on the ground steps over a way of `way` metres to the clip's foot.

@@ -27,6 +27,7 @@ struct Change {
     int After;
     int Id;
     bool Crouched = false;
+    ItemId Held = ItemId::None;
 };
 
 // Where the body stands at `time`, as the keys walk it.
@@ -80,6 +81,14 @@ TEST_F(SidestepChangeTest, AFootSteppingOutOfACrouchedSidestepIsSetDownWhereItCo
     ExpectEveryPlantedFootKeepsItsSpot(Changes);
 }
 
+// Crouched with the long gun, diagonally back and then diagonally ahead on the same side: the clips' blend walks a toe
+// that its clip lifts on along the ground as the foot leaves its spot, and the foot left it 2.1 cm with its toe still
+// within 2 cm of the ground. It rises clear as it goes.
+TEST_F(SidestepChangeTest, AFootLeavingItsSpotAsACrouchedBodyTurnsRoundRisesClearOfTheGround) {
+    constexpr Change Changes[]{{135.0f, -45.0f, 20, 185, true, ItemId::Smg}};
+    ExpectEveryPlantedFootKeepsItsSpot(Changes);
+}
+
 void SidestepChangeTest::ExpectEveryPlantedFootKeepsItsSpot(std::span<const Change> changes) {
     const Shared::BareWorld flat;
     AddCamera({0.0f, 120.0f, 0.1f}, {});
@@ -87,6 +96,7 @@ void SidestepChangeTest::ExpectEveryPlantedFootKeepsItsSpot(std::span<const Chan
         Platform::Time::Restart();
         PlayerAvatar& avatar = Spawn(walk.Id);
         Body.Crouched = walk.Crouched;
+        Body.Held = walk.Held;
         avatar.SetWorld(&flat.World);
         PlantedSlide slide(flat.World, Frame);
         const int changed = SettleFrames + walk.After;
