@@ -6,6 +6,7 @@
 #include "app/ServerAddress.h"
 #include "audio/GameAudio.h"
 #include "avatar/views/ThirdPersonView.h"
+#include "base/ByteWriter.h"
 #include "base/SecureRandom.h"
 #include "base/Utf8.h"
 #include "net/client/GameClient.h"
@@ -63,7 +64,8 @@ void GameRoot::OnDestroy() {
 
 std::string GameRoot::LoadToken() {
     std::string token = Preferences::GetString(TokenKey);
-    if (Utf8::Length(token) >= ShortestToken) return token;
+    // One too long for the hello was never sent to any server, so no server knows the player by it.
+    if (Utf8::Length(token) >= ShortestToken && token.size() <= ByteWriter::LongestString) return token;
     token = SecureRandomHex(TokenBytes);
     Preferences::SetString(TokenKey, token);
     Preferences::FlushSoon();

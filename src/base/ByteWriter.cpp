@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <limits>
 #include <stdexcept>
 
 namespace OstrelKethra {
@@ -18,7 +17,7 @@ void ByteWriter::PutBytes(std::span<const std::uint8_t> bytes) {
 }
 
 void ByteWriter::PutString(std::string_view text) {
-    if (text.size() >= std::numeric_limits<std::uint16_t>::max()) throw std::length_error("text too long to send");
+    if (text.size() > LongestString) throw std::length_error("text too long to send");
     PutU16(text.empty() ? 0 : static_cast<std::uint16_t>(text.size() + 1));
     PutBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }

@@ -1,7 +1,9 @@
 // Appends little-endian values to a growing buffer. Reset keeps the storage, so a reused writer does not allocate.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,9 @@ namespace OstrelKethra {
 
 class ByteWriter {
 public:
+    // The most bytes of text that one string's count can carry.
+    static constexpr std::size_t LongestString = std::numeric_limits<std::uint16_t>::max() - 1;
+
     void PutU8(std::uint8_t value) { _bytes.push_back(value); }
     void PutI8(std::int8_t value) { Put(value); }
     void PutBool(bool value) { PutU8(value ? 1 : 0); }

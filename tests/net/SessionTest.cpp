@@ -88,6 +88,50 @@ TEST(Session, AHostThatCannotBeFailsWithItsName) {
     EXPECT_EQ(client.Error, "Не удалось найти сервер: no such host");
 }
 
+// A stored name or token is sent as it stands; one longer than a text on the wire can carry could not be written into
+// the hello, and the server waited for it until the menu said, ten seconds later, that there was no connection.
+TEST(Session, AHelloThatCannotBeWrittenFailsAtOnce) {
+    constexpr std::size_t Longest = ByteWriter::LongestString;
+    const struct {
+        std::size_t TokenBytes, NameBytes;
+        std::string_view Error;
+    } cases[] = {
+        {48, Longest, ""},
+        {Longest, 16, ""},
+        {48, Longest + 1, "Слишком длинное имя игрока"},
+        {Longest + 1, 16, "Слишком длинный ключ игрока"},
+        {1 << 20, 1 << 20, "Слишком длинное имя игрока"},
+    };
+    for (const auto& [tokenBytes, nameBytes, error] : cases) {
+        const std::string token(tokenBytes, 'k'), name(nameBytes, 'n');
+        MemoryNetwork network;
+        const auto server = network.Listen();
+        GameClient client(network.MakeClient());
+        client.Connect("memory", 0, token, name);
+        if (!error.empty()) {
+            EXPECT_EQ(client.State, ClientState::Failed) << tokenBytes << " " << nameBytes;
+            EXPECT_EQ(client.Error, error);
+            continue;
+        }
+        client.Update(0.01f);
+        std::vector<ToServer::Hello> hellos;
+        struct Listener : TransportListener {
+            std::vector<ToServer::Hello>& Hellos;
+            explicit Listener(std::vector<ToServer::Hello>& hellos) : Hellos(hellos) {}
+            void OnConnected(PeerId) override {}
+            void OnDisconnected(PeerId, DisconnectReason) override {}
+            void OnReceived(PeerId, Packet packet, Delivery) override {
+                ByteReader reader(packet);
+                if (static_cast<C2S>(reader.GetU8()) == C2S::Hello) Hellos.push_back(Decode<ToServer::Hello>(reader));
+            }
+        } listener(hellos);
+        server->Poll(listener);
+        EXPECT_EQ(client.State, ClientState::Connecting) << client.Error;
+        ASSERT_EQ(hellos.size(), 1u) << tokenBytes << " " << nameBytes;
+        EXPECT_TRUE(hellos[0].Token == token && hellos[0].Name == name);
+    }
+}
+
 TEST(Session, ACallbackMayDisposeTheClient) {
     MemoryNetwork network;
     const auto server = network.Listen();

@@ -15,6 +15,9 @@ void Session::Connect(const std::string& host, int port, std::string token, std:
     _name = std::move(name);
     State = ClientState::Connecting;
     Error.clear();
+    // The hello could not be written, and the server would wait for it until the connection timed out.
+    if (_name.size() > ByteWriter::LongestString) return Fail("Слишком длинное имя игрока");
+    if (_token.size() > ByteWriter::LongestString) return Fail("Слишком длинный ключ игрока");
     _peer = _transport->Connect(host, port, ConnectionKey());
     if (!_peer) Fail(NotFound());
 }

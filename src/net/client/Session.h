@@ -28,6 +28,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // A token or a name longer than the hello can carry fails at once, before any connection is made.
     void Connect(const std::string& host, int port, std::string token, std::string name);
 
     // Closes the connection for good. The replicated state stays readable.
