@@ -11,6 +11,12 @@
 #include "base/Log.h"
 
 namespace OstrelKethra::Platform {
+namespace {
+
+constexpr std::size_t DrawDigits = 16;  // A draw is written in hexadecimal with all its digits.
+constexpr std::size_t DrawLine = DrawDigits + 1;
+
+}  // namespace
 
 RehearsalLedger::RehearsalLedger(std::filesystem::path file, std::string stamp)
     : _file(std::move(file)), _stamp(std::move(stamp)) {
@@ -50,24 +56,24 @@ std::string RehearsalLedger::Text(const std::string& stamp, const std::unordered
     std::vector<std::uint64_t> ordered(draws.begin(), draws.end());
     std::sort(ordered.begin(), ordered.end());
     std::string text = stamp + '\n';
-    for (const std::uint64_t draw : ordered) fmt::format_to(std::back_inserter(text), "{:016x}\n", draw);
+    for (const std::uint64_t draw : ordered) fmt::format_to(std::back_inserter(text), "{:0{}x}\n", draw, DrawDigits);
     return text;
 }
 
-// A file kept under another stamp, or with a line that is not a draw, holds nothing: a draw taken as readied that was
-// not would hold a frame in the world, where one rehearsed again only lengthens the loading.
+// A file kept under another stamp, or with a line that is not a whole draw, holds nothing: a draw taken as readied that
+// was not would hold a frame in the world, where one rehearsed again only lengthens the loading. Each draw has all its
+// digits and its line's end, so that a file cut short anywhere gives only draws that were written.
 std::unordered_set<std::uint64_t> RehearsalLedger::Read(std::string_view text, const std::string& stamp) {
     const std::size_t firstEnd = text.find('\n');
     if (firstEnd == std::string_view::npos || text.substr(0, firstEnd) != stamp) return {};
     std::unordered_set<std::uint64_t> draws;
-    for (std::size_t at = firstEnd + 1; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = text.substr(at, end - at);
+    for (std::size_t at = firstEnd + 1; at < text.size(); at += DrawLine) {
+        const std::string_view line = text.substr(at, DrawLine);
         std::uint64_t draw = 0;
-        const auto [parsed, error] = std::from_chars(line.data(), line.data() + line.size(), draw, 16);
-        if (line.empty() || error != std::errc() || parsed != line.data() + line.size()) return {};
+        const char* digitsEnd = line.data() + DrawDigits;
+        const auto [parsed, error] = std::from_chars(line.data(), digitsEnd, draw, 16);
+        if (line.size() < DrawLine || line.back() != '\n' || error != std::errc() || parsed != digitsEnd) return {};
         draws.insert(draw);
-        at = end + 1;
     }
     return draws;
 }

@@ -74,5 +74,17 @@ TEST_F(RehearsalLedgerTest, ReadsOnlyAWholeFileUnderItsOwnStamp) {
               (std::unordered_set<std::uint64_t>{10, 255}));
 }
 
+// A file cut short within a draw's line read that line's first digits as a draw of its own: cut after "0000000000000",
+// the draw 0xff was taken as 0, which no launch had readied.
+TEST_F(RehearsalLedgerTest, AFileCutAnywhereHoldsOnlyDrawsThatWereWritten) {
+    const std::unordered_set<std::uint64_t> written{0xff, 0x0123456789abcdef, 0xfedcba9876543210};
+    const std::string text = RehearsalLedger::Text("cache A", written);
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        for (const std::uint64_t draw : RehearsalLedger::Read(std::string_view(text).substr(0, length), "cache A")) {
+            EXPECT_TRUE(written.contains(draw)) << "cut at " << length << " read " << std::hex << draw;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform
