@@ -1,8 +1,9 @@
 // Every way of moving, in every stance and with every hold, for the own body and for another player's, on flat ground
 // and on slopes up to the steepest that the motor walks, facing up them and, with the long gun, across and down them:
 // the leg check and the body check watch each case as the scenarios' checks do, and the tables of their figures are
-// printed. The cases of one ground walk side by side in one scene, so that the engine poses them together on its
-// workers, each walked by bodies whose ids set them walking otherwise, and each is judged on the worst of its walks.
+// printed. The cases of one ground, hold and stance walk side by side in one scene, so that the engine poses them
+// together on its workers, each walked by bodies whose ids set them walking otherwise, and each is judged on the worst
+// of its walks.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -79,6 +81,10 @@ const char* NameOf(Stance stance) {
         case Stance::CrouchStill: return "crouch still";
     }
     return "";
+}
+
+void PrintTo(Stance stance, std::ostream* out) {
+    *out << NameOf(stance);
 }
 
 bool Crouched(Stance stance) {
@@ -339,6 +345,10 @@ constexpr std::array<Unmet, 13> Unmets{{
      .Changes = {180.0f}},
 }};
 
+// The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
+static_assert(std::ranges::all_of(Unmets, [](const Unmet& unmet) { return !unmet.OnlyChanged || unmet.Way; }),
+              "an entry of changed ways names its stance");
+
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
 // case's planted feet are judged.
 constexpr std::array<Unmet, 0> SlideUnmets{};
@@ -421,12 +431,13 @@ std::vector<Case> FlickCases(float angle) {
 constexpr float ChangeAngles[]{45.0f, 90.0f, 135.0f, 180.0f, -45.0f, -90.0f, -135.0f};
 constexpr int ChangeMoments[]{0, 10, 20, 30};
 
-// Every way round the compass changed by `angle`, `after` frames past the settling, with every hold and stance that
-// moves: a sprint only where it may go both ways.
-std::vector<Case> ChangeCases(float angle, int after) {
+// Every way round the compass changed by `angle`, `after` frames past the settling, with every hold, in `stance`: a
+// sprint only where it may go both ways.
+std::vector<Case> ChangeCases(float angle, int after, Stance stance) {
     constexpr int ChangeDirections = 8;
     std::vector<Case> cases;
     for (Case spec : AllCases(ChangeDirections)) {
+        if (spec.Way != stance) continue;
         const float way = DeltaAngle(0.0f, spec.Direction + angle);
         if (spec.Way == Stance::Sprint && CosDeg(way) <= SprintInput) continue;
         spec.Changed = Change{way, after};
@@ -945,26 +956,15 @@ std::string AnglesOf(const char* opening, const std::array<float, 4>& angles) {
 // Walks cases and gathers their rows, and judges them once all are walked.
 class Sweep {
 public:
-    // One hold at a time, fewer bodies than the cache of held models' points keeps: a larger crowd measures its points
-    // again every frame, on the workers in whatever order they take the bodies. Each case's walks go side by side.
+    // One hold and stance at a time, in the order that the cases come in. Fewer bodies than the cache of held models'
+    // points keeps: a larger crowd measures its points again every frame, on the workers in whatever order they take
+    // the bodies. Smaller crowds take less processor time for the same figures too: walked a hold at a time, the
+    // turning sweep took 15 % more.
     void Walk(const std::vector<Case>& cases, const Ground& ground) {
         const std::unique_ptr<BareWorld> world = WorldOf(ground);
         for (const Hold& held : Holds) {
-            std::vector<std::unique_ptr<Walker>> walkers;
-            for (const Case& spec : cases) {
-                if (spec.Held != &held) continue;
-                for (int walk = 0; walk < Walks; ++walk)
-                    walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec, walk), *world));
-            }
-            WalkAndWatch(walkers);
-            for (std::size_t first = 0; first < walkers.size(); first += Walks) {
-                std::array<const Walker*, Walks> ofCase;
-                for (int walk = 0; walk < Walks; ++walk) ofCase[walk] = walkers[first + walk].get();
-                const Walker& worst = WorstWalk(ofCase, ground);
-                Tally(worst, ground);
-                if (worst.Spec.Facing == 0.0f) _slopes.Add(worst);
-                ++_cases;
-            }
+            for (const Stance stance : Stances) WalkCrowd(cases, held, stance, *world, ground);
+            for (const Stance stance : StillStances) WalkCrowd(cases, held, stance, *world, ground);
         }
     }
 
@@ -1015,6 +1015,27 @@ public:
     }
 
 private:
+    // Each case's walks go side by side.
+    void WalkCrowd(const std::vector<Case>& cases, const Hold& held, Stance stance, const BareWorld& world,
+                   const Ground& ground) {
+        std::vector<std::unique_ptr<Walker>> walkers;
+        for (const Case& spec : cases) {
+            if (spec.Held != &held || spec.Way != stance) continue;
+            for (int walk = 0; walk < Walks; ++walk)
+                walkers.push_back(std::make_unique<Walker>(spec, IdOf(spec, walk), world));
+        }
+        if (walkers.empty()) return;
+        WalkAndWatch(walkers);
+        for (std::size_t first = 0; first < walkers.size(); first += Walks) {
+            std::array<const Walker*, Walks> ofCase;
+            for (int walk = 0; walk < Walks; ++walk) ofCase[walk] = walkers[first + walk].get();
+            const Walker& worst = WorstWalk(ofCase, ground);
+            Tally(worst, ground);
+            if (worst.Spec.Facing == 0.0f) _slopes.Add(worst);
+            ++_cases;
+        }
+    }
+
     // The walk that a case is judged and shown by: the first that fails, or where all pass, the one whose planted foot
     // slides furthest.
     static const Walker& WorstWalk(const std::array<const Walker*, Walks>& walks, const Ground& ground) {
@@ -1149,18 +1170,25 @@ TEST_F(LegSweepTest, ACrouchedSpearThatTheBodyTurnsUnderEasesBackToItsHold) {
 }
 
 // The way of travel changed at once, by every turn of the compass either way and at several moments of the stride, the
-// aim held still: the keys of another way pressed, as a player dodging does.
-TEST_F(LegSweepTest, ChangingTheWayOfTravelKeepsTheLegsWithinTheChecksLimits) {
+// aim held still: the keys of another way pressed, as a player dodging does. One test for each stance, so that they
+// run side by side: every entry of the unmet cases names its stance, so each is judged over all of its cases within
+// one of them, and the rows of the tables of changes and knee steps are each a stance's own.
+class LegChangeSweepTest : public LegSweepTest, public testing::WithParamInterface<Stance> {};
+
+TEST_P(LegChangeSweepTest, ChangingTheWayOfTravelKeepsTheLegsWithinTheChecksLimits) {
     InstallHeldModels();
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
     for (const float angle : ChangeAngles) {
-        for (const int after : ChangeMoments) sweep.Walk(ChangeCases(angle, after), Grounds[0]);
+        for (const int after : ChangeMoments) sweep.Walk(ChangeCases(angle, after, GetParam()), Grounds[0]);
     }
     sweep.Judge();
     std::printf("%s", sweep.ChangeTableText().c_str());
     std::printf("%s", sweep.KneeStepText().c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(EachStance, LegChangeSweepTest, testing::ValuesIn(Stances),
+                         [](const testing::TestParamInfo<Stance>& info) { return std::string(NameOf(info.param)); });
 
 // The motor lets a body walk only where its foot circle stands on ground no steeper than it walks: on steeper ground
 // it slides the body downhill. So every way that the sweep walks a body over the rock keeps to ground that the motor
