@@ -222,8 +222,8 @@ bool EndedCleanly(const Outcome& outcome) {
 TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAtEveryMomentAndQuitsCleanly) {
     if (!fs::exists(GameProgram())) GTEST_SKIP() << "the game is not built beside the tests";
     const fs::path folder = fs::temp_directory_path() / ("hostile-game-" + std::to_string(getpid()));
-    std::vector<HostileCase> cases = {Hostile::Whole(), Hostile::Cut(), Hostile::PoisonedNumbers(),
-                                      Hostile::WildBytes()};
+    std::vector<HostileCase> cases = {Hostile::Whole(), Hostile::OutOfOrder(), Hostile::Cut(),
+                                      Hostile::PoisonedNumbers(), Hostile::WildBytes()};
     std::ranges::move(Hostile::Floods(2000), std::back_inserter(cases));
     const std::vector<Moment> moments = Moments();
 

@@ -99,8 +99,8 @@ private:
 TEST(HostileServer, TheClientStaysInTheWorldReadsEverythingAndKeepsItsMemoryBounded) {
     HostileServer server;
     GameClient& client = server.Client();
-    std::vector<HostileCase> cases = {Hostile::Whole(), Hostile::Cut(), Hostile::PoisonedNumbers(),
-                                      Hostile::WildBytes()};
+    std::vector<HostileCase> cases = {Hostile::Whole(), Hostile::OutOfOrder(), Hostile::Cut(),
+                                      Hostile::PoisonedNumbers(), Hostile::WildBytes()};
     std::ranges::move(Hostile::Floods(static_cast<int>(ClientLimits::Structures) + 5000), std::back_inserter(cases));
 
     std::printf("\n| kind | cases | outcome |\n|---|---|---|\n");

@@ -1,5 +1,5 @@
-// What a server of ill will sends a client in the world: every message whole and cut short, poisoned with impossible
-// numbers and bytes, and floods of the messages that make the client keep something.
+// What a server of ill will sends a client in the world: every message whole, out of order and cut short, poisoned
+// with impossible numbers and bytes, and floods of the messages that make the client keep something.
 #pragma once
 
 #include <cmath>
@@ -38,6 +38,14 @@ HostileCase Spoilt(std::string kind, Change change) {
 inline HostileCase Whole() {
     return Spoilt("every message whole, in turn",
                   [](const PacketBytes& whole, std::vector<PacketBytes>& into) { into.push_back(whole); });
+}
+
+// The same messages last first, each before those that make what it names, and then each twice in a row.
+inline HostileCase OutOfOrder() {
+    HostileCase whole = Whole();
+    std::vector<PacketBytes> reversed(whole.Packets.rbegin(), whole.Packets.rend());
+    for (const PacketBytes& packet : whole.Packets) reversed.insert(reversed.end(), 2, packet);
+    return {"every message whole, last first, then each twice", std::move(reversed)};
 }
 
 inline HostileCase Cut() {
