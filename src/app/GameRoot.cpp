@@ -26,6 +26,10 @@ namespace {
 
 constexpr int ShortestToken = 16;
 constexpr std::size_t TokenBytes = 24;
+// The loading screen's strip moves about a thirty-sixth of its track between two of these. Each picture of the loading
+// screen costs a software renderer's fill threads as much as the loading work they would otherwise share, and the main
+// thread a wait while it is shown; the frames in between go on with the loading.
+constexpr int LoadingPicturesPerSecond = 20;
 
 }  // namespace
 
@@ -82,6 +86,7 @@ void GameRoot::Connect() {
     ShutDownClient();
     _leftWorld.Finish();
     _arrivalDetail.Lower();
+    Application::HoldPaintingTo(LoadingPicturesPerSecond);
 
     MenuMessage = "Подключение к серверу…";
     Client = MakeClient();
@@ -106,6 +111,7 @@ void GameRoot::Disconnect() {
 // The loading screen stays until the world view is built.
 void GameRoot::OnWorldReady() {
     LeaveWorld();  // A server may welcome twice.
+    Application::HoldPaintingTo(LoadingPicturesPerSecond);
     _arrival.emplace(*Client, _lastingArt, _arrivalDetail.TierSamples());
 }
 
@@ -114,6 +120,7 @@ void GameRoot::EnterWorld() {
     _arrival.reset();
     _worldShownNext = true;
     Application::ShowThisFrameAtOnce();
+    Application::HoldPaintingTo(0);
     View->GetNode()->AddComponent<GameAudio>()->Init(*Client, std::make_unique<RootAudioScene>(*this, View));
 
     MenuMessage.clear();
@@ -146,6 +153,7 @@ void GameRoot::LeaveWorld() {
 void GameRoot::ShutDownClient() {
     LeaveWorld();
     _arrivalDetail.Restore();
+    Application::HoldPaintingTo(0);
     _clientEvents.clear();
     if (Client) Client->Dispose();
     _leftWorld.LetGo(std::move(Client));

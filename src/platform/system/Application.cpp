@@ -40,6 +40,8 @@ struct LoopState {
     bool PictureHeld = false;  // The last frame's picture waits in the back buffer to be shown.
     bool ShowAtOnce = false;   // This frame's picture is not held, whatever the pace.
     int FramesPresented = 0;
+    int PaintRate = 0;          // Pictures a second at most; 0 for every frame's.
+    double PresentedAt = -1e9;  // By MonotonicSeconds.
     FrameTiming LastFrame;
 };
 
@@ -108,6 +110,7 @@ void Present() {
     const DriverTimer timer;
     Window::Present();
     ++loop.FramesPresented;
+    loop.PresentedAt = MonotonicSeconds();
 }
 
 // Handed over at once, the held picture and its interface are filled while this thread begins the next frame, rather
@@ -233,12 +236,14 @@ Screenshot Application::StepAndCapture() {
 }
 
 void Application::RunFrame(Screenshot* picture) {
-    const FramePlan plan = PlanFrame({.Headless = Window::IsHeadless(),
-                                      .OutOfSight = Window::IsOutOfSight(),
-                                      .PictureWanted = picture != nullptr,
-                                      .Uncapped = _parts->Options.Uncapped,
-                                      .TargetFrameRate = loop.TargetFrameRate,
-                                      .UnheldVSyncRate = UnheldVSyncRate()});
+    FramePlan plan = PlanFrame({.Headless = Window::IsHeadless(),
+                                .OutOfSight = Window::IsOutOfSight(),
+                                .PictureWanted = picture != nullptr,
+                                .Uncapped = _parts->Options.Uncapped,
+                                .TargetFrameRate = loop.TargetFrameRate,
+                                .UnheldVSyncRate = UnheldVSyncRate(),
+                                .PaintRate = loop.PaintRate,
+                                .SecondsSincePainted = MonotonicSeconds() - loop.PresentedAt});
     const double asked = MonotonicSeconds();
     const float seconds = WaitForTurn(plan.FrameRate);
     const double start = MonotonicSeconds();
@@ -248,6 +253,7 @@ void Application::RunFrame(Screenshot* picture) {
     Scene::Update();
     Scene::Animate();
     Scene::LateUpdate();
+    if (plan.HeldBack && loop.ShowAtOnce) plan.Paint = plan.Present = true;
     DrawFrame(plan.Paint ? Rasterise::Yes : Rasterise::No);
     if (picture) *picture = CaptureScreen();
     Scene::EndFrame();
@@ -314,6 +320,10 @@ const FrameTiming& Application::LastFrame() {
 
 void Application::ShowThisFrameAtOnce() {
     loop.ShowAtOnce = true;
+}
+
+void Application::HoldPaintingTo(int picturesPerSecond) {
+    loop.PaintRate = Max(picturesPerSecond, 0);
 }
 
 }  // namespace OstrelKethra::Platform

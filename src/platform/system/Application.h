@@ -68,6 +68,10 @@ public:
     // The frame in hand is shown as soon as it ends, even where frames are otherwise shown one frame late: the first
     // frame of a new scene, which the next frame should not keep off the screen.
     static void ShowThisFrameAtOnce();
+    // A window in sight paints and shows at most this many pictures a second from the next frame on, however fast its
+    // frames come, until 0 lifts the hold; the frames in between are counted, not painted. A frame asked to be shown
+    // at once, or read back, is painted all the same.
+    static void HoldPaintingTo(int picturesPerSecond);
 
 private:
     struct Parts;

@@ -25,10 +25,13 @@ FramePlan PlanFrame(const FrameCircumstances& circumstances) {
                 .FrameRate = SlowerOf(circumstances.TargetFrameRate, OutOfSightFrameRate)};
     }
     const bool unlimited = circumstances.TargetFrameRate <= 0;
-    return {.Paint = true,
-            .Present = true,
+    const bool heldBack = !circumstances.PictureWanted && circumstances.PaintRate > 0 &&
+                          circumstances.SecondsSincePainted < 1.0 / circumstances.PaintRate;
+    return {.Paint = !heldBack,
+            .Present = !heldBack,
             .FrameRate = unlimited && circumstances.UnheldVSyncRate > 0 ? circumstances.UnheldVSyncRate
-                                                                        : circumstances.TargetFrameRate};
+                                                                        : circumstances.TargetFrameRate,
+            .HeldBack = heldBack};
 }
 
 }  // namespace OstrelKethra::Platform

@@ -14,12 +14,16 @@ struct FrameCircumstances {
     // Where the picture is to wait for the display but presenting it does not (a software renderer), the display's
     // rate, which the loop keeps to itself; 0 where presenting waits or nothing is to.
     int UnheldVSyncRate = 0;
+    // Pictures a second that a window in sight paints at most, whatever its frames' pace; 0 or less: every frame's.
+    int PaintRate = 0;
+    double SecondsSincePainted = 0.0;  // Since the last picture shown in the window.
 };
 
 struct FramePlan {
-    bool Paint = false;    // Rasterise the frame, not only count it.
-    bool Present = false;  // Show it in the window.
-    int FrameRate = 0;     // Frames a second to hold the loop to; 0 or less never waits.
+    bool Paint = false;     // Rasterise the frame, not only count it.
+    bool Present = false;   // Show it in the window.
+    int FrameRate = 0;      // Frames a second to hold the loop to; 0 or less never waits.
+    bool HeldBack = false;  // Neither painted nor shown only for the paint rate: shown after all if asked to be.
 };
 
 FramePlan PlanFrame(const FrameCircumstances& circumstances);

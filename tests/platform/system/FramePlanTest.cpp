@@ -43,5 +43,31 @@ TEST(FramePlan, AWindowOutOfSightPaintsNothingAndTakesItsTurnsSlowly) {
     }
 }
 
+TEST(FramePlan, AHeldPaintRateLeavesOutThePicturesBetween) {
+    struct Case {
+        const char* Name;
+        FrameCircumstances Circumstances;
+        bool Paint;
+        bool HeldBack;
+    };
+    const Case cases[] = {
+        {"too soon after the last", {.PaintRate = 20, .SecondsSincePainted = 0.03}, false, true},
+        {"its turn has come", {.PaintRate = 20, .SecondsSincePainted = 0.05}, true, false},
+        {"read back all the same", {.PictureWanted = true, .PaintRate = 20, .SecondsSincePainted = 0.0}, true, false},
+        {"no hold", {.SecondsSincePainted = 0.0}, true, false},
+        {"minimised: the window's own rule",
+         {.OutOfSight = true, .PaintRate = 20, .SecondsSincePainted = 1.0},
+         false,
+         false},
+        {"headless: the same", {.Headless = true, .PaintRate = 20, .SecondsSincePainted = 1.0}, false, false},
+    };
+    for (const Case& expected : cases) {
+        const FramePlan plan = PlanFrame(expected.Circumstances);
+        EXPECT_EQ(plan.Paint, expected.Paint) << expected.Name;
+        EXPECT_EQ(plan.Present, expected.Paint && !expected.Circumstances.Headless) << expected.Name;
+        EXPECT_EQ(plan.HeldBack, expected.HeldBack) << expected.Name;
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Platform
