@@ -1,6 +1,7 @@
 #include "worldview/interaction/InteractionView.h"
 
 #include "avatar/driver/PlayerAvatar.h"
+#include "base/Math.h"
 #include "firstperson/ViewModel.h"
 #include "meshes/motion/Ease.h"
 #include "net/client/GameClient.h"
@@ -28,6 +29,11 @@ bool Shuts(InteractMotion motion) {
     return motion == DoorShutPush || motion == DoorShutPull || motion == CarDoorShut || motion == TrunkShut;
 }
 
+// The server names players by any number it likes, so the product wraps.
+int PlayerSeed(int playerId) {
+    return WrapMul(playerId, SeedPerPlayer);
+}
+
 }  // namespace
 
 InteractionView::InteractionView(ViewContext& context, StructureVisuals& structures, PlayerBodies& bodies,
@@ -46,7 +52,7 @@ float InteractionView::YawOf(int playerId) const {
 }
 
 int InteractionView::TimeSeed(int playerId) const {
-    return static_cast<int>(Time::Now() * 10.0f) + playerId * SeedPerPlayer;
+    return WrapAdd(static_cast<int>(Time::Now() * 10.0f), PlayerSeed(playerId));
 }
 
 InteractPlan InteractionView::MakePlan(const InteractInfo& info, Vector3 at, float yaw, int seed) {
@@ -89,7 +95,7 @@ void InteractionView::PredictInteract(const InteractInfo& info, bool thirdPerson
     RemoteBody* body = _bodies.Find(client.MyId);
     PlayerAvatar* avatar = body ? body->Avatar.Get() : nullptr;
     if (!avatar) return;
-    const InteractPlan plan = MakePlan(info, avatar->GetNode()->Position(), client.Yaw, client.MyId * SeedPerPlayer);
+    const InteractPlan plan = MakePlan(info, avatar->GetNode()->Position(), client.Yaw, PlayerSeed(client.MyId));
     avatar->OnInteract(plan);
     DriveDoor(plan);
     _usedMotion = info.Motion;
