@@ -20,6 +20,7 @@
 #include "content/Content.h"
 #include "platform/system/Preferences.h"
 #include "screens/Boot.h"
+#include "screens/input/FrameClock.h"
 #include "screens/input/RandomHands.h"
 #include "screens/items/ItemPick.h"
 #include "screens/layout/ScreenViews.h"
@@ -31,7 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far beyond any frame of the sanitizer build on a loaded machine: only a frame that never ends takes this long.
+// Far beyond any frame of the sanitizer build, counted without the time that other work on the machine kept it waiting
+// for a processor: only a frame that never ends takes this long.
 constexpr double HangSeconds = 30.0;
 constexpr int RoundSteps = 60;  // The screen is brought up again after this many doings.
 
@@ -99,6 +101,10 @@ std::vector<View> PlayedViews() {
     };
 }
 
+double Seconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
 std::string Listed(const std::vector<std::string>& steps) {
     std::string text;
     for (const std::string& step : steps) text += "    " + step + "\n";
@@ -137,8 +143,10 @@ protected:
         }
         BackToTheWorld(world);
         std::printf(
-            "%s: %d rounds on %d screens, slowest frame %.3f s; not brought up again after the hands before: %s\n",
-            _case.Name, _rounds, _screens, _slowestFrame, fmt::format("{}", fmt::join(_unopened, ", ")).c_str());
+            "%s: %d rounds on %d screens, slowest frame %.3f s of its own (%.3f s by the wall); not brought up again "
+            "after the hands before: %s\n",
+            _case.Name, _rounds, _screens, _slowestFrame, _slowestByTheWall,
+            fmt::format("{}", fmt::join(_unopened, ", ")).c_str());
     }
 
     // What the game saved reads back whole: a launch on it keeps every value, sets nothing aside, and has nothing new
@@ -201,13 +209,15 @@ private:
     void Frames(PlayedWorld& world, int count, bool readBack) {
         for (int frame = 0; frame < count && !_hung; ++frame) {
             const auto start = std::chrono::steady_clock::now();
+            const FrameClock clock;
             if (readBack && frame == count - 1) {
                 world.App.StepAndCapture();
             } else {
                 world.App.Step(1);
             }
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = clock.Seconds();
             _slowestFrame = std::max(_slowestFrame, seconds);
+            _slowestByTheWall = std::max(_slowestByTheWall, Seconds(std::chrono::steady_clock::now() - start));
             _hung = seconds > HangSeconds;
         }
     }
@@ -274,7 +284,7 @@ private:
     Log::Sink _sink;
     std::vector<std::string> _errors;
     Vec3 _home;
-    double _slowestFrame = 0.0;
+    double _slowestFrame = 0.0, _slowestByTheWall = 0.0;
     bool _hung = false;
     int _rounds = 0, _screens = 0;
     std::vector<std::string> _unopened;

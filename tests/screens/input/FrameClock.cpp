@@ -1,0 +1,58 @@
+#include "screens/input/FrameClock.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace OstrelKethra::Client {
+namespace {
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A thread's scheduler line holds the nanoseconds it ran, then those it waited in the run queue, then its turns.
+std::optional<double> ReadySeconds(const std::filesystem::path& thread) {
+    std::ifstream file(thread / "schedstat");
+    long long ran = 0, waited = 0;
+    if (!(file >> ran >> waited)) return std::nullopt;
+    return static_cast<double>(waited) * 1e-9;
+}
+
+}  // namespace
+
+std::unordered_map<int, double> ThreadsReadySeconds() {
+    std::unordered_map<int, double> ready;
+    std::error_code error;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        const std::string name = thread.path().filename().string();
+        int id = 0;
+        if (std::from_chars(name.data(), name.data() + name.size(), id).ec != std::errc{}) continue;
+        if (const std::optional<double> seconds = ReadySeconds(thread.path())) ready[id] = *seconds;
+    }
+    return ready;
+}
+
+FrameClock::FrameClock()
+    : _start(Clock::now()), _processorAtStart(ProcessorSeconds()), _readyAtStart(ThreadsReadySeconds()) {}
+
+// A thread begun since the start stood ready only within the frame; one ended since is no longer counted, which can
+// only make the frame look longer.
+double FrameClock::Seconds() const {
+    const double wall = std::chrono::duration<double>(Clock::now() - _start).count();
+    double ready = 0.0;
+    for (const auto& [thread, seconds] : ThreadsReadySeconds()) {
+        const auto before = _readyAtStart.find(thread);
+        ready += seconds - (before == _readyAtStart.end() ? 0.0 : before->second);
+    }
+    return std::max(wall - ready, ProcessorSeconds() - _processorAtStart);
+}
+
+}  // namespace OstrelKethra::Client

@@ -1,0 +1,79 @@
+// A frame's own time: whatever keeps a frame from ending shows in it, while the time that other work on the same
+// processor takes does not.
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/render/RenderStats.h"
+#include "screens/input/FrameClock.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+using Platform::ThreadProcessorSeconds;
+
+void Compute(double seconds) {
+    const double end = ThreadProcessorSeconds() + seconds;
+    while (ThreadProcessorSeconds() < end) {
+    }
+}
+
+// This thread and a busy process of the same priority on the one processor that this thread was on.
+class SharedProcessor {
+public:
+    SharedProcessor() {
+        CPU_ZERO(&_one);
+        CPU_SET(sched_getcpu(), &_one);
+        pthread_getaffinity_np(pthread_self(), sizeof(_before), &_before);
+        pthread_setaffinity_np(pthread_self(), sizeof(_one), &_one);
+        _other = fork();
+        if (_other == 0) {
+            volatile unsigned turns = 0;
+            for (;;) turns = turns + 1;
+        }
+    }
+    ~SharedProcessor() {
+        kill(_other, SIGKILL);
+        waitpid(_other, nullptr, 0);
+        pthread_setaffinity_np(pthread_self(), sizeof(_before), &_before);
+    }
+
+private:
+    cpu_set_t _one{}, _before{};
+    pid_t _other = -1;
+};
+
+double WallSeconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+TEST(FrameClockTest, AFrameThatWaitsOrComputesTakesAtLeastThatLong) {
+    const FrameClock waiting;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_GE(waiting.Seconds(), 0.2);
+
+    const FrameClock computing;
+    Compute(0.2);
+    EXPECT_GE(computing.Seconds(), 0.2);
+}
+
+TEST(FrameClockTest, TheTimeAnotherProcessTakesOfTheProcessorIsNotTheFrames) {
+    if (ThreadsReadySeconds().empty()) GTEST_SKIP() << "the system does not count the time threads stand ready";
+    const SharedProcessor shared;
+    const auto start = std::chrono::steady_clock::now();
+    const FrameClock clock;
+    Compute(0.2);
+    const double own = clock.Seconds(), wall = WallSeconds(start);
+    EXPECT_GE(own, 0.2);
+    EXPECT_LT(own, 0.8 * wall) << "by the wall " << wall << " s";
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
