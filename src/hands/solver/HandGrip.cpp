@@ -81,8 +81,8 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
     Follow(target);
     const bool needsFrom = blend < NextToAll;
     const bool needsTo = blend > NextToNothing;
-    const std::optional<HandAngles> first = Get(target, needsFrom ? from : to);
-    const std::optional<HandAngles> second = needsFrom && needsTo ? Get(target, to) : first;
+    const std::optional<CachedAnswer> first = Get(target, needsFrom ? from : to);
+    const std::optional<CachedAnswer> second = needsFrom && needsTo ? Get(target, to) : first;
     // The item counts as shown only once both ends have a grip for it: marked at the first, the second would find no
     // stand-in, nothing would be mixed, and the last item's fingers would stay on this one.
     if (first && second) {
@@ -131,6 +131,7 @@ void HandGrip::Offset(int finger, float degrees) {
 void HandGrip::Clear() {
     _cache.clear();
     _hasAnswer = false;
+    _goalSolvedAt.reset();
     _shownItem = nullptr;
     ++_generation;
 }
@@ -158,12 +159,12 @@ std::uint64_t HandGrip::Kind(const GripTarget& target, const GripRequest& reques
     return key.Value();
 }
 
-std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& request) {
+std::optional<HandGrip::CachedAnswer> HandGrip::Get(GripTarget& target, const GripRequest& request) {
     Collect();
     const std::uint64_t kind = Kind(target, request);
     const std::uint64_t key = Key(target, request);
     const CachedAnswer* cached = Find(key);
-    std::optional<HandAngles> known = cached ? std::optional(cached->Angles) : InPlaceOfTheLast(kind, target);
+    std::optional<CachedAnswer> known = cached ? std::optional(*cached) : StandIn(kind, target);
     if (cached && !WantsAgain(*cached)) return known;
 
     if (Async) {
@@ -179,27 +180,44 @@ std::optional<HandAngles> HandGrip::Get(GripTarget& target, const GripRequest& r
     pose.Snapshot();
     const HandAngles answer = HandContact::Solve(pose, target, request);
     Store(key, kind, answer, GripKey::OnItem(_rig->Hand->WorldPose(), target.Space), Blockers::Of(target));
-    return answer;
+    return *Find(key);
 }
 
-// A hand that has just taken another item would go on showing the fingers as they closed on the last one until the
-// answer for where it now lies comes in: on a busy machine for a second or more, a cupping hand's fingers standing open
-// a few centimetres off the new gun and sunk into it elsewhere. The answer for the new item solved nearest to where
-// the hand lies stands in for it. A hand that keeps its item keeps showing the grip it had, as before.
-std::optional<HandAngles> HandGrip::InPlaceOfTheLast(std::uint64_t kind, const GripTarget& target) {
-    if (target.Surface.get() == _shownItem) return std::nullopt;
+// Until the answer for where the hand lies comes in, the answer solved nearest to there stands in for it. A hand that
+// has just taken another item would otherwise go on showing the fingers as they closed on the last one: on a busy
+// machine for a second or more, a cupping hand's fingers standing open a few centimetres off the new gun and sunk into
+// it elsewhere. And a hand that sways on its item would show whichever answer came in last, solved wherever the hand
+// was when its solve began: a body's second hand rolls 11 degrees round the chainsaw's front handle at each step, its
+// answers came in 5 to 16 frames after they were asked for on a loaded machine, and its thumb was drawn up to 14 mm
+// from where its answer was solved, 3.0 mm into the handle, where answers solved within a frame of where they are
+// drawn lie at most 2.3 mm in. So an answer solved nearer than the one shown takes its place; one solved further off
+// does not, nor does one for another request while the goal is of this one.
+std::optional<HandGrip::CachedAnswer> HandGrip::StandIn(std::uint64_t kind, const GripTarget& target) const {
     const Pose now = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
+    const CachedAnswer* nearest = NearestSolved(kind, now);
+    if (!nearest) return std::nullopt;
+    if (target.Surface.get() != _shownItem) return *nearest;
+    if (!_goalSolvedAt || _goalKind != kind) return std::nullopt;
+    if (!(Off(nearest->SolvedAt, now) < Off(*_goalSolvedAt, now))) return std::nullopt;
+    return *nearest;
+}
+
+const HandGrip::CachedAnswer* HandGrip::NearestSolved(std::uint64_t kind, const Pose& now) const {
     const CachedAnswer* nearest = nullptr;
     float nearestOff = Infinity;
     for (const CachedAnswer& cached : _cache) {
         if (cached.Kind != kind) continue;
-        const float off = Vector3::Distance(cached.SolvedAt.Position, now.Position) +
-                          Quaternion::Angle(cached.SolvedAt.Rotation, now.Rotation) * MetresPerDegree;
+        const float off = Off(cached.SolvedAt, now);
         if (off >= nearestOff) continue;
         nearest = &cached;
         nearestOff = off;
     }
-    return nearest ? std::optional(nearest->Angles) : std::nullopt;
+    return nearest;
+}
+
+float HandGrip::Off(const Pose& solvedAt, const Pose& now) {
+    return Vector3::Distance(solvedAt.Position, now.Position) +
+           Quaternion::Angle(solvedAt.Rotation, now.Rotation) * MetresPerDegree;
 }
 
 const HandGrip::CachedAnswer* HandGrip::Find(std::uint64_t key) const {
@@ -305,11 +323,15 @@ void HandGrip::Store(std::uint64_t key, std::uint64_t kind, const HandAngles& an
     _cache.push_back({key, kind, answer, solvedAt, solvedAmong, 1});
 }
 
-void HandGrip::Mix(const HandAngles& from, const HandAngles& to, float blend) {
+void HandGrip::Mix(const CachedAnswer& from, const CachedAnswer& to, float blend) {
     for (int joint = 0; joint < HandRig::Count; ++joint) {
-        _goal.Flex[joint] = Lerp(from.Flex[joint], to.Flex[joint], blend);
-        _goal.Side[joint] = Lerp(from.Side[joint], to.Side[joint], blend);
+        _goal.Flex[joint] = Lerp(from.Angles.Flex[joint], to.Angles.Flex[joint], blend);
+        _goal.Side[joint] = Lerp(from.Angles.Side[joint], to.Angles.Side[joint], blend);
     }
+    const bool single = blend <= NextToNothing || blend >= NextToAll || from.Key == to.Key;
+    const CachedAnswer& shown = blend < 0.5f ? from : to;
+    _goalSolvedAt = single ? std::optional(shown.SolvedAt) : std::nullopt;
+    _goalKind = shown.Kind;
     if (!_hasAnswer) _applied = _goal;
     _hasAnswer = true;
 }

@@ -111,25 +111,7 @@ private:
         int Frame = -1;
     };
 
-    // The same for every placement of the hand: which item, and what the hand was asked to do with it.
-    static std::uint64_t Kind(const GripTarget& target, const GripRequest& request);
-    std::optional<HandAngles> Get(GripTarget& target, const GripRequest& request);
-    void Follow(const GripTarget& target);
-    static bool JobSlotFree();
-    void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
-    void Collect();
-    std::optional<HandAngles> InPlaceOfTheLast(std::uint64_t kind, const GripTarget& target);
-    void Store(std::uint64_t key, std::uint64_t kind, const HandAngles& answer, const Pose& solvedAt,
-               const Blockers& solvedAmong);
-    void Mix(const HandAngles& from, const HandAngles& to, float blend);
-    std::optional<float> StepLimit();
-    void Ease(float limit);
-    void EaseFinger(int finger, float share, float limit);
-    void WriteBones(float weight) const;
-
-    std::shared_ptr<const HandRig> _rig;  // Shared with the job, which may outlive the hand.
-    // Answers by key, emptied at once when a new one would go past the bound. A hand that can grip takes its room
-    // when it is made.
+    // An answer, by the key of where it was solved.
     struct CachedAnswer {
         std::uint64_t Key = 0;
         std::uint64_t Kind = 0;
@@ -138,6 +120,28 @@ private:
         Blockers SolvedAmong;
         int Solves = 0;
     };
+
+    // The same for every placement of the hand: which item, and what the hand was asked to do with it.
+    static std::uint64_t Kind(const GripTarget& target, const GripRequest& request);
+    std::optional<CachedAnswer> Get(GripTarget& target, const GripRequest& request);
+    void Follow(const GripTarget& target);
+    static bool JobSlotFree();
+    void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
+    void Collect();
+    std::optional<CachedAnswer> StandIn(std::uint64_t kind, const GripTarget& target) const;
+    const CachedAnswer* NearestSolved(std::uint64_t kind, const Pose& now) const;
+    static float Off(const Pose& solvedAt, const Pose& now);
+    void Store(std::uint64_t key, std::uint64_t kind, const HandAngles& answer, const Pose& solvedAt,
+               const Blockers& solvedAmong);
+    void Mix(const CachedAnswer& from, const CachedAnswer& to, float blend);
+    std::optional<float> StepLimit();
+    void Ease(float limit);
+    void EaseFinger(int finger, float share, float limit);
+    void WriteBones(float weight) const;
+
+    std::shared_ptr<const HandRig> _rig;  // Shared with the job, which may outlive the hand.
+    // Answers by key, emptied at once when a new one would go past the bound. A hand that can grip takes its room
+    // when it is made.
     const CachedAnswer* Find(std::uint64_t key) const;
     bool WantsAgain(const CachedAnswer& cached) const;
 
@@ -156,6 +160,9 @@ private:
     bool _solving = false;
     HandAngles _applied;
     HandAngles _goal;
+    // Where the goal's answer was solved, and of what kind it is; a blend of two answers has no place.
+    std::optional<Pose> _goalSolvedAt;
+    std::uint64_t _goalKind = 0;
     SurfaceEase _surfaceEase;  // Keeps the eased fingers out of the item.
     bool _hasAnswer = false;
     int _storedFrame = -1;  // When the last answer came in.

@@ -316,6 +316,38 @@ TEST_F(HandGripTest, AHandThatTakesAnotherItemShowsTheNearestGripSolvedForItNotT
     EXPECT_EQ(grip.Flex(), solvedThere.Flex());
 }
 
+// A hand that sways on its item shows, until the answer for where it lies comes in, the answer solved nearest to
+// there: not whichever came in last, solved wherever the hand was when its solve began, which on a busy machine is
+// many frames and millimetres behind.
+TEST_F(HandGripTest, ASwayingHandShowsTheAnswerSolvedNearestToWhereItLies) {
+    HandGrip::Lockstep = true;
+    HandGrip::BlendTime = 0.0f;
+    LayBarUnderTheFingers();
+    HandGrip grip(rig);
+    const auto frameAt = [&](Vector3 place) {
+        Platform::Time::Advance(1.0f / 60.0f);
+        rig.Hand->SetPosition(place);
+        return grip.Apply(target, {}, 1.0f);
+    };
+    const auto solvedOn = [&](Vector3 place) {
+        ASSERT_TRUE(frameAt(place) || frameAt(place));
+        ASSERT_TRUE(frameAt(place));
+    };
+    const Vector3 here = rig.Hand->Position();
+    const Vector3 off = here - rig.PalmNormalW() * 0.004f;  // Where the fingers close further.
+    const Vector3 along = rig.AlongW() * 0.004f;            // To placements whose answers are not solved yet.
+    solvedOn(here);
+    const PerJoint<float> solvedHere = grip.Flex();
+    solvedOn(off);
+    const PerJoint<float> solvedOff = grip.Flex();
+    ASSERT_NE(solvedHere, solvedOff);
+
+    EXPECT_TRUE(frameAt(here + along));
+    EXPECT_EQ(grip.Flex(), solvedHere);
+    EXPECT_TRUE(frameAt(off - along));
+    EXPECT_EQ(grip.Flex(), solvedOff);
+}
+
 // The same for a hand that blends between two grips, as a trigger finger does while it is pulled: both ends stand in
 // from the new item, where before the first end took its stand-in, the second then found none, and nothing was shown
 // but the last item's fingers.
