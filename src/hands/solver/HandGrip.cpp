@@ -41,6 +41,11 @@ constexpr float BlockersMovedMetres = 0.001f;
 // Where answers are weighed by how far from the hand they were solved, a degree of turn counts as a millimetre.
 constexpr float MetresPerDegree = 0.001f;
 
+// Frames that a moving hand's solve is put off for at most, and the share of each answer's frames that the hand's
+// reckoning of how long answers take moves by.
+constexpr int MostDeferredFrames = 12;
+constexpr float AnswerFramesEase = 0.3f;
+
 // Weights and blends beyond these count as 0 and 1.
 constexpr float NextToNothing = 0.001f;
 constexpr float NextToAll = 0.999f;
@@ -79,6 +84,7 @@ bool HandGrip::ApplyBlend(GripTarget& target, const GripRequest& from, const Gri
 
     target.Refresh();
     Follow(target);
+    Track(target);
     const bool needsFrom = blend < NextToAll;
     const bool needsTo = blend > NextToNothing;
     const std::optional<CachedAnswer> first = Get(target, needsFrom ? from : to);
@@ -168,7 +174,9 @@ std::optional<HandGrip::CachedAnswer> HandGrip::Get(GripTarget& target, const Gr
     if (cached && !WantsAgain(*cached)) return known;
 
     if (Async) {
-        if (!Busy() && JobSlotFree()) StartJob(key, target, request);
+        // The grip that stands in, or the one the hand shows on this item meanwhile.
+        const bool shows = known || (_hasAnswer && target.Surface.get() == _shownItem);
+        if (!Busy() && JobSlotFree() && MayBeginSolve(shows)) StartJob(key, target, request);
         if (_jobFrame != Time::FrameCount()) {
             // No solve of this place began: the hand waits for its first answer here, or for a fresher one.
             int& waitedFrame = cached ? _outdatedFrame : _waitedFrame;
@@ -238,6 +246,32 @@ void HandGrip::Follow(const GripTarget& target) {
     _placement.Among = among;
 }
 
+void HandGrip::Track(const GripTarget& target) {
+    if (_trackedFrame == Time::FrameCount()) return;
+    const Pose now = GripKey::OnItem(_rig->Hand->WorldPose(), target.Space);
+    _moving = _trackedFrame == Time::FrameCount() - 1 ? Off(_trackedAt, now) : 0.0f;
+    _trackedAt = now;
+    _trackedFrame = Time::FrameCount();
+}
+
+// Whether a solve begun where the hand lies now would come in after the hand has moved on by more than a key's step.
+bool HandGrip::MovesOnTooFast() const {
+    return _moving * _answerFrames > PosStep;
+}
+
+// A solve begun on the hand's way across its item would keep the hand's worker, and the solve of where the hand comes
+// to, from beginning until it came in: a body's second hand that rolls round the chainsaw's handle at each step was
+// drawn for 20 frames or more with an answer solved where it set out from. So a hand that has something to show puts
+// its solve off while it moves on too fast for it, though not for ever.
+bool HandGrip::MayBeginSolve(bool shows) {
+    if (!shows || !MovesOnTooFast()) {
+        _deferredSince = -1;
+        return true;
+    }
+    if (_deferredSince < 0) _deferredSince = Time::FrameCount();
+    return Time::FrameCount() - _deferredSince >= MostDeferredFrames;
+}
+
 // An answer solved among the other hand's fingers where they no longer lie would keep passing into them, or keep
 // clear of where they were. And the answer is solved again when the hand has moved on from where it was solved, or
 // once the hand keeps still, if it was solved elsewhere on the item or among those fingers as they lay before they
@@ -292,6 +326,7 @@ void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest
     _jobBlockers = Blockers::Of(target);
     _jobGeneration = _generation;
     _jobFrame = Time::FrameCount();
+    _deferredSince = -1;
     _solving = true;
     ++runningJobs;
     ++startsInFrame;
@@ -301,6 +336,7 @@ void HandGrip::StartJob(std::uint64_t key, GripTarget& target, const GripRequest
 void HandGrip::Collect() {
     if (!Busy() || (!Lockstep && !_job.IsDone())) return;
     _solving = false;
+    _answerFrames = Lerp(_answerFrames, static_cast<float>(Time::FrameCount() - _jobFrame), AnswerFramesEase);
     try {
         _job.Wait();
         if (_jobGeneration == _generation) Store(_jobKey, _jobKind, _work->Answer, _jobPlacement, _jobBlockers);

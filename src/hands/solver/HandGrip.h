@@ -125,6 +125,9 @@ private:
     static std::uint64_t Kind(const GripTarget& target, const GripRequest& request);
     std::optional<CachedAnswer> Get(GripTarget& target, const GripRequest& request);
     void Follow(const GripTarget& target);
+    void Track(const GripTarget& target);
+    bool MovesOnTooFast() const;
+    bool MayBeginSolve(bool shows);
     static bool JobSlotFree();
     void StartJob(std::uint64_t key, GripTarget& target, const GripRequest& request);
     void Collect();
@@ -172,6 +175,13 @@ private:
     int _generation = 0;
     int _easedFrame = -1;
     Placement _placement;
+    // How far the hand moves on its item in a frame, and how many frames its answers take to come in: a solve begun
+    // where the hand is on its way elsewhere would come in where the hand no longer is.
+    Pose _trackedAt;
+    int _trackedFrame = -1;
+    float _moving = 0.0f;        // Metres a frame, a degree counting as a millimetre.
+    float _answerFrames = 1.0f;  // Eased over the answers that came in.
+    int _deferredSince = -1;     // The first frame of the run in which the solve has been put off, or -1.
 };
 
 }  // namespace OstrelKethra::Client

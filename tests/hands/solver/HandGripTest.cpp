@@ -329,9 +329,9 @@ TEST_F(HandGripTest, ASwayingHandShowsTheAnswerSolvedNearestToWhereItLies) {
         rig.Hand->SetPosition(place);
         return grip.Apply(target, {}, 1.0f);
     };
+    // Come to rest there, the hand has its answer two frames later.
     const auto solvedOn = [&](Vector3 place) {
-        ASSERT_TRUE(frameAt(place) || frameAt(place));
-        ASSERT_TRUE(frameAt(place));
+        for (int frame = 0; frame < 3; ++frame) frameAt(place);
     };
     const Vector3 here = rig.Hand->Position();
     const Vector3 off = here - rig.PalmNormalW() * 0.004f;  // Where the fingers close further.
@@ -346,6 +346,43 @@ TEST_F(HandGripTest, ASwayingHandShowsTheAnswerSolvedNearestToWhereItLies) {
     EXPECT_EQ(grip.Flex(), solvedHere);
     EXPECT_TRUE(frameAt(off - along));
     EXPECT_EQ(grip.Flex(), solvedOff);
+}
+
+// A solve begun where a hand only passes would come in after it had gone, and keep the hand from beginning the solve of
+// where it comes to rest. So a hand that has a grip to show puts its solve off while it moves on by more than a key's
+// step in the frames that an answer takes to come in, but not for ever.
+TEST_F(HandGripTest, AHandThatMovesOnFasterThanItsAnswersComeInPutsItsSolveOff) {
+    HandGrip::Lockstep = true;
+    LayBarUnderTheFingers();
+    HandGrip grip(rig);
+    const auto frameAt = [&](Vector3 place) {
+        Platform::Time::Advance(1.0f / 60.0f);
+        rig.Hand->SetPosition(place);
+        grip.Apply(target, {}, 1.0f);
+    };
+    const Vector3 here = rig.Hand->Position();
+    const Vector3 step = rig.AlongW() * 0.004f;  // A frame, further than a key's step.
+    frameAt(here);
+    EXPECT_TRUE(grip.Busy());  // Nothing to show yet: solved at once, however it moves.
+    frameAt(here);
+    frameAt(here);
+    ASSERT_FALSE(grip.Busy());
+
+    int frame = 1;
+    for (; frame <= 12; ++frame) {
+        frameAt(here + step * static_cast<float>(frame));
+        EXPECT_FALSE(grip.Busy()) << "frame " << frame;
+    }
+    frameAt(here + step * static_cast<float>(frame));
+    EXPECT_TRUE(grip.Busy());  // Put off for so long, it is solved on the way.
+    frameAt(here + step * static_cast<float>(frame));
+    frameAt(here + step * static_cast<float>(frame));
+    EXPECT_FALSE(grip.Busy());
+
+    frameAt(here + step * static_cast<float>(++frame));
+    EXPECT_FALSE(grip.Busy());
+    frameAt(here + step * static_cast<float>(frame));
+    EXPECT_TRUE(grip.Busy());  // Come to rest.
 }
 
 // The same for a hand that blends between two grips, as a trigger finger does while it is pulled: both ends stand in
