@@ -42,11 +42,21 @@ Vector2 InterfacePoint(Vector2 touch) {
 
 // The bake reads the client's heights and the world view's ground cover, so it may not outlive them.
 MapView::~MapView() {
+    LetGoOfBake();
+}
+
+// Waits for a bake still running, whose picture is no longer wanted, and drops it. Its failure is logged here once, and
+// thrown to no one: a quit that leaves the world on its way out must still get to what follows.
+void MapView::LetGoOfBake() {
+    if (!_mapBake) return;
     try {
-        if (_mapBake) _mapBake.Get();
+        _mapBake.Get();
+    } catch (const WorkStopped&) {
+        // The program is ending, and the pool gave up the bake's rows: nobody will see this picture.
     } catch (const std::exception& error) {
         Log::Error("map: the bake failed: {}", error.what());
     }
+    _mapBake = {};
 }
 
 void MapView::PrepareMap() {
@@ -58,7 +68,7 @@ void MapView::PrepareMap() {
     if (!cover) return;
     if (_mapFor == client) return FinishMap(false);
 
-    if (_mapBake) _mapBake.Get();  // One that another connection started still reads its heights.
+    LetGoOfBake();  // One that another connection started still reads its heights.
     _mapTex.reset();
     _mapFor = client;
     _mapBakeSize = Settings::IsMobile() ? PhoneMapSize : DesktopMapSize;
@@ -83,8 +93,7 @@ void MapView::FinishMap(bool wait) {
 
 void MapView::Forget() {
     Close();
-    if (_mapBake) _mapBake.Get();
-    _mapBake = {};
+    LetGoOfBake();
     _mapTex.reset();
     _mapFor = nullptr;
     _mapZoom = 1.0f;

@@ -66,6 +66,7 @@ public:
 private:
     // Turns a finished bake into the picture; `wait` waits for one that is still running.
     void FinishMap(bool wait);
+    void LetGoOfBake();
     void ClampCentre();
     void PinchStep(Vector2 a, Vector2 b);
     void FingerStep(const Touch& touch, Vector2 point);
