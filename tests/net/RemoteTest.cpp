@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "net/InWorld.h"
 #include "net/client/remote/Samples.h"
 #include "shared/world/collision/Solid.h"
@@ -28,6 +30,27 @@ TEST_F(RemoteTest, APlayerIsBlendedThenRunsOnThenFreezesThenHides) {
     EXPECT_NEAR(player.X, 2.2f, 1e-3f);
     Run(0.4f);
     EXPECT_FALSE(player.Visible);
+}
+
+// Walking ahead as its view turns, a body is drawn moving the way it faces as it turns between the samples; held at
+// one sample, or where it ran on to, it is drawn with no way of its own.
+TEST_F(RemoteTest, APlayerWalkingWithItsViewTurningMovesTheWayItFaces) {
+    constexpr float Turn = 10.0f, Step = 0.3f;  // Degrees and metres from one sample to the next.
+    Report({{.Id = 8}});
+    const RemotePlayer& player = *Client.FindPlayer(8);
+    Run(0.1f);
+    EXPECT_FALSE(player.Motion) << "one sample";
+    Vec3 at;
+    for (int sample = 1; sample <= 4; ++sample) {
+        const float heading = Turn * (static_cast<float>(sample) - 0.5f) * 3.1415927f / 180.0f;
+        at += Vec3{std::sin(heading), 0.0f, std::cos(heading)} * Step;
+        Report({{.Id = 8, .Pos = at, .Yaw = Turn * static_cast<float>(sample)}});
+        Run(0.1f);
+    }
+    ASSERT_TRUE(player.Motion);
+    EXPECT_NEAR(std::atan2(player.Motion->X, player.Motion->Z) * 180.0f / 3.1415927f, player.Yaw, 0.5f);
+    Run(0.5f);
+    EXPECT_FALSE(player.Motion) << "frozen where it ran on to";
 }
 
 TEST_F(RemoteTest, JitterStaysOutOfTheStampsAndAStallStartsThemAfresh) {

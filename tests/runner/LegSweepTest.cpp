@@ -26,6 +26,7 @@
 #include "avatar/pose/AvatarSpine.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "hands/solver/HandGrip.h"
+#include "net/client/remote/DrawnMotion.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/NetQuant.h"
 #include "platform/render/Material.h"
@@ -36,6 +37,7 @@
 #include "runner/checks/LegCheck.h"
 #include "runner/checks/RigLimits.h"
 #include "runner/checks/WatchedAvatar.h"
+#include "settings/Convert.h"
 #include "shared/core/GameConfig.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "shared/world/motion/PlayerMotor.h"
@@ -197,7 +199,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 13> Unmets{{
+constexpr std::array<Unmet, 12> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -227,19 +229,6 @@ constexpr std::array<Unmet, 13> Unmets{{
      .Ground = "slope 48°",
      .OnlyOthers = true,
      .FacingTo = 90.0f},
-    {.From = 0.0f,
-     .To = 180.0f,
-     .Why =
-         "drawn from the server's samples 0.1 s apart, a body turning twice a second walks a circle 0.7 m across as "
-         "a polygon with a 72° corner every sample. At each corner its eased velocity slows from 2.8 to 2.2 m/s and "
-         "swings 47-59° off the aim: the lean into the turn, which grows with that speed, rocks the head to and fro "
-         "8.1-10.6 times a second (walking ahead with the long gun 9.6; with the hips held still against the aim 8.1, "
-         "and with the lean held too 1.0), and the hips, easing toward the way of that velocity, swing 1.2-1.4° about "
-         "their angle to the aim, while the hands, turned to the aim, which turns evenly, move to and fro against them "
-         "8.1-18.2 times a second. The bone that snaps most snaps 8.1-21.2 times a second (limit 8), the most with the "
-         "bow walking 45° to the left",
-     .OnlyOthers = true,
-     .Turning = DoubleTurn},
     // Walked steadily between the main sweep's directions.
     {.Way = Stance::Sprint,
      .Held = "long gun",
@@ -493,7 +482,7 @@ public:
     void Drive(double time) {
         Vector3 feet;
         if (Spec.Remote) {
-            std::tie(feet, _body.Yaw) = Interpolated(time - Shared::InterpolationDelay);
+            std::tie(feet, _body.Yaw, _body.Motion) = Interpolated(time - Shared::InterpolationDelay);
         } else {
             feet = At(time);
             _body.Yaw = AimAt(time);
@@ -592,25 +581,28 @@ private:
     Vector3 OnGround(Vector3 flat) const { return {flat.X, StandingHeight(_ground, flat.X, flat.Z), flat.Z}; }
 
     // As the server sends it, a step of 1/64 m and its own step of yaw, and as the client draws it, a little in the
-    // past: the place and the yaw.
-    std::pair<Vector3, float> Interpolated(double time) const {
+    // past: the place, the yaw and the way it moves.
+    std::tuple<Vector3, float, std::optional<Shared::Vec3>> Interpolated(double time) const {
         namespace Quant = Shared::NetQuant;
-        double sample = std::floor(time / SnapshotSeconds), next = sample + 1.0;
+        double sample = std::floor(time / SnapshotSeconds), next = sample + 1.0, before = sample - 1.0;
         if (Spec.Turning.Lost) {
             const double lost = std::round(FlickTime() / SnapshotSeconds);  // The flick falls on a sample.
             if (sample == lost) sample -= 1.0;
             if (next == lost) next += 1.0;
+            before = sample - 1.0 == lost ? sample - 2.0 : sample - 1.0;
         }
         const auto sent = [&](double index) {
             const Vector3 at = At(index * SnapshotSeconds);
-            return Vector3{Quant::Round(at.X), Quant::Round(at.Y), Quant::Round(at.Z)};
+            return Shared::RemotePlayer::Sample{
+                .Time = index * SnapshotSeconds,
+                .Pos = {Quant::Round(at.X), Quant::Round(at.Y), Quant::Round(at.Z)},
+                .Yaw = Quant::UnpackYaw(Quant::PackYaw(AimAt(index * SnapshotSeconds)))};
         };
-        const auto sentYaw = [&](double index) {
-            return Quant::UnpackYaw(Quant::PackYaw(AimAt(index * SnapshotSeconds)));
-        };
+        const Shared::RemotePlayer::Sample from = sent(sample), to = sent(next), passed = sent(before);
         const float share = static_cast<float>((time / SnapshotSeconds - sample) / (next - sample));
-        return {Shared::SampleTrack::Blend(sent(sample), sent(next), share),
-                Shared::SampleTrack::BlendYaw(sentYaw(sample), sentYaw(next), share)};
+        return {ToVector3(Shared::SampleTrack::Blend(from.Pos, to.Pos, share)),
+                Shared::SampleTrack::BlendYaw(from.Yaw, to.Yaw, share),
+                Shared::DrawnMotion::At(&passed, from, to, share)};
     }
 
     const BareWorld& _ground;
@@ -1427,6 +1419,38 @@ TEST_F(LegPictures, AnothersBodyFlickedRound) {
         }
     }
     sheet.Save("flicked-round");
+}
+
+// Another player's body walking ahead and diagonally ahead-left with the bow while the view turns twice a second, every
+// other frame through two of the server's samples, seen from the side of the way it faces: drawn on the straight lines
+// between the samples, it turns its way at each one, and a head that rocks into the turn or hips that swing about
+// their angle to the aim show against the frame.
+TEST_F(LegPictures, AnothersBodyTurningTwiceASecond) {
+    constexpr int Cells = 12, FramesApart = 2, Settle = 90;
+    InstallHeldModels();
+    ContactSheet sheet(Cells);
+    const BareWorld world([](float, float) { return 0.0f; });
+    for (const float direction : {0.0f, -45.0f}) {
+        const Case spec{&Holds[2], direction, Stance::Walk, true, DoubleTurn};
+        ResetScene();
+        AddCamera({0.0f, 120.0f, 0.1f}, {});
+        Walker walker(spec, 1, world);
+        int frame = 0;
+        WalkOn(walker, frame, Settle);
+        for (int cell = 0; cell < Cells; ++cell) {
+            WalkOn(walker, frame, FramesApart);
+            const Vector3 at = walker.Position();
+            const float aim = DoubleTurn.Rate * static_cast<float>(frame * Frame - Shared::InterpolationDelay);
+            sheet.Add(cell == 0 ? fmt::format("another's, walk {}° with the bow, turning 720°/s", direction) : "",
+                      Photograph(walker.Model(), {.Width = 120,
+                                                  .Height = 190,
+                                                  .Yaw = aim + 270.0f,
+                                                  .Pitch = 8.0f,
+                                                  .Frame = Bounds(at + Vector3::Up * 0.95f, {0.8f, 1.9f, 0.8f}),
+                                                  .Ground = true}));
+        }
+    }
+    sheet.Save("turning-twice-a-second");
 }
 
 // The own body's way of travel changed at once, from just before the change until the hips have come round to the new

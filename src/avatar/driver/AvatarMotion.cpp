@@ -24,9 +24,9 @@ float AvatarMotion::TravelYaw() const {
     return Atan2Deg(Vel.X, Vel.Z);
 }
 
-void AvatarMotion::Estimate(Vector3 position, float dt) {
+void AvatarMotion::Estimate(Vector3 position, float dt, std::optional<Vector3> drawn) {
     if (HasPos) {
-        Vector3 raw = (position - LastPos) / dt;
+        Vector3 raw = drawn ? *drawn : (position - LastPos) / dt;
         if (raw.LengthSq() > Square(TeleportSpeed)) raw = {};
         Raw = raw;
         const Vector3 before = Vel;

@@ -2,6 +2,8 @@
 // and the aim amount. Speeds are in m/s, angles in degrees.
 #pragma once
 
+#include <optional>
+
 #include "hands/hold/HoldSpec.h"
 #include "net/client/remote/RemotePlayer.h"
 #include "platform/math/Vector3.h"
@@ -35,7 +37,9 @@ struct AvatarMotion {
     // by the rate the way turns at over this.
     static constexpr float VelocityRate = 10.0f;
 
-    void Estimate(Vector3 position, float dt);
+    // `drawn` is the way the body is drawn moving, where its record gives one: another player's, drawn between the
+    // server's samples, turns its way with its view, where its positions turn it all at once at each sample.
+    void Estimate(Vector3 position, float dt, std::optional<Vector3> drawn = std::nullopt);
     void StepSwim(const RemotePlayer& body, float dt);
     void StepFlags(const RemotePlayer& body, float dt);
     void StepLeans(bool dead, float dt);

@@ -30,9 +30,10 @@ float CaughtUp(float drift, float viewTurning, float travelTurning, float dt) {
 }  // namespace
 
 // A view that turns evenly carries the hips with it. The velocity's turn would not do: another player's place comes
-// in samples apart, so their eased velocity turns fast after each sample and slowly before the next, and hips carried
-// by it swing back and forth against the view, which turns evenly between the samples. A flick is another matter: the
-// hips cannot follow the view there, so they follow the way of travel as the velocity swings round to it.
+// in samples apart, and read off the places drawn, their eased velocity turned fast after each sample and slowly before
+// the next, so that hips carried by it swung back and forth against the view, which turns evenly between the samples. A
+// flick is another matter: the hips cannot follow the view there, so they follow the way of travel as the velocity
+// swings round to it.
 float HipCarry::Step(float aimYaw, float travelYaw, float dt) {
     const float viewTurning = _seen ? DeltaAngle(_lastAim, aimYaw) / dt : 0.0f;
     const float travelTurning = _seen ? DeltaAngle(_lastTravel, travelYaw) / dt : 0.0f;

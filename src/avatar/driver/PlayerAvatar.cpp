@@ -7,6 +7,7 @@
 #include "avatar/driver/CharacterLibrary.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
+#include "settings/Convert.h"
 
 namespace OstrelKethra::Client {
 
@@ -154,7 +155,7 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     if (Seated()) LeaveSeat();
     Throttle(Vector3::Distance(camera, position), mobile);
 
-    _motion.Estimate(position, dt);
+    _motion.Estimate(position, dt, body.Motion ? std::optional(ToVector3(*body.Motion)) : std::nullopt);
     _motion.StepSwim(body, dt);
     const ItemId wanted = _motion.Swimming ? ItemId::None : body.Held;
     if (wanted != _switch.WantHeld) _switch.BeginSwitch(wanted);

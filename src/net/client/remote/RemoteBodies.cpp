@@ -4,6 +4,7 @@
 
 #include "net/client/ClientLimits.h"
 #include "net/client/Session.h"
+#include "net/client/remote/DrawnMotion.h"
 #include "net/client/remote/Samples.h"
 #include "net/protocol/toclient/BodyMessages.h"
 
@@ -46,11 +47,16 @@ void Apply(RemotePlayer& body, const Sample& from, const Sample& to, float share
 void Show(RemotePlayer& body, double now, double overrun) {
     if (now - body.LastSeen >= SampleTrack::HideAfterSeconds) body.Samples.clear();
     body.Visible = !body.Samples.empty();
+    body.Motion.reset();
     if (!body.Visible) return;
 
-    const auto bracket = SampleTrack::Advance(body.Samples, now - InterpolationDelay);
+    const auto bracket = SampleTrack::Advance(body.Samples, now - InterpolationDelay, &body.Passed);
     const double farthest = bracket.Span > MaxExtrapolatedSpan ? 1.0 : 1.0 + overrun / bracket.Span;
-    Apply(body, bracket.From, bracket.To, static_cast<float>(Min(bracket.Progress, farthest)));
+    const float progress = static_cast<float>(Min(bracket.Progress, farthest));
+    Apply(body, bracket.From, bracket.To, progress);
+    // Held at one sample, or where it ran on to, it stands still.
+    const bool held = &bracket.From == &bracket.To || bracket.Progress > farthest;
+    if (!held) body.Motion = DrawnMotion::At(&body.Passed, bracket.From, bracket.To, progress);
 }
 
 RemotePlayerPtr NewGuardRecord() {

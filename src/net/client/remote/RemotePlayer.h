@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,13 @@ struct RemotePlayer {
     bool Crouched = false, Dead = false, Swimming = false, Underwater = false;
     bool Knocked = false, Aiming = false, Wounded = false;
     float KnockDirX = 0.0f, KnockDirZ = 0.0f;
+
+    // The way it moves as drawn this frame, in m/s, where that is not along the line between its samples: while its
+    // way keeps its angle to its view as that turns. Anywhere else, and for a view's own record, its motion is read off
+    // the positions that it is driven through.
+    std::optional<Vec3> Motion{};
+    // The newest sample that the drawn moment has left behind: the way the body came to the two it is drawn between.
+    Sample Passed{.Time = -std::numeric_limits<double>::infinity()};
 
     Vec3 Position() const { return {X, Y, Z}; }
 };

@@ -35,11 +35,15 @@ void Append(std::vector<Sample>& samples, const Sample& sample) {
     samples.push_back(sample);
 }
 
-// Drops the samples that `time` has left behind. There must be at least one.
+// Drops the samples that `time` has left behind, the newest of them into `passed` where one is given. There must be at
+// least one.
 template <typename Sample>
-Bracket<Sample> Advance(std::vector<Sample>& samples, double time) {
+Bracket<Sample> Advance(std::vector<Sample>& samples, double time, Sample* passed = nullptr) {
     constexpr double MinSpan = 0.001;
-    while (samples.size() > 2 && time >= samples[1].Time) samples.erase(samples.begin());
+    while (samples.size() > 2 && time >= samples[1].Time) {
+        if (passed) *passed = samples.front();
+        samples.erase(samples.begin());
+    }
     if (samples.size() == 1 || time <= samples[0].Time) return {samples[0], samples[0], MinSpan, 0.0};
     const double span = Max(samples[1].Time - samples[0].Time, MinSpan);
     return {samples[0], samples[1], span, (time - samples[0].Time) / span};
