@@ -72,9 +72,6 @@ constexpr int LieDownPasses = 4;
 // a little off.
 constexpr float ExactLeeway = Tol;
 constexpr std::size_t RefinedRests = 3;
-// Of the coarse fits of a thumb laid along its item that rests nowhere, how many of those nearest resting by the quick
-// distances are judged again on the exact surface.
-constexpr std::size_t ExactlyJudged = 12;
 // Degrees of the middle's flex and the root's spread that a squeezing thumb left off its haft moves by, and how many
 // moves of each size it makes at most.
 constexpr std::array BalanceSteps{ReachStep / 4.0f, ReachStep / 8.0f};
@@ -283,7 +280,6 @@ private:
         }
         const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && lying.Off() < best.Off() &&
                               RestsExactly(lying.Angles);
-        if (_mode == ThumbMode::Along && !_besideTrigger && !best.Rests()) best = Balanced(NearestExactly(best));
         const LaidFit& chosen = liesDown ? lying : best;
         if (_liesDown && _squeezes && !chosen.Rests()) return Balanced(chosen);
         if (!_liesDown || !chosen.Rests() || !(chosen.Standing > StandingOff)) return chosen;
@@ -316,7 +312,7 @@ private:
             FingerAngles trial = from;
             trial.Flex[Phalanx::Intermediate] =
                 Clamp(trial.Flex[Phalanx::Intermediate] + bend, 0.0f, HandRig::ThumbMax[Phalanx::Intermediate]);
-            trial.Side = Spread(trial.Side + turn);
+            trial.Side += turn;
             trial.Flex[Phalanx::Distal] = Closed(trial.Flex, trial.Side, Phalanx::Distal);
             const float trialOff = ExactlyOff(trial);
             if (!(trialOff < off)) continue;
@@ -422,32 +418,6 @@ private:
                SegContactExact(_pose, _target, TipJoint) >= -Tol - ExactLeeway;
     }
 
-    // Where no fit of a second hand's thumb laid along its item rests, the quick distances, which count a millimetre
-    // in as three off, chose a tip that stands off: cupping the first hand on the first-person pistol within its cone,
-    // the thumb stood with its tip 4.4 mm off where it rests, while one spread to the edge of the cone and lying
-    // straight along the flank came within 2 mm of holding there. So the refined fit and the coarse fits nearest
-    // resting are judged on the exact surface, the gap and the depth alike, and the nearest to holding is balanced
-    // from there. A gun's first hand keeps the quick choice: judged so, the third-person pipe shotgun's first thumb lay
-    // 4 mm in its own fingers.
-    LaidFit NearestExactly(const LaidFit& refined) {
-        std::array<LaidFit, CoarseFits> fits{};
-        std::size_t count = 0;
-        EachCoarseFit([&](const LaidFit& laid) { fits.at(count++) = laid; });
-        const std::span all = std::span(fits).first(count);
-        const std::size_t judged = Min(count, ExactlyJudged);
-        std::ranges::partial_sort(all, all.begin() + judged, {}, &LaidFit::Misfit);
-        LaidFit nearest = refined;
-        float nearestOff = ExactlyOff(refined.Angles);
-        for (const LaidFit& fit : all.first(judged)) {
-            const float off = ExactlyOff(fit.Angles);
-            if (off < nearestOff) {
-                nearest = fit;
-                nearestOff = off;
-            }
-        }
-        return nearest;
-    }
-
     static void KeepAmongBest(std::array<LaidFit, RefinedRests>& best, LaidFit fit) {
         for (LaidFit& kept : best) {
             if (fit.Off() < kept.Off()) std::swap(kept, fit);
@@ -472,15 +442,8 @@ private:
     }
 
     LaidFit Laid(float rootFlex, float side) {
-        const FingerAngles laid =
-            LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), Spread(side));
+        const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
         return Judged(laid);
-    }
-
-    // A thumb laid along its item keeps within its cone. A wrapping one may still leave it: kept within, the
-    // third-person crossbow's first hand held beyond the limits wherever it came to rest, by up to 10 mm.
-    float Spread(float side) const {
-        return _mode == ThumbMode::Along ? Clamp(side, -MostRootSide, MostRootSide) : side;
     }
 
     LaidFit Judged(const FingerAngles& angles) {
