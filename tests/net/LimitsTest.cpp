@@ -143,13 +143,53 @@ TEST(Limits, AWelcomePilingUpResourceNodesInOnePlaceIsRefused) {
     EXPECT_NE(log.Lines[0].find("resource nodes in one place"), std::string::npos) << log.Lines[0];
 }
 
+// Each list of a welcome, filled with `count` things: players, structures and nodes spread over the island, and
+// monuments of both kinds piled on one site.
+struct WelcomeList {
+    const char* Name;
+    std::size_t Bound;
+    std::function<void(ToClient::Welcome&, int count)> Fill;
+};
+
+const WelcomeList WelcomeLists[] = {
+    {"players", ClientLimits::Players,
+     [](ToClient::Welcome& welcome, int count) {
+         for (int id = 1; id <= count; ++id) welcome.Players.push_back({id, "п"});
+     }},
+    {"structures", ClientLimits::Structures,
+     [](ToClient::Welcome& welcome, int count) {
+         for (int id = 1; id <= count; ++id)
+             welcome.Structures.push_back({.Id = id, .Kind = StructureKind::Box, .Pos = Hostile::Apart(id, 3.0f)});
+     }},
+    {"resource nodes", ClientLimits::Nodes,
+     [](ToClient::Welcome& welcome, int count) {
+         for (int id = 1; id <= count; ++id)
+             welcome.Nodes.push_back({.Id = id, .Kind = NodeKind::Stone, .Pos = Hostile::Apart(id, 3.0f)});
+     }},
+    {"monuments", ClientLimits::Monuments,
+     [](ToClient::Welcome& welcome, int count) {
+         for (int i = 0; i < count; ++i)
+             welcome.Monuments.push_back(
+                 {i % 2 ? MonumentKind::Showcase : MonumentKind::Warehouse, 60.0f, 0.0f, 60.0f});
+     }},
+};
+
 TEST(Limits, AWelcomeListingMoreThanTheClientKeepsIsRefusedBeforeItsWorldIsBuilt) {
-    ScriptedServer server;
-    ToClient::Welcome welcome;
-    for (int id = 1; id <= static_cast<int>(ClientLimits::Players) + 1; ++id) welcome.Players.push_back({id, "п"});
-    server.Welcome(welcome);
-    EXPECT_EQ(server.Client.State, ClientState::Failed);
-    EXPECT_EQ(server.Client.World, nullptr);
+    for (const WelcomeList& list : WelcomeLists) {
+        SCOPED_TRACE(list.Name);
+        Testing::LogCapture log;
+        ScriptedServer full, over;
+        ToClient::Welcome fullWelcome, overWelcome;
+        list.Fill(fullWelcome, static_cast<int>(list.Bound));
+        list.Fill(overWelcome, static_cast<int>(list.Bound) + 1);
+        full.Welcome(fullWelcome);
+        over.Welcome(overWelcome);
+        EXPECT_EQ(full.Client.State, ClientState::InWorld);
+        EXPECT_EQ(over.Client.State, ClientState::Failed);
+        EXPECT_EQ(over.Client.World, nullptr);
+        ASSERT_EQ(log.Lines.size(), 1u);
+        EXPECT_NE(log.Lines[0].find(list.Name), std::string::npos) << log.Lines[0];
+    }
 }
 
 TEST_F(LimitsTest, SlowMessagesSpreadOverFramesInTheirOrder) {

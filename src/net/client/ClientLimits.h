@@ -27,6 +27,9 @@ inline constexpr std::size_t Mates = Players;
 inline constexpr std::size_t Flares = 500;
 inline constexpr std::size_t Planes = 100;
 inline constexpr std::size_t Crates = 500;
+// A monument is a whole site with meshes of its own, and a showcase hundreds of exhibits and their labels, all laid out
+// as the world is built. A world holds a warehouse and a showcase.
+inline constexpr std::size_t Monuments = 16;
 
 // How many a server may put in one cell of the collision grid, where every query about a spot reads all that the cell
 // lists. A cell is two by two building cells and five storeys; in the slots of one building cell and storey stand at

@@ -253,6 +253,7 @@ void GameClient::ReadWelcome(const ToClient::Welcome& welcome) {
     ClientLimits::RequireFits(welcome.Nodes.size(), ClientLimits::Nodes, "resource nodes");
     ClientLimits::RequireFits(welcome.Structures.size(), ClientLimits::Structures, "structures");
     ClientLimits::RequireFits(welcome.Players.size(), ClientLimits::Players, "players");
+    ClientLimits::RequireFits(welcome.Monuments.size(), ClientLimits::Monuments, "monuments");
     _arriving->Start(welcome, Clock, [makeTerrain = MakeTerrain](const ToClient::Welcome& message, double clock) {
         return BuildModel(message, clock, makeTerrain);
     });
