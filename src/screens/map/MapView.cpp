@@ -7,8 +7,6 @@
 #include "base/Log.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Time.h"
-#include "platform/system/Screen.h"
 #include "screens/map/MapPicture.h"
 #include "settings/Settings.h"
 #include "shared/social/MapMarks.h"
@@ -24,18 +22,11 @@ constexpr float HalfWorld = 400.0f;
 constexpr float IslandShare = 0.94f;  // Of the area's shorter side that the island fills at zoom 1.
 constexpr int PhoneMapSize = 1024, DesktopMapSize = 2048;
 
-constexpr float MouseTapSlop = 6.0f;    // Units a press may move and still be a tap.
-constexpr float TouchTapSlop = 14.0f;   // The same for a finger.
-constexpr float TapSeconds = 0.45f;     // A finger held longer sets no mark.
 constexpr float MarkHitRadius = 26.0f;  // Units around the own mark within which a tap clears it.
 constexpr float WheelStep = 1.18f;
 
 float ClampWorld(float metres) {
     return Clamp(metres, -HalfWorld, HalfWorld);
-}
-
-Vector2 InterfacePoint(Vector2 touch) {
-    return {touch.X, static_cast<float>(Screen::Height()) - touch.Y};
 }
 
 }  // namespace
@@ -104,16 +95,15 @@ void MapView::Open() {
     PrepareMap();
     FinishMap(true);
     if (!_mapTex) return;
-    _mapDrag = _mapPinch = false;
-    _mapFinger = -1;
+    _gestures.Cancel();
     _state.MapOpen = true;
     _mapCx = ClampWorld(_root.Client->RenderX);
     _mapCz = ClampWorld(_root.Client->RenderZ);
 }
 
 void MapView::Close() {
-    _state.MapOpen = _mapDrag = _mapPinch = false;
-    _mapFinger = -1;
+    _state.MapOpen = false;
+    _gestures.Cancel();
 }
 
 void MapView::Toggle() {
@@ -184,21 +174,16 @@ void MapView::Mouse(GuiEvent& event) {
             if (event.Button == 1) {
                 _root.Client->SendClearMapMark();
             } else {
-                _mapDrag = true;
-                _mapMoved = false;
-                _mapFrom = _mapLast = point;
+                _gestures.Press(point);
             }
             break;
         case GuiEventType::MouseDrag:
-            if (!_mapDrag) return;
-            if (Vector2::Distance(point, _mapFrom) > MouseTapSlop * _ui.U) _mapMoved = true;
-            if (_mapMoved) Pan(point - _mapLast);
-            _mapLast = point;
+            if (!_gestures.Dragging()) return;
+            _gestures.DragTo(*this, point, _ui.U);
             break;
         case GuiEventType::MouseUp:
-            if (!_mapDrag) return;
-            _mapDrag = false;
-            if (!_mapMoved) Tap(point);
+            if (!_gestures.Dragging()) return;
+            if (_gestures.Release()) Tap(point);
             break;
         case GuiEventType::ScrollWheel: ZoomAt(point, std::pow(WheelStep, event.Delta.Y / -3.0f)); break;
         default: return;
@@ -207,62 +192,7 @@ void MapView::Mouse(GuiEvent& event) {
 }
 
 void MapView::Touches() {
-    if (_mapTouchFrame == Time::FrameCount()) return;
-    _mapTouchFrame = Time::FrameCount();
-    const std::span<const Touch> touches = Input::Touches();
-    if (touches.empty()) {
-        _mapPinch = false;
-        _mapFinger = -1;
-    } else if (touches.size() >= 2) {
-        PinchStep(InterfacePoint(touches[0].Position), InterfacePoint(touches[1].Position));
-    } else {
-        FingerStep(touches[0], InterfacePoint(touches[0].Position));
-    }
-}
-
-void MapView::PinchStep(Vector2 a, Vector2 b) {
-    const Vector2 mid = (a + b) * 0.5f;
-    const float distance = Max(1.0f, Vector2::Distance(a, b));
-    if (_mapPinch) {
-        ZoomAt(mid, distance / _mapPinchDist);
-        Pan(mid - _mapPinchMid);
-    } else {
-        _mapPinch = true;
-    }
-    _mapPinchDist = distance;
-    _mapPinchMid = mid;
-    _mapFinger = -1;
-}
-
-void MapView::FingerStep(const Touch& touch, Vector2 point) {
-    if (_mapPinch) {
-        _mapPinch = false;
-        _mapFinger = touch.FingerId;
-        _mapMoved = true;
-        _mapLast = point;
-        return;
-    }
-    if (touch.Phase == TouchPhase::Began) {
-        if (InMapUi(point)) {
-            _mapFinger = -1;
-            return;
-        }
-        _mapFinger = touch.FingerId;
-        _mapMoved = false;
-        _mapLast = _mapFrom = point;
-        _mapTapTime = Time::UnscaledNow();
-        return;
-    }
-    if (touch.FingerId != _mapFinger) return;
-    if (Vector2::Distance(point, _mapFrom) > TouchTapSlop * _ui.U) _mapMoved = true;
-    if (_mapMoved) Pan(point - _mapLast);
-    _mapLast = point;
-    if (touch.Phase == TouchPhase::Ended) {
-        if (!_mapMoved && Time::UnscaledNow() - _mapTapTime < TapSeconds) Tap(point);
-        _mapFinger = -1;
-    } else if (touch.Phase == TouchPhase::Canceled) {
-        _mapFinger = -1;
-    }
+    _gestures.Touches(*this, _ui.U);
 }
 
 void MapView::EnsureStyles() {

@@ -10,10 +10,10 @@
 
 #include "platform/gui/GuiEvent.h"
 #include "platform/gui/GuiStyle.h"
-#include "platform/input/Input.h"
 #include "platform/render/Fwd.h"
 #include "screens/HudPart.h"
 #include "screens/map/MapProj.h"
+#include "screens/widgets/CanvasGestures.h"
 
 namespace OstrelKethra::Shared {
 class GameClient;
@@ -21,7 +21,7 @@ class GameClient;
 
 namespace OstrelKethra::Client {
 
-class MapView : public HudPart {
+class MapView final : public HudPart, public PanZoomCanvas {
 public:
     static constexpr float MapMaxZoom = 10.0f;
     static constexpr float MiniRadiusMetres = 80.0f;
@@ -47,10 +47,12 @@ public:
     float Ppm(const Rect& area) const;
     MapProj FullProj() const;
 
-    void ZoomAt(Vector2 point, float factor);
-    void Pan(Vector2 delta);
+    void ZoomAt(Vector2 point, float factor) override;
+    void Pan(Vector2 delta) override;
     bool InMapUi(Vector2 point) const;
-    void Tap(Vector2 point);
+    bool TakesFinger(Vector2 point) const override { return !InMapUi(point); }
+    bool TakesPinch(Vector2) const override { return true; }
+    void Tap(Vector2 point) override;
     void Mouse(GuiEvent& event);
     void Touches();
 
@@ -68,8 +70,6 @@ private:
     void FinishMap(bool wait);
     void LetGoOfBake();
     void ClampCentre();
-    void PinchStep(Vector2 a, Vector2 b);
-    void FingerStep(const Touch& touch, Vector2 point);
 
     TexturePtr _mapTex;
     Task<TexturePtr> _mapBake;
@@ -78,14 +78,7 @@ private:
     const GameClient* _mapFor = nullptr;
     float _mapCx = 0.0f, _mapCz = 0.0f;
     float _mapZoom = 1.0f;
-    bool _mapDrag = false, _mapMoved = false;
-    Vector2 _mapFrom{}, _mapLast{};
-    int _mapFinger = -1;
-    int _mapTouchFrame = -1;
-    bool _mapPinch = false;
-    float _mapPinchDist = 0.0f;
-    Vector2 _mapPinchMid{};
-    float _mapTapTime = 0.0f;
+    CanvasGestures _gestures;
     GuiStyle _mapLabel, _mapGrid, _mapTitle;
     GuiStyle _miniName;  // The grid's small type, centred over the marker it names.
     int _mapStyleSize = 0;

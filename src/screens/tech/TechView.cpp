@@ -6,7 +6,6 @@
 #include "audio/GameAudio.h"
 #include "net/client/GameClient.h"
 #include "platform/scene/Time.h"
-#include "platform/system/Screen.h"
 #include "settings/Settings.h"
 #include "shared/core/Blueprints.h"
 #include "shared/core/TechTree.h"
@@ -17,17 +16,11 @@ namespace {
 constexpr float OpenSeconds = 0.24f;
 constexpr float FitMaxZoom = 1.25f;
 constexpr float ReplayAfter = 1.0f;  // Seconds after which showing the same tier replays its reveal.
-constexpr float MouseSlop = 6.0f, TouchSlop = 14.0f;
-constexpr float TapSeconds = 0.45f;
 constexpr float WheelStep = 1.15f;
 
 const Blueprints& NoBlueprints() {
     static const Blueprints none;
     return none;
-}
-
-Vector2 InterfacePoint(Vector2 touch) {
-    return {touch.X, static_cast<float>(Screen::Height()) - touch.Y};
 }
 
 bool NearlyEqual(float a, float b) {
@@ -54,8 +47,9 @@ void TechView::Open(int tier, int node) {
 }
 
 void TechView::Close() {
-    _state.TechTreeOpen = _techDrag = _techPinch = false;
-    _techFinger = ForceHover = -1;
+    _state.TechTreeOpen = false;
+    _gestures.Cancel();
+    ForceHover = -1;
 }
 
 void TechView::Reset() {
@@ -146,7 +140,7 @@ float TechView::TechReveal(const TechNode& node) const {
     return t * t * (3.0f - 2.0f * t);
 }
 
-void TechView::TechZoomAt(Vector2 screen, float factor) {
+void TechView::ZoomAt(Vector2 screen, float factor) {
     const int tier = _techTier;
     const float old = _techZoom[tier];
     const float zoom = Clamp(old * factor, TechMinZoom, TechMaxZoom);
@@ -158,7 +152,7 @@ void TechView::TechZoomAt(Vector2 screen, float factor) {
     ClampTechPan();
 }
 
-void TechView::TechPanBy(Vector2 delta) {
+void TechView::Pan(Vector2 delta) {
     _techPan[_techTier] -= Vector2{delta.X / TechColW(_techTier), delta.Y / TechRowH(_techTier)};
     ClampTechPan();
 }
@@ -189,7 +183,7 @@ bool TechView::InTechUi(Vector2 point) const {
     return std::ranges::any_of(Ui, [&](const Rect& rect) { return rect.Contains(point); });
 }
 
-void TechView::TechTap(Vector2 point) {
+void TechView::Tap(Vector2 point) {
     _techPick = TechNodeAt(point);
     if (_techPick >= 0) GameAudio::Click();
 }
@@ -198,28 +192,23 @@ void TechView::TechMouse(GuiEvent& event) {
     // On a phone the first finger also acts as the mouse; the finger gestures have already used it.
     if (Settings::IsMobile() && !Input::Touches().empty()) return;
     const Vector2 point = event.MousePosition;
-    const bool onCanvas = Area.Contains(point) && !InTechUi(point);
+    const bool onCanvas = TakesFinger(point);
     switch (event.Type) {
         case GuiEventType::MouseDown:
             if (!onCanvas || event.Button > 1) return;
-            _techFrom = _techLast = point;
-            _techDrag = true;
-            _techMoved = false;
+            _gestures.Press(point);
             break;
         case GuiEventType::MouseDrag:
-            if (!_techDrag) return;
-            if (Vector2::Distance(point, _techFrom) > MouseSlop * _ui.U) _techMoved = true;
-            if (_techMoved) TechPanBy(point - _techLast);
-            _techLast = point;
+            if (!_gestures.Dragging()) return;
+            _gestures.DragTo(*this, point, _ui.U);
             break;
         case GuiEventType::MouseUp:
-            if (!_techDrag) return;
-            _techDrag = false;
-            if (!_techMoved && event.Button == 0) TechTap(point);
+            if (!_gestures.Dragging()) return;
+            if (_gestures.Release() && event.Button == 0) Tap(point);
             break;
         case GuiEventType::ScrollWheel:
             if (!onCanvas) return;
-            TechZoomAt(point, std::pow(WheelStep, -event.Delta.Y / 3.0f));
+            ZoomAt(point, std::pow(WheelStep, -event.Delta.Y / 3.0f));
             break;
         default: return;
     }
@@ -227,61 +216,7 @@ void TechView::TechMouse(GuiEvent& event) {
 }
 
 void TechView::TechTouches() {
-    if (_techTouchFrame == Time::FrameCount()) return;
-    _techTouchFrame = Time::FrameCount();
-    const std::span<const Touch> touches = Input::Touches();
-    if (touches.empty()) {
-        _techPinch = false;
-        _techFinger = -1;
-    } else if (touches.size() >= 2) {
-        PinchStep(InterfacePoint(touches[0].Position), InterfacePoint(touches[1].Position));
-    } else {
-        FingerStep(touches[0], InterfacePoint(touches[0].Position));
-    }
-}
-
-void TechView::PinchStep(Vector2 a, Vector2 b) {
-    const Vector2 mid = (a + b) * 0.5f;
-    if (!Area.Contains(mid) && !_techPinch) return;
-    const float distance = Max(1.0f, Vector2::Distance(a, b));
-    if (_techPinch) {
-        TechZoomAt(mid, distance / _techPinchDist);
-        TechPanBy(mid - _techPinchMid);
-    } else {
-        _techPinch = true;
-    }
-    _techPinchDist = distance;
-    _techPinchMid = mid;
-    _techFinger = -1;
-}
-
-void TechView::FingerStep(const Touch& touch, Vector2 point) {
-    if (_techPinch) {
-        _techPinch = false;
-        _techFinger = touch.FingerId;
-        _techLast = point;
-        _techMoved = true;
-        return;
-    }
-    if (touch.Phase == TouchPhase::Began) {
-        _techFinger = -1;
-        if (!Area.Contains(point) || InTechUi(point)) return;
-        _techFinger = touch.FingerId;
-        _techFrom = _techLast = point;
-        _techMoved = false;
-        _techTapTime = Time::UnscaledNow();
-        return;
-    }
-    if (touch.FingerId != _techFinger) return;
-    if (Vector2::Distance(point, _techFrom) > TouchSlop * _ui.U) _techMoved = true;
-    if (_techMoved) TechPanBy(point - _techLast);
-    _techLast = point;
-    if (touch.Phase == TouchPhase::Ended) {
-        if (!_techMoved && Time::UnscaledNow() - _techTapTime < TapSeconds) TechTap(point);
-        _techFinger = -1;
-    } else if (touch.Phase == TouchPhase::Canceled) {
-        _techFinger = -1;
-    }
+    _gestures.Touches(*this, _ui.U);
 }
 
 void TechView::TrackTechChanges() {

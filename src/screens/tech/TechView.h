@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/gui/GuiEvent.h"
-#include "platform/input/Input.h"
 #include "screens/HudPart.h"
+#include "screens/widgets/CanvasGestures.h"
 #include "shared/core/TechNode.h"
 
 namespace OstrelKethra::Shared {
@@ -20,7 +20,7 @@ namespace OstrelKethra::Client {
 
 enum class TechLook { Open, Avail, Locked };
 
-class TechView : public HudPart {
+class TechView final : public HudPart, public PanZoomCanvas {
 public:
     static constexpr float TechMinZoom = 0.4f, TechMaxZoom = 2.2f;
 
@@ -51,11 +51,13 @@ public:
     float TechOpenK() const;
     float TechReveal(const TechNode& node) const;
 
-    void TechZoomAt(Vector2 screen, float factor);
-    void TechPanBy(Vector2 delta);
+    void ZoomAt(Vector2 screen, float factor) override;
+    void Pan(Vector2 delta) override;
     int TechNodeAt(Vector2 point) const;
     bool InTechUi(Vector2 point) const;
-    void TechTap(Vector2 point);
+    bool TakesFinger(Vector2 point) const override { return Area.Contains(point) && !InTechUi(point); }
+    bool TakesPinch(Vector2 middle) const override { return Area.Contains(middle); }
+    void Tap(Vector2 point) override;
     void TechMouse(GuiEvent& event);
     void TechTouches();
     void TrackTechChanges();
@@ -67,7 +69,7 @@ public:
     int Pick() const { return _techPick; }
     int Hover() const { return _techHover; }
     void SetHover(int node) { _techHover = node; }
-    bool Dragging() const { return _techDrag; }
+    bool Dragging() const { return _gestures.Dragging(); }
     float OpenedAt(int node) const { return _techOpenAt[node]; }
     float& HoverK(int node) { return _techHoverK[node]; }
 
@@ -77,8 +79,6 @@ public:
 
 private:
     void ClampTechPan();
-    void PinchStep(Vector2 a, Vector2 b);
-    void FingerStep(const Touch& touch, Vector2 point);
 
     int _techTier = 1;
     int _techPick = -1;
@@ -88,12 +88,7 @@ private:
     std::array<bool, 4> _techFitted{};
     float _techOpenedAt = -10.0f;
     float _techTierAt = -10.0f;
-    bool _techDrag = false, _techMoved = false, _techPinch = false;
-    Vector2 _techFrom{}, _techLast{}, _techPinchMid{};
-    float _techPinchDist = 0.0f;
-    float _techTapTime = 0.0f;
-    int _techFinger = -1;
-    int _techTouchFrame = -1;
+    CanvasGestures _gestures;
     std::array<float, TechTree::IdCount> _techOpenAt{};
     std::array<bool, TechTree::IdCount> _techWasOpen{};
     std::array<float, TechTree::IdCount> _techHoverK{};
