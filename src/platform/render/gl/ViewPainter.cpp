@@ -13,6 +13,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
+#include "platform/render/gl/DepthTarget.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/MeshBuffers.h"
 #include "platform/render/gl/PassState.h"
@@ -263,22 +264,10 @@ void ViewPainter::PrepareShadowMap(int tileTexels, int cascades) {
     _shadowTileTexels = tileTexels;
     _shadowMapWidth = width;
     _shadowMapHeight = height;
-    _shadowMap = GpuObject(GpuKind::Texture);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, ShadowDepthFormat, width, height);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    _shadowMap = Gl::DepthTexture(ShadowDepthFormat, width, height, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-
-    _shadowFramebuffer = GpuObject(GpuKind::Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
-    const GLenum noColor = GL_NONE;
-    glDrawBuffers(1, &noColor);
-    glReadBuffer(GL_NONE);
+    _shadowFramebuffer = Gl::DepthOnlyFramebuffer(_shadowMap);
 }
 
 void ViewPainter::ReleaseShadowMap() {
