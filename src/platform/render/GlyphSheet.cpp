@@ -5,7 +5,7 @@
 #include "platform/gui/text/Font.h"
 #include "platform/gui/text/TextImage.h"
 #include "platform/gui/text/TextLayout.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextPicture.h"
 
 namespace OstrelKethra::Platform {
 namespace {
@@ -75,7 +75,7 @@ void GlyphSheet::Place(Slot& slot) {
 
 TexturePtr GlyphSheet::MakePicture() {
     const int height = RoundUpToCell(_rowY + _rowHeight + Cell);
-    std::vector<Color32> pixels(static_cast<std::size_t>(PictureWidth) * height, Color32(255, 255, 255, 0));
+    std::vector<Color32> pixels = BlankInk(PictureWidth, height);
     for (const Slot& slot : _slots) {
         const int glyphWidth = slot.Width - 2 * Border;
         const int glyphHeight = slot.Height - 2 * Border;
@@ -96,14 +96,7 @@ TexturePtr GlyphSheet::MakePicture() {
             Vector2::Scale(corner + Vector2(static_cast<float>(slot.Width), static_cast<float>(slot.Height)),
                            {1.0f / size.X, 1.0f / size.Y});
     }
-    return Texture::CreateForDrawing({.Name = "Glyph sheet",
-                                      .Width = PictureWidth,
-                                      .Height = height,
-                                      .Mips = true,
-                                      .Wrap = TextureWrap::Clamp,
-                                      .Filter = TextureFilter::Trilinear,
-                                      .Anisotropy = 4},
-                                     pixels);
+    return TextPicture("Glyph sheet", PictureWidth, height, pixels);
 }
 
 }  // namespace OstrelKethra::Platform

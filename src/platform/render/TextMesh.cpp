@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/TextPicture.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 
@@ -53,7 +54,7 @@ TexturePtr TextureOf(const std::vector<TextImage>& images, const std::vector<Pla
     const int width = placed.back().Left + placed.back().Width;
     int height = 0;
     for (const TextImage& image : images) height = Max(height, image.Height);
-    std::vector<Color32> pixels(static_cast<std::size_t>(width) * height, Color32(255, 255, 255, 0));
+    std::vector<Color32> pixels = BlankInk(width, height);
     for (std::size_t i = 0; i < images.size(); ++i) {
         const TextImage& image = images[i];
         for (int row = 0; row < image.Height; ++row) {
@@ -63,14 +64,7 @@ TexturePtr TextureOf(const std::vector<TextImage>& images, const std::vector<Pla
             }
         }
     }
-    return Texture::CreateForDrawing({.Name = "Text",
-                                      .Width = width,
-                                      .Height = height,
-                                      .Mips = true,
-                                      .Wrap = TextureWrap::Clamp,
-                                      .Filter = TextureFilter::Trilinear,
-                                      .Anisotropy = 4},
-                                     pixels);
+    return TextPicture("Text", width, height, pixels);
 }
 
 std::vector<Placed> Layout(const std::vector<TextImage>& images) {
