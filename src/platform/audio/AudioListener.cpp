@@ -5,16 +5,13 @@
 #include "platform/audio/AudioFilter.h"
 #include "platform/audio/Mixer.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/RunningOfKind.h"
 
 namespace OstrelKethra::Platform {
-namespace {
-
-std::vector<AudioListener*> RunningListeners;
-
-}  // namespace
 
 AudioListener* AudioListener::Current() {
-    return RunningListeners.empty() ? nullptr : RunningListeners.back();
+    const std::vector<AudioListener*>& running = RunningOfKind<AudioListener>();
+    return running.empty() ? nullptr : running.back();
 }
 
 Pose AudioListener::EarPose() {
@@ -30,12 +27,12 @@ void AudioListener::SetVolume(float volume) {
 }
 
 void AudioListener::OnEnable() {
-    RunningListeners.push_back(this);
+    RunningOfKind<AudioListener>().push_back(this);
     AudioFilter::Reconnect(*GetNode());
 }
 
 void AudioListener::OnDisable() {
-    std::erase(RunningListeners, this);
+    std::erase(RunningOfKind<AudioListener>(), this);
     Mixer::Instance().SetMasterEffects({});
     if (Current()) AudioFilter::Reconnect(*Current()->GetNode());
 }

@@ -3,20 +3,12 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/RunningOfKind.h"
 
 namespace OstrelKethra::Platform {
-namespace {
-
-// Never destroyed: the scene may be torn down after main has returned.
-std::vector<Camera*>& RunningCameras() {
-    static auto* cameras = new std::vector<Camera*>;
-    return *cameras;
-}
-
-}  // namespace
 
 const std::vector<Camera*>& Camera::Running() {
-    return RunningCameras();
+    return RunningOfKind<Camera>();
 }
 
 Camera* Camera::Main() {
@@ -83,11 +75,11 @@ void Camera::Render() {
 }
 
 void Camera::OnEnable() {
-    RunningCameras().push_back(this);
+    RunningOfKind<Camera>().push_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(RunningCameras(), this);
+    std::erase(RunningOfKind<Camera>(), this);
 }
 
 Component* Camera::CloneOnto(Node& node) const {

@@ -1,28 +1,20 @@
 #include "platform/render/Light.h"
 
 #include "platform/scene/Node.h"
+#include "platform/scene/RunningOfKind.h"
 
 namespace OstrelKethra::Platform {
-namespace {
-
-// Never destroyed: the scene may be torn down after main has returned.
-std::vector<Light*>& RunningLights() {
-    static auto* lights = new std::vector<Light*>;
-    return *lights;
-}
-
-}  // namespace
 
 const std::vector<Light*>& Light::Running() {
-    return RunningLights();
+    return RunningOfKind<Light>();
 }
 
 void Light::OnEnable() {
-    RunningLights().push_back(this);
+    RunningOfKind<Light>().push_back(this);
 }
 
 void Light::OnDisable() {
-    std::erase(RunningLights(), this);
+    std::erase(RunningOfKind<Light>(), this);
 }
 
 Component* Light::CloneOnto(Node& node) const {
