@@ -199,7 +199,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 12> Unmets{{
+constexpr std::array<Unmet, 10> Unmets{{
     {.From = 0.0f,
      .To = 180.0f,
      .Why =
@@ -266,15 +266,6 @@ constexpr std::array<Unmet, 12> Unmets{{
             "out by 2-3 cm over two frames, both hands with it, and it eases back between the throws, so that the "
             "elbows snap 8.1-9.6 times a second (limit 8) (not yet traced further)",
      .Turning = Turn{}},
-    {.Way = Stance::Walk,
-     .Held = "spear",
-     .From = 121.5f,
-     .To = 121.5f,
-     .Why = "another's body walking aside and back to the right of the aim with the spear: once a step the spear and "
-            "the support hand go out by 6-8 mm in a frame and turn straight back, the elbow by 2 cm, and the hand "
-            "snaps 9.6 times a second (limit 8) (not yet traced into the hold's clearance)",
-     .OnlyOthers = true,
-     .Turning = Turn{}},
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
      .From = 90.0f,
@@ -323,15 +314,6 @@ constexpr std::array<Unmet, 12> Unmets{{
             "12.9-14.9° off, as the velocity read 68-97 % aside (not yet traced further)",
      .OnlyChanged = true,
      .Changes = {90.0f}},
-    {.Way = Stance::Walk,
-     .Held = "spear",
-     .From = 45.0f,
-     .To = 45.0f,
-     .Why = "another's body walking diagonally ahead-left with the spear and turned right round: its bones snap 8.1 "
-            "times a second (limit 8) (not yet traced)",
-     .OnlyOthers = true,
-     .OnlyChanged = true,
-     .Changes = {180.0f}},
 }};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
@@ -1158,6 +1140,19 @@ TEST_F(LegSweepTest, ACrouchedSpearThatTheBodyTurnsUnderEasesBackToItsHold) {
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
     sweep.Walk({{&Holds[3], -45.0f, Stance::Crouch, false, {.Flick = -90.0f}}}, Grounds[0]);
+    sweep.Judge();
+}
+
+// Walking aside and back with the spear, the second hand slides along the shaft to keep within its arm's reach as the
+// stride swings the spear away, and back out to its hold as the spear comes in again. Where the slide that the arm
+// needed came back to nothing in the middle of a step, the hand stopped riding at the arm's full reach and went with
+// the spear, which the swing carried the other way: once a step the hand turned straight back, and another's body
+// snapped 9.6 times a second. The sweep between the main directions walks these cases among many; here they walk alone.
+TEST_F(LegSweepTest, ASpearWalkedAsideAndBackKeepsItsSecondHandSteadyOnTheShaft) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    sweep.Walk({{&Holds[3], 121.5f, Stance::Walk, false}, {&Holds[3], 121.5f, Stance::Walk, true}}, Grounds[0]);
     sweep.Judge();
 }
 

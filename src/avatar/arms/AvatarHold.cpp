@@ -30,6 +30,22 @@ bool AcrossTheWayToTheGrip(const HoldSpec& spec) {
     return std::abs(Vector3::Dot(towardsGrip.Normalized(), spec.SupportAxis.Normalized())) < OneShaft;
 }
 
+// The least slide, within `limit` metres, at which the arm `reaches`: `limit` where none does.
+template <typename Reaches>
+float LeastSlide(float limit, const Reaches& reaches) {
+    float slide = 0.0f;
+    while (slide < limit && !reaches(slide)) slide += SlideStep;
+    if (slide >= limit) return limit;
+    if (slide > 0.0f) {
+        float low = slide - SlideStep;
+        for (int i = 0; i < SlideRefinements; ++i) {
+            const float middle = (low + slide) * 0.5f;
+            (reaches(middle) ? slide : low) = middle;
+        }
+    }
+    return Min(slide, limit);
+}
+
 }  // namespace
 
 AvatarHold::AvatarHold(const Animator& skeleton, const CharacterEntry* entry, HeldArms& gear)
@@ -226,8 +242,9 @@ bool AvatarHold::WristClears(const Solving& at) const {
     return WristClearOn && at.MainWeight > 0.5f && Body && !aimedGun && at.Class() != HoldClass::Bow && !thrusting;
 }
 
-// How far along the item, towards the grip, the support hand must slide before its arm reaches.
-float AvatarHold::SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot) const {
+// How far along the item, towards the grip, the support hand must slide before its arm reaches: the least slide that
+// reaches, or `kept` metres where that is more and reaches too.
+float AvatarHold::SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot, float kept) const {
     const HandFrame& arm = *_gear.Support();
     const float span = Vector3::Distance(grip, support);
     if (span <= 0.1f) return 0.0f;
@@ -240,17 +257,19 @@ float AvatarHold::SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 gr
     const auto reaches = [&](float slide) {
         return Vector3::Distance(shoulder, support + dir * slide - handOffset) <= reach;
     };
-    float slide = 0.0f;
-    while (slide < limit && !reaches(slide)) slide += SlideStep;
-    if (slide >= limit) return limit;
-    if (slide > 0.0f) {
-        float low = slide - SlideStep;
-        for (int i = 0; i < SlideRefinements; ++i) {
-            const float middle = (low + slide) * 0.5f;
-            (reaches(middle) ? slide : low) = middle;
-        }
-    }
-    return Min(slide, limit);
+    const float least = LeastSlide(limit, reaches);
+    return kept > least && kept <= limit && reaches(kept) ? kept : least;
+}
+
+// A swing or a thrust carries the item faster than a kept slide eases: the hand keeps none through it or after it,
+// where kept it took the second arm through the trunk as the item came back.
+bool AvatarHold::KeepsTheSlide(const Solving& at) {
+    return at.St.Action <= 0.0f && at.St.Thrust <= 0.0f;
+}
+
+float AvatarHold::SupportSlide(const Solving& at, Vector3 support, Vector3 grip, Quaternion rot) const {
+    const float kept = KeepsTheSlide(at) ? _slide.Eased(*at.Holder, at.St.Dt) : 0.0f;
+    return SlideToReach(at.Spec, support, grip, rot, kept);
 }
 
 // How far, 0 to 1, the second arm must let go because its straight reach would pass through the trunk.
@@ -274,7 +293,11 @@ void AvatarHold::SupportHand(Solving& at) {
     Vector3 point = holder.TransformPoint(spec.SupportPoint);
     Quaternion rot = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
     const Vector3 grip = holder.TransformPoint(spec.Grip);
-    const float slide = SlideToReach(spec, point, grip, rot);
+    const float slide = SupportSlide(at, point, grip, rot);
+    if (KeepsTheSlide(at))
+        _slide.Took(holder, slide);
+    else
+        _slide.Forget();
     if (slide > 0.0f) point += (grip - point).Normalized() * slide;
 
     const bool reloading = at.St.Reload >= 0.0f;

@@ -16,6 +16,7 @@
 #include "avatar/arms/HoldBones.h"
 #include "avatar/arms/HoldResults.h"
 #include "avatar/arms/HoldState.h"
+#include "avatar/arms/KeptSlide.h"
 #include "avatar/arms/RecentWallBlock.h"
 #include "avatar/arms/ReloadHands.h"
 #include "avatar/arms/SwingSamples.h"
@@ -210,7 +211,10 @@ private:
     float StraightThroughTrunk(Vector3 shoulder, Vector3 wrist, float bodyScale) const;
     // Of the second arm's length: the second hand slides along the item until its wrist lies this near the shoulder.
     static constexpr float SlideReachShare = 0.985f;
-    float SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot) const;
+    float SlideToReach(const HoldSpec& spec, Vector3 support, Vector3 grip, Quaternion rot, float kept) const;
+    // The support hand's slide for the item as it lies now, keeping what it can of the last frame's.
+    float SupportSlide(const Solving& at, Vector3 support, Vector3 grip, Quaternion rot) const;
+    static bool KeepsTheSlide(const Solving& at);
 
     HeldArms& _gear;
     HoldBones _bones;
@@ -248,6 +252,7 @@ private:
     float _carryAim = 0.0f;
     float _clipCarry = 0.0f;
     float _reloadCurl = -1.0f;
+    KeptSlide _slide;
     // The stock's points near the holding arm, kept between frames for their storage only: room for a long gun's, made
     // with the body so that an aimed first frame allocates nothing.
     static constexpr std::size_t StockPointsRoom = 256;

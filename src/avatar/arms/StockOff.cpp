@@ -96,7 +96,7 @@ SecondWrist AvatarHold::SecondHandsHold(const Solving& at) const {
     const Vector3 point = holder.TransformPoint(spec.SupportPoint);
     const Quaternion rot = holder.Rotation() * HandFrame::Basis(spec.SupportAxis, spec.SupportKnuckle);
     const Vector3 grip = holder.TransformPoint(spec.Grip);
-    const float slide = SlideToReach(spec, point, grip, rot);
+    const float slide = SupportSlide(at, point, grip, rot);
     const Vector3 held = slide > 0.0f ? point + (grip - point).Normalized() * slide : point;
     const Vector3 wrist = held - (rot * support.Rot.Inverse()) * support.Offset;
     const float reach = (support.L1 + support.L2) * SlideReachShare;
