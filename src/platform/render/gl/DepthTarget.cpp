@@ -1,5 +1,7 @@
 #include "platform/render/gl/DepthTarget.h"
 
+#include <initializer_list>
+
 namespace OstrelKethra::Platform::Gl {
 
 GpuObject DepthTexture(GLenum format, int width, int height, GLint filter) {
