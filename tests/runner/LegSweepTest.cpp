@@ -148,28 +148,15 @@ constexpr Ground Grounds[]{{"flat", 0.0f},
                            {"slope 48°", Shared::CollisionWorld::SteepSlope},
                            {"rock 54°", Shared::CollisionWorld::RockSteepSlope, true}};
 
-// A rock as wide as a hill over terrain far below, its top to the north. A dome steepens as it falls away from its
-// top, and the motor slides a body off ground steeper than it walks: so the flank rises `rise` metres a metre, as steep
-// as the motor walks, where the motor's foot circle touches it at the end of the longest walk straight downhill, and
-// less steeply everywhere that any case walks, by no more than 4 % at the start. Risen so at the start, it left every
-// body that set off downhill or aside on ground that the motor would have slid it down.
-Shared::SolidPtr RockFlank(float rise) {
-    constexpr float Radius = 1500.0f;
-    // Of the radius, from the rock's axis to where the circle touches it at the end of that walk.
-    constexpr float Outward = 0.5f;
-    const float upright = std::sqrt(1.0f - Outward * Outward);
-    // The flank's slope there is outward x height / radius / upright.
-    const float height = rise * upright / Outward * Radius;
-    const float base = -height * upright;  // That touch lies at height 0.
-    const float axis = Outward * Radius - LongestWalk + Shared::GameConfig::PlayerRadius;
-    return Shared::Solid::Rock(Shared::SolidKind::Prop, 1, 0.0f, axis, Radius, base, base + height);
-}
-
+// The motor slides a body off ground steeper than it walks: so the rock's flank rises as steeply as the motor walks
+// where the motor's foot circle touches it at the end of the longest walk straight downhill, and less steeply
+// everywhere that any case walks, by no more than 4 % at the start. Risen so at the start, it left every body that set
+// off downhill or aside on ground that the motor would have slid it down.
 std::unique_ptr<BareWorld> WorldOf(const Ground& ground) {
     constexpr float BelowTheRock = -5000.0f;
     if (!ground.Rock) return std::make_unique<BareWorld>([rise = ground.Rise](float, float z) { return z * rise; });
     auto world = std::make_unique<BareWorld>(BelowTheRock);
-    world->Add(RockFlank(ground.Rise));
+    world->Add(Shared::RockFlank(ground.Rise, LongestWalk - Shared::GameConfig::PlayerRadius));
     return world;
 }
 
@@ -199,25 +186,35 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 10> Unmets{{
-    {.From = 0.0f,
-     .To = 180.0f,
-     .Why =
-         "on the flank of a rock as steep as the motor walks, the motor stands a body on the highest rock under its "
-         "0.35 m foot circle, uphill of its middle, and its root stands 0.42 m over the rock under it. A foot whose "
-         "ground lies more than 0.6 m below the root is out of reach, as over a ledge, and keeps its clip's height: "
-         "up the rock the trailing foot hangs up to 1.2 m over it, and on the frames that its ground passes out of "
-         "reach or back, the foot is still tilted to the rock while the ground read under it is level. Toes up 18-36° "
-         "in the air (limit 18), feet 9-17° off flat on the ground (p95, limit 8), planted feet sliding 1.1-38 cm "
-         "(limit 1); reached down 1.5 m instead, 184 of these cases fail, none with its toes up or its feet off flat. "
-         "Along the flank the downhill foot's ground lies 0.53-0.54 m below the root and the hips drop by 0.4 m at "
-         "most: the leg cannot reach it, its toe hangs 6-21 cm over the rock and slides 1.8-11.9 cm. A spear, a "
-         "two-handed tool or a long gun held ahead turns away from the rock as from a wall: a wrist rolls 25-30° "
-         "(limit 25) and the bones snap 8.1-33.3 times a second (limit 8); not turned from walls, 490 of these cases "
-         "fail, none wrung and none snapping over 16.6; neither turned nor reaching only 0.6 m, 38, all but 2 of "
-         "them sliding along the flank",
+constexpr std::array<Unmet, 12> Unmets{{
+    // On the flank of a rock as steep as the motor walks.
+    {.Held = "long gun",
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "walking or sprinting straight down the rock, with the long gun, which stands for every hold across and "
+            "down the slope: the feet reach down to the rock up to 0.8 m below the root, and the leg check reads them "
+            "82.3-88.0° off the way (limit 10) and their toes pitched up 62-110° in the air (limit 18); "
+            "sprinting, the bones also snap 8.1 times a second (limit 8) (not yet traced)",
      .Ground = "rock 54°",
+     .FacingFrom = 180.0f,
      .FacingTo = 180.0f},
+    {.Held = "long gun",
+     .From = 45.0f,
+     .To = 45.0f,
+     .Why = "walking or sprinting diagonally ahead of the aim, which faces diagonally down the rock, so straight down "
+            "it, with the long gun: as straight down the rock facing down it, the feet read 83.1-90.5° off the way "
+            "(limit 20 for a diagonal) and their toes pitched up 65-103° in the air (limit 18); sprinting, another's "
+            "bones also snap 8.1 times a second (limit 8) (not yet traced)",
+     .Ground = "rock 54°",
+     .FacingFrom = 135.0f,
+     .FacingTo = 135.0f},
+    {.Way = Stance::Walk,
+     .From = 135.0f,
+     .To = 157.5f,
+     .Why = "another's body walking diagonally back down the rock, facing up it, with every hold but the long gun: its "
+            "bones snap 8.1-9.1 times a second (limit 8) (not yet traced)",
+     .Ground = "rock 54°",
+     .OnlyOthers = true},
     {.Way = Stance::Crouch,
      .Held = "long gun",
      .From = 135.0f,
@@ -1537,6 +1534,53 @@ TEST_F(LegPictures, BowAndSpearInTheHands) {
         }
     }
     sheet.Save("bow-spear-hands");
+}
+
+// Bodies on the flank of the steepest rock that the motor walks, seen across it, each through one stride: up it, along
+// it and down it with the long gun, crouched up it, and up and along it with the spear held ahead. The rock is drawn
+// under each body where its middle stands, at the rock's own slope there.
+TEST_F(LegPictures, OnTheFlankOfASteepRock) {
+    constexpr int Phases = 8, FramesApart = 5;
+    InstallHeldModels();
+    ContactSheet sheet(Phases);
+    struct Shot {
+        Stance Way;
+        float Direction;
+        float Facing;
+        const Hold& Held;
+    };
+    const Shot shots[]{{Stance::Walk, 0.0f, 0.0f, Holds[0]},   {Stance::Walk, 90.0f, 0.0f, Holds[0]},
+                       {Stance::Walk, 0.0f, 180.0f, Holds[0]}, {Stance::Crouch, 0.0f, 0.0f, Holds[0]},
+                       {Stance::Walk, 0.0f, 0.0f, Holds[3]},   {Stance::Crouch, 90.0f, 0.0f, Holds[3]}};
+    const std::unique_ptr<BareWorld> world = WorldOf(Grounds[3]);
+    for (const Shot& shot : shots) {
+        const Case spec{&shot.Held, shot.Direction, shot.Way, false, {}, shot.Facing};
+        ResetScene();
+        AddCamera({0.0f, 120.0f, 0.1f}, {});
+        Walker walker(spec, 1, *world);
+        Node* rock = HillsideUnder(walker.Model());
+        int frame = 0;
+        WalkOn(walker, frame, 60);
+        for (int phase = 0; phase < Phases; ++phase) {
+            WalkOn(walker, frame, FramesApart);
+            const Vector3 at = walker.Position();
+            const Shared::SurfacePoint under = world->World.RockUnder(at.X, at.Z, 0.0f, at.Y);
+            rock->SetPosition({at.X, under.Height, at.Z});
+            rock->SetRotation(
+                Quaternion::FromTo(Vector3::Up, Vector3{-under.Slope.X, 1.0f, -under.Slope.Z}.Normalized()));
+            sheet.Add(phase == 0 ? fmt::format("{} {}° facing {}° off uphill, {}", NameOf(shot.Way), shot.Direction,
+                                               shot.Facing, shot.Held.Name)
+                                 : "",
+                      // Seen across the rock, uphill to the right.
+                      Photograph(walker.Model(), {.Width = 200,
+                                                  .Height = 220,
+                                                  .Yaw = 270.0f,
+                                                  .Pitch = 5.0f,
+                                                  .Frame = Bounds(at + Vector3{0.0f, 0.4f, 0.0f}, {1.2f, 2.4f, 1.2f}),
+                                                  .Ground = false}));
+        }
+    }
+    sheet.Save("legs-on-a-rock");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Worlds for the engine-free tests and benchmarks: bare terrain, and a whole island.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "shared/world/collision/CollisionWorld.h"
@@ -30,6 +31,19 @@ struct BareWorld {
     HeightField Field;
     CollisionWorld World{Field};
 };
+
+// The flank of a rock as wide as a hill, its top to the north. A dome steepens as it falls away from its top: `south`
+// metres south of the origin the flank lies at height 0 and rises `rise` metres a metre, and over a few metres round
+// there its slope hardly changes.
+inline SolidPtr RockFlank(float rise, float south = 0.0f) {
+    constexpr float Radius = 1500.0f;
+    constexpr float Outward = 0.5f;  // Of the radius, from the rock's axis to that point.
+    const float upright = std::sqrt(1.0f - Outward * Outward);
+    // The flank's slope there is outward x height / radius / upright.
+    const float height = rise * upright / Outward * Radius;
+    const float base = -height * upright;
+    return Solid::Rock(SolidKind::Prop, 1, 0.0f, Outward * Radius - south, Radius, base, base + height);
+}
 
 // A generated island with the solids of its ruins and scenery.
 struct Island {

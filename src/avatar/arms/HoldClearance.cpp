@@ -72,6 +72,17 @@ SharedHeldPoints ItemPoints(Node& item) {
     return BodyProbe::PointsOf(&item, item.InstanceId());
 }
 
+// A rock's flank that the motor walks is ground underfoot, as the terrain is, and no wall to turn the item from: up the
+// steepest rock a body walks, every ray ahead met the rock within the item's length, and a spear, a two-handed tool or
+// a long gun turned away as from a wall, its wrist wrung and its hands snapping back and forth as the hits came and
+// went.
+bool UnderfootRock(const Shared::RayHit& hit) {
+    const Shared::Solid& solid = *hit.Solid;
+    if (!solid.Dome) return false;
+    const float fromAxis = (Shared::PlanVec{hit.X, hit.Z} - solid.Near(hit.X, hit.Z)).Length();
+    return solid.DomeSurface(fromAxis).Slope <= Shared::CollisionWorld::RockSteepSlope;
+}
+
 int SkipFor(const HoldSpec& spec) {
     return spec.Support ? BodyProbe::SkipBothArms : spec.LeftMain ? BodyProbe::SkipLeftArm : BodyProbe::SkipRightArm;
 }
@@ -133,7 +144,7 @@ float AvatarHold::WallBlockOfRays(const Solving& at, float length, float& low) c
         if (!levelRay && rays[i].Y < SteepestRay) continue;
         const std::optional<Shared::RayHit> hit =
             _world->Raycast(ToVec3(at.M), ToVec3(rays[i]), rayLength, Shared::RayFilter::BlockersOnly);
-        if (!hit || !hit->Solid) continue;
+        if (!hit || !hit->Solid || UnderfootRock(*hit)) continue;
         const float rayBlock = Clamp01((rayLength - hit->Distance) / (BlockDepth * length));
         block = Max(block, rayBlock);
         if (levelRay)

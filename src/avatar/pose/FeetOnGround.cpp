@@ -45,6 +45,17 @@ float WrapRadians(float angle) {
     return std::remainder(angle, TwoPi);
 }
 
+// The ground under a foot at a point, with the slope that the foot lies on there. The collision world reads a rock's
+// flank as less steep than it is, so that the motor's one limit of steepness serves rock and terrain alike; laid on
+// that slope, a foot lay 47 degrees up a rock rising 54, its toe or its heel in the rock.
+Shared::SurfacePoint FootGround(const Shared::CollisionWorld& world, Vector3 point, float rootHeight) {
+    Shared::SurfacePoint support =
+        world.Ground(point.X, point.Z, rootHeight + FeetOnGround::Reach, FootRadius, RockStep);
+    const Shared::SurfacePoint rock = world.RockUnder(point.X, point.Z, FootRadius, support.Height);
+    if (rock.Height == support.Height) support.Slope = rock.Slope;
+    return support;
+}
+
 // Both turns b that solve p cos b + q sin b = -c, or none where none does.
 std::optional<std::array<float, 2>> TurnsSolving(float p, float q, float c) {
     const float reach = std::sqrt(p * p + q * q);
@@ -119,15 +130,32 @@ float HeadingTurn(Vector3 normal, Vector3 tilted, Vector3 ahead) {
 
 }  // namespace
 
-float FeetOnGround::Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal) {
-    const Shared::SurfacePoint support = world.Ground(point.X, point.Z, rootHeight + Reach, FootRadius, RockStep);
+FeetOnGround::Floor FeetOnGround::FloorUnder(const Shared::CollisionWorld& world, Vector3 root) {
+    const Shared::SurfacePoint support = FootGround(world, root, root.Y);
+    const float rise = support.Height - root.Y;
+    if (rise < -Drop || rise > Reach) return {.Middle = root};
+    return {rise, support.Slope.X, support.Slope.Z, root};
+}
+
+float FeetOnGround::Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, const Floor& floor,
+                           Vector3& normal) {
+    const Shared::SurfacePoint support = FootGround(world, point, rootHeight);
     normal = Vector3{-support.Slope.X, 1.0f, -support.Slope.Z}.Normalized();
     const float rise = support.Height - rootHeight;
-    if (rise < -Drop || rise > Reach) {
+    // A ledge drops away from the ground the body stands on; a flank goes on down at its slope.
+    const float floorThere =
+        floor.Rise + floor.SlopeX * (point.X - floor.Middle.X) + floor.SlopeZ * (point.Z - floor.Middle.Z);
+    const bool overALedge = rise < -Drop && rise < floorThere - Drop;
+    if (overALedge || rise > Reach) {
         normal = Vector3::Up;
         return 0.0f;
     }
     return rise;
+}
+
+float FeetOnGround::GroundUnder(Vector3 point, Vector3& normal) const {
+    const Vector3 root = _avatar.Model()->Position();
+    return Ground(*_avatar.World(), point, root.Y, FloorUnder(*_avatar.World(), root), normal);
 }
 
 float FeetOnGround::SupportUnder(const Shared::CollisionWorld& world, Vector3 point) {
@@ -184,17 +212,17 @@ void FeetOnGround::Plant(float dt) {
     const AvatarEquipment* gear = _avatar.Gear();
     const float sole = gear ? gear->SoleLift : 0.0f;
 
+    const Floor floor = FloorUnder(*world, _avatar.Model()->Position());
     Vector3 normalL, normalR;
-    const float groundL = Ground(*world, rig.FootL->Position(), rootHeight, normalL);
-    const float groundR = Ground(*world, rig.FootR->Position(), rootHeight, normalR);
+    const float groundL = Ground(*world, rig.FootL->Position(), rootHeight, floor, normalL);
+    const float groundR = Ground(*world, rig.FootR->Position(), rootHeight, floor, normalR);
     FootOffL = Damp(FootOffL, groundL, GroundRate, dt);
     FootOffR = Damp(FootOffR, groundR, GroundRate, dt);
     const float ankleRest = _avatar.Height() * AnkleHeight / 1.8f + sole;
     Stand(rootHeight, ankleRest, sole, groundL, groundR, dt);
 
-    const float lowest = Min(FootOffL, FootOffR, 0.0f);
     const AvatarMotion& motion = _avatar.Motion();
-    const float drop = Clamp(lowest, -MaxHipsDrop, 0.0f) * (motion.Crouched ? CrouchedDrop : 1.0f);
+    const float drop = HipsDrop(Min(FootOffL, FootOffR, 0.0f), floor, motion.Crouched);
     const float walking = Clamp01((motion.Speed - StandingSpeed) / (WalkingSpeed - StandingSpeed));
     StrideDrop = Lerp(drop, Damp(StrideDrop, drop, StrideRate, dt), walking);
     HipsTarget = Lerp(drop, Damp(HipsTarget, StrideDrop, StrideRate, dt), walking);
@@ -206,6 +234,14 @@ void FeetOnGround::Plant(float dt) {
         rootHeight, ankleRest);
     Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR, ToeHeightR + sole}, StandR - Pelvis, normalR,
         rootHeight, ankleRest);
+}
+
+// The hips come down to the floor under the body's middle, where the motor stands the root over it, and on from there
+// as far as the lower foot's ground lies below it, within `MaxHipsDrop`: a crouched body's legs are folded already and
+// reach that further part themselves. Kept to `MaxHipsDrop` below the root on a rock's flank, whose rock the root
+// stood 0.42 m over, the legs walking along it could not reach the downhill foot's ground.
+float FeetOnGround::HipsDrop(float lowest, const Floor& floor, bool crouched) {
+    return Clamp(lowest, Min(floor.Rise, 0.0f) - MaxHipsDrop, 0.0f) * (crouched ? CrouchedDrop : 1.0f);
 }
 
 // The ground a leg sets its foot onto eases as the ground that drops the hips does, but a foot on the ground stands

@@ -29,6 +29,15 @@ public:
     // fold a leg kicking its heel up behind the body on flat ground (120°) or the crouching clips fold one (128°).
     static constexpr float DeepestFold = 130.0f;
 
+    // The ground under the body's middle, as a foot would stand on it there, and its rise per metre along x and z. On a
+    // rock's flank the motor stands a body on the highest rock under its foot circle, uphill of its middle, so the
+    // root floats over the rock that the feet stand on; on terrain and floors it lies at the root.
+    struct Floor {
+        float Rise = 0.0f;  // Metres relative to the root; 0 where out of reach.
+        float SlopeX = 0.0f, SlopeZ = 0.0f;
+        Vector3 Middle;  // Of the body, in plan; its height is the root's.
+    };
+
     explicit FeetOnGround(PlayerAvatar& avatar) : _avatar(avatar) {}
 
     float FootOffL = 0.0f, FootOffR = 0.0f;      // Smoothed ground under each foot, relative to the root.
@@ -51,8 +60,15 @@ public:
         _lastRoot.reset();
     }
 
-    // The ground under a point, relative to the root's height, with its normal; 0 and up where out of reach.
-    static float Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, Vector3& normal);
+    // The floor under a body's middle, its root at `root`.
+    static Floor FloorUnder(const Shared::CollisionWorld& world, Vector3 root);
+    // The ground under a point, relative to the root's height, with its normal; 0 and up where out of reach: over a
+    // ledge, in a hole or above the knees. Ground that lies deep below the root but carries on the floor's slope, as a
+    // steep flank does, is within reach.
+    static float Ground(const Shared::CollisionWorld& world, Vector3 point, float rootHeight, const Floor& floor,
+                        Vector3& normal);
+    // The same for this body's feet.
+    float GroundUnder(Vector3 point, Vector3& normal) const;
     // The height of the ground under a point for a foot standing there, however far it lies from the root.
     static float SupportUnder(const Shared::CollisionWorld& world, Vector3 point);
 
@@ -86,6 +102,8 @@ private:
         float RestPitch;
         float ToeRest;  // Metres of the toe over the ground at rest, with the sole.
     };
+    // How far the hips drop, never above 0, for the lower foot's ground `lowest` below the root.
+    static float HipsDrop(float lowest, const Floor& floor, bool crouched);
     void Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle);
     // Eases each leg's ground, `StandL` and `StandR`, carried with the root under a foot on the floor.
     void Stand(float rootHeight, float ankle, float sole, float groundL, float groundR, float dt);

@@ -104,13 +104,13 @@ float FeetOnGround::FootPitch(bool left, float& height) const {
     // Over the ground under the toe: on a hillside a toe swinging down to the ground below the root is level with the
     // root long before it lands, and one standing above it never is.
     Vector3 normal;
-    const float ground = world ? Ground(*world, toe->Position(), rootHeight, normal) : 0.0f;
+    const float ground = world ? GroundUnder(toe->Position(), normal) : 0.0f;
     height = toe->Position().Y - rootHeight - ground - (left ? ToeHeightL : ToeHeightR);
 
     float slope = 0.0f;
     const Vector3 along = (toe->Position() - foot->Position()).Flat();
     if (world && along.LengthSq() > 0.0001f) {
-        Ground(*world, foot->Position(), rootHeight, normal);
+        GroundUnder(foot->Position(), normal);
         slope = RiseAlong(normal, along);
     }
     return PitchOf(*foot, *toe) - (left ? ToePitchL : ToePitchR) - slope;

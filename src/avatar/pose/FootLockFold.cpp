@@ -32,7 +32,7 @@ float FootLock::FoldedReach(const LegBones& leg, float bend) {
 
 Vector3 FootLock::AlongItsSide(const LegBones& leg, Vector3 ankle) const {
     Vector3 normal;
-    FeetOnGround::Ground(*_avatar.World(), ankle, _avatar.Model()->Position().Y, normal);
+    _avatar.Feet().GroundUnder(ankle, normal);
     return FeetOnGround::AlongGround(normal, leg.Side);
 }
 

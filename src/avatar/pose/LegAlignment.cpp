@@ -85,7 +85,7 @@ float LegAlignment::SlopeUnder(const Node* foot, const Node* toe, float& ground)
     const Shared::CollisionWorld* world = _avatar.World();
     if (!foot || !toe || !world) return 0.0f;
     Vector3 normal;
-    ground = FeetOnGround::Ground(*world, foot->Position(), rootHeight, normal) + rootHeight;
+    ground = _avatar.Feet().GroundUnder(foot->Position(), normal) + rootHeight;
     return FeetOnGround::RiseAlong(normal, toe->Position() - foot->Position());
 }
 

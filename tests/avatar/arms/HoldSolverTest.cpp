@@ -6,6 +6,7 @@
 #include "platform/render/RenderStats.h"
 #include "support/MathChecks.h"
 #include "support/SceneTest.h"
+#include "support/TestWorlds.h"
 #include "weapons/bows/CrossbowParts.h"
 #include "weapons/clips/ReloadClip.h"
 
@@ -139,6 +140,25 @@ TEST_F(HoldSolverTest, ANearWallTurnsTheMuzzleAway) {
     AvatarHold::CheckWall = -1.0f;
     EXPECT_FLOAT_EQ(stage.Hold->Results().WallBlock, 1.0f);
     EXPECT_LT(stage.Arms.HeldObject->Forward().Y, free.Y - 0.3f);
+}
+
+// A rock's flank that a body walks up is ground underfoot, as a hillside is, and turns no item away; a rock too steep
+// to walk, right ahead, is a wall. Up the steepest rock, every ray ahead met the flank within the item's length.
+TEST_F(HoldSolverTest, ARockFlankUnderfootIsNoWallButARockTooSteepToWalkIs) {
+    // The flank of a rock as wide as a hill, rising 1.3 m a metre under the body, and a boulder 0.6 m ahead, its side
+    // far steeper than that at the chest's height.
+    const Shared::SolidPtr boulder = Shared::Solid::Rock(Shared::SolidKind::Prop, 2, 0.0f, 1.6f, 1.0f, 0.0f, 2.5f);
+    stage.Give(ItemId::AssaultRifle);
+    for (const auto& [rock, isAWall] : {std::pair{Shared::RockFlank(1.3f), false}, std::pair{boulder, true}}) {
+        Shared::BareWorld world(-5000.0f);
+        world.Add(rock);
+        stage.Hold->SetWorld(&world.World);
+        HoldState snap = stage.Standing();
+        snap.Dt = 0.0f;
+        stage.Pose(snap);
+        EXPECT_EQ(stage.Hold->Results().WallBlock > 0.0f, isAWall) << stage.Hold->Results().WallBlock;
+    }
+    stage.Hold->SetWorld(nullptr);
 }
 
 // A wall in the way turns a long item aside within a few frames, and the second hand turns with it: over 60 frames

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 
 #include "avatar/AvatarFixture.h"
@@ -235,6 +236,67 @@ TEST_F(FeetOnGroundTest, GroundOutOfReachCountsAsLevel) {
     Drive();
     EXPECT_NEAR(PlantFor(avatar, 60).HipsDrop, 0.0f, 1e-5f);
     EXPECT_EQ(avatar.Feet().Pelvis, 0.0f);
+}
+
+// Ground deep below the root is out of reach over a ledge, but not where it carries on the slope of the floor under the
+// body's middle, as a steep rock's flank does under a body that the motor stands on it, 0.42 m over the rock there.
+TEST(FeetOnGroundReachTest, GroundThatCarriesOnTheFloorsSlopeIsWithinReachAndALedgeIsNot) {
+    constexpr float Rise = 1.3f, RootOver = 0.42f, LedgeDrop = 1.0f;
+    const Shared::BareWorld flank([](float, float z) { return z * Rise; });
+    // The same flank, gone down a ledge from the floor under the body.
+    const Shared::BareWorld ledge([](float, float z) { return z * Rise - LedgeDrop; });
+    const FeetOnGround::Floor floor{-RootOver, 0.0f, Rise, {0.0f, RootOver, 0.0f}};
+    const Vector3 downhill{0.0f, 0.0f, -0.5f};
+    Vector3 normal;
+    EXPECT_NEAR(FeetOnGround::Ground(flank.World, downhill, RootOver, floor, normal), -0.5f * Rise - RootOver, 1e-4f);
+    EXPECT_LT(normal.Y, 0.7f);
+    EXPECT_EQ(FeetOnGround::Ground(ledge.World, downhill, RootOver, floor, normal), 0.0f);
+    EXPECT_EQ(normal, Vector3::Up);
+    // On level ground the floor is level with the root.
+    const Shared::BareWorld hole(-0.7f);
+    EXPECT_EQ(FeetOnGround::Ground(hole.World, downhill, 0.0f, FeetOnGround::FloorUnder(hole.World, {}), normal), 0.0f);
+}
+
+// A steep rock's flank over terrain far below.
+struct RockFlank : Shared::BareWorld {
+    static constexpr float Rise = 1.3f;
+
+    RockFlank() : BareWorld(-5000.0f) { Add(Shared::RockFlank(Rise)); }
+
+    // Where the motor stands a body: on the highest rock under its foot circle, over the rock under its middle.
+    float Standing() const {
+        return World.Ground(0.0f, 0.0f, 10.0f, Shared::GameConfig::PlayerRadius, Shared::CollisionWorld::DomeStep)
+            .Height;
+    }
+};
+
+// Standing on a steep rock's flank, where the motor stands the root over the rock, facing up it, along it or down it,
+// both heels stand on the rock: the hips come down to the rock first and then as far as the lower foot needs. Kept to
+// 0.4 m below the root, the downhill foot facing along the flank hung over the rock.
+TEST_F(FeetOnGroundTest, AStandingBodysHeelsStandOnARocksSteepFlank) {
+    constexpr float OnTheRock = 0.03f;  // Metres over the rock beyond the rest height.
+    constexpr float Ankle = 0.09f;      // The foot bone's rest height over the sole.
+    struct Unheld {
+        Unheld() { FootLock::Lock = false; }
+        ~Unheld() { FootLock::Lock = true; }
+    } unheld;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    const RockFlank rock;
+    EXPECT_GT(rock.Standing(), 0.4f);
+    int id = 1;
+    for (const float facing : {0.0f, 90.0f, -90.0f, 180.0f}) {
+        PlayerAvatar& avatar = Spawn(id++);
+        avatar.SetWorld(&rock.World);
+        Body.Y = rock.Standing();
+        Body.Yaw = facing;
+        Drive(60, Frame, true);
+        const AvatarRig& rig = avatar.Rig();
+        EXPECT_LT(avatar.Feet().Pelvis, -FeetOnGround::MaxHipsDrop) << facing;
+        for (const Node* heel : {rig.FootL.Get(), rig.FootR.Get()}) {
+            const float over = heel->Position().Y - FeetOnGround::SupportUnder(rock.World, heel->Position());
+            EXPECT_LT(std::abs(over - Ankle), OnTheRock) << facing << " " << heel->Name();
+        }
+    }
 }
 
 TEST_F(FeetOnGroundTest, TwoBoneStretchesTowardAnUnreachableTargetAndIgnoresAPoleAlongTheLimb) {
