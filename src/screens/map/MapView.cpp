@@ -178,12 +178,8 @@ void MapView::Mouse(GuiEvent& event) {
             }
             break;
         case GuiEventType::MouseDrag:
-            if (!_gestures.Dragging()) return;
-            _gestures.DragTo(*this, point, _ui.U);
-            break;
         case GuiEventType::MouseUp:
-            if (!_gestures.Dragging()) return;
-            if (_gestures.Release()) Tap(point);
+            if (!_gestures.FollowPress(*this, event, _ui.U, true)) return;
             break;
         case GuiEventType::ScrollWheel: ZoomAt(point, std::pow(WheelStep, event.Delta.Y / -3.0f)); break;
         default: return;

@@ -199,12 +199,8 @@ void TechView::TechMouse(GuiEvent& event) {
             _gestures.Press(point);
             break;
         case GuiEventType::MouseDrag:
-            if (!_gestures.Dragging()) return;
-            _gestures.DragTo(*this, point, _ui.U);
-            break;
         case GuiEventType::MouseUp:
-            if (!_gestures.Dragging()) return;
-            if (_gestures.Release() && event.Button == 0) Tap(point);
+            if (!_gestures.FollowPress(*this, event, _ui.U, event.Button == 0)) return;
             break;
         case GuiEventType::ScrollWheel:
             if (!onCanvas) return;

@@ -21,13 +21,18 @@ void CanvasGestures::Press(Vector2 point) {
     _from = _last = point;
 }
 
-void CanvasGestures::DragTo(PanZoomCanvas& canvas, Vector2 point, float unit) {
-    Follow(canvas, point, MouseSlop * unit);
-}
-
-bool CanvasGestures::Release() {
-    _dragging = false;
-    return !_moved;
+bool CanvasGestures::FollowPress(PanZoomCanvas& canvas, const GuiEvent& event, float unit, bool releaseTaps) {
+    if (!_dragging) return false;
+    const Vector2 point = event.MousePosition;
+    if (event.Type == GuiEventType::MouseDrag) {
+        Follow(canvas, point, MouseSlop * unit);
+    } else if (event.Type == GuiEventType::MouseUp) {
+        _dragging = false;
+        if (!_moved && releaseTaps) canvas.Tap(point);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void CanvasGestures::Cancel() {

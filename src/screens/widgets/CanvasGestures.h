@@ -3,6 +3,7 @@
 // fingers pinch it, zooming about their middle and panning as that middle moves.
 #pragma once
 
+#include "platform/gui/GuiEvent.h"
 #include "platform/input/Input.h"
 #include "platform/math/Vector2.h"
 #include "settings/Namespaces.h"
@@ -29,9 +30,9 @@ class CanvasGestures {
 public:
     // A mouse button that went down on the canvas.
     void Press(Vector2 point);
-    void DragTo(PanZoomCanvas& canvas, Vector2 point, float unit);
-    // Ends the press, and says whether it stayed within the slop: a click.
-    bool Release();
+    // The drags and the release of a held press, panning as it drags: false for any other event, or where no press is
+    // held. A release that stayed within the slop taps the canvas where `releaseTaps`.
+    bool FollowPress(PanZoomCanvas& canvas, const GuiEvent& event, float unit, bool releaseTaps);
     bool Dragging() const { return _dragging; }
     // Lets go of any press, finger or pinch, as the canvas closes or opens.
     void Cancel();
