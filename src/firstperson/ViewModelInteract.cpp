@@ -6,10 +6,10 @@
 #include "avatar/arms/HandFrame.h"
 #include "avatar/interact/InteractPlan.h"
 #include "firstperson/ViewModel.h"
+#include "firstperson/ViewSqueeze.h"
 #include "firstperson/arms/ViewArms.h"
 #include "meshes/motion/Ease.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PropertyBlock.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -36,13 +36,6 @@ BodyFrame BodyUnder(const Node& eye) {
     if (flat.Length() < 0.001f) flat = {eye.Up().X, 0.0f, eye.Up().Z};
     flat = flat.Normalized();
     return {eye.Position() - Vector3::Up * EyeAboveRoot, flat, {flat.Z, 0.0f, -flat.X}, 1.0f};
-}
-
-// The tangent of the camera's half field of view over the view model's: the view model draws a point that much
-// further from the middle of the screen than the camera would. 1 before the view model has set it.
-float ViewFovRatio() {
-    const float ratio = ShaderGlobals::GetFloat(ViewModel::FovId);
-    return ratio < 0.01f ? 1.0f : ratio;
 }
 
 }  // namespace
@@ -88,7 +81,7 @@ bool ViewModel::PoseInteract() {
 
     const Node& eye = *_cam->GetNode();
     const BodyFrame body = BodyUnder(eye);
-    const float fovRatio = ViewFovRatio();
+    const float fovRatio = ViewSqueeze::Ratio();
     InteractWeight = 0.0f;
     ArmGoal goals[2];
     bool used[2] = {false, false};

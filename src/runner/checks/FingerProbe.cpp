@@ -8,6 +8,7 @@
 #include "avatar/driver/PlayerAvatar.h"
 #include "base/Numbers.h"
 #include "firstperson/ViewModel.h"
+#include "firstperson/ViewSqueeze.h"
 #include "firstperson/arms/ViewArms.h"
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/rig/HandJoints.h"
@@ -29,7 +30,6 @@ constexpr float PenLimit = 0.003f;  // Metres of skin inside the item.
 constexpr float GapLimit = 0.003f;
 constexpr float TriggerLimit = 0.005f;
 constexpr float Mm = 1000.0f;
-constexpr float NoViewScale = 0.01f;
 constexpr float PalmAlong = 0.7f, PalmOut = 0.3f;  // Of the palm's length, from the wrist to its middle.
 constexpr float SameRotation = 0.999999f;
 constexpr int BonesPerVertex = 4;  // The skin always blends four bones.
@@ -64,8 +64,7 @@ class Probe {
 public:
     Probe(const Stage& stage, std::string name) : _stage(stage), _view(stage.View()), _name(std::move(name)) {
         _camera = _view.Cam();
-        _scale = ShaderGlobals::GetFloat(ViewModel::FovId);
-        if (_scale < NoViewScale) _scale = 1.0f;
+        _scale = ViewSqueeze::Ratio();
     }
 
     std::string Text(const std::string& who) {
@@ -82,9 +81,8 @@ public:
 private:
     // The camera's viewport point, squeezed like the view model, and its depth.
     std::string Px(Vector3 world) const {
-        const Vector3 point = _camera->WorldToViewportPoint(world);
-        return fmt::format("({},{},{})", Fixed(_scale * (point.X - 0.5f) + 0.5f, 3),
-                           Fixed(_scale * (point.Y - 0.5f) + 0.5f, 3), Fixed(point.Z, 2));
+        const Vector3 point = ViewSqueeze::Squeezed(_camera->WorldToViewportPoint(world), _scale);
+        return fmt::format("({},{},{})", Fixed(point.X, 3), Fixed(point.Y, 3), Fixed(point.Z, 2));
     }
 
     std::string One(std::string_view tag, const HandRig& rig, GripTarget& target, const GripRequest& request) const {

@@ -7,12 +7,12 @@
 #include "avatar/driver/PlayerAvatar.h"
 #include "avatar/interact/InteractPlan.h"
 #include "firstperson/ViewModel.h"
+#include "firstperson/ViewSqueeze.h"
 #include "firstperson/arms/ViewArms.h"
 #include "hands/rig/HandJoints.h"
 #include "hands/rig/HandRig.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PropertyBlock.h"
 #include "platform/scene/Scene.h"
 #include "runner/checks/RigLimits.h"
 #include "runner/script/Report.h"
@@ -26,7 +26,6 @@ constexpr float Cm = 100.0f;
 constexpr float EyeOverRoot = 1.6f;
 constexpr float LevelEnough = 1e-5f;
 constexpr float GrazingLook = 0.05f;  // The least share of the look along the hand's ray.
-constexpr float NoViewScale = 0.01f;  // A view-model field-of-view scale below it is none.
 
 std::string_view ShapeName(InteractPlan::Contact shape) {
     static constexpr std::array<std::string_view, 9> names{"Hook",  "Bar",   "Palm", "PalmUp", "Pinch",
@@ -43,14 +42,6 @@ BodyFrame UnderCamera(const Node& camera) {
     const Vector3 level = camera.Forward().Flat();
     const Vector3 forward = level.Length() > LevelEnough ? level.Normalized() : Vector3();
     return {camera.Position() - Vector3::Up * EyeOverRoot, forward, {forward.Z, 0.0f, -forward.X}, 1.0f};
-}
-
-// First-person models are squeezed about the middle of the screen by the view model's narrower field of view.
-Vector2 ShownAt(const Camera& camera, Vector3 world) {
-    float scale = ShaderGlobals::GetFloat(ViewModel::FovId);
-    if (scale < NoViewScale) scale = 1.0f;
-    const Vector3 point = camera.WorldToViewportPoint(world);
-    return {scale * (point.X - 0.5f) + 0.5f, scale * (point.Y - 0.5f) + 0.5f};
 }
 
 }  // namespace
@@ -133,7 +124,7 @@ Routine GrabLog::FirstPersonGrab(InteractPlan plan) {
     const ViewArms* arms = view->RealArms();
     Vector2 hand = view->InteractScreenHand;
     if (plan.Shape == InteractPlan::Contact::Point && arms && arms->RigOf(left).Valid)
-        hand = ShownAt(*camera, arms->RigOf(left).B(HandJoints::Id(Finger::Index, Phalanx::Distal)));
+        hand = ViewSqueeze::ShownAt(*camera, arms->RigOf(left).B(HandJoints::Id(Finger::Index, Phalanx::Distal))).XY();
 
     const Vector3 direction = camera->ViewportPointToRay(hand).Direction;
     const float along = depth / std::max(Vector3::Dot(direction, eye.Forward()), GrazingLook);

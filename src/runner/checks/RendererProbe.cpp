@@ -2,11 +2,10 @@
 
 #include "avatar/driver/PlayerAvatar.h"
 #include "base/Numbers.h"
-#include "firstperson/ViewModel.h"
+#include "firstperson/ViewSqueeze.h"
 #include "net/client/GameClient.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/render/PropertyBlock.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -21,7 +20,6 @@ constexpr float Margin = 0.05f;  // Of the viewport a renderer's middle may lie 
 constexpr float InFront = 0.01f;
 constexpr float SeenSize = 0.01f;
 constexpr float HeldInFront = 0.05f, HeldSize = 0.02f;
-constexpr float NoViewScale = 0.01f;
 
 bool Culled(const Camera& camera, const Node& node) {
     return (camera.CullingMask & (1u << static_cast<unsigned>(node.Layer()))) == 0;
@@ -30,14 +28,6 @@ bool Culled(const Camera& camera, const Node& node) {
 bool OnViewport(Vector3 point, float depth) {
     return point.Z > depth && point.X > -Margin && point.X < 1.0f + Margin && point.Y > -Margin &&
            point.Y < 1.0f + Margin;
-}
-
-// The view model's narrower field of view squeezes it about the middle of the screen.
-Vector3 ShownAt(const Camera& camera, Vector3 world) {
-    float scale = ShaderGlobals::GetFloat(ViewModel::FovId);
-    if (scale < NoViewScale) scale = 1.0f;
-    const Vector3 point = camera.WorldToViewportPoint(world);
-    return {scale * (point.X - 0.5f) + 0.5f, scale * (point.Y - 0.5f) + 0.5f, point.Z};
 }
 
 // Its parents' names from under the camera down, each with "/", then its own.
@@ -79,7 +69,7 @@ std::string ProbeFirstPerson(const Stage& stage, const std::string& name) {
                 const Node& node = *renderer.GetNode();
                 if (!renderer.Enabled() || !node.ActiveInHierarchy()) return;
                 const Bounds bounds = renderer.WorldBounds();
-                const Vector3 point = ShownAt(*camera, bounds.Center);
+                const Vector3 point = ViewSqueeze::ShownAt(*camera, bounds.Center);
                 const std::string path = PathUnder(node, eye);
                 const bool arm =
                     path.find("Arm") != std::string::npos || dynamic_cast<const SkinnedMeshRenderer*>(&renderer);

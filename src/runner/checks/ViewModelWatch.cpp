@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "firstperson/ViewModel.h"
+#include "firstperson/ViewSqueeze.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/PropertyBlock.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -18,23 +17,12 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr int MostFrameLines = 12;
-constexpr float NoViewScale = 0.01f;  // A smaller field-of-view ratio means the view model has none of its own.
 // The view model is drawn right up to the eye: nearer than the world's near plane it is laid on that plane, not cut.
 constexpr float NearestDrawn = 0.01f;
-
-// Where the middle of the part lands in the viewport, with the view model's own field of view.
-Vector3 ShownAt(const Camera& camera, Vector3 world) {
-    float scale = ShaderGlobals::GetFloat(ViewModel::FovId);
-    if (scale < NoViewScale) scale = 1.0f;
-    const Vector3 point = camera.WorldToViewportPoint(world);
-    return {scale * (point.X - 0.5f) + 0.5f, scale * (point.Y - 0.5f) + 0.5f, point.Z};
-}
 
 // Whether some part of the renderer's box shows, with the view model's own field of view. The box is the mesh's own,
 // turned with the part, so that a long blade held across the view is not taken for the box round all of it.
 bool OnScreen(const Camera& camera, const Renderer& renderer) {
-    float scale = ShaderGlobals::GetFloat(ViewModel::FovId);
-    if (scale < NoViewScale) scale = 1.0f;
     const auto* meshed = dynamic_cast<const MeshRenderer*>(&renderer);
     const bool ownBox = meshed && meshed->GetMesh();
     const Bounds box = ownBox ? meshed->GetMesh()->LocalBounds() : renderer.WorldBounds();
@@ -42,8 +30,9 @@ bool OnScreen(const Camera& camera, const Renderer& renderer) {
                                  : camera.GetNode()->WorldToLocal();
     ScreenBox::Corners corners;
     for (int corner = 0; corner < 8; ++corner) corners[corner] = toEye.MultiplyPoint(box.Corner(corner));
-    const ScreenBox::View view{
-        .TanHalfHeight = TanDeg(camera.FieldOfView * 0.5f) / scale, .Aspect = camera.Aspect(), .Nearest = NearestDrawn};
+    const ScreenBox::View view{.TanHalfHeight = TanDeg(camera.FieldOfView * 0.5f) / ViewSqueeze::Ratio(),
+                               .Aspect = camera.Aspect(),
+                               .Nearest = NearestDrawn};
     return ScreenBox::Shows(corners, view);
 }
 
@@ -89,7 +78,7 @@ void ViewModelWatch::Note() {
         [&](Renderer& renderer) {
             if (!renderer.Enabled() || !renderer.GetNode()->ActiveInHierarchy()) return;
             const bool arm = dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr;
-            const Vector3 shown = ShownAt(*camera, renderer.WorldBounds().Center);
+            const Vector3 shown = ViewSqueeze::ShownAt(*camera, renderer.WorldBounds().Center);
             _parts.push_back({&renderer, arm, OnScreen(*camera, renderer), Where(*camera, renderer, shown)});
         },
         Inactive::Skip);
