@@ -76,7 +76,8 @@ float FeetYawOf(float aimYaw, float velocityX, float velocityZ, HitBase base, Hi
     const float speed = std::sqrt(velocityX * velocityX + velocityZ * velocityZ);
     if (!TurnsHips(base) || speed <= WalkFrom || RifleClips(hold)) return aimYaw;
     const float heading = Degrees::FromRadians(std::atan2(velocityX, velocityZ));
-    return HipYaw(DeltaAngle(aimYaw, heading), Aimed(hold)) * Clamp01((speed - WalkFrom) / HipTurnSpeedRange) + aimYaw;
+    return HipYaw(Degrees::DeltaAngle(aimYaw, heading), Aimed(hold)) * Clamp01((speed - WalkFrom) / HipTurnSpeedRange) +
+           aimYaw;
 }
 
 float HipYaw(float travelYaw, bool aimed) {
@@ -84,12 +85,6 @@ float HipYaw(float travelYaw, bool aimed) {
     const float side = travelYaw < 0.0f ? -1.0f : 1.0f;
     const float angle = std::abs(travelYaw);
     return angle <= 90.0f ? side * Fold(angle, limit) : -side * Back(180.0f - angle, limit);
-}
-
-float DeltaAngle(float from, float to) {
-    const float delta = std::fmod(to - from, 360.0f);
-    if (delta > 180.0f) return delta - 360.0f;
-    return delta < -180.0f ? delta + 360.0f : delta;
 }
 
 }  // namespace OstrelKethra::Shared::PlayerHits

@@ -47,7 +47,5 @@ constexpr bool Moving(HitBase base) {
 float FeetYawOf(float aimYaw, float velocityX, float velocityZ, HitBase base, HitHold hold);
 // How far the hips turn when travelling `travelYaw` degrees off the aim.
 float HipYaw(float travelYaw, bool aimed);
-// From one angle to another, in -180..180.
-float DeltaAngle(float from, float to);
 
 }  // namespace OstrelKethra::Shared::PlayerHits

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/combat/Degrees.h"
 #include "shared/world/view/ViewMotion.h"
 
 namespace OstrelKethra::Shared {
@@ -11,14 +12,8 @@ constexpr float SnapTurn = 90.0f;  // A jump of the view, such as a respawn, swa
 
 }  // namespace
 
-float LookSway::DeltaAngle(float from, float to) {
-    const float delta = std::fmod(to - from, 360.0f);
-    if (delta > 180.0f) return delta - 360.0f;
-    return delta < -180.0f ? delta + 360.0f : delta;
-}
-
 void LookSway::Step(float yaw, float pitch, float dt, float scale) {
-    const float turn = DeltaAngle(_lastYaw, yaw);
+    const float turn = Degrees::DeltaAngle(_lastYaw, yaw);
     const float tilt = pitch - _lastPitch;
     const bool continuous = _hasLast && std::abs(turn) <= SnapTurn && std::abs(tilt) <= SnapTurn;
     _lastYaw = yaw;

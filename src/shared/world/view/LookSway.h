@@ -11,9 +11,6 @@ public:
     static constexpr float Max = 3.2f;
     static constexpr float Omega = 16.0f;
 
-    // The short way from one heading to another, -180..180 degrees.
-    static float DeltaAngle(float from, float to);
-
     void Step(float yaw, float pitch, float dt, float scale = 1.0f);
     void Reset();
 
