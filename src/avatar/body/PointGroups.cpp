@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "avatar/body/PointSphere.h"
+
 namespace OstrelKethra::Client {
 namespace {
 
@@ -53,17 +55,9 @@ void PointGroups::GatherMembers() {
 }
 
 void PointGroups::Bound(std::span<const Vector3> points) {
-    _boundCentre = {};
-    _boundRadius = 0.0f;
-    if (points.empty()) return;
-    Vector3 low = points.front();
-    Vector3 high = points.front();
-    for (const Vector3 point : points) {
-        low = Vector3::Min(low, point);
-        high = Vector3::Max(high, point);
-    }
-    _boundCentre = (low + high) * 0.5f;
-    for (const Vector3 point : points) _boundRadius = Max(_boundRadius, Vector3::Distance(point, _boundCentre));
+    const PointSphere sphere = SphereAround(points);
+    _boundCentre = sphere.Centre;
+    _boundRadius = sphere.Radius;
 }
 
 }  // namespace OstrelKethra::Client

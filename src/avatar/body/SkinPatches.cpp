@@ -14,19 +14,6 @@ int CellOf(float coordinate) {
     return static_cast<int>(std::floor(coordinate / SkinPatches::Cell));
 }
 
-// The centre of the box round the points and the farthest point's distance from it.
-SkinPatches::Sphere SphereRound(std::span<const Vector3> points) {
-    Vector3 low = points.front();
-    Vector3 high = points.front();
-    for (const Vector3 point : points) {
-        low = Vector3::Min(low, point);
-        high = Vector3::Max(high, point);
-    }
-    SkinPatches::Sphere sphere{(low + high) * 0.5f, 0.0f};
-    for (const Vector3 point : points) sphere.Radius = Max(sphere.Radius, Vector3::Distance(point, sphere.Centre));
-    return sphere;
-}
-
 }  // namespace
 
 void SkinPatches::Build(std::span<const BodySkinPoint> points, std::span<const int> boneA, std::span<const int> boneB) {
@@ -65,8 +52,8 @@ void SkinPatches::Build(std::span<const BodySkinPoint> points, std::span<const i
             inA.push_back(points[static_cast<std::size_t>(j)].PA);
             inB.push_back(points[static_cast<std::size_t>(j)].PB);
         }
-        patch.InA = SphereRound(inA);
-        patch.InB = SphereRound(inB);
+        patch.InA = SphereAround(inA);
+        patch.InB = SphereAround(inB);
     }
 }
 

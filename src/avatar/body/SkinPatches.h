@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "avatar/body/BodyFit.h"
+#include "avatar/body/PointSphere.h"
 #include "platform/math/Matrix4.h"
 
 namespace OstrelKethra::Client {
@@ -15,10 +16,7 @@ class SkinPatches {
 public:
     static constexpr float Cell = 0.1f;  // Metres, in the first bone's space.
 
-    struct Sphere {
-        Vector3 Centre;
-        float Radius = 0.0f;
-    };
+    using Sphere = PointSphere;
 
     // `boneA` and `boneB` give each point's bones as indices into the proxy's bone list.
     void Build(std::span<const BodySkinPoint> points, std::span<const int> boneA, std::span<const int> boneB);
