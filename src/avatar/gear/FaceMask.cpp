@@ -4,6 +4,7 @@
 #include "avatar/gear/AvatarEquipment.h"
 #include "base/Log.h"
 #include "meshes/art/ArtLibrary.h"
+#include "meshes/props/PropMaterials.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
@@ -58,10 +59,6 @@ std::optional<GearPart> VisorPart() {
     return visor;
 }
 
-void SetIfPresent(Material& material, PropertyId id, float value) {
-    if (material.HasProperty(id)) material.SetFloat(id, value);
-}
-
 MaterialPtr MakeMaskMaterial() {
     const ArtLibrary* art = ArtLibrary::Instance();
     MaterialPtr material = art && art->Planks ? art->Planks->Clone() : Material::Create("OstrelKethra/Lit");
@@ -88,9 +85,7 @@ MaterialPtr MakeMaskMaterial() {
         material->SetTexture("_BumpMap", nullptr);
         material->SetFloat("_BumpScale", 0.0f);
     }
-    SetIfPresent(*material, "_Veins", 0.0f);
-    material->DisableKeyword("_VEINS");
-    material->DisableKeyword("_WIND");
+    WithoutLandscapeLooks(*material);
     return material;
 }
 

@@ -86,9 +86,7 @@ void Plain(Material& material, Color color, float smoothness) {
     for (const char* amount : {"_BumpScale", "_VertexColor", "_Metallic"}) material.SetFloat(amount, 0.0f);
     material.SetFloat("_Smoothness", smoothness);
     material.SetColor("_EmissionColor", Color::Black);
-    SetIfPresent(material, "_Veins", 0.0f);
-    material.DisableKeyword("_VEINS");
-    material.DisableKeyword("_WIND");
+    WithoutLandscapeLooks(material);
 }
 
 }  // namespace OstrelKethra::Client::ChargeArt

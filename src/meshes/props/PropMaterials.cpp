@@ -21,6 +21,12 @@ void SetIfPresent(Material& material, PropertyId property, TexturePtr value) {
     if (material.HasProperty(property)) material.SetTexture(property, std::move(value));
 }
 
+void WithoutLandscapeLooks(Material& material) {
+    SetIfPresent(material, "_Veins", 0.0f);
+    material.DisableKeyword("_VEINS");
+    material.DisableKeyword("_WIND");
+}
+
 void ReplaceMaterials(Renderer& renderer, const std::function<MaterialPtr(const MaterialPtr&)>& replace) {
     for (int slot = 0; slot < std::ssize(renderer.Materials()); ++slot)
         renderer.SetMaterial(replace(renderer.GetMaterial(slot)), slot);

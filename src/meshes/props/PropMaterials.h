@@ -16,6 +16,9 @@ void SetIfPresent(Material& material, PropertyId property, float value);
 void SetIfPresent(Material& material, PropertyId property, Color value);
 void SetIfPresent(Material& material, PropertyId property, TexturePtr value);
 
+// Turns off what only the landscape's materials show, the veins of rock and the sway in the wind, on a copy of one.
+void WithoutLandscapeLooks(Material& material);
+
 // Passes each of the renderer's materials through `replace`.
 void ReplaceMaterials(Renderer& renderer, const std::function<MaterialPtr(const MaterialPtr&)>& replace);
 

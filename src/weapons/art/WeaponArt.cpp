@@ -61,9 +61,7 @@ MaterialPtr PlainCopy(const Material& lit, std::string name) {
     material->SetFloat("_VertexColor", 1);
     material->SetFloat("_OcclusionStrength", 1);
     material->SetColor("_EmissionColor", Color::Black);
-    SetIfPresent(*material, "_Veins", 0.0f);
-    material->DisableKeyword("_VEINS");
-    material->DisableKeyword("_WIND");
+    WithoutLandscapeLooks(*material);
     return material;
 }
 
