@@ -8,6 +8,7 @@
 
 #include "audio/AudioScene.h"
 #include "audio/GameAudio.h"
+#include "audio/world/StructureSounds.h"
 #include "net/client/GameClient.h"
 #include "net/client/ImpactSurfaces.h"
 #include "platform/math/Rand.h"
@@ -244,11 +245,7 @@ void EffectSounds::HeavyExplosion(Vector3 at) {
 }
 
 void EffectSounds::Upgrade(Vector3 at, bool mine) {
-    _audio.Play("build", {.At = at,
-                          .Volume = 0.8f,
-                          .Range = 70.0f,
-                          .Mark = mine ? SoundCat::None : SoundCat::Build,
-                          .PitchJitter = 0.06f});
+    StructureSounds::Knock(_audio, at, mine);
     _audio.Play(GradeUpgradeGroup(StructureNear(at, 2.5f)),
                 {.At = at, .Volume = 0.9f, .Range = 70.0f, .PitchJitter = 0.05f, .Delay = 0.18f});
 }

@@ -48,16 +48,20 @@ bool StructureSounds::NearHit(Vector3 pos) const {
            (pos - effects.LastStructHitAt()).LengthSq() < HitReachSquared;
 }
 
+void StructureSounds::Knock(GameAudio& audio, Vector3 at, bool mine) {
+    audio.Play("build", {.At = at,
+                         .Volume = 0.8f,
+                         .Range = 70.0f,
+                         .Mark = mine ? SoundCat::None : SoundCat::Build,
+                         .PitchJitter = 0.06f});
+}
+
 void StructureSounds::OnStructureAdded(const Structure& s) {
     Remember(s);
     if (!MakesBuildSound(s.Kind)) return;
     const Vector3 at = Above(s, 0.5f);
     const bool mine = s.Owner == _audio.Client().MyId;
-    _audio.Play("build", {.At = at,
-                          .Volume = 0.8f,
-                          .Range = 70.0f,
-                          .Mark = mine ? SoundCat::None : SoundCat::Build,
-                          .PitchJitter = 0.06f});
+    Knock(_audio, at, mine);
     _audio.Play("build",
                 {.At = at, .Volume = 0.6f, .Range = 70.0f, .Pitch = 1.05f, .PitchJitter = 0.05f, .Delay = 0.22f});
 }

@@ -33,6 +33,9 @@ public:
     void OnNodeLayer(int id, std::uint8_t layer);
     void OnGained(ItemId item, int count, bool bonus);
 
+    // The knock of a piece put up or upgraded, which marks building on the screen of whoever hears another's.
+    static void Knock(GameAudio& audio, Vector3 at, bool mine);
+
 private:
     struct Known {
         StructureKind Kind = StructureKind::None;
