@@ -6,6 +6,7 @@
 #include "shared/core/Interactables.h"
 #include "shared/loot/Loot.h"
 #include "shared/world/building/Build.h"
+#include "shared/world/building/BuildGrid.h"
 #include "shared/world/building/StructureDefs.h"
 #include "shared/world/terrain/FreshWater.h"
 #include "worldview/WorldView.h"
@@ -19,17 +20,12 @@ constexpr float CarcassSlack = 0.05f;  // A solid this little in front of a carc
 constexpr float OpeningRadius = 0.6f;
 constexpr float PlayerHalfWidth = 0.45f;
 
-float OpeningHeight(StructureKind frame) {
-    if (frame == StructureKind::WindowWall) return 1.5f;
-    return frame == StructureKind::GarageFrame ? 1.25f : 1.1f;
-}
-
 // A frame's opening is empty, so the ray passes through it: find the nearest one that it passes through.
 std::optional<Vec3> FindOpening(const StructureTable& table, StructureKind frame, const AimRay& ray, float reach) {
     std::optional<float> nearest;
     for (const auto& [id, piece] : table.All) {
         if (piece->Kind != frame) continue;
-        const Vec3 centre = piece->Position() + Vec3::Up * OpeningHeight(frame);
+        const Vec3 centre = piece->Position() + Vec3::Up * Build::OpeningMiddle(frame);
         const float along = Vec3::Dot(centre - ray.Origin, ray.Direction);
         if (along <= 0.0f || along > reach || (nearest && along >= *nearest)) continue;
         if ((ray.At(along) - centre).LengthSq() <= Square(OpeningRadius)) nearest = along;
