@@ -16,8 +16,8 @@ using MakeStep = bool (*)(bool hurry, const FrameRoom& roomLeft);
 
 // The entries that the world's players, bots and guards are shown with.
 bool PrepareCharacters() {
-    const CharacterLibrary* library = CharacterLibrary::Instance();
-    if (!library || !library->Valid()) return true;
+    const CharacterLibrary* library = CharacterLibrary::ValidInstance();
+    if (!library) return true;
     for (const CharacterEntry* entry : {library->ForPlayer(0), library->ForBot(0)}) {
         if (entry) PlayerAvatar::Prepare(*entry, library->Controller);
     }

@@ -21,6 +21,11 @@ const CharacterLibrary* CharacterLibrary::Instance() {
     return library.Get();
 }
 
+const CharacterLibrary* CharacterLibrary::ValidInstance() {
+    const CharacterLibrary* found = Instance();
+    return found && found->Valid() ? found : nullptr;
+}
+
 void CharacterLibrary::ForgetInstance() {
     library.Forget();
     storedLook.reset();

@@ -54,6 +54,8 @@ public:
 
     // Null when there is none; it is looked for once.
     static const CharacterLibrary* Instance();
+    // The same, but null as well when it is not valid.
+    static const CharacterLibrary* ValidInstance();
     // For tests: the library and the stored look are read again when next asked for.
     static void ForgetInstance();
 

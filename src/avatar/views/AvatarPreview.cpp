@@ -34,11 +34,6 @@ constexpr float WidthShare = 0.36f;
 constexpr float MinAspect = 0.2f;
 constexpr float CameraRise = 6.0f;  // Degrees above the body's middle.
 
-const CharacterLibrary* UsableLibrary() {
-    const CharacterLibrary* library = CharacterLibrary::Instance();
-    return library && library->Valid() ? library : nullptr;
-}
-
 int Scaled(float scale, int side) {
     return Max(AvatarPreview::MinTextureSide, RoundToInt(scale * static_cast<float>(side)));
 }
@@ -51,7 +46,7 @@ std::pair<int, int> AvatarPreview::TextureSize(int width, int height) {
 }
 
 bool AvatarPreview::Available() {
-    return UsableLibrary() != nullptr;
+    return CharacterLibrary::ValidInstance() != nullptr;
 }
 
 RenderTexturePtr AvatarPreview::Texture() const {
@@ -135,7 +130,7 @@ void AvatarPreview::Build() {
 void AvatarPreview::MakeAvatar(int playerId) {
     if (PlayerAvatar* old = _avatar.Get()) old->GetNode()->Destroy();
     _avatar = nullptr;
-    const CharacterLibrary* library = UsableLibrary();
+    const CharacterLibrary* library = CharacterLibrary::ValidInstance();
     const CharacterEntry* entry = library ? library->ForPlayer(playerId) : nullptr;
     if (!entry) return;
     _playerId = playerId;

@@ -42,11 +42,6 @@ int PostsOf(const GameClient& client) {
     return static_cast<int>(std::min(posts, ClientLimits::Guards));
 }
 
-const CharacterLibrary* UsableLibrary() {
-    const CharacterLibrary* library = CharacterLibrary::Instance();
-    return library && library->Valid() ? library : nullptr;
-}
-
 // The last usable entry of that name.
 const CharacterEntry* LastNamed(const CharacterLibrary& library, std::string_view name) {
     const CharacterEntry* found = nullptr;
@@ -88,14 +83,14 @@ std::span<const GearDef> GuardView::Variant(int i) {
 }
 
 void GuardView::Update(float dt, Vector3 camPos, bool mobile) {
-    if (!UsableLibrary()) return;
+    if (!CharacterLibrary::ValidInstance()) return;
     _newBodies.NewFrame();
     for (const auto& [id, guard] : _client.Guards) UpdateGuard(guard, dt, camPos, mobile);
     RemoveGone();
 }
 
 bool GuardView::MakeSpares(double until) {
-    const CharacterLibrary* library = UsableLibrary();
+    const CharacterLibrary* library = CharacterLibrary::ValidInstance();
     if (!library) return true;
     while (_sparesMade < _sparesWanted) {
         const int guardId = ++_sparesMade;
@@ -119,7 +114,7 @@ void GuardView::Ready(PlayerAvatar& avatar, int guardId) {
 
 void GuardView::UpdateGuard(const RemoteGuard& guard, float dt, Vector3 camPos, bool mobile) {
     if (!_bodies.contains(guard.Id) && !_newBodies.Take()) return;
-    const Body& body = BodyOf(guard, *UsableLibrary());
+    const Body& body = BodyOf(guard, *CharacterLibrary::ValidInstance());
     const RemotePlayer& record = *guard.Body;
     const bool visible = record.Visible;
     if (body.Root->ActiveSelf() != visible) body.Root->SetActive(visible);

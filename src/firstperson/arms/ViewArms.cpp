@@ -35,8 +35,8 @@ std::string FormatPoint(Vector3 point, std::string_view pattern) {
 }  // namespace
 
 ViewArms* ViewArms::Create(int playerId, Node* parent, int layer) {
-    const CharacterLibrary* library = CharacterLibrary::Instance();
-    const CharacterEntry* entry = library && library->Valid() ? library->ForPlayer(playerId) : nullptr;
+    const CharacterLibrary* library = CharacterLibrary::ValidInstance();
+    const CharacterEntry* entry = library ? library->ForPlayer(playerId) : nullptr;
     if (!entry || !parent) return nullptr;
 
     Node* model = entry->Prefab->Clone(parent);

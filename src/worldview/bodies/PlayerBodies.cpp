@@ -21,11 +21,6 @@ namespace {
 constexpr float StandingLabelHeight = 2.05f;
 constexpr float CrouchedLabelHeight = 1.45f;
 
-const CharacterLibrary* UsableLibrary() {
-    const CharacterLibrary* library = CharacterLibrary::Instance();
-    return library && library->Valid() ? library : nullptr;
-}
-
 const CharacterEntry* LookOf(const CharacterLibrary& library, int playerId, bool bot) {
     return bot ? library.ForBot(playerId) : library.ForPlayer(playerId);
 }
@@ -75,7 +70,7 @@ void PlayerBodies::Update(const Frame& frame, float dt) {
 
 void PlayerBodies::UpdatePlayer(const RemotePlayer& player, const Frame& frame, float dt) {
     if (!Find(player.Id) && !_newBodies.Take()) return;
-    const bool haveCharacters = UsableLibrary() != nullptr;
+    const bool haveCharacters = CharacterLibrary::ValidInstance() != nullptr;
     _vehicles.PlaceholderSitters = !haveCharacters;
     const std::optional<OccupiedSeat> seat = _vehicles.TryGetSeat(player.Id);
     const bool own = player.Id == _context.Game.MyId;
@@ -108,7 +103,7 @@ void PlayerBodies::Build(RemoteBody& body, int playerId, bool bot) {
     body.Root = Node::Create("Player", _context.Root);
     body.Bot = bot;
     body.LookVersion = CharacterLibrary::LookVersion;
-    if (const CharacterLibrary* library = UsableLibrary()) {
+    if (const CharacterLibrary* library = CharacterLibrary::ValidInstance()) {
         body.Look = LookOf(*library, playerId, bot);
         if (body.Look) body.Avatar = PlayerAvatar::Create(*body.Look, library->Controller, body.Root, playerId);
         // A bot in a non-player character's body keeps its own face.
@@ -118,7 +113,7 @@ void PlayerBodies::Build(RemoteBody& body, int playerId, bool bot) {
 }
 
 RemoteBody* PlayerBodies::TakeSpare(int playerId, bool bot) {
-    const CharacterLibrary* library = UsableLibrary();
+    const CharacterLibrary* library = CharacterLibrary::ValidInstance();
     if (!library) return nullptr;
     const CharacterEntry* look = LookOf(*library, playerId, bot);
     const auto fitting = std::ranges::find_if(_spares, [look, bot](const Bodies::node_type& spare) {

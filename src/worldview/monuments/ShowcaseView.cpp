@@ -205,8 +205,8 @@ bool ShowcaseView::Visual(const Exhibit& exhibit, Vector3 at, const ArtLibrary* 
 }
 
 bool ShowcaseView::Character(const Exhibit& exhibit, Vector3 at, Quaternion turn) {
-    const CharacterLibrary* library = CharacterLibrary::Instance();
-    if (!library || !library->Valid()) return false;
+    const CharacterLibrary* library = CharacterLibrary::ValidInstance();
+    if (!library) return false;
     const CharacterEntry* entry = nullptr;
     if (exhibit.A >= 0 && exhibit.A < static_cast<int>(ShowcaseLayout::CharacterNames.size())) {
         for (const CharacterEntry& candidate : library->Characters) {
