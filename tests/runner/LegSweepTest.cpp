@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 12> Unmets{{
+constexpr std::array<Unmet, 11> Unmets{{
     // On the flank of a rock as steep as the motor walks.
     {.Held = "long gun",
      .From = 0.0f,
@@ -227,14 +227,6 @@ constexpr std::array<Unmet, 12> Unmets{{
      .OnlyOthers = true,
      .FacingTo = 90.0f},
     // Walked steadily between the main sweep's directions.
-    {.Way = Stance::Sprint,
-     .Held = "long gun",
-     .From = 13.5f,
-     .To = 13.5f,
-     .Why = "the own body sprinting 13.5° to the left of the aim with the long gun: twice a stride the support hand "
-            "jumps 3-7 cm within a frame and back, and snaps 8.6 times a second (limit 8) (not yet traced "
-            "into the support hand's reach)",
-     .Turning = Turn{}},
     {.Way = Stance::Walk,
      .From = 108.0f,
      .To = 108.0f,
@@ -1101,6 +1093,19 @@ TEST_F(LegSweepTest, ASprintNearlyAsideKeepsItsTrunkFromSnapping) {
     }
     Sweep sweep;
     sweep.Walk(cases, Grounds[0]);
+    sweep.Judge();
+}
+
+// Sprinting a little left of the aim with the long gun, the thigh throws the gun out twice a stride, and now and then
+// for a single frame the stock lies a few millimetres in the holding upper arm on the side the wrist left it by and
+// clear of it on the other. Changed to the other side for that frame, the stock swung round the arm and straight back
+// on the next, and the body snapped 8.1 times a second. The sweep between the main directions walks these cases among
+// many; here they walk alone.
+TEST_F(LegSweepTest, ALongGunSprintedNearlyAheadKeepsItsStockOnOneSideOfTheArm) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    sweep.Walk({{&Holds[0], -13.5f, Stance::Sprint, false}, {&Holds[0], -13.5f, Stance::Sprint, true}}, Grounds[0]);
     sweep.Judge();
 }
 

@@ -257,9 +257,14 @@ private:
     // with the body so that an aimed first frame allocates nothing.
     static constexpr std::size_t StockPointsRoom = 256;
     std::vector<Vector3> _stockNearArm;
-    // The way the stock last left the holding upper arm at the hip, in the world, and the item it was for; zero before
-    // that item's stock first had to.
-    Vector3 _stockSide;
+    // The way the stock last left the holding upper arm at the hip, in the world, zero before that item's stock first
+    // had to, and whether the other side would then have left it enough shallower in the arm than its own side did to
+    // change to; and the item it was for.
+    struct StockSide {
+        Vector3 Way;
+        bool OtherServed = false;
+    };
+    StockSide _stockSide;
     Handle<Node> _stockSideOf;
     // Where the main hand last left the item, from the place the hold aimed it at, and the item: the wrist's turns,
     // the hand's turn about the grip and a reach that fell short all move it, and the next reach's elbow keeps off the

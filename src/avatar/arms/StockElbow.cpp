@@ -122,7 +122,7 @@ private:
     Solving& _at;
     HandFrame& _arm;
     ArmBones _left;
-    Vector3 _sideLeft;
+    StockSide _sideLeft;
     Quaternion _reachedHand;
     Vector3 _wrist;
     Vector3 _axis;

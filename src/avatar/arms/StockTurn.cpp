@@ -19,7 +19,10 @@ constexpr int Halvings = 6;                // Of a turn that went too far, to fi
 constexpr float ShortestLever = 0.05f;     // Metres a point must lie across the way out from the hand to be turned.
 constexpr float TrunkAllowance = 0.002f;   // Metres deeper in the trunk than before that a turn may take the item.
 constexpr float ChangeSidesGain = 0.005f;  // Metres less depth the other side must leave before the stock changes.
-constexpr float NearlyAlong = 0.2f;        // Sine of the angle under which the stock runs along the arm.
+// Metres of depth in the arm, on the stock's own side, from which it changes sides on the frame it must: a stride's
+// throw leaves the stock at most 6 mm in the arm for its one frame, a flick of the view far deeper.
+constexpr float ChangeAtOnceFrom = 0.008f;
+constexpr float NearlyAlong = 0.2f;  // Sine of the angle under which the stock runs along the arm.
 constexpr std::size_t MostArmCapsules = 4;
 
 using BodyProbe::Capsule;
@@ -201,21 +204,29 @@ void AvatarHold::TurnStockOffTheArm(Solving& at) {
     const int armPart = at.Spec.LeftMain ? BodyProbe::SkipLeftArm : BodyProbe::SkipRightArm;
     StockTurning turning(Body, *at.Main, *at.Holder, *points, armPart, StockMargin, SecondHandsHold(at));
     if (_stockSideOf.Get() != at.Holder) {
-        _stockSide = Vector3::Zero;
+        _stockSide = {};
         _stockSideOf = at.Holder;
     }
     Vector3 way;
-    if (!turning.WayOut(way)) return;
-    if (Vector3::Dot(way, _stockSide) < 0.0f) way = -way;
+    if (!turning.WayOut(way)) {
+        _stockSide.OtherServed = false;
+        return;
+    }
+    if (Vector3::Dot(way, _stockSide.Way) < 0.0f) way = -way;
     Node& hand = *at.Main->Hand;
     const Quaternion start = hand.Rotation();
     const float left = turning.Turn(way);
-    _stockSide = way;
+    const bool otherServedBefore = _stockSide.OtherServed;
+    _stockSide = {way, false};
     if (left <= ClearEnough) return;
     const Quaternion first = hand.Rotation();
     hand.SetRotation(start);
-    if (turning.Turn(-way) < left - ChangeSidesGain) {
-        _stockSide = -way;
+    _stockSide.OtherServed = turning.Turn(-way) < left - ChangeSidesGain;
+    // A stride's throw can leave the stock a little in the arm on its side for a single frame and clear of it on the
+    // next: changed for that frame, the stock swung round the arm to the other side and straight back. Left so
+    // shallow, it changes sides only where its own side fails it two frames running.
+    if (_stockSide.OtherServed && (otherServedBefore || left >= ChangeAtOnceFrom)) {
+        _stockSide = {-way, false};
         return;
     }
     hand.SetRotation(first);
