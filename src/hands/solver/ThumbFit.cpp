@@ -57,6 +57,9 @@ constexpr std::array RefineShares{0.5f, 0.25f, 0.125f, 0.0625f};
 constexpr std::size_t PlainRefineSteps = 2;
 constexpr float ReachMargin = 10.0f;   // Degrees short of the root's limit, where the thumb folds into the palm.
 constexpr float MostRootSide = 45.0f;  // Either way; further, the thumb leaves its cone.
+// Degrees short of the cone's edge that a thumb laid along its item is held to: turned to the edge itself with its
+// root straight, rounding read its spread a hair beyond it.
+constexpr float ConeRounding = 0.05f;
 // The fits of the root's whole reach, each its flex and spread a step of the reach apart.
 constexpr std::size_t CoarseFits =
     static_cast<std::size_t>((HandRig::ThumbMax[0] - ReachMargin - HandRig::ThumbMin[0]) / ReachStep + 1.0f) *
@@ -72,6 +75,9 @@ constexpr int LieDownPasses = 4;
 // a little off.
 constexpr float ExactLeeway = Tol;
 constexpr std::size_t RefinedRests = 3;
+// Of the coarse fits of a thumb laid along its item that rests nowhere, how many of those nearest resting by the quick
+// distances are judged again on the exact surface.
+constexpr std::size_t ExactlyJudged = 12;
 // Degrees of the middle's flex and the root's spread that a squeezing thumb left off its haft moves by, and how many
 // moves of each size it makes at most.
 constexpr std::array BalanceSteps{ReachStep / 4.0f, ReachStep / 8.0f};
@@ -268,9 +274,12 @@ private:
         std::array<LaidFit, RefinedRests> coarse{};
         coarse[0] = found;
         LaidFit lying = found;
+        std::array<LaidFit, CoarseFits> every{};
+        std::size_t count = 0;
         EachCoarseFit([&](const LaidFit& laid) {
             KeepAmongBest(coarse, laid);
             if (laid.LiesCloserThan(lying)) lying = laid;
+            every.at(count++) = laid;
         });
         LaidFit best = coarse[0];
         for (const LaidFit& start : std::span(coarse).first(_besideTrigger || _liesDown ? RefinedRests : 1)) {
@@ -280,6 +289,8 @@ private:
         }
         const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && lying.Off() < best.Off() &&
                               RestsExactly(lying.Angles);
+        if (_mode == ThumbMode::Along && !_besideTrigger && !best.Rests())
+            best = Balanced(NearestExactly(best, std::span(every).first(count)));
         const LaidFit& chosen = liesDown ? lying : best;
         if (_liesDown && _squeezes && !chosen.Rests()) return Balanced(chosen);
         if (!_liesDown || !chosen.Rests() || !(chosen.Standing > StandingOff)) return chosen;
@@ -312,9 +323,9 @@ private:
             FingerAngles trial = from;
             trial.Flex[Phalanx::Intermediate] =
                 Clamp(trial.Flex[Phalanx::Intermediate] + bend, 0.0f, HandRig::ThumbMax[Phalanx::Intermediate]);
-            trial.Side += turn;
+            trial.Side = Spread(trial.Side + turn);
             trial.Flex[Phalanx::Distal] = Closed(trial.Flex, trial.Side, Phalanx::Distal);
-            const float trialOff = ExactlyOff(trial);
+            const float trialOff = ExactlyOff(trial, off);
             if (!(trialOff < off)) continue;
             off = trialOff;
             return trial;
@@ -323,17 +334,19 @@ private:
     }
 
     // How far the thumb is from holding on the exact surface: its tip's gap to the item or the fingers it closes over,
-    // or how deep any segment, or the ball of the thumb, lies in.
-    float ExactlyOff(const FingerAngles& angles) {
+    // or how deep any segment, or the ball of the thumb, lies in. The exact surface is dear, so the reading stops as
+    // soon as it comes to `beat`, and is then no nearer than that.
+    float ExactlyOff(const FingerAngles& angles, float beat = Infinity) {
         _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
-        const float tip = _pose.Nearest(*_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
+        float off = _pose.Nearest(*_pose.Rig().Skin[TipJoint], [&](Vector3 at) {
             return Min(_target.SurfaceDistance(at, RestRange).Distance, FingersDistance(at));
         });
-        float inside = _pose.Nearest(*_pose.Rig().ThumbBall,
-                                     [&](Vector3 at) { return _target.SurfaceDistance(at, RestRange).Distance; });
-        for (int joint = RootJoint; joint <= TipJoint; ++joint)
-            inside = Min(inside, SegContactExact(_pose, _target, joint));
-        return Max(tip, -inside);
+        for (int joint = RootJoint; joint <= TipJoint && off < beat; ++joint)
+            off = Max(off, -SegContactExact(_pose, _target, joint));
+        if (!(off < beat)) return off;
+        const float ball = _pose.Nearest(*_pose.Rig().ThumbBall,
+                                         [&](Vector3 at) { return _target.SurfaceDistance(at, RestRange).Distance; });
+        return Max(off, -ball);
     }
 
     // A thumb whose tip rests may still stand off what it holds at its root and middle, as a fist's does whose tip
@@ -418,6 +431,28 @@ private:
                SegContactExact(_pose, _target, TipJoint) >= -Tol - ExactLeeway;
     }
 
+    // Where no fit of a second hand's thumb laid along its item rests, the quick distances, which count a millimetre
+    // in as three off, chose a tip that stands off: cupping the first hand on the first-person pistol within its cone,
+    // the thumb stood with its tip 4.4 mm off where it rests, while one spread to the edge of the cone and lying
+    // straight along the flank came within 2 mm of holding there. So the refined fit and the coarse fits nearest
+    // resting are judged on the exact surface, the gap and the depth alike, and the nearest to holding is balanced
+    // from there. A gun's first hand keeps the quick choice: judged so, the third-person pipe shotgun's first thumb lay
+    // 4 mm in its own fingers.
+    LaidFit NearestExactly(const LaidFit& refined, std::span<LaidFit> all) {
+        const std::size_t judged = Min(all.size(), ExactlyJudged);
+        std::ranges::partial_sort(all, all.begin() + judged, {}, &LaidFit::Misfit);
+        LaidFit nearest = refined;
+        float nearestOff = ExactlyOff(refined.Angles);
+        for (const LaidFit& fit : all.first(judged)) {
+            const float off = ExactlyOff(fit.Angles, nearestOff);
+            if (off < nearestOff) {
+                nearest = fit;
+                nearestOff = off;
+            }
+        }
+        return nearest;
+    }
+
     static void KeepAmongBest(std::array<LaidFit, RefinedRests>& best, LaidFit fit) {
         for (LaidFit& kept : best) {
             if (fit.Off() < kept.Off()) std::swap(kept, fit);
@@ -442,8 +477,20 @@ private:
     }
 
     LaidFit Laid(float rootFlex, float side) {
-        const FingerAngles laid = LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), side);
+        const FingerAngles laid =
+            LaySegments(Clamp(rootFlex, HandRig::ThumbMin[0], HandRig::ThumbMax[0]), Spread(side));
         return Judged(laid);
+    }
+
+    // A thumb laid along its item keeps within its cone, but for a gun's first hand: the cupping hand's fingers close
+    // round that one, and which way a cupping ring finger closes turns on a tenth of a millimetre of where they meet
+    // it. With the first thumb held within the cone as well, the first-person flare gun's second ring closed with its
+    // tip straighter and stood 3.3-10.8 mm off the gun in 4 of 8 plays of the finger check. A wrapping thumb may still
+    // leave the cone: kept within, the third-person crossbow's first hand held beyond the limits wherever it came to
+    // rest, by up to 10 mm.
+    float Spread(float side) const {
+        constexpr float Widest = MostRootSide - ConeRounding;
+        return _mode == ThumbMode::Along && !_besideTrigger ? Clamp(side, -Widest, Widest) : side;
     }
 
     LaidFit Judged(const FingerAngles& angles) {

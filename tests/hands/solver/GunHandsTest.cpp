@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "base/Tasks.h"
 #include "hands/diagnostics/GripMetrics.h"
+#include "hands/diagnostics/HandAnatomy.h"
 #include "hands/solver/GunRests.h"
 #include "hands/solver/HandContact.h"
 #include "hands/solver/HandGrip.h"
@@ -99,6 +103,29 @@ protected:
         const HandAngles angles = HandContact::Solve(pose, solving, hand.Request);
         for (int joint = 0; joint < HandRig::Count; ++joint) rig.Set(joint, angles.Flex[joint], angles.Side[joint]);
         return angles;
+    }
+
+    // Solved afresh at each of those places, all at once: each solve takes a copy of the hand where it is.
+    static std::vector<HandAngles> SolvedRoundTheRest(HandRig& rig, const HandRest& hand,
+                                                      const std::vector<Vector3>& offsets, const GripTarget& target) {
+        std::vector<Matrix4> places;
+        for (const Vector3 offset : offsets) {
+            PlaceHand(rig, {hand.Rest.Position + offset, hand.Rest.Rotation});
+            places.push_back(rig.Hand->LocalToWorld());
+        }
+        std::vector<HandAngles> solved(offsets.size());
+        ParallelFor(static_cast<int>(offsets.size()), [&](int place) {
+            HandPose pose(rig);
+            pose.SnapshotAt(places[place]);
+            GripTarget solving = target;
+            solved[place] = HandContact::Solve(pose, solving, hand.Request);
+        });
+        return solved;
+    }
+
+    static void PoseAt(HandRig& rig, const HandRest& hand, Vector3 offset, const HandAngles& angles) {
+        PlaceHand(rig, {hand.Rest.Position + offset, hand.Rest.Rotation});
+        for (int joint = 0; joint < HandRig::Count; ++joint) rig.Set(joint, angles.Flex[joint], angles.Side[joint]);
     }
 
     // The same, measured as the finger check does.
@@ -243,6 +270,63 @@ TEST_F(GunHandsTest, ABodysCuppingHandCurlsRoundTheFirstHandWhereverItComesToRes
             least = Min(least, curl);
         });
         RecordProperty(Named(gun), fmt::format("{:.0f} degrees", least));
+    }
+}
+
+// Whether the hand's anatomy check finds the thumb's root swung out of its cone.
+std::string ConeFailures(const HandRig& rig) {
+    std::string report;
+    HandAnatomy::CheckJoints(&rig, &report, "second hand");
+    std::string failures;
+    for (const auto line : std::views::split(report, '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        if (text.find("out of its cone") != std::string_view::npos) failures.append(text).append("\n");
+    }
+    return failures;
+}
+
+// A handgun's second hand cups the first, its thumb laid along the gun. Where its tip rests only with the root spread
+// further than a thumb turns, as round where the first-person pistol's hand comes to rest, the thumb took it anyway: up
+// to 60 degrees, where a thumb turns 45. Held within its cone, it lay with its tip 4.4 mm off the pistol where the hand
+// rests, and 5.5 mm a millimetre from there. Wherever the hand comes to rest on a handgun, the thumb now keeps within
+// its cone with its tip on the gun, and the ring finger, which closes onto the thumb where the thumb lies across it,
+// holds the first hand and the gun within the limits: where the thumb first kept within its cone, the first-person
+// flare gun's ring stood 3.3-10.8 mm off in the finger check. Where the first-person pistol's hand lies a millimetre
+// further across, the thumb lies straight along the flank at the edge of its cone and of its reach, up to 3.3 mm
+// in the gun: the place of the hand leaves it no room, and the deepest is recorded rather than held to the limit.
+TEST_F(GunHandsTest, AHandgunsSecondThumbHoldsWithinItsConeWhereverTheHandComesToRest) {
+    ASSERT_TRUE(main.Valid && support.Valid);
+    constexpr int Root = HandRig::Id(Finger::Thumb, Phalanx::Proximal);
+    std::vector<Vector3> offsets;
+    ForEachPlaceRoundTheRest([&](Vector3 offset) { offsets.push_back(offset); });
+    for (const GunRest& gun : GunRests) {
+        const GripRequest& request = gun.Support.Request;
+        if (request.Index != IndexMode::Wrap || request.Thumb != ThumbMode::Along || request.Corner) continue;
+        GripTarget among = HoldWithFirstHand(gun);
+        among.BlockWith(main);
+        const std::vector<HandAngles> solved = SolvedRoundTheRest(support, gun.Support, offsets, among);
+        float farthest = 0.0f;
+        float deepest = 0.0f;
+        float ring = 0.0f;
+        for (std::size_t place = 0; place < offsets.size(); ++place) {
+            const Vector3 offset = offsets[place];
+            PoseAt(support, gun.Support, offset, solved[place]);
+            const GripMetrics::Result held = GripMetrics::Measure(&support, &among);
+            const std::string at = fmt::format("{} at ({}, {}, {}) mm: {}", Named(gun), offset.X * Mm, offset.Y * Mm,
+                                               offset.Z * Mm, held.ToString());
+            EXPECT_EQ(ConeFailures(support), "") << at;
+            const float tip = held.Gap[Root + Phalanx::Distal];
+            EXPECT_LE(tip, Limit) << at;
+            farthest = Max(farthest, tip);
+            for (int phalanx = 0; phalanx < Phalanx::Count; ++phalanx) {
+                deepest = Max(deepest, -held.Gap[Root + phalanx]);
+                const float ringOff = std::abs(held.Gap[HandRig::Id(Finger::Ring, phalanx)]);
+                EXPECT_LE(ringOff, Limit) << "ring " << phalanx << ", " << at;
+                ring = Max(ring, ringOff);
+            }
+        }
+        RecordProperty(Named(gun), fmt::format("thumb tip {:.1f} mm off, {:.1f} mm in; ring {:.1f} mm", farthest * Mm,
+                                               deepest * Mm, ring * Mm));
     }
 }
 
