@@ -237,9 +237,9 @@ void FeetOnGround::Plant(float dt) {
 }
 
 // The hips come down to the floor under the body's middle, where the motor stands the root over it, and on from there
-// as far as the lower foot's ground lies below it, within `MaxHipsDrop`: a crouched body's legs are folded already and
-// reach that further part themselves. Kept to `MaxHipsDrop` below the root on a rock's flank, whose rock the root
-// stood 0.42 m over, the legs walking along it could not reach the downhill foot's ground.
+// as far as the lower foot's ground lies below it, within `MaxHipsDrop`. A crouched body's hips drop `CrouchedDrop` of
+// that, its folded legs reaching the rest. Kept to `MaxHipsDrop` below the root on a rock's flank, whose rock the root
+// stands 0.42 m over, the legs walking along it could not reach the downhill foot's ground.
 float FeetOnGround::HipsDrop(float lowest, const Floor& floor, bool crouched) {
     return Clamp(lowest, Min(floor.Rise, 0.0f) - MaxHipsDrop, 0.0f) * (crouched ? CrouchedDrop : 1.0f);
 }
