@@ -257,12 +257,10 @@ private:
     // with the body so that an aimed first frame allocates nothing.
     static constexpr std::size_t StockPointsRoom = 256;
     std::vector<Vector3> _stockNearArm;
-    // The way the stock last left the holding upper arm at the hip, in the world, zero before that item's stock first
-    // had to, and whether the other side would then have left it enough shallower in the arm than its own side did to
-    // change to; and the item it was for.
+    // How the stock last left the holding upper arm at the hip, and the item it was for.
     struct StockSide {
-        Vector3 Way;
-        bool OtherServed = false;
+        Vector3 Way;               // In the world; zero before that item's stock first had to leave the arm.
+        bool OtherServed = false;  // The other side would have left it shallower in the arm by enough to change to.
     };
     StockSide _stockSide;
     Handle<Node> _stockSideOf;
