@@ -179,7 +179,7 @@ void MapView::Mouse(GuiEvent& event) {
             break;
         case GuiEventType::MouseDrag:
         case GuiEventType::MouseUp:
-            if (!_gestures.FollowPress(*this, event, _ui.U, true)) return;
+            if (!_gestures.FollowPress(*this, event, _ui.U, /*releaseTaps=*/true)) return;
             break;
         case GuiEventType::ScrollWheel: ZoomAt(point, std::pow(WheelStep, event.Delta.Y / -3.0f)); break;
         default: return;
