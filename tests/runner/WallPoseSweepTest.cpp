@@ -78,29 +78,20 @@ struct Unmet {
     const char* Approach;
 };
 constexpr Unmet Unmets[]{
-    // Turned muzzle-down by the wall, the spear in the main fist needs 149-177 degrees of forearm roll at every turn
-    // of the hand about the haft that its 90 degrees of freedom allow, with the arm out of the trunk and the wrist
-    // unfolded; the search settles on 154, 25.6 a joint, and walked in or along the wall on up to 180, 30.0.
-    {"spear", nullptr, nullptr, nullptr},
-    // Turned part of the way down to hang at the side, as the wall comes near or lies aside or across a front corner,
-    // the pickaxe in the main fist needs 166-175 degrees of forearm roll at the turns of 30 and 45 degrees about the
-    // haft that the search takes, at the end of its 45 degrees of freedom: up to 29.1 a joint. The turns that roll it
-    // less swing the elbow to the end of its range. The second forearm reaches 25.1-26.0 walked in, not traced.
+    // Turned muzzle-down by a wall, the spear in the main fist rolls its forearm past the limit wherever the body
+    // moves by a wall ahead, across a front corner or on its left: walked along one, 25.2-29.2 a joint; walked in,
+    // 28.7-29.8, as the wall turns it down within a few frames. Stood, it keeps within the limit but with the wall on
+    // its left, 25.9; with one ahead or across a corner, 24.3.
+    {"spear", nullptr, nullptr, "walked in"},
+    {"spear", nullptr, nullptr, "along left"},
+    {"spear", nullptr, nullptr, "along right"},
+    {"spear", nullptr, "on the left", "stood"},
+    // Walked into a wall ahead or across a front corner, the pickaxe is turned down to hang at the side within five
+    // frames, and the main forearm's roll runs through half round on the way while the hand's turn eases from none
+    // towards 29 degrees: 23.3-28.3 a joint at the frame before it crosses, and the second forearm 24.4-25.3.
     {"two-handed", nullptr, "ahead", "walked in"},
     {"two-handed", nullptr, "ahead left", "walked in"},
     {"two-handed", nullptr, "ahead right", "walked in"},
-    {"two-handed", nullptr, "on the right", "along left"},
-    {"two-handed", nullptr, "on the right", "along right"},
-    // Walked along a wall across the front corner on its side, the pickaxe keeps to one side of the thigh as it swings
-    // into it, but each stride's thigh still throws it out by 3-4 cm in a frame, and with the sway of the walk itself
-    // the second hand turns back 8.1 times a second.
-    {"two-handed", nullptr, "ahead right", "along right"},
-    // Hung at the side the same way, the machete's forearm needs 141-151 degrees of roll at every turn of the hand
-    // about the haft from none to 90 degrees, stood pressed against the wall, and settles on 144 at the end of its 45
-    // degrees of freedom, 24.0 a joint. Walked in or along, the thigh pushes it out by up to 26 cm and those turns need
-    // 143-165, 25.8-26.4 a joint. The turns the other way that roll it less swing the elbow to the end of its range.
-    {"one-handed", nullptr, "ahead", "along right"},
-    {"one-handed", nullptr, "ahead right", "walked in"},
 };
 
 bool Matches(const char* field, const char* name) {

@@ -40,6 +40,13 @@ constexpr float RoundStep = 15.0f;
 // Degrees of swivel: however far round the elbow goes, it eases no faster than across half a circle.
 constexpr float HalfRound = 180.0f;
 
+// Degrees of cost for each degree of forearm roll past this share of the roll that wrings a twist joint beyond its
+// limit: turned down by a wall or hung at the side, the spear, the pickaxe and the machete had turns and swivels that
+// kept the forearm within its joints' limits, yet took others that wrung it for a few degrees less of swivel or of
+// bend. The share leaves room for the easing towards the pose chosen.
+constexpr float WrungCost = 10.0f;
+constexpr float WrungShare = 0.85f;
+
 int TurnCount(float gripFree) {
     if (gripFree <= 0.5f) return 0;
     const float steps = std::ceil(gripFree / TurnStep);
@@ -55,6 +62,15 @@ float TurnAt(int candidate, float step) {
     return candidate % 2 == 1 ? size : -size;
 }
 
+// What a forearm's roll costs on top of its degrees, where twist bones carry it. A forearm that shares its roll with
+// the wrist wrings a joint at a third of that roll, and spared it at this cost, long guns' holding arms at the hip sank
+// up to 11 mm into the trunk, and 20 mm turned slowly. An arm's first reach, made before the wrist pass has said
+// whether twist bones carry its roll, bears no such cost either.
+float WrungBeyond(float roll, bool twisted) {
+    if (!twisted) return 0.0f;
+    return WrungCost * Max(roll - WrungShare * HandFrame::WrungRoll(true), 0.0f);
+}
+
 // Searches wider, and keeps the arm out of the trunk, when there is a body to test.
 bool IsWide(const HandFrame& arm) {
     return HandFrame::ArmsClear && arm.Body;
@@ -67,7 +83,8 @@ bool IsWide(const HandFrame& arm) {
 float HandFrame::WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const {
     const TrialHand relative = HandOnTrial(arm, hand);
     const float bend = Vector3::Angle(relative.Along, relative.Relative * relative.Along);
-    return std::abs(TwistAngle(relative.Relative, relative.Along)) + Bend.Cost * Max(bend - Bend.Free, 0.0f);
+    const float roll = std::abs(TwistAngle(relative.Relative, relative.Along));
+    return roll + WrungBeyond(roll, Twisted) + Bend.Cost * Max(bend - Bend.Free, 0.0f);
 }
 
 float HandFrame::ForearmRoll(const ArmTrial::Pose& arm, Quaternion hand) const {
