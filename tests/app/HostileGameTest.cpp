@@ -18,7 +18,7 @@
 
 #include "net/protocol/ToServer.h"
 #include "net/transport/UdpTransport.h"
-#include "support/HostileCases.h"
+#include "support/HostileBounds.h"
 
 extern char** environ;
 
@@ -38,12 +38,14 @@ fs::path GameProgram() {
 }
 
 // A moment of play that the cases reach the game in: what its script does first, what the host sends it once it is
-// in the world, and whether the cases come instead right behind the welcome, while the game is still loading.
+// in the world, whether the cases come instead right behind the welcome, while the game is still loading, and the
+// welcome itself.
 struct Moment {
     std::string Name;
     std::string Script;
     std::vector<PacketBytes> Setup;
     bool WhileLoading = false;
+    ToClient::Welcome Welcome = Hostile::Welcome(ScriptedServer::Seed);
 };
 
 std::vector<PacketBytes> Driving() {
@@ -56,6 +58,7 @@ std::vector<PacketBytes> Driving() {
 std::vector<Moment> Moments() {
     return {
         {"loading the world", "", {}, true},
+        {"loading a world listed to every limit", "", {}, true, Hostile::AtEveryLimit()},
         {"on foot", "", {}},
         {"dead", "", {BytesOf(ToClient::Died{"<b>убит</b>"})}},
         {"driving", "", Driving()},
@@ -90,7 +93,8 @@ bool ScriptBegun(const fs::path& folder) {
 class HostileHost final : private TransportListener {
 public:
     // A silent host lets the game connect and never welcomes it.
-    explicit HostileHost(bool welcomes = true) : _transport(ListenUdp({})), _welcomes(welcomes) {}
+    explicit HostileHost(std::optional<ToClient::Welcome> welcome)
+        : _transport(ListenUdp({})), _welcome(std::move(welcome)) {}
 
     int Port() const { return _transport->Port(); }
 
@@ -149,16 +153,16 @@ private:
     void OnReceived(PeerId, Packet packet, Delivery) override {
         if (packet.empty()) return;
         const auto type = static_cast<C2S>(packet.front());
-        if (type == C2S::Hello && _welcomes && !_welcomed) {
+        if (type == C2S::Hello && _welcome && !_welcomed) {
             _welcomed = true;
-            _transport->Send(_peer, BytesOf(Hostile::Welcome(ScriptedServer::Seed)), Delivery::Reliable);
+            _transport->Send(_peer, BytesOf(*_welcome), Delivery::Reliable);
         }
         _inWorld = _inWorld || type == C2S::Input;
     }
 
     std::unique_ptr<ServerTransport> _transport;
     PeerId _peer = 0;
-    bool _welcomes;
+    std::optional<ToClient::Welcome> _welcome;
     bool _welcomed = false, _inWorld = false, _gone = false;
 };
 
@@ -199,7 +203,7 @@ struct Outcome {
 // One game, from its start to its end, with the cases at the moment given.
 Outcome PlayThrough(const Moment& moment, const std::vector<HostileCase>& cases, const fs::path& folder) {
     fs::create_directories(folder);
-    HostileHost host;
+    HostileHost host(moment.Welcome);
     const pid_t game = StartGame(folder, host.Port(), moment.Script + "fps 30 hostile\nawaitmenu 240\nquit\n");
     if (game <= 0) return {};
     Outcome outcome;
@@ -225,6 +229,7 @@ TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAtEveryMomentAndQuitsCl
     std::vector<HostileCase> cases = {Hostile::Whole(), Hostile::OutOfOrder(), Hostile::Cut(),
                                       Hostile::PoisonedNumbers(), Hostile::WildBytes()};
     std::ranges::move(Hostile::Floods(2000), std::back_inserter(cases));
+    cases.push_back(Hostile::AtTheirBounds());
     const std::vector<Moment> moments = Moments();
 
     std::vector<Outcome> outcomes(moments.size());
@@ -266,7 +271,7 @@ TEST(HostileGame, TheGameGivesUpOnAServerThatNeverWelcomesIt) {
     if (!fs::exists(GameProgram())) GTEST_SKIP() << "the game is not built beside the tests";
     const fs::path folder = fs::temp_directory_path() / ("silent-game-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    HostileHost silent(false);
+    HostileHost silent(std::nullopt);
     const pid_t game = StartGame(folder, silent.Port(), "quit\n");
     ASSERT_GT(game, 0);
     const Clock::time_point started = Clock::now();

@@ -9,7 +9,7 @@
 #include "net/client/ClientLimits.h"
 #include "net/transport/UdpTransport.h"
 #include "shared/world/building/StructureTable.h"
-#include "support/HostileCases.h"
+#include "support/HostileBounds.h"
 
 namespace OstrelKethra::Shared {
 namespace {
@@ -102,6 +102,7 @@ TEST(HostileServer, TheClientStaysInTheWorldReadsEverythingAndKeepsItsMemoryBoun
     std::vector<HostileCase> cases = {Hostile::Whole(), Hostile::OutOfOrder(), Hostile::Cut(),
                                       Hostile::PoisonedNumbers(), Hostile::WildBytes()};
     std::ranges::move(Hostile::Floods(static_cast<int>(ClientLimits::Structures) + 5000), std::back_inserter(cases));
+    cases.push_back(Hostile::AtTheirBounds());
 
     std::printf("\n| kind | cases | outcome |\n|---|---|---|\n");
     for (const HostileCase& hostile : cases) {

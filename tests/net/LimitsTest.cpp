@@ -7,7 +7,7 @@
 #include "net/InWorld.h"
 #include "net/client/ClientLimits.h"
 #include "shared/world/building/StructureTable.h"
-#include "support/HostileCases.h"
+#include "support/HostileBounds.h"
 #include "support/LogCapture.h"
 
 namespace OstrelKethra::Shared {
@@ -190,6 +190,37 @@ TEST(Limits, AWelcomeListingMoreThanTheClientKeepsIsRefusedBeforeItsWorldIsBuilt
         ASSERT_EQ(log.Lines.size(), 1u);
         EXPECT_NE(log.Lines[0].find(list.Name), std::string::npos) << log.Lines[0];
     }
+}
+
+// Each list of the messages, filled to as many as its count carries or as the client keeps, and one past: the client
+// keeps what the wire carries, and no more than its own bound.
+TEST_F(LimitsTest, EveryListOfAMessageIsReadWholeToItsBoundAndNoFurther) {
+    constexpr std::size_t Full = Hostile::ByteCount;
+    Testing::LogCapture log;
+    for (const PacketBytes& packet : Hostile::AtTheirBounds().Packets) {
+        Client.OnReceive(packet);
+        Client.WaitForWorld();
+    }
+    const struct {
+        const char* Name;
+        std::size_t Kept, Bound;
+    } lists[] = {
+        {"players", Client.Players.size(), ClientLimits::Players},
+        {"teammates shown", Client.Mates.size(), ClientLimits::Mates},
+        {"animals", Client.Animals.size(), Full},
+        {"guards", Client.Guards.size(), Full},
+        {"turrets", Client.Turrets.size(), Full},
+        {"repair parts brought", Client.Vehicles.at(1)->Brought.size(), Full},
+        {"container slots", Client.OpenContainer ? Client.OpenContainer->Slots.size() : 0, Full},
+        {"crafting queue", Client.CraftQueue.size(), Full},
+        {"team", Client.Team ? Client.Team->Members.size() : 0, Full},
+        {"clan", Client.Clan ? Client.Clan->Members.size() : 0, Full},
+        {"invitations", Client.Invites.size(), Full},
+        {"authorised at the cupboard", Client.Cupboard ? Client.Cupboard->Authed.size() : 0, Full},
+        {"map marks", Client.MapMarks.size(), Full},
+    };
+    for (const auto& list : lists) EXPECT_EQ(list.Kept, list.Bound) << list.Name;
+    EXPECT_EQ(log.Lines.size(), 2u);  // Once for the players, once for the teammates shown.
 }
 
 TEST_F(LimitsTest, SlowMessagesSpreadOverFramesInTheirOrder) {
