@@ -4,10 +4,12 @@
 // dying or stalling, with its memory bounded, and then quit cleanly. The tables that it prints say what was sent and
 // what each moment did.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -222,7 +224,16 @@ bool EndedCleanly(const Outcome& outcome) {
     return WIFEXITED(outcome.Status) && WEXITSTATUS(outcome.Status) == 0;
 }
 
-// The games play side by side, each against a host of its own.
+// A game builds its world on several processors, and the script waits only so long for it: as many games play at once
+// as a quarter of the processors that the test may run on, as the sweeps of whole games do.
+unsigned GamesAtOnce() {
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    const int processors = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 4;
+    return static_cast<unsigned>(std::max(1, processors / 4));
+}
+
+// The games play a few at a time, each against a host of its own.
 TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAtEveryMomentAndQuitsCleanly) {
     if (!fs::exists(GameProgram())) GTEST_SKIP() << "the game is not built beside the tests";
     const fs::path folder = fs::temp_directory_path() / ("hostile-game-" + std::to_string(getpid()));
@@ -233,10 +244,14 @@ TEST(HostileGame, TheGameReadsItsWayThroughAHostileServerAtEveryMomentAndQuitsCl
     const std::vector<Moment> moments = Moments();
 
     std::vector<Outcome> outcomes(moments.size());
+    std::atomic<std::size_t> nextMoment = 0;
     {
-        std::vector<std::jthread> games;
-        for (std::size_t i = 0; i < moments.size(); ++i) {
-            games.emplace_back([&, i] { outcomes[i] = PlayThrough(moments[i], cases, folder / std::to_string(i)); });
+        std::vector<std::jthread> players;
+        for (unsigned player = 0, games = GamesAtOnce(); player < games; ++player) {
+            players.emplace_back([&] {
+                for (std::size_t i = nextMoment++; i < moments.size(); i = nextMoment++)
+                    outcomes[i] = PlayThrough(moments[i], cases, folder / std::to_string(i));
+            });
         }
     }
     fs::remove_all(folder);
