@@ -134,9 +134,10 @@ void TechPanels::DrawTierTabs(const TabRow& row, float y, float h, const Bluepri
 void TechPanels::DrawTechZoom(const Rect& box) {
     const float u = _ui.U, h = box.Height;
     const Vector2 centre = _view.Area.Center();
-    if (_ui.Btn({box.X, box.Y, h, h}, "−", {.Enabled = _view.Zoom() > 0.41f})) _view.ZoomAt(centre, 1.0f / ZoomStep);
+    if (_ui.Btn({box.X, box.Y, h, h}, "−", {.Enabled = _view.Zoom() > 0.41f}))
+        _view.TechZoomAt(centre, 1.0f / ZoomStep);
     if (_ui.Btn({box.X + h + 6.0f * u, box.Y, h, h}, "+", {.Enabled = _view.Zoom() < 2.19f})) {
-        _view.ZoomAt(centre, ZoomStep);
+        _view.TechZoomAt(centre, ZoomStep);
     }
     const Rect fit{box.X + 2.0f * (h + 6.0f * u), box.Y, h, h};
     if (_ui.Btn(fit, "", {.Style = &_ui.Styles.BtnSmall})) _view.FitTech(_view.Tier());

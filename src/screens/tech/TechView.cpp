@@ -140,7 +140,7 @@ float TechView::TechReveal(const TechNode& node) const {
     return t * t * (3.0f - 2.0f * t);
 }
 
-void TechView::ZoomAt(Vector2 screen, float factor) {
+void TechView::TechZoomAt(Vector2 screen, float factor) {
     const int tier = _techTier;
     const float old = _techZoom[tier];
     const float zoom = Clamp(old * factor, TechMinZoom, TechMaxZoom);
@@ -152,7 +152,7 @@ void TechView::ZoomAt(Vector2 screen, float factor) {
     ClampTechPan();
 }
 
-void TechView::Pan(Vector2 delta) {
+void TechView::TechPanBy(Vector2 delta) {
     _techPan[_techTier] -= Vector2{delta.X / TechColW(_techTier), delta.Y / TechRowH(_techTier)};
     ClampTechPan();
 }
@@ -183,7 +183,7 @@ bool TechView::InTechUi(Vector2 point) const {
     return std::ranges::any_of(Ui, [&](const Rect& rect) { return rect.Contains(point); });
 }
 
-void TechView::Tap(Vector2 point) {
+void TechView::TechTap(Vector2 point) {
     _techPick = TechNodeAt(point);
     if (_techPick >= 0) GameAudio::Click();
 }
@@ -204,7 +204,7 @@ void TechView::TechMouse(GuiEvent& event) {
             break;
         case GuiEventType::ScrollWheel:
             if (!onCanvas) return;
-            ZoomAt(point, std::pow(WheelStep, -event.Delta.Y / 3.0f));
+            TechZoomAt(point, std::pow(WheelStep, -event.Delta.Y / 3.0f));
             break;
         default: return;
     }

@@ -51,13 +51,16 @@ public:
     float TechOpenK() const;
     float TechReveal(const TechNode& node) const;
 
-    void ZoomAt(Vector2 screen, float factor) override;
-    void Pan(Vector2 delta) override;
+    void TechZoomAt(Vector2 screen, float factor);
+    void TechPanBy(Vector2 delta);
+    void ZoomAt(Vector2 screen, float factor) override { TechZoomAt(screen, factor); }
+    void Pan(Vector2 delta) override { TechPanBy(delta); }
     int TechNodeAt(Vector2 point) const;
     bool InTechUi(Vector2 point) const;
     bool TakesFinger(Vector2 point) const override { return Area.Contains(point) && !InTechUi(point); }
     bool TakesPinch(Vector2 middle) const override { return Area.Contains(middle); }
-    void Tap(Vector2 point) override;
+    void TechTap(Vector2 point);
+    void Tap(Vector2 point) override { TechTap(point); }
     void TechMouse(GuiEvent& event);
     void TechTouches();
     void TrackTechChanges();
