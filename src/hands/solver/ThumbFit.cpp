@@ -2,6 +2,7 @@
 // point.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -68,6 +69,17 @@ constexpr float DepthWeight = 3.0f;
 // Metres that a resting thumb's root or middle may stand off what it holds before it looks for a fit lying closer
 // along its length.
 constexpr float StandingOff = 0.0015f;
+// Metres that each degree a second hand's lying thumb's root turns away from the wrapping thumb's ease counts as, when
+// its fits are weighed against each other. Round a haft those fits lie far apart and near-equal: round the spear's
+// shaft a body's second thumb took roots turned 40-70 degrees apart at places of the hand half a millimetre apart, by
+// which came a few tenths of a millimetre nearer lying down, and eased from one to the next as the hand moved, its tip
+// stood up to 5.6 mm off the shaft partway. Charged 0.2 mm a degree, it still stood 3.03 mm off at one of those eases;
+// charged 0.25 mm, the chainsaw's front-handle thumb lost its room to spare at a place of its sway.
+constexpr float TurnCost = 0.00022f;
+// Metres further from holding beyond which a fit is never taken for its root's turn: charged without a bound, the iron
+// spear's second thumb took a fit whose tip stood 3.6 mm off its shaft, where the one it took before touched. Within
+// 2 mm, one ease of the spear's second thumb read 3.0 mm.
+constexpr float TurnLeeway = 0.003f;
 // Degrees of the root's flex and spread that a thumb lying down turns by, finer and finer, and how many steps of each.
 constexpr std::array LieDownSteps{ReachStep / 2.0f, ReachStep / 4.0f, ReachStep / 8.0f};
 constexpr int LieDownPasses = 4;
@@ -125,6 +137,7 @@ public:
           _squeezes(request.Squeeze > 0.0f),
           _fist(ClosesAFist(request)),
           _besideTrigger(request.Index != IndexMode::Wrap),
+          _secondHand(otherHand > 0),
           _liesDown((request.CurlsTips || request.LaysThumb) && request.Thumb == ThumbMode::Wrap),
           _root(_fist                      ? FistRoot
                 : _mode == ThumbMode::Wrap ? WrapRoot
@@ -285,9 +298,9 @@ private:
         for (const LaidFit& start : std::span(coarse).first(_besideTrigger || _liesDown ? RefinedRests : 1)) {
             if (start.Misfit == Infinity) continue;
             const LaidFit refined = Refine(start);
-            if (refined.Off() < best.Off()) best = refined;
+            if (Prefers(refined, best)) best = refined;
         }
-        const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && lying.Off() < best.Off() &&
+        const bool liesDown = _liesDown && lying.Rests() && lying.LiesCloserThan(best) && Prefers(lying, best) &&
                               RestsExactly(lying.Angles);
         if (_mode == ThumbMode::Along && !_besideTrigger && !best.Rests())
             best = Balanced(NearestExactly(best, std::span(every).first(count)));
@@ -361,10 +374,11 @@ private:
 
     // A thumb that stands off lies down from where it rests a few degrees at a time, resting at every step, for as
     // long as its root and middle come closer. Where that leaves it standing off, it lies down so from each fit of its
-    // whole reach that rests standing less far off, the nearest first, and takes the first that rests on the item's
-    // exact surface too. Taken straight from its whole reach by the weighed gaps, a first-person thumb round the stone
-    // crusher's haft took fits 30 degrees apart in root and spread at places a millimetre apart; and with the ball of
-    // the thumb weighed at a third, one whose root stood 8 mm off the pickaxe's haft counted as lying along it.
+    // whole reach that rests standing less far off, the nearest first, each root's turn from the ease counting as a
+    // little more off, and takes the first that rests on the item's exact surface too. Taken straight from its whole
+    // reach by the weighed gaps, a first-person thumb round the stone crusher's haft took fits 30 degrees apart in root
+    // and spread at places a millimetre apart; and with the ball of the thumb weighed at a third, one whose root stood
+    // 8 mm off the pickaxe's haft counted as lying along it.
     LaidFit LaidAlong(const LaidFit& resting) {
         LaidFit chosen = resting;
         const LaidFit lying = LieDownFrom(resting);
@@ -376,7 +390,7 @@ private:
             if (laid.Standing < chosen.Standing) closer.at(count++) = laid;
         });
         const std::span nearestFirst = std::span(closer).first(count);
-        std::ranges::sort(nearestFirst, {}, &LaidFit::Standing);
+        std::ranges::sort(nearestFirst, {}, [&](const LaidFit& fit) { return fit.Standing + TurnCharge(fit); });
         for (const LaidFit& coarse : nearestFirst) {
             const LaidFit start = coarse.Rests() ? coarse : Refine(coarse);
             if (!start.Rests()) continue;
@@ -453,10 +467,29 @@ private:
         return nearest;
     }
 
-    static void KeepAmongBest(std::array<LaidFit, RefinedRests>& best, LaidFit fit) {
+    void KeepAmongBest(std::array<LaidFit, RefinedRests>& best, LaidFit fit) const {
         for (LaidFit& kept : best) {
-            if (fit.Off() < kept.Off()) std::swap(kept, fit);
+            if (Prefers(fit, kept)) std::swap(kept, fit);
         }
+    }
+
+    // How far a fit is from holding as it should, and for a second hand's thumb that lies along its item, how far its
+    // root turns from where a wrapping thumb is at ease, so that of fits that hold nearly alike it keeps to the one
+    // shape as the hand moves.
+    float Ranked(const LaidFit& fit) const { return fit.Off() + TurnCharge(fit); }
+
+    // Whether `fit` is taken over `other`: by the turn's charge where they lie within the leeway of each other, else
+    // by how far each is from holding.
+    bool Prefers(const LaidFit& fit, const LaidFit& other) const {
+        if (fit.Off() + TurnLeeway < other.Off()) return true;
+        if (other.Off() + TurnLeeway < fit.Off()) return false;
+        return Ranked(fit) < Ranked(other);
+    }
+
+    float TurnCharge(const LaidFit& fit) const {
+        if (!_liesDown || !_secondHand) return 0.0f;
+        const float flexTurn = fit.Angles.Flex[Phalanx::Proximal] - WrapRoot.Flex;
+        return TurnCost * std::hypot(flexTurn, fit.Angles.Side - WrapRoot.Side);
     }
 
     // By the tip's rest alone: refined so that the gaps were traded too, a body's thumb round the pickaxe's haft crept
@@ -729,6 +762,7 @@ private:
     bool _squeezes;       // The hand grips its item firmly, the thumb pressing on the fingers wherever it lies.
     bool _fist;           // The thumb closes over a finger.
     bool _besideTrigger;  // The hand holds a gun, its index kept for the trigger.
+    bool _secondHand;     // The hand closes among the other hand's fingers.
     bool _liesDown;  // The thumb lies along the item where it can, rather than stand off it reaching for the fingers.
     ThumbRoot _root;
     Vector3 _fistGoal;

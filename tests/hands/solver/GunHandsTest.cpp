@@ -469,5 +469,61 @@ TEST_F(GunHandsTest, AFirstHandsThumbKeepsOutOfItsFingersWhereverTheHandComesToR
     }
 }
 
+// The own body's hands on the wooden spear as a walk carries them: the first hand, and six places of the second hand
+// in one stride, as the rolling hand comes to them round the shaft.
+const GripRequest SpearHold{.Squeeze = 0.0015f, .CurlsTips = true};
+const HandRest SpearFirstHand{{{0.07164f, -0.03108f, -0.01764f}, {0.07430f, 0.01673f, 0.99709f, -0.00282f}}, SpearHold};
+const Pose SpearWalk[] = {
+    {{-0.05937f, 0.04845f, 0.28241f}, {0.05598f, -0.05164f, -0.86210f, -0.50098f}},
+    {{-0.06459f, 0.04125f, 0.28239f}, {0.05888f, -0.04830f, -0.88974f, -0.45007f}},
+    {{-0.06238f, 0.04454f, 0.28238f}, {0.05761f, -0.04981f, -0.87778f, -0.47297f}},
+    {{-0.06634f, 0.03837f, 0.28239f}, {0.05993f, -0.04699f, -0.89943f, -0.43038f}},
+    {{-0.06794f, 0.03547f, 0.28239f}, {0.06093f, -0.04569f, -0.90851f, -0.41087f}},
+    {{-0.05945f, 0.04836f, 0.28239f}, {0.05602f, -0.05159f, -0.86252f, -0.50026f}},
+};
+
+HandAngles Blended(const HandAngles& from, const HandAngles& to, float share) {
+    HandAngles blend = from;
+    for (int joint = 0; joint < HandRig::Count; ++joint) {
+        blend.Flex[joint] = Lerp(from.Flex[joint], to.Flex[joint], share);
+        blend.Side[joint] = Lerp(from.Side[joint], to.Side[joint], share);
+    }
+    return blend;
+}
+
+// The drawn hand eases from one answer to the next as it moves. A thumb wrapping the spear's shaft chose among
+// near-equal fits whose roots turned 40-70 degrees apart, by which came a little nearer lying down, and that choice
+// turned on half a millimetre of where the hand lay: eased between two such answers, the second thumb's tip stood up to
+// 5.6 mm off the shaft partway, 60 times over these walk places, and the finger check read up to 5.8 mm at random.
+// Answers for neighbouring places, eased a quarter, half and three quarters of the way, keep the tip on the shaft.
+TEST_F(GunHandsTest, ABodysSecondThumbOnTheSpearEasesBetweenNeighbouringPlacesWithItsTipOnTheShaft) {
+    ASSERT_TRUE(main.Valid && support.Valid);
+    constexpr int Tip = HandRig::Id(Finger::Thumb, Phalanx::Distal);
+    std::vector<Vector3> offsets;
+    ForEachPlaceRoundTheRest([&](Vector3 offset) { offsets.push_back(offset); });
+    float worst = 0.0f;
+    for (const Pose& walk : SpearWalk) {
+        const GunRest spear{ItemId::Spear, View::Third, SpearFirstHand, {walk, SpearHold}};
+        GripTarget among = HoldWithFirstHand(spear);
+        among.BlockWith(main);
+        const std::vector<HandAngles> solved = SolvedRoundTheRest(support, spear.Support, offsets, among);
+        for (std::size_t from = 0; from < offsets.size(); ++from) {
+            for (std::size_t to = from + 1; to < offsets.size(); ++to) {
+                if (Vector3::Distance(offsets[from], offsets[to]) > RestStep * 1.01f) continue;
+                for (const float share : {0.25f, 0.5f, 0.75f}) {
+                    PoseAt(support, spear.Support, offsets[to], Blended(solved[from], solved[to], share));
+                    const float tip = GripMetrics::Measure(&support, &among).Gap[Tip];
+                    EXPECT_LE(tip, Limit) << "walk place " << &walk - SpearWalk << ", " << share << " of the way from ("
+                                          << offsets[from].X * Mm << ", " << offsets[from].Y * Mm << ", "
+                                          << offsets[from].Z * Mm << ") mm to (" << offsets[to].X * Mm << ", "
+                                          << offsets[to].Y * Mm << ", " << offsets[to].Z * Mm << ") mm";
+                    worst = Max(worst, tip);
+                }
+            }
+        }
+    }
+    RecordProperty("worst tip", fmt::format("{:.1f} mm", worst * Mm));
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
