@@ -219,13 +219,13 @@ void Hud::DrawInWorld() {
 }
 
 void Hud::DrawGameScreen() {
-    if (MapOpen) return _mapScreen->Draw();
+    if (MapOpen) return _mapScreen->DrawMap();
     if (Root.AdminOpen) return _admin->Draw();
     if (KeypadOpen()) return _keypad->DrawKeypad();
     if (SocialOpen) return Social->Draw();
     if (ChatPanelOpen) return _chatPanel->Draw();
     if (TechTreeOpen) {
-        if (Root.InventoryOpen && !Root.Client->OpenContainer) return _techScreen->Draw();
+        if (Root.InventoryOpen && !Root.Client->OpenContainer) return _techScreen->DrawTechTree();
         CloseTechTree();
     }
     if (Root.InventoryShown()) return _inventory->Draw();

@@ -31,7 +31,7 @@ TEST(MapInput, ADragPansAndSetsNoMark) {
     PlayedWorld world;
     Hud& hud = world.Screens();
     hud.OpenMap();
-    hud.Map->SetView(0.0f, 0.0f, 4.0f);
+    hud.Map->SetMapView(0.0f, 0.0f, 4.0f);
     world.App.Step(2);
     const WorldXZ before = hud.Map->FullProj().ToWorld({640.0f, 360.0f});
     world.Drag({640.0f, 360.0f}, {540.0f, 360.0f});

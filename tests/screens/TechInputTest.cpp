@@ -115,7 +115,7 @@ TEST(TechInput, OnAPhoneATapPicksAndASecondTapUnlocks) {
 TEST(TechInput, AFingerThatDragsPansOnceAndPicksNothing) {
     Unlocking tree(true);
     TechView& view = *tree.World.Screens().Tech;
-    const Vector2 from = view.Area.Center();
+    const Vector2 from = view.TechArea().Center();
     const Vector2 before = view.TechToScreen(tree.Node);
     Inject::TouchDown(0, from);
     tree.World.App.Step(2);

@@ -56,9 +56,9 @@ void MapCommands::View(const ScriptLine& line) {
     MapView& map = *_stage.Hud().Map;
     if (line.Is(2, "me")) {
         const GameClient& player = _stage.Player();
-        return map.SetView(player.RenderX, player.RenderZ, line.Number(3, MeZoom));
+        return map.SetMapView(player.RenderX, player.RenderZ, line.Number(3, MeZoom));
     }
-    map.SetView(Coordinate(line, 2), Coordinate(line, 3), line.Number(4, 1.0f));
+    map.SetMapView(Coordinate(line, 2), Coordinate(line, 3), line.Number(4, 1.0f));
 }
 
 MarksCommands::MarksCommands(Stage& stage, CommandTable& table) : CommandFamily(stage) {

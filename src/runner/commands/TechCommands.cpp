@@ -54,7 +54,7 @@ void TechCommands::Tech(const ScriptLine& line) {
     } else if (word == "pick") {
         tree.PickTechNode(Node(line, 2));
     } else if (word == "hover") {
-        tree.ForceHover = line.Is(2, "off") ? -1 : Node(line, 2);
+        tree.TechForceHover = line.Is(2, "off") ? -1 : Node(line, 2);
     } else if (word == "unlock") {
         if (const int node = Node(line, 2); node >= 0) _stage.Player().SendTechUnlock(node);
     }

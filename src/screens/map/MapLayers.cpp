@@ -264,7 +264,7 @@ Color MapLayers::MateColor(int id) const {
     return Palette::MateCols[before % Palette::MateCols.size()];
 }
 
-void MapLayers::DrawLegend(Vector2 lowerRight) {
+void MapLayers::DrawMapLegend(Vector2 lowerRight) {
     const GameClient& client = *_root.Client;
     std::array<LegendRow, 5> rows{};
     int count = 0;
@@ -277,7 +277,7 @@ void MapLayers::DrawLegend(Vector2 lowerRight) {
 
     const float u = _ui.U, width = 170.0f * u, height = (12.0f + 26.0f * static_cast<float>(count)) * u;
     const Rect box{lowerRight.X - width, lowerRight.Y - height, width, height};
-    _view.MapUi.push_back(box);
+    _view.AddMapUi(box);
     if (!Gui::IsRepaint()) return;
     Paint::Round(box, LegendBox, 10.0f * u);
     for (int i = 0; i < count; ++i) {

@@ -24,7 +24,7 @@ public:
     void DrawPlaces(const MapProj& proj, const Rect& clip, bool mini) const;
     void DrawPeople(const MapProj& proj, const Rect& clip, bool mini, float iconScale);
     // Lays out in every pass, so that taps on the legend are no map input; draws in the repaint pass.
-    void DrawLegend(Vector2 lowerRight);
+    void DrawMapLegend(Vector2 lowerRight);
 
     Color MateColor(int id) const;
     // From the player, as "640 м" or "1.2 км".

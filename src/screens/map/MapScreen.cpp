@@ -24,12 +24,12 @@ constexpr std::string_view MouseHelp =
 
 }  // namespace
 
-void MapScreen::Draw() {
-    _view.EnsureStyles();
+void MapScreen::DrawMap() {
+    _view.EnsureMapStyles();
     if (!_view.Picture()) return _view.Close();
-    if (Settings::IsMobile() && Gui::Current().Type == GuiEventType::Layout) _view.Touches();
+    if (Settings::IsMobile() && Gui::Current().Type == GuiEventType::Layout) _view.MapTouches();
 
-    const Rect area = _view.Area();
+    const Rect area = _view.MapArea();
     if (Gui::IsRepaint()) {
         Paint::Fill(_ui.ScreenRect(), Palette::MapSea);
         const MapProj proj = _view.FullProj();
@@ -47,12 +47,12 @@ void MapScreen::Draw() {
         Gui::EndGroup();
     }
 
-    _view.MapUi.clear();
+    _view.ClearMapUi();
     if (!DrawTitleBar()) return;
     DrawHelpLine();
     const float u = _ui.U;
-    _layers.DrawLegend({_ui.Width - _ui.Right - 12.0f * u, _ui.Height - _ui.Bottom - 12.0f * u});
-    if (!Settings::IsMobile()) _view.Mouse(Gui::Current());
+    _layers.DrawMapLegend({_ui.Width - _ui.Right - 12.0f * u, _ui.Height - _ui.Bottom - 12.0f * u});
+    if (!Settings::IsMobile()) _view.MapMouse(Gui::Current());
 }
 
 bool MapScreen::DrawTitleBar() {
@@ -60,7 +60,7 @@ bool MapScreen::DrawTitleBar() {
     GameClient& client = *_root.Client;
     const Rect bar{_ui.Left + BarInset * u, _ui.Top + BarInset * u,
                    _ui.Width - _ui.Left - _ui.Right - 2.0f * BarInset * u, BarHeight * u};
-    _view.MapUi.push_back(bar);
+    _view.AddMapUi(bar);
     Paint::Round(bar, BarCol, 12.0f * u);
     if (std::string square = MapGrid::Label(client.RenderX, client.RenderZ); square != _square) {
         _title = "Карта  <color=#ffc060>" + square + "</color>";
@@ -93,14 +93,14 @@ bool MapScreen::DrawBarButtons(const Rect& bar) {
         return false;
     }
     if (_ui.Btn(meRect, "Ко мне", {.Style = small})) {
-        _view.SetView(client.RenderX, client.RenderZ, Max(_view.Zoom(), MeZoom));
+        _view.SetMapView(client.RenderX, client.RenderZ, Max(_view.Zoom(), MeZoom));
     }
     if (_ui.Btn(clearRect, "Убрать метку", {.Enabled = client.TryOwnMark().has_value(), .Style = small})) {
         client.SendClearMapMark();
     }
-    const Vector2 centre = _view.Area().Center();
-    if (_ui.Btn(plusRect, "+", {.Enabled = _view.Zoom() < MapView::MapMaxZoom})) _view.ZoomAt(centre, ZoomStep);
-    if (_ui.Btn(minusRect, "−", {.Enabled = _view.Zoom() > 1.0f})) _view.ZoomAt(centre, 1.0f / ZoomStep);
+    const Vector2 centre = _view.MapArea().Center();
+    if (_ui.Btn(plusRect, "+", {.Enabled = _view.Zoom() < MapView::MapMaxZoom})) _view.MapZoomAt(centre, ZoomStep);
+    if (_ui.Btn(minusRect, "−", {.Enabled = _view.Zoom() > 1.0f})) _view.MapZoomAt(centre, 1.0f / ZoomStep);
     return true;
 }
 
@@ -110,7 +110,7 @@ void MapScreen::DrawHelpLine() {
     const GuiStyle& style = _ui.Styles.Note;
     const float width = Min(_ui.Width - _ui.Left - _ui.Right - 36.0f * u - 170.0f * u, TextW(style, help) + 30.0f * u);
     const Rect pill{_ui.Left + 12.0f * u, _ui.Height - _ui.Bottom - 12.0f * u - 34.0f * u, width, 34.0f * u};
-    _view.MapUi.push_back(pill);
+    _view.AddMapUi(pill);
     Paint::Round(pill, HelpCol, 17.0f * u);
     static const std::string touchLine = "<color=#c8ccd0>" + std::string(TouchHelp) + "</color>";
     static const std::string mouseLine = "<color=#c8ccd0>" + std::string(MouseHelp) + "</color>";

@@ -14,7 +14,7 @@ public:
         : HudPart(context), _view(view), _layers(layers) {}
 
     // In every pass while the map is open.
-    void Draw();
+    void DrawMap();
 
 private:
     // False when the screen closed.

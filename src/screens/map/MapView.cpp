@@ -95,15 +95,16 @@ void MapView::Open() {
     PrepareMap();
     FinishMap(true);
     if (!_mapTex) return;
-    _gestures.Cancel();
+    _mapDrag = _mapPinch = false;
+    _mapFinger = -1;
     _state.MapOpen = true;
     _mapCx = ClampWorld(_root.Client->RenderX);
     _mapCz = ClampWorld(_root.Client->RenderZ);
 }
 
 void MapView::Close() {
-    _state.MapOpen = false;
-    _gestures.Cancel();
+    _state.MapOpen = _mapDrag = _mapPinch = false;
+    _mapFinger = -1;
 }
 
 void MapView::Toggle() {
@@ -111,50 +112,50 @@ void MapView::Toggle() {
     Open();
 }
 
-void MapView::SetView(float cx, float cz, float zoom) {
+void MapView::SetMapView(float cx, float cz, float zoom) {
     _mapZoom = Clamp(zoom, 1.0f, MapMaxZoom);
     _mapCx = ClampWorld(cx);
     _mapCz = ClampWorld(cz);
 }
 
-void MapView::ClampCentre() {
+void MapView::ClampMapCentre() {
     _mapCx = ClampWorld(_mapCx);
     _mapCz = ClampWorld(_mapCz);
 }
 
-Rect MapView::Area() const {
+Rect MapView::MapArea() const {
     return _ui.SafeRect();
 }
 
-float MapView::Ppm(const Rect& area) const {
+float MapView::MapPpm(const Rect& area) const {
     return Min(area.Width, area.Height) / 800.0f * IslandShare * _mapZoom;
 }
 
 MapProj MapView::FullProj() const {
-    const Rect area = Area();
-    return {.C = area.Center(), .Cx = _mapCx, .Cz = _mapCz, .Ppm = Ppm(area)};
+    const Rect area = MapArea();
+    return {.C = area.Center(), .Cx = _mapCx, .Cz = _mapCz, .Ppm = MapPpm(area)};
 }
 
-void MapView::ZoomAt(Vector2 point, float factor) {
+void MapView::MapZoomAt(Vector2 point, float factor) {
     const WorldXZ under = FullProj().ToWorld(point);
     _mapZoom = Clamp(_mapZoom * factor, 1.0f, MapMaxZoom);
-    const Rect area = Area();
-    const float ppm = Ppm(area);
+    const Rect area = MapArea();
+    const float ppm = MapPpm(area);
     _mapCx = ClampWorld(under.X - (point.X - area.CenterX()) / ppm);
     _mapCz = ClampWorld(under.Z + (point.Y - area.CenterY()) / ppm);
 }
 
-void MapView::Pan(Vector2 delta) {
-    const float ppm = Ppm(Area());
+void MapView::MapPan(Vector2 delta) {
+    const float ppm = MapPpm(MapArea());
     _mapCx = ClampWorld(_mapCx - delta.X / ppm);
     _mapCz = ClampWorld(_mapCz + delta.Y / ppm);
 }
 
 bool MapView::InMapUi(Vector2 point) const {
-    return std::ranges::any_of(MapUi, [&](const Rect& rect) { return rect.Contains(point); });
+    return std::ranges::any_of(_mapUi, [&](const Rect& rect) { return rect.Contains(point); });
 }
 
-void MapView::Tap(Vector2 point) {
+void MapView::MapTap(Vector2 point) {
     GameClient& client = *_root.Client;
     const MapProj proj = FullProj();
     if (const std::optional<MapMark> own = client.TryOwnMark()) {
@@ -166,7 +167,7 @@ void MapView::Tap(Vector2 point) {
     if (MapRules::ValidPoint(at.X, at.Z)) client.SendMapMark(at.X, at.Z);
 }
 
-void MapView::Mouse(GuiEvent& event) {
+void MapView::MapMouse(GuiEvent& event) {
     const Vector2 point = event.MousePosition;
     switch (event.Type) {
         case GuiEventType::MouseDown:
@@ -181,17 +182,17 @@ void MapView::Mouse(GuiEvent& event) {
         case GuiEventType::MouseUp:
             if (!_gestures.FollowPress(*this, event, _ui.U, /*releaseTaps=*/true)) return;
             break;
-        case GuiEventType::ScrollWheel: ZoomAt(point, std::pow(WheelStep, event.Delta.Y / -3.0f)); break;
+        case GuiEventType::ScrollWheel: MapZoomAt(point, std::pow(WheelStep, event.Delta.Y / -3.0f)); break;
         default: return;
     }
     event.Use();
 }
 
-void MapView::Touches() {
+void MapView::MapTouches() {
     _gestures.Touches(*this, _ui.U);
 }
 
-void MapView::EnsureStyles() {
+void MapView::EnsureMapStyles() {
     const float u = _ui.U;
     const int key = RoundToInt(16.0f * u);
     if (_mapStyleSize == key) return;

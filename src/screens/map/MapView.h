@@ -40,26 +40,27 @@ public:
     void Open();
     void Close();
     void Toggle();
-    void SetView(float cx, float cz, float zoom);
+    // The scenario runner's: the zoom and the centre are kept within their bounds.
+    void SetMapView(float cx, float cz, float zoom);
     float Zoom() const { return _mapZoom; }
 
-    Rect Area() const;
-    float Ppm(const Rect& area) const;
+    Rect MapArea() const;
+    float MapPpm(const Rect& area) const;
     MapProj FullProj() const;
 
-    void ZoomAt(Vector2 point, float factor) override;
-    void Pan(Vector2 delta) override;
+    void MapZoomAt(Vector2 point, float factor);
+    void MapPan(Vector2 delta);
     bool InMapUi(Vector2 point) const;
-    bool TakesFinger(Vector2 point) const override { return !InMapUi(point); }
-    bool TakesPinch(Vector2) const override { return true; }
-    void Tap(Vector2 point) override;
-    void Mouse(GuiEvent& event);
-    void Touches();
+    // Sets the player's mark there, or clears it where the tap lands on it.
+    void MapTap(Vector2 point);
+    void MapMouse(GuiEvent& event);
+    void MapTouches();
 
-    // Rectangles of the map screen's own panels; what starts inside them is no map input.
-    std::vector<Rect> MapUi;
+    // The map screen's own panels, laid anew in every interface pass; what starts inside them is no map input.
+    void ClearMapUi() { _mapUi.clear(); }
+    void AddMapUi(const Rect& panel) { _mapUi.push_back(panel); }
 
-    void EnsureStyles();
+    void EnsureMapStyles();
     const GuiStyle& LabelStyle() const { return _mapLabel; }
     const GuiStyle& GridStyle() const { return _mapGrid; }
     const GuiStyle& MiniNameStyle() const { return _miniName; }
@@ -69,7 +70,13 @@ private:
     // Turns a finished bake into the picture; `wait` waits for one that is still running.
     void FinishMap(bool wait);
     void LetGoOfBake();
-    void ClampCentre();
+    void ClampMapCentre();
+    // Any finger or pinch off the map's panels is the map's; its mouse presses are sorted out in MapMouse.
+    bool TakesFinger(Vector2 point) const override { return !InMapUi(point); }
+    bool TakesPinch(Vector2) const override { return true; }
+    void Pan(Vector2 delta) override { MapPan(delta); }
+    void ZoomAt(Vector2 point, float factor) override { MapZoomAt(point, factor); }
+    void Tap(Vector2 point) override { MapTap(point); }
 
     TexturePtr _mapTex;
     Task<TexturePtr> _mapBake;
@@ -78,7 +85,26 @@ private:
     const GameClient* _mapFor = nullptr;
     float _mapCx = 0.0f, _mapCz = 0.0f;
     float _mapZoom = 1.0f;
-    CanvasGestures _gestures;
+    // What the gestures follow, each field as CanvasPointer tells.
+    bool _mapDrag = false, _mapMoved = false;
+    Vector2 _mapFrom{}, _mapLast{};
+    int _mapFinger = -1;
+    int _mapTouchFrame = -1;
+    bool _mapPinch = false;
+    float _mapPinchDist = 0.0f;
+    Vector2 _mapPinchMid{};
+    float _mapTapTime = 0.0f;
+    CanvasGestures _gestures{{.Drag = _mapDrag,
+                              .Moved = _mapMoved,
+                              .Pinch = _mapPinch,
+                              .From = _mapFrom,
+                              .Last = _mapLast,
+                              .PinchMid = _mapPinchMid,
+                              .PinchDist = _mapPinchDist,
+                              .TapTime = _mapTapTime,
+                              .Finger = _mapFinger,
+                              .TouchFrame = _mapTouchFrame}};
+    std::vector<Rect> _mapUi;
     GuiStyle _mapLabel, _mapGrid, _mapTitle;
     GuiStyle _miniName;  // The grid's small type, centred over the marker it names.
     int _mapStyleSize = 0;

@@ -28,7 +28,7 @@ void MiniMap::Draw() {
     _view.PrepareMap();
     const Texture* picture = _view.Picture();
     if (!picture || !Gui::IsRepaint()) return;
-    _view.EnsureStyles();
+    _view.EnsureMapStyles();
 
     const float u = _ui.U;
     const Rect r = _layers.MiniMapRect();

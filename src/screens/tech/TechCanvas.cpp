@@ -43,7 +43,7 @@ float Fraction(float value) {
 
 void TechCanvas::DrawTechBackground(float fade) const {
     const float u = _ui.U;
-    const Rect& area = _view.Area;
+    const Rect& area = _view.TechArea();
     Paint::Fill(_ui.ScreenRect(), Color(0.025f, 0.03f, 0.04f, 0.94f * fade));
     Paint::Round({area.X + 8.0f * u, area.Y + 8.0f * u, area.Width - 8.0f * u, area.Height - 16.0f * u},
                  Color(0.06f, 0.075f, 0.1f, 0.55f * fade), 18.0f * u);
@@ -78,7 +78,7 @@ void TechCanvas::DrawLink(const TechNode& node, const TechNode& parent, const Bl
     const float side = node.X < parent.X ? -half : half;
     const Vector2 a = _view.TechToScreen(parent) + Vector2{side * (parent.Kind == TechKind::Root ? 1.15f : 1.0f), 0.0f};
     const Vector2 b = _view.TechToScreen(node) - Vector2{side, 0.0f};
-    const Rect& area = _view.Area;
+    const Rect& area = _view.TechArea();
     if ((a.X < area.X && b.X < area.X) || (a.X > area.XMax() && b.X > area.XMax())) return;
 
     const TechLook look = TechView::LookOf(node, known);
@@ -135,7 +135,7 @@ void TechCanvas::DrawTechEntry(const Rect& chip, const TechNode& from, const Tec
 
 void TechCanvas::DrawTechNodes(const Blueprints& known, int scrap) {
     const float s0 = _view.TechNodeSize(_view.Tier());
-    const Rect& area = _view.Area;
+    const Rect& area = _view.TechArea();
     const float now = Time::UnscaledNow();
     _shown.clear();
     for (const TechNode& node : TechTree::All()) {

@@ -133,7 +133,7 @@ void TechPanels::DrawTierTabs(const TabRow& row, float y, float h, const Bluepri
 
 void TechPanels::DrawTechZoom(const Rect& box) {
     const float u = _ui.U, h = box.Height;
-    const Vector2 centre = _view.Area.Center();
+    const Vector2 centre = _view.TechArea().Center();
     if (_ui.Btn({box.X, box.Y, h, h}, "−", {.Enabled = _view.Zoom() > 0.41f}))
         _view.TechZoomAt(centre, 1.0f / ZoomStep);
     if (_ui.Btn({box.X + h + 6.0f * u, box.Y, h, h}, "+", {.Enabled = _view.Zoom() < 2.19f})) {
@@ -195,7 +195,7 @@ void TechPanels::DrawTechTooltip(const TechNode* node, const Blueprints& known, 
     const float height = Gui::TextHeight(_techTipText, _ui.Styles.RichSmall, width - 24.0f * u) + 22.0f * u;
     const Vector2 at = _view.TechToScreen(*node);
     const float beside = 0.7f * _view.TechNodeSize(node->Tier);
-    const Rect& area = _view.Area;
+    const Rect& area = _view.TechArea();
     float x = at.X + beside;
     if (x + width > area.XMax() - 8.0f * u) x = at.X - beside - width;
     const float y = Clamp(at.Y - height / 2.0f, area.Y + 8.0f * u, area.YMax() - height - 8.0f * u);

@@ -1,6 +1,7 @@
 #include "screens/tech/TechTreeScreen.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
@@ -37,7 +38,7 @@ TechTreeScreen::Layout TechTreeScreen::LayOut() {
     const float graphTop = layout.Bar.YMax();
     const float cardWidth = std::floor(Clamp(CardShare * (w - _ui.Right - _ui.Left), CardLeast * u, CardMost * u));
     layout.Card = {w - _ui.Right - m - cardWidth, graphTop + m, cardWidth, h - _ui.Bottom - m - graphTop - m};
-    _view.Area = {_ui.Left, graphTop, layout.Card.X - _ui.Left - m / 2.0f, h - _ui.Bottom - graphTop};
+    _view.SetTechArea({_ui.Left, graphTop, layout.Card.X - _ui.Left - m / 2.0f, h - _ui.Bottom - graphTop});
     PlaceZoomAndLegend(layout, h - _ui.Bottom - m);
     return layout;
 }
@@ -51,16 +52,16 @@ TechTreeScreen::Layout TechTreeScreen::LayOutUpright() {
     const float graphTop = layout.Tiers.YMax();
     const float cardHeight = std::floor(Clamp(UprightCardShare * safe.Height, CardLeast * u, UprightCardMost * u));
     layout.Card = {layout.Bar.X, safe.YMax() - m - cardHeight, layout.Bar.Width, cardHeight};
-    _view.Area = Rect::FromEdges(safe.X, graphTop, safe.XMax(), layout.Card.Y - m / 2.0f);
+    _view.SetTechArea(Rect::FromEdges(safe.X, graphTop, safe.XMax(), layout.Card.Y - m / 2.0f));
     PlaceZoomAndLegend(layout, layout.Card.Y - m);
     return layout;
 }
 
 void TechTreeScreen::PlaceZoomAndLegend(Layout& layout, float bottom) const {
     const float u = _ui.U;
-    layout.Zoom = {_view.Area.X + Margin * u, bottom - ZoomBoxHeight * u, ZoomBoxWidth * u, ZoomBoxHeight * u};
+    layout.Zoom = {_view.TechArea().X + Margin * u, bottom - ZoomBoxHeight * u, ZoomBoxWidth * u, ZoomBoxHeight * u};
     layout.Legend = {layout.Zoom.XMax() + 16.0f * u, layout.Zoom.Y,
-                     Max(0.0f, _view.Area.XMax() - layout.Zoom.XMax() - 30.0f * u), ZoomBoxHeight * u};
+                     Max(0.0f, _view.TechArea().XMax() - layout.Zoom.XMax() - 30.0f * u), ZoomBoxHeight * u};
 }
 
 Rect TechTreeScreen::EntryChip(const TechNode& root, const TechNode& from) const {
@@ -74,16 +75,17 @@ Rect TechTreeScreen::EntryChip(const TechNode& root, const TechNode& from) const
 
 void TechTreeScreen::FindHover() {
     const Vector2 pointer = Gui::Current().MousePosition;
-    if (_view.ForceHover >= 0) {
-        _view.SetHover(_view.ForceHover);
-    } else if (!Settings::IsMobile() && !_view.Dragging() && _view.Area.Contains(pointer) && !_view.InTechUi(pointer)) {
+    if (_view.TechForceHover >= 0) {
+        _view.SetHover(_view.TechForceHover);
+    } else if (!Settings::IsMobile() && !_view.Dragging() && _view.TechArea().Contains(pointer) &&
+               !_view.InTechUi(pointer)) {
         _view.SetHover(_view.TechNodeAt(pointer));
     } else {
         _view.SetHover(-1);
     }
 }
 
-void TechTreeScreen::Draw() {
+void TechTreeScreen::DrawTechTree() {
     _view.TrackTechChanges();
     _pick.BeginCardFrame();
     const GameClient& client = *_root.Client;
@@ -102,9 +104,10 @@ void TechTreeScreen::Draw() {
     const TechNode* root = TechTree::RootOf(tier);
     const TechNode* from = root ? TechTree::Get(root->Parent) : nullptr;
     const Rect chip = from ? EntryChip(*root, *from) : Rect{};
-    _view.Ui = {layout.Bar, layout.Card, layout.Zoom};
-    if (!layout.Tiers.IsEmpty()) _view.Ui.push_back(layout.Tiers);
-    if (from) _view.Ui.push_back(chip);
+    _view.ClearTechUi();
+    for (const Rect& panel : {layout.Bar, layout.Card, layout.Zoom}) _view.AddTechUi(panel);
+    if (!layout.Tiers.IsEmpty()) _view.AddTechUi(layout.Tiers);
+    if (from) _view.AddTechUi(chip);
 
     if (Settings::IsMobile() && Gui::Current().Type == GuiEventType::Layout) _view.TechTouches();
     _view.TechMouse(Gui::Current());
@@ -125,7 +128,7 @@ void TechTreeScreen::Draw() {
     _itemCard.Draw();
 
     Gui::SetTint(tint);
-    _toasts.DrawToasts(_view.Area.CenterX(), _ui.Height - _ui.Bottom - 110.0f * _ui.U, true);
+    _toasts.DrawToasts(_view.TechArea().CenterX(), _ui.Height - _ui.Bottom - 110.0f * _ui.U, true);
 }
 
 }  // namespace OstrelKethra::Client

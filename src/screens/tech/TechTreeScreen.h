@@ -24,7 +24,7 @@ public:
           _toasts(toasts) {}
 
     // In every pass while the tree is shown.
-    void Draw();
+    void DrawTechTree();
     // Forgets the cached texts with the connection.
     void Reset();
 

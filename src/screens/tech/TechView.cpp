@@ -47,9 +47,8 @@ void TechView::Open(int tier, int node) {
 }
 
 void TechView::Close() {
-    _state.TechTreeOpen = false;
-    _gestures.Cancel();
-    ForceHover = -1;
+    _state.TechTreeOpen = _techDrag = _techPinch = false;
+    _techFinger = TechForceHover = -1;
 }
 
 void TechView::Reset() {
@@ -102,9 +101,9 @@ void TechView::FitTechView() {
 void TechView::FitTech(int tier) {
     const float u = _ui.U;
     const float pageWidth = TechTree::PageWidth(tier), pageHeight = TechTree::PageHeight(tier);
-    const bool laidOut = Area.Width > 10.0f;
-    const float w = laidOut ? Area.Width : 0.7f * _ui.Width;
-    const float h = laidOut ? Area.Height : 0.8f * _ui.Height;
+    const bool laidOut = _techArea.Width > 10.0f;
+    const float w = laidOut ? _techArea.Width : 0.7f * _ui.Width;
+    const float h = laidOut ? _techArea.Height : 0.8f * _ui.Height;
     const float byWidth = w / ((pageWidth + 1.1f) * 196.0f * u);
     const float avail = h - (34.0f * u + Min(TechBottomStrip(), 0.3f * h));
     const float tall = (pageHeight + 0.6f) * 158.0f * u + 43.68f * u;
@@ -125,7 +124,7 @@ void TechView::PickTechNode(int node) {
 Vector2 TechView::TechToScreen(int tier, Vector2 layout) const {
     const float grow = 0.94f + 0.06f * TechOpenK();
     const Vector2 offset = layout - _techPan[tier];
-    return Area.Center() + Vector2{offset.X * TechColW(tier), offset.Y * TechRowH(tier)} * grow;
+    return _techArea.Center() + Vector2{offset.X * TechColW(tier), offset.Y * TechRowH(tier)} * grow;
 }
 
 float TechView::TechOpenK() const {
@@ -145,7 +144,7 @@ void TechView::TechZoomAt(Vector2 screen, float factor) {
     const float old = _techZoom[tier];
     const float zoom = Clamp(old * factor, TechMinZoom, TechMaxZoom);
     if (NearlyEqual(zoom, old)) return;
-    const Vector2 d = screen - Area.Center();
+    const Vector2 d = screen - _techArea.Center();
     const float columnBefore = TechColW(tier), rowBefore = TechRowH(tier);
     _techZoom[tier] = zoom;
     _techPan[tier] += Vector2{d.X / columnBefore - d.X / TechColW(tier), d.Y / rowBefore - d.Y / TechRowH(tier)};
@@ -180,7 +179,7 @@ int TechView::TechNodeAt(Vector2 point) const {
 }
 
 bool TechView::InTechUi(Vector2 point) const {
-    return std::ranges::any_of(Ui, [&](const Rect& rect) { return rect.Contains(point); });
+    return std::ranges::any_of(_techUi, [&](const Rect& rect) { return rect.Contains(point); });
 }
 
 void TechView::TechTap(Vector2 point) {

@@ -53,14 +53,9 @@ public:
 
     void TechZoomAt(Vector2 screen, float factor);
     void TechPanBy(Vector2 delta);
-    void ZoomAt(Vector2 screen, float factor) override { TechZoomAt(screen, factor); }
-    void Pan(Vector2 delta) override { TechPanBy(delta); }
     int TechNodeAt(Vector2 point) const;
     bool InTechUi(Vector2 point) const;
-    bool TakesFinger(Vector2 point) const override { return Area.Contains(point) && !InTechUi(point); }
-    bool TakesPinch(Vector2 middle) const override { return Area.Contains(middle); }
     void TechTap(Vector2 point);
-    void Tap(Vector2 point) override { TechTap(point); }
     void TechMouse(GuiEvent& event);
     void TechTouches();
     void TrackTechChanges();
@@ -72,16 +67,26 @@ public:
     int Pick() const { return _techPick; }
     int Hover() const { return _techHover; }
     void SetHover(int node) { _techHover = node; }
-    bool Dragging() const { return _gestures.Dragging(); }
+    bool Dragging() const { return _techDrag; }
     float OpenedAt(int node) const { return _techOpenAt[node]; }
     float& HoverK(int node) { return _techHoverK[node]; }
 
-    int ForceHover = -1;   // A script's: shown as hovered whatever the pointer does.
-    Rect Area;             // The canvas.
-    std::vector<Rect> Ui;  // Panels over the canvas, where pointer input is not the canvas's.
+    // The canvas, and the panels over it, where pointer input is not the canvas's; both laid by the screen.
+    const Rect& TechArea() const { return _techArea; }
+    void SetTechArea(const Rect& area) { _techArea = area; }
+    void ClearTechUi() { _techUi.clear(); }
+    void AddTechUi(const Rect& panel) { _techUi.push_back(panel); }
+
+    int TechForceHover = -1;  // A script's: shown as hovered whatever the pointer does.
 
 private:
     void ClampTechPan();
+    // Fingers that land on the canvas off its panels are the tree's, and pinches whose middle is on the canvas.
+    bool TakesFinger(Vector2 point) const override { return _techArea.Contains(point) && !InTechUi(point); }
+    bool TakesPinch(Vector2 middle) const override { return _techArea.Contains(middle); }
+    void Pan(Vector2 delta) override { TechPanBy(delta); }
+    void ZoomAt(Vector2 screen, float factor) override { TechZoomAt(screen, factor); }
+    void Tap(Vector2 point) override { TechTap(point); }
 
     int _techTier = 1;
     int _techPick = -1;
@@ -91,7 +96,25 @@ private:
     std::array<bool, 4> _techFitted{};
     float _techOpenedAt = -10.0f;
     float _techTierAt = -10.0f;
-    CanvasGestures _gestures;
+    Rect _techArea;
+    std::vector<Rect> _techUi;
+    // What the gestures follow, each field as CanvasPointer tells.
+    bool _techDrag = false, _techMoved = false, _techPinch = false;
+    Vector2 _techFrom{}, _techLast{}, _techPinchMid{};
+    float _techPinchDist = 0.0f;
+    float _techTapTime = 0.0f;
+    int _techFinger = -1;
+    int _techTouchFrame = -1;
+    CanvasGestures _gestures{{.Drag = _techDrag,
+                              .Moved = _techMoved,
+                              .Pinch = _techPinch,
+                              .From = _techFrom,
+                              .Last = _techLast,
+                              .PinchMid = _techPinchMid,
+                              .PinchDist = _techPinchDist,
+                              .TapTime = _techTapTime,
+                              .Finger = _techFinger,
+                              .TouchFrame = _techTouchFrame}};
     std::array<float, TechTree::IdCount> _techOpenAt{};
     std::array<bool, TechTree::IdCount> _techWasOpen{};
     std::array<float, TechTree::IdCount> _techHoverK{};

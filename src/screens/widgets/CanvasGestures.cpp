@@ -16,37 +16,32 @@ constexpr float TapSeconds = 0.45f;  // A finger held longer is no tap.
 }  // namespace
 
 void CanvasGestures::Press(Vector2 point) {
-    _dragging = true;
-    _moved = false;
-    _from = _last = point;
+    _pointer.Drag = true;
+    _pointer.Moved = false;
+    _pointer.From = _pointer.Last = point;
 }
 
 bool CanvasGestures::FollowPress(PanZoomCanvas& canvas, const GuiEvent& event, float unit, bool releaseTaps) {
-    if (!_dragging) return false;
+    if (!_pointer.Drag) return false;
     const Vector2 point = event.MousePosition;
     if (event.Type == GuiEventType::MouseDrag) {
         Follow(canvas, point, MouseSlop * unit);
     } else if (event.Type == GuiEventType::MouseUp) {
-        _dragging = false;
-        if (!_moved && releaseTaps) canvas.Tap(point);
+        _pointer.Drag = false;
+        if (!_pointer.Moved && releaseTaps) canvas.Tap(point);
     } else {
         return false;
     }
     return true;
 }
 
-void CanvasGestures::Cancel() {
-    _dragging = _pinching = false;
-    _finger = -1;
-}
-
 void CanvasGestures::Touches(PanZoomCanvas& canvas, float unit) {
-    if (_touchFrame == Time::FrameCount()) return;
-    _touchFrame = Time::FrameCount();
+    if (_pointer.TouchFrame == Time::FrameCount()) return;
+    _pointer.TouchFrame = Time::FrameCount();
     const std::span<const Touch> touches = Input::Touches();
     if (touches.empty()) {
-        _pinching = false;
-        _finger = -1;
+        _pointer.Pinch = false;
+        _pointer.Finger = -1;
     } else if (touches.size() >= 2) {
         PinchStep(canvas, Screen::FlipY(touches[0].Position), Screen::FlipY(touches[1].Position));
     } else {
@@ -56,51 +51,51 @@ void CanvasGestures::Touches(PanZoomCanvas& canvas, float unit) {
 
 void CanvasGestures::PinchStep(PanZoomCanvas& canvas, Vector2 a, Vector2 b) {
     const Vector2 middle = (a + b) * 0.5f;
-    if (!_pinching && !canvas.TakesPinch(middle)) return;
+    if (!_pointer.Pinch && !canvas.TakesPinch(middle)) return;
     const float distance = Max(1.0f, Vector2::Distance(a, b));
-    if (_pinching) {
-        canvas.ZoomAt(middle, distance / _pinchDistance);
-        canvas.Pan(middle - _pinchMiddle);
+    if (_pointer.Pinch) {
+        canvas.ZoomAt(middle, distance / _pointer.PinchDist);
+        canvas.Pan(middle - _pointer.PinchMid);
     } else {
-        _pinching = true;
+        _pointer.Pinch = true;
     }
-    _pinchDistance = distance;
-    _pinchMiddle = middle;
-    _finger = -1;
+    _pointer.PinchDist = distance;
+    _pointer.PinchMid = middle;
+    _pointer.Finger = -1;
 }
 
 // A finger left over from a pinch drags on at once from where it is.
 void CanvasGestures::FingerStep(PanZoomCanvas& canvas, const Touch& touch, Vector2 point, float unit) {
-    if (_pinching) {
-        _pinching = false;
-        _finger = touch.FingerId;
-        _moved = true;
-        _last = point;
+    if (_pointer.Pinch) {
+        _pointer.Pinch = false;
+        _pointer.Finger = touch.FingerId;
+        _pointer.Moved = true;
+        _pointer.Last = point;
         return;
     }
     if (touch.Phase == TouchPhase::Began) {
-        _finger = -1;
+        _pointer.Finger = -1;
         if (!canvas.TakesFinger(point)) return;
-        _finger = touch.FingerId;
-        _moved = false;
-        _last = _from = point;
-        _tapTime = Time::UnscaledNow();
+        _pointer.Finger = touch.FingerId;
+        _pointer.Moved = false;
+        _pointer.Last = _pointer.From = point;
+        _pointer.TapTime = Time::UnscaledNow();
         return;
     }
-    if (touch.FingerId != _finger) return;
+    if (touch.FingerId != _pointer.Finger) return;
     Follow(canvas, point, TouchSlop * unit);
     if (touch.Phase == TouchPhase::Ended) {
-        if (!_moved && Time::UnscaledNow() - _tapTime < TapSeconds) canvas.Tap(point);
-        _finger = -1;
+        if (!_pointer.Moved && Time::UnscaledNow() - _pointer.TapTime < TapSeconds) canvas.Tap(point);
+        _pointer.Finger = -1;
     } else if (touch.Phase == TouchPhase::Canceled) {
-        _finger = -1;
+        _pointer.Finger = -1;
     }
 }
 
 void CanvasGestures::Follow(PanZoomCanvas& canvas, Vector2 point, float slop) {
-    if (Vector2::Distance(point, _from) > slop) _moved = true;
-    if (_moved) canvas.Pan(point - _last);
-    _last = point;
+    if (Vector2::Distance(point, _pointer.From) > slop) _pointer.Moved = true;
+    if (_pointer.Moved) canvas.Pan(point - _pointer.Last);
+    _pointer.Last = point;
 }
 
 }  // namespace OstrelKethra::Client

@@ -24,18 +24,32 @@ protected:
     ~PanZoomCanvas() = default;
 };
 
+// The pointer state of one canvas. Each view keeps these fields under its own names, as the rest of its screen reads
+// and clears them, and lends them to its gestures.
+struct CanvasPointer {
+    bool& Drag;         // A mouse press on the canvas is being followed.
+    bool& Moved;        // The press or finger has gone past its slop: it pans, and no longer taps.
+    bool& Pinch;        // Two fingers are pinching.
+    Vector2& From;      // Where the press or finger began.
+    Vector2& Last;      // The pointer's place that the pan has already followed.
+    Vector2& PinchMid;  // The two fingers' middle at the last pinch step.
+    float& PinchDist;   // Pixels between the two fingers at the last pinch step.
+    float& TapTime;     // Unscaled seconds when the finger touched down.
+    int& Finger;        // The finger of a one-finger gesture; -1 none.
+    int& TouchFrame;    // The frame whose fingers were read last.
+};
+
 // The mouse and the fingers share one press: on a phone the first finger also acts as the mouse. `unit` is the
 // interface's unit in pixels, by which the slops scale.
 class CanvasGestures {
 public:
+    explicit CanvasGestures(const CanvasPointer& pointer) : _pointer(pointer) {}
+
     // A mouse button that went down on the canvas.
     void Press(Vector2 point);
     // The drags and the release of a held press, panning as it drags: false for any other event, or where no press is
     // held. A release that stayed within the slop taps the canvas where `releaseTaps`.
     bool FollowPress(PanZoomCanvas& canvas, const GuiEvent& event, float unit, bool releaseTaps);
-    bool Dragging() const { return _dragging; }
-    // Lets go of any press, finger or pinch, as the canvas closes or opens.
-    void Cancel();
 
     // Reads the fingers on the screen; once a frame, however many interface events ask.
     void Touches(PanZoomCanvas& canvas, float unit);
@@ -46,12 +60,7 @@ private:
     // Pans by the pointer's move once it has gone further than `slop` from where it started.
     void Follow(PanZoomCanvas& canvas, Vector2 point, float slop);
 
-    bool _dragging = false, _moved = false, _pinching = false;
-    Vector2 _from{}, _last{}, _pinchMiddle{};
-    float _pinchDistance = 0.0f;
-    float _tapTime = 0.0f;
-    int _finger = -1;
-    int _touchFrame = -1;
+    CanvasPointer _pointer;
 };
 
 }  // namespace OstrelKethra::Client
