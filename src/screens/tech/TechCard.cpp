@@ -7,6 +7,7 @@
 #include "net/client/GameClient.h"
 #include "screens/tech/TechTexts.h"
 #include "screens/widgets/Padlock.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/core/Blueprints.h"
 #include "shared/core/Items.h"
 #include "shared/core/TechTree.h"
@@ -18,6 +19,11 @@ namespace {
 using namespace Palette;
 
 constexpr float ActionHeight = 60.0f, ChipHeight = 36.0f, NextChip = 44.0f;
+// The smallest share of its font that the description shrinks to before its last line is cut short: at full size a
+// long one ran on under the action button.
+constexpr float NoteShrink = 0.8f;
+// The description's grey, for a line cut short, which loses its colour tag.
+constexpr Color NoteInk = Color::FromRgb(0xa8acb0);
 
 Color FillOf(TechLook look) {
     return look == TechLook::Open ? TechOpenFill : look == TechLook::Avail ? TechAvailFill : TechLockFill;
@@ -130,7 +136,9 @@ void TechCard::DrawPicked(const TechNode& node, const Rect& inner, float actionT
     y = DrawNextChips(texts, inner.X, y, inner.Width, actionTop, known);
 
     if (!texts.Note.empty() && actionTop - y > 40.0f * u) {
-        Gui::Label({inner.X, y, inner.Width, actionTop - y - 6.0f * u}, texts.Note, _ui.Styles.RichSmall);
+        GuiStyle note = _ui.Styles.RichSmall;
+        note.TextColor = NoteInk;
+        TextFit::BoxedLabel({inner.X, y, inner.Width, actionTop - y - 6.0f * u}, texts.Note, note, NoteShrink);
     }
     DrawAction(node, texts, {inner.X, actionTop, inner.Width, ActionHeight * u}, known);
 }
