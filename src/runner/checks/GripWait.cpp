@@ -25,10 +25,11 @@ void AddWaiting(std::string& waiting, const char* hand, const char* missing) {
 
 Routine GripWait::Run(const Stage& stage, float seconds) {
     const float start = Platform::Time::Now();
+    const int mostFrames = Max(1, RoundToInt(seconds * FramesPerSecond));
     std::string waiting;
     int resting = 0;
     bool wasThirdPerson = stage.View().ThirdPerson();
-    do {
+    for (int frame = 0; frame < mostFrames; ++frame) {
         co_await EndOfFrame();
         // The frames before a switch of view say nothing of the hands that the new view shows.
         const bool thirdPerson = stage.View().ThirdPerson();
@@ -36,11 +37,13 @@ Routine GripWait::Run(const Stage& stage, float seconds) {
         waiting = thirdPerson ? BodyWaiting(WatchedAvatar(stage, "self")) : Waiting(ViewModel::Main());
         resting = waiting.empty() ? resting + 1 : 0;
         if (resting >= RestFrames) {
-            stage.Log("gripwait: the hands hold the item after {} s", Fixed(Platform::Time::Now() - start, 1));
+            stage.Log("gripwait: the hands hold the item after {} frames, {} s", frame + 1,
+                      Fixed(Platform::Time::Now() - start, 1));
             co_return;
         }
-    } while (Platform::Time::Now() - start < seconds);
-    stage.Log("  FAIL gripwait: {} after {} s", waiting.empty() ? "the hands still move" : waiting, Fixed(seconds, 0));
+    }
+    stage.Log("  FAIL gripwait: {} after {} frames, {} s", waiting.empty() ? "the hands still move" : waiting,
+              mostFrames, Fixed(Platform::Time::Now() - start, 1));
 }
 
 std::string GripWait::Waiting(const ViewModel* view) {

@@ -2,6 +2,11 @@
 // surface, in third person each hand of the player's own body that grips it, with its fingers fitted there and no new
 // answer for them to ease onto for a little while. A check of the hands that follows then measures the hold itself, not
 // the first grip arriving, however long a busy machine takes over the solves.
+//
+// The wait is counted in frames, as many as the seconds given hold at the 60 a second that the game is played at: the
+// hands come to hold over frames, each answer arriving some frames after it was asked for and the fingers easing at
+// most a few degrees a frame. On a busy machine, whose frames are fewer and longer, a wait on the clock gave them a
+// fraction of those frames and failed while they still closed.
 #pragma once
 
 #include <string>
@@ -21,8 +26,9 @@ public:
     // long enough for the fingers to ease onto the last, and for a hand that has come to rest to be solved again there.
     static constexpr int RestFrames = 10;
     static constexpr float RestSeconds = 0.25f;
+    static constexpr int FramesPerSecond = 60;
 
-    // Reports a failure when the hands still wait after that many seconds.
+    // Reports a failure when the hands still wait after that many seconds' worth of frames.
     static Routine Run(const Stage& stage, float seconds);
 
 private:
