@@ -47,7 +47,8 @@ endfunction()
 # ostrel_tests(<folder> <library>... [TIMEOUT <seconds>] [SWEEP_COST <cost>])
 # Makes <folder>_tests of tests/<folder>, and one program of each file in bench/<folder>, on the same libraries.
 # Each test may take 600 seconds unless TIMEOUT gives its folder longer (its sweeps play thousands of cases).
-# SWEEP_COST ranks the folder's sweeps against the other folders' (1000 unless given): the higher, the sooner they start.
+# SWEEP_COST ranks the folder's sweeps that tests/test-seconds.txt does not list against the other folders' (1000 unless
+# given): the higher, the sooner they start.
 function(ostrel_tests folder)
   cmake_parse_arguments(PARSE_ARGV 1 test "" "TIMEOUT;SWEEP_COST" "")
   if(NOT test_TIMEOUT)
@@ -69,17 +70,28 @@ function(ostrel_tests folder)
   target_precompile_headers(${name}_tests REUSE_FROM test_pch)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${name} TIMEOUT ${test_TIMEOUT})
-  _ostrel_sweeps_first(${name}_tests ${test_SWEEP_COST})
+  _ostrel_longest_first(${name}_tests ${test_SWEEP_COST})
 endfunction()
 
-# The sweeps are the slowest tests by far. A run with no times of its own to order by (a fresh build folder) would
-# start them where their folder comes, and could end on one of them alone; this starts them before the rest.
-function(_ostrel_sweeps_first target cost)
-  set(costs ${CMAKE_CURRENT_BINARY_DIR}/${target}_sweeps_first.cmake)
+# A run with no times of its own to order by (a fresh build folder) starts the tests with the highest cost first and
+# the rest in the order they were found, so that it could end on one long test started last, alone. The longest tests
+# take their seconds from tests/test-seconds.txt, and the sweeps that it does not list, new ones among them, the rank
+# given, above every listed time.
+function(_ostrel_longest_first target cost)
+  set(costs ${CMAKE_CURRENT_BINARY_DIR}/${target}_longest_first.cmake)
+  set(seconds ${PROJECT_SOURCE_DIR}/tests/test-seconds.txt)
   file(CONFIGURE OUTPUT ${costs} CONTENT [[
 foreach(test IN LISTS @target@_TESTS)
   if(test MATCHES "Sweep(Test)?\\.")
     set_tests_properties("${test}" PROPERTIES COST @cost@)
+  endif()
+endforeach()
+file(STRINGS "@seconds@" measured REGEX "^[0-9]+ ")
+foreach(line IN LISTS measured)
+  string(REGEX MATCH "^([0-9]+) (.+)$" found "${line}")
+  list(FIND @target@_TESTS "${CMAKE_MATCH_2}" index)
+  if(index GREATER -1)
+    set_tests_properties("${CMAKE_MATCH_2}" PROPERTIES COST ${CMAKE_MATCH_1})
   endif()
 endforeach()
 ]] @ONLY)
