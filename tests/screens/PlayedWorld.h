@@ -44,9 +44,9 @@ public:
     GameClient& Client() const { return *Root->Client; }
 
     // Another player, who joins and stands that far east of the player.
-    GameClient& Friend(float east = 4.0f) {
+    GameClient& Friend(float east = 4.0f, const std::string& name = "Friend") {
         GameClient& other = *_others.emplace_back(std::make_unique<GameClient>(Server.Network.MakeClient(true)));
-        other.Connect("localhost", GameConfig::DefaultPort, "Friend", "Friend");
+        other.Connect("localhost", GameConfig::DefaultPort, name, name);
         RunUntil([&] { return other.State == ClientState::InWorld; }, 20.0f);
         const float x = Client().RenderX + east, z = Client().RenderZ;
         other.SendAdminTeleport(x, z);

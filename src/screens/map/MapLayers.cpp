@@ -10,6 +10,7 @@
 #include "platform/scene/Time.h"
 #include "screens/controls/HudErgo.h"
 #include "screens/map/CaptionPlace.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 #include "shared/social/MapMarks.h"
 #include "shared/world/monuments/MonumentLayout.h"
@@ -22,7 +23,9 @@ namespace {
 constexpr float HalfWorld = 400.0f;
 constexpr int DiscSegments = 56;
 constexpr float BagRefreshSeconds = 1.0f;
-constexpr float RuinNamesAbove = 260.0f;  // Units a 100 m cell must span before ruins are named.
+constexpr float RuinNamesAbove = 260.0f;    // Units a 100 m cell must span before ruins are named.
+constexpr float MarkCaptionWidth = 200.0f;  // Units, at the most.
+constexpr std::string_view OwnMarkName = "Ваша метка";
 
 constexpr Color BagCol{0.55f, 0.75f, 1.0f};
 constexpr Color GraveCol{0.92f, 0.92f, 0.94f};
@@ -38,10 +41,6 @@ struct LegendRow {
     Color Tint;
     std::string_view Text;
 };
-
-std::string Coloured(Color color, std::string_view text) {
-    return "<color=#" + color.ToHexRgb() + ">" + std::string(text) + "</color>";
-}
 
 }  // namespace
 
@@ -192,17 +191,14 @@ void MapLayers::DrawMarks(const MapProj& proj, const Rect& clip, bool mini, floa
         const Vector2 pin = placed.At - Vector2{0.0f, size * 0.38f};
         MapIcons::Draw(pin, size, MapGlyph::Pin, own ? Palette::MeCol : MateColor(owner));
         if (mini) continue;
-        if (own) {
-            _caption = "Ваша метка";
-        } else {
-            _caption = RichText::Escape(client.MemberName(owner));
-        }
-        _caption += " · ";
+        _caption = " · ";
         _caption += MapGrid::Label(mark.X, mark.Z);
         _caption += " · ";
         _caption += Dist(mark.X, mark.Z);
+        const std::string name = own ? std::string(OwnMarkName) : RichText::Escape(client.MemberName(owner));
+        _caption = TextFit::NameFirst(_view.LabelStyle(), "", name, _caption, MarkCaptionWidth * _ui.U).Text;
         const Rect pinIcon = Rect::Centered(pin, size, size);
-        CaptionClear(placed.At, pinIcon, 4.0f, 200.0f, 0.95f);
+        CaptionClear(placed.At, pinIcon, 4.0f, MarkCaptionWidth, 0.95f);
         _taken.push_back(pinIcon);
     }
 }
@@ -237,11 +233,17 @@ void MapLayers::DrawMates(const MapProj& proj, const Rect& clip, bool mini, floa
         }
         std::string name = client.MemberName(member.Id);
         if (name.empty()) name = member.Name;
-        const std::string label = Coloured(colour, RichText::Escape(name));
+        // A long name is cut short rather than run on past its box, over the disc's rim or the names beside it.
+        const std::string open = "<color=#" + colour.ToHexRgb() + ">", escaped = RichText::Escape(name);
+        const float u = _ui.U;
         if (mini) {
-            Caption(placed.At, -60.0f, -26.0f, 120.0f, 16.0f, label, _view.MiniNameStyle(), 0.9f);
+            const GuiStyle& style = _view.MiniNameStyle();
+            Caption(placed.At, -60.0f, -26.0f, 120.0f, 16.0f,
+                    TextFit::NameFirst(style, open, escaped, "</color>", 120.0f * u).Text, style, 0.9f);
         } else {
-            Caption(placed.At, -90.0f, -36.0f, 180.0f, 20.0f, label, _view.LabelStyle(), 1.0f);
+            const GuiStyle& style = _view.LabelStyle();
+            Caption(placed.At, -90.0f, -36.0f, 180.0f, 20.0f,
+                    TextFit::NameFirst(style, open, escaped, "</color>", 180.0f * u).Text, style, 1.0f);
         }
     }
 }

@@ -119,11 +119,12 @@ void GroupTabs::DrawClanTab(GameClient& client, const Rect& body, float row) {
     const float u = _ui.U, left = LeftShare * body.Width - 16.0f * u;
     if (!client.Clan) return DrawFoundingForm(client, body.X, body.Y, left, row);
     const GroupView& clan = *client.Clan;
-    Gui::Label(
-        {body.X, body.Y, left, 32.0f * u},
-        FormatInto(_text, "<color=#{}>[{}]</color> <b>{}</b>  <color=#a8acb0>{} / {}</color>", ClanHex(),
-                   RichText::Escape(clan.Tag), RichText::Escape(clan.Name), clan.Members.size(), SocialRules::MaxClan),
-        _ui.Styles.Heading);
+    // A long name is cut short rather than run on over the invitations beside it.
+    const std::string tag = fmt::format("<color=#{}>[{}]</color> <b>", ClanHex(), RichText::Escape(clan.Tag));
+    FormatInto(_text, "</b>  <color=#a8acb0>{} / {}</color>", clan.Members.size(), SocialRules::MaxClan);
+    Gui::Label({body.X, body.Y, left, 32.0f * u},
+               TextFit::NameFirst(_ui.Styles.Heading, tag, RichText::Escape(clan.Name), _text, left).Text,
+               _ui.Styles.Heading);
     DrawMembers(client, clan, true, {body.X, body.Y + 40.0f * u, left, body.Height - 40.0f * u}, row);
     DrawInviteList(client, true, Rect::FromEdges(body.X + LeftShare * body.Width, body.Y, body.XMax(), body.YMax()),
                    row);
@@ -183,22 +184,24 @@ void GroupTabs::DrawMemberRow(GameClient& client, const GroupView& group, bool c
     Paint::Round({rect.X + 12.0f * u, rect.CenterY() - 6.0f * u, 12.0f * u, 12.0f * u},
                  member.Online ? Palette::GoodCol : OfflineDot, 6.0f * u);
     const float distance = self || !member.Online ? -1.0f : DistanceTo(client, member.Id);
-    std::string& text = _text;
-    text.clear();
-    text += "<b>";
-    text += RichText::Escape(member.Name);
-    text += "</b>";
-    if (member.Id == group.Leader) text += "  <color=#ffc060>лидер</color>";
-    if (self) text += "  <color=#a8acb0>(вы)</color>";
+    std::string& notes = _text;
+    notes = "</b>";
+    if (member.Id == group.Leader) notes += "  <color=#ffc060>лидер</color>";
+    if (self) notes += "  <color=#a8acb0>(вы)</color>";
     if (!member.Online) {
-        text += "  <color=#8a8f94>не в сети</color>";
+        notes += "  <color=#8a8f94>не в сети</color>";
     } else if (distance >= 0.0f) {
-        fmt::format_to(std::back_inserter(text), "  <color=#a8acb0>{} м</color>", RoundToInt(distance));
+        fmt::format_to(std::back_inserter(notes), "  <color=#a8acb0>{} м</color>", RoundToInt(distance));
     }
     VoiceChannel heardOn{};
-    if (_state.Voice && _state.Voice->IsSpeaking(member.Id, heardOn)) text += "  <color=#ffc060>говорит</color>";
+    if (_state.Voice && _state.Voice->IsSpeaking(member.Id, heardOn)) notes += "  <color=#ffc060>говорит</color>";
     const float buttonWidth = MemberButtonWidth(rect.Width, u), step = buttonWidth + MemberButtonGap * u;
-    Gui::Label({rect.X + NameLeft * u, rect.Y, rect.Width - MemberButtons * step - NameLeft * u, rect.Height}, text,
+    // The name is cut short where it would run under the row's buttons, or off the player's own row, which has none.
+    const int buttons = self ? 0 : group.Leader == client.MyId ? MemberButtons : 1;
+    const float nameRight = self ? rect.XMax() - MemberButtonGap * u : rect.XMax() - static_cast<float>(buttons) * step;
+    const Rect nameBox{rect.X + NameLeft * u, rect.Y, nameRight - rect.X - NameLeft * u, rect.Height};
+    Gui::Label(nameBox,
+               TextFit::NameFirst(_ui.Styles.SmallL, "<b>", RichText::Escape(member.Name), notes, nameBox.Width).Text,
                _ui.Styles.SmallL);
     if (self) return;
 
@@ -247,9 +250,10 @@ void GroupTabs::DrawInviteList(GameClient& client, bool clan, const Rect& area, 
     }
     for (const RemotePlayer* player : _nearby) {
         if (y + row > area.YMax()) break;
-        Gui::Label({area.X, y, area.Width - 150.0f * u - 8.0f * u, row},
-                   FormatInto(_text, "{}  <color=#a8acb0>{} м</color>", RichText::Escape(player->Name),
-                              RoundToInt(std::sqrt(distanceSq(player)))),
+        const float nameWidth = area.Width - 150.0f * u - 8.0f * u;
+        FormatInto(_text, "  <color=#a8acb0>{} м</color>", RoundToInt(std::sqrt(distanceSq(player))));
+        Gui::Label({area.X, y, nameWidth, row},
+                   TextFit::NameFirst(_ui.Styles.Label, "", RichText::Escape(player->Name), _text, nameWidth).Text,
                    _ui.Styles.Label);
         const Rect invite{area.XMax() - 150.0f * u, y + 4.0f * u, 150.0f * u, row - 8.0f * u};
         if (_ui.Btn(invite, "Пригласить", {.Enabled = allowed})) {

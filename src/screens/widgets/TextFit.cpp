@@ -21,6 +21,7 @@ constexpr size_t PlainCacheLimit = 512;
 constexpr int SmallestOneLine = 8;
 constexpr int SmallestWrapped = 7;
 constexpr int OneLineRule = 0;  // In place of a number of lines.
+constexpr int NameCutRule = -1;
 constexpr int NoLineLimit = std::numeric_limits<int>::max();
 constexpr float NarrowestBox = 1.0f;
 constexpr int StandInLines = 3;
@@ -217,6 +218,28 @@ const Fitted& WrapWords(const GuiStyle& style, std::string_view text, float widt
 
 const Fitted& WrapInBox(const GuiStyle& style, std::string_view text, float width, float height, float minScale) {
     return WrapWithin(style, text, width, height, NoLineLimit, minScale);
+}
+
+const Fitted& NameFirst(const GuiStyle& style, std::string_view before, std::string_view name, std::string_view after,
+                        float width) {
+    static std::string whole;
+    whole.assign(before).append(name).append(after);
+    return Remember(style, whole, width, NameCutRule, 1.0f, [&]() -> Fitted {
+        const auto cutAfter = [&](int count) {
+            return fmt::format("{}{}{}{}", before, Utf8::TrimEnd(Utf8::LeftGraphemes(name, count)), Ellipsis, after);
+        };
+        if (LineW(style, whole, style.FontSize) <= width) return {whole, style.FontSize};
+        int fits = 0;
+        for (int atMost = Utf8::Length(name) - 1; fits < atMost;) {
+            const int middle = (fits + atMost + 1) / 2;
+            if (LineW(style, cutAfter(middle), style.FontSize) <= width) {
+                fits = middle;
+            } else {
+                atMost = middle - 1;
+            }
+        }
+        return {cutAfter(fits), style.FontSize};
+    });
 }
 
 void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale) {

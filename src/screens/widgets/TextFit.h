@@ -31,6 +31,10 @@ const Fitted& FitOneLine(const GuiStyle& style, std::string_view text, float wid
 const Fitted& WrapWords(const GuiStyle& style, std::string_view text, float width, int maxLines, float minScale);
 // As many lines as stand in the box at the size tried, so that a smaller size may take more lines than a larger one.
 const Fitted& WrapInBox(const GuiStyle& style, std::string_view text, float width, float height, float minScale);
+// One line that names someone and then says something of them: a name too long for the width is cut short, so that
+// what follows it stays whole. `name` is already safe to put into markup; `before` and `after` are markup.
+const Fitted& NameFirst(const GuiStyle& style, std::string_view before, std::string_view name, std::string_view after,
+                        float width);
 
 // The width on one line at another font size.
 float LineW(const GuiStyle& style, std::string_view text, int size);
