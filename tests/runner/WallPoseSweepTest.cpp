@@ -247,6 +247,48 @@ TEST_F(WallPoseSweepTest, AWallGrazedAtEachStrideKeepsItsPose) {
     }
 }
 
+// How far each hand moves against the chest from one frame to the next, at most.
+class HandMoves {
+public:
+    float Main = 0.0f;  // Metres.
+    float Second = 0.0f;
+
+    void Take(const PlayerAvatar& avatar) {
+        const Node& chest = *avatar.Animator()->Bone(Platform::HumanBone::Chest);
+        const HeldArms& arms = avatar.Arms();
+        const Vector3 main = chest.InverseTransformPoint(arms.Main()->Hand->Position());
+        const Vector3 second = chest.InverseTransformPoint(arms.Support()->Hand->Position());
+        if (_seen) {
+            Main = Max(Main, Vector3::Distance(main, _main));
+            Second = Max(Second, Vector3::Distance(second, _second));
+        }
+        _main = main;
+        _second = second;
+        _seen = true;
+    }
+
+private:
+    Vector3 _main;
+    Vector3 _second;
+    bool _seen = false;
+};
+
+// Walked along a wall ahead, the leg that strides out to the side comes into the two-handed tool hung there and
+// throws it out, beyond the second hand's reach. The tool slides along the leg, and the hands with it, rather than
+// going round the leg in front on one frame and behind it on the next: so, walked to the right, both hands leapt
+// 15-16 cm in a frame once a stride. Carried along a wall, the tool's hands move no more than 6.5 cm in a frame.
+TEST_F(WallPoseSweepTest, AToolHungAtTheSideSlidesAlongTheLegThatStridesIntoIt) {
+    constexpr float MostMove = 0.08f;
+    for (const Side& side : {Sides[0], Sides[1], Sides[2]}) {
+        for (const Approach& approach : {Approaches[2], Approaches[3]}) {
+            HandMoves most;
+            Watch(Holds[6], Obstacles[1], side, approach, [&](int, PlayerAvatar& avatar) { most.Take(avatar); });
+            EXPECT_LT(most.Main, MostMove) << side.Name << ", " << approach.Name;
+            EXPECT_LT(most.Second, MostMove) << side.Name << ", " << approach.Name;
+        }
+    }
+}
+
 class WallPosePictures : public WallStage<RenderTest> {
 protected:
     // From the front and the main hand's side, every `step` frames of the first `frames` of the watch.

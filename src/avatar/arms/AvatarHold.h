@@ -143,6 +143,7 @@ private:
         Quaternion Turn;
     };
     bool KeepPushedOut(Solving& at, const KeptReach& kept, float deepest);
+    bool KeepWhereItLay(Solving& at, const KeptReach& kept, float deepest);
     bool ReachServes(const Solving& at, Vector3 p, Quaternion r, float deepest) const;
     float InTheBody(const Solving& at, Vector3 p, Quaternion r) const;
     void FrontGuardStep(Solving& at);
@@ -246,6 +247,7 @@ private:
     Vector3 _reachedBy;
     Quaternion _reachedTurn;
     Handle<Node> _reachedOf;
+    Vector3 _reachedAt;  // Where the reach passes last left the item, from the shoulders in the carry frame.
     bool _carrySet = false;
     Vector3 _carryPos;
     Quaternion _carryRot;

@@ -371,6 +371,7 @@ void AvatarHold::ReachPasses(Solving& at) {
     }
     if (slideSupport && !thrust && KeepsItsReach(at)) {
         KeepLastFrameReach(at, from, unturned);
+        _reachedAt = at.B.Inverse() * (at.P - at.M);
     } else {
         _reachedOf = nullptr;
     }
@@ -465,8 +466,10 @@ void AvatarHold::KeepLastFrameReach(Solving& at, Vector3 from, Quaternion unturn
     const Vector3 found = at.B.Inverse() * (at.P - from);
     const float kept = std::exp(-ReachEaseRate * at.St.Dt);
     const Vector3 eased = _reachedBy * kept;
-    // Where the place found afresh lies much nearer the hold, the one kept had been left behind.
-    const bool leftBehind = found.Length() + NearerToLeave < eased.Length();
+    // Where the place found afresh lies much nearer the hold, the one kept had been left behind. Not so with a tool
+    // hung at the side, whose hold a striding leg throws out with it: the place found afresh from there may lie round
+    // the other side of the leg.
+    const bool leftBehind = !HungAtTheSide(at) && found.Length() + NearerToLeave < eased.Length();
     if (_reachedOf.Get() == at.Holder && at.St.Dt > 0.0f && at.St.Dt < 0.5f && !leftBehind) {
         const Quaternion easedTurn = Quaternion::Slerp(Quaternion::Identity, _reachedTurn, kept);
         // The last pass brings the item within reach with no push out of the body after it, so the place found afresh
@@ -483,6 +486,7 @@ void AvatarHold::KeepLastFrameReach(Solving& at, Vector3 from, Quaternion unturn
             return;
         }
         if (KeepPushedOut(at, {from, unturned, eased, easedTurn}, deepest)) return;
+        if (HungAtTheSide(at) && KeepWhereItLay(at, {from, unturned, eased, _reachedTurn}, deepest)) return;
     }
     _reachedBy = found;
     _reachedTurn = at.B.Inverse() * at.R * unturned.Inverse() * at.B;
@@ -504,6 +508,28 @@ bool AvatarHold::KeepPushedOut(Solving& at, const KeptReach& kept, float deepest
     at.R = turned;
     _reachedBy = at.B.Inverse() * (out - kept.From);
     _reachedTurn = kept.Turn;
+    return true;
+}
+
+// A leg striding out into a tool hung at its side throws the hold's own place far out with it, beyond the second
+// hand's reach, and brought back within reach from there the tool goes round the leg in front on some frames and behind
+// it on others. Where it lay the frame before, against the shoulders, it lies only as deep in the leg as the leg moved
+// since: pushed out from there, it slides along the leg.
+bool AvatarHold::KeepWhereItLay(Solving& at, const KeptReach& kept, float deepest) {
+    const SharedHeldPoints points = BodyProbe::PointsOf(at.Holder, at.Holder->InstanceId());
+    const Vector3 foundAt = at.P;
+    const Quaternion foundTurn = at.R;
+    at.R = at.B * kept.Turn * at.B.Inverse() * kept.Unturned;
+    at.P = BodyProbe::PushOut(Body, at.M + at.B * _reachedAt, at.R, points.get(), at.SkipPart(), TouchMargin);
+    SupportReachRoundTheBody(at);
+    at.P = WithinReach(at.Spec, at.P, at.R);
+    if (!ReachServes(at, at.P, at.R, deepest)) {
+        at.P = foundAt;
+        at.R = foundTurn;
+        return false;
+    }
+    _reachedBy = at.B.Inverse() * (at.P - kept.From);
+    _reachedTurn = at.B.Inverse() * at.R * kept.Unturned.Inverse() * at.B;
     return true;
 }
 
