@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/scene/Time.h"
+#include "screens/widgets/TextFit.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 constexpr float CardHeight = 42.0f, CardGap = 6.0f, Badge = 26.0f, SlideIn = 16.0f;
 constexpr float BumpSeconds = 0.2f, BumpScale = 0.06f;
 constexpr float AgeDimming = 0.14f;  // Each older card is this much fainter.
+// The smallest share of its size that a text too long for the widest card shrinks to before it is cut short: at its
+// full size it ran on past the card and off a small window.
+constexpr float TextShrink = 0.75f;
 
 constexpr Color CardBody{0.045f, 0.052f, 0.064f, 0.92f};
 constexpr Color MarkInk{0.08f, 0.07f, 0.05f};
@@ -120,7 +124,8 @@ void ToastQueue::DrawCard(const ToastCard& card, int index, float cx, float y, b
     Paint::Round(badge, tone.WithAlpha(0.95f), Badge * u);
     DrawMark(card.Tone, badge, alpha);
     Gui::SetTint(Color::White.WithAlpha(alpha));
-    Paint::Shadowed({body.X + 44.0f * u, top, width - 50.0f * u, CardHeight * u}, _line, _toastText);
+    TextFit::FitLabel({body.X + 44.0f * u, top, width - 50.0f * u, CardHeight * u}, _line, _toastText,
+                      /*shadow=*/true, TextShrink);
 }
 
 void ToastQueue::DrawMark(ToastTone tone, const Rect& badge, float alpha) const {
