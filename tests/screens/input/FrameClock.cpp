@@ -40,15 +40,21 @@ std::unordered_map<int, double> ThreadsReadySeconds() {
     return ready;
 }
 
+// A wait for a processor is counted among a thread's ready time only once the thread runs again. So the wall is read
+// first at the start and last at the end: a wait between the two readings then lies within the wall, and its
+// ready time within the counts read at the start or after those at the end, so that it makes the frame no shorter.
+// Read the other way round at the end, such a wait was taken off a wall that had not seen it, and a frame that
+// slept 200 ms read 199.
 FrameClock::FrameClock()
     : _start(Clock::now()), _processorAtStart(ProcessorSeconds()), _readyAtStart(ThreadsReadySeconds()) {}
 
 // A thread begun since the start stood ready only within the frame; one ended since is no longer counted, which can
 // only make the frame look longer.
 double FrameClock::Seconds() const {
+    const std::unordered_map<int, double> readyNow = ThreadsReadySeconds();
     const double wall = std::chrono::duration<double>(Clock::now() - _start).count();
     double ready = 0.0;
-    for (const auto& [thread, seconds] : ThreadsReadySeconds()) {
+    for (const auto& [thread, seconds] : readyNow) {
         const auto before = _readyAtStart.find(thread);
         ready += seconds - (before == _readyAtStart.end() ? 0.0 : before->second);
     }
