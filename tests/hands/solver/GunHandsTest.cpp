@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "base/Tasks.h"
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/diagnostics/HandAnatomy.h"
 #include "hands/solver/GunRests.h"
 #include "hands/solver/HandContact.h"
 #include "hands/solver/HandGrip.h"
 #include "hands/solver/PlacedHand.h"
+#include "hands/solver/SolvedPlaces.h"
 #include "hands/solver/ThumbOverlap.h"
 #include "hands/surface/GripSurface.h"
 #include "platform/scene/Time.h"
@@ -105,22 +105,9 @@ protected:
         return angles;
     }
 
-    // Solved afresh at each of those places, all at once: each solve takes a copy of the hand where it is.
     static std::vector<HandAngles> SolvedRoundTheRest(HandRig& rig, const HandRest& hand,
                                                       const std::vector<Vector3>& offsets, const GripTarget& target) {
-        std::vector<Matrix4> places;
-        for (const Vector3 offset : offsets) {
-            PlaceHand(rig, {hand.Rest.Position + offset, hand.Rest.Rotation});
-            places.push_back(rig.Hand->LocalToWorld());
-        }
-        std::vector<HandAngles> solved(offsets.size());
-        ParallelFor(static_cast<int>(offsets.size()), [&](int place) {
-            HandPose pose(rig);
-            pose.SnapshotAt(places[place]);
-            GripTarget solving = target;
-            solved[place] = HandContact::Solve(pose, solving, hand.Request);
-        });
-        return solved;
+        return SolvedAtEach(rig, hand.Rest, offsets, target, hand.Request);
     }
 
     static void PoseAt(HandRig& rig, const HandRest& hand, Vector3 offset, const HandAngles& angles) {
@@ -481,15 +468,6 @@ const Pose SpearWalk[] = {
     {{-0.06794f, 0.03547f, 0.28239f}, {0.06093f, -0.04569f, -0.90851f, -0.41087f}},
     {{-0.05945f, 0.04836f, 0.28239f}, {0.05602f, -0.05159f, -0.86252f, -0.50026f}},
 };
-
-HandAngles Blended(const HandAngles& from, const HandAngles& to, float share) {
-    HandAngles blend = from;
-    for (int joint = 0; joint < HandRig::Count; ++joint) {
-        blend.Flex[joint] = Lerp(from.Flex[joint], to.Flex[joint], share);
-        blend.Side[joint] = Lerp(from.Side[joint], to.Side[joint], share);
-    }
-    return blend;
-}
 
 // The drawn hand eases from one answer to the next as it moves. A thumb wrapping the spear's shaft chose among
 // near-equal fits whose roots turned 40-70 degrees apart, by which came a little nearer lying down, and that choice

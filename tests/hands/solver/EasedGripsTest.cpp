@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/weapons/WeaponContent.h"
+#include "hands/diagnostics/GripMetrics.h"
+#include "hands/solver/RecordedGrips.h"
+#include "hands/solver/SolvedPlaces.h"
+#include "hands/surface/GripSurface.h"
+#include "support/Characters.h"
+#include "support/SceneTest.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+
+constexpr float Limit = 0.003f;  // Metres, of a gap that should touch.
+constexpr float PlaceStep = 0.0005f;
+constexpr int PlaceSteps = 2;  // Each way across and up; half as many along.
+constexpr float Neighbours = PlaceStep * 1.01f;
+constexpr std::array EaseShares{0.25f, 0.5f, 0.75f};
+constexpr float Mm = 1000.0f;
+
+constexpr int ThumbRoot = HandRig::Id(Finger::Thumb, Phalanx::Proximal);
+constexpr int ThumbTip = HandRig::Id(Finger::Thumb, Phalanx::Distal);
+
+std::vector<Vector3> PlacesRoundTheRest() {
+    std::vector<Vector3> offsets;
+    for (int across = -PlaceSteps; across <= PlaceSteps; ++across) {
+        for (int up = -PlaceSteps; up <= PlaceSteps; ++up) {
+            for (int along = -PlaceSteps; along <= PlaceSteps; along += 2)
+                offsets.push_back(Vector3(across, up, along) * PlaceStep);
+        }
+    }
+    return offsets;
+}
+
+// Of the answers at every place, and of every ease between the answers of neighbouring places: the gap of the thumb's
+// tip, and the widest gap of any other segment that should touch. How deep the skin lies in is left out: on the way
+// between two answers the game lifts a finger out of the item, which a plain ease does not.
+struct EaseWorst {
+    float Answers = 0.0f;
+    float Thumb = 0.0f;
+    GripMetrics::Worst Fingers;
+    int ThumbOff = 0;  // Eases with the thumb's tip beyond the limit.
+    int Eases = 0;
+    std::string WorstEase;
+
+    void AddAnswer(const GripMetrics::Result& held, const GripRequest& request) {
+        Answers = Max(Answers, GripMetrics::WorstGap(held, request).Gap);
+    }
+
+    void AddEase(const GripMetrics::Result& held, const GripRequest& request, const std::string& where) {
+        ++Eases;
+        const float thumb = held.Gap[ThumbTip];
+        if (thumb > Limit) ++ThumbOff;
+        if (thumb > Thumb) {
+            Thumb = thumb;
+            WorstEase = where + ": " + held.ToString();
+        }
+        for (int joint = 0; joint < ThumbRoot; ++joint) {
+            if (ShouldTouch(joint, request.Index) && held.Gap[joint] > Fingers.Gap)
+                Fingers = {held.Gap[joint], HandRig::NameOf(joint)};
+        }
+    }
+};
+
+std::string Millimetres(Vector3 offset) {
+    return fmt::format("({}, {}, {}) mm", offset.X * Mm, offset.Y * Mm, offset.Z * Mm);
+}
+
+// The checks of every grip that was recorded, each once.
+std::vector<std::string_view> Checks() {
+    std::vector<std::string_view> checks;
+    for (const RecordedHand& hand : RecordedGrips) {
+        if (std::ranges::find(checks, hand.Check) == checks.end()) checks.push_back(hand.Check);
+    }
+    return checks;
+}
+
+// Hands whose thumb does not yet keep its tip on the item through every ease: they are measured and shown, and are
+// judged once they do.
+struct Unmet {
+    std::string_view Check;
+    bool Left;
+    const char* Why;
+};
+// clang-format off
+constexpr std::array<Unmet, 45> Unmets{{
+    {"fpassaultrifle", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 7.6 mm off in 31 of 360 eases (not yet traced)"},
+    {"fpbow", true, "the bow hand's thumb round the grip: its tip up to 7.5 mm off in 28 of 360 eases (not yet traced)"},
+    {"fpchainsaw", true, "a first-person second thumb round the tool's handle: its tip up to 3.7 mm off in 20 of 360 eases (not yet traced)"},
+    {"fpchainsaw", false, "a first-person fist's thumb round the tool's handle: its tip up to 3.9 mm off in 5 of 360 eases (not yet traced)"},
+    {"fpdrumsmg", true, "the second thumb laid along the gun: its tip up to 5.3 mm off in 11 of 360 eases (not yet traced)"},
+    {"fpdrumsmg", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 9.2 mm off in 11 of 360 eases (not yet traced)"},
+    {"fpflaregun", false, "a gun's first thumb laid along the grip beside the trigger: its tip up to 5.1 mm off in 16 of 360 eases (not yet traced)"},
+    {"fphatchet", false, "a first-person fist's thumb round the tool's handle: its tip up to 4.6 mm off in 10 of 360 eases (not yet traced)"},
+    {"fpheavyaxe", false, "a first-person fist's thumb round the tool's handle: its tip up to 7.2 mm off in 11 of 360 eases (not yet traced)"},
+    {"fpmachinegun", true, "the second thumb wrapping the gun: its tip up to 12.9 mm off in 56 of 360 eases (not yet traced)"},
+    {"fpmachinegun", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 8.6 mm off in 15 of 360 eases (not yet traced)"},
+    {"fppipegun", true, "the second thumb laid along the gun: its tip up to 3.0 mm off in 1 of 360 eases (not yet traced)"},
+    {"fprifle", true, "the second thumb laid along the gun: its tip up to 5.7 mm off in 22 of 360 eases (not yet traced)"},
+    {"fprocketlauncher", true, "the second thumb wrapping the gun: its tip up to 4.8 mm off in 1 of 360 eases (not yet traced)"},
+    {"fprocketlauncher", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 5.9 mm off in 7 of 360 eases (not yet traced)"},
+    {"fpsmg", true, "the second thumb laid along the gun: its tip up to 6.4 mm off in 16 of 360 eases (not yet traced)"},
+    {"tpbow", true, "the bow hand's thumb round the grip: its tip up to 9.3 mm off in 65 of 360 eases (not yet traced)"},
+    {"tpcrossbow", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 4.6 mm off in 12 of 360 eases (not yet traced)"},
+    {"tpdrumsmg", true, "the second thumb wrapping the gun: its tip up to 7.4 mm off in 33 of 360 eases (not yet traced)"},
+    {"tpdrumsmg", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 4.6 mm off in 10 of 360 eases (not yet traced)"},
+    {"tpflaregun", true, "the second thumb laid along the gun: its tip up to 3.8 mm off in 17 of 360 eases (not yet traced)"},
+    {"tpflaregun", false, "a gun's first thumb laid along the grip beside the trigger: its tip up to 5.1 mm off in 10 of 360 eases (not yet traced)"},
+    {"tphammer", true, "a body's second thumb round the tool's handle: its tip up to 4.5 mm off in 3 of 360 eases (not yet traced)"},
+    {"tphammerwalk", true, "a body's second thumb round the tool's handle: its tip up to 4.5 mm off in 3 of 360 eases (not yet traced)"},
+    {"tphatchet", false, "a body's fist's thumb round the tool's handle: its tip up to 7.1 mm off in 6 of 360 eases (not yet traced)"},
+    {"tphatchetwalk", false, "a body's fist's thumb round the tool's handle: its tip up to 7.1 mm off in 7 of 360 eases (not yet traced)"},
+    {"tpheavypistol", true, "the second thumb laid along the gun: its tip up to 4.2 mm off in 5 of 360 eases (not yet traced)"},
+    {"tpironspear", true, "a body's second thumb round the tool's handle: its tip up to 3.3 mm off in 10 of 360 eases (not yet traced)"},
+    {"tpironspear", false, "a body's fist's thumb round the tool's handle: its tip up to 3.9 mm off in 11 of 360 eases (not yet traced)"},
+    {"tpironspearwalk", true, "a body's second thumb round the tool's handle: its tip up to 3.6 mm off in 16 of 360 eases (not yet traced)"},
+    {"tpironspearwalk", false, "a body's fist's thumb round the tool's handle: its tip up to 4.7 mm off in 14 of 360 eases (not yet traced)"},
+    {"tpmachinegun", true, "the second thumb wrapping the gun: its tip up to 11.8 mm off in 20 of 360 eases (not yet traced)"},
+    {"tppickaxewalk", true, "a body's second thumb round the tool's handle: its tip up to 4.1 mm off in 2 of 360 eases (not yet traced)"},
+    {"tppipegun", true, "the second thumb wrapping the gun: its tip up to 3.1 mm off in 1 of 360 eases (not yet traced)"},
+    {"tppipegun", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 3.9 mm off in 35 of 360 eases (not yet traced)"},
+    {"tppipeshotgun", false, "a gun's first thumb laid along the grip beside the trigger: its tip up to 4.0 mm off in 12 of 360 eases (not yet traced)"},
+    {"tppistol", false, "a gun's first thumb laid along the grip beside the trigger: its tip up to 5.6 mm off in 41 of 360 eases (not yet traced)"},
+    {"tprifle", true, "the second thumb wrapping the gun: its tip up to 9.6 mm off in 34 of 360 eases (not yet traced)"},
+    {"tprifle", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 9.0 mm off in 33 of 360 eases (not yet traced)"},
+    {"tprocketlauncher", true, "the second thumb wrapping the gun: its tip up to 4.8 mm off in 18 of 360 eases (not yet traced)"},
+    {"tprocketlauncher", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 4.5 mm off in 6 of 360 eases (not yet traced)"},
+    {"tpsmg", true, "the second thumb wrapping the gun: its tip up to 3.5 mm off in 1 of 360 eases (not yet traced)"},
+    {"tpspear", false, "a body's fist's thumb round the tool's handle: its tip up to 4.0 mm off in 8 of 360 eases (not yet traced)"},
+    {"tpspearwalk", false, "a body's fist's thumb round the tool's handle: its tip up to 4.1 mm off in 7 of 360 eases (not yet traced)"},
+    {"tpstonecrusher", true, "a body's second thumb round the tool's handle: its tip up to 7.0 mm off in 6 of 360 eases (not yet traced)"},
+}};
+// clang-format on
+
+const Unmet* UnmetFor(const RecordedHand& hand) {
+    const auto found = std::ranges::find_if(
+        Unmets, [&](const Unmet& unmet) { return unmet.Check == hand.Check && unmet.Left == hand.Left; });
+    return found == Unmets.end() ? nullptr : &*found;
+}
+
+class EasedGripsTest : public SceneTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    EasedGripsTest() : right(SpawnCharacter(), false), left(SpawnCharacter(), true) { RegisterWeaponContent(); }
+
+    HandRig& RigOf(const RecordedHand& hand) { return hand.Left ? left : right; }
+
+    static GripTarget Held(const RecordedHand& hand) {
+        GripTarget target;
+        target.Surface = GripSurface::Build(GripSurface::TrianglesOf(hand.Item));
+        target.Space = Node::Create("Held");
+        target.Space->SetPosition(hand.Place.Position);
+        target.Space->SetRotation(hand.Place.Rotation.Normalized());
+        target.Space->SetLocalScale(hand.Scale);
+        target.Refresh();
+        return target;
+    }
+
+    // The item, and where the hand closes among the other hand's fingers, those fingers closed where that hand rests.
+    GripTarget TargetOf(const RecordedHand& hand) {
+        GripTarget target = Held(hand);
+        if (!hand.AmongTheOther) return target;
+        for (const RecordedHand& first : RecordedGrips) {
+            if (first.Check != hand.Check || first.AmongTheOther) continue;
+            HandRig& rig = RigOf(first);
+            const HandAngles closed = SolvedAtEach(rig, first.Hand, {Vector3()}, target, first.Request).front();
+            PlaceHand(rig, first.Hand);
+            PoseJoints(rig, closed);
+            target.BlockWith(rig);
+        }
+        return target;
+    }
+
+    GripMetrics::Result Measured(const RecordedHand& hand, Vector3 offset, const HandAngles& angles,
+                                 const GripTarget& target) {
+        HandRig& rig = RigOf(hand);
+        PlaceHand(rig, {hand.Hand.Position + offset, hand.Hand.Rotation});
+        PoseJoints(rig, angles);
+        GripTarget measured = target;
+        return GripMetrics::Measure(&rig, &measured);
+    }
+
+    EaseWorst Sweep(const RecordedHand& hand) {
+        const GripTarget target = TargetOf(hand);
+        const std::vector<Vector3> offsets = PlacesRoundTheRest();
+        const std::vector<HandAngles> solved = SolvedAtEach(RigOf(hand), hand.Hand, offsets, target, hand.Request);
+        EaseWorst worst;
+        for (std::size_t place = 0; place < offsets.size(); ++place)
+            worst.AddAnswer(Measured(hand, offsets[place], solved[place], target), hand.Request);
+        for (std::size_t from = 0; from < offsets.size(); ++from) {
+            for (std::size_t to = from + 1; to < offsets.size(); ++to) {
+                if (Vector3::Distance(offsets[from], offsets[to]) > Neighbours) continue;
+                for (const float share : EaseShares) {
+                    const HandAngles eased = Blended(solved[from], solved[to], share);
+                    worst.AddEase(Measured(hand, offsets[to], eased, target), hand.Request,
+                                  fmt::format("{} of the way from {} to {}", share, Millimetres(offsets[from]),
+                                              Millimetres(offsets[to])));
+                }
+            }
+        }
+        return worst;
+    }
+
+    HandRig right;
+    HandRig left;
+};
+
+// Where a hand comes to rest turns on frame times and on where the body's stride or the view's sway has carried it, by
+// up to a millimetre either way, and each place has its own answer, which the drawn hand eases to from the last. Every
+// hand of every grip is solved at each place round where it was found resting, and eased between the answers of
+// neighbouring places a quarter, half and three quarters of the way. Round the spear's shaft a body's second thumb
+// chose between shapes whose roots turned 40-70 degrees apart at places half a millimetre apart, and eased from one to
+// the other its tip stood up to 5.6 mm off the shaft: the finger check read it so at random. Every thumb keeps its tip
+// within the limit through every ease, but for the hands listed; the fingers' widest gap is shown beside it.
+TEST_P(EasedGripsTest, EveryHandsThumbKeepsItsTipOnTheItemAsItEasesBetweenNeighbouringPlaces) {
+    ASSERT_TRUE(right.Valid && left.Valid);
+    for (const RecordedHand& hand : RecordedGrips) {
+        if (hand.Check != GetParam()) continue;
+        const EaseWorst worst = Sweep(hand);
+        const std::string name = fmt::format("{} {}", hand.Check, hand.Left ? "left" : "right");
+        const Unmet* unmet = UnmetFor(hand);
+        std::printf("%s\n", fmt::format("{:24} answers {:4.1f} mm, eased thumb tip {:4.1f} mm ({} of {} over), "
+                                        "fingers {:4.1f} mm ({}){}",
+                                        name, worst.Answers * Mm, worst.Thumb * Mm, worst.ThumbOff, worst.Eases,
+                                        worst.Fingers.Gap * Mm, worst.Fingers.Part, unmet ? ": unmet" : "")
+                                .c_str());
+        RecordProperty(name, fmt::format("thumb tip {:.1f} mm, fingers {:.1f} mm ({})", worst.Thumb * Mm,
+                                         worst.Fingers.Gap * Mm, worst.Fingers.Part));
+        if (unmet)
+            EXPECT_GT(worst.ThumbOff, 0) << name
+                                         << " is listed as unmet but keeps its thumb on the item: " << unmet->Why;
+        else
+            EXPECT_EQ(worst.ThumbOff, 0) << name << ", worst " << worst.WorstEase;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGrip, EasedGripsTest, testing::ValuesIn(Checks()),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
