@@ -79,12 +79,16 @@ struct Unmet {
 };
 constexpr Unmet Unmets[]{
     // Turned muzzle-down by a wall, the spear in the main fist rolls its forearm past the limit wherever the body
-    // moves by a wall ahead, across a front corner or on its left: walked along one, 25.2-29.2 a joint; walked in,
-    // 28.7-29.8, as the wall turns it down within a few frames. Stood, it keeps within the limit but with the wall on
-    // its left, 25.9; with one ahead or across a corner, 24.3.
+    // moves by a wall ahead, across a front corner or on its left: walked along one, 25.0-29.2 a joint; walked in,
+    // 28.7-29.8, as the wall turns it within a few frames and the forearm's roll runs through half round whichever
+    // way the hand turns about the shaft. Walked to the right along a wall straight ahead, it keeps within the limit,
+    // 24.8. Stood, it keeps within it but with the wall on its left, 25.9, where the hand would have to turn further
+    // round the shaft than it may; with a wall ahead or across a corner, 24.2.
     {"spear", nullptr, nullptr, "walked in"},
     {"spear", nullptr, nullptr, "along left"},
-    {"spear", nullptr, nullptr, "along right"},
+    {"spear", nullptr, "ahead left", "along right"},
+    {"spear", nullptr, "ahead right", "along right"},
+    {"spear", "bed 1.7", "on the left", "along right"},
     {"spear", nullptr, "on the left", "stood"},
     // Walked into a wall ahead or across a front corner, the pickaxe is turned down to hang at the side within five
     // frames, and the main forearm's roll runs through half round on the way while the hand's turn eases from none

@@ -201,6 +201,10 @@ private:
     float EasedSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float chosen, float k,
                       float most) const;
     float WorstRollOnTheWay(const ArmTrial& trial, const Swivelling& about, Quaternion hand, float way) const;
+    // The hand's turn about the handle this frame eases to, towards `chosen` by `k` of the way, or further where the
+    // forearm would be wrung there; the grip frame is at `pos` turned `rot`.
+    float EasedTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float chosen, float k) const;
+    bool WrungAtTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float turn) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a
     // twist about it; the axis is in the forearm's space.
     struct WristTurn {

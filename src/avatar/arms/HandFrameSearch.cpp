@@ -39,6 +39,7 @@ constexpr float ShortestSwing = 0.03f;
 constexpr float RoundStep = 15.0f;
 // Degrees of swivel: however far round the elbow goes, it eases no faster than across half a circle.
 constexpr float HalfRound = 180.0f;
+constexpr int TurnHalvings = 8;  // Of the way to the chosen turn, for the least further turn that unwrings the forearm.
 
 // Degrees of cost for each degree of forearm roll past this share of the roll that wrings a twist joint beyond its
 // limit: turned down by a wall or hung at the side, the spear, the pickaxe and the machete had turns and swivels that
@@ -113,6 +114,31 @@ float HandFrame::EasedSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole,
     }
     const float fastest = Min(most, HalfRound * k);
     return DeltaAngle(0.0f, Swivel + Clamp(way * k, -fastest, fastest));
+}
+
+// Where a wall has turned the item, the best turn of the hand about the handle can lie far round it, and the hand,
+// easing there, lagged behind so long that the forearm was wrung past its joints' limits: the spear walked along a wall
+// ahead, for a sixth of a second. Where the turn eased to would wring the forearm and the chosen one would not, the
+// hand turns the least further way that leaves it within them.
+float HandFrame::EasedTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float chosen,
+                           float k) const {
+    const auto at = [&](float share) { return GripTurn + (chosen - GripTurn) * share; };
+    if (_snapping || !WrungAtTurn(trial, pos, rot, pole, at(k)) || WrungAtTurn(trial, pos, rot, pole, chosen))
+        return at(k);
+    float wrung = k;
+    float unwrung = 1.0f;
+    for (int i = 0; i < TurnHalvings; ++i) {
+        const float middle = (wrung + unwrung) * 0.5f;
+        (WrungAtTurn(trial, pos, rot, pole, at(middle)) ? wrung : unwrung) = middle;
+    }
+    return at(unwrung);
+}
+
+bool HandFrame::WrungAtTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float turn) const {
+    const Quaternion hand = rot * Quaternion::AngleAxis(turn, Vector3::Up) * Rot.Inverse();
+    const Vector3 wrist = pos - hand * Offset;
+    const ArmTrial::Pose arm = trial.Reach(wrist, Turn(pole, (wrist - trial.Shoulder()).Normalized(), Swivel));
+    return std::abs(ForearmRoll(arm, hand)) > WrungRoll(Twisted);
 }
 
 // The most that the forearm is rolled as the elbow swings from its swivel now by `way` degrees, the swivel now left
@@ -289,7 +315,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     }
 
     const float k = Clamp01(1.0f - std::exp(-SmoothRate * dt));
-    GripTurn = gripFree > 0.5f ? GripTurn + (chosenTurn - GripTurn) * k : 0.0f;
+    GripTurn = gripFree > 0.5f ? EasedTurn(trial, pos, rot, pole, chosenTurn, k) : 0.0f;
     const Quaternion hand = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * fromFrame;
     const Vector3 wrist = pos - hand * Offset;
     const float most = MostSwivel(shoulder, wrist, dt);
