@@ -186,33 +186,18 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 11> Unmets{{
+constexpr std::array<Unmet, 9> Unmets{{
     // On the flank of a rock as steep as the motor walks.
-    {.Held = "long gun",
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "walking or sprinting straight down the rock, with the long gun, which stands for every hold across and "
-            "down the slope: the feet reach down to the rock up to 0.8 m below the root, and the leg check reads them "
-            "82.3-88.0° off the way (limit 10) and their toes pitched up 62-110° in the air (limit 18); "
-            "sprinting, the bones also snap 8.1 times a second (limit 8) (not yet traced)",
-     .Ground = "rock 54°",
-     .FacingFrom = 180.0f,
-     .FacingTo = 180.0f},
-    {.Held = "long gun",
-     .From = 45.0f,
-     .To = 45.0f,
-     .Why = "walking or sprinting diagonally ahead of the aim, which faces diagonally down the rock, so straight down "
-            "it, with the long gun: as straight down the rock facing down it, the feet read 83.1-90.5° off the way "
-            "(limit 20 for a diagonal) and their toes pitched up 65-103° in the air (limit 18); sprinting, another's "
-            "bones also snap 8.1 times a second (limit 8) (not yet traced)",
-     .Ground = "rock 54°",
-     .FacingFrom = 135.0f,
-     .FacingTo = 135.0f},
     {.Way = Stance::Walk,
      .From = 135.0f,
      .To = 157.5f,
      .Why = "another's body walking diagonally back down the rock, facing up it, with every hold but the long gun: its "
-            "bones snap 8.1-9.1 times a second (limit 8) (not yet traced)",
+            "bones snap 8.1-9.1 times a second (limit 8). Traced in one: the hips and spine turn up and down at the "
+            "top and bottom of each step's bob, where the hips, still coming down to the rock 0.42 m under the root "
+            "1-2 s after setting off, sink 2-5 mm a frame; on flat ground the same walk snaps at the bottom of every "
+            "other step only. The floor's part of the drop eased at the hips' own rate rather than over the stride "
+            "took that walk from 9.0 to 7.5 and another from 8.0 to 9.0: drawn between the server's samples, the "
+            "root's height wobbles the floor under it by 1 cm",
      .Ground = "rock 54°",
      .OnlyOthers = true},
     {.Way = Stance::Crouch,

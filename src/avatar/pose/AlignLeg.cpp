@@ -20,6 +20,11 @@ constexpr float LevelFade = 0.1f;
 constexpr float SlopeLevel = 0.3f;
 constexpr float LevelSlope = 24.0f;
 constexpr int KeptSteps = 10;  // Halvings of a turn kept within the way: within a thousandth of it.
+// Of a thigh's direction that points back against the walk: from the first a knee whose ankle lies above the hip is
+// read as bending down under the leg's line, wholly from the second. A crouched leg's thigh, folded ahead, swung back
+// by 0.09 at most walking across the steepest slope.
+constexpr float ThighBackFrom = 0.2f;
+constexpr float ThighBackTo = 0.4f;
 
 // 1 while the toe is within 2 cm of its ground, 0 from 8 cm up; the pitch's weight reaches 0 at 10 cm.
 float Plant(float height) {
@@ -73,11 +78,28 @@ struct LegPose {
         if (weight <= 0.0f) return;
         const Vector3 line = Unit(Ankle - Leg.Thigh->Position());
         const Vector3 knee = Vector3::ProjectOnPlane(Leg.Shin->Position() - Leg.Thigh->Position(), line);
-        const Vector3 walk = Vector3::ProjectOnPlane(Way.Fwd, line);
+        const Vector3 walk = WalkAcross(line);
         if (knee.LengthSq() <= Tiny || walk.LengthSq() <= 0.0001f) return;
         const float off = Vector3::SignedAngle(knee, walk, line);
         const float angle = weight * Clamp01((walk.Length() - 0.25f) / 0.3f) * OntoLine(off, Way.KneeTol);
         if (std::abs(angle) > 0.01f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+    }
+
+    // The walking direction seen along the leg's line from the hip to the ankle. Where the ankle lies above the hip,
+    // as a trailing foot does high up a steep slope behind a body walking down it, the walking direction falls across
+    // that line pointing up, while the knee of a leg reaching back and up bends down under the line: there, as the
+    // thigh points back from the hip, the upright part of the direction across the line is turned over. A crouched
+    // leg folded up over its line, its thigh ahead, keeps to the walk as it falls. The upright part is nothing where
+    // the line lies level or square to the walk, and the turn comes in as the thigh swings back, so the direction does
+    // not jump. Read only as it falls, the trailing knee lay 170-180 degrees off the walk, and turned round its line
+    // toward a knee over it, the leg swung its lifting foot 70-100 degrees aside of the walk down a rock's flank.
+    Vector3 WalkAcross(Vector3 line) const {
+        const Vector3 walk = Vector3::ProjectOnPlane(Way.Fwd, line);
+        if (line.Y <= 0.0f) return walk;
+        const float back = -Vector3::Dot(Unit(Leg.Shin->Position() - Leg.Thigh->Position()), Way.Fwd);
+        const float turnedOver = Clamp01((back - ThighBackFrom) / (ThighBackTo - ThighBackFrom));
+        const Vector3 upright = Unit(Vector3::ProjectOnPlane(Vector3::Up, line));
+        return walk - upright * (2.0f * turnedOver * Vector3::Dot(walk, upright));
     }
 
     void UntwistAnkle() const {

@@ -107,5 +107,46 @@ TEST_F(LegAlignmentTest, ALiftedFootTurnedTowardItsKneeKeepsWithinItsToleranceOf
     LegAlignment::KneeFix = kneeFix;
 }
 
+// A leg whose ankle lies above its hip, its knee `knee` and its ankle `ankle` on from the hip.
+struct RaisedLeg {
+    Node* Thigh = Node::Create("Thigh");
+    Node* Shin = Node::Create("Shin", Thigh);
+    Node* Foot = Node::Create("Foot", Shin);
+
+    RaisedLeg(Vector3 knee, Vector3 ankle) {
+        Thigh->SetPosition({0.0f, 1.0f, 0.0f});
+        Shin->SetPosition(Thigh->Position() + knee);
+        Foot->SetPosition(Thigh->Position() + ankle);
+    }
+    ~RaisedLeg() { Thigh->DestroyNow(); }
+
+    Vector3 Line() const { return (Foot->Position() - Thigh->Position()).Normalized(); }
+    Vector3 Knee() const { return Vector3::ProjectOnPlane(Shin->Position() - Thigh->Position(), Line()); }
+};
+
+// A trailing foot high up a steep slope behind a body walking down it lies behind and above the hip, its knee bent down
+// under the leg's line: the walking direction as it falls across that line points up, and read so, the leg was turned
+// 118 degrees round its line toward a knee over it, which swings the foot far aside of the walk. The knee now stays
+// where it bends. A crouched leg folded up over a line that rises aside and back, its thigh ahead, is still turned
+// onto the walk as it falls across the line.
+TEST_F(LegAlignmentTest, AKneeUnderALegReachingBackAndUpStaysAndACrouchedOneTurnsOntoTheWalk) {
+    const Vector3 walk = Vector3::Forward;
+    const LegAlignment::Way way{walk, walk, LegAlignment::KneeTolerance, LegAlignment::FootTolerance, NaN, 0.0f, 0.0f};
+    {
+        const RaisedLeg trailing({0.0f, -0.3f, -0.35f}, {0.0f, 0.3f, -0.6f});
+        const Vector3 before = trailing.Knee();
+        LegAlignment::AlignLeg({trailing.Thigh, trailing.Shin, trailing.Foot, nullptr}, way);
+        EXPECT_LT(Vector3::Angle(before, trailing.Knee()), 0.5f);
+    }
+    const RaisedLeg crouched({0.05f, 0.15f, 0.45f}, {-0.5f, 0.2f, -0.2f});
+    const auto offTheWalk = [&] {
+        const Vector3 across = Vector3::ProjectOnPlane(walk, crouched.Line());
+        return Vector3::Angle(crouched.Knee(), across);
+    };
+    ASSERT_GT(offTheWalk(), 10.0f);
+    LegAlignment::AlignLeg({crouched.Thigh, crouched.Shin, crouched.Foot, nullptr}, way);
+    EXPECT_LT(offTheWalk(), 0.05f);
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
