@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 9> Unmets{{
+constexpr std::array<Unmet, 8> Unmets{{
     // On the flank of a rock as steep as the motor walks.
     {.Way = Stance::Walk,
      .From = 135.0f,
@@ -231,14 +231,6 @@ constexpr std::array<Unmet, 9> Unmets{{
      .Why = "another's body crouched aside and a little back to the left, with every hold but the long gun: a planted "
             "foot slides 1.5 cm (limit 1) (not yet traced)",
      .OnlyOthers = true,
-     .Turning = Turn{}},
-    {.Way = Stance::Crouch,
-     .Held = "two-handed",
-     .From = 103.5f,
-     .To = 103.5f,
-     .Why = "crouched aside and a little back to the left with the pickaxe: twice a stride the thighs throw the tool "
-            "out by 2-3 cm over two frames, both hands with it, and it eases back between the throws, so that the "
-            "elbows snap 8.1-9.6 times a second (limit 8) (not yet traced further)",
      .Turning = Turn{}},
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
@@ -1127,6 +1119,18 @@ TEST_F(LegSweepTest, ACrouchedSpearThatTheBodyTurnsUnderEasesBackToItsHold) {
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
     sweep.Walk({{&Holds[3], -45.0f, Stance::Crouch, false, {.Flick = -90.0f}}}, Grounds[0]);
+    sweep.Judge();
+}
+
+// Crouched aside and a little back to the left with the pickaxe, the thighs come up against the tool twice a stride and
+// throw it out by 3-4 cm over two frames, both hands with it. Eased back into their way between the throws, it was
+// thrown out again at every one, and the elbows snapped 8.1-9.6 times a second. The sweep between the main directions
+// walks these cases among many; here they walk alone.
+TEST_F(LegSweepTest, ACrouchedPickaxeThatTheThighsThrowOutStaysOutThroughTheStrides) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    sweep.Walk({{&Holds[5], -103.5f, Stance::Crouch, false}, {&Holds[5], -103.5f, Stance::Crouch, true}}, Grounds[0]);
     sweep.Judge();
 }
 

@@ -122,6 +122,8 @@ private:
     Vector3 ClearFromLastPush(const Solving& at) const;
     // The last push, eased towards the hold once the body has stopped pushing the item out.
     Vector3 EasedPush(const Solving& at) const;
+    // An item that the strides keep throwing out stays out while they do, rather than easing back into their way.
+    bool StaysOutThroughTheStrides(const Solving& at) const;
     // The hips turned against the carry frame since the last frame faster than a stride sways them.
     bool TurnsUnderTheItem(const Solving& at) const;
     void NoteTheTurn(const Solving& at);

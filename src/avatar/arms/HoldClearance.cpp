@@ -249,13 +249,19 @@ Vector3 AvatarHold::ClearFromLastPush(const Solving& at) const {
 
 // Eased back at once, an item that a walking body's thigh had pushed out sank back into the thigh's way before the next
 // stride brought it up again, and was thrown out by centimetres in a frame at every step: the spear carried crouched
-// aside went out by up to 2 cm a frame and back, and both hands with it, nine times a second. Carried, not raised to
-// thrust, it stays out instead while the strides keep throwing it out, and eases back once a stride has passed without
-// a throw. Only the spear lies so long and so low across both thighs: a long gun at the hip or a tool hung by a wall,
-// kept out so, would keep the stock in the holding arm or wring the second forearm.
+// aside went out by up to 2 cm a frame and back, and both hands with it, nine times a second; the pickaxe carried
+// crouched aside and a little back, by 3-4 cm over one or two frames twice a stride. Carried, neither raised to thrust
+// nor hung at the side by a wall, they stay out instead while the strides keep throwing them out, and ease back once a
+// stride has passed without a throw. A long gun at the hip or a tool hung by a wall, kept out so, would keep the stock
+// in the holding arm or wring the second forearm.
 Vector3 AvatarHold::EasedPush(const Solving& at) const {
-    if (_outFor < StrideHold && at.Class() == HoldClass::Spear && at.St.Aim <= 0.5f) return _clearedBy;
+    if (_outFor < StrideHold && StaysOutThroughTheStrides(at)) return _clearedBy;
     return _clearedBy * std::exp(-ClearEaseRate * at.St.Dt);
+}
+
+bool AvatarHold::StaysOutThroughTheStrides(const Solving& at) const {
+    if (at.Class() == HoldClass::TwoHandTool) return !HungAtTheSide(at);
+    return at.Class() == HoldClass::Spear && at.St.Aim <= 0.5f;
 }
 
 // A body turning under its item, as when the view is flicked round and the hips follow a few frames behind the aim,
