@@ -104,7 +104,7 @@ void BodyCheck::TrackBones(float dt) {
                     Vector3::Dot(step, *track.LastStep) < SnapReversal * length * lastLength)
                     ++track.Snaps;
             }
-            track.WorstStep = std::max(track.WorstStep, step.Length() * (1.0f / 60.0f) / dt);
+            track.WorstStep = std::max(track.WorstStep, step.Length() * RigLimits::FrameSeconds / dt);
             track.LastStep = step;
         }
         track.Last = now;

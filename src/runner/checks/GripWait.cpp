@@ -9,6 +9,7 @@
 #include "firstperson/arms/ViewArms.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
+#include "runner/checks/RigLimits.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/script/Report.h"
 #include "runner/stage/Stage.h"
@@ -25,7 +26,7 @@ void AddWaiting(std::string& waiting, const char* hand, const char* missing) {
 
 Routine GripWait::Run(const Stage& stage, float seconds) {
     const float start = Platform::Time::Now();
-    const int mostFrames = Max(1, RoundToInt(seconds * FramesPerSecond));
+    const int mostFrames = Max(1, RoundToInt(seconds * RigLimits::FramesPerSecond));
     std::string waiting;
     int resting = 0;
     bool wasThirdPerson = stage.View().ThirdPerson();

@@ -26,7 +26,6 @@ public:
     // long enough for the fingers to ease onto the last, and for a hand that has come to rest to be solved again there.
     static constexpr int RestFrames = 10;
     static constexpr float RestSeconds = 0.25f;
-    static constexpr int FramesPerSecond = 60;
 
     // Reports a failure when the hands still wait after that many seconds' worth of frames.
     static Routine Run(const Stage& stage, float seconds);

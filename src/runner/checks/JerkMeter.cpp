@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "runner/checks/RigLimits.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/script/Report.h"
 
 namespace OstrelKethra::Client {
 namespace {
-
-constexpr float FrameAt60 = 1.0f / 60.0f;
 
 // The turn from `previous` to `now` as an axis scaled by degrees per 60 fps frame.
 Vector3 TurnRate(Quaternion previous, Quaternion now, float dt) {
@@ -17,7 +16,7 @@ Vector3 TurnRate(Quaternion previous, Quaternion now, float dt) {
     (now * previous.Inverse()).ToAngleAxis(degrees, axis);
     if (degrees > 180.0f) degrees -= 360.0f;
     if (!std::isfinite(axis.X) || !std::isfinite(axis.Y) || !std::isfinite(axis.Z)) return {};
-    return axis * (degrees * FrameAt60 / dt);
+    return axis * (degrees * RigLimits::FrameSeconds / dt);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace {
 
 using Platform::HumanBone;
 
-constexpr float FrameAt60 = 1.0f / 60.0f;
 constexpr float BentKnee = 25.0f;
 constexpr float FootOnGround = 0.03f;  // Metres of the toes over their rest height.
 constexpr float MovingSpeed = 0.5f;
@@ -74,7 +73,7 @@ bool LegCheck::Sample(float dt) {
     if (!std::isnan(_previousHipYaw)) {
         float change = Wrapped360(avatar.BodyYaw() - _previousHipYaw);
         if (change > 180.0f) change -= 360.0f;
-        _hipChangeSum += std::abs(change) * FrameAt60 / dt;
+        _hipChangeSum += std::abs(change) * RigLimits::FrameSeconds / dt;
     }
     _previousHipYaw = avatar.BodyYaw();
     MeasureLeg({HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg, HumanBone::LeftFoot, HumanBone::LeftToes, true},

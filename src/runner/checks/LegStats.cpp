@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runner/checks/RigLimits.h"
+
 namespace OstrelKethra::Client {
 namespace {
 
@@ -14,7 +16,7 @@ void LegStats::AddKneeSwing(float signedAngle, float dt) {
     const float a = signedAngle;
     if (!std::isnan(a) && !std::isnan(Prev)) {
         ++DeltaN;
-        Delta += std::abs(a - Prev) * (1.0f / 60.0f) / dt;
+        Delta += std::abs(a - Prev) * RigLimits::FrameSeconds / dt;
         if (PrevD >= 0.0f) {
             if (a > Ext) {
                 Ext = a;

@@ -6,6 +6,10 @@
 
 namespace OstrelKethra::Client::RigLimits {
 
+// The frame that the figures per frame are given for: a figure read over a longer or shorter frame is scaled to it.
+inline constexpr int FramesPerSecond = 60;
+inline constexpr float FrameSeconds = 1.0f / FramesPerSecond;
+
 // The whole-body check.
 inline constexpr float JitterLimit = 8.0f;  // Back-and-forth snaps per second of any bone.
 inline constexpr float KneeLimit = 20.0f;
