@@ -10,6 +10,8 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float ToastShrink = 0.8f;  // The smallest share of its font that the last message is drawn at.
+// The title's: a killer named with as many of the widest letters as a name may have still stands on one line whole.
+constexpr float TitleShrink = 0.6f;
 
 }  // namespace
 
@@ -22,9 +24,9 @@ void DeathScreen::Draw() {
     };
 
     Paint::Backdrop({0.16f, 0.02f, 0.02f, 0.84f});
-    Paint::Shadowed(row(0.0f, 70.0f),
-                    client.DeathMessage.empty() ? "Вы погибли" : RichText::Escape(client.DeathMessage),
-                    _ui.Styles.DeathTitle);
+    TextFit::FitLabel(row(0.0f, 70.0f),
+                      client.DeathMessage.empty() ? "Вы погибли" : RichText::Escape(client.DeathMessage),
+                      _ui.Styles.DeathTitle, true, TitleShrink);
     _ui.Panel(row(86.0f, 330.0f).Grown(20.0f * u, 0.0f));
 
     const Rect grave = row(100.0f, 70.0f);
