@@ -28,6 +28,7 @@ constexpr float MemberButton = 120.0f, MemberButtonGap = 6.0f;
 constexpr float NameLeft = 34.0f;  // Past the online dot.
 constexpr float LeastNameRoom = 90.0f;
 constexpr int MemberButtons = 3;
+constexpr float SenderShare = 0.5f;  // The least share of an invitation's room that the sender's name keeps.
 
 // A narrow row, as on an upright phone, narrows its buttons so that they stay on it and leave the name some room.
 float MemberButtonWidth(float rowWidth, float u) {
@@ -56,12 +57,43 @@ GroupOp Pick(bool clan, GroupOp clanOp, GroupOp teamOp) {
     return clan ? clanOp : teamOp;
 }
 
+// The group an invitation is into, as its line names it: what opens and closes its name, and the name itself, safe to
+// put into markup.
+struct InvitedTo {
+    std::string_view Opening, Closing;
+    std::string Name;
+};
+
+InvitedTo GroupOf(bool clan, std::string_view label) {
+    const std::string safe = RichText::Escape(label);
+    if (clan) return {"в клан ", "", safe};
+    return {"в команду (", ")", Utf8::Replace(safe, "Команда: ", "")};
+}
+
 }  // namespace
 
 std::string GroupTabs::InviteWhat(bool clan, std::string_view label) {
-    const std::string safe = RichText::Escape(label);
-    if (clan) return "в клан " + safe;
-    return "в команду (" + Utf8::Replace(safe, "Команда: ", "") + ")";
+    const InvitedTo group = GroupOf(clan, label);
+    return fmt::format("{}{}{}", group.Opening, group.Name, group.Closing);
+}
+
+// Names too long for the room are cut short, the sender's to what the rest leaves it but not below its share while the
+// group's name may give way instead, then the group's to what is left, so that what is said of them and the seconds
+// left stay whole.
+const std::string& GroupTabs::InviteLine(const InviteView& invite, double clock, float width) {
+    const GuiStyle& style = _ui.Styles.Label;
+    const InvitedTo group = GroupOf(invite.Clan, invite.Label);
+    const std::string after =
+        fmt::format("{}  <color=#a8acb0>{} с</color>", group.Closing, SecondsLeft(invite.ExpiresAt, clock));
+    const auto saidWidth = [&](std::string_view name) {
+        return TextFit::LineW(style, fmt::format(" зовёт {}{}{}", group.Opening, name, after), style.FontSize);
+    };
+    const float senderRoom =
+        Min(Max(SenderShare * width, width - saidWidth(group.Name)), width - saidWidth(TextFit::Ellipsis));
+    _text = TextFit::NameFirst(style, "<b>", RichText::Escape(invite.FromName), "</b>", senderRoom).Text;
+    _text += " зовёт ";
+    _text += group.Opening;
+    return TextFit::NameFirst(style, _text, group.Name, after, width).Text;
 }
 
 float GroupTabs::DrawInvites(GameClient& client, float x, float y, float w, float row) {
@@ -71,10 +103,8 @@ float GroupTabs::DrawInvites(GameClient& client, float x, float y, float w, floa
     for (std::size_t i = 0; i < client.Invites.size(); ++i) {
         const InviteView invite = client.Invites[i];
         Paint::Round({x, y, w, row}, InviteCol, 10.0f * u);
-        Gui::Label({x + 14.0f * u, y, w - 380.0f * u, row},
-                   "<b>" + RichText::Escape(invite.FromName) + "</b> зовёт " + InviteWhat(invite.Clan, invite.Label) +
-                       "  <color=#a8acb0>" + SecondsLeft(invite.ExpiresAt, clock) + " с</color>",
-                   _ui.Styles.Label);
+        const Rect line{x + 14.0f * u, y, w - 380.0f * u, row};
+        Gui::Label(line, InviteLine(invite, clock, line.Width), _ui.Styles.Label);
         const Rect accept{x + w - 2.0f * 170.0f * u - 16.0f * u, y + 4.0f * u, 170.0f * u, row - 8.0f * u};
         if (_ui.Btn(accept, "Принять", {.Picked = true})) {
             client.SendGroupOp(Pick(invite.Clan, GroupOp::ClanAccept, GroupOp::TeamAccept), invite.Group);

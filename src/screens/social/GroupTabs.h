@@ -10,6 +10,7 @@
 namespace OstrelKethra::Shared {
 class GameClient;
 struct GroupView;
+struct InviteView;
 struct RemotePlayer;
 }  // namespace OstrelKethra::Shared
 
@@ -34,6 +35,7 @@ public:
     static std::string InviteWhat(bool clan, std::string_view label);
 
 private:
+    const std::string& InviteLine(const InviteView& invite, double clock, float width);
     void DrawMembers(GameClient& client, const GroupView& group, bool clan, const Rect& area, float row);
     void DrawMemberRow(GameClient& client, const GroupView& group, bool clan, const Rect& rect, int index);
     void DrawInviteList(GameClient& client, bool clan, const Rect& area, float row);

@@ -26,7 +26,6 @@ constexpr int NoLineLimit = std::numeric_limits<int>::max();
 constexpr float NarrowestBox = 1.0f;
 constexpr int StandInLines = 3;
 constexpr float StandInShrink = 0.45f;  // Long Russian names need more than half the size gone to fit a small tile.
-constexpr std::string_view Ellipsis = "…";
 
 // Everything but the text that decides a fit.
 struct FitRule {

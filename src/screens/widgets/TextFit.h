@@ -11,6 +11,9 @@
 
 namespace OstrelKethra::Client::TextFit {
 
+// What ends a text cut short.
+inline constexpr std::string_view Ellipsis = "…";
+
 struct Fitted {
     std::string Text;
     int Size = 0;
