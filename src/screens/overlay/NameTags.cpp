@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "worldview/WorldView.h"
 
@@ -27,7 +28,9 @@ void NameTags::DrawNameTags() {
     const Vector3 eyeVector = camera->GetNode()->Position();
     const Vec3 eye{eyeVector.X, eyeVector.Y, eyeVector.Z};
     const float now = Time::UnscaledNow(), u = _ui.U;
-    const std::string team = Palette::TeamCol.ToHexRgb(), accent = Palette::Accent.ToHexRgb();
+    const std::string team = "<color=#" + Palette::TeamCol.ToHexRgb() + ">",
+                      accent = "<color=#" + Palette::Accent.ToHexRgb() + ">";
+    const GuiStyle& style = _ui.Styles.Small;
     for (const auto& [id, player] : client.Players) {
         if (id == client.MyId || !player->Visible || player->Dead) continue;
         const Vector3 point = _root.View->LabelPoint(*player);
@@ -41,15 +44,19 @@ void NameTags::DrawNameTags() {
         const bool speaking = _state.Voice && _state.Voice->IsSpeaking(id, heardOn);
         const float y = _ui.Height - screen.Y;
         const std::string name = RichText::Escape(player->Name);
+        // A name too long for its tag is cut short on its one line, its colour and what follows it kept.
         if (mate) {
-            _text = fmt::format("<color=#{}>{}</color>", speaking ? accent : team, name);
+            _text = "</color>";
             if (distance > TagRange)
                 fmt::format_to(std::back_inserter(_text), "  <color=#c4c8cc>{} м</color>", RoundToInt(distance));
-            Paint::Shadowed({screen.X - 140.0f * u, y - 15.0f * u, 280.0f * u, 30.0f * u}, _text, _ui.Styles.Small,
-                            0.8f);
+            const Rect box{screen.X - 140.0f * u, y - 15.0f * u, 280.0f * u, 30.0f * u};
+            Paint::Shadowed(box, TextFit::NameFirst(style, speaking ? accent : team, name, _text, box.Width).Text,
+                            style, 0.8f);
         } else {
-            _text = speaking ? fmt::format("<color=#{}>{}</color>", accent, name) : name;
-            Paint::Shadowed({screen.X - 100.0f * u, y - 15.0f * u, 200.0f * u, 30.0f * u}, _text, _ui.Styles.Small);
+            const Rect box{screen.X - 100.0f * u, y - 15.0f * u, 200.0f * u, 30.0f * u};
+            const std::string_view close = speaking ? "</color>" : "";
+            Paint::Shadowed(box, TextFit::NameFirst(style, speaking ? accent : "", name, close, box.Width).Text,
+                            style);
         }
     }
     DrawMates(eye, now);
@@ -60,7 +67,8 @@ void NameTags::DrawMates(Vec3 eye, float /*now*/) {
     if (!client.Team) return;
     const Camera* camera = _root.View->Cam();
     const float u = _ui.U;
-    const std::string team = Palette::TeamCol.ToHexRgb();
+    const std::string team = "<color=#" + Palette::TeamCol.ToHexRgb() + ">▼\n";
+    const GuiStyle& style = _ui.Styles.Small;
     for (const GroupMember& member : client.Team->Members) {
         if (member.Id == client.MyId || !member.Online) continue;
         if (const auto body = client.Players.find(member.Id); body != client.Players.end() && body->second->Visible)
@@ -70,11 +78,11 @@ void NameTags::DrawMates(Vec3 eye, float /*now*/) {
         const Vec3 point{mate->second.X, mate->second.Y + 2.0f, mate->second.Z};
         const Vector3 screen = camera->WorldToScreenPoint({point.X, point.Y, point.Z});
         if (screen.Z <= 0.0f) continue;
-        _text = fmt::format("<color=#{}>▼\n{}</color>  <color=#c4c8cc>{} м</color>", team,
-                            RichText::Escape(member.Name), RoundToInt((point - eye).Length()));
+        _text = fmt::format("</color>  <color=#c4c8cc>{} м</color>", RoundToInt((point - eye).Length()));
         if (mate->second.Dead) _text += " <color=#ff8a7a>†</color>";
-        Paint::Shadowed({screen.X - 140.0f * u, _ui.Height - screen.Y - 26.0f * u, 280.0f * u, 40.0f * u}, _text,
-                        _ui.Styles.Small, 0.7f);
+        const Rect box{screen.X - 140.0f * u, _ui.Height - screen.Y - 26.0f * u, 280.0f * u, 40.0f * u};
+        Paint::Shadowed(box, TextFit::NameFirst(style, team, RichText::Escape(member.Name), _text, box.Width).Text,
+                        style, 0.7f);
     }
 }
 
