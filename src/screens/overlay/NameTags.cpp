@@ -55,8 +55,7 @@ void NameTags::DrawNameTags() {
         } else {
             const Rect box{screen.X - 100.0f * u, y - 15.0f * u, 200.0f * u, 30.0f * u};
             const std::string_view close = speaking ? "</color>" : "";
-            Paint::Shadowed(box, TextFit::NameFirst(style, speaking ? accent : "", name, close, box.Width).Text,
-                            style);
+            Paint::Shadowed(box, TextFit::NameFirst(style, speaking ? accent : "", name, close, box.Width).Text, style);
         }
     }
     DrawMates(eye, now);

@@ -43,7 +43,8 @@ TEST(NameTagFit, ALongNameStaysOnOneLineInItsTag) {
         Platform::GuiAudit::Start();
         world.App.Step(1);
         const Platform::GuiAuditReport report = Platform::GuiAudit::Stop();
-        if (report.WordCut.Words > 0) faults.push_back(fmt::format("{}x{}: broken {}", width, height, report.WordCut.What));
+        if (report.WordCut.Words > 0)
+            faults.push_back(fmt::format("{}x{}: broken {}", width, height, report.WordCut.What));
         if (report.WrappedTooTall.Pixels > 1.0f) {
             faults.push_back(fmt::format("{}x{}: {:.0f} px below, {}", width, height, report.WrappedTooTall.Pixels,
                                          report.WrappedTooTall.What));
