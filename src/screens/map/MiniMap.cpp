@@ -49,8 +49,14 @@ void MiniMap::Draw() {
         proj.Rot = false;
     }
     Paint::Ring(r, Outline, Max(1.5f, 2.0f * u), radius);
-    _layers.DrawPlaces(proj, r, true);
-    _layers.DrawPeople(proj, r, true, 0.8f);
+    // What is drawn on the disc is clipped to its square, so that a name beside the rim does not run off the window.
+    Gui::BeginGroup(r);
+    MapProj inside = proj;
+    inside.C = proj.C - r.Min();
+    const Rect local{0.0f, 0.0f, r.Width, r.Height};
+    _layers.DrawPlaces(inside, local, true);
+    _layers.DrawPeople(inside, local, true, 0.8f);
+    Gui::EndGroup();
 
     const float badgeDistance = radius - 10.0f * u;
     const Vector2 badge = proj.Rot ? Vector2{c.X - badgeDistance * SinDeg(yaw), c.Y - badgeDistance * CosDeg(yaw)}
