@@ -78,24 +78,21 @@ struct Unmet {
     const char* Approach;
 };
 constexpr Unmet Unmets[]{
-    // Turned muzzle-down by a wall, the spear in the main fist rolls its forearm past the limit wherever the body
-    // moves by a wall ahead, across a front corner or on its left: walked along one, 25.0-29.2 a joint; walked in,
-    // 28.7-29.8, as the wall turns it within a few frames and the forearm's roll runs through half round whichever
-    // way the hand turns about the shaft. Walked to the right along a wall straight ahead, it keeps within the limit,
-    // 24.8. Stood, it keeps within it but with the wall on its left, 25.9, where the hand would have to turn further
-    // round the shaft than it may; with a wall ahead or across a corner, 24.2.
+    // Turned muzzle-down by a wall, the spear's shaft comes to lie across the main fist so that the hand, wherever it
+    // turns about the shaft within the 90 degrees it may and wherever the elbow swivels, needs its forearm rolled
+    // nearly half round: walked in, 28.7-29.8 a joint, where at the worst frame, as the wall turns the spear, every
+    // such pose with the wrist bent less than 120 degrees rolls it 154-180 (150 at the limit), and the roll runs
+    // through half round on the way to the 95 at which the hand comes to rest.
     {"spear", nullptr, nullptr, "walked in"},
+    // Walked along a wall ahead, across a front corner or on its left, 25.0-29.2; to the right along a wall straight
+    // ahead it keeps within the limit, 24.8.
     {"spear", nullptr, nullptr, "along left"},
     {"spear", nullptr, "ahead left", "along right"},
     {"spear", nullptr, "ahead right", "along right"},
     {"spear", "bed 1.7", "on the left", "along right"},
+    // Stood with the wall on its left, 25.9, with the hand at the end of its turn about the shaft: turned 15-30 degrees
+    // further it would roll 142-147. With a wall ahead or across a corner, 24.2.
     {"spear", nullptr, "on the left", "stood"},
-    // Walked into a wall ahead or across a front corner, the pickaxe is turned down to hang at the side within five
-    // frames, and the main forearm's roll runs through half round on the way while the hand's turn eases from none
-    // towards 29 degrees: 23.3-28.3 a joint at the frame before it crosses, and the second forearm 24.4-25.3.
-    {"two-handed", nullptr, "ahead", "walked in"},
-    {"two-handed", nullptr, "ahead left", "walked in"},
-    {"two-handed", nullptr, "ahead right", "walked in"},
 };
 
 bool Matches(const char* field, const char* name) {

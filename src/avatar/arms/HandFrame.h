@@ -196,15 +196,26 @@ private:
     float WristStrain(const ArmTrial::Pose& arm, Quaternion hand) const;
     // That roll alone, signed.
     float ForearmRoll(const ArmTrial::Pose& arm, Quaternion hand) const;
-    // The swivel this frame eases to, towards `chosen`, by `k` of the way and no further than `most`; past the far
-    // end of the range where the elbow goes round the other way.
-    float EasedSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float chosen, float k,
-                      float most) const;
+    // The way the elbow swings from its swivel now to `chosen`: the shorter way round, or past the far end of the
+    // range where that wrings the forearm less.
+    float SwivelWay(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float chosen) const;
+    // The swivel this frame eases to, by `k` of the way and no further than `most`, not yet brought within half round.
+    float EasedSwivel(float way, float k, float most) const;
     float WorstRollOnTheWay(const ArmTrial& trial, const Swivelling& about, Quaternion hand, float way) const;
     // The hand's turn about the handle this frame eases to, towards `chosen` by `k` of the way, or further where the
     // forearm would be wrung there; the grip frame is at `pos` turned `rot`.
     float EasedTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float chosen, float k) const;
     bool WrungAtTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float turn) const;
+    // A turn of the hand about the handle and a swivel of the elbow, in degrees.
+    struct ArmTurns {
+        float Turn = 0.0f;
+        float Swivel = 0.0f;
+    };
+    bool WrungAt(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, ArmTurns turns) const;
+    // The pose this frame goes to, from the one `eased` to towards the one `chosen`, or further where the forearm
+    // would be wrung there; the elbow swings by no more than `most` from `fromSwivel`.
+    ArmTurns Unwrung(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, ArmTurns eased, ArmTurns chosen,
+                     float fromSwivel, float most) const;
     // A hand rotation relative to the forearm and the neutral wrist, split into a swing off the forearm's axis and a
     // twist about it; the axis is in the forearm's space.
     struct WristTurn {

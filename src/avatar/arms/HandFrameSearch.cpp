@@ -101,19 +101,20 @@ HandFrame::TrialHand HandFrame::HandOnTrial(const ArmTrial::Pose& arm, Quaternio
 // As a wall turns a long gun aside, the best swivel of the second elbow can move from one end of its range to the
 // other within a few frames. Eased across, the swivels between rolled the forearm up to half round for a sixth of a
 // second; swung straight across, the elbow leapt 0.3-0.4 m in a frame. Where the shorter way round wrings the forearm,
-// the elbow eases the other way round, past the far end of its range, if that wrings it less.
-float HandFrame::EasedSwivel(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float chosen, float k,
-                             float most) const {
-    if (_snapping) return chosen;
-    float way = DeltaAngle(Swivel, chosen);
-    if (std::abs(way) > RoundStep) {
-        const Swivelling about{wrist, pole, (wrist - trial.Shoulder()).Normalized()};
-        const float shorter = WorstRollOnTheWay(trial, about, hand, way);
-        const float other = way > 0.0f ? way - 360.0f : way + 360.0f;
-        if (shorter > WrungRoll(Twisted) && WorstRollOnTheWay(trial, about, hand, other) < shorter) way = other;
-    }
+// the elbow goes the other way round, past the far end of its range, if that wrings it less.
+float HandFrame::SwivelWay(const ArmTrial& trial, Vector3 wrist, Vector3 pole, Quaternion hand, float chosen) const {
+    const float way = DeltaAngle(Swivel, chosen);
+    if (std::abs(way) <= RoundStep) return way;
+    const Swivelling about{wrist, pole, (wrist - trial.Shoulder()).Normalized()};
+    const float shorter = WorstRollOnTheWay(trial, about, hand, way);
+    const float other = way > 0.0f ? way - 360.0f : way + 360.0f;
+    if (shorter > WrungRoll(Twisted) && WorstRollOnTheWay(trial, about, hand, other) < shorter) return other;
+    return way;
+}
+
+float HandFrame::EasedSwivel(float way, float k, float most) const {
     const float fastest = Min(most, HalfRound * k);
-    return DeltaAngle(0.0f, Swivel + Clamp(way * k, -fastest, fastest));
+    return Swivel + Clamp(way * k, -fastest, fastest);
 }
 
 // Where a wall has turned the item, the best turn of the hand about the handle can lie far round it, and the hand,
@@ -135,10 +136,37 @@ float HandFrame::EasedTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, V
 }
 
 bool HandFrame::WrungAtTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float turn) const {
-    const Quaternion hand = rot * Quaternion::AngleAxis(turn, Vector3::Up) * Rot.Inverse();
+    return WrungAt(trial, pos, rot, pole, {turn, Swivel});
+}
+
+bool HandFrame::WrungAt(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, ArmTurns turns) const {
+    const Quaternion hand = rot * Quaternion::AngleAxis(turns.Turn, Vector3::Up) * Rot.Inverse();
     const Vector3 wrist = pos - hand * Offset;
-    const ArmTrial::Pose arm = trial.Reach(wrist, Turn(pole, (wrist - trial.Shoulder()).Normalized(), Swivel));
+    const ArmTrial::Pose arm = trial.Reach(wrist, Turn(pole, (wrist - trial.Shoulder()).Normalized(), turns.Swivel));
     return std::abs(ForearmRoll(arm, hand)) > WrungRoll(Twisted);
+}
+
+// As a wall turns a tool down within a few frames, the best pose can leave the forearm unwrung only with the elbow
+// swung far round and the hand turned further about the handle at once: walked into a wall across its right front
+// corner, the pickaxe's search chose a pose whose forearm rolled 128 degrees, while the pose eased towards it, with
+// the elbow a sixth of the way there, rolled it 170, past half round the frame after. Where the pose eased to wrings
+// the forearm and the chosen one would not, the hand and the elbow go on together by the least share of the rest of
+// the way that leaves it within its joints' limit, the elbow no faster than the holder lets it.
+HandFrame::ArmTurns HandFrame::Unwrung(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, ArmTurns eased,
+                                       ArmTurns chosen, float fromSwivel, float most) const {
+    if (!WrungAt(trial, pos, rot, pole, eased) || WrungAt(trial, pos, rot, pole, chosen)) return eased;
+    const auto at = [&](float share) {
+        const float swivel = eased.Swivel + (chosen.Swivel - eased.Swivel) * share;
+        return ArmTurns{eased.Turn + (chosen.Turn - eased.Turn) * share,
+                        fromSwivel + Clamp(swivel - fromSwivel, -most, most)};
+    };
+    float wrung = 0.0f;
+    float unwrung = 1.0f;
+    for (int i = 0; i < TurnHalvings; ++i) {
+        const float middle = (wrung + unwrung) * 0.5f;
+        (WrungAt(trial, pos, rot, pole, at(middle)) ? wrung : unwrung) = middle;
+    }
+    return at(unwrung);
 }
 
 // The most that the forearm is rolled as the elbow swings from its swivel now by `way` degrees, the swivel now left
@@ -316,8 +344,8 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
 
     const float k = Clamp01(1.0f - std::exp(-SmoothRate * dt));
     GripTurn = gripFree > 0.5f ? EasedTurn(trial, pos, rot, pole, chosenTurn, k) : 0.0f;
-    const Quaternion hand = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * fromFrame;
-    const Vector3 wrist = pos - hand * Offset;
+    Quaternion hand = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * fromFrame;
+    Vector3 wrist = pos - hand * Offset;
     const float most = MostSwivel(shoulder, wrist, dt);
     const bool crossing = most < MaxFloat && InTheStock(Swivel);
     // Once in the stock, the elbow goes on to the swivel it set out for while that lies clear of it: turned back
@@ -325,8 +353,21 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     // through the stock it swings as fast as it may.
     if (crossing && !InTheStock(_heading)) chosenSwivel = _heading;
     _heading = chosenSwivel;
-    Swivel = crossing ? Swivel + Clamp(chosenSwivel - Swivel, -most, most)
-                      : EasedSwivel(trial, wrist, pole, hand, chosenSwivel, k, most);
+    if (crossing) {
+        Swivel += Clamp(chosenSwivel - Swivel, -most, most);
+    } else if (_snapping) {
+        Swivel = chosenSwivel;
+    } else {
+        const float fromSwivel = Swivel;
+        const float way = SwivelWay(trial, wrist, pole, hand, chosenSwivel);
+        const ArmTurns eased{GripTurn, EasedSwivel(way, k, most)};
+        const ArmTurns chosen{gripFree > 0.5f ? chosenTurn : 0.0f, fromSwivel + way};
+        const ArmTurns turns = Unwrung(trial, pos, rot, pole, eased, chosen, fromSwivel, most);
+        GripTurn = turns.Turn;
+        Swivel = DeltaAngle(0.0f, turns.Swivel);
+        hand = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * fromFrame;
+        wrist = pos - hand * Offset;
+    }
     _wristFromShoulder = wrist - shoulder;
 
     Arm(chain, wrist, Turn(pole, (wrist - shoulder).Normalized(), Swivel));
