@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 8> Unmets{{
+constexpr std::array<Unmet, 21> Unmets{{
     // On the flank of a rock as steep as the motor walks.
     {.Way = Stance::Walk,
      .From = 135.0f,
@@ -280,6 +280,115 @@ constexpr std::array<Unmet, 8> Unmets{{
             "12.9-14.9° off, as the velocity read 68-97 % aside (not yet traced further)",
      .OnlyChanged = true,
      .Changes = {90.0f}},
+    // Standing on the spot, and turning there.
+    {.Way = Stance::Stand,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "standing facing down or diagonally down the steepest slope, with every hold but the long gun: its bones "
+            "snap 19.7-20.2 times a second (limit 8); its legs stand too straight and its feet too steep for the leg "
+            "check to read a knee or a foot (not yet traced)",
+     .Ground = "slope 48°",
+     .Turning = Turn{},
+     .FacingFrom = 135.0f,
+     .FacingTo = 180.0f},
+    {.Way = Stance::Stand,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "standing facing down or diagonally down the rock, with every hold: its bones snap 8.6-20.2 times a second "
+            "(limit 8); its legs stand too straight and its feet too steep for the leg check to read a knee or a foot "
+            "(not yet traced)",
+     .Ground = "rock 54°",
+     .Turning = Turn{},
+     .FacingFrom = 135.0f,
+     .FacingTo = 180.0f},
+    {.Way = Stance::Stand,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "standing and turning on the spot a quarter turn a second on the middling slope, with every hold: a "
+            "planted foot slides 1.5-12.5 cm as the body turns on it (limit 1); on flat ground the same turn passes "
+            "(not yet traced)",
+     .Ground = "slope 24°",
+     .Turning = QuarterTurn},
+    {.Way = Stance::Stand,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "standing and turning on the spot a quarter turn a second on the steepest slope, with every hold: a "
+            "planted foot slides 1.7-4.0 cm as the body turns on it (limit 1); on flat ground the same turn passes "
+            "(not yet traced)",
+     .Ground = "slope 48°",
+     .Turning = QuarterTurn},
+    {.Way = Stance::Stand,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why =
+         "standing and turning on the spot a quarter turn a second on the rock, with every hold: a planted foot slides "
+         "7.7-14.7 cm as the body turns on it (limit 1); on flat ground the same turn passes (not yet traced)",
+     .Ground = "rock 54°",
+     .Turning = QuarterTurn},
+    {.Way = Stance::Stand,
+     .Held = "long gun",
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "standing with the long gun and turning on the spot a full turn a second on flat ground: the feet point "
+            "40.8° off the lower body's forward (limit 10) (not yet traced)",
+     .Ground = "flat",
+     .Turning = FullTurn},
+    {.Way = Stance::Stand,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "the own body standing and turning on the spot a full turn a second on the rock, with every hold: its "
+            "bones snap 8.6-10.1 times a second (limit 8) (not yet traced)",
+     .Ground = "rock 54°",
+     .Turning = FullTurn},
+    {.Way = Stance::CrouchStill,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched still across the steepest slope, with every hold: the feet point 10.7° off the lower body's "
+            "forward (limit 10) (not yet traced)",
+     .Ground = "slope 48°",
+     .Turning = Turn{},
+     .FacingFrom = 90.0f,
+     .FacingTo = 90.0f},
+    {.Way = Stance::CrouchStill,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched still across the rock or diagonally up it to the left, with every hold: the feet point "
+            "12.0-15.8° off the lower body's forward (limit 10) (not yet traced)",
+     .Ground = "rock 54°",
+     .Turning = Turn{},
+     .FacingFrom = 45.0f,
+     .FacingTo = 90.0f},
+    {.Way = Stance::CrouchStill,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched and turning on the spot a quarter turn a second on the steepest slope, with every hold: the feet "
+            "point 11.3-18.2° off the lower body's forward (limit 10 standing) and a foot stepping round pitches its "
+            "toe up 31-32° in the air (limit 18) (not yet traced)",
+     .Ground = "slope 48°",
+     .Turning = QuarterTurn},
+    {.Way = Stance::CrouchStill,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched and turning on the spot a quarter turn a second on the rock, with every hold: the feet point "
+            "10.5-12.9° off the lower body's forward (limit 10 standing) and a foot stepping round pitches its toe up "
+            "31-32° in the air (limit 18) (not yet traced)",
+     .Ground = "rock 54°",
+     .Turning = QuarterTurn},
+    {.Way = Stance::CrouchStill,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched and turning on the spot a full turn a second on the steepest slope, with every hold: the feet "
+            "point 75.8-87.7° off the lower body's forward (limit 10 standing) and a foot's toe up 40-49° in the air "
+            "(limit 18) (not yet traced)",
+     .Ground = "slope 48°",
+     .Turning = FullTurn},
+    {.Way = Stance::CrouchStill,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched and turning on the spot a full turn a second on the rock, with every hold: the feet point "
+            "80.4-97.2° off the lower body's forward (limit 10 standing) (not yet traced)",
+     .Ground = "rock 54°",
+     .Turning = FullTurn},
 }};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
@@ -339,6 +448,18 @@ std::vector<Case> FacingCases(float facing) {
         if (spec.Held != &Holds[0]) continue;
         spec.Facing = facing;
         cases.push_back(spec);
+    }
+    return cases;
+}
+
+// Standing on the spot, upright and crouched, with every hold, the aim starting `facing` degrees right of uphill and
+// turning so: the feet stay on the ground under them while the body stands or turns on them.
+std::vector<Case> StandingCases(float facing, Turn turning = {}) {
+    std::vector<Case> cases;
+    for (const Hold& held : Holds) {
+        for (const Stance stance : StillStances) {
+            for (const bool remote : {false, true}) cases.push_back({&held, 0.0f, stance, remote, turning, facing});
+        }
     }
     return cases;
 }
@@ -459,7 +580,13 @@ public:
         if (_avatar->Base().InAir) ++AirborneFrames;
         if (const AvatarHold* hold = _avatar->HoldPose())
             StockInArm = Max(StockInArm, InHoldingArm(_avatar->Arms(), hold->Body));
+        for (const bool left : {true, false}) ToeInGround = Max(ToeInGround, -ToeOverItsRest(left));
     }
+
+    // Metres that a toe stands under its rest height over the ground under it, as the leg check reads that height, at
+    // the worst frame. On a rock the ground so read is the foothold that the foot's circle stands on, over the rock
+    // itself by the circle's radius times the rise.
+    float ToeInGround = 0.0f;
 
     // Metres of the held model inside the upper arm that holds it, at the worst frame.
     float StockInArm = 0.0f;
@@ -477,6 +604,11 @@ public:
     const LegCheck& Legs() const { return *_legCheck; }
     const BodyCheck& Body() const { return *_bodyCheck; }
     const PlantedSlide& Slide() const { return _slide; }
+    float ToeOverItsRest(bool left) const {
+        float height = 0.0f;
+        _avatar->Feet().FootPitch(left, height);
+        return height;
+    }
 
     // Where the body's feet are at `time`, as the server has them.
     Vector3 At(double time) const {
@@ -622,13 +754,13 @@ std::string Row(const Walker& walker, const Ground& ground, bool& passed, bool& 
         "{:5.1f} cm "
         "wobble "
         "{:4.2f}/{}°/f {:4.1f}/{:.0f}/s slide {:3.1f}/{:.0f} cm | body knee {:4.1f}/{:.0f} foot {:4.1f}/{:.0f} jitter "
-        "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm knee step {:3.0f} mm{} | {}{}",
+        "{:4.1f}/{:.0f}/s {} stock {:4.1f} mm knee step {:3.0f} mm toe in ground {:4.1f} cm{} | {}{}",
         spec.Direction, NameOf(spec.Way), spec.Held->Name, spec.Remote ? "other" : "own", GroundLabel(spec, ground),
         TurnOf(spec), legs.Gait, walker.Id(), legs.Knee, legs.KneeLimit, legs.Foot, legs.FootLimit,
         legs.Across * 100.0f, legs.Swing, RigLimits::KneeWobble, legs.Turns, RigLimits::KneeTurns, slide * 100.0f,
         PlantedSlide::Limit * 100.0f, body.KneeMean, RigLimits::KneeMeanLimit, body.FootMean, RigLimits::FootMeanLimit,
         walker.Body().Jitter(), RigLimits::JitterLimit, SupportColumn(walker.Body()), walker.StockInArm * 1000.0f,
-        KneeStep(walker.Body()) * 1000.0f, PhaseColumn(walker), verdict, faults);
+        KneeStep(walker.Body()) * 1000.0f, walker.ToeInGround * 100.0f, PhaseColumn(walker), verdict, faults);
 }
 
 // Each case walks this many times, as bodies whose ids set them walking otherwise, and is judged on the worst: a body's
@@ -950,6 +1082,11 @@ public:
         _table += fmt::format(
             "worst depth of the long gun's stock in the arm that holds it: {:.1f} mm ({}; not yet judged)\n",
             _worstInArm.first * 1000.0f, _worstInArm.second);
+        _table += fmt::format(
+            "deepest toe under its rest height over the ground, as the leg check reads it, standing: {:.1f} cm ({}); "
+            "moving: {:.1f} cm ({}); not yet judged\n",
+            _toeInGround[1].first * 100.0f, _toeInGround[1].second, _toeInGround[0].first * 100.0f,
+            _toeInGround[0].second);
         std::printf("%s", _table.c_str());
         EXPECT_EQ(_failures, 0) << _failures << " of " << _cases << " cases fail";
     }
@@ -1004,6 +1141,11 @@ private:
         if (std::string_view(spec.Held->Name) == "long gun" && walker.StockInArm > _worstInArm.first)
             _worstInArm = {walker.StockInArm, fmt::format("{} {:.1f}° {} {} {}", spec.Held->Name, spec.Direction,
                                                           NameOf(spec.Way), ground.Name, TurnOf(spec))};
+        std::pair<float, std::string>& toe = _toeInGround[SpeedOf(spec.Way) == 0.0f ? 1 : 0];
+        if (walker.ToeInGround > toe.first)
+            toe = {walker.ToeInGround,
+                   fmt::format("{} {:.1f}° {} {} {} {}", spec.Held->Name, spec.Direction, NameOf(spec.Way),
+                               spec.Remote ? "other" : "own", GroundLabel(spec, ground), TurnOf(spec))};
         const Unmet* unmet = UnmetFor(spec, ground);
         if (!unmet) {
             if (!passed) ++_failures;
@@ -1024,6 +1166,7 @@ private:
     KneeStepTable _kneeSteps;
     float _worstSlide = 0.0f;
     std::pair<float, std::string> _worstInArm{0.0f, "none"};
+    std::array<std::pair<float, std::string>, 2> _toeInGround{{{0.0f, "none"}, {0.0f, "none"}}};  // Moving, standing.
 };
 
 TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimits) {
@@ -1034,6 +1177,12 @@ TEST_F(LegSweepTest, EveryDirectionStanceAndHoldKeepsTheLegsWithinTheChecksLimit
     for (const Ground& ground : Grounds) sweep.Walk(AllCases(Directions), ground);
     for (const Ground& slope : {Grounds[1], Grounds[2], Grounds[3]}) {
         for (const float facing : Facings) sweep.Walk(FacingCases(facing), slope);
+    }
+    for (const Ground& ground : Grounds) {
+        for (const Turn& turning : {Turn{}, QuarterTurn, FullTurn}) sweep.Walk(StandingCases(0.0f, turning), ground);
+    }
+    for (const Ground& slope : {Grounds[1], Grounds[2], Grounds[3]}) {
+        for (const float facing : Facings) sweep.Walk(StandingCases(facing), slope);
     }
     sweep.Judge();
     std::printf("%s", sweep.SlopeTableText().c_str());
@@ -1531,8 +1680,8 @@ TEST_F(LegPictures, BowAndSpearInTheHands) {
 }
 
 // Bodies on the flank of the steepest rock that the motor walks, seen across it, each through one stride: up it, along
-// it and down it with the long gun, crouched up it, and up and along it with the spear held ahead. The rock is drawn
-// under each body where its middle stands, at the rock's own slope there.
+// it and down it with the long gun, crouched up it, and up and along it with the spear held ahead; and standing on it
+// facing up and along it. The rock is drawn under each body where its middle stands, at the rock's own slope there.
 TEST_F(LegPictures, OnTheFlankOfASteepRock) {
     constexpr int Phases = 8, FramesApart = 5;
     InstallHeldModels();
@@ -1545,7 +1694,8 @@ TEST_F(LegPictures, OnTheFlankOfASteepRock) {
     };
     const Shot shots[]{{Stance::Walk, 0.0f, 0.0f, Holds[0]},   {Stance::Walk, 90.0f, 0.0f, Holds[0]},
                        {Stance::Walk, 0.0f, 180.0f, Holds[0]}, {Stance::Crouch, 0.0f, 0.0f, Holds[0]},
-                       {Stance::Walk, 0.0f, 0.0f, Holds[3]},   {Stance::Crouch, 90.0f, 0.0f, Holds[3]}};
+                       {Stance::Walk, 0.0f, 0.0f, Holds[3]},   {Stance::Crouch, 90.0f, 0.0f, Holds[3]},
+                       {Stance::Stand, 0.0f, 0.0f, Holds[0]},  {Stance::Stand, 0.0f, 90.0f, Holds[0]}};
     const std::unique_ptr<BareWorld> world = WorldOf(Grounds[3]);
     for (const Shot& shot : shots) {
         const Case spec{&shot.Held, shot.Direction, shot.Way, false, {}, shot.Facing};
