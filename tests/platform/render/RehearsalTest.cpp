@@ -1,8 +1,10 @@
 // Readying the driver for a camera's draws a share at a time, before the frame that shows them.
+#include <sched.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/render/Camera.h"
@@ -139,25 +141,53 @@ TEST_F(RenderRehearsalTest, TheDrawsKeptAreThoseThatTheDriverMakesCodeFor) {
 
 // A launch opens its window before the content has made all its programs known, and saves what it readied under the
 // stamp of them all: the next launch must read the file under that stamp too, or it readies every draw again.
-TEST_F(RenderRehearsalTest, ALaunchPassesOverTheDrawsThatTheLastReadiedThoughItsProgramsCameAfterTheWindow) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("ostrel-late-" + std::to_string(getpid())) / "readied.txt";
-    const auto launch = [&] {
+// Two launches in a row that each ready every draw they have to, into the kept list that the file names.
+class RehearsalLaunchTest : public RenderRehearsalTest {
+protected:
+    void Launch() {
         Shader::Register("RehearsalTestLate.glsl", "// before the content");
-        RenderPipeline::KeepRehearsalsIn(file);
+        RenderPipeline::KeepRehearsalsIn(File);
         Shader::Register("RehearsalTestLate.glsl", "// with the content");
         RenderPipeline::Rehearsal rehearsal;
         while (!rehearsal.Step(*Eye, 1e9)) {
         }
         RenderPipeline::KeepRehearsalsIn({});  // Waits for the file to be written.
-    };
-    launch();
-    ASSERT_TRUE(std::filesystem::exists(file));
-    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    std::filesystem::last_write_time(file, longAgo);
-    launch();
-    EXPECT_EQ(std::filesystem::last_write_time(file), longAgo) << "the second launch readied draws again";
-    std::filesystem::remove_all(file.parent_path());
+    }
+
+    // Launches twice, `between` running before the second, and says whether the second wrote the file.
+    bool SecondLaunchReadied(const std::function<void()>& between = [] {}) {
+        Launch();
+        EXPECT_TRUE(std::filesystem::exists(File));
+        const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(File, longAgo);
+        between();
+        Launch();
+        return std::filesystem::last_write_time(File) != longAgo;
+    }
+
+    ~RehearsalLaunchTest() override { std::filesystem::remove_all(File.parent_path()); }
+
+    const std::filesystem::path File =
+        std::filesystem::temp_directory_path() / ("ostrel-late-" + std::to_string(getpid())) / "readied.txt";
+};
+
+TEST_F(RehearsalLaunchTest, ALaunchPassesOverTheDrawsThatTheLastReadiedThoughItsProgramsCameAfterTheWindow) {
+    EXPECT_FALSE(SecondLaunchReadied()) << "the second launch readied draws again";
+}
+
+// The driver keeps none of its code for a process that may run on another number of processors.
+TEST_F(RehearsalLaunchTest, ALaunchOnAnotherNumberOfProcessorsReadiesItsDrawsAgain) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "the test runs on one processor";
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    const bool readied = SecondLaunchReadied([&] { ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0); });
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    EXPECT_TRUE(readied) << "the launch on one processor passed over draws that the driver kept for more";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/render/gl/DriverCache.h"
 
+#include <sched.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -48,6 +50,16 @@ std::string Identity(const fs::path& path) {
     return fmt::format("{}:{}", status.st_dev, status.st_ino);
 }
 
+// The driver keys the code it keeps on how many processors the process may run on and how many the machine has: the
+// same folder holds none of it for a process that is allowed another number of them.
+std::string Processors() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const long usable =
+        sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : sysconf(_SC_NPROCESSORS_ONLN);
+    return fmt::format("{} of {}", usable, sysconf(_SC_NPROCESSORS_CONF));
+}
+
 }  // namespace
 
 std::string DriverCacheStamp() {
@@ -58,8 +70,8 @@ std::string DriverCacheStamp() {
     const fs::path folder = MesaCacheFolder();
     const std::string folderIdentity = folder.empty() ? "none" : Identity(folder);
     if (folderIdentity == "none") return {};
-    return fmt::format("{}; {}; {} {}; index {}", Text(GL_RENDERER), version, folder.string(), folderIdentity,
-                       Identity(folder / "index"));
+    return fmt::format("{}; {}; {} {}; index {}; processors {}", Text(GL_RENDERER), version, folder.string(),
+                       folderIdentity, Identity(folder / "index"), Processors());
 }
 
 }  // namespace OstrelKethra::Platform::Gl
