@@ -28,7 +28,8 @@ constexpr float MemberButton = 120.0f, MemberButtonGap = 6.0f;
 constexpr float NameLeft = 34.0f;  // Past the online dot.
 constexpr float LeastNameRoom = 90.0f;
 constexpr int MemberButtons = 3;
-constexpr float SenderShare = 0.5f;  // The least share of an invitation's room that the sender's name keeps.
+constexpr float SenderShare = 0.5f;   // The least share of an invitation's room that the sender's name keeps.
+constexpr float InviteShrink = 0.7f;  // The least share of its size that an invitation's line is drawn at.
 
 // A narrow row, as on an upright phone, narrows its buttons so that they stay on it and leave the name some room.
 float MemberButtonWidth(float rowWidth, float u) {
@@ -70,6 +71,21 @@ InvitedTo GroupOf(bool clan, std::string_view label) {
     return {"в команду (", ")", Utf8::Replace(safe, "Команда: ", "")};
 }
 
+GuiStyle Sized(GuiStyle style, int size) {
+    style.FontSize = size;
+    return style;
+}
+
+// The label's size, or a smaller one on a row so narrow, as on an upright phone, that what is said of the names and
+// the seconds left do not fit beside the buttons even with both names cut to their ellipsis.
+GuiStyle InviteStyle(const GuiStyle& label, const InvitedTo& group, std::string_view after, float width) {
+    const std::string least = fmt::format("<b>{0}</b> зовёт {1}{0}{2}", TextFit::Ellipsis, group.Opening, after);
+    int size = label.FontSize;
+    for (const int smallest = FloorToInt(InviteShrink * label.FontSize); size > smallest; --size)
+        if (TextFit::LineW(label, least, size) <= width) break;
+    return Sized(label, size);
+}
+
 }  // namespace
 
 std::string GroupTabs::InviteWhat(bool clan, std::string_view label) {
@@ -80,11 +96,11 @@ std::string GroupTabs::InviteWhat(bool clan, std::string_view label) {
 // Names too long for the room are cut short, the sender's to what the rest leaves it but not below its share while the
 // group's name may give way instead, then the group's to what is left, so that what is said of them and the seconds
 // left stay whole.
-const std::string& GroupTabs::InviteLine(const InviteView& invite, double clock, float width) {
-    const GuiStyle& style = _ui.Styles.Label;
+const TextFit::Fitted& GroupTabs::InviteLine(const InviteView& invite, double clock, float width) {
     const InvitedTo group = GroupOf(invite.Clan, invite.Label);
     const std::string after =
         fmt::format("{}  <color=#a8acb0>{} с</color>", group.Closing, SecondsLeft(invite.ExpiresAt, clock));
+    const GuiStyle style = InviteStyle(_ui.Styles.Label, group, after, width);
     const auto saidWidth = [&](std::string_view name) {
         return TextFit::LineW(style, fmt::format(" зовёт {}{}{}", group.Opening, name, after), style.FontSize);
     };
@@ -93,7 +109,7 @@ const std::string& GroupTabs::InviteLine(const InviteView& invite, double clock,
     _text = TextFit::NameFirst(style, "<b>", RichText::Escape(invite.FromName), "</b>", senderRoom).Text;
     _text += " зовёт ";
     _text += group.Opening;
-    return TextFit::NameFirst(style, _text, group.Name, after, width).Text;
+    return TextFit::NameFirst(style, _text, group.Name, after, width);
 }
 
 float GroupTabs::DrawInvites(GameClient& client, float x, float y, float w, float row) {
@@ -104,7 +120,8 @@ float GroupTabs::DrawInvites(GameClient& client, float x, float y, float w, floa
         const InviteView invite = client.Invites[i];
         Paint::Round({x, y, w, row}, InviteCol, 10.0f * u);
         const Rect line{x + 14.0f * u, y, w - 380.0f * u, row};
-        Gui::Label(line, InviteLine(invite, clock, line.Width), _ui.Styles.Label);
+        const TextFit::Fitted& fitted = InviteLine(invite, clock, line.Width);
+        Gui::Label(line, fitted.Text, Sized(_ui.Styles.Label, fitted.Size));
         const Rect accept{x + w - 2.0f * 170.0f * u - 16.0f * u, y + 4.0f * u, 170.0f * u, row - 8.0f * u};
         if (_ui.Btn(accept, "Принять", {.Picked = true})) {
             client.SendGroupOp(Pick(invite.Clan, GroupOp::ClanAccept, GroupOp::TeamAccept), invite.Group);

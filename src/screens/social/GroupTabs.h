@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/HudPart.h"
+#include "screens/widgets/TextFit.h"
 
 namespace OstrelKethra::Shared {
 class GameClient;
@@ -35,7 +36,7 @@ public:
     static std::string InviteWhat(bool clan, std::string_view label);
 
 private:
-    const std::string& InviteLine(const InviteView& invite, double clock, float width);
+    const TextFit::Fitted& InviteLine(const InviteView& invite, double clock, float width);
     void DrawMembers(GameClient& client, const GroupView& group, bool clan, const Rect& area, float row);
     void DrawMemberRow(GameClient& client, const GroupView& group, bool clan, const Rect& rect, int index);
     void DrawInviteList(GameClient& client, bool clan, const Rect& area, float row);

@@ -16,7 +16,8 @@ namespace {
 
 // Invited into a team and a clan by a player named with as many of the widest letters as a name may have, to a clan
 // named so too: each invitation's line stays in its room beside "Принять" and "Отклонить", its seconds left whole.
-// Before, the clan's invitation ran on 463-786 px past its room, under both buttons.
+// Before, the clan's invitation ran on 463-786 px past its room, under both buttons, and on an upright phone's narrow
+// row even the team's, with both names cut to their ellipsis, ran 21 px under "Принять" until it was drawn smaller.
 TEST(InviteRow, ALongNamedInvitationStaysClearOfItsButtons) {
     PlayedWorld world;
     GameClient& me = world.Client();
@@ -32,7 +33,7 @@ TEST(InviteRow, ALongNamedInvitationStaysClearOfItsButtons) {
     screens.SocialOpen = true;
     screens.Social->ShowTab(0);
     std::vector<std::string> faults;
-    for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}, {2560, 1080}, {720, 1280}}) {
         Platform::Screen::Resize(width, height);
         world.App.Step(3);
         Platform::GuiAudit::Start();
