@@ -15,6 +15,12 @@ MapProj MapProj::Turned(Vector2 centre, WorldXZ shown, float ppm, float yaw, boo
             .Rot = rot};
 }
 
+MapProj MapProj::Within(const Rect& area) const {
+    MapProj inside = *this;
+    inside.C = C - area.Min();
+    return inside;
+}
+
 Vector2 MapProj::ToScreen(float x, float z) const {
     const float dx = x - Cx, dz = z - Cz;
     float sx = Ppm * dx, sz = Ppm * dz;

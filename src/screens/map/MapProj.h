@@ -2,6 +2,7 @@
 // screen unless the view turns with the player's heading.
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "settings/Namespaces.h"
 
@@ -23,6 +24,9 @@ struct MapProj {
 
     // A view turned by a yaw in degrees, clockwise from north.
     static MapProj Turned(Vector2 centre, WorldXZ shown, float ppm, float yaw, bool rot);
+
+    // The same view drawn inside a group begun over `area`, where what is drawn is placed from its top left corner.
+    MapProj Within(const Rect& area) const;
 
     Vector2 ToScreen(float x, float z) const;
     WorldXZ ToWorld(Vector2 screen) const;

@@ -32,11 +32,9 @@ void MapScreen::DrawMap() {
     const Rect area = _view.MapArea();
     if (Gui::IsRepaint()) {
         Paint::Fill(_ui.ScreenRect(), Palette::MapSea);
-        const MapProj proj = _view.FullProj();
         Gui::BeginGroup(area);
         const Rect local{0.0f, 0.0f, area.Width, area.Height};
-        MapProj inside = proj;
-        inside.C = proj.C - area.Min();
+        const MapProj inside = _view.FullProj().Within(area);
         _layers.DrawPicture(inside, local);
         _layers.DrawGrid(inside, local);
         // Places and people under the title bar are left out: their names would lie beneath it.

@@ -51,9 +51,8 @@ void MiniMap::Draw() {
     Paint::Ring(r, Outline, Max(1.5f, 2.0f * u), radius);
     // What is drawn on the disc is clipped to its square, so that a name beside the rim does not run off the window.
     Gui::BeginGroup(r);
-    MapProj inside = proj;
-    inside.C = proj.C - r.Min();
     const Rect local{0.0f, 0.0f, r.Width, r.Height};
+    const MapProj inside = proj.Within(r);
     _layers.DrawPlaces(inside, local, true);
     _layers.DrawPeople(inside, local, true, 0.8f);
     Gui::EndGroup();
