@@ -11,10 +11,12 @@
 #include "app/GameRoot.h"
 #include "content/Content.h"
 #include "net/client/GameClient.h"
+#include "platform/gui/GuiAudit.h"
 #include "platform/input/Inject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Application.h"
+#include "platform/system/Screen.h"
 #include "screens/Boot.h"
 #include "screens/Hud.h"
 #include "screens/map/MapView.h"
@@ -64,6 +66,29 @@ public:
     bool RunUntil(const std::function<bool()>& done, float seconds = 5.0f) {
         for (int frame = static_cast<int>(seconds * 60.0f); frame > 0 && !done(); --frame) App.Step(1);
         return done();
+    }
+
+    // Takes another player into the player's team, made first if need be; false when the server does not.
+    bool TakeIntoTeam(GameClient& mate) {
+        GameClient& me = Client();
+        if (!me.Team) {
+            me.SendGroupOp(GroupOp::TeamCreate);
+            if (!RunUntil([&] { return me.Team.has_value(); })) return false;
+        }
+        const std::size_t members = me.Team->Members.size() + 1;
+        me.SendGroupOp(GroupOp::TeamInvite, mate.MyId);
+        if (!RunUntil([&] { return !mate.Invites.empty(); })) return false;
+        mate.SendGroupOp(GroupOp::TeamAccept, mate.Invites.front().Group);
+        return RunUntil([&] { return me.Team && me.Team->Members.size() == members; });
+    }
+
+    // What the interface's audit finds in a frame drawn at that window size, once the screens have settled into it.
+    Platform::GuiAuditReport AuditAt(int width, int height) {
+        Platform::Screen::Resize(width, height);
+        App.Step(3);
+        Platform::GuiAudit::Start();
+        App.Step(1);
+        return Platform::GuiAudit::Stop();
     }
 
     void Click(Vector2 at) {

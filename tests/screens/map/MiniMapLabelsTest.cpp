@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/GuiAudit.h"
 #include "platform/system/Screen.h"
 #include "screens/PlayedWorld.h"
 #include "shared/defenders/TurretRules.h"
@@ -20,14 +19,8 @@ TEST(MiniMapLabels, ATeammatesNameByTheRimStaysWithinTheMinimap) {
     GameClient& me = world.Client();
     GameClient& near = world.Friend(70.0f, "ШШШШШШШШШШШШШШШШ");
     GameClient& far = world.Friend(150.0f, "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ");
-    me.SendGroupOp(GroupOp::TeamCreate);
-    world.App.Step(20);
-    for (GameClient* mate : {&near, &far}) {
-        me.SendGroupOp(GroupOp::TeamInvite, mate->MyId);
-        ASSERT_TRUE(world.RunUntil([&] { return !mate->Invites.empty(); }));
-        mate->SendGroupOp(GroupOp::TeamAccept, mate->Invites.front().Group);
-        ASSERT_TRUE(world.RunUntil([&] { return me.Team && me.Team->Members.size() == (mate == &near ? 2u : 3u); }));
-    }
+    ASSERT_TRUE(world.TakeIntoTeam(near));
+    ASSERT_TRUE(world.TakeIntoTeam(far));
     // Facing them, so that their tags stand on the screen too.
     const TurretRules::Angles aim = TurretRules::AimAt(me.RenderEye(), me.RenderEye() + Vec3{1.0f, 0.0f, 0.0f});
     world.Root->Controls.Yaw = aim.Yaw;
@@ -36,11 +29,7 @@ TEST(MiniMapLabels, ATeammatesNameByTheRimStaysWithinTheMinimap) {
 
     std::vector<std::string> faults;
     for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}, {2560, 1080}}) {
-        Platform::Screen::Resize(width, height);
-        world.App.Step(3);
-        Platform::GuiAudit::Start();
-        world.App.Step(1);
-        const Platform::GuiAuditReport report = Platform::GuiAudit::Stop();
+        const Platform::GuiAuditReport report = world.AuditAt(width, height);
         if (report.OffWindow.Pixels > 1.0f) {
             faults.push_back(fmt::format("{}x{}: {:.0f} px off the window, {}", width, height, report.OffWindow.Pixels,
                                          report.OffWindow.What));

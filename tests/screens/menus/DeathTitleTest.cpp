@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/gui/GuiAudit.h"
 #include "platform/system/Screen.h"
 #include "screens/PlayedWorld.h"
 
@@ -15,11 +14,7 @@ TEST(DeathTitle, AKillersLongNameStaysWithinTheTitlesBox) {
     world.Client().DeathMessage = "Вас убил ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ";
     world.Screens().PreviewDeath = true;
     for (const auto& [width, height] : {std::pair{640, 360}, {800, 600}, {1280, 720}, {720, 1280}}) {
-        Platform::Screen::Resize(width, height);
-        world.App.Step(3);
-        Platform::GuiAudit::Start();
-        world.App.Step(1);
-        const Platform::GuiAuditReport report = Platform::GuiAudit::Stop();
+        const Platform::GuiAuditReport report = world.AuditAt(width, height);
         EXPECT_LE(report.OffWindow.Pixels, 1.0f) << width << "x" << height << ": " << report.OffWindow.What;
         EXPECT_LE(report.TooWide.Pixels, 1.0f) << width << "x" << height << ": " << report.TooWide.What;
     }

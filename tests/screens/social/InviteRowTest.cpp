@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/GuiAudit.h"
 #include "platform/system/Screen.h"
 #include "screens/Hud.h"
 #include "screens/PlayedWorld.h"
@@ -34,11 +33,7 @@ TEST(InviteRow, ALongNamedInvitationStaysClearOfItsButtons) {
     screens.Social->ShowTab(0);
     std::vector<std::string> faults;
     for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}, {2560, 1080}, {720, 1280}}) {
-        Platform::Screen::Resize(width, height);
-        world.App.Step(3);
-        Platform::GuiAudit::Start();
-        world.App.Step(1);
-        const Platform::GuiAuditReport report = Platform::GuiAudit::Stop();
+        const Platform::GuiAuditReport report = world.AuditAt(width, height);
         if (report.TooWide.Pixels > 1.0f) {
             faults.push_back(
                 fmt::format("{}x{}: {:.0f} px, {}", width, height, report.TooWide.Pixels, report.TooWide.What));
