@@ -6,11 +6,13 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Utf8.h"
+#include "hands/solver/HandGrip.h"
 #include "net/transport/UsbRelay.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/CommandLine.h"
+#include "platform/system/LaunchOptions.h"
 #include "platform/system/Window.h"
 #include "runner/commands/ActionCommands.h"
 #include "runner/commands/AirdropCommands.h"
@@ -68,6 +70,9 @@ void ShotRunner::TryStart(GameRoot& root) {
     const std::optional<std::string> path = CommandLine::ValueOf("-shots");
     std::optional<std::string> script = path ? ReadFile(*path) : std::nullopt;
     if (!script) return;
+    // A play whose frames are each a 60th of a second however long they take poses the hands alike however busy the
+    // machine is too: each grip that a hand asks for is there the next frame, as where every solve ends within one.
+    if (CommandLine::Has(SteadySwitch)) HandGrip::Lockstep = true;
     const std::string folder =
         CommandLine::ValueOf("-shotdir").value_or(std::filesystem::absolute(*path).parent_path());
     root.GetNode()->AddComponent<ShotRunner>(root, std::move(*script), folder);

@@ -35,8 +35,8 @@ void StartRoutine(Routine routine) {
     Scheduler::Instance().Routines().Start(std::move(routine), nullptr);
 }
 
-void BeginFrame(float realSeconds) {
-    Time::Advance(realSeconds);
+void BeginFrame(float seconds, float wallSeconds) {
+    Time::Advance(seconds, wallSeconds);
 }
 
 void Update() {

@@ -29,8 +29,11 @@ std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
 // Starts a routine that belongs to no component.
 void StartRoutine(Routine routine);
 
-// Advances the clocks by the length of the previous frame.
-void BeginFrame(float realSeconds);
+// Advances the clocks by the length of the previous frame, which took so long on the wall clock.
+void BeginFrame(float seconds, float wallSeconds);
+inline void BeginFrame(float seconds) {
+    BeginFrame(seconds, seconds);
+}
 // Starts new components, updates all, and resumes the routines that are due.
 void Update();
 void Animate();

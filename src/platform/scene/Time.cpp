@@ -22,6 +22,7 @@ struct Clock {
 const auto StartUp = std::chrono::steady_clock::now();
 Clock Game;
 Clock Unscaled;
+float WallDelta = 0.0f;
 int Frames = 0;
 float Scale = 1.0f;
 
@@ -32,6 +33,9 @@ float DeltaTime() {
 }
 float UnscaledDeltaTime() {
     return Unscaled.Delta;
+}
+float WallDeltaTime() {
+    return WallDelta;
 }
 float Now() {
     return static_cast<float>(Game.Total);
@@ -61,15 +65,17 @@ void SetTimeScale(float scale) {
     Scale = scale > 0.0f ? scale : 0.0f;
 }
 
-void Advance(float realSeconds) {
-    Unscaled.Advance(realSeconds);
-    Game.Advance(Min(realSeconds, LongestGameFrame) * Scale);
+void Advance(float seconds, float wallSeconds) {
+    Unscaled.Advance(seconds);
+    Game.Advance(Min(seconds, LongestGameFrame) * Scale);
+    WallDelta = wallSeconds;
     ++Frames;
 }
 
 void Restart() {
     Game = {};
     Unscaled = {};
+    WallDelta = 0.0f;
 }
 
 }  // namespace OstrelKethra::Platform::Time

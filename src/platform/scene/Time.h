@@ -5,8 +5,11 @@ namespace OstrelKethra::Platform::Time {
 
 // The last frame's length in game time: scaled, and never more than a third of a second before scaling.
 float DeltaTime();
-// The last frame's true length.
+// The last frame's length before scaling.
 float UnscaledDeltaTime();
+// The last frame's true length, on the wall clock. It differs from `UnscaledDeltaTime` only where every frame is
+// given a fixed length: what reports how long frames really took reads it.
+float WallDeltaTime();
 // Game time since start-up: the sum of `DeltaTime`.
 float Now();
 double NowPrecise();
@@ -22,8 +25,11 @@ int FrameCount();
 float TimeScale();
 void SetTimeScale(float scale);
 
-// Begins a frame that follows one of this length. For the frame loop.
-void Advance(float realSeconds);
+// Begins a frame that follows one of this length, which took so long on the wall clock. For the frame loop.
+void Advance(float seconds, float wallSeconds);
+inline void Advance(float seconds) {
+    Advance(seconds, seconds);
+}
 
 // Sets the game's clocks back to start-up, frames counted on as before.
 void Restart();

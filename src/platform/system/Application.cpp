@@ -245,10 +245,10 @@ void Application::RunFrame(Screenshot* picture) {
                                 .PaintRate = loop.PaintRate,
                                 .SecondsSincePainted = MonotonicSeconds() - loop.PresentedAt});
     const double asked = MonotonicSeconds();
-    const float seconds = WaitForTurn(plan.FrameRate);
+    const float wallSeconds = _parts->Pacer.BeginFrame(plan.FrameRate);
     const double start = MonotonicSeconds();
     const double processorAtStart = ThreadProcessorSeconds();
-    Scene::BeginFrame(seconds);
+    Scene::BeginFrame(_parts->Options.FixedFrameSeconds.value_or(wallSeconds), wallSeconds);
     ReadInput();
     Scene::Update();
     Scene::Animate();
@@ -267,11 +267,6 @@ void Application::RunFrame(Screenshot* picture) {
                       .DriverSeconds = inDriver,
                       .ProcessorSeconds = ThreadProcessorSeconds() - processorAtStart};
     _parts->OpenSpeakersOnce();
-}
-
-float Application::WaitForTurn(int framesPerSecond) {
-    const float realSeconds = _parts->Pacer.BeginFrame(framesPerSecond);
-    return _parts->Options.FixedFrameSeconds.value_or(realSeconds);
 }
 
 void Application::ReadInput() {

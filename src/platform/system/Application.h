@@ -77,7 +77,6 @@ private:
     struct Parts;
 
     void RunFrame(Screenshot* picture);
-    float WaitForTurn(int framesPerSecond);
     void ReadInput();
 
     std::unique_ptr<Parts> _parts;

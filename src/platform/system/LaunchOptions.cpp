@@ -12,6 +12,8 @@ namespace {
 
 constexpr int MinSide = 64;
 constexpr int MaxSide = 8192;
+// A frame of the 60 a second that a headless run is paced at.
+constexpr float SteadyFrameSeconds = 1.0f / 60.0f;
 
 std::optional<int> ParseSide(std::string_view text) {
     int side = 0;
@@ -40,6 +42,10 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string> arguments) {
         const std::string& argument = arguments[index];
         if (argument == "-headless") options.Headless = true;
         if (argument == "-uncapped") options.Headless = options.Uncapped = true;
+        if (argument == SteadySwitch) {
+            options.Headless = true;
+            options.FixedFrameSeconds = SteadyFrameSeconds;
+        }
         if (argument == "-phone") options.Phone = true;
         if (argument == "-help" || argument == "--help") options.Help = true;
         if (argument == "-size") ParseSize(++index < arguments.size() ? arguments[index] : "", options);
@@ -52,7 +58,7 @@ LaunchOptions LaunchOptions::ForTests(int width, int height) {
     options.Width = width;
     options.Height = height;
     options.Headless = options.Uncapped = true;
-    options.FixedFrameSeconds = 1.0f / 60.0f;
+    options.FixedFrameSeconds = SteadyFrameSeconds;
     return options;
 }
 
@@ -62,6 +68,8 @@ std::string_view LaunchOptions::Usage() {
            "                        in a window about as square as one)\n"
            "  -headless             no window or devices; 60 frames a second, drawn only when read back\n"
            "  -uncapped             headless, as fast as the frames can be made\n"
+           "  -steady               headless, every frame a 60th of a second on the game's clocks, however long it\n"
+           "                        really takes\n"
            "  -help                 show this text\n";
 }
 

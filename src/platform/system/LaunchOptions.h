@@ -9,6 +9,9 @@
 
 namespace OstrelKethra::Platform {
 
+// Headless, with every frame a 60th of a second on the game's clocks, however long it really takes.
+inline constexpr std::string_view SteadySwitch = "-steady";
+
 struct LaunchOptions {
     std::string Title;
     int Width = 1280;

@@ -44,7 +44,7 @@ BenchCommands::BenchCommands(Stage& stage, CommandTable& table) : CommandFamily(
 }
 
 void BenchCommands::Update() {
-    _smoothFrameTime = Lerp(_smoothFrameTime, Time::UnscaledDeltaTime(), FrameTimeSmoothing);
+    _smoothFrameTime = Lerp(_smoothFrameTime, Time::WallDeltaTime(), FrameTimeSmoothing);
 }
 
 Routine BenchCommands::Fps(const ScriptLine& line) {

@@ -40,7 +40,7 @@ void FrameLog::Record(float frameSeconds, const RenderStats& stats, const FrameT
 }
 
 void FrameLog::RecordLastFrame() {
-    Record(Time::UnscaledDeltaTime(), RenderStats::LastFrame(), Application::LastFrame());
+    Record(Time::WallDeltaTime(), RenderStats::LastFrame(), Application::LastFrame());
 }
 
 float FrameLog::Fps() const {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/Files.h"
 #include "platform/render/RenderStats.h"
@@ -23,6 +25,21 @@ struct Recorder : Component {
 
     std::string* Log;
 };
+
+struct SlowFrames : Component {
+    void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+};
+
+// A game given frames of a fixed length plays the same however slow they are, and what reports their real length
+// still reads it.
+TEST(Application, AFrameOfAFixedLengthKeepsItOnTheGamesClocksAndTellsItsWallTime) {
+    Application app(LaunchOptions::ForTests(64, 64));
+    Node::Create("Slow")->AddComponent<SlowFrames>();
+    app.Step(3);
+    EXPECT_EQ(Time::DeltaTime(), 1.0f / 60.0f);
+    EXPECT_EQ(Time::UnscaledDeltaTime(), 1.0f / 60.0f);
+    EXPECT_GE(Time::WallDeltaTime(), 0.03f);
+}
 
 Routine ShootAndQuit(Screenshot* shot) {
     co_await EndOfFrame();
@@ -87,6 +104,10 @@ TEST(LaunchOptions, ReadsItsOwnSwitchesAndRefusesABadSize) {
     const LaunchOptions options = LaunchOptions::Parse(Arguments{"-tier", "low", "-uncapped", "-size", "2400x1080"});
     EXPECT_TRUE(options.Headless && options.Uncapped && !options.Phone);
     EXPECT_EQ(std::pair(options.Width, options.Height), std::pair(2400, 1080));
+    const LaunchOptions steady = LaunchOptions::Parse(Arguments{"-steady"});
+    EXPECT_TRUE(steady.Headless && !steady.Uncapped);
+    EXPECT_EQ(steady.FixedFrameSeconds, 1.0f / 60.0f);
+    EXPECT_FALSE(options.FixedFrameSeconds);
     for (const char* size : {"", "800", "800x", "0x0", "800x600x1", "99999999999x600"}) {
         EXPECT_THROW(LaunchOptions::Parse(Arguments{"-size", size}), std::invalid_argument) << size;
     }
