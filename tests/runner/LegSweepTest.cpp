@@ -1262,7 +1262,9 @@ TEST_F(LegSweepTest, FlickingTheViewKeepsTheLegsWithinTheChecksLimits) {
 // The own body crouched with the spear, walking diagonally ahead-left and flicked a quarter turn left: the aim turns at
 // once and the hips follow it round over the next few frames, pushing the spear out of the body by 3-4 cm a frame as
 // they turn under it. Held out there as a stride's throw is, 25 cm off its hold, it kept one of the walks' bones
-// snapping 9.1 times a second. The flick sweep walks this case among many; here it walks alone.
+// snapping 9.1 times a second; and met by a thigh while still easing back 11 cm out, it was thrown out to 23-30 cm and
+// held there to the end of the walk, its hands snapping 12.1 times a second. The flick sweep walks this case among
+// many; here it walks alone.
 TEST_F(LegSweepTest, ACrouchedSpearThatTheBodyTurnsUnderEasesBackToItsHold) {
     InstallHeldModels();
     AddCamera({0.0f, 120.0f, 0.1f}, {});

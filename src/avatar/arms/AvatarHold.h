@@ -131,6 +131,7 @@ private:
     void ReachPasses(Solving& at);
     static bool AimedLongGun(const Solving& at);
     bool HungAtTheSide(const Solving& at) const;
+    bool TurnedAwayByAWall() const;
     // The reach's place and turn of the frame before are kept while they serve.
     bool KeepsItsReach(const Solving& at) const;
     // The hold's place lies where it lay against the body the frame before, as while the body stands and looks one way.
@@ -242,8 +243,9 @@ private:
     // The hips' and the carry frame's rotations when the item was last cleared of the body.
     Quaternion _hipsWere;
     Quaternion _carryWas;
-    float _turnedFor = 0.0f;  // Seconds since the body last turned round under the item.
-    Vector3 _holdInRoot;      // The hold's place that it pushed from, in the body's root frame.
+    float _turnedFor = 0.0f;    // Seconds since the body last turned round under the item.
+    bool _outFromTurn = false;  // The item still lies out where such a turn pushed it.
+    Vector3 _holdInRoot;        // The hold's place that it pushed from, in the body's root frame.
     // How far, in the carry frame, the reach passes last moved and turned the item from its hold, and the item; none
     // while they had no need to move it.
     Vector3 _reachedBy;

@@ -54,6 +54,11 @@ constexpr float StridingHipsTurn = 300.0f;
 // Seconds after such a turn before the body's pushes count as strides again: its hips come to rest over a few more
 // frames, still pushing the item out as they go.
 constexpr float TurnSettles = 0.3f;
+// Metres from its hold that an item pushed out by such a turn must have eased back to before the body's pushes count as
+// strides again: about as far out as a crouched stride's thighs throw the spear. Counted as strides from further out,
+// its thighs met the spear still lying 11 cm out after a flick, threw it out to 23-30 cm, beyond both arms' reach, and
+// held it there through every stride after, its hands snapping back and forth 12 times a second.
+constexpr float TurnPushEased = 0.05f;
 constexpr int ThrustHalvings = 10;
 // Per second, of an item brought within both hands' reach back to its hold.
 constexpr float ReachEaseRate = 4.0f;
@@ -215,9 +220,14 @@ void AvatarHold::BodyClearance(Solving& at) {
     _results.Pushed = Vector3::Distance(cleared, at.P);
     const float easedOut = kept ? EasedPush(at).Length() : 0.0f;
     // Cleared afresh, as after a turn that swings the hold round the body, there was no stride to keep it from; nor
-    // was there where the body turned round under the item and pushed it out as it went.
-    _turnedFor = kept && TurnsUnderTheItem(at) ? 0.0f : Min(_turnedFor + at.St.Dt, TurnSettles);
-    const bool stride = kept && _turnedFor >= TurnSettles;
+    // was there where the body turned round under the item and pushed it out as it went, until it has come back near
+    // its hold. A wall that turns the item away keeps it out against the body for as long as it stands there, so that
+    // it never comes back near: walked along a wall, the spear that the hips had turned under as the body set off
+    // was never again kept out through the strides, and eased back into the thighs' way at every step.
+    const bool turning = kept && TurnsUnderTheItem(at);
+    _turnedFor = turning ? 0.0f : Min(_turnedFor + at.St.Dt, TurnSettles);
+    _outFromTurn = kept && !TurnedAwayByAWall() && (turning || (_outFromTurn && easedOut > TurnPushEased));
+    const bool stride = kept && _turnedFor >= TurnSettles && !_outFromTurn;
     _outFor = !stride ? StrideHold : _results.Pushed > easedOut + ThrownOutBy ? 0.0f : _outFor + at.St.Dt;
     NoteTheTurn(at);
     _clearedBy = at.B.Inverse() * (cleared - at.P);
@@ -341,7 +351,11 @@ bool AvatarHold::AimedLongGun(const Solving& at) {
 // frame to the next: walked along a wall ahead, the pickaxe went round in front of the thigh on one frame and behind
 // it on the next, and both hands leapt 16-20 cm and back, 12 times a second.
 bool AvatarHold::HungAtTheSide(const Solving& at) const {
-    return at.Class() == HoldClass::TwoHandTool && _results.WallBlock > 0.001f;
+    return at.Class() == HoldClass::TwoHandTool && TurnedAwayByAWall();
+}
+
+bool AvatarHold::TurnedAwayByAWall() const {
+    return _results.WallBlock > 0.001f;
 }
 
 bool AvatarHold::KeepsItsReach(const Solving& at) const {
