@@ -1,7 +1,10 @@
 // Contact sheets of a driven body in each state it is shown in, to look at.
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "avatar/AvatarFixture.h"
+#include "avatar/HeldModels.h"
 #include "content/world/WorldContent.h"
 #include "meshes/art/ArtLibrary.h"
 #include "net/client/vehicles/ClientVehicle.h"
@@ -82,6 +85,36 @@ TEST_F(AvatarPictures, StandingRunningCrouchingKnockedAndDead) {
     take("healing", use(FxKind::Heal), 40, 0.0f, 215.0f);
     take("building", use(FxKind::Build), 18, 0.0f, 240.0f);
     sheet.Save("avatar_states");
+}
+
+// The frames of the fall in which the arms let go of the item, and the body lying dead: the hands must not fly out.
+TEST_F(AvatarPictures, DyingWithAnItemInHand) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    InstallHeldModels();
+    ContactSheet sheet(6);
+    const Shared::BareWorld flat;
+    Watch();
+    Node* stage = Node::Create("Stage");
+    constexpr int Shown[]{0, 2, 5, 10, 20, 150};  // Frames after the death.
+    struct Held {
+        const char* Name;
+        ItemId Item;
+    };
+    for (const Held held :
+         {Held{"spear", ItemId::Spear}, Held{"rifle", ItemId::AssaultRifle}, Held{"pickaxe", ItemId::Pickaxe}}) {
+        stage->DestroyChildren();
+        PlayerAvatar& avatar = Spawn(1, CharacterLibrary::DefaultPlayerLook, stage);
+        avatar.SetWorld(&flat.World);
+        Body.Held = held.Item;
+        Drive(40, Frame, true);
+        Body.Dead = true;
+        int frame = 0;
+        for (const int shown : Shown) {
+            for (; frame < shown; ++frame) Drive(1, Frame, true);
+            sheet.Add(fmt::format("{}, dead {} frames", held.Name, shown), Shot(*stage, 260.0f));
+        }
+    }
+    sheet.Save("avatar_dying");
 }
 
 TEST_F(AvatarPictures, OnASlopeAndSwimming) {

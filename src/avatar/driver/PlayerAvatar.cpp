@@ -126,6 +126,7 @@ void PlayerAvatar::SetupArms(const CharacterEntry& entry, GripMade grip) {
         _madePose = std::make_unique<RecordedPose>(*GetNode());
     }
     _weaponPose = std::make_unique<WeaponAfterPose>(*_animator);
+    _armsLetGo = std::make_unique<ArmsLetGo>(*_animator);
 }
 
 // The grip measures the hands' bones and skin where they stand, so it is measured from the pose it would have been

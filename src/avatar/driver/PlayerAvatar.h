@@ -31,6 +31,7 @@
 #include "avatar/driver/UpperLayer.h"
 #include "avatar/gear/AvatarEquipment.h"
 #include "avatar/interact/AvatarInteraction.h"
+#include "avatar/pose/ArmsLetGo.h"
 #include "avatar/pose/AvatarSpine.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "avatar/pose/FootLock.h"
@@ -295,6 +296,7 @@ private:
     std::unique_ptr<AvatarGrip> _grip;
     std::unique_ptr<RecordedPose> _madePose;  // Of a body whose grip is made later, until it is.
     std::unique_ptr<WeaponAfterPose> _weaponPose;
+    std::unique_ptr<ArmsLetGo> _armsLetGo;
     std::unique_ptr<ArmTwist> _twist;  // Without twist bones of its own, the one made at run time.
     bool _bakedTwist = false;          // The model has forearm twist bones of its own.
     AvatarMotion _motion;

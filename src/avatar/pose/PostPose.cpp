@@ -110,6 +110,7 @@ void PlayerAvatar::BodyPass(float dt) {
         _kneeTurn.Reset();
     }
     if (!down && !looked && !seated) _spine.HeadToLook();
+    if (down && _armsLetGo) _armsLetGo->Ease(dt);
     _spine.MeasureSpine();
     if (_twist && _twist->Active()) _twist->Apply();
     if (_pass.Fingers && _fingers) _fingers->Apply(FingersL, FingersR, dt);
@@ -123,6 +124,7 @@ void PlayerAvatar::HandsPass(float dt) {
         if (_holdPose && Hold() == HoldClass::Bow && !down && !seated && !swimming) _holdPose->BowAfterPose();
     }
     AfterFingers(down);
+    if (!down && _armsLetGo) _armsLetGo->Hold();
     if (_face) _face->Update(dt, down);
     _lastSpine = _rig.Spine->LocalRotation();
 }

@@ -1,0 +1,211 @@
+// Every hold dying of every cause the body tells apart: shot from the front, the back, either side or in the head,
+// dying of no hit (bleeding, hunger, a fall), dying crouched, and knocked down; for another player's body and the own
+// body seen from behind, on flat ground and on a slope facing up, down and along it. The body check watches from a
+// moment before the fall, through it, to the body lying still, and the table of each case's worst figures is printed.
+// The arms let go of the item's pose as the body falls: no hold's hands may move faster in a frame than the falling
+// clips' own arms do with nothing in hand.
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "avatar/AvatarFixture.h"
+#include "avatar/HeldModels.h"
+#include "avatar/arms/AvatarGrip.h"
+#include "hands/solver/HandGrip.h"
+#include "platform/scene/Time.h"
+#include "runner/checks/BodyCheck.h"
+#include "runner/checks/RigLimits.h"
+#include "support/TestWorlds.h"
+
+namespace OstrelKethra::Testing {
+namespace {
+
+using namespace Client;
+using Platform::HumanBone;
+
+constexpr float SettleSeconds = 0.6f;
+constexpr float BeforeSeconds = 0.2f;  // Watched alive, so that the moment of the death lies inside the watch.
+constexpr float DeadSeconds = 3.0f;    // The fall, and lying dead.
+constexpr float SlopeRise = 0.45f;     // Metres a metre, about 24 degrees.
+
+struct Hold {
+    const char* Name;
+    ItemId Item;
+};
+constexpr Hold Holds[]{
+    {"long gun", ItemId::AssaultRifle}, {"handgun", ItemId::Pistol},     {"bow", ItemId::Bow},
+    {"spear", ItemId::Spear},           {"one-handed", ItemId::Machete}, {"two-handed tool", ItemId::Pickaxe},
+    {"throwable", ItemId::BlastCharge}, {"consumable", ItemId::Bandage}, {"empty hands", ItemId::None},
+};
+
+struct Cause {
+    const char* Name;
+    float From;  // Degrees right of the body's forward that the hit comes from; none for a death without a hit.
+    bool Hit = true;
+    bool Head = false;
+    bool Crouched = false;
+    bool Knocked = false;  // Down, not dead.
+};
+constexpr Cause Causes[]{
+    {"shot ahead", 0.0f},
+    {"shot behind", 180.0f},
+    {"shot left", -90.0f},
+    {"shot right", 90.0f},
+    {"head shot", 0.0f, true, true},
+    {"no hit", 0.0f, false},
+    {"crouched", 0.0f, false, false, true},
+    {"knocked down", 0.0f, false, false, false, true},
+};
+
+// What the body check reads of a body lying down that its rules do not mean for one: the feet of a body on its side
+// are flat and square to the ground but not to the body's forward; a fallen body lets go of its item's grip, as
+// nothing poses a dead body's arms on the item; and a body lying still is posed afresh on no frame.
+constexpr const char* LyingReadings[]{
+    "feet point away from the body's forward",
+    "support hand off the grip",
+    "the pass after the clips",
+};
+
+// Slack over the empty hands' worst step, in metres.
+constexpr float HandStepSlack = 0.01f;
+
+struct Ground {
+    const char* Name;
+    float Rise;  // Northwards.
+    float Yaw;   // Degrees the body faces right of north.
+};
+constexpr Ground Grounds[]{{"flat", 0.0f, 0.0f},
+                           {"slope up", SlopeRise, 0.0f},
+                           {"slope down", SlopeRise, 180.0f},
+                           {"slope along", SlopeRise, 90.0f}};
+
+struct Whose {
+    const char* Name;
+    std::string_view Look;
+};
+constexpr Whose Bodies[]{{"other", CharacterLibrary::BotLook}, {"own", CharacterLibrary::DefaultPlayerLook}};
+
+struct Figures {
+    float Snaps = 0.0f;     // A second, of the bone that snaps most.
+    float HandStep = 0.0f;  // Metres against the body in a frame, the furthest either hand moves.
+    float ArmStep = 0.0f;   // The same of the forearms.
+    std::string Fails;      // The body check's own verdict.
+    std::string Lying;      // Its readings that its rules do not mean for a body lying down.
+};
+
+class DeathSweepTest : public AvatarFixture<SceneTest> {
+protected:
+    DeathSweepTest() {
+        HandGrip::Lockstep = true;
+        AvatarGrip::WrapFingers = false;
+        InstallHeldModels();
+        AddCamera({0.0f, 120.0f, 0.1f}, {});  // Sees every body, so that its animation is not culled.
+    }
+    ~DeathSweepTest() override {
+        HandGrip::Lockstep = false;
+        AvatarGrip::WrapFingers = true;
+    }
+
+    Figures Watch(const Hold& hold, const Cause& cause, const Ground& ground, const Whose& whose) {
+        Platform::Time::Restart();
+        BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
+        PlayerAvatar& avatar = Spawn(1, whose.Look);
+        avatar.SetWorld(&world.World);
+        Body.Held = hold.Item;
+        Body.Yaw = ground.Yaw;
+        Body.Crouched = cause.Crouched;
+        Drive(static_cast<int>(SettleSeconds / Frame), Frame, true);
+        BodyCheck check(avatar, "death", whose.Name);
+        const int before = static_cast<int>(BeforeSeconds / Frame);
+        for (int frame = 0; frame < before + static_cast<int>(DeadSeconds / Frame); ++frame) {
+            if (frame == before - 1 && cause.Hit) avatar.OnHit(HitPoint(avatar, cause), cause.Head, true);
+            if (frame == before) (cause.Knocked ? Body.Knocked : Body.Dead) = true;
+            Drive(1, Frame, true);
+            check.Sample(Frame);
+        }
+        Figures seen;
+        seen.Snaps = check.Jitter();
+        seen.HandStep = Max(check.WorstStep(HumanBone::LeftHand), check.WorstStep(HumanBone::RightHand));
+        seen.ArmStep = Max(check.WorstStep(HumanBone::LeftLowerArm), check.WorstStep(HumanBone::RightLowerArm));
+        const std::string report = check.Report();
+        seen.Fails = FailsOf(report, false);
+        seen.Lying = FailsOf(report, true);
+        avatar.SetWorld(nullptr);
+        Despawn();
+        return seen;
+    }
+
+private:
+    // A metre out from the chest, from the side the hit comes from.
+    static Vector3 HitPoint(const PlayerAvatar& avatar, const Cause& cause) {
+        const Platform::Node& model = *avatar.Model();
+        const Vector3 from = Quaternion::FromYaw(cause.From) * model.Forward().Flat().Normalized();
+        return model.Position() + Vector3::Up * (cause.Head ? 1.65f : 1.3f) + from;
+    }
+
+    static bool ReadsALyingBody(std::string_view line) {
+        for (const char* reading : LyingReadings) {
+            if (line.find(reading) != std::string_view::npos) return true;
+        }
+        return false;
+    }
+
+    // The report's failing lines that its rules mean for a body lying down, or those that they do not, run into one.
+    static std::string FailsOf(const std::string& report, bool lying) {
+        std::string fails;
+        for (std::size_t at = report.find("FAIL"); at != std::string::npos; at = report.find("FAIL", at + 1)) {
+            const std::size_t end = report.find('\n', at);
+            const std::string line = report.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (ReadsALyingBody(line) == lying) fails += line.substr(line.find(": ") + 2) + "; ";
+        }
+        return fails;
+    }
+};
+
+TEST_F(DeathSweepTest, EveryHoldDyingOfEveryCauseMeetsTheBodyChecksLimits) {
+    struct Case {
+        std::string Name;
+        bool EmptyHanded;
+        Figures Seen;
+    };
+    std::vector<Case> cases;
+    float emptyStep = 0.0f;  // The falling clips' own, the furthest.
+    for (const Hold& hold : Holds) {
+        for (const Cause& cause : Causes) {
+            for (const Ground& ground : Grounds) {
+                for (const Whose& whose : Bodies) {
+                    Case& done = cases.emplace_back(
+                        fmt::format("{:15} {:12} {:11} {:5}", hold.Name, cause.Name, ground.Name, whose.Name),
+                        hold.Item == ItemId::None, Watch(hold, cause, ground, whose));
+                    if (done.EmptyHanded) emptyStep = Max(emptyStep, done.Seen.HandStep);
+                }
+            }
+        }
+    }
+    std::string table;
+    Figures worst;
+    for (const Case& done : cases) {
+        const Figures& seen = done.Seen;
+        const bool steady = done.EmptyHanded || seen.HandStep <= emptyStep + HandStepSlack;
+        const bool met = seen.Fails.empty() && steady;
+        const std::string line =
+            fmt::format("{:4} {}: snaps {:4.1f}/s, hands {:4.1f} cm a frame, forearms {:4.1f} cm; {}{}{}\n",
+                        met ? "pass" : "FAIL", done.Name, seen.Snaps, seen.HandStep * 100.0f, seen.ArmStep * 100.0f,
+                        seen.Fails, seen.Lying.empty() ? "" : "lying: ", seen.Lying);
+        EXPECT_TRUE(met) << line << "(the hands empty move " << emptyStep * 100.0f << " cm a frame at most)";
+        table += line;
+        worst.Snaps = Max(worst.Snaps, seen.Snaps);
+        if (!done.EmptyHanded) worst.HandStep = Max(worst.HandStep, seen.HandStep);
+        worst.ArmStep = Max(worst.ArmStep, seen.ArmStep);
+    }
+    std::printf(
+        "%sthe worst: snaps %.1f/s (limit %.0f), hands holding %.1f cm a frame (empty %.1f), forearms %.1f cm\n",
+        table.c_str(), worst.Snaps, RigLimits::JitterLimit, worst.HandStep * 100.0f, emptyStep * 100.0f,
+        worst.ArmStep * 100.0f);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
