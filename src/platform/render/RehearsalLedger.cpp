@@ -22,7 +22,9 @@ RehearsalLedger::RehearsalLedger(std::filesystem::path file, std::string stamp)
     : _file(std::move(file)), _stamp(std::move(stamp)) {
     if (_stamp.empty() || _file.empty()) return;
     const BoundedRead read = ReadRegularFile(_file.string(), MostBytes);
-    if (read.Result == BoundedRead::Outcome::Read) _read = _readied = Read(read.Content, _stamp);
+    if (read.Result != BoundedRead::Outcome::Read) return;
+    _inherited = read.Content.starts_with(_stamp + '\n');
+    _read = _readied = Read(read.Content, _stamp);
 }
 
 bool RehearsalLedger::Fresh(std::uint64_t draw) {
@@ -41,8 +43,10 @@ Job RehearsalLedger::Save(const std::string& stamp) {
         _stamp = stamp;
         _read.clear();
         _readied = {_fresh.begin(), _fresh.end()};
+        _inherited = false;
     }
-    return Job([file = _file, text = Text(_stamp, _readied)] {
+    const std::string text = Text(_stamp, _inherited ? _readied : std::unordered_set<std::uint64_t>{});
+    return Job([file = _file, text] {
         try {
             WriteFileAtomically(file.string(), text);
         } catch (const std::system_error& error) {

@@ -2,7 +2,11 @@
 // makes for them. A rehearsal passes over a draw whose code that cache holds already, so that only a launch that finds
 // the cache without it spends its loading on it. What is kept holds only for the cache, the driver and the programs it
 // was kept with: where the driver's cache is another one, or was emptied and made again, or the programs or the driver
-// changed, every draw is rehearsed again.
+// changed, every draw is rehearsed again. A launch that found no file kept for the cache as it stands lists none of its
+// draws: the code that the driver makes for a draw into a multisampled picture, in a launch whose cache held nothing
+// of the programs, is filed under other names than the next launch looks for, though the code is the same, and that
+// launch would stand still in the world making it again. The next launch readies every draw once more, and its list
+// holds.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +37,9 @@ public:
     std::size_t Readied() const { return _readied.size(); }
 
     // Hands the draws readied to the worker pool to be written under `stamp`, the cache's as it stands now, and
-    // answers that job: those read go with them only where the stamp is the one they were read under. Nothing when no
-    // draw was readied afresh since the last save, or when the stamp is empty.
+    // answers that job: those read go with them only where the stamp is the one they were read under, and none go
+    // unless a file was read under it. Nothing when no draw was readied afresh since the last save, or when the stamp
+    // is empty.
     Job Save(const std::string& stamp);
 
     // The text of the file, and what is read back from one under a stamp.
@@ -48,6 +53,7 @@ private:
     std::unordered_set<std::uint64_t> _readied;  // Those read, and those rehearsed since.
     std::vector<std::uint64_t> _fresh;           // Rehearsed in this launch, and not read.
     bool _unsaved = false;
+    bool _inherited = false;  // A file was read under the stamp, though it may list nothing.
 };
 
 }  // namespace OstrelKethra::Platform

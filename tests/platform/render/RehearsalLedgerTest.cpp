@@ -19,6 +19,13 @@ protected:
 
     RehearsalLedger Launch(const std::string& stamp) const { return RehearsalLedger(File, stamp); }
 
+    // The launch that fills the cache with the programs, which lists none of its draws.
+    void FillCache(const std::string& stamp) const {
+        RehearsalLedger filling = Launch(stamp);
+        EXPECT_TRUE(filling.Fresh(1));
+        filling.Save(stamp).Wait();
+    }
+
     const fs::path Folder = fs::temp_directory_path() / ("ostrel-ledger-" + std::to_string(getpid()));
     const fs::path File = Folder / "readied.txt";
 };
@@ -26,6 +33,7 @@ protected:
 // A launch against the same cache passes over what an earlier one readied; one against another cache, or after the
 // cache was made again under another stamp, readies it again, and what it keeps is only what it readied itself.
 TEST_F(RehearsalLedgerTest, KeepsTheDrawsReadiedForTheCacheTheyWereReadiedWith) {
+    FillCache("cache A");
     RehearsalLedger first = Launch("cache A");
     EXPECT_TRUE(first.Fresh(1));
     EXPECT_TRUE(first.Fresh(1)) << "the driver may tell two draws of one number apart";
@@ -39,10 +47,29 @@ TEST_F(RehearsalLedgerTest, KeepsTheDrawsReadiedForTheCacheTheyWereReadiedWith) 
     EXPECT_TRUE(second.Fresh(3));
     EXPECT_TRUE(Launch("cache B").Fresh(1));
 
-    second.Save("cache C").Wait();  // The cache was made again while the launch ran.
+    second.Save("cache C").Wait();  // The cache was made again while the launch ran, and filled anew.
     RehearsalLedger third = Launch("cache C");
-    EXPECT_FALSE(third.Fresh(3));
-    EXPECT_TRUE(third.Fresh(1)) << "read under cache A, which is gone";
+    EXPECT_TRUE(third.Fresh(3)) << "readied while the cache was filled";
+    third.Save("cache C").Wait();
+    RehearsalLedger fourth = Launch("cache C");
+    EXPECT_FALSE(fourth.Fresh(3));
+    EXPECT_TRUE(fourth.Fresh(1)) << "read under cache A, which is gone";
+}
+
+// The launch that fills the cache lists none of what it readied: the next readies it all again, and its list holds.
+TEST_F(RehearsalLedgerTest, ALaunchThatFoundNoListForTheCacheListsNoDraw) {
+    RehearsalLedger filling = Launch("cache A");
+    EXPECT_TRUE(filling.Fresh(1));
+    EXPECT_TRUE(filling.Fresh(2));
+    filling.Save("cache A").Wait();
+    ASSERT_TRUE(fs::exists(File));
+    RehearsalLedger next = Launch("cache A");
+    EXPECT_TRUE(next.Fresh(1));
+    EXPECT_TRUE(next.Fresh(2));
+    next.Save("cache A").Wait();
+    RehearsalLedger after = Launch("cache A");
+    EXPECT_FALSE(after.Fresh(1));
+    EXPECT_FALSE(after.Fresh(2));
 }
 
 TEST_F(RehearsalLedgerTest, NothingIsWrittenWithoutAFreshDrawOrAStamp) {

@@ -154,8 +154,10 @@ protected:
         RenderPipeline::KeepRehearsalsIn({});  // Waits for the file to be written.
     }
 
-    // Launches twice, `between` running before the second, and says whether the second wrote the file.
-    bool SecondLaunchReadied(const std::function<void()>& between = [] {}) {
+    // Launches three times, `between` running before the third, and says whether the third wrote the file. The first
+    // fills the driver's cache and lists no draw; the second readies them again and lists them.
+    bool ThirdLaunchReadied(const std::function<void()>& between = [] {}) {
+        Launch();
         Launch();
         EXPECT_TRUE(std::filesystem::exists(File));
         const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
@@ -172,7 +174,7 @@ protected:
 };
 
 TEST_F(RehearsalLaunchTest, ALaunchPassesOverTheDrawsThatTheLastReadiedThoughItsProgramsCameAfterTheWindow) {
-    EXPECT_FALSE(SecondLaunchReadied()) << "the second launch readied draws again";
+    EXPECT_FALSE(ThirdLaunchReadied()) << "the third launch readied draws again";
 }
 
 // The driver keeps none of its code for a process that may run on another number of processors.
@@ -185,7 +187,7 @@ TEST_F(RehearsalLaunchTest, ALaunchOnAnotherNumberOfProcessorsReadiesItsDrawsAga
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(first, &one);
-    const bool readied = SecondLaunchReadied([&] { ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0); });
+    const bool readied = ThirdLaunchReadied([&] { ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0); });
     sched_setaffinity(0, sizeof allowed, &allowed);
     EXPECT_TRUE(readied) << "the launch on one processor passed over draws that the driver kept for more";
 }
