@@ -153,8 +153,11 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     // A foot let go turns back to the clip's turn as it goes back to its path, from the turn it last stood with.
     const Quaternion clip = leg.Foot->Rotation();
     const Quaternion turn = state.Held ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());
-    Vector3 toeAt = toe + Vector3::Lerp(under, state.Spot, state.Share()) - under;
-    const float ground = Vector3::Lerp(under, state.Spot, state.Share()).Y;
+    // On its way between its spot and the clip's toe, the foot keeps the clip's height over the ground where it is
+    // shown: over a rock's rounded flank the line between the two grounds lies below the rock.
+    const Vector3 shownUnder = state.Held ? state.Spot : Grounded(Vector3::Lerp(under, state.Spot, state.Share()));
+    Vector3 toeAt = toe + shownUnder - under;
+    const float ground = shownUnder.Y;
     if (Stepping(state) && state.FromStanding) toeAt.Y += Max(ground + standingToe - toeAt.Y, 0.0f) * state.Share();
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight)) + state.Raise * state.Share();
     if (!state.Held && state.Clears) toeAt.Y += Clearing(state, toeAt, ground, standingToe) * state.Share();
@@ -184,9 +187,13 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
             // 90 degrees slid a planted foot 1.3 cm. Sprinting ahead and flicked 135 degrees, what is left is 1 cm,
             // lifted 1 cm.
             state.Raise = StepHeight(placed.Carried);
-            // One that the body passed over rises clear of the ground whatever it was carried by: lifted by only the
-            // 1.5-2.6 cm that a sprint carried it, its toe stayed within 2 cm of the ground and slid those centimetres.
-            if (passedOver) state.Raise = Max(state.Raise, under.Y + standingToe + LiftRise - toeAt.Y);
+            // One carried further than a body passing over it may carry it, by that body or by a flick, rises clear
+            // of the ground whatever it was carried by: lifted by only the 1.5-2.6 cm that a sprint carried it, its toe
+            // stayed within 2 cm of the ground and slid those centimetres; lifted by the 1.3 cm that a flick of 135
+            // degrees carried a sprinter's foot diagonally ahead, it stood 2 cm over the lowest its toe came and slid
+            // 1.3 cm.
+            if (placed.Carried > MostCarried * _avatar.Scale())
+                state.Raise = Max(state.Raise, under.Y + standingToe + LiftRise - toeAt.Y);
             placed.Ankle.Y += state.Raise;
             state.FromStanding = facing.KeysTurning();
         } else {
