@@ -186,20 +186,8 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 21> Unmets{{
+constexpr std::array<Unmet, 18> Unmets{{
     // On the flank of a rock as steep as the motor walks.
-    {.Way = Stance::Walk,
-     .From = 135.0f,
-     .To = 157.5f,
-     .Why = "another's body walking diagonally back down the rock, facing up it, with every hold but the long gun: its "
-            "bones snap 8.1-9.1 times a second (limit 8). Traced in one: the hips and spine turn up and down at the "
-            "top and bottom of each step's bob, where the hips, still coming down to the rock 0.42 m under the root "
-            "1-2 s after setting off, sink 2-5 mm a frame; on flat ground the same walk snaps at the bottom of every "
-            "other step only. The floor's part of the drop eased at the hips' own rate rather than over the stride "
-            "took that walk from 9.0 to 7.5 and another from 8.0 to 9.0: drawn between the server's samples, the "
-            "root's height wobbles the floor under it by 1 cm",
-     .Ground = "rock 54°",
-     .OnlyOthers = true},
     {.Way = Stance::Crouch,
      .Held = "long gun",
      .From = 135.0f,
@@ -212,26 +200,6 @@ constexpr std::array<Unmet, 21> Unmets{{
      .OnlyOthers = true,
      .FacingTo = 90.0f},
     // Walked steadily between the main sweep's directions.
-    {.Way = Stance::Walk,
-     .From = 108.0f,
-     .To = 108.0f,
-     .Why =
-         "the own body walking 108° off the aim, aside and a little back, with every hold but the long gun: the hips "
-         "turn 47° against the way of travel and the legs walk 25° off them, back, playing the clips 1.4 times over. "
-         "In one of the gaits a stride takes exactly 24 frames, so the frames fall at the same moments of every step, "
-         "and at the bottom of each bob, where the hips' sway aside turns too, the bob's last step down and first "
-         "step up are 1.0-1.2 mm, over the 0.7 that a snap takes: the hips snap 5 times a second and the spine and "
-         "chest 8.1 to the left of the aim (limit 8); to the right, which this sweep does not walk, 10.1. Surged "
-         "along the way of travel as they bob, the hips no longer snapped here, but a knee walking diagonally back "
-         "down a 24° slope snapped 10.6 times a second",
-     .Turning = Turn{}},
-    {.Way = Stance::Crouch,
-     .From = 101.25f,
-     .To = 101.25f,
-     .Why = "another's body crouched aside and a little back to the left, with every hold but the long gun: a planted "
-            "foot slides 1.5 cm (limit 1) (not yet traced)",
-     .OnlyOthers = true,
-     .Turning = Turn{}},
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
      .From = 90.0f,
@@ -1216,6 +1184,23 @@ TEST_F(LegSweepTest, ASprintNearlyAsideKeepsItsTrunkFromSnapping) {
     std::vector<Case> cases;
     for (const float direction : {81.0f, 83.25f, -81.0f, -83.25f}) {
         for (const bool remote : {false, true}) cases.push_back({&Holds[1], direction, Stance::Sprint, remote});
+    }
+    Sweep sweep;
+    sweep.Walk(cases, Grounds[0]);
+    sweep.Judge();
+}
+
+// A body walking aside and a little back plays the sideways clip and the one diagonally back 1.4 times over, and in one
+// of the gaits a stride then takes exactly 24 frames, so that the frames fall at the same moments of every step. Where
+// the clips drew the bob's linger at the top and bottom as straight lines between their keys, the hips stepped 1.4 mm
+// down and 0.8 mm up over each bottom, and the spine and chest as far over each top, 8.1 times a second. The sweep
+// between the main directions walks these cases among many; here they walk alone, either way.
+TEST_F(LegSweepTest, AWalkAsideAndALittleBackKeepsItsTrunkFromSnapping) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    std::vector<Case> cases;
+    for (const float direction : {108.0f, -108.0f}) {
+        for (const bool remote : {false, true}) cases.push_back({&Holds[1], direction, Stance::Walk, remote});
     }
     Sweep sweep;
     sweep.Walk(cases, Grounds[0]);

@@ -6,7 +6,6 @@
 namespace OstrelKethra::Client::CharacterArt {
 namespace {
 
-constexpr int LoopFrames = 28;
 constexpr int OneShotFrames = 48;
 
 using Channels = std::array<float, sizeof(Posture) / sizeof(float)>;
@@ -30,30 +29,35 @@ Channels SlopesAt(const PostureKeys& keys, std::size_t key) {
     return slopes;
 }
 
-// What never changes gets a single key.
+// Keys of every `every`-th pose, the last included; what never changes gets a single key.
 template <typename T, typename Read>
-Keys<T> KeysOf(const std::vector<HumanPose>& poses, float seconds, Read read) {
+Keys<T> KeysOf(const std::vector<HumanPose>& poses, float seconds, Read read, std::size_t every = 1) {
     const bool still = std::ranges::all_of(poses, [&](const HumanPose& pose) { return read(pose) == read(poses[0]); });
-    const std::size_t count = still ? 1 : poses.size();
+    const std::size_t count = still ? 1 : (poses.size() - 1) / every + 1;
     Keys<T> keys;
     keys.Times.reserve(count);
     keys.Values.reserve(count);
-    for (std::size_t frame = 0; frame < count; ++frame)
+    for (std::size_t key = 0; key < count; ++key) {
+        const std::size_t frame = key * every;
         keys.Add(seconds * static_cast<float>(frame) / static_cast<float>(poses.size() - 1), read(poses[frame]));
+    }
     return keys;
 }
 
-AnimationClip Bake(AnimationClip clip, int frames, const std::function<Posture(float)>& postureAt) {
+// The bones' turns are keyed `frames` times over the clip and the hips' place `hipsFiner` times as often.
+AnimationClip Bake(AnimationClip clip, int frames, const std::function<Posture(float)>& postureAt, int hipsFiner = 1) {
+    const int hipsFrames = frames * hipsFiner;
     std::vector<HumanPose> poses;
-    poses.reserve(frames + 1);
-    for (int frame = 0; frame <= frames; ++frame)
-        poses.push_back(Solve(postureAt(static_cast<float>(frame) / static_cast<float>(frames))));
+    poses.reserve(hipsFrames + 1);
+    for (int frame = 0; frame <= hipsFrames; ++frame)
+        poses.push_back(Solve(postureAt(static_cast<float>(frame) / static_cast<float>(hipsFrames))));
+    const auto every = static_cast<std::size_t>(hipsFiner);
     clip.Tracks.reserve(HumanBoneCount);
     for (const HumanBone bone : EnumValues<HumanBone>()) {
-        clip.Tracks.push_back({.Bone = std::string(NameOf(bone)),
-                               .Rotation = KeysOf<Quaternion>(poses, clip.Length, [bone](const HumanPose& pose) {
-                                   return pose.Rotations[bone];
-                               })});
+        clip.Tracks.push_back(
+            {.Bone = std::string(NameOf(bone)),
+             .Rotation = KeysOf<Quaternion>(
+                 poses, clip.Length, [bone](const HumanPose& pose) { return pose.Rotations[bone]; }, every)});
     }
     clip.Track(NameOf(HumanBone::Hips)).Position =
         KeysOf<Vector3>(poses, clip.Length, [](const HumanPose& pose) { return pose.HipsOffset; });
@@ -82,8 +86,8 @@ Posture Interpolate(const PostureKeys& keys, float time) {
     return std::bit_cast<Posture>(values);
 }
 
-AnimationClip BakeLoop(std::string name, float seconds, const std::function<Posture(float)>& postureAt) {
-    return Bake({.Name = std::move(name), .Length = seconds, .Loop = true}, LoopFrames, postureAt);
+AnimationClip BakeLoop(std::string name, float seconds, const std::function<Posture(float)>& postureAt, int hipsFiner) {
+    return Bake({.Name = std::move(name), .Length = seconds, .Loop = true}, LoopKeys, postureAt, hipsFiner);
 }
 
 AnimatorMotion OneShot(std::string name, float seconds, const PostureKeys& keys) {

@@ -17,8 +17,13 @@ struct PostureKey {
 
 using PostureKeys = std::vector<PostureKey>;
 
-// `postureAt` takes the phase, from 0 to 1.
-AnimationClip BakeLoop(std::string name, float seconds, const std::function<Posture(float phase)>& postureAt);
+// A loop is keyed at this many evenly spaced phases of its cycle, and once more at its end, repeating the first; the
+// clip plays straight lines between its keys.
+inline constexpr int LoopKeys = 28;
+
+// `postureAt` takes the phase, from 0 to 1. The hips' place is keyed `hipsFiner` times as often as the bones' turns.
+AnimationClip BakeLoop(std::string name, float seconds, const std::function<Posture(float phase)>& postureAt,
+                       int hipsFiner = 1);
 
 // The keys' times are stretched so that the last falls at `seconds`. For a loop, the last key repeats the first.
 AnimatorMotion OneShot(std::string name, float seconds, const PostureKeys& keys);

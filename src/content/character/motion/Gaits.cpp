@@ -33,6 +33,12 @@ constexpr float CrouchToeOut = 5.0f;
 constexpr float StrideKneeOut = 2.0f;
 // Of a stride's way that goes aside, at most, for it to count as straight ahead.
 constexpr float StraightAside = 0.01f;
+// How many times as often as the bones' turns a stride whose trunk lingers at the top and bottom of its bob keys the
+// hips' place. Drawn as straight lines between a loop's keys the linger was lost: the keys beside each top and bottom
+// lay on the bob's steep flanks, so that a body whose frames fell at the same moments of every step, walking 108
+// degrees off the aim, stepped its hips down 1.4 mm and up 0.8 mm over each bottom and its chest as far over each
+// top, and snapped 8.1 times a second.
+constexpr int LingeringHipsFiner = 2;
 
 struct Pace {
     float Speed;
@@ -82,10 +88,16 @@ Pace PaceAt(float speed) {
 // Twice a cycle from 1 down to -1 and back, lingering at the top and bottom: the trunk comes to rest there instead of
 // turning straight back. The backward and sideways clips are the slowest, and a body walking backwards plays them up
 // to 1.7 times over and one walking aside 1.25 times, where a bob that turned straight back would snap at every step;
-// a body sprinting nearly aside plays the sideways clip and the one diagonally ahead 1.7 times over.
-float LingeringBob(float phase) {
+// a body sprinting nearly aside plays the sideways clip and the one diagonally ahead 1.7 times over. Upright, its first
+// five derivatives vanish at the top and bottom: flat there only to the fourth order, the bob still rose 1.5 mm in the
+// frame after each top or bottom at 1.6 times over, and another's body walking diagonally back down a steep rock
+// snapped its spine there 8.6 times a second. A crouch, `briefly`, keeps to the fourth order: resting so long at the
+// top and bottom, a crouched spear carried aside while the view turned a quarter turn a second held its hands still
+// for three frames there, and their own back-and-forth of 1.5 mm a frame snapped them 8.1 times a second.
+float LingeringBob(float phase, bool briefly) {
     const float angle = 720.0f * phase;
-    return (9.0f * CosDeg(angle) - CosDeg(3.0f * angle)) / 8.0f;
+    if (briefly) return (9.0f * CosDeg(angle) - CosDeg(3.0f * angle)) / 8.0f;
+    return (150.0f * CosDeg(angle) - 25.0f * CosDeg(3.0f * angle) + 3.0f * CosDeg(5.0f * angle)) / 128.0f;
 }
 
 // One cycle of a carriage at one velocity.
@@ -106,7 +118,9 @@ public:
     }
 
     AnimationClip Bake(std::string name) const {
-        AnimationClip clip = BakeLoop(std::move(name), _pace.Period, [this](float phase) { return At(phase); });
+        AnimationClip clip = BakeLoop(
+            std::move(name), _pace.Period, [this](float phase) { return At(phase); },
+            StraightAhead() ? 1 : LingeringHipsFiner);
         const float loudness = _carriage.Loudness * Lerp(0.5f, 1.0f, InverseLerp(CreepSpeed, 3.6f, _pace.Speed));
         for (const int foot : {0, 1})
             clip.Events.push_back(
@@ -125,7 +139,8 @@ private:
         Posture posture = _carriage.OnTheMove;
         posture.Hips.X += 0.02f * overRight / Max(_pace.Speed, 1.0f);
         posture.Hips.Y +=
-            _pace.Bob * (StraightAhead() ? CosDeg(720.0f * phase) : LingeringBob(phase)) - _pace.Drop * _upright - sag;
+            _pace.Bob * (StraightAhead() ? CosDeg(720.0f * phase) : LingeringBob(phase, _upright < 0.5f)) -
+            _pace.Drop * _upright - sag;
         posture.Pelvis += {0.6f * lean, _hipsYaw + twist, 2.5f * overRight * _carriage.Swagger};
         posture.Spine +=
             {0.4f * lean + 90.0f * sag, -_hipsYaw - 2.0f * twist, -3.0f * overRight * _carriage.Swagger - 120.0f * sag};
