@@ -97,18 +97,37 @@ float ThumbReach::Ranked(const LaidFit& fit) const {
     return fit.Off() + TurnCharge(fit);
 }
 
-// Whether `fit` is taken over `other`: by the turn's charge where they lie within the leeway of each other, else by
-// how far each is from holding.
+// Whether `fit` is taken over `other`. Of two that rest, a thumb that keeps near its ease takes the one whose root
+// turns least from there. Else by the turn's charge where they lie within the leeway of each other, else by how far
+// each is from holding.
 bool ThumbReach::Prefers(const LaidFit& fit, const LaidFit& other) const {
+    if (KeepsNearTheEase() && fit.Rests() && other.Rests()) return TurnFromEase(fit) < TurnFromEase(other);
     if (fit.Off() + TurnLeeway < other.Off()) return true;
     if (other.Off() + TurnLeeway < fit.Off()) return false;
     return Ranked(fit) < Ranked(other);
 }
 
+// Taken by the tip's gap, a few tenths of a millimetre apart among fits that all rest, the first-person machine gun's
+// second thumb took roots spread from 50 degrees one way to 40 the other at places of the hand half a millimetre apart,
+// and eased from one to the next its tip stood up to 12.9 mm off the gun; so did the bow hand's, 9.3 mm off. A fist's
+// thumb keeps to its tip's gap: its root at its least flex, the middle curled round over the fingers, lies far from the
+// ease, and kept near it, the first-person spear's thumb swung between roots 20-50 degrees apart, its tip 7.6 mm off
+// partway. So does a gun's first thumb closing over the fingers beside the trigger: kept near its ease, the
+// first-person SMG's took the one root nearly wherever the hand lay, but its middle and tip closed onto the fingers a
+// step of their closing apart, and eased between the two its tip stood 3.3 mm off.
+bool ThumbReach::KeepsNearTheEase() const {
+    return !_hold.LiesDown && !_hold.Squeezes && !(_hold.BesideTrigger && _hold.Mode == ThumbMode::Wrap);
+}
+
 float ThumbReach::TurnCharge(const LaidFit& fit) const {
     if (!_hold.LiesDown || !_hold.SecondHand) return 0.0f;
-    const float flexTurn = fit.Angles.Flex[Phalanx::Proximal] - WrapRoot.Flex;
-    return TurnCost * std::hypot(flexTurn, fit.Angles.Side - WrapRoot.Side);
+    return TurnCost * TurnFromEase(fit);
+}
+
+// Degrees that the root is turned from where the thumb is at ease, its flex and spread together.
+float ThumbReach::TurnFromEase(const LaidFit& fit) const {
+    const ThumbRoot& ease = _hold.Mode == ThumbMode::Along ? AlongRoot : WrapRoot;
+    return std::hypot(fit.Angles.Flex[Phalanx::Proximal] - ease.Flex, fit.Angles.Side - ease.Side);
 }
 
 }  // namespace OstrelKethra::Client::HandContact

@@ -54,8 +54,10 @@ public:
     void KeepAmongBest(std::span<LaidFit> best, LaidFit fit) const;
     bool Prefers(const LaidFit& fit, const LaidFit& other) const;
     float TurnCharge(const LaidFit& fit) const;
+    float TurnFromEase(const LaidFit& fit) const;
 
 private:
+    bool KeepsNearTheEase() const;
     float Ranked(const LaidFit& fit) const;
     FingerAngles LaySegments(float rootFlex, float side);
 
