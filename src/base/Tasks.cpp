@@ -1,6 +1,7 @@
 #include "base/Tasks.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -9,6 +10,7 @@
 
 #include <sched.h>
 
+#include "base/HelperWait.h"
 #include "base/Math.h"
 #include "base/OpenLoops.h"
 
@@ -75,6 +77,14 @@ private:
     std::size_t _first = 0;
     std::size_t _count = 0;
 };
+
+// Waits for what a worker has begun, counted as a wait on the helpers.
+template <typename Wait>
+void WaitOnHelper(Wait wait) {
+    const auto start = std::chrono::steady_clock::now();
+    wait();
+    AddHelperWait(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
 
 // The cores that this process may run on. Where it is pinned to a few of the machine's, a worker for each of the
 // machine's cores would have them take turns on the few there are, and a loop's caller would sleep on a helper that
@@ -213,7 +223,7 @@ bool Job::IsBegun() const {
 void Job::Wait() const {
     if (!_state) return;
     _state->RunUnlessClaimed();
-    _state->Done.wait(false);
+    if (!_state->Done) WaitOnHelper([this] { _state->Done.wait(false); });
     if (_state->Failure) std::rethrow_exception(_state->Failure);
 }
 
@@ -257,14 +267,18 @@ public:
 
     // Waits for the chunks that others are running, then rethrows the first failure of the run.
     void Join() {
-        for (int finished = _finished.load(std::memory_order_acquire); finished != _chunks;
-             finished = _finished.load(std::memory_order_acquire)) {
-            _finished.wait(finished, std::memory_order_acquire);
-        }
+        if (_finished.load(std::memory_order_acquire) != _chunks) WaitOnHelper([this] { AwaitChunks(); });
         if (_failure) std::rethrow_exception(_failure);
     }
 
 private:
+    void AwaitChunks() {
+        for (int finished = _finished.load(std::memory_order_acquire); finished != _chunks;
+             finished = _finished.load(std::memory_order_acquire)) {
+            _finished.wait(finished, std::memory_order_acquire);
+        }
+    }
+
     // Chunks small enough that a helper which loses its processor holds up little, yet several indices each where
     // there are many: about this many chunks for each thread that can take part.
     static constexpr int ChunksPerThread = 8;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 
+#include "base/HelperWait.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -45,7 +46,9 @@ void RenderStats::EndFrame() {
 DriverTimer::DriverTimer() : _start(MonotonicSeconds()) {}
 
 DriverTimer::~DriverTimer() {
-    thisFrame.DriverSeconds += MonotonicSeconds() - _start;
+    const double seconds = MonotonicSeconds() - _start;
+    thisFrame.DriverSeconds += seconds;
+    AddHelperWait(seconds);
 }
 
 MemoryStats MemoryStats::Now() {

@@ -22,7 +22,8 @@ struct RenderStats {
     static void EndFrame();
 };
 
-// Adds its lifetime to this frame's DriverSeconds.
+// Adds its lifetime to this frame's DriverSeconds, and to the thread's waits on helpers: the driver's own threads fill
+// what it is given, and it may wait for them anywhere.
 class DriverTimer {
 public:
     DriverTimer();

@@ -1,6 +1,7 @@
 #include "screens/input/FrameClock.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+
+#include "base/HelperWait.h"
 
 namespace OstrelKethra::Client {
 namespace {
@@ -46,19 +49,27 @@ std::unordered_map<int, double> ThreadsReadySeconds() {
 // Read the other way round at the end, such a wait was taken off a wall that had not seen it, and a frame that
 // slept 200 ms read 199.
 FrameClock::FrameClock()
-    : _start(Clock::now()), _processorAtStart(ProcessorSeconds()), _readyAtStart(ThreadsReadySeconds()) {}
+    : _start(Clock::now()),
+      _processorAtStart(ProcessorSeconds()),
+      _helperWaitAtStart(HelperWaitSeconds()),
+      _thread(static_cast<int>(gettid())),
+      _readyAtStart(ThreadsReadySeconds()) {}
 
-// A thread begun since the start stood ready only within the frame; one ended since is no longer counted, which can
-// only make the frame look longer.
+// The other threads' ready time is the frame's only while it waits on them, and only as long as it waits: beside a
+// frame that sleeps, the workers may still run what earlier frames left them, and summed over threads that stand
+// ready side by side, their time may come to more than the wall's. A thread begun since the start stood ready only
+// within the frame; one ended since is no longer counted, which can only make the frame look longer.
 double FrameClock::Seconds() const {
+    const double helperWait = HelperWaitSeconds() - _helperWaitAtStart;
     const std::unordered_map<int, double> readyNow = ThreadsReadySeconds();
     const double wall = std::chrono::duration<double>(Clock::now() - _start).count();
-    double ready = 0.0;
+    double ownReady = 0.0, othersReady = 0.0;
     for (const auto& [thread, seconds] : readyNow) {
         const auto before = _readyAtStart.find(thread);
-        ready += seconds - (before == _readyAtStart.end() ? 0.0 : before->second);
+        const double ready = seconds - (before == _readyAtStart.end() ? 0.0 : before->second);
+        (thread == _thread ? ownReady : othersReady) += ready;
     }
-    return std::max(wall - ready, ProcessorSeconds() - _processorAtStart);
+    return std::max(wall - ownReady - std::min(othersReady, helperWait), ProcessorSeconds() - _processorAtStart);
 }
 
 }  // namespace OstrelKethra::Client

@@ -1,7 +1,8 @@
-// Times a frame by what this process did, not by how long the machine made it wait: the wall time less the time its
-// threads stood ready to run without a processor, and never less than the processor time it took. On a machine busy
-// with other work at a higher priority a frame that costs a second may take minutes by the wall; one that never ends
-// still grows without bound, by the processor time it takes if it computes, or by the wall time if it waits.
+// Times a frame by what this process did, not by how long the machine made it wait: the wall time less the time that
+// the frame's thread stood ready to run without a processor, and less that of the other threads where the frame waited
+// on them, and never less than the processor time it took. On a machine busy with other work at a higher priority a
+// frame that costs a second may take minutes by the wall; one that never ends still grows without bound, by the
+// processor time it takes if it computes, or by the wall time if it waits.
 #pragma once
 
 #include <chrono>
@@ -9,6 +10,7 @@
 
 namespace OstrelKethra::Client {
 
+// Made and read on the thread that runs the frame.
 class FrameClock {
 public:
     FrameClock();
@@ -19,6 +21,8 @@ private:
 
     Clock::time_point _start;
     double _processorAtStart;
+    double _helperWaitAtStart;
+    int _thread;
     std::unordered_map<int, double> _readyAtStart;  // By thread: seconds it had stood ready to run since it began.
 };
 

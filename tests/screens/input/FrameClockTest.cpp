@@ -1,5 +1,5 @@
 // A frame's own time: whatever keeps a frame from ending shows in it, while the time that other work on the same
-// processor takes does not.
+// processor takes does not, from the frame's thread or from a worker that it waits on.
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/Tasks.h"
 #include "platform/render/RenderStats.h"
 #include "screens/input/FrameClock.h"
 
@@ -45,6 +46,15 @@ public:
         pthread_setaffinity_np(pthread_self(), sizeof(_before), &_before);
     }
 
+    // Computes for so many seconds of processor on the shared processor, from whichever thread calls it.
+    void ComputeHere(double seconds) const {
+        cpu_set_t before{};
+        pthread_getaffinity_np(pthread_self(), sizeof(before), &before);
+        pthread_setaffinity_np(pthread_self(), sizeof(_one), &_one);
+        Compute(seconds);
+        pthread_setaffinity_np(pthread_self(), sizeof(before), &before);
+    }
+
 private:
     cpu_set_t _one{}, _before{};
     pid_t _other = -1;
@@ -70,6 +80,32 @@ TEST(FrameClockTest, TheTimeAnotherProcessTakesOfTheProcessorIsNotTheFrames) {
     const auto start = std::chrono::steady_clock::now();
     const FrameClock clock;
     Compute(0.2);
+    const double own = clock.Seconds(), wall = WallSeconds(start);
+    EXPECT_GE(own, 0.2);
+    EXPECT_LT(own, 0.8 * wall) << "by the wall " << wall << " s";
+}
+
+// Other threads of the process may stand ready beside a frame that sleeps, as the workers do with what earlier frames
+// left them: that is no wait of the frame's.
+TEST(FrameClockTest, TheThreadsBesideAFrameThatSleepsTakeNoneOfItsTime) {
+    if (ThreadsReadySeconds().empty()) GTEST_SKIP() << "the system does not count the time threads stand ready";
+    const SharedProcessor shared;
+    std::thread beside([] { Compute(0.4); });
+    const FrameClock sleeping;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const double seconds = sleeping.Seconds();
+    beside.join();
+    EXPECT_GE(seconds, 0.2);
+}
+
+TEST(FrameClockTest, AFrameIsNotChargedForAWorkerThatItWaitsOnWaitingForAProcessor) {
+    if (ThreadsReadySeconds().empty()) GTEST_SKIP() << "the system does not count the time threads stand ready";
+    const SharedProcessor shared;
+    const auto start = std::chrono::steady_clock::now();
+    const FrameClock clock;
+    Job work([&] { shared.ComputeHere(0.2); });
+    while (!work.IsBegun()) std::this_thread::yield();  // Waited for before a worker took it, it would run here.
+    work.Wait();
     const double own = clock.Seconds(), wall = WallSeconds(start);
     EXPECT_GE(own, 0.2);
     EXPECT_LT(own, 0.8 * wall) << "by the wall " << wall << " s";
