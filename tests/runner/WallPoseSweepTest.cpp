@@ -77,23 +77,7 @@ struct Unmet {
     const char* Side;
     const char* Approach;
 };
-constexpr Unmet Unmets[]{
-    // Turned muzzle-down by a wall, the spear's shaft comes to lie across the main fist so that the hand, wherever it
-    // turns about the shaft within the 90 degrees it may and wherever the elbow swivels, needs its forearm rolled
-    // nearly half round: walked in, 28.7-29.8 a joint, where at the worst frame, as the wall turns the spear, every
-    // such pose with the wrist bent less than 120 degrees rolls it 154-180 (150 at the limit), and the roll runs
-    // through half round on the way to the 95 at which the hand comes to rest.
-    {"spear", nullptr, nullptr, "walked in"},
-    // Walked along a wall ahead, across a front corner or on its left, 25.0-29.2; to the right along a wall straight
-    // ahead it keeps within the limit, 24.8.
-    {"spear", nullptr, nullptr, "along left"},
-    {"spear", nullptr, "ahead left", "along right"},
-    {"spear", nullptr, "ahead right", "along right"},
-    {"spear", "bed 1.7", "on the left", "along right"},
-    // Stood with the wall on its left, 25.9, with the hand at the end of its turn about the shaft: turned 15-30 degrees
-    // further it would roll 142-147. With a wall ahead or across a corner, 24.2.
-    {"spear", nullptr, "on the left", "stood"},
-};
+constexpr std::array<Unmet, 0> Unmets{};
 
 bool Matches(const char* field, const char* name) {
     return !field || std::string_view(field) == name;
@@ -211,7 +195,7 @@ TEST_F(WallPoseSweepTest, EveryHoldTurnedAwayByAWallKeepsItsForearmsUnwrungAndIt
                         seen.Snaps);
                     if (excused && !seen.Met()) {
                         ++unmet;
-                        ++failing[excused - Unmets];
+                        ++failing[excused - Unmets.data()];
                     } else if (!excused) {
                         EXPECT_TRUE(seen.Met()) << line;
                     }

@@ -1,5 +1,6 @@
-// Keeping the held item clear: out of walls (the muzzle turned away, a tool hung at the side), following the shrugged
-// shoulders, out of the body, within both arms' reach, in front of the chest, and turned out of the body at the wrist.
+// Keeping the held item clear: out of walls (the muzzle turned away, a spear stood upright, a tool hung at the side),
+// following the shrugged shoulders, out of the body, within both arms' reach, in front of the chest, and turned out of
+// the body at the wrist.
 #include <array>
 #include <cmath>
 #include <optional>
@@ -170,7 +171,15 @@ void AvatarHold::WallPose(Solving& at) const {
     const float s = at.Scale();
     Quaternion rot;
     Vector3 point;
-    if (at.Class() == HoldClass::TwoHandTool || at.Class() == HoldClass::OneHand) {
+    if (at.Class() == HoldClass::Spear) {
+        // Turned muzzle-down as a gun is, a spear would lie along the fist with its tip, and so the thumb, pointing
+        // down and across the body: the forearm then rolls nearly half round, whichever way the hand turns about the
+        // shaft and the elbow swings. It stands upright at the main hand's side instead, whatever is in the way, the
+        // thumb up along it and the knuckles facing half ahead, half out.
+        const float side = at.Spec.LeftMain ? -1.0f : 1.0f;
+        rot = ItemRot(at.Spec, at.B * Vector3::Up, at.B * Vector3(side, 0.0f, 1.0f));
+        point = at.MainShoulderAtStart() + at.B * (Vector3(0.05f * side, -0.28f, 0.16f) * s);
+    } else if (at.Class() == HoldClass::TwoHandTool || at.Class() == HoldClass::OneHand) {
         const float side = at.Spec.LeftMain ? -1.0f : 1.0f;
         rot = ItemRot(at.Spec, at.B * Vector3::Down, at.B * (at.Spec.LeftMain ? Vector3::Left : Vector3::Right));
         point = at.Main->Upper->Position() + at.B * (Vector3(0.06f * side, -0.5f, 0.0f) * s);

@@ -162,11 +162,13 @@ TEST_F(HoldSolverTest, ARockFlankUnderfootIsNoWallButARockTooSteepToWalkIs) {
 }
 
 // A wall in the way turns a long item aside within a few frames, and the second hand turns with it: over 60 frames
-// with the wall, then 60 without, the worst roll of the second forearm and the furthest its elbow moved in a frame
-// beyond its wrist's move, in metres.
+// with the wall, then 60 without, the worst roll of the second forearm and of the main one, the furthest the second
+// elbow moved in a frame beyond its wrist's move, in metres, and how high the item pointed at the end of the wall.
 struct TurnedAway {
     float Roll = 0.0f;
+    float MainRoll = 0.0f;
     float ElbowLeap = 0.0f;
+    float Up = 0.0f;  // Of the item's forward.
 };
 
 TurnedAway TurnedAwayByAWall(HoldStage& stage, ItemId item) {
@@ -176,6 +178,7 @@ TurnedAway TurnedAwayByAWall(HoldStage& stage, ItemId item) {
     AvatarHold::CheckWall = 0.0f;
     stage.Pose(stage.Standing());
     const HandFrame& support = *stage.Arms.Support();
+    const HandFrame& main = *stage.Arms.Main();
     TurnedAway worst;
     Vector3 elbow = support.Lower->Position(), wrist = support.Hand->Position();
     for (const float wall : {1.0f, 0.0f}) {
@@ -185,12 +188,15 @@ TurnedAway TurnedAwayByAWall(HoldStage& stage, ItemId item) {
             float roll = 0.0f, bend = 0.0f;
             support.WristAngles(roll, bend);
             worst.Roll = std::max(worst.Roll, std::abs(roll));
+            main.WristAngles(roll, bend);
+            worst.MainRoll = std::max(worst.MainRoll, std::abs(roll));
             const float leap = Vector3::Distance(elbow, support.Lower->Position()) -
                                Vector3::Distance(wrist, support.Hand->Position());
             worst.ElbowLeap = std::max(worst.ElbowLeap, leap);
             elbow = support.Lower->Position();
             wrist = support.Hand->Position();
         }
+        if (wall > 0.0f) worst.Up = stage.Arms.HeldObject->Forward().Y;
     }
     AvatarHold::CheckWall = -1.0f;
     return worst;
@@ -212,6 +218,14 @@ TEST_F(HoldSolverTest, TheSecondElbowComesRoundOverFramesAsAWallTurnsTheItemAway
     constexpr float MostLeap = 0.08f;  // Metres beyond the wrist's move in a frame.
     for (const ItemId item : TurnedAwayItems)
         EXPECT_LE(TurnedAwayByAWall(stage, item).ElbowLeap, MostLeap) << NameOf(item);
+}
+
+// Turned muzzle-down as a gun is, the spear pointed its tip, and the thumb along it, down across the body, and the
+// main forearm rolled nearly half round; it stands upright instead.
+TEST_F(HoldSolverTest, ANearWallStandsTheSpearUprightWithoutWringingTheMainForearm) {
+    const TurnedAway turned = TurnedAwayByAWall(stage, ItemId::Spear);
+    EXPECT_GT(turned.Up, 0.95f);
+    EXPECT_LE(turned.MainRoll, HandFrame::WrungRoll(true));
 }
 
 // A hand that takes a handle in its fist turns about it, and swings its elbow, to spare the forearm's roll, but never
