@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 18> Unmets{{
+constexpr std::array<Unmet, 17> Unmets{{
     // On the flank of a rock as steep as the motor walks.
     {.Way = Stance::Crouch,
      .Held = "long gun",
@@ -293,14 +293,6 @@ constexpr std::array<Unmet, 18> Unmets{{
          "7.7-14.7 cm as the body turns on it (limit 1); on flat ground the same turn passes (not yet traced)",
      .Ground = "rock 54°",
      .Turning = QuarterTurn},
-    {.Way = Stance::Stand,
-     .Held = "long gun",
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "standing with the long gun and turning on the spot a full turn a second on flat ground: the feet point "
-            "40.8° off the lower body's forward (limit 10) (not yet traced)",
-     .Ground = "flat",
-     .Turning = FullTurn},
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,

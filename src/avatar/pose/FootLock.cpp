@@ -167,14 +167,15 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     // Kept also on the frame that a foot lets go because its leg cannot reach the spot, since it is shown so on that
     // frame: a foot let go on the frame it was set down eased instead from the turn it had stood with a step or more
     // before, 160 degrees off on the steepest slope, and spun round on its way back to the clip. Not the turn about the
-    // toe that a flick asks of it, or a change of the way of travel while the hips swing round to it, which it lets go
-    // rather than take: walking ahead and then diagonally ahead, the body passed over its planted foot and carried it
-    // 11.4 cm aside.
+    // toe that a flick asks of it, a change of the way of travel while the hips swing round to it or a turn in place,
+    // which it lets go rather than take: walking ahead and then diagonally ahead, the body passed over its planted foot
+    // and carried it 11.4 cm aside.
     const FeetYaw& facing = _avatar.Facing();
-    const bool flickedRound = placed.ToeTurn > FlickedToeTurn && (facing.ViewLeadsTravel() || facing.KeysTurning());
-    const bool passedOver = !flickedRound && placed.Carried > MostCarried * _avatar.Scale();
-    const bool liftedAside = flickedRound || passedOver;
-    if (state.Held && !flickedRound) state.HeldRotation = placed.Rotation;
+    const bool turnedRound =
+        placed.ToeTurn > FlickedToeTurn && (facing.ViewLeadsTravel() || facing.KeysTurning() || facing.Turning());
+    const bool passedOver = !turnedRound && placed.Carried > MostCarried * _avatar.Scale();
+    const bool liftedAside = turnedRound || passedOver;
+    if (state.Held && !turnedRound) state.HeldRotation = placed.Rotation;
     if (state.Held && (liftedAside || !placed.Reached)) {
         state.Held = state.Rose = false;
         LeaveSpot(state);

@@ -66,11 +66,12 @@ public:
     // outward over the ball, as it does when the body passes over the foot on its last moment down.
     static constexpr float MaxToeLean = 20.0f;
     // Just after a flick of the view, or while the view turns on ahead of the way of travel, the hips swing round over
-    // the feet as the velocity comes round to the new way: a held foot that would have to turn further than this about
-    // its toe to keep to its side lets go and steps round after the body, rather than standing turned off its forward.
-    // A foot already stands with its toes out 4 to 7 degrees; turned 30 about its toe, as a flick let it before, a
-    // sprinter's foot pointed 17 degrees off the body's forward, and the feet of another's body walking on after a
-    // flick drawn over two of the server's intervals 27-30.
+    // the feet as the velocity comes round to the new way, and a body standing turns round over them as it turns in
+    // place: a held foot that would have to turn further than this about its toe to keep to its side lets go and steps
+    // round after the body, rather than standing turned off its forward. A foot already stands with its toes out 4 to
+    // 7 degrees; turned 30 about its toe, as a flick let it before, a sprinter's foot pointed 17 degrees off the body's
+    // forward, and the feet of another's body walking on after a flick drawn over two of the server's intervals 27-30;
+    // turned the whole 45 as a body holding a long gun turned in place a full turn a second, a foot pointed 44.
     static constexpr float FlickedToeTurn = 5.0f;
     // A foot let go while the body's eased velocity lags where its keys take it by more than `ClearingLag` m/s, as
     // when they change its way of travel, rises off the ground at least `ClearSlope` metres for each metre that it
