@@ -186,19 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 17> Unmets{{
-    // On the flank of a rock as steep as the motor walks.
-    {.Way = Stance::Crouch,
-     .Held = "long gun",
-     .From = 135.0f,
-     .To = 135.0f,
-     .Why = "another's body crouched diagonally back on the steepest slope: for a frame the ground under its trailing "
-            "foot lies just beyond the 0.6 m that the planting reaches below the root, as under a ledge, and the foot "
-            "is shown at the root's own height, 0.60 m over the ground, its toe pitched up 33° (limit 18). On a rise "
-            "of 1.1 rather than the motor's own 1.11 that ground stayed within reach",
-     .Ground = "slope 48°",
-     .OnlyOthers = true,
-     .FacingTo = 90.0f},
+constexpr std::array<Unmet, 13> Unmets{{
     // Walked steadily between the main sweep's directions.
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
@@ -303,50 +291,32 @@ constexpr std::array<Unmet, 17> Unmets{{
     {.Way = Stance::CrouchStill,
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "crouched still across the steepest slope, with every hold: the feet point 10.7° off the lower body's "
-            "forward (limit 10) (not yet traced)",
-     .Ground = "slope 48°",
-     .Turning = Turn{},
-     .FacingFrom = 90.0f,
-     .FacingTo = 90.0f},
-    {.Way = Stance::CrouchStill,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "crouched still across the rock or diagonally up it to the left, with every hold: the feet point "
-            "12.0-15.8° off the lower body's forward (limit 10) (not yet traced)",
+     .Why = "crouched still diagonally up the rock to the left, with every hold: the right foot, up on its toes in the "
+            "crouch, stands 37° toe-down, within what the leg check reads but steeper than the foot's own turn in plan "
+            "acts on; seen across its leg's line, about which the planted leg turns, it points 4.1° off the walk, "
+            "within the 4° that the leg is turned beyond, where seen from above it points 15.8° off the lower body's "
+            "forward (limit 10)",
      .Ground = "rock 54°",
      .Turning = Turn{},
      .FacingFrom = 45.0f,
-     .FacingTo = 90.0f},
+     .FacingTo = 45.0f},
     {.Way = Stance::CrouchStill,
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "crouched and turning on the spot a quarter turn a second on the steepest slope, with every hold: the feet "
-            "point 11.3-18.2° off the lower body's forward (limit 10 standing) and a foot stepping round pitches its "
-            "toe up 31-32° in the air (limit 18) (not yet traced)",
-     .Ground = "slope 48°",
-     .Turning = QuarterTurn},
-    {.Way = Stance::CrouchStill,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "crouched and turning on the spot a quarter turn a second on the rock, with every hold: the feet point "
-            "10.5-12.9° off the lower body's forward (limit 10 standing) and a foot stepping round pitches its toe up "
-            "31-32° in the air (limit 18) (not yet traced)",
-     .Ground = "rock 54°",
-     .Turning = QuarterTurn},
-    {.Way = Stance::CrouchStill,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "crouched and turning on the spot a full turn a second on the steepest slope, with every hold: the feet "
-            "point 75.8-87.7° off the lower body's forward (limit 10 standing) and a foot's toe up 40-49° in the air "
-            "(limit 18) (not yet traced)",
+     .Why =
+         "crouched and turning on the spot a full turn a second on the steepest slope, with every hold: the feet "
+         "point 13.3-70.4° off the lower body's forward (limit 10 standing). Traced in one, the own long gun: as the "
+         "body faces across the slope, its right foot, which the crouch's turning step pitches 62-67° toe-down, is "
+         "laid onto the slope 30° round in plan, since no turn about the slope's normal brings so steep a line back "
+         "to its heading, and the alignment after it leaves it 70-92° off while the clip lifts it (not traced "
+         "further)",
      .Ground = "slope 48°",
      .Turning = FullTurn},
     {.Way = Stance::CrouchStill,
      .From = 0.0f,
      .To = 0.0f,
      .Why = "crouched and turning on the spot a full turn a second on the rock, with every hold: the feet point "
-            "80.4-97.2° off the lower body's forward (limit 10 standing) (not yet traced)",
+            "12.9-14.7° off the lower body's forward (limit 10 standing) (not yet traced)",
      .Ground = "rock 54°",
      .Turning = FullTurn},
 }};

@@ -10,6 +10,10 @@ namespace {
 
 constexpr float Tiny = 0.000001f;
 constexpr float SteepestLeg = 0.5f;  // Of a leg's line that must point down for its foot's turn to be read from above.
+// Of a leg's line that points down, from which a turn about it starts to turn its planted foot in plan, and from which
+// it does so wholly.
+constexpr float LyingLeg = 0.2f;
+constexpr float SteepLeg = 0.5f;
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 // Of a foot's line to the toe that may point up or down for its turn seen from above to count in whole, and over how
 // much more that count fades out. On a hillside a foot turned in plan toward the fall line also pitches its toes up
@@ -73,16 +77,36 @@ struct LegPose {
     // 1 for a foot within 24° of level, 0 from 30° on: a steeper foot, as at toe-off, points nowhere in plan.
     float Level(Vector3 foot) const { return Clamp01((0.5f - std::abs(Unit(foot).Y)) / 0.2f); }
 
-    void KneeTowardWalk() const {
+    // Turns the leg about its line from the hip to the ankle; gives the turn, in degrees about that line.
+    float KneeTowardWalk() const {
         const float weight = Clamp01((Bend - 6.0f) / 10.0f);
-        if (weight <= 0.0f) return;
-        const Vector3 line = Unit(Ankle - Leg.Thigh->Position());
+        if (weight <= 0.0f) return 0.0f;
+        const Vector3 line = HipToAnkle();
         const Vector3 knee = Vector3::ProjectOnPlane(Leg.Shin->Position() - Leg.Thigh->Position(), line);
         const Vector3 walk = WalkAcross(line);
-        if (knee.LengthSq() <= Tiny || walk.LengthSq() <= 0.0001f) return;
+        if (knee.LengthSq() <= Tiny || walk.LengthSq() <= 0.0001f) return 0.0f;
         const float off = Vector3::SignedAngle(knee, walk, line);
         const float angle = weight * Clamp01((walk.Length() - 0.25f) / 0.3f) * OntoLine(off, Way.KneeTol);
-        if (std::abs(angle) > 0.01f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+        if (std::abs(angle) <= 0.01f) return 0.0f;
+        Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+        return angle;
+    }
+
+    Vector3 HipToAnkle() const { return Unit(Ankle - Leg.Thigh->Position()); }
+
+    // The knee's turn `angle`, which carried the foot from its line to the toe `before` about the leg's line, carries a
+    // planted foot no further off the walking line seen from above than it was, or than the foot's tolerance: of what
+    // it would carry it further, the foot is given back as much as it is planted. Its toe stays on the ground as the
+    // knee comes round over it. Carried whole, a crouched foot standing on its toes across the steepest slope, too
+    // steep for the foot's own turn in plan to bring it back, was turned from 4 to 10 degrees off the body's forward
+    // as the knee of its leg, bent by the planting, came back onto the walk.
+    void KeepPlantedFootOnWay(Vector3 before, float angle) const {
+        const float planted = Planted();
+        if (planted <= 0.0f || std::abs(angle) <= 0.01f) return;
+        const Vector3 line = HipToAnkle();
+        const float kept = KeptWithinWay(before, line, angle);
+        const float back = planted * (kept - angle);
+        if (std::abs(back) > 0.01f) Leg.Foot->Rotate(Quaternion::AngleAxis(back, line));
     }
 
     // The walking direction seen along the leg's line from the hip to the ankle. Where the ankle lies above the hip,
@@ -184,9 +208,17 @@ struct LegPose {
         if (now.LengthSq() <= Tiny || way.LengthSq() <= 0.0001f) return;
         const float across = planted * Beyond(Vector3::SignedAngle(now, way, line), Way.FootTol);
         if (std::abs(across) >= 80.0f) return;
-        const float angle = Min(std::abs(across), std::abs(TurnSeenFromAbove(foot, line, planted))) * Sign(across);
+        const float angle =
+            Upright(line) * Min(std::abs(across), std::abs(TurnSeenFromAbove(foot, line, planted))) * Sign(across);
         if (std::abs(angle) > 0.01f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
     }
+
+    // 1 for a leg's line from the hip that points down steeply enough for a turn about it to turn its foot in plan,
+    // fading to 0 as the line lies down toward level, as a crouched leg's does whose foot stands up a steep slope
+    // beside the hip: turned about a level line, a foot only pitches, and read across that line its turn in plan comes
+    // out at anything. Across the steepest slope such a foot read 84 degrees off the walking line where it stood 4 off
+    // seen from above, and the leg was turned 80 degrees on a frame where it came within the bound of a turn.
+    static float Upright(Vector3 line) { return Clamp01((-line.Y - LyingLeg) / (SteepLeg - LyingLeg)); }
 
     // Seen across a leg that leans, as a crouched strafe's does, a foot's turn reads up to twice what it is from
     // above, where the foot check reads it; the leg turns no further than brings the foot within its tolerance there.
@@ -234,8 +266,14 @@ void LegAlignment::AlignLeg(const Leg& leg, const Way& way) {
     const Vector3 ankle = leg.Foot->Position();
     if ((ankle - leg.Thigh->Position()).LengthSq() < Tiny) return;
     const LegPose pose{leg, way, ankle, BendOf(leg.Thigh->Position(), leg.Shin->Position(), ankle)};
-    if (KneeFix) pose.KneeTowardWalk();
-    if (!leg.Toe) return;
+    if (!leg.Toe) {
+        if (KneeFix) pose.KneeTowardWalk();
+        return;
+    }
+    if (KneeFix) {
+        const Vector3 toeLine = leg.Toe->Position() - ankle;
+        pose.KeepPlantedFootOnWay(toeLine, pose.KneeTowardWalk());
+    }
     pose.UntwistAnkle();
     pose.PitchFoot();
     pose.UntwistAnkle();
