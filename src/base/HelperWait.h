@@ -9,6 +9,18 @@ namespace OstrelKethra {
 // Seconds that this thread has spent so since it began.
 double HelperWaitSeconds();
 
-void AddHelperWait(double seconds);
+// Counts its lifetime among this thread's waits on helpers. One opened within another on the same thread adds
+// nothing: a driver call that uploads a picture may wait there on the workers that halve it, and that wait is already
+// within the driver's.
+class HelperWaitSpan {
+public:
+    HelperWaitSpan();
+    HelperWaitSpan(const HelperWaitSpan&) = delete;
+    HelperWaitSpan& operator=(const HelperWaitSpan&) = delete;
+    ~HelperWaitSpan();
+
+private:
+    double _start;  // Only the outermost span's is read.
+};
 
 }  // namespace OstrelKethra

@@ -1,7 +1,6 @@
 #include "base/Tasks.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -77,14 +76,6 @@ private:
     std::size_t _first = 0;
     std::size_t _count = 0;
 };
-
-// Waits for what a worker has begun, counted as a wait on the helpers.
-template <typename Wait>
-void WaitOnHelper(Wait wait) {
-    const auto start = std::chrono::steady_clock::now();
-    wait();
-    AddHelperWait(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-}
 
 // The cores that this process may run on. Where it is pinned to a few of the machine's, a worker for each of the
 // machine's cores would have them take turns on the few there are, and a loop's caller would sleep on a helper that
@@ -223,7 +214,10 @@ bool Job::IsBegun() const {
 void Job::Wait() const {
     if (!_state) return;
     _state->RunUnlessClaimed();
-    if (!_state->Done) WaitOnHelper([this] { _state->Done.wait(false); });
+    if (!_state->Done) {
+        const HelperWaitSpan waiting;  // On the worker that has begun it.
+        _state->Done.wait(false);
+    }
     if (_state->Failure) std::rethrow_exception(_state->Failure);
 }
 
@@ -267,7 +261,10 @@ public:
 
     // Waits for the chunks that others are running, then rethrows the first failure of the run.
     void Join() {
-        if (_finished.load(std::memory_order_acquire) != _chunks) WaitOnHelper([this] { AwaitChunks(); });
+        if (_finished.load(std::memory_order_acquire) != _chunks) {
+            const HelperWaitSpan waiting;
+            AwaitChunks();
+        }
         if (_failure) std::rethrow_exception(_failure);
     }
 

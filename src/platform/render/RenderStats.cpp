@@ -8,7 +8,6 @@
 #include <fstream>
 #include <utility>
 
-#include "base/HelperWait.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -46,9 +45,7 @@ void RenderStats::EndFrame() {
 DriverTimer::DriverTimer() : _start(MonotonicSeconds()) {}
 
 DriverTimer::~DriverTimer() {
-    const double seconds = MonotonicSeconds() - _start;
-    thisFrame.DriverSeconds += seconds;
-    AddHelperWait(seconds);
+    thisFrame.DriverSeconds += MonotonicSeconds() - _start;
 }
 
 MemoryStats MemoryStats::Now() {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/HelperWait.h"
+
 namespace OstrelKethra::Platform {
 
 // Counted alike whether or not the frame is rasterised.
@@ -32,6 +34,7 @@ public:
 
 private:
     double _start;
+    HelperWaitSpan _waiting;
 };
 
 struct MemoryStats {
