@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/weapons/WeaponContent.h"
 #include "hands/diagnostics/GripMetrics.h"
 #include "hands/diagnostics/HandAnatomy.h"
 #include "hands/solver/GunRests.h"
@@ -85,7 +86,9 @@ struct Sweep {
 
 class GunHandsTest : public SceneTest {
 protected:
-    GunHandsTest() : main(SpawnCharacter(), false), support(SpawnCharacter(), true) {}
+    // With the guns' part models registered, as the game has them: without, the pipe shotgun and the drum SMG borrow
+    // another gun's model, and the registry keeps that one for every later test in the process.
+    GunHandsTest() : main(SpawnCharacter(), false), support(SpawnCharacter(), true) { RegisterWeaponContent(); }
 
     // The gun at the origin with its first hand closed on it where that hand was recorded.
     GripTarget HoldWithFirstHand(const GunRest& gun) {
