@@ -117,6 +117,39 @@ TEST_F(AvatarPictures, DyingWithAnItemInHand) {
     sheet.Save("avatar_dying");
 }
 
+// A body knocked down with an item in hand getting up, and a dead one born again standing: nothing may leap.
+TEST_F(AvatarPictures, GettingUpAndBornAgainWithAnItemInHand) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    InstallHeldModels();
+    ContactSheet sheet(6);
+    const Shared::BareWorld flat;
+    Watch();
+    Node* stage = Node::Create("Stage");
+    constexpr int Rising[]{0, 1, 30, 70, 110, 150};  // Frames after the knock-down ends.
+    constexpr int Born[]{0, 1, 3, 10, 30, 60};       // Frames after coming back to life.
+    for (const ItemId item : {ItemId::Spear, ItemId::AssaultRifle}) {
+        const char* name = item == ItemId::Spear ? "spear" : "rifle";
+        for (const bool knocked : {true, false}) {
+            stage->DestroyChildren();
+            PlayerAvatar& avatar = Spawn(1, CharacterLibrary::DefaultPlayerLook, stage);
+            avatar.SetWorld(&flat.World);
+            Body.Held = item;
+            Body.Yaw = 90.0f;  // Knocked backward, the body lies turned from the aim.
+            Drive(40, Frame, true);
+            (knocked ? Body.Knocked : Body.Dead) = true;
+            Drive(150, Frame, true);
+            (knocked ? Body.Knocked : Body.Dead) = false;
+            int frame = 0;
+            for (const int shown : knocked ? Rising : Born) {
+                for (; frame <= shown; ++frame) Drive(1, Frame, true);
+                sheet.Add(fmt::format("{}, {} {} frames", name, knocked ? "getting up" : "born again", shown),
+                          Shot(*stage, 350.0f));
+            }
+        }
+    }
+    sheet.Save("avatar_getting_up");
+}
+
 TEST_F(AvatarPictures, OnASlopeAndSwimming) {
     if (!PicturesWanted()) GTEST_SKIP();
     ContactSheet sheet(3);

@@ -1,9 +1,10 @@
 // Every hold dying of every cause the body tells apart: shot from the front, the back, either side or in the head,
 // dying of no hit (bleeding, hunger, a fall), dying crouched, and knocked down; for another player's body and the own
 // body seen from behind, on flat ground and on a slope facing up, down and along it. The body check watches from a
-// moment before the fall, through it, to the body lying still, and the table of each case's worst figures is printed.
-// The arms let go of the item's pose as the body falls: no hold's hands may move faster in a frame than the falling
-// clips' own arms do with nothing in hand.
+// moment before the fall, through it, to the body lying still, and again as it comes back: a knocked-down body gets up
+// where it lies, and a dead one is born again somewhere else, watched from its first frame there. The table of each
+// case's worst figures is printed. The arms let go of the item's pose as the body falls and take it again as the body
+// comes back: no hold's hands may move faster in a frame than the clips' own arms do with nothing in hand.
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -29,6 +30,8 @@ using Platform::HumanBone;
 constexpr float SettleSeconds = 0.6f;
 constexpr float BeforeSeconds = 0.2f;  // Watched alive, so that the moment of the death lies inside the watch.
 constexpr float DeadSeconds = 3.0f;    // The fall, and lying dead.
+constexpr float BackSeconds = 2.5f;    // Getting up, or the first moments of a body born again.
+constexpr float RebornAway = 12.0f;    // Metres from where it died that the body comes back, across the slope.
 constexpr float SlopeRise = 0.45f;     // Metres a metre, about 24 degrees.
 
 struct Hold {
@@ -96,6 +99,11 @@ struct Figures {
     std::string Lying;      // Its readings that its rules do not mean for a body lying down.
 };
 
+// The fall and the lying, then the coming back.
+struct Watched {
+    Figures Fall, Back;
+};
+
 class DeathSweepTest : public AvatarFixture<SceneTest> {
 protected:
     DeathSweepTest() {
@@ -109,7 +117,7 @@ protected:
         AvatarGrip::WrapFingers = true;
     }
 
-    Figures Watch(const Hold& hold, const Cause& cause, const Ground& ground, const Whose& whose) {
+    Watched Watch(const Hold& hold, const Cause& cause, const Ground& ground, const Whose& whose) {
         Platform::Time::Restart();
         BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
         PlayerAvatar& avatar = Spawn(1, whose.Look);
@@ -118,14 +126,50 @@ protected:
         Body.Yaw = ground.Yaw;
         Body.Crouched = cause.Crouched;
         Drive(static_cast<int>(SettleSeconds / Frame), Frame, true);
-        BodyCheck check(avatar, "death", whose.Name);
-        const int before = static_cast<int>(BeforeSeconds / Frame);
-        for (int frame = 0; frame < before + static_cast<int>(DeadSeconds / Frame); ++frame) {
-            if (frame == before - 1 && cause.Hit) avatar.OnHit(HitPoint(avatar, cause), cause.Head, true);
-            if (frame == before) (cause.Knocked ? Body.Knocked : Body.Dead) = true;
+        Watched seen;
+        {
+            BodyCheck check(avatar, "death", whose.Name);
+            const int before = static_cast<int>(BeforeSeconds / Frame);
+            for (int frame = 0; frame < before + static_cast<int>(DeadSeconds / Frame); ++frame) {
+                if (frame == before - 1 && cause.Hit) avatar.OnHit(HitPoint(avatar, cause), cause.Head, true);
+                if (frame == before) (cause.Knocked ? Body.Knocked : Body.Dead) = true;
+                Drive(1, Frame, true);
+                check.Sample(Frame);
+            }
+            seen.Fall = FiguresOf(check);
+        }
+        seen.Back = WatchComingBack(avatar, cause, whose);
+        avatar.SetWorld(nullptr);
+        Despawn();
+        return seen;
+    }
+
+private:
+    // A knocked-down body gets up where it lies, watched from a moment before; a dead one comes back standing where
+    // the server puts it, the crouch it died in gone, and is watched from its first frame there.
+    Figures WatchComingBack(PlayerAvatar& avatar, const Cause& cause, const Whose& whose) {
+        if (cause.Knocked) {
+            BodyCheck check(avatar, "getting up", whose.Name);
+            for (int frame = 0; frame < static_cast<int>((BeforeSeconds + BackSeconds) / Frame); ++frame) {
+                if (frame == static_cast<int>(BeforeSeconds / Frame)) Body.Knocked = false;
+                Drive(1, Frame, true);
+                check.Sample(Frame);
+            }
+            return FiguresOf(check);
+        }
+        Body.Dead = false;
+        Body.Crouched = false;
+        Body.X += RebornAway;
+        Drive(1, Frame, true);
+        BodyCheck check(avatar, "born again", whose.Name);
+        for (int frame = 0; frame < static_cast<int>(BackSeconds / Frame); ++frame) {
             Drive(1, Frame, true);
             check.Sample(Frame);
         }
+        return FiguresOf(check);
+    }
+
+    static Figures FiguresOf(const BodyCheck& check) {
         Figures seen;
         seen.Snaps = check.Jitter();
         seen.HandStep = Max(check.WorstStep(HumanBone::LeftHand), check.WorstStep(HumanBone::RightHand));
@@ -133,12 +177,9 @@ protected:
         const std::string report = check.Report();
         seen.Fails = FailsOf(report, false);
         seen.Lying = FailsOf(report, true);
-        avatar.SetWorld(nullptr);
-        Despawn();
         return seen;
     }
 
-private:
     // A metre out from the chest, from the side the hit comes from.
     static Vector3 HitPoint(const PlayerAvatar& avatar, const Cause& cause) {
         const Platform::Node& model = *avatar.Model();
@@ -165,46 +206,72 @@ private:
     }
 };
 
+// What a row watches: each reads its hands against the empty hands' worst of the same.
+enum class Phase { Falling, GettingUp, BornAgain };
+constexpr const char* PhaseNames[]{"falls", "gets up", "born again"};
+
+struct Row {
+    std::string Name;
+    Phase Watched;
+    bool EmptyHanded;
+    Figures Seen;
+};
+
+// A body born again stands: what the check reads of a lying body counts against it.
+bool Met(const Row& row, float emptyStep) {
+    const Figures& seen = row.Seen;
+    const bool steady = row.EmptyHanded || seen.HandStep <= emptyStep + HandStepSlack;
+    return seen.Fails.empty() && steady && (row.Watched != Phase::BornAgain || seen.Lying.empty());
+}
+
 TEST_F(DeathSweepTest, EveryHoldDyingOfEveryCauseMeetsTheBodyChecksLimits) {
-    struct Case {
-        std::string Name;
-        bool EmptyHanded;
-        Figures Seen;
+    std::vector<Row> rows;
+    float emptyStep[3]{};  // The clips' own, the furthest, by what is watched.
+    const auto add = [&](std::string name, Phase watched, bool emptyHanded, const Figures& seen) {
+        const Row& row = rows.emplace_back(fmt::format("{} {:10}", name, PhaseNames[static_cast<int>(watched)]),
+                                           watched, emptyHanded, seen);
+        float& empty = emptyStep[static_cast<int>(watched)];
+        if (emptyHanded) empty = Max(empty, row.Seen.HandStep);
     };
-    std::vector<Case> cases;
-    float emptyStep = 0.0f;  // The falling clips' own, the furthest.
     for (const Hold& hold : Holds) {
         for (const Cause& cause : Causes) {
             for (const Ground& ground : Grounds) {
                 for (const Whose& whose : Bodies) {
-                    Case& done = cases.emplace_back(
-                        fmt::format("{:15} {:12} {:11} {:5}", hold.Name, cause.Name, ground.Name, whose.Name),
-                        hold.Item == ItemId::None, Watch(hold, cause, ground, whose));
-                    if (done.EmptyHanded) emptyStep = Max(emptyStep, done.Seen.HandStep);
+                    const std::string name =
+                        fmt::format("{:15} {:12} {:11} {:5}", hold.Name, cause.Name, ground.Name, whose.Name);
+                    const bool empty = hold.Item == ItemId::None;
+                    const Watched seen = Watch(hold, cause, ground, whose);
+                    add(name, Phase::Falling, empty, seen.Fall);
+                    add(name, cause.Knocked ? Phase::GettingUp : Phase::BornAgain, empty, seen.Back);
                 }
             }
         }
     }
     std::string table;
-    Figures worst;
-    for (const Case& done : cases) {
-        const Figures& seen = done.Seen;
-        const bool steady = done.EmptyHanded || seen.HandStep <= emptyStep + HandStepSlack;
-        const bool met = seen.Fails.empty() && steady;
+    Figures worst[3];
+    for (const Row& row : rows) {
+        const Figures& seen = row.Seen;
+        const int watched = static_cast<int>(row.Watched);
+        const bool met = Met(row, emptyStep[watched]);
         const std::string line =
             fmt::format("{:4} {}: snaps {:4.1f}/s, hands {:4.1f} cm a frame, forearms {:4.1f} cm; {}{}{}\n",
-                        met ? "pass" : "FAIL", done.Name, seen.Snaps, seen.HandStep * 100.0f, seen.ArmStep * 100.0f,
+                        met ? "pass" : "FAIL", row.Name, seen.Snaps, seen.HandStep * 100.0f, seen.ArmStep * 100.0f,
                         seen.Fails, seen.Lying.empty() ? "" : "lying: ", seen.Lying);
-        EXPECT_TRUE(met) << line << "(the hands empty move " << emptyStep * 100.0f << " cm a frame at most)";
+        EXPECT_TRUE(met) << line << "(the hands empty move " << emptyStep[watched] * 100.0f << " cm a frame at most)";
         table += line;
-        worst.Snaps = Max(worst.Snaps, seen.Snaps);
-        if (!done.EmptyHanded) worst.HandStep = Max(worst.HandStep, seen.HandStep);
-        worst.ArmStep = Max(worst.ArmStep, seen.ArmStep);
+        Figures& worstOf = worst[watched];
+        worstOf.Snaps = Max(worstOf.Snaps, seen.Snaps);
+        if (!row.EmptyHanded) worstOf.HandStep = Max(worstOf.HandStep, seen.HandStep);
+        worstOf.ArmStep = Max(worstOf.ArmStep, seen.ArmStep);
     }
-    std::printf(
-        "%sthe worst: snaps %.1f/s (limit %.0f), hands holding %.1f cm a frame (empty %.1f), forearms %.1f cm\n",
-        table.c_str(), worst.Snaps, RigLimits::JitterLimit, worst.HandStep * 100.0f, emptyStep * 100.0f,
-        worst.ArmStep * 100.0f);
+    std::printf("%s", table.c_str());
+    for (int watched = 0; watched < 3; ++watched) {
+        std::printf(
+            "the worst as it %s: snaps %.1f/s (limit %.0f), hands holding %.1f cm a frame (empty %.1f), forearms "
+            "%.1f cm\n",
+            PhaseNames[watched], worst[watched].Snaps, RigLimits::JitterLimit, worst[watched].HandStep * 100.0f,
+            emptyStep[watched] * 100.0f, worst[watched].ArmStep * 100.0f);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "avatar/driver/BaseLayer.h"
 
 #include <array>
+#include <utility>
 
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/PlayerAvatar.h"
@@ -61,6 +62,7 @@ void BaseLayer::Reset() {
 
 void BaseLayer::CrossBase(int state, float fade) {
     if (state == Base) return;
+    if (std::exchange(Afresh, false)) fade = 0.0f;
     if (Platform::Animator* animator = _avatar.Animator()) animator->CrossFade(LBase, state, fade);
     Base = state;
     Shot = 0;
@@ -71,6 +73,7 @@ void BaseLayer::PlayBase(int state, float fade, float speed, float duration, flo
     if (!Has(state)) return;
     Platform::Animator& animator = *_avatar.Animator();
     animator.SetFloat(BaseSpeed, speed);
+    if (std::exchange(Afresh, false)) fade = 0.0f;
     animator.CrossFade(LBase, state, fade, start * Len(StateClip(state), 1.0f));
     Base = Shot = state;
     ShotLeft = ShotLen = duration;
@@ -142,11 +145,6 @@ bool BaseLayer::Airborne(float dt) {
     return airborne;
 }
 
-void BaseLayer::ResetLying() {
-    _avatar.Lying().Reset();
-    DeadTime = 0.0f;
-}
-
 void BaseLayer::UpdateBase(const RemotePlayer& body, float dt, float speed, bool knocked) {
     const AvatarMotion& motion = _avatar.Motion();
     const bool alive = !body.Dead;
@@ -155,11 +153,6 @@ void BaseLayer::UpdateBase(const RemotePlayer& body, float dt, float speed, bool
     if (Shot != 0) ShotLeft -= dt;
 
     if (!alive) return UpdateDead(body, dt);
-    if (Dead) {
-        Dead = false;
-        ResetLying();
-        CrossBase(Loco, 0.1f);
-    }
     if (knocked) return UpdateKnocked(dt);
     if (Knocked) return GetUp();
     if (motion.Swimming) {
@@ -200,7 +193,8 @@ void BaseLayer::UpdateKnocked(float dt) {
 
 void BaseLayer::GetUp() {
     Knocked = false;
-    ResetLying();
+    DeadTime = 0.0f;
+    _avatar.RiseFromLying();
     const int state = KnockForward ? H("GetUpStomach") : H("GetUpBack");
     PlayBase(state, 0.25f, Len(StateClip(state), 6.7f) * 0.8f / 1.6f, 1.6f, 0.0f, true, 0.8f);
 }

@@ -36,6 +36,7 @@ public:
     float PrevStill = 0.0f;
     float IdleLookIn = 0.0f;  // Still time at which the next idle look starts.
     int Loco = 0;             // This avatar's own locomotion variant.
+    bool Afresh = false;      // The next state starts at once, with nothing of what played before.
 
     void Start(int locoVariant, float phase);
     void CrossBase(int state, float fade);
@@ -63,7 +64,6 @@ public:
 
 private:
     bool Has(int state) const;
-    void ResetLying();
     void UpdateDead(const RemotePlayer& body, float dt);
     void UpdateKnocked(float dt);
     void GetUp();

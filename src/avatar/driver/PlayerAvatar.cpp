@@ -127,6 +127,7 @@ void PlayerAvatar::SetupArms(const CharacterEntry& entry, GripMade grip) {
     }
     _weaponPose = std::make_unique<WeaponAfterPose>(*_animator);
     _armsLetGo = std::make_unique<ArmsLetGo>(*_animator);
+    _rising = std::make_unique<RisingPose>(*_animator);
 }
 
 // The grip measures the hands' bones and skin where they stand, so it is measured from the pose it would have been
@@ -155,6 +156,7 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     _avatarId = body.Id;
     if (Seated()) LeaveSeat();
     Throttle(Vector3::Distance(camera, position), mobile);
+    if (_base.Dead && !body.Dead) BornAgain();
 
     _motion.Estimate(position, dt, body.Motion ? std::optional(ToVector3(*body.Motion)) : std::nullopt);
     _motion.StepSwim(body, dt);
@@ -182,7 +184,9 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     }
     SetParameters(localVelocity, dt);
 
-    _upper.UpdateUpper(dt, knocked || body.Dead);
+    // Getting up, the arms keep to the clips until the pass has them again: the upper layer's idle aim, fading in over
+    // a few frames, would show on them unheld.
+    _upper.UpdateUpper(dt, knocked || body.Dead || (_rising && _rising->Rising()));
     _upper.UpdateFlinch(dt);
     _upper.UpdateGesture(dt);
     _interaction.Update(dt);
@@ -274,6 +278,31 @@ void PlayerAvatar::SetVisible(bool visible) {
     if (node.ActiveSelf() == visible) return;
     node.SetActive(visible);
     if (visible) return;
+    StartClean();
+    _throttle.FreshFrames = AvatarThrottle::FreshFramesOnShow;
+}
+
+// A body that comes back to life is born again where the server puts it, not raised where it lay: nothing of the dead
+// body may show in its first frames there, neither the lying pose fading out nor the way it faced.
+void PlayerAvatar::BornAgain() {
+    StartClean();
+    _motion.BodyYaw = 0.0f;
+    _base.Afresh = true;
+    _settlePass = true;
+}
+
+// The first pass over a body born again settles every smoother at once, as an instant pose does: eased in from the
+// dead body's, the rifle clips' hold on the arms moved the hands for a quarter of a second.
+float PlayerAvatar::PassDt() const {
+    return _settlePass ? 0.0f : Platform::Time::DeltaTime();
+}
+
+void PlayerAvatar::RiseFromLying() {
+    _lying.Rise();
+    if (_rising) _rising->Begin();
+}
+
+void PlayerAvatar::StartClean() {
     _motion.HasPos = false;
     _base.Reset();
     _feetYaw.Reset();
@@ -285,7 +314,7 @@ void PlayerAvatar::SetVisible(bool visible) {
     for (HandFrame* arm : {_arms.RightHand.get(), _arms.LeftHand.get()}) {
         if (arm) arm->Unplaced = true;
     }
-    _throttle.FreshFrames = AvatarThrottle::FreshFramesOnShow;
+    if (_rising) _rising->Stop();
 }
 
 void PlayerAvatar::OnHit() {
@@ -320,6 +349,9 @@ bool PlayerAvatar::LateStep() {
         _seat.Sit();
     } else if (DeadOrDown()) {
         _lying.Step(Platform::Time::DeltaTime());
+    } else if (_rising && _rising->Rising()) {
+        _rising->Step(Platform::Time::DeltaTime());
+        _lying.Fade(1.0f - _rising->Share());
     }
     ++LateFrames;
     if (!FreshPose()) return false;
@@ -332,16 +364,16 @@ void PlayerAvatar::ConcurrentLateUpdate() {
     if (_animator && _animator->IsActiveAndEnabled()) _animator->Step(Platform::Time::DeltaTime());
     _posedConcurrently = PosesConcurrently();
     _handsDue = _posedConcurrently && LateStep();
-    if (_handsDue) BodyPass(Platform::Time::DeltaTime());
+    if (_handsDue) BodyPass(PassDt());
 }
 
 void PlayerAvatar::LateUpdate() {
     if (_animator) _animator->RaiseEvents();
     if (std::exchange(_posedConcurrently, false)) {
-        if (std::exchange(_handsDue, false)) HandsPass(Platform::Time::DeltaTime());
+        if (std::exchange(_handsDue, false)) HandsPass(PassDt());
         return;
     }
-    if (_rig.Spine && LateStep()) PostPose(Platform::Time::DeltaTime());
+    if (_rig.Spine && LateStep()) PostPose(PassDt());
 }
 
 }  // namespace OstrelKethra::Client

@@ -38,6 +38,7 @@
 #include "avatar/pose/KneeTurn.h"
 #include "avatar/pose/LegAlignment.h"
 #include "avatar/pose/LyingPose.h"
+#include "avatar/pose/RisingPose.h"
 #include "avatar/pose/SwimmingPose.h"
 #include "base/Event.h"
 #include "net/client/remote/RemotePlayer.h"
@@ -177,6 +178,8 @@ public:
     SeatedDrive& Seat() { return _seat; }
     const SeatedDrive& Seat() const { return _seat; }
     LyingPose& Lying() { return _lying; }
+    // Getting up after a knock-down.
+    void RiseFromLying();
     AvatarInteraction& Interaction() { return _interaction; }
     const AvatarInteraction& Interaction() const { return _interaction; }
     const AvatarFootsteps& Footsteps() const { return _footsteps; }
@@ -251,6 +254,10 @@ public:
     void LateUpdate() override;
 
 private:
+    // What hiding forgets: the place, the states that played, the lying pose and the item in hand.
+    void StartClean();
+    void BornAgain();
+    float PassDt() const;
     // Whether the pass meets a body that is down, seated or swimming, and whether it poses the fingers; the hands' pass
     // reads what the body's pass found.
     struct PassState {
@@ -297,6 +304,8 @@ private:
     std::unique_ptr<RecordedPose> _madePose;  // Of a body whose grip is made later, until it is.
     std::unique_ptr<WeaponAfterPose> _weaponPose;
     std::unique_ptr<ArmsLetGo> _armsLetGo;
+    std::unique_ptr<RisingPose> _rising;
+    bool _settlePass = false;
     std::unique_ptr<ArmTwist> _twist;  // Without twist bones of its own, the one made at run time.
     bool _bakedTwist = false;          // The model has forearm twist bones of its own.
     AvatarMotion _motion;

@@ -28,6 +28,19 @@ void LyingPose::Reset() {
     if (Node* model = _avatar.Model()) model->SetLocalPosition({});
 }
 
+void LyingPose::Rise() {
+    _risenFrom = Rest;
+    _risenTilt = RestTilt;
+}
+
+// Knocked down again on the way up, the body lies on from the tilt and the lift it is shown with.
+void LyingPose::Fade(float left) {
+    if (!(left > 0.0f)) return Reset();
+    Rest = _risenFrom * left;
+    RestTilt = Quaternion::Slerp(Quaternion::Identity, _risenTilt, left);
+    if (_avatar.Model()) Place();
+}
+
 const std::array<Handle<Node>, 11>& LyingPose::RestBones() {
     if (_bonesFound) return _bones;
     _bonesFound = true;

@@ -24,6 +24,9 @@ public:
 
     void Step(float dt);
     void Reset();
+    // Getting up, the tilt and the lift leave the body as it rises: `left` of those it had as it began to rise stays.
+    void Rise();
+    void Fade(float left);
 
 private:
     const std::array<Handle<Node>, 11>& RestBones();
@@ -33,6 +36,8 @@ private:
     PlayerAvatar& _avatar;
     std::array<Handle<Node>, 11> _bones;
     bool _bonesFound = false;
+    Vector3 _risenFrom;
+    Quaternion _risenTilt;
 };
 
 }  // namespace OstrelKethra::Client

@@ -80,6 +80,8 @@ void PlayerAvatar::BodyPass(float dt) {
     const bool swimming = _motion.Swim > 0.001f;
     const bool near = _throttle.Near;
     _pass = {down, seated, swimming, near || Posing || Hold() != HoldClass::Unarmed};
+    const bool rising = _rising && _rising->Rising() && !down && !seated && !swimming;
+    if (rising) _rising->Keep();
     const Vector3 right = GetNode()->Right();
     HandFrame::Dt = dt > 0.0f ? dt : HandFrame::SnappingDt;
 
@@ -111,6 +113,7 @@ void PlayerAvatar::BodyPass(float dt) {
     }
     if (!down && !looked && !seated) _spine.HeadToLook();
     if (down && _armsLetGo) _armsLetGo->Ease(dt);
+    if (rising) _rising->Blend();
     _spine.MeasureSpine();
     if (_twist && _twist->Active()) _twist->Apply();
     if (_pass.Fingers && _fingers) _fingers->Apply(FingersL, FingersR, dt);
@@ -127,11 +130,20 @@ void PlayerAvatar::HandsPass(float dt) {
     if (!down && _armsLetGo) _armsLetGo->Hold();
     if (_face) _face->Update(dt, down);
     _lastSpine = _rig.Spine->LocalRotation();
+    _settlePass = false;
 }
 
 void PlayerAvatar::StandingBody(float dt) {
     if (_grip) _grip->BeforeHold(_upper.Release, dt);
-    if (_holdPose) {
+    // A body still getting up holds its item as the clip has it, as it did lying; the first hold after takes its arms
+    // where the solve puts them for the body standing, not from where it last held them before it fell.
+    const bool rising = _rising && _rising->Rising() && _rising->ArmsShare() <= 0.0f;
+    if (rising) {
+        for (HandFrame* arm : {_arms.RightHand.get(), _arms.LeftHand.get()}) {
+            if (arm) arm->Unplaced = true;
+        }
+    }
+    if (_holdPose && !rising) {
         _holdPose->Flex = AvatarSpine::Flex;
         _holdPose->Solve(FillHoldState(dt), false);
     }

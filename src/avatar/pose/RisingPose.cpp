@@ -1,0 +1,56 @@
+#include "avatar/pose/RisingPose.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/math/Scalar.h"
+
+namespace OstrelKethra::Client {
+
+using Platform::HumanBone;
+
+namespace {
+
+// The hips first, whose place is kept too; the arms last.
+constexpr std::array<HumanBone, 22> Body{
+    HumanBone::Hips,          HumanBone::Spine,     HumanBone::Chest,         HumanBone::UpperChest,
+    HumanBone::Neck,          HumanBone::Head,      HumanBone::LeftUpperLeg,  HumanBone::LeftLowerLeg,
+    HumanBone::LeftFoot,      HumanBone::LeftToes,  HumanBone::RightUpperLeg, HumanBone::RightLowerLeg,
+    HumanBone::RightFoot,     HumanBone::RightToes, HumanBone::LeftShoulder,  HumanBone::LeftUpperArm,
+    HumanBone::LeftLowerArm,  HumanBone::LeftHand,  HumanBone::RightShoulder, HumanBone::RightUpperArm,
+    HumanBone::RightLowerArm, HumanBone::RightHand};
+
+}  // namespace
+
+RisingPose::RisingPose(const Platform::Animator& skeleton) {
+    for (std::size_t index = 0; index < Body.size(); ++index) _bones[index] = skeleton.Bone(Body[index]);
+}
+
+float RisingPose::Share() const {
+    return SmoothStep(Clamp01(_since / RiseSeconds));
+}
+
+float RisingPose::ArmsShare() const {
+    return SmoothStep(Clamp01((_since - RiseSeconds) / ArmsSeconds));
+}
+
+void RisingPose::Step(float dt) {
+    _since = Min(_since + dt, RiseSeconds + ArmsSeconds);
+}
+
+void RisingPose::Keep() {
+    for (std::size_t index = 0; index < _bones.size(); ++index) {
+        if (_bones[index]) _kept[index] = _bones[index]->LocalRotation();
+    }
+    if (_bones[0]) _hipsKept = _bones[0]->LocalPosition();
+}
+
+void RisingPose::Blend() const {
+    const float trunk = Share(), arms = ArmsShare();
+    for (std::size_t index = 0; index < _bones.size(); ++index) {
+        Node* bone = _bones[index].Get();
+        const float share = index < Trunk ? trunk : arms;
+        if (bone) bone->SetLocalRotation(Quaternion::Slerp(_kept[index], bone->LocalRotation(), share));
+    }
+    if (Node* hips = _bones[0].Get()) hips->SetLocalPosition(Vector3::Lerp(_hipsKept, hips->LocalPosition(), trunk));
+}
+
+}  // namespace OstrelKethra::Client
