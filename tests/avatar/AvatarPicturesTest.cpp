@@ -91,7 +91,7 @@ TEST_F(AvatarPictures, StandingRunningCrouchingKnockedAndDead) {
 TEST_F(AvatarPictures, DyingWithAnItemInHand) {
     if (!PicturesWanted()) GTEST_SKIP();
     InstallHeldModels();
-    ContactSheet sheet(6);
+    ContactSheet sheet(7);
     const Shared::BareWorld flat;
     Watch();
     Node* stage = Node::Create("Stage");
@@ -113,6 +113,7 @@ TEST_F(AvatarPictures, DyingWithAnItemInHand) {
             for (; frame < shown; ++frame) Drive(1, Frame, true);
             sheet.Add(fmt::format("{}, dead {} frames", held.Name, shown), Shot(*stage, 260.0f));
         }
+        sheet.Add(fmt::format("{}, dead, from its head", held.Name), Shot(*stage, 170.0f));
     }
     sheet.Save("avatar_dying");
 }

@@ -297,6 +297,12 @@ float PlayerAvatar::PassDt() const {
     return _settlePass ? 0.0f : Platform::Time::DeltaTime();
 }
 
+bool PlayerAvatar::LayHeldItem() {
+    if (!(_lying.Weight > 0.0f) || Seated() || !_rig.Hips) return false;
+    _lyingItem.Lay(_arms.HeldObject.Get(), _arms.HeldSpec, _rig.Hips->Position(), _lying.Weight, _world);
+    return true;
+}
+
 void PlayerAvatar::RiseFromLying() {
     _lying.Rise();
     if (_rising) _rising->Begin();
@@ -353,6 +359,8 @@ bool PlayerAvatar::LateStep() {
         _rising->Step(Platform::Time::DeltaTime());
         _lying.Fade(1.0f - _rising->Share());
     }
+    // On every frame: a body lying still is posed afresh on none, and its item would stand as the fall left it.
+    LayHeldItem();
     ++LateFrames;
     if (!FreshPose()) return false;
     ++PostPoses;

@@ -37,6 +37,7 @@
 #include "avatar/pose/FootLock.h"
 #include "avatar/pose/KneeTurn.h"
 #include "avatar/pose/LegAlignment.h"
+#include "avatar/pose/LyingItem.h"
 #include "avatar/pose/LyingPose.h"
 #include "avatar/pose/RisingPose.h"
 #include "avatar/pose/SwimmingPose.h"
@@ -258,6 +259,8 @@ private:
     void StartClean();
     void BornAgain();
     float PassDt() const;
+    // Lays the item in the hand of a body lying down, or on its way up, along the ground; false for a standing one.
+    bool LayHeldItem();
     // Whether the pass meets a body that is down, seated or swimming, and whether it poses the fingers; the hands' pass
     // reads what the body's pass found.
     struct PassState {
@@ -323,6 +326,7 @@ private:
     SeatedDrive _seat{*this};
     SwimmingPose _swimPose{*this};
     LyingPose _lying{*this};
+    LyingItem _lyingItem;
     AvatarFootsteps _footsteps{*this};
     AvatarInteraction _interaction{*this};
     Subscription _animationEvents;

@@ -25,12 +25,14 @@ Quaternion ParentRotation(const Node& model) {
 void LyingPose::Reset() {
     Rest = {};
     RestTilt = Quaternion::Identity;
+    Weight = 0.0f;
     if (Node* model = _avatar.Model()) model->SetLocalPosition({});
 }
 
 void LyingPose::Rise() {
     _risenFrom = Rest;
     _risenTilt = RestTilt;
+    _risenWeight = Weight;
 }
 
 // Knocked down again on the way up, the body lies on from the tilt and the lift it is shown with.
@@ -38,6 +40,7 @@ void LyingPose::Fade(float left) {
     if (!(left > 0.0f)) return Reset();
     Rest = _risenFrom * left;
     RestTilt = Quaternion::Slerp(Quaternion::Identity, _risenTilt, left);
+    Weight = _risenWeight * left;
     if (_avatar.Model()) Place();
 }
 
@@ -77,11 +80,12 @@ void LyingPose::Step(float dt) {
     Node& model = *_avatar.Model();
     const Node* hips = _avatar.Rig().Hips;
     const Shared::CollisionWorld* world = _avatar.World();
+    const float weight = Clamp01((_avatar.Base().DeadTime - StartSeconds) / FadeSeconds);
+    Weight = weight;
     if (!hips || !world) {
         model.SetLocalPosition({});
         return;
     }
-    const float weight = Clamp01((_avatar.Base().DeadTime - StartSeconds) / FadeSeconds);
     const float probe = (model.Parent() ? model.Parent()->Position() : model.Position()).Y + ProbeAbove;
 
     const Vector3 under = hips->Position();

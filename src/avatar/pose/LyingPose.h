@@ -21,6 +21,7 @@ public:
 
     Vector3 Rest;  // World offset of the lying body; only its height moves.
     Quaternion RestTilt;
+    float Weight = 0.0f;  // How much of the lift and the tilt the body takes now, 0..1.
 
     void Step(float dt);
     void Reset();
@@ -38,6 +39,7 @@ private:
     bool _bonesFound = false;
     Vector3 _risenFrom;
     Quaternion _risenTilt;
+    float _risenWeight = 0.0f;
 };
 
 }  // namespace OstrelKethra::Client

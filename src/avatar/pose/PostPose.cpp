@@ -127,6 +127,8 @@ void PlayerAvatar::HandsPass(float dt) {
         if (_holdPose && Hold() == HoldClass::Bow && !down && !seated && !swimming) _holdPose->BowAfterPose();
     }
     AfterFingers(down);
+    // After the grip, which places the item in the fist anew each pass.
+    if (!LayHeldItem()) _lyingItem.Keep(_arms.HeldObject.Get());
     if (!down && _armsLetGo) _armsLetGo->Hold();
     if (_face) _face->Update(dt, down);
     _lastSpine = _rig.Spine->LocalRotation();
