@@ -17,6 +17,7 @@
 #include "avatar/arms/AvatarGrip.h"
 #include "hands/solver/HandGrip.h"
 #include "platform/scene/Time.h"
+#include "runner/SweptBodies.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/RigLimits.h"
 #include "support/TestWorlds.h"
@@ -33,16 +34,6 @@ constexpr float DeadSeconds = 3.0f;    // The fall, and lying dead.
 constexpr float BackSeconds = 2.5f;    // Getting up, or the first moments of a body born again.
 constexpr float RebornAway = 12.0f;    // Metres from where it died that the body comes back, across the slope.
 constexpr float SlopeRise = 0.45f;     // Metres a metre, about 24 degrees.
-
-struct Hold {
-    const char* Name;
-    ItemId Item;
-};
-constexpr Hold Holds[]{
-    {"long gun", ItemId::AssaultRifle}, {"handgun", ItemId::Pistol},     {"bow", ItemId::Bow},
-    {"spear", ItemId::Spear},           {"one-handed", ItemId::Machete}, {"two-handed tool", ItemId::Pickaxe},
-    {"throwable", ItemId::BlastCharge}, {"consumable", ItemId::Bandage}, {"empty hands", ItemId::None},
-};
 
 struct Cause {
     const char* Name;
@@ -85,12 +76,6 @@ constexpr Ground Grounds[]{{"flat", 0.0f, 0.0f},
                            {"slope down", SlopeRise, 180.0f},
                            {"slope along", SlopeRise, 90.0f}};
 
-struct Whose {
-    const char* Name;
-    std::string_view Look;
-};
-constexpr Whose Bodies[]{{"other", CharacterLibrary::BotLook}, {"own", CharacterLibrary::DefaultPlayerLook}};
-
 struct Figures {
     float Snaps = 0.0f;     // A second, of the bone that snaps most.
     float HandStep = 0.0f;  // Metres against the body in a frame, the furthest either hand moves.
@@ -117,7 +102,7 @@ protected:
         AvatarGrip::WrapFingers = true;
     }
 
-    Watched Watch(const Hold& hold, const Cause& cause, const Ground& ground, const Whose& whose) {
+    Watched Watch(const SweptHold& hold, const Cause& cause, const Ground& ground, const SweptBody& whose) {
         Platform::Time::Restart();
         BareWorld world([rise = ground.Rise](float, float z) { return z * rise; });
         PlayerAvatar& avatar = Spawn(1, whose.Look);
@@ -147,7 +132,7 @@ protected:
 private:
     // A knocked-down body gets up where it lies, watched from a moment before; a dead one comes back standing where
     // the server puts it, the crouch it died in gone, and is watched from its first frame there.
-    Figures WatchComingBack(PlayerAvatar& avatar, const Cause& cause, const Whose& whose) {
+    Figures WatchComingBack(PlayerAvatar& avatar, const Cause& cause, const SweptBody& whose) {
         if (cause.Knocked) {
             BodyCheck check(avatar, "getting up", whose.Name);
             for (int frame = 0; frame < static_cast<int>((BeforeSeconds + BackSeconds) / Frame); ++frame) {
@@ -233,10 +218,10 @@ TEST_F(DeathSweepTest, EveryHoldDyingOfEveryCauseMeetsTheBodyChecksLimits) {
         float& empty = emptyStep[static_cast<int>(watched)];
         if (emptyHanded) empty = Max(empty, row.Seen.HandStep);
     };
-    for (const Hold& hold : Holds) {
+    for (const SweptHold& hold : SweptHolds) {
         for (const Cause& cause : Causes) {
             for (const Ground& ground : Grounds) {
-                for (const Whose& whose : Bodies) {
+                for (const SweptBody& whose : SweptBodiesOf) {
                     const std::string name =
                         fmt::format("{:15} {:12} {:11} {:5}", hold.Name, cause.Name, ground.Name, whose.Name);
                     const bool empty = hold.Item == ItemId::None;
