@@ -169,18 +169,19 @@ void AvatarHold::ForgetTheWall() {
 
 void AvatarHold::WallPose(Solving& at) const {
     const float s = at.Scale();
+    const float side = at.Spec.LeftMain ? -1.0f : 1.0f;
     Quaternion rot;
     Vector3 point;
     if (at.Class() == HoldClass::Spear) {
         // Turned muzzle-down as a gun is, a spear would lie along the fist with its tip, and so the thumb, pointing
         // down and across the body: the forearm then rolls nearly half round, whichever way the hand turns about the
-        // shaft and the elbow swings. It stands upright at the main hand's side instead, whatever is in the way, the
-        // thumb up along it and the knuckles facing half ahead, half out.
-        const float side = at.Spec.LeftMain ? -1.0f : 1.0f;
+        // shaft and the elbow swings. Turned muzzle-up, as a gun is over a low obstacle, the forearm is spared, but the
+        // shaft leans forward from the fist and its tip stands 30 cm into a wall walked into. It stands
+        // upright at the main hand's side instead, whatever is in the way, the thumb up along it and the knuckles
+        // facing half ahead, half out.
         rot = ItemRot(at.Spec, at.B * Vector3::Up, at.B * Vector3(side, 0.0f, 1.0f));
         point = at.MainShoulderAtStart() + at.B * (Vector3(0.05f * side, -0.28f, 0.16f) * s);
     } else if (at.Class() == HoldClass::TwoHandTool || at.Class() == HoldClass::OneHand) {
-        const float side = at.Spec.LeftMain ? -1.0f : 1.0f;
         rot = ItemRot(at.Spec, at.B * Vector3::Down, at.B * (at.Spec.LeftMain ? Vector3::Left : Vector3::Right));
         point = at.Main->Upper->Position() + at.B * (Vector3(0.06f * side, -0.5f, 0.0f) * s);
     } else {
