@@ -74,6 +74,8 @@ public:
     bool SupportSeated() const { return _supSeated; }
     // How much of the main palm seat the hand takes now: less where the whole seat would push the item into the body.
     float MainSeatShare() const { return _seatK; }
+    // Whether a hand still slides from one palm seat to another.
+    bool Reseating() const { return (_seatSet && _seatK != _seatWant) || _reseating; }
 
     HandGrip GripL;
     HandGrip GripR;

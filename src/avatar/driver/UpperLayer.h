@@ -78,6 +78,8 @@ public:
     void OnUse(Shared::FxKind kind);
 
     bool ActionRunning() const { return ActionLeft > 0.0f; }
+    // An action moves the arms while it runs, and until the arms that it freed from the hold have eased back onto it.
+    bool ActionMovesArms() const { return ActionRunning() || Release > 0.0f; }
     bool Reloading() const { return ReloadLeft >= 0.0f; }
     // Makes the reload and rack clips of a gun that are otherwise made at its first reload or draw.
     static void KeepClipsReady(ItemId item);

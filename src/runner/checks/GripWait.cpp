@@ -61,11 +61,14 @@ std::string GripWait::Waiting(const ViewModel* view) {
     return waiting;
 }
 
-// A body grips an item with its holding hand, and with the other one too while its pose puts that hand on the item.
+// A body grips an item with its holding hand, and with the other one too while its pose puts that hand on the item. A
+// swing, a throw or a use moves the hands through its clip, and the grips may rest on the way: the hold is what the
+// hands come back to once it is over, and a palm that the swing took off its seat slides back onto it after that.
 std::string GripWait::BodyWaiting(const PlayerAvatar* avatar) {
     AvatarGrip* grip = avatar ? avatar->Grip() : nullptr;
     const AvatarEquipment* gear = avatar ? avatar->Gear() : nullptr;
     if (!grip || !gear) return "no body";
+    if (avatar->Upper().ActionMovesArms()) return "the body's action still moves its arms";
     if (avatar->Hold() == HoldClass::Unarmed || !AvatarGrip::Enabled || !AvatarGrip::WrapFingers) return "";
     const HoldSpec& spec = gear->HeldSpec();
     const AvatarHold* pose = avatar->HoldPose();
@@ -82,7 +85,10 @@ std::string GripWait::BodyWaiting(const PlayerAvatar* avatar) {
                    !grip->SupportOn                          ? " has no grip yet"
                    : !support.Holds(RestFrames, RestSeconds) ? "'s fingers still close"
                                                              : nullptr);
-    AddWaiting(waiting, "the palms", grip->Measuring() ? " are still seated" : nullptr);
+    AddWaiting(waiting, "the palms",
+               grip->Measuring()   ? " are still seated"
+               : grip->Reseating() ? " still slide between seats"
+                                   : nullptr);
     return waiting;
 }
 

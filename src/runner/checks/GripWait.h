@@ -1,7 +1,8 @@
 // Waits until the hands hold the item: in first person each hand that the view model puts on it to be fitted to its
-// surface, in third person each hand of the player's own body that grips it, with its fingers fitted there and no new
-// answer for them to ease onto for a little while. A check of the hands that follows then measures the hold itself, not
-// the first grip arriving, however long a busy machine takes over the solves.
+// surface, in third person each hand of the player's own body that grips it once the body's swing, throw or use has
+// let the arms back onto the hold and the palms have slid back onto their seats, with its fingers fitted there and no
+// new answer for them to ease onto for a little while. A check of the hands that follows then measures the hold itself,
+// not the first grip arriving, however long a busy machine takes over the solves.
 //
 // The wait is counted in frames, as many as the seconds given hold at the 60 a second that the game is played at: the
 // hands come to hold over frames, each answer arriving some frames after it was asked for and the fingers easing at
