@@ -125,7 +125,6 @@ public:
     Vector3 Velocity() const { return _motion.Vel; }
     float BodyYaw() const { return _motion.BodyYaw; }
     bool IsSwimming() const { return _motion.Swimming; }
-    bool IsUnderwater() const { return _motion.Underwater; }
     float GaitPhase() const { return _base.GaitPhase(); }
     Node* Model() const { return GetNode(); }
     const CharacterEntry* Entry() const { return _entry; }

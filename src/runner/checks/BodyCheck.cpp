@@ -74,8 +74,7 @@ bool BodyCheck::Sample(float dt) {
     ++_frames;
     _elapsed += dt;
     MeasureLegs();
-    // Only a swimmer at the surface floats its head over the water; one who dives takes it under.
-    if (avatar.IsSwimming() && !avatar.IsUnderwater()) {
+    if (avatar.IsSwimming()) {
         ++_swimFrames;
         _headSum += avatar.HeadOverWater();
         _lowestHead = std::min(_lowestHead, avatar.HeadOverWater());
@@ -129,10 +128,8 @@ void BodyCheck::MeasureLeg(HumanBone hipBone, HumanBone kneeBone, HumanBone foot
     if (Vector3::Angle(thigh, shin) > BentKnee && forward.Length() > 0.6f && !avatar.IsSwimming())
         _knees.Add(Vector3::Angle(forward, WithoutAlong(thigh, axis)), RigLimits::KneeLimit);
 
-    // A swimmer lies along the water with its toes pointed back along the legs, so its feet have no standing
-    // forward to be measured against, as its knees have none.
     const Node* toes = BoneOf(avatar, toesBone);
-    if (!toes || avatar.IsSwimming()) return;
+    if (!toes) return;
     const Vector3 toeLine = toes->Position() - foot->Position();
     if (toeLine.LengthSq() <= 1e-6f || std::abs(toeLine.Y / toeLine.Length()) >= FlatFoot) return;
     _feet.Add(Vector3::Angle(Vector3::Cross(Vector3::Up, toeLine), root.Right()), RigLimits::FootLimit);
