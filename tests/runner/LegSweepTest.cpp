@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 13> Unmets{{
+constexpr std::array<Unmet, 11> Unmets{{
     // Walked steadily between the main sweep's directions.
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
@@ -237,26 +237,6 @@ constexpr std::array<Unmet, 13> Unmets{{
      .OnlyChanged = true,
      .Changes = {90.0f}},
     // Standing on the spot, and turning there.
-    {.Way = Stance::Stand,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "standing facing down or diagonally down the steepest slope, with every hold but the long gun: its bones "
-            "snap 19.7-20.2 times a second (limit 8); its legs stand too straight and its feet too steep for the leg "
-            "check to read a knee or a foot (not yet traced)",
-     .Ground = "slope 48°",
-     .Turning = Turn{},
-     .FacingFrom = 135.0f,
-     .FacingTo = 180.0f},
-    {.Way = Stance::Stand,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "standing facing down or diagonally down the rock, with every hold: its bones snap 8.6-20.2 times a second "
-            "(limit 8); its legs stand too straight and its feet too steep for the leg check to read a knee or a foot "
-            "(not yet traced)",
-     .Ground = "rock 54°",
-     .Turning = Turn{},
-     .FacingFrom = 135.0f,
-     .FacingTo = 180.0f},
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,

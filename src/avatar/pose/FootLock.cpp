@@ -301,6 +301,7 @@ FootLock::Placement FootLock::Place(const LegBones& leg, Vector3 toeAt, Quaterni
     const float most = Clamp(SteepestHeel - AsinDeg(Clamp(heel.Normalized().Y, -1.0f, 1.0f)), 0.0f, MaxHeelLift);
     const Quaternion heelUp = Quaternion::AngleAxis(most, axis) * turn;
     if ((lifted(most) - hip).Length() > reach) {
+        if (most < MaxHeelLift && StandsAsItsClip(leg, ankle)) return {ankle, turn, toeAt, true};
         const Vector3 raised = RaisedToReach(lifted(most), hip, reach);
         return {raised, heelUp, toeAt + raised - lifted(most), false};
     }
@@ -310,6 +311,12 @@ FootLock::Placement FootLock::Place(const LegBones& leg, Vector3 toeAt, Quaterni
         ((lifted(half) - hip).Length() <= reach ? reached : short_) = half;
     }
     return {lifted(reached), Quaternion::AngleAxis(reached, axis) * turn, toeAt, true};
+}
+
+bool FootLock::StandsAsItsClip(const LegBones& leg, Vector3 ankle) const {
+    const Vector3 hip = leg.Thigh->Position();
+    const float clipReach = Vector3::Distance(leg.Foot->Position(), hip);
+    return _avatar.Motion().StillTime > 0.0f && Vector3::Distance(ankle, hip) <= clipReach + Still;
 }
 
 // A held foot that the body passes over is kept out of the body's line rather than left across it, unless the clip

@@ -213,6 +213,11 @@ private:
         float Carried = 0.0f;  // Metres that keeping to its side carried the foot along, toe and all.
     };
     Placement Place(const LegBones& leg, Vector3 toeAt, Quaternion turn, bool held) const;
+    // A standing body's clip stands its legs at up to 99.8 % of their length, and a foot laid down a steep slope may
+    // lift its heel only a little before its line from the toe stands upright: such a foot, kept from lifting its heel
+    // by as much as it may elsewhere and its ankle no further from the hip than the clip's own, is reached as the clip
+    // reaches it, since the body has not moved off it.
+    bool StandsAsItsClip(const LegBones& leg, Vector3 ankle) const;
     // Only a held foot turns or leans about its toe to keep to its side: one let go already carries the turn it last
     // stood with, and turned again it would point far off the body's forward.
     void KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 outward, bool held) const;
