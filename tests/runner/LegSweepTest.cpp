@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 11> Unmets{{
+constexpr std::array<Unmet, 8> Unmets{{
     // Walked steadily between the main sweep's directions.
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
@@ -240,32 +240,8 @@ constexpr std::array<Unmet, 11> Unmets{{
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "standing and turning on the spot a quarter turn a second on the middling slope, with every hold: a "
-            "planted foot slides 1.5-12.5 cm as the body turns on it (limit 1); on flat ground the same turn passes "
-            "(not yet traced)",
-     .Ground = "slope 24°",
-     .Turning = QuarterTurn},
-    {.Way = Stance::Stand,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "standing and turning on the spot a quarter turn a second on the steepest slope, with every hold: a "
-            "planted foot slides 1.7-4.0 cm as the body turns on it (limit 1); on flat ground the same turn passes "
-            "(not yet traced)",
-     .Ground = "slope 48°",
-     .Turning = QuarterTurn},
-    {.Way = Stance::Stand,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why =
-         "standing and turning on the spot a quarter turn a second on the rock, with every hold: a planted foot slides "
-         "7.7-14.7 cm as the body turns on it (limit 1); on flat ground the same turn passes (not yet traced)",
-     .Ground = "rock 54°",
-     .Turning = QuarterTurn},
-    {.Way = Stance::Stand,
-     .From = 0.0f,
-     .To = 0.0f,
      .Why = "the own body standing and turning on the spot a full turn a second on the rock, with every hold: its "
-            "bones snap 8.6-10.1 times a second (limit 8) (not yet traced)",
+            "bones snap 8.1-9.6 times a second (limit 8), the right shin the most (not yet traced)",
      .Ground = "rock 54°",
      .Turning = FullTurn},
     {.Way = Stance::CrouchStill,

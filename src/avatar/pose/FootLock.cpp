@@ -94,6 +94,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
     const Vector3 shown = Vector3::Lerp(under, state.Spot, state.Share());
 
     const bool low = height <= standingToe + SetDownBand;
+    if (!state.Held) state.Highest = Max(state.Highest, height);
     if (!low || speed > SetDownSpeed) state.Lifted = true;
     if (state.Held) {
         state.Lowest = Min(state.Lowest, height);
@@ -122,7 +123,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
             if (TurnsWithBody(state)) state.HeldRotation = _turn * state.HeldRotation;
         }
         state.Rose = lifted;
-    } else if (setDown && !Stepping(state) && (state.Lifted || BackDown(state, height)) && low &&
+    } else if (setDown && !Stepping(state) && (state.Lifted || BackDown(state, height, standingToe)) && low &&
                speed <= SetDownSpeed && (shown - under).Flat().Length() <= Drift * _avatar.Scale()) {
         SetDown(state, shown, height);
     }
@@ -214,9 +215,17 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     MoveFoot(leg, placed);
 }
 
+bool FootLock::BackDown(const Foot& state, float height, float standingToe) const {
+    if (!state.Rose || state.Lifted) return false;
+    if (height <= state.Lowest + LiftRise) return true;
+    const bool standing = _avatar.Motion().StillTime > 0.0f;
+    return standing && height <= standingToe + LiftRise && height <= state.Highest - LiftRise;
+}
+
 void FootLock::LeaveSpot(Foot& state) const {
     const AvatarMotion& motion = _avatar.Motion();
     state.LeftFrom = state.Spot;
+    state.Highest = state.Lowest;
     state.Clears = (motion.Raw - motion.Vel).Flat().Length() > ClearingLag || _avatar.Facing().KeysTurning();
 }
 

@@ -134,6 +134,7 @@ private:
         Vector3 Behind;
         Vector3 Facing;           // The body's flat forward when the foot was set down.
         float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
+        float Highest = 0.0f;     // The same since it last let go, at the most.
         Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
         Vector3 LastToe;          // The clip's toe on the last pass, for its speed.
         Vector3 LastShown;        // The toe as it was shown on the last pass.
@@ -169,9 +170,10 @@ private:
     // A foot let go whose clip brings its toe back down to where it stood before lifting it clear, as a sidestep's
     // rolling foot does: it is set down again where it is shown. Not one that left its spot because the leg could no
     // longer keep to it: that spot is behind the body now.
-    static bool BackDown(const Foot& state, float height) {
-        return state.Rose && !state.Lifted && height <= state.Lowest + LiftRise;
-    }
+    // So is one of a standing body whose clip, having stepped it round, brings its toe back down by a lift's height to
+    // within a lift of its standing height: the clip's steps of a turn on the spot lift a toe only 4-6 cm over a
+    // hillside, never clear of the set-down band, and may set it down a little higher over the ground than it stood.
+    bool BackDown(const Foot& state, float height, float standingToe) const;
     // Notes, as a foot lets go, the spot that it leaves and whether it is to rise clear of the ground as it does.
     void LeaveSpot(Foot& state) const;
     // How far the toe at `toeAt` of a foot let go, over the ground at height `ground`, is to be raised to clear it.
