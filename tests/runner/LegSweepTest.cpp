@@ -186,44 +186,16 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 8> Unmets{{
+constexpr std::array<Unmet, 6> Unmets{{
     // Walked steadily between the main sweep's directions.
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why =
-         "crouched aside and changed to another way, but the other way aside: a crouched sidestep passes one foot "
-         "over the other, 19.4-22.4 cm over the body's line, and a crouched body's legs are not swung apart as "
-         "they cross. In 320 of these a foot still stands or swings over the line on the first frame drawn wholly "
-         "the new way, as in the sidestep; in the others a foot comes over it 1-6 frames later (traced in one: "
-         "the swinging foot, as the hips turn 57° toward the eased velocity and back). A foot comes 0.0-21.1 cm "
-         "over its line, and in 16 of them a planted foot also slides 1.2-2.4 cm (not yet traced). A sidestep "
-         "that shuffles, its feet side by side and stepping shorter and quicker, keeps each foot 3-5 cm to its "
-         "own side and crosses in two fifths fewer of these, but the hips swing up to 56° round in two frames as the "
-         "velocity turns, the clips' blend goes over from the sidestep to the new way as fast, and it drags a "
-         "foot that has just come down, or is just leaving, 4-22 cm along the ground",
-     .OnlyChanged = true,
-     .Changes = {45.0f, 90.0f, 135.0f}},
-    {.Way = Stance::Crouch,
-     .From = 0.0f,
-     .To = 45.0f,
-     .Why =
-         "crouched ahead or diagonally ahead and changed by 90° or more: from diagonally ahead to diagonally back on "
-         "the same side the body moves aside of its hips at 1.6 m/s for a few frames, however fast they come round "
-         "from facing the way it goes to facing against it, and a foot comes 2.7-10.3 cm over its line, where a "
-         "crouched body's legs are not swung apart as they cross; another's long gun changed from straight ahead to "
-         "diagonally back puts a foot 0.9-1.2 cm over it (not yet traced)",
-     .OnlyChanged = true,
-     .Changes = {90.0f, 135.0f, 180.0f}},
-    {.Way = Stance::Crouch,
      .From = 135.0f,
      .To = 180.0f,
-     .Why = "crouched back or diagonally back and changed by 90° or more: from diagonally back to diagonally ahead on "
-            "the same side the body moves aside of its hips for a few frames as they come round, and a foot comes "
-            "0.3-10.1 cm over its line, where a crouched body's legs are not swung apart as they cross; the own body "
-            "changed from diagonally back to straight ahead three quarters of a stride in points its feet 10.9° off "
-            "(p95, limit 10 for a straight walk) (not yet traced)",
+     .Why = "crouched diagonally back to the right and changed by 135° or more, with every hold but the long gun: "
+            "the own body changed to straight ahead three quarters of a stride in points its feet 11.5° off (p95, "
+            "limit 10 for a straight walk), and another's changed right round puts a foot 0.6 cm over its line (not "
+            "yet traced)",
      .OnlyChanged = true,
      .Changes = {90.0f, 135.0f, 180.0f}},
     {.Way = Stance::Walk,
@@ -1176,6 +1148,22 @@ TEST_F(LegSweepTest, ACrouchedSpearThatTheBodyTurnsUnderEasesBackToItsHold) {
     sweep.Judge();
 }
 
+// A crouched foot whose clip lifts its toe only just past the lock's lift and then hovers or skims on along the
+// ground: the crouched long gun walked aside and changed to straight ahead or diagonally, its keys turning as the foot
+// let go, or another's crouched body walking aside and back across the rock's flank, whose clip holds the toe 10 cm
+// inside the rock. Following its clip's toe as soon as it let go, the foot slid 1.3-3.5 cm along the ground.
+TEST_F(LegSweepTest, ACrouchedFootLiftedOnlyJustOffItsSpotStaysThereUntilItRisesClear) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    sweep.Walk({{&Holds[0], -90.0f, Stance::Crouch, true, {}, 0.0f, Change{-45.0f, 20}},
+                {&Holds[0], -90.0f, Stance::Crouch, false, {}, 0.0f, Change{0.0f, 20}},
+                {&Holds[0], -90.0f, Stance::Crouch, false, {}, 0.0f, Change{135.0f, 0}}},
+               Grounds[0]);
+    sweep.Walk({{&Holds[1], 112.5f, Stance::Crouch, true}}, Grounds[3]);
+    sweep.Judge();
+}
+
 // Crouched aside and a little back to the left with the pickaxe, the thighs come up against the tool twice a stride and
 // throw it out by 3-4 cm over two frames, both hands with it. Eased back into their way between the throws, it was
 // thrown out again at every one, and the elbows snapped 8.1-9.6 times a second. The sweep between the main directions
@@ -1245,8 +1233,9 @@ TEST(LegSweepGround, EveryWayOverTheRockKeepsToGroundThatTheMotorWalks) {
 }
 
 // The diagonal walk and the crouched diagonal with the long gun on flat ground, the own body's and another player's,
-// and a sideways step there; walking straight and diagonally up the steepest slope, backwards and aside down it, and
-// crouched across it; each through one stride, from the front, from the side and close at the legs.
+// and a sideways step there, upright and crouched; walking straight and diagonally up the steepest slope, backwards
+// and aside down it, and crouched across it and aside down it; each through one stride, from the front, from the side
+// and close at the legs.
 class LegPictures : public AvatarFixture<RenderTest> {
 protected:
     void SetUp() override {
@@ -1295,11 +1284,13 @@ TEST_F(LegPictures, DiagonalWalkAndCrouchedDiagonal) {
                        {Stance::Crouch, 45.0f, Grounds[0]},
                        {Stance::Crouch, 45.0f, Grounds[0], true},
                        {Stance::Walk, 90.0f, Grounds[0]},
+                       {Stance::Crouch, 90.0f, Grounds[0]},
                        {Stance::Walk, 0.0f, Grounds[2]},
                        {Stance::Walk, 45.0f, Grounds[2]},
                        {Stance::Walk, 135.0f, Grounds[2]},
                        {Stance::Crouch, 90.0f, Grounds[2]},
                        {Stance::Walk, 90.0f, Grounds[2], false, 90.0f},
+                       {Stance::Crouch, 90.0f, Grounds[2], false, 90.0f},
                        {Stance::Crouch, 90.0f, Grounds[2], true, -45.0f}};
     for (const Shot& shot : shots) {
         const BareWorld world([rise = shot.On.Rise](float, float z) { return z * rise; });
@@ -1495,9 +1486,9 @@ TEST_F(LegPictures, AnothersBodyTurningTwiceASecond) {
 
 // The own body's way of travel changed at once, from just before the change until the hips have come round to the new
 // way, every other frame: from back-right to back-left and from ahead to back-right with the long gun, from ahead to
-// diagonally ahead with the handgun, and from a sidestep to ahead and crouched from ahead to back-right, which do not
-// meet the checks yet. Seen from above and behind the new way, so that a foot that crosses the body's line or slides
-// shows.
+// diagonally ahead with the handgun, from a sidestep to ahead, which does not meet the checks yet, and crouched from
+// ahead to back-right and, with empty hands, from a sidestep to ahead. Seen from above and behind the new way, so that
+// a foot that crosses the body's line or slides shows.
 TEST_F(LegPictures, WayOfTravelChanged) {
     constexpr int Cells = 16, FramesApart = 2;
     InstallHeldModels();
@@ -1509,11 +1500,11 @@ TEST_F(LegPictures, WayOfTravelChanged) {
         float From, To;
         int After;
     };
-    const Shot shots[]{{Holds[0], Stance::Walk, 135.0f, -135.0f, 20},
-                       {Holds[0], Stance::Walk, 0.0f, 135.0f, 30},
-                       {Holds[1], Stance::Walk, 0.0f, 45.0f, 0},
-                       {Holds[0], Stance::Walk, 90.0f, 0.0f, 20},
-                       {Holds[0], Stance::Crouch, 0.0f, 135.0f, 10}};
+    const Shot shots[]{
+        {Holds[0], Stance::Walk, 135.0f, -135.0f, 20}, {Holds[0], Stance::Walk, 0.0f, 135.0f, 30},
+        {Holds[1], Stance::Walk, 0.0f, 45.0f, 0},      {Holds[0], Stance::Walk, 90.0f, 0.0f, 20},
+        {Holds[0], Stance::Crouch, 0.0f, 135.0f, 10},  {Holds[7], Stance::Crouch, 90.0f, 0.0f, 10},
+    };
     for (const Shot& shot : shots) {
         const Case spec{&shot.Held, shot.From, shot.Way, false, {}, 0.0f, Change{shot.To, shot.After}};
         ResetScene();

@@ -33,6 +33,7 @@
 #include "avatar/interact/AvatarInteraction.h"
 #include "avatar/pose/ArmsLetGo.h"
 #include "avatar/pose/AvatarSpine.h"
+#include "avatar/pose/CrouchedStance.h"
 #include "avatar/pose/FeetOnGround.h"
 #include "avatar/pose/FootLock.h"
 #include "avatar/pose/KneeTurn.h"
@@ -320,6 +321,7 @@ private:
     UpperLayer _upper{*this};
     AvatarSpine _spine{*this};
     FeetOnGround _feet{*this};
+    CrouchedStance _stance{*this};
     LegAlignment _legs{*this};
     FootLock _footLock{*this};
     KneeTurn _kneeTurn;

@@ -44,6 +44,12 @@ void FootLock::Hold(float dt, bool setDown, bool keepSides) {
     if (Placed(root, dt)) {
         Reset();
     } else if (_root.Seen) {
+        // Just after a flick the hips swing round over the feet: a foot still rising over its spot goes with them, as
+        // one its clip has lifted clear does. Left there, it stood while the body swung on, and the knee leapt 23 cm
+        // round the leg in a frame as the foot then left.
+        if (_avatar.Facing().Flicking()) {
+            for (Foot& foot : _feet) StopRising(foot);
+        }
         const bool atOnce = TurnedAtOnce(root);
         _turn = TurnSinceLastPass(root);
         for (Foot& foot : _feet) {
@@ -84,6 +90,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
     const float ground = FeetOnGround::SupportUnder(*_avatar.World(), toe);
     const float height = toe.Y - ground;
     const Vector3 under = OnGround(toe, ground);
+    if (state.Rising) RiseOffSpot(state, under, height, setDown);
     if (TrailsClip(state)) state.Spot = Grounded(under + state.Behind);
     const float drift = (state.Spot - under).Flat().Length();
     if (state.Weight > 0.0f && drift > Lost * _avatar.Scale()) {
@@ -103,7 +110,8 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) {
             state.Held = false;
             LeaveSpot(state);
-            if (lifted) LiftOff(state, under);
+            state.Rising = lifted && setDown && RisesOffSpot() && height <= state.Lowest + ClearOfSpot;
+            if (lifted && !state.Rising) LiftOff(state, under);
             // While the keys turn the body another way, the clips' blend still walks the old one: a toe that it lifts
             // off its spot may swing on only just over the ground, and one that it leaves there may lie in it as the
             // clip's foot slides on under the body. The foot steps clear of the ground, up from where it stood.
@@ -127,7 +135,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
                speed <= SetDownSpeed && (shown - under).Flat().Length() <= Drift * _avatar.Scale()) {
         SetDown(state, shown, height);
     }
-    if (!state.Held) {
+    if (!state.Held && !state.Rising) {
         const bool stepping = Stepping(state);
         state.Weight = MoveTowards(state.Weight, 0.0f, dt / ReleaseSeconds);
         // A foot that stepped off its spot through the air has come down on the clip's path, though the clip's toe
@@ -151,9 +159,11 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
 
 void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward,
                          float standingToe) const {
-    // A foot let go turns back to the clip's turn as it goes back to its path, from the turn it last stood with.
+    // A foot let go turns back to the clip's turn as it goes back to its path, from the turn it last stood with. One
+    // still rising over its spot takes its clip's turn, as a held one does.
     const Quaternion clip = leg.Foot->Rotation();
-    const Quaternion turn = state.Held ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());
+    const bool onSpot = state.Held || state.Rising;
+    const Quaternion turn = onSpot ? clip : Quaternion::Slerp(clip, state.HeldRotation, state.Share());
     // On its way between its spot and the clip's toe, the foot keeps the clip's height over the ground where it is
     // shown: over a rock's rounded flank the line between the two grounds lies below the rock.
     const Vector3 shownUnder = state.Held ? state.Spot : Grounded(Vector3::Lerp(under, state.Spot, state.Share()));
@@ -176,7 +186,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
         placed.ToeTurn > FlickedToeTurn && (facing.ViewLeadsTravel() || facing.KeysTurning() || facing.Turning());
     const bool passedOver = !turnedRound && placed.Carried > MostCarried * _avatar.Scale();
     const bool liftedAside = turnedRound || passedOver;
-    if (state.Held && !turnedRound) state.HeldRotation = placed.Rotation;
+    if (onSpot && !turnedRound) state.HeldRotation = placed.Rotation;
     if (state.Held && (liftedAside || !placed.Reached)) {
         state.Held = state.Rose = false;
         LeaveSpot(state);
@@ -220,6 +230,27 @@ bool FootLock::BackDown(const Foot& state, float height, float standingToe) cons
     if (height <= state.Lowest + LiftRise) return true;
     const bool standing = _avatar.Motion().StillTime > 0.0f;
     return standing && height <= standingToe + LiftRise && height <= state.Highest - LiftRise;
+}
+
+void FootLock::RiseOffSpot(Foot& state, Vector3 under, float height, bool setDown) const {
+    const bool carriedOff = (state.Spot - under).Flat().Length() > Drift * _avatar.Scale();
+    if (setDown && !carriedOff && height <= state.Lowest + ClearOfSpot) return;
+    state.Rising = false;
+    LiftOff(state, under);
+    // It steps on with the body from the turn it stood with as the body stood on the last pass.
+    state.HeldRotation = _turn * state.HeldRotation;
+    // Its clip carried its toe away along the ground: it steps after it through the air.
+    if (carriedOff && setDown) state.Step = StepHeight(WayToClip(state, under));
+}
+
+bool FootLock::RisesOffSpot() const {
+    return _avatar.Motion().Crouched && _avatar.Motion().StillTime <= 0.0f;
+}
+
+void FootLock::StopRising(Foot& state) {
+    if (!state.Rising) return;
+    state.Rising = false;
+    LiftOff(state, state.LastToe);
 }
 
 void FootLock::LeaveSpot(Foot& state) const {
@@ -270,8 +301,8 @@ void FootLock::TurnRound(Foot& state, Quaternion turn) const {
 }
 
 void FootLock::StepOff(Foot& state, const Node& toe) const {
-    if (!state.Held) return;
-    state.Held = state.Rose = false;
+    if (!state.Held && !state.Rising) return;
+    state.Held = state.Rose = state.Rising = false;
     LeaveSpot(state);
     state.TurnedFrom = true;
     state.Step = StepHeight(WayToClip(state, toe.Position()));
@@ -282,6 +313,7 @@ void FootLock::SetDown(Foot& state, Vector3 spot, float height) {
     state.Held = true;
     state.Lifted = false;
     state.Rose = false;
+    state.Rising = false;
     state.TurnedFrom = false;
     state.Outreached = false;
     state.SteppedAway = false;

@@ -26,6 +26,13 @@ public:
     // `Drift` metres (for a 1.8 m body) from its spot: the foot lets go.
     static constexpr float LiftRise = 0.02f;
     static constexpr float Drift = 0.3f;
+    // Metres over the lowest it came that the clip's toe of a foot it lifted rises to before the foot leaves its spot
+    // in plan, where `RisesOffSpot`. Lifted only just past `LiftRise`, a crouched clip's toe may hover there or skim
+    // on along the ground, as when the keys change the way of travel, or on a rock whose flank holds the toe inside
+    // it, and a foot that followed it at once slid 1.3-3.5 cm along the ground; leaving at 3 cm, one still slid
+    // 1.2-1.3 cm on the first frame of its way back. Kept back until 4 cm, a crouched foot, which its clip lifts only
+    // 5-6 cm, waited out most of its swing and then caught up, and the bones snapped 9.1 times a second (limit 8).
+    static constexpr float ClearOfSpot = 0.035f;
     static constexpr float ReleaseSeconds = 0.1f;  // The lifted foot's way back onto the clip's path.
     // Metres, for a 1.8 m body, that a foot let go before its clip lifted it rises at most on that way, and no more
     // than the way is long.
@@ -108,6 +115,9 @@ private:
         bool Held = false;   // On its spot; once let go, `Weight` eases to 0.
         bool Lifted = true;  // Has left the ground since it was last let go: it may be set down anywhere again.
         bool Rose = false;   // Was let go because its clip lifted the toe, not because its leg lost the spot.
+        // Let go as its clip lifted it, whose toe has not yet risen `ClearOfSpot`: it stays over its spot, lifted as
+        // its clip's toe is, and its weight waits.
+        bool Rising = false;
         // Was let go because the body turned further from it than it turns about its toe.
         bool TurnedFrom = false;
         // Was let go because its leg could not reach the spot: the body has moved on from it.
@@ -158,8 +168,18 @@ private:
     // over the ground as the walk runs down through a stop: another's body walking aside of a flick right round slid
     // a foot 14.8 cm with it. One let go on the ground for any other reason steps from its spot.
     static bool TrailsClip(const Foot& state) {
-        return !state.Held && (state.Rose || state.Outreached) && state.Weight > 0.0f;
+        return !state.Held && !state.Rising && (state.Rose || state.Outreached) && state.Weight > 0.0f;
     }
+    // A rising foot whose clip's toe, now at `height` over the ground at `under`, has risen clear, or has been carried
+    // further than `Drift` from the spot, leaves it.
+    void RiseOffSpot(Foot& state, Vector3 under, float height, bool setDown) const;
+    // It leaves its spot at once, from where its clip's toe stood on the last pass.
+    static void StopRising(Foot& state);
+    // A crouched body on the move, whose clips lift their toes only a little off the ground, keeps a foot that its
+    // clip lifts over its spot until the toe rises clear. Not an upright one, nor one standing: kept so, upright
+    // bodies walking or sprinting down the steepest slopes snapped their bones 8.1 times a second, and standing ones
+    // turning on the spot pointed their feet 12.5-23.6 degrees off.
+    bool RisesOffSpot() const;
     // The foot lifts off its spot; `under` is the clip's toe on the ground.
     static void LiftOff(Foot& state, Vector3 under) { state.Behind = (state.Spot - under).Flat(); }
     // Moves the foot to where its spot and the clip's toe `toe`, over the ground at `under`, share it, kept to its
@@ -198,7 +218,8 @@ private:
     // away from it, is a leg's step and turns with the hips: left where it stood while the body turns on, it would
     // trail round behind them, pointing off the body's forward and, on a quick turn, crossing its line.
     static bool TurnsWithBody(const Foot& state) {
-        return !state.Held && (state.Rose || state.Outreached || state.TurnedFrom || state.SteppedAway);
+        return !state.Held && !state.Rising &&
+               (state.Rose || state.Outreached || state.TurnedFrom || state.SteppedAway);
     }
     // A held foot that the body turned away from at once lets go and steps to the clip's toe `toe`, turning on with
     // the body while it does.

@@ -154,7 +154,10 @@ void PlayerAvatar::StandingBody(float dt) {
     _interaction.InteractBody(dt);
     if (_motion.Wounded) WoundedPose();
     const bool aligning = _throttle.Near && LegAlignment::LegAlign && !_base.InAir;
-    if (aligning) _legs.AlignLegs(true);
+    if (aligning) {
+        _stance.Narrow();
+        _legs.AlignLegs(true);
+    }
     if (WristFix) Wrists();
     // Thick soles lift the whole body.
     if (_gear && _gear->SoleLift > 0.0f && _rig.Hips) _rig.Hips->Translate(Vector3::Up * _gear->SoleLift);

@@ -10,6 +10,7 @@
 
 #include "avatar/AvatarFixture.h"
 #include "avatar/PlantedSlide.h"
+#include "avatar/pose/FlatFootAside.h"
 #include "avatar/pose/KneeSteps.h"
 #include "avatar/pose/KneeTurn.h"
 #include "shared/core/GameConfig.h"
@@ -88,19 +89,6 @@ TEST_F(FootLockTest, FeetStandUnderABodyTurnedOrMovedAtOnceAfterItStops) {
         EXPECT_LT(worst.ToeUp, 0.05f) << jump.Name;
         EXPECT_LT(worst.FootAside, 20.0f) << jump.Name;
     }
-}
-
-// Degrees that a foot lying near level points away from the body's forward, at the most of either foot, as the leg
-// check reads it: a foot pointing steeply down in a step is not read.
-float FlatFootAside(const PlayerAvatar& avatar) {
-    const AvatarRig& rig = avatar.Rig();
-    const Vector3 forward = avatar.Model()->Forward().Flat();
-    float worst = 0.0f;
-    for (const auto& [foot, toe] : {std::pair{rig.FootL, rig.ToeL}, std::pair{rig.FootR, rig.ToeR}}) {
-        const Vector3 line = toe->Position() - foot->Position();
-        if (std::abs(line.Y) < 0.6f * line.Length()) worst = Max(worst, Vector3::Angle(forward, line.Flat()));
-    }
-    return worst;
 }
 
 // Metres that a foot stands over the body's line toward the other foot's side, at the most of either foot: below 0

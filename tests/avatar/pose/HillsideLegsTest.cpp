@@ -3,6 +3,8 @@
 #include "avatar/AvatarFixture.h"
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/pose/FeetOnGround.h"
+#include "avatar/pose/FlatFootAside.h"
+#include "shared/core/GameConfig.h"
 #include "shared/world/collision/CollisionWorld.h"
 #include "support/TestWorlds.h"
 
@@ -91,6 +93,48 @@ TEST_F(HillsideLegsTest, TheStridePlaysAtTheSamePaceUpTheSteepestHillAsOnTheFlat
     }
     EXPECT_GT(rates[0], 1.0f);
     EXPECT_NEAR(rates[1], rates[0], 0.01f);
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Testing
+
+namespace OstrelKethra::Testing {
+namespace {
+
+// Facing across the steepest hillside, crouched with the long gun, and stepping aside straight up or down it: a
+// crouched sidestep sets its feet wider apart than its travel aside, which there stood the uphill foot up at the hips'
+// height, its leg folded flat, its toes 31 degrees up and both feet turned 49-59 degrees off the body's forward. The
+// leg check allows a sidestep's feet 20 degrees and toes in the air 18.
+TEST_F(HillsideLegsTest, ACrouchedSidestepUpOrDownTheSteepestHillKeepsItsFeetAlongTheBody) {
+    constexpr float Facing = 90.0f;  // Right of uphill.
+    const Shared::BareWorld hill([](float, float z) { return z * SteepestRise; });
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    int id = 1;
+    for (const float direction : {90.0f, -90.0f}) {  // Right of the aim: downhill, then up.
+        PlayerAvatar& avatar = Spawn(id++);
+        avatar.SetWorld(&hill.World);
+        Body.Held = ItemId::Smg;
+        Body.Crouched = true;
+        Body.Yaw = Facing;
+        float feetAside = 0.0f, toesUp = 0.0f;
+        for (int frame = 0; frame < 150; ++frame) {
+            const Vector3 flat = Vector3::FromYaw(Facing + direction) *
+                                 (Shared::GameConfig::CrouchSpeed * Frame * static_cast<float>(frame));
+            Body.X = flat.X;
+            Body.Z = flat.Z;
+            Body.Y = hill.Field.Sample(flat.X, flat.Z);
+            Drive(1, Frame, true);
+            if (frame < 60) continue;
+            feetAside = Max(feetAside, FlatFootAside(avatar));
+            for (const bool left : {true, false}) {
+                float height = 0.0f;
+                const float pitch = avatar.Feet().FootPitch(left, height);
+                if (height >= 0.03f) toesUp = Max(toesUp, pitch);
+            }
+        }
+        EXPECT_LT(feetAside, 20.0f) << direction;
+        EXPECT_LT(toesUp, 18.0f) << direction;
+    }
 }
 
 }  // namespace

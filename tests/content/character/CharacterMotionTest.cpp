@@ -146,6 +146,25 @@ TEST_F(CharacterMotion, FeetPassingInASidewaysStepKeepClearOfTheOtherShin) {
     }
 }
 
+// A crouched body's legs are not swung apart where they would cross, so its strides keep each foot on its own side of
+// the hips in every direction and at every pace: a crouched sidestep passed one foot 19-22 cm over the other, and a
+// body whose keys turned it from there to another way still stood so as it set off.
+TEST_F(CharacterMotion, ACrouchedStrideKeepsEachFootOnItsOwnSide) {
+    constexpr float Margin = 0.02f;  // Metres to its own side, at the least.
+    for (const auto& [state, speed] : {std::pair{"Crouch", 1.4f}, {"Crouch", 0.45f}, {"CrouchRifle", 1.2f}}) {
+        for (int heading = 0; heading < 360; heading += 45) {
+            const Vector2 velocity = Vector3::FromYaw(static_cast<float>(heading)).XZ() * speed;
+            float nearest = 1.0f;
+            for (float phase = 0.0f; phase < 1.0f; phase += 0.01f) {
+                Play(0, state, phase, velocity);
+                const float hips = At(HumanBone::Hips).X;
+                nearest = Min(nearest, Min(hips - At(HumanBone::LeftFoot).X, At(HumanBone::RightFoot).X - hips));
+            }
+            EXPECT_GT(nearest, Margin) << state << " " << speed << " m/s, " << heading << " degrees";
+        }
+    }
+}
+
 TEST_F(CharacterMotion, EachFootstepSoundsAsThatFootLands) {
     std::vector<int> feet;
     const auto subscription = Figure.Events.Subscribe([&](const AnimationEvent& event, float) {

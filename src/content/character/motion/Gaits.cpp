@@ -39,6 +39,14 @@ constexpr float StraightAside = 0.01f;
 // degrees off the aim, stepped its hips down 1.4 mm and up 0.8 mm over each bottom and its chest as far over each
 // top, and snapped 8.1 times a second.
 constexpr int LingeringHipsFiner = 2;
+// A crouched body's legs are too deeply bent to swing past one another: going aside it steps shorter and quicker, its
+// feet side by side and set apart by more than each travels aside, so that neither comes over the line of the hips.
+// Its period walking straight aside is this share of the crouch's own, and each foot keeps `CrouchClearance` metres
+// to its own side at the end of its travel. Quicker still, at 0.7, its knees reversed often enough to snap 8.1 times a
+// second (limit 8) with the long gun, walking 72 degrees off the aim or aside and back as the view turned.
+constexpr float CrouchSidestepPeriod = 0.8f;
+constexpr float CrouchClearance = 0.04f;
+constexpr float CrouchTrack = 0.15f;  // From the line of travel to each foot, walking straight ahead or back.
 
 struct Pace {
     float Speed;
@@ -111,10 +119,17 @@ public:
           _upright(InverseLerp(Postures::Crouching.Hips.Y, Postures::Standing.Hips.Y, carriage.OnTheMove.Hips.Y)) {
         // Steps are shorter and quicker sideways, backwards and in a crouch.
         _pace.Period *= Lerp(0.8f, 1.0f, _forwards) * Lerp(0.88f, 1.0f, _upright);
+        const float quicker = Crouched() ? Lerp(1.0f, CrouchSidestepPeriod, std::abs(_direction.X)) : 1.0f;
+        _pace.Period *= quicker;
+        // A quicker stride rocks and bobs the trunk less, so that it is shaken no harder than at its own pace.
+        _rocking = Square(quicker);
+        _pace.Bob *= _rocking;
         _pace.Lift *= Lerp(0.55f, 1.0f, _forwards);
         _pace.Trail *= _forwards * _upright;
-        // The hips open towards the line of travel, so that the legs pass one another instead of colliding.
-        _hipsYaw = _direction.X * (_direction.Z < -0.1f ? -32.0f : 32.0f);
+        // The hips open towards the line of travel, so that the legs pass one another instead of colliding. A crouched
+        // body's feet stay side by side, and its hips square to the way it faces: opened, as a crouched body went on
+        // aside after its keys changed its way, a bow's hands snapped up to 8.1 times a second.
+        _hipsYaw = Crouched() ? 0.0f : _direction.X * (_direction.Z < -0.1f ? -32.0f : 32.0f);
     }
 
     AnimationClip Bake(std::string name) const {
@@ -136,14 +151,15 @@ private:
         const float lean = _pace.Lean * (_direction.Z > 0.0f ? _direction.Z : 0.2f * _direction.Z);
         const float sag = _carriage.Limp * Square(Max(overRight, 0.0f));
 
+        const float rock = _rocking * overRight;
+
         Posture posture = _carriage.OnTheMove;
-        posture.Hips.X += 0.02f * overRight / Max(_pace.Speed, 1.0f);
-        posture.Hips.Y +=
-            _pace.Bob * (StraightAhead() ? CosDeg(720.0f * phase) : LingeringBob(phase, _upright < 0.5f)) -
-            _pace.Drop * _upright - sag;
-        posture.Pelvis += {0.6f * lean, _hipsYaw + twist, 2.5f * overRight * _carriage.Swagger};
+        posture.Hips.X += 0.02f * rock / Max(_pace.Speed, 1.0f);
+        posture.Hips.Y += _pace.Bob * (StraightAhead() ? CosDeg(720.0f * phase) : LingeringBob(phase, Crouched())) -
+                          _pace.Drop * _upright - sag;
+        posture.Pelvis += {0.6f * lean, _hipsYaw + twist, 2.5f * rock * _carriage.Swagger};
         posture.Spine +=
-            {0.4f * lean + 90.0f * sag, -_hipsYaw - 2.0f * twist, -3.0f * overRight * _carriage.Swagger - 120.0f * sag};
+            {0.4f * lean + 90.0f * sag, -_hipsYaw - 2.0f * twist, -3.0f * rock * _carriage.Swagger - 120.0f * sag};
         posture.Gaze.X += 0.25f * lean;
         posture.LeftLeg = LegAt(phase + 0.5f, true);
         posture.RightLeg = LegAt(phase, false);
@@ -163,6 +179,19 @@ private:
                 Lerp(RelaxedFingers, 0.68f, running)};
     }
 
+    bool Crouched() const { return _upright < 0.5f; }
+
+    // The foot leaves and meets the ground still moving with it.
+    float FollowThrough() const { return Min((1.0f - _pace.Duty) / _pace.Duty, 1.3f); }
+
+    // From the line of travel to each crouched foot: wide enough that a foot's travel aside leaves it
+    // `CrouchClearance` on its own side. The follow-through of its swing carries it past either end of its stance by
+    // less than a tenth of the follow-through's share.
+    float CrouchedTrack() const {
+        const float halfTravel = 0.5f * _pace.Speed * _pace.Period * _pace.Duty * (1.0f + 0.1f * FollowThrough());
+        return Max(CrouchTrack, std::abs(_direction.X) * halfTravel + CrouchClearance);
+    }
+
     // A stride straight ahead keeps a bob that turns straight back: bodies play it little faster than its own pace, at
     // most 1.3 times over, sprinting with the long gun.
     bool StraightAhead() const { return _direction.Z > 0.0f && std::abs(_direction.X) < StraightAside; }
@@ -173,7 +202,7 @@ private:
         const float travel = _pace.Speed * _pace.Period * _pace.Duty;
         const float heelStrike = -_pace.HeelStrike * _forwards * _upright;
         const float toeOff = _pace.ToeOff * Lerp(0.35f, 1.0f, _forwards);
-        const bool crouched = _upright < 0.5f;
+        const bool crouched = Crouched();
         const float feetShare = crouched ? CrouchFeetShareOfHipsYaw : FeetShareOfHipsYaw;
         LegPosture leg{.Foot = {},
                        .ToeOut = (crouched ? CrouchToeOut : StrideToeOut) + feetShare * (left ? -_hipsYaw : _hipsYaw),
@@ -186,17 +215,21 @@ private:
                 heelStrike * SmoothRamp(0.22f, 0.0f, stance) + toeOff * Square(InverseLerp(0.45f, 1.0f, stance));
         } else {
             const float swing = InverseLerp(_pace.Duty, 1.0f, sinceContact);
-            // The foot leaves and meets the ground still moving with it.
-            const float followThrough = Min((1.0f - _pace.Duty) / _pace.Duty, 1.3f);
+            const float followThrough = FollowThrough();
             ahead = SmoothStep(swing) - 0.5f - followThrough * swing * (1.0f - swing) * (1.0f - 2.0f * swing);
             leg.Foot.Y = _pace.Lift * SinDeg(180.0f * swing) * Lerp(1.35f, 0.45f, swing);
             leg.Pitch = SmoothLerp(toeOff, heelStrike, swing) + 130.0f * leg.Foot.Y * (1.0f - swing) * _forwards;
         }
-        const float spread = crouched ? 0.0f : SidestepSpread * std::abs(_direction.X);
-        const float track = Lerp(0.15f, Track * (1.0f + spread), _upright);
-        const Vector3 beside = Quaternion::FromYaw(1.8f * _hipsYaw) * OnSide(Vector3::Right * track, left);
+        const Vector3 beside = crouched ? OnSide(Vector3::Right * CrouchedTrack(), left) : UprightBeside(left);
         leg.Foot += OnSide(beside + _direction * (ahead * travel - _pace.Trail) + Vector3::Back * 0.03f, left);
         return leg;
+    }
+
+    // Upright, the feet pass one another: one ahead of the other as the hips open toward a sideways walk.
+    Vector3 UprightBeside(bool left) const {
+        const float spread = SidestepSpread * std::abs(_direction.X);
+        const float track = Lerp(CrouchTrack, Track * (1.0f + spread), _upright);
+        return Quaternion::FromYaw(1.8f * _hipsYaw) * OnSide(Vector3::Right * track, left);
     }
 
     const Carriage& _carriage;
@@ -205,6 +238,7 @@ private:
     float _forwards;
     float _upright;  // 0 in a crouch.
     float _hipsYaw;
+    float _rocking = 1.0f;  // Of the trunk's rock from side to side and its bob.
 };
 
 // Breathing, and a slow shift from foot to foot.
