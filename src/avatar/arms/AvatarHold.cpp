@@ -107,7 +107,7 @@ Quaternion AvatarHold::ItemRot(const HoldSpec& spec, Vector3 axis, Vector3 knuck
 
 void AvatarHold::Solve(const HoldState& state, bool dead) {
     _results.SupportUsed = false;
-    _results.MainError = _results.SupportError = _results.MainWeight = 0.0f;
+    _results.MainError = _results.SupportError = _results.MainWeight = _results.SupportWeight = 0.0f;
     _results.LastYawOffChest = _results.LastFrontFix = 0.0f;
     BodyProbe::RefreshCapsules(Body);
     if (dead || !_gear.RightHand || !_gear.LeftHand) return;
@@ -315,6 +315,7 @@ void AvatarHold::SupportHand(Solving& at) {
 
     _results.SupportHolder = &holder;
     _results.SupportTarget = point;
+    _results.SupportWeight = weight;
     _results.SupportUsed = weight > 0.99f;
     _results.SupportLocal = holder.InverseTransformPoint(point);
     _results.SupportError =

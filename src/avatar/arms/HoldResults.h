@@ -8,12 +8,13 @@
 namespace OstrelKethra::Client {
 
 struct HoldResults {
-    float MainError = 0.0f;     // Metres the main hand fell short; reset each solve.
-    float MainWeight = 0.0f;    // Of the main hand's reach to its target.
-    float SupportError = 0.0f;  // Of the support hand.
-    Vector3 MainTarget;         // The world grip point the main hand went to.
-    Vector3 SupportTarget;      // The world point the support hand's grip frame was sent to.
-    bool SupportUsed = false;   // The support hand holds on, at a weight above 0.99.
+    float MainError = 0.0f;      // Metres the main hand fell short; reset each solve.
+    float MainWeight = 0.0f;     // Of the main hand's reach to its target.
+    float SupportError = 0.0f;   // Of the support hand.
+    Vector3 MainTarget;          // The world grip point the main hand went to.
+    Vector3 SupportTarget;       // The world point the support hand's grip frame was sent to.
+    bool SupportUsed = false;    // The support hand holds on, at a weight above 0.99.
+    float SupportWeight = 0.0f;  // Of the support hand's reach to its target, 0..1.
     Handle<Node> SupportHolder;
     Vector3 SupportLocal;          // SupportTarget in the holder's space.
     float SupportStretch = 0.0f;   // Shoulder to wrist goal over the arm's length.

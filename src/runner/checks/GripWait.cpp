@@ -29,13 +29,14 @@ Routine GripWait::Run(const Stage& stage, float seconds) {
     const int mostFrames = Max(1, RoundToInt(seconds * RigLimits::FramesPerSecond));
     std::string waiting;
     int resting = 0;
+    float supportWeight = 0.0f;
     bool wasThirdPerson = stage.View().ThirdPerson();
     for (int frame = 0; frame < mostFrames; ++frame) {
         co_await EndOfFrame();
         // The frames before a switch of view say nothing of the hands that the new view shows.
         const bool thirdPerson = stage.View().ThirdPerson();
         if (std::exchange(wasThirdPerson, thirdPerson) != thirdPerson) resting = 0;
-        waiting = thirdPerson ? BodyWaiting(WatchedAvatar(stage, "self")) : Waiting(ViewModel::Main());
+        waiting = thirdPerson ? BodyWaiting(WatchedAvatar(stage, "self"), supportWeight) : Waiting(ViewModel::Main());
         resting = waiting.empty() ? resting + 1 : 0;
         if (resting >= RestFrames) {
             stage.Log("gripwait: the hands hold the item after {} frames, {} s", frame + 1,
@@ -63,8 +64,9 @@ std::string GripWait::Waiting(const ViewModel* view) {
 
 // A body grips an item with its holding hand, and with the other one too while its pose puts that hand on the item. A
 // swing, a throw or a use moves the hands through its clip, and the grips may rest on the way: the hold is what the
-// hands come back to once it is over, and a palm that the swing took off its seat slides back onto it after that.
-std::string GripWait::BodyWaiting(const PlayerAvatar* avatar) {
+// hands come back to once it is over, and a palm that the swing took off its seat slides back onto it after that. The
+// second hand grips only once its reach to the item is whole, so while that reach still grows the hand is on its way.
+std::string GripWait::BodyWaiting(const PlayerAvatar* avatar, float& supportWeight) {
     AvatarGrip* grip = avatar ? avatar->Grip() : nullptr;
     const AvatarEquipment* gear = avatar ? avatar->Gear() : nullptr;
     if (!grip || !gear) return "no body";
@@ -72,10 +74,14 @@ std::string GripWait::BodyWaiting(const PlayerAvatar* avatar) {
     if (avatar->Hold() == HoldClass::Unarmed || !AvatarGrip::Enabled || !AvatarGrip::WrapFingers) return "";
     const HoldSpec& spec = gear->HeldSpec();
     const AvatarHold* pose = avatar->HoldPose();
-    const bool twoHands = spec.Support && avatar->Hold() != HoldClass::Bow && pose && pose->Results().SupportUsed;
+    const bool twoHanded = spec.Support && avatar->Hold() != HoldClass::Bow && pose;
+    const float reach = twoHanded ? pose->Results().SupportWeight : 0.0f;
+    const bool comingBack = twoHanded && !pose->Results().SupportUsed && reach > std::exchange(supportWeight, reach);
+    const bool twoHands = twoHanded && pose->Results().SupportUsed;
     const HandGrip& main = spec.LeftMain ? grip->GripL : grip->GripR;
     const HandGrip& support = spec.LeftMain ? grip->GripR : grip->GripL;
     std::string waiting;
+    if (comingBack) waiting = "the other hand still comes back onto the item";
     AddWaiting(waiting, "the holding hand",
                !grip->MainOn                          ? " has no grip yet"
                : !main.Holds(RestFrames, RestSeconds) ? "'s fingers still close"

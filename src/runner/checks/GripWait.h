@@ -34,7 +34,8 @@ public:
 private:
     // What the hands still wait for; empty once they hold the item.
     static std::string Waiting(const ViewModel* view);
-    static std::string BodyWaiting(const PlayerAvatar* avatar);
+    // The support hand's reach is kept from frame to frame to see it still easing back onto the item.
+    static std::string BodyWaiting(const PlayerAvatar* avatar, float& supportWeight);
 };
 
 }  // namespace OstrelKethra::Client
