@@ -7,10 +7,11 @@ namespace OstrelKethra::Client {
 
 namespace {
 
-constexpr float ProbeAbove = 0.6f;  // Metres over the fist that the ground is looked for from.
-constexpr float FistRadius = 0.05f;
-constexpr float RockStep = 0.5f;
-constexpr float EndOnShare = 0.2f;  // Of its length along the ground, below which an item points into it.
+constexpr float ProbeAbove = 0.6f;   // Metres over the fist that the ground is looked for from.
+constexpr float FistRadius = 0.05f;  // Metres: the circle round the fist within which a rock holds the item up.
+constexpr float RockStep = 0.5f;     // Metres that a rock's top may stand over the probe and still be lain on.
+constexpr float NoLength = 1e-6f;    // Square metres: a line along the ground too short to turn the item toward.
+constexpr float EndOnShare = 0.2f;   // Of its length along the ground, below which an item points into it.
 
 }  // namespace
 
@@ -41,7 +42,7 @@ void LyingItem::Lay(Node* held, const HoldSpec& spec, Vector3 hips, float share,
     Vector3 flat = along - ground * Vector3::Dot(along, ground);
     // Pointing into the ground or up from it, the item falls outward from the body.
     if (flat.Length() < EndOnShare) flat = (fist - hips) - ground * Vector3::Dot(fist - hips, ground);
-    if (flat.LengthSq() < 1e-6f) return;
+    if (flat.LengthSq() < NoLength) return;
     const Quaternion turn =
         Quaternion::Slerp(Quaternion::Identity, Quaternion::FromTo(along, flat.Normalized()), share);
     held->SetPose(fist + turn * (held->Position() - fist), turn * held->Rotation());

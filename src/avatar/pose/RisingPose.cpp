@@ -10,13 +10,14 @@ using Platform::HumanBone;
 namespace {
 
 // The hips first, whose place is kept too; the arms last.
-constexpr std::array<HumanBone, 22> Body{
+constexpr std::array<HumanBone, RisingPose::Bones> Body{
     HumanBone::Hips,          HumanBone::Spine,     HumanBone::Chest,         HumanBone::UpperChest,
     HumanBone::Neck,          HumanBone::Head,      HumanBone::LeftUpperLeg,  HumanBone::LeftLowerLeg,
     HumanBone::LeftFoot,      HumanBone::LeftToes,  HumanBone::RightUpperLeg, HumanBone::RightLowerLeg,
     HumanBone::RightFoot,     HumanBone::RightToes, HumanBone::LeftShoulder,  HumanBone::LeftUpperArm,
     HumanBone::LeftLowerArm,  HumanBone::LeftHand,  HumanBone::RightShoulder, HumanBone::RightUpperArm,
     HumanBone::RightLowerArm, HumanBone::RightHand};
+static_assert(Body[RisingPose::Trunk] == HumanBone::LeftShoulder, "the trunk's bones come before the arms'");
 
 }  // namespace
 

@@ -38,10 +38,10 @@ public:
     // Gives the clip back its share of what the pass made of it.
     void Blend() const;
 
-private:
     static constexpr int Bones = 22;  // Every bone but the fingers, which ease on their own.
     static constexpr int Trunk = 14;  // The hips, the spine, the head and the legs, before the arms.
 
+private:
     std::array<Handle<Node>, Bones> _bones;
     std::array<Quaternion, Bones> _kept{};
     Vector3 _hipsKept;
