@@ -4,6 +4,7 @@
 #include "platform/gui/text/RichText.h"
 #include "screens/menus/CreditsScreen.h"
 #include "screens/menus/Logo.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/ServerList.h"
 
 namespace OstrelKethra::Client {
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int LongestName = 16;
 constexpr int LongestAddress = 80;
+// The smallest share of its font that the message under the form is drawn at: a failure that names the longest
+// address stands on two lines in its box, its address cut short.
+constexpr float MessageShrink = 0.8f;
 
 // In units.
 constexpr float FormWidth = 620.0f;
@@ -53,7 +57,8 @@ void MainMenu::Draw() {
         _root.Connect();
     }
     DrawTools(row(addressTop + 182.0f, 64.0f));
-    Gui::Label(row(addressTop + 258.0f, 60.0f), RichText::Escape(_root.MenuMessage), _ui.Styles.Center);
+    TextFit::BoxedLabel(row(addressTop + 258.0f, 60.0f), RichText::Escape(_root.MenuMessage), _ui.Styles.Center,
+                        MessageShrink);
 }
 
 Rect MainMenu::DrawLogoBesideForm() const {
