@@ -2,7 +2,8 @@
 // dying of no hit (bleeding, hunger, a fall), dying crouched, and knocked down; for another player's body and the own
 // body seen from behind, on flat ground and on a slope facing up, down and along it. The body check watches from a
 // moment before the fall, through it, to the body lying still, and again as it comes back: a knocked-down body gets up
-// where it lies, and a dead one is born again somewhere else, watched from its first frame there. The table of each
+// where it lies, or walks off as soon as the get-up lets it, and a dead one is born again somewhere else, watched from
+// its first frame there. The table of each
 // case's worst figures is printed. The arms let go of the item's pose as the body falls and take it again as the body
 // comes back: no hold's hands may move faster in a frame than the clips' own arms do with nothing in hand.
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "runner/SweptBodies.h"
 #include "runner/checks/BodyCheck.h"
 #include "runner/checks/RigLimits.h"
+#include "shared/core/GameConfig.h"
 #include "support/TestWorlds.h"
 
 namespace OstrelKethra::Testing {
@@ -34,6 +36,7 @@ constexpr float DeadSeconds = 3.0f;    // The fall, and lying dead.
 constexpr float BackSeconds = 2.5f;    // Getting up, or the first moments of a body born again.
 constexpr float RebornAway = 12.0f;    // Metres from where it died that the body comes back, across the slope.
 constexpr float SlopeRise = 0.45f;     // Metres a metre, about 24 degrees.
+constexpr float WalkOffAfter = 0.5f;   // Seconds into the get-up: it may be cut from 0.8 s on.
 
 struct Cause {
     const char* Name;
@@ -41,7 +44,8 @@ struct Cause {
     bool Hit = true;
     bool Head = false;
     bool Crouched = false;
-    bool Knocked = false;  // Down, not dead.
+    bool Knocked = false;   // Down, not dead.
+    bool WalksOff = false;  // Getting up, as soon as it may.
 };
 constexpr Cause Causes[]{
     {"shot ahead", 0.0f},
@@ -52,6 +56,7 @@ constexpr Cause Causes[]{
     {"no hit", 0.0f, false},
     {"crouched", 0.0f, false, false, true},
     {"knocked down", 0.0f, false, false, false, true},
+    {"knocked, walks", 0.0f, false, false, false, true, true},
 };
 
 // What the body check reads of a body lying down that its rules do not mean for one: the feet of a body on its side
@@ -123,7 +128,7 @@ protected:
             }
             seen.Fall = FiguresOf(check);
         }
-        seen.Back = WatchComingBack(avatar, cause, whose);
+        seen.Back = WatchComingBack(avatar, cause, ground, whose);
         avatar.SetWorld(nullptr);
         Despawn();
         return seen;
@@ -132,11 +137,18 @@ protected:
 private:
     // A knocked-down body gets up where it lies, watched from a moment before; a dead one comes back standing where
     // the server puts it, the crouch it died in gone, and is watched from its first frame there.
-    Figures WatchComingBack(PlayerAvatar& avatar, const Cause& cause, const SweptBody& whose) {
+    Figures WatchComingBack(PlayerAvatar& avatar, const Cause& cause, const Ground& ground, const SweptBody& whose) {
         if (cause.Knocked) {
             BodyCheck check(avatar, "getting up", whose.Name);
-            for (int frame = 0; frame < static_cast<int>((BeforeSeconds + BackSeconds) / Frame); ++frame) {
-                if (frame == static_cast<int>(BeforeSeconds / Frame)) Body.Knocked = false;
+            const int up = static_cast<int>(BeforeSeconds / Frame);
+            const Vector3 step = Vector3::FromYaw(ground.Yaw) * (GameConfig::WalkSpeed * Frame);
+            for (int frame = 0; frame < up + static_cast<int>(BackSeconds / Frame); ++frame) {
+                if (frame == up) Body.Knocked = false;
+                if (cause.WalksOff && frame >= up + static_cast<int>(WalkOffAfter / Frame)) {
+                    Body.X += step.X;
+                    Body.Z += step.Z;
+                    Body.Y = Body.Z * ground.Rise;
+                }
                 Drive(1, Frame, true);
                 check.Sample(Frame);
             }

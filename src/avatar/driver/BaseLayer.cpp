@@ -32,6 +32,7 @@ constexpr float HardLanding = -9.5f;
 constexpr float SoftLanding = -2.5f;
 constexpr float LandingRunSpeed = 1.5f;
 constexpr float CutSpeed = 1.2f;
+constexpr float CutFade = 0.18f;  // Seconds from a one-shot cut by moving to the ground state.
 constexpr float RecentHit = 1.5f;
 constexpr int DeathVariantFrames = 600;
 
@@ -240,12 +241,16 @@ bool BaseLayer::KeepOneShot(float speed, float dt) {
                                  _avatar.Upper().ActionRunning() || _avatar.Facing().Turning();
         if (!interrupted) return true;
         Shot = 0;
-        CrossBase(GroundState(), 0.18f);
+        CrossBase(GroundState(), CutFade);
         return false;
     }
     if (ShotLeft > 0.0f && !cut) return true;
+    const bool gettingUp = Shot == H("GetUpStomach") || Shot == H("GetUpBack");
     Shot = 0;
-    CrossBase(GroundState(), cut ? 0.18f : 0.3f);
+    const float fade = cut ? CutFade : 0.3f;
+    CrossBase(GroundState(), fade);
+    // Walked off before the get-up ends, the body stands by the end of the fade, not of the clip it left.
+    if (gettingUp && cut) _avatar.StandUpWithin(fade);
     return false;
 }
 

@@ -186,7 +186,7 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
 
     // Getting up, the arms keep to the clips until the pass has them again: the upper layer's idle aim, fading in over
     // a few frames, would show on them unheld.
-    _upper.UpdateUpper(dt, knocked || body.Dead || (_rising && _rising->Rising()));
+    _upper.UpdateUpper(dt, knocked || body.Dead || GettingUp());
     _upper.UpdateFlinch(dt);
     _upper.UpdateGesture(dt);
     _interaction.Update(dt);
@@ -308,6 +308,10 @@ void PlayerAvatar::RiseFromLying() {
     if (_rising) _rising->Begin();
 }
 
+void PlayerAvatar::StandUpWithin(float seconds) {
+    if (_rising) _rising->Hasten(seconds);
+}
+
 void PlayerAvatar::StartClean() {
     _motion.HasPos = false;
     _base.Reset();
@@ -355,7 +359,7 @@ bool PlayerAvatar::LateStep() {
         _seat.Sit();
     } else if (DeadOrDown()) {
         _lying.Step(Platform::Time::DeltaTime());
-    } else if (_rising && _rising->Rising()) {
+    } else if (GettingUp()) {
         _rising->Step(Platform::Time::DeltaTime());
         _lying.Fade(1.0f - _rising->Share());
     }

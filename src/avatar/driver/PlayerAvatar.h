@@ -182,6 +182,10 @@ public:
     LyingPose& Lying() { return _lying; }
     // Getting up after a knock-down.
     void RiseFromLying();
+    // The get-up was cut short: the body is to stand within that many seconds.
+    void StandUpWithin(float seconds);
+    // From a knock-down's end until the arms hold the item again.
+    bool GettingUp() const { return _rising && _rising->Rising(); }
     AvatarInteraction& Interaction() { return _interaction; }
     const AvatarInteraction& Interaction() const { return _interaction; }
     const AvatarFootsteps& Footsteps() const { return _footsteps; }

@@ -80,7 +80,7 @@ void PlayerAvatar::BodyPass(float dt) {
     const bool swimming = _motion.Swim > 0.001f;
     const bool near = _throttle.Near;
     _pass = {down, seated, swimming, near || Posing || Hold() != HoldClass::Unarmed};
-    const bool rising = _rising && _rising->Rising() && !down && !seated && !swimming;
+    const bool rising = GettingUp() && !down && !seated && !swimming;
     if (rising) _rising->Keep();
     const Vector3 right = GetNode()->Right();
     HandFrame::Dt = dt > 0.0f ? dt : HandFrame::SnappingDt;
@@ -139,7 +139,7 @@ void PlayerAvatar::StandingBody(float dt) {
     if (_grip) _grip->BeforeHold(_upper.Release, dt);
     // A body still getting up holds its item as the clip has it, as it did lying; the first hold after takes its arms
     // where the solve puts them for the body standing, not from where it last held them before it fell.
-    const bool rising = _rising && _rising->Rising() && _rising->ArmsShare() <= 0.0f;
+    const bool rising = GettingUp() && _rising->ArmsShare() <= 0.0f;
     if (rising) {
         for (HandFrame* arm : {_arms.RightHand.get(), _arms.LeftHand.get()}) {
             if (arm) arm->Unplaced = true;

@@ -33,8 +33,19 @@ float RisingPose::ArmsShare() const {
     return SmoothStep(Clamp01((_since - RiseSeconds) / ArmsSeconds));
 }
 
+void RisingPose::Hasten(float seconds) {
+    if (_since < RiseSeconds && seconds > 0.0f) _pace = Max(_pace, (RiseSeconds - _since) / seconds);
+}
+
 void RisingPose::Step(float dt) {
-    _since = Min(_since + dt, RiseSeconds + ArmsSeconds);
+    if (_since < RiseSeconds) {
+        const float risen = _since + dt * _pace;
+        // The part of the frame left once the body stands passes at the arms' own pace.
+        _since = risen <= RiseSeconds ? risen : RiseSeconds + (risen - RiseSeconds) / _pace;
+    } else {
+        _since += dt;
+    }
+    _since = Min(_since, RiseSeconds + ArmsSeconds);
 }
 
 void RisingPose::Keep() {

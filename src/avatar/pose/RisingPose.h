@@ -25,7 +25,13 @@ public:
 
     explicit RisingPose(const Platform::Animator& skeleton);
 
-    void Begin() { _since = 0.0f; }
+    void Begin() {
+        _since = 0.0f;
+        _pace = 1.0f;
+    }
+    // The body walked off before the get-up ended: what is left of the rise passes within that many seconds, and the
+    // arms take the item once it has.
+    void Hasten(float seconds);
     void Stop() { _since = RiseSeconds + ArmsSeconds; }
     bool Rising() const { return _since < RiseSeconds + ArmsSeconds; }
     // 0 as the body lay, 1 once the pass owns it again.
@@ -45,7 +51,8 @@ private:
     std::array<Handle<Node>, Bones> _bones;
     std::array<Quaternion, Bones> _kept{};
     Vector3 _hipsKept;
-    float _since = RiseSeconds + ArmsSeconds;
+    float _since = RiseSeconds + ArmsSeconds;  // Seconds of an uncut get-up.
+    float _pace = 1.0f;                        // Of those a second, while the body still rises.
 };
 
 }  // namespace OstrelKethra::Client

@@ -246,5 +246,26 @@ TEST_F(AvatarLayersTest, ACrouchedBodyWhoseKeysChangeItsWayKeepsItsHipsOnTheWayI
     }
 }
 
+// A get-up may be cut by walking off once it has run its least time: the body then stands as the clip fades into the
+// walk, and its arms take the item straight after, not once the whole clip would have run.
+TEST_F(AvatarLayersTest, ABodyThatWalksOffAsItGetsUpTakesItsItemBeforeTheGetUpWouldHaveEnded) {
+    constexpr float WalkFrom = 0.5f;  // Seconds into the get-up.
+    constexpr float HeldBy = 1.5f;    // Its least 0.8 s, the fade's 0.18 and the arms' 0.45, and a little more.
+    for (const bool walks : {false, true}) {
+        PlayerAvatar& avatar = Spawn(1);
+        Body.Held = ItemId::AssaultRifle;
+        Drive(30, Frame, true);
+        Body.Knocked = true;
+        Drive(120, Frame, true);
+        Body.Knocked = false;
+        for (int frame = 0; frame < static_cast<int>(HeldBy / Frame); ++frame) {
+            if (walks && frame >= static_cast<int>(WalkFrom / Frame)) Body.Z += Shared::GameConfig::WalkSpeed * Frame;
+            Drive(1, Frame, true);
+        }
+        EXPECT_EQ(avatar.GettingUp(), !walks) << (walks ? "walked off" : "stood still");
+        Despawn();
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
