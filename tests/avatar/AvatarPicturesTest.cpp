@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <span>
 
 #include "avatar/AvatarFixture.h"
 #include "avatar/HeldModels.h"
@@ -207,6 +208,68 @@ TEST_F(AvatarPictures, SeatedInEachVehicle) {
     seat(CopterRig(nullptr, art), VehicleKind::Minicopter);
     seat(TruckRig(nullptr, ArtLibrary::Instance(), art.RustSheet), VehicleKind::Truck);
     sheet.Save("avatar_seated");
+}
+
+constexpr int IntoShown[]{-1, 0, 4, 10, 18, 30};  // Frames after the body sits or swims.
+// Out of the water the swimming pose eases out over 24 frames, and then the arms take the rifle over 27 more.
+constexpr int OutShown[]{-1, 20, 26, 34, 42, 56};
+
+// A rifle carried into the buggy's driving seat and into the water: the arms ease out of the hold into the seat's pose
+// and the swimming clip's, and back onto the rifle out of the water, rather than leaping there in a frame.
+TEST_F(AvatarPictures, IntoASeatAndIntoAndOutOfTheWaterWithAnItemInHand) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    InstallHeldModels();
+    RegisterWorldContent();
+    ArtLibrary::ForgetInstance();
+    const VehicleArt art = VehicleArt::Make(ArtLibrary::Instance());
+    const Shared::BareWorld sea(-4.0f);
+    Watch();
+    ContactSheet sheet(6);
+    const auto show = [&](Node& subject, const char* what, auto&& drive, std::span<const int> frames = IntoShown) {
+        int frame = -1;
+        for (const int shown : frames) {
+            for (; frame <= shown; ++frame) drive(frame);
+            sheet.Add(fmt::format("{}, {} frames", what, shown), Shot(subject, 240.0f, 1.2f));
+        }
+    };
+    {
+        BuggyRig rig(nullptr, art);
+        ClientVehicle vehicle{.Kind = VehicleKind::Buggy,
+                              .State = VehicleState::At(0, VehicleDefs::Get(VehicleKind::Buggy).RideHeight, 0, 0)};
+        const Shared::BareWorld ground;
+        rig.Animate({vehicle, ground.World, Frame});
+        PlayerAvatar& avatar = Spawn(1, CharacterLibrary::DefaultPlayerLook, rig.Root);
+        avatar.SetWorld(&ground.World);
+        Body.Held = ItemId::AssaultRifle;
+        Body.X = -1.6f;
+        Body.Yaw = 90.0f;
+        Drive(40, Frame, true);
+        show(*rig.Root, "into the buggy", [&](int frame) {
+            if (frame < 0) return Drive(1, Frame, true);
+            DriveSeated(*rig.Seats[0], 0, 1);
+        });
+        avatar.SetWorld(nullptr);
+        Despawn();
+    }
+    Node* water = Node::Create("Water");
+    PlayerAvatar& swimmer = Spawn(2, CharacterLibrary::DefaultPlayerLook, water);
+    swimmer.SetWorld(&sea.World);
+    Body.Held = ItemId::AssaultRifle;
+    Body.Y = -1.3f;
+    Drive(40, Frame, true);
+    show(*water, "into the water", [&](int frame) {
+        Body.Swimming = frame >= 0;
+        Drive(1, Frame, true);
+    });
+    Drive(60, Frame, true);
+    show(
+        *water, "out of the water",
+        [&](int frame) {
+            Body.Swimming = frame < 0;
+            Drive(1, Frame, true);
+        },
+        OutShown);
+    sheet.Save("avatar_entries");
 }
 
 }  // namespace

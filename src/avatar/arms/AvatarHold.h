@@ -63,6 +63,8 @@ public:
     AvatarHold& operator=(const AvatarHold&) = delete;
 
     void Solve(const HoldState& state, bool dead);
+    // Nothing is held: neither hand holds on to what it held last.
+    void LetGo() { _results.SupportUsed = false; }
 
     // The collision world of the wall check; null outside a world.
     void SetWorld(const Shared::CollisionWorld* world) { _world = world; }

@@ -25,7 +25,9 @@ struct AvatarMotion {
     float Pitch = 0.0f;                   // Smoothed aim pitch.
     bool Crouched = false, Wounded = false;
     bool Swimming = false, Underwater = false;
-    float Swim = 0.0f;      // Blend weight 0..1.
+    float Swim = 0.0f;  // Blend weight 0..1.
+    // The swimming pose holds the body, from the moment it swims until its weight has eased out after.
+    bool InSwimPose() const { return Swim > 0.001f; }
     float SwimMove = 0.0f;  // Stroke amount 0..1.
     float SwimDive = 0.0f;  // Dive pitch.
     float Aim = 0.0f;       // 0..1.

@@ -184,9 +184,9 @@ void PlayerAvatar::Drive(const RemotePlayer& body, Vector3 position, float dt, V
     }
     SetParameters(localVelocity, dt);
 
-    // Getting up, the arms keep to the clips until the pass has them again: the upper layer's idle aim, fading in over
-    // a few frames, would show on them unheld.
-    _upper.UpdateUpper(dt, knocked || body.Dead || GettingUp());
+    // Getting up or out of the water, the arms keep to the clips until the pass has them again: the upper layer's idle
+    // aim, fading in over a few frames, would show on them unheld.
+    _upper.UpdateUpper(dt, knocked || body.Dead || TakingBack() || _motion.InSwimPose());
     _upper.UpdateFlinch(dt);
     _upper.UpdateGesture(dt);
     _interaction.Update(dt);
@@ -325,6 +325,7 @@ void PlayerAvatar::StartClean() {
         if (arm) arm->Unplaced = true;
     }
     if (_rising) _rising->Stop();
+    _awayLastPass = false;
 }
 
 void PlayerAvatar::OnHit() {
@@ -359,7 +360,7 @@ bool PlayerAvatar::LateStep() {
         _seat.Sit();
     } else if (DeadOrDown()) {
         _lying.Step(Platform::Time::DeltaTime());
-    } else if (GettingUp()) {
+    } else if (TakingBack()) {
         _rising->Step(Platform::Time::DeltaTime());
         _lying.Fade(1.0f - _rising->Share());
     }

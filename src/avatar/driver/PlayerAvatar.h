@@ -184,8 +184,9 @@ public:
     void RiseFromLying();
     // The get-up was cut short: the body is to stand within that many seconds.
     void StandUpWithin(float seconds);
-    // From a knock-down's end until the arms hold the item again.
-    bool GettingUp() const { return _rising && _rising->Rising(); }
+    // From a knock-down's end, or from the moment the body stands out of a seat or the water, until the pass has the
+    // body and the arms have the item again.
+    bool TakingBack() const { return _rising && _rising->Rising(); }
     AvatarInteraction& Interaction() { return _interaction; }
     const AvatarInteraction& Interaction() const { return _interaction; }
     const AvatarFootsteps& Footsteps() const { return _footsteps; }
@@ -314,6 +315,7 @@ private:
     std::unique_ptr<ArmsLetGo> _armsLetGo;
     std::unique_ptr<RisingPose> _rising;
     bool _settlePass = false;
+    bool _awayLastPass = false;        // The last pass posed the body seated or swimming, not standing.
     std::unique_ptr<ArmTwist> _twist;  // Without twist bones of its own, the one made at run time.
     bool _bakedTwist = false;          // The model has forearm twist bones of its own.
     AvatarMotion _motion;

@@ -1,6 +1,7 @@
-// The arms of a body that falls dead or is knocked down, easing out of the pose that held its item. Standing, the hold
-// poses the arms over what the clips give them; down, nothing does, and the arms would leave the item's pose for the
-// falling clip's within a frame, the hands leaping half a metre. The last pose held is kept and eased into the clip's.
+// The arms of a body that falls dead, is knocked down, sits down in a seat or starts to swim, easing out of the pose
+// that held its item. Standing, the hold poses the arms over what the clips give them; down or swimming, nothing does,
+// and seated, the seat's own pose does at once, and the arms would leave the item's pose for the new one within a
+// frame, the hands leaping half a metre. The last pose held is kept and eased into the new one.
 #pragma once
 
 #include <array>

@@ -77,10 +77,16 @@ void PlayerAvatar::PostPose(float dt) {
 void PlayerAvatar::BodyPass(float dt) {
     const bool down = DeadOrDown();
     const bool seated = Seated();
-    const bool swimming = _motion.Swim > 0.001f;
+    const bool swimming = _motion.InSwimPose();
     const bool near = _throttle.Near;
     _pass = {down, seated, swimming, near || Posing || Hold() != HoldClass::Unarmed};
-    const bool rising = GettingUp() && !down && !seated && !swimming;
+    const bool away = seated || swimming;
+    // Out of a seat or the water the item comes back into the hands, and the arms take it from where the clip has them.
+    if (_awayLastPass && !away && !down && _rising) _rising->TakeArmsBack();
+    _awayLastPass = away;
+    // Seated or swimming the hands hold nothing: what they held last does not hold on.
+    if (away && _holdPose) _holdPose->LetGo();
+    const bool rising = TakingBack() && !down && !seated && !swimming;
     if (rising) _rising->Keep();
     const Vector3 right = GetNode()->Right();
     HandFrame::Dt = dt > 0.0f ? dt : HandFrame::SnappingDt;
@@ -112,8 +118,10 @@ void PlayerAvatar::BodyPass(float dt) {
         _kneeTurn.Reset();
     }
     if (!down && !looked && !seated) _spine.HeadToLook();
-    if (down && _armsLetGo) _armsLetGo->Ease(dt);
+    if ((down || away) && _armsLetGo) _armsLetGo->Ease(dt);
     if (rising) _rising->Blend();
+    // Arms still on their way back to the item do not hold it yet.
+    if (rising && _holdPose && _rising->ArmsShare() < 1.0f) _holdPose->LetGo();
     _spine.MeasureSpine();
     if (_twist && _twist->Active()) _twist->Apply();
     if (_pass.Fingers && _fingers) _fingers->Apply(FingersL, FingersR, dt);
@@ -129,7 +137,7 @@ void PlayerAvatar::HandsPass(float dt) {
     AfterFingers(down);
     // After the grip, which places the item in the fist anew each pass.
     if (!LayHeldItem()) _lyingItem.Keep(_arms.HeldObject.Get());
-    if (!down && _armsLetGo) _armsLetGo->Hold();
+    if (!down && !seated && !swimming && _armsLetGo) _armsLetGo->Hold();
     if (_face) _face->Update(dt, down);
     _lastSpine = _rig.Spine->LocalRotation();
     _settlePass = false;
@@ -139,7 +147,7 @@ void PlayerAvatar::StandingBody(float dt) {
     if (_grip) _grip->BeforeHold(_upper.Release, dt);
     // A body still getting up holds its item as the clip has it, as it did lying; the first hold after takes its arms
     // where the solve puts them for the body standing, not from where it last held them before it fell.
-    const bool rising = GettingUp() && _rising->ArmsShare() <= 0.0f;
+    const bool rising = TakingBack() && _rising->ArmsShare() <= 0.0f;
     if (rising) {
         for (HandFrame* arm : {_arms.RightHand.get(), _arms.LeftHand.get()}) {
             if (arm) arm->Unplaced = true;

@@ -29,6 +29,11 @@ public:
         _since = 0.0f;
         _pace = 1.0f;
     }
+    // The body stands already, out of a seat or the water: only the arms are taken back onto the item.
+    void TakeArmsBack() {
+        _since = RiseSeconds;
+        _pace = 1.0f;
+    }
     // The body walked off before the get-up ended: what is left of the rise passes within that many seconds, and the
     // arms take the item once it has.
     void Hasten(float seconds);

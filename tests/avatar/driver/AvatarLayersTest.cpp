@@ -262,7 +262,7 @@ TEST_F(AvatarLayersTest, ABodyThatWalksOffAsItGetsUpTakesItsItemBeforeTheGetUpWo
             if (walks && frame >= static_cast<int>(WalkFrom / Frame)) Body.Z += Shared::GameConfig::WalkSpeed * Frame;
             Drive(1, Frame, true);
         }
-        EXPECT_EQ(avatar.GettingUp(), !walks) << (walks ? "walked off" : "stood still");
+        EXPECT_EQ(avatar.TakingBack(), !walks) << (walks ? "walked off" : "stood still");
         Despawn();
     }
 }
