@@ -61,8 +61,19 @@ struct Unmet {
 };
 constexpr Unmet Unmets[]{
     {"handgun", "shoot aimed", nullptr,
-     "the pistol aimed and shot, either body: the head carries 46% of the spine's bend (limit 42%)"},
-    {"spear", "throw", nullptr, "the spear thrown, either body: a wrist joint rolls 27° (limit 25°)"},
+     "the pistol aimed and shot, either body: the head carries 43-46% of the spine's bend (limit 42%) for the 7 "
+     "frames after the shot. Aimed, a handgun's cheek-down bends the neck 7.2° and the upper chest 1.8° (16° and 4° "
+     "times 0.45 of the aim), the head look turns the chest a fifth and the neck half the way back and the head the "
+     "rest onto the aim, and within 18° of its aimed stance the body turns no feet, so the trunk bends under 1°: "
+     "neck 3.2°, head 4.0°, 7.7° in all, under the 8° from which the share is counted. The shot's recoil pitches the"
+     " spine, chest and upper chest by their shares of 2.5° and lifts the whole over 8° while it lasts (spine and "
+     "chest 0.3-0.7° each, neck 3.5-3.9°, head 3.3-3.7°): the share the check reads is the one those rules give the "
+     "neck and head"},
+    {"spear", "throw", nullptr,
+     "the spear thrown, either body: a wrist joint rolls 27° (limit 25°). Through the throw's wind-up the main hand "
+     "rolls about its forearm from 18° one way to 159° the other and on past the half turn, 212° in all, spread over"
+     " the twist bones at a sixth each (26.5-27.5° at the worst frame, under 25° a frame later); the charge, thrown "
+     "with a clip of the same keys, rolls within the limit, and why the spear's hand rolls so far is not traced"},
 };
 
 const Unmet* UnmetFor(const Action& action, const SweptBody& whose) {
