@@ -53,7 +53,8 @@ struct Unmet {
 constexpr Unmet Unmets[]{
     {"long gun", "run off 8 m", "other",
      "another's body running off an 8 m ledge with the rifle: its hands move 22.0 cm a frame against the body where "
-     "the empty hands move 16.9 cm at most"},
+     "the empty hands move 16.9 cm at most. It is the support hand, in the hard landing's crouch: over its first "
+     "frames on the ground it moves up to 22.0 cm a frame, the main hand up to 13.5; not traced"},
     {"long gun", "step off 8 m", "own",
      "the own body stepping off an 8 m ledge with the rifle: its hands move 17.6 cm a frame against the body where "
      "the empty hands move 16.4 cm at most"},
