@@ -72,6 +72,20 @@ float CloseUntilTouching(const auto& contact, Probe previous, const Range& range
     }
 }
 
+// From an angle that touches within the tolerance, on in steps until it meets what it closes on, and narrowed to where
+// it does: the clear end. It stays where it was where it never meets it, or where closing on draws it away.
+float CloseOntoContact(const auto& contact, float angle, const Range& range) {
+    Probe clear{angle, contact(angle)};
+    if (!(clear.Clearance > 0.0f)) return angle;
+    while (clear.Angle < range.High) {
+        const Probe probe = StepOn(contact, clear.Angle, range);
+        if (probe.Clearance <= 0.0f) return Between(contact, clear.Angle, probe.Angle);
+        if (!(probe.Clearance < clear.Clearance)) break;
+        clear = probe;
+    }
+    return Settle(contact, angle);
+}
+
 // The largest angle at which the finger only just touches.
 float CloseBy(const auto& contact, const Range& range) {
     const Probe start{range.Start, contact(range.Start)};

@@ -99,12 +99,15 @@ private:
     // the fit whose tip lies closest, without sinking in, is kept. Where even that sinks in deep, a thumb laid along
     // the item may rest its tip on the other hand's fingers as well: a cupping hand's thumb that swung out until its
     // tip lay on the gun sank the ball of the thumb up to 4 mm into the first hand's little finger. It takes that rest
-    // only where it sinks in nowhere there: let rest there wherever it cupped, the handguns' thumbs found second rests
-    // far from their first and swung between the two through the gun, and a pistol's traded its depth for a tip 5 mm
-    // off. Swept so, a fist's thumb no longer closes over the fingers but lies on whatever it meets, and the fingers
-    // keep their whole girth: given their give, the first-person rifle's and the third-person crossbow's first thumbs
-    // lay up to 4.5 and 6.0 mm in them. A hand that squeezes its item still presses its thumb on them: laid on them at
-    // their whole girth, the first-person tools' thumb tips stood 4-9 mm off their handles round where the hand rests.
+    // only where it sinks in there no further than a touch: let rest there wherever it cupped, the handguns' thumbs
+    // found second rests far from their first and swung between the two through the gun, and a pistol's traded its
+    // depth for a tip 5 mm off; let rest there only where it sank in nowhere, the first-person pipe shotgun's cupping
+    // thumb kept its own fit where the rest there sank a tenth of a millimetre too deep, its root swung out 45 degrees
+    // and the ball of the thumb 6.8 mm in the gun. Swept so, a fist's thumb no longer closes over the fingers but lies
+    // on whatever it meets, and the fingers keep their whole girth: given their give, the first-person rifle's and the
+    // third-person crossbow's first thumbs lay up to 4.5 and 6.0 mm in them. A hand that squeezes its item still
+    // presses its thumb on them: laid on them at their whole girth, the first-person tools' thumb tips stood 4-9 mm off
+    // their handles round where the hand rests.
     FingerAngles ReachRest(const FingerAngles& found) {
         const LaidFit judged = _reach.Judged(found);
         const float foundMisfit = judged.Misfit;
@@ -114,8 +117,7 @@ private:
         if (!_gauge.HasOtherHand() || !_gauge.SinksDeep(own.Angles)) return _gauge.Pose(own.Angles);
         _gauge.LetRestOnOtherHand();
         const LaidFit amongOther = Sweep(_reach.Judged(found));
-        const bool restsThere =
-            _gauge.Depth(amongOther.Angles) == 0.0f && amongOther.Misfit < _gauge.Misfit(own.Angles);
+        const bool restsThere = _gauge.Depth(amongOther.Angles) <= Tol && amongOther.Misfit < _gauge.Misfit(own.Angles);
         return _gauge.Pose(restsThere ? amongOther.Angles : own.Angles);
     }
 

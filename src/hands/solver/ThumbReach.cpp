@@ -12,6 +12,13 @@ namespace {
 // and a degree of the root's side moves the tip 1.3 mm.
 constexpr std::array RefineShares{0.5f, 0.25f, 0.125f, 0.0625f};
 constexpr std::size_t PlainRefineSteps = 2;
+// Degrees that a segment of a thumb that does not squeeze closes on by, from where it first reads as touching, until it
+// meets what it closes on. Left at the end of the first reach step that read within the touching band, a segment
+// closed a whole step further or not as the hand moved a hair, and eased from one answer to the next the first-person
+// bow hand's thumb stood 3.3 mm off the grip, where it now keeps within 2.2 mm. A squeezing thumb closes on no further:
+// closed on, the body's heavy axe's second thumb stood up to 7.2 mm off partway between answers, where it keeps
+// within 1.7 mm.
+constexpr float MeetingStep = 2.0f;
 // Degrees short of the cone's edge that a thumb laid along its item is held to: turned to the edge itself with its
 // root straight, rounding read its spread a hair beyond it.
 constexpr float ConeRounding = 0.05f;
@@ -81,7 +88,10 @@ float ThumbReach::Closed(FingerFlex flex, float side, int phalanx) {
         _pose.SetFinger(Finger::Thumb, flex, side);
         return FingerNear(_pose, _target, Finger::Thumb, phalanx);
     };
-    return Closing::CloseBy(contact, {0.0f, 0.0f, HandRig::ThumbMax[phalanx], ReachStep});
+    const float high = HandRig::ThumbMax[phalanx];
+    const float touching = Closing::CloseBy(contact, {0.0f, 0.0f, high, ReachStep});
+    if (_hold.Squeezes) return touching;
+    return Closing::CloseOntoContact(contact, touching, {touching, touching, high, MeetingStep});
 }
 
 void ThumbReach::KeepAmongBest(std::span<LaidFit> best, LaidFit fit) const {

@@ -421,6 +421,31 @@ TEST_F(GunHandsTest, TheBallOfAFirstHandsThumbSinksNoDeeperThanTheCheckAllowsWhe
     }
 }
 
+// In first person the pipe shotgun's second hand cups the first, its thumb laid along the gun. At some places round
+// where it rests, no fit of the thumb on the gun and its own fingers alone held without sinking in, and it then took
+// one whose tip lay on the first hand's fingers only where that one sank in nowhere at all: where it sank a tenth of a
+// millimetre beyond what it may, the thumb kept its own fit, its root swung out 40-45 degrees, and the ball of the
+// thumb lay 5.2-6.8 mm in the gun at 9 of the 75 places. It now lies 2.0 mm in at the deepest.
+TEST_F(GunHandsTest, TheFirstPersonPipeShotgunsCuppingHandKeepsOutOfTheGunWhereverItComesToRest) {
+    ASSERT_TRUE(main.Valid && support.Valid);
+    const GunRest& gun = RestOn(ItemId::PipeShotgun, View::First);
+    GripTarget among = HoldWithFirstHand(gun);
+    among.BlockWith(main);
+    std::vector<Vector3> offsets;
+    ForEachPlaceRoundTheRest([&](Vector3 offset) { offsets.push_back(offset); });
+    const std::vector<HandAngles> solved = SolvedRoundTheRest(support, gun.Support, offsets, among);
+    float deepest = 0.0f;
+    for (std::size_t place = 0; place < offsets.size(); ++place) {
+        const Vector3 offset = offsets[place];
+        PoseAt(support, gun.Support, offset, solved[place]);
+        const GripMetrics::Result held = GripMetrics::Measure(&support, &among);
+        EXPECT_LE(held.Pen, Limit) << "at (" << offset.X * Mm << ", " << offset.Y * Mm << ", " << offset.Z * Mm
+                                   << ") mm: " << held.ToString();
+        deepest = Max(deepest, held.Pen);
+    }
+    RecordProperty("deepest", fmt::format("{:.1f} mm", deepest * Mm));
+}
+
 // Where the third-person crossbow's first thumb finds no finger to close over, it is laid through its reach in coarse
 // steps. At these places, a millimetre along the grip from where the hand rests, the best coarse fit led off to a tip
 // 8.7-9.2 mm off the grip, while a narrow rest lay beside the next best.
