@@ -20,7 +20,9 @@ struct AtlasPatch {
 
 class GlyphAtlas {
 public:
-    static constexpr int Side = 2048;
+    // Wide enough for every glyph of a frame of the largest window, whose small buttons' texts are drawn at 182 px
+    // and its title at 511: a side of 2048 ran full there every frame.
+    static constexpr int Side = 4096;
     static constexpr int SubpixelSteps = 4;
     static constexpr int MaxPixelSize = 511;
 
