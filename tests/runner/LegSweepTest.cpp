@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 6> Unmets{{
+constexpr std::array<Unmet, 4> Unmets{{
     // Walked steadily between the main sweep's directions.
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
@@ -204,7 +204,7 @@ constexpr std::array<Unmet, 6> Unmets{{
      .Why = "walking aside and changed to straight ahead or straight back: for a few frames after the change the "
             "eased velocity still reads the walk as mostly aside, and the alignment allows a foot a sidestep's wider "
             "turn off the hips, 9-12° where the check reads the walk as straight and allows 10; the feet point "
-            "10.1-13.4° off (p95). Traced in one: a foot on the ground on the first three frames of the watch, "
+            "13.1-13.3° off (p95). Traced in one: a foot on the ground on the first three frames of the watch, "
             "12.9-14.9° off, as the velocity read 68-97 % aside (not yet traced further)",
      .OnlyChanged = true,
      .Changes = {90.0f}},
@@ -212,40 +212,21 @@ constexpr std::array<Unmet, 6> Unmets{{
     {.Way = Stance::Stand,
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "the own body standing and turning on the spot a full turn a second on the rock, with every hold: its "
-            "bones snap 8.1-9.6 times a second (limit 8), the right shin the most (not yet traced)",
+     .Why = "the own body standing and turning on the spot a full turn a second on the rock, with every hold but the "
+            "long gun: its bones snap 9.1 times a second (limit 8), the right shin the most (not yet traced)",
      .Ground = "rock 54°",
      .Turning = FullTurn},
     {.Way = Stance::CrouchStill,
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "crouched still diagonally up the rock to the left, with every hold: the right foot, up on its toes in the "
-            "crouch, stands 37° toe-down, within what the leg check reads but steeper than the foot's own turn in plan "
-            "acts on; seen across its leg's line, about which the planted leg turns, it points 4.1° off the walk, "
-            "within the 4° that the leg is turned beyond, where seen from above it points 15.8° off the lower body's "
-            "forward (limit 10)",
-     .Ground = "rock 54°",
-     .Turning = Turn{},
-     .FacingFrom = 45.0f,
-     .FacingTo = 45.0f},
-    {.Way = Stance::CrouchStill,
-     .From = 0.0f,
-     .To = 0.0f,
      .Why =
-         "crouched and turning on the spot a full turn a second on the steepest slope, with every hold: the feet "
-         "point 13.3-70.4° off the lower body's forward (limit 10 standing). Traced in one, the own long gun: as the "
+         "the own body crouched and turning on the spot a full turn a second on the steepest slope, with every hold: "
+         "the feet point 70.4° off the lower body's forward (limit 10 standing). Traced in one, the long gun: as the "
          "body faces across the slope, its right foot, which the crouch's turning step pitches 62-67° toe-down, is "
          "laid onto the slope 30° round in plan, since no turn about the slope's normal brings so steep a line back "
          "to its heading, and the alignment after it leaves it 70-92° off while the clip lifts it (not traced "
          "further)",
      .Ground = "slope 48°",
-     .Turning = FullTurn},
-    {.Way = Stance::CrouchStill,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "crouched and turning on the spot a full turn a second on the rock, with every hold: the feet point "
-            "12.9-14.7° off the lower body's forward (limit 10 standing) (not yet traced)",
-     .Ground = "rock 54°",
      .Turning = FullTurn},
 }};
 

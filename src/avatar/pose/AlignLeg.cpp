@@ -10,6 +10,7 @@ namespace {
 
 constexpr float Tiny = 0.000001f;
 constexpr float SteepestLeg = 0.5f;  // Of a leg's line that must point down for its foot's turn to be read from above.
+constexpr float StandingLeg = 0.7f;  // From which that reading alone turns the leg.
 // Of a leg's line that points down, from which a turn about it starts to turn its planted foot in plan, and from which
 // it does so wholly.
 constexpr float LyingLeg = 0.2f;
@@ -208,10 +209,18 @@ struct LegPose {
         if (now.LengthSq() <= Tiny || way.LengthSq() <= 0.0001f) return;
         const float across = planted * Beyond(Vector3::SignedAngle(now, way, line), Way.FootTol);
         if (std::abs(across) >= 80.0f) return;
-        const float angle =
-            Upright(line) * Min(std::abs(across), std::abs(TurnSeenFromAbove(foot, line, planted))) * Sign(across);
+        const float fromAbove = TurnSeenFromAbove(foot, line, planted);
+        float angle = Upright(line) * Min(std::abs(across), std::abs(fromAbove)) * Sign(across);
+        if (std::isfinite(fromAbove)) angle = Lerp(angle, fromAbove, ReadFromAbove(line));
         if (std::abs(angle) > 0.01f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
     }
+
+    // How far a leg standing steeply enough for its foot's turn to be read from above turns as that reading asks,
+    // rather than as the reading across its line does: 0 where the line points down `SteepestLeg` of its length, 1
+    // from `StandingLeg`. Across a leg that leans, a foot pitched well down reads nearer the walking line than it
+    // points seen from above: a crouched body's right foot, up on its toes 37 degrees toe-down diagonally up the rock,
+    // read 4.1 degrees off the walk across its leg, within the tolerance, and 15.8 from above.
+    static float ReadFromAbove(Vector3 line) { return Clamp01((-line.Y - SteepestLeg) / (StandingLeg - SteepestLeg)); }
 
     // 1 for a leg's line from the hip that points down steeply enough for a turn about it to turn its foot in plan,
     // fading to 0 as the line lies down toward level, as a crouched leg's does whose foot stands up a steep slope
@@ -221,9 +230,9 @@ struct LegPose {
     static float Upright(Vector3 line) { return Clamp01((-line.Y - LyingLeg) / (SteepLeg - LyingLeg)); }
 
     // Seen across a leg that leans, as a crouched strafe's does, a foot's turn reads up to twice what it is from
-    // above, where the foot check reads it; the leg turns no further than brings the foot within its tolerance there.
-    // A turn of the leg about its own line turns the foot by the share of it that the line stands upright. No bound
-    // where the view from above says nothing.
+    // above, where the foot check reads it; the turn that brings the foot within its tolerance there. A turn of the
+    // leg about its own line turns the foot by the share of it that the line stands upright. No bound where the view
+    // from above says nothing.
     float TurnSeenFromAbove(Vector3 foot, Vector3 line, float planted) const {
         const Vector3 way = Way.FootWay.Flat();
         if (foot.Flat().LengthSq() <= Tiny || way.LengthSq() <= 0.0001f || line.Y > -SteepestLeg) return Infinity;
