@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 4> Unmets{{
+constexpr std::array<Unmet, 3> Unmets{{
     // Walked steadily between the main sweep's directions.
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
@@ -215,18 +215,6 @@ constexpr std::array<Unmet, 4> Unmets{{
      .Why = "the own body standing and turning on the spot a full turn a second on the rock, with every hold but the "
             "long gun: its bones snap 9.1 times a second (limit 8), the right shin the most (not yet traced)",
      .Ground = "rock 54°",
-     .Turning = FullTurn},
-    {.Way = Stance::CrouchStill,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why =
-         "the own body crouched and turning on the spot a full turn a second on the steepest slope, with every hold: "
-         "the feet point 70.4° off the lower body's forward (limit 10 standing). Traced in one, the long gun: as the "
-         "body faces across the slope, its right foot, which the crouch's turning step pitches 62-67° toe-down, is "
-         "laid onto the slope 30° round in plan, since no turn about the slope's normal brings so steep a line back "
-         "to its heading, and the alignment after it leaves it 70-92° off while the clip lifts it (not traced "
-         "further)",
-     .Ground = "slope 48°",
      .Turning = FullTurn},
 }};
 

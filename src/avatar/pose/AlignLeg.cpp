@@ -100,9 +100,12 @@ struct LegPose {
     // it would carry it further, the foot is given back as much as it is planted. Its toe stays on the ground as the
     // knee comes round over it. Carried whole, a crouched foot standing on its toes across the steepest slope, too
     // steep for the foot's own turn in plan to bring it back, was turned from 4 to 10 degrees off the body's forward
-    // as the knee of its leg, bent by the planting, came back onto the walk.
-    void KeepPlantedFootOnWay(Vector3 before, float angle) const {
-        const float planted = Planted();
+    // as the knee of its leg, bent by the planting, came back onto the walk. `planted` is how planted the foot stood
+    // before the knee's turn, which may itself lift the toe: read after it, a crouched foot high up the steepest slope
+    // beside the hip, its leg's line pointing up, as the body turned on the spot a full turn a second, was turned by
+    // the knee 64-72 degrees about that line, its toe lifted so that it read 0.84 down to 0.02 planted, and was given
+    // back that little of the turn, so that the foot came to point 63-122 degrees off the body's forward.
+    void KeepPlantedFootOnWay(Vector3 before, float planted, float angle) const {
         if (planted <= 0.0f || std::abs(angle) <= 0.01f) return;
         const Vector3 line = HipToAnkle();
         const float kept = KeptWithinWay(before, line, angle);
@@ -281,7 +284,9 @@ void LegAlignment::AlignLeg(const Leg& leg, const Way& way) {
     }
     if (KneeFix) {
         const Vector3 toeLine = leg.Toe->Position() - ankle;
-        pose.KeepPlantedFootOnWay(toeLine, pose.KneeTowardWalk());
+        const float planted = pose.Planted();
+        const float turn = pose.KneeTowardWalk();
+        pose.KeepPlantedFootOnWay(toeLine, planted, turn);
     }
     pose.UntwistAnkle();
     pose.PitchFoot();
