@@ -9,17 +9,7 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float Moving = 0.5f;    // m/s over the ground, at the least, for the way of travel to count.
-constexpr float Still = 0.0005f;  // Metres of a foot's move too small to bend the leg for.
-
-// Draws the foot `by` metres along `inward`, turned as it is; the knee keeps the side that it bends to.
-void DrawIn(Node* thigh, Node* shin, Node* foot, Vector3 inward, float by) {
-    const Vector3 hip = thigh->Position(), ankle = foot->Position();
-    const Vector3 knee = Vector3::ProjectOnPlane(shin->Position() - hip, (ankle - hip).Normalized());
-    const Quaternion turn = foot->Rotation();
-    TwoBone(thigh, shin, foot, ankle + inward * by, knee);
-    foot->SetRotation(turn);
-}
+constexpr float Moving = 0.5f;  // m/s over the ground, at the least, for the way of travel to count.
 
 }  // namespace
 
@@ -46,10 +36,10 @@ void CrouchedStance::Narrow() const {
     const AvatarRig& rig = _avatar.Rig();
     if (!rig.HasLegs()) return;
     const float by = _avatar.Scale() * DrawnIn();
-    if (by <= Still) return;
+    if (by <= LeastMove) return;
     const Vector3 right = Vector3::Cross(Vector3::Up, _avatar.Model()->Forward().Flat().Normalized());
-    DrawIn(rig.ThighL, rig.ShinL, rig.FootL, right, by);
-    DrawIn(rig.ThighR, rig.ShinR, rig.FootR, -right, by);
+    CarryEnd(rig.ThighL, rig.ShinL, rig.FootL, right * by);
+    CarryEnd(rig.ThighR, rig.ShinR, rig.FootR, -right * by);
 }
 
 }  // namespace OstrelKethra::Client

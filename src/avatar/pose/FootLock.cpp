@@ -10,8 +10,12 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float KneeSide = 0.04f;  // Metres off the leg's line from which a knee's side is its own, not the forward's.
-constexpr float Still = 0.0005f;   // Metres of a foot's move too small to bend the leg for.
 constexpr int HeelLiftSteps = 10;  // Halvings of the heel's lift: within a twentieth of a degree.
+// Metres of a heel's line from the toe, as the foot turns or tips about the toe, too short to point anywhere.
+constexpr float ShortestHeel = 0.0005f;
+// Metres, for a 1.8 m body, that a held foot's ankle may stand further from the hip than its clip's ankle does and
+// still be reached as the clip reaches it.
+constexpr float ClipReachSlack = 0.0005f;
 
 // A point on the ground: its x and z, and the ground's height there.
 Vector3 OnGround(Vector3 point, float ground) {
@@ -147,7 +151,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
         // slid 4.8 cm. Only while the body moves: a standing body's clip steps its feet from one stance to another,
         // and bodies switching what they hold, their feet set down so at ten frames a second, had a bow 2.3-3.3 cm
         // into them.
-        const bool moving = _avatar.Motion().StillTime <= 0.0f;
+        const bool moving = !Standing();
         if (stepping && state.Weight <= 0.0f) {
             state.Lifted = true;
             if (setDown && low && (moving ? joining : speed) <= SetDownSpeed) SetDown(state, under, height);
@@ -228,8 +232,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
 bool FootLock::BackDown(const Foot& state, float height, float standingToe) const {
     if (!state.Rose || state.Lifted) return false;
     if (height <= state.Lowest + LiftRise) return true;
-    const bool standing = _avatar.Motion().StillTime > 0.0f;
-    return standing && height <= standingToe + LiftRise && height <= state.Highest - LiftRise;
+    return Standing() && height <= standingToe + LiftRise && height <= state.Highest - LiftRise;
 }
 
 void FootLock::RiseOffSpot(Foot& state, Vector3 under, float height, bool setDown) const {
@@ -243,8 +246,12 @@ void FootLock::RiseOffSpot(Foot& state, Vector3 under, float height, bool setDow
     if (carriedOff && setDown) state.Step = StepHeight(WayToClip(state, under));
 }
 
+bool FootLock::Standing() const {
+    return _avatar.Motion().StillTime > 0.0f;
+}
+
 bool FootLock::RisesOffSpot() const {
-    return _avatar.Motion().Crouched && _avatar.Motion().StillTime <= 0.0f;
+    return _avatar.Motion().Crouched && !Standing();
 }
 
 void FootLock::StopRising(Foot& state) {
@@ -357,7 +364,7 @@ FootLock::Placement FootLock::Place(const LegBones& leg, Vector3 toeAt, Quaterni
 bool FootLock::StandsAsItsClip(const LegBones& leg, Vector3 ankle) const {
     const Vector3 hip = leg.Thigh->Position();
     const float clipReach = Vector3::Distance(leg.Foot->Position(), hip);
-    return _avatar.Motion().StillTime > 0.0f && Vector3::Distance(ankle, hip) <= clipReach + Still;
+    return Standing() && Vector3::Distance(ankle, hip) <= clipReach + ClipReachSlack * _avatar.Scale();
 }
 
 // A held foot that the body passes over is kept out of the body's line rather than left across it, unless the clip
@@ -382,7 +389,7 @@ void FootLock::KeepOnItsSide(Placement& placed, const LegBones& leg, Vector3 out
 float FootLock::TurnAboutToe(Placement& placed, Vector3 outward, float missing) {
     const Vector3 heel = (placed.Ankle - placed.Toe).Flat();
     const float length = heel.Length();
-    if (length <= Still) return 0.0f;
+    if (length <= ShortestHeel) return 0.0f;
     // The heel's line from the toe lies `from` degrees off the outward, so that length × cos(from) of it points out.
     // The turn brings that share up to what is wanted, the whole length at most, on the side of the outward that the
     // heel is on.
@@ -407,7 +414,7 @@ float FootLock::LeanAboutToe(Placement& placed, Vector3 outward, float missing) 
     const Vector3 tipping = Vector3::ProjectOnPlane(fromToe, Vector3::Cross(Vector3::Up, outward));
     const float length = tipping.Length();
     const Vector3 axis = Vector3::Cross(tipping, outward).Normalized();
-    if (length <= Still || axis.LengthSq() <= 0.0f) return 0.0f;
+    if (length <= ShortestHeel || axis.LengthSq() <= 0.0f) return 0.0f;
     const float out = Vector3::Dot(tipping, outward);
     const float from = std::acos(Clamp(out / length, -1.0f, 1.0f)) * RadToDeg;
     const float to = std::acos(Clamp(Min(out + missing, length) / length, -1.0f, 1.0f)) * RadToDeg;
@@ -422,7 +429,7 @@ float FootLock::LeanAboutToe(Placement& placed, Vector3 outward, float missing) 
 // The foot goes to its place, turned as given; the knee keeps the side that it bends to.
 void FootLock::MoveFoot(const LegBones& leg, const Placement& placed) const {
     Node *thigh = leg.Thigh, *shin = leg.Shin, *foot = leg.Foot;
-    if ((placed.Ankle - foot->Position()).LengthSq() < Still * Still) return;
+    if ((placed.Ankle - foot->Position()).LengthSq() < LeastMove * LeastMove) return;
     const Vector3 line = (foot->Position() - thigh->Position()).Normalized();
     const Vector3 knee = Vector3::ProjectOnPlane(shin->Position() - thigh->Position(), line);
     const float bent = Min(knee.Length() / KneeSide, 1.0f);

@@ -180,6 +180,8 @@ private:
     // bodies walking or sprinting down the steepest slopes snapped their bones 8.1 times a second, and standing ones
     // turning on the spot pointed their feet 12.5-23.6 degrees off.
     bool RisesOffSpot() const;
+    // The body has come below the standing speed: its clip stands it, or steps its feet round on the spot.
+    bool Standing() const;
     // The foot lifts off its spot; `under` is the clip's toe on the ground.
     static void LiftOff(Foot& state, Vector3 under) { state.Behind = (state.Spot - under).Flat(); }
     // Moves the foot to where its spot and the clip's toe `toe`, over the ground at `under`, share it, kept to its

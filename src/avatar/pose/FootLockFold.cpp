@@ -13,7 +13,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float Still = 0.0005f;  // Metres of set-out too small to bend the leg for.
 // Per second: how fast the clip's foot, set out to its side, eases toward the set-out it needs now. The clip swings its
 // foot past the hip up a steep slope at up to 13 cm a frame: set out at once, the foot leapt from far out back to the
 // clip's place within a frame as its way left the fold's reach.
@@ -37,7 +36,7 @@ Vector3 FootLock::AlongItsSide(const LegBones& leg, Vector3 ankle) const {
 }
 
 void FootLock::SetOutOfFold(const LegBones& leg, float& setOut, float dt, bool setsOut) const {
-    if (!setsOut && setOut <= Still) {
+    if (!setsOut && setOut <= LeastMove) {
         setOut = 0.0f;
         return;
     }
@@ -45,11 +44,7 @@ void FootLock::SetOutOfFold(const LegBones& leg, float& setOut, float dt, bool s
     const Vector3 along = AlongItsSide(leg, ankle);
     const float needed = setsOut ? OutOfFold(hip, ankle, FoldedReach(leg, FeetOnGround::DeepestFold), along) : 0.0f;
     setOut = Damp(setOut, needed, SetOutRate, dt);
-    if (setOut <= Still) return;
-    const Vector3 knee = Vector3::ProjectOnPlane(leg.Shin->Position() - hip, (ankle - hip).Normalized());
-    const Quaternion turn = leg.Foot->Rotation();
-    TwoBone(leg.Thigh, leg.Shin, leg.Foot, ankle + along * setOut, knee);
-    leg.Foot->SetRotation(turn);
+    if (setOut > LeastMove) CarryEnd(leg.Thigh, leg.Shin, leg.Foot, along * setOut);
 }
 
 void FootLock::LetGoFolded(Placement& placed, const LegBones& leg) {

@@ -39,6 +39,14 @@ void TwoBone(Node* root, Node* mid, Node* end, Vector3 target, Vector3 pole) {
     Swing(*mid, end->Position(), rootAt + along * reach);
 }
 
+void CarryEnd(Node* root, Node* mid, Node* end, Vector3 offset) {
+    const Vector3 rootAt = root->Position(), endAt = end->Position();
+    const Vector3 side = Vector3::ProjectOnPlane(mid->Position() - rootAt, (endAt - rootAt).Normalized());
+    const Quaternion turn = end->Rotation();
+    TwoBone(root, mid, end, endAt + offset, side);
+    end->SetRotation(turn);
+}
+
 float BentReach(float upper, float lower, float bend) {
     // The law of cosines across the middle joint, whose inner angle is 180 degrees less the bend.
     return std::sqrt(Max(upper * upper + lower * lower + 2.0f * upper * lower * CosDeg(bend), 0.0f));
