@@ -26,15 +26,32 @@ void Compute(double seconds) {
     }
 }
 
+// Keeps the thread that makes it on the given processors until it goes.
+class PinnedThread {
+public:
+    explicit PinnedThread(const cpu_set_t& processors) {
+        pthread_getaffinity_np(pthread_self(), sizeof(_before), &_before);
+        pthread_setaffinity_np(pthread_self(), sizeof(processors), &processors);
+    }
+    ~PinnedThread() { pthread_setaffinity_np(pthread_self(), sizeof(_before), &_before); }
+    PinnedThread(const PinnedThread&) = delete;
+    PinnedThread& operator=(const PinnedThread&) = delete;
+
+private:
+    cpu_set_t _before{};
+};
+
+cpu_set_t ThisProcessor() {
+    cpu_set_t one{};
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    return one;
+}
+
 // This thread and a busy process of the same priority on the one processor that this thread was on.
 class SharedProcessor {
 public:
-    SharedProcessor() {
-        CPU_ZERO(&_one);
-        CPU_SET(sched_getcpu(), &_one);
-        pthread_getaffinity_np(pthread_self(), sizeof(_before), &_before);
-        pthread_setaffinity_np(pthread_self(), sizeof(_one), &_one);
-        _other = fork();
+    SharedProcessor() : _one(ThisProcessor()), _pinned(_one), _other(fork()) {
         if (_other == 0) {
             volatile unsigned turns = 0;
             for (;;) turns = turns + 1;
@@ -43,21 +60,18 @@ public:
     ~SharedProcessor() {
         kill(_other, SIGKILL);
         waitpid(_other, nullptr, 0);
-        pthread_setaffinity_np(pthread_self(), sizeof(_before), &_before);
     }
 
     // Computes for so many seconds of processor on the shared processor, from whichever thread calls it.
     void ComputeHere(double seconds) const {
-        cpu_set_t before{};
-        pthread_getaffinity_np(pthread_self(), sizeof(before), &before);
-        pthread_setaffinity_np(pthread_self(), sizeof(_one), &_one);
+        const PinnedThread here(_one);
         Compute(seconds);
-        pthread_setaffinity_np(pthread_self(), sizeof(before), &before);
     }
 
 private:
-    cpu_set_t _one{}, _before{};
-    pid_t _other = -1;
+    cpu_set_t _one;
+    PinnedThread _pinned;
+    pid_t _other;
 };
 
 double WallSeconds(std::chrono::steady_clock::time_point since) {
