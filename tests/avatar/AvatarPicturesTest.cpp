@@ -27,6 +27,7 @@ using namespace Client;
 using AvatarPictures = AvatarFixture<RenderTest>;
 
 constexpr float SlopeDegrees = 20.0f;
+constexpr float WalkingSpeed = 2.5f;  // m/s: fast enough to cut a get-up short.
 
 // Bodies that no camera sees are not animated.
 void Watch() {
@@ -119,7 +120,8 @@ TEST_F(AvatarPictures, DyingWithAnItemInHand) {
     sheet.Save("avatar_dying");
 }
 
-// A body knocked down with an item in hand getting up, and a dead one born again standing: nothing may leap.
+// A body knocked down with an item in hand getting up, one that walks off as it gets up, and a dead one born again
+// standing: nothing may leap.
 TEST_F(AvatarPictures, GettingUpAndBornAgainWithAnItemInHand) {
     if (!PicturesWanted()) GTEST_SKIP();
     InstallHeldModels();
@@ -127,25 +129,36 @@ TEST_F(AvatarPictures, GettingUpAndBornAgainWithAnItemInHand) {
     const Shared::BareWorld flat;
     Watch();
     Node* stage = Node::Create("Stage");
-    constexpr int Rising[]{0, 1, 30, 70, 110, 150};  // Frames after the knock-down ends.
-    constexpr int Born[]{0, 1, 3, 10, 30, 60};       // Frames after coming back to life.
+    struct Back {
+        const char* Name;
+        bool Knocked;
+        int WalksFrom;  // Frames after the knock-down ends; never for none.
+        int Shown[6];   // Frames after the knock-down ends, or after coming back to life.
+    };
+    constexpr int Never = 1 << 20;
+    constexpr Back Backs[]{{"getting up", true, Never, {0, 1, 30, 70, 110, 150}},
+                           {"walking off", true, 54, {54, 60, 66, 76, 90, 110}},
+                           {"born again", false, Never, {0, 1, 3, 10, 30, 60}}};
     for (const ItemId item : {ItemId::Spear, ItemId::AssaultRifle}) {
         const char* name = item == ItemId::Spear ? "spear" : "rifle";
-        for (const bool knocked : {true, false}) {
+        for (const Back& back : Backs) {
             stage->DestroyChildren();
             PlayerAvatar& avatar = Spawn(1, CharacterLibrary::DefaultPlayerLook, stage);
             avatar.SetWorld(&flat.World);
             Body.Held = item;
             Body.Yaw = 90.0f;  // Knocked backward, the body lies turned from the aim.
+            Body.X = Body.Z = 0.0f;
             Drive(40, Frame, true);
-            (knocked ? Body.Knocked : Body.Dead) = true;
+            (back.Knocked ? Body.Knocked : Body.Dead) = true;
             Drive(150, Frame, true);
-            (knocked ? Body.Knocked : Body.Dead) = false;
+            (back.Knocked ? Body.Knocked : Body.Dead) = false;
             int frame = 0;
-            for (const int shown : knocked ? Rising : Born) {
-                for (; frame <= shown; ++frame) Drive(1, Frame, true);
-                sheet.Add(fmt::format("{}, {} {} frames", name, knocked ? "getting up" : "born again", shown),
-                          Shot(*stage, 350.0f));
+            for (const int shown : back.Shown) {
+                for (; frame <= shown; ++frame) {
+                    if (frame >= back.WalksFrom) Body.X += WalkingSpeed * Frame;  // Along the aim.
+                    Drive(1, Frame, true);
+                }
+                sheet.Add(fmt::format("{}, {} {} frames", name, back.Name, shown), Shot(*stage, 350.0f));
             }
         }
     }
