@@ -186,7 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 3> Unmets{{
+constexpr std::array<Unmet, 2> Unmets{{
     // Walked steadily between the main sweep's directions.
     // Changes of the way of travel, the aim held still.
     {.Way = Stance::Crouch,
@@ -208,14 +208,6 @@ constexpr std::array<Unmet, 3> Unmets{{
             "12.9-14.9° off, as the velocity read 68-97 % aside (not yet traced further)",
      .OnlyChanged = true,
      .Changes = {90.0f}},
-    // Standing on the spot, and turning there.
-    {.Way = Stance::Stand,
-     .From = 0.0f,
-     .To = 0.0f,
-     .Why = "the own body standing and turning on the spot a full turn a second on the rock, with every hold but the "
-            "long gun: its bones snap 9.1 times a second (limit 8), the right shin the most (not yet traced)",
-     .Ground = "rock 54°",
-     .Turning = FullTurn},
 }};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.

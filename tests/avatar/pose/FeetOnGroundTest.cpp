@@ -60,6 +60,36 @@ TEST_F(FeetOnGroundTest, AFootOverGroundLowerByTwentyCentimetresDropsTheHipsByAs
     EXPECT_NEAR(avatar.Feet().Pelvis, -0.16f, 1e-3f);
 }
 
+// A standing body's legs stand nearly straight, and a foot whose ground lies a few millimetres above the ground that
+// drops the hips stands as high whichever those millimetres are: a nearly straight leg is drawn in to ease its reach,
+// and where it was bent only for a raise of more than 3 mm, the foot stood 3.1 cm higher over ground 4 mm up than
+// over ground 3 mm up. Turning on the spot over a steep rock's flank, where the lower foot's ground hovers about the
+// hips' drop, the leg went in and out so from one frame to the next, and its knee 7 cm to and fro.
+TEST_F(FeetOnGroundTest, AStandingFootStandsAsHighOverGroundAMillimetreHigher) {
+    struct Unheld {
+        Unheld() { FootLock::Lock = false; }
+        ~Unheld() { FootLock::Lock = true; }
+    } unheld;
+    constexpr float Lower = -0.2f;        // Metres under the root of the ground under the left foot.
+    constexpr float Millimetre = 0.001f;  // Between the grounds under the right foot.
+    constexpr float MostStep = 0.002f;    // Metres that the right foot stands higher over ground a millimetre higher.
+    std::optional<float> last;
+    for (int step = 1; step <= 8; ++step) {
+        const float higher = Millimetre * static_cast<float>(step);
+        Shared::BareWorld ground(Lower);
+        ground.AddBox({0.0f, 2.0f, -1.0f, Lower + higher, -2.0f, 2.0f})->Platform = true;
+        PlayerAvatar& avatar = Spawn();
+        avatar.SetWorld(&ground.World);
+        Drive();
+        const float rise = PlantFor(avatar, 120).RightFootRise;
+        if (last) {
+            EXPECT_LT(std::abs(rise - *last), MostStep) << higher;
+        }
+        last = rise;
+        Despawn();
+    }
+}
+
 // Walking down a slope the lower foot changes at every step; the hips keep to the ground of the whole stride instead
 // of bobbing after each foot (they swung 2.2 cm at every step when they followed the lower foot).
 TEST_F(FeetOnGroundTest, AWalkersHipsKeepASteadyDropDownASlope) {
