@@ -9,12 +9,14 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "avatar/AvatarFixture.h"
 #include "avatar/gear/AvatarEquipment.h"
 #include "content/weapons/WeaponContent.h"
 #include "hands/solver/HandGrip.h"
+#include "platform/scene/Time.h"
 #include "runner/checks/HoldWatch.h"
 #include "runner/script/Report.h"
 #include "support/Rendering.h"
@@ -151,38 +153,23 @@ void SwitchAndWatch(const std::vector<std::unique_ptr<Switcher>>& switchers, con
     }
 }
 
-// The hands' answers from the workers arrive on the frame that the game would have them on an idle machine, not a
-// frame or more later by how busy this one is: so two runs pose every body alike and print the same figures.
-class HoldSwitchSweepTest : public AvatarTest, public testing::WithParamInterface<Whose> {
-protected:
-    HoldSwitchSweepTest() {
-        HandGrip::Lockstep = true;
-        RegisterWeaponContent();
-        AvatarEquipment::HeldFactory = [looks = HeldLooks{Material::Create("OstrelLit")}](ItemId item, Node* parent) {
-            MakeHeld(looks, item, parent, false);
-        };
-    }
-    ~HoldSwitchSweepTest() override {
-        HandGrip::Lockstep = false;
-        AvatarEquipment::HeldFactory = nullptr;
-    }
-};
+using SweepWorsts = std::map<std::pair<const Hold*, const Hold*>, PairWorsts>;
 
-// One test for each body, so that the two run side by side.
-TEST_P(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndInTheHands) {
-    // Sees every body, so that their animation is not culled.
-    AddCamera({0.0f, 120.0f, 0.1f}, {});
+// Every switch between two of the holds at each of the timings, on a game clock started again for the sweep: the chest
+// breathes by it, so a sweep begun where other tests left the clock would pose its bodies otherwise and print other
+// figures than it does in a process of its own.
+SweepWorsts Sweep(const Whose& body, std::span<const Hold> holds, std::span<const Timing> timings) {
+    Platform::Time::Restart();
     const BareWorld ground;
-    const Whose& body = GetParam();
     std::mt19937 random(20261230);
-    std::map<std::pair<const Hold*, const Hold*>, PairWorsts> worsts;
+    SweepWorsts worsts;
     int id = 1;
-    for (const Timing& timing : Timings) {
+    for (const Timing& timing : timings) {
         // One phase at a time, fewer bodies than the cache of held models' points keeps.
         for (int phase = 0; phase < Phases; ++phase) {
             std::vector<std::unique_ptr<Switcher>> switchers;
-            for (const Hold& from : Holds) {
-                for (const Hold& to : Holds) {
+            for (const Hold& from : holds) {
+                for (const Hold& to : holds) {
                     if (&from != &to)
                         switchers.push_back(std::make_unique<Switcher>(from, to, body, phase, id++, ground));
                 }
@@ -197,6 +184,32 @@ TEST_P(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndIn
             }
         }
     }
+    return worsts;
+}
+
+// The hands' answers from the workers arrive on the frame that the game would have them on an idle machine, not a
+// frame or more later by how busy this one is: so two runs pose every body alike and print the same figures.
+class HoldSwitchSweepTest : public AvatarTest, public testing::WithParamInterface<Whose> {
+protected:
+    HoldSwitchSweepTest() {
+        HandGrip::Lockstep = true;
+        RegisterWeaponContent();
+        AvatarEquipment::HeldFactory = [looks = HeldLooks{Material::Create("OstrelLit")}](ItemId item, Node* parent) {
+            MakeHeld(looks, item, parent, false);
+        };
+        // Sees every body, so that their animation is not culled.
+        AddCamera({0.0f, 120.0f, 0.1f}, {});
+    }
+    ~HoldSwitchSweepTest() override {
+        HandGrip::Lockstep = false;
+        AvatarEquipment::HeldFactory = nullptr;
+    }
+};
+
+// One test for each body, so that the two run side by side.
+TEST_P(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndInTheHands) {
+    const Whose& body = GetParam();
+    const SweepWorsts worsts = Sweep(body, Holds, Timings);
 
     std::string table = fmt::format("limit {} cm; worst of each switch: body, main grip, second hand (cm)\n",
                                     Fixed(HoldWatch::OffLimit * 100.0f, 1));
@@ -211,6 +224,30 @@ TEST_P(HoldSwitchSweepTest, EveryFrameOfEverySwitchKeepsTheItemOutOfTheBodyAndIn
     }
     std::printf("%s", table.c_str());
     EXPECT_EQ(failures, 0) << failures << " of " << worsts.size() << " switches fail";
+}
+
+// The bow and the spear switched both ways at the longest frames, once on a fresh clock and once where a test before
+// would have left it: the figures are the same to the last bit.
+TEST_P(HoldSwitchSweepTest, ASweepAfterOtherTestsReadsAsOneInAProcessOfItsOwn) {
+    constexpr std::size_t Bow = 2;
+    constexpr float ClockLeftOn = 37.3f;
+    const std::span<const Hold> bowAndSpear = std::span(Holds).subspan(Bow, 2);
+    const std::span<const Timing> longest = std::span(Timings).subspan(3, 1);
+    ASSERT_EQ(bowAndSpear[0].Item, ItemId::Bow);
+    ASSERT_EQ(longest[0].Frame, LongestFrame);
+
+    const SweepWorsts alone = Sweep(GetParam(), bowAndSpear, longest);
+    Platform::Time::Advance(ClockLeftOn);
+    const SweepWorsts after = Sweep(GetParam(), bowAndSpear, longest);
+
+    ASSERT_EQ(after.size(), alone.size());
+    for (const auto& [pair, worst] : alone) {
+        const PairWorsts& again = after.at(pair);
+        SCOPED_TRACE(fmt::format("{} > {}", pair.first->Name, pair.second->Name));
+        EXPECT_EQ(again.Body.Value, worst.Body.Value);
+        EXPECT_EQ(again.Grip.Value, worst.Grip.Value);
+        EXPECT_EQ(again.Second.Value, worst.Second.Value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBody, HoldSwitchSweepTest, testing::ValuesIn(Bodies),
