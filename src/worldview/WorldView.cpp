@@ -44,11 +44,18 @@ bool WorldView::Rehearse(double until, int laterSamples, const StagedFrame& stag
     camera.SetEnabled(false);  // Else the loading screen's frames would paint the world behind it.
     StageActors(staged);
     StageFirstFrame();
+    // Both hand their draws to the driver's helpers before either makes them here, so that the helpers are not left
+    // idle in between.
+    if (!_rehearsal.HandedOver(camera, until)) return false;
+    if (laterSamples > 1) {
+        if (MonotonicSeconds() >= until) return false;
+        if (!_laterRehearsal) _laterRehearsal.emplace(laterSamples);
+        if (!_laterRehearsal->HandedOver(camera, until)) return false;
+    }
     if (!_firstFrameRehearsed) _firstFrameRehearsed = _rehearsal.Step(camera, until);
     if (!_firstFrameRehearsed) return false;
     if (laterSamples <= 1) return true;
     if (MonotonicSeconds() >= until) return false;
-    if (!_laterRehearsal) _laterRehearsal.emplace(laterSamples);
     return _laterRehearsal->Step(camera, until);
 }
 

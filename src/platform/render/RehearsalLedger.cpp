@@ -36,6 +36,13 @@ bool RehearsalLedger::Fresh(std::uint64_t draw) {
     return true;
 }
 
+void RehearsalLedger::KeepMadeApart(const std::unordered_set<std::uint64_t>& draws) {
+    for (const std::uint64_t draw : draws) {
+        if (!_readied.contains(draw) || _read.contains(draw)) continue;
+        if (_madeApart.insert(draw).second) _unsaved = true;
+    }
+}
+
 Job RehearsalLedger::Save(const std::string& stamp) {
     if (!_unsaved || stamp.empty() || _file.empty()) return {};
     _unsaved = false;
@@ -45,7 +52,7 @@ Job RehearsalLedger::Save(const std::string& stamp) {
         _readied = {_fresh.begin(), _fresh.end()};
         _inherited = false;
     }
-    const std::string text = Text(_stamp, _inherited ? _readied : std::unordered_set<std::uint64_t>{});
+    const std::string text = Text(_stamp, _inherited ? _readied : _madeApart);
     return Job([file = _file, text] {
         try {
             WriteFileAtomically(file.string(), text);

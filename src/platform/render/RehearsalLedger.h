@@ -6,7 +6,8 @@
 // draws: the code that the driver makes for a draw into a multisampled picture, in a launch whose cache held nothing
 // of the programs, is filed under other names than the next launch looks for, though the code is the same, and that
 // launch would stand still in the world making it again. The next launch readies every draw once more, and its list
-// holds.
+// holds. Only the draws whose code was made each in a context that had made nothing else of its program, as the
+// driver's helpers make it, are filed as the next launch looks for them, and such a launch lists those alone.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +34,17 @@ public:
     // driver may tell them apart by more than that. Kept as readied from now on.
     bool Fresh(std::uint64_t draw);
 
+    // Draws rehearsed in this launch whose code was made each in a context that had made nothing else of its program:
+    // kept by the next save even where no file was read under the stamp.
+    void KeepMadeApart(const std::unordered_set<std::uint64_t>& draws);
+
     // Those read and those rehearsed since, each once.
     std::size_t Readied() const { return _readied.size(); }
 
     // Hands the draws readied to the worker pool to be written under `stamp`, the cache's as it stands now, and
     // answers that job: those read go with them only where the stamp is the one they were read under, and none go
-    // unless a file was read under it. Nothing when no draw was readied afresh since the last save, or when the stamp
-    // is empty.
+    // unless a file was read under it, but for those made apart. Nothing when no draw was readied afresh since the last
+    // save, or when the stamp is empty.
     Job Save(const std::string& stamp);
 
     // The text of the file, and what is read back from one under a stamp.
@@ -49,9 +54,10 @@ public:
 private:
     std::filesystem::path _file;
     std::string _stamp;
-    std::unordered_set<std::uint64_t> _read;     // Under the stamp they were read with.
-    std::unordered_set<std::uint64_t> _readied;  // Those read, and those rehearsed since.
-    std::vector<std::uint64_t> _fresh;           // Rehearsed in this launch, and not read.
+    std::unordered_set<std::uint64_t> _read;       // Under the stamp they were read with.
+    std::unordered_set<std::uint64_t> _readied;    // Those read, and those rehearsed since.
+    std::vector<std::uint64_t> _fresh;             // Rehearsed in this launch, and not read.
+    std::unordered_set<std::uint64_t> _madeApart;  // Of those, the ones whose code was made apart.
     bool _unsaved = false;
     bool _inherited = false;  // A file was read under the stamp, though it may list nothing.
 };

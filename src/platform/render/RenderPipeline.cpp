@@ -11,8 +11,10 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/gl/DriverCache.h"
+#include "platform/render/gl/DriverHelpers.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/PassState.h"
+#include "platform/render/gl/RehearsalCursor.h"
 #include "platform/render/gl/ViewPainter.h"
 #include "platform/render/pipeline/ImmediateDraws.h"
 
@@ -223,24 +225,57 @@ RenderTexturePtr Rehearsal::Target(const Camera& camera) {
     return ThePipeline().ScreenPicture;
 }
 
+// Whatever the helpers made, the main context makes its own code for a draw at its own first draw of it, loading it
+// from the driver's cache: once they are done, the draws are made here too, in the same order, as they were before
+// there were helpers, a few milliseconds each.
+bool Rehearsal::HandedOver(Camera& camera, double until) {
+    if (!Gl::HasContext() || _handedOver) return true;
+    if (!Paint(camera, RehearsalCursor::Lending(_done, until, LedgerAtFirstRehearsal(), _lent))) return false;
+    _handedOver = true;
+    SaveLedger();
+    return true;
+}
+
 bool Rehearsal::Step(Camera& camera, double until) {
     if (!Gl::HasContext()) return true;
+    if (!HandedOver(camera, until)) return false;
+    if (!_lent.empty()) {
+        if (!DriverHelpers::Done()) return false;
+        if (!Paint(camera, RehearsalCursor::AfterHelpers(_doneHere, until, _lent))) return false;
+        _lent.clear();
+        KeepHelpersDraws();
+        DriverHelpers::Forget();
+    }
+    _standIn = nullptr;
+    return true;
+}
+
+bool Rehearsal::Paint(Camera& camera, RehearsalCursor cursor) {
     Pipeline& pipeline = ThePipeline();
     const Gl::TargetScope restoreTarget;
     pipeline.CameraBegins.Raise(camera);
     const View view(camera);
     pipeline.Visible.Gather(view, Gl::DeviceLimits().UniformAlignment);
-    RehearsalCursor cursor(_done, until, LedgerAtFirstRehearsal());
     const bool withShadows = _samples == 0 || camera.Target;
     const bool done = pipeline.Painter->Rehearse(view, pipeline.Visible, Target(camera), withShadows, cursor);
     pipeline.CameraEnded.Raise(camera);
-    if (!done) return false;
-    _standIn = nullptr;
-    if (!pipeline.Ledger) return true;
+    return done;
+}
+
+// The helpers made each draw where the next launch looks for it, so even a launch that found no list keeps those.
+void Rehearsal::KeepHelpersDraws() {
+    Pipeline& pipeline = ThePipeline();
+    if (!pipeline.Ledger) return;
+    pipeline.Ledger->KeepMadeApart(DriverHelpers::Made());
+    SaveLedger();
+}
+
+void Rehearsal::SaveLedger() {
+    Pipeline& pipeline = ThePipeline();
+    if (!pipeline.Ledger) return;
     // Written in turn: a later save holds what an earlier one did.
     if (pipeline.LedgerWritten) pipeline.LedgerWritten.Wait();
     pipeline.LedgerWritten = pipeline.Ledger->Save(RehearsalStamp());
-    return true;
 }
 
 Event<Camera&>& CameraBegins() {

@@ -5,10 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "base/Event.h"
 #include "platform/render/Fwd.h"
+
+namespace OstrelKethra::Platform {
+class RehearsalCursor;
+}  // namespace OstrelKethra::Platform
 
 namespace OstrelKethra::Platform::RenderPipeline {
 
@@ -77,12 +82,21 @@ public:
     // Takes what is left until `until`, by MonotonicSeconds, and at least one step. True once all is done, and at once
     // without a context.
     bool Step(Camera& camera, double until);
+    // The same, but only so far as to have handed every draw to the driver's helpers where there are any, so that
+    // another rehearsal may hand over its own before this one's draws are made here. True once done.
+    bool HandedOver(Camera& camera, double until);
 
 private:
     RenderTexturePtr Target(const Camera& camera);
+    bool Paint(Camera& camera, RehearsalCursor cursor);
+    void KeepHelpersDraws();
+    void SaveLedger();
 
-    std::size_t _done = 0;  // Steps, in the order of painting.
-    int _samples = 0;       // Those of the stand-in picture; 0 for none.
+    std::size_t _done = 0;          // Steps, in the order of painting.
+    std::size_t _doneHere = 0;      // Of those drawn here after the helpers made them.
+    bool _handedOver = false;       // Every step is taken, each draw handed to a helper where there are any.
+    std::set<std::uint64_t> _lent;  // The draws handed over and not yet made here.
+    int _samples = 0;               // Those of the stand-in picture; 0 for none.
     RenderTexturePtr _standIn;
 };
 

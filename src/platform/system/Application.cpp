@@ -16,6 +16,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/gl/DriverHelpers.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/CommandLine.h"
@@ -182,6 +183,7 @@ struct Application::Parts {
 };
 
 int Application::Main(int argumentCount, char** arguments, const GameDescription& game) try {
+    if (const std::optional<int> status = DriverHelpers::ServeIfAsked(argumentCount, arguments)) return *status;
     SetUpHeap();
     CommandLine::Set({arguments + Min(1, argumentCount), arguments + argumentCount});
     LaunchOptions options = LaunchOptions::Parse(CommandLine::Arguments());

@@ -137,6 +137,31 @@ int DisplayRate() {
     return mode.refresh_rate > 0 ? mode.refresh_rate : Usual;
 }
 
+void CloseHelperContext(const HelperContext& helper) {
+    SDL_GL_DeleteContext(helper.Context);
+    SDL_DestroyWindow(static_cast<SDL_Window*>(helper.Surface));
+}
+
+bool StartHiddenVideo() {
+    try {
+        StartVideo();
+        return true;
+    } catch (const GraphicsError&) {
+        return false;
+    }
+}
+
+std::optional<HelperContext> OpenHiddenContext() {
+    SDL_Window* surface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!surface) return std::nullopt;
+    SDL_GLContext context = SDL_GL_CreateContext(surface);
+    if (!context) {
+        SDL_DestroyWindow(surface);
+        return std::nullopt;
+    }
+    return HelperContext{surface, context};
+}
+
 void SetVSync(bool on) {
     if (window && !headless) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }

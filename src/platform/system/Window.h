@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +42,17 @@ float PixelScale();
 
 // The display's refreshes a second, 60 where it does not say.
 int DisplayRate();
+
+// A context on a hidden surface of its own, for a process that shows nothing.
+struct HelperContext {
+    void* Surface = nullptr;
+    void* Context = nullptr;
+};
+void CloseHelperContext(const HelperContext& helper);
+// In a process that shows nothing: starts the display without a window, false where it cannot.
+bool StartHiddenVideo();
+// There: a context of its own, sharing nothing, on a hidden surface, current on this thread.
+std::optional<HelperContext> OpenHiddenContext();
 
 void SetVSync(bool on);
 void SetMouseCaptured(bool captured);

@@ -72,6 +72,21 @@ TEST_F(RehearsalLedgerTest, ALaunchThatFoundNoListForTheCacheListsNoDraw) {
     EXPECT_FALSE(after.Fresh(2));
 }
 
+// The driver's helpers make each draw's code in a context of its own, filed as the next launch looks for it: a launch
+// that found no list keeps those, under the stamp of the cache as it stands once they are made, and no other.
+TEST_F(RehearsalLedgerTest, ALaunchThatFoundNoListKeepsTheDrawsMadeApart) {
+    RehearsalLedger filling = Launch("no cache");
+    EXPECT_TRUE(filling.Fresh(1));
+    EXPECT_TRUE(filling.Fresh(2));
+    filling.Save("cache A").Wait();
+    filling.KeepMadeApart({2, 9});
+    filling.Save("cache A").Wait();
+    RehearsalLedger next = Launch("cache A");
+    EXPECT_TRUE(next.Fresh(1)) << "made in the main context";
+    EXPECT_FALSE(next.Fresh(2));
+    EXPECT_TRUE(next.Fresh(9)) << "never rehearsed";
+}
+
 TEST_F(RehearsalLedgerTest, NothingIsWrittenWithoutAFreshDrawOrAStamp) {
     RehearsalLedger unknownCache = Launch("");
     EXPECT_TRUE(unknownCache.Fresh(1));

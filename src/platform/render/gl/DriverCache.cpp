@@ -53,14 +53,17 @@ std::string Identity(const fs::path& path) {
 // The driver keys the code it keeps on how many processors the process may run on and how many the machine has: the
 // same folder holds none of it for a process that is allowed another number of them.
 std::string Processors() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    const long usable =
-        sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : sysconf(_SC_NPROCESSORS_ONLN);
-    return fmt::format("{} of {}", usable, sysconf(_SC_NPROCESSORS_CONF));
+    return fmt::format("{} of {}", UsableProcessors(), sysconf(_SC_NPROCESSORS_CONF));
 }
 
 }  // namespace
+
+int UsableProcessors() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return static_cast<int>(sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed)
+                                                                                : sysconf(_SC_NPROCESSORS_ONLN));
+}
 
 std::string DriverCacheStamp() {
     if (!HasContext()) return {};

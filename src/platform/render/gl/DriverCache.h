@@ -12,4 +12,7 @@ namespace OstrelKethra::Platform::Gl {
 // whose cache is not known here (only Mesa's is).
 std::string DriverCacheStamp();
 
+// The processors that the process may run on.
+int UsableProcessors();
+
 }  // namespace OstrelKethra::Platform::Gl

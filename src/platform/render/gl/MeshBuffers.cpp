@@ -7,6 +7,8 @@
 #include "base/Log.h"
 #include "base/Math.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/DrawRecipe.h"
+#include "platform/render/gl/DriverHelpers.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/SurfaceStreams.h"
 #include "platform/render/gl/VertexStreams.h"
@@ -64,9 +66,21 @@ void MeshBuffers::Draw(const Mesh& mesh, int subMesh, int instances, int subMesh
     Submit(mesh, subMesh, instances, indices);
 }
 
-void MeshBuffers::DrawFirst(const Mesh& mesh, int subMesh) {
+std::size_t MeshBuffers::FirstPrimitive(const Mesh& mesh, int subMesh) {
     const int primitive = mesh.Topology(subMesh) == MeshTopology::Lines ? 2 : 3;
-    Submit(mesh, subMesh, 1, static_cast<std::size_t>(Clamp(mesh.IndexCount(subMesh), 0, primitive)));
+    return static_cast<std::size_t>(Clamp(mesh.IndexCount(subMesh), 0, primitive));
+}
+
+void MeshBuffers::DrawFirst(const Mesh& mesh, int subMesh) {
+    Submit(mesh, subMesh, 1, FirstPrimitive(mesh, subMesh));
+}
+
+bool MeshBuffers::LendFirst(const Mesh& mesh, int subMesh, std::uint64_t draw) {
+    if (!DriverHelpers::Available()) return false;
+    const std::optional<Primitives> first = Bind(mesh, subMesh, FirstPrimitive(mesh, subMesh));
+    if (!first) return true;  // Nothing to draw here either.
+    std::optional<DrawRecipe> recipe = DrawRecipe::OfBoundState(first->Mode, first->Count, first->IndexType);
+    return recipe && DriverHelpers::Take(draw, std::move(*recipe));
 }
 
 void MeshBuffers::Prepare(const Mesh& mesh) {
@@ -75,13 +89,20 @@ void MeshBuffers::Prepare(const Mesh& mesh) {
     glBindVertexArray(0);
 }
 
-void MeshBuffers::Submit(const Mesh& mesh, int subMesh, int instances, std::size_t indices) {
+std::optional<MeshBuffers::Primitives> MeshBuffers::Bind(const Mesh& mesh, int subMesh, std::size_t indices) {
     if (!_layout || _version != mesh.Version()) Upload(mesh);
-    if (!_sound) return;
+    if (!_sound) return std::nullopt;
     glBindVertexArray(_layout.Name());
-    glDrawElementsInstanced(mesh.Topology(subMesh) == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES, indices,
-                            _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                            reinterpret_cast<const void*>(_subMeshOffsets[subMesh]), instances);
+    return Primitives{mesh.Topology(subMesh) == MeshTopology::Lines ? GLenum{GL_LINES} : GLenum{GL_TRIANGLES},
+                      static_cast<int>(indices), _wideIndices ? GLenum{GL_UNSIGNED_INT} : GLenum{GL_UNSIGNED_SHORT},
+                      _subMeshOffsets[subMesh]};
+}
+
+void MeshBuffers::Submit(const Mesh& mesh, int subMesh, int instances, std::size_t indices) {
+    const std::optional<Primitives> drawn = Bind(mesh, subMesh, indices);
+    if (!drawn) return;
+    glDrawElementsInstanced(drawn->Mode, drawn->Count, drawn->IndexType, reinterpret_cast<const void*>(drawn->Offset),
+                            instances);
 }
 
 void MeshBuffers::Upload(const Mesh& mesh) {

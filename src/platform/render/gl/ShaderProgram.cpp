@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "platform/render/ShaderSource.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/DrawRecipe.h"
 #include "platform/render/gl/Gl.h"
 
 namespace OstrelKethra::Platform {
@@ -25,10 +26,14 @@ void LogFailure(const Shader& shader, std::string_view step, const char* message
     Log::Error("Shader {}: {} failed (files{}):\n{}", shader.Name(), step, files, message);
 }
 
-bool AttachStage(GLuint program, GLenum stage, const Shader& shader, KeywordSet keywords) {
+std::string CodeOf(GLenum stage, const Shader& shader, KeywordSet keywords) {
     const std::string_view stageName = stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT";
-    const std::string code =
-        fmt::format("{}#define {} 1\n{}{}", Preamble, stageName, Keyword::Definitions(keywords), shader.Source().Code);
+    return fmt::format("{}#define {} 1\n{}{}", Preamble, stageName, Keyword::Definitions(keywords),
+                       shader.Source().Code);
+}
+
+bool AttachStage(GLuint program, GLenum stage, const Shader& shader, const std::string& code) {
+    const std::string_view stageName = stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT";
     const char* text = code.c_str();
     const GLuint object = glCreateShader(stage);
     glShaderSource(object, 1, &text, nullptr);
@@ -91,10 +96,13 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Compile(const Shader& shader, Keyw
     auto result = std::make_unique<ShaderProgram>();
     result->_program = GpuObject(GpuKind::Program);
     const GLuint program = result->_program.Name();
-    if (!AttachStage(program, GL_VERTEX_SHADER, shader, keywords) ||
-        !AttachStage(program, GL_FRAGMENT_SHADER, shader, keywords) || !Link(program, shader)) {
+    std::string vertex = CodeOf(GL_VERTEX_SHADER, shader, keywords);
+    std::string fragment = CodeOf(GL_FRAGMENT_SHADER, shader, keywords);
+    if (!AttachStage(program, GL_VERTEX_SHADER, shader, vertex) ||
+        !AttachStage(program, GL_FRAGMENT_SHADER, shader, fragment) || !Link(program, shader)) {
         return nullptr;
     }
+    RememberCode(program, std::move(vertex), std::move(fragment));
     BindBlock(program, "FrameBlock", Bindings::FrameBlock);
     BindBlock(program, "ObjectBlock", Bindings::ObjectBlock);
     result->Use();

@@ -347,11 +347,17 @@ void ViewPainter::Rehearse(std::span<const DrawCall> calls, KeywordSet passKeywo
     for (const DrawCall& call : calls) {
         if (!cursor.Next()) continue;
         const DrawState& state = *call.State;
-        if (!cursor.Fresh(RehearsedDraw(state, passKeywords, samples))) continue;
+        const std::uint64_t draw = RehearsedDraw(state, passKeywords, samples);
+        if (!cursor.Fresh(draw)) continue;
         if (!ApplyPass(state, passKeywords)) continue;
         glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
                           RowBytesOf(call));
-        state.Geometry->Buffers().DrawFirst(*state.Geometry, state.SubMesh);
+        MeshBuffers& buffers = state.Geometry->Buffers();
+        if (cursor.Lending() && buffers.LendFirst(*state.Geometry, state.SubMesh, draw)) {
+            cursor.Lent(draw);
+            continue;
+        }
+        buffers.DrawFirst(*state.Geometry, state.SubMesh);
     }
 }
 
