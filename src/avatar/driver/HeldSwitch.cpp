@@ -63,6 +63,7 @@ void HeldSwitch::UpdateSwitch(float dt) {
             if (Stow >= 1.0f) {
                 SetHeldItem(WantHeld);
                 const bool drawing = WantHeld != ItemId::None;
+                if (!drawing) _avatar.LeaveHandsEmptyWithin(DrawSeconds);
                 Now = drawing ? Phase::Drawing : Phase::Idle;
                 if (!drawing) Stow = 0.0f;
                 StartDraw();

@@ -312,6 +312,10 @@ void PlayerAvatar::StandUpWithin(float seconds) {
     if (_rising) _rising->Hasten(seconds);
 }
 
+void PlayerAvatar::LeaveHandsEmptyWithin(float seconds) {
+    if (_armsLetGo) _armsLetGo->EaseStanding(seconds);
+}
+
 void PlayerAvatar::StartClean() {
     _motion.HasPos = false;
     _base.Reset();

@@ -184,6 +184,8 @@ public:
     void RiseFromLying();
     // The get-up was cut short: the body is to stand within that many seconds.
     void StandUpWithin(float seconds);
+    // The item put away leaves the hands empty: the arms go over from where they put it away within that many seconds.
+    void LeaveHandsEmptyWithin(float seconds);
     // From a knock-down's end, or from the moment the body stands out of a seat or the water, until the pass has the
     // body and the arms have the item again.
     bool TakingBack() const { return _rising && _rising->Rising(); }

@@ -118,7 +118,7 @@ void PlayerAvatar::BodyPass(float dt) {
         _kneeTurn.Reset();
     }
     if (!down && !looked && !seated) _spine.HeadToLook();
-    if ((down || away) && _armsLetGo) _armsLetGo->Ease(dt);
+    if (_armsLetGo && (down || away || _armsLetGo->EasingStanding())) _armsLetGo->Ease(dt);
     if (rising) _rising->Blend();
     // Arms still on their way back to the item do not hold it yet.
     if (rising && _holdPose && _rising->ArmsShare() < 1.0f) _holdPose->LetGo();

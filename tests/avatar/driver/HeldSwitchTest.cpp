@@ -1,5 +1,7 @@
 #include "avatar/AvatarFixture.h"
+#include "avatar/HeldModels.h"
 #include "avatar/driver/PlayerAvatar.h"
+#include "platform/math/Scalar.h"
 
 namespace OstrelKethra::Testing {
 namespace {
@@ -29,6 +31,38 @@ TEST_F(HeldSwitchTest, ABodyShownAgainHoldsWhatItTookWhileHidden) {
     EXPECT_EQ(avatar.Switch().Now, HeldSwitch::Phase::Idle);
     EXPECT_EQ(avatar.Switch().Stow, 0.0f);
     EXPECT_EQ(avatar.Arms().HeldItem, ItemId::Spear);
+}
+
+// Put away into empty hands, the item leaves the hand where it went, on the back or at the hip, and the arms go on from
+// there to what the clips give empty arms: they took that pose in the frame the item went, and the hand that had put
+// the spear on the back was at the thigh the next frame.
+TEST_F(HeldSwitchTest, HandsLeftEmptyGoOnFromWhereTheyPutTheItemAway) {
+    InstallHeldModels();
+    AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
+    for (const ItemId item : {ItemId::Spear, ItemId::AssaultRifle, ItemId::Pistol}) {
+        PlayerAvatar& avatar = Spawn(1, CharacterLibrary::BotLook);
+        Body.Held = item;
+        Drive(40, Frame, true);
+        Node* hand = avatar.Animator()->Bone(Platform::HumanBone::RightHand);
+        ASSERT_NE(hand, nullptr);
+        Body.Held = ItemId::None;
+        float puttingAway = 0.0f, asItWent = 0.0f;
+        Vector3 last = avatar.Model()->InverseTransformPoint(hand->Position());
+        while (avatar.Switch().Held != ItemId::None) {
+            Drive(1, Frame, true);
+            const Vector3 now = avatar.Model()->InverseTransformPoint(hand->Position());
+            const float step = Vector3::Distance(now, last);
+            if (avatar.Switch().Held == ItemId::None) {
+                asItWent = step;
+            } else {
+                puttingAway = Max(puttingAway, step);
+            }
+            last = now;
+        }
+        EXPECT_GT(puttingAway, 0.01f) << static_cast<int>(item);
+        EXPECT_LE(asItWent, puttingAway) << static_cast<int>(item);
+    }
+    AvatarEquipment::HeldFactory = nullptr;
 }
 
 }  // namespace
