@@ -186,28 +186,10 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 2> Unmets{{
+constexpr std::array<Unmet, 0> Unmets{{
     // Walked steadily between the main sweep's directions.
     // Changes of the way of travel, the aim held still.
-    {.Way = Stance::Crouch,
-     .From = 135.0f,
-     .To = 180.0f,
-     .Why = "crouched diagonally back to the right and changed by 135° or more, with every hold but the long gun: "
-            "the own body changed to straight ahead three quarters of a stride in points its feet 11.5° off (p95, "
-            "limit 10 for a straight walk), and another's changed right round puts a foot 0.6 cm over its line (not "
-            "yet traced)",
-     .OnlyChanged = true,
-     .Changes = {90.0f, 135.0f, 180.0f}},
-    {.Way = Stance::Walk,
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why = "walking aside and changed to straight ahead or straight back: for a few frames after the change the "
-            "eased velocity still reads the walk as mostly aside, and the alignment allows a foot a sidestep's wider "
-            "turn off the hips, 9-12° where the check reads the walk as straight and allows 10; the feet point "
-            "13.1-13.3° off (p95). Traced in one: a foot on the ground on the first three frames of the watch, "
-            "12.9-14.9° off, as the velocity read 68-97 % aside (not yet traced further)",
-     .OnlyChanged = true,
-     .Changes = {90.0f}},
+    // Standing on the spot, and turning there.
 }};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
@@ -1125,6 +1107,25 @@ TEST_F(LegSweepTest, ACrouchedFootLiftedOnlyJustOffItsSpotStaysThereUntilItRises
     sweep.Judge();
 }
 
+// Feet set down as the keys turn a walk out of a sidestep: walked aside and changed to straight ahead at three moments
+// of the stride, another's body walked aside and changed to straight back, and the own crouched body walked diagonally
+// back and changed to straight ahead, its hips swinging round at once over a foot that lets go as it turns. The clips'
+// blend still walks aside for a few frames, and the last two pointed their feet 13.1-13.3 and 11.7 degrees off the
+// body's forward (limit 10 for the straight walk the check reads). The change sweep walks these among many cases.
+TEST_F(LegSweepTest, FeetSetDownAsTheKeysTurnAWalkOutOfASidestepPointAlongTheNewWay) {
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    sweep.Walk({{&Holds[1], -90.0f, Stance::Walk, false, {}, 0.0f, Change{0.0f, 10}},
+                {&Holds[1], -90.0f, Stance::Walk, false, {}, 0.0f, Change{0.0f, 20}},
+                {&Holds[1], 90.0f, Stance::Walk, false, {}, 0.0f, Change{0.0f, 30}},
+                {&Holds[1], -90.0f, Stance::Walk, true, {}, 0.0f, Change{180.0f, 0}},
+                {&Holds[1], 90.0f, Stance::Walk, true, {}, 0.0f, Change{180.0f, 30}},
+                {&Holds[1], 135.0f, Stance::Crouch, false, {}, 0.0f, Change{0.0f, 30}}},
+               Grounds[0]);
+    sweep.Judge();
+}
+
 // Crouched aside and a little back to the left with the pickaxe, the thighs come up against the tool twice a stride and
 // throw it out by 3-4 cm over two frames, both hands with it. Eased back into their way between the throws, it was
 // thrown out again at every one, and the elbows snapped 8.1-9.6 times a second. The sweep between the main directions
@@ -1465,6 +1466,7 @@ TEST_F(LegPictures, WayOfTravelChanged) {
         {Holds[0], Stance::Walk, 135.0f, -135.0f, 20}, {Holds[0], Stance::Walk, 0.0f, 135.0f, 30},
         {Holds[1], Stance::Walk, 0.0f, 45.0f, 0},      {Holds[0], Stance::Walk, 90.0f, 0.0f, 20},
         {Holds[0], Stance::Crouch, 0.0f, 135.0f, 10},  {Holds[7], Stance::Crouch, 90.0f, 0.0f, 10},
+        {Holds[1], Stance::Walk, -90.0f, 0.0f, 10},    {Holds[1], Stance::Crouch, 135.0f, 0.0f, 30},
     };
     for (const Shot& shot : shots) {
         const Case spec{&shot.Held, shot.From, shot.Way, false, {}, 0.0f, Change{shot.To, shot.After}};

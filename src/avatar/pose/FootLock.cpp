@@ -212,6 +212,12 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
                 state.Raise = Max(state.Raise, under.Y + standingToe + LiftRise - toeAt.Y);
             placed.Ankle.Y += state.Raise;
             state.FromStanding = facing.KeysTurning();
+            // Let go rather than turn about its toe as the hips swing round, it steps on from the turn it stood with
+            // as the body stood on the last pass, as any foot that steps with the body does. Left as the world had it
+            // then, it lagged the hips by all they swung on this pass: the own crouched body walked diagonally back
+            // and changed to straight ahead swung them 30 degrees in a frame, and the foot it let go pointed 12-25
+            // degrees off the body's forward for the three frames it took to ease back to its clip's turn.
+            if (turnedRound) state.HeldRotation = _turn * state.HeldRotation;
         } else {
             // Raised on tiptoe to reach, it leaves from that height: dropped back to its clip's toe, it sank onto the
             // ground again and slid 2.4 cm there on its first frame away.
