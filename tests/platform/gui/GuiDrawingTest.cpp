@@ -7,6 +7,7 @@
 #include "platform/render/RenderStats.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
 #include "support/GuiFixture.h"
 #include "support/Rendering.h"
 
@@ -176,6 +177,37 @@ TEST_F(GuiDrawing, GlyphsKeepTheirLookWhenTheAtlasOutgrowsItsPicture) {
     EXPECT_GT(CountIn(before, first, Red), 100);
     for (int y = 0; y < ToInt(first.YMax()); ++y) {
         for (int x = 0; x < ToInt(first.XMax()); ++x) ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << ", " << y;
+    }
+}
+
+// How wide the glyphs' picture is that the interface drew its last text from.
+int GlyphPictureWidth() {
+    GLint unit = 0, picture = 0, width = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glActiveTexture(GL_TEXTURE1);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &picture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glActiveTexture(static_cast<GLenum>(unit));
+    return picture != 0 ? width : 0;
+}
+
+// A device that takes textures only as wide as its API promises draws the same text, from a picture it can hold:
+// before, the glyphs' picture was as wide as the largest window needs, wider than such a device takes, and every
+// text of the interface was lost.
+TEST_F(GuiDrawing, TextIsDrawnOnADeviceThatTakesOnlyTheLeastTextures) {
+    constexpr int LeastTextureSide = 2048;
+    const Rect area{0, 0, 320, 80};
+    Show([&] { Gui::Label(area, "<color=#ff0000>Нет связи с сервером</color>", {.FontSize = 30}); });
+    App.StepAndCapture();
+    const Screenshot wide = App.StepAndCapture();
+    const Gl::TextureSizeLimit least(LeastTextureSide);
+    App.StepAndCapture();
+    const Screenshot narrow = App.StepAndCapture();
+    EXPECT_LE(GlyphPictureWidth(), LeastTextureSide);
+    EXPECT_GT(GlyphPictureWidth(), 0);
+    EXPECT_GT(CountIn(narrow, area, Red), 300);
+    for (int y = 0; y < ToInt(area.YMax()); ++y) {
+        for (int x = 0; x < ToInt(area.XMax()); ++x) ASSERT_EQ(narrow.At(x, y), wide.At(x, y)) << x << ", " << y;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/gui/GuiAudit.h"
 #include "platform/gui/text/TextLayout.h"
+#include "platform/render/gl/Gl.h"
 #include "platform/system/Screen.h"
 
 namespace OstrelKethra::Platform {
@@ -70,9 +71,9 @@ struct TextPen {
         const Vector2 across = PixelsToScreen.AxisX * static_cast<float>(patch.Width);
         const Vector2 down = PixelsToScreen.ApplyToDirection({-slant, 1.0f}) * static_cast<float>(patch.Height);
 
-        constexpr float Texel = 1.0f / GlyphAtlas::Side;
-        const Vector2 uvFrom{patch.X * Texel, patch.Y * Texel};
-        const Vector2 uvTo{(patch.X + patch.Width) * Texel, (patch.Y + patch.Height) * Texel};
+        const float texel = 1.0f / static_cast<float>(Atlas.Side());
+        const Vector2 uvFrom{patch.X * texel, patch.Y * texel};
+        const Vector2 uvTo{(patch.X + patch.Width) * texel, (patch.Y + patch.Height) * texel};
         const Color32 ink = Modulate(glyph.Format.Ink, Tint);
         GuiQuad& quad = List.Add();
         quad[0] = {corner, uvFrom, ink, PaintGlyph};
@@ -86,7 +87,7 @@ struct TextPen {
 
 void GuiCanvas::BeginFrame() {
     _list.Clear();
-    _atlas.BeginFrame();
+    _atlas.BeginFrame(Gl::DeviceLimits().MaxTextureSize);
 }
 
 void GuiCanvas::ResetState() {

@@ -39,7 +39,7 @@ constexpr Attribute Attributes[] = {
 };
 
 // The glyphs' picture holds only the rows of the atlas that the glyphs have reached, rounded up to a power of two and
-// grown as they reach further: the driver keeps all of a picture, 4 MB for the whole atlas, and a screen's text
+// grown as they reach further: the driver keeps all of a picture, 16 MB for the whole atlas, and a screen's text
 // mostly lies in its first few hundred rows.
 constexpr int FewestGlyphRows = 256;
 
@@ -81,10 +81,10 @@ void SetRenderState() {
     glEnable(GL_SCISSOR_TEST);
 }
 
-GpuObject NewGlyphPicture(int rows) {
+GpuObject NewGlyphPicture(int side, int rows) {
     GpuObject picture(GpuKind::Texture);
     glBindTexture(GL_TEXTURE_2D, picture.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::Side, rows);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, side, rows);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -92,14 +92,14 @@ GpuObject NewGlyphPicture(int rows) {
 }
 
 // Between the back buffer's drawing, which is bound again afterwards.
-void CopyGlyphRows(const GpuObject& from, const GpuObject& to, int rows) {
+void CopyGlyphRows(const GpuObject& from, const GpuObject& to, int side, int rows) {
     const GpuObject read(GpuKind::Framebuffer), draw(GpuKind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, read.Name());
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.Name(), 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw.Name());
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to.Name(), 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, GlyphAtlas::Side, rows, 0, 0, GlyphAtlas::Side, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, side, rows, 0, 0, side, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, Window::BackBuffer());
 }
@@ -183,21 +183,23 @@ void GuiRenderer::CreateObjects() {
     }
 }
 
-// Sets the picture's row scale in the whole program, which must be the one in use.
-void GuiRenderer::MakeRoomForGlyphs(int rows) {
-    if (_glyphs && rows <= _glyphRows) return;
-    const int grown =
-        Min(GlyphAtlas::Side, Max(FewestGlyphRows, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows)))));
-    GpuObject picture = NewGlyphPicture(grown);
-    if (_glyphs) CopyGlyphRows(_glyphs, picture, _glyphRows);
+// Sets the picture's row scale in the whole program, which must be the one in use. An atlas of another side has
+// started over, so nothing of the old picture is kept.
+void GuiRenderer::MakeRoomForGlyphs(int side, int rows) {
+    const bool sameSide = _glyphs && side == _glyphSide;
+    if (sameSide && rows <= _glyphRows) return;
+    const int grown = Min(side, Max(FewestGlyphRows, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows)))));
+    GpuObject picture = NewGlyphPicture(side, grown);
+    if (sameSide) CopyGlyphRows(_glyphs, picture, side, _glyphRows);
     _glyphs = std::move(picture);
+    _glyphSide = side;
     _glyphRows = grown;
-    glUniform1f(_glyphRowsScaleUniform, static_cast<float>(GlyphAtlas::Side) / static_cast<float>(grown));
+    glUniform1f(_glyphRowsScaleUniform, static_cast<float>(side) / static_cast<float>(grown));
 }
 
 void GuiRenderer::UploadGlyphs(GlyphAtlas& atlas) {
     glActiveTexture(GL_TEXTURE0 + GlyphUnit);
-    MakeRoomForGlyphs(atlas.RowsInUse());
+    MakeRoomForGlyphs(atlas.Side(), atlas.RowsInUse());
     glBindTexture(GL_TEXTURE_2D, _glyphs.Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // A patch is as wide as its glyph.
     atlas.SendNewPatches([](const AtlasPatch& patch, const uint8_t* pixels) {

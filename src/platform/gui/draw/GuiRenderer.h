@@ -26,7 +26,7 @@ private:
     const Program& ProgramFor(GuiShading shading) const;
     void CreateObjects();
     void UploadGlyphs(GlyphAtlas& atlas);
-    void MakeRoomForGlyphs(int rows);
+    void MakeRoomForGlyphs(int side, int rows);
     void GroupQuads(const GuiDrawList& list);
     void UploadQuads();
     void DrawRun(const GuiRun& run);
@@ -38,6 +38,7 @@ private:
     GpuObject _vertices;
     GpuObject _indices;
     GpuObject _glyphs;
+    int _glyphSide = 0;  // Of the atlas that the glyphs' picture was made for.
     int _glyphRows = 0;  // Of the atlas, from the top, that the glyphs' picture holds.
     std::size_t _indexedQuads = 0;
     int _imageIsSrgbUniform = -1;

@@ -17,8 +17,9 @@ AtlasPatch GlyphAtlas::Find(FontGlyph glyph, int pixelSize, int subpixelStep) {
     return _patches[key] = Insert(Font::Rasterise(glyph, pixelSize, shift));
 }
 
-void GlyphAtlas::BeginFrame() {
-    if (_full) *this = GlyphAtlas();
+void GlyphAtlas::BeginFrame(int largestTexture) {
+    const int side = std::min(LargestSide, largestTexture);
+    if (_full || side != _side) *this = GlyphAtlas(side);
 }
 
 AtlasPatch GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
@@ -40,7 +41,7 @@ AtlasPatch GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
     // What goes to the GPU reaches down to the shelf's floor and one column to the right, so that the texels beside
     // the glyph that its edges filter in are blank, even where an earlier glyph lay before the atlas started over.
     AtlasPatch cleared = patch;
-    cleared.Width = static_cast<uint16_t>(std::min(width + 1, Side - x));
+    cleared.Width = static_cast<uint16_t>(std::min(width + 1, _side - x));
     cleared.Height = static_cast<uint16_t>(shelf->Height);
     const std::size_t offset = _newPixels.size();
     _newPixels.resize(offset + static_cast<std::size_t>(cleared.Width) * cleared.Height, 0);
@@ -55,10 +56,10 @@ AtlasPatch GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
 GlyphAtlas::Shelf* GlyphAtlas::FindRoom(int width, int height) {
     const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (Shelf& shelf : _shelves) {
-        if (shelf.Height == shelfHeight && shelf.UsedWidth + width <= Side) return &shelf;
+        if (shelf.Height == shelfHeight && shelf.UsedWidth + width <= _side) return &shelf;
     }
     const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-    if (top + shelfHeight > Side || width > Side) return nullptr;
+    if (top + shelfHeight > _side || width > _side) return nullptr;
     return &_shelves.emplace_back(Shelf{.Top = top, .Height = shelfHeight});
 }
 

@@ -21,15 +21,23 @@ struct AtlasPatch {
 class GlyphAtlas {
 public:
     // Wide enough for every glyph of a frame of the largest window, whose small buttons' texts are drawn at 182 px
-    // and its title at 511: a side of 2048 ran full there every frame.
-    static constexpr int Side = 4096;
+    // and its title at 511: a side of 2048 ran full there every frame. A device that takes no textures that wide
+    // gets an atlas as wide as it takes.
+    static constexpr int LargestSide = 4096;
     static constexpr int SubpixelSteps = 4;
     static constexpr int MaxPixelSize = 511;
+
+    explicit GlyphAtlas(int side = LargestSide) : _side(side) {}
 
     // An empty patch when the atlas has run full; it then starts over at the next BeginFrame.
     AtlasPatch Find(FontGlyph glyph, int pixelSize, int subpixelStep);
 
-    void BeginFrame();
+    // Starts over, empty, where the atlas ran full or where its side is to change: `largestTexture` is the widest
+    // picture that the device takes.
+    void BeginFrame(int largestTexture = LargestSide);
+
+    // Of the square picture that the patches lie in, in pixels.
+    int Side() const { return _side; }
 
     // How far down from the top the shelves reach: the rows of the atlas that hold glyphs.
     int RowsInUse() const { return _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height; }
@@ -62,6 +70,7 @@ private:
     std::vector<Shelf> _shelves;
     std::vector<NewPatch> _newPatches;
     std::vector<uint8_t> _newPixels;
+    int _side;
     bool _full = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/gl/Gl.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -125,6 +126,14 @@ bool HasContext() {
 
 const Limits& DeviceLimits() {
     return TheContext().Limits;
+}
+
+TextureSizeLimit::TextureSizeLimit(int side) : _reported(TheContext().Limits.MaxTextureSize) {
+    TheContext().Limits.MaxTextureSize = std::min(side, _reported);
+}
+
+TextureSizeLimit::~TextureSizeLimit() {
+    TheContext().Limits.MaxTextureSize = _reported;
 }
 
 void CollectGarbage() {

@@ -23,6 +23,19 @@ void AttachContext();
 void DetachContext();
 bool HasContext();
 const Limits& DeviceLimits();
+
+// For tests: while it lives, the context reports no larger textures than the side given, as a device that offers
+// only what its API promises would.
+class TextureSizeLimit {
+public:
+    explicit TextureSizeLimit(int side);
+    TextureSizeLimit(const TextureSizeLimit&) = delete;
+    ~TextureSizeLimit();
+
+private:
+    int _reported;  // Before.
+};
+
 // How many driver objects have been made so far: it rises while the driver takes on new memory.
 std::uint32_t ObjectsMade();
 
