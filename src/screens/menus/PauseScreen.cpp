@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
 #include "screens/settings/SettingsScreen.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/KeyBinds.h"
 #include "settings/Settings.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float ButtonHeight = 66.0f;
 constexpr Color AdminTint{0.2f, 0.3f, 0.45f, 0.95f};
+constexpr float HelpShrink = 0.8f;  // In the smallest windows the help is cut short rather than run over the buttons.
 
 constexpr std::string_view KeysHelp =
     "<color=#a8acb0>WASD — ходьба, Shift — бег, Пробел — прыжок, C / Ctrl — присесть\n"
@@ -44,7 +46,8 @@ void PauseScreen::Draw() {
         return;
     }
     if (DrawExits(row(314.0f, ButtonHeight))) return;
-    if (!Settings::IsMobile()) Gui::Label(row(394.0f, 110.0f).Grown(10.0f * u, 0.0f), KeysHelp, _ui.Styles.NoteC);
+    if (Settings::IsMobile()) return;
+    TextFit::BoxedLabel(row(394.0f, 110.0f).Grown(10.0f * u, 0.0f), KeysHelp, _ui.Styles.NoteC, HelpShrink);
 }
 
 bool PauseScreen::DrawExits(const Rect& row) {

@@ -87,14 +87,15 @@ bool KeepsToPieceBefore(std::string_view piece) {
     return piece.starts_with("—") || piece.starts_with("–") || piece.starts_with("●") || piece.starts_with("○");
 }
 
-// Each piece keeps the space or hyphen that ends it. A dash or a slot mark stays on the line of the word before it.
+// Each piece keeps the space, hyphen or line feed that ends it. A dash or a slot mark stays on the line of the word
+// before it.
 std::vector<std::string_view> PiecesOf(std::string_view text) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
     for (size_t at = 0; at < text.size(); ++at) {
         const bool isLast = at + 1 == text.size();
         const bool innerHyphen = text[at] == '-' && at > start && !isLast && text[at + 1] != ' ';
-        if (text[at] != ' ' && !innerHyphen && !isLast) continue;
+        if (text[at] != ' ' && text[at] != '\n' && !innerHyphen && !isLast) continue;
         const std::string_view piece = text.substr(start, at + 1 - start);
         if (!pieces.empty() && KeepsToPieceBefore(piece)) {
             pieces.back() = {pieces.back().data(), pieces.back().size() + piece.size()};
@@ -106,6 +107,7 @@ std::vector<std::string_view> PiecesOf(std::string_view text) {
     return pieces;
 }
 
+// A line feed of the text ends its line.
 std::vector<std::string> FillLines(const GuiStyle& style, std::string_view text, float width, int size) {
     std::vector<std::string> lines;
     std::string current;
@@ -115,6 +117,10 @@ std::vector<std::string> FillLines(const GuiStyle& style, std::string_view text,
             current.clear();
         }
         current += piece;
+        if (piece.ends_with('\n')) {
+            lines.emplace_back(Utf8::TrimEnd(current));
+            current.clear();
+        }
     }
     if (!current.empty()) lines.emplace_back(Utf8::TrimEnd(current));
     return lines;
@@ -249,7 +255,10 @@ void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bo
 }
 
 void BoxedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, float minScale) {
-    if (LineW(style, text, style.FontSize) <= rect.Width) return Gui::Label(rect, text, style);
+    const int lines = 1 + static_cast<int>(std::ranges::count(text, '\n'));
+    const bool standsAsItIs =
+        LineW(style, text, style.FontSize) <= rect.Width && lines <= LinesIn(style, rect.Height, style.FontSize);
+    if (standsAsItIs) return Gui::Label(rect, text, style);
     const Fitted& fitted = WrapInBox(style, text, rect.Width, rect.Height, minScale);
     Gui::Label(rect, fitted.Text, Unwrapped(style, fitted.Size));
 }

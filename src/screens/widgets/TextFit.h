@@ -20,8 +20,9 @@ struct Fitted {
 };
 
 void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale);
-// A plain label kept inside its box: a text too long for one line wraps on as many lines as the box holds at the size
-// tried, and shrinks towards `minScale` of its size until its lines stand in the box; at that size it is cut short.
+// A plain label kept inside its box: a text too long for one line, or of more lines than the box holds, wraps on as
+// many lines as the box holds at the size tried, and shrinks towards `minScale` of its size until its lines stand in
+// the box; at that size it is cut short. Its line feeds stay.
 void BoxedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, float minScale);
 // Always shadowed.
 void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, int maxLines, float minScale);
