@@ -5,6 +5,7 @@
 
 #include "app/GameRoot.h"
 #include "screens/settings/SettingsColumn.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -16,6 +17,7 @@ using namespace SettingsRows;
 constexpr float PanelHeight = 206.0f;
 constexpr float Padding = 14.0f;
 constexpr float SideColumn = 170.0f;  // Kept for the buttons on the right.
+constexpr float NoteShrink = 0.7f;    // The smallest share of its font that the editor's notes are drawn at.
 
 struct GroupTab {
     EditGroupKind Group;
@@ -105,7 +107,7 @@ void LayoutEditor::DrawEditPanel() {
     if (const ControlButton* selected = _root.Controls.Selected) {
         DrawSelection(row(52.0f, 62.0f), *selected);
     } else {
-        Gui::Label(row(52.0f, 62.0f), NothingSelected, _ui.Styles.NoteC);
+        TextFit::BoxedLabel(row(52.0f, 62.0f), NothingSelected, _ui.Styles.NoteC, NoteShrink);
     }
 }
 
@@ -148,8 +150,8 @@ void LayoutEditor::DrawResetAll(const Rect& row) {
         _root.Controls.Selected = nullptr;
         Settings::Dirty = true;
     }
-    Gui::Label(row.RightStrip(row.Width - 276.0f * u), Grey("Общие размер и прозрачность — в «Настройки → HUD»."),
-               _ui.Styles.Note);
+    TextFit::BoxedLabel(row.RightStrip(row.Width - 276.0f * u),
+                        Grey("Общие размер и прозрачность — в «Настройки → HUD»."), _ui.Styles.Note, NoteShrink);
 }
 
 }  // namespace OstrelKethra::Client

@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "net/client/GameClient.h"
 #include "screens/items/TurretWindow.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/loot/Airdrops.h"
 
 namespace OstrelKethra::Client {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr float HeaderHeight = 74.0f;  // Units.
 constexpr float TitleShrink = 0.75f;
-constexpr float NoteShrink = 0.7f;  // The smallest share of its font that the smoke line is drawn at.
+constexpr float NoteShrink = 0.7f;  // The smallest share of its font that the smoke line and the note are drawn at.
 constexpr Color HeaderFill{0.55f, 0.1f, 0.07f, 0.92f}, HeaderRing{1.0f, 0.45f, 0.3f, 0.5f};
 constexpr Color Stripe{1.0f, 0.7f, 0.3f, 0.95f};
 constexpr Color TakeTint{0.5f, 0.16f, 0.1f, 0.95f};
@@ -59,9 +60,9 @@ float SupplyCrateWindow::Draw(const Structure& crate, const Inventory& inventory
         _root.Client->SendTakeAll(container);
     }
     const float note = buttonY + 60.0f * u + 8.0f * u;
-    Gui::Label({x, note, w, 40.0f * u},
-               "<color=#8a8e94>Пустой ящик исчезнет. Ещё сигнальная ракета — ещё один самолёт.</color>",
-               _ui.Styles.Note);
+    TextFit::BoxedLabel({x, note, w, 40.0f * u},
+                        "<color=#8a8e94>Пустой ящик исчезнет. Ещё сигнальная ракета — ещё один самолёт.</color>",
+                        _ui.Styles.Note, NoteShrink);
     return note + 40.0f * u;
 }
 

@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "base/Numbers.h"
 #include "net/client/GameClient.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/defenders/TurretRules.h"
 
 namespace OstrelKethra::Client {
@@ -11,6 +12,7 @@ namespace {
 using namespace Palette;
 
 constexpr float SwitchHeight = 54.0f, MaxSwitch = 420.0f, SwitchGap = 8.0f;  // Units.
+constexpr float RulesShrink = 0.7f;  // The smallest share of its font that the rules are drawn at.
 
 }  // namespace
 
@@ -99,7 +101,7 @@ float TurretWindow::DrawRules(std::uint8_t settings, float x, float y, float w) 
     }
     if (TurretRules::Animals(settings)) text += " Волки, медведи и кабаны — тоже цели; олени — нет.";
     text += "</color>";
-    Gui::Label({x, y, w, 90.0f * u}, text, _ui.Styles.Note);
+    TextFit::BoxedLabel({x, y, w, 90.0f * u}, text, _ui.Styles.Note, RulesShrink);
     return y + 90.0f * u;
 }
 

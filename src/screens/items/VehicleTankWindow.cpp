@@ -17,6 +17,7 @@ using namespace Palette;
 
 constexpr float GaugeHeight = 22.0f;   // Units.
 constexpr float ReadingShrink = 0.7f;  // The smallest share of its font that the line under the gauge is drawn at.
+constexpr float NoteShrink = 0.7f;     // And the note under the buttons.
 constexpr float SecondsPerFuel = TruckSim::FuelSecondsPerItem;  // At full throttle.
 
 }  // namespace
@@ -86,10 +87,10 @@ float VehicleTankWindow::Draw(const ClientVehicle& vehicle, const Inventory& inv
             client.SendMoveItem(Protocol::SelfContainer, static_cast<int>(first - slots.begin()), container, tank);
     }
     const float note = buttonY + 56.0f * u + 8.0f * u;
-    Gui::Label({x, note, w, 40.0f * u},
-               "<color=#8a8e94>Одно горючее — " + FormatLocal(SecondsPerFuel, "0") +
-                   " с полного газа, на холостых в десять раз дольше.</color>",
-               _ui.Styles.Note);
+    TextFit::BoxedLabel({x, note, w, 40.0f * u},
+                        "<color=#8a8e94>Одно горючее — " + FormatLocal(SecondsPerFuel, "0") +
+                            " с полного газа, на холостых в десять раз дольше.</color>",
+                        _ui.Styles.Note, NoteShrink);
     return note + 40.0f * u;
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr float ToastShrink = 0.8f;  // The smallest share of its font that the last message is drawn at.
 // The title's: a killer named with as many of the widest letters as a name may have still stands on one line whole.
 constexpr float TitleShrink = 0.6f;
+constexpr float NoteShrink = 0.7f;  // The smallest share of its font that the grave's note is drawn at.
 
 }  // namespace
 
@@ -31,8 +32,9 @@ void DeathScreen::Draw() {
 
     const Rect grave = row(100.0f, 70.0f);
     if (Icons::Draw(grave.WithWidth(grave.Height), Icons::Structure(StructureKind::Grave))) {
-        Gui::Label(grave.RightStrip(width - 82.0f * u),
-                   "Вещи остались под надгробием на месте гибели — успейте вернуться за ними.", _ui.Styles.RichSmall);
+        TextFit::BoxedLabel(grave.RightStrip(width - 82.0f * u),
+                            "Вещи остались под надгробием на месте гибели — успейте вернуться за ними.",
+                            _ui.Styles.RichSmall, NoteShrink);
     }
     if (_ui.Btn(row(188.0f, 84.0f), "Возродиться на берегу", {.Picked = true})) client.SendRespawn(false);
     const std::string_view atBag = client.BagAvailable ? "Возродиться в спальнике" : "Спальника нет";

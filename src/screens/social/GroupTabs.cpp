@@ -24,6 +24,7 @@ constexpr Color InviteCol{0.3f, 0.22f, 0.1f, 0.5f};
 constexpr Color OfflineDot{0.4f, 0.42f, 0.45f, 1.0f};
 constexpr float LeftShare = 0.6f;
 constexpr float HeadingShrink = 0.7f;  // The smallest share of its size that the invitation heading is drawn at.
+constexpr float NoteShrink = 0.7f;     // And the note that nobody is near.
 constexpr float MemberButton = 120.0f, MemberButtonGap = 6.0f;
 constexpr float NameLeft = 34.0f;  // Past the online dot.
 constexpr float LeastNameRoom = 90.0f;
@@ -292,7 +293,7 @@ void GroupTabs::DrawInviteList(GameClient& client, bool clan, const Rect& area, 
         static const std::string nobody =
             fmt::format("<color=#8a8f94>Рядом никого нет (видны игроки в пределах {} м)</color>",
                         RoundToInt(GameConfig::InterestRadius));
-        Gui::Label({area.X, y, area.Width, 60.0f * u}, nobody, _ui.Styles.Note);
+        TextFit::BoxedLabel({area.X, y, area.Width, 60.0f * u}, nobody, _ui.Styles.Note, NoteShrink);
         return;
     }
     for (const RemotePlayer* player : _nearby) {
