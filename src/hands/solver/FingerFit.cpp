@@ -4,6 +4,7 @@
 
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerTrial.h"
+#include "hands/solver/SegmentContacts.h"
 
 namespace OstrelKethra::Client::HandContact {
 namespace {
@@ -122,14 +123,18 @@ float SpheresClearance(const HandPose& pose, int joint, const Distance& distance
     return clearance;
 }
 
-}  // namespace
-
-float SegContact(const HandPose& pose, const GripTarget& target, int joint) {
+float MeasuredContact(const HandPose& pose, const GripTarget& target, int joint) {
     if (!pose.Rig().Skin[joint]->Empty()) {
         const NearbyTarget nearby(target, pose.A(joint), pose.B(joint), SkinReach, SkinRange);
         return pose.Nearest(*pose.Rig().Skin[joint], [&](Vector3 point) { return nearby.Distance(point); });
     }
     return SpheresClearance(pose, joint, [&](Vector3 centre, float range) { return target.Distance(centre, range); });
+}
+
+}  // namespace
+
+float SegContact(const HandPose& pose, const GripTarget& target, int joint) {
+    return SegmentContacts::Of(pose, target, joint, [&] { return MeasuredContact(pose, target, joint); });
 }
 
 float SegContactExact(const HandPose& pose, const GripTarget& target, int joint) {

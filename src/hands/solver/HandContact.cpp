@@ -7,6 +7,7 @@
 #include "hands/solver/Closing.h"
 #include "hands/solver/FingerFit.h"
 #include "hands/solver/OwnSegments.h"
+#include "hands/solver/SegmentContacts.h"
 
 namespace OstrelKethra::Client::HandContact {
 namespace {
@@ -113,6 +114,7 @@ HandAngles Fit(HandPose& pose, GripTarget& target, const GripRequest& request) {
 // showed before.
 HandAngles Solve(HandPose& pose, GripTarget& target, const GripRequest& request) {
     const SolveTimer timer;
+    const SegmentContacts kept(pose, target);
     return Fit(pose, target, request);
 }
 
