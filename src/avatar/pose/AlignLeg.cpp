@@ -16,6 +16,9 @@ constexpr float StandingLeg = 0.7f;  // From which that reading alone turns the 
 constexpr float LyingLeg = 0.2f;
 constexpr float SteepLeg = 0.5f;
 constexpr float Infinity = std::numeric_limits<float>::infinity();
+// Degrees of a planted leg's turn about its own line from which the foot reads as pointing somewhere the turn cannot
+// mend, so that the leg is left as it stands.
+constexpr float MostLegTurn = 80.0f;
 // Of a foot's line to the toe that may point up or down for its turn seen from above to count in whole, and over how
 // much more that count fades out. On a hillside a foot turned in plan toward the fall line also pitches its toes up
 // against the ground under it, so there the turn counts on steeper feet too, up to `SlopeLevel` more on ground that
@@ -211,11 +214,14 @@ struct LegPose {
         const Vector3 way = Vector3::ProjectOnPlane(Way.FootWay, line);
         if (now.LengthSq() <= Tiny || way.LengthSq() <= 0.0001f) return;
         const float across = planted * Beyond(Vector3::SignedAngle(now, way, line), Way.FootTol);
-        if (std::abs(across) >= 80.0f) return;
+        if (std::abs(across) >= MostLegTurn) return;
         const float fromAbove = TurnSeenFromAbove(foot, line, planted);
         float angle = Upright(line) * Min(std::abs(across), std::abs(fromAbove)) * Sign(across);
         if (std::isfinite(fromAbove)) angle = Lerp(angle, fromAbove, ReadFromAbove(line));
-        if (std::abs(angle) > 0.01f) Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
+        // The reading from above has no bound of its own: across a leaning leg a foot far off in plan may read within
+        // the bound and ask half a turn seen from above.
+        if (std::abs(angle) <= 0.01f || std::abs(angle) >= MostLegTurn) return;
+        Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
     }
 
     // How far a leg standing steeply enough for its foot's turn to be read from above turns as that reading asks,

@@ -1,5 +1,8 @@
 #include "avatar/pose/LegAlignment.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "avatar/AvatarFixture.h"
 
 namespace OstrelKethra::Testing {
@@ -146,6 +149,85 @@ TEST_F(LegAlignmentTest, AKneeUnderALegReachingBackAndUpStaysAndACrouchedOneTurn
     ASSERT_GT(offTheWalk(), 10.0f);
     LegAlignment::AlignLeg({crouched.Thigh, crouched.Shin, crouched.Foot, nullptr}, way);
     EXPECT_LT(offTheWalk(), 0.05f);
+}
+
+// A straight leg planted on its toe, its line from the hip `down` of its length downward and leaning `lean` degrees
+// round from the walking line, its foot pointing `yaw` degrees right of that line seen from above and `pitch` degrees
+// down. Straight, the knee's turns leave it be; planted wholly, so is its untwist.
+struct PlantedLeg {
+    Node* Thigh = Node::Create("Thigh");
+    Node* Shin = Node::Create("Shin", Thigh);
+    Node* Foot = Node::Create("Foot", Shin);
+    Node* Toe = Node::Create("Toe", Foot);
+
+    PlantedLeg(float down, float lean, float yaw, float pitch) {
+        const Vector3 line =
+            Quaternion::FromYaw(lean) * Vector3{0.0f, -down, std::sqrt(1.0f - down * down)}.Normalized();
+        Thigh->SetPosition({0.0f, 1.0f, 0.0f});
+        Shin->SetPosition(Thigh->Position() + line * 0.45f);
+        Foot->SetPosition(Thigh->Position() + line * 0.9f);
+        const Vector3 toe = Quaternion::AngleAxis(pitch, Vector3::Right) * Vector3{0.0f, 0.0f, 0.14f};
+        Toe->SetPosition(Foot->Position() + Quaternion::FromYaw(yaw) * toe);
+    }
+    ~PlantedLeg() { Thigh->DestroyNow(); }
+
+    // Degrees the alignment turns the leg by, walking straight ahead.
+    float Align() const {
+        const Quaternion before = Thigh->Rotation();
+        const Vector3 walk = Vector3::Forward;
+        LegAlignment::AlignLeg({Thigh, Shin, Foot, Toe}, {walk, walk, LegAlignment::KneeTolerance,
+                                                          LegAlignment::FootTolerance, NaN, Toe->Position().Y, 0.0f});
+        return Quaternion::Angle(before, Thigh->Rotation());
+    }
+    float FootOff() const {
+        return Vector3::SignedAngle(Vector3::Forward, (Toe->Position() - Foot->Position()).Flat(), Vector3::Up);
+    }
+};
+
+// A planted foot off the walking line turns its leg about the leg's own line until it points within its tolerance of
+// the line, unless it asks a turn of 80 degrees or more, which the leg is not given. Pitched 35 degrees down, the foot
+// is too steep for its own turn in plan, so only the leg's turn moves it.
+TEST_F(LegAlignmentTest, APlantedFootOffTheWalkingLineTurnsItsLegUnlessTheTurnIsTooGreat) {
+    struct Row {
+        float Off, After;
+    };
+    constexpr Row Rows[]{{50.0f, 4.0f}, {-50.0f, -4.0f}, {83.0f, 4.0f}, {84.0f, 84.0f}, {3.0f, 3.0f}};
+    for (const Row& row : Rows) {
+        const PlantedLeg leg(1.0f, 0.0f, row.Off, 35.0f);
+        leg.Align();
+        EXPECT_NEAR(leg.FootOff(), row.After, 0.05f) << row.Off;
+    }
+}
+
+// On a steep leg the turn is read from the foot seen from above, which across a leaning leg can ask far more than the
+// reading across the leg's line: a leg pointing 0.7 down and leaning 30 degrees, its foot 130 degrees off in plan and
+// pitched 36 degrees up, read within the bound across its line and was turned half a turn; 8,751 of these 91,104 poses
+// were turned 80 degrees or more. No pose of such a leg, leaning any way, with its foot pointing anywhere within the
+// pitch a planted foot is turned at, turns it so far.
+TEST_F(LegAlignmentTest, NoPlantedLegStandingSteeplyIsTurnedEightyDegreesOrMore) {
+    struct Worst {
+        float Turn = 0.0f, Down = 0.0f, Lean = 0.0f, Yaw = 0.0f, Pitch = 0.0f;
+    } worst;
+    int poses = 0, tooFar = 0;
+    for (const float down : {0.6f, 0.7f, 0.8f, 0.9f}) {
+        for (float lean = 0.0f; lean < 360.0f; lean += 15.0f) {
+            for (float yaw = -180.0f; yaw <= 180.0f; yaw += 5.0f) {
+                for (float pitch = -36.0f; pitch <= 36.0f; pitch += 6.0f) {
+                    const float turn = PlantedLeg(down, lean, yaw, pitch).Align();
+                    ++poses;
+                    tooFar += turn >= 80.0f;
+                    if (turn > worst.Turn) worst = {turn, down, lean, yaw, pitch};
+                }
+            }
+        }
+    }
+    EXPECT_EQ(tooFar, 0) << "of " << poses << " poses";
+    EXPECT_LT(worst.Turn, 80.0f) << "a leg " << worst.Down << " down leaning " << worst.Lean << "°, its foot "
+                                 << worst.Yaw << "° off in plan and " << worst.Pitch << "° down";
+    std::printf(
+        "The largest turn of a steep planted leg: %.3f° (a leg %.1f down leaning %.0f°, its foot %.0f° off in "
+        "plan and %.0f° down)\n",
+        worst.Turn, worst.Down, worst.Lean, worst.Yaw, worst.Pitch);
 }
 
 }  // namespace
