@@ -186,11 +186,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 0> Unmets{{
-    // Walked steadily between the main sweep's directions.
-    // Changes of the way of travel, the aim held still.
-    // Standing on the spot, and turning there.
-}};
+constexpr std::array<Unmet, 0> Unmets{};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
 static_assert(std::ranges::all_of(Unmets, [](const Unmet& unmet) { return !unmet.OnlyChanged || unmet.Way; }),
@@ -1107,19 +1103,16 @@ TEST_F(LegSweepTest, ACrouchedFootLiftedOnlyJustOffItsSpotStaysThereUntilItRises
     sweep.Judge();
 }
 
-// Feet set down as the keys turn a walk out of a sidestep: walked aside and changed to straight ahead at three moments
-// of the stride, another's body walked aside and changed to straight back, and the own crouched body walked diagonally
-// back and changed to straight ahead, its hips swinging round at once over a foot that lets go as it turns. The clips'
-// blend still walks aside for a few frames, and the last two pointed their feet 13.1-13.3 and 11.7 degrees off the
-// body's forward (limit 10 for the straight walk the check reads). The change sweep walks these among many cases.
+// Feet set down as the keys turn a walk out of a sidestep: another's body walked aside and changed to straight back,
+// and the own crouched body walked diagonally back and changed to straight ahead, its hips swinging round at once over
+// a foot that lets go as it turns. The clips' blend still walks aside for a few frames, and they pointed their feet
+// 13.1-13.3 and 11.7 degrees off the body's forward (limit 10 for the straight walk the check reads). The change sweep
+// walks these among many cases.
 TEST_F(LegSweepTest, FeetSetDownAsTheKeysTurnAWalkOutOfASidestepPointAlongTheNewWay) {
     InstallHeldModels();
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
-    sweep.Walk({{&Holds[1], -90.0f, Stance::Walk, false, {}, 0.0f, Change{0.0f, 10}},
-                {&Holds[1], -90.0f, Stance::Walk, false, {}, 0.0f, Change{0.0f, 20}},
-                {&Holds[1], 90.0f, Stance::Walk, false, {}, 0.0f, Change{0.0f, 30}},
-                {&Holds[1], -90.0f, Stance::Walk, true, {}, 0.0f, Change{180.0f, 0}},
+    sweep.Walk({{&Holds[1], -90.0f, Stance::Walk, true, {}, 0.0f, Change{180.0f, 0}},
                 {&Holds[1], 90.0f, Stance::Walk, true, {}, 0.0f, Change{180.0f, 30}},
                 {&Holds[1], 135.0f, Stance::Crouch, false, {}, 0.0f, Change{0.0f, 30}}},
                Grounds[0]);

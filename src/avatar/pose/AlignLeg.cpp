@@ -9,12 +9,12 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr float Tiny = 0.000001f;
-constexpr float SteepestLeg = 0.5f;  // Of a leg's line that must point down for its foot's turn to be read from above.
-constexpr float StandingLeg = 0.7f;  // From which that reading alone turns the leg.
-// Of a leg's line that points down, from which a turn about it starts to turn its planted foot in plan, and from which
-// it does so wholly.
+// How much of a leg's line from the hip points down, from level to upright: from `LyingLeg` a turn about the line
+// starts to turn its planted foot in plan, from `SteepLeg` it does so wholly and the foot's turn starts to be read from
+// above, and from `StandingLeg` that reading alone turns the leg.
 constexpr float LyingLeg = 0.2f;
 constexpr float SteepLeg = 0.5f;
+constexpr float StandingLeg = 0.7f;
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 // Degrees of a planted leg's turn about its own line from which the foot reads as pointing somewhere the turn cannot
 // mend, so that the leg is left as it stands.
@@ -225,11 +225,11 @@ struct LegPose {
     }
 
     // How far a leg standing steeply enough for its foot's turn to be read from above turns as that reading asks,
-    // rather than as the reading across its line does: 0 where the line points down `SteepestLeg` of its length, 1
-    // from `StandingLeg`. Across a leg that leans, a foot pitched well down reads nearer the walking line than it
+    // rather than as the reading across its line does: 0 where the line points down `SteepLeg` of its length, 1 from
+    // `StandingLeg`. Across a leg that leans, a foot pitched well down reads nearer the walking line than it
     // points seen from above: a crouched body's right foot, up on its toes 37 degrees toe-down diagonally up the rock,
     // read 4.1 degrees off the walk across its leg, within the tolerance, and 15.8 from above.
-    static float ReadFromAbove(Vector3 line) { return Clamp01((-line.Y - SteepestLeg) / (StandingLeg - SteepestLeg)); }
+    static float ReadFromAbove(Vector3 line) { return Clamp01((-line.Y - SteepLeg) / (StandingLeg - SteepLeg)); }
 
     // 1 for a leg's line from the hip that points down steeply enough for a turn about it to turn its foot in plan,
     // fading to 0 as the line lies down toward level, as a crouched leg's does whose foot stands up a steep slope
@@ -244,7 +244,7 @@ struct LegPose {
     // from above says nothing.
     float TurnSeenFromAbove(Vector3 foot, Vector3 line, float planted) const {
         const Vector3 way = Way.FootWay.Flat();
-        if (foot.Flat().LengthSq() <= Tiny || way.LengthSq() <= 0.0001f || line.Y > -SteepestLeg) return Infinity;
+        if (foot.Flat().LengthSq() <= Tiny || way.LengthSq() <= 0.0001f || line.Y > -SteepLeg) return Infinity;
         return planted * Beyond(Vector3::SignedAngle(foot.Flat(), way, Vector3::Up), Way.FootTol) / line.Y;
     }
 

@@ -28,12 +28,12 @@ constexpr float GroundRate = 14.0f;  // Per second: how fast each foot's ground 
 // down, and those sprints snap 6.1-7.1 times a second.
 constexpr float SoftReach = 0.9f;
 constexpr float FullReach = 0.999f;
-// Metres that a foot must be raised, or drawn in by that easing, before its leg is bent for it. A leg reaching further
-// than `SoftReach` is drawn in whatever its raise: bent only where the raise passed this, the lower foot of a body
-// standing on a steep rock, whose ground hovers about the hips' drop while the body turns on the spot, had its leg
-// drawn in to 96 % of its length on one frame and left at its clip's 99 % on the next, so that the foot rose and fell
-// 2.8 cm and the knee went 7 cm to and fro.
-constexpr float LeastFootMove = 0.003f;
+// Metres that the planting must move a foot, raising it onto its ground or drawing it in by that easing, before its
+// leg is bent for it. Bent, a leg takes its knee from the pole rather than from the clip, so a foot within this of
+// where the clip set it keeps the clip's leg; the foot lock bends a leg for far smaller moves, from `LeastMove`, as a
+// held foot is to keep its spot. The draw-in counts as a move of its own: bent only where the raise passed this, a
+// leg reaching past `SoftReach` was drawn in on one frame and left at its clip's reach on the next, 2.8 cm apart.
+constexpr float PlantingDeadBand = 0.003f;
 // On a slope the lower foot changes at every step: a walker's hips drop to the ground of the whole stride, which
 // changes slowly, and do not bob with each foot. The lower foot's ground is eased twice on its way there: eased once,
 // its jump at every step still moved the hips up to 2 mm a frame on the steepest slope, back and forth with the stride.
@@ -296,7 +296,7 @@ void FeetOnGround::Leg(const LegBones& bones, float raise, Vector3 normal, float
     const Vector3 line = animated.LengthSq() <= 0.000001f ? Vector3::Up : animated.Normalized();
     const Vector3 knee = Vector3::ProjectOnPlane(shin->Position() - thigh->Position(), line);
     const float bent = Min(knee.Length() / 0.04f, 1.0f);
-    if (std::abs(raise) > LeastFootMove || Vector3::Distance(target, foot->Position()) > LeastFootMove) {
+    if (std::abs(raise) > PlantingDeadBand || Vector3::Distance(target, foot->Position()) > PlantingDeadBand) {
         const Vector3 reach = target - thigh->Position();
         const Quaternion lifted =
             reach.LengthSq() <= 0.000001f ? Quaternion::Identity : Quaternion::FromTo(line, reach.Normalized());
