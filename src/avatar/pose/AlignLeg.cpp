@@ -100,14 +100,10 @@ struct LegPose {
 
     // The knee's turn `angle`, which carried the foot from its line to the toe `before` about the leg's line, carries a
     // planted foot no further off the walking line seen from above than it was, or than the foot's tolerance: of what
-    // it would carry it further, the foot is given back as much as it is planted. Its toe stays on the ground as the
-    // knee comes round over it. Carried whole, a crouched foot standing on its toes across the steepest slope, too
-    // steep for the foot's own turn in plan to bring it back, was turned from 4 to 10 degrees off the body's forward
-    // as the knee of its leg, bent by the planting, came back onto the walk. `planted` is how planted the foot stood
-    // before the knee's turn, which may itself lift the toe: read after it, a crouched foot high up the steepest slope
-    // beside the hip, its leg's line pointing up, as the body turned on the spot a full turn a second, was turned by
-    // the knee 64-72 degrees about that line, its toe lifted so that it read 0.84 down to 0.02 planted, and was given
-    // back that little of the turn, so that the foot came to point 63-122 degrees off the body's forward.
+    // it would carry it further, the foot is given back as much as it is planted, and its toe stays where it stood as
+    // the knee comes round over it. Carried whole, a foot too steep for its own turn in plan stayed wherever the knee
+    // left it, and crouched bodies turning on the spot on the steepest slopes pointed their feet 77-97 degrees off the
+    // body's forward. `planted` is how planted the foot stood before the knee's turn, which may itself lift the toe.
     void KeepPlantedFootOnWay(Vector3 before, float planted, float angle) const {
         if (planted <= 0.0f || std::abs(angle) <= 0.01f) return;
         const Vector3 line = HipToAnkle();

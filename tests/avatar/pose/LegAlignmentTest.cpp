@@ -230,5 +230,60 @@ TEST_F(LegAlignmentTest, NoPlantedLegStandingSteeplyIsTurnedEightyDegreesOrMore)
         worst.Turn, worst.Down, worst.Lean, worst.Yaw, worst.Pitch);
 }
 
+// A crouched leg reaching ahead and aside up a steep slope, its line from the hip lying near level, its knee bent and
+// turned `off` degrees about that line from the walk, its foot planted on its toes, pitched 34 degrees down and
+// pointing `yaw` degrees right of the walking line. About a line so near level the planted leg's own turn does nothing,
+// and the foot is too steep for its turn in plan.
+struct UphillLeg {
+    Node* Thigh = Node::Create("Thigh");
+    Node* Shin = Node::Create("Shin", Thigh);
+    Node* Foot = Node::Create("Foot", Shin);
+    Node* Toe = Node::Create("Toe", Foot);
+
+    UphillLeg(float off, float yaw) {
+        const Vector3 line = Vector3{0.7f, -0.15f, 0.7f}.Normalized();
+        const Vector3 walk = Vector3::ProjectOnPlane(Vector3::Forward, line).Normalized();
+        Thigh->SetPosition({0.0f, 1.0f, 0.0f});
+        Shin->SetPosition(Thigh->Position() + line * 0.3f + Quaternion::AngleAxis(-off, line) * walk * 0.2f);
+        Foot->SetPosition(Thigh->Position() + line * 0.6f);
+        const Vector3 toe = Quaternion::AngleAxis(34.0f, Vector3::Right) * Vector3{0.0f, 0.0f, 0.14f};
+        Toe->SetPosition(Foot->Position() + Quaternion::FromYaw(yaw) * toe);
+    }
+    ~UphillLeg() { Thigh->DestroyNow(); }
+
+    Vector3 Line() const { return (Foot->Position() - Thigh->Position()).Normalized(); }
+    float KneeOff() const {
+        const Vector3 knee = Vector3::ProjectOnPlane(Shin->Position() - Thigh->Position(), Line());
+        return Vector3::Angle(knee, Vector3::ProjectOnPlane(Vector3::Forward, Line()));
+    }
+    float FootOff() const {
+        return std::abs(
+            Vector3::SignedAngle((Toe->Position() - Foot->Position()).Flat(), Vector3::Forward, Vector3::Up));
+    }
+};
+
+// The knee's turn toward the walk about the leg's line carries the foot round with it; a planted foot too steep for its
+// own turn in plan was carried off the walking line and left there, crouched across the steepest slope 10 degrees off
+// the body's forward, and turning on the spot there 77-97 degrees off. The knee still comes onto the walk, and the foot
+// keeps within its tolerance of the line, or within where it stood.
+TEST_F(LegAlignmentTest, AKneeTurnedOntoTheWalkLeavesItsPlantedFootWhereItPointed) {
+    struct Row {
+        float KneeOff, FootYaw;
+    };
+    constexpr Row Rows[]{{15.0f, 0.0f}, {-15.0f, 0.0f}, {40.0f, 2.0f}, {-40.0f, -2.0f}, {30.0f, 8.0f}, {-30.0f, 8.0f}};
+    const Vector3 walk = Vector3::Forward;
+    for (const Row& row : Rows) {
+        const UphillLeg leg(row.KneeOff, row.FootYaw);
+        ASSERT_NEAR(leg.KneeOff(), std::abs(row.KneeOff), 0.1f);
+        const float before = leg.FootOff();
+        LegAlignment::AlignLeg(
+            {leg.Thigh, leg.Shin, leg.Foot, leg.Toe},
+            {walk, walk, LegAlignment::KneeTolerance, LegAlignment::FootTolerance, NaN, leg.Toe->Position().Y, 0.0f});
+        EXPECT_LT(leg.KneeOff(), 0.1f) << row.KneeOff;
+        EXPECT_LE(leg.FootOff(), Max(before, LegAlignment::FootTolerance) + 0.05f)
+            << row.KneeOff << "° " << row.FootYaw;
+    }
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
