@@ -17,6 +17,9 @@ bool PlayerAvatar::SupportExpected() const {
     // While a reload or a rack runs, the hand follows its clip rather than the hold.
     if (_switch.Stow >= 0.02f || _upper.Release >= 0.02f || _upper.Reloading() || RackHoldT() >= 0.0f) return false;
     if (_motion.Swim >= 0.001f || DeadOrDown() || Seated()) return false;
+    // Getting up, or standing out of a seat or the water, the arms ease from the clip's pose back onto the item, and
+    // the hold lets go of the second hand until they are there.
+    if (TakingBack()) return false;
     if (_switch.Now != HeldSwitch::Phase::Idle) return false;
     if (hold == HoldClass::Spear && _motion.Aim > 0.02f) return false;
     return !_upper.ActionRunning();
