@@ -33,6 +33,8 @@ constexpr float SoftLanding = -2.5f;
 constexpr float LandingRunSpeed = 1.5f;
 constexpr float CutSpeed = 1.2f;
 constexpr float CutFade = 0.18f;  // Seconds from a one-shot cut by moving to the ground state.
+constexpr float JumpFade = 0.08f;
+constexpr float FallFade = 0.25f;  // Stepping off an edge.
 constexpr float RecentHit = 1.5f;
 constexpr int DeathVariantFrames = 600;
 
@@ -111,6 +113,10 @@ float BaseLayer::GaitPhase() const {
         if (gait == state.Hash) return Frac(state.NormalizedTime);
     }
     return -1.0f;
+}
+
+bool BaseLayer::GettingUp() const {
+    return Shot == H("GetUpStomach") || Shot == H("GetUpBack");
 }
 
 bool BaseLayer::OnGround() const {
@@ -197,7 +203,7 @@ void BaseLayer::GetUp() {
     DeadTime = 0.0f;
     _avatar.RiseFromLying();
     const int state = KnockForward ? H("GetUpStomach") : H("GetUpBack");
-    PlayBase(state, 0.25f, Len(StateClip(state), 6.7f) * 0.8f / 1.6f, 1.6f, 0.0f, true, 0.8f);
+    PlayBase(state, 0.25f, Len(StateClip(state), 6.7f) * 0.8f / GetUpSeconds, GetUpSeconds, 0.0f, true, 0.8f);
 }
 
 void BaseLayer::UpdateAir(float dt) {
@@ -206,11 +212,15 @@ void BaseLayer::UpdateAir(float dt) {
         AirTime = MinVy = 0.0f;
         InAir = true;
         _avatar.Facing().StopTurn();
+        const bool gettingUp = GettingUp();
+        const float fade = vy > JumpSpeed ? JumpFade : FallFade;
         if (vy > JumpSpeed) {
-            PlayBase(H("JumpUp"), 0.08f, Len("jump_up", 0.83f) / 0.32f, 0.32f, 0.15f, false);
+            PlayBase(H("JumpUp"), fade, Len("jump_up", 0.83f) / 0.32f, 0.32f, 0.15f, false);
         } else {
-            CrossBase(H("Fall"), 0.25f);
+            CrossBase(H("Fall"), fade);
         }
+        // A get-up left for the air is over: the body stands by the end of the fade, not of the clip it left.
+        if (gettingUp) _avatar.StandUpWithin(fade);
     }
     AirTime += dt;
     MinVy = Min(MinVy, vy);
@@ -245,7 +255,7 @@ bool BaseLayer::KeepOneShot(float speed, float dt) {
         return false;
     }
     if (ShotLeft > 0.0f && !cut) return true;
-    const bool gettingUp = Shot == H("GetUpStomach") || Shot == H("GetUpBack");
+    const bool gettingUp = GettingUp();
     Shot = 0;
     const float fade = cut ? CutFade : 0.3f;
     CrossBase(GroundState(), fade);

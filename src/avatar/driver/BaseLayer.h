@@ -15,7 +15,8 @@ class PlayerAvatar;
 class BaseLayer {
 public:
     // Diagnostic switches shared by every avatar.
-    static inline bool ArmedClips = true;  // Rifle, pistol, grenade, drink and loot-kneel clips.
+    static inline bool ArmedClips = true;        // Rifle, pistol, grenade, drink and loot-kneel clips.
+    static constexpr float GetUpSeconds = 1.6f;  // Of a get-up that nothing cuts short.
 
     explicit BaseLayer(PlayerAvatar& avatar) : _avatar(avatar) {}
 
@@ -48,6 +49,7 @@ public:
     bool RifleClips() const;
     bool PistolClips() const;
     bool OneShotRunning() const { return Shot != 0; }
+    bool GettingUp() const;
     // 0..1 through the running gait cycle, or -1 during a fade and outside the gaits.
     float GaitPhase() const;
     // Forgets what played, so that the next drive starts clean.

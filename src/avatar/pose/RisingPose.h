@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "avatar/driver/BaseLayer.h"
+#include "avatar/pose/ArmsLetGo.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Node.h"
 #include "settings/Namespaces.h"
@@ -20,8 +22,8 @@ namespace OstrelKethra::Client {
 class RisingPose {
 public:
     // As long as an uncut get-up runs; then the arms take the item again, as long as they take to let go of it.
-    static constexpr float RiseSeconds = 1.6f;
-    static constexpr float ArmsSeconds = 0.45f;
+    static constexpr float RiseSeconds = BaseLayer::GetUpSeconds;
+    static constexpr float ArmsSeconds = ArmsLetGo::EaseSeconds;
 
     explicit RisingPose(const Platform::Animator& skeleton);
 

@@ -1,4 +1,5 @@
 #include "avatar/AvatarFixture.h"
+#include "avatar/HeldModels.h"
 #include "avatar/driver/AvatarStates.h"
 #include "avatar/driver/PlayerAvatar.h"
 #include "shared/core/GameConfig.h"
@@ -246,25 +247,40 @@ TEST_F(AvatarLayersTest, ACrouchedBodyWhoseKeysChangeItsWayKeepsItsHipsOnTheWayI
     }
 }
 
-// A get-up may be cut by walking off once it has run its least time: the body then stands as the clip fades into the
-// walk, and its arms take the item straight after, not once the whole clip would have run.
-TEST_F(AvatarLayersTest, ABodyThatWalksOffAsItGetsUpTakesItsItemBeforeTheGetUpWouldHaveEnded) {
-    constexpr float WalkFrom = 0.5f;  // Seconds into the get-up.
-    constexpr float HeldBy = 1.5f;    // Its least 0.8 s, the fade's 0.18 and the arms' 0.45, and a little more.
-    for (const bool walks : {false, true}) {
+// A get-up may be cut by walking off once it has run its least time, and a jump ends it at any time: the body then
+// stands as the clip fades into the walk or the jump, and its arms take the item straight after, not once the whole
+// clip would have run.
+TEST_F(AvatarLayersTest, ABodyThatWalksOffOrJumpsAsItGetsUpTakesItsItemBeforeTheGetUpWouldHaveEnded) {
+    constexpr float LeavesAt = 0.5f;  // Seconds into the get-up.
+    constexpr float HeldBy = 1.5f;    // The least 0.8 s, the fade of 0.18 and the arms' 0.45, and a little more.
+    enum class Leaves { StandingStill, WalkingOff, Jumping };
+    const Shared::BareWorld ground;
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});  // Sees the body wherever it goes, so that it is posed.
+    for (const Leaves leaves : {Leaves::StandingStill, Leaves::WalkingOff, Leaves::Jumping}) {
         PlayerAvatar& avatar = Spawn(1);
+        avatar.SetWorld(&ground.World);
         Body.Held = ItemId::AssaultRifle;
         Drive(30, Frame, true);
         Body.Knocked = true;
         Drive(120, Frame, true);
         Body.Knocked = false;
+        float vy = Shared::GameConfig::JumpSpeed;
         for (int frame = 0; frame < static_cast<int>(HeldBy / Frame); ++frame) {
-            if (walks && frame >= static_cast<int>(WalkFrom / Frame)) Body.Z += Shared::GameConfig::WalkSpeed * Frame;
+            const bool left = frame >= static_cast<int>(LeavesAt / Frame);
+            if (left && leaves == Leaves::WalkingOff) Body.Z += Shared::GameConfig::WalkSpeed * Frame;
+            if (left && leaves == Leaves::Jumping) {
+                Body.Y = Max(0.0f, Body.Y + vy * Frame);
+                vy += Shared::GameConfig::Gravity * Frame;
+            }
             Drive(1, Frame, true);
         }
-        EXPECT_EQ(avatar.TakingBack(), !walks) << (walks ? "walked off" : "stood still");
+        const bool stoodStill = leaves == Leaves::StandingStill;
+        EXPECT_EQ(avatar.TakingBack(), stoodStill) << static_cast<int>(leaves);
+        EXPECT_EQ(avatar.HoldPose()->Results().SupportUsed, !stoodStill) << static_cast<int>(leaves);
         Despawn();
     }
+    AvatarEquipment::HeldFactory = nullptr;
 }
 
 }  // namespace
