@@ -37,6 +37,8 @@ TEST_F(HeldSwitchTest, ABodyShownAgainHoldsWhatItTookWhileHidden) {
 // there to what the clips give empty arms: they took that pose in the frame the item went, and the hand that had put
 // the spear on the back was at the thigh the next frame.
 TEST_F(HeldSwitchTest, HandsLeftEmptyGoOnFromWhereTheyPutTheItemAway) {
+    // The put-away's frames and a few more.
+    constexpr int PutAwayFrames = static_cast<int>(HeldSwitch::PutAwaySeconds / Frame) + 5;
     InstallHeldModels();
     AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
     for (const ItemId item : {ItemId::Spear, ItemId::AssaultRifle, ItemId::Pistol}) {
@@ -48,7 +50,8 @@ TEST_F(HeldSwitchTest, HandsLeftEmptyGoOnFromWhereTheyPutTheItemAway) {
         Body.Held = ItemId::None;
         float puttingAway = 0.0f, asItWent = 0.0f;
         Vector3 last = avatar.Model()->InverseTransformPoint(hand->Position());
-        while (avatar.Switch().Held != ItemId::None) {
+        for (int frame = 0; avatar.Switch().Held != ItemId::None; ++frame) {
+            ASSERT_LT(frame, PutAwayFrames) << static_cast<int>(item) << " is never put away";
             Drive(1, Frame, true);
             const Vector3 now = avatar.Model()->InverseTransformPoint(hand->Position());
             const float step = Vector3::Distance(now, last);
@@ -61,6 +64,7 @@ TEST_F(HeldSwitchTest, HandsLeftEmptyGoOnFromWhereTheyPutTheItemAway) {
         }
         EXPECT_GT(puttingAway, 0.01f) << static_cast<int>(item);
         EXPECT_LE(asItWent, puttingAway) << static_cast<int>(item);
+        Despawn();
     }
     AvatarEquipment::HeldFactory = nullptr;
 }
