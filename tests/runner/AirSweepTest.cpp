@@ -53,8 +53,11 @@ struct Unmet {
 constexpr Unmet Unmets[]{
     {"long gun", "run off 8 m", "other",
      "another's body running off an 8 m ledge with the rifle: its hands move 22.0 cm a frame against the body where "
-     "the empty hands move 16.9 cm at most. It is the support hand, in the hard landing's crouch: over its first "
-     "frames on the ground it moves up to 22.0 cm a frame, the main hand up to 13.5; not traced"},
+     "the empty hands move 16.9 cm at most. It is the support hand, in the hard landing's crouch, 0.27 s after the "
+     "body lands, in the frame the body clearance pushes the rifle 4.7 cm out of the crouching body (1.8 cm the frame "
+     "before), the main hand moving 3.1 cm: the long gun's steady carry holds the rifle in the torso's frame, so that "
+     "the rifle turns with the trunk as it drops into the crouch, and its fore end swings furthest; with that carry "
+     "off the support hand moves at most 11.5 cm a frame in the same landing"},
     {"long gun", "step off 8 m", "own",
      "the own body stepping off an 8 m ledge with the rifle: its hands move 17.6 cm a frame against the body where "
      "the empty hands move 16.4 cm at most"},

@@ -209,6 +209,13 @@ constexpr std::string_view HandsStep = {};
 constexpr const char* EasedIn =
     "getting in with an item the hands move faster than the empty hands, eased from further off";
 constexpr const char* DrawnOut = "getting out the item is drawn from fully put away, and the draw moves the hands";
+// Getting out with the pickaxe, the main hand's wrist joints roll 25.0-26.0° (limit 25) over the draw's first three
+// frames, with the item still 0.79-0.90 put away: the draw starts from fully put away, the item turned onto the back
+// as the put-away turns it, and the hand that holds it there rolls 150-156° about its forearm, a sixth of that at each
+// joint. The own bow's hand, getting out of the buggy's passenger seat, rolls 25.2° halfway through the draw, 0.43 put
+// away.
+// Drawn by a body standing with empty hands, the same draws read so too, 25.6° and 26.4°.
+constexpr const char* PutAwayWrist = "getting out the item is drawn from fully put away, and its hand rolls so there";
 constexpr Unmet SeatUnmets[]{
     {"Buggy seat 0 getting in", "long gun, handgun, bow, spear, one-handed, two-handed tool, throwable, consumable", "",
      HandsStep, EasedIn},  // 5.9-9.8 cm a frame, empty 4.5.
@@ -231,10 +238,8 @@ constexpr Unmet SeatUnmets[]{
      DrawnOut},  // 8.4-24.3, empty 6.4.
     {"Truck seat 1 getting out", "long gun, handgun, bow, spear, one-handed, two-handed tool", "", HandsStep,
      DrawnOut},  // 6.0-27.3, empty 5.0.
-    {"getting out", "two-handed tool", "", "a wrist joint rolled",
-     "getting out with the pickaxe, a wrist joint rolls 25-26° (limit 25) as it is drawn"},
-    {"seat 1 getting out", "bow", "own", "a wrist joint rolled",
-     "getting out of a passenger's seat with the bow, the own body's wrist joint rolls 25° (limit 25) as it is drawn"},
+    {"getting out", "two-handed tool", "", "a wrist joint rolled", PutAwayWrist},
+    {"seat 1 getting out", "bow", "own", "a wrist joint rolled", PutAwayWrist},
     {"Buggy", "", "", SeatedSpine, SeatedChest},
     {"Minicopter", "", "", SeatedSpine, SeatedChest},
 };
