@@ -12,6 +12,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
+#include "shared/core/GameConfig.h"
 #include "shared/vehicles/VehicleDefs.h"
 #include "support/Picture.h"
 #include "support/TestWorlds.h"
@@ -120,8 +121,8 @@ TEST_F(AvatarPictures, DyingWithAnItemInHand) {
     sheet.Save("avatar_dying");
 }
 
-// A body knocked down with an item in hand getting up, one that walks off as it gets up, and a dead one born again
-// standing: nothing may leap.
+// A body knocked down with an item in hand getting up, one that walks off and one that jumps as it gets up, and a dead
+// one born again standing: nothing may leap.
 TEST_F(AvatarPictures, GettingUpAndBornAgainWithAnItemInHand) {
     if (!PicturesWanted()) GTEST_SKIP();
     InstallHeldModels();
@@ -133,12 +134,14 @@ TEST_F(AvatarPictures, GettingUpAndBornAgainWithAnItemInHand) {
         const char* Name;
         bool Knocked;
         int WalksFrom;  // Frames after the knock-down ends; never for none.
+        int JumpsAt;    // Likewise.
         int Shown[6];   // Frames after the knock-down ends, or after coming back to life.
     };
     constexpr int Never = 1 << 20;
-    constexpr Back Backs[]{{"getting up", true, Never, {0, 1, 30, 70, 110, 150}},
-                           {"walking off", true, 54, {54, 60, 66, 76, 90, 110}},
-                           {"born again", false, Never, {0, 1, 3, 10, 30, 60}}};
+    constexpr Back Backs[]{{"getting up", true, Never, Never, {0, 1, 30, 70, 110, 150}},
+                           {"walking off", true, 54, Never, {54, 60, 66, 76, 90, 110}},
+                           {"jumping", true, Never, 30, {30, 34, 40, 52, 64, 90}},
+                           {"born again", false, Never, Never, {0, 1, 3, 10, 30, 60}}};
     for (const ItemId item : {ItemId::Spear, ItemId::AssaultRifle}) {
         const char* name = item == ItemId::Spear ? "spear" : "rifle";
         for (const Back& back : Backs) {
@@ -147,15 +150,20 @@ TEST_F(AvatarPictures, GettingUpAndBornAgainWithAnItemInHand) {
             avatar.SetWorld(&flat.World);
             Body.Held = item;
             Body.Yaw = 90.0f;  // Knocked backward, the body lies turned from the aim.
-            Body.X = Body.Z = 0.0f;
+            Body.X = Body.Y = Body.Z = 0.0f;
             Drive(40, Frame, true);
             (back.Knocked ? Body.Knocked : Body.Dead) = true;
             Drive(150, Frame, true);
             (back.Knocked ? Body.Knocked : Body.Dead) = false;
+            float rising = Shared::GameConfig::JumpSpeed;
             int frame = 0;
             for (const int shown : back.Shown) {
                 for (; frame <= shown; ++frame) {
                     if (frame >= back.WalksFrom) Body.X += WalkingSpeed * Frame;  // Along the aim.
+                    if (frame >= back.JumpsAt) {
+                        Body.Y = Max(0.0f, Body.Y + rising * Frame);
+                        rising += Shared::GameConfig::Gravity * Frame;
+                    }
                     Drive(1, Frame, true);
                 }
                 sheet.Add(fmt::format("{}, {} {} frames", name, back.Name, shown), Shot(*stage, 350.0f));
