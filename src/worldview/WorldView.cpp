@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/gl/DriverHelpers.h"
 #include "platform/scene/Time.h"
 #include "platform/system/CommandLine.h"
 #include "settings/MobileQuality.h"
@@ -21,7 +22,7 @@
 
 namespace OstrelKethra::Client {
 
-WorldView::WorldView() = default;
+WorldView::WorldView() : _helpers(std::make_unique<DriverHelpers::Batch>()), _rehearsal(0, _helpers.get()) {}
 WorldView::~WorldView() = default;
 
 void WorldView::Init(GameClient& client) {
@@ -49,7 +50,7 @@ bool WorldView::Rehearse(double until, int laterSamples, const StagedFrame& stag
     if (!_rehearsal.HandedOver(camera, until)) return false;
     if (laterSamples > 1) {
         if (MonotonicSeconds() >= until) return false;
-        if (!_laterRehearsal) _laterRehearsal.emplace(laterSamples);
+        if (!_laterRehearsal) _laterRehearsal.emplace(laterSamples, _helpers.get());
         if (!_laterRehearsal->HandedOver(camera, until)) return false;
     }
     if (!_firstFrameRehearsed) _firstFrameRehearsed = _rehearsal.Step(camera, until);

@@ -170,10 +170,13 @@ private:
     void PoseLaunchers();
 
     std::unique_ptr<Parts> _parts;
+    // The loading's two rehearsals hand their draws to these, which end with the view if the loading ends first.
+    std::unique_ptr<DriverHelpers::Batch> _helpers;
     RenderPipeline::Rehearsal _rehearsal;
     bool _firstFrameRehearsed = false;
     std::optional<RenderPipeline::Rehearsal> _laterRehearsal;  // With the samples of the frames after the first.
-    RenderPipeline::Rehearsal _builtSoFar;                     // What the building had made when it first waited.
+    // What the building had made when it first waited, drawn here: it may be left before it is done.
+    RenderPipeline::Rehearsal _builtSoFar;
     bool _builtSoFarRehearsed = false;
     ItemId _heldItem = ItemId::Count;
     bool _underwater = false;

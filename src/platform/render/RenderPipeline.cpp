@@ -225,26 +225,30 @@ RenderTexturePtr Rehearsal::Target(const Camera& camera) {
     return ThePipeline().ScreenPicture;
 }
 
-// Whatever the helpers made, the main context makes its own code for a draw at its own first draw of it, loading it
-// from the driver's cache: once they are done, the draws are made here too, in the same order, as they were before
-// there were helpers, a few milliseconds each.
 bool Rehearsal::HandedOver(Camera& camera, double until) {
     if (!Gl::HasContext() || _handedOver) return true;
-    if (!Paint(camera, RehearsalCursor::Lending(_done, until, LedgerAtFirstRehearsal(), _lent))) return false;
+    RehearsalLedger* ledger = LedgerAtFirstRehearsal();
+    const RehearsalCursor cursor = _helpers && _helpers->Available()
+                                       ? RehearsalCursor::Lending(_done, until, ledger, _lent, *_helpers)
+                                       : RehearsalCursor(_done, until, ledger);
+    if (!Paint(camera, cursor)) return false;
     _handedOver = true;
     SaveLedger();
     return true;
 }
 
+// Whatever the helpers made, the main context makes its own code for a draw at its own first draw of it, loading it
+// from the driver's cache: once they are done, the draws are made here too, in the same order, as they were before
+// there were helpers, a few milliseconds each.
 bool Rehearsal::Step(Camera& camera, double until) {
     if (!Gl::HasContext()) return true;
     if (!HandedOver(camera, until)) return false;
     if (!_lent.empty()) {
-        if (!DriverHelpers::Done()) return false;
+        if (!_helpers->Done()) return false;
         if (!Paint(camera, RehearsalCursor::AfterHelpers(_doneHere, until, _lent))) return false;
         _lent.clear();
         KeepHelpersDraws();
-        DriverHelpers::Forget();
+        _helpers->Forget();
     }
     _standIn = nullptr;
     return true;
@@ -266,7 +270,7 @@ bool Rehearsal::Paint(Camera& camera, RehearsalCursor cursor) {
 void Rehearsal::KeepHelpersDraws() {
     Pipeline& pipeline = ThePipeline();
     if (!pipeline.Ledger) return;
-    pipeline.Ledger->KeepMadeApart(DriverHelpers::Made());
+    pipeline.Ledger->KeepMadeApart(_helpers->Made());
     SaveLedger();
 }
 

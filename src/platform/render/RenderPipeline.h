@@ -15,6 +15,10 @@ namespace OstrelKethra::Platform {
 class RehearsalCursor;
 }  // namespace OstrelKethra::Platform
 
+namespace OstrelKethra::Platform::DriverHelpers {
+class Batch;
+}  // namespace OstrelKethra::Platform::DriverHelpers
+
 namespace OstrelKethra::Platform::RenderPipeline {
 
 // Once an OpenGL ES 3 context is current, and before it is destroyed. Without one, frames are only counted.
@@ -75,9 +79,11 @@ public:
     // Into the picture that the camera draws into as things stand now.
     Rehearsal() = default;
     // A screen's camera as it will draw with `samples` a pixel, which the screen's picture may not have yet: into a
-    // small picture of as many samples, kept only until the rehearsal is done, with its samples resolved. The shadow
-    // pass, whose map has no samples, is left to a rehearsal of the picture as it stands.
-    explicit Rehearsal(int samples) : _samples(samples) {}
+    // small picture of as many samples, kept only until the rehearsal is done, with its samples resolved; with 0,
+    // into the picture as it stands. The shadow pass, whose map has no samples, is left to a rehearsal of the picture
+    // as it stands. With `helpers`, which outlives the rehearsal, its draws are handed to the driver's helpers, which
+    // other rehearsals of the same loading may share.
+    explicit Rehearsal(int samples, DriverHelpers::Batch* helpers = nullptr) : _samples(samples), _helpers(helpers) {}
 
     // Takes what is left until `until`, by MonotonicSeconds, and at least one step. True once all is done, and at once
     // without a context.
@@ -92,11 +98,12 @@ private:
     void KeepHelpersDraws();
     void SaveLedger();
 
-    std::size_t _done = 0;          // Steps, in the order of painting.
-    std::size_t _doneHere = 0;      // Of those drawn here after the helpers made them.
-    bool _handedOver = false;       // Every step is taken, each draw handed to a helper where there are any.
-    std::set<std::uint64_t> _lent;  // The draws handed over and not yet made here.
-    int _samples = 0;               // Those of the stand-in picture; 0 for none.
+    std::size_t _done = 0;                     // Steps, in the order of painting.
+    std::size_t _doneHere = 0;                 // Of those drawn here after the helpers made them.
+    bool _handedOver = false;                  // Every step is taken, each draw handed to a helper where there are any.
+    std::set<std::uint64_t> _lent;             // The draws handed over and not yet made here.
+    int _samples = 0;                          // Those of the stand-in picture; 0 for none.
+    DriverHelpers::Batch* _helpers = nullptr;  // Where its draws are handed over; none draws them all here.
     RenderTexturePtr _standIn;
 };
 

@@ -16,7 +16,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/gl/DriverHelpers.h"
+#include "platform/render/gl/DriverHelperMain.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/CommandLine.h"

@@ -1,7 +1,11 @@
 // Processes started to work beside this one, which goes on with its own work while they do theirs: each is polled
-// without waiting, and any still running once the time they were given is over is ended by force. Whatever becomes of
-// one (it cannot be started, fails, is killed or hangs), the others and this process go on; only the ones that ended
-// of themselves with status 0 are taken to have done their work.
+// without waiting, and one still running once the time they were given is over, or that has fallen silent, is ended by
+// force. Whatever becomes of one (it cannot be started, fails, is killed, hangs or falls silent), the others and this
+// process go on; only the ones that ended of themselves with status 0 are taken to have done their work.
+//
+// Each helper is given the writing end of a pipe of its own on `ProgressDescriptor`, and tells of its progress by
+// writing to it; a file handed to Start is open on `SharedDescriptor`. A helper that starts with FollowParent is ended
+// by the kernel when the process that started it dies, however that dies.
 #pragma once
 
 #include <sys/types.h>
@@ -16,18 +20,23 @@ class HelperProcesses {
 public:
     enum class Outcome { Running, Succeeded, Failed, Stopped };
 
-    // `seconds` is the time that they are given, from now.
-    explicit HelperProcesses(double seconds);
+    static constexpr int ProgressDescriptor = 3;
+    static constexpr int SharedDescriptor = 4;
+
+    // `seconds` is the time that they are given, from now; one that tells of no progress for `silentSeconds` is ended
+    // before that.
+    HelperProcesses(double seconds, double silentSeconds);
     // Ends any still running, so that none outlives this process's use of them.
     ~HelperProcesses();
     HelperProcesses(const HelperProcesses&) = delete;
     HelperProcesses& operator=(const HelperProcesses&) = delete;
 
-    // Starts `executable` with `arguments` after its own name, with this process's environment. One that cannot be
-    // started is counted as failed.
-    void Start(const std::string& executable, const std::vector<std::string>& arguments);
+    // Starts `executable` with `arguments` after its own name, with this process's environment, and `sharedFile`, an
+    // open descriptor, on SharedDescriptor where it is given. One that cannot be started is counted as failed. On the
+    // thread that lives as long as the process, which a helper's FollowParent reads as its parent.
+    void Start(const std::string& executable, const std::vector<std::string>& arguments, int sharedFile = -1);
 
-    // True once every one has ended or been ended; past their time, those still running are ended first.
+    // True once every one has ended or been ended; those past their time, or silent too long, are ended first.
     bool Done();
 
     // In the order they were started.
@@ -35,17 +44,31 @@ public:
     Outcome OutcomeOf(std::size_t index) const { return _helpers[index].Result; }
     double Seconds() const;
 
+    // In a helper, first of all: has it ended by the kernel once `parent` dies. False where `parent` is not, or is no
+    // longer, the process that started it: the helper is then to end at once.
+    static bool FollowParent(pid_t parent);
+    // In a helper: tells the process that started it that it is still at work.
+    static void TellProgress();
+
 private:
     struct Helper {
         pid_t Id = 0;
         Outcome Result = Outcome::Running;
+        int Progress = -1;          // The reading end of its pipe, while it may write to it.
+        double Heard = 0.0;         // When it last told of progress, or was started.
+        bool Reaped = true;         // False for one stopped that had not yet ended when it was last waited for.
+        double StoppedAt = -1e9;    // When it was stopped, if it was.
+        bool ToldUnreaped = false;  // Its not ending is logged once.
     };
 
-    static void Poll(Helper& helper);
+    static void Poll(Helper& helper, double now);
+    static void Hear(Helper& helper, double now);
     static void Stop(Helper& helper);
+    void ReapStopped();
 
     double _started;
     double _deadline;
+    double _silentSeconds;
     std::vector<Helper> _helpers;
 };
 

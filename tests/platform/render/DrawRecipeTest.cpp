@@ -1,17 +1,21 @@
 // A draw's state read off one context, made again from objects of its own, and carried in a file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/render/gl/DrawRecipe.h"
 #include "platform/render/gl/DrawRecipeFile.h"
-#include "platform/render/gl/DriverHelpers.h"
+#include "platform/render/gl/DriverHelperMain.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/RehearsalCursor.h"
+#include "platform/system/HelperProcesses.h"
 #include "platform/system/Window.h"
 #include "support/SceneTest.h"
 
@@ -195,8 +199,34 @@ TEST_F(DrawRecipeTest, IsWrittenAndReadBackWhole) {
     EXPECT_FALSE(ReadRecipes(other));
 }
 
-// A helper given no draws that it can read, or no share of them, ends in failure before it opens the display, and the
-// client's own arguments are not taken for a helper's.
+// Puts a file where a helper reads its draws, as the client places it in each helper, for as long as it lives; -1 for
+// none there.
+class HandedFile {
+public:
+    explicit HandedFile(int file) : _saved(fcntl(Shared, F_DUPFD_CLOEXEC, 10)) {
+        if (file < 0) close(Shared);
+        if (file < 0 || file == Shared) return;
+        dup2(file, Shared);
+        close(file);
+    }
+    ~HandedFile() {
+        if (_saved < 0) {
+            close(Shared);
+            return;
+        }
+        dup2(_saved, Shared);
+        close(_saved);
+    }
+    HandedFile(const HandedFile&) = delete;
+    HandedFile& operator=(const HandedFile&) = delete;
+
+private:
+    static constexpr int Shared = HelperProcesses::SharedDescriptor;
+    int _saved;
+};
+
+// A helper handed no draws that it can read, or no share of them, or started by another than its parent, ends in
+// failure before it opens the display, and the client's own arguments are not taken for a helper's.
 TEST_F(DrawRecipeTest, AHelperWithoutItsDrawsEndsInFailureAtOnce) {
     const std::optional<DrawRecipe> recipe = DrawRecipe::OfBoundState(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT);
     ASSERT_TRUE(recipe);
@@ -207,28 +237,49 @@ TEST_F(DrawRecipeTest, AHelperWithoutItsDrawsEndsInFailureAtOnce) {
     fs::create_directories(folder);
     const auto file = [&](const char* name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
-        return (folder / name).string();
+        return open((folder / name).c_str(), O_RDONLY | O_CLOEXEC);
     };
-    const std::string good = file("whole", whole);
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    const std::string parent = std::to_string(getppid());
+    const std::string notParent = std::to_string(getpid());
     struct Case {
         const char* Name;
+        std::function<int()> File;
         std::vector<std::string> Arguments;
         std::optional<int> Status;
     };
+    const auto good = [&] { return file("whole", whole); };
     const std::vector<Case> cases = {
-        {"no file", {"--ready-driver-code", (folder / "none").string(), "0", "1"}, EXIT_FAILURE},
-        {"empty", {"--ready-driver-code", file("empty", ""), "0", "1"}, EXIT_FAILURE},
-        {"cut short", {"--ready-driver-code", file("cut", whole.substr(0, whole.size() - 7)), "0", "1"}, EXIT_FAILURE},
-        {"foreign", {"--ready-driver-code", file("foreign", "P6\n1 1\n255\n\xff\xff\xff"), "0", "1"}, EXIT_FAILURE},
-        {"a folder", {"--ready-driver-code", folder.string(), "0", "1"}, EXIT_FAILURE},
-        {"share past the shares", {"--ready-driver-code", good, "1", "1"}, EXIT_FAILURE},
-        {"negative share", {"--ready-driver-code", good, "-1", "2"}, EXIT_FAILURE},
-        {"share not a number", {"--ready-driver-code", good, "0x", "2"}, EXIT_FAILURE},
-        {"shares not a number", {"--ready-driver-code", good, "0", "2 "}, EXIT_FAILURE},
-        {"too few", {"--ready-driver-code", good, "0"}, std::nullopt},
-        {"the client's own", {"-tier", "low", "-windowed", "yes"}, std::nullopt},
+        {"no file", [] { return -1; }, {"--ready-driver-code", parent, "0", "1"}, EXIT_FAILURE},
+        {"empty", [&] { return file("empty", ""); }, {"--ready-driver-code", parent, "0", "1"}, EXIT_FAILURE},
+        {"cut short",
+         [&] { return file("cut", whole.substr(0, whole.size() - 7)); },
+         {"--ready-driver-code", parent, "0", "1"},
+         EXIT_FAILURE},
+        {"foreign",
+         [&] { return file("foreign", "P6\n1 1\n255\n\xff\xff\xff"); },
+         {"--ready-driver-code", parent, "0", "1"},
+         EXIT_FAILURE},
+        {"a folder",
+         [&] { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
+         {"--ready-driver-code", parent, "0", "1"},
+         EXIT_FAILURE},
+        {"a pipe that nobody writes",
+         [&] { return dup(pipeEnds[0]); },
+         {"--ready-driver-code", parent, "0", "1"},
+         EXIT_FAILURE},
+        {"started by another", good, {"--ready-driver-code", notParent, "0", "1"}, EXIT_FAILURE},
+        {"parent not a number", good, {"--ready-driver-code", "1a", "0", "1"}, EXIT_FAILURE},
+        {"share past the shares", good, {"--ready-driver-code", parent, "1", "1"}, EXIT_FAILURE},
+        {"negative share", good, {"--ready-driver-code", parent, "-1", "2"}, EXIT_FAILURE},
+        {"share not a number", good, {"--ready-driver-code", parent, "0x", "2"}, EXIT_FAILURE},
+        {"shares not a number", good, {"--ready-driver-code", parent, "0", "2 "}, EXIT_FAILURE},
+        {"too few", good, {"--ready-driver-code", parent, "0"}, std::nullopt},
+        {"the client's own", good, {"-tier", "low", "-windowed", "yes"}, std::nullopt},
     };
     for (const Case& each : cases) {
+        const HandedFile handed(each.File());
         std::vector<std::string> texts = {"ostrel"};
         texts.insert(texts.end(), each.Arguments.begin(), each.Arguments.end());
         std::vector<char*> arguments;
@@ -236,6 +287,9 @@ TEST_F(DrawRecipeTest, AHelperWithoutItsDrawsEndsInFailureAtOnce) {
         EXPECT_EQ(DriverHelpers::ServeIfAsked(static_cast<int>(arguments.size()), arguments.data()), each.Status)
             << each.Name;
     }
+    prctl(PR_SET_PDEATHSIG, 0);  // As a helper, this process was to end with its parent.
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
     fs::remove_all(folder);
 }
 
@@ -243,7 +297,8 @@ TEST_F(DrawRecipeTest, AHelperWithoutItsDrawsEndsInFailureAtOnce) {
 TEST(RehearsalCursorTest, AfterTheHelpersOnlyTheDrawsLentAreMade) {
     LentDraws lent;
     std::size_t lendingSteps = 0;
-    RehearsalCursor lending = RehearsalCursor::Lending(lendingSteps, 1e9, nullptr, lent);
+    DriverHelpers::Batch helpers;
+    RehearsalCursor lending = RehearsalCursor::Lending(lendingSteps, 1e9, nullptr, lent, helpers);
     for (const std::uint64_t draw : {11u, 12u, 13u}) {
         ASSERT_TRUE(lending.Next());
         EXPECT_TRUE(lending.Fresh(draw));

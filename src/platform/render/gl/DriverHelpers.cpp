@@ -1,22 +1,21 @@
 #include "platform/render/gl/DriverHelpers.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Math.h"
 #include "platform/render/gl/DrawRecipeFile.h"
 #include "platform/render/gl/DriverCache.h"
+#include "platform/render/gl/DriverHelperMain.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/system/HelperProcesses.h"
 #include "platform/system/Window.h"
@@ -24,9 +23,6 @@
 namespace OstrelKethra::Platform::DriverHelpers {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr std::string_view Switch = "--ready-driver-code";
 constexpr std::string_view OwnExecutable = "/proc/self/exe";
 // The main process keeps a processor of its own for the loading screen; more helpers than this gained nothing, the
 // driver's fill threads wanting processors too.
@@ -34,179 +30,111 @@ constexpr int MostHelpers = 4;
 // Long enough for a first launch's code on a busy machine; a helper still at work then is ended, and the main context
 // makes the rest.
 constexpr double HelperSeconds = 30.0;
-// Reading the driver's state for a texture's levels needs a newer context than the renderer asks for.
-constexpr int LeastVersion = 31;
+// A helper tells of each draw it makes, and the longest draw takes about half a second; one that tells of nothing for
+// this long is taken to hang.
+constexpr double SilentSeconds = 5.0;
+// Reading the driver's state for a texture's levels needs OpenGL 3.1, which epoxy counts as 31.
+constexpr int LeastGlVersion = 31;
 
-// The draws handed over and the helpers started on them, on the main thread.
-class Helpers {
-public:
-    Helpers() {
-        if (Window::IsHeadless() || Gl::DriverCacheStamp().empty() || epoxy_gl_version() < LeastVersion) return;
-        std::error_code error;
-        if (!fs::exists(OwnExecutable, error)) return;
-        _count = Clamp(Gl::UsableProcessors() - 1, 1, MostHelpers);
-    }
-
-    ~Helpers() { Forget(); }
-
-    bool Available() const { return _count > 0; }
-
-    bool Take(std::uint64_t draw, DrawRecipe recipe) {
-        if (!Available() || _processes) return false;
-        _draws.push_back(draw);
-        _recipes.push_back(std::move(recipe));
-        return true;
-    }
-
-    bool Done() {
-        if (_recipes.empty()) return true;
-        if (!_processes) Start();
-        if (!_processes->Done()) return false;
-        if (!_file.empty()) {
-            Log::Info("Driver helpers done after {:.2f} s", _processes->Seconds());
-            RemoveFile();
-        }
-        return true;
-    }
-
-    std::unordered_set<std::uint64_t> Made() const {
-        std::unordered_set<std::uint64_t> made;
-        std::unordered_set<std::uint64_t> unmade;
-        for (std::size_t index = 0; index < _draws.size(); ++index) {
-            (ShareMade(index % Shares()) ? made : unmade).insert(_draws[index]);
-        }
-        // A draw told by the same number as one that was not made may stand for that one.
-        for (const std::uint64_t draw : unmade) made.erase(draw);
-        return made;
-    }
-
-    void Forget() {
-        _processes.reset();
-        RemoveFile();
-        _draws.clear();
-        _recipes.clear();
-    }
-
-private:
-    std::size_t Shares() const { return static_cast<std::size_t>(Min(_count, static_cast<int>(_recipes.size()))); }
-
-    bool ShareMade(std::size_t share) const {
-        return _processes && share < _processes->Count() &&
-               _processes->OutcomeOf(share) == HelperProcesses::Outcome::Succeeded;
-    }
-
-    void Start() {
-        _processes.emplace(HelperSeconds);
-        if (!WriteFile()) {
-            Log::Warning("The draws for the driver's helpers could not be written");
-            RemoveFile();
-            return;
-        }
-        const std::size_t shares = Shares();
-        for (std::size_t share = 0; share < shares; ++share) {
-            _processes->Start(std::string(OwnExecutable),
-                              {std::string(Switch), _file.string(), std::to_string(share), std::to_string(shares)});
-        }
-        Log::Info("Driver helpers: {} for {} draws", shares, _recipes.size());
-    }
-
-    // A file of its own, made anew where no one else can have put one first.
-    bool WriteFile() {
-        std::string path = (fs::temp_directory_path() / "ostrel-draws-XXXXXX").string();
-        const int descriptor = mkstemp(path.data());
-        if (descriptor < 0) return false;
-        close(descriptor);
-        _file = path;
-        std::ofstream out(_file, std::ios::binary | std::ios::trunc);
-        WriteRecipes(out, _recipes);
-        return static_cast<bool>(out.flush());
-    }
-
-    void RemoveFile() {
-        if (_file.empty()) return;
-        std::error_code error;
-        fs::remove(_file, error);
-        _file.clear();
-    }
-
-    int _count = 0;
-    std::vector<std::uint64_t> _draws;  // Each recipe's, by the number the rehearsal tells it by.
-    std::vector<DrawRecipe> _recipes;
-    std::optional<HelperProcesses> _processes;  // Once started.
-    fs::path _file;
-};
-
-Helpers& TheHelpers() {
-    static Helpers helpers;
-    return helpers;
+// None where there are to be no helpers. One is started even on a single processor: only the draws that helpers made,
+// each in a context of its own, are where the next launch looks, so that it can pass over them.
+int HelperCount() {
+    if (Window::IsHeadless() || Gl::DriverCacheStamp().empty() || epoxy_gl_version() < LeastGlVersion) return 0;
+    std::error_code error;
+    if (!std::filesystem::exists(OwnExecutable, error)) return 0;
+    return Clamp(Gl::UsableProcessors() - 1, 1, MostHelpers);
 }
 
-// -1 for anything but a whole number.
-int Number(std::string_view text) {
-    int number = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? number : -1;
-}
-
-// The share's draws in rounds, each round in a context of its own that makes at most one draw of each program: the
-// first draw of every program, then the second, and so on.
-std::vector<std::vector<const DrawRecipe*>> Rounds(const std::vector<DrawRecipe>& recipes, int share, int shares) {
-    std::vector<std::vector<const DrawRecipe*>> rounds;
-    std::map<std::pair<std::string_view, std::string_view>, std::size_t> drawsOfProgram;
-    for (std::size_t index = static_cast<std::size_t>(share); index < recipes.size();
-         index += static_cast<std::size_t>(shares)) {
-        const DrawRecipe& recipe = recipes[index];
-        const std::size_t round = drawsOfProgram[{recipe.VertexCode, recipe.FragmentCode}]++;
-        if (round == rounds.size()) rounds.emplace_back();
-        rounds[round].push_back(&recipe);
+// A file in memory that no other process can name, and that goes once the last of its holders closes it: the helpers
+// each read their own copy of its descriptor.
+int FileOfRecipes(const std::vector<DrawRecipe>& recipes) {
+    const int file = memfd_create("ostrel-draws", MFD_CLOEXEC);
+    if (file < 0) return -1;
+    std::ostringstream out;
+    WriteRecipes(out, recipes);
+    const std::string written = out.str();
+    for (std::size_t done = 0; done < written.size();) {
+        const ssize_t wrote = write(file, written.data() + done, written.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            close(file);
+            return -1;
+        }
+        done += static_cast<std::size_t>(wrote);
     }
-    return rounds;
-}
-
-int Serve(const char* file, int share, int shares) {
-    std::ifstream in(file, std::ios::binary);
-    const std::optional<std::vector<DrawRecipe>> recipes = ReadRecipes(in);
-    if (!recipes) return EXIT_FAILURE;
-    if (!Window::StartHiddenVideo()) return EXIT_FAILURE;
-    bool made = true;
-    for (const std::vector<const DrawRecipe*>& round : Rounds(*recipes, share, shares)) {
-        const std::optional<Window::HelperContext> context = Window::OpenHiddenContext();
-        if (!context) return EXIT_FAILURE;
-        for (const DrawRecipe* recipe : round) made = recipe->Make() && made;
-        Window::CloseHelperContext(*context);
-    }
-    // A draw it could not make is not in the driver's cache: the share then does not count as made.
-    return made ? EXIT_SUCCESS : EXIT_FAILURE;
+    return file;
 }
 
 }  // namespace
 
-bool Available() {
-    return TheHelpers().Available();
+Batch::Batch() : _executable(OwnExecutable) {}
+Batch::Batch(std::string executable, int count) : _executable(std::move(executable)), _count(count) {}
+Batch::~Batch() = default;
+
+bool Batch::Available() {
+    if (!_count) _count = HelperCount();
+    return *_count > 0;
 }
 
-bool Take(std::uint64_t draw, DrawRecipe recipe) {
-    return TheHelpers().Take(draw, std::move(recipe));
+bool Batch::Take(std::uint64_t draw, DrawRecipe recipe) {
+    if (!Available() || _processes) return false;
+    _draws.push_back(draw);
+    _recipes.push_back(std::move(recipe));
+    return true;
 }
 
-bool Done() {
-    return TheHelpers().Done();
+bool Batch::Done() {
+    if (_recipes.empty()) return true;
+    if (!_processes) Start();
+    if (!_processes->Done()) return false;
+    if (_processes->Count() > 0 && !std::exchange(_toldDone, true)) {
+        Log::Info("Driver helpers done after {:.2f} s", _processes->Seconds());
+    }
+    return true;
 }
 
-std::unordered_set<std::uint64_t> Made() {
-    return TheHelpers().Made();
+std::unordered_set<std::uint64_t> Batch::Made() const {
+    std::unordered_set<std::uint64_t> made;
+    std::unordered_set<std::uint64_t> unmade;
+    for (std::size_t index = 0; index < _draws.size(); ++index) {
+        (ShareMade(index % Shares()) ? made : unmade).insert(_draws[index]);
+    }
+    // A draw told by the same number as one that was not made may stand for that one.
+    for (const std::uint64_t draw : unmade) made.erase(draw);
+    return made;
 }
 
-void Forget() {
-    TheHelpers().Forget();
+void Batch::Forget() {
+    _processes.reset();
+    _toldDone = false;
+    _draws.clear();
+    _recipes.clear();
 }
 
-std::optional<int> ServeIfAsked(int argumentCount, char** arguments) {
-    if (argumentCount != 5 || arguments[1] != Switch) return std::nullopt;
-    const int share = Number(arguments[3]);
-    const int shares = Number(arguments[4]);
-    if (share < 0 || shares <= share) return EXIT_FAILURE;
-    return Serve(arguments[2], share, shares);
+std::size_t Batch::Shares() const {
+    return static_cast<std::size_t>(Min(_count.value_or(0), static_cast<int>(_recipes.size())));
+}
+
+bool Batch::ShareMade(std::size_t share) const {
+    return _processes && share < _processes->Count() &&
+           _processes->OutcomeOf(share) == HelperProcesses::Outcome::Succeeded;
+}
+
+void Batch::Start() {
+    _processes = std::make_unique<HelperProcesses>(HelperSeconds, SilentSeconds);
+    const int file = FileOfRecipes(_recipes);
+    if (file < 0) {
+        Log::Warning("The draws for the driver's helpers could not be written");
+        return;
+    }
+    const std::size_t shares = Shares();
+    const std::string parent = std::to_string(getpid());
+    for (std::size_t share = 0; share < shares; ++share) {
+        _processes->Start(_executable,
+                          {std::string(HelperSwitch), parent, std::to_string(share), std::to_string(shares)}, file);
+    }
+    close(file);
+    Log::Info("Driver helpers: {} for {} draws", shares, _recipes.size());
 }
 
 }  // namespace OstrelKethra::Platform::DriverHelpers

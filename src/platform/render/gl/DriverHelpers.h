@@ -1,6 +1,6 @@
-// Processes of the client's own executable that make the driver's code for the draws the loading hands them. A
-// software driver makes the code for each program and render state at its first draw, on the thread that draws, for a
-// few hundred milliseconds each, and its code generation is not safe on two threads of one process at once; made in
+// Processes of the client's own executable that make the driver's code for the draws a loading hands them. A software
+// driver makes the code for each program and render state at its first draw, on the thread that draws, for a few
+// hundred milliseconds each, and its code generation is not safe on two threads of one process at once; made in
 // processes of their own, several at once, it lands in the driver's disk cache, where the main context's own first
 // draw of the same finds it, while the main process goes on with a loading screen that keeps moving.
 //
@@ -8,34 +8,63 @@
 // before: the first code a context makes for a program is filed as the main context looks for it, but a second
 // state's code made in the same context is filed otherwise. So a helper makes each draw in a context of its own.
 //
-// A helper that cannot be started, fails, dies or does not end in time holds nothing up: the main context then makes
-// what it left itself, and only the draws of helpers that ended of themselves and well are taken as made.
+// A helper that cannot be started, fails, dies, falls silent or does not end in time holds nothing up: the main context
+// then makes what it left itself, and only the draws of helpers that ended of themselves and well are taken as made.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/render/gl/DrawRecipe.h"
 
+namespace OstrelKethra::Platform {
+class HelperProcesses;
+}  // namespace OstrelKethra::Platform
+
 namespace OstrelKethra::Platform::DriverHelpers {
 
-// Whether there are to be helpers: in a window only, where the driver keeps a cache that the main context can find
-// their code in.
-bool Available();
-// Hands over a draw, told by the number that the rehearsal tells it by. False where there are no helpers: then draw it
-// here.
-bool Take(std::uint64_t draw, DrawRecipe recipe);
-// Every helper has ended, or the time they were given is over; the first call starts them on what was handed over.
-bool Done();
-// Once done, the draws that helpers made, each in a context that had made nothing else of its program: those of
-// helpers that ended of themselves and well, but for a number that also tells a draw of one that did not.
-std::unordered_set<std::uint64_t> Made();
-// Once done, lets go of what was handed over, so that the next draw handed over starts helpers anew.
-void Forget();
+// The draws of one loading and the helpers started on them, on the main thread. Held by what owns the loading, so that
+// the helpers end with it however it ends, and a later loading has helpers of its own.
+class Batch {
+public:
+    // Helpers of the client's own executable, where there are to be any.
+    Batch();
+    // `count` helpers started as `executable`, wherever this runs.
+    Batch(std::string executable, int count);
+    // Ends the helpers still at work.
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
 
-// In a helper process: the switch it is started with, followed by the file of draws, its share and how many shares
-// there are. Returns its exit status, or none where the arguments are not a helper's.
-std::optional<int> ServeIfAsked(int argumentCount, char** arguments);
+    // Whether there are to be helpers: in a window only, where the driver keeps a cache that the main context can find
+    // their code in. Known at the first call, which needs the context.
+    bool Available();
+    // Hands over a draw, told by the number that the rehearsal tells it by. False where there are no helpers, or they
+    // have been started: then draw it here.
+    bool Take(std::uint64_t draw, DrawRecipe recipe);
+    // Every helper has ended, or has been ended; the first call starts them on what was handed over.
+    bool Done();
+    // Once done, the draws that helpers made, each in a context that had made nothing else of its program: those of
+    // helpers that ended of themselves and well, but for a number that also tells a draw of one that did not.
+    std::unordered_set<std::uint64_t> Made() const;
+    // Once done, lets go of what was handed over, so that the next draw handed over starts helpers anew.
+    void Forget();
+
+private:
+    std::size_t Shares() const;
+    bool ShareMade(std::size_t share) const;
+    void Start();
+
+    std::string _executable;
+    std::optional<int> _count;          // Of helpers to start; 0 for none.
+    std::vector<std::uint64_t> _draws;  // Each recipe's, by the number the rehearsal tells it by.
+    std::vector<DrawRecipe> _recipes;
+    std::unique_ptr<HelperProcesses> _processes;  // Once started.
+    bool _toldDone = false;
+};
 
 }  // namespace OstrelKethra::Platform::DriverHelpers

@@ -7,8 +7,6 @@
 #include "base/Log.h"
 #include "base/Math.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/gl/DrawRecipe.h"
-#include "platform/render/gl/DriverHelpers.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/SurfaceStreams.h"
 #include "platform/render/gl/VertexStreams.h"
@@ -75,12 +73,8 @@ void MeshBuffers::DrawFirst(const Mesh& mesh, int subMesh) {
     Submit(mesh, subMesh, 1, FirstPrimitive(mesh, subMesh));
 }
 
-bool MeshBuffers::LendFirst(const Mesh& mesh, int subMesh, std::uint64_t draw) {
-    if (!DriverHelpers::Available()) return false;
-    const std::optional<Primitives> first = Bind(mesh, subMesh, FirstPrimitive(mesh, subMesh));
-    if (!first) return true;  // Nothing to draw here either.
-    std::optional<DrawRecipe> recipe = DrawRecipe::OfBoundState(first->Mode, first->Count, first->IndexType);
-    return recipe && DriverHelpers::Take(draw, std::move(*recipe));
+std::optional<MeshBuffers::Primitives> MeshBuffers::BindFirst(const Mesh& mesh, int subMesh) {
+    return Bind(mesh, subMesh, FirstPrimitive(mesh, subMesh));
 }
 
 void MeshBuffers::Prepare(const Mesh& mesh) {

@@ -20,21 +20,21 @@ public:
     void Draw(const Mesh& mesh, int subMesh, int instances, int subMeshes = 1);
     // Only the submesh's first primitive, once: enough for the driver to get ready for drawing it all.
     void DrawFirst(const Mesh& mesh, int subMesh);
-    // Hands that draw to a helper (see DriverHelpers), with the state bound as it stands, told by the rehearsal's
-    // number for it. False when it is to be drawn here.
-    bool LendFirst(const Mesh& mesh, int subMesh, std::uint64_t draw);
-    // Uploads what has changed now, as the next draw would, and leaves no vertex layout bound.
-    void Prepare(const Mesh& mesh);
-    // What the driver makes its vertex-fetching code for, as of the last upload: its attributes' places and kinds.
-    std::uint64_t LayoutKey() const { return _layoutKey; }
-
-private:
     struct Primitives {
         unsigned Mode;
         int Count;
         unsigned IndexType;
         std::size_t Offset;  // Bytes into the indices.
     };
+    // Binds what DrawFirst would draw, for the driver's helpers to read the state it is drawn with; none for a mesh
+    // that draws nothing.
+    std::optional<Primitives> BindFirst(const Mesh& mesh, int subMesh);
+    // Uploads what has changed now, as the next draw would, and leaves no vertex layout bound.
+    void Prepare(const Mesh& mesh);
+    // What the driver makes its vertex-fetching code for, as of the last upload: its attributes' places and kinds.
+    std::uint64_t LayoutKey() const { return _layoutKey; }
+
+private:
     // Binds the layout for drawing `indices` of the submesh, uploading first when the mesh has changed; none for a mesh
     // that draws nothing.
     std::optional<Primitives> Bind(const Mesh& mesh, int subMesh, std::size_t indices);

@@ -14,6 +14,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/gl/DepthTarget.h"
+#include "platform/render/gl/DrawRecipe.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/MeshBuffers.h"
 #include "platform/render/gl/PassState.h"
@@ -43,6 +44,15 @@ std::uint64_t With(std::uint64_t key, std::uint64_t more) {
 // The driver makes a program's code for the samples of the target drawn into.
 std::uint64_t WithSamples(std::uint64_t key, int samples) {
     return With(key, static_cast<std::uint64_t>(samples));
+}
+
+// With the state bound as it stands for the draw's first primitive; false where it is to be drawn here.
+bool Lent(const DrawState& state, std::uint64_t draw, RehearsalCursor& cursor) {
+    const std::optional<MeshBuffers::Primitives> first =
+        state.Geometry->Buffers().BindFirst(*state.Geometry, state.SubMesh);
+    if (!first) return true;  // Nothing to draw here either.
+    std::optional<DrawRecipe> recipe = DrawRecipe::OfBoundState(first->Mode, first->Count, first->IndexType);
+    return recipe && cursor.Lend(draw, std::move(*recipe));
 }
 
 // What the driver makes code for to draw it: the program and its state, the mesh's vertex layout, which is known once
@@ -353,10 +363,7 @@ void ViewPainter::Rehearse(std::span<const DrawCall> calls, KeywordSet passKeywo
         glBindBufferRange(GL_UNIFORM_BUFFER, Bindings::ObjectBlock, _objectBuffer.Name(), call.Window * ObjectBytes,
                           RowBytesOf(call));
         MeshBuffers& buffers = state.Geometry->Buffers();
-        if (cursor.Lending() && buffers.LendFirst(*state.Geometry, state.SubMesh, draw)) {
-            cursor.Lent(draw);
-            continue;
-        }
+        if (cursor.Lending() && Lent(state, draw, cursor)) continue;
         buffers.DrawFirst(*state.Geometry, state.SubMesh);
     }
 }
