@@ -5,12 +5,13 @@
 #include <mutex>
 
 #include "platform/render/gl/Gl.h"
+#include "platform/render/gl/ShaderProgram.h"
 
 namespace OstrelKethra::Platform {
 namespace {
 
-// As many as the renderer binds: the material's own and the three it keeps at the top (see Bindings).
-constexpr unsigned TextureUnits = 16;
+// As many as the renderer binds: the material's own and the three it keeps at the top, the shadow map's the last.
+constexpr unsigned TextureUnits = Bindings::ShadowMapUnit + 1;
 constexpr unsigned VertexAttributes = 16;
 constexpr unsigned UniformBlocks = 4;
 constexpr std::array<std::array<GLenum, 2>, 4> TextureKinds = {{{GL_TEXTURE_2D, GL_TEXTURE_BINDING_2D},
@@ -200,10 +201,11 @@ DrawRecipe::Image ReadRenderbuffer(GLuint name) {
     return image;
 }
 
-// A texture attached says nothing of its kind: it is bound as each kind in turn on a spare unit until one takes.
+// A texture attached says nothing of its kind: it is bound as each kind in turn until one takes, on the shadow map's
+// unit, whose bindings are each put back after.
 DrawRecipe::Image ReadAttachedTexture(GLuint name) {
     const GLint active = Integer(GL_ACTIVE_TEXTURE);
-    glActiveTexture(GL_TEXTURE0 + TextureUnits - 1);
+    glActiveTexture(GL_TEXTURE0 + Bindings::ShadowMapUnit);
     DrawRecipe::Image image;
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -265,8 +267,8 @@ public:
         GLint linked = GL_FALSE;
         glGetProgramiv(_program, GL_LINK_STATUS, &linked);
         if (!linked) return false;
-        BindBlock("FrameBlock", 0);
-        BindBlock("ObjectBlock", 1);
+        BindBlock("FrameBlock", Bindings::FrameBlock);
+        BindBlock("ObjectBlock", Bindings::ObjectBlock);
         glUseProgram(_program);
         for (const DrawRecipe::Sampler& sampler : recipe.Samplers) {
             glUniform1i(glGetUniformLocation(_program, sampler.Name.c_str()), sampler.Unit);
