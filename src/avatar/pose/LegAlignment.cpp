@@ -24,11 +24,7 @@ std::optional<LegAlignment::Facing> LegAlignment::FacingNow() const {
     if (feet.Flicking()) return Facing{fwd.Normalized(), side, feet.SidestepBeforeFlick()};
     // Walking from back-right to back-left, the way of travel read as aside of the hips for a moment as they swung
     // past the aim, and a foot crossed its line by up to 10 cm.
-    // Keys that have turned the way of travel to one that does not lie aside of the hips walk no sidestep, though the
-    // eased velocity reads aside of them for a few frames yet: the legs keep a straight walk's tolerances. Given a
-    // sidestep's, another's body walked aside and changed to straight back set its feet 13.1-13.3 degrees off.
-    if (!feet.SidestepByKeys()) return Facing{fwd.Normalized(), 0.0f, false};
-    return Facing{fwd.Normalized(), side, side >= SidestepShare};
+    return Facing{fwd.Normalized(), side, side >= SidestepShare && feet.SidestepByKeys()};
 }
 
 LegAlignment::Way LegAlignment::WayOf(bool left, const Facing& facing, bool pitch) const {
