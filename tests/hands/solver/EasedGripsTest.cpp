@@ -25,6 +25,8 @@ constexpr int PlaceSteps = 2;  // Each way across and up; half as many along.
 constexpr float Neighbours = PlaceStep * 1.01f;
 constexpr std::array EaseShares{0.25f, 0.5f, 0.75f};
 constexpr float Mm = 1000.0f;
+// Millimetres by which a listed hand's worst may differ from its entry's figure, which is written to a tenth.
+constexpr float ListedSlackMm = 0.1f;
 
 constexpr int ThumbRoot = HandRig::Id(Finger::Thumb, Phalanx::Proximal);
 constexpr int ThumbTip = HandRig::Id(Finger::Thumb, Phalanx::Distal);
@@ -83,49 +85,50 @@ std::vector<std::string_view> Checks() {
     return checks;
 }
 
-// Hands whose thumb does not yet keep its tip on the item through every ease: they are measured and shown, and are
-// judged once they do.
+// Hands whose thumb does not yet keep its tip on the item through every ease, each held to the worst it was last
+// measured at: one that grows worse fails, and one that grows better asks for its entry's figure to come down with it.
 struct Unmet {
     std::string_view Check;
     bool Left;
+    float WorstMm;  // The thumb tip's worst gap through the eases, as last measured.
     const char* Why;
 };
 // clang-format off
 constexpr std::array<Unmet, 34> Unmets{{
-    {"fpassaultrifle", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 9.0 mm off in 25 of 360 eases (not yet traced)"},
-    {"fpchainsaw", true, "a first-person second thumb round the tool's handle: its tip up to 3.7 mm off in 20 of 360 eases (not yet traced)"},
-    {"fpchainsaw", false, "a first-person fist's thumb round the tool's handle: its tip up to 3.9 mm off in 5 of 360 eases (not yet traced)"},
-    {"fpdrumsmg", true, "the second thumb laid along the gun: its tip up to 8.4 mm off in 14 of 360 eases (not yet traced)"},
-    {"fpdrumsmg", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 7.6 mm off in 9 of 360 eases (not yet traced)"},
-    {"fpflaregun", false, "a gun's first thumb laid along the grip beside the trigger: its tip up to 4.0 mm off in 4 of 360 eases (not yet traced)"},
-    {"fphatchet", false, "a first-person fist's thumb round the tool's handle: its tip up to 4.6 mm off in 10 of 360 eases (not yet traced)"},
-    {"fpheavyaxe", false, "a first-person fist's thumb round the tool's handle: its tip up to 7.2 mm off in 11 of 360 eases (not yet traced)"},
-    {"fpmachinegun", true, "the second thumb wrapping the gun: its root at (0, 35) degrees at most places, where only the sweep of its reach rests, and at (-2 to 10, -8) or (30, -15) at the others: its tip up to 6.1 mm off in 4 of 360 eases between"},
-    {"fpmachinegun", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 9.5 mm off in 25 of 360 eases (not yet traced)"},
-    {"fppipegun", true, "the second thumb laid along the gun: its tip up to 3.1 mm off in 1 of 360 eases (not yet traced)"},
-    {"fprifle", true, "the second thumb laid along the gun: its tip up to 5.7 mm off in 22 of 360 eases (not yet traced)"},
-    {"fprocketlauncher", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 5.0 mm off in 9 of 360 eases (not yet traced)"},
-    {"tpcrossbow", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 4.2 mm off in 4 of 360 eases (not yet traced)"},
-    {"tpdrumsmg", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 3.7 mm off in 6 of 360 eases (not yet traced)"},
-    {"tpflaregun", true, "the second thumb laid along the gun: its tip up to 4.1 mm off in 19 of 360 eases (not yet traced)"},
-    {"tphammer", true, "a body's second thumb round the tool's handle: its tip up to 4.5 mm off in 3 of 360 eases (not yet traced)"},
-    {"tphammerwalk", true, "a body's second thumb round the tool's handle: its tip up to 4.5 mm off in 3 of 360 eases (not yet traced)"},
-    {"tphatchet", false, "a body's fist's thumb round the tool's handle: its tip up to 7.1 mm off in 6 of 360 eases (not yet traced)"},
-    {"tphatchetwalk", false, "a body's fist's thumb round the tool's handle: its tip up to 7.1 mm off in 7 of 360 eases (not yet traced)"},
-    {"tpheavypistol", true, "the second thumb laid along the gun: its tip up to 3.2 mm off in 3 of 360 eases (not yet traced)"},
-    {"tpironspear", true, "a body's second thumb round the tool's handle: its tip up to 3.3 mm off in 10 of 360 eases (not yet traced)"},
-    {"tpironspear", false, "a body's fist's thumb round the tool's handle: its tip up to 3.9 mm off in 11 of 360 eases (not yet traced)"},
-    {"tpironspearwalk", true, "a body's second thumb round the tool's handle: its tip up to 3.6 mm off in 16 of 360 eases (not yet traced)"},
-    {"tpironspearwalk", false, "a body's fist's thumb round the tool's handle: its tip up to 4.7 mm off in 14 of 360 eases (not yet traced)"},
-    {"tppickaxewalk", true, "a body's second thumb round the tool's handle: its tip up to 4.1 mm off in 2 of 360 eases (not yet traced)"},
-    {"tppipegun", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 3.8 mm off in 30 of 360 eases (not yet traced)"},
-    {"tppipeshotgun", false, "a gun's first thumb laid along the grip beside the trigger: its tip up to 4.1 mm off in 10 of 360 eases (not yet traced)"},
-    {"tppistol", false, "a gun's first thumb laid along the grip beside the trigger: its tip up to 5.6 mm off in 21 of 360 eases (not yet traced)"},
-    {"tprifle", false, "a gun's first thumb closing over the fingers beside the trigger, its root at or near its least flex and resting nowhere: its tip straight and up to 2.8 mm into the grip at some places and standing up to 3.9 mm off it at the next, and up to 9.0 mm off in 32 of 360 eases between"},
-    {"tprocketlauncher", false, "a gun's first thumb closing over the fingers beside the trigger: its tip up to 4.8 mm off in 2 of 360 eases (not yet traced)"},
-    {"tpspear", false, "a body's fist's thumb round the tool's handle: its tip up to 4.0 mm off in 8 of 360 eases (not yet traced)"},
-    {"tpspearwalk", false, "a body's fist's thumb round the tool's handle: its tip up to 4.1 mm off in 7 of 360 eases (not yet traced)"},
-    {"tpstonecrusher", true, "a body's second thumb round the tool's handle: its tip up to 7.0 mm off in 6 of 360 eases (not yet traced)"},
+    {"fpassaultrifle", false, 9.0f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"fpchainsaw", true, 3.7f, "a first-person second thumb round the tool's handle (not yet traced)"},
+    {"fpchainsaw", false, 3.9f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
+    {"fpdrumsmg", true, 8.4f, "the second thumb laid along the gun (not yet traced)"},
+    {"fpdrumsmg", false, 7.6f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"fpflaregun", false, 4.0f, "a gun's first thumb laid along the grip beside the trigger (not yet traced)"},
+    {"fphatchet", false, 4.6f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
+    {"fpheavyaxe", false, 7.2f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
+    {"fpmachinegun", true, 6.1f, "the second thumb wrapping the gun: its root at (0, 35) degrees at most places, where only the sweep of its reach rests, and at (-2 to 10, -8) or (30, -15) at the others"},
+    {"fpmachinegun", false, 9.5f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"fppipegun", true, 3.1f, "the second thumb laid along the gun (not yet traced)"},
+    {"fprifle", true, 5.7f, "the second thumb laid along the gun (not yet traced)"},
+    {"fprocketlauncher", false, 5.0f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"tpcrossbow", false, 4.2f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"tpdrumsmg", false, 3.7f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"tpflaregun", true, 4.1f, "the second thumb laid along the gun (not yet traced)"},
+    {"tphammer", true, 4.5f, "a body's second thumb round the tool's handle (not yet traced)"},
+    {"tphammerwalk", true, 4.5f, "a body's second thumb round the tool's handle (not yet traced)"},
+    {"tphatchet", false, 7.1f, "a body's fist's thumb round the tool's handle (not yet traced)"},
+    {"tphatchetwalk", false, 7.1f, "a body's fist's thumb round the tool's handle (not yet traced)"},
+    {"tpheavypistol", true, 3.2f, "the second thumb laid along the gun (not yet traced)"},
+    {"tpironspear", true, 3.3f, "a body's second thumb round the tool's handle (not yet traced)"},
+    {"tpironspear", false, 3.9f, "a body's fist's thumb round the tool's handle (not yet traced)"},
+    {"tpironspearwalk", true, 3.6f, "a body's second thumb round the tool's handle (not yet traced)"},
+    {"tpironspearwalk", false, 4.7f, "a body's fist's thumb round the tool's handle (not yet traced)"},
+    {"tppickaxewalk", true, 4.1f, "a body's second thumb round the tool's handle (not yet traced)"},
+    {"tppipegun", false, 3.8f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"tppipeshotgun", false, 4.1f, "a gun's first thumb laid along the grip beside the trigger (not yet traced)"},
+    {"tppistol", false, 5.6f, "a gun's first thumb laid along the grip beside the trigger (not yet traced)"},
+    {"tprifle", false, 9.0f, "a gun's first thumb closing over the fingers beside the trigger, its root at or near its least flex and resting nowhere: its tip straight and up to 2.8 mm into the grip at some places and standing up to 3.9 mm off it at the next"},
+    {"tprocketlauncher", false, 4.8f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"tpspear", false, 4.0f, "a body's fist's thumb round the tool's handle (not yet traced)"},
+    {"tpspearwalk", false, 4.1f, "a body's fist's thumb round the tool's handle (not yet traced)"},
+    {"tpstonecrusher", true, 7.0f, "a body's second thumb round the tool's handle (not yet traced)"},
 }};
 // clang-format on
 
@@ -133,6 +136,16 @@ const Unmet* UnmetFor(const RecordedHand& hand) {
     const auto found = std::ranges::find_if(
         Unmets, [&](const Unmet& unmet) { return unmet.Check == hand.Check && unmet.Left == hand.Left; });
     return found == Unmets.end() ? nullptr : &*found;
+}
+
+void ExpectAsListed(const EaseWorst& worst, const Unmet& unmet, const std::string& name) {
+    const float worstMm = worst.Thumb * Mm;
+    const std::string figures = fmt::format("{:.1f} mm where its entry says {:.1f}", worstMm, unmet.WorstMm);
+    EXPECT_GT(worst.ThumbOff, 0) << name << " is listed as unmet but keeps its thumb on the item: " << unmet.Why;
+    EXPECT_LE(worstMm, unmet.WorstMm + ListedSlackMm) << name << "'s thumb tip reads worse than its entry, " << figures
+                                                      << ": " << unmet.Why << "; worst " << worst.WorstEase;
+    EXPECT_GE(worstMm, unmet.WorstMm - ListedSlackMm)
+        << name << "'s thumb tip reads better than its entry, " << figures << ": bring the entry down to it";
 }
 
 class EasedGripsTest : public SceneTest, public testing::WithParamInterface<std::string_view> {
@@ -218,15 +231,16 @@ TEST_P(EasedGripsTest, EveryHandsThumbKeepsItsTipOnTheItemAsItEasesBetweenNeighb
         std::printf("%s\n", fmt::format("{:24} answers {:4.1f} mm, eased thumb tip {:4.1f} mm ({} of {} over), "
                                         "fingers {:4.1f} mm ({}){}",
                                         name, worst.Answers * Mm, worst.Thumb * Mm, worst.ThumbOff, worst.Eases,
-                                        worst.Fingers.Gap * Mm, worst.Fingers.Part, unmet ? ": unmet" : "")
+                                        worst.Fingers.Gap * Mm, worst.Fingers.Part,
+                                        unmet ? fmt::format(": unmet, listed at {:.1f} mm", unmet->WorstMm) : "")
                                 .c_str());
         RecordProperty(name, fmt::format("thumb tip {:.1f} mm, fingers {:.1f} mm ({})", worst.Thumb * Mm,
                                          worst.Fingers.Gap * Mm, worst.Fingers.Part));
-        if (unmet)
-            EXPECT_GT(worst.ThumbOff, 0) << name
-                                         << " is listed as unmet but keeps its thumb on the item: " << unmet->Why;
-        else
+        if (unmet) {
+            ExpectAsListed(worst, *unmet, name);
+        } else {
             EXPECT_EQ(worst.ThumbOff, 0) << name << ", worst " << worst.WorstEase;
+        }
     }
 }
 
