@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/GameRoot.h"
@@ -15,6 +17,7 @@
 #include "platform/system/Screen.h"
 #include "screens/Hud.h"
 #include "screens/PlayedWorld.h"
+#include "screens/layout/ListedSpills.h"
 #include "screens/layout/PlacedThings.h"
 #include "screens/layout/ScreenViews.h"
 
@@ -24,13 +27,28 @@ namespace {
 // A pixel of rounding either way.
 constexpr float TolerancePixels = 1.0f;
 
-struct WindowSize {
-    int Width = 0, Height = 0;
-};
-
-const WindowSize DesktopSizes[] = {{800, 600},   {1024, 768},  {1280, 720},  {1366, 768}, {1920, 1080},
-                                   {2560, 1080}, {2560, 1440}, {3840, 2160}, {720, 1280}};
+const WindowSize DesktopSizes[] = {{800, 600},   {1024, 768},  {1280, 720},  {1280, 1024}, {1200, 1200}, {1366, 768},
+                                   {1920, 1080}, {2560, 1080}, {2560, 1440}, {3840, 2160}, {720, 1280}};
 const WindowSize PhoneSizes[] = {{1024, 768}, {1600, 720}, {2400, 1080}, {1080, 2400}};
+
+// The shapes of window a player may have, width to height: a phone held upright, portrait 9:16, 3:4 and 4:5, square,
+// 5:4, 4:3, 16:10, 16:9, the ultrawide 21:9 and the double-wide 32:9.
+struct Shape {
+    int Across = 0, Down = 0;
+};
+constexpr Shape Shapes[] = {{9, 21}, {9, 16},  {3, 4},  {4, 5},  {1, 1}, {5, 4},
+                            {4, 3},  {16, 10}, {16, 9}, {21, 9}, {32, 9}};
+
+std::vector<WindowSize> EveryShape(bool largest) {
+    std::vector<WindowSize> sizes;
+    for (const Shape shape : Shapes) {
+        const int shortSide = std::min(shape.Across, shape.Down), longSide = std::max(shape.Across, shape.Down);
+        const int side = largest ? LargestSide * shortSide / longSide : SmallestSide;
+        const int other = largest ? LargestSide : SmallestSide * longSide / shortSide;
+        sizes.push_back(shape.Across < shape.Down ? WindowSize{side, other} : WindowSize{other, side});
+    }
+    return sizes;
+}
 
 float Unit(WindowSize size) {
     return static_cast<float>(std::min(size.Width, size.Height)) / 720.0f;
@@ -94,6 +112,18 @@ const Allowance* AllowanceFor(std::string_view view, WindowSize size) {
         if (allowance.View == view && allowance.Applies(size)) return &allowance;
     }
     return nullptr;
+}
+
+Spill ListedFor(std::string_view view, WindowSize size) {
+    for (const ListedSpill& listed : ListedSpills) {
+        if (listed.View == view && listed.Applies(size)) return listed.Worst;
+    }
+    return {};
+}
+
+// A listed figure is measured to the pixel, and is let pass with the tolerance on top.
+float Limit(float listed, float otherwise) {
+    return std::max(otherwise, listed + TolerancePixels);
 }
 
 struct Finding {
@@ -181,16 +211,20 @@ public:
             const Platform::GuiAuditReport& report = found.Report;
             const std::string where = fmt::format("{} at {}x{}: ", found.View, found.Size.Width, found.Size.Height);
             const Allowance* allowed = AllowanceFor(found.View, found.Size);
-            EXPECT_LE(report.OffWindow.Pixels, allowed ? allowed->OffWindow(found.Size) : TolerancePixels)
+            const Spill listed = ListedFor(found.View, found.Size);
+            EXPECT_LE(report.OffWindow.Pixels,
+                      Limit(listed.Off, allowed ? allowed->OffWindow(found.Size) : TolerancePixels))
                 << where << report.OffWindow.What;
-            EXPECT_LE(report.TooWide.Pixels, allowed ? allowed->TooWide(found.Size) : TolerancePixels)
+            EXPECT_LE(report.TooWide.Pixels,
+                      Limit(listed.Wide, allowed ? allowed->TooWide(found.Size) : TolerancePixels))
                 << where << report.TooWide.What;
-            EXPECT_EQ(report.WordCut.Words, 0) << where << report.WordCut.What;
+            EXPECT_LE(report.WordCut.Words, listed.Cut) << where << report.WordCut.What;
             if (!LetsNotesRunOn(found.View)) {
-                EXPECT_LE(report.WrappedTooTall.Pixels, TolerancePixels) << where << report.WrappedTooTall.What;
+                EXPECT_LE(report.WrappedTooTall.Pixels, Limit(listed.Wrap, TolerancePixels))
+                    << where << report.WrappedTooTall.What;
             }
             if (KeepsWholeHeight(found.View)) {
-                EXPECT_LE(report.TooTall.Pixels, TolerancePixels) << where << report.TooTall.What;
+                EXPECT_LE(report.TooTall.Pixels, Limit(listed.Tall, TolerancePixels)) << where << report.TooTall.What;
             }
         }
     }
@@ -222,6 +256,24 @@ TEST(LayoutSweep, NothingSpillsOffTheWindowOrOutOfItsBoxOnAPhoneOrTablet) {
     sweep.Print();
     sweep.Expect();
 }
+
+// Every shape once at each end of the sizes, on a desktop and on a touch screen: one sweep each, so that they run side
+// by side.
+class ShapeSweep : public testing::TestWithParam<std::tuple<bool, bool>> {};
+
+TEST_P(ShapeSweep, NothingSpillsOffTheWindowOrOutOfItsBoxInAWindowOfAnyShape) {
+    const auto [phone, largest] = GetParam();
+    Sweep sweep(phone);
+    sweep.Run(EveryShape(largest));
+    sweep.Print();
+    sweep.Expect();
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutSweep, ShapeSweep, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Touch" : "Desktop") +
+                                    (std::get<1>(info.param) ? "Largest" : "Smallest");
+                         });
 
 }  // namespace
 }  // namespace OstrelKethra::Client

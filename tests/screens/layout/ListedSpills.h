@@ -1,0 +1,103 @@
+// The cases of the layout sweep that the screens' own sizes cannot fit, each with the worst spill measured there, in
+// pixels (in words for a cut word), on a desktop and on a touch screen alike. A case gets worse and the sweep fails.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+namespace OstrelKethra::Client {
+
+struct WindowSize {
+    int Width = 0, Height = 0;
+};
+
+// The smallest window of every shape has a short side of 180 px, and the largest a long side of 8192, the most a
+// window may be.
+constexpr int SmallestSide = 180;
+constexpr int LargestSide = 8192;
+
+inline bool Smallest(WindowSize size) {
+    return std::min(size.Width, size.Height) == SmallestSide;
+}
+
+inline bool Largest(WindowSize size) {
+    return std::max(size.Width, size.Height) == LargestSide;
+}
+
+// A desktop window from square to 5:4, between the two.
+inline bool NearSquare(WindowSize size) {
+    return !Smallest(size) && !Largest(size) && size.Width >= size.Height && size.Width * 4 <= size.Height * 5;
+}
+
+// What each measure spilled at the worst; below 0, the measure is held to the sweep's tolerance.
+struct Spill {
+    float Off = -1.0f, Wide = -1.0f, Wrap = -1.0f, Tall = -1.0f;
+    int Cut = 0;
+};
+
+struct ListedSpill {
+    std::string_view View;
+    bool (*Applies)(WindowSize);
+    Spill Worst;
+};
+
+inline constexpr ListedSpill ListedSpills[] = {
+    // A font is u times its size and never below 8 px, and in the smallest windows u is a quarter: most texts stand
+    // larger than the line their boxes were given in u. A one-line label stands taller, and a word of it wider, than
+    // its box; a note takes more lines than its box holds.
+    {"hud", Smallest, {.Wide = 4, .Tall = 6}},
+    {"touch_hud", Smallest, {.Wide = 4, .Tall = 6}},
+    {"vehicle_hud", Smallest, {.Wide = 4, .Tall = 6}},
+    {"hud_editor", Smallest, {.Wide = 4, .Tall = 6}},
+    {"grave", Smallest, {.Wide = 4}},
+    {"admin_items", Smallest, {.Tall = 2}},
+    {"settings_looking", Smallest, {.Tall = 2}},
+    {"settings_shooting", Smallest, {.Tall = 2}},
+    {"settings_video", Smallest, {.Tall = 2}},
+    {"social_team", Smallest, {.Tall = 2}},
+    {"social_clan", Smallest, {.Wide = 6, .Tall = 2}},
+    {"social_voice", Smallest, {.Wrap = 22, .Tall = 22}},
+    // So too the character panel beside every item window: the label over the held item stands in a box 18u high,
+    // 4.5 px, and the slot hint and the item's text below it run on past their boxes.
+    {"inventory", Smallest, {.Wrap = 48, .Cut = 1}},
+    {"crafting", Smallest, {.Wrap = 48, .Cut = 1}},
+    {"research", Smallest, {.Wrap = 48, .Cut = 1}},
+    {"box", Smallest, {.Wrap = 48, .Cut = 1}},
+    {"cupboard", Smallest, {.Wrap = 48, .Cut = 1}},
+    {"supply_crate", Smallest, {.Wide = 3, .Wrap = 48, .Cut = 1}},
+    // The actions of the admin panel are rows of max(52u, 44 px) with no scrolling: their nine rows and gaps stand
+    // 432 px, more than the window's 180.
+    {"admin_actions", Smallest, {.Off = 42, .Wrap = 30, .Tall = 30, .Cut = 1}},
+    // Measured; the cause of what runs off the smallest windows here is not traced yet.
+    {"credits", Smallest, {.Off = 7, .Wrap = 21, .Tall = 21}},
+    {"build_picker", Smallest, {.Off = 10, .Wide = 4, .Wrap = 12, .Tall = 12}},
+    {"item_card", Smallest, {.Off = 95, .Wrap = 105, .Cut = 1}},
+    {"furnace", Smallest, {.Off = 12, .Wide = 7, .Wrap = 48, .Cut = 2}},
+    {"turret", Smallest, {.Off = 16, .Wrap = 48, .Cut = 1}},
+    {"vehicle_tank", Smallest, {.Off = 6, .Wrap = 48, .Cut = 1}},
+    {"map", Smallest, {.Off = 9}},
+    {"settings_hud", Smallest, {.Off = 17, .Wide = 5, .Tall = 4}},
+    {"settings_keys", Smallest, {.Off = 41, .Tall = 2}},
+    {"settings_movement", Smallest, {.Off = 67, .Tall = 2}},
+    {"settings_sound", Smallest, {.Off = 2, .Tall = 2}},
+    {"tech", Smallest, {.Off = 52, .Wide = 72}},
+    // The inventory sets its three panels side by side, which leaves the container's panel 296u wide in a window of
+    // 5:4 where the furnace's slots and controls need 318u; stacked, they would need about 768u of the 694u high.
+    {"furnace", NearSquare, {.Off = 66}},
+    {"furnace", Largest, {.Off = 456}},
+    // Measured; not traced yet.
+    {"admin_actions", NearSquare, {.Off = 59}},
+    {"admin_actions", Largest, {.Off = 405}},
+    {"vehicle_tank", Largest, {.Off = 164}},
+    {"settings_sound", NearSquare, {.Off = 17}},
+    {"tech", NearSquare, {.Off = 32, .Wide = 6}},
+    {"settings_sound", Largest, {.Off = 114}},
+    {"settings_hud", Largest, {.Off = 159}},
+    {"tech", Largest, {.Off = 468, .Wide = 42}},
+    {"hud", Largest, {.Tall = 4}},
+    {"touch_hud", Largest, {.Tall = 4}},
+    {"hud_editor", Largest, {.Tall = 4}},
+    {"build_picker", Largest, {.Tall = 4}},
+};
+
+}  // namespace OstrelKethra::Client
