@@ -12,6 +12,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
 #include "screens/overlay/BodyCues.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -22,6 +23,7 @@ constexpr float TimeShownSeconds = 1.5f;  // The slider shows its own value this
 constexpr float TimeSendSeconds = 0.15f;  // At most one time command this often while dragging.
 constexpr float TimeStep = 0.0005f;
 constexpr float PresetTolerance = 1.0f;  // Degrees of orbit yaw.
+constexpr float HelpShrink = 0.8f;       // The smallest share of its font that the keys help is drawn at.
 
 constexpr Color LabelCol{0.659f, 0.675f, 0.69f};  // #a8acb0
 
@@ -75,11 +77,16 @@ void AdminActions::Draw(GameClient& client, const Rect& area, const std::functio
     TimeRow(client, row);
     // The keys of the help line are not there on a touch screen, and the rows already fill a phone's panel.
     if (Settings::TouchMode()) return;
-    Gui::Label({area.X, row.Y + row.RowH + row.Gap, area.Width, 60.0f * u},
-               "<color=#a8acb0>Полёт: W — по направлению взгляда, Пробел — вверх, присед — вниз, Shift — быстрее. Вид "
-               "от 3-го лица: Alt + мышь — облёт, Alt + колесо — ближе/дальше. F1 — открыть / закрыть "
-               "панель.</color>",
-               _ui.Styles.RichSmall);
+    // The help has only the room that the rows leave in the panel: where the tabs stand under the title, in a window
+    // near square, the rows reach the panel's foot and the help is left out.
+    const float top = row.Y + row.RowH + row.Gap;
+    const float room = Min(60.0f * u, area.Y + area.Height - top);
+    if (!TextFit::HoldsALine(_ui.Styles.RichSmall, room, HelpShrink)) return;
+    TextFit::BoxedLabel({area.X, top, area.Width, room},
+                        "<color=#a8acb0>Полёт: W — по направлению взгляда, Пробел — вверх, присед — вниз, Shift — "
+                        "быстрее. Вид от 3-го лица: Alt + мышь — облёт, Alt + колесо — ближе/дальше. F1 — открыть / "
+                        "закрыть панель.</color>",
+                        _ui.Styles.RichSmall, HelpShrink);
 }
 
 void AdminActions::VehicleRow(GameClient& client, Row& row) {

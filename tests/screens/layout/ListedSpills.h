@@ -67,7 +67,7 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"supply_crate", Smallest, {.Wide = 3, .Wrap = 48, .Cut = 1}},
     // The actions of the admin panel are rows of max(52u, 44 px) with no scrolling: their nine rows and gaps stand
     // 432 px, more than the window's 180.
-    {"admin_actions", Smallest, {.Off = 42, .Wrap = 30, .Tall = 30, .Cut = 1}},
+    {"admin_actions", Smallest, {.Off = 42, .Cut = 1}},
     // Measured; the cause of what runs off the smallest windows here is not traced yet.
     {"credits", Smallest, {.Off = 7, .Wrap = 21, .Tall = 21}},
     {"build_picker", Smallest, {.Off = 10, .Wide = 4, .Wrap = 12, .Tall = 12}},
@@ -86,8 +86,6 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"furnace", NearSquare, {.Off = 66}},
     {"furnace", Largest, {.Off = 456}},
     // Measured; not traced yet.
-    {"admin_actions", NearSquare, {.Off = 59}},
-    {"admin_actions", Largest, {.Off = 405}},
     {"vehicle_tank", Largest, {.Off = 164}},
     {"settings_sound", NearSquare, {.Off = 17}},
     {"tech", NearSquare, {.Off = 32, .Wide = 6}},
