@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 
 #include <chrono>
@@ -8,6 +11,8 @@
 
 #include "net/transport/MemoryNetwork.h"
 #include "net/transport/UdpTransport.h"
+
+extern char** environ;
 
 namespace OstrelKethra::Shared {
 namespace {
@@ -199,6 +204,20 @@ TEST(UdpTransport, ATakenPortIsRefusedWithItsNumber) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(std::to_string(first->Port())), std::string::npos);
     }
+}
+
+// The client starts processes of its own while it is connected; none of them may hold the game's port.
+TEST(UdpTransport, AProcessStartedWhileConnectedHoldsNoSocketOfEitherEnd) {
+    UdpPair pair;
+    ASSERT_TRUE(pair.Connect());
+    const char* script = "for f in /proc/self/fd/*; do case $(readlink $f) in socket:*) exit 1;; esac; done";
+    std::vector<char*> arguments = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(script),
+                                    nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, "/bin/sh", nullptr, nullptr, arguments.data(), environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(MemoryNetwork, LagDelaysEverythingAndLossTakesOnlyUnreliableMessages) {

@@ -35,6 +35,14 @@ void InitializeEnet() {
     [[maybe_unused]] static const int once = enet_initialize();
 }
 
+// ENet opens its socket to be inherited, so that every process this one starts would hold the game's port open and
+// could read and send on it; none is to.
+void KeepFromChildren(int descriptor) {
+    const int flags = fcntl(descriptor, F_GETFD);
+    if (flags < 0 || fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC) != 0)
+        Log::Warning("The network socket would be inherited by the processes started from here");
+}
+
 // Shortens what ENet will wait for each message in flight, pending connections' included, and the peer's next look at
 // them with it.
 void CapResendWaits(ENetHost& host) {
@@ -81,6 +89,7 @@ UdpHost::UdpHost(const Options& options) : _options(options) {
     InitializeEnet();
     _host = enet_host_create(options.Address ? &*options.Address : nullptr, options.MaxPeers, ChannelCount, 0, 0);
     if (!_host) throw std::system_error(errno, std::generic_category());
+    KeepFromChildren(_host->socket);
     _host->maximumPacketSize = MaxMessageBytes;
     int wake[2];
     if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) == 0) {
