@@ -130,7 +130,11 @@ TEST(HelperProcessesTest, OneStillRunningIsEndedWithThem) {
     std::optional<HelperProcesses> helpers(std::in_place, 600.0, 600.0);
     helpers->Start("/bin/sh", {"-c", "echo $$ > " + file.string() + ".part && mv " + file.string() + ".part " +
                                          file.string() + " && exec sleep 600"});
-    while (!fs::exists(file)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // One that ended before it told its number fails the test rather than leaving it waiting.
+    while (!fs::exists(file)) {
+        ASSERT_FALSE(helpers->Done());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     std::ifstream in(file);
     pid_t helper = 0;
     in >> helper;
