@@ -1,6 +1,7 @@
 #include "screens/items/ItemCard.h"
 
 #include "icons/Icons.h"
+#include "screens/widgets/TextFit.h"
 #include "shared/core/ItemLore.h"
 #include "shared/core/Items.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr float MaxWidth = 460.0f, Pad = 16.0f, IconSide = 64.0f, Margin = 8.0f;
 // The drop shadow reaches this far below the card, and the card stands at least so far above the window's foot.
 constexpr float ShadowTop = 3.0f, ShadowBelow = 12.0f;
+constexpr float BodyShrink = 0.8f;  // The smallest share of its font that the card's text is drawn at.
 constexpr Color Body{0.04f, 0.047f, 0.058f, 0.97f};
 constexpr Color HeadTint{1.0f, 0.74f, 0.32f, 0.07f};
 constexpr Color MarkCol{1.0f, 0.86f, 0.6f};
@@ -96,8 +98,10 @@ void ItemCard::DrawCard(const Rect& card, ItemId item, float headHeight) {
                     Items::Get(item).Name, _pick.CardStyles.Title);
     Gui::Label({textX, card.Y + 0.6f * pad + 0.52f * icon, card.Width - icon - 2.0f * pad, 0.42f * icon},
                "<color=#e0a850>" + ItemLore::Kind(item) + "</color>", _ui.Styles.SmallL);
-    Gui::Label({card.X + pad, card.Y + headHeight, card.Width - 2.0f * pad, card.Height - headHeight - 0.5f * pad},
-               CardText(item), _pick.CardStyles.Body);
+    // A card as tall as the window is shorter than its text in the smallest windows: the text shrinks and is cut short.
+    TextFit::BoxedLabel(
+        {card.X + pad, card.Y + headHeight, card.Width - 2.0f * pad, card.Height - headHeight - 0.5f * pad},
+        CardText(item), _pick.CardStyles.Body, BodyShrink);
 }
 
 void DrawInfoGlyph(const Rect& rect, const GuiStyle& mark, float alpha) {

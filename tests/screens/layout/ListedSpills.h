@@ -57,8 +57,9 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"social_team", Smallest, {.Tall = 2}},
     {"social_clan", Smallest, {.Wide = 6, .Tall = 2}},
     {"social_voice", Smallest, {.Wrap = 22, .Tall = 22}},
-    // So too the character panel beside every item window: the label over the held item stands in a box 18u high,
-    // 4.5 px, and the slot hint and the item's text below it run on past their boxes.
+    // So too the character panel beside every item window, and under the item card: the label over the held item
+    // stands in a box 18u high, 4.5 px, and the slot hint and the item's text below it run on past their boxes.
+    {"item_card", Smallest, {.Wrap = 48, .Cut = 1}},
     {"inventory", Smallest, {.Wrap = 48, .Cut = 1}},
     {"crafting", Smallest, {.Wrap = 48, .Cut = 1}},
     {"research", Smallest, {.Wrap = 48, .Cut = 1}},
@@ -71,7 +72,6 @@ inline constexpr ListedSpill ListedSpills[] = {
     // Measured; the cause of what runs off the smallest windows here is not traced yet.
     {"credits", Smallest, {.Off = 7, .Wrap = 21, .Tall = 21}},
     {"build_picker", Smallest, {.Off = 10, .Wide = 4, .Wrap = 12, .Tall = 12}},
-    {"item_card", Smallest, {.Off = 95, .Wrap = 105, .Cut = 1}},
     {"furnace", Smallest, {.Off = 12, .Wide = 7, .Wrap = 48, .Cut = 2}},
     {"turret", Smallest, {.Off = 16, .Wrap = 48, .Cut = 1}},
     {"vehicle_tank", Smallest, {.Off = 6, .Wrap = 48, .Cut = 1}},
