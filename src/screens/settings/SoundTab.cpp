@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "audio/voice/MicSwitch.h"
+#include "base/Numbers.h"
 #include "platform/gui/text/RichText.h"
 #include "screens/settings/SettingsColumn.h"
 #include "settings/KeyBinds.h"
@@ -16,6 +17,7 @@ using namespace SettingsRows;
 
 constexpr std::string_view MicNames[] = {"Удерживать", "Касание: вкл / выкл", "Всегда включён"};
 constexpr float MeterGain = 4.0f;  // From a gate's level to the meter's scale.
+constexpr float HelpHeight = 90.0f, ButtonGap = 6.0f, ButtonHeight = 46.0f;
 
 void DrawVolumes(SettingsColumn& column) {
     using namespace VoiceSettings;
@@ -44,7 +46,7 @@ std::string ModeHelp(MicMode mode) {
         "Микрофон слушает всё время и передаёт речь громче порога. Касание кнопки ({}) глушит и включает его.", key);
 }
 
-void DrawMicrophone(Ui& ui, SettingsColumn& column, const MicStatus& mic) {
+void DrawMicrophone(Ui& ui, SettingsColumn& column, const MicStatus& mic, float bottom) {
     HudPrefs& prefs = Settings::Hud;
     RowLabel(ui, column.Row(28.0f), "Микрофон");
     column.Skip(32.0f);
@@ -60,7 +62,10 @@ void DrawMicrophone(Ui& ui, SettingsColumn& column, const MicStatus& mic) {
 
     std::string help = ModeHelp(prefs.Mic);
     if (!mic.Error.empty()) help += fmt::format("\n<color=#ff8a7a>{}</color>", RichText::Escape(mic.Error));
-    column.Note(help, 90.0f);
+    // Where the two columns stack, in a window near square, the help gives up the room under its lines that the
+    // button below needs to stay in the page.
+    const float room = (bottom - column.Y) / ui.U - ButtonGap - ButtonHeight;
+    column.Note(help, Min(HelpHeight, room));
 }
 
 }  // namespace
@@ -70,9 +75,10 @@ bool DrawSoundTab(Ui& ui, const Rect& body, const MicStatus& mic) {
     SettingsColumn left = page.FirstHalf();
     DrawVolumes(left);
     SettingsColumn right = page.SecondHalf(left);
-    DrawMicrophone(ui, right, mic);
-    right.Skip(6.0f);
-    return ui.Btn(right.Row(46.0f), "Каналы и заглушённые: «Команда, клан и голос»", {.Style = &ui.Styles.BtnSmall});
+    DrawMicrophone(ui, right, mic, body.YMax());
+    right.Skip(ButtonGap);
+    return ui.Btn(right.Row(ButtonHeight), "Каналы и заглушённые: «Команда, клан и голос»",
+                  {.Style = &ui.Styles.BtnSmall});
 }
 
 }  // namespace OstrelKethra::Client

@@ -53,6 +53,7 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"admin_items", Smallest, {.Tall = 2}},
     {"settings_looking", Smallest, {.Tall = 2}},
     {"settings_shooting", Smallest, {.Tall = 2}},
+    {"settings_sound", Smallest, {.Tall = 2}},
     {"settings_video", Smallest, {.Tall = 2}},
     {"social_team", Smallest, {.Tall = 2}},
     {"social_clan", Smallest, {.Wide = 6, .Tall = 2}},
@@ -79,7 +80,6 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"settings_hud", Smallest, {.Off = 17, .Wide = 5, .Tall = 4}},
     {"settings_keys", Smallest, {.Off = 41, .Tall = 2}},
     {"settings_movement", Smallest, {.Off = 67, .Tall = 2}},
-    {"settings_sound", Smallest, {.Off = 2, .Tall = 2}},
     {"tech", Smallest, {.Off = 52, .Wide = 72}},
     // The inventory sets its three panels side by side, which leaves the container's panel 296u wide in a window of
     // 5:4 where the furnace's slots and controls need 318u; stacked, they would need about 768u of the 694u high.
@@ -87,9 +87,7 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"furnace", Largest, {.Off = 456}},
     // Measured; not traced yet.
     {"vehicle_tank", Largest, {.Off = 164}},
-    {"settings_sound", NearSquare, {.Off = 17}},
     {"tech", NearSquare, {.Off = 32, .Wide = 6}},
-    {"settings_sound", Largest, {.Off = 114}},
     {"settings_hud", Largest, {.Off = 159}},
     {"tech", Largest, {.Off = 468, .Wide = 42}},
     {"hud", Largest, {.Tall = 4}},
