@@ -1,6 +1,7 @@
 #include "screens/settings/HudTab.h"
 
 #include "app/GameRoot.h"
+#include "base/Numbers.h"
 #include "net/client/GameClient.h"
 #include "screens/controls/ControlPainter.h"
 #include "screens/controls/HotbarSlot.h"
@@ -15,6 +16,7 @@ using SettingsRows::Pct;
 
 constexpr std::string_view MiniMapNames[] = {"Выкл", "Север вверху", "По взгляду"};
 constexpr float SampleSide = 84.0f;
+constexpr float HelpHeight = 80.0f;
 
 constexpr std::string_view TouchHelp =
     "В редакторе перетаскивайте кнопки пальцем; выбранной кнопке можно задать свой размер и прозрачность. Отдельно для "
@@ -48,7 +50,7 @@ void HudTab::Draw(const Rect& body) {
     SettingsColumn right = page.SecondHalf(left);
     DrawPreview(right.Row(120.0f));
     right.Skip(132.0f);
-    DrawEditorEntry(right);
+    DrawEditorEntry(right, body.YMax());
 }
 
 void HudTab::DrawPreview(const Rect& box) const {
@@ -70,7 +72,7 @@ void HudTab::DrawPreview(const Rect& box) const {
     }
 }
 
-void HudTab::DrawEditorEntry(SettingsColumn& column) {
+void HudTab::DrawEditorEntry(SettingsColumn& column, float bottom) {
     const bool touch = Settings::TouchMode();
     if (_ui.Btn(column.Row(60.0f), "Изменить расположение кнопок", {.Enabled = touch, .Picked = touch})) {
         _editor.Start(EditGroupKind::Foot);
@@ -81,7 +83,9 @@ void HudTab::DrawEditorEntry(SettingsColumn& column) {
         Settings::Dirty = true;
     }
     column.Skip(60.0f);
-    column.Note(touch ? TouchHelp : DesktopHelp, 80.0f);
+    // Where the two columns stack, in a window near square, the help keeps only what the page has left under the
+    // buttons, and never less than its lines.
+    column.Note(touch ? TouchHelp : DesktopHelp, Min(HelpHeight, (bottom - column.Y) / _ui.U));
 }
 
 }  // namespace OstrelKethra::Client

@@ -18,7 +18,7 @@ public:
 
 private:
     void DrawPreview(const Rect& box) const;
-    void DrawEditorEntry(SettingsColumn& column);
+    void DrawEditorEntry(SettingsColumn& column, float bottom);
 
     LayoutEditor& _editor;
     const ControlPainter& _painter;

@@ -88,7 +88,6 @@ inline constexpr ListedSpill ListedSpills[] = {
     // Measured; not traced yet.
     {"vehicle_tank", Largest, {.Off = 164}},
     {"tech", NearSquare, {.Off = 32, .Wide = 6}},
-    {"settings_hud", Largest, {.Off = 159}},
     {"tech", Largest, {.Off = 468, .Wide = 42}},
     {"hud", Largest, {.Tall = 4}},
     {"touch_hud", Largest, {.Tall = 4}},
