@@ -146,6 +146,42 @@ const Fitted& WrapWithin(const GuiStyle& style, std::string_view text, float wid
     return Remember(style, text, width, maxLines, minScale, make, height);
 }
 
+constexpr std::string_view ColourEnd = "</color>";
+
+struct ColourSpan {
+    std::string_view Opening;  // The tag.
+    std::string_view Inside;
+};
+
+// A text that is all of one colour, from its first character to its last: a note in grey, say.
+std::optional<ColourSpan> InOneColour(std::string_view text) {
+    if (!text.starts_with("<color") || !text.ends_with(ColourEnd)) return std::nullopt;
+    const size_t openingEnd = text.find('>');
+    if (openingEnd + 1 + ColourEnd.size() > text.size()) return std::nullopt;
+    const std::string_view inside = text.substr(openingEnd + 1, text.size() - openingEnd - 1 - ColourEnd.size());
+    if (inside.find(ColourEnd) != inside.npos) return std::nullopt;
+    return ColourSpan{text.substr(0, openingEnd + 1), inside};
+}
+
+std::optional<std::string> BreakLines(const GuiStyle& style, std::string_view text, float width, int size, int maxLines,
+                                      bool force) {
+    std::vector<std::string> lines = FillLines(style, text, width, size);
+    const bool tooManyLines = std::ssize(lines) > maxLines;
+    const auto tooWide = [&](const std::string& line) { return LineW(style, line, size) > width; };
+    if (!force && (tooManyLines || std::ranges::any_of(lines, tooWide))) return std::nullopt;
+
+    if (tooManyLines) {
+        const auto last = lines.begin() + Max(0, maxLines - 1);
+        *last = fmt::to_string(fmt::join(last, lines.end(), " "));
+        lines.erase(last + 1, lines.end());
+    }
+    // A line cut short loses its tags, which the cut could otherwise split and show as text.
+    for (std::string& line : lines) {
+        if (tooWide(line)) line = Ellipsize(style, WithoutTags(line), width, size);
+    }
+    return fmt::to_string(fmt::join(lines, "\n"));
+}
+
 }  // namespace
 
 float LineW(const GuiStyle& style, std::string_view text, int size) {
@@ -181,23 +217,14 @@ std::string Ellipsize(const GuiStyle& style, std::string_view plain, float width
     return cutAfter(fits);
 }
 
+// A text all of one colour keeps it where a line is cut short, so that a grey note cut short still reads as a note.
 std::optional<std::string> Break(const GuiStyle& style, std::string_view text, float width, int size, int maxLines,
                                  bool force) {
-    std::vector<std::string> lines = FillLines(style, text, width, size);
-    const bool tooManyLines = std::ssize(lines) > maxLines;
-    const auto tooWide = [&](const std::string& line) { return LineW(style, line, size) > width; };
-    if (!force && (tooManyLines || std::ranges::any_of(lines, tooWide))) return std::nullopt;
-
-    if (tooManyLines) {
-        const auto last = lines.begin() + Max(0, maxLines - 1);
-        *last = fmt::to_string(fmt::join(last, lines.end(), " "));
-        lines.erase(last + 1, lines.end());
-    }
-    // A line cut short loses its tags, which the cut could otherwise split and show as text.
-    for (std::string& line : lines) {
-        if (tooWide(line)) line = Ellipsize(style, WithoutTags(line), width, size);
-    }
-    return fmt::to_string(fmt::join(lines, "\n"));
+    const std::optional<ColourSpan> colour = InOneColour(text);
+    if (!colour) return BreakLines(style, text, width, size, maxLines, force);
+    std::optional<std::string> lines = BreakLines(style, colour->Inside, width, size, maxLines, force);
+    if (lines) *lines = fmt::format("{}{}{}", colour->Opening, *lines, ColourEnd);
+    return lines;
 }
 
 const Fitted& FitOneLine(const GuiStyle& style, std::string_view text, float width, float minScale) {

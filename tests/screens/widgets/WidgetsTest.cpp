@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/Utf8.h"
@@ -170,6 +171,21 @@ TEST(TextFit, AWrappedLineCutShortLosesItsTagsWhole) {
     const std::string cut = TextFit::WrapWords(style, text, width, 2, 1.0f).Text;
     EXPECT_TRUE(cut.ends_with("…")) << cut;
     EXPECT_EQ(cut.find('<'), std::string::npos) << cut;
+}
+
+// A note all in grey stays grey where it is cut short, on one line or on the last of several: before, the cut line
+// lost the note's only colour tag and read in the bright ink of a heading.
+TEST(TextFit, ATextAllOfOneColourKeepsItWhereItIsCutShort) {
+    const GuiStyle style{.FontSize = 20};
+    const std::string note = "<color=#9aa0a6>Общие размер и прозрачность — в «Настройки → HUD».</color>";
+    const float width = TextW(style, "Общие размер и");
+    for (const int lines : {1, 2}) {
+        const std::string cut = TextFit::WrapWords(style, note, width, lines, 1.0f).Text;
+        EXPECT_TRUE(cut.starts_with("<color=#9aa0a6>Общие размер")) << cut;
+        EXPECT_TRUE(cut.ends_with("…</color>")) << cut;
+        EXPECT_EQ(std::ranges::count(cut, '<'), 2) << cut;
+        EXPECT_EQ(std::ranges::count(cut, '\n'), lines - 1) << cut;
+    }
 }
 
 std::string WithoutBreaks(std::string_view text) {
