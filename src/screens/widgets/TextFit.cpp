@@ -88,7 +88,7 @@ bool KeepsToPieceBefore(std::string_view piece) {
 }
 
 // Each piece keeps the space, hyphen or line feed that ends it. A dash or a slot mark stays on the line of the word
-// before it.
+// before it, unless a line feed ends that word: a line may start with a dash.
 std::vector<std::string_view> PiecesOf(std::string_view text) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
@@ -97,7 +97,7 @@ std::vector<std::string_view> PiecesOf(std::string_view text) {
         const bool innerHyphen = text[at] == '-' && at > start && !isLast && text[at + 1] != ' ';
         if (text[at] != ' ' && text[at] != '\n' && !innerHyphen && !isLast) continue;
         const std::string_view piece = text.substr(start, at + 1 - start);
-        if (!pieces.empty() && KeepsToPieceBefore(piece)) {
+        if (!pieces.empty() && !pieces.back().ends_with('\n') && KeepsToPieceBefore(piece)) {
             pieces.back() = {pieces.back().data(), pieces.back().size() + piece.size()};
         } else {
             pieces.push_back(piece);

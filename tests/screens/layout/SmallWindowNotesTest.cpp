@@ -29,8 +29,10 @@ constexpr Case Cases[] = {{"death", 320, 180},       {"hud_editor", 320, 180}, {
                           {"hud_editor", 480, 270},  {"turret", 480, 270},     {"vehicle_tank", 480, 270},
                           {"supply_crate", 480, 270}};
 
-const View& Named(const std::vector<View>& views, std::string_view name) {
-    return *std::ranges::find_if(views, [name](const View& view) { return view.Name == name; });
+// Nothing where no view goes by that name.
+const View* Named(const std::vector<View>& views, std::string_view name) {
+    const auto found = std::ranges::find_if(views, [name](const View& view) { return view.Name == name; });
+    return found != views.end() ? &*found : nullptr;
 }
 
 TEST(SmallWindowNotes, EveryNoteStaysInItsBoxInTheSmallestWindows) {
@@ -40,7 +42,9 @@ TEST(SmallWindowNotes, EveryNoteStaysInItsBoxInTheSmallestWindows) {
     std::vector<View> views = WorldViews();
     for (View& view : PlacedViews(things, placed)) views.push_back(std::move(view));
     for (const Case& tried : Cases) {
-        const View& view = Named(views, tried.View);
+        const View* named = Named(views, tried.View);
+        ASSERT_NE(named, nullptr) << tried.View;
+        const View& view = *named;
         Platform::Screen::Resize(tried.Width, tried.Height);
         world.App.Step(10);
         ASSERT_TRUE(view.Open(world)) << view.Name;

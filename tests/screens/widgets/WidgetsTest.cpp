@@ -161,6 +161,9 @@ TEST(TextFit, ADashOrASlotMarkKeepsToTheWordBeforeIt) {
               "колесо –\nпрокрутка");
     EXPECT_EQ(TextFit::WrapWords(style, "дуло ○, подствольник ○", TextW(style, "дуло ○, подствольник"), 2, 1.0f).Text,
               "дуло ○,\nподствольник ○");
+    // Not over a line feed, or the two lines count as one.
+    EXPECT_EQ(TextFit::WrapWords(style, "Esc\n— назад", TextW(style, "Esc — назад") + 1.0f, 1, 1.0f).Text,
+              "Esc — назад");
 }
 
 // Cutting a line must not split a colour tag, or the rest of the tag shows as text.
