@@ -293,28 +293,5 @@ TEST_F(AvatarPictures, IntoASeatAndIntoAndOutOfTheWaterWithAnItemInHand) {
     sheet.Save("avatar_entries");
 }
 
-// The spear drawn out of empty hands, the hand going to the back for it first, then changed for the machete at the
-// hip, from behind the body's right shoulder.
-TEST_F(AvatarPictures, DrawingOutOfEmptyHandsAndChangingItems) {
-    if (!PicturesWanted()) GTEST_SKIP();
-    InstallHeldModels();
-    Watch();
-    ContactSheet sheet(6);
-    PlayerAvatar& avatar = Spawn(1, CharacterLibrary::BotLook);
-    Body.Held = ItemId::None;
-    Drive(40, Frame, true);
-    const auto show = [&](ItemId item, const char* what) {
-        Body.Held = item;
-        int frame = 0;
-        for (const int shown : {0, 6, 12, 17, 24, 30, 40, 56, 80}) {
-            for (; frame <= shown; ++frame) Drive(1, Frame, true);
-            sheet.Add(fmt::format("{}, {} frames", what, shown), Shot(*avatar.Model(), 150.0f));
-        }
-    };
-    show(ItemId::Spear, "the spear drawn");
-    show(ItemId::Machete, "changed for the machete");
-    sheet.Save("avatar_drawing");
-}
-
 }  // namespace
 }  // namespace OstrelKethra::Testing

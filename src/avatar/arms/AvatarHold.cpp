@@ -163,8 +163,6 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
             SupportHand(at);
         }
         at.Main->Bend = at.Support->Bend = HandFrame::LooseBend;  // Other reaches keep their own weighing.
-    } else if (state.Next) {
-        GoForTheNext(at, *state.Next);
     }
     _results.SupportCurl = _reloadCurl;
 }

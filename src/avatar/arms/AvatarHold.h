@@ -113,14 +113,6 @@ private:
     bool ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const;
     void StrideSway(Solving& at) const;
     void StowBlend(Solving& at) const;
-    // Where the held item lies fully put away: its origin, and the point its way there and back passes through.
-    struct PutAwayPlace {
-        Vector3 At;
-        Vector3 Via;
-        Quaternion Turn;
-    };
-    PutAwayPlace PutAway(const Solving& at) const;
-    void GoForTheNext(Solving& at, const HoldSpec& next);
     void SteadyCarryStep(Solving& at);
 
     void WallCheck(Solving& at);

@@ -1,7 +1,6 @@
 // What the held-item solver is told about the body each frame. The pose pass fills it; the solver works on a copy.
 #pragma once
 
-#include "hands/hold/HoldSpec.h"
 #include "platform/math/Quaternion.h"
 #include "settings/Namespaces.h"
 #include "weapons/clips/ReloadClip.h"
@@ -25,8 +24,6 @@ struct HoldState {
     float Dt = 0.0f;
     float Stride = 0.0f;     // -1..1: +1 with the left foot ahead.
     float ClipCarry = 0.0f;  // How much the rifle clips carry the arms.
-    // With nothing in hand: the item that the main hand goes for where it lies put away, before taking it; or none.
-    const HoldSpec* Next = nullptr;
 };
 
 }  // namespace OstrelKethra::Client

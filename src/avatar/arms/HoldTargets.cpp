@@ -223,41 +223,29 @@ void AvatarHold::StrideSway(Solving& at) const {
     at.R = Quaternion::AngleAxis(-10.0f * sway, at.B * Vector3::Right) * at.R;
 }
 
-AvatarHold::PutAwayPlace AvatarHold::PutAway(const Solving& at) const {
+void AvatarHold::StowBlend(Solving& at) const {
+    if (at.St.Stow <= 0.001f) return;
     const float s = at.Scale();
     const float side = at.Spec.LeftMain ? -1.0f : 1.0f;
     const Vector3 shoulder = at.Main->Upper->Position();
     const HoldClass hold = at.Class();
     const bool onTheBack = hold == HoldClass::LongGun || hold == HoldClass::Bow || hold == HoldClass::Spear ||
                            hold == HoldClass::TwoHandTool;
+    Vector3 stow;
+    Vector3 via;
+    Quaternion stowRot;
     if (onTheBack) {
-        return {shoulder + at.B * (Vector3(0.02f * side, 0.12f, -0.08f) * s),
-                shoulder + at.B * (Vector3(0.22f * side, 0.3f, 0.12f) * s), at.B * E(-150.0f, 0.0f, -20.0f * side)};
+        stow = shoulder + at.B * (Vector3(0.02f * side, 0.12f, -0.08f) * s);
+        stowRot = at.B * E(-150.0f, 0.0f, -20.0f * side);
+        via = shoulder + at.B * (Vector3(0.22f * side, 0.3f, 0.12f) * s);
+    } else {
+        stow = shoulder + at.B * (Vector3(0.1f * side, -0.52f, 0.02f) * s);
+        stowRot = at.B * E(80.0f, 0.0f, 0.0f);
+        via = shoulder + at.B * (Vector3(0.24f * side, -0.3f, 0.22f) * s);
     }
-    return {shoulder + at.B * (Vector3(0.1f * side, -0.52f, 0.02f) * s),
-            shoulder + at.B * (Vector3(0.24f * side, -0.3f, 0.22f) * s), at.B * E(80.0f, 0.0f, 0.0f)};
-}
-
-void AvatarHold::StowBlend(Solving& at) const {
-    if (at.St.Stow <= 0.001f) return;
-    const PutAwayPlace away = PutAway(at);
     const float t = Ease::InOutSine(Clamp01(at.St.Stow));
-    at.P = Vector3::Lerp(Vector3::Lerp(at.P, away.Via, t), Vector3::Lerp(away.Via, away.At, t), t);
-    at.R = Quaternion::Slerp(at.R, away.Turn, t);
-}
-
-// With nothing in hand yet, the main hand goes to the grip of the next item where that lies put away, turned and with
-// its elbow as the draw's first frame will hold it.
-void AvatarHold::GoForTheNext(Solving& at, const HoldSpec& next) {
-    at.Spec = next;
-    at.Main = next.LeftMain ? _gear.LeftHand.get() : _gear.RightHand.get();
-    Target(at);
-    const PutAwayPlace away = PutAway(at);
-    HandFrame& main = *at.Main;
-    main.Bend = BendFor(at.Class());
-    main.Reach(away.At + away.Turn * next.Grip, away.Turn * HandFrame::Basis(next.Axis, next.Knuckle), at.MainPole(),
-               1.0f, GripFree(at.Class(), false));
-    main.Bend = HandFrame::LooseBend;
+    at.P = Vector3::Lerp(Vector3::Lerp(at.P, via, t), Vector3::Lerp(via, stow, t), t);
+    at.R = Quaternion::Slerp(at.R, stowRot, t);
 }
 
 void AvatarHold::SteadyCarryStep(Solving& at) {

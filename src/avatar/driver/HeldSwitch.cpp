@@ -21,50 +21,13 @@ void HeldSwitch::BeginSwitch(ItemId item) {
         Now = Phase::Idle;
     } else if (HoldsItem()) {
         Now = Phase::PuttingAway;
-    } else if (GoesFor(item)) {
-        ReachFor(item);
     } else {
-        if (Now == Phase::Reaching) _avatar.LeaveHandsEmptyWithin(DrawSeconds);
         SetHeldItem(item);
         const bool drawing = item != ItemId::None;
         Stow = drawing ? 1.0f : 0.0f;
         Now = drawing ? Phase::Drawing : Phase::Idle;
         StartDraw();
     }
-}
-
-// Arms that were not standing, as out of a seat or the water, are taken back onto the item by the body's own way back
-// to standing, and the item is taken at once and drawn as they come. So is the bow: its way out of the back swings it
-// past the head, which throws it from one side of the head to the other, and a draw begun later met that at other
-// moments of the body's breathing sway, deeper in the body.
-bool HeldSwitch::GoesFor(ItemId item) const {
-    return item != ItemId::None && HoldSpec::ForBody(item).Class != HoldClass::Bow && _avatar.ArmsStoodLastPass();
-}
-
-// The hands hold nothing while the main hand goes for the item: it is taken once the hand is where it lies put away,
-// and drawn from there. Going for another on the way, the hand turns to it from where it is.
-void HeldSwitch::ReachFor(ItemId item) {
-    Next = HoldSpec::ForBody(item);
-    Stow = 0.0f;
-    Now = Phase::Reaching;
-    _reached = 0.0f;
-    _avatar.LeaveHandsEmptyWithin(ReachSeconds);
-}
-
-// The item wanted is taken where it lies put away, and drawn from there.
-void HeldSwitch::DrawOut() {
-    SetHeldItem(WantHeld);
-    Stow = 1.0f;
-    Now = Phase::Drawing;
-    StartDraw();
-}
-
-void HeldSwitch::LeaveHandsEmpty() {
-    SetHeldItem(ItemId::None);
-    _avatar.LeaveHandsEmptyWithin(DrawSeconds);
-    Stow = 0.0f;
-    Now = Phase::Idle;
-    StartDraw();
 }
 
 void HeldSwitch::Forget() {
@@ -97,19 +60,14 @@ void HeldSwitch::UpdateSwitch(float dt) {
             break;
         case Phase::PuttingAway:
             Stow = MoveTowards(Stow, 1.0f, dt / PutAwaySeconds);
-            if (Stow < 1.0f) break;
-            if (WantHeld == ItemId::None) {
-                LeaveHandsEmpty();
-            } else if (GoesFor(WantHeld)) {
-                SetHeldItem(ItemId::None);
-                ReachFor(WantHeld);
-            } else {
-                DrawOut();
+            if (Stow >= 1.0f) {
+                SetHeldItem(WantHeld);
+                const bool drawing = WantHeld != ItemId::None;
+                if (!drawing) _avatar.LeaveHandsEmptyWithin(DrawSeconds);
+                Now = drawing ? Phase::Drawing : Phase::Idle;
+                if (!drawing) Stow = 0.0f;
+                StartDraw();
             }
-            break;
-        case Phase::Reaching:
-            _reached = MoveTowards(_reached, 1.0f, dt / ReachSeconds);
-            if (_reached >= 1.0f) DrawOut();
             break;
         case Phase::Idle: Stow = 0.0f; break;
     }

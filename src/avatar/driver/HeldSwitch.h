@@ -1,6 +1,5 @@
 // Putting the held item away and drawing the next: the stow amount that the arms read, and the moment the item in
-// hand changes. An item is drawn from where it lies put away, on the back or at the hip, so a hand that holds nothing
-// there first goes for it: out of empty hands, or from where it put another item away.
+// hand changes.
 #pragma once
 
 #include "hands/hold/HoldSpec.h"
@@ -13,11 +12,10 @@ class PlayerAvatar;
 
 class HeldSwitch {
 public:
-    enum class Phase : int { Idle = 0, PuttingAway = 1, Drawing = 2, Reaching = 3 };
+    enum class Phase : int { Idle = 0, PuttingAway = 1, Drawing = 2 };
 
     static constexpr float PutAwaySeconds = 0.28f;
     static constexpr float DrawSeconds = 0.32f;
-    static constexpr float ReachSeconds = PutAwaySeconds;  // The hand goes for an item as fast as it puts one away.
 
     explicit HeldSwitch(PlayerAvatar& avatar) : _avatar(avatar) {}
 
@@ -26,7 +24,6 @@ public:
     ItemId WantHeld = ItemId::Count;
     HoldClass Hold = HoldClass::Unarmed;
     HoldSpec Spec;
-    HoldSpec Next;      // While reaching: how the item that the hand goes for is held.
     float Stow = 0.0f;  // 1: fully away.
     Phase Now = Phase::Idle;
 
@@ -42,13 +39,8 @@ public:
 private:
     bool Instant() const;
     void StartDrawClip();
-    bool GoesFor(ItemId item) const;
-    void ReachFor(ItemId item);
-    void DrawOut();
-    void LeaveHandsEmpty();
 
     PlayerAvatar& _avatar;
-    float _reached = 0.0f;  // Of the way to the item gone for.
 };
 
 }  // namespace OstrelKethra::Client

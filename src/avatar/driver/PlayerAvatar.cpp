@@ -316,10 +316,6 @@ void PlayerAvatar::LeaveHandsEmptyWithin(float seconds) {
     if (_armsLetGo) _armsLetGo->EaseStanding(seconds);
 }
 
-bool PlayerAvatar::ArmsStoodLastPass() const {
-    return _armsLetGo && _armsLetGo->KeptStanding();
-}
-
 void PlayerAvatar::StartClean() {
     _motion.HasPos = false;
     _base.Reset();

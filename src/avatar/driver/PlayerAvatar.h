@@ -184,11 +184,8 @@ public:
     void RiseFromLying();
     // The get-up was cut short: the body is to stand within that many seconds.
     void StandUpWithin(float seconds);
-    // The hands are left empty, or go for an item: the arms go over from the pose they last had within that many
-    // seconds.
+    // The item put away leaves the hands empty: the arms go over from where they put it away within that many seconds.
     void LeaveHandsEmptyWithin(float seconds);
-    // Whether the arms stood on the last pass as the pass posed them, rather than down, seated or swimming.
-    bool ArmsStoodLastPass() const;
     // From a knock-down's end, or from the moment the body stands out of a seat or the water, until the pass has the
     // body and the arms have the item again.
     bool TakingBack() const { return _rising && _rising->Rising(); }

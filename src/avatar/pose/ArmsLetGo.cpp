@@ -19,14 +19,11 @@ ArmsLetGo::ArmsLetGo(const Platform::Animator& skeleton) {
     for (std::size_t index = 0; index < Arms.size(); ++index) _bones[index] = skeleton.Bone(Arms[index]);
 }
 
-// A standing ease takes the pose it starts from on its first frame only, so the pose shown is kept meanwhile too: an
-// ease begun again on the way goes on from there.
 void ArmsLetGo::Hold() {
+    if (_standing) return;
     for (std::size_t index = 0; index < _bones.size(); ++index) {
         if (_bones[index]) _held[index] = _bones[index]->LocalRotation();
     }
-    _keptStanding = true;
-    if (_standing) return;
     _since = 0.0f;
     _length = EaseSeconds;
 }
@@ -39,7 +36,6 @@ void ArmsLetGo::EaseStanding(float seconds) {
 }
 
 void ArmsLetGo::Ease(float dt) {
-    if (!_standing) _keptStanding = false;
     if (_since >= _length) return;
     _since = Min(_since + dt, _length);
     const float clip = SmoothStep(_since / _length);

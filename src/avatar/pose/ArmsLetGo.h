@@ -2,8 +2,7 @@
 // that held its item. Standing, the hold poses the arms over what the clips give them; down or swimming, nothing does,
 // and seated, the seat's own pose does at once, and the arms would leave the item's pose for the new one within a
 // frame, the hands leaping half a metre. The last pose held is kept and eased into the new one. So too standing, as an
-// item put away leaves the hands empty (the hand that left a spear on the back was at the thigh the next frame), and as
-// the hand goes for the next item where that lies put away.
+// item put away leaves the hands empty: the hand that left a spear on the back was at the thigh the next frame.
 #pragma once
 
 #include <array>
@@ -25,13 +24,11 @@ public:
 
     explicit ArmsLetGo(const Platform::Animator& skeleton);
 
-    // Keeps the arms as posed this frame, standing; a standing ease under way goes on as it began.
+    // Keeps the arms as posed this frame, standing, unless a standing ease runs.
     void Hold();
     // Eases the standing arms from the pose kept last toward the pass's own, over `seconds` from this frame on.
     void EaseStanding(float seconds);
     bool EasingStanding() const { return _standing; }
-    // Whether the pose kept is the one the arms had standing on the last pass, to ease on from.
-    bool KeptStanding() const { return _keptStanding; }
     // Eases the arms from the pose kept toward the clip's, `dt` further on; once through, leaves the clip's as it is.
     void Ease(float dt);
 
@@ -48,7 +45,6 @@ private:
     float _since = EaseSeconds;  // Seconds since the pose was last kept.
     float _length = EaseSeconds;
     bool _standing = false;
-    bool _keptStanding = false;
 
     void EaseOff(float share);
 };

@@ -58,7 +58,6 @@ HoldState PlayerAvatar::FillHoldState(float dt) const {
     state.Dt = dt;
     state.Stride = Client::Stride(*this);
     state.ClipCarry = AvatarHold::ClipHands ? _spine.ClipArms : 0.0f;
-    if (_switch.Now == HeldSwitch::Phase::Reaching) state.Next = &_switch.Next;
     return state;
 }
 

@@ -69,39 +69,5 @@ TEST_F(HeldSwitchTest, HandsLeftEmptyGoOnFromWhereTheyPutTheItemAway) {
     AvatarEquipment::HeldFactory = nullptr;
 }
 
-// Drawn out of empty hands, an item is taken where it lies put away, on the back or at the hip, once the hand has gone
-// there: taken at once, it was in the hand at the back in the first frame, and the hand leapt there with it, 63-81 cm.
-TEST_F(HeldSwitchTest, AnItemDrawnOutOfEmptyHandsIsTakenWhereTheHandWentForIt) {
-    // The way to the item's frames and a few more.
-    constexpr int GoingForFrames = static_cast<int>(HeldSwitch::ReachSeconds / Frame) + 5;
-    InstallHeldModels();
-    AddCamera({0.0f, 1.6f, 3.0f}, {0.0f, 1.0f, 0.0f});
-    for (const ItemId item : {ItemId::Spear, ItemId::AssaultRifle, ItemId::Pickaxe, ItemId::Pistol}) {
-        PlayerAvatar& avatar = Spawn(1, CharacterLibrary::BotLook);
-        Body.Held = ItemId::None;
-        Drive(40, Frame, true);
-        Node* hand = avatar.Animator()->Bone(Platform::HumanBone::RightHand);
-        ASSERT_NE(hand, nullptr);
-        Body.Held = item;
-        float goingFor = 0.0f, takingIt = -1.0f;
-        Vector3 last = avatar.Model()->InverseTransformPoint(hand->Position());
-        for (int frame = 0; frame < GoingForFrames && takingIt < 0.0f; ++frame) {
-            Drive(1, Frame, true);
-            const Vector3 now = avatar.Model()->InverseTransformPoint(hand->Position());
-            const float step = Vector3::Distance(now, last);
-            if (avatar.Switch().Held == item) {
-                takingIt = step;
-            } else {
-                goingFor = Max(goingFor, step);
-            }
-            last = now;
-        }
-        ASSERT_GE(takingIt, 0.0f) << static_cast<int>(item) << " is never taken";
-        EXPECT_LE(takingIt, goingFor) << static_cast<int>(item);
-        Despawn();
-    }
-    AvatarEquipment::HeldFactory = nullptr;
-}
-
 }  // namespace
 }  // namespace OstrelKethra::Testing
