@@ -17,8 +17,10 @@ constexpr float SteepLeg = 0.5f;
 constexpr float StandingLeg = 0.7f;
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 // Degrees of a planted leg's turn about its own line from which the foot reads as pointing somewhere the turn cannot
-// mend, so that the leg is left as it stands.
+// mend, so that the leg is left as it stands; and of the turn that brings a bent knee over its planted foot, from which
+// the knee is left where it points.
 constexpr float MostLegTurn = 80.0f;
+constexpr float MostKneeOverFootTurn = 70.0f;
 // Of a foot's line to the toe that may point up or down for its turn seen from above to count in whole, and over how
 // much more that count fades out. On a hillside a foot turned in plan toward the fall line also pitches its toes up
 // against the ground under it, so there the turn counts on steeper feet too, up to `SlopeLevel` more on ground that
@@ -78,7 +80,7 @@ struct LegPose {
     float Bend;
 
     float Planted() const { return Plant(Leg.Toe->Position().Y - Way.ToeGround); }
-    // 1 for a foot within 24° of level, 0 from 30° on: a steeper foot, as at toe-off, points nowhere in plan.
+    // 1 for a foot within 17.5° of level, 0 from 30° on: a steeper foot, as at toe-off, points nowhere in plan.
     float Level(Vector3 foot) const { return Clamp01((0.5f - std::abs(Unit(foot).Y)) / 0.2f); }
 
     // Turns the leg about its line from the hip to the ankle; gives the turn, in degrees about that line.
@@ -267,7 +269,7 @@ struct LegPose {
         const float angle = planted * Level(Leg.Toe->Position() - Leg.Foot->Position()) *
                             Beyond(Vector3::SignedAngle(knee, over, line), LegAlignment::AnkleTolerance) *
                             Clamp01((Bend - 8.0f) / 10.0f);
-        if (std::abs(angle) <= 0.01f || std::abs(angle) >= 70.0f) return;
+        if (std::abs(angle) <= 0.01f || std::abs(angle) >= MostKneeOverFootTurn) return;
         const Quaternion footRotation = Leg.Foot->Rotation();
         Leg.Thigh->Rotate(Quaternion::AngleAxis(angle, line));
         Leg.Foot->SetRotation(footRotation);
