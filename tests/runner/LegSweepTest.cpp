@@ -183,6 +183,7 @@ struct Unmet {
     // changes is covered by no other entry.
     bool OnlyChanged = false;
     std::array<float, 4> Changes{};
+    std::optional<float> ChangedTo{};  // Only the way changed to this many degrees off the aim, either way.
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
@@ -197,12 +198,14 @@ constexpr std::array<Unmet, 1> Unmets{{
             "12°, where the check reads the walk as straight and allows 10; the feet point 13.1-13.3° off (p95)",
      .OnlyOthers = true,
      .OnlyChanged = true,
-     .Changes = {90.0f}},
+     .ChangedTo = 180.0f},
 }};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
 static_assert(std::ranges::all_of(Unmets, [](const Unmet& unmet) { return !unmet.OnlyChanged || unmet.Way; }),
               "an entry of changed ways names its stance");
+static_assert(std::ranges::all_of(Unmets, [](const Unmet& unmet) { return !unmet.ChangedTo || unmet.OnlyChanged; }),
+              "an entry of the way changed to one direction covers only changed ways");
 
 // Where a planted foot still slides by more than the limit, as measured; every other check is judged there. None: every
 // case's planted feet are judged.
@@ -220,6 +223,7 @@ const Unmet* FindIn(const std::array<Unmet, Count>& list, const Case& spec, cons
         if (unmet.OnlyChanged != spec.Changed.has_value()) continue;
         const float change = spec.Changed ? std::abs(DeltaAngle(spec.Direction, spec.Changed->Way)) : 0.0f;
         if (unmet.Changes[0] != 0.0f && std::ranges::find(unmet.Changes, change) == unmet.Changes.end()) continue;
+        if (unmet.ChangedTo && std::abs(DeltaAngle(0.0f, spec.Changed->Way)) != *unmet.ChangedTo) continue;
         const float facing = std::abs(spec.Facing);
         if (facing < unmet.FacingFrom || facing > unmet.FacingTo) continue;
         if (off >= unmet.From && off <= unmet.To) return &unmet;
@@ -867,6 +871,7 @@ public:
                                            : "";
             std::string changed = AnglesOf(", the way changed by ", unmet.Changes);
             if (!changed.empty()) changed += " either way";
+            if (unmet.ChangedTo) changed += fmt::format(", the way changed to {}° off the aim", *unmet.ChangedTo);
             if (changed.empty() && unmet.OnlyChanged) changed = ", the way changed";
             _table += fmt::format("unmet: {} {} {}-{}° off the aim{}{}{}{}{}{}: {} ({} of {} cases fail)\n",
                                   unmet.Way ? NameOf(*unmet.Way) : "any", unmet.Held ? unmet.Held : "any", unmet.From,
