@@ -194,7 +194,9 @@ void BaseLayer::UpdateKnocked(float dt) {
         FallDir = Quaternion::FromYaw(KnockYaw) * (KnockForward ? Vector3::Forward : Vector3::Back);
         DeadTime = 0.0f;
     }
+    // The body falls and lies as the knock-down's clip has it, so that the get-up is not taken for a landing.
     Knocked = true;
+    InAir = false;
     DeadTime += dt;
 }
 

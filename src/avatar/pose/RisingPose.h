@@ -36,8 +36,8 @@ public:
         _since = RiseSeconds;
         _pace = 1.0f;
     }
-    // The body walked off before the get-up ended: what is left of the rise passes within that many seconds, and the
-    // arms take the item once it has.
+    // The body walked off, jumped or stepped off an edge before the get-up ended: what is left of the rise passes
+    // within that many seconds, and the arms take the item once it has.
     void Hasten(float seconds);
     void Stop() { _since = RiseSeconds + ArmsSeconds; }
     bool Rising() const { return _since < RiseSeconds + ArmsSeconds; }

@@ -283,5 +283,33 @@ TEST_F(AvatarLayersTest, ABodyThatWalksOffOrJumpsAsItGetsUpTakesItsItemBeforeThe
     AvatarEquipment::HeldFactory = nullptr;
 }
 
+// A body knocked down in the air falls and lies as the knock-down's clip has it: once it gets up it plays its get-up,
+// not a landing from the jump that the knock-down cut short.
+TEST_F(AvatarLayersTest, ABodyKnockedDownInTheAirGetsUpRatherThanLanding) {
+    constexpr int KnockedAfter = 10;  // Frames into the jump.
+    constexpr int RisingFor = 30;     // Frames into the get-up, short of its least time.
+    const Shared::BareWorld ground;
+    PlayerAvatar& avatar = Spawn(1);
+    avatar.SetWorld(&ground.World);
+    Drive(30, Frame, true);
+    float vy = Shared::GameConfig::JumpSpeed;
+    for (int frame = 0; frame < KnockedAfter; ++frame) {
+        Body.Y = Max(0.0f, Body.Y + vy * Frame);
+        vy += Shared::GameConfig::Gravity * Frame;
+        Drive(1, Frame, true);
+    }
+    ASSERT_TRUE(avatar.Base().InAir);
+    Body.Knocked = true;
+    for (int frame = 0; frame < 120; ++frame) {
+        Body.Y = Max(0.0f, Body.Y + vy * Frame);
+        vy = Body.Y > 0.0f ? vy + Shared::GameConfig::Gravity * Frame : 0.0f;
+        Drive(1, Frame, true);
+    }
+    Body.Knocked = false;
+    Drive(RisingFor, Frame, true);
+    EXPECT_TRUE(avatar.Base().GettingUp());
+    EXPECT_TRUE(avatar.TakingBack());
+}
+
 }  // namespace
 }  // namespace OstrelKethra::Testing
