@@ -111,7 +111,7 @@ private:
     FingerAngles ReachRest(const FingerAngles& found) {
         const LaidFit judged = _reach.Judged(found);
         const float foundMisfit = judged.Misfit;
-        if (foundMisfit <= Tol && !_reach.SweepsWhereItRests()) return LieDown(judged);
+        if (foundMisfit <= Tol) return LieDown(judged);
         _flesh.Give(_hold.PressesWhenLaid());
         const LaidFit own = Sweep(judged);
         if (!_gauge.HasOtherHand() || !_gauge.SinksDeep(own.Angles)) return _gauge.Pose(own.Angles);

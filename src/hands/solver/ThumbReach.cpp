@@ -122,18 +122,11 @@ bool ThumbReach::Prefers(const LaidFit& fit, const LaidFit& other) const {
 // and eased from one to the next its tip stood up to 12.9 mm off the gun; so did the bow hand's, 9.3 mm off. A fist's
 // thumb keeps to its tip's gap: its root at its least flex, the middle curled round over the fingers, lies far from the
 // ease, and kept near it, the first-person spear's thumb swung between roots 20-50 degrees apart, its tip 7.6 mm off
-// partway.
+// partway. So does a gun's first thumb closing over the fingers beside the trigger: kept near its ease, the
+// first-person SMG's took the one root nearly wherever the hand lay, but its middle and tip closed onto the fingers a
+// step of their closing apart, and eased between the two its tip stood 3.3 mm off.
 bool ThumbReach::KeepsNearTheEase() const {
-    return !_hold.LiesDown && !_hold.Squeezes;
-}
-
-// A gun's first thumb closing over the fingers beside the trigger: its first search's fit rests at some places, the
-// root spread 20-28 degrees one way and the middle nearly straight, and where it did not, at the next place half a
-// millimetre on, the sweep took a fit spread 32-53 degrees the other way with the middle bent 9-57 degrees. Eased from
-// one to the next, the first-person assault rifle's and machine gun's tips stood up to 9.0 and 9.5 mm off the gun;
-// swept wherever the hand lies, they keep within 1.7 and 2.4 mm.
-bool ThumbReach::SweepsWhereItRests() const {
-    return KeepsNearTheEase() && _hold.BesideTrigger && _hold.Mode == ThumbMode::Wrap;
+    return !_hold.LiesDown && !_hold.Squeezes && !(_hold.BesideTrigger && _hold.Mode == ThumbMode::Wrap);
 }
 
 float ThumbReach::TurnCharge(const LaidFit& fit) const {

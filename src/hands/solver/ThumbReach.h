@@ -55,9 +55,6 @@ public:
     bool Prefers(const LaidFit& fit, const LaidFit& other) const;
     float TurnCharge(const LaidFit& fit) const;
     float TurnFromEase(const LaidFit& fit) const;
-    // Whether the thumb sweeps its whole reach for the resting fit nearest its ease even where its first search's
-    // fit rests.
-    bool SweepsWhereItRests() const;
 
 private:
     bool KeepsNearTheEase() const;

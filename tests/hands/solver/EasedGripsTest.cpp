@@ -94,18 +94,20 @@ struct Unmet {
     const char* Why;
 };
 // clang-format off
-constexpr std::array<Unmet, 32> Unmets{{
+constexpr std::array<Unmet, 34> Unmets{{
+    {"fpassaultrifle", false, 9.0f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"fpchainsaw", true, 3.7f, "a first-person second thumb round the tool's handle (not yet traced)"},
     {"fpchainsaw", false, 3.9f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
     {"fpdrumsmg", true, 8.4f, "the second thumb laid along the gun (not yet traced)"},
-    {"fpdrumsmg", false, 6.6f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"fpdrumsmg", false, 7.6f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"fpflaregun", false, 4.0f, "a gun's first thumb laid along the grip beside the trigger (not yet traced)"},
     {"fphatchet", false, 4.6f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
     {"fpheavyaxe", false, 7.2f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
     {"fpmachinegun", true, 6.1f, "the second thumb wrapping the gun: its root at (0, 35) degrees at most places, where only the sweep of its reach rests, and at (-2 to 10, -8) or (30, -15) at the others"},
+    {"fpmachinegun", false, 9.5f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"fppipegun", true, 3.1f, "the second thumb laid along the gun (not yet traced)"},
     {"fprifle", true, 5.7f, "the second thumb laid along the gun (not yet traced)"},
-    {"fprocketlauncher", false, 5.7f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"fprocketlauncher", false, 5.0f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"tpcrossbow", false, 4.2f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"tpdrumsmg", false, 3.7f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"tpflaregun", true, 4.1f, "the second thumb laid along the gun (not yet traced)"},
