@@ -21,10 +21,15 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 // the knee is left where it points.
 constexpr float MostLegTurn = 80.0f;
 constexpr float MostKneeOverFootTurn = 70.0f;
-// Of a foot's line to the toe that may point up or down for its turn seen from above to count in whole, and over how
-// much more that count fades out. On a hillside a foot turned in plan toward the fall line also pitches its toes up
-// against the ground under it, so there the turn counts on steeper feet too, up to `SlopeLevel` more on ground that
-// rises `LevelSlope` degrees or more along the foot.
+// Of a planted foot's line to the toe that may point up or down, about 37 degrees, for its leg to be turned so that it
+// points along the walking line: steeper, as at heel strike or toe-off, the foot's heading in plan says little of
+// where it points.
+constexpr float SteepestPointedFoot = 0.6f;
+// Of a foot's line to the toe that may point up or down for what a turn carries it in plan, seen from above, to count
+// in whole, and over how much more that count fades out. On level ground the count starts to fade where
+// `SteepestPointedFoot` cuts off the planted leg's turn, but it bounds another rule. On a hillside a foot turned in
+// plan toward the fall line also pitches its toes up against the ground under it, so there the turn counts on steeper
+// feet too, up to `SlopeLevel` more on ground that rises `LevelSlope` degrees or more along the foot.
 constexpr float LevelEnough = 0.6f;
 constexpr float LevelFade = 0.1f;
 constexpr float SlopeLevel = 0.3f;
@@ -206,7 +211,7 @@ struct LegPose {
         const Vector3 leg = Leg.Foot->Position() - Leg.Thigh->Position();
         const Vector3 foot = Leg.Toe->Position() - Leg.Foot->Position();
         if (planted <= 0.001f || leg.LengthSq() <= Tiny || foot.LengthSq() <= Tiny) return;
-        if (std::abs(Unit(foot).Y) >= 0.6f) return;
+        if (std::abs(Unit(foot).Y) >= SteepestPointedFoot) return;
         const Vector3 line = Unit(leg);
         const Vector3 now = Vector3::ProjectOnPlane(foot, line);
         const Vector3 way = Vector3::ProjectOnPlane(Way.FootWay, line);
