@@ -33,19 +33,10 @@ SegmentContacts*& SegmentContacts::OnThisThread() {
     return kept;
 }
 
-SegmentContacts::Room& SegmentContacts::ThisThreadsRoom() {
-    thread_local Room room;
-    return room;
-}
-
 SegmentContacts::SegmentContacts(const HandPose& pose, const GripTarget& target)
-    : _rig(&pose.Rig()), _target(&target), _room(ThisThreadsRoom()), _active(OnThisThread() == nullptr) {
+    : _rig(&pose.Rig()), _target(&target), _active(OnThisThread() == nullptr) {
     if (!_active) return;
     OnThisThread() = this;
-    if (_room.Used > 0) std::ranges::fill(_room.Slots, Slot{});
-    _room.Used = 0;
-    _room.Keys.clear();
-    _room.States = 0;
     for (int joint = 0; joint < HandRig::Count; ++joint) {
         std::uint32_t bones = 1u << joint;
         for (const SkinPoint& point : _rig->Skin[joint]->Points) {
@@ -93,13 +84,13 @@ void SegmentContacts::Keep(float value) {
 // own segments are laid among them and taken away again as the solve goes on.
 std::uint32_t SegmentContacts::CapsuleState() {
     const std::vector<GripCapsule>& now = _target->Capsules;
-    if (_room.States > 0 && SameCapsules(_room.CapsuleStates[_capsuleState], now)) return _capsuleState;
-    for (std::uint32_t state = 0; state < _room.States; ++state) {
-        if (SameCapsules(_room.CapsuleStates[state], now)) return _capsuleState = state;
+    std::vector<std::vector<GripCapsule>>& seen = _room.CapsuleStates;
+    if (!seen.empty() && SameCapsules(seen[_capsuleState], now)) return _capsuleState;
+    for (std::uint32_t state = 0; state < seen.size(); ++state) {
+        if (SameCapsules(seen[state], now)) return _capsuleState = state;
     }
-    if (_room.States == _room.CapsuleStates.size()) _room.CapsuleStates.emplace_back();
-    _room.CapsuleStates[_room.States].assign(now.begin(), now.end());
-    return _capsuleState = static_cast<std::uint32_t>(_room.States++);
+    seen.emplace_back(now.begin(), now.end());
+    return _capsuleState = static_cast<std::uint32_t>(seen.size() - 1);
 }
 
 bool SegmentContacts::SameKey(std::uint32_t keyAt) const {

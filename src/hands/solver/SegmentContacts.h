@@ -42,21 +42,19 @@ private:
         std::uint32_t KeyAt = 0;
         float Value = 0.0f;
     };
-    // Reused by each thread from one solve to the next, so that a solve allocates nothing once it has seen as many
-    // clearances as the most that one before it kept.
+    // The solve's own, let go with it: a grip's solve keeps some 2.6 MB here, which a thread keeping it from one solve
+    // to the next would hold for as long as it lived, on every worker that had ever solved a grip.
     struct Room {
         std::vector<Slot> Slots;
         std::size_t Used = 0;
         std::vector<std::uint32_t> Keys;
-        std::vector<std::vector<GripCapsule>> CapsuleStates;
-        std::size_t States = 0;  // Of those, the ones that this solve has seen.
+        std::vector<std::vector<GripCapsule>> CapsuleStates;  // Each that this solve has seen the target's in.
         // Of the clearance last looked up: the segment, the state of the capsules and the places of the bones read.
         std::vector<std::uint32_t> Key;
         std::uint64_t KeyHash = 0;
     };
 
     static SegmentContacts*& OnThisThread();
-    static Room& ThisThreadsRoom();
 
     std::optional<float> Find(const HandPose& pose, int joint);
     void Keep(float value);
@@ -66,7 +64,7 @@ private:
 
     const HandRig* _rig;
     const GripTarget* _target;
-    Room& _room;
+    Room _room;
     bool _active;
     std::uint32_t _capsuleState = 0;
     // For each segment, the bones whose place its clearance reads: its own, and each that carries its skin.
