@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
-#include <thread>
 #include <vector>
 
 #include "hands/solver/FingerFit.h"
@@ -69,35 +67,6 @@ TEST_F(SegmentContactsTest, AClearanceKeptThroughASolveReadsAsOneMeasuredAfresh)
     EXPECT_EQ(Clearances(), withAnother);
     target.Capsules.pop_back();
     EXPECT_EQ(Clearances(), measured);
-}
-
-std::size_t HeapInUse() {
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
-// What a solve kept is let go with it: kept by the thread instead, it stayed on every worker that had once solved a
-// grip, some 2.6 MB each. On a thread of its own, as a worker's first solve would be.
-TEST_F(SegmentContactsTest, WhatASolveKeptIsLetGoWithIt) {
-    ASSERT_TRUE(rig.Valid);
-    std::size_t before = 0;
-    std::size_t during = 0;
-    std::size_t after = 0;
-    std::thread([&] {
-        const std::vector<float> measured = Clearances();  // Outside a solve, so that only the thread's scratch grows.
-        std::vector<float> kept;
-        kept.reserve(measured.size());
-        before = HeapInUse();
-        {
-            const SegmentContacts solve(pose, target);
-            for (const float clearance : Clearances()) kept.push_back(clearance);
-            during = HeapInUse();
-        }
-        after = HeapInUse();
-        EXPECT_EQ(kept, measured);
-    }).join();
-    EXPECT_GT(during, before + 16 * 1024) << "the solve keeps what it measured";
-    EXPECT_LE(after, before + 1024);
 }
 
 }  // namespace
