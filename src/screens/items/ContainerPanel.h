@@ -1,6 +1,6 @@
 // The inventory's third panel while the server has a container open: its title and picture, then the window that
 // suits it (tool cupboard, furnace, turret, supply crate, truck tank, or a plain grid), and the oven controls under the
-// machines.
+// machines, or beside a furnace in a panel too short for them under it.
 #pragma once
 
 #include <string>
@@ -34,6 +34,8 @@ public:
 private:
     std::string Title(const Structure* structure) const;
     void DrawTitle(const Rect& panel, const Structure* structure) const;
+    bool ControlsBeside(const Structure* structure, const Inventory& inventory, float top, float width, float foot,
+                        float side, float gap) const;
     float DrawWindow(const Structure* structure, const Inventory& inventory, int container, float x, float y, float w,
                      float bottom, float side, float gap);
 

@@ -18,11 +18,12 @@ namespace {
 using Smelting::FuelSlot;
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float RowGap = 3.5f;    // Gaps between rows.
-constexpr float MaxCook = 0.97f;  // The bar waits for the server's result short of full.
-constexpr float DropShow = 0.8f;  // Seconds of "−1".
-// Units. A narrower room beside the flame would break the state's words letter by letter; the oven controls under the
-// window tell the same.
+constexpr float RowGap = 3.5f;       // Gaps between rows.
+constexpr float LabelRoom = 128.0f;  // Units kept left of the slots for the rows' labels.
+constexpr float MaxCook = 0.97f;     // The bar waits for the server's result short of full.
+constexpr float DropShow = 0.8f;     // Seconds of "−1".
+// Units. A narrower room beside the flame would break the state's words letter by letter; the oven controls beside or
+// under the window tell the same.
 constexpr float NarrowestState = 64.0f;
 constexpr Color RailLit{1.0f, 0.6f, 0.2f, 0.55f}, RailCold = Color::White.WithAlpha(0.12f);
 constexpr Color PopRing{1.0f, 0.72f, 0.3f};
@@ -56,6 +57,14 @@ bool FurnaceWindow::IsFurnaceWindow(const Structure* structure, const Inventory&
     return structure && Crafting::IsOven(structure->Kind) && inventory.Size() == Smelting::Slots;
 }
 
+float FurnaceWindow::Height(float side, float gap) {
+    return 3.0f * side + 2.0f * RowGap * gap;
+}
+
+float FurnaceWindow::LeastWidth(float side, float gap) const {
+    return LabelRoom * _ui.U + 3.0f * side + 2.0f * gap;
+}
+
 void FurnaceWindow::Open(int container, const Inventory& inventory, const Structure& oven) {
     _ovenId = container;
     std::copy(inventory.Slots.begin(), inventory.Slots.begin() + Smelting::Slots, _ovenLast.begin());
@@ -67,7 +76,7 @@ void FurnaceWindow::Open(int container, const Inventory& inventory, const Struct
 
 void FurnaceWindow::Layout(float x, float y, float w, float side, float gap) {
     const float u = _ui.U;
-    const float left = x + Max(128.0f * u, (w - 3.0f * side - 2.0f * gap) / 2.0f);
+    const float left = x + Max(LabelRoom * u, (w - 3.0f * side - 2.0f * gap) / 2.0f);
     const float row = side + RowGap * gap;
     for (int i = 0; i < Smelting::InputCount; ++i)
         _ovenRects[i] = {left + (side + gap) * static_cast<float>(i), y, side, side};

@@ -25,6 +25,11 @@ public:
 
     static bool IsFurnaceWindow(const Structure* structure, const Inventory& inventory);
 
+    // In pixels, for slots of this side and gap: from the top of the inputs to the foot of the outputs, and the width
+    // that the row labels and the slots beside them take.
+    static float Height(float side, float gap);
+    float LeastWidth(float side, float gap) const;
+
     // Returns the bottom of the output row.
     float Draw(const Structure& oven, const Inventory& inventory, int container, float x, float y, float w, float side,
                float gap);

@@ -13,6 +13,8 @@ namespace {
 // In units.
 constexpr float ButtonHeight = 60.0f, MaxButton = 240.0f, RowStep = 46.0f, Icon = 40.0f;
 constexpr float HintIndent = 86.0f;  // From the row's left edge to its text, past the two icons.
+constexpr float HintGap = 12.0f;     // From the button to the first hint row.
+constexpr float HeatGap = 10.0f, HeatRow = 22.0f, HeatNote = 64.0f;  // The smelter's heat bar and the note under it.
 constexpr Color Heat{0.3f, 0.6f, 1.0f, 1.0f};
 
 }  // namespace
@@ -21,6 +23,12 @@ bool OvenControls::HasControls(const Structure* structure) {
     if (!structure) return false;
     const StructureKind kind = structure->Kind;
     return Crafting::IsOven(kind) || kind == StructureKind::Smelter || kind == StructureKind::Recycler;
+}
+
+float OvenControls::Height(const Structure& machine) {
+    if (machine.Kind == StructureKind::Smelter) return ButtonHeight + HeatGap + HeatRow + RowStep + HeatNote;
+    const int rows = machine.Kind == StructureKind::Recycler ? 2 : 3;
+    return ButtonHeight + HintGap + RowStep * static_cast<float>(rows - 1) + Icon;
 }
 
 void OvenControls::HintRow(float x, float y, float w, ItemId from, ItemId to, std::string_view text) const {
@@ -47,7 +55,7 @@ void OvenControls::Draw(const Structure& machine, float x, float y, float w) {
                                        : (on ? "<color=#ffa040>● Горит</color>" : "<color=#9a9a9a>○ Не горит</color>");
     Gui::Label({x + width + 14.0f * u, y, w - width - 14.0f * u, height}, state, _ui.Styles.Label);
 
-    const float row = y + height + 12.0f * u, step = RowStep * u;
+    const float row = y + height + HintGap * u, step = RowStep * u;
     if (recycler) {
         HintRow(x, row, w, ItemId::Gear, ItemId::Scrap, "Компоненты → обломки и металлолом");
         HintRow(x, row + step, w, ItemId::None, ItemId::None, "Инструменты, оружие и броня — половина рецепта");
@@ -73,17 +81,17 @@ void OvenControls::DrawSmelter(const Structure& smelter, float x, float y, float
             : "<color=#9a9a9a>○ Холодная</color>";
     Gui::Label({x + buttonWidth + 14.0f * u, y, w - buttonWidth - 14.0f * u, buttonHeight}, state, _ui.Styles.Label);
     const Color bar = Color::Lerp(Heat, Color::White, Min(1.0f, heat * heat));
-    Paint::ProgressBar({x, y + buttonHeight + 10.0f * u, w, Max(6.0f, 10.0f * u)}, lit ? heat : 0.0f, bar,
+    Paint::ProgressBar({x, y + buttonHeight + HeatGap * u, w, Max(6.0f, 10.0f * u)}, lit ? heat : 0.0f, bar,
                        Color::Black.WithAlpha(0.6f));
 
-    const float row = y + buttonHeight + 10.0f * u + 22.0f * u;
+    const float row = y + buttonHeight + (HeatGap + HeatRow) * u;
     Icons::Draw({x, row, Icon * u, Icon * u}, Icons::Item(ItemId::LockedCrate));
     Icons::Draw({x + Icon * u, row, Icon * u, Icon * u}, Icons::Item(ItemId::BlueFuel));
     Gui::Label({x + HintIndent * u, row, w - HintIndent * u, Icon * u},
                "Запертый ящик — слева, " + std::to_string(profile.FuelPerRun) + " канистры синего топлива — справа",
                _ui.Styles.Note);
     Gui::Label(
-        {x, row + 46.0f * u, w, 64.0f * u},
+        {x, row + RowStep * u, w, HeatNote * u},
         std::to_string(static_cast<int>(profile.HeatSeconds)) +
             " с нагрева, потом ящик вскроется и добыча выпадет перед плавильней. Любой может вынуть ящик и сорвать "
             "плавку.",

@@ -10,6 +10,7 @@
 #include "net/protocol/Protocol.h"
 #include "platform/input/Inject.h"
 #include "platform/system/Application.h"
+#include "platform/system/Screen.h"
 #include "screens/Boot.h"
 #include "screens/Hud.h"
 #include "screens/items/InventoryLayout.h"
@@ -146,6 +147,31 @@ protected:
         const int across = slot % columns, down = slot / columns;
         return {column.X + (s.Side + s.Gap) * static_cast<float>(across),
                 column.Y + (s.Side + s.Gap) * static_cast<float>(down), s.Side, s.Side};
+    }
+
+    // A furnace's slot, as its window lays them out across `width` of the third column: centred, or 128u from the
+    // left on a narrow panel, with 3.5 gaps between the rows.
+    Rect FurnaceSlot(const Rect& column, float width, int slot) const {
+        const SlotSize s = Slot();
+        const float left = column.X + Max(128.0f * Frame().U, (width - 3.0f * s.Side - 2.0f * s.Gap) / 2.0f);
+        const float row = s.Side + 3.5f * s.Gap;
+        if (slot == 3) return {left + s.Side + s.Gap, column.Y + row, s.Side, s.Side};
+        const bool input = slot < 3;
+        const float across = static_cast<float>(input ? slot : slot - 4);
+        return {left + (s.Side + s.Gap) * across, column.Y + (input ? 0.0f : 2.0f * row), s.Side, s.Side};
+    }
+
+    // A furnace deployed and opened, with wood clicked into its fuel slot; `beside` is what stands right of it.
+    const Structure& OpenFedFurnace(float beside = 0.0f) {
+        Me().Pack.Add(ItemId::Wood, 20);
+        const Structure& furnace = Deploy(StructureKind::Furnace);
+        OpenWithUseKey(furnace.Id);
+        const Rect column = ThirdColumn();
+        Inject::Click(BackpackSlot(SlotOf(ItemId::Wood)).Center());
+        Frames(0.1f);
+        Inject::Click(FurnaceSlot(column, column.Width - beside, 3).Center());
+        EXPECT_TRUE(FramesUntil([&] { return Client().OpenContainer->Slots[3].Holds(ItemId::Wood); }, 1.0f));
+        return furnace;
     }
 
     // A press, a travel of `units` to the right in steps, and a release.
@@ -361,27 +387,34 @@ TEST_F(ItemScreensPlay, AtAWorkbenchARecipeIsResearchedByMouse) {
 }
 
 TEST_F(ItemScreensPlay, AFurnaceIsFedWoodAndLitByMouse) {
-    Me().Pack.Add(ItemId::Wood, 20);
     Me().Pack.Add(ItemId::MetalOre, 10);
-    const Structure& furnace = Deploy(StructureKind::Furnace);
-    OpenWithUseKey(furnace.Id);
+    const Structure& furnace = OpenFedFurnace();
 
-    // The furnace lays its slots out from the third column; slot 3 takes the wood.
     const SlotSize s = Slot();
     const float u = Frame().U;
     const Rect column = ThirdColumn();
-    const float left = column.X + Max(128.0f * u, (column.Width - 3.0f * s.Side - 2.0f * s.Gap) / 2.0f);
-    const float row = s.Side + 3.5f * s.Gap;
-    const Rect wood{left + s.Side + s.Gap, column.Y + row, s.Side, s.Side};
-    Inject::Click(BackpackSlot(SlotOf(ItemId::Wood)).Center());
-    Frames(0.1f);
-    Inject::Click(wood.Center());
-    ASSERT_TRUE(FramesUntil([&] { return Client().OpenContainer->Slots[3].Holds(ItemId::Wood); }, 1.0f));
-    PressMoveRelease(BackpackSlot(SlotOf(ItemId::MetalOre)).Center(), Rect(left, column.Y, s.Side, s.Side).Center());
+    const Rect input = FurnaceSlot(column, column.Width, 0);
+    PressMoveRelease(BackpackSlot(SlotOf(ItemId::MetalOre)).Center(), input.Center());
     ASSERT_TRUE(FramesUntil([&] { return Client().OpenContainer->Slots[0].Holds(ItemId::MetalOre); }, 1.0f));
 
-    const float controls = column.Y + 2.0f * row + s.Side + 16.0f * u;
+    const float controls = column.Y + 3.0f * s.Side + 7.0f * s.Gap + 16.0f * u;
     const Rect light{column.X, controls, Min(0.45f * column.Width, 240.0f * u), 60.0f * u};
+    Inject::Click(light.Center());
+    EXPECT_TRUE(FramesUntil([&] { return Client().Structures->Get(furnace.Id)->Open; }, 1.0f)) << Root->CurrentToast();
+}
+
+// A square window stacks the inventory, and the furnace's panel across it is too short for the controls under the
+// slots: they stand beside them, 340u wide at the panel's right, and the button there lights it.
+TEST_F(ItemScreensPlay, InASquareWindowTheFurnaceIsLitFromTheButtonBesideItsSlots) {
+    Platform::Screen::Resize(1200, 1200);
+    Frames(0.2f);
+    ASSERT_TRUE(Layout().Stacked);
+    const float u = Frame().U;
+    const float controlsWidth = 340.0f * u;
+    const Structure& furnace = OpenFedFurnace(controlsWidth + 16.0f * u);
+
+    const Rect column = ThirdColumn();
+    const Rect light{column.XMax() - controlsWidth, column.Y, 0.45f * controlsWidth, 60.0f * u};
     Inject::Click(light.Center());
     EXPECT_TRUE(FramesUntil([&] { return Client().Structures->Get(furnace.Id)->Open; }, 1.0f)) << Root->CurrentToast();
 }

@@ -73,7 +73,7 @@ inline constexpr ListedSpill ListedSpills[] = {
     // Measured; the cause of what runs off the smallest windows here is not traced yet.
     {"credits", Smallest, {.Off = 7, .Wrap = 21, .Tall = 21}},
     {"build_picker", Smallest, {.Off = 10, .Wide = 4, .Wrap = 12, .Tall = 12}},
-    {"furnace", Smallest, {.Off = 12, .Wide = 7, .Wrap = 48, .Cut = 2}},
+    {"furnace", Smallest, {.Wide = 7, .Wrap = 48, .Cut = 2}},
     {"turret", Smallest, {.Off = 16, .Wrap = 48, .Cut = 1}},
     {"vehicle_tank", Smallest, {.Off = 6, .Wrap = 48, .Cut = 1}},
     {"map", Smallest, {.Off = 9}},
@@ -81,10 +81,6 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"settings_keys", Smallest, {.Off = 41, .Tall = 2}},
     {"settings_movement", Smallest, {.Off = 67, .Tall = 2}},
     {"tech", Smallest, {.Off = 52, .Wide = 72}},
-    // The inventory sets its three panels side by side, which leaves the container's panel 296u wide in a window of
-    // 5:4 where the furnace's slots and controls need 318u; stacked, they would need about 768u of the 694u high.
-    {"furnace", NearSquare, {.Off = 66}},
-    {"furnace", Largest, {.Off = 456}},
     // Measured; not traced yet.
     {"vehicle_tank", Largest, {.Off = 164}},
     {"tech", NearSquare, {.Off = 32, .Wide = 6}},
