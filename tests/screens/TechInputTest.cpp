@@ -75,6 +75,25 @@ TEST(TechInput, InAnUprightWindowTheCardUnderTheCanvasUnlocksThePickedNode) {
     EXPECT_TRUE(tree.World.RunUntil([&] { return tree.Unlocked(); }));
 }
 
+// Framed for an upright window, where the canvas takes the whole width, the first tier would run past the narrower
+// canvas beside the card of a 5:4 one: the new window frames it again, every node within the canvas.
+TEST(TechInput, ATierFramedInAnUprightWindowIsFramedAgainInAWideOne) {
+    PlayedWorld world;
+    Screen::Resize(720, 1280);
+    world.Screens().OpenTechTree(1, -1);
+    world.App.Step(40);
+    Screen::Resize(1280, 1024);
+    world.App.Step(5);
+    const TechView& view = *world.Screens().Tech;
+    const Rect area = view.TechArea();
+    for (const TechNode& node : TechTree::All()) {
+        if (node.Tier != 1) continue;
+        const float x = view.TechToScreen(node).X, half = view.TechNodeSize(1) / 2.0f;
+        EXPECT_GE(x - half, area.X) << node.Name();
+        EXPECT_LE(x + half, area.XMax()) << node.Name();
+    }
+}
+
 TEST(TechInput, AnOpenRecipesButtonClosesTheTreeOnItsRecipeInTheCraftingPanel) {
     Unlocking tree(false);
     ASSERT_EQ(tree.Node.Kind, TechKind::Recipe);

@@ -17,6 +17,7 @@ constexpr float OpenSeconds = 0.24f;
 constexpr float FitMaxZoom = 1.25f;
 constexpr float ReplayAfter = 1.0f;  // Seconds after which showing the same tier replays its reveal.
 constexpr float WheelStep = 1.15f;
+constexpr float LaidOutWidth = 10.0f;  // Pixels: a narrower canvas has not been laid out yet.
 
 const Blueprints& NoBlueprints() {
     static const Blueprints none;
@@ -87,6 +88,13 @@ void TechView::SetTechView(float zoom, int node) {
     if (target && target->Tier == _techTier) _techPan[_techTier] = {target->X, target->Y};
 }
 
+void TechView::SetTechArea(const Rect& area) {
+    const bool resized =
+        _techArea.Width > LaidOutWidth && (area.Width != _techArea.Width || area.Height != _techArea.Height);
+    if (resized) _techFitted.fill(false);
+    _techArea = area;
+}
+
 void TechView::EnsureTechFit(int tier) {
     if (_techFitted[tier]) return;
     _techFitted[tier] = true;
@@ -101,7 +109,7 @@ void TechView::FitTechView() {
 void TechView::FitTech(int tier) {
     const float u = _ui.U;
     const float pageWidth = TechTree::PageWidth(tier), pageHeight = TechTree::PageHeight(tier);
-    const bool laidOut = _techArea.Width > 10.0f;
+    const bool laidOut = _techArea.Width > LaidOutWidth;
     const float w = laidOut ? _techArea.Width : 0.7f * _ui.Width;
     const float h = laidOut ? _techArea.Height : 0.8f * _ui.Height;
     const float byWidth = w / ((pageWidth + 1.1f) * 196.0f * u);

@@ -71,9 +71,10 @@ public:
     float OpenedAt(int node) const { return _techOpenAt[node]; }
     float& HoverK(int node) { return _techHoverK[node]; }
 
-    // The canvas, and the panels over it, where pointer input is not the canvas's; both laid by the screen.
+    // The canvas, and the panels over it, where pointer input is not the canvas's; both laid by the screen. A canvas
+    // laid out anew at another size, the window having changed, frames every tier again when it is next shown.
     const Rect& TechArea() const { return _techArea; }
-    void SetTechArea(const Rect& area) { _techArea = area; }
+    void SetTechArea(const Rect& area);
     void ClearTechUi() { _techUi.clear(); }
     void AddTechUi(const Rect& panel) { _techUi.push_back(panel); }
 

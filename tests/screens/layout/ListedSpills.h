@@ -83,8 +83,12 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"tech", Smallest, {.Off = 52, .Wide = 72}},
     // Measured; not traced yet.
     {"vehicle_tank", Largest, {.Off = 164}},
-    {"tech", NearSquare, {.Off = 32, .Wide = 6}},
-    {"tech", Largest, {.Off = 468, .Wide = 42}},
+    // The tech tree's tier tabs share what the bar leaves between the title and the scrap counter; in a square window
+    // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box. The
+    // first tier is framed at its least zoom, 0.4, and the card at the right is at least 300u wide, so the page is
+    // wider there than the canvas left of the card, and its outer columns stand past the window and under the card.
+    {"tech", NearSquare, {.Wide = 6}},
+    {"tech", Largest, {.Wide = 42}},
     {"hud", Largest, {.Tall = 4}},
     {"touch_hud", Largest, {.Tall = 4}},
     {"hud_editor", Largest, {.Tall = 4}},
