@@ -90,7 +90,7 @@ float ContainerPanel::DrawWindow(const Structure* structure, const Inventory& in
         return _crate.Draw(*structure, inventory, container, x, y, w, side, gap);
     }
     if (const ClientVehicle* vehicle = VehicleTankWindow::IsVehicleTankWindow(*_root.Client, container)) {
-        return _tank.Draw(*vehicle, inventory, container, x, y, w, side, gap);
+        return _tank.Draw(*vehicle, inventory, container, x, y, w, bottom, side, gap);
     }
     const int columns = Max(3, FloorToInt((w + gap) / (side + gap)));
     _cells.DrawGrid(inventory, container, x, y, side, gap, columns);

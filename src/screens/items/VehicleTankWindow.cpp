@@ -15,7 +15,14 @@ namespace {
 
 using namespace Palette;
 
-constexpr float GaugeHeight = 22.0f;   // Units.
+// In units.
+constexpr float GaugeHeight = 22.0f;
+constexpr float Caption = 28.0f;                     // From a caption's line to the slots under it.
+constexpr float RuleGap = 10.0f, AfterRule = 12.0f;  // Above and below the line under the bed.
+constexpr float ButtonGap = 10.0f, ButtonHeight = 56.0f, NoteGap = 8.0f, NoteHeight = 40.0f;
+constexpr float WidestButton = 360.0f;
+constexpr float BesideWidth = 400.0f;  // The tank's column beside the bed: its reading line whole on one line.
+constexpr float BesideSkip = 16.0f;
 constexpr float ReadingShrink = 0.7f;  // The smallest share of its font that the line under the gauge is drawn at.
 constexpr float NoteShrink = 0.7f;     // And the note under the buttons.
 constexpr float SecondsPerFuel = TruckSim::FuelSecondsPerItem;  // At full throttle.
@@ -42,7 +49,7 @@ float VehicleTankWindow::DrawTrunk(const Inventory& inventory, int container, in
                         ReadingShrink);
     const int columns = WindowColumns(w, side, gap);
     const int trunk = Min(tank, inventory.Size());
-    const float top = y + 28.0f * u;
+    const float top = y + Caption * u;
     for (int slot = 0; slot < trunk; ++slot) {
         const int column = slot % columns, row = slot / columns;
         const Rect cell{x + (side + gap) * static_cast<float>(column), top + (side + gap) * static_cast<float>(row),
@@ -50,20 +57,47 @@ float VehicleTankWindow::DrawTrunk(const Inventory& inventory, int container, in
         _cells.SlotCell(cell, inventory, container, slot);
     }
     const int rows = (trunk + columns - 1) / columns;
-    const float rule = top + (side + gap) * static_cast<float>(rows) - gap + 10.0f * u;
+    const float rule = top + (side + gap) * static_cast<float>(rows) - gap + RuleGap * u;
     Paint::Round({x, rule, w, Max(1.0f, u)}, Color::White.WithAlpha(0.08f), 0.0f);
-    return rule + 12.0f * u;
+    return rule + AfterRule * u;
+}
+
+float VehicleTankWindow::TrunkHeight(int trunkSlots, float w, float side, float gap) const {
+    const int columns = WindowColumns(w, side, gap);
+    const int rows = (trunkSlots + columns - 1) / columns;
+    return (Caption + RuleGap + AfterRule) * _ui.U + (side + gap) * static_cast<float>(rows) - gap;
+}
+
+float VehicleTankWindow::TankHeight(float side) const {
+    const float u = _ui.U;
+    return (Caption + ButtonGap + ButtonHeight + NoteGap + NoteHeight) * u + Max(side, (GaugeHeight + 36.0f) * u);
+}
+
+// The bed keeps at least the three columns that the column rule never goes below.
+bool VehicleTankWindow::TankBeside(int trunkSlots, float y, float w, float bottom, float side, float gap) const {
+    const float u = _ui.U;
+    const float under = y + TrunkHeight(trunkSlots, w, side, gap) + TankHeight(side);
+    return under > bottom && w >= 3.0f * side + 2.0f * gap + (BesideSkip + BesideWidth) * u;
 }
 
 float VehicleTankWindow::Draw(const ClientVehicle& vehicle, const Inventory& inventory, int container, float x, float y,
-                              float w, float side, float gap) {
-    const float u = _ui.U;
+                              float w, float bottom, float side, float gap) {
     const int tank = VehicleFuel::TankSlot(vehicle.Kind);
+    if (!inventory.HasSlot(tank)) return DrawTrunk(inventory, container, tank, x, y, w, side, gap);
+    if (TankBeside(Min(tank, inventory.Size()), y, w, bottom, side, gap)) {
+        const float tankWidth = BesideWidth * _ui.U, trunkWidth = w - tankWidth - BesideSkip * _ui.U;
+        const float trunkBottom = DrawTrunk(inventory, container, tank, x, y, trunkWidth, side, gap);
+        return Max(trunkBottom, DrawTank(vehicle, inventory, container, tank, x + w - tankWidth, y, tankWidth, side));
+    }
     y = DrawTrunk(inventory, container, tank, x, y, w, side, gap);
-    if (!inventory.HasSlot(tank)) return y;
+    return DrawTank(vehicle, inventory, container, tank, x, y, w, side);
+}
 
+float VehicleTankWindow::DrawTank(const ClientVehicle& vehicle, const Inventory& inventory, int container, int tank,
+                                  float x, float y, float w, float side) {
+    const float u = _ui.U;
     Gui::Label({x, y - 2.0f * u, w, 26.0f * u}, "<b>Бак</b>  <color=#8a8e94>только горючее</color>", _ui.Styles.Note);
-    y += 28.0f * u;
+    y += Caption * u;
     const Rect cell{x, y, side, side};
     _cells.SlotCell(cell, inventory, container, tank, "горючее");
     if (inventory.Slots[tank].IsEmpty()) {
@@ -78,20 +112,21 @@ float VehicleTankWindow::Draw(const ClientVehicle& vehicle, const Inventory& inv
     const int room = Items::Get(VehicleFuel::Fuel).Stack - fuel;
     const std::string label = carried < 1 ? std::string("Нет горючего в рюкзаке")
                                           : "Залить горючее (" + std::to_string(Min(carried, room)) + ")";
-    const float buttonY = y + 10.0f * u + Max(side, GaugeHeight * u + 36.0f * u);
-    if (_ui.Btn({x, buttonY, Min(w, 360.0f * u), 56.0f * u}, label, {.Enabled = carried > 0 && room > 0})) {
+    const float buttonY = y + ButtonGap * u + Max(side, GaugeHeight * u + 36.0f * u);
+    if (_ui.Btn({x, buttonY, Min(w, WidestButton * u), ButtonHeight * u}, label,
+                {.Enabled = carried > 0 && room > 0})) {
         const auto& slots = client.Inv.Slots;
         const auto first =
             std::ranges::find_if(slots, [](const ItemStack& stack) { return stack.Holds(VehicleFuel::Fuel); });
         if (first != slots.end())
             client.SendMoveItem(Protocol::SelfContainer, static_cast<int>(first - slots.begin()), container, tank);
     }
-    const float note = buttonY + 56.0f * u + 8.0f * u;
-    TextFit::BoxedLabel({x, note, w, 40.0f * u},
+    const float note = buttonY + (ButtonHeight + NoteGap) * u;
+    TextFit::BoxedLabel({x, note, w, NoteHeight * u},
                         "<color=#8a8e94>Одно горючее — " + FormatLocal(SecondsPerFuel, "0") +
                             " с полного газа, на холостых в десять раз дольше.</color>",
                         _ui.Styles.Note, NoteShrink);
-    return note + 40.0f * u;
+    return note + NoteHeight * u;
 }
 
 void VehicleTankWindow::DrawGauge(const ClientVehicle& vehicle, int fuel, float x, float y, float w, float side) const {

@@ -19,13 +19,19 @@ public:
     // The vehicle, when the container is the storage of a known vehicle with a tank.
     static const ClientVehicle* IsVehicleTankWindow(const GameClient& client, int container);
 
-    // Returns the y below the closing note.
+    // Returns the y below the closing note. The tank stands under the bed while both fit above `bottom`; in a panel
+    // too short for that and wide enough (the inventory stacked across a window near square) it stands beside it.
     float Draw(const ClientVehicle& vehicle, const Inventory& inventory, int container, float x, float y, float w,
-               float side, float gap);
+               float bottom, float side, float gap);
 
 private:
+    bool TankBeside(int trunkSlots, float y, float w, float bottom, float side, float gap) const;
+    float TrunkHeight(int trunkSlots, float w, float side, float gap) const;
+    float TankHeight(float side) const;
     float DrawTrunk(const Inventory& inventory, int container, int tank, float x, float y, float w, float side,
                     float gap);
+    float DrawTank(const ClientVehicle& vehicle, const Inventory& inventory, int container, int tank, float x, float y,
+                   float w, float side);
     void DrawGauge(const ClientVehicle& vehicle, int fuel, float x, float y, float w, float side) const;
 
     SlotCells& _cells;

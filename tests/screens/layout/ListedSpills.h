@@ -75,20 +75,19 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"build_picker", Smallest, {.Off = 10, .Wide = 4, .Wrap = 12, .Tall = 12}},
     {"furnace", Smallest, {.Wide = 7, .Wrap = 48, .Cut = 2}},
     {"turret", Smallest, {.Off = 16, .Wrap = 48, .Cut = 1}},
-    {"vehicle_tank", Smallest, {.Off = 6, .Wrap = 48, .Cut = 1}},
+    {"vehicle_tank", Smallest, {.Wrap = 48, .Cut = 1}},
     {"map", Smallest, {.Off = 9}},
     {"settings_hud", Smallest, {.Off = 17, .Wide = 5, .Tall = 4}},
     {"settings_keys", Smallest, {.Off = 41, .Tall = 2}},
     {"settings_movement", Smallest, {.Off = 67, .Tall = 2}},
     {"tech", Smallest, {.Off = 52, .Wide = 72}},
-    // Measured; not traced yet.
-    {"vehicle_tank", Largest, {.Off = 164}},
     // The tech tree's tier tabs share what the bar leaves between the title and the scrap counter; in a square window
     // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box. The
     // first tier is framed at its least zoom, 0.4, and the card at the right is at least 300u wide, so the page is
     // wider there than the canvas left of the card, and its outer columns stand past the window and under the card.
     {"tech", NearSquare, {.Wide = 6}},
     {"tech", Largest, {.Wide = 42}},
+    // Measured; not traced yet.
     {"hud", Largest, {.Tall = 4}},
     {"touch_hud", Largest, {.Tall = 4}},
     {"hud_editor", Largest, {.Tall = 4}},
