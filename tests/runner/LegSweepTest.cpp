@@ -187,19 +187,7 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 1> Unmets{{
-    // Changes of the way of travel, the aim held still.
-    {.Way = Stance::Walk,
-     .From = 90.0f,
-     .To = 90.0f,
-     .Why = "another's body walking aside and changed to straight back, with every hold but the long gun: the legs "
-            "take how far the walk goes sideways from the eased velocity, which for a few frames after the change "
-            "still reads the walk as mostly aside, and allow a foot 4° off the hips and 8° more by that share, up to "
-            "12°, where the check reads the walk as straight and allows 10; the feet point 13.1-13.3° off (p95)",
-     .OnlyOthers = true,
-     .OnlyChanged = true,
-     .ChangedTo = 180.0f},
-}};
+constexpr std::array<Unmet, 0> Unmets{};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
 static_assert(std::ranges::all_of(Unmets, [](const Unmet& unmet) { return !unmet.OnlyChanged || unmet.Way; }),
@@ -1467,25 +1455,29 @@ TEST_F(LegPictures, WayOfTravelChanged) {
         Stance Way;
         float From, To;
         int After;
+        bool Remote = false;
     };
+    // Another's body is drawn a little in the past, so its change shows that much later.
+    const int drawnLate = static_cast<int>(Shared::InterpolationDelay / Frame);
     const Shot shots[]{
-        {Holds[0], Stance::Walk, 135.0f, -135.0f, 20}, {Holds[0], Stance::Walk, 0.0f, 135.0f, 30},
-        {Holds[1], Stance::Walk, 0.0f, 45.0f, 0},      {Holds[0], Stance::Walk, 90.0f, 0.0f, 20},
-        {Holds[0], Stance::Crouch, 0.0f, 135.0f, 10},  {Holds[7], Stance::Crouch, 90.0f, 0.0f, 10},
-        {Holds[1], Stance::Walk, -90.0f, 0.0f, 10},    {Holds[1], Stance::Crouch, 135.0f, 0.0f, 30},
+        {Holds[0], Stance::Walk, 135.0f, -135.0f, 20},     {Holds[0], Stance::Walk, 0.0f, 135.0f, 30},
+        {Holds[1], Stance::Walk, 0.0f, 45.0f, 0},          {Holds[0], Stance::Walk, 90.0f, 0.0f, 20},
+        {Holds[0], Stance::Crouch, 0.0f, 135.0f, 10},      {Holds[7], Stance::Crouch, 90.0f, 0.0f, 10},
+        {Holds[1], Stance::Walk, -90.0f, 0.0f, 10},        {Holds[1], Stance::Crouch, 135.0f, 0.0f, 30},
+        {Holds[1], Stance::Walk, 90.0f, 180.0f, 30, true},
     };
     for (const Shot& shot : shots) {
-        const Case spec{&shot.Held, shot.From, shot.Way, false, {}, 0.0f, Change{shot.To, shot.After}};
+        const Case spec{&shot.Held, shot.From, shot.Way, shot.Remote, {}, 0.0f, Change{shot.To, shot.After}};
         ResetScene();
         AddCamera({0.0f, 120.0f, 0.1f}, {});
         Walker walker(spec, 1, world);
         int frame = 0;
-        WalkOn(walker, frame, static_cast<int>(SettleSeconds / Frame) + shot.After - 4);
+        WalkOn(walker, frame, static_cast<int>(SettleSeconds / Frame) + shot.After - 4 + (shot.Remote ? drawnLate : 0));
         for (int cell = 0; cell < Cells; ++cell) {
             WalkOn(walker, frame, FramesApart);
             const Vector3 at = walker.Position();
-            sheet.Add(cell == 0 ? fmt::format("{} {} {:.0f}° to {:.0f}°", shot.Held.Name, NameOf(shot.Way), shot.From,
-                                              shot.To)
+            sheet.Add(cell == 0 ? fmt::format("{}{} {} {:.0f}° to {:.0f}°", shot.Remote ? "another's " : "",
+                                              shot.Held.Name, NameOf(shot.Way), shot.From, shot.To)
                                 : "",
                       Photograph(walker.Model(), {.Width = 150,
                                                   .Height = 190,

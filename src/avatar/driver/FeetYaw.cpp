@@ -160,6 +160,8 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
         offset += HipsEased(offset, hips, dt);
     }
     Yaw = BroughtRound(before, Clamp(offset, -most, most) + aimYaw, dt);
+    _hipsComingRound = (_keysTurning || _hipsComingRound) && _carry.Steady() &&
+                       std::abs(DeltaAngle(DeltaAngle(aimYaw, Yaw), hips)) >= KeysCaughtUp;
     // Read only while the view keeps with the travel: on a flick's own frame the eased velocity has already swung part
     // of the way round, the more so the longer the frame, and another player's flick shows as one only a few frames in.
     if (_carry.Steady()) {
@@ -198,6 +200,7 @@ float FeetYaw::StanceOffset() const {
 
 void FeetYaw::Standing(float aimYaw, float dt) {
     _carry.Reset();
+    _hipsComingRound = false;
     // Keys that turn the way of travel right round run the eased velocity down through a stop while the body goes on:
     // the keys are still turning it. Taken for a body come to a stand, walking aside one way and then the other, a
     // crouched body's foot let go over that stop followed its clip's toe along the ground and slid 62 cm.

@@ -44,6 +44,9 @@ public:
     bool SidestepByKeys() const { return _sidestepByKeys; }
     // The keys have changed the way of travel, and the eased velocity is still coming round to it.
     bool KeysTurning() const { return _keysTurning; }
+    // The same, or the hips still swinging round after the velocity to where they stand to the new way: they ease
+    // toward it, and lag the velocity as it lags the keys.
+    bool HipsComingRound() const { return _keysTurning || _hipsComingRound; }
     void StopTurn() { TurnT = -1.0f; }
     void Reset() { Set = false; }
 
@@ -73,7 +76,7 @@ private:
     // Of the hips from the way of travel, and of that way from the aim, while the view last kept with it.
     float _hipsOffTravel = 0.0f, _travelOffAim = 0.0f;
     float _steadySpeed = 0.0f;  // m/s, at that time.
-    bool _keysTurning = false, _sidestepByKeys = true;
+    bool _keysTurning = false, _sidestepByKeys = true, _hipsComingRound = false;
 };
 
 }  // namespace OstrelKethra::Client

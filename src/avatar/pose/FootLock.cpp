@@ -187,7 +187,7 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     // and carried it 11.4 cm aside.
     const FeetYaw& facing = _avatar.Facing();
     const bool turnedRound =
-        placed.ToeTurn > FlickedToeTurn && (facing.ViewLeadsTravel() || facing.KeysTurning() || facing.Turning());
+        placed.ToeTurn > FlickedToeTurn && (facing.ViewLeadsTravel() || facing.HipsComingRound() || facing.Turning());
     const bool passedOver = !turnedRound && placed.Carried > MostCarried * _avatar.Scale();
     const bool liftedAside = turnedRound || passedOver;
     if (onSpot && !turnedRound) state.HeldRotation = placed.Rotation;

@@ -78,7 +78,11 @@ public:
     // round after the body, rather than standing turned off its forward. A foot already stands with its toes out 4 to
     // 7 degrees; turned 30 about its toe, as a flick let it before, a sprinter's foot pointed 17 degrees off the body's
     // forward, and the feet of another's body walking on after a flick drawn over two of the server's intervals 27-30;
-    // turned the whole 45 as a body holding a long gun turned in place a full turn a second, a foot pointed 44.
+    // turned the whole 45 as a body holding a long gun turned in place a full turn a second, a foot pointed 44. So it
+    // is after the keys change the way of travel, until the hips too have come round after the velocity: held to this
+    // only while the velocity lagged the keys, another's body walked aside and changed to straight back still went 11
+    // degrees aside of its hips as the velocity came round, passed over a foot set down three frames before, and the
+    // foot turned 26 degrees about its toe to keep to its side and pointed 22 off the body's forward.
     static constexpr float FlickedToeTurn = 5.0f;
     // A foot let go while the body's eased velocity lags where its keys take it by more than `ClearingLag` m/s, as
     // when they change its way of travel, rises off the ground at least `ClearSlope` metres for each metre that it
