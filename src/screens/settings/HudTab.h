@@ -18,7 +18,9 @@ public:
 
 private:
     void DrawPreview(const Rect& box) const;
-    void DrawEditorEntry(SettingsColumn& column, float bottom);
+    void DrawBeside(SettingsColumn& column, float bottom);
+    void DrawEditorButtons(SettingsColumn& column);
+    void DrawHelp(SettingsColumn& column, float bottom) const;
 
     LayoutEditor& _editor;
     const ControlPainter& _painter;

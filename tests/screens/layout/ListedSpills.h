@@ -77,7 +77,7 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"turret", Smallest, {.Off = 16, .Wrap = 48, .Cut = 1}},
     {"vehicle_tank", Smallest, {.Wrap = 48, .Cut = 1}},
     {"map", Smallest, {.Off = 9}},
-    {"settings_hud", Smallest, {.Off = 17, .Wide = 5, .Tall = 4}},
+    {"settings_hud", Smallest, {.Off = 9, .Wide = 5, .Tall = 4}},
     {"settings_keys", Smallest, {.Off = 41, .Tall = 2}},
     {"settings_movement", Smallest, {.Off = 67, .Tall = 2}},
     {"tech", Smallest, {.Off = 52, .Wide = 72}},
