@@ -39,9 +39,7 @@ ThumbCurl::ThumbCurl(HandPose& pose, const GripTarget& target, const GripRequest
       _gauge(gauge),
       _flesh(flesh),
       _fist(ClosesAFist(request)),
-      _root(_fist                          ? FistRoot
-            : hold.Mode == ThumbMode::Wrap ? WrapRoot
-                                           : AlongRoot) {
+      _root(EaseOf(hold)) {
     const int topFinger = request.Index == IndexMode::Wrap ? Finger::Index : Finger::Middle;
     const int covered = HandRig::Id(topFinger, Phalanx::Intermediate);
     _fistGoal = Vector3::Lerp(pose.A(covered), pose.B(covered), 0.5f);

@@ -112,4 +112,14 @@ bool ThumbGauge::RestsExactly(const FingerAngles& angles) {
            SegContactExact(_pose, _target, TipJoint) >= -Tol - ExactLeeway;
 }
 
+float ThumbGauge::ExactDepth(const FingerAngles& angles) {
+    _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
+    const auto item = [&](Vector3 at) { return _target.SurfaceDistance(at, RestRange).Distance; };
+    const HandRig& rig = _pose.Rig();
+    float deepest = -_pose.Nearest(*rig.ThumbBall, item);
+    for (int joint = RootJoint; joint <= TipJoint; ++joint)
+        deepest = Max(deepest, -_pose.Nearest(*rig.Skin[joint], item));
+    return Max(0.0f, deepest);
+}
+
 }  // namespace OstrelKethra::Client::HandContact

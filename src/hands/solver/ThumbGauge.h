@@ -37,6 +37,8 @@ public:
     float Gaps() const;
     float StandingGap() const;
     bool RestsExactly(const FingerAngles& angles);
+    // How deep the thumb, or the ball of the thumb, lies in the item on its exact surface.
+    float ExactDepth(const FingerAngles& angles);
 
 private:
     float OuterFingersDistance(Vector3 at) const;

@@ -34,6 +34,11 @@ constexpr float TurnCost = 0.00022f;
 // 2 mm, one ease of the spear's second thumb read 3.0 mm.
 constexpr float TurnLeeway = 0.003f;
 
+// Degrees that the root is turned from `ease`, its flex and spread together.
+float TurnFrom(const ThumbRoot& ease, const LaidFit& fit) {
+    return std::hypot(fit.Angles.Flex[Phalanx::Proximal] - ease.Flex, fit.Angles.Side - ease.Side);
+}
+
 }  // namespace
 
 // By the tip's rest alone: refined so that the gaps were traded too, a body's thumb round the pickaxe's haft crept
@@ -119,25 +124,27 @@ bool ThumbReach::Prefers(const LaidFit& fit, const LaidFit& other) const {
 
 // Taken by the tip's gap, a few tenths of a millimetre apart among fits that all rest, the first-person machine gun's
 // second thumb took roots spread from 50 degrees one way to 40 the other at places of the hand half a millimetre apart,
-// and eased from one to the next its tip stood up to 12.9 mm off the gun; so did the bow hand's, 9.3 mm off. A fist's
-// thumb keeps to its tip's gap: its root at its least flex, the middle curled round over the fingers, lies far from the
-// ease, and kept near it, the first-person spear's thumb swung between roots 20-50 degrees apart, its tip 7.6 mm off
-// partway. So does a gun's first thumb closing over the fingers beside the trigger: kept near its ease, the
-// first-person SMG's took the one root nearly wherever the hand lay, but its middle and tip closed onto the fingers a
-// step of their closing apart, and eased between the two its tip stood 3.3 mm off.
+// and eased from one to the next its tip stood up to 12.9 mm off the gun; so did the bow hand's, 9.3 mm off. A
+// squeezing fist's thumb keeps to its tip's gap: its root at its least flex, the middle curled round over the fingers,
+// lies far from the ease, and kept near it, the first-person spear's thumb swung between roots 20-50 degrees apart, its
+// tip 7.6 mm off partway. A gun's fist keeps near its ease only where asked to.
 bool ThumbReach::KeepsNearTheEase() const {
-    return !_hold.LiesDown && !_hold.Squeezes && !(_hold.BesideTrigger && _hold.Mode == ThumbMode::Wrap);
+    return !_hold.LiesDown && !_hold.Squeezes && (!_hold.ClosesAFist() || _nearTheEase);
 }
 
+// A gun's fist, closing over the fingers beside the trigger without a squeeze.
+bool ThumbReach::WeighsTheEase() const {
+    return !_hold.LiesDown && !_hold.Squeezes && _hold.ClosesAFist();
+}
+
+// A lying thumb is charged for its turn from where a wrapping one is at ease, whether or not it closes a fist.
 float ThumbReach::TurnCharge(const LaidFit& fit) const {
     if (!_hold.LiesDown || !_hold.SecondHand) return 0.0f;
-    return TurnCost * TurnFromEase(fit);
+    return TurnCost * TurnFrom(WrapRoot, fit);
 }
 
-// Degrees that the root is turned from where the thumb is at ease, its flex and spread together.
 float ThumbReach::TurnFromEase(const LaidFit& fit) const {
-    const ThumbRoot& ease = _hold.Mode == ThumbMode::Along ? AlongRoot : WrapRoot;
-    return std::hypot(fit.Angles.Flex[Phalanx::Proximal] - ease.Flex, fit.Angles.Side - ease.Side);
+    return TurnFrom(EaseOf(_hold), fit);
 }
 
 }  // namespace OstrelKethra::Client::HandContact

@@ -54,7 +54,12 @@ public:
     void KeepAmongBest(std::span<LaidFit> best, LaidFit fit) const;
     bool Prefers(const LaidFit& fit, const LaidFit& other) const;
     float TurnCharge(const LaidFit& fit) const;
+    // Degrees that the root is turned from where this thumb is at ease, its flex and spread together.
     float TurnFromEase(const LaidFit& fit) const;
+    // Whether the fits nearest the thumb's ease are weighed against its plainer choice, wherever the hand lies.
+    bool WeighsTheEase() const;
+    // Of fits that rest, takes the one nearest the ease from now on, where the thumb would not otherwise.
+    void KeepNearTheEase(bool keep) { _nearTheEase = keep; }
 
 private:
     bool KeepsNearTheEase() const;
@@ -65,6 +70,7 @@ private:
     const GripTarget& _target;
     const ThumbHold& _hold;
     ThumbGauge& _gauge;
+    bool _nearTheEase = false;
 };
 
 }  // namespace OstrelKethra::Client::HandContact

@@ -50,6 +50,14 @@ struct ThumbHold {
 
     // Laid on whatever it meets after the search, a fist's thumb no longer presses.
     bool PressesWhenLaid() const { return Squeezes || Mode == ThumbMode::Along; }
+    // Over the fingers, round a haft that the hand squeezes or round a gun's grip beside the trigger.
+    constexpr bool ClosesAFist() const { return Mode == ThumbMode::Wrap && (Squeezes || BesideTrigger); }
 };
+
+// Where the root of a thumb holding so is most at ease.
+constexpr const ThumbRoot& EaseOf(const ThumbHold& hold) {
+    if (hold.ClosesAFist()) return FistRoot;
+    return hold.Mode == ThumbMode::Wrap ? WrapRoot : AlongRoot;
+}
 
 }  // namespace OstrelKethra::Client::HandContact

@@ -19,7 +19,8 @@ namespace {
 
 using namespace Client;
 
-constexpr float Limit = 0.003f;  // Metres, of a gap that should touch.
+constexpr float Limit = 0.003f;       // Metres, of a gap that should touch.
+constexpr float DepthLimit = 0.003f;  // Metres of skin inside the item, at an answer.
 constexpr float PlaceStep = 0.0005f;
 constexpr int PlaceSteps = 2;  // Each way across and up; half as many along.
 constexpr float Neighbours = PlaceStep * 1.01f;
@@ -43,8 +44,8 @@ std::vector<Vector3> PlacesRoundTheRest() {
 }
 
 // Of the answers at every place, and of every ease between the answers of neighbouring places: the gap of the thumb's
-// tip, and the widest gap of any other segment that should touch. How deep the skin lies in is left out: on the way
-// between two answers the game lifts a finger out of the item, which a plain ease does not.
+// tip, and the widest gap of any other segment that should touch. How deep the skin lies in is read of the answers
+// alone: on the way between two answers the game lifts a finger out of the item, which a plain ease does not.
 struct EaseWorst {
     float Answers = 0.0f;
     float Thumb = 0.0f;
@@ -52,9 +53,16 @@ struct EaseWorst {
     int ThumbOff = 0;  // Eases with the thumb's tip beyond the limit.
     int Eases = 0;
     std::string WorstEase;
+    float RestDepth = 0.0f;  // Of the answer where the hand was found resting.
+    float Depth = 0.0f;
+    std::string WorstDepth;
 
-    void AddAnswer(const GripMetrics::Result& held, const GripRequest& request) {
+    void AddAnswer(const GripMetrics::Result& held, const GripRequest& request, const std::string& where) {
         Answers = Max(Answers, GripMetrics::WorstGap(held, request).Gap);
+        if (held.Pen > Depth) {
+            Depth = held.Pen;
+            WorstDepth = where + ": " + held.ToString();
+        }
     }
 
     void AddEase(const GripMetrics::Result& held, const GripRequest& request, const std::string& where) {
@@ -90,24 +98,22 @@ std::vector<std::string_view> Checks() {
 struct Unmet {
     std::string_view Check;
     bool Left;
-    float WorstMm;  // The thumb tip's worst gap through the eases, as last measured.
+    float WorstMm;  // As last measured.
     const char* Why;
 };
 // clang-format off
-constexpr std::array<Unmet, 34> Unmets{{
-    {"fpassaultrifle", false, 9.0f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+constexpr std::array<Unmet, 32> Unmets{{
     {"fpchainsaw", true, 3.7f, "a first-person second thumb round the tool's handle (not yet traced)"},
     {"fpchainsaw", false, 3.9f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
     {"fpdrumsmg", true, 8.4f, "the second thumb laid along the gun (not yet traced)"},
-    {"fpdrumsmg", false, 7.6f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"fpdrumsmg", false, 6.6f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"fpflaregun", false, 4.0f, "a gun's first thumb laid along the grip beside the trigger (not yet traced)"},
     {"fphatchet", false, 4.6f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
     {"fpheavyaxe", false, 7.2f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
     {"fpmachinegun", true, 6.1f, "the second thumb wrapping the gun: its root at (0, 35) degrees at most places, where only the sweep of its reach rests, and at (-2 to 10, -8) or (30, -15) at the others"},
-    {"fpmachinegun", false, 9.5f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"fppipegun", true, 3.1f, "the second thumb laid along the gun (not yet traced)"},
     {"fprifle", true, 5.7f, "the second thumb laid along the gun (not yet traced)"},
-    {"fprocketlauncher", false, 5.0f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
+    {"fprocketlauncher", false, 4.5f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"tpcrossbow", false, 4.2f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"tpdrumsmg", false, 3.7f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"tpflaregun", true, 4.1f, "the second thumb laid along the gun (not yet traced)"},
@@ -132,20 +138,44 @@ constexpr std::array<Unmet, 34> Unmets{{
 }};
 // clang-format on
 
-const Unmet* UnmetFor(const RecordedHand& hand) {
+// Hands of which some answer round where the hand rests lies deeper in the item than the fingers check allows, each
+// held to the deepest it was last measured at, as the thumbs above are.
+// clang-format off
+constexpr std::array<Unmet, 14> DeepUnmets{{
+    {"fpassaultrifle", true, 3.1f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"fpchainsaw", true, 3.2f, "the thumb's middle (not yet traced)"},
+    {"fpcrossbow", true, 3.4f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"fpdrumsmg", true, 3.1f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"fphatchet", false, 3.5f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"fpheavypistol", true, 3.1f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"fpmachinegun", true, 3.6f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"fppipegun", true, 3.8f, "the middle finger's root (not yet traced)"},
+    {"fppistol", true, 3.0f, "the thumb's middle (not yet traced)"},
+    {"fprifle", true, 3.3f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"fpsmg", true, 3.3f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"tpcrossbow", false, 3.1f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"tpheavypistol", true, 3.2f, "the palm, at a place where the hand lies nearer the item than it was seated"},
+    {"tpironspear", true, 3.1f, "the thumb's middle (not yet traced)"},
+}};
+// clang-format on
+
+template <std::size_t Count>
+const Unmet* UnmetFor(const std::array<Unmet, Count>& listed, const RecordedHand& hand) {
     const auto found = std::ranges::find_if(
-        Unmets, [&](const Unmet& unmet) { return unmet.Check == hand.Check && unmet.Left == hand.Left; });
-    return found == Unmets.end() ? nullptr : &*found;
+        listed, [&](const Unmet& unmet) { return unmet.Check == hand.Check && unmet.Left == hand.Left; });
+    return found == listed.end() ? nullptr : &*found;
 }
 
-void ExpectAsListed(const EaseWorst& worst, const Unmet& unmet, const std::string& name) {
-    const float worstMm = worst.Thumb * Mm;
+// `worst` in metres, of the figure that `what` names; `over` whether it passed the limit anywhere, at worst `where`.
+void ExpectAsListed(const Unmet& unmet, float worst, bool over, std::string_view what, const std::string& name,
+                    const std::string& where) {
+    const float worstMm = worst * Mm;
     const std::string figures = fmt::format("{:.1f} mm where its entry says {:.1f}", worstMm, unmet.WorstMm);
-    EXPECT_GT(worst.ThumbOff, 0) << name << " is listed as unmet but keeps its thumb on the item: " << unmet.Why;
-    EXPECT_LE(worstMm, unmet.WorstMm + ListedSlackMm) << name << "'s thumb tip reads worse than its entry, " << figures
-                                                      << ": " << unmet.Why << "; worst " << worst.WorstEase;
+    EXPECT_TRUE(over) << name << " is listed as unmet but keeps its " << what << " within the limit: " << unmet.Why;
+    EXPECT_LE(worstMm, unmet.WorstMm + ListedSlackMm) << name << "'s " << what << " reads worse than its entry, "
+                                                      << figures << ": " << unmet.Why << "; worst " << where;
     EXPECT_GE(worstMm, unmet.WorstMm - ListedSlackMm)
-        << name << "'s thumb tip reads better than its entry, " << figures << ": bring the entry down to it";
+        << name << "'s " << what << " reads better than its entry, " << figures << ": bring the entry down to it";
 }
 
 class EasedGripsTest : public SceneTest, public testing::WithParamInterface<std::string_view> {
@@ -194,8 +224,11 @@ protected:
         const std::vector<Vector3> offsets = PlacesRoundTheRest();
         const std::vector<HandAngles> solved = SolvedAtEach(RigOf(hand), hand.Hand, offsets, target, hand.Request);
         EaseWorst worst;
-        for (std::size_t place = 0; place < offsets.size(); ++place)
-            worst.AddAnswer(Measured(hand, offsets[place], solved[place], target), hand.Request);
+        for (std::size_t place = 0; place < offsets.size(); ++place) {
+            const GripMetrics::Result held = Measured(hand, offsets[place], solved[place], target);
+            worst.AddAnswer(held, hand.Request, Millimetres(offsets[place]));
+            if (offsets[place] == Vector3()) worst.RestDepth = held.Pen;
+        }
         for (std::size_t from = 0; from < offsets.size(); ++from) {
             for (std::size_t to = from + 1; to < offsets.size(); ++to) {
                 if (Vector3::Distance(offsets[from], offsets[to]) > Neighbours) continue;
@@ -220,26 +253,36 @@ protected:
 // neighbouring places a quarter, half and three quarters of the way. Round the spear's shaft a body's second thumb
 // chose between shapes whose roots turned 40-70 degrees apart at places half a millimetre apart, and eased from one to
 // the other its tip stood up to 5.6 mm off the shaft: the finger check read it so at random. Every thumb keeps its tip
-// within the limit through every ease, but for the hands listed; the fingers' widest gap is shown beside it.
+// within the limit through every ease, but for the hands listed; the fingers' widest gap is shown beside it. No answer
+// lies deeper in the item than the fingers check allows, but for the hands listed as deep.
 TEST_P(EasedGripsTest, EveryHandsThumbKeepsItsTipOnTheItemAsItEasesBetweenNeighbouringPlaces) {
     ASSERT_TRUE(right.Valid && left.Valid);
     for (const RecordedHand& hand : RecordedGrips) {
         if (hand.Check != GetParam()) continue;
         const EaseWorst worst = Sweep(hand);
         const std::string name = fmt::format("{} {}", hand.Check, hand.Left ? "left" : "right");
-        const Unmet* unmet = UnmetFor(hand);
-        std::printf("%s\n", fmt::format("{:24} answers {:4.1f} mm, eased thumb tip {:4.1f} mm ({} of {} over), "
-                                        "fingers {:4.1f} mm ({}){}",
-                                        name, worst.Answers * Mm, worst.Thumb * Mm, worst.ThumbOff, worst.Eases,
-                                        worst.Fingers.Gap * Mm, worst.Fingers.Part,
-                                        unmet ? fmt::format(": unmet, listed at {:.1f} mm", unmet->WorstMm) : "")
-                                .c_str());
-        RecordProperty(name, fmt::format("thumb tip {:.1f} mm, fingers {:.1f} mm ({})", worst.Thumb * Mm,
-                                         worst.Fingers.Gap * Mm, worst.Fingers.Part));
+        const Unmet* unmet = UnmetFor(Unmets, hand);
+        const Unmet* deep = UnmetFor(DeepUnmets, hand);
+        std::printf("%s\n",
+                    fmt::format("{:24} answers {:4.1f} mm, eased thumb tip {:4.1f} mm ({} of {} over), "
+                                "fingers {:4.1f} mm ({}), depth {:4.2f} mm at the rest, {:4.2f} at worst{}{}",
+                                name, worst.Answers * Mm, worst.Thumb * Mm, worst.ThumbOff, worst.Eases,
+                                worst.Fingers.Gap * Mm, worst.Fingers.Part, worst.RestDepth * Mm, worst.Depth * Mm,
+                                unmet ? fmt::format(": unmet, listed at {:.1f} mm", unmet->WorstMm) : "",
+                                deep ? fmt::format(": deep, listed at {:.1f} mm", deep->WorstMm) : "")
+                        .c_str());
+        RecordProperty(name,
+                       fmt::format("thumb tip {:.1f} mm, fingers {:.1f} mm ({}), depth {:.1f} mm", worst.Thumb * Mm,
+                                   worst.Fingers.Gap * Mm, worst.Fingers.Part, worst.Depth * Mm));
         if (unmet) {
-            ExpectAsListed(worst, *unmet, name);
+            ExpectAsListed(*unmet, worst.Thumb, worst.ThumbOff > 0, "thumb tip", name, worst.WorstEase);
         } else {
             EXPECT_EQ(worst.ThumbOff, 0) << name << ", worst " << worst.WorstEase;
+        }
+        if (deep) {
+            ExpectAsListed(*deep, worst.Depth, worst.Depth > DepthLimit, "depth", name, worst.WorstDepth);
+        } else {
+            EXPECT_LE(worst.Depth, DepthLimit) << name << " lies in the item, deepest " << worst.WorstDepth;
         }
     }
 }
