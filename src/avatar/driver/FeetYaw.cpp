@@ -40,6 +40,9 @@ constexpr float CatchUpTurn = 1800.0f;
 // was read as a sidestep still, and a foot crossed the body's line by 10 cm.
 constexpr float KeysTurned = 20.0f;
 constexpr float KeysCaughtUp = 5.0f;  // Degrees within which the eased velocity has come round to the keys' way.
+// Degrees within which the hips, which ease after the velocity, have come round to where they stand to the way of
+// travel.
+constexpr float HipsCaughtUp = 5.0f;
 // Per second: how quickly the hips ease toward where they stand to the way of travel while walking on.
 constexpr float HipEaseRate = 7.0f;
 
@@ -161,7 +164,7 @@ void FeetYaw::Moving(float aimYaw, float speed, float dt) {
     }
     Yaw = BroughtRound(before, Clamp(offset, -most, most) + aimYaw, dt);
     _hipsComingRound = (_keysTurning || _hipsComingRound) && _carry.Steady() &&
-                       std::abs(DeltaAngle(DeltaAngle(aimYaw, Yaw), hips)) >= KeysCaughtUp;
+                       std::abs(DeltaAngle(DeltaAngle(aimYaw, Yaw), hips)) >= HipsCaughtUp;
     // Read only while the view keeps with the travel: on a flick's own frame the eased velocity has already swung part
     // of the way round, the more so the longer the frame, and another player's flick shows as one only a few frames in.
     if (_carry.Steady()) {
