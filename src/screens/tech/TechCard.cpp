@@ -233,8 +233,9 @@ void TechCard::DrawSummary(const Rect& inner, const Blueprints& known) {
     // On one line, shrunk on a narrow card rather than run past its edge.
     TextFit::FitLabel({inner.X, inner.Y + 60.0f * u, inner.Width, 26.0f * u}, texts.Progress, _ui.Styles.SmallL, false,
                       0.75f);
+    // Shrunk, and at the last cut short, where a small window leaves the card too short for all of it.
     const float top = inner.Y + 100.0f * u;
-    Gui::Label({inner.X, top, inner.Width, inner.YMax() - top}, texts.Help, _ui.Styles.RichSmall);
+    TextFit::BoxedLabel({inner.X, top, inner.Width, inner.YMax() - top}, texts.Help, _ui.Styles.RichSmall, NoteShrink);
 }
 
 float TechCard::WrapChips(float x, float y, float w, float chipHeight, const CostList* costs) const {

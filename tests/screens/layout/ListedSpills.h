@@ -80,7 +80,7 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"settings_hud", Smallest, {.Off = 9, .Wide = 5, .Tall = 4}},
     {"settings_keys", Smallest, {.Off = 41, .Tall = 2}},
     {"settings_movement", Smallest, {.Off = 67, .Tall = 2}},
-    {"tech", Smallest, {.Off = 52, .Wide = 72}},
+    {"tech", Smallest, {.Off = 24, .Wide = 72}},
     // The tech tree's tier tabs share what the bar leaves between the title and the scrap counter; in a square window
     // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box. The
     // first tier is framed at its least zoom, 0.4, and the card at the right is at least 300u wide, so the page is
