@@ -5,6 +5,7 @@
 // clips' own arms do in the same leap with nothing in hand.
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -50,18 +51,7 @@ struct Unmet {
     const char* Body;
     const char* Why;
 };
-constexpr Unmet Unmets[]{
-    {"long gun", "run off 8 m", "other",
-     "another's body running off an 8 m ledge with the rifle: its hands move 22.0 cm a frame against the body where "
-     "the empty hands move 16.9 cm at most. It is the support hand, in the hard landing's crouch, 0.27 s after the "
-     "body lands, in the frame the body clearance pushes the rifle 4.7 cm out of the crouching body (1.8 cm the frame "
-     "before), the main hand moving 3.1 cm: the long gun's steady carry holds the rifle in the torso's frame, so that "
-     "the rifle turns with the trunk as it drops into the crouch, and its fore end swings furthest; with that carry "
-     "off the support hand moves at most 11.5 cm a frame in the same landing"},
-    {"long gun", "step off 8 m", "own",
-     "the own body stepping off an 8 m ledge with the rifle: its hands move 17.6 cm a frame against the body where "
-     "the empty hands move 16.4 cm at most"},
-};
+constexpr std::array<Unmet, 0> Unmets{};
 
 const Unmet* UnmetFor(const SweptHold& hold, const Leap& leap, const SweptBody& whose) {
     for (const Unmet& unmet : Unmets) {

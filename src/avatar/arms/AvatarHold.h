@@ -258,6 +258,7 @@ private:
     Vector3 _carryPos;
     Quaternion _carryRot;
     float _carryAim = 0.0f;
+    Quaternion _carryTrunk;  // The trunk's rotation in the carry frame at the last steady carry.
     float _clipCarry = 0.0f;
     float _reloadCurl = -1.0f;
     KeptSlide _slide;

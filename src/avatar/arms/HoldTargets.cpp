@@ -13,8 +13,16 @@ constexpr float ThrustReach = 0.42f;   // Metres along the spear, for a 1.8 m bo
 constexpr float ClipCarryRate = 4.0f;  // Of its weight, per second.
 constexpr float SteadyRate = 14.0f;
 constexpr float SteadyAimRate = 3.0f;  // Added per unit of aim change a second.
-constexpr float StillSpeed = 0.5f;     // Metres a second, below which a body carrying an item counts as standing...
-constexpr float StandRate = 8.0f;      // ...and its carry eases back onto the animated hand's at this rate a second.
+// Added per radian a second that the trunk turns against the carry frame beyond the most that a stride turns it: held
+// in the trunk's frame, a rifle follows the trunk's own turns, and pitched 40 degrees forward within a sixth of a
+// second as the body lands hard, the trunk carried the rifle 13-14 cm and 17-18 degrees off its hold at 14 a second,
+// its stock into the holding arm. A sprint's strides turn the chest up to 41 degrees a second, a hard landing up to
+// 530.
+constexpr float SteadyTrunkRate = 3.0f;
+constexpr float StridingTrunkTurn = 1.5f;  // Radians a second.
+
+constexpr float StillSpeed = 0.5f;  // Metres a second, below which a body carrying an item counts as standing...
+constexpr float StandRate = 8.0f;   // ...and its carry eases back onto the animated hand's at this rate a second.
 
 Quaternion E(float x, float y, float z) {
     return Quaternion::Euler(x, y, z);
@@ -262,12 +270,17 @@ void AvatarHold::SteadyCarryStep(Solving& at) {
     const Vector3 torsoPos = torso ? torso->Position() : at.ShR;
     const Vector3 localPos = torsoRot.Inverse() * (at.P - torsoPos);
     const Quaternion localRot = torsoRot.Inverse() * at.R;
+    const Quaternion trunk = at.B.Inverse() * torsoRot;
     if (!_carrySet) {
         _carryPos = localPos;
         _carryRot = localRot;
+        _carryTrunk = trunk;
         _carrySet = true;
     }
-    const float rate = SteadyRate + SteadyAimRate * std::abs(st.Aim - _carryAim) / st.Dt;
+    const float trunkTurn = Quaternion::Angle(_carryTrunk, trunk) * DegToRad / st.Dt;
+    _carryTrunk = trunk;
+    const float rate = SteadyRate + SteadyAimRate * std::abs(st.Aim - _carryAim) / st.Dt +
+                       SteadyTrunkRate * Max(trunkTurn - StridingTrunkTurn, 0.0f);
     const float share = 1.0f - std::exp(-rate * st.Dt);
     _carryPos = Vector3::Lerp(_carryPos, localPos, share);
     _carryRot = Quaternion::Slerp(_carryRot, localRot, share);
