@@ -209,13 +209,15 @@ constexpr std::string_view HandsStep = {};
 constexpr const char* EasedIn =
     "getting in with an item the hands move faster than the empty hands, eased from further off";
 constexpr const char* DrawnOut = "getting out the item is drawn from fully put away, and the draw moves the hands";
-// Getting out with the pickaxe, the main hand's wrist joints roll 25.0-26.0° (limit 25) over the draw's first three
-// frames, with the item still 0.79-0.90 put away: the draw starts from fully put away, the item turned onto the back
-// as the put-away turns it, and the hand that holds it there rolls 150-156° about its forearm, a sixth of that at each
-// joint. The own bow's hand, getting out of the buggy's passenger seat, rolls 25.2° halfway through the draw, 0.43 put
-// away.
-// Drawn by a body standing with empty hands, the same draws read so too, 25.6° and 26.4°.
-constexpr const char* PutAwayWrist = "getting out the item is drawn from fully put away, and its hand rolls so there";
+// Getting out, the item is drawn from fully put away, where the put-away has pitched it 150° up and over onto the back
+// and rolled it 20°: the main hand, which holds it there at full weight, is rolled 151-156° about its forearm, and
+// since the main wrist is left unclamped while it holds an item, each of the six twist joints rolls a sixth of that.
+// With the pickaxe they roll 25.4-26.0° (limit 25) as the draw begins; the own bow's, getting out of a passenger seat,
+// 25.2°. Drawn by a body standing with empty hands, the same draws read 25.5-25.6°, the pickaxe 0.95 put away, and
+// 26.4°, the bow 0.43 put away, where no sweep watches the wrists.
+constexpr const char* PutAwayWrist =
+    "getting out the item is drawn from fully put away, turned onto the back and 151-156° about the main forearm, and "
+    "the main wrist, unclamped while it holds an item, leaves a sixth of that roll to each twist joint";
 constexpr Unmet SeatUnmets[]{
     {"Buggy seat 0 getting in", "long gun, handgun, bow, spear, one-handed, two-handed tool, throwable, consumable", "",
      HandsStep, EasedIn},  // 5.9-9.8 cm a frame, empty 4.5.
