@@ -35,13 +35,24 @@ void SupplyDrops::FireFlare(const Player& player, Vec3 direction) {
                      flare.Signals ? "Сигнал подан: самолёт в пути" : "Сигнал не заметят: стреляйте в открытое небо");
 }
 
+// Each drop rolls from a stream of its own, seeded by the world and the drop's number: where it lands, the way the
+// plane comes and what the crate holds are the same whenever it is called, however long the server has run before.
+SeededRandom SupplyDrops::LuckOf(int dropId) const {
+    const auto mixed =
+        static_cast<std::uint32_t>(_realm.Options.Seed) * 0x9E3779B1u + static_cast<std::uint32_t>(dropId);
+    return SeededRandom(static_cast<int32_t>(mixed & 0x7FFFFFFFu));
+}
+
 void SupplyDrops::Call(AirdropCause cause, std::optional<PlanVec> near) {
     if (std::ssize(_planes) >= _config.MaxPlanes) return;
     const HeightField& field = _realm.Land.Field;
-    const Airdrops::Spot spot = near ? Airdrops::NearSpot(field, _realm.Random, near->X, near->Z)
-                                     : Airdrops::RandomSpot(field, _realm.Random).value_or(Airdrops::Spot{});
-    const PlanePath path = Airdrops::Plan(spot.X, spot.Z, field.Sample(spot.X, spot.Z), _realm.Between(0.0f, 360.0f));
-    _realm.Out.Broadcast(Describe(_planes.emplace_back(Plane{_nextId++, cause, path})));
+    const int id = _nextId++;
+    SeededRandom luck = LuckOf(id);
+    const Airdrops::Spot spot = near ? Airdrops::NearSpot(field, luck, near->X, near->Z)
+                                     : Airdrops::RandomSpot(field, luck).value_or(Airdrops::Spot{});
+    const float heading = 360.0f * static_cast<float>(luck.NextUnit());
+    const PlanePath path = Airdrops::Plan(spot.X, spot.Z, field.Sample(spot.X, spot.Z), heading);
+    _realm.Out.Broadcast(Describe(_planes.emplace_back(Plane{id, cause, path, luck})));
 }
 
 bool SupplyDrops::Step(Flare& flare) {
@@ -70,14 +81,14 @@ bool SupplyDrops::Step(Plane& plane) {
     return true;
 }
 
-void SupplyDrops::Release(const Plane& plane) {
+void SupplyDrops::Release(Plane& plane) {
     const CrateFall fall = Airdrops::Release(plane.Path);
     const Structure& crate = _estate.Place({.Kind = StructureKind::SupplyCrate,
                                             .X = fall.Pos.X,
                                             .Y = fall.Pos.Y,
                                             .Z = fall.Pos.Z,
                                             .Lock = Airdrops::LockFalling});
-    for (const ItemStack& stack : Airdrops::Roll(_realm.Random)) _estate.Contents(crate.Id)->AddStack(stack);
+    for (const ItemStack& stack : Airdrops::Roll(plane.Luck)) _estate.Contents(crate.Id)->AddStack(stack);
     _estate.ExpireIn(crate, Airdrops::CrateLifetime);
     _crates.push_back({crate.Id, fall});
 }

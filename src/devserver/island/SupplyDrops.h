@@ -6,6 +6,7 @@
 #include "devserver/building/Estate.h"
 #include "shared/loot/Airdrops.h"
 #include "shared/loot/PlanePath.h"
+#include "shared/world/SeededRandom.h"
 
 namespace OstrelKethra::DevServer {
 
@@ -30,6 +31,7 @@ private:
         int Id = 0;
         AirdropCause Cause = AirdropCause::Flare;
         PlanePath Path;
+        SeededRandom Luck;  // What the crate holds.
         float Age = 0.0f;
         bool Dropped = false;
     };
@@ -43,7 +45,8 @@ private:
     bool Step(Flare& flare);
     bool Step(Plane& plane);
     bool Step(Crate& crate);
-    void Release(const Plane& plane);
+    void Release(Plane& plane);
+    SeededRandom LuckOf(int dropId) const;
     ToClient::Airdrop Describe(const Plane& plane) const;
     ToClient::Airdrop Describe(const Crate& crate) const;
 
