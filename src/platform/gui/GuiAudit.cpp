@@ -39,13 +39,16 @@ bool Watching() {
     return watching;
 }
 
-void NoteDrawn(const GuiClip& bounds, const GuiClip& clip, std::string_view what) {
+void NoteDrawn(const GuiClip& bounds, const GuiClip& reach, std::string_view what) {
     const int width = Screen::Width(), height = Screen::Height();
-    if (!watching || beyondEdges > 0 || clip.IsEmpty() || CoversWindow(bounds, width, height)) return;
-    // Only the window's own edges count: a group's clip inside them cuts on purpose.
-    const int past =
-        std::max({clip.Left <= 0 ? -bounds.Left : 0, clip.Top <= 0 ? -bounds.Top : 0,
-                  clip.Right >= width ? bounds.Right - width : 0, clip.Bottom >= height ? bounds.Bottom - height : 0});
+    if (!watching || beyondEdges > 0 || CoversWindow(bounds, width, height)) return;
+    // What a group cuts away it hides on purpose; what the groups would show and the window does not is lost.
+    const bool grouped = bounds.Right >= reach.Left && bounds.Left <= reach.Right && bounds.Bottom >= reach.Top &&
+                         bounds.Top <= reach.Bottom && !reach.IsEmpty();
+    if (!grouped) return;
+    const GuiClip shown{std::max(bounds.Left, reach.Left), std::max(bounds.Top, reach.Top),
+                        std::min(bounds.Right, reach.Right), std::min(bounds.Bottom, reach.Bottom)};
+    const int past = std::max({0, -shown.Left, -shown.Top, shown.Right - width, shown.Bottom - height});
     if (static_cast<float>(past) <= findings.OffWindow.Pixels) return;
     findings.OffWindow = {static_cast<float>(past), fmt::format("{} from ({}, {}) to ({}, {})", what, bounds.Left,
                                                                 bounds.Top, bounds.Right, bounds.Bottom)};

@@ -1,5 +1,6 @@
 // Watches a repaint for what a player would see cut off: a shape or a text that reaches past the edge of the window, or
-// a text laid out wider or taller than the box it was drawn in. It is off unless a check starts it.
+// lies wholly beyond it, or a text laid out wider or taller than the box it was drawn in. It is off unless a check
+// starts it.
 #pragma once
 
 #include <string>
@@ -35,9 +36,10 @@ void Start();
 GuiAuditReport Stop();
 bool Watching();
 
-// Something drawn at these screen bounds under the innermost group's clip. A group that cuts it before the window's
-// edge hides the rest on purpose, and a shape that covers the whole window is a backdrop.
-void NoteDrawn(const GuiClip& bounds, const GuiClip& clip, std::string_view what);
+// Something drawn at these screen bounds inside groups that reach that far, whether or not the window shows any of it.
+// Past a group's side it is hidden on purpose, and a shape that covers the whole window is a backdrop; past the
+// window's edge, as far as the groups reach, it spills.
+void NoteDrawn(const GuiClip& bounds, const GuiClip& reach, std::string_view what);
 
 // While one lives, what is drawn may reach past the window: a backdrop's glows and the embers that rise into it.
 class [[nodiscard]] BeyondEdges {

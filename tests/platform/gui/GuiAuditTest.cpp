@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/gui/GuiAudit.h"
 #include "support/GuiFixture.h"
 
@@ -27,6 +29,62 @@ TEST(GuiAudit, ShapesPastTheWindowCountButNotWhatAGroupOrABackdropHides) {
     const GuiAuditReport report = Watch(fixture);
     EXPECT_EQ(report.OffWindow.Pixels, 12.0f);
     EXPECT_EQ(report.OffWindow.What, "box from (300, 10) to (332, 20)");
+}
+
+// The window culls what lies wholly past its edge before it is drawn; the audit weighs it all the same, as far as its
+// groups would have shown it.
+TEST(GuiAudit, WhatLiesWhollyPastTheWindowCountsAsFarAsItsGroupsReach) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Draw;
+        float OffWindow;
+    };
+    const Case cases[] = {
+        {"a box below the window",
+         [] {
+             Gui::Fill({10.0f, 230.0f, 40.0f, 20.0f}, Color::White);
+         },
+         50.0f},
+        {"a text left of the window",
+         [] {
+             Gui::Label({-200.0f, 10.0f, 150.0f, 30.0f}, "Надпись", GuiSkin::Label());
+         },
+         200.0f},
+        {"a box in a group that runs off the window",
+         [] {
+             Gui::BeginGroup({0.0f, 100.0f, 100.0f, 200.0f});
+             Gui::Fill({0.0f, 120.0f, 100.0f, 30.0f}, Color::White);
+             Gui::EndGroup();
+         },
+         50.0f},
+        {"the same box, past its group's foot as well",
+         [] {
+             Gui::BeginGroup({0.0f, 100.0f, 100.0f, 150.0f});
+             Gui::Fill({0.0f, 120.0f, 100.0f, 60.0f}, Color::White);
+             Gui::EndGroup();
+         },
+         50.0f},
+        {"a box that a group inside the window scrolls away",
+         [] {
+             Gui::BeginGroup({0.0f, 0.0f, 100.0f, 100.0f});
+             Gui::Fill({0.0f, 300.0f, 100.0f, 30.0f}, Color::White);
+             Gui::EndGroup();
+         },
+         0.0f},
+        {"a box past a group that lies past the window",
+         [] {
+             Gui::BeginGroup({0.0f, 250.0f, 100.0f, 40.0f});
+             Gui::Fill({0.0f, 100.0f, 100.0f, 30.0f}, Color::White);
+             Gui::EndGroup();
+         },
+         0.0f},
+    };
+    for (const Case& each : cases) {
+        GuiFixture fixture;
+        fixture.Show(each.Draw);
+        const GuiAuditReport report = Watch(fixture);
+        EXPECT_NEAR(report.OffWindow.Pixels, each.OffWindow, 1.0f) << each.Name << ": " << report.OffWindow.What;
+    }
 }
 
 TEST(GuiAudit, ATextWiderOrTallerThanItsLabelIsMeasuredWithTheLabelsOwnMetrics) {

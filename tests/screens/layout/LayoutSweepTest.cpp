@@ -1,6 +1,6 @@
 // Every screen at every window size, checked for what a player would see cut off: anything drawn past the window's
-// edge, and any text laid out larger than its box. The table of each case's worst spill is printed; a case above the
-// tolerance fails.
+// edge or wholly beyond it, and any text laid out larger than its box. The table of each case's worst spill is printed;
+// a case above the tolerance fails, as does a listed one that reads better than its entry.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -114,16 +115,46 @@ const Allowance* AllowanceFor(std::string_view view, WindowSize size) {
     return nullptr;
 }
 
-Spill ListedFor(std::string_view view, WindowSize size) {
+bool MeasuredOn(const ListedSpill& listed, bool phone) {
+    return listed.On == Input::Either || (listed.On == Input::Touch) == phone;
+}
+
+const ListedSpill* ListedFor(std::string_view view, WindowSize size, bool phone) {
     for (const ListedSpill& listed : ListedSpills) {
-        if (listed.View == view && listed.Applies(size)) return listed.Worst;
+        if (listed.View == view && listed.Applies(size) && MeasuredOn(listed, phone)) return &listed;
     }
-    return {};
+    return nullptr;
 }
 
 // A listed figure is measured to the pixel, and is let pass with the tolerance on top.
 float Limit(float listed, float otherwise) {
     return std::max(otherwise, listed + TolerancePixels);
+}
+
+// The worst of each measure over the cases an entry covers.
+Spill Worse(const Spill& a, const Platform::GuiAuditReport& report) {
+    return {std::max(a.Off, report.OffWindow.Pixels), std::max(a.Wide, report.TooWide.Pixels),
+            std::max(a.Wrap, report.WrappedTooTall.Pixels), std::max(a.Tall, report.TooTall.Pixels),
+            std::max(a.Cut, report.WordCut.Words)};
+}
+
+// An entry whose spill has come down by more than the tolerance is to be brought down with it, so that the list only
+// ever shrinks.
+void ExpectNoBetterThanListed(const ListedSpill& listed, const Spill& measured) {
+    const auto expect = [&](const char* measure, float listedWorst, float measuredWorst) {
+        if (listedWorst < 0.0f) return;
+        EXPECT_GE(measuredWorst, listedWorst - TolerancePixels)
+            << listed.View << " reads " << measure << " " << measuredWorst << " at worst where its entry says "
+            << listedWorst << ": bring the entry down to it";
+    };
+    const Spill& worst = listed.Worst;
+    expect("off the window", worst.Off, measured.Off);
+    expect("past a box's side", worst.Wide, measured.Wide);
+    expect("wrapped past its box", worst.Wrap, measured.Wrap);
+    expect("taller than its box", worst.Tall, measured.Tall);
+    EXPECT_GE(measured.Cut, worst.Cut) << listed.View << " cuts " << measured.Cut
+                                       << " words at worst where its entry says " << worst.Cut
+                                       << ": bring the entry down to it";
 }
 
 struct Finding {
@@ -207,11 +238,14 @@ public:
     // small boxes are a little shorter than their label's line. A wrapped note that runs on below its box, what runs
     // off the window or past a box's side, or a broken word, is a fault everywhere.
     void Expect() const {
+        std::map<const ListedSpill*, Spill> measuredWorst;
         for (const Finding& found : _findings) {
             const Platform::GuiAuditReport& report = found.Report;
             const std::string where = fmt::format("{} at {}x{}: ", found.View, found.Size.Width, found.Size.Height);
             const Allowance* allowed = AllowanceFor(found.View, found.Size);
-            const Spill listed = ListedFor(found.View, found.Size);
+            const ListedSpill* entry = ListedFor(found.View, found.Size, _phone);
+            const Spill listed = entry ? entry->Worst : Spill{};
+            if (entry) measuredWorst[entry] = Worse(measuredWorst[entry], report);
             EXPECT_LE(report.OffWindow.Pixels,
                       Limit(listed.Off, allowed ? allowed->OffWindow(found.Size) : TolerancePixels))
                 << where << report.OffWindow.What;
@@ -227,6 +261,7 @@ public:
                 EXPECT_LE(report.TooTall.Pixels, Limit(listed.Tall, TolerancePixels)) << where << report.TooTall.What;
             }
         }
+        for (const auto& [entry, measured] : measuredWorst) ExpectNoBetterThanListed(*entry, measured);
     }
 
 private:

@@ -1,5 +1,6 @@
 // The cases of the layout sweep that the screens' own sizes cannot fit, each with the worst spill measured there, in
-// pixels (in words for a cut word), on a desktop and on a touch screen alike. A case gets worse and the sweep fails.
+// pixels (in words for a cut word), on a desktop, on a touch screen or on both. A case gets worse, or better by more
+// than the sweep's tolerance, and the sweep fails: an entry comes down as its spill is mended.
 #pragma once
 
 #include <algorithm>
@@ -35,63 +36,97 @@ struct Spill {
     int Cut = 0;
 };
 
+// Which sweeps an entry was measured on: a desktop's mouse and keys or a touch screen's, which lay some screens out
+// apart.
+enum class Input { Either, Desktop, Touch };
+
 struct ListedSpill {
     std::string_view View;
     bool (*Applies)(WindowSize);
     Spill Worst;
+    Input On = Input::Either;
 };
 
 inline constexpr ListedSpill ListedSpills[] = {
     // A font is u times its size and never below 8 px, and in the smallest windows u is a quarter: most texts stand
     // larger than the line their boxes were given in u. A one-line label stands taller, and a word of it wider, than
     // its box; a note takes more lines than its box holds.
-    {"hud", Smallest, {.Wide = 4, .Tall = 6}},
-    {"touch_hud", Smallest, {.Wide = 4, .Tall = 6}},
-    {"vehicle_hud", Smallest, {.Wide = 4, .Tall = 6}},
-    {"hud_editor", Smallest, {.Wide = 4, .Tall = 6}},
+    {"hud", Smallest, {.Wide = 4, .Tall = 6}, Input::Desktop},
+    {"hud", Smallest, {.Wide = 4, .Tall = 4}, Input::Touch},
+    {"touch_hud", Smallest, {.Wide = 4, .Tall = 6}, Input::Desktop},
+    {"touch_hud", Smallest, {.Wide = 4, .Tall = 4}, Input::Touch},
+    {"vehicle_hud", Smallest, {.Wide = 4, .Tall = 6}, Input::Desktop},
+    {"vehicle_hud", Smallest, {.Wide = 4, .Tall = 3}, Input::Touch},
+    {"hud_editor", Smallest, {.Wide = 4, .Tall = 6}, Input::Desktop},
+    {"hud_editor", Smallest, {.Wide = 4, .Tall = 4}, Input::Touch},
     {"grave", Smallest, {.Wide = 4}},
-    {"admin_items", Smallest, {.Tall = 2}},
+    {"admin_items", Smallest, {.Tall = 2}, Input::Desktop},
+    {"admin_items", Smallest, {.Tall = 1}, Input::Touch},
     {"settings_looking", Smallest, {.Tall = 2}},
     {"settings_shooting", Smallest, {.Tall = 2}},
     {"settings_sound", Smallest, {.Tall = 2}},
     {"settings_video", Smallest, {.Tall = 2}},
     {"social_team", Smallest, {.Tall = 2}},
-    {"social_clan", Smallest, {.Wide = 6, .Tall = 2}},
-    {"social_voice", Smallest, {.Wrap = 22, .Tall = 22}},
+    {"social_clan", Smallest, {.Tall = 2}, Input::Desktop},
+    {"social_clan", Smallest, {.Wide = 6, .Tall = 2}, Input::Touch},
+    {"social_voice", Smallest, {.Wrap = 13, .Tall = 13}, Input::Desktop},
+    {"social_voice", Smallest, {.Wrap = 22, .Tall = 22}, Input::Touch},
     // So too the character panel beside every item window, and under the item card: the label over the held item
     // stands in a box 18u high, 4.5 px, and the slot hint and the item's text below it run on past their boxes.
-    {"item_card", Smallest, {.Wrap = 48, .Cut = 1}},
-    {"inventory", Smallest, {.Wrap = 48, .Cut = 1}},
-    {"crafting", Smallest, {.Wrap = 48, .Cut = 1}},
-    {"research", Smallest, {.Wrap = 48, .Cut = 1}},
-    {"box", Smallest, {.Wrap = 48, .Cut = 1}},
-    {"cupboard", Smallest, {.Wrap = 48, .Cut = 1}},
-    {"supply_crate", Smallest, {.Wide = 3, .Wrap = 48, .Cut = 1}},
+    {"item_card", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"item_card", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
+    {"inventory", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"inventory", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
+    {"crafting", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"crafting", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
+    {"research", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"research", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
+    {"box", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"box", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
+    {"cupboard", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"cupboard", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
+    {"supply_crate", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"supply_crate", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
     // The actions of the admin panel are rows of max(52u, 44 px) with no scrolling: their nine rows and gaps stand
-    // 432 px, more than the window's 180.
-    {"admin_actions", Smallest, {.Off = 42, .Cut = 1}},
+    // 432 px, more than the window's 180, and the last five rows with the time slider lie wholly below it.
+    {"admin_actions", Smallest, {.Off = 253}, Input::Desktop},
+    {"admin_actions", Smallest, {.Off = 253, .Cut = 1}, Input::Touch},
     // Measured; the cause of what runs off the smallest windows here is not traced yet.
-    {"credits", Smallest, {.Off = 7, .Wrap = 21, .Tall = 21}},
-    {"build_picker", Smallest, {.Off = 10, .Wide = 4, .Wrap = 12, .Tall = 12}},
-    {"furnace", Smallest, {.Wide = 7, .Wrap = 48, .Cut = 2}},
-    {"turret", Smallest, {.Off = 16, .Wrap = 48, .Cut = 1}},
-    {"vehicle_tank", Smallest, {.Wrap = 48, .Cut = 1}},
-    {"map", Smallest, {.Off = 9}},
-    {"settings_hud", Smallest, {.Off = 9, .Wide = 5, .Tall = 4}},
-    {"settings_keys", Smallest, {.Off = 41, .Tall = 2}},
-    {"settings_movement", Smallest, {.Off = 67, .Tall = 2}},
-    {"tech", Smallest, {.Off = 24, .Wide = 72}},
+    {"credits", Smallest, {.Off = 7, .Wrap = 21, .Tall = 21}, Input::Desktop},
+    {"credits", Smallest, {.Wrap = 12, .Tall = 12}, Input::Touch},
+    {"build_picker", Smallest, {.Off = 46, .Wide = 4, .Wrap = 12, .Tall = 12}, Input::Desktop},
+    {"build_picker", Smallest, {.Wide = 4, .Tall = 5}, Input::Touch},
+    {"furnace", Smallest, {.Wide = 7, .Wrap = 38, .Cut = 2}, Input::Desktop},
+    {"furnace", Smallest, {.Wide = 7, .Wrap = 48, .Cut = 2}, Input::Touch},
+    {"turret", Smallest, {.Off = 16, .Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"turret", Smallest, {.Off = 15, .Wrap = 48, .Cut = 1}, Input::Touch},
+    {"vehicle_tank", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"vehicle_tank", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
+    {"settings_hud", Smallest, {.Off = 2, .Wide = 5, .Tall = 4}, Input::Desktop},
+    {"settings_hud", Smallest, {.Off = 9, .Wide = 5, .Tall = 4}, Input::Touch},
+    {"settings_keys", Smallest, {.Off = 36, .Tall = 1}, Input::Desktop},
+    {"settings_keys", Smallest, {.Off = 41, .Tall = 2}, Input::Touch},
+    {"settings_movement", Smallest, {.Off = 142, .Tall = 2}, Input::Desktop},
+    {"settings_movement", Smallest, {.Off = 44, .Tall = 2}, Input::Touch},
+    {"tech", Smallest, {.Off = 24, .Wide = 72}, Input::Desktop},
+    {"tech", Smallest, {.Off = 39, .Wide = 5}, Input::Touch},
+    // Measured; not traced yet.
+    {"settings_movement", NearSquare, {.Off = 105}, Input::Desktop},
+    {"settings_movement", Largest, {.Off = 722}, Input::Desktop},
+    {"turret", NearSquare, {.Off = 98}, Input::Desktop},
+    {"turret", Largest, {.Off = 678}, Input::Desktop},
+    {"turret", Largest, {.Off = 627}, Input::Touch},
     // The tech tree's tier tabs share what the bar leaves between the title and the scrap counter; in a square window
     // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box. The
     // first tier is framed at its least zoom, 0.4, and the card at the right is at least 300u wide, so the page is
     // wider there than the canvas left of the card, and its outer columns stand past the window and under the card.
-    {"tech", NearSquare, {.Wide = 6}},
+    {"tech", NearSquare, {.Wide = 6}, Input::Desktop},
     {"tech", Largest, {.Wide = 42}},
     // Measured; not traced yet.
-    {"hud", Largest, {.Tall = 4}},
     {"touch_hud", Largest, {.Tall = 4}},
-    {"hud_editor", Largest, {.Tall = 4}},
-    {"build_picker", Largest, {.Tall = 4}},
+    {"hud", Largest, {.Tall = 4}, Input::Touch},
+    {"hud_editor", Largest, {.Tall = 4}, Input::Touch},
+    {"build_picker", Largest, {.Tall = 4}, Input::Touch},
 };
 
 }  // namespace OstrelKethra::Client

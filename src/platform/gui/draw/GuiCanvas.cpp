@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numbers>
 
 #include "platform/gui/GuiAudit.h"
@@ -42,6 +43,14 @@ float OutlineHoleInset(const GuiVertex& shape) {
     const float radius = static_cast<float>(*std::ranges::max_element(shape.Radii)) / GuiVertex::LengthSteps;
     const float edge = static_cast<float>(shape.Border) / GuiVertex::LengthSteps + 0.5f;
     return std::max(edge, radius - (radius - edge) / std::numbers::sqrt2_v<float>) + SafetyPixels;
+}
+
+// No group yet: the screen's own group reaches as far as any coordinate.
+constexpr GuiClip Unbounded{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                            std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+
+GuiClip Intersection(const GuiClip& a, const GuiClip& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
 uint16_t ToLengthSteps(float pixels) {
@@ -94,7 +103,7 @@ void GuiCanvas::ResetState() {
     Tint = Color::White;
     _matrix = {};
     _depth = 0;
-    _groups.assign(1, {.Clip = {0, 0, Screen::Width(), Screen::Height()}});
+    _groups.assign(1, {.Clip = {0, 0, Screen::Width(), Screen::Height()}, .Reach = Unbounded});
     Retarget();
 }
 
@@ -111,9 +120,8 @@ void GuiCanvas::SetDepth(int depth) {
 void GuiCanvas::PushGroup(const Rect& rect) {
     const Group outer = _groups.back();
     const GuiClip bounds = rect.IsEmpty() ? GuiClip{} : ScreenBounds(rect);
-    const GuiClip clip{std::max(bounds.Left, outer.Clip.Left), std::max(bounds.Top, outer.Clip.Top),
-                       std::min(bounds.Right, outer.Clip.Right), std::min(bounds.Bottom, outer.Clip.Bottom)};
-    _groups.push_back({outer.Offset + rect.Position(), clip});
+    _groups.push_back(
+        {outer.Offset + rect.Position(), Intersection(bounds, outer.Clip), Intersection(bounds, outer.Reach)});
     Retarget();
 }
 
@@ -131,8 +139,9 @@ bool GuiCanvas::IsClippedAway(Vector2 screenPoint) const {
 
 void GuiCanvas::AddBox(const Rect& rect, const GuiImageOptions& options, const Texture* image, bool smooth) {
     const Color32 tint = options.Tint * Tint;
-    if (tint.A == 0 || rect.IsEmpty() || !(_scale > 0.0f) || !IsVisible(rect)) return;
-    if (GuiAudit::Watching()) GuiAudit::NoteDrawn(ScreenBounds(rect), _groups.back().Clip, image ? "picture" : "box");
+    if (tint.A == 0 || rect.IsEmpty() || !(_scale > 0.0f)) return;
+    NoteToAudit(rect, image ? "picture" : "box");
+    if (!IsVisible(rect)) return;
 
     const Vector2 half = rect.Size() * 0.5f;
     const float margin = smooth ? EdgePixels / _scale : 0.0f;
@@ -197,8 +206,9 @@ void GuiCanvas::AddText(const TextLayout& layout, const Rect& rect, Vector2 alig
     const Vector2 corner{rect.X + (rect.Width - layout.Width()) * alignment.X,
                          rect.Y + (rect.Height - layout.Height()) * alignment.Y};
     const Rect bounds{corner.X, corner.Y, layout.Width(), layout.Height()};
-    if (tint.A == 0 || !(_scale > 0.0f) || !IsVisible(bounds)) return;
-    if (GuiAudit::Watching()) GuiAudit::NoteDrawn(ScreenBounds(bounds), _groups.back().Clip, text);
+    if (tint.A == 0 || !(_scale > 0.0f)) return;
+    NoteToAudit(bounds, text);
+    if (!IsVisible(bounds)) return;
 
     const Vector2 origin = _toScreen.Apply(corner);
     const GuiMatrix pixelsToScreen{_toScreen.AxisX * (1.0f / _scale),
@@ -226,6 +236,11 @@ bool GuiCanvas::IsVisible(const Rect& rect) const {
     const GuiClip bounds = ScreenBounds(rect);
     return !clip.IsEmpty() && bounds.Right >= clip.Left && bounds.Left <= clip.Right && bounds.Bottom >= clip.Top &&
            bounds.Top <= clip.Bottom;
+}
+
+// Before the window's edges cull it: what lies wholly past them is lost to the player all the same.
+void GuiCanvas::NoteToAudit(const Rect& rect, std::string_view what) const {
+    if (GuiAudit::Watching()) GuiAudit::NoteDrawn(ScreenBounds(rect), _groups.back().Reach, what);
 }
 
 GuiClip GuiCanvas::ScreenBounds(const Rect& rect) const {

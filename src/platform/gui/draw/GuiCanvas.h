@@ -55,6 +55,7 @@ private:
     struct Group {
         Vector2 Offset{};
         GuiClip Clip;
+        GuiClip Reach;  // What the groups alone would show, with no window round them: what the audit weighs.
     };
 
     void AddBoxQuad(const GuiVertex& shared, const Rect& rect, const Rect& source, const Texture* image,
@@ -64,6 +65,7 @@ private:
     void Retarget();
     bool IsVisible(const Rect& rect) const;
     GuiClip ScreenBounds(const Rect& rect) const;
+    void NoteToAudit(const Rect& rect, std::string_view what) const;
 
     GuiDrawList _list;
     GlyphAtlas _atlas;
