@@ -69,14 +69,6 @@ constexpr Unmet Unmets[]{
      " spine, chest and upper chest by their shares of 2.5° and lifts the whole over 8° while it lasts (spine and "
      "chest 0.3-0.7° each, neck 3.5-3.9°, head 3.3-3.7°): the share the check reads is the one those rules give the "
      "neck and head"},
-    {"spear", "throw", nullptr,
-     "the spear thrown, either body: a wrist joint rolls 27° (limit 25°) as the hand goes back onto the spear after "
-     "the throw. As the upper layer lets the arms go back, the main hand's reach weighs the hold against the clip by 1 "
-     "less the release, over a quarter of a second, and turns the hand from the clip's turn toward the hold's by that"
-     " weight, the shortest way in the world, while the arm swings back under it: about its forearm the hand turns "
-     "the long way, from 8° through 104° and 159° to 212° (-148°) at full weight, and on back to the hold's -93° as "
-     "the arm's least-roll reach settles; at 159° each of the six twist joints rolls 26.5°. The charge's hand goes "
-     "back from -18° to its hold's -92° the short way"},
 };
 
 const Unmet* UnmetFor(const Action& action, const SweptBody& whose) {

@@ -216,9 +216,19 @@ void AvatarHold::MainHand(Solving& at) {
     // into the fingers or away from them.
     const float free = _gear.FillsFist ? 0.0f : GripFree(at.Class(), false);
     if (HasStock(at) && WristClears(at)) main.SwivelSpeed = HipSwivelSpeed;
+    // Given back from a swing or a throw, the hand goes back to the turns it held the item with. Letting go, it leaves
+    // them as the clip takes it: blended against the forearm there too, the hand turned up to 25 degrees more in a
+    // frame as the clip's swing began.
+    if (_fullTurnsOf.Get() == at.Holder && at.MainWeight > _mainWeightWas) main.FullTurns = _fullTurns;
+    _mainWeightWas = at.MainWeight;
     _results.MainError = main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, free);
     main.UpperArmOff.reset();
     main.SwivelSpeed = MaxFloat;
+    main.FullTurns.reset();
+    if (at.MainWeight >= HandFrame::FullWeight) {
+        _fullTurns = {main.GripTurn, main.Swivel};
+        _fullTurnsOf = at.Holder;
+    }
 
     // The item hangs from the main grip frame, turned with the hand about the handle.
     const Quaternion local = Quaternion::AngleAxis(-main.GripTurn, Vector3::Up) * grip.Inverse();

@@ -285,6 +285,11 @@ private:
     Handle<Node> _swingsOf;
     AimKey _swingsFor;
     float _swingsAge = 0.0f;  // Seconds since they were tried.
+    // The main arm's turns at its last full reach, and the item it held: as a swing or a throw gives the hand back, it
+    // goes back to them.
+    HandFrame::ArmTurns _fullTurns;
+    Handle<Node> _fullTurnsOf;
+    float _mainWeightWas = 0.0f;  // Of the main hand's reach in the last solve.
     // The animated main forearm as it lay while the body last stood, in the carry frame, and the item carried.
     Quaternion _standingForearm;
     Handle<Node> _standingForearmOf;

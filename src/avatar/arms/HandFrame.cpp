@@ -144,30 +144,74 @@ float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, 
     if (weight <= 0.001f) return 0.0f;
     Quaternion hand = rot * Rot.Inverse();
     Vector3 wrist = pos - hand * Offset;
-    const bool full = weight >= 0.999f;
+    const bool full = weight >= FullWeight;
     const bool searched = gripFree >= 0.0f && MinRoll;
+    Vector3 elbowPole = pole;
     if (!full) {
-        wrist = Vector3::Lerp(Hand->Position(), wrist, weight);
+        if (FullTurns) {
+            const Blend back = BlendedBack(pos, rot, pole, weight);
+            wrist = back.Wrist;
+            hand = back.Hand;
+            elbowPole = back.Pole;
+        } else {
+            wrist = Vector3::Lerp(Hand->Position(), wrist, weight);
+            hand = Quaternion::Slerp(Hand->Rotation(), hand, weight);
+        }
         if (ArmsClear) wrist = BodyProbe::OffTrunk(Body, wrist, WristClearance * BodyScale);
-        hand = Quaternion::Slerp(Hand->Rotation(), hand, weight);
         // A hand letting go of its item, or taking hold of it, is searched for too where the plain reach would take
         // its arm through the trunk, and takes the search's swivel at once: eased in from a swivel relaxed while the
         // hand was away, the elbow would lag into the trunk.
-        if (searched && BlendedIntoTrunk(wrist, pole, wrist + hand * Offset)) {
+        if (searched && BlendedIntoTrunk(wrist, elbowPole, wrist + hand * Offset)) {
+            const float turn = GripTurn;
             SearchedBlend(wrist + hand * Offset, hand * Rot, pole);
+            if (FullTurns) GripTurn = turn;  // The hand holds the item as turned as it blended it.
             return 0.0f;
         }
-        Swivel *= weight;
-        GripTurn *= weight;
+        if (!FullTurns) {
+            Swivel *= weight;
+            GripTurn *= weight;
+        }
     }
     if (searched && full) {
         const Placement placed = LeastRoll(pos, rot, pole, gripFree);
         hand = placed.Hand;
     } else {
-        Arm(wrist, pole);
+        Arm(wrist, elbowPole);
     }
     Hand->SetRotation(hand);
     return full ? Vector3::Distance(Frame->Position(), pos) : 0.0f;
+}
+
+// The arm turned by `weight` of its full turns, the grip frame on the way from the clip's towards `pos`, and the hand
+// against its forearm on the way from the clip's towards the hold's. The wrist lies where the hand's rotation puts the
+// grip frame, and that rotation follows the forearm that the wrist poses: a second pass settles the two.
+HandFrame::Blend HandFrame::BlendedBack(Vector3 pos, Quaternion rot, Vector3 pole, float weight) {
+    GripTurn = FullTurns->Turn * weight;
+    Swivel = FullTurns->Swivel * weight;
+    const Quaternion goal = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * Rot.Inverse();
+    const Quaternion held = HeldAgainstTheForearm(pos - goal * Offset, pole, goal);
+    const Quaternion clip = Lower->Rotation().Inverse() * Hand->Rotation();
+    const Vector3 fist = Vector3::Lerp(Frame->Position(), pos, weight);
+    Blend blend{{}, Quaternion::Slerp(Hand->Rotation(), goal, weight), pole};
+    ArmChain chain;
+    for (int pass = 0; pass < BlendPasses && chain.Read(*Upper, *Lower, *Hand); ++pass) {
+        blend.Wrist = fist - blend.Hand * Offset;
+        blend.Pole = Turn(pole, (blend.Wrist - Upper->Position()).Normalized(), Swivel);
+        Arm(chain, blend.Wrist, blend.Pole);
+        blend.Hand = chain.Rotation(ArmChain::Bone::Lower) * Quaternion::Slerp(clip, held, weight);
+    }
+    blend.Wrist = fist - blend.Hand * Offset;
+    blend.Pole = Turn(pole, (blend.Wrist - Upper->Position()).Normalized(), Swivel);
+    return blend;
+}
+
+// The hand's rotation against the forearm that the arm posed to `wrist`, its elbow swung by the swivel towards `pole`,
+// gives it at the world rotation `hand`.
+Quaternion HandFrame::HeldAgainstTheForearm(Vector3 wrist, Vector3 pole, Quaternion hand) const {
+    ArmChain chain;
+    if (!chain.Read(*Upper, *Lower, *Hand)) return Lower->Rotation().Inverse() * hand;
+    Arm(chain, wrist, Turn(pole, (wrist - chain.Position(ArmChain::Bone::Upper)).Normalized(), Swivel));
+    return chain.Rotation(ArmChain::Bone::Lower).Inverse() * hand;
 }
 
 // Where no swivel takes the arm clear of the trunk, as where the straight way from a backhand's end to the haft runs

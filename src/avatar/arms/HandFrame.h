@@ -51,6 +51,8 @@ public:
     static constexpr float JointLimit = 25.0f;  // The most roll per forearm joint that a body check accepts.
     static constexpr float TwistJoints = 6.0f;  // The joints that share a forearm's roll where twist bones carry it.
     static constexpr float WristShare = 2.0f;   // Without them, the forearm and the wrist share it.
+    // Of a reach, from which it is searched and tells how far it fell short.
+    static constexpr float FullWeight = 0.999f;
 
     // A gun's hands are tuned to the loose weight; a handle held in the fist keeps the wrist within its limit.
     static constexpr BendWeight LooseBend{};
@@ -88,6 +90,18 @@ public:
     // Metres a second, for a 1.8 m body, that the elbow may swing about the line from the shoulder to the wrist beyond
     // the wrist's own move there, however far the search's best swivel lies; the holder sets it for one reach.
     float SwivelSpeed = MaxFloat;
+    // The hand's turn about the handle and the elbow's swivel, in degrees, as the least-roll search leaves them.
+    struct ArmTurns {
+        float Turn = 0.0f;
+        float Swivel = 0.0f;
+    };
+    // The turns that the arm last took at full weight, which the holder sets for one reach as it takes the hand back
+    // onto the item. The partly weighted reach then goes towards the arm turned so by its weight, the grip frame
+    // straight from where the clip holds it, and the hand blended against its forearm rather than in the world, so
+    // that it rolls about the forearm the shorter way and the turns come back as the weight does. Blended in the world
+    // towards the unturned hand, the hand going back onto a spear from a throw rolled 212 degrees about its forearm,
+    // the long way round, its joints past their limit.
+    std::optional<ArmTurns> FullTurns;
     // Points in the world that the least-roll search keeps the upper arm off, as those of a long gun's stock that runs
     // back past the arm holding it to the shoulder: each stays `Gap` metres from the bone's line. The holder sets them
     // for one reach and keeps them alive over it.
@@ -160,6 +174,14 @@ private:
     static constexpr float BlendedTrunkAllowance = 0.001f;
     // Whether the plain two-bone reach of the wrist to `wrist`, the elbow towards `pole`, leaves the arm in the trunk.
     bool BlendedIntoTrunk(Vector3 wrist, Vector3 pole, Vector3 fist) const;
+    struct Blend {
+        Vector3 Wrist;
+        Quaternion Hand;
+        Vector3 Pole;  // The elbow's, swivel and all.
+    };
+    static constexpr int BlendPasses = 2;
+    Blend BlendedBack(Vector3 pos, Quaternion rot, Vector3 pole, float weight);
+    Quaternion HeldAgainstTheForearm(Vector3 wrist, Vector3 pole, Quaternion hand) const;
     // Such a reach, searched for the grip frame at `fist` and `frame`; keeps the clip's arm where the search leaves it
     // deeper in the trunk.
     void SearchedBlend(Vector3 fist, Quaternion frame, Vector3 pole);
@@ -206,11 +228,6 @@ private:
     // forearm would be wrung there; the grip frame is at `pos` turned `rot`.
     float EasedTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float chosen, float k) const;
     bool WrungAtTurn(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, float turn) const;
-    // A turn of the hand about the handle and a swivel of the elbow, in degrees.
-    struct ArmTurns {
-        float Turn = 0.0f;
-        float Swivel = 0.0f;
-    };
     bool WrungAt(const ArmTrial& trial, Vector3 pos, Quaternion rot, Vector3 pole, ArmTurns turns) const;
     // The pose this frame goes to, from the one `eased` to towards the one `chosen`, or further where the forearm
     // would be wrung there; the elbow swings by no more than `most` from `fromSwivel`.
