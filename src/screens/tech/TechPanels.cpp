@@ -154,9 +154,10 @@ void TechPanels::DrawTechZoom(const Rect& box) {
     }
 }
 
+// Left out where the room beside the zoom box is narrower than 200u, or where its three entries would run past the
+// window: in the smallest windows a font never below 8 px makes them wider than the room.
 void TechPanels::DrawTechLegend(const Rect& rect, const Blueprints& /*known*/) const {
     const float u = _ui.U;
-    if (rect.Width < 200.0f * u) return;
     const float swatch = 14.0f * u;
     struct Entry {
         Color Fill, Ring;
@@ -166,6 +167,10 @@ void TechPanels::DrawTechLegend(const Rect& rect, const Blueprints& /*known*/) c
         {{TechOpenFill, GoodCol, "<color=#b8bcc2>открыто</color>"},
          {TechAvailFill, Accent, "<color=#b8bcc2>можно открыть</color>"},
          {TechLockFill, Color::White.WithAlpha(0.2f), "<color=#b8bcc2>закрыто</color>"}}};
+    float entriesWidth = -22.0f * u;
+    for (const Entry& entry : entries)
+        entriesWidth += swatch + 8.0f * u + TextW(_ui.Styles.SmallL, entry.Text) + 22.0f * u;
+    if (rect.Width < 200.0f * u || rect.X + entriesWidth > _ui.Width - _ui.Right) return;
     float x = rect.X;
     for (const Entry& entry : entries) {
         const Rect box{x, rect.CenterY() - swatch / 2.0f, swatch, swatch};

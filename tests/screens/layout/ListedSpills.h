@@ -108,8 +108,8 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"settings_keys", Smallest, {.Off = 41, .Tall = 2}, Input::Touch},
     {"settings_movement", Smallest, {.Off = 142, .Tall = 2}, Input::Desktop},
     {"settings_movement", Smallest, {.Off = 44, .Tall = 2}, Input::Touch},
-    {"tech", Smallest, {.Off = 24, .Wide = 72}, Input::Desktop},
-    {"tech", Smallest, {.Off = 39, .Wide = 5}, Input::Touch},
+    {"tech", Smallest, {.Wide = 72}, Input::Desktop},
+    {"tech", Smallest, {.Wide = 5}, Input::Touch},
     // Measured; not traced yet.
     {"settings_movement", NearSquare, {.Off = 105}, Input::Desktop},
     {"settings_movement", Largest, {.Off = 722}, Input::Desktop},
