@@ -94,21 +94,21 @@ private:
         return ReachRest(_curl.Polished(from));
     }
 
-    // A gun's fist is weighed against its ease (below). Any other thumb keeps the search's fit where that rests. The
-    // search may leave the tip off everything it could rest on, as where the ball of the thumb stops the curl early.
-    // The root is then swept through its whole reach, each segment beyond it closing until it rests, and the fit whose
-    // tip lies closest, without sinking in, is kept. Where even that sinks in deep, a thumb laid along the item may
-    // rest its tip on the other hand's fingers as well: a cupping hand's thumb that swung out until its tip lay on the
-    // gun sank the ball of the thumb up to 4 mm into the first hand's little finger. It takes that rest only where it
-    // sinks in there no further than a touch: let rest there wherever it cupped, the handguns' thumbs found second
-    // rests far from their first and swung between the two through the gun, and a pistol's traded its depth for a tip
-    // 5 mm off; let rest there only where it sank in nowhere, the first-person pipe shotgun's cupping thumb kept its
-    // own fit where the rest there sank a tenth of a millimetre too deep, its root swung out 45 degrees and the ball of
-    // the thumb 6.8 mm in the gun. Swept so, a fist's thumb no longer closes over the fingers but lies on whatever it
-    // meets, and the fingers keep their whole girth: given their give, the first-person rifle's and the third-person
-    // crossbow's first thumbs lay up to 4.5 and 6.0 mm in them. A hand that squeezes its item still presses its thumb
-    // on them: laid on them at their whole girth, the first-person tools' thumb tips stood 4-9 mm off their handles
-    // round where the hand rests.
+    // A thumb that wraps without a squeeze is weighed against its ease (below). Any other thumb keeps the search's fit
+    // where that rests. The search may leave the tip off everything it could rest on, as where the ball of the thumb
+    // stops the curl early. The root is then swept through its whole reach, each segment beyond it closing until it
+    // rests, and the fit whose tip lies closest, without sinking in, is kept. Where even that sinks in deep, a thumb
+    // laid along the item may rest its tip on the other hand's fingers as well: a cupping hand's thumb that swung out
+    // until its tip lay on the gun sank the ball of the thumb up to 4 mm into the first hand's little finger. It takes
+    // that rest only where it sinks in there no further than a touch: let rest there wherever it cupped, the handguns'
+    // thumbs found second rests far from their first and swung between the two through the gun, and a pistol's traded
+    // its depth for a tip 5 mm off; let rest there only where it sank in nowhere, the first-person pipe shotgun's
+    // cupping thumb kept its own fit where the rest there sank a tenth of a millimetre too deep, its root swung out 45
+    // degrees and the ball of the thumb 6.8 mm in the gun. Swept so, a fist's thumb no longer closes over the fingers
+    // but lies on whatever it meets, and the fingers keep their whole girth: given their give, the first-person rifle's
+    // and the third-person crossbow's first thumbs lay up to 4.5 and 6.0 mm in them. A hand that squeezes its item
+    // still presses its thumb on them: laid on them at their whole girth, the first-person tools' thumb tips stood
+    // 4-9 mm off their handles round where the hand rests.
     FingerAngles ReachRest(const FingerAngles& found) {
         const LaidFit judged = _reach.Judged(found);
         if (_reach.WeighsTheEase()) return NearerTheEase(found, judged);
@@ -157,21 +157,24 @@ private:
         return _lying.LaidAlong(chosen);
     }
 
-    // A gun's fist takes, of the fits that rest, the one whose root turns least from the fist's ease, even where the
-    // search's own fit, its tip closed over the fingers, rests too. Left to the search's fit wherever that rested and
-    // to the sweep's closest fit elsewhere, the first-person assault rifle's
-    // thumb rested at some places round where the hand rests with its root spread 25-28 degrees one way and its middle
-    // nearly straight, and half a millimetre on took a fit spread 32-40 degrees the other way with its middle bent
-    // 34-55; eased from one to the next, its tip stood up to 9.0 mm off the gun, and the machine gun's 9.5. The fit
-    // nearest the ease is read again on the exact surface, which the quick distances round off, and is kept only where
-    // neither the thumb nor its ball lies deeper in the item there than in the plainer choice: taken on the quick
-    // distances alone, the first-person rifle's thumb rested its middle 3.0 mm in the gun, where it had lain 0.7 mm in.
-    // It costs the first-person SMG's thumb some of its room: eased between neighbouring places, its tip stands up to
-    // 2.7 mm off, where the search's own fit kept within 2.0. The sweep nearest the ease judges the search's fit among
-    // the fingers at their whole girth, as it judges its own.
+    // A thumb that wraps without a squeeze, where it does not lie along its item, takes of the fits that rest the one
+    // whose root turns least from its ease, even where the search's own fit rests too. Left to the search's fit
+    // wherever that rested, the first-person machine gun's second thumb, eased from one answer to the next, stood its
+    // tip up to 6.1 mm off the gun, where it now keeps within 1.4. A gun's fist, whose search closes its tip over the
+    // fingers, is otherwise swept for the fit nearest holding: left to the two, the first-person assault rifle's thumb
+    // rested at some places round where the hand rests with its root spread 25-28 degrees one way and its middle nearly
+    // straight, and half a millimetre on took a fit spread 32-40 degrees the other way with its middle bent 34-55;
+    // eased from one to the next, its tip stood up to 9.0 mm off the gun, and the machine gun's 9.5. The fit nearest
+    // the ease is read again on the exact surface, which the quick distances round off, and is kept only where neither
+    // the thumb nor its ball lies deeper in the item there than in the plainer choice: taken on the quick distances
+    // alone, the first-person rifle's thumb rested its middle 3.0 mm in the gun, where it had lain 0.7 mm in. It costs
+    // the first-person SMG's thumb some of its room: eased between neighbouring places, its tip stands up to 2.7 mm
+    // off, where the search's own fit kept within 2.0. The sweep nearest the ease judges the search's fit among the
+    // fingers at their whole girth, as it judges its own.
     FingerAngles NearerTheEase(const FingerAngles& found, const LaidFit& judged) {
         _flesh.Give(_hold.PressesWhenLaid());
         const LaidFit plain = judged.Rests() ? judged : Sweep(judged);
+        if (!judged.Rests() && _reach.KeepsNearTheEase()) return _gauge.Pose(plain.Angles);
         _reach.KeepNearTheEase(true);
         const LaidFit nearest = Sweep(_reach.Judged(found));
         _reach.KeepNearTheEase(false);

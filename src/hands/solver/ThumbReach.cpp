@@ -132,9 +132,10 @@ bool ThumbReach::KeepsNearTheEase() const {
     return !_hold.LiesDown && !_hold.Squeezes && (!_hold.ClosesAFist() || _nearTheEase);
 }
 
-// A gun's fist, closing over the fingers beside the trigger without a squeeze.
+// A thumb wrapping its item without a squeeze where it does not lie along it: a gun's fist, closing over the fingers
+// beside the trigger, or a thumb that wraps round beside the fingers.
 bool ThumbReach::WeighsTheEase() const {
-    return !_hold.LiesDown && !_hold.Squeezes && _hold.ClosesAFist();
+    return !_hold.LiesDown && !_hold.Squeezes && _hold.Mode == ThumbMode::Wrap;
 }
 
 // A lying thumb is charged for its turn from where a wrapping one is at ease, whether or not it closes a fist.

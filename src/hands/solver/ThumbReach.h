@@ -60,9 +60,9 @@ public:
     bool WeighsTheEase() const;
     // Of fits that rest, takes the one nearest the ease from now on, where the thumb would not otherwise.
     void KeepNearTheEase(bool keep) { _nearTheEase = keep; }
+    bool KeepsNearTheEase() const;
 
 private:
-    bool KeepsNearTheEase() const;
     float Ranked(const LaidFit& fit) const;
     FingerAngles LaySegments(float rootFlex, float side);
 

@@ -102,7 +102,7 @@ struct Unmet {
     const char* Why;
 };
 // clang-format off
-constexpr std::array<Unmet, 32> Unmets{{
+constexpr std::array<Unmet, 31> Unmets{{
     {"fpchainsaw", true, 3.7f, "a first-person second thumb round the tool's handle (not yet traced)"},
     {"fpchainsaw", false, 3.9f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
     {"fpdrumsmg", true, 8.4f, "the second thumb laid along the gun (not yet traced)"},
@@ -110,7 +110,6 @@ constexpr std::array<Unmet, 32> Unmets{{
     {"fpflaregun", false, 4.0f, "a gun's first thumb laid along the grip beside the trigger (not yet traced)"},
     {"fphatchet", false, 4.6f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
     {"fpheavyaxe", false, 7.2f, "a first-person fist's thumb round the tool's handle (not yet traced)"},
-    {"fpmachinegun", true, 6.1f, "the second thumb wrapping the gun: its root at (0, 35) degrees at most places, where only the sweep of its reach rests, and at (-2 to 10, -8) or (30, -15) at the others"},
     {"fppipegun", true, 3.1f, "the second thumb laid along the gun (not yet traced)"},
     {"fprifle", true, 5.7f, "the second thumb laid along the gun (not yet traced)"},
     {"fprocketlauncher", false, 4.5f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
