@@ -85,7 +85,7 @@ float ContainerPanel::DrawWindow(const Structure* structure, const Inventory& in
         return _furnace.Draw(*structure, inventory, container, x, y, w, side, gap);
     }
     if (TurretWindow::IsTurretWindow(structure))
-        return _turret.Draw(*structure, inventory, container, x, y, w, side, gap);
+        return _turret.Draw(*structure, inventory, container, x, y, w, bottom, side, gap);
     if (SupplyCrateWindow::IsSupplyWindow(structure)) {
         return _crate.Draw(*structure, inventory, container, x, y, w, side, gap);
     }

@@ -11,7 +11,12 @@ namespace {
 
 using namespace Palette;
 
-constexpr float SwitchHeight = 54.0f, MaxSwitch = 420.0f, SwitchGap = 8.0f;  // Units.
+// In units.
+constexpr float SwitchHeight = 54.0f, MaxSwitch = 420.0f, SwitchGap = 8.0f;
+constexpr float StateHeight = 40.0f;  // The state line and the gap under it.
+constexpr float AmmoHeight = 36.0f;   // The line of rounds under the slots, to the first switch.
+constexpr float RulesGap = 10.0f, RulesHeight = 90.0f;
+constexpr float BesideWidth = 360.0f, BesideSkip = 16.0f;
 constexpr float RulesShrink = 0.7f;  // The smallest share of its font that the rules are drawn at.
 
 }  // namespace
@@ -26,21 +31,49 @@ bool TurretWindow::IsTurretWindow(const Structure* structure) {
 }
 
 float TurretWindow::Draw(const Structure& turret, const Inventory& inventory, int container, float x, float y, float w,
-                         float side, float gap) {
+                         float bottom, float side, float gap) {
+    const float u = _ui.U;
+    const float under = y + StockHeight(inventory, w, side, gap) + ControlsHeight();
+    if (under > bottom && w >= 3.0f * side + 2.0f * gap + (BesideSkip + BesideWidth) * u) {
+        const float controlsWidth = BesideWidth * u, stockWidth = w - controlsWidth - BesideSkip * u;
+        const float stock = DrawStock(turret, inventory, container, x, y, stockWidth, side, gap);
+        return Max(stock, DrawControls(turret, container, x + w - controlsWidth, y, controlsWidth));
+    }
+    const float stock = DrawStock(turret, inventory, container, x, y, w, side, gap);
+    return DrawControls(turret, container, x, stock, w);
+}
+
+float TurretWindow::StockHeight(const Inventory& inventory, float w, float side, float gap) const {
+    const int columns = WindowColumns(w, side, gap);
+    const int rows = (inventory.Size() + columns - 1) / columns;
+    return (StateHeight + AmmoHeight) * _ui.U + (side + gap) * static_cast<float>(rows) - gap;
+}
+
+float TurretWindow::ControlsHeight() const {
+    return (3.0f * SwitchHeight + 2.0f * SwitchGap + RulesGap + RulesHeight) * _ui.U;
+}
+
+// The state, the slots and the rounds under them; returns where the switches start under them.
+float TurretWindow::DrawStock(const Structure& turret, const Inventory& inventory, int container, float x, float y,
+                              float w, float side, float gap) {
     const float u = _ui.U;
     const int rounds = inventory.CountOf(ItemId::RifleAmmo);
     DrawState(turret, rounds, x, y, w);
     const int columns = WindowColumns(w, side, gap);
-    const float gridTop = y + 34.0f * u + 6.0f * u;
+    const float gridTop = y + StateHeight * u;
     _cells.DrawGrid(inventory, container, x, gridTop, side, gap, columns);
     const int rows = (inventory.Size() + columns - 1) / columns;
-    const float below = gridTop + (side + gap) * static_cast<float>(rows) - gap + 2.0f * u;
-    Gui::Label({x, below, w, 26.0f * u},
+    const float gridBottom = gridTop + (side + gap) * static_cast<float>(rows) - gap;
+    Gui::Label({x, gridBottom + 2.0f * u, w, 26.0f * u},
                "<color=#8a8e94>Патроны 7.62: </color><b>" + std::to_string(rounds) +
                    "</b><color=#8a8e94>  · один на выстрел</color>",
                _ui.Styles.Note);
-    const float lastSwitch = DrawSwitches(turret, container, x, below + 34.0f * u, w);
-    return DrawRules(turret.Lock, x, lastSwitch + (SwitchHeight + 10.0f) * u, w);
+    return gridBottom + AmmoHeight * u;
+}
+
+float TurretWindow::DrawControls(const Structure& turret, int container, float x, float y, float w) {
+    const float lastSwitch = DrawSwitches(turret, container, x, y, w);
+    return DrawRules(turret.Lock, x, lastSwitch + (SwitchHeight + RulesGap) * _ui.U, w);
 }
 
 void TurretWindow::DrawState(const Structure& turret, int rounds, float x, float y, float w) const {
@@ -101,8 +134,8 @@ float TurretWindow::DrawRules(std::uint8_t settings, float x, float y, float w) 
     }
     if (TurretRules::Animals(settings)) text += " Волки, медведи и кабаны — тоже цели; олени — нет.";
     text += "</color>";
-    TextFit::BoxedLabel({x, y, w, 90.0f * u}, text, _ui.Styles.Note, RulesShrink);
-    return y + 90.0f * u;
+    TextFit::BoxedLabel({x, y, w, RulesHeight * u}, text, _ui.Styles.Note, RulesShrink);
+    return y + RulesHeight * u;
 }
 
 }  // namespace OstrelKethra::Client

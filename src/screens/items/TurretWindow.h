@@ -19,10 +19,17 @@ public:
     static bool IsTurretWindow(const Structure* structure);
 
     // Returns the y below the rules note.
+    // The switches and rules stand under the slots while both fit above `bottom`; in a panel too short for that and
+    // wide enough (the inventory stacked across a window near square) they stand beside them.
     float Draw(const Structure& turret, const Inventory& inventory, int container, float x, float y, float w,
-               float side, float gap);
+               float bottom, float side, float gap);
 
 private:
+    float StockHeight(const Inventory& inventory, float w, float side, float gap) const;
+    float ControlsHeight() const;
+    float DrawStock(const Structure& turret, const Inventory& inventory, int container, float x, float y, float w,
+                    float side, float gap);
+    float DrawControls(const Structure& turret, int container, float x, float y, float w);
     void DrawState(const Structure& turret, int rounds, float x, float y, float w) const;
     float DrawSwitches(const Structure& turret, int container, float x, float y, float w);
     float DrawRules(std::uint8_t settings, float x, float y, float w) const;

@@ -98,8 +98,8 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"build_picker", Smallest, {.Wide = 4, .Tall = 5}, Input::Touch},
     {"furnace", Smallest, {.Wide = 7, .Wrap = 38, .Cut = 2}, Input::Desktop},
     {"furnace", Smallest, {.Wide = 7, .Wrap = 48, .Cut = 2}, Input::Touch},
-    {"turret", Smallest, {.Off = 16, .Wrap = 38, .Cut = 1}, Input::Desktop},
-    {"turret", Smallest, {.Off = 15, .Wrap = 48, .Cut = 1}, Input::Touch},
+    {"turret", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
+    {"turret", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
     {"vehicle_tank", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
     {"vehicle_tank", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
     {"settings_hud", Smallest, {.Off = 2, .Wide = 5, .Tall = 4}, Input::Desktop},
@@ -113,9 +113,6 @@ inline constexpr ListedSpill ListedSpills[] = {
     // Measured; not traced yet.
     {"settings_movement", NearSquare, {.Off = 105}, Input::Desktop},
     {"settings_movement", Largest, {.Off = 722}, Input::Desktop},
-    {"turret", NearSquare, {.Off = 98}, Input::Desktop},
-    {"turret", Largest, {.Off = 678}, Input::Desktop},
-    {"turret", Largest, {.Off = 627}, Input::Touch},
     // The tech tree's tier tabs share what the bar leaves between the title and the scrap counter; in a square window
     // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box. The
     // first tier is framed at its least zoom, 0.4, and the card at the right is at least 300u wide, so the page is
