@@ -33,10 +33,37 @@ SegmentContacts*& SegmentContacts::OnThisThread() {
     return kept;
 }
 
+// The rooms that ended solves let go, for the next solves to take: as many are kept as solves have run at once,
+// however many threads ran them.
+SegmentContacts::SpareRooms& SegmentContacts::Spares() {
+    static SpareRooms spares;
+    return spares;
+}
+
+std::unique_ptr<SegmentContacts::Room> SegmentContacts::TakeRoom() {
+    SpareRooms& spares = Spares();
+    const std::lock_guard lock(spares.Mutex);
+    if (spares.Rooms.empty()) return std::make_unique<Room>();
+    std::unique_ptr<Room> room = std::move(spares.Rooms.back());
+    spares.Rooms.pop_back();
+    return room;
+}
+
+void SegmentContacts::GiveBack(std::unique_ptr<Room> room) {
+    SpareRooms& spares = Spares();
+    const std::lock_guard lock(spares.Mutex);
+    spares.Rooms.push_back(std::move(room));
+}
+
 SegmentContacts::SegmentContacts(const HandPose& pose, const GripTarget& target)
     : _rig(&pose.Rig()), _target(&target), _active(OnThisThread() == nullptr) {
     if (!_active) return;
     OnThisThread() = this;
+    _room = TakeRoom();
+    if (_room->Used > 0) std::ranges::fill(_room->Slots, Slot{});
+    _room->Used = 0;
+    _room->Keys.clear();
+    _room->States = 0;
     for (int joint = 0; joint < HandRig::Count; ++joint) {
         std::uint32_t bones = 1u << joint;
         for (const SkinPoint& point : _rig->Skin[joint]->Points) {
@@ -47,11 +74,13 @@ SegmentContacts::SegmentContacts(const HandPose& pose, const GripTarget& target)
 }
 
 SegmentContacts::~SegmentContacts() {
-    if (_active) OnThisThread() = nullptr;
+    if (!_active) return;
+    OnThisThread() = nullptr;
+    GiveBack(std::move(_room));
 }
 
 std::optional<float> SegmentContacts::Find(const HandPose& pose, int joint) {
-    std::vector<std::uint32_t>& key = _room.Key;
+    std::vector<std::uint32_t>& key = _room->Key;
     key.assign({static_cast<std::uint32_t>(joint), CapsuleState()});
     for (int bone = 0; bone <= HandRig::HandBone; ++bone) {
         if ((_bonesRead[joint] >> bone & 1u) == 0) continue;
@@ -59,56 +88,56 @@ std::optional<float> SegmentContacts::Find(const HandPose& pose, int joint) {
         std::memcpy(words.data(), &pose.World(bone), sizeof(Matrix4));
         key.insert(key.end(), words.begin(), words.end());
     }
-    _room.KeyHash = HashOf(key);
-    if (_room.Slots.empty()) return std::nullopt;
-    const std::size_t mask = _room.Slots.size() - 1;
-    for (std::size_t index = _room.KeyHash & mask; _room.Slots[index].Hash != 0; index = (index + 1) & mask) {
-        const Slot& slot = _room.Slots[index];
-        if (slot.Hash == _room.KeyHash && SameKey(slot.KeyAt)) return slot.Value;
+    _room->KeyHash = HashOf(key);
+    if (_room->Slots.empty()) return std::nullopt;
+    const std::size_t mask = _room->Slots.size() - 1;
+    for (std::size_t index = _room->KeyHash & mask; _room->Slots[index].Hash != 0; index = (index + 1) & mask) {
+        const Slot& slot = _room->Slots[index];
+        if (slot.Hash == _room->KeyHash && SameKey(slot.KeyAt)) return slot.Value;
     }
     return std::nullopt;
 }
 
 // Under the key that the last look-up did not find.
 void SegmentContacts::Keep(float value) {
-    if (2 * (_room.Used + 1) > _room.Slots.size()) Grow();
-    const std::size_t mask = _room.Slots.size() - 1;
-    std::size_t index = _room.KeyHash & mask;
-    while (_room.Slots[index].Hash != 0) index = (index + 1) & mask;
-    _room.Slots[index] = {_room.KeyHash, static_cast<std::uint32_t>(_room.Keys.size()), value};
-    _room.Keys.insert(_room.Keys.end(), _room.Key.begin(), _room.Key.end());
-    ++_room.Used;
+    if (2 * (_room->Used + 1) > _room->Slots.size()) Grow();
+    const std::size_t mask = _room->Slots.size() - 1;
+    std::size_t index = _room->KeyHash & mask;
+    while (_room->Slots[index].Hash != 0) index = (index + 1) & mask;
+    _room->Slots[index] = {_room->KeyHash, static_cast<std::uint32_t>(_room->Keys.size()), value};
+    _room->Keys.insert(_room->Keys.end(), _room->Key.begin(), _room->Key.end());
+    ++_room->Used;
 }
 
 // The number of what the target's capsules hold now, among the states that this solve has seen them in: the hand's
 // own segments are laid among them and taken away again as the solve goes on.
 std::uint32_t SegmentContacts::CapsuleState() {
     const std::vector<GripCapsule>& now = _target->Capsules;
-    std::vector<std::vector<GripCapsule>>& seen = _room.CapsuleStates;
-    if (!seen.empty() && SameCapsules(seen[_capsuleState], now)) return _capsuleState;
-    for (std::uint32_t state = 0; state < seen.size(); ++state) {
-        if (SameCapsules(seen[state], now)) return _capsuleState = state;
+    if (_room->States > 0 && SameCapsules(_room->CapsuleStates[_capsuleState], now)) return _capsuleState;
+    for (std::uint32_t state = 0; state < _room->States; ++state) {
+        if (SameCapsules(_room->CapsuleStates[state], now)) return _capsuleState = state;
     }
-    seen.emplace_back(now.begin(), now.end());
-    return _capsuleState = static_cast<std::uint32_t>(seen.size() - 1);
+    if (_room->States == _room->CapsuleStates.size()) _room->CapsuleStates.emplace_back();
+    _room->CapsuleStates[_room->States].assign(now.begin(), now.end());
+    return _capsuleState = static_cast<std::uint32_t>(_room->States++);
 }
 
 bool SegmentContacts::SameKey(std::uint32_t keyAt) const {
-    const std::vector<std::uint32_t>& key = _room.Key;
-    if (_room.Keys[keyAt] != key[0]) return false;
-    return std::equal(key.begin(), key.end(), _room.Keys.begin() + keyAt);
+    const std::vector<std::uint32_t>& key = _room->Key;
+    if (_room->Keys[keyAt] != key[0]) return false;
+    return std::equal(key.begin(), key.end(), _room->Keys.begin() + keyAt);
 }
 
 void SegmentContacts::Grow() {
-    std::vector<Slot> slots(std::max(FewestSlots, 2 * _room.Slots.size()));
+    std::vector<Slot> slots(std::max(FewestSlots, 2 * _room->Slots.size()));
     const std::size_t mask = slots.size() - 1;
-    for (const Slot& slot : _room.Slots) {
+    for (const Slot& slot : _room->Slots) {
         if (slot.Hash == 0) continue;
         std::size_t index = slot.Hash & mask;
         while (slots[index].Hash != 0) index = (index + 1) & mask;
         slots[index] = slot;
     }
-    _room.Slots = std::move(slots);
+    _room->Slots = std::move(slots);
 }
 
 }  // namespace OstrelKethra::Client::HandContact

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -42,19 +44,29 @@ private:
         std::uint32_t KeyAt = 0;
         float Value = 0.0f;
     };
-    // The solve's own, let go with it: a grip's solve keeps some 2.6 MB here, which a thread keeping it from one solve
-    // to the next would hold for as long as it lived, on every worker that had ever solved a grip.
+    // Taken by each solve from those that solves before it let go, so that a solve allocates nothing once one before
+    // it kept as many clearances. A grip's solve keeps some 2.6 MB here: kept by each thread instead, it stayed on
+    // every worker that had ever solved a grip.
     struct Room {
         std::vector<Slot> Slots;
         std::size_t Used = 0;
         std::vector<std::uint32_t> Keys;
-        std::vector<std::vector<GripCapsule>> CapsuleStates;  // Each that this solve has seen the target's in.
+        std::vector<std::vector<GripCapsule>> CapsuleStates;
+        std::size_t States = 0;  // Of those, the ones that this solve has seen.
         // Of the clearance last looked up: the segment, the state of the capsules and the places of the bones read.
         std::vector<std::uint32_t> Key;
         std::uint64_t KeyHash = 0;
     };
 
     static SegmentContacts*& OnThisThread();
+    struct SpareRooms {
+        std::mutex Mutex;
+        std::vector<std::unique_ptr<Room>> Rooms;
+    };
+
+    static SpareRooms& Spares();
+    static std::unique_ptr<Room> TakeRoom();
+    static void GiveBack(std::unique_ptr<Room> room);
 
     std::optional<float> Find(const HandPose& pose, int joint);
     void Keep(float value);
@@ -64,7 +76,7 @@ private:
 
     const HandRig* _rig;
     const GripTarget* _target;
-    Room _room;
+    std::unique_ptr<Room> _room;  // None while another solve on this thread keeps what is measured.
     bool _active;
     std::uint32_t _capsuleState = 0;
     // For each segment, the bones whose place its clearance reads: its own, and each that carries its skin.
