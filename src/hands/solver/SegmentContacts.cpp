@@ -34,10 +34,10 @@ SegmentContacts*& SegmentContacts::OnThisThread() {
 }
 
 // The rooms that ended solves let go, for the next solves to take: as many are kept as solves have run at once,
-// however many threads ran them.
+// however many threads ran them. Never destroyed: a worker may still end a solve while the process exits.
 SegmentContacts::SpareRooms& SegmentContacts::Spares() {
-    static SpareRooms spares;
-    return spares;
+    static SpareRooms* const spares = new SpareRooms;
+    return *spares;
 }
 
 std::unique_ptr<SegmentContacts::Room> SegmentContacts::TakeRoom() {
