@@ -19,7 +19,6 @@ void HeldSwitch::BeginSwitch(ItemId item) {
         SetHeldItem(item);
         Stow = 0.0f;
         Now = Phase::Idle;
-        DrawnFrom.reset();
     } else if (HoldsItem()) {
         Now = Phase::PuttingAway;
     } else {
@@ -27,27 +26,14 @@ void HeldSwitch::BeginSwitch(ItemId item) {
         const bool drawing = item != ItemId::None;
         Stow = drawing ? 1.0f : 0.0f;
         Now = drawing ? Phase::Drawing : Phase::Idle;
-        BeginDraw();
+        StartDraw();
     }
-}
-
-// The bow's drawing hand is the one a right-handed item was held by, and the bow's own solve has it from the draw's
-// first frame.
-bool HeldSwitch::LeavesFree(bool leftHeld) const {
-    return Spec.LeftMain != leftHeld && Hold != HoldClass::Bow;
-}
-
-void HeldSwitch::BeginDraw() {
-    DrawnFrom.reset();
-    if (Now == Phase::Drawing) DrawnFrom = _avatar.Shown().Of(Spec.LeftMain);
-    StartDraw();
 }
 
 void HeldSwitch::Forget() {
     Held = WantHeld = ItemId::Count;
     Stow = 0.0f;
     Now = Phase::Idle;
-    DrawnFrom.reset();
 }
 
 void HeldSwitch::SetHeldItem(ItemId item) {
@@ -75,20 +61,15 @@ void HeldSwitch::UpdateSwitch(float dt) {
         case Phase::PuttingAway:
             Stow = MoveTowards(Stow, 1.0f, dt / PutAwaySeconds);
             if (Stow >= 1.0f) {
-                const bool leftHeld = Spec.LeftMain;
                 SetHeldItem(WantHeld);
                 const bool drawing = WantHeld != ItemId::None;
                 if (!drawing) _avatar.LeaveHandsEmptyWithin(DrawSeconds);
-                if (drawing && LeavesFree(leftHeld)) _avatar.FreeHandWithin(leftHeld, DrawSeconds);
                 Now = drawing ? Phase::Drawing : Phase::Idle;
                 if (!drawing) Stow = 0.0f;
-                BeginDraw();
+                StartDraw();
             }
             break;
-        case Phase::Idle:
-            Stow = 0.0f;
-            DrawnFrom.reset();
-            break;
+        case Phase::Idle: Stow = 0.0f; break;
     }
     _avatar.Rack().StepRackTp(dt);
 }
