@@ -23,6 +23,7 @@ constexpr float TimeShownSeconds = 1.5f;  // The slider shows its own value this
 constexpr float TimeSendSeconds = 0.15f;  // At most one time command this often while dragging.
 constexpr float TimeStep = 0.0005f;
 constexpr float PresetTolerance = 1.0f;  // Degrees of orbit yaw.
+constexpr float HelpHeight = 60.0f;      // Units.
 constexpr float HelpShrink = 0.8f;       // The smallest share of its font that the keys help is drawn at.
 
 constexpr Color LabelCol{0.659f, 0.675f, 0.69f};  // #a8acb0
@@ -55,12 +56,19 @@ int AdminActions::Buttons(Row& row, std::string_view label, std::span<const std:
     return pressed;
 }
 
+// Nine rows of at least 44 px do not fit a short window: the tab scrolls where they are taller than its area.
 void AdminActions::Draw(GameClient& client, const Rect& area, const std::function<void()>& showMap) {
     const float u = _ui.U;
-    Row row{.Area = area, .Y = area.Y, .LabelW = Min(220.0f * u, 0.28f * area.Width), .Gap = 8.0f * u};
+    const Rect room = _scroll.Begin(area, 0);
+    Row row{.Area = room, .Y = room.Y, .LabelW = Min(220.0f * u, 0.28f * room.Width), .Gap = 8.0f * u};
     row.RowH = Max(52.0f * u, 44.0f);
-    row.X = area.X + row.LabelW;
-    row.W = area.Width - row.LabelW;
+    row.X = room.X + row.LabelW;
+    row.W = room.Width - row.LabelW;
+    DrawRows(client, row, showMap);
+    _scroll.End(DrawHelp(row), u);
+}
+
+void AdminActions::DrawRows(GameClient& client, Row& row, const std::function<void()>& showMap) {
     VehicleRow(client, row);
     PlayerRow(client, row);
     ViewRow(row);
@@ -75,18 +83,19 @@ void AdminActions::Draw(GameClient& client, const Rect& area, const std::functio
     TeleportRow(client, row, showMap);
     AnimalRow(client, row);
     TimeRow(client, row);
-    // The keys of the help line are not there on a touch screen, and the rows already fill a phone's panel.
-    if (Settings::TouchMode()) return;
-    // The help has only the room that the rows leave in the panel: where the tabs stand under the title, in a window
-    // near square, the rows reach the panel's foot and the help is left out.
-    const float top = row.Y + row.RowH + row.Gap;
-    const float room = Min(60.0f * u, area.Y + area.Height - top);
-    if (!TextFit::HoldsALine(_ui.Styles.RichSmall, room, HelpShrink)) return;
-    TextFit::BoxedLabel({area.X, top, area.Width, room},
+}
+
+// Under the time row; returns the tab's foot. The keys of the help line are not there on a touch screen.
+float AdminActions::DrawHelp(const Row& row) const {
+    if (Settings::TouchMode()) return row.Y + row.RowH;
+    const float u = _ui.U;
+    const Rect help{row.Area.X, row.Y + row.RowH + row.Gap, row.Area.Width, HelpHeight * u};
+    TextFit::BoxedLabel(help,
                         "<color=#a8acb0>Полёт: W — по направлению взгляда, Пробел — вверх, присед — вниз, Shift — "
                         "быстрее. Вид от 3-го лица: Alt + мышь — облёт, Alt + колесо — ближе/дальше. F1 — открыть / "
                         "закрыть панель.</color>",
                         _ui.Styles.RichSmall, HelpShrink);
+    return help.YMax();
 }
 
 void AdminActions::VehicleRow(GameClient& client, Row& row) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screens/HudPart.h"
+#include "screens/widgets/ScrollPage.h"
 
 namespace OstrelKethra::Shared {
 class GameClient;
@@ -26,6 +27,8 @@ private:
         float Y = 0.0f, LabelW = 0.0f, X = 0.0f, W = 0.0f, RowH = 0.0f, Gap = 0.0f;
     };
 
+    void DrawRows(GameClient& client, Row& row, const std::function<void()>& showMap);
+    float DrawHelp(const Row& row) const;
     void Label(const Row& row, std::string_view label) const;
     // The index of the pressed button, or -1; moves the row on.
     int Buttons(Row& row, std::string_view label, std::span<const std::string_view> names,
@@ -41,6 +44,7 @@ private:
     float _adminTime = -1.0f;            // A day fraction, or -1 before the slider has moved.
     float _adminTimeSent = -10.0f;       // Unscaled time of the last time command.
     std::string _timeClock, _timeLabel;  // The time row's label, made again only when its clock changes.
+    ScrollPage _scroll;
 };
 
 }  // namespace OstrelKethra::Client

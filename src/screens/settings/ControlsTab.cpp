@@ -53,11 +53,11 @@ void DrawKeySprint(SettingsColumn& column) {
         50.0f);
 }
 
-void DrawMovement(SettingsColumn page, Controls& controls) {
+float DrawMovement(SettingsColumn page, Controls& controls) {
     DrawSchemes(page);
     SettingsColumn left = page.FirstHalf();
     DrawTouchSprint(left);
-    if (Settings::IsMobile()) return;
+    if (Settings::IsMobile()) return left.Y;
     SettingsColumn right = page.SecondHalf(left);
     DrawKeySprint(right);
 
@@ -67,9 +67,10 @@ void DrawMovement(SettingsColumn page, Controls& controls) {
                     "мышь работает как палец — так можно проверить телефонное управление")) {
         controls.ReleaseAll();
     }
+    return page.Y;
 }
 
-void DrawShooting(const SettingsColumn& page) {
+float DrawShooting(const SettingsColumn& page) {
     HudPrefs& prefs = Settings::Hud;
     SettingsColumn left = page.FirstHalf();
     left.Toggle("Кнопка огня — джойстик", prefs.FireStick,
@@ -79,6 +80,7 @@ void DrawShooting(const SettingsColumn& page) {
     SettingsColumn right = page.SecondHalf(left);
     right.Toggle("Помощь в прицеливании", prefs.AimAssist, "только сенсор: замедление и лёгкое притяжение у цели");
     right.SliderRow("Сила помощи", Pct(prefs.AssistStrength), prefs.AssistStrength, {}, prefs.AimAssist);
+    return Max(left.Y, right.Y);
 }
 
 void DrawLookSpeeds(SettingsColumn& column) {
@@ -90,8 +92,11 @@ void DrawLookSpeeds(SettingsColumn& column) {
     column.Toggle("Инверсия по вертикали", Hud.InvertY);
 }
 
-void DrawGyroscope(SettingsColumn column, bool available) {
-    if (!available) return column.Note("Гироскоп: на этом устройстве его нет.", 60.0f);
+float DrawGyroscope(SettingsColumn column, bool available) {
+    if (!available) {
+        column.Note("Гироскоп: на этом устройстве его нет.", 60.0f);
+        return column.Y;
+    }
     HudPrefs& prefs = Settings::Hud;
     column.Choice("Гироскоп", GyroNames, prefs.Gyro, 130.0f);
     const bool on = prefs.Gyro != GyroMode::Off;
@@ -99,6 +104,7 @@ void DrawGyroscope(SettingsColumn column, bool available) {
     column.SliderRow("Гироскоп: вверх-вниз", Times(prefs.GyroPitch), prefs.GyroPitch, GyroRange, on);
     column.Toggle("Инверсия гироскопа", prefs.GyroInvert);
     column.Note("Наклоняйте телефон, чтобы доводить прицел; палец и огонь-джойстик работают вместе с ним.", 50.0f);
+    return column.Y;
 }
 
 }  // namespace
@@ -108,20 +114,27 @@ void ControlsTab::ShowPage(int index) {
     Keys.CancelCapture();
 }
 
+// The page buttons stay where they are, and the page under them scrolls where it is taller than its room.
 void ControlsTab::Draw(const Rect& body) {
+    const float u = _ui.U;
     DrawPageButtons(body);
-    const Rect area = body.BottomStrip(body.Height - 52.0f * _ui.U);
-    const SettingsColumn page(_ui, area);
+    const Rect room = _scroll.Begin(body.BottomStrip(body.Height - 52.0f * u), static_cast<int>(_page));
+    _scroll.End(DrawPage(room), u);
+}
+
+float ControlsTab::DrawPage(const Rect& room) {
+    const SettingsColumn page(_ui, room);
     switch (_page) {
         case Page::Movement: return DrawMovement(page, _root.Controls);
         case Page::Shooting: return DrawShooting(page);
         case Page::Looking: {
             SettingsColumn left = page.FirstHalf();
             DrawLookSpeeds(left);
-            return DrawGyroscope(page.SecondHalf(left), _root.Controls.GyroAvailable());
+            return Max(left.Y, DrawGyroscope(page.SecondHalf(left), _root.Controls.GyroAvailable()));
         }
-        case Page::Keys: return Keys.Draw(_ui, area);
+        case Page::Keys: return Keys.Draw(_ui, room);
     }
+    return room.Y;
 }
 
 void ControlsTab::DrawPageButtons(const Rect& body) {

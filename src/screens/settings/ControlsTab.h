@@ -3,6 +3,7 @@
 
 #include "screens/HudPart.h"
 #include "screens/settings/KeysTab.h"
+#include "screens/widgets/ScrollPage.h"
 
 namespace OstrelKethra::Client {
 
@@ -20,8 +21,11 @@ private:
     enum class Page { Movement, Shooting, Looking, Keys };
 
     void DrawPageButtons(const Rect& body);
+    // Returns the page's foot.
+    float DrawPage(const Rect& room);
 
     Page _page = Page::Movement;
+    ScrollPage _scroll;
 };
 
 }  // namespace OstrelKethra::Client

@@ -7,7 +7,6 @@
 #include "screens/controls/HotbarSlot.h"
 #include "screens/controls/LayoutEditor.h"
 #include "screens/settings/SettingsColumn.h"
-#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -19,9 +18,10 @@ constexpr std::string_view MiniMapNames[] = {"Выкл", "Север вверх�
 // In units.
 constexpr float SampleSide = 84.0f;
 constexpr float PreviewHeight = 120.0f, PreviewGap = 12.0f;
-constexpr float PreviewLeast = 400.0f;   // Its two sample buttons at the left and two slots at the right, apart.
-constexpr float ButtonsHeight = 130.0f;  // The editor's two buttons, and the gap under them.
-constexpr float ButtonsLeast = 240.0f;   // Beside the preview.
+constexpr float PreviewLeast = 400.0f;  // Its two sample buttons at the left and two slots at the right, apart.
+constexpr float EditHeight = 60.0f, ResetHeight = 50.0f, ButtonGap = 10.0f;  // The editor's two buttons.
+constexpr float ButtonsHeight = EditHeight + ButtonGap + ResetHeight + ButtonGap;
+constexpr float ButtonsLeast = 240.0f;  // Beside the preview.
 constexpr float BesideGap = 16.0f;
 constexpr float HelpHeight = 80.0f;
 
@@ -51,29 +51,32 @@ void DrawLooks(SettingsColumn& column) {
 }  // namespace
 
 // Where the two columns stack, in a window near square, the preview and the buttons under it would pass the page's
-// foot: they stand side by side instead, when the page is wide enough for both.
-void HudTab::Draw(const Rect& body) {
+// foot: they stand side by side instead, when the page is wide enough for both. What still passes it scrolls.
+float HudTab::Draw(const Rect& body) {
     const float u = _ui.U;
     const SettingsColumn page(_ui, body);
     SettingsColumn left = page.FirstHalf();
     DrawLooks(left);
     SettingsColumn right = page.SecondHalf(left);
     const bool under = right.Y + (PreviewHeight + PreviewGap + ButtonsHeight) * u <= body.YMax();
-    if (!under && right.Width >= (PreviewLeast + BesideGap + ButtonsLeast) * u) return DrawBeside(right, body.YMax());
-    DrawPreview(right.Row(PreviewHeight));
-    right.Skip(PreviewHeight + PreviewGap);
-    DrawEditorButtons(right);
-    DrawHelp(right, body.YMax());
+    if (!under && right.Width >= (PreviewLeast + BesideGap + ButtonsLeast) * u) {
+        DrawBeside(right);
+    } else {
+        DrawPreview(right.Row(PreviewHeight));
+        right.Skip(PreviewHeight + PreviewGap);
+        DrawEditorButtons(right);
+    }
+    right.Note(Settings::TouchMode() ? TouchHelp : DesktopHelp, HelpHeight);
+    return Max(left.Y, right.Y);
 }
 
-void HudTab::DrawBeside(SettingsColumn& column, float bottom) {
+void HudTab::DrawBeside(SettingsColumn& column) {
     const float u = _ui.U;
     const float previewWidth = PreviewLeast * u, skip = previewWidth + BesideGap * u;
     DrawPreview(column.Row(PreviewHeight).WithWidth(previewWidth));
     SettingsColumn buttons(_ui, {column.X + skip, column.Y, column.Width - skip, 0.0f});
     DrawEditorButtons(buttons);
     column.Skip(Max(PreviewHeight + PreviewGap, ButtonsHeight));
-    DrawHelp(column, bottom);
 }
 
 void HudTab::DrawPreview(const Rect& box) const {
@@ -97,23 +100,15 @@ void HudTab::DrawPreview(const Rect& box) const {
 
 void HudTab::DrawEditorButtons(SettingsColumn& column) {
     const bool touch = Settings::TouchMode();
-    if (_ui.Btn(column.Row(60.0f), "Изменить расположение кнопок", {.Enabled = touch, .Picked = touch})) {
+    if (_ui.Btn(column.Row(EditHeight), "Изменить расположение кнопок", {.Enabled = touch, .Picked = touch})) {
         _editor.Start(EditGroupKind::Foot);
     }
-    column.Skip(70.0f);
-    if (_ui.Btn(column.Row(50.0f), "Сбросить расположение и размеры", {.Style = &_ui.Styles.BtnSmall})) {
+    column.Skip(EditHeight + ButtonGap);
+    if (_ui.Btn(column.Row(ResetHeight), "Сбросить расположение и размеры", {.Style = &_ui.Styles.BtnSmall})) {
         Settings::Hud.ResetLayout();
         Settings::Dirty = true;
     }
-    column.Skip(ButtonsHeight - 70.0f);
-}
-
-// Where the columns stack, the help keeps only what the page has left under the buttons, and never less than its
-// lines; it is left out where not one of them fits.
-void HudTab::DrawHelp(SettingsColumn& column, float bottom) const {
-    const float room = bottom - column.Y;
-    if (!TextFit::HoldsALine(_ui.Styles.Note, room, 1.0f)) return;
-    column.Note(Settings::TouchMode() ? TouchHelp : DesktopHelp, Min(HelpHeight, room / _ui.U));
+    column.Skip(ResetHeight + ButtonGap);
 }
 
 }  // namespace OstrelKethra::Client

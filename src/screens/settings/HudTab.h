@@ -14,13 +14,13 @@ public:
     HudTab(const HudContext& context, LayoutEditor& editor, const ControlPainter& painter)
         : HudPart(context), _editor(editor), _painter(painter) {}
 
-    void Draw(const Rect& body);
+    // Returns the tab's foot.
+    float Draw(const Rect& body);
 
 private:
     void DrawPreview(const Rect& box) const;
-    void DrawBeside(SettingsColumn& column, float bottom);
+    void DrawBeside(SettingsColumn& column);
     void DrawEditorButtons(SettingsColumn& column);
-    void DrawHelp(SettingsColumn& column, float bottom) const;
 
     LayoutEditor& _editor;
     const ControlPainter& _painter;

@@ -33,7 +33,7 @@ KeyCode PressedKey(const GuiEvent& event) {
 
 }  // namespace
 
-void KeysTab::Draw(Ui& ui, const Rect& body) {
+float KeysTab::Draw(Ui& ui, const Rect& body) {
     if (_rebind) Capture();
 
     const float u = ui.U;
@@ -46,7 +46,8 @@ void KeysTab::Draw(Ui& ui, const Rect& body) {
         DrawAction(ui, ColumnOf(line, index / rows, columns, ColumnGap * u), static_cast<KeyBinds::Act>(index),
                    clashing[index]);
     }
-    DrawFooter(ui, body.Moved(0.0f, rowHeight * static_cast<float>(rows) + 10.0f * u).WithHeight(FooterHeight * u));
+    return DrawFooter(ui,
+                      body.Moved(0.0f, rowHeight * static_cast<float>(rows) + 10.0f * u).WithHeight(FooterHeight * u));
 }
 
 float KeysTab::RowHeight(const Rect& body, int rows, float u) {
@@ -85,7 +86,7 @@ void KeysTab::DrawAction(Ui& ui, const Rect& row, KeyBinds::Act action, bool cla
     _rebindNote.clear();
 }
 
-void KeysTab::DrawFooter(Ui& ui, const Rect& row) {
+float KeysTab::DrawFooter(Ui& ui, const Rect& row) {
     if (ui.Btn(row.WithWidth(260.0f * ui.U), "Сбросить клавиши", {.Style = &ui.Styles.BtnSmall})) {
         KeyBinds::ResetAll();
         _rebind.reset();
@@ -97,6 +98,7 @@ void KeysTab::DrawFooter(Ui& ui, const Rect& row) {
         _rebindNote.empty() ? SettingsRows::Grey(Help) : fmt::format("<color=#ffb46b>{}</color>", _rebindNote);
     const float height = Max(row.Height, Gui::TextHeight(note, ui.Styles.Note, width));
     Gui::Label(row.RightStrip(width).WithHeight(height), note, ui.Styles.Note);
+    return row.Y + height;
 }
 
 }  // namespace OstrelKethra::Client

@@ -11,7 +11,8 @@ namespace OstrelKethra::Client {
 
 class KeysTab {
 public:
-    void Draw(Ui& ui, const Rect& body);
+    // Returns the foot of what it drew.
+    float Draw(Ui& ui, const Rect& body);
 
     bool Capturing() const { return _rebind.has_value(); }
     void CancelCapture() { _rebind.reset(); }
@@ -24,7 +25,7 @@ private:
     static float RowHeight(const Rect& body, int rows, float u);
     void Capture();
     void DrawAction(Ui& ui, const Rect& row, KeyBinds::Act action, bool clashes);
-    void DrawFooter(Ui& ui, const Rect& row);
+    float DrawFooter(Ui& ui, const Rect& row);
 
     std::optional<KeyBinds::Act> _rebind;
     std::string _rebindNote;

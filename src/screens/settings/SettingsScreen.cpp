@@ -20,7 +20,7 @@ constexpr float TabGap = 6.0f;
 constexpr float WidestTab = 190.0f;
 constexpr float TabRowStep = 52.0f;  // A row of tabs under the title pushes the body down by this.
 
-void DrawVideoTab(SettingsColumn column) {
+float DrawVideoTab(SettingsColumn column) {
     column.Toggle("Трава", Settings::Grass, "травинки вокруг игрока; на слабых телефонах лучше выключить");
     if (Settings::IsMobile()) {
         column.Note("Телефон держит до 60 кадров в секунду, чтобы беречь батарею.", 50.0f);
@@ -28,6 +28,7 @@ void DrawVideoTab(SettingsColumn column) {
                              "без разрывов кадра при быстрых поворотах")) {
         Settings::ApplyVideo();
     }
+    return column.Y;
 }
 
 }  // namespace
@@ -99,14 +100,25 @@ void SettingsScreen::DrawTabButtons(const Rect& first) {
 }
 
 void SettingsScreen::DrawTab(const Rect& body) {
+    if (_state.SetTab == SettingsTab::Controls) return _controls.Draw(body);
+    const float u = _ui.U;
+    bool channelsAsked = false;
+    _scroll.End(DrawPage(_scroll.Begin(body, static_cast<int>(_state.SetTab)), channelsAsked), u);
+    if (channelsAsked) OpenVoiceChannels();
+}
+
+float SettingsScreen::DrawPage(const Rect& room, bool& channelsAsked) {
     switch (_state.SetTab) {
-        case SettingsTab::Controls: return _controls.Draw(body);
-        case SettingsTab::Hud: return _hud.Draw(body);
-        case SettingsTab::Sound:
-            if (DrawSoundTab(_ui, body, _state.Mic)) OpenVoiceChannels();
-            return;
-        case SettingsTab::Video: return DrawVideoTab(SettingsColumn(_ui, body).FirstHalf());
+        case SettingsTab::Hud: return _hud.Draw(room);
+        case SettingsTab::Sound: {
+            const SoundTabDrawn drawn = DrawSoundTab(_ui, room, _state.Mic);
+            channelsAsked = drawn.ChannelsAsked;
+            return drawn.Foot;
+        }
+        case SettingsTab::Video: return DrawVideoTab(SettingsColumn(_ui, room).FirstHalf());
+        case SettingsTab::Controls: break;
     }
+    return room.Y;
 }
 
 void SettingsScreen::OpenVoiceChannels() {

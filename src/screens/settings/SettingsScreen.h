@@ -6,6 +6,7 @@
 #include "screens/HudPart.h"
 #include "screens/settings/ControlsTab.h"
 #include "screens/settings/HudTab.h"
+#include "screens/widgets/ScrollPage.h"
 
 namespace OstrelKethra::Client {
 
@@ -33,11 +34,15 @@ private:
     // the first tab.
     Rect FirstTab(const Rect& header) const;
     void DrawTabButtons(const Rect& first);
+    // Every tab but the controls, which scroll under their page buttons, scrolls where it is taller than the body.
     void DrawTab(const Rect& body);
+    // Returns the page's foot; `channelsAsked` is set when the sound tab asks for the voice channels.
+    float DrawPage(const Rect& room, bool& channelsAsked);
     void OpenVoiceChannels();
 
     ControlsTab _controls;
     HudTab _hud;
+    ScrollPage _scroll;
     std::function<void()> _showVoiceTab;
 };
 

@@ -70,15 +70,17 @@ void DrawMicrophone(Ui& ui, SettingsColumn& column, const MicStatus& mic, float 
 
 }  // namespace
 
-bool DrawSoundTab(Ui& ui, const Rect& body, const MicStatus& mic) {
+SoundTabDrawn DrawSoundTab(Ui& ui, const Rect& body, const MicStatus& mic) {
     const SettingsColumn page(ui, body);
     SettingsColumn left = page.FirstHalf();
     DrawVolumes(left);
     SettingsColumn right = page.SecondHalf(left);
     DrawMicrophone(ui, right, mic, body.YMax());
     right.Skip(ButtonGap);
-    return ui.Btn(right.Row(ButtonHeight), "Каналы и заглушённые: «Команда, клан и голос»",
-                  {.Style = &ui.Styles.BtnSmall});
+    const bool asked = ui.Btn(right.Row(ButtonHeight), "Каналы и заглушённые: «Команда, клан и голос»",
+                              {.Style = &ui.Styles.BtnSmall});
+    right.Skip(ButtonHeight);
+    return {Max(left.Y, right.Y), asked};
 }
 
 }  // namespace OstrelKethra::Client

@@ -5,7 +5,11 @@
 
 namespace OstrelKethra::Client {
 
-// True when the player asks for the voice channels, which are on the social screen.
-bool DrawSoundTab(Ui& ui, const Rect& body, const MicStatus& mic);
+struct SoundTabDrawn {
+    float Foot = 0.0f;
+    bool ChannelsAsked = false;  // The player asks for the voice channels, which are on the social screen.
+};
+
+SoundTabDrawn DrawSoundTab(Ui& ui, const Rect& body, const MicStatus& mic);
 
 }  // namespace OstrelKethra::Client

@@ -290,11 +290,6 @@ void BoxedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, 
     Gui::Label(rect, fitted.Text, Unwrapped(style, fitted.Size));
 }
 
-bool HoldsALine(const GuiStyle& style, float height, float minScale) {
-    const int floor = FloorSize(style, minScale, SmallestWrapped);
-    return height >= Gui::MeasureText("Я", Unwrapped(style, floor)).Y;
-}
-
 void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, int maxLines, float minScale) {
     if (text.empty() || rect.Width <= NarrowestBox || !Gui::IsRepaint()) return;
     const Fitted& fitted = WrapWords(style, text, rect.Width, maxLines, minScale);

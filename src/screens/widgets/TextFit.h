@@ -24,8 +24,6 @@ void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bo
 // many lines as the box holds at the size tried, and shrinks towards `minScale` of its size until its lines stand in
 // the box; at that size it is cut short. Its line feeds stay.
 void BoxedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, float minScale);
-// Whether a box of that height holds a line of the text at the smallest size it may shrink to.
-bool HoldsALine(const GuiStyle& style, float height, float minScale);
 // Always shadowed.
 void WrappedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, int maxLines, float minScale);
 // The name shown on a tile until its icon is rendered: whole words on a few lines, shrunk until they stay on the tile.

@@ -60,9 +60,13 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"hud_editor", Smallest, {.Wide = 4, .Tall = 6}, Input::Desktop},
     {"hud_editor", Smallest, {.Wide = 4, .Tall = 4}, Input::Touch},
     {"grave", Smallest, {.Wide = 4}},
+    {"admin_actions", Smallest, {.Cut = 1}, Input::Touch},
     {"admin_items", Smallest, {.Tall = 2}, Input::Desktop},
     {"admin_items", Smallest, {.Tall = 1}, Input::Touch},
+    {"settings_keys", Smallest, {.Tall = 1}, Input::Desktop},
+    {"settings_keys", Smallest, {.Tall = 2}, Input::Touch},
     {"settings_looking", Smallest, {.Tall = 2}},
+    {"settings_movement", Smallest, {.Tall = 2}},
     {"settings_shooting", Smallest, {.Tall = 2}},
     {"settings_sound", Smallest, {.Tall = 2}},
     {"settings_video", Smallest, {.Tall = 2}},
@@ -87,10 +91,6 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"cupboard", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
     {"supply_crate", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
     {"supply_crate", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
-    // The actions of the admin panel are rows of max(52u, 44 px) with no scrolling: their nine rows and gaps stand
-    // 432 px, more than the window's 180, and the last five rows with the time slider lie wholly below it.
-    {"admin_actions", Smallest, {.Off = 253}, Input::Desktop},
-    {"admin_actions", Smallest, {.Off = 253, .Cut = 1}, Input::Touch},
     // Measured; the cause of what runs off the smallest windows here is not traced yet.
     {"credits", Smallest, {.Off = 7, .Wrap = 21, .Tall = 21}, Input::Desktop},
     {"credits", Smallest, {.Wrap = 12, .Tall = 12}, Input::Touch},
@@ -102,17 +102,9 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"turret", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
     {"vehicle_tank", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
     {"vehicle_tank", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
-    {"settings_hud", Smallest, {.Off = 2, .Wide = 5, .Tall = 4}, Input::Desktop},
-    {"settings_hud", Smallest, {.Off = 9, .Wide = 5, .Tall = 4}, Input::Touch},
-    {"settings_keys", Smallest, {.Off = 36, .Tall = 1}, Input::Desktop},
-    {"settings_keys", Smallest, {.Off = 41, .Tall = 2}, Input::Touch},
-    {"settings_movement", Smallest, {.Off = 142, .Tall = 2}, Input::Desktop},
-    {"settings_movement", Smallest, {.Off = 44, .Tall = 2}, Input::Touch},
+    {"settings_hud", Smallest, {.Wide = 5, .Tall = 4}},
     {"tech", Smallest, {.Wide = 72}, Input::Desktop},
     {"tech", Smallest, {.Wide = 5}, Input::Touch},
-    // Measured; not traced yet.
-    {"settings_movement", NearSquare, {.Off = 105}, Input::Desktop},
-    {"settings_movement", Largest, {.Off = 722}, Input::Desktop},
     // The tech tree's tier tabs share what the bar leaves between the title and the scrap counter; in a square window
     // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box. The
     // first tier is framed at its least zoom, 0.4, and the card at the right is at least 300u wide, so the page is

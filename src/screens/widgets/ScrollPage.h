@@ -1,0 +1,22 @@
+// A page of settings or commands taller than the room it is shown in: clipped to the room, and scrolled by the wheel
+// and by a drag that none of its controls took, so that a slider or a button held down keeps its own drag.
+#pragma once
+
+#include "screens/widgets/ScrollBox.h"
+
+namespace OstrelKethra::Client {
+
+class ScrollPage {
+public:
+    // Opens the clip, and returns the room in the page's own coordinates, moved up by the scroll. A page of another
+    // `key` starts at its top.
+    Rect Begin(const Rect& room, int key);
+    // `bottom` is the page's lowest point as drawn, in the coordinates that Begin returned. The bar stands in the
+    // margin right of the room.
+    void End(float bottom, float unit);
+
+private:
+    ScrollBox _box;
+};
+
+}  // namespace OstrelKethra::Client

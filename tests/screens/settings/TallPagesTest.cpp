@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "creatures/animals/AnimalHitDebug.h"
+#include "screens/PlayedWorld.h"
+#include "settings/Settings.h"
+
+namespace OstrelKethra::Client {
+namespace {
+
+void WheelToTheFoot(PlayedWorld& world, Vector2 over) {
+    Inject::MouseTo(over);
+    Inject::Wheel(-100.0f);
+    world.App.Step(3);
+}
+
+// At 1200 x 1200 the settings' tabs stand on a row of their own, and the movement page under its page buttons runs
+// from y 310 to the body's foot at 1163; its last row, the touch buttons' toggle, lies below it until the page scrolls.
+TEST(TallPages, TheMovementPagesLastToggleIsReachedByScrollingInASquareWindow) {
+    PlayedWorld world;
+    Platform::Screen::Resize(1200, 1200);
+    world.Screens().ShowSettings(0, 0);
+    world.App.Step(5);
+    const float u = 1200.0f / 720.0f, foot = 1163.3f;
+    WheelToTheFoot(world, {600.0f, 700.0f});
+    // The toggle's button is the last 150u of the page's width, 3u under its row's top, and the row of 50u ends 6u
+    // above the page's foot.
+    world.Click({1150.0f - 75.0f * u, foot - 6.0f * u - 25.0f * u});
+    EXPECT_TRUE(Settings::ShowTouchButtons);
+    Settings::ShowTouchButtons = false;
+}
+
+// At 320 x 180 the admin actions' area runs from y 39 to 172.5, room for three of their nine rows of 44 px. Scrolled
+// to its foot, the keys help of 15 px stands last, the time row above it and the animals' row above that.
+TEST(TallPages, TheAdminActionsLastRowsAreReachedByScrollingInTheSmallestWindow) {
+    PlayedWorld world;
+    Platform::Screen::Resize(320, 180);
+    world.Root->AdminOpen = true;
+    world.App.Step(5);
+    WheelToTheFoot(world, {160.0f, 100.0f});
+    const float animalsTop = 172.5f - 15.0f - 2.0f * (44.0f + 2.0f);
+    world.Click({292.5f, animalsTop + 22.0f});  // The last of its six buttons.
+    EXPECT_TRUE(AnimalHitDebug::On);
+    EXPECT_FALSE(world.Client().AdminFly);
+    AnimalHitDebug::On = false;
+}
+
+}  // namespace
+}  // namespace OstrelKethra::Client
