@@ -7,11 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include <sched.h>
-
 #include "base/HelperWait.h"
 #include "base/Math.h"
 #include "base/OpenLoops.h"
+#include "base/UsableCores.h"
 
 namespace OstrelKethra {
 
@@ -77,15 +76,6 @@ private:
     std::size_t _count = 0;
 };
 
-// The cores that this process may run on. Where it is pinned to a few of the machine's, a worker for each of the
-// machine's cores would have them take turns on the few there are, and a loop's caller would sleep on a helper that
-// holds its chunk while it waits for a processor.
-int UsableCores() {
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
-    return static_cast<int>(std::thread::hardware_concurrency());
-}
-
 }  // namespace
 
 thread_local bool onWorker = false;
@@ -140,6 +130,9 @@ public:
     }
 
 private:
+    // Where the process is pinned to a few of the machine's cores, a worker for each of the machine's would have them
+    // take turns on the few there are, and a loop's caller would sleep on a helper that holds its chunk while it waits
+    // for a processor.
     WorkerPool() {
         const int sparedCores = UsableCores() - 1;
         const int most = mostWorkers.load();

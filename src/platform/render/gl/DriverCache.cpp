@@ -1,6 +1,5 @@
 #include "platform/render/gl/DriverCache.h"
 
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "base/UsableCores.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/system/UserCache.h"
 
@@ -53,17 +53,10 @@ std::string Identity(const fs::path& path) {
 // The driver keys the code it keeps on how many processors the process may run on and how many the machine has: the
 // same folder holds none of it for a process that is allowed another number of them.
 std::string Processors() {
-    return fmt::format("{} of {}", UsableProcessors(), sysconf(_SC_NPROCESSORS_CONF));
+    return fmt::format("{} of {}", UsableCores(), sysconf(_SC_NPROCESSORS_CONF));
 }
 
 }  // namespace
-
-int UsableProcessors() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    return static_cast<int>(sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed)
-                                                                                : sysconf(_SC_NPROCESSORS_ONLN));
-}
 
 std::string DriverCacheStamp() {
     if (!HasContext()) return {};

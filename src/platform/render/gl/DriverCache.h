@@ -12,7 +12,4 @@ namespace OstrelKethra::Platform::Gl {
 // whose cache is not known here (only Mesa's is).
 std::string DriverCacheStamp();
 
-// The processors that the process may run on.
-int UsableProcessors();
-
 }  // namespace OstrelKethra::Platform::Gl

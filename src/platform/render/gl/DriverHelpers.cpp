@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "base/Math.h"
+#include "base/UsableCores.h"
 #include "platform/render/gl/DrawRecipeFile.h"
 #include "platform/render/gl/DriverCache.h"
 #include "platform/render/gl/DriverHelperMain.h"
@@ -42,7 +43,7 @@ int HelperCount() {
     if (Window::IsHeadless() || Gl::DriverCacheStamp().empty() || epoxy_gl_version() < LeastGlVersion) return 0;
     std::error_code error;
     if (!std::filesystem::exists(OwnExecutable, error)) return 0;
-    return Clamp(Gl::UsableProcessors() - 1, 1, MostHelpers);
+    return Clamp(UsableCores() - 1, 1, MostHelpers);
 }
 
 // A file in memory that no other process can name, and that goes once the last of its holders closes it: the helpers
