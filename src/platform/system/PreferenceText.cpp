@@ -32,6 +32,10 @@ int HexValue(char c) {
 // The text cannot be followed past this point.
 struct Fault {};
 
+// A setting that cannot be read is passed over this many times at most: each time the rest of the text may be read
+// again, to its end, so that without a bound a file of broken lines would take as long as its length squared.
+constexpr int MostResumes = 64;
+
 // Descends at most MostDepth levels, so the stack it takes is bounded whatever the text. A value that cannot be kept
 // is read past and left out, and the members read before a fault stay.
 class Reader {
@@ -46,7 +50,7 @@ public:
             return reading;
         }
         try {
-            Members(reading.Values, 1);
+            TopMembers(reading.Values);
             SkipBlanks();
             if (_at != _text.size()) _whole = false;
         } catch (const Fault&) {
@@ -83,20 +87,51 @@ private:
         while (_at < _text.size() && IsBlank(_text[_at])) ++_at;
     }
 
-    // After the opening brace. Each member goes into `object` as soon as it is read.
+    // After the top object's opening brace. The store writes a setting a line, so a setting that cannot be read
+    // leaves out only itself: the settings on the lines after it are read on.
+    void TopMembers(Json& object) {
+        if (Take('}')) return;
+        for (int resumed = 0;;) {
+            const std::size_t start = _at;
+            try {
+                Member(object, 1);
+                if (!Take(',')) return Expect('}');
+            } catch (const Fault&) {
+                _whole = false;
+                if (++resumed > MostResumes || !ResumeOnALaterLine(start)) throw;
+            }
+        }
+    }
+
+    // At the first line after `from` that begins with a quote, as a member of the top object does. Each line's blanks
+    // are passed over once, however many lines they run across.
+    bool ResumeOnALaterLine(std::size_t from) {
+        for (std::size_t end = _text.find('\n', from); end != std::string_view::npos; end = _text.find('\n', _at)) {
+            _at = end + 1;
+            SkipBlanks();
+            if (_at < _text.size() && _text[_at] == '"') return true;
+        }
+        return false;
+    }
+
+    // After an object's opening brace. Each member goes into `object` as soon as it is read.
     void Members(Json& object, int depth) {
         if (Take('}')) return;
         do {
-            if (Peek() != '"') throw Fault();
-            std::string key = String();
-            Expect(':');
-            if (std::optional<Json> value = Value(depth)) {
-                object[std::move(key)] = std::move(*value);
-            } else {
-                _whole = false;
-            }
+            Member(object, depth);
         } while (Take(','));
         Expect('}');
+    }
+
+    void Member(Json& object, int depth) {
+        if (Peek() != '"') throw Fault();
+        std::string key = String();
+        Expect(':');
+        if (std::optional<Json> value = Value(depth)) {
+            object[std::move(key)] = std::move(*value);
+        } else {
+            _whole = false;
+        }
     }
 
     void Elements(Json& array, int depth) {

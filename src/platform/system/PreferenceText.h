@@ -16,7 +16,8 @@ constexpr int MostDepth = 16;  // Arrays and objects within arrays and objects, 
 struct Reading {
     nlohmann::json Values = nlohmann::json::object();
     // Every byte was read as it stands. Otherwise some values were left out (nested too deep, a number beyond any
-    // double, what followed a fault in the text) or repaired (text that is not UTF-8), and Values holds the rest.
+    // double, a setting whose text is broken, what followed a fault on no later line that begins a setting) or
+    // repaired (text that is not UTF-8), and Values holds the rest.
     bool Whole = true;
 };
 

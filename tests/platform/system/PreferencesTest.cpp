@@ -203,6 +203,40 @@ TEST_F(PreferencesTest, ALinkedFileIsWrittenThroughAndStaysALink) {
     EXPECT_EQ(Preferences::GetString("ostrel.name"), "Ёжик");
 }
 
+// A file as the store writes it, a setting a line, with one setting's text broken as another program or a bad sector
+// leaves it. Only that setting is lost: the player's key on the line after it is what the server knows the player by.
+TEST_F(PreferencesTest, ABrokenSettingLeavesTheSettingsOnTheLinesAfterIt) {
+    struct Broken {
+        const char* What;
+        std::string Line;
+    };
+    const Broken cases[] = {
+        {"not a number", R"("ostrel.volMaster": NaN,)"},
+        {"beyond every number", R"("ostrel.volMaster": -Infinity,)"},
+        {"a bare word", R"("ostrel.volMaster": loud,)"},
+        {"an escape that is none", R"("ostrel.address": "host\q",)"},
+        {"a comma lost", R"("ostrel.volMaster": 0.25)"},
+        {"a stray byte after the value", R"("ostrel.volMaster": 0.25 @,)"},
+        {"an array never closed", "\"ostrel.volMaster\": " + std::string(100'000, '[') + ","},
+        {"a key never closed", R"("ostrel.volMaster: 0.25,)"},
+    };
+    for (const Broken& broken : cases) {
+        SCOPED_TRACE(broken.What);
+        fs::remove_all(Folder);
+        WriteFileAtomically(File, fmt::format("{{\n  {},\n  {}\n  \"ostrel.token\": \"0123ABCD\",\n  {}\n}}\n",
+                                              Sensitivity, broken.Line, Name));
+        Preferences::Open(File);
+        EXPECT_EQ(Preferences::GetFloat("ostrel.mouseSens", 2.0f), 3.5f);
+        EXPECT_EQ(Preferences::GetString("ostrel.token", "-"), "0123ABCD");
+        EXPECT_EQ(Preferences::GetString("ostrel.name", "-"), "Ёжик");
+        EXPECT_TRUE(fs::exists(File.string() + ".unreadable-1"));
+        ASSERT_TRUE(Preferences::Flush());
+        Preferences::Open(File);
+        EXPECT_EQ(Preferences::GetString("ostrel.token", "-"), "0123ABCD");
+        EXPECT_FALSE(fs::exists(File.string() + ".unreadable-2"));
+    }
+}
+
 // Numbers that this program never wrote give the fallback rather than a value wrapped or overflowed into range.
 TEST_F(PreferencesTest, NumbersOutsideTheirTypeGiveTheFallback) {
     WriteFileAtomically(File, R"({"big": 3000000000, "low": -3000000000, "huge": 1e300, "fine": -2, "half": 0.5})");
