@@ -187,7 +187,25 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-constexpr std::array<Unmet, 0> Unmets{};
+// Turning on the spot two turns a second on flat ground, with every hold and both bodies, the bones snap 9.1-12.6 times
+// a second upright and 9.1 crouched (limit 8); the same turn on the slopes and the rock snaps them 6.6 times at most,
+// and a full turn a second on flat ground 7.1. Not traced yet.
+constexpr std::array<Unmet, 2> Unmets{{
+    {.Way = Stance::Stand,
+     .Held = nullptr,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "upright, turning on the spot two turns a second on flat ground: bones snap 9.1-12.6 times a second",
+     .Ground = "flat",
+     .Turning = DoubleTurn},
+    {.Way = Stance::CrouchStill,
+     .Held = nullptr,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched, turning on the spot two turns a second on flat ground: bones snap 9.1 times a second",
+     .Ground = "flat",
+     .Turning = DoubleTurn},
+}};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
 static_assert(std::ranges::all_of(Unmets, [](const Unmet& unmet) { return !unmet.OnlyChanged || unmet.Way; }),
@@ -817,6 +835,45 @@ private:
     std::map<std::tuple<float, int, bool>, Row> _rows;
 };
 
+// One row for each ground, stance, whose body and rate of turning on the spot: the deepest that a toe stood under its
+// rest height over the ground under it, as the leg check reads that height, and the case it stood so in, beside how
+// far off its rest height the leg check still counts a toe as on the ground. Turning on the spot, each foot's clip
+// steps it round the body over ground that rises and falls under it as it goes.
+class ToeDepthTable {
+public:
+    void Add(const Walker& walker, const Ground& ground) {
+        const Case& spec = walker.Spec;
+        if (SpeedOf(spec.Way) != 0.0f || spec.Turning.Flick != 0.0f) return;
+        Row& row = _rows[{ground.Rise, ground.Rock, static_cast<int>(spec.Way), spec.Remote, spec.Turning.Rate}];
+        row.Ground = ground.Name;
+        if (walker.ToeInGround <= row.Deepest && !row.Where.empty()) return;
+        row.Deepest = walker.ToeInGround;
+        row.Where = fmt::format("{} id {}", spec.Held->Name, walker.Id());
+    }
+
+    std::string Text() const {
+        std::string text = fmt::format(
+            "each ground, stance, body and rate of turning on the spot: the deepest toe under its rest height over "
+            "the ground (a toe within {:.0f} cm of it counts as on the ground):\n",
+            LegCheck::FootOnGround * 100.0f);
+        for (const auto& [key, row] : _rows) {
+            const auto [rise, rock, way, remote, rate] = key;
+            text += fmt::format("{:9} {:12} {:5} turn {:3.0f}°/s | toe in ground {:4.1f}/{:.0f} cm | {}\n", row.Ground,
+                                NameOf(static_cast<Stance>(way)), remote ? "other" : "own", rate, row.Deepest * 100.0f,
+                                LegCheck::FootOnGround * 100.0f, row.Where);
+        }
+        return text;
+    }
+
+private:
+    struct Row {
+        const char* Ground = "";
+        float Deepest = 0.0f;  // Metres.
+        std::string Where;
+    };
+    std::map<std::tuple<float, bool, int, bool, float>, Row> _rows;
+};
+
 // The angles given, "45° or 180°" after `opening`; nothing where none is.
 std::string AnglesOf(const char* opening, const std::array<float, 4>& angles) {
     std::string text;
@@ -847,6 +904,7 @@ public:
     std::string FlickTableText() const { return _flicks.Text(); }
     std::string ChangeTableText() const { return _changes.Text(); }
     std::string KneeStepText() const { return _kneeSteps.Text(); }
+    std::string ToeDepthText() const { return _toeDepths.Text(); }
 
     // Prints the table and fails on any case that is not listed as unmet, and on any listed entry whose cases all
     // pass, so that they are judged.
@@ -932,6 +990,7 @@ private:
         _table += Row(walker, ground, passed, slid) + "\n";
         _facings.Add(walker, ground, passed);
         _kneeSteps.Add(walker, ground);
+        _toeDepths.Add(walker, ground);
         if (spec.Turning.Flick != 0.0f) _flicks.Add(walker, spec.Turning.Flick, passed);
         if (spec.Changed) _changes.Add(walker, DeltaAngle(spec.Direction, spec.Changed->Way), passed);
         if (const Unmet* slide = FindIn(SlideUnmets, spec, ground)) {
@@ -966,6 +1025,7 @@ private:
     FacingTable _facings;
     TurnTable _flicks{"flick"}, _changes{"change"};
     KneeStepTable _kneeSteps;
+    ToeDepthTable _toeDepths;
     float _worstSlide = 0.0f;
     std::pair<float, std::string> _worstInArm{0.0f, "none"};
     std::array<std::pair<float, std::string>, 2> _toeInGround{{{0.0f, "none"}, {0.0f, "none"}}};  // Moving, standing.
@@ -1066,6 +1126,21 @@ TEST_F(LegSweepTest, TurningTheViewWhileMovingKeepsTheLegsWithinTheChecksLimits)
     for (const Turn& turn : Turns) sweep.Walk(AllCases(TurnDirections, turn), Grounds[0]);
     sweep.Judge();
     std::printf("%s", sweep.KneeStepText().c_str());
+}
+
+// Standing and crouched on the spot, turning from a slow look round to a spin, on flat ground, both slopes and the
+// rock: each foot's clip steps it round over ground that rises and falls under it the faster the steeper the ground and
+// the quicker the turn, and the table shows how deep the toes stand in the ground at each.
+TEST_F(LegSweepTest, TurningOnTheSpotKeepsTheLegsWithinTheChecksLimits) {
+    constexpr Turn SpotTurns[]{Turn{}, QuarterTurn, {.Rate = 180.0f}, FullTurn, DoubleTurn};
+    InstallHeldModels();
+    AddCamera({0.0f, 120.0f, 0.1f}, {});
+    Sweep sweep;
+    for (const Ground& ground : Grounds) {
+        for (const Turn& turn : SpotTurns) sweep.Walk(StandingCases(0.0f, turn), ground);
+    }
+    sweep.Judge();
+    std::printf("%s", sweep.ToeDepthText().c_str());
 }
 
 TEST_F(LegSweepTest, FlickingTheViewKeepsTheLegsWithinTheChecksLimits) {

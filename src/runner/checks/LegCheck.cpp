@@ -19,7 +19,6 @@ namespace {
 using Platform::HumanBone;
 
 constexpr float BentKnee = 25.0f;
-constexpr float FootOnGround = 0.03f;  // Metres of the toes over their rest height.
 constexpr float MovingSpeed = 0.5f;
 constexpr float WalkingSpeed = 1.0f;
 

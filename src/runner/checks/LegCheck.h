@@ -25,6 +25,9 @@ class Stage;
 
 class LegCheck {
 public:
+    // Metres of the toes over their rest height over the ground within which a foot counts as on the ground.
+    static constexpr float FootOnGround = 0.03f;
+
     static Routine Run(const Stage& stage, std::string name, float seconds, std::string who);
 
     LegCheck(PlayerAvatar& avatar, std::string name, std::string who);
