@@ -76,7 +76,8 @@ TEST(TechInput, InAnUprightWindowTheCardUnderTheCanvasUnlocksThePickedNode) {
 }
 
 // Framed for an upright window, where the canvas takes the whole width, the first tier would run past the narrower
-// canvas beside the card of a 5:4 one: the new window frames it again, every node within the canvas.
+// canvas beside the card of a 5:4 one: the new window frames it again, every node within the canvas, though the page
+// had stood whole in the old one.
 TEST(TechInput, ATierFramedInAnUprightWindowIsFramedAgainInAWideOne) {
     PlayedWorld world;
     Screen::Resize(720, 1280);
@@ -91,6 +92,43 @@ TEST(TechInput, ATierFramedInAnUprightWindowIsFramedAgainInAWideOne) {
         const float x = view.TechToScreen(node).X, half = view.TechNodeSize(1) / 2.0f;
         EXPECT_GE(x - half, area.X) << node.Name();
         EXPECT_LE(x + half, area.XMax()) << node.Name();
+    }
+}
+
+// Where a tier's layout point at the canvas's middle lies, in columns and rows, read from where a node is drawn.
+Vector2 LayoutAtMiddle(const TechView& view, const TechNode& node) {
+    const Vector2 offset = view.TechToScreen(node) - view.TechArea().Center();
+    return Vector2{node.X, node.Y} - Vector2{offset.X / view.TechColW(node.Tier), offset.Y / view.TechRowH(node.Tier)};
+}
+
+// A window made a little smaller keeps the view the player left: zoomed in and dragged, the page past the canvas before
+// and after, or zoomed out, the page within it before and after.
+TEST(TechInput, APlayersPanAndZoomAreKeptWhenTheWindowChangesSizeALittle) {
+    PlayedWorld world;
+    TechView& view = *world.Screens().Tech;
+    const TechNode& root = *TechTree::RootOf(1);
+    struct Case {
+        const char* What;
+        float Zoom;
+        Vector2 Drag;
+    };
+    for (const Case& step : {Case{"zoomed in and dragged", 1.69f, {150.0f, -60.0f}}, Case{"zoomed out", 0.77f, {}}}) {
+        Screen::Resize(1280, 1024);
+        world.Screens().OpenTechTree(1, -1);
+        world.App.Step(40);
+        view.FitTechView();
+        world.App.Step(2);
+        const Vector2 middle = view.TechArea().Center();
+        view.TechZoomAt(middle, step.Zoom);
+        if (step.Drag.X != 0.0f) world.Drag(middle, middle + step.Drag);
+        world.App.Step(2);
+        const float zoom = view.Zoom();
+        const Vector2 shown = LayoutAtMiddle(view, root);
+        Screen::Resize(1240, 1000);
+        world.App.Step(5);
+        EXPECT_FLOAT_EQ(view.Zoom(), zoom) << step.What;
+        EXPECT_NEAR(LayoutAtMiddle(view, root).X, shown.X, 1e-3f) << step.What;
+        EXPECT_NEAR(LayoutAtMiddle(view, root).Y, shown.Y, 1e-3f) << step.What;
     }
 }
 

@@ -311,7 +311,7 @@ void TechCanvas::DrawTechBurst(Vector2 c, float s, float since) const {
 
 void TechCanvas::DrawTechName(const TechNode& node, Vector2 c, float s, TechLook look) const {
     const float u = _ui.U, zoom = _view.Zoom();
-    const float width = 0.92f * _view.TechColW(node.Tier), height = 30.0f * u * Clamp(zoom, 0.8f, 1.3f);
+    const float width = TechView::NameColumns * _view.TechColW(node.Tier), height = 30.0f * u * Clamp(zoom, 0.8f, 1.3f);
     GuiStyle style = _ui.Styles.SlotName;
     style.Bold = node.Kind == TechKind::Root;
     style.Alignment = GuiAlign::UpperCenter;

@@ -91,8 +91,25 @@ void TechView::SetTechView(float zoom, int node) {
 void TechView::SetTechArea(const Rect& area) {
     const bool resized =
         _techArea.Width > LaidOutWidth && (area.Width != _techArea.Width || area.Height != _techArea.Height);
-    if (resized) _techFitted.fill(false);
+    for (int tier = 1; resized && tier <= TechTree::Tiers; ++tier) {
+        if (!_techFitted[tier]) continue;
+        const bool leaves = PageWithin(tier, _techArea, _techAreaUnit) && !PageWithin(tier, area, _ui.U);
+        if (leaves) _techFitted[tier] = false;
+    }
     _techArea = area;
+    _techAreaUnit = _ui.U;
+}
+
+bool TechView::PageWithin(int tier, const Rect& area, float unit) const {
+    const float zoom = _techZoom[tier];
+    const float column = ColumnUnits * unit * zoom, row = RowUnits * unit * zoom;
+    const float halfTile = NodeUnits / 2.0f * unit * zoom, halfName = NameColumns / 2.0f * column;
+    const Vector2 centre = area.Center(), pan = _techPan[tier];
+    const float left = centre.X - pan.X * column - halfName;
+    const float right = centre.X + (TechTree::PageWidth(tier) - pan.X) * column + halfName;
+    const float top = centre.Y - pan.Y * row - halfTile;
+    const float bottom = centre.Y + (TechTree::PageHeight(tier) - pan.Y) * row + halfTile;
+    return left >= area.X && right <= area.XMax() && top >= area.Y && bottom <= area.YMax();
 }
 
 void TechView::EnsureTechFit(int tier) {
@@ -112,12 +129,12 @@ void TechView::FitTech(int tier) {
     const bool laidOut = _techArea.Width > LaidOutWidth;
     const float w = laidOut ? _techArea.Width : 0.7f * _ui.Width;
     const float h = laidOut ? _techArea.Height : 0.8f * _ui.Height;
-    const float byWidth = w / ((pageWidth + 1.1f) * 196.0f * u);
+    const float byWidth = w / ((pageWidth + 1.1f) * ColumnUnits * u);
     const float avail = h - (34.0f * u + Min(TechBottomStrip(), 0.3f * h));
-    const float tall = (pageHeight + 0.6f) * 158.0f * u + 43.68f * u;
+    const float tall = (pageHeight + 0.6f) * RowUnits * u + 43.68f * u;
     const float zoom = Clamp(Min(byWidth, avail / tall), TechMinZoom, FitMaxZoom);
     _techZoom[tier] = zoom;
-    const float row = 158.0f * u * zoom;
+    const float row = RowUnits * u * zoom;
     const float slack = Max(0.0f, avail - tall * zoom);
     _techPan[tier] = {pageWidth / 2.0f, (h / 2.0f - slack / 2.0f - 0.6f * row) / row};
 }

@@ -23,6 +23,9 @@ enum class TechLook { Open, Avail, Locked };
 class TechView final : public HudPart, public PanZoomCanvas {
 public:
     static constexpr float TechMinZoom = 0.4f, TechMaxZoom = 2.2f;
+    // In units at zoom 1: a column of the page, a row, and a node's tile.
+    static constexpr float ColumnUnits = 196.0f, RowUnits = 158.0f, NodeUnits = 78.0f;
+    static constexpr float NameColumns = 0.92f;  // The width of the box of a node's name under its tile, in columns.
 
     explicit TechView(const HudContext& context) : HudPart(context) {}
 
@@ -41,9 +44,9 @@ public:
     void FitTech(int tier);
     void PickTechNode(int node);
 
-    float TechColW(int tier) const { return 196.0f * _ui.U * _techZoom[tier]; }
-    float TechRowH(int tier) const { return 158.0f * _ui.U * _techZoom[tier]; }
-    float TechNodeSize(int tier) const { return 78.0f * _ui.U * _techZoom[tier]; }
+    float TechColW(int tier) const { return ColumnUnits * _ui.U * _techZoom[tier]; }
+    float TechRowH(int tier) const { return RowUnits * _ui.U * _techZoom[tier]; }
+    float TechNodeSize(int tier) const { return NodeUnits * _ui.U * _techZoom[tier]; }
     float TechBottomStrip() const { return (56.0f + 2.0f * 14.0f) * _ui.U; }
 
     Vector2 TechToScreen(const TechNode& node) const { return TechToScreen(node.Tier, {node.X, node.Y}); }
@@ -71,8 +74,9 @@ public:
     float OpenedAt(int node) const { return _techOpenAt[node]; }
     float& HoverK(int node) { return _techHoverK[node]; }
 
-    // The canvas, and the panels over it, where pointer input is not the canvas's; both laid by the screen. A canvas
-    // laid out anew at another size, the window having changed, frames every tier again when it is next shown.
+    // The canvas, and the panels over it, where pointer input is not the canvas's; both laid by the screen. Laid out
+    // anew at another size, the window having changed, the canvas keeps each tier's pan and zoom, but a tier whose
+    // page stood whole within the old canvas and would run past the new one is framed again when it is next shown.
     const Rect& TechArea() const { return _techArea; }
     void SetTechArea(const Rect& area);
     void ClearTechUi() { _techUi.clear(); }
@@ -82,6 +86,9 @@ public:
 
 private:
     void ClampTechPan();
+    // Whether the tier's page, at its pan and zoom, stands within the area laid out at that unit: every node's tile,
+    // and across the page the names under them, which are wider.
+    bool PageWithin(int tier, const Rect& area, float unit) const;
     // Fingers that land on the canvas off its panels are the tree's, and pinches whose middle is on the canvas.
     bool TakesFinger(Vector2 point) const override { return _techArea.Contains(point) && !InTechUi(point); }
     bool TakesPinch(Vector2 middle) const override { return _techArea.Contains(middle); }
@@ -98,6 +105,7 @@ private:
     float _techOpenedAt = -10.0f;
     float _techTierAt = -10.0f;
     Rect _techArea;
+    float _techAreaUnit = 0.0f;  // The interface unit the canvas was laid out at.
     std::vector<Rect> _techUi;
     // What the gestures follow, each field as CanvasPointer tells.
     bool _techDrag = false, _techMoved = false, _techPinch = false;
