@@ -154,9 +154,10 @@ void TechPanels::DrawTechZoom(const Rect& box) {
     }
 }
 
-// Left out where the room beside the zoom box is narrower than 200u, or where its three entries would run past the
-// window: in the smallest windows a font never below 8 px makes them wider than the room.
-void TechPanels::DrawTechLegend(const Rect& rect, const Blueprints& /*known*/) const {
+// Left out where the room beside the zoom box is narrower than 200u, or where its three entries would run past
+// `reach`: in near-square windows the card leaves too little of the canvas beside it, and in the smallest ones a font
+// never below 8 px makes the entries wider than the room.
+void TechPanels::DrawTechLegend(const Rect& rect, float reach, const Blueprints& /*known*/) const {
     const float u = _ui.U;
     const float swatch = 14.0f * u;
     struct Entry {
@@ -170,7 +171,7 @@ void TechPanels::DrawTechLegend(const Rect& rect, const Blueprints& /*known*/) c
     float entriesWidth = -22.0f * u;
     for (const Entry& entry : entries)
         entriesWidth += swatch + 8.0f * u + TextW(_ui.Styles.SmallL, entry.Text) + 22.0f * u;
-    if (rect.Width < 200.0f * u || rect.X + entriesWidth > _ui.Width - _ui.Right) return;
+    if (rect.Width < 200.0f * u || rect.X + entriesWidth > reach) return;
     float x = rect.X;
     for (const Entry& entry : entries) {
         const Rect box{x, rect.CenterY() - swatch / 2.0f, swatch, swatch};

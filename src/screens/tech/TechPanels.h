@@ -17,7 +17,8 @@ public:
     // The tier tabs go in `tiers` when it is not empty, else in the bar.
     void DrawTechBar(const Rect& bar, const Rect& tiers, const Blueprints& known, int scrap);
     void DrawTechZoom(const Rect& box);
-    void DrawTechLegend(const Rect& rect, const Blueprints& known) const;
+    // Its entries stay left of `reach`, short of the card or the window's edge.
+    void DrawTechLegend(const Rect& rect, float reach, const Blueprints& known) const;
     void DrawTechTooltip(const TechNode* node, const Blueprints& known, int scrap);
     void Reset();
 

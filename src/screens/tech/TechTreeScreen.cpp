@@ -62,6 +62,9 @@ void TechTreeScreen::PlaceZoomAndLegend(Layout& layout, float bottom) const {
     layout.Zoom = {_view.TechArea().X + Margin * u, bottom - ZoomBoxHeight * u, ZoomBoxWidth * u, ZoomBoxHeight * u};
     layout.Legend = {layout.Zoom.XMax() + 16.0f * u, layout.Zoom.Y,
                      Max(0.0f, _view.TechArea().XMax() - layout.Zoom.XMax() - 30.0f * u), ZoomBoxHeight * u};
+    const Rect& card = layout.Card;
+    const bool cardBeside = card.Y < layout.Legend.YMax() && card.YMax() > layout.Legend.Y;
+    layout.LegendReach = cardBeside ? Min(card.X, _ui.SafeRect().XMax()) : _ui.SafeRect().XMax();
 }
 
 Rect TechTreeScreen::EntryChip(const TechNode& root, const TechNode& from) const {
@@ -123,7 +126,7 @@ void TechTreeScreen::DrawTechTree() {
     if (!_state.TechTreeOpen) return;
     _card.DrawTechCard(layout.Card, known, scrap, bench);
     _panels.DrawTechZoom(layout.Zoom);
-    _panels.DrawTechLegend(layout.Legend, known);
+    _panels.DrawTechLegend(layout.Legend, layout.LegendReach, known);
     if (_view.Hover() >= 0) _panels.DrawTechTooltip(TechTree::Get(_view.Hover()), known, scrap);
     _itemCard.Draw();
 

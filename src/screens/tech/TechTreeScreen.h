@@ -32,13 +32,15 @@ private:
     // `Tiers` is the row of tier tabs under the bar in a window taller than wide, and empty where they sit in the bar.
     struct Layout {
         Rect Bar, Tiers, Card, Zoom, Legend;
+        float LegendReach = 0.0f;  // Where the legend's entries must end.
     };
 
     Layout LayOut();
     // In a window taller than wide the card lies across the bottom under the canvas, and the tier tabs take a row of
     // their own, so that the canvas keeps the window's width.
     Layout LayOutUpright();
-    // The zoom box at the canvas's lower left, its bottom at `bottom`, and the legend beside it.
+    // The zoom box at the canvas's lower left, its bottom at `bottom`, and the legend beside it, whose entries end
+    // short of the card where the card stands beside them, and within the window.
     void PlaceZoomAndLegend(Layout& layout, float bottom) const;
     // The chip above the root of a tier that hangs on a node of the tier below; empty for tier I.
     Rect EntryChip(const TechNode& root, const TechNode& from) const;
