@@ -22,6 +22,8 @@ constexpr float ActionHeight = 60.0f, ChipHeight = 36.0f, NextChip = 44.0f;
 // The smallest share of its font that the description shrinks to before its last line is cut short: at full size a
 // long one ran on under the action button.
 constexpr float NoteShrink = 0.8f;
+// The least share of their fonts that the tier summary's title and progress line shrink to on a narrow card.
+constexpr float SummaryShrink = 0.75f;
 // The description's grey, for a line cut short, which loses its colour tag.
 constexpr Color NoteInk = Color::FromRgb(0xa8acb0);
 
@@ -226,13 +228,14 @@ void TechCard::DrawSummary(const Rect& inner, const Blueprints& known) {
     const float u = _ui.U;
     const int tier = _view.Tier();
     const SummaryTexts& texts = SummaryOf(tier, known);
-    Paint::Shadowed({inner.X, inner.Y, inner.Width, 34.0f * u}, texts.Title, _ui.Styles.Heading);
+    // The title too is shrunk, and then cut short, on a card too narrow for it.
+    TextFit::FitLabel({inner.X, inner.Y, inner.Width, 34.0f * u}, texts.Title, _ui.Styles.Heading, true, SummaryShrink);
     const int open = TechTree::OpenOn(tier, known), count = TechTree::CountOn(tier);
     Paint::ProgressBar({inner.X, inner.Y + 42.0f * u, inner.Width, 10.0f * u},
                        static_cast<float>(open) / static_cast<float>(Max(1, count)), GoodCol);
     // On one line, shrunk on a narrow card rather than run past its edge.
     TextFit::FitLabel({inner.X, inner.Y + 60.0f * u, inner.Width, 26.0f * u}, texts.Progress, _ui.Styles.SmallL, false,
-                      0.75f);
+                      SummaryShrink);
     // Shrunk, and at the last cut short, where a small window leaves the card too short for all of it.
     const float top = inner.Y + 100.0f * u;
     TextFit::BoxedLabel({inner.X, top, inner.Width, inner.YMax() - top}, texts.Help, _ui.Styles.RichSmall, NoteShrink);

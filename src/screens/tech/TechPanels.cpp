@@ -181,9 +181,11 @@ void TechPanels::DrawTechLegend(const Rect& rect, float reach, const Blueprints&
         Gui::Label({x + swatch + 8.0f * u, rect.Y, width + 4.0f, rect.Height}, entry.Text, _ui.Styles.SmallL);
         x += swatch + 8.0f * u + width + 22.0f * u;
     }
-    if (!Settings::TouchMode() && x + 280.0f * u < rect.XMax()) {
-        Gui::Label({x, rect.Y, rect.XMax() - x, rect.Height},
-                   "<color=#6f757c>колесо — масштаб, перетаскивание — сдвиг</color>", _ui.Styles.SmallL);
+    // The hint too stays out where a font never below 8 px makes it wider than the room left.
+    constexpr std::string_view Hint = "<color=#6f757c>колесо — масштаб, перетаскивание — сдвиг</color>";
+    const float room = rect.XMax() - x;
+    if (!Settings::TouchMode() && room > 280.0f * u && TextW(_ui.Styles.SmallL, Hint) <= room) {
+        Gui::Label({x, rect.Y, room, rect.Height}, Hint, _ui.Styles.SmallL);
     }
 }
 

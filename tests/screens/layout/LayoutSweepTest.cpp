@@ -103,9 +103,9 @@ bool KeepsWholeHeight(std::string_view view) {
 }
 
 // The tech tree writes a node's name under its tile on up to two lines, in a box a line high: the second line runs
-// on into the room between the rows, as it is laid out to.
+// on into the room between the rows, as it is laid out to, on every tier.
 bool LetsNotesRunOn(std::string_view view) {
-    return view == "tech";
+    return view.starts_with("tech");
 }
 
 const Allowance* AllowanceFor(std::string_view view, WindowSize size) {

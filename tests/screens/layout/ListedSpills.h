@@ -103,14 +103,21 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"vehicle_tank", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
     {"vehicle_tank", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
     {"settings_hud", Smallest, {.Wide = 5, .Tall = 4}},
-    {"tech", Smallest, {.Wide = 72}, Input::Desktop},
-    {"tech", Smallest, {.Wide = 5}, Input::Touch},
     // The tech tree's tier tabs share what the bar leaves between the title and the scrap counter; in a square window
-    // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box. The
-    // first tier is framed at its least zoom, 0.4, and the card at the right is at least 300u wide, so the page is
-    // wider there than the canvas left of the card, and its outer columns stand past the window and under the card.
+    // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box.
     {"tech", NearSquare, {.Wide = 6}, Input::Desktop},
     {"tech", Largest, {.Wide = 42}},
+    // A tier is framed at zoom 0.4 at the least, and the card right of the canvas is at least 300u wide. From 5:4 to
+    // square the second and third tiers' pages, seven columns wide, are then wider than the canvas, and the names under
+    // their outer columns stand past the window's left edge and under the card; the first tier's page, six columns
+    // wide, is too at square, where its outermost columns lie wholly past the edges and are not drawn. In the smallest
+    // windows the third tier's root also wears its "III" in a badge narrower than the font's 8 px.
+    {"tech_tier2", NearSquare, {.Off = 54, .Wide = 6}, Input::Desktop},
+    {"tech_tier3", NearSquare, {.Off = 39, .Wide = 6}, Input::Desktop},
+    {"tech_tier2", Largest, {.Off = 368, .Wide = 42}},
+    {"tech_tier3", Largest, {.Off = 259, .Wide = 42}},
+    {"tech_tier2", Smallest, {.Off = 8}},
+    {"tech_tier3", Smallest, {.Off = 7, .Wide = 3}},
     // Measured; not traced yet.
     {"touch_hud", Largest, {.Tall = 4}},
     {"hud", Largest, {.Tall = 4}, Input::Touch},

@@ -49,6 +49,17 @@ View AdminView(const char* name, int tab) {
             [](PlayedWorld& world) { world.Root->AdminOpen = false; }};
 }
 
+// Each tier of the tech tree as a player opens it from its tab, shown whole: the reveal shows a tier's outer columns
+// last, the farthest from the root 0.62 s after the tier is shown.
+View TechTierView(const char* name, int tier) {
+    constexpr int RevealFrames = 20;  // With the sweep's own 20 frames, past the wave.
+    return {name, Always([=](PlayedWorld& world) {
+                Screens(world).OpenTechTree(tier, -1);
+                world.App.Step(RevealFrames);
+            }),
+            [](PlayedWorld& world) { Screens(world).CloseTechTree(); }};
+}
+
 // A piece that is gone (torn down, or a grave that has decayed) opens nothing.
 bool OpenIfStanding(PlayedWorld& world, PlacedThings& things, int id) {
     return id != 0 && world.Client().Structures->Get(id) && things.Open(id);
@@ -124,8 +135,9 @@ std::vector<View> WorldViews() {
         SocialView("social_voice", 2),
         {"chat_panel", Always([](PlayedWorld& world) { Screens(world).ChatPanelOpen = true; }),
          [](PlayedWorld& world) { Screens(world).ChatPanelOpen = false; }},
-        {"tech", Always([](PlayedWorld& world) { Screens(world).OpenTechTree(0, -1); }),
-         [](PlayedWorld& world) { Screens(world).CloseTechTree(); }},
+        TechTierView("tech", 1),
+        TechTierView("tech_tier2", 2),
+        TechTierView("tech_tier3", 3),
         AdminView("admin_actions", 0),
         AdminView("admin_items", 1),
         AdminView("admin_map", 2),
