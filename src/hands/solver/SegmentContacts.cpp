@@ -1,6 +1,7 @@
 #include "hands/solver/SegmentContacts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace OstrelKethra::Client::HandContact {
@@ -33,26 +34,35 @@ SegmentContacts*& SegmentContacts::OnThisThread() {
     return kept;
 }
 
-// The rooms that ended solves let go, for the next solves to take: as many are kept as solves have run at once,
-// however many threads ran them. Never destroyed: a worker may still end a solve while the process exits.
-SegmentContacts::SpareRooms& SegmentContacts::Spares() {
-    static SpareRooms* const spares = new SpareRooms;
-    return *spares;
+// The rooms that ended solves let go, for the next solves to take. A fixed number of places, static and never
+// destroyed, as a worker may still end a solve while the process exits. A solve takes the first room it finds and
+// gives its room to the first free place, so that solves one after another on one thread take back the same room.
+std::array<std::atomic<SegmentContacts::Room*>, SegmentContacts::KeptRooms>& SegmentContacts::Spares() {
+    static std::array<std::atomic<Room*>, KeptRooms> spares{};
+    return spares;
 }
 
 std::unique_ptr<SegmentContacts::Room> SegmentContacts::TakeRoom() {
-    SpareRooms& spares = Spares();
-    const std::lock_guard lock(spares.Mutex);
-    if (spares.Rooms.empty()) return std::make_unique<Room>();
-    std::unique_ptr<Room> room = std::move(spares.Rooms.back());
-    spares.Rooms.pop_back();
-    return room;
+    for (std::atomic<Room*>& place : Spares()) {
+        if (place.load(std::memory_order_relaxed) == nullptr) continue;
+        if (Room* const room = place.exchange(nullptr, std::memory_order_acquire)) return std::unique_ptr<Room>(room);
+    }
+    return std::make_unique<Room>();
 }
 
+// With every place taken, as when more solves than that ran at once, the room is let go.
 void SegmentContacts::GiveBack(std::unique_ptr<Room> room) {
-    SpareRooms& spares = Spares();
-    const std::lock_guard lock(spares.Mutex);
-    spares.Rooms.push_back(std::move(room));
+    for (std::atomic<Room*>& place : Spares()) {
+        Room* free = nullptr;
+        if (place.compare_exchange_strong(free, room.get(), std::memory_order_release, std::memory_order_relaxed)) {
+            room.release();
+            return;
+        }
+    }
+}
+
+int SegmentContacts::Rooms() {
+    return Room::Alive.load(std::memory_order_acquire);
 }
 
 SegmentContacts::SegmentContacts(const HandPose& pose, const GripTarget& target)

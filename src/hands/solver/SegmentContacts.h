@@ -5,9 +5,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -37,6 +37,12 @@ public:
         return value;
     }
 
+    // The most rooms kept between solves. The game runs at most a couple of solves at once beside the main thread's;
+    // where more run at once, as a sweep's workers run them, each past these takes a room of its own and lets it go.
+    static constexpr std::size_t KeptRooms = 8;
+    // How many rooms there are now: those kept and those that running solves hold.
+    static int Rooms();
+
 private:
     // One kept clearance: where its key starts among the keys' words, and the hash of that key; 0 marks a free slot.
     struct Slot {
@@ -48,6 +54,12 @@ private:
     // it kept as many clearances. A grip's solve keeps some 2.6 MB here: kept by each thread instead, it stayed on
     // every worker that had ever solved a grip.
     struct Room {
+        Room() { Alive.fetch_add(1, std::memory_order_relaxed); }
+        ~Room() { Alive.fetch_sub(1, std::memory_order_release); }
+        Room(const Room&) = delete;
+        Room& operator=(const Room&) = delete;
+
+        static inline std::atomic<int> Alive = 0;
         std::vector<Slot> Slots;
         std::size_t Used = 0;
         std::vector<std::uint32_t> Keys;
@@ -59,12 +71,7 @@ private:
     };
 
     static SegmentContacts*& OnThisThread();
-    struct SpareRooms {
-        std::mutex Mutex;
-        std::vector<std::unique_ptr<Room>> Rooms;
-    };
-
-    static SpareRooms& Spares();
+    static std::array<std::atomic<Room*>, KeptRooms>& Spares();
     static std::unique_ptr<Room> TakeRoom();
     static void GiveBack(std::unique_ptr<Room> room);
 

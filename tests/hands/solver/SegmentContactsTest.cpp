@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <barrier>
+#include <thread>
 #include <vector>
 
 #include "hands/solver/FingerFit.h"
@@ -67,6 +69,37 @@ TEST_F(SegmentContactsTest, AClearanceKeptThroughASolveReadsAsOneMeasuredAfresh)
     EXPECT_EQ(Clearances(), withAnother);
     target.Capsules.pop_back();
     EXPECT_EQ(Clearances(), measured);
+}
+
+// However many solves run at once, those that end keep no more rooms than the fixed number of places for them; the
+// rest are let go.
+TEST_F(SegmentContactsTest, ManySolvesAtOnceKeepAtMostTheFixedNumberOfRooms) {
+    ASSERT_TRUE(rig.Valid);
+    constexpr int Solves = 3 * static_cast<int>(SegmentContacts::KeptRooms);
+    std::barrier allHoldARoom(Solves + 1);
+    std::barrier mayEnd(Solves + 1);
+    std::vector<std::jthread> solves;
+    for (int solve = 0; solve < Solves; ++solve) {
+        solves.emplace_back([&] {
+            HandPose own(rig, pose);
+            {
+                const SegmentContacts kept(own, target);
+                allHoldARoom.arrive_and_wait();
+                for (int joint = 0; joint < HandRig::Count; ++joint) SegContact(own, target, joint);
+                mayEnd.arrive_and_wait();
+            }
+            for (int again = 0; again < 3; ++again) {
+                const SegmentContacts kept(own, target);
+                SegContact(own, target, 0);
+            }
+        });
+    }
+    allHoldARoom.arrive_and_wait();
+    EXPECT_GE(SegmentContacts::Rooms(), Solves);
+    mayEnd.arrive_and_wait();
+    solves.clear();
+
+    EXPECT_LE(SegmentContacts::Rooms(), static_cast<int>(SegmentContacts::KeptRooms));
 }
 
 }  // namespace
