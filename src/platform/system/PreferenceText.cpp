@@ -18,6 +18,10 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20;
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -45,7 +49,9 @@ public:
 
     Reading ReadAll() {
         Reading reading;
-        if (!Take('{')) {
+        // An opening brace lost to damage costs no more than a first setting broken.
+        const bool opened = Take('{');
+        if (!opened && !ResumeOnALaterLine(_at)) {
             reading.Whole = _text.empty();
             return reading;
         }
@@ -56,7 +62,7 @@ public:
         } catch (const Fault&) {
             _whole = false;
         }
-        reading.Whole = _whole;
+        reading.Whole = opened && _whole;
         return reading;
     }
 
@@ -92,6 +98,7 @@ private:
     void TopMembers(Json& object) {
         if (Take('}')) return;
         for (int resumed = 0;;) {
+            SkipBlanks();
             const std::size_t start = _at;
             try {
                 Member(object, 1);
@@ -103,11 +110,12 @@ private:
         }
     }
 
-    // At the first line after `from` that begins with a quote, as a member of the top object does. Each line's blanks
-    // are passed over once, however many lines they run across.
+    // At the first line after `from` that begins with a quote, as a member of the top object does. Any control
+    // character ends a line here, since a line break with one bit flipped is one. Blanks are passed over once, however
+    // many lines they run across.
     bool ResumeOnALaterLine(std::size_t from) {
-        for (std::size_t end = _text.find('\n', from); end != std::string_view::npos; end = _text.find('\n', _at)) {
-            _at = end + 1;
+        for (_at = from; _at < _text.size();) {
+            if (!IsControl(_text[_at++])) continue;
             SkipBlanks();
             if (_at < _text.size() && _text[_at] == '"') return true;
         }

@@ -208,23 +208,26 @@ TEST_F(PreferencesTest, ALinkedFileIsWrittenThroughAndStaysALink) {
 TEST_F(PreferencesTest, ABrokenSettingLeavesTheSettingsOnTheLinesAfterIt) {
     struct Broken {
         const char* What;
-        std::string Line;
+        std::string Line;  // Between the sensitivity and the key, with its line's end.
+        std::string Opening = "{";
     };
     const Broken cases[] = {
-        {"not a number", R"("ostrel.volMaster": NaN,)"},
-        {"beyond every number", R"("ostrel.volMaster": -Infinity,)"},
-        {"a bare word", R"("ostrel.volMaster": loud,)"},
-        {"an escape that is none", R"("ostrel.address": "host\q",)"},
-        {"a comma lost", R"("ostrel.volMaster": 0.25)"},
-        {"a stray byte after the value", R"("ostrel.volMaster": 0.25 @,)"},
-        {"an array never closed", "\"ostrel.volMaster\": " + std::string(100'000, '[') + ","},
-        {"a key never closed", R"("ostrel.volMaster: 0.25,)"},
+        {"not a number", "\"ostrel.volMaster\": NaN,\n"},
+        {"beyond every number", "\"ostrel.volMaster\": -Infinity,\n"},
+        {"a bare word", "\"ostrel.volMaster\": loud,\n"},
+        {"an escape that is none", "\"ostrel.address\": \"host\\q\",\n"},
+        {"a comma lost", "\"ostrel.volMaster\": 0.25\n"},
+        {"a stray byte after the value", "\"ostrel.volMaster\": 0.25 @,\n"},
+        {"an array never closed", "\"ostrel.volMaster\": " + std::string(100'000, '[') + ",\n"},
+        {"a key never closed", "\"ostrel.volMaster: 0.25,\n"},
+        {"its line's end with a bit flipped", "\"ostrel.volMaster\": 0.25,\v"},
+        {"the opening brace with every bit flipped", "\"ostrel.volMaster\": 0.25,\n", "\x84"},
     };
     for (const Broken& broken : cases) {
         SCOPED_TRACE(broken.What);
         fs::remove_all(Folder);
-        WriteFileAtomically(File, fmt::format("{{\n  {},\n  {}\n  \"ostrel.token\": \"0123ABCD\",\n  {}\n}}\n",
-                                              Sensitivity, broken.Line, Name));
+        WriteFileAtomically(File, fmt::format("{}\n  {},\n  {}  \"ostrel.token\": \"0123ABCD\",\n  {}\n}}\n",
+                                              broken.Opening, Sensitivity, broken.Line, Name));
         Preferences::Open(File);
         EXPECT_EQ(Preferences::GetFloat("ostrel.mouseSens", 2.0f), 3.5f);
         EXPECT_EQ(Preferences::GetString("ostrel.token", "-"), "0123ABCD");
