@@ -12,7 +12,7 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float ControlsSkip = 16.0f;  // Units between a machine's window and its controls.
+constexpr float ControlsSkip = 16.0f;  // Units between a machine's window and its controls under it.
 
 }  // namespace
 
@@ -53,11 +53,10 @@ void ContainerPanel::Draw(const Rect& panel, float top, float side, float gap) {
     _ui.Panel(panel);
     DrawTitle(panel, structure);
     const float x = panel.X + pad, width = panel.Width - 2.0f * pad, foot = panel.YMax() - pad;
-    if (ControlsBeside(structure, inventory, top, width, foot, side, gap)) {
-        const float controlsWidth = OvenControls::BesideWidth * u;
-        const float windowWidth = width - controlsWidth - ControlsSkip * u;
-        DrawWindow(structure, inventory, container, x, top, windowWidth, foot, side, gap);
-        _controls.Draw(*structure, x + width - controlsWidth, top, controlsWidth);
+    if (const ControlsPlace place = ControlsPlaceFor(structure, inventory, top, width, foot, side, gap);
+        place.Beside()) {
+        DrawWindow(structure, inventory, container, x, top, place.SlotsWidth, foot, side, gap);
+        _controls.Draw(*structure, x + width - place.ColumnWidth, top, place.ColumnWidth);
     } else {
         const float bottom = DrawWindow(structure, inventory, container, x, top, width, foot, side, gap);
         if (OvenControls::HasControls(structure)) _controls.Draw(*structure, x, bottom + ControlsSkip * u, width);
@@ -65,16 +64,19 @@ void ContainerPanel::Draw(const Rect& panel, float top, float side, float gap) {
     _pick.DropOnPanel(panel, container);
 }
 
-// A furnace's controls stand under it while they fit above the panel's foot. In a panel too short for both and wide
-// enough (the inventory stacked across a window near square) they stand beside it, from its top.
-bool ContainerPanel::ControlsBeside(const Structure* structure, const Inventory& inventory, float top, float width,
-                                    float foot, float side, float gap) const {
-    if (!FurnaceWindow::IsFurnaceWindow(structure, inventory)) return false;
+// Only a furnace's controls may stand beside its window.
+ControlsPlace ContainerPanel::ControlsPlaceFor(const Structure* structure, const Inventory& inventory, float top,
+                                               float width, float foot, float side, float gap) const {
+    if (!FurnaceWindow::IsFurnaceWindow(structure, inventory)) return {.SlotsWidth = width};
     const float u = _ui.U;
     const float under =
         top + FurnaceWindow::Height(side, gap) + ControlsSkip * u + OvenControls::Height(*structure) * u;
-    const float besideWidth = _furnace.LeastWidth(side, gap) + (ControlsSkip + OvenControls::BesideWidth) * u;
-    return under > foot && width >= besideWidth;
+    return PlaceControls({.Width = width,
+                          .Under = under,
+                          .Foot = foot,
+                          .SlotsLeast = _furnace.LeastWidth(side, gap),
+                          .Column = OvenControls::BesideWidth},
+                         u);
 }
 
 float ContainerPanel::DrawWindow(const Structure* structure, const Inventory& inventory, int container, float x,

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "screens/items/BesideSlots.h"
 #include "screens/items/CupboardWindow.h"
 #include "screens/items/FurnaceWindow.h"
 #include "screens/items/OvenControls.h"
@@ -34,8 +35,8 @@ public:
 private:
     std::string Title(const Structure* structure) const;
     void DrawTitle(const Rect& panel, const Structure* structure) const;
-    bool ControlsBeside(const Structure* structure, const Inventory& inventory, float top, float width, float foot,
-                        float side, float gap) const;
+    ControlsPlace ControlsPlaceFor(const Structure* structure, const Inventory& inventory, float top, float width,
+                                   float foot, float side, float gap) const;
     float DrawWindow(const Structure* structure, const Inventory& inventory, int container, float x, float y, float w,
                      float bottom, float side, float gap);
 

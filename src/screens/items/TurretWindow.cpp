@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "base/Numbers.h"
 #include "net/client/GameClient.h"
+#include "screens/items/BesideSlots.h"
 #include "screens/widgets/TextFit.h"
 #include "shared/defenders/TurretRules.h"
 
@@ -16,7 +17,7 @@ constexpr float SwitchHeight = 54.0f, MaxSwitch = 420.0f, SwitchGap = 8.0f;
 constexpr float StateHeight = 40.0f;  // The state line and the gap under it.
 constexpr float AmmoHeight = 36.0f;   // The line of rounds under the slots, to the first switch.
 constexpr float RulesGap = 10.0f, RulesHeight = 90.0f;
-constexpr float BesideWidth = 360.0f, BesideSkip = 16.0f;
+constexpr float BesideWidth = 360.0f;
 constexpr float RulesShrink = 0.7f;  // The smallest share of its font that the rules are drawn at.
 
 }  // namespace
@@ -32,11 +33,13 @@ bool TurretWindow::IsTurretWindow(const Structure* structure) {
 
 float TurretWindow::Draw(const Structure& turret, const Inventory& inventory, int container, float x, float y, float w,
                          float bottom, float side, float gap) {
-    const float u = _ui.U;
     const float under = y + StockHeight(inventory, w, side, gap) + ControlsHeight();
-    if (under > bottom && w >= 3.0f * side + 2.0f * gap + (BesideSkip + BesideWidth) * u) {
-        const float controlsWidth = BesideWidth * u, stockWidth = w - controlsWidth - BesideSkip * u;
-        const float stock = DrawStock(turret, inventory, container, x, y, stockWidth, side, gap);
+    const ControlsPlace place = PlaceControls(
+        {.Width = w, .Under = under, .Foot = bottom, .SlotsLeast = ThreeColumns(side, gap), .Column = BesideWidth},
+        _ui.U);
+    if (place.Beside()) {
+        const float controlsWidth = place.ColumnWidth;
+        const float stock = DrawStock(turret, inventory, container, x, y, place.SlotsWidth, side, gap);
         return Max(stock, DrawControls(turret, container, x + w - controlsWidth, y, controlsWidth));
     }
     const float stock = DrawStock(turret, inventory, container, x, y, w, side, gap);

@@ -18,9 +18,9 @@ public:
 
     static bool IsTurretWindow(const Structure* structure);
 
-    // Returns the y below the rules note.
-    // The switches and rules stand under the slots while both fit above `bottom`; in a panel too short for that and
-    // wide enough (the inventory stacked across a window near square) they stand beside them.
+    // Returns the y below the rules note. The switches and rules stand under the slots while both fit above
+    // `bottom`; in a panel too short for that and wide enough (the inventory stacked across a window near square)
+    // they stand beside them.
     float Draw(const Structure& turret, const Inventory& inventory, int container, float x, float y, float w,
                float bottom, float side, float gap);
 

@@ -22,7 +22,6 @@ constexpr float RuleGap = 10.0f, AfterRule = 12.0f;  // Above and below the line
 constexpr float ButtonGap = 10.0f, ButtonHeight = 56.0f, NoteGap = 8.0f, NoteHeight = 40.0f;
 constexpr float WidestButton = 360.0f;
 constexpr float BesideWidth = 400.0f;  // The tank's column beside the bed: its reading line whole on one line.
-constexpr float BesideSkip = 16.0f;
 constexpr float ReadingShrink = 0.7f;  // The smallest share of its font that the line under the gauge is drawn at.
 constexpr float NoteShrink = 0.7f;     // And the note under the buttons.
 constexpr float SecondsPerFuel = TruckSim::FuelSecondsPerItem;  // At full throttle.
@@ -73,20 +72,21 @@ float VehicleTankWindow::TankHeight(float side) const {
     return (Caption + ButtonGap + ButtonHeight + NoteGap + NoteHeight) * u + Max(side, (GaugeHeight + 36.0f) * u);
 }
 
-// The bed keeps at least the three columns that the column rule never goes below.
-bool VehicleTankWindow::TankBeside(int trunkSlots, float y, float w, float bottom, float side, float gap) const {
-    const float u = _ui.U;
+ControlsPlace VehicleTankWindow::TankPlace(int trunkSlots, float y, float w, float bottom, float side,
+                                           float gap) const {
     const float under = y + TrunkHeight(trunkSlots, w, side, gap) + TankHeight(side);
-    return under > bottom && w >= 3.0f * side + 2.0f * gap + (BesideSkip + BesideWidth) * u;
+    return PlaceControls(
+        {.Width = w, .Under = under, .Foot = bottom, .SlotsLeast = ThreeColumns(side, gap), .Column = BesideWidth},
+        _ui.U);
 }
 
 float VehicleTankWindow::Draw(const ClientVehicle& vehicle, const Inventory& inventory, int container, float x, float y,
                               float w, float bottom, float side, float gap) {
     const int tank = VehicleFuel::TankSlot(vehicle.Kind);
     if (!inventory.HasSlot(tank)) return DrawTrunk(inventory, container, tank, x, y, w, side, gap);
-    if (TankBeside(Min(tank, inventory.Size()), y, w, bottom, side, gap)) {
-        const float tankWidth = BesideWidth * _ui.U, trunkWidth = w - tankWidth - BesideSkip * _ui.U;
-        const float trunkBottom = DrawTrunk(inventory, container, tank, x, y, trunkWidth, side, gap);
+    if (const ControlsPlace place = TankPlace(Min(tank, inventory.Size()), y, w, bottom, side, gap); place.Beside()) {
+        const float tankWidth = place.ColumnWidth;
+        const float trunkBottom = DrawTrunk(inventory, container, tank, x, y, place.SlotsWidth, side, gap);
         return Max(trunkBottom, DrawTank(vehicle, inventory, container, tank, x + w - tankWidth, y, tankWidth, side));
     }
     y = DrawTrunk(inventory, container, tank, x, y, w, side, gap);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "screens/items/BesideSlots.h"
 #include "screens/items/SlotCells.h"
 
 namespace OstrelKethra::Shared {
@@ -25,7 +26,7 @@ public:
                float bottom, float side, float gap);
 
 private:
-    bool TankBeside(int trunkSlots, float y, float w, float bottom, float side, float gap) const;
+    ControlsPlace TankPlace(int trunkSlots, float y, float w, float bottom, float side, float gap) const;
     float TrunkHeight(int trunkSlots, float w, float side, float gap) const;
     float TankHeight(float side) const;
     float DrawTrunk(const Inventory& inventory, int container, int tank, float x, float y, float w, float side,
