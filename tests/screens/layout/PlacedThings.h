@@ -64,10 +64,13 @@ public:
     }
 
     // The grave that the player's last death left, dying by the admin's command where the player stands when there is
-    // none (a grave lasts only minutes), and getting up again there.
+    // none (a grave lasts only minutes), and getting up again there. A grave lies beside the body on a side that the
+    // player's yaw gives: one laid between the player and a built piece kept that piece's window shut until it went.
     int Grave() {
         GameClient& client = _world.Client();
         if (_grave && client.Structures->Get(_grave)) return _grave;
+        _world.Root->Controls.Yaw = DyingYaw;
+        _world.App.Step(20);
         const Vec3 feet = Me().Feet();
         client.SendAdmin(AdminOp::Die);
         _world.RunUntil([&] { return client.Dead; });
@@ -147,6 +150,8 @@ public:
 private:
     static constexpr float CrateAside = 15.0f;  // Metres east of the player, as the admin's menu asks.
     static constexpr float CrateWait = 120.0f;  // Seconds of the plane's approach and the crate's fall.
+    // Degrees: facing south-east, the body's first side for a grave is west, off the way to every built piece.
+    static constexpr float DyingYaw = 135.0f;
 
     DevServer::Player& Me() const { return *_world.Server.State().Players.Find(_world.Client().MyId); }
 

@@ -105,7 +105,12 @@ std::vector<View> WorldViews() {
              Settings::ShowTouchButtons = false;
              world.Root->Controls.ReleaseAll();
          }},
-        {"build_picker", Always([](PlayedWorld& world) { world.Root->SetBuildKind(StructureKind::TriFoundation); }),
+        // What the player looks at decides which of the builder's panels and hints show, and the views before this one
+        // leave the look on whatever they opened last: the picker is shown with the look the player joined with.
+        {"build_picker", Always([](PlayedWorld& world) {
+             world.Root->Controls.LookAt(0.0f, 0.0f);
+             world.Root->SetBuildKind(StructureKind::TriFoundation);
+         }),
          [](PlayedWorld& world) { world.Root->SetBuildKind(StructureKind::None); }},
         {"pause", Always([](PlayedWorld& world) { world.Root->Paused = true; }),
          [](PlayedWorld& world) { world.Root->Paused = false; }},
