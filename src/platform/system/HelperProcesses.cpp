@@ -146,11 +146,15 @@ void HelperProcesses::Poll(Helper& helper, double now) {
     int status = 0;
     const pid_t waited = waitpid(helper.Id, &status, WNOHANG);
     if (!Ended(waited)) return;
+    // What it told of just before it ended is still in the pipe, and is heard before the pipe is closed.
+    Hear(helper, now);
     CloseProgress(helper.Progress);
     // A process that can no longer be waited for has ended, though what it ended with is not known.
-    const bool succeeded = waited == helper.Id && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    helper.Result = succeeded ? Outcome::Succeeded : Outcome::Failed;
-    if (succeeded) return;
+    const int exitStatus = waited == helper.Id && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    helper.Result = exitStatus == 0                  ? Outcome::Succeeded
+                    : exitStatus == PartlyDoneStatus ? Outcome::PartlyDone
+                                                     : Outcome::Failed;
+    if (helper.Result != Outcome::Failed) return;
     if (waited == helper.Id && WIFSIGNALED(status)) {
         Log::Warning("A helper process ended early, on signal {}", WTERMSIG(status));
     } else if (waited == helper.Id) {
@@ -167,6 +171,7 @@ void HelperProcesses::Hear(Helper& helper, double now) {
         const ssize_t read = ::read(helper.Progress, marks, sizeof marks);
         if (read > 0) {
             helper.Heard = now;
+            helper.Told += static_cast<std::size_t>(read);
         } else if (read == 0) {
             CloseProgress(helper.Progress);
         } else if (errno != EINTR) {

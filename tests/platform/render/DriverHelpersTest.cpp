@@ -1,5 +1,6 @@
 // The draws of one loading handed to helpers: only the shares of helpers that ended well count as made, the helpers end
 // with the loading that started them however it ends, and a later loading has helpers of its own.
+#include "platform/render/gl/DriverHelperMain.h"
 #include "platform/render/gl/DriverHelpers.h"
 
 #include <signal.h>
@@ -42,21 +43,28 @@ private:
     fs::path _path;
 };
 
-void HandOver(Batch& batch, const std::vector<std::uint64_t>& draws) {
-    for (const std::uint64_t draw : draws) ASSERT_TRUE(batch.Take(draw, DrawRecipe{}));
+// Each draw handed over with a recipe unlike the others', or like that of the draws given the same `kind`.
+void HandOver(Batch& batch, const std::vector<std::uint64_t>& draws, std::vector<int> kinds = {}) {
+    for (std::size_t index = 0; index < draws.size(); ++index) {
+        DrawRecipe recipe;
+        recipe.Count = index < kinds.size() ? kinds[index] : static_cast<int>(index);
+        ASSERT_TRUE(batch.Take(draws[index], std::move(recipe)));
+    }
 }
 
 void AwaitDone(Batch& batch) {
     while (!batch.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-// Two helpers, the first with the first and third draw handed over and the second with the others.
-TEST(DriverHelpersTest, OnlyTheSharesOfHelpersThatEndedWellAreMade) {
+// Two helpers, the first with the first and third recipe handed over and the second with the others. A helper that ran
+// out of time made the first of its share that it told of, after it read its draws and opened the display.
+TEST(DriverHelpersTest, OnlyTheDrawsOfHelpersThatEndedWellAreMade) {
     struct Case {
         const char* Name;
         std::string Body;  // Of the helpers' script.
         std::vector<std::uint64_t> Draws;
         MadeDraws Made;
+        std::vector<int> Kinds = {};  // Of the draws' recipes, where some are alike.
     };
     const std::vector<Case> cases = {
         {"both read their draws and end well",
@@ -68,11 +76,30 @@ TEST(DriverHelpersTest, OnlyTheSharesOfHelpersThatEndedWellAreMade) {
         {"the second fails", "[ $share = 1 ] && exit 1; exit 0", {1, 2, 3, 4}, {1, 3}},
         // A number told by a draw of each share may stand for the failed one's.
         {"the first fails on numbers the second made", "[ $share = 0 ] && exit 1; exit 0", {1, 1, 3, 3}, {}},
+        {"the second runs out of time after its first draw",
+         "[ $share = 1 ] && printf xxx >&3 && exit 3; exit 0",
+         {1, 2, 3, 4},
+         {1, 2, 3}},
+        {"the second runs out of time before its first draw",
+         "[ $share = 1 ] && printf xx >&3 && exit 3; exit 0",
+         {1, 2, 3, 4},
+         {1, 3}},
+        // Alike draws are handed to one helper once, and made or not with it.
+        {"the second fails, and the draws like its own",
+         "[ $share = 1 ] && exit 1; exit 0",
+         {1, 2, 3, 4},
+         {1, 3},
+         {0, 1, 0, 1}},
+        {"the first fails, the draws alike all its",
+         "[ $share = 0 ] && exit 1; exit 0",
+         {1, 2, 3, 4},
+         {4},
+         {0, 0, 0, 1}},
     };
     for (const Case& each : cases) {
         const Script script("share", each.Body);
         Batch batch(script.Path(), 2);
-        HandOver(batch, each.Draws);
+        HandOver(batch, each.Draws, each.Kinds);
         AwaitDone(batch);
         EXPECT_EQ(batch.Made(), each.Made) << each.Name;
     }
@@ -103,6 +130,24 @@ TEST(DriverHelpersTest, HelpersEndWithTheirLoadingAndTheNextLoadingHasItsOwn) {
     HandOver(next, {9});
     AwaitDone(next);
     EXPECT_EQ(next.Made(), MadeDraws{9});
+}
+
+// A helper begins no draw that would run past the time it is given, taking a draw to last up to twice its longest so
+// far, and ends of itself in time to be heard before it would be stopped.
+TEST(DriverHelpersTest, AHelperBeginsNoDrawThatWouldRunPastItsTime) {
+    struct Case {
+        double Elapsed, LongestDraw;
+        bool TimeLeft;
+    };
+    for (const Case& each : std::vector<Case>{{0.0, 0.0, true},
+                                              {20.0, 1.0, true},
+                                              {26.0, 0.9, true},
+                                              {26.0, 1.1, false},
+                                              {HelperSeconds - 1.0, 0.0, false},
+                                              {HelperSeconds + 1.0, 0.0, false}}) {
+        EXPECT_EQ(TimeForAnotherDraw(each.Elapsed, each.LongestDraw), each.TimeLeft)
+            << each.Elapsed << " s in, the longest draw " << each.LongestDraw << " s";
+    }
 }
 
 }  // namespace

@@ -29,17 +29,23 @@ struct Case {
     std::string Executable;
     std::vector<std::string> Arguments;
     Outcome Expected;
+    std::size_t Told = 0;  // Times it told of progress.
 };
 
 TEST(HelperProcessesTest, EachWayAHelperCanEndIsToldApartWhileAnotherIsStillAtWork) {
     const std::vector<Case> cases = {
         {"ends well", "/bin/sh", {"-c", "exit 0"}, Outcome::Succeeded},
-        {"fails", "/bin/sh", {"-c", "exit 3"}, Outcome::Failed},
+        {"fails", "/bin/sh", {"-c", "exit 2"}, Outcome::Failed},
+        {"does part of its work, telling of it as it ends",
+         "/bin/sh",
+         {"-c", "printf xx >&3; exit 3"},
+         Outcome::PartlyDone,
+         2},
         {"is killed", "/bin/sh", {"-c", "kill -KILL $$"}, Outcome::Failed},
         {"crashes", "/bin/sh", {"-c", "kill -SEGV $$"}, Outcome::Failed},
         {"cannot be started", "/nonexistent/helper", {}, Outcome::Failed},
         {"reads the file it is handed", "/bin/sh", {"-c", "test \"$(cat <&4)\" = draws"}, Outcome::Succeeded},
-        {"tells of progress", "/bin/sh", {"-c", "printf x >&3"}, Outcome::Succeeded},
+        {"tells of progress", "/bin/sh", {"-c", "printf xyz >&3"}, Outcome::Succeeded, 3},
     };
     std::FILE* handed = std::tmpfile();
     ASSERT_TRUE(handed);
@@ -61,6 +67,7 @@ TEST(HelperProcessesTest, EachWayAHelperCanEndIsToldApartWhileAnotherIsStillAtWo
     ASSERT_EQ(helpers.Count(), cases.size() + 1);
     for (std::size_t index = 0; index < cases.size(); ++index) {
         EXPECT_EQ(helpers.OutcomeOf(index), cases[index].Expected) << cases[index].Name;
+        EXPECT_EQ(helpers.ToldOf(index), cases[index].Told) << cases[index].Name;
     }
     EXPECT_EQ(helpers.OutcomeOf(cases.size()), Outcome::Running) << "still at work once the others are done";
 }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,7 +9,10 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Math.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/gl/DrawRecipeFile.h"
+#include "platform/render/gl/HelperShares.h"
 #include "platform/system/HelperProcesses.h"
 #include "platform/system/Window.h"
 
@@ -19,6 +21,10 @@ namespace {
 
 // Far more than the draws of any launch take; a larger file is not the one that the client wrote.
 constexpr std::size_t MostFileBytes = std::size_t{1} << 28;
+// A helper ends of itself this long before it would be stopped, for the time it took to start, and for its parent to
+// hear of its end; and it takes its next draw as lasting up to this many of its longest so far.
+constexpr double OwnMarginSeconds = 2.0;
+constexpr double LongestDrawsAhead = 2.0;
 
 // -1 for anything but a whole number.
 int Number(std::string_view text) {
@@ -36,42 +42,72 @@ std::optional<std::vector<DrawRecipe>> HandedRecipes() {
     return ReadRecipes(in);
 }
 
-// The share's draws in rounds, each round in a context of its own that makes at most one draw of each program: the
-// first draw of every program, then the second, and so on.
-std::vector<std::vector<const DrawRecipe*>> Rounds(const std::vector<DrawRecipe>& recipes, int share, int shares) {
-    std::vector<std::vector<const DrawRecipe*>> rounds;
-    std::map<std::pair<std::string_view, std::string_view>, std::size_t> drawsOfProgram;
-    for (std::size_t index = static_cast<std::size_t>(share); index < recipes.size();
-         index += static_cast<std::size_t>(shares)) {
-        const DrawRecipe& recipe = recipes[index];
-        const std::size_t round = drawsOfProgram[{recipe.VertexCode, recipe.FragmentCode}]++;
-        if (round == rounds.size()) rounds.emplace_back();
-        rounds[round].push_back(&recipe);
+// Keeps the time of the helper's draws from its start, so that it begins none that would run past its time.
+class DrawClock {
+public:
+    bool TimeForAnother() const { return TimeForAnotherDraw(MonotonicSeconds() - _began, _longest); }
+    // The first draw's time is counted from here.
+    void Ready() { _lastEnded = MonotonicSeconds(); }
+    // A draw's time holds opening its round's context, where it was the round's first.
+    void Drew() {
+        const double now = MonotonicSeconds();
+        _longest = Max(_longest, now - _lastEnded);
+        _lastEnded = now;
     }
-    return rounds;
+
+private:
+    double _began = MonotonicSeconds();
+    double _lastEnded = _began;
+    double _longest = 0.0;
+};
+
+enum class RoundEnd { Made, OutOfTime, NoContext };
+
+// The round's draws, in a context of its own that is closed again, while there is time for each; `made` is set false
+// where the driver could not make one.
+RoundEnd MakeRound(const std::vector<DrawRecipe>& recipes, const std::vector<std::size_t>& round, DrawClock& clock,
+                   bool& made) {
+    const std::optional<Window::HelperContext> context = Window::OpenHiddenContext();
+    if (!context) return RoundEnd::NoContext;
+    RoundEnd end = RoundEnd::Made;
+    for (const std::size_t index : round) {
+        if (!clock.TimeForAnother()) {
+            end = RoundEnd::OutOfTime;
+            break;
+        }
+        made = recipes[index].Make() && made;
+        HelperProcesses::TellProgress();
+        clock.Drew();
+    }
+    Window::CloseHelperContext(*context);
+    return end;
 }
 
 int Serve(int share, int shares) {
+    DrawClock clock;
     const std::optional<std::vector<DrawRecipe>> recipes = HandedRecipes();
     if (!recipes) return EXIT_FAILURE;
     HelperProcesses::TellProgress();
     if (!Window::StartHiddenVideo()) return EXIT_FAILURE;
     HelperProcesses::TellProgress();
+    clock.Ready();
     bool made = true;
-    for (const std::vector<const DrawRecipe*>& round : Rounds(*recipes, share, shares)) {
-        const std::optional<Window::HelperContext> context = Window::OpenHiddenContext();
-        if (!context) return EXIT_FAILURE;
-        for (const DrawRecipe* recipe : round) {
-            made = recipe->Make() && made;
-            HelperProcesses::TellProgress();
-        }
-        Window::CloseHelperContext(*context);
+    RoundEnd end = RoundEnd::Made;
+    for (const std::vector<std::size_t>& round :
+         ShareRounds(*recipes, static_cast<std::size_t>(share), static_cast<std::size_t>(shares))) {
+        end = MakeRound(*recipes, round, clock, made);
+        if (end != RoundEnd::Made) break;
     }
     // A draw it could not make is not in the driver's cache: the share then does not count as made.
-    return made ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!made || end == RoundEnd::NoContext) return EXIT_FAILURE;
+    return end == RoundEnd::OutOfTime ? HelperProcesses::PartlyDoneStatus : EXIT_SUCCESS;
 }
 
 }  // namespace
+
+bool TimeForAnotherDraw(double elapsed, double longestDraw) {
+    return elapsed + LongestDrawsAhead * longestDraw < HelperSeconds - OwnMarginSeconds;
+}
 
 std::optional<int> ServeIfAsked(int argumentCount, char** arguments) {
     if (argumentCount != 5 || arguments[1] != HelperSwitch) return std::nullopt;

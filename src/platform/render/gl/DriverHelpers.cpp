@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "platform/render/gl/DriverCache.h"
 #include "platform/render/gl/DriverHelperMain.h"
 #include "platform/render/gl/Gl.h"
+#include "platform/render/gl/HelperShares.h"
 #include "platform/system/HelperProcesses.h"
 #include "platform/system/Window.h"
 
@@ -28,9 +30,10 @@ constexpr std::string_view OwnExecutable = "/proc/self/exe";
 // The main process keeps a processor of its own for the loading screen; more helpers than this gained nothing, the
 // driver's fill threads wanting processors too.
 constexpr int MostHelpers = 4;
-// Long enough for a first launch's code on a busy machine; a helper still at work then is ended, and the main context
-// makes the rest.
-constexpr double HelperSeconds = 30.0;
+// On this many processors or fewer a helper is started for each, the loading screen taking the main process only a
+// twentieth of one: kept for the loading screen, the one processor of two stood idle while the lone helper made the
+// whole launch's code on the other.
+constexpr int FewCores = 3;
 // A helper tells of each draw it makes, and the longest draw takes about half a second; one that tells of nothing for
 // this long is taken to hang.
 constexpr double SilentSeconds = 5.0;
@@ -43,7 +46,8 @@ int HelperCount() {
     if (Window::IsHeadless() || Gl::DriverCacheStamp().empty() || epoxy_gl_version() < LeastGlVersion) return 0;
     std::error_code error;
     if (!std::filesystem::exists(OwnExecutable, error)) return 0;
-    return Clamp(UsableCores() - 1, 1, MostHelpers);
+    const int cores = UsableCores();
+    return Clamp(cores > FewCores ? cores - 1 : cores, 1, MostHelpers);
 }
 
 // A file in memory that no other process can name, and that goes once the last of its holders closes it: the helpers
@@ -79,8 +83,11 @@ bool Batch::Available() {
 
 bool Batch::Take(std::uint64_t draw, DrawRecipe recipe) {
     if (!Available() || _processes) return false;
-    _draws.push_back(draw);
-    _recipes.push_back(std::move(recipe));
+    std::ostringstream text;
+    WriteRecipes(text, std::span(&recipe, 1));
+    const auto [found, added] = _recipeByText.try_emplace(text.str(), _recipes.size());
+    if (added) _recipes.push_back(std::move(recipe));
+    _draws.push_back({draw, found->second});
     return true;
 }
 
@@ -90,16 +97,19 @@ bool Batch::Done() {
     if (!_processes->Done()) return false;
     if (_processes->Count() > 0 && !std::exchange(_toldDone, true)) {
         Log::Info("Driver helpers done after {:.2f} s", _processes->Seconds());
+        for (std::size_t share = 0; share < _processes->Count(); ++share) {
+            if (_processes->OutcomeOf(share) != HelperProcesses::Outcome::PartlyDone) continue;
+            Log::Info("A driver's helper ran out of time after {} of its steps", _processes->ToldOf(share));
+        }
     }
     return true;
 }
 
 std::unordered_set<std::uint64_t> Batch::Made() const {
+    const std::vector<bool> recipesMade = RecipesMade();
     std::unordered_set<std::uint64_t> made;
     std::unordered_set<std::uint64_t> unmade;
-    for (std::size_t index = 0; index < _draws.size(); ++index) {
-        (ShareMade(index % Shares()) ? made : unmade).insert(_draws[index]);
-    }
+    for (const auto& [draw, recipe] : _draws) (recipesMade[recipe] ? made : unmade).insert(draw);
     // A draw told by the same number as one that was not made may stand for that one.
     for (const std::uint64_t draw : unmade) made.erase(draw);
     return made;
@@ -110,15 +120,30 @@ void Batch::Forget() {
     _toldDone = false;
     _draws.clear();
     _recipes.clear();
+    _recipeByText.clear();
 }
 
 std::size_t Batch::Shares() const {
     return static_cast<std::size_t>(Min(_count.value_or(0), static_cast<int>(_recipes.size())));
 }
 
-bool Batch::ShareMade(std::size_t share) const {
-    return _processes && share < _processes->Count() &&
-           _processes->OutcomeOf(share) == HelperProcesses::Outcome::Succeeded;
+// By recipe: every one of a share whose helper ended well, and of a share whose helper ran out of time the first, in
+// the order it made them, as many as it told of.
+std::vector<bool> Batch::RecipesMade() const {
+    std::vector<bool> made(_recipes.size(), false);
+    const std::size_t started = _processes ? Min(Shares(), _processes->Count()) : 0;
+    for (std::size_t share = 0; share < started; ++share) {
+        const std::vector<std::size_t> order = ShareInOrder(_recipes, share, Shares());
+        std::size_t count = 0;
+        if (_processes->OutcomeOf(share) == HelperProcesses::Outcome::Succeeded) {
+            count = order.size();
+        } else if (_processes->OutcomeOf(share) == HelperProcesses::Outcome::PartlyDone) {
+            const std::size_t told = _processes->ToldOf(share);
+            count = Min(order.size(), told > StepsBeforeDraws ? told - StepsBeforeDraws : 0);
+        }
+        for (std::size_t index = 0; index < count; ++index) made[order[index]] = true;
+    }
+    return made;
 }
 
 void Batch::Start() {
@@ -135,7 +160,8 @@ void Batch::Start() {
                           {std::string(HelperSwitch), parent, std::to_string(share), std::to_string(shares)}, file);
     }
     close(file);
-    Log::Info("Driver helpers: {} for {} draws", shares, _recipes.size());
+    Log::Info("Driver helpers: {} for {} draws, {} of them alike", shares, _draws.size(),
+              _draws.size() - _recipes.size());
 }
 
 }  // namespace OstrelKethra::Platform::DriverHelpers
