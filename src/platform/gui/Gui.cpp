@@ -85,6 +85,12 @@ StateScope::~StateScope() {
     SetMatrix(_matrix);
 }
 
+PanelFrame::PanelFrame(const Rect& frame) : _outer(GuiAudit::OpenPanel(Canvas().ScreenBounds(frame))) {}
+
+PanelFrame::~PanelFrame() {
+    GuiAudit::OpenPanel(_outer);
+}
+
 void BeginGroup(const Rect& rect) {
     Canvas().PushGroup(rect);
     Context().LocaliseEvent();

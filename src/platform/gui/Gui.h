@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/gui/GuiEvent.h"
 #include "platform/gui/GuiMatrix.h"
 #include "platform/gui/GuiStyle.h"
+#include "platform/gui/draw/GuiDrawList.h"
 #include "platform/math/Rect.h"
 
 namespace OstrelKethra::Platform {
@@ -82,6 +84,19 @@ private:
     Color _tint = Tint();
     bool _enabled = Enabled();
     GuiMatrix _matrix = Matrix();
+};
+
+// While one lives, what is drawn belongs to a panel with this frame, in the current coordinates, and the interface's
+// audit weighs how far it stands past the frame. It changes nothing that is drawn.
+class [[nodiscard]] PanelFrame {
+public:
+    explicit PanelFrame(const Rect& frame);
+    ~PanelFrame();
+    PanelFrame(const PanelFrame&) = delete;
+    PanelFrame& operator=(const PanelFrame&) = delete;
+
+private:
+    std::optional<GuiClip> _outer;
 };
 
 // Clips to the rectangle and moves the origin to its corner.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/system/Screen.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 bool watching = false;
 int beyondEdges = 0;
+std::optional<GuiClip> panel;
 GuiAuditReport findings;
 
 void Keep(GuiSpill& worst, float pixels, std::string_view what) {
@@ -21,6 +23,16 @@ void Keep(GuiSpill& worst, float pixels, std::string_view what) {
 
 bool CoversWindow(const GuiClip& bounds, int width, int height) {
     return bounds.Left <= 0 && bounds.Top <= 0 && bounds.Right >= width && bounds.Bottom >= height;
+}
+
+// How far the shown part stands past the frame's edges.
+int Past(const GuiClip& shown, const GuiClip& frame) {
+    return std::max(
+        {0, frame.Left - shown.Left, frame.Top - shown.Top, shown.Right - frame.Right, shown.Bottom - frame.Bottom});
+}
+
+std::string Described(std::string_view what, const GuiClip& bounds) {
+    return fmt::format("{} from ({}, {}) to ({}, {})", what, bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
 }
 
 }  // namespace
@@ -48,10 +60,16 @@ void NoteDrawn(const GuiClip& bounds, const GuiClip& reach, std::string_view wha
     if (!grouped) return;
     const GuiClip shown{std::max(bounds.Left, reach.Left), std::max(bounds.Top, reach.Top),
                         std::min(bounds.Right, reach.Right), std::min(bounds.Bottom, reach.Bottom)};
-    const int past = std::max({0, -shown.Left, -shown.Top, shown.Right - width, shown.Bottom - height});
+    const int pastPanel = panel ? Past(shown, *panel) : 0;
+    if (static_cast<float>(pastPanel) > findings.PastPanel.Pixels)
+        findings.PastPanel = {static_cast<float>(pastPanel), Described(what, bounds)};
+    const int past = Past(shown, {0, 0, width, height});
     if (static_cast<float>(past) <= findings.OffWindow.Pixels) return;
-    findings.OffWindow = {static_cast<float>(past), fmt::format("{} from ({}, {}) to ({}, {})", what, bounds.Left,
-                                                                bounds.Top, bounds.Right, bounds.Bottom)};
+    findings.OffWindow = {static_cast<float>(past), Described(what, bounds)};
+}
+
+std::optional<GuiClip> OpenPanel(std::optional<GuiClip> frame) {
+    return std::exchange(panel, frame);
 }
 
 BeyondEdges::BeyondEdges() {

@@ -1,8 +1,9 @@
 // Watches a repaint for what a player would see cut off: a shape or a text that reaches past the edge of the window, or
-// lies wholly beyond it, or a text laid out wider or taller than the box it was drawn in. It is off unless a check
-// starts it.
+// lies wholly beyond it, or past the frame of the panel that holds it, or a text laid out wider or taller than the box
+// it was drawn in. It is off unless a check starts it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ struct GuiAuditReport {
     GuiSpill TooTall;         // Lines that run on below its box.
     GuiSpill WrappedTooTall;  // The same of a text on more than one line.
     GuiCut WordCut;           // A word too long for its box, broken across lines.
+    GuiSpill PastPanel;       // Something a panel holds that stands past the panel's own frame.
 };
 
 namespace GuiAudit {
@@ -49,6 +51,10 @@ public:
     BeyondEdges(const BeyondEdges&) = delete;
     BeyondEdges& operator=(const BeyondEdges&) = delete;
 };
+
+// What is drawn from here on is held by a panel of these screen bounds, or by none; returns the panel that held it
+// before, to be given back when this one is done.
+std::optional<GuiClip> OpenPanel(std::optional<GuiClip> frame);
 
 // A text whose layout is this many screen pixels wider and taller than its box, on that many lines, and broke that
 // many words.

@@ -21,12 +21,20 @@ void AdminPanel::Draw() {
     const float u = _ui.U;
     Paint::Backdrop(BackdropCol);
     _ui.BeginScreenFade("admin");
-    const Rect panel = _ui.SafeRect().Inset(16.0f * u);
+    if (!DrawPanel(_ui.SafeRect().Inset(16.0f * u))) return _ui.EndScreenFade();
+    _ui.EndScreenFade();
+    _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
+}
+
+// False where its close button shut it.
+bool AdminPanel::DrawPanel(const Rect& panel) {
+    const float u = _ui.U;
     _ui.Panel(panel);
+    const Gui::PanelFrame frame(panel);
     const float x = panel.X + 14.0f * u, width = panel.Width - 28.0f * u, y0 = panel.Y + 14.0f * u;
     Paint::Shadowed({x, y0, 300.0f * u, 54.0f * u}, "Админ-панель", _ui.Styles.Heading);
     const float top = DrawTabs(x, y0, width);
-    if (!_root.AdminOpen) return _ui.EndScreenFade();
+    if (!_root.AdminOpen) return false;
 
     GameClient& client = *_root.Client;
     const Rect area = Rect::FromEdges(x, top, x + width, panel.YMax() - 14.0f * u);
@@ -37,8 +45,7 @@ void AdminPanel::Draw() {
     } else {
         _map.Draw(client, area);
     }
-    _ui.EndScreenFade();
-    _toasts.DrawToasts(_ui.Width / 2.0f, _ui.Height - _ui.Bottom - 64.0f * u, true);
+    return true;
 }
 
 void AdminPanel::ShowTab(int tab) {

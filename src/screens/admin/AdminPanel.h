@@ -22,6 +22,7 @@ public:
 
 private:
     // Gives the top of the tab's body.
+    bool DrawPanel(const Rect& panel);
     float DrawTabs(float x, float y0, float width);
 
     AdminActions _actions;

@@ -51,6 +51,7 @@ void ContainerPanel::Draw(const Rect& panel, float top, float side, float gap) {
     const Structure* structure = found.get();
 
     _ui.Panel(panel);
+    const Gui::PanelFrame frame(panel);
     DrawTitle(panel, structure);
     const float x = panel.X + pad, width = panel.Width - 2.0f * pad, foot = panel.YMax() - pad;
     if (const ControlsPlace place = ControlsPlaceFor(structure, inventory, top, width, foot, side, gap);

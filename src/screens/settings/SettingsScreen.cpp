@@ -62,6 +62,7 @@ void SettingsScreen::Draw() {
 
     Paint::Backdrop({0.03f, 0.04f, 0.05f, 0.86f});
     _ui.Panel(panel);
+    const Gui::PanelFrame frame(panel);
     Paint::Shadowed(header, "Настройки", _ui.Styles.Heading);
     if (_ui.Btn(header.RightStrip(DoneWidth * u), "Готово", {.Picked = true, .Style = &_ui.Styles.BtnSmall}))
         return Close();

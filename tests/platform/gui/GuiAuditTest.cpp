@@ -87,6 +87,59 @@ TEST(GuiAudit, WhatLiesWhollyPastTheWindowCountsAsFarAsItsGroupsReach) {
     }
 }
 
+// A panel's frame holds what is drawn while it is open, as far as its groups show it; past the window, what it holds
+// still counts as off the window.
+TEST(GuiAudit, WhatAPanelHoldsCountsAsFarAsItStandsPastThePanelsFrame) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Draw;
+        float PastPanel, OffWindow;
+    };
+    const Rect panel{20.0f, 20.0f, 200.0f, 100.0f};
+    const Case cases[] = {
+        {"a box inside its panel",
+         [&] {
+             Gui::Fill({30.0f, 30.0f, 100.0f, 20.0f}, Color::White);
+         },
+         0.0f, 0.0f},
+        {"a box past its panel's foot",
+         [&] {
+             Gui::Fill({30.0f, 110.0f, 100.0f, 25.0f}, Color::White);
+         },
+         15.0f, 0.0f},
+        {"a box wholly right of its panel",
+         [&] {
+             Gui::Fill({260.0f, 30.0f, 40.0f, 20.0f}, Color::White);
+         },
+         80.0f, 0.0f},
+        {"a box past its panel and the window",
+         [&] {
+             Gui::Fill({300.0f, 30.0f, 40.0f, 20.0f}, Color::White);
+         },
+         120.0f, 20.0f},
+        {"a box that a group inside the panel cuts",
+         [&] {
+             Gui::BeginGroup({30.0f, 30.0f, 100.0f, 50.0f});
+             Gui::Fill({0.0f, 0.0f, 100.0f, 200.0f}, Color::White);
+             Gui::EndGroup();
+         },
+         0.0f, 0.0f},
+    };
+    for (const Case& each : cases) {
+        GuiFixture fixture;
+        fixture.Show([&] {
+            {
+                const Gui::PanelFrame frame(panel);
+                each.Draw();
+            }
+            Gui::Fill({0.0f, 150.0f, 320.0f, 40.0f}, Color::White);  // After the panel, held by none.
+        });
+        const GuiAuditReport report = Watch(fixture);
+        EXPECT_NEAR(report.PastPanel.Pixels, each.PastPanel, 1.0f) << each.Name << ": " << report.PastPanel.What;
+        EXPECT_NEAR(report.OffWindow.Pixels, each.OffWindow, 1.0f) << each.Name << ": " << report.OffWindow.What;
+    }
+}
+
 TEST(GuiAudit, ATextWiderOrTallerThanItsLabelIsMeasuredWithTheLabelsOwnMetrics) {
     GuiFixture fixture;
     GuiStyle style = GuiSkin::Label();

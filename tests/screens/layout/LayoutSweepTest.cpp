@@ -1,6 +1,7 @@
 // Every screen at every window size, checked for what a player would see cut off: anything drawn past the window's
-// edge or wholly beyond it, and any text laid out larger than its box. The table of each case's worst spill is printed;
-// a case above the tolerance fails, as does a listed one that reads better than its entry.
+// edge or wholly beyond it, or past the frame of the panel that holds it, and any text laid out larger than its box.
+// The table of each case's worst spill is printed; a case above the tolerance fails, as does a listed one that reads
+// better than its entry.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -133,9 +134,9 @@ float Limit(float listed, float otherwise) {
 
 // The worst of each measure over the cases an entry covers.
 Spill Worse(const Spill& a, const Platform::GuiAuditReport& report) {
-    return {std::max(a.Off, report.OffWindow.Pixels), std::max(a.Wide, report.TooWide.Pixels),
+    return {std::max(a.Off, report.OffWindow.Pixels),       std::max(a.Wide, report.TooWide.Pixels),
             std::max(a.Wrap, report.WrappedTooTall.Pixels), std::max(a.Tall, report.TooTall.Pixels),
-            std::max(a.Cut, report.WordCut.Words)};
+            std::max(a.Cut, report.WordCut.Words),          std::max(a.Past, report.PastPanel.Pixels)};
 }
 
 // An entry whose spill has come down by more than the tolerance is to be brought down with it, so that the list only
@@ -152,6 +153,7 @@ void ExpectNoBetterThanListed(const ListedSpill& listed, const Spill& measured) 
     expect("past a box's side", worst.Wide, measured.Wide);
     expect("wrapped past its box", worst.Wrap, measured.Wrap);
     expect("taller than its box", worst.Tall, measured.Tall);
+    expect("past its panel", worst.Past, measured.Past);
     EXPECT_GE(measured.Cut, worst.Cut) << listed.View << " cuts " << measured.Cut
                                        << " words at worst where its entry says " << worst.Cut
                                        << ": bring the entry down to it";
@@ -222,15 +224,16 @@ public:
     }
 
     void Print() const {
-        std::printf("%-20s %-11s %5s %5s %5s %5s %4s  widest text | tallest text | cut text\n",
-                    _phone ? "screen (phone)" : "screen", "size", "off", "wide", "tall", "wrap", "cut");
+        std::printf("%-20s %-11s %5s %5s %5s %5s %4s %5s  widest text | tallest text | cut text | past its panel\n",
+                    _phone ? "screen (phone)" : "screen", "size", "off", "wide", "tall", "wrap", "cut", "past");
         for (const Finding& found : _findings) {
             const Platform::GuiAuditReport& report = found.Report;
-            std::printf("%-20s %5dx%-5d %5.0f %5.0f %5.0f %5.0f %4d  %s | %s | %s\n", found.View.c_str(),
+            std::printf("%-20s %5dx%-5d %5.0f %5.0f %5.0f %5.0f %4d %5.0f  %s | %s | %s | %s\n", found.View.c_str(),
                         found.Size.Width, found.Size.Height, report.OffWindow.Pixels, report.TooWide.Pixels,
                         report.TooTall.Pixels, report.WrappedTooTall.Pixels, report.WordCut.Words,
-                        Shortened(report.TooWide.What).c_str(), Shortened(report.TooTall.What).c_str(),
-                        Shortened(report.WordCut.What).c_str());
+                        report.PastPanel.Pixels, Shortened(report.TooWide.What).c_str(),
+                        Shortened(report.TooTall.What).c_str(), Shortened(report.WordCut.What).c_str(),
+                        Shortened(report.PastPanel.What).c_str());
         }
     }
 
@@ -253,6 +256,7 @@ public:
                       Limit(listed.Wide, allowed ? allowed->TooWide(found.Size) : TolerancePixels))
                 << where << report.TooWide.What;
             EXPECT_LE(report.WordCut.Words, listed.Cut) << where << report.WordCut.What;
+            EXPECT_LE(report.PastPanel.Pixels, Limit(listed.Past, TolerancePixels)) << where << report.PastPanel.What;
             if (!LetsNotesRunOn(found.View)) {
                 EXPECT_LE(report.WrappedTooTall.Pixels, Limit(listed.Wrap, TolerancePixels))
                     << where << report.WrappedTooTall.What;

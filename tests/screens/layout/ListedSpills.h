@@ -34,6 +34,7 @@ inline bool NearSquare(WindowSize size) {
 struct Spill {
     float Off = -1.0f, Wide = -1.0f, Wrap = -1.0f, Tall = -1.0f;
     int Cut = 0;
+    float Past = -1.0f;  // Past the frame of the panel that holds it.
 };
 
 // Which sweeps an entry was measured on: a desktop's mouse and keys or a touch screen's, which lay some screens out
@@ -96,8 +97,8 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"credits", Smallest, {.Wrap = 12, .Tall = 12}, Input::Touch},
     {"build_picker", Smallest, {.Off = 46, .Wide = 4, .Wrap = 12, .Tall = 12}, Input::Desktop},
     {"build_picker", Smallest, {.Wide = 4, .Tall = 5}, Input::Touch},
-    {"furnace", Smallest, {.Wide = 7, .Wrap = 38, .Cut = 2}, Input::Desktop},
-    {"furnace", Smallest, {.Wide = 7, .Wrap = 48, .Cut = 2}, Input::Touch},
+    {"furnace", Smallest, {.Wide = 7, .Wrap = 38, .Cut = 2, .Past = 3}, Input::Desktop},
+    {"furnace", Smallest, {.Wide = 7, .Wrap = 48, .Cut = 2, .Past = 3}, Input::Touch},
     {"turret", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
     {"turret", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
     {"vehicle_tank", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
@@ -118,6 +119,10 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"tech_tier3", Largest, {.Off = 259, .Wide = 42}},
     {"tech_tier2", Smallest, {.Off = 8}},
     {"tech_tier3", Smallest, {.Off = 7, .Wide = 3}},
+    // On touch, in the stacked panel of the largest windows near square, the cupboard's status, slots, upkeep and help
+    // leave less room above the panel's foot than its buttons' row, which then stands at the list's top, over its
+    // title, and past the panel's foot.
+    {"cupboard", Largest, {.Past = 18}, Input::Touch},
     // Measured; not traced yet.
     {"touch_hud", Largest, {.Tall = 4}},
     {"hud", Largest, {.Tall = 4}, Input::Touch},

@@ -32,6 +32,8 @@ public:
 
     // From the current coordinates to screen pixels: the groups' offset, then the matrix.
     const GuiMatrix& ToScreen() const { return _toScreen; }
+    // The screen pixels that a rectangle in the current coordinates covers.
+    GuiClip ScreenBounds(const Rect& rect) const;
 
     // Whether an open group hides this point of the screen.
     bool IsClippedAway(Vector2 screenPoint) const;
@@ -64,7 +66,6 @@ private:
                          const std::array<Vector2, 4>& outside, const std::array<Vector2, 4>& inside);
     void Retarget();
     bool IsVisible(const Rect& rect) const;
-    GuiClip ScreenBounds(const Rect& rect) const;
     void NoteToAudit(const Rect& rect, std::string_view what) const;
 
     GuiDrawList _list;
