@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 #include "avatar/AvatarFixture.h"
@@ -291,6 +292,29 @@ TEST_F(AvatarPictures, IntoASeatAndIntoAndOutOfTheWaterWithAnItemInHand) {
         },
         OutShown);
     sheet.Save("avatar_entries");
+}
+
+// The spear drawn out of empty hands, taken where the hand hangs and carried onto its way out over the shoulder, then
+// changed for the machete, taken at the hip where the spear was put away, from behind the body's right shoulder.
+TEST_F(AvatarPictures, DrawingOutOfEmptyHandsAndChangingItems) {
+    if (!PicturesWanted()) GTEST_SKIP();
+    InstallHeldModels();
+    Watch();
+    ContactSheet sheet(6);
+    PlayerAvatar& avatar = Spawn(1, CharacterLibrary::BotLook);
+    Body.Held = ItemId::None;
+    Drive(40, Frame, true);
+    const auto show = [&](ItemId item, const char* what, std::initializer_list<int> frames) {
+        Body.Held = item;
+        int frame = 0;
+        for (const int shown : frames) {
+            for (; frame <= shown; ++frame) Drive(1, Frame, true);
+            sheet.Add(fmt::format("{}, {} frames", what, shown), Shot(*avatar.Model(), 150.0f));
+        }
+    };
+    show(ItemId::Spear, "the spear drawn", {0, 2, 4, 6, 9, 12, 15, 19, 40});
+    show(ItemId::Machete, "changed for the machete", {0, 8, 16, 17, 18, 20, 23, 27, 36});
+    sheet.Save("avatar_drawing");
 }
 
 }  // namespace

@@ -221,7 +221,9 @@ void AvatarHold::MainHand(Solving& at) {
     // frame as the clip's swing began.
     if (_fullTurnsOf.Get() == at.Holder && at.MainWeight > _mainWeightWas) main.FullTurns = _fullTurns;
     _mainWeightWas = at.MainWeight;
+    main.TakingAnew = at.St.DrawnFrom && at.St.Stow > 0.001f;
     _results.MainError = main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, free);
+    main.TakingAnew = false;
     main.UpperArmOff.reset();
     main.SwivelSpeed = MaxFloat;
     main.FullTurns.reset();

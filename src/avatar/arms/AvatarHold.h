@@ -113,6 +113,7 @@ private:
     bool ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const;
     void StrideSway(Solving& at) const;
     void StowBlend(Solving& at) const;
+    static void FromWhereTaken(Solving& at, Vector3 grip);
     void SteadyCarryStep(Solving& at);
 
     void WallCheck(Solving& at);

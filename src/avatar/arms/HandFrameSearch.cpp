@@ -325,7 +325,7 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
         const Vector3 wrist = pos - hand * Offset;
         if (candidate > 0) {
             if (Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
-            if (dt < JumpingDt && std::abs(turn - GripTurn) > LargestJump) continue;
+            if (dt < JumpingDt && !TakingAnew && std::abs(turn - GripTurn) > LargestJump) continue;
         }
         // No score is below 0, so a turn whose own costs already reach the lowest total cannot win: spare its search.
         const float turnCost = TurnCost * std::abs(turn);

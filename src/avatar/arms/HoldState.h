@@ -1,6 +1,8 @@
 // What the held-item solver is told about the body each frame. The pose pass fills it; the solver works on a copy.
 #pragma once
 
+#include <optional>
+
 #include "platform/math/Quaternion.h"
 #include "settings/Namespaces.h"
 #include "weapons/clips/ReloadClip.h"
@@ -21,6 +23,9 @@ struct HoldState {
     float BowSeq = -1.0f;
     float BowLoose = 0.0f;
     float Stow = 0.0f;  // 1: put away.
+    // Where the main hand's grip was as the draw began, in the world: the item is taken there, and carried from there
+    // onto its way out.
+    std::optional<Vector3> DrawnFrom;
     float Dt = 0.0f;
     float Stride = 0.0f;     // -1..1: +1 with the left foot ahead.
     float ClipCarry = 0.0f;  // How much the rifle clips carry the arms.

@@ -23,6 +23,9 @@ constexpr float StridingTrunkTurn = 1.5f;  // Radians a second.
 
 constexpr float StillSpeed = 0.5f;  // Metres a second, below which a body carrying an item counts as standing...
 constexpr float StandRate = 8.0f;   // ...and its carry eases back onto the animated hand's at this rate a second.
+// Of a draw, over which the item is carried from where the hand took it onto its own way out of the back or the hip.
+// Carried over half the draw, a blast charge taken where a bandage was put away came 1.2 cm into the body.
+constexpr float TakenOverShare = 0.3f;
 
 Quaternion E(float x, float y, float z) {
     return Quaternion::Euler(x, y, z);
@@ -254,6 +257,18 @@ void AvatarHold::StowBlend(Solving& at) const {
     const float t = Ease::InOutSine(Clamp01(at.St.Stow));
     at.P = Vector3::Lerp(Vector3::Lerp(at.P, via, t), Vector3::Lerp(via, stow, t), t);
     at.R = Quaternion::Slerp(at.R, stowRot, t);
+    if (at.St.DrawnFrom && at.Class() != HoldClass::Bow) FromWhereTaken(at, *at.St.DrawnFrom);
+}
+
+// Drawn, an item is taken where the hand is, empty or just through putting another away, and not where it lies put
+// away: taken there, it brought the hand to the back or the hip within a frame, 63-81 cm. It is turned as on its way
+// out all the same: turned as the hand was, a rifle taken at the hip where a pistol was put away pointed down the
+// thigh, and the palm's seat on the new grip took it 1.8-2.6 cm into the body. The bow is taken where it lies: taken
+// at the hanging left hand, it lay across the thigh and 5 cm in the body.
+void AvatarHold::FromWhereTaken(Solving& at, Vector3 grip) {
+    const Vector3 origin = grip - at.R * at.Spec.Grip;
+    const float onItsWay = Ease::InOutSine(Clamp01((1.0f - at.St.Stow) / TakenOverShare));
+    at.P = Vector3::Lerp(origin, at.P, onItsWay);
 }
 
 void AvatarHold::SteadyCarryStep(Solving& at) {

@@ -19,6 +19,7 @@ void HeldSwitch::BeginSwitch(ItemId item) {
         SetHeldItem(item);
         Stow = 0.0f;
         Now = Phase::Idle;
+        DrawnFrom.reset();
     } else if (HoldsItem()) {
         Now = Phase::PuttingAway;
     } else {
@@ -26,14 +27,27 @@ void HeldSwitch::BeginSwitch(ItemId item) {
         const bool drawing = item != ItemId::None;
         Stow = drawing ? 1.0f : 0.0f;
         Now = drawing ? Phase::Drawing : Phase::Idle;
-        StartDraw();
+        BeginDraw();
     }
+}
+
+// The bow's drawing hand is the one a right-handed item was held by, and the bow's own solve has it from the draw's
+// first frame.
+bool HeldSwitch::LeavesFree(bool leftHeld) const {
+    return Spec.LeftMain != leftHeld && Hold != HoldClass::Bow;
+}
+
+void HeldSwitch::BeginDraw() {
+    DrawnFrom.reset();
+    if (Now == Phase::Drawing) DrawnFrom = _avatar.Shown().Of(Spec.LeftMain);
+    StartDraw();
 }
 
 void HeldSwitch::Forget() {
     Held = WantHeld = ItemId::Count;
     Stow = 0.0f;
     Now = Phase::Idle;
+    DrawnFrom.reset();
 }
 
 void HeldSwitch::SetHeldItem(ItemId item) {
@@ -61,15 +75,20 @@ void HeldSwitch::UpdateSwitch(float dt) {
         case Phase::PuttingAway:
             Stow = MoveTowards(Stow, 1.0f, dt / PutAwaySeconds);
             if (Stow >= 1.0f) {
+                const bool leftHeld = Spec.LeftMain;
                 SetHeldItem(WantHeld);
                 const bool drawing = WantHeld != ItemId::None;
                 if (!drawing) _avatar.LeaveHandsEmptyWithin(DrawSeconds);
+                if (drawing && LeavesFree(leftHeld)) _avatar.FreeHandWithin(leftHeld, DrawSeconds);
                 Now = drawing ? Phase::Drawing : Phase::Idle;
                 if (!drawing) Stow = 0.0f;
-                StartDraw();
+                BeginDraw();
             }
             break;
-        case Phase::Idle: Stow = 0.0f; break;
+        case Phase::Idle:
+            Stow = 0.0f;
+            DrawnFrom.reset();
+            break;
     }
     _avatar.Rack().StepRackTp(dt);
 }

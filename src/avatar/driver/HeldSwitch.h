@@ -2,7 +2,10 @@
 // hand changes.
 #pragma once
 
+#include <optional>
+
 #include "hands/hold/HoldSpec.h"
+#include "platform/math/Vector3.h"
 #include "settings/Namespaces.h"
 #include "shared/core/ItemId.h"
 
@@ -26,6 +29,8 @@ public:
     HoldSpec Spec;
     float Stow = 0.0f;  // 1: fully away.
     Phase Now = Phase::Idle;
+    // Where the main hand's grip was, in the body's space, as the draw began; kept while a put-away takes a draw back.
+    std::optional<Vector3> DrawnFrom;
 
     void BeginSwitch(ItemId item);
     void SetHeldItem(ItemId item);
@@ -38,6 +43,8 @@ public:
 
 private:
     bool Instant() const;
+    void BeginDraw();
+    bool LeavesFree(bool leftHeld) const;
     void StartDrawClip();
 
     PlayerAvatar& _avatar;

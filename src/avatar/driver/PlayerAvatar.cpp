@@ -316,6 +316,10 @@ void PlayerAvatar::LeaveHandsEmptyWithin(float seconds) {
     if (_armsLetGo) _armsLetGo->EaseStanding(seconds);
 }
 
+void PlayerAvatar::FreeHandWithin(bool left, float seconds) {
+    if (_armsLetGo) _armsLetGo->EaseStanding(seconds, left ? ArmsLetGo::Arms::Left : ArmsLetGo::Arms::Right);
+}
+
 void PlayerAvatar::StartClean() {
     _motion.HasPos = false;
     _base.Reset();
@@ -325,6 +329,7 @@ void PlayerAvatar::StartClean() {
     _lying.Reset();
     _kneeTurn.Reset();
     _switch.Forget();
+    _shown.Forget();
     for (HandFrame* arm : {_arms.RightHand.get(), _arms.LeftHand.get()}) {
         if (arm) arm->Unplaced = true;
     }

@@ -27,6 +27,7 @@
 #include "avatar/driver/HeldSwitch.h"
 #include "avatar/driver/RecordedPose.h"
 #include "avatar/driver/SeatedDrive.h"
+#include "avatar/driver/ShownHands.h"
 #include "avatar/driver/ThirdPersonRack.h"
 #include "avatar/driver/UpperLayer.h"
 #include "avatar/gear/AvatarEquipment.h"
@@ -167,6 +168,7 @@ public:
     const UpperLayer& Upper() const { return _upper; }
     HeldSwitch& Switch() { return _switch; }
     const HeldSwitch& Switch() const { return _switch; }
+    const ShownHands& Shown() const { return _shown; }
     ThirdPersonRack& Rack() { return _rack; }
     const ThirdPersonRack& Rack() const { return _rack; }
     AvatarSpine& Spine() { return _spine; }
@@ -186,6 +188,8 @@ public:
     void StandUpWithin(float seconds);
     // The item put away leaves the hands empty: the arms go over from where they put it away within that many seconds.
     void LeaveHandsEmptyWithin(float seconds);
+    // The hand that held the last item, left free by the next, goes over from where it put that item away.
+    void FreeHandWithin(bool left, float seconds);
     // From a knock-down's end, or from the moment the body stands out of a seat or the water, until the pass has the
     // body and the arms have the item again.
     bool TakingBack() const { return _rising && _rising->Rising(); }
@@ -323,6 +327,7 @@ private:
     AvatarMotion _motion;
     AvatarThrottle _throttle;
     HeldSwitch _switch{*this};
+    ShownHands _shown;
     ThirdPersonRack _rack{*this};
     BaseLayer _base{*this};
     FeetYaw _feetYaw{*this};

@@ -2,7 +2,8 @@
 // that held its item. Standing, the hold poses the arms over what the clips give them; down or swimming, nothing does,
 // and seated, the seat's own pose does at once, and the arms would leave the item's pose for the new one within a
 // frame, the hands leaping half a metre. The last pose held is kept and eased into the new one. So too standing, as an
-// item put away leaves the hands empty: the hand that left a spear on the back was at the thigh the next frame.
+// item put away leaves the hands empty: the hand that left a spear on the back was at the thigh the next frame; and as
+// the hand that held one item is left free by the next, as the bow's is by a spear.
 #pragma once
 
 #include <array>
@@ -24,10 +25,12 @@ public:
 
     explicit ArmsLetGo(const Platform::Animator& skeleton);
 
-    // Keeps the arms as posed this frame, standing, unless a standing ease runs.
+    enum class Arms { Both, Left, Right };
+
+    // Keeps the arms as posed this frame, standing, but for those a standing ease runs on.
     void Hold();
     // Eases the standing arms from the pose kept last toward the pass's own, over `seconds` from this frame on.
-    void EaseStanding(float seconds);
+    void EaseStanding(float seconds, Arms arms = Arms::Both);
     bool EasingStanding() const { return _standing; }
     // Eases the arms from the pose kept toward the clip's, `dt` further on; once through, leaves the clip's as it is.
     void Ease(float dt);
@@ -45,6 +48,7 @@ private:
     float _since = EaseSeconds;  // Seconds since the pose was last kept.
     float _length = EaseSeconds;
     bool _standing = false;
+    std::array<bool, Bones> _eased{};  // The bones a standing ease runs on.
 
     void EaseOff(float share);
 };

@@ -55,6 +55,7 @@ HoldState PlayerAvatar::FillHoldState(float dt) const {
     state.BowSeq = _upper.Bow().Seq;
     state.BowLoose = _upper.Bow().Loose;
     state.Stow = _switch.Stow;
+    if (_switch.DrawnFrom) state.DrawnFrom = ShownHands::IntoWorld(*_switch.DrawnFrom, *GetNode());
     state.Dt = dt;
     state.Stride = Client::Stride(*this);
     state.ClipCarry = AvatarHold::ClipHands ? _spine.ClipArms : 0.0f;
@@ -138,6 +139,13 @@ void PlayerAvatar::HandsPass(float dt) {
     // After the grip, which places the item in the fist anew each pass.
     if (!LayHeldItem()) _lyingItem.Keep(_arms.HeldObject.Get());
     if (!down && !seated && !swimming && _armsLetGo) _armsLetGo->Hold();
+    // Seated, swimming or down the hands are where no draw takes an item from: out of a seat or the water the arms
+    // are taken back to the item as the body rises.
+    if (!down && !seated && !swimming) {
+        _shown.Note(_arms, *GetNode());
+    } else {
+        _shown.Forget();
+    }
     if (_face) _face->Update(dt, down);
     _lastSpine = _rig.Spine->LocalRotation();
     _settlePass = false;

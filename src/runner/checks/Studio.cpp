@@ -12,6 +12,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/Time.h"
 #include "runner/checks/AnkleTwist.h"
+#include "runner/checks/ArmInTrunk.h"
 #include "runner/checks/WatchedAvatar.h"
 #include "runner/script/Report.h"
 #include "runner/stage/Stage.h"
@@ -22,7 +23,6 @@ namespace {
 
 using Platform::HumanBone;
 
-constexpr float ArmTrunkLimit = 0.005f;  // Metres of a forearm or a hand inside the trunk.
 constexpr float AnkleTwistLimit = 12.0f;
 constexpr float ToeOutLimit = 10.0f;
 constexpr float Cm = 100.0f;
@@ -208,19 +208,15 @@ std::string Studio::Arms() {
     std::string text;
     for (const HandFrame* arm : {_avatar->Arms().LeftHand.get(), _avatar->Arms().RightHand.get()}) {
         if (!arm || !arm->Frame || !arm->Upper || !arm->Lower || !arm->Hand) continue;
-        Vector3 normal;
-        int where = -1;
-        const float depth =
-            hold->Body->ArmInTrunk(arm->Upper->Position(), arm->Lower->Position(), arm->Hand->Position(),
-                                   arm->Frame->Position(), _scale, normal, where);
-        const bool over = depth > ArmTrunkLimit && where >= 0;
-        text += fmt::format(" arm{} {}{}", arm->Left ? "L" : "R", Fixed(depth * Cm, 1),
-                            over ? ArmMarks[static_cast<std::size_t>(where)] : "");
-        if (where < 1) continue;  // An upper arm against the trunk is shown but not judged.
-        TakeWorst(depth, _arm.Value, _arm.Label,
-                  fmt::format("frame {} {} {}", _frame, arm->Left ? "left" : "right",
-                              ArmParts[static_cast<std::size_t>(where)]));
-        if (depth > ArmTrunkLimit) ++_arm.Over;
+        const ArmDepth depth = DepthInTrunk(*hold->Body, *arm, _scale);
+        const auto part = static_cast<std::size_t>(depth.Deepest);
+        const bool over = depth.Metres > ArmTrunkLimit && depth.Deepest != ArmPart::None;
+        text +=
+            fmt::format(" arm{} {}{}", arm->Left ? "L" : "R", Fixed(depth.Metres * Cm, 1), over ? ArmMarks[part] : "");
+        if (!depth.Judged()) continue;
+        TakeWorst(depth.Metres, _arm.Value, _arm.Label,
+                  fmt::format("frame {} {} {}", _frame, arm->Left ? "left" : "right", ArmParts[part]));
+        if (depth.Metres > ArmTrunkLimit) ++_arm.Over;
     }
     return text;
 }
