@@ -113,6 +113,21 @@ void WriteFileAtomically(const std::string& path, std::string_view content, File
     throw std::system_error(error, std::generic_category(), path);
 }
 
+std::string FreeNameBeside(const std::string& path) {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
+        aside = fmt::format("{}.unreadable-{}", path, number);
+    }
+    return aside;
+}
+
+std::string MoveAside(const std::string& path) {
+    std::string aside = FreeNameBeside(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) throw std::system_error(errno, std::generic_category(), path);
+    return aside;
+}
+
 void RemoveAbandonedCopies(const std::string& path) {
     const fs::path file(path);
     const std::string name = file.filename().string();

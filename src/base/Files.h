@@ -26,6 +26,14 @@ BoundedRead ReadRegularFile(const std::string& path, std::size_t mostBytes);
 // Throws std::system_error.
 void WriteFileAtomically(const std::string& path, std::string_view content, FileAccess access = FileAccess::Everyone);
 
+// The first name "<file>.unreadable-N" beside the file at which nothing stands, where a file that could not be read is
+// kept rather than overwritten.
+std::string FreeNameBeside(const std::string& path);
+
+// Moves what stands at the path to the first free name beside it and gives that name. A link is moved, not what it
+// points to, and nothing is read. Throws std::system_error.
+std::string MoveAside(const std::string& path);
+
 // Removes the temporary copies that WriteFileAtomically left beside the file when a process died before it could
 // rename or remove them. A copy stays while the process that wrote it may still be alive, or while it is fresh.
 void RemoveAbandonedCopies(const std::string& path);

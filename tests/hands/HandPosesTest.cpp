@@ -125,7 +125,7 @@ TEST_F(HandPosesTest, TheSuppressedItemIsHiddenFromGetButNotFromHas) {
 }
 
 TEST_F(HandPosesTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
-    Put(Persistent, "old");
+    Put(Persistent, R"({"version": 1, "items": []})");
     HandPoses::Entry entry;
     entry.Aim.ItemPos.Z = 0.25f;
     HandPoses::Set(ItemId::Smg, entry);
@@ -143,6 +143,27 @@ TEST_F(HandPosesTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(exported.Path, Beside);
     HandPoses::UsePlaces(HandPoses::Places{Persistent, Beside});
     EXPECT_EQ(*HandPoses::Get(ItemId::Smg), entry);
+}
+
+TEST_F(HandPosesTest, AFileThatCouldNotBeReadIsKeptAsideRatherThanSavedOver) {
+    HandPoses::Entry entry;
+    entry.Hip.ItemPos.X = 0.5f;
+    const std::string played = HandPoseFile::Write({{ItemId::Pistol, entry}, {ItemId::Rifle, entry}});
+    const std::string damaged = played.substr(0, played.size() - 3);  // A cut tail.
+    Put(Persistent, damaged);
+    Put(Beside, "{\"items\": [");
+    Testing::LogCapture log;
+    HandPoses::Set(ItemId::Smg, entry);
+
+    EXPECT_TRUE(HandPoses::Save().Written);
+    EXPECT_EQ(ReadFile(Persistent + ".unreadable-1"), damaged);
+    EXPECT_EQ(ReadFile(Beside + ".unreadable-1"), "{\"items\": [");
+    EXPECT_EQ(ReadFile(Persistent), HandPoses::ToJson());
+    EXPECT_EQ(ReadFile(Beside), HandPoses::ToJson());
+
+    HandPoses::Save();  // What this program wrote is saved over as usual.
+    EXPECT_FALSE(fs::exists(Persistent + ".unreadable-2"));
+    EXPECT_FALSE(fs::exists(Beside + ".unreadable-2"));
 }
 
 TEST_F(HandPosesTest, AFailedWriteIsReportedAsSuch) {

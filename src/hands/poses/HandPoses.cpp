@@ -1,6 +1,7 @@
 #include "hands/poses/HandPoses.h"
 
 #include <filesystem>
+#include <set>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -16,6 +17,9 @@ namespace fs = std::filesystem;
 
 std::optional<HandPoseFile::Entries> loadedEntries;
 std::optional<Places> chosenPlaces;
+// The player's files that the last load could not read: each is kept aside before a save writes in its place, since
+// the store holds none of its poses.
+std::set<std::string> unreadFiles;
 
 HandPoseFile::Entries& Entries() {
     if (!loadedEntries) Load();
@@ -37,28 +41,44 @@ bool Exists(const std::string& path) {
     return fs::exists(path, unreachable);
 }
 
-void Merge(std::string_view source, std::string_view text) {
+// False when the text could not be read; its fault is logged.
+bool Merge(std::string_view source, std::string_view text) {
     try {
         for (const auto& [item, entry] : HandPoseFile::Read(text)) (*loadedEntries)[item] = entry;
+        return true;
     } catch (const std::exception& error) {
         Log::Warning("Hand poses ({}): {}", source, error.what());
+        return false;
     }
 }
 
-void MergeFile(const std::string& path) {
+// False when a file stands at the path but could not be read.
+bool MergeFile(const std::string& path) {
     const BoundedRead read = ReadRegularFile(path, HandPoseFile::MostBytes);
     switch (read.Result) {
         case BoundedRead::Outcome::Read: return Merge(path, read.Content);
-        case BoundedRead::Outcome::Missing: return;
-        case BoundedRead::Outcome::NotRegular: return Log::Warning("Hand poses ({}): not a file", path);
-        case BoundedRead::Outcome::TooLarge: return Log::Warning("Hand poses ({}): larger than any poses are", path);
-        case BoundedRead::Outcome::Failed: return Log::Warning("Hand poses ({}): the file cannot be read", path);
+        case BoundedRead::Outcome::Missing: return true;
+        case BoundedRead::Outcome::NotRegular: Log::Warning("Hand poses ({}): not a file", path); break;
+        case BoundedRead::Outcome::TooLarge: Log::Warning("Hand poses ({}): larger than any poses are", path); break;
+        case BoundedRead::Outcome::Failed: Log::Warning("Hand poses ({}): the file cannot be read", path); break;
     }
+    return false;
 }
 
+void MergePlayersFile(const std::string& path) {
+    if (!MergeFile(path)) unreadFiles.insert(path);
+}
+
+// A file that could not be read is moved aside first, so that the poses in it are not lost to the save.
 void Write(const std::string& path) {
     if (path.empty()) throw std::runtime_error("нет папки для данных");
-    WriteFileAtomically(path, ToJson());
+    const std::string text = ToJson();  // Loads the store first, if it was not.
+    if (unreadFiles.contains(path)) {
+        const std::string aside = MoveAside(path);
+        unreadFiles.erase(path);
+        Log::Warning("Hand poses ({}): the file that could not be read is kept as {}", path, aside);
+    }
+    WriteFileAtomically(path, text);
 }
 
 }  // namespace
@@ -93,10 +113,11 @@ void Set(ItemId item, const std::optional<Entry>& entry) {
 
 void Load() {
     loadedEntries.emplace();
+    unreadFiles.clear();
     if (const auto packaged = Resources::LoadText(ResourceName)) Merge("Resources", *packaged);
     const Places places = CurrentPlaces();
-    MergeFile(places.Persistent);
-    MergeFile(places.BesideProgram);
+    MergePlayersFile(places.Persistent);
+    MergePlayersFile(places.BesideProgram);
 }
 
 WriteResult Save() {

@@ -1,7 +1,5 @@
 #include "platform/system/Preferences.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -48,39 +46,28 @@ void Put(std::string_view key, Json value) {
     TheStore().Changed = true;
 }
 
-fs::path FreeNameBeside(const fs::path& file) {
-    std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
-        aside = fmt::format("{}.unreadable-{}", file.string(), number);
-    }
-    return aside;
-}
-
-// Moves what stands in the file's place to the first free name beside it, without reading it: a link is moved, not
-// what it points to. False when it has to stay where it is.
+// Moves what stands in the file's place aside, without reading it. False when it has to stay where it is.
 bool SetAside(const fs::path& file) {
-    const fs::path aside = FreeNameBeside(file);
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) {
-        Log::Error("Cannot read or move {} ({}): preferences will not be saved", file.string(), error.message());
+    try {
+        const std::string aside = MoveAside(file.string());
+        Log::Warning("Cannot read {}: it is kept as {}", file.string(), aside);
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("Cannot read or move {} ({}): preferences will not be saved", file.string(), error.code().message());
         return false;
     }
-    Log::Warning("Cannot read {}: it is kept as {}", file.string(), aside.string());
-    return true;
 }
 
 // A copy of a file that was read only in part, beside it. False when none could be made.
 bool KeepCopy(const fs::path& file, std::string_view content) {
-    const fs::path aside = FreeNameBeside(file);
+    const std::string aside = FreeNameBeside(file.string());
     try {
-        WriteFileAtomically(aside.string(), content, FileAccess::OwnerOnly);
+        WriteFileAtomically(aside, content, FileAccess::OwnerOnly);
     } catch (const std::system_error& error) {
         Log::Error("Cannot keep a copy of {} ({}): preferences will not be saved", file.string(), error.what());
         return false;
     }
-    Log::Warning("Some of {} could not be read: the whole file is kept as {}", file.string(), aside.string());
+    Log::Warning("Some of {} could not be read: the whole file is kept as {}", file.string(), aside);
     return true;
 }
 
