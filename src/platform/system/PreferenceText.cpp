@@ -101,6 +101,7 @@ private:
             SkipBlanks();
             const std::size_t start = _at;
             try {
+                PassOverABrokenLineBreak();
                 Member(object, 1);
                 if (!Take(',')) return Expect('}');
             } catch (const Fault&) {
@@ -108,6 +109,17 @@ private:
                 if (++resumed > MostResumes || !ResumeOnALaterLine(start)) throw;
             }
         }
+    }
+
+    // A line break damaged into a printable byte leaves that byte where a setting's line began, before its indent.
+    void PassOverABrokenLineBreak() {
+        if (_at == _text.size() || _text[_at] == '"') return;
+        std::size_t next = _at + 1;
+        if (next == _text.size() || !IsBlank(_text[next])) return;
+        while (next < _text.size() && IsBlank(_text[next])) ++next;
+        if (next == _text.size() || _text[next] != '"') return;
+        _at = next;
+        _whole = false;
     }
 
     // At the first line after `from` that begins with a quote, as a member of the top object does. Any control

@@ -221,6 +221,8 @@ TEST_F(PreferencesTest, ABrokenSettingLeavesTheSettingsOnTheLinesAfterIt) {
         {"an array never closed", "\"ostrel.volMaster\": " + std::string(100'000, '[') + ",\n"},
         {"a key never closed", "\"ostrel.volMaster: 0.25,\n"},
         {"its line's end with a bit flipped", "\"ostrel.volMaster\": 0.25,\v"},
+        {"its line's end flipped to a printable byte", "\"ostrel.volMaster\": 0.25,*"},
+        {"its line's end flipped to a byte beyond ASCII", "\"ostrel.volMaster\": 0.25,\x8A"},
         {"the opening brace with every bit flipped", "\"ostrel.volMaster\": 0.25,\n", "\x84"},
     };
     for (const Broken& broken : cases) {
