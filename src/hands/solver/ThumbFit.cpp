@@ -169,14 +169,18 @@ private:
     // the thumb nor its ball lies deeper in the item there than in the plainer choice: taken on the quick distances
     // alone, the first-person rifle's thumb rested its middle 3.0 mm in the gun, where it had lain 0.7 mm in. It costs
     // the first-person SMG's thumb some of its room: eased between neighbouring places, its tip stands up to 2.7 mm
-    // off, where the search's own fit kept within 2.0. The sweep nearest the ease judges the search's fit among the
-    // fingers at their whole girth, as it judges its own.
+    // off, where the search's own fit kept within 2.0. Both sweeps judge the search's fit among the fingers at their
+    // whole girth, as they judge their own: judged with the give of the fingers it closed over, the third-person
+    // rifle's first thumb, resting nowhere, kept that fit at some places with its tip up to 3.9 mm off the gun, and
+    // took a swept one lying along the grip half a millimetre on; eased between the two, its tip stood up to 9.0 mm
+    // off, where it now stands up to 3.2.
     FingerAngles NearerTheEase(const FingerAngles& found, const LaidFit& judged) {
         _flesh.Give(_hold.PressesWhenLaid());
-        const LaidFit plain = judged.Rests() ? judged : Sweep(judged);
+        const LaidFit atWholeGirth = _reach.Judged(found);
+        const LaidFit plain = judged.Rests() ? judged : Sweep(atWholeGirth);
         if (!judged.Rests() && _reach.KeepsNearTheEase()) return _gauge.Pose(plain.Angles);
         _reach.KeepNearTheEase(true);
-        const LaidFit nearest = Sweep(_reach.Judged(found));
+        const LaidFit nearest = Sweep(atWholeGirth);
         _reach.KeepNearTheEase(false);
         const bool noDeeper = nearest.Rests() && _gauge.ExactDepth(nearest.Angles) <= _gauge.ExactDepth(plain.Angles);
         return _gauge.Pose(noDeeper ? nearest.Angles : plain.Angles);

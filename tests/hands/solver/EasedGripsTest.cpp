@@ -129,7 +129,7 @@ constexpr std::array<Unmet, 31> Unmets{{
     {"tppipegun", false, 3.8f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"tppipeshotgun", false, 4.1f, "a gun's first thumb laid along the grip beside the trigger (not yet traced)"},
     {"tppistol", false, 5.6f, "a gun's first thumb laid along the grip beside the trigger (not yet traced)"},
-    {"tprifle", false, 9.0f, "a gun's first thumb closing over the fingers beside the trigger, its root at or near its least flex and resting nowhere: its tip straight and up to 2.8 mm into the grip at some places and standing up to 3.9 mm off it at the next"},
+    {"tprifle", false, 3.2f, "a gun's first thumb closing over the fingers beside the trigger, its root at or near its least flex and resting nowhere: straight with its tip up to 2.8 mm into the grip at some places, and at the next its tip curled to its limit or its middle bent over the fingers, up to 3.7 mm off"},
     {"tprocketlauncher", false, 4.8f, "a gun's first thumb closing over the fingers beside the trigger (not yet traced)"},
     {"tpspear", false, 4.0f, "a body's fist's thumb round the tool's handle (not yet traced)"},
     {"tpspearwalk", false, 4.1f, "a body's fist's thumb round the tool's handle (not yet traced)"},
