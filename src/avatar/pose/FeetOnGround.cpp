@@ -225,11 +225,11 @@ void FeetOnGround::Plant(float dt) {
     FootOffL = Damp(FootOffL, groundL, GroundRate, dt);
     FootOffR = Damp(FootOffR, groundR, GroundRate, dt);
     const float ankleRest = _avatar.Height() * AnkleHeight / 1.8f + sole;
-    const AvatarMotion& motion = _avatar.Motion();
-    const float walking = Clamp01((motion.Speed - StandingSpeed) / (WalkingSpeed - StandingSpeed));
-    Stand(rootHeight, ankleRest, sole, groundL, groundR, walking, dt);
+    Stand(rootHeight, ankleRest, sole, groundL, groundR, dt);
 
+    const AvatarMotion& motion = _avatar.Motion();
     const float drop = HipsDrop(Min(FootOffL, FootOffR, 0.0f), floor, motion.Crouched);
+    const float walking = Clamp01((motion.Speed - StandingSpeed) / (WalkingSpeed - StandingSpeed));
     StrideDrop = Lerp(drop, Damp(StrideDrop, drop, StrideRate, dt), walking);
     HipsTarget = Lerp(drop, Damp(HipsTarget, StrideDrop, StrideRate, dt), walking);
     Pelvis = Damp(Pelvis, HipsTarget, HipsRate, dt);
@@ -257,21 +257,15 @@ float FeetOnGround::HipsDrop(float lowest, const Floor& floor, bool crouched) {
 // past it. The hips keep to the ground eased as it was, which drops them steadily down the slope. A crouched body's
 // legs are folded already, and its feet stay low through the whole stride: carried, its knees turned from side to side
 // up to 11 times a second walking backwards down the steepest slope, so its feet keep to the eased ground.
-// A body standing on the spot stands each leg on the ground under its foot at once. Its clip steps its feet round under
-// it as it turns, over ground that rises and falls under them as fast as the turn takes them across the slope: eased,
-// that ground trailed the ground under a foot by up to 15 cm on the rock as the body turned a full turn a second, a
-// foot stepping round stood that far in the rock or over it, and the foot lock took the ground catching up for the clip
-// lifting or lowering the toe.
-void FeetOnGround::Stand(float rootHeight, float ankle, float sole, float groundL, float groundR, float walking,
-                         float dt) {
+void FeetOnGround::Stand(float rootHeight, float ankle, float sole, float groundL, float groundR, float dt) {
     const AvatarRig& rig = _avatar.Rig();
     const float rose = _lastRoot ? rootHeight - *_lastRoot : 0.0f;
     _lastRoot = rootHeight;
     const float carried = _avatar.Motion().Crouched ? 0.0f : -rose;
     const float onL = OnTheFloor(*rig.FootL, rig.ToeL, ToeHeightL + sole, rootHeight, ankle);
     const float onR = OnTheFloor(*rig.FootR, rig.ToeR, ToeHeightR + sole, rootHeight, ankle);
-    StandL = Lerp(groundL, Damp(CarriedToward(StandL, carried * onL, groundL), groundL, GroundRate, dt), walking);
-    StandR = Lerp(groundR, Damp(CarriedToward(StandR, carried * onR, groundR), groundR, GroundRate, dt), walking);
+    StandL = Damp(CarriedToward(StandL, carried * onL, groundL), groundL, GroundRate, dt);
+    StandR = Damp(CarriedToward(StandR, carried * onR, groundR), groundR, GroundRate, dt);
 }
 
 float FeetOnGround::OnTheFloor(const Node& foot, const Node* toe, float toeRest, float rootHeight, float ankle) {

@@ -105,9 +105,8 @@ private:
     // How far the hips drop, never above 0, for the lower foot's ground `lowest` below the root.
     static float HipsDrop(float lowest, const Floor& floor, bool crouched);
     void Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle);
-    // Eases each leg's ground, `StandL` and `StandR`, carried with the root under a foot on the floor, and takes it as
-    // it is under a body standing on the spot: `walking` is 0 there and 1 from a walk's speed on.
-    void Stand(float rootHeight, float ankle, float sole, float groundL, float groundR, float walking, float dt);
+    // Eases each leg's ground, `StandL` and `StandR`, carried with the root under a foot on the floor.
+    void Stand(float rootHeight, float ankle, float sole, float groundL, float groundR, float dt);
     // How far the clip sets a foot on the floor: 1 with its heel or its toe at rest on it, 0 from a step's height up.
     static float OnTheFloor(const Node& foot, const Node* toe, float toeRest, float rootHeight, float ankle);
     // The raise of a foot that the clip lifts `lift` metres off the floor, over ground of this normal.

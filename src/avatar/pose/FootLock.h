@@ -148,7 +148,6 @@ private:
         Vector3 Behind;
         Vector3 Facing;           // The body's flat forward when the foot was set down.
         float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
-        float Stood = 0.0f;       // The same on the last pass that the foot was held.
         float Highest = 0.0f;     // The same since it last let go, at the most.
         Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
         Vector3 LastToe;          // The clip's toe on the last pass, for its speed.
@@ -201,11 +200,6 @@ private:
     // within a lift of its standing height: the clip's steps of a turn on the spot lift a toe only 4-6 cm over a
     // hillside, never clear of the set-down band, and may set it down a little higher over the ground than it stood.
     bool BackDown(const Foot& state, float height, float standingToe) const;
-    // So is a standing body's foot let go that has come back onto its clip's path: a clip stepping a foot round on the
-    // spot may lift its toe only a little and then skim it over the ground just outside the set-down band's reach from
-    // its lowest, and the foot followed it round. On the middling slope, let go as its clip lifted the toe 3.4 cm over
-    // its standing height, a foot followed it held 2.1-2.5 cm over that height and slid 1.3 cm.
-    bool BackOnClip(const Foot& state) const;
     // Notes, as a foot lets go, the spot that it leaves and whether it is to rise clear of the ground as it does.
     void LeaveSpot(Foot& state) const;
     // How far the toe at `toeAt` of a foot let go, over the ground at height `ground`, is to be raised to clear it.

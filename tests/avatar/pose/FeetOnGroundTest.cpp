@@ -231,36 +231,6 @@ TEST_F(FeetOnGroundTest, AStandingBodysFeetLieOnTheSlopeFacingDownIt) {
     }
 }
 
-// Turning on the spot, a body's clip steps its feet round under it over ground that rises and falls under them as fast
-// as the turn takes them across the slope; each leg stands on the ground under its foot on every frame. Eased after it,
-// the ground that a leg was set onto trailed the ground under its foot by up to 10.9 cm on the steepest slope, and a
-// foot stepping round stood as far in the hillside or over it. The feet are not held on their spots here, so that each
-// stays where the planting sets it.
-TEST_F(FeetOnGroundTest, AStandingBodyTurningOnAHillsideStandsEachLegOnTheGroundUnderItsFoot) {
-    constexpr float TurnRate = 360.0f;  // Degrees a second.
-    constexpr float Within = 0.01f;     // Metres: the planting may draw a straight leg's foot in a little along it.
-    struct Unheld {
-        Unheld() { FootLock::Lock = false; }
-        ~Unheld() { FootLock::Lock = true; }
-    } unheld;
-    const Shared::BareWorld slope([](float, float z) { return z * SteepestRise; });
-    AddCamera({0.0f, 120.0f, 0.1f}, {});  // So that the animation writes the bones.
-    PlayerAvatar& avatar = Spawn();
-    avatar.SetWorld(&slope.World);
-    const AvatarRig& rig = avatar.Rig();
-    float trail = 0.0f;
-    for (int frame = 0; frame < 120; ++frame) {
-        Body.Yaw = TurnRate * static_cast<float>(frame) * Frame;
-        Drive(1, Frame, true);
-        if (frame < 60) continue;
-        Vector3 normal;
-        const FeetOnGround& feet = avatar.Feet();
-        trail = Max(trail, std::abs(feet.StandL - feet.GroundUnder(rig.FootL->Position(), normal)),
-                    std::abs(feet.StandR - feet.GroundUnder(rig.FootR->Position(), normal)));
-    }
-    EXPECT_LT(trail, Within);
-}
-
 // On a hillside, facing up it, across it or down it, the leg check reads a standing toe as on the ground and the same
 // toe lifted 10 cm as in the air: its height is taken over the ground under it. Taken over the root, a standing toe
 // read 4-14 cm in the air wherever it stood above the root, and one lifted 10 cm on the downhill side of the steepest
