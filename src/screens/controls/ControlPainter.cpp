@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "icons/Icons.h"
 #include "screens/controls/Glass.h"
+#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -17,6 +18,7 @@ constexpr float EditOpacity = 0.35f;
 constexpr float FloatingStickOpacity = 0.5f;
 
 constexpr float WideAspect = 1.35f;
+constexpr float CaptionShrink = 0.6f;  // The smallest share of its font that a label under its icon shrinks to.
 
 struct Arrow {
     HudIcon Icon;
@@ -114,7 +116,7 @@ void ControlPainter::DrawButtonFace(const ControlButton& button) const {
         Paint::Shadowed(group.RightStrip(labelWidth), button.Label, tiny);
     } else {
         Icon(rect.PointAt(0.5f, 0.43f), 0.88f * radius, icon);
-        Paint::Shadowed(Caption(rect, 14.0f * _ui.U, 0.24f), button.Label, tiny);
+        TextFit::FitCaption(Caption(rect, 14.0f * _ui.U, 0.24f), button.Label, tiny, CaptionShrink);
     }
 }
 

@@ -21,6 +21,7 @@ constexpr Color DoorSwatch{0.5f, 0.55f, 0.6f};
 constexpr float PillClearance = 8.0f;
 constexpr float PillHeight = 48.0f;
 constexpr float NameShrink = 0.6f;  // The smallest share of its font that a piece's name shrinks to in the pill.
+constexpr float KeysShrink = 0.6f;  // And the tool keys' line under the hammer panel, to the panel's width.
 
 void Append(std::string& text, std::string_view part) {
     if (!text.empty()) text += "   ";
@@ -168,13 +169,16 @@ void BuildPanels::DrawHammerPanel() {
     if (!Settings::TouchMode() && tools) DrawToolKeys(panel);
 }
 
-// Under the panel, over the world, so shadowed like the other hints there. The line is centred by its measured
-// width: a centred label here lost its shadow.
+// Under the panel, over the world, so shadowed like the other hints there, and shrunk to the panel's width. The line
+// is centred by its measured width: a centred label here lost its shadow.
 void BuildPanels::DrawToolKeys(const Rect& panel) const {
     constexpr std::string_view keys = "<color=#9aa0a6>T — повернуть · G — снести</color>";
-    const float width = Min(panel.Width, TextW(_ui.Styles.Note, keys));
-    Paint::Shadowed({panel.CenterX() - width * 0.5f, panel.YMax() + 2.0f * _ui.U, width, 18.0f * _ui.U}, keys,
-                    _ui.Styles.Note);
+    const TextFit::Fitted& fitted = TextFit::FitOneLine(_ui.Styles.Note, keys, panel.Width, KeysShrink);
+    GuiStyle style = _ui.Styles.Note;
+    style.FontSize = fitted.Size;
+    const float width = Min(panel.Width, TextW(style, fitted.Text));
+    Paint::Shadowed({panel.CenterX() - width * 0.5f, panel.YMax() + 2.0f * _ui.U, width, 18.0f * _ui.U}, fitted.Text,
+                    style);
 }
 
 void BuildPanels::DrawUpgradeRow(const Structure& piece, int index) {

@@ -103,7 +103,7 @@ inline constexpr ListedSpill ListedSpills[] = {
     {"turret", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
     {"vehicle_tank", Smallest, {.Wrap = 38, .Cut = 1}, Input::Desktop},
     {"vehicle_tank", Smallest, {.Wrap = 48, .Cut = 1}, Input::Touch},
-    {"settings_hud", Smallest, {.Wide = 5, .Tall = 4}},
+    {"settings_hud", Smallest, {.Tall = 4}},
     // The tech tree's tier tabs share what the bar leaves between the title and the scrap counter; in a square window
     // a locked tab's padlock takes all of its width, and the label beside it is cut to a "…" wider than its box.
     {"tech", NearSquare, {.Wide = 6}, Input::Desktop},
