@@ -216,10 +216,12 @@ void AvatarHold::MainHand(Solving& at) {
     // into the fingers or away from them.
     const float free = _gear.FillsFist ? 0.0f : GripFree(at.Class(), false);
     if (HasStock(at) && WristClears(at)) main.SwivelSpeed = HipSwivelSpeed;
-    // Given back from a swing or a throw, the hand goes back to the turns it held the item with. Letting go, it leaves
-    // them as the clip takes it: blended against the forearm there too, the hand turned up to 25 degrees more in a
-    // frame as the clip's swing began.
-    if (_fullTurnsOf.Get() == at.Holder && at.MainWeight > _mainWeightWas) main.FullTurns = _fullTurns;
+    // Given back from a swing or a throw, the hand goes back to the turns it held the item with; let go, it leaves them
+    // as the clip takes it.
+    if (_fullTurnsOf.Get() == at.Holder) {
+        main.FullTurns = _fullTurns;
+        main.TakingBack = at.MainWeight > _mainWeightWas;
+    }
     _mainWeightWas = at.MainWeight;
     main.TakingAnew = at.St.DrawnFrom && at.St.Stow > 0.001f;
     _results.MainError = main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, free);

@@ -149,10 +149,10 @@ float HandFrame::Reach(Vector3 pos, Quaternion rot, Vector3 pole, float weight, 
     Vector3 elbowPole = pole;
     if (!full) {
         if (FullTurns) {
-            const Blend back = BlendedBack(pos, rot, pole, weight);
-            wrist = back.Wrist;
-            hand = back.Hand;
-            elbowPole = back.Pole;
+            const Blend blend = TakingBack ? BlendedBack(pos, rot, pole, weight) : LetGo(pos, rot, pole, weight);
+            wrist = blend.Wrist;
+            hand = blend.Hand;
+            elbowPole = blend.Pole;
         } else {
             wrist = Vector3::Lerp(Hand->Position(), wrist, weight);
             hand = Quaternion::Slerp(Hand->Rotation(), hand, weight);
@@ -199,6 +199,40 @@ HandFrame::Blend HandFrame::BlendedBack(Vector3 pos, Quaternion rot, Vector3 pol
         blend.Pole = Turn(pole, (blend.Wrist - Upper->Position()).Normalized(), Swivel);
         Arm(chain, blend.Wrist, blend.Pole);
         blend.Hand = chain.Rotation(ArmChain::Bone::Lower) * Quaternion::Slerp(clip, held, weight);
+    }
+    blend.Wrist = fist - blend.Hand * Offset;
+    blend.Pole = Turn(pole, (blend.Wrist - Upper->Position()).Normalized(), Swivel);
+    return blend;
+}
+
+// The arm keeps `weight` of the turns it held the item with, as each partly weighted reach relaxes them, and goes
+// towards the hand so turned, the elbow swung so, where towards the unturned hand it would turn at once by all of its
+// turn about the handle. A hand held turned far, as the spear's is a quarter turn about the shaft, lies nearly
+// opposite the clip's hand in the world, and a blend between the two there goes round one way in one frame and the
+// other way in the next: towards the unturned hand the spear's hand turned 114-124 degrees in a throw's first frame,
+// and towards the turned hand 116-124 in its second. About the forearm the two lie little more than a quarter turn
+// apart, so the hand is blended against the forearm by the share of a quarter turn that it was held turned.
+HandFrame::Blend HandFrame::LetGo(Vector3 pos, Quaternion rot, Vector3 pole, float weight) {
+    GripTurn *= weight;
+    Swivel *= weight;
+    const Quaternion goal = rot * Quaternion::AngleAxis(GripTurn, Vector3::Up) * Rot.Inverse();
+    const Quaternion world = Quaternion::Slerp(Hand->Rotation(), goal, weight);
+    const float againstTheForearm = Min(std::abs(FullTurns->Turn) / TurnBlendedAgainstTheForearm, 1.0f);
+    if (againstTheForearm <= 0.0f) {
+        const Vector3 wrist = Vector3::Lerp(Hand->Position(), pos - goal * Offset, weight);
+        return {wrist, world, Turn(pole, (wrist - Upper->Position()).Normalized(), Swivel)};
+    }
+    const Quaternion held = HeldAgainstTheForearm(pos - goal * Offset, pole, goal);
+    const Quaternion clip = Lower->Rotation().Inverse() * Hand->Rotation();
+    const Vector3 fist = Vector3::Lerp(Frame->Position(), pos, weight);
+    Blend blend{{}, world, pole};
+    ArmChain chain;
+    for (int pass = 0; pass < BlendPasses && chain.Read(*Upper, *Lower, *Hand); ++pass) {
+        blend.Wrist = fist - blend.Hand * Offset;
+        blend.Pole = Turn(pole, (blend.Wrist - Upper->Position()).Normalized(), Swivel);
+        Arm(chain, blend.Wrist, blend.Pole);
+        const Quaternion blended = chain.Rotation(ArmChain::Bone::Lower) * Quaternion::Slerp(clip, held, weight);
+        blend.Hand = Quaternion::Slerp(world, blended, againstTheForearm);
     }
     blend.Wrist = fist - blend.Hand * Offset;
     blend.Pole = Turn(pole, (blend.Wrist - Upper->Position()).Normalized(), Swivel);

@@ -100,13 +100,14 @@ public:
         float Turn = 0.0f;
         float Swivel = 0.0f;
     };
-    // The turns that the arm last took at full weight, which the holder sets for one reach as it takes the hand back
-    // onto the item. The partly weighted reach then goes towards the arm turned so by its weight, the grip frame
-    // straight from where the clip holds it, and the hand blended against its forearm rather than in the world, so
-    // that it rolls about the forearm the shorter way and the turns come back as the weight does. Blended in the world
-    // towards the unturned hand, the hand going back onto a spear from a throw rolled 212 degrees about its forearm,
-    // the long way round, its joints past their limit.
+    // The turns that the arm last took at full weight, which the holder sets for one reach as it lets the hand go to a
+    // clip or takes it back onto the item, the latter where `TakingBack`. Taken back, the partly weighted reach goes
+    // towards the arm turned so by its weight, the grip frame straight from where the clip holds it, and the hand
+    // blended against its forearm rather than in the world, so that it rolls about the forearm the shorter way and the
+    // turns come back as the weight does. Blended in the world towards the unturned hand, the hand going back onto a
+    // spear from a throw rolled 212 degrees about its forearm, the long way round, its joints past their limit.
     std::optional<ArmTurns> FullTurns;
+    bool TakingBack = false;
     // Points in the world that the least-roll search keeps the upper arm off, as those of a long gun's stock that runs
     // back past the arm holding it to the shoulder: each stays `Gap` metres from the bone's line. The holder sets them
     // for one reach and keeps them alive over it.
@@ -186,6 +187,10 @@ private:
     };
     static constexpr int BlendPasses = 2;
     Blend BlendedBack(Vector3 pos, Quaternion rot, Vector3 pole, float weight);
+    // A hand let go that held its item turned by this many degrees about the handle, or more, is blended wholly
+    // against its forearm; one held unturned, wholly in the world.
+    static constexpr float TurnBlendedAgainstTheForearm = 90.0f;
+    Blend LetGo(Vector3 pos, Quaternion rot, Vector3 pole, float weight);
     Quaternion HeldAgainstTheForearm(Vector3 wrist, Vector3 pole, Quaternion hand) const;
     // Such a reach, searched for the grip frame at `fist` and `frame`; keeps the clip's arm where the search leaves it
     // deeper in the trunk.

@@ -241,7 +241,7 @@ void UpperLayer::PlayThrow() {
     if (_avatar.Hold() == HoldClass::Throwable && BaseLayer::ArmedClips && Has(LUpper, H("ThrowGrenade"))) {
         PlayUpper(H("ThrowGrenade"), 0.1f, Len("throw_grenade_walk", 2.0f) / 0.9f, 0.9f, true, 0.06f);
     } else {
-        PlayUpper(H("Throw"), 0.25f, 1.5f, 0.75f, true, 0.06f);
+        PlayUpper(H("Throw"), ThrowStart, 1.5f, 0.75f, true, 0.06f);
     }
 }
 

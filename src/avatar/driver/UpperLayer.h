@@ -24,6 +24,7 @@ public:
     static inline bool DrinkClip = false;
     static constexpr float ThrustTime = 0.6f;
     static constexpr float BackhandStrike = 1.32f;  // Seconds into the backhand clip at which the blow lands.
+    static constexpr float ThrowStart = 0.25f;      // Seconds into the throw clip at which a throw enters it.
     static constexpr float HitStop = 0.09f;
 
     explicit UpperLayer(PlayerAvatar& avatar) : _avatar(avatar) {}

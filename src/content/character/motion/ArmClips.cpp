@@ -1,5 +1,6 @@
 #include "content/character/motion/ArmClips.h"
 
+#include "avatar/driver/UpperLayer.h"
 #include "content/character/motion/Baking.h"
 #include "content/character/motion/Postures.h"
 
@@ -115,15 +116,22 @@ AnimatorMotion SpearStab() {
                                  {2.8f, level}});
 }
 
-AnimatorMotion Throw(std::string name, float release, float seconds) {
-    return Action(std::move(name),
-                  {{0, Armed},
-                   {0.36f * release, Upper({-4, 18, 0}, Wielding({0.2f, 0, 0.22f}, ElbowDown, {15, 0, 10}), Ready)},
-                   {0.68f * release,
-                    Upper({-10, 40, 0}, Wielding({0.24f, 0.22f, -0.12f}, {1, -0.6f, 0.4f}, {30, 0, 25}), Pointing)},
-                   {release, Upper({9, -14, 0}, {{0.12f, 0.3f, 0.4f}, ElbowOut, {45, 0, -10}, 0.2f}, Ready)},
-                   {release + 0.3f, Upper({18, -32, 0}, {{-0.16f, -0.26f, 0.42f}, ElbowOut, {45, 0, -25}}, Tucked)},
-                   {seconds, {}}});
+// The wind-up runs from `windUp`, where the body enters the clip, to the release. Begun at the clip's start, the
+// spear's wind-up was a third done where its throw enters the clip, so that the arms were handed to a clip already
+// swinging back over the shoulder as it faded in: the clip's own hand turned 65 and 97 degrees in the throw's second
+// and third frames, where it now turns 25 and 50.
+AnimatorMotion Throw(std::string name, float windUp, float release, float seconds) {
+    const auto windingUp = [&](float share) { return windUp + share * (release - windUp); };
+    PostureKeys keys{{0, Armed}};
+    if (windUp > 0.0f) keys.push_back({windUp, Armed});
+    keys.insert(keys.end(),
+                {{windingUp(0.36f), Upper({-4, 18, 0}, Wielding({0.2f, 0, 0.22f}, ElbowDown, {15, 0, 10}), Ready)},
+                 {windingUp(0.68f),
+                  Upper({-10, 40, 0}, Wielding({0.24f, 0.22f, -0.12f}, {1, -0.6f, 0.4f}, {30, 0, 25}), Pointing)},
+                 {release, Upper({9, -14, 0}, {{0.12f, 0.3f, 0.4f}, ElbowOut, {45, 0, -10}, 0.2f}, Ready)},
+                 {release + 0.3f, Upper({18, -32, 0}, {{-0.16f, -0.26f, 0.42f}, ElbowOut, {45, 0, -25}}, Tucked)},
+                 {seconds, {}}});
+    return Action(std::move(name), keys);
 }
 
 AnimatorMotion Aiming(std::string name, const Posture& raised) {
@@ -186,7 +194,7 @@ AnimatorLayerDefinition UpperBodyLayer() {
                        action("Hook", Hook()),
                        action("KnifeStab", KnifeStab()),
                        action("SpearStab", SpearStab()),
-                       action("Throw", Throw("throw", 0.55f, 1.4f)),
+                       action("Throw", Throw("throw", UpperLayer::ThrowStart, 0.55f, 1.4f)),
                        {"RifleAim", Aiming("rifle_aim", RifleRaised)},
                        {"PistolAim", Aiming("pistol_aim", PistolRaised)},
                        action("RifleFire", RifleFire()),
@@ -196,7 +204,7 @@ AnimatorLayerDefinition UpperBodyLayer() {
                        action("RifleReload", Reload("reload_rifle_stand", 3.0f)),
                        action("PistolReload", Reload("reload_gun_walk", 2.0f)),
                        action("DrinkClip", Drink()),
-                       action("ThrowGrenade", Throw("throw_grenade_walk", 0.9f, 2.0f))},
+                       action("ThrowGrenade", Throw("throw_grenade_walk", 0.0f, 0.9f, 2.0f))},
             .Mask = BoneMask::Below(HumanBone::Spine)};
 }
 
