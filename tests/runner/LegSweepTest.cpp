@@ -142,11 +142,16 @@ struct Ground {
     const char* Name;
     float Rise;
     bool Rock = false;
+    // Metres that flat ground lies below a platform whose edge runs north through the body's middle, the platform to
+    // the east: turning on the spot there, one foot steps up onto the platform and down off it again. None without.
+    float Step = 0.0f;
 };
 constexpr Ground Grounds[]{{"flat", 0.0f},
                            {"slope 24°", MiddlingRise},
                            {"slope 48°", Shared::CollisionWorld::SteepSlope},
                            {"rock 54°", Shared::CollisionWorld::RockSteepSlope, true}};
+constexpr Ground Steps[]{
+    {"step 10 cm", 0.0f, false, 0.1f}, {"step 25 cm", 0.0f, false, 0.25f}, {"step 40 cm", 0.0f, false, 0.4f}};
 
 // The motor slides a body off ground steeper than it walks: so the rock's flank rises as steeply as the motor walks
 // where the motor's foot circle touches it at the end of the longest walk straight downhill, and less steeply
@@ -154,6 +159,12 @@ constexpr Ground Grounds[]{{"flat", 0.0f},
 // off downhill or aside on ground that the motor would have slid it down.
 std::unique_ptr<BareWorld> WorldOf(const Ground& ground) {
     constexpr float BelowTheRock = -5000.0f;
+    if (ground.Step > 0.0f) {
+        constexpr float Reach = 2.0f;  // Metres of the platform every way from the body.
+        auto world = std::make_unique<BareWorld>(-ground.Step);
+        world->AddBox({0.0f, Reach, -ground.Step - 1.0f, 0.0f, -Reach, Reach})->Platform = true;
+        return world;
+    }
     if (!ground.Rock) return std::make_unique<BareWorld>([rise = ground.Rise](float, float z) { return z * rise; });
     auto world = std::make_unique<BareWorld>(BelowTheRock);
     world->Add(Shared::RockFlank(ground.Rise, LongestWalk - Shared::GameConfig::PlayerRadius));
@@ -189,8 +200,10 @@ constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{
     Flicked{.Flick = 120.0f};
 // Turning on the spot two turns a second on flat ground, with every hold and both bodies, the bones snap 9.1-12.6 times
 // a second upright and 9.1 crouched (limit 8); the same turn on the slopes and the rock snaps them 6.6 times at most,
-// and a full turn a second on flat ground 7.1. Not traced yet.
-constexpr std::array<Unmet, 2> Unmets{{
+// and a full turn a second on flat ground 7.1. Not traced yet. Crouched at the edge of a step, turning on the spot, a
+// foot points past the limit off the body's forward: at 40 cm at every rate, and at 25 cm another's body turning a full
+// turn a second. Not traced yet either.
+constexpr std::array<Unmet, 4> Unmets{{
     {.Way = Stance::Stand,
      .Held = nullptr,
      .From = 0.0f,
@@ -205,6 +218,21 @@ constexpr std::array<Unmet, 2> Unmets{{
      .Why = "crouched, turning on the spot two turns a second on flat ground: bones snap 9.1 times a second",
      .Ground = "flat",
      .Turning = DoubleTurn},
+    {.Way = Stance::CrouchStill,
+     .Held = nullptr,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched, turning on the spot at the edge of a step 40 cm high: feet 10.7-90.7° off (limit 10)",
+     .Ground = "step 40 cm"},
+    {.Way = Stance::CrouchStill,
+     .Held = nullptr,
+     .From = 0.0f,
+     .To = 0.0f,
+     .Why = "crouched, turning on the spot a full turn a second at the edge of a step 25 cm high: feet 10.4° off "
+            "(limit 10)",
+     .Ground = "step 25 cm",
+     .OnlyOthers = true,
+     .Turning = FullTurn},
 }};
 
 // The change sweep walks each stance apart and judges each entry over the cases of its own stance only.
@@ -714,7 +742,7 @@ class FacingTable {
 public:
     void Add(const Walker& walker, const Ground& ground, bool passed) {
         const LegCheck::Worst legs = walker.Legs().Worsts();
-        Row& row = _rows[{ground.Rise, walker.Spec.Facing}];
+        Row& row = _rows[{ground.Rise, ground.Step, walker.Spec.Facing}];
         row.Ground = ground.Name;
         ++row.Cases;
         if (!passed) ++row.Failing;
@@ -733,7 +761,7 @@ public:
             text += fmt::format(
                 "{:9} facing {:>4.0f}° | {:3} of {:3} fail | knee {:4.1f}/{:2.0f} foot {:5.1f}/{:2.0f} across {:5.1f} "
                 "cm slide {:3.1f}/{:.0f} cm wobble {:4.2f}/{}°/f\n",
-                row.Ground, key.second, row.Failing, row.Cases, row.Knee.Value, row.Knee.Limit, row.Foot.Value,
+                row.Ground, std::get<2>(key), row.Failing, row.Cases, row.Knee.Value, row.Knee.Limit, row.Foot.Value,
                 row.Foot.Limit, row.Across * 100.0f, row.Slide * 100.0f, PlantedSlide::Limit * 100.0f, row.Wobble,
                 RigLimits::KneeWobble);
         }
@@ -747,8 +775,8 @@ private:
         AgainstLimit Knee, Foot;
         float Across = -std::numeric_limits<float>::max(), Slide = 0.0f, Wobble = 0.0f;
     };
-    // The ground's rise and the facing.
-    std::map<std::pair<float, float>, Row> _rows;
+    // The ground's rise, its step and the facing.
+    std::map<std::tuple<float, float, float>, Row> _rows;
 };
 
 // One row for each turn off the line, a flick of the view or a change of the way of travel, by so many degrees, the way
@@ -808,7 +836,7 @@ class KneeStepTable {
 public:
     void Add(const Walker& walker, const Ground& ground) {
         const Case& spec = walker.Spec;
-        Row& row = _rows[{ground.Rise, static_cast<int>(spec.Way), spec.Remote}];
+        Row& row = _rows[{ground.Rise, ground.Step, static_cast<int>(spec.Way), spec.Remote}];
         if (KneeStep(walker.Body()) <= row.Worst) return;
         row = {
             ground.Name, KneeStep(walker.Body()),
@@ -818,7 +846,7 @@ public:
     std::string Text() const {
         std::string text = "each ground, stance and body: the furthest a knee moves against the body in a frame:\n";
         for (const auto& [key, row] : _rows) {
-            const auto [rise, way, remote] = key;
+            const auto [rise, step, way, remote] = key;
             text +=
                 fmt::format("{:9} {:12} {:5} | knee step {:3.0f} mm | {}\n", row.Ground,
                             NameOf(static_cast<Stance>(way)), remote ? "other" : "own", row.Worst * 1000.0f, row.Where);
@@ -832,7 +860,7 @@ private:
         float Worst = 0.0f;  // Metres.
         std::string Where;
     };
-    std::map<std::tuple<float, int, bool>, Row> _rows;
+    std::map<std::tuple<float, float, int, bool>, Row> _rows;
 };
 
 // One row for each ground, stance, whose body and rate of turning on the spot: the deepest that a toe stood under its
@@ -844,7 +872,8 @@ public:
     void Add(const Walker& walker, const Ground& ground) {
         const Case& spec = walker.Spec;
         if (SpeedOf(spec.Way) != 0.0f || spec.Turning.Flick != 0.0f) return;
-        Row& row = _rows[{ground.Rise, ground.Rock, static_cast<int>(spec.Way), spec.Remote, spec.Turning.Rate}];
+        Row& row =
+            _rows[{ground.Rise, ground.Rock, ground.Step, static_cast<int>(spec.Way), spec.Remote, spec.Turning.Rate}];
         row.Ground = ground.Name;
         if (walker.ToeInGround <= row.Deepest && !row.Where.empty()) return;
         row.Deepest = walker.ToeInGround;
@@ -857,7 +886,7 @@ public:
             "the ground (a toe within {:.0f} cm of it counts as on the ground):\n",
             LegCheck::FootOnGround * 100.0f);
         for (const auto& [key, row] : _rows) {
-            const auto [rise, rock, way, remote, rate] = key;
+            const auto [rise, rock, step, way, remote, rate] = key;
             text += fmt::format("{:9} {:12} {:5} turn {:3.0f}°/s | toe in ground {:4.1f}/{:.0f} cm | {}\n", row.Ground,
                                 NameOf(static_cast<Stance>(way)), remote ? "other" : "own", rate, row.Deepest * 100.0f,
                                 LegCheck::FootOnGround * 100.0f, row.Where);
@@ -871,7 +900,7 @@ private:
         float Deepest = 0.0f;  // Metres.
         std::string Where;
     };
-    std::map<std::tuple<float, bool, int, bool, float>, Row> _rows;
+    std::map<std::tuple<float, bool, float, int, bool, float>, Row> _rows;
 };
 
 // The angles given, "45° or 180°" after `opening`; nothing where none is.
@@ -1130,17 +1159,28 @@ TEST_F(LegSweepTest, TurningTheViewWhileMovingKeepsTheLegsWithinTheChecksLimits)
 
 // Standing and crouched on the spot, turning from a slow look round to a spin, on flat ground, both slopes and the
 // rock: each foot's clip steps it round over ground that rises and falls under it the faster the steeper the ground and
-// the quicker the turn, and the table shows how deep the toes stand in the ground at each.
+// the quicker the turn, and the table shows how deep the toes stand in the ground at each. Beside them, the handgun's
+// turns at the edge of a step, where the ground under a foot stepping round jumps as the foot passes the edge: the
+// holds pose the legs alike, so one stands for them all there.
 TEST_F(LegSweepTest, TurningOnTheSpotKeepsTheLegsWithinTheChecksLimits) {
-    constexpr Turn SpotTurns[]{Turn{}, QuarterTurn, {.Rate = 180.0f}, FullTurn, DoubleTurn};
+    constexpr Turn HalfTurn{.Rate = 180.0f};
+    constexpr Turn SpotTurns[]{Turn{}, QuarterTurn, HalfTurn, FullTurn, DoubleTurn};
     InstallHeldModels();
     AddCamera({0.0f, 120.0f, 0.1f}, {});
     Sweep sweep;
     for (const Ground& ground : Grounds) {
         for (const Turn& turn : SpotTurns) sweep.Walk(StandingCases(0.0f, turn), ground);
     }
+    for (const Ground& step : Steps) {
+        for (const Turn& turn : {QuarterTurn, HalfTurn, FullTurn}) {
+            std::vector<Case> cases = StandingCases(0.0f, turn);
+            std::erase_if(cases, [](const Case& spec) { return spec.Held != &Holds[1]; });
+            sweep.Walk(cases, step);
+        }
+    }
     sweep.Judge();
     std::printf("%s", sweep.ToeDepthText().c_str());
+    std::printf("%s", sweep.KneeStepText().c_str());
 }
 
 TEST_F(LegSweepTest, FlickingTheViewKeepsTheLegsWithinTheChecksLimits) {
