@@ -12,7 +12,6 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Time.h"
 #include "screens/overlay/BodyCues.h"
-#include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -24,7 +23,6 @@ constexpr float TimeSendSeconds = 0.15f;  // At most one time command this often
 constexpr float TimeStep = 0.0005f;
 constexpr float PresetTolerance = 1.0f;  // Degrees of orbit yaw.
 constexpr float HelpHeight = 60.0f;      // Units.
-constexpr float HelpShrink = 0.8f;       // The smallest share of its font that the keys help is drawn at.
 
 constexpr Color LabelCol{0.659f, 0.675f, 0.69f};  // #a8acb0
 
@@ -85,17 +83,15 @@ void AdminActions::DrawRows(GameClient& client, Row& row, const std::function<vo
     TimeRow(client, row);
 }
 
-// Under the time row; returns the tab's foot. The keys of the help line are not there on a touch screen.
+// Under the time row; returns the tab's foot, which is the foot of the help's last line. Its box grows to hold every
+// line, for the tab scrolls where they do not fit. The keys of the help line are not there on a touch screen.
 float AdminActions::DrawHelp(const Row& row) const {
     if (Settings::TouchMode()) return row.Y + row.RowH;
-    const float u = _ui.U;
-    const Rect help{row.Area.X, row.Y + row.RowH + row.Gap, row.Area.Width, HelpHeight * u};
-    TextFit::BoxedLabel(help,
-                        "<color=#a8acb0>Полёт: W — по направлению взгляда, Пробел — вверх, присед — вниз, Shift — "
-                        "быстрее. Вид от 3-го лица: Alt + мышь — облёт, Alt + колесо — ближе/дальше. F1 — открыть / "
-                        "закрыть панель.</color>",
-                        _ui.Styles.RichSmall, HelpShrink);
-    return help.YMax();
+    const GuiStyle& style = _ui.Styles.RichSmall;
+    const Rect help{row.Area.X, row.Y + row.RowH + row.Gap, row.Area.Width, 0.0f};
+    const float lines = Gui::TextHeight(KeysHelp, style, help.Width);
+    Gui::Label(help.WithHeight(Max(HelpHeight * _ui.U, lines)), KeysHelp, style);
+    return help.Y + lines;
 }
 
 void AdminActions::VehicleRow(GameClient& client, Row& row) {

@@ -20,6 +20,11 @@ public:
 
     void Draw(GameClient& client, const Rect& area, const std::function<void()>& showMap);
 
+    // Under the time row on a desktop.
+    static constexpr std::string_view KeysHelp =
+        "<color=#a8acb0>Полёт: W — по направлению взгляда, Пробел — вверх, присед — вниз, Shift — быстрее. Вид от "
+        "3-го лица: Alt + мышь — облёт, Alt + колесо — ближе/дальше. F1 — открыть / закрыть панель.</color>";
+
 private:
     // One row of the table as it is being laid out.
     struct Row {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "avatar/views/ThirdPersonView.h"
 #include "creatures/animals/AnimalHitDebug.h"
 #include "screens/PlayedWorld.h"
+#include "screens/admin/AdminActions.h"
+#include "screens/widgets/Ui.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -30,18 +33,42 @@ TEST(TallPages, TheMovementPagesLastToggleIsReachedByScrollingInASquareWindow) {
 }
 
 // At 320 x 180 the admin actions' area runs from y 39 to 172.5, room for three of their nine rows of 44 px. Scrolled
-// to its foot, the keys help of 15 px stands last, the time row above it and the animals' row above that.
+// to its foot, the keys help stands last, whole on as many lines as it takes, the time row above it and the animals'
+// row above that.
 TEST(TallPages, TheAdminActionsLastRowsAreReachedByScrollingInTheSmallestWindow) {
     PlayedWorld world;
     Platform::Screen::Resize(320, 180);
     world.Root->AdminOpen = true;
     world.App.Step(5);
     WheelToTheFoot(world, {160.0f, 100.0f});
-    const float animalsTop = 172.5f - 15.0f - 2.0f * (44.0f + 2.0f);
+    const Ui ui;
+    const float areaWidth = 320.0f - 60.0f * ui.U;
+    const float help = Gui::TextHeight(AdminActions::KeysHelp, ui.Styles.RichSmall, areaWidth);
+    ASSERT_GT(help, 15.0f) << "its lines of 8 px stand taller than the 60u they were given";
+    const float animalsTop = 172.5f - help - 2.0f * (44.0f + 2.0f);
     world.Click({292.5f, animalsTop + 22.0f});  // The last of its six buttons.
     EXPECT_TRUE(AnimalHitDebug::On);
     EXPECT_FALSE(world.Client().AdminFly);
     AnimalHitDebug::On = false;
+}
+
+// The admin actions fit these windows, the help's two lines under the time row: the wheel leaves them where they
+// stand, so that the last pixel row of the third-person switch, the third row's first button, still takes a click.
+TEST(TallPages, TheAdminActionsStandStillUnderTheWheelWhereTheyFit) {
+    PlayedWorld world;
+    world.Root->AdminOpen = true;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2560, 1440)}) {
+        Platform::Screen::Resize(width, height);
+        world.App.Step(5);
+        WheelToTheFoot(world, {width / 2.0f, height / 2.0f});
+        const float u = height / 720.0f, areaWidth = width - 60.0f * u;
+        // The area starts 96u down, under the title and the tabs beside it; rows are 52u high and 8u apart.
+        const Vector2 switchFoot{30.0f * u + Min(220.0f * u, 0.28f * areaWidth) + 10.0f * u,
+                                 96.0f * u + 2.0f * 60.0f * u + 52.0f * u - 1.0f * u};
+        world.Click(switchFoot);
+        EXPECT_TRUE(ThirdPersonView::On) << width << "x" << height;
+        ThirdPersonView::On = false;
+    }
 }
 
 }  // namespace
