@@ -114,10 +114,12 @@ void ControlsTab::ShowPage(int index) {
     Keys.CancelCapture();
 }
 
-// The page buttons stay where they are, and the page under them scrolls where it is taller than its room.
+// The page buttons stay where they are, and the page under them scrolls where it is taller than its room. A key
+// capture is read outside the page's clip, which hides a press beside it from what the page holds.
 void ControlsTab::Draw(const Rect& body) {
     const float u = _ui.U;
     DrawPageButtons(body);
+    if (Keys.Capturing()) Keys.Capture();
     const Rect room = _scroll.Begin(body.BottomStrip(body.Height - 52.0f * u), static_cast<int>(_page));
     _scroll.End(DrawPage(room), u);
 }

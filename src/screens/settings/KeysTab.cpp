@@ -34,8 +34,6 @@ KeyCode PressedKey(const GuiEvent& event) {
 }  // namespace
 
 float KeysTab::Draw(Ui& ui, const Rect& body) {
-    if (_rebind) Capture();
-
     const float u = ui.U;
     const int columns = ColumnCount(body, u);
     const int rows = (KeyDefaults::ActionCount + columns - 1) / columns;

@@ -15,6 +15,9 @@ public:
     float Draw(Ui& ui, const Rect& body);
 
     bool Capturing() const { return _rebind.has_value(); }
+    // While capturing, a key or a mouse button pressed anywhere is the new binding, so the owner reads it before
+    // anything that a press may go to.
+    void Capture();
     void CancelCapture() { _rebind.reset(); }
     // What the last rebinding said, when it refused or swapped a key; empty otherwise.
     const std::string& Note() const { return _rebindNote; }
@@ -23,7 +26,6 @@ private:
     // Two columns, or one where a half leaves a name too little room and the page is tall enough.
     static int ColumnCount(const Rect& body, float u);
     static float RowHeight(const Rect& body, int rows, float u);
-    void Capture();
     void DrawAction(Ui& ui, const Rect& row, KeyBinds::Act action, bool clashes);
     float DrawFooter(Ui& ui, const Rect& row);
 

@@ -41,7 +41,10 @@ TEST(KeysTab, TheWaitForAKeyEndsWithAKeyOrAButtonAndNeverWithTheWheel) {
     KeysTab keys;
     const float u = ui.U;
     const Rect body{30.0f * u, 200.0f * u, 1920.0f - 72.0f * u, 1080.0f - 230.0f * u};
-    gui.Show([&] { keys.Draw(ui, body); });
+    gui.Show([&] {
+        if (keys.Capturing()) keys.Capture();
+        keys.Draw(ui, body);
+    });
     gui.App.Step();
     // The first action's key, at the right of the first row.
     const Rect column = ColumnOf(body, 0, 2, 24.0f * u);

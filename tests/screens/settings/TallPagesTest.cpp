@@ -5,6 +5,7 @@
 #include "screens/PlayedWorld.h"
 #include "screens/admin/AdminActions.h"
 #include "screens/widgets/Ui.h"
+#include "settings/KeyBinds.h"
 #include "settings/Settings.h"
 
 namespace OstrelKethra::Client {
@@ -69,6 +70,24 @@ TEST(TallPages, TheAdminActionsStandStillUnderTheWheelWhereTheyFit) {
         EXPECT_TRUE(ThirdPersonView::On) << width << "x" << height;
         ThirdPersonView::On = false;
     }
+}
+
+// At 1280 x 720 the keys page starts at y 134 under its page buttons, in two columns 580 px wide from x 48, its rows
+// 40 px high; the first action's key is the right 38 % of the first row. A mouse button pressed beside the page
+// buttons, outside the page, ends the capture as one pressed on the page does.
+TEST(TallPages, AMouseButtonPressedOutsideTheKeysPageEndsAKeyCapture) {
+    PlayedWorld world;
+    world.Screens().ShowSettings(0, 3);
+    world.App.Step(5);
+    world.Click({48.0f + 0.81f * 580.0f, 134.0f + 20.0f});
+    Inject::MouseTo({900.0f, 101.0f});
+    world.App.Step(1);
+    Inject::KeyDown(KeyCode::Mouse3);
+    world.App.Step(2);
+    Inject::KeyUp(KeyCode::Mouse3);
+    world.App.Step(2);
+    EXPECT_EQ(KeyBinds::Key(KeyBinds::Act::Forward), KeyCode::Mouse3);
+    KeyBinds::ResetAll();
 }
 
 }  // namespace
