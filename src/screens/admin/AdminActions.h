@@ -19,6 +19,8 @@ public:
     explicit AdminActions(const HudContext& context) : HudPart(context) {}
 
     void Draw(GameClient& client, const Rect& area, const std::function<void()>& showMap);
+    // A tab was picked: the actions start at their top when they are shown again.
+    void ResetScroll() { _scroll.Leave(); }
 
     // Under the time row on a desktop.
     static constexpr std::string_view KeysHelp =

@@ -51,6 +51,7 @@ bool AdminPanel::DrawPanel(const Rect& panel) {
 void AdminPanel::ShowTab(int tab) {
     _adminTab = Clamp(tab, 0, static_cast<int>(AdminTabs.size()) - 1);
     _items.ResetScroll();
+    _actions.ResetScroll();
 }
 
 float AdminPanel::DrawTabs(float x, float y0, float width) {

@@ -14,6 +14,8 @@ public:
     // Clamped.
     void ShowPage(int index);
     void Draw(const Rect& body);
+    // Another tab is shown: each page starts at its top when the controls are shown again.
+    void Leave() { _scroll.Leave(); }
 
     KeysTab Keys;
 

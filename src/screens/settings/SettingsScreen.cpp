@@ -48,6 +48,8 @@ void SettingsScreen::Show(int tab, int controlsPage) {
 void SettingsScreen::Close() {
     _state.SettingsOpen = false;
     _controls.Keys.CancelCapture();
+    _scroll.Leave();
+    _controls.Leave();
     Settings::Save();
     VoiceSettings::Save();
 }
@@ -101,7 +103,11 @@ void SettingsScreen::DrawTabButtons(const Rect& first) {
 }
 
 void SettingsScreen::DrawTab(const Rect& body) {
-    if (_state.SetTab == SettingsTab::Controls) return _controls.Draw(body);
+    if (_state.SetTab == SettingsTab::Controls) {
+        _scroll.Leave();
+        return _controls.Draw(body);
+    }
+    _controls.Leave();
     const float u = _ui.U;
     bool channelsAsked = false;
     _scroll.End(DrawPage(_scroll.Begin(body, static_cast<int>(_state.SetTab)), channelsAsked), u);

@@ -14,6 +14,8 @@ public:
     // `bottom` is the page's lowest point as drawn, in the coordinates that Begin returned. The bar stands in the
     // margin right of the room.
     void End(float bottom, float unit);
+    // The page is no longer shown: when it is shown again it starts at its top.
+    void Leave() { _box.Key = ScrollBox{}.Key; }
 
 private:
     ScrollBox _box;

@@ -72,6 +72,32 @@ TEST(TallPages, TheAdminActionsStandStillUnderTheWheelWhereTheyFit) {
     }
 }
 
+// At 1200 x 1200 the tabs stand on a row of their own and the body starts at y 223, the movement page under its page
+// buttons at 310. A page scrolled to its foot and left for another tab is shown again from its top: the HUD tab's
+// first slider and the movement page's first row take a click there.
+TEST(TallPages, APageLeftForAnotherTabIsShownAgainFromItsTop) {
+    PlayedWorld world;
+    Platform::Screen::Resize(1200, 1200);
+    const float u = 1200.0f / 720.0f;
+    for (const int tab : {1, 0, 1}) {
+        world.Screens().ShowSettings(tab, 0);
+        world.App.Step(5);
+        WheelToTheFoot(world, {600.0f, 700.0f});
+    }
+    world.Screens().ShowSettings(0, 0);
+    world.App.Step(5);
+    world.Click({760.0f, 310.0f + 25.0f * u});  // The second of the walking schemes.
+    EXPECT_EQ(Settings::Hud.Foot, MoveScheme::FixedStick);
+    Settings::Hud.Foot = MoveScheme::FloatingStick;
+
+    world.Screens().ShowSettings(1, 0);
+    world.App.Step(5);
+    const float opacity = Settings::Hud.ButtonOpacity;
+    world.Click({60.0f, 223.3f + 45.0f * u});  // The left end of the buttons' opacity slider.
+    EXPECT_LT(Settings::Hud.ButtonOpacity, opacity);
+    Settings::Hud.ButtonOpacity = opacity;
+}
+
 // At 1280 x 720 the keys page starts at y 134 under its page buttons, in two columns 580 px wide from x 48, its rows
 // 40 px high; the first action's key is the right 38 % of the first row. A mouse button pressed beside the page
 // buttons, outside the page, ends the capture as one pressed on the page does.
