@@ -43,6 +43,10 @@ bool IsRepaint() {
 int HotControl() {
     return Context().HotControl;
 }
+bool HotControlIsButton() {
+    const int control = Context().HotControl;
+    return control != 0 && GuiContext::KindOf(control) == ControlKind::Button;
+}
 void ReleaseHotControl() {
     Context().HotControl = 0;
 }

@@ -51,6 +51,8 @@ bool IsRepaint();
 
 // Nonzero from a press on a control until the release.
 int HotControl();
+// Whether that control is a button, which a press may leave for what scrolls beneath it, as a slider's may not.
+bool HotControlIsButton();
 void ReleaseHotControl();
 
 // State. All of it is back to the default when a component's OnGui starts.

@@ -9,6 +9,8 @@ namespace {
 constexpr float ScrollPerNotch = 3.0f;
 constexpr Vector2 LockedPointer{-10000.0f, -10000.0f};
 constexpr float DisabledAlpha = 0.5f;
+// A control's id holds its owner, its kind and its place among the owner's controls of that kind.
+constexpr uint32_t OwnerShift = 18, KindShift = 16, KindMask = 3;
 
 bool IsPointerEvent(GuiEventType type) {
     return type == GuiEventType::MouseDown || type == GuiEventType::MouseUp || type == GuiEventType::MouseDrag ||
@@ -112,7 +114,12 @@ void GuiContext::Reset() {
 int GuiContext::NextControlId(ControlKind kind) {
     // Positive; named text fields take the negative numbers.
     const uint32_t ordinal = ++_controlCounts[static_cast<size_t>(kind)];
-    return static_cast<int>((_owner << 18 | static_cast<uint32_t>(kind) << 16 | ordinal) & 0x7FFFFFFF);
+    return static_cast<int>((_owner << OwnerShift | static_cast<uint32_t>(kind) << KindShift | ordinal) & 0x7FFFFFFF);
+}
+
+ControlKind GuiContext::KindOf(int control) {
+    if (control < 0) return ControlKind::TextField;
+    return static_cast<ControlKind>(static_cast<uint32_t>(control) >> KindShift & KindMask);
 }
 
 Vector2 GuiContext::Pointer() const {

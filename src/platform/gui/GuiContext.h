@@ -47,6 +47,7 @@ public:
 
     // The same in every pass in which the owner draws the same controls of this kind before it.
     int NextControlId(ControlKind kind);
+    static ControlKind KindOf(int control);
 
     // Brings the event into the canvas's coordinates after they changed.
     void LocaliseEvent();

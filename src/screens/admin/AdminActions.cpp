@@ -57,7 +57,7 @@ int AdminActions::Buttons(Row& row, std::string_view label, std::span<const std:
 // Nine rows of at least 44 px do not fit a short window: the tab scrolls where they are taller than its area.
 void AdminActions::Draw(GameClient& client, const Rect& area, const std::function<void()>& showMap) {
     const float u = _ui.U;
-    const Rect room = _scroll.Begin(area, 0);
+    const Rect room = _scroll.Begin(area, 0, u);
     Row row{.Area = room, .Y = room.Y, .LabelW = Min(220.0f * u, 0.28f * room.Width), .Gap = 8.0f * u};
     row.RowH = Max(52.0f * u, 44.0f);
     row.X = room.X + row.LabelW;

@@ -120,7 +120,7 @@ void ControlsTab::Draw(const Rect& body) {
     const float u = _ui.U;
     DrawPageButtons(body);
     if (Keys.Capturing()) Keys.Capture();
-    const Rect room = _scroll.Begin(body.BottomStrip(body.Height - 52.0f * u), static_cast<int>(_page));
+    const Rect room = _scroll.Begin(body.BottomStrip(body.Height - 52.0f * u), static_cast<int>(_page), u);
     _scroll.End(DrawPage(room), u);
 }
 

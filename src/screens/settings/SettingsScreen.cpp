@@ -110,7 +110,7 @@ void SettingsScreen::DrawTab(const Rect& body) {
     _controls.Leave();
     const float u = _ui.U;
     bool channelsAsked = false;
-    _scroll.End(DrawPage(_scroll.Begin(body, static_cast<int>(_state.SetTab)), channelsAsked), u);
+    _scroll.End(DrawPage(_scroll.Begin(body, static_cast<int>(_state.SetTab), u), channelsAsked), u);
     if (channelsAsked) OpenVoiceChannels();
 }
 

@@ -16,14 +16,18 @@ constexpr Color Thumb = Color::White.WithAlpha(0.3f);
 
 void ScrollByPointer(const Rect& area, float& scroll, float unit) {
     GuiEvent& event = Gui::Current();
-    if (!area.Contains(event.MousePosition)) return;
-    if (event.Type == GuiEventType::MouseDrag) {
+    if (event.Type == GuiEventType::MouseDrag && area.Contains(event.MousePosition)) {
         scroll -= event.Delta.Y;
         event.Use();
-    } else if (event.Type == GuiEventType::ScrollWheel) {
-        scroll += event.Delta.Y * WheelStep * unit;
-        event.Use();
     }
+    ScrollByWheel(area, scroll, unit);
+}
+
+void ScrollByWheel(const Rect& area, float& scroll, float unit) {
+    GuiEvent& event = Gui::Current();
+    if (event.Type != GuiEventType::ScrollWheel || !area.Contains(event.MousePosition)) return;
+    scroll += event.Delta.Y * WheelStep * unit;
+    event.Use();
 }
 
 float BeginScrollBox(ScrollBox& box, const Rect& view, int key, float unit) {
@@ -48,8 +52,12 @@ void EndScrollBox(ScrollBox& box, float bottom, float unit) {
     }
 }
 
+float ThumbLength(const Rect& rect, float content, float view, float unit) {
+    return Max(MinThumb * unit, rect.Height * view / content);
+}
+
 void ScrollBar(const Rect& rect, float scroll, float content, float view, float unit) {
-    const float thumb = Max(MinThumb * unit, rect.Height * view / content);
+    const float thumb = ThumbLength(rect, content, view, unit);
     const float top = rect.Y + scroll / Max(content - view, 1.0f) * (rect.Height - thumb);
     Paint::Round(rect, Track, rect.Width);
     Paint::Round({rect.X, top, rect.Width, thumb}, Thumb, rect.Width);

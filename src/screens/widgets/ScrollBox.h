@@ -22,8 +22,12 @@ void EndScrollBox(ScrollBox& box, float bottom, float unit);
 
 // A thin track with its thumb.
 void ScrollBar(const Rect& rect, float scroll, float content, float view, float unit);
+// The thumb's length in that track, in pixels.
+float ThumbLength(const Rect& rect, float content, float view, float unit);
 
 // A drag inside the area moves `scroll` against the pointer, and the wheel with it; both use the event.
 void ScrollByPointer(const Rect& area, float& scroll, float unit);
+// The wheel alone.
+void ScrollByWheel(const Rect& area, float& scroll, float unit);
 
 }  // namespace OstrelKethra::Client

@@ -98,6 +98,35 @@ TEST(TallPages, APageLeftForAnotherTabIsShownAgainFromItsTop) {
     Settings::Hud.ButtonOpacity = opacity;
 }
 
+// On a phone at 320 x 180 the admin actions' rows are 44 px high and 2 px apart, and the third-person switch, the
+// third row's first button, stands under y 150. A finger put on it and drawn a row up scrolls the actions a row and
+// switches nothing; the switch is then a row higher.
+TEST(TallPages, AFingerDrawnUpFromAButtonScrollsTheAdminActionsOnATouchScreen) {
+    PlayedWorld world(true);
+    Platform::Screen::Resize(320, 180);
+    world.Root->AdminOpen = true;
+    world.App.Step(5);
+    const Vector2 onTheSwitch{80.0f, 150.0f};
+    world.Tap(onTheSwitch);
+    ASSERT_TRUE(ThirdPersonView::On);
+    world.Tap(onTheSwitch);
+    ASSERT_FALSE(ThirdPersonView::On);
+
+    constexpr float RowPitch = 46.0f;
+    Inject::TouchDown(0, onTheSwitch);
+    world.App.Step(2);
+    for (int step = 1; step <= 8; ++step) {
+        Inject::TouchMove(0, onTheSwitch - Vector2{0.0f, RowPitch * static_cast<float>(step) / 8.0f});
+        world.App.Step(1);
+    }
+    Inject::TouchUp(0);
+    world.App.Step(3);
+    EXPECT_FALSE(ThirdPersonView::On) << "the switch fired at the end of a scroll";
+    world.Tap(onTheSwitch - Vector2{0.0f, RowPitch});
+    EXPECT_TRUE(ThirdPersonView::On);
+    ThirdPersonView::On = false;
+}
+
 // At 1280 x 720 the keys page starts at y 134 under its page buttons, in two columns 580 px wide from x 48, its rows
 // 40 px high; the first action's key is the right 38 % of the first row. A mouse button pressed beside the page
 // buttons, outside the page, ends the capture as one pressed on the page does.
