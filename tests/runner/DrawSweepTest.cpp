@@ -1,14 +1,15 @@
 // Every hold drawn out of empty hands, put away into them and switched for every other, for another player's body and
 // for the own body seen from behind, standing at 60 frames a second, all in one scene: each case's furthest step of
 // either hand against the body in a frame, the hold watch's worst of the item in the body and off the main grip, the
-// deepest forearm or hand in the trunk over the switch and once it is long over, and the most rolled wrist joint, are
-// printed. The item stays out
-// of the body and in the hand, the carry the switch leaves keeps both arms out of the trunk as the hands check has
+// deepest forearm or hand in the trunk over the switch and once it is long over, the most rolled wrist joint and the
+// furthest either hand turns about its handle in a frame are printed. The item stays out of the body and in the hand,
+// the carry the switch leaves keeps both arms out of the trunk as the hands check has
 // them, and no draw or switch moves a hand faster in a frame than putting an item away into empty hands does, but for
 // the cases listed, each held to the worst it was measured at.
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -98,6 +99,7 @@ struct Figures {
     WorstOfArms Switching;  // Over the whole watch.
     WorstOfArms Settled;    // In its last frame, long after the switch: the carry the body keeps.
     WorstOfArms Roll;       // Shown only: no rig limit judges a draw's wrists.
+    WorstOfArms Turn;       // Degrees about the handle in a frame, shown only: a hand flipping over shows here.
 };
 
 // One body holding one item and switching to another once settled, watched from the frame before the switch.
@@ -134,11 +136,12 @@ public:
             const float roll = arm ? std::abs(arm->JointRoll()) : 0.0f;
             if (roll > _roll.Value) _roll = {roll, fmt::format("{}, {}", arm->Left ? "left" : "right", mark)};
         }
+        TrackTurns(mark);
     }
 
     Figures Seen() const {
         const HandSteps& hand = _hands[0].Worst >= _hands[1].Worst ? _hands[0] : _hands[1];
-        return {hand.Worst, hand.WorstAt, _watch.Figures(), _switching, _settled, _roll};
+        return {hand.Worst, hand.WorstAt, _watch.Figures(), _switching, _settled, _roll, _turn};
     }
 
     const SweptHold& From;
@@ -154,6 +157,17 @@ private:
                 fmt::format("{} hand, {}, {}", &hand == &_hands[0] ? "right" : "left", mark, _avatar->DebugState());
         }
         hand.Last = now;
+    }
+
+    void TrackTurns(const std::string& mark) {
+        const HandFrame* arms[]{_avatar->Arms().RightHand.get(), _avatar->Arms().LeftHand.get()};
+        for (std::size_t side = 0; side < _lastTurns.size(); ++side) {
+            const HandFrame* arm = arms[side];
+            const std::optional<float> now = arm ? std::optional<float>(arm->GripTurn) : std::nullopt;
+            const float turned = now && _lastTurns[side] ? std::abs(*now - *_lastTurns[side]) : 0.0f;
+            if (turned > _turn.Value) _turn = {turned, fmt::format("{}, {}", side == 0 ? "right" : "left", mark)};
+            _lastTurns[side] = now;
+        }
     }
 
     WorstOfArms InTrunk(const std::string& mark) const {
@@ -180,6 +194,8 @@ private:
     WorstOfArms _switching;
     WorstOfArms _settled;
     WorstOfArms _roll;
+    WorstOfArms _turn;
+    std::array<std::optional<float>, 2> _lastTurns;  // The right hand's and the left's turn about the handle.
 };
 
 bool Names(std::string_view holds, const SweptHold& hold) {
@@ -266,10 +282,12 @@ TEST_P(DrawSweepTest, EveryDrawAndSwitchKeepsTheItemInHandAndOutOfTheBodyAndTheH
         const char* said = !held || !kept || !clear ? "FAIL" : steady ? "pass" : "unmet";
         const std::string line = fmt::format(
             "{:5} {:>15} > {:15} | hands {:4.1f} cm a frame at {} | body {:3.1f} grip {:3.1f} | arm in the trunk "
-            "{:3.1f} cm ({}), {:3.1f} at the end ({}) | wrist joint {:4.1f} degrees ({})\n",
+            "{:3.1f} cm ({}), {:3.1f} at the end ({}) | wrist joint {:4.1f} degrees ({}) | turn about the handle "
+            "{:5.1f} degrees a frame ({})\n",
             said, from->Name, to->Name, figures.HandStep * 100.0f, figures.StepAt, figures.Held.Body.Value * 100.0f,
             figures.Held.Grip.Value * 100.0f, figures.Switching.Value * 100.0f, figures.Switching.At,
-            figures.Settled.Value * 100.0f, figures.Settled.At, figures.Roll.Value, figures.Roll.At);
+            figures.Settled.Value * 100.0f, figures.Settled.At, figures.Roll.Value, figures.Roll.At, figures.Turn.Value,
+            figures.Turn.At);
         EXPECT_TRUE(held && kept && clear)
             << line << (listed.empty() ? "" : fmt::format("(listed up to {} cm)", most * 100.0f));
         table += line;
