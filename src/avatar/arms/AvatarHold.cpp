@@ -223,9 +223,7 @@ void AvatarHold::MainHand(Solving& at) {
         main.TakingBack = at.MainWeight > _mainWeightWas;
     }
     _mainWeightWas = at.MainWeight;
-    main.TakingAnew = at.St.DrawnFrom && at.St.Stow > 0.001f;
     _results.MainError = main.Reach(_results.MainTarget, at.R * grip, at.MainPole(), at.MainWeight, free);
-    main.TakingAnew = false;
     main.UpperArmOff.reset();
     main.SwivelSpeed = MaxFloat;
     main.FullTurns.reset();

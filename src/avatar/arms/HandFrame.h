@@ -90,11 +90,6 @@ public:
     // Metres a second, for a 1.8 m body, that the elbow may swing about the line from the shoulder to the wrist beyond
     // the wrist's own move there, however far the search's best swivel lies; the holder sets it for one reach.
     float SwivelSpeed = MaxFloat;
-    // Set by the holder for one reach while the hand draws an item it took where it was: the search may then aim the
-    // hand's turn about the handle anywhere in its range, however far from the turn it held the last item with, and
-    // the turn still eases there. Kept within a jump of that turn, the spear taken at the hanging hand was carried up
-    // and round into a turn at the end of its range, where it stayed with the forearm 8-9 cm through the trunk.
-    bool TakingAnew = false;
     // The hand's turn about the handle and the elbow's swivel, in degrees, as the least-roll search leaves them.
     struct ArmTurns {
         float Turn = 0.0f;
@@ -263,6 +258,8 @@ private:
     Vector3 _wristFromShoulder;  // Where the last least-roll reach put the wrist.
     float _heading = 0.0f;       // The swivel the last least-roll reach chose, before its smoothing.
     bool _snapping = false;      // This reach may take any swivel at once.
+    // The hand is turning about the handle out of a turn that left the arm in the trunk, towards one beyond the jump.
+    bool _turningOut = false;
 };
 
 }  // namespace OstrelKethra::Client

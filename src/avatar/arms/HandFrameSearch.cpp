@@ -13,7 +13,9 @@ namespace {
 constexpr float TurnStep = 15.0f;  // Degrees between candidate turns of the hand.
 constexpr int MostTurns = 6;       // Each way.
 constexpr float ReachShare = 0.995f;
-constexpr float LargestJump = 60.0f;     // Degrees of hand turn between two frames, unless the frame snaps.
+// Degrees of hand turn between two frames, unless the frame snaps; the hand turns no further a frame on its way out of
+// a turn that leaves the arm in the trunk.
+constexpr float LargestJump = 60.0f;
 constexpr float JumpingDt = 0.5f;        // A frame at least this long lets the hand turn by more than the jump.
 constexpr float TrunkPenalty = 3000.0f;  // Per metre in the trunk.
 constexpr float SwivelCost = 0.12f;
@@ -25,6 +27,9 @@ constexpr float SwivelChangeCost = 0.06f;
 constexpr float CrossingPenalty = 20.0f;
 constexpr float ClearCrossingPenalty = 200.0f;
 constexpr float ClearOfTheTrunk = 0.001f;  // Metres of arm in the trunk.
+// Metres of arm in the trunk, as deep as the hands check lets a forearm or a hand lie there, past which the search also
+// tries the turns of the hand beyond the jump.
+constexpr float TrappedInTrunk = 0.005f;
 constexpr float SmoothRate = 10.0f;
 constexpr float FinestStep = 3.0f;
 constexpr float EnoughSlack = 1e-3f;       // Of the trunk depth at which a swivel can no longer win.
@@ -71,6 +76,13 @@ float WrungBeyond(float roll, bool twisted) {
     if (!twisted) return 0.0f;
     return WrungCost * Max(roll - WrungShare * HandFrame::WrungRoll(true), 0.0f);
 }
+
+// A turn of the hand about the handle with the swivel that suits it best, and the pose's whole cost.
+struct Candidate {
+    float Turn = 0.0f;
+    float Swivel = 0.0f;
+    float Cost = std::numeric_limits<float>::infinity();
+};
 
 // Searches wider, and keeps the arm out of the trunk, when there is a body to test.
 bool IsWide(const HandFrame& arm) {
@@ -316,30 +328,37 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
 
     const Vector3 handleAxis = rot * Vector3::Up;
     _snapping = dt >= JumpingDt;
-    float chosenTurn = 0.0f;
-    float chosenSwivel = 0.0f;
-    float lowest = std::numeric_limits<float>::infinity();
+    // The spear's turns have a low of their own at each end of the range: held at the one that leaves the forearm
+    // through the trunk, the hand found the other, clear, only beyond the jump and stayed for good. While the arm lies
+    // in the trunk, or the hand is on its way out, the turns beyond the jump are tried too, and the hand goes towards
+    // the best of them no further than the jump a frame, so that it leaves the trunk without flipping over the handle.
+    const bool seeking = !_snapping && (_turningOut || InTrunk > TrappedInTrunk);
+    Candidate nearest;
+    Candidate beyond;
     for (int candidate = 0; candidate <= 2 * turns; ++candidate) {
         const float turn = TurnAt(candidate, step);
         const Quaternion hand = rot * Quaternion::AngleAxis(turn, Vector3::Up) * fromFrame;
         const Vector3 wrist = pos - hand * Offset;
-        if (candidate > 0) {
-            if (Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
-            if (dt < JumpingDt && !TakingAnew && std::abs(turn - GripTurn) > LargestJump) continue;
-        }
+        const bool jumps = candidate > 0 && dt < JumpingDt && std::abs(turn - GripTurn) > LargestJump;
+        if (candidate > 0 && Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
+        if (jumps && !seeking) continue;
+        Candidate& best = jumps ? beyond : nearest;
         // No score is below 0, so a turn whose own costs already reach the lowest total cannot win: spare its search.
         const float turnCost = TurnCost * std::abs(turn);
         const float changeCost = TurnChangeCost * std::abs(turn - GripTurn);
-        if (turnCost + changeCost >= lowest) continue;
+        if (turnCost + changeCost >= Min(best.Cost, nearest.Cost)) continue;
         const Swivelling about = KeptOffFor({wrist, pole, (wrist - shoulder).Normalized()}, turn, pos, handleAxis);
         float score = 0.0f;
         const float swivel = BestSwivel(about, trial, hand, pos, score);
         const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(DeltaAngle(Swivel, swivel));
-        if (cost < lowest) {
-            lowest = cost;
-            chosenTurn = turn;
-            chosenSwivel = swivel;
-        }
+        if (cost < best.Cost) best = {turn, swivel, cost};
+    }
+    _turningOut = seeking && beyond.Cost < nearest.Cost;
+    float chosenTurn = nearest.Turn;
+    float chosenSwivel = nearest.Swivel;
+    if (_turningOut) {
+        chosenTurn = GripTurn + Clamp(beyond.Turn - GripTurn, -LargestJump, LargestJump);
+        chosenSwivel = beyond.Swivel;
     }
 
     const float k = Clamp01(1.0f - std::exp(-SmoothRate * dt));
