@@ -3,9 +3,9 @@
 // either hand against the body in a frame, the hold watch's worst of the item in the body and off the main grip, the
 // deepest forearm or hand in the trunk over the switch and once it is long over, the most rolled wrist joint and the
 // furthest either hand turns about its handle in a frame are printed. The item stays out of the body and in the hand,
-// the carry the switch leaves keeps both arms out of the trunk as the hands check has
-// them, and no draw or switch moves a hand faster in a frame than putting an item away into empty hands does, but for
-// the cases listed, each held to the worst it was measured at.
+// the carry the switch leaves keeps both arms out of the trunk as the hands check has them, and no draw or switch
+// moves a hand faster in a frame than putting an item away into empty hands does, but for the cases listed, each held
+// to the worst it was measured at.
 #include <fmt/format.h>
 
 #include <array>

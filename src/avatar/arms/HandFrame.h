@@ -5,6 +5,7 @@
 // angles are in degrees. Main thread only.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -199,6 +200,31 @@ private:
         Quaternion KeptOffTurn;
         Vector3 KeptOffShift;
     };
+    // A turn of the hand about the handle, with the swivel that suits it best and the pose's whole cost.
+    struct TurnCandidate {
+        float Turn = 0.0f;
+        float Swivel = 0.0f;
+        float Cost = std::numeric_limits<float>::infinity();
+    };
+    // The grip frame's target and the elbow's pole, the turns tried each way and the degrees between them, and whether
+    // the turns beyond the jump from the one held are tried too.
+    struct TurnSearch {
+        Vector3 Pos;
+        Quaternion Rot;
+        Vector3 Pole;
+        int Turns = 0;
+        float Step = 0.0f;
+        bool BeyondTheJump = false;
+    };
+    // The best turn within the jump from the one held, and the best beyond it, left at an infinite cost where none was
+    // tried.
+    struct TurnsFound {
+        TurnCandidate Within;
+        TurnCandidate Beyond;
+    };
+    TurnsFound SearchTurns(const ArmTrial& trial, const TurnSearch& search) const;
+    // The turn and swivel that the hand and the elbow ease towards this frame.
+    ArmTurns AimedTurns(const TurnsFound& found);
     float BestSwivel(const Swivelling& about, const ArmTrial& trial, Quaternion hand, Vector3 pos, float& score) const;
     // At least `beat` when it cannot be lower.
     float Score(const ArmTrial& trial, const Swivelling& about, Quaternion hand, Vector3 pos, float swivel, bool wide,

@@ -1,5 +1,6 @@
 // The least-roll reach: of the hand's turns about the handle and the elbow's swivels, the one that leaves the forearm
 // least rolled, the arm out of the trunk and off the points the holder names, and the pose close to the last frame's.
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -16,7 +17,9 @@ constexpr float ReachShare = 0.995f;
 // Degrees of hand turn between two frames, unless the frame snaps; the hand turns no further a frame on its way out of
 // a turn that leaves the arm in the trunk.
 constexpr float LargestJump = 60.0f;
-constexpr float JumpingDt = 0.5f;        // A frame at least this long lets the hand turn by more than the jump.
+constexpr float JumpingDt = 0.5f;  // Seconds: a frame at least this long lets the hand turn by more than the jump.
+// Degrees by which float rounding may carry a turn aimed within the jump past it.
+constexpr float JumpRounding = 1e-3f;
 constexpr float TrunkPenalty = 3000.0f;  // Per metre in the trunk.
 constexpr float SwivelCost = 0.12f;
 constexpr float TurnCost = 0.15f;
@@ -76,13 +79,6 @@ float WrungBeyond(float roll, bool twisted) {
     if (!twisted) return 0.0f;
     return WrungCost * Max(roll - WrungShare * HandFrame::WrungRoll(true), 0.0f);
 }
-
-// A turn of the hand about the handle with the swivel that suits it best, and the pose's whole cost.
-struct Candidate {
-    float Turn = 0.0f;
-    float Swivel = 0.0f;
-    float Cost = std::numeric_limits<float>::infinity();
-};
 
 // Searches wider, and keeps the arm out of the trunk, when there is a body to test.
 bool IsWide(const HandFrame& arm) {
@@ -314,6 +310,48 @@ float HandFrame::MostSwivel(Vector3 shoulder, Vector3 wrist, float dt) const {
     return (SwivelSpeed * BodyScale * dt + wristMoved) / offTheLine * RadToDeg;
 }
 
+// Each turn of the hand about the handle, each with the swivel that suits it best. A turn beyond the jump from the one
+// held is tried only where the search asks for it, and kept apart from those within.
+HandFrame::TurnsFound HandFrame::SearchTurns(const ArmTrial& trial, const TurnSearch& search) const {
+    const Vector3 shoulder = trial.Shoulder();
+    const Vector3 handleAxis = search.Rot * Vector3::Up;
+    TurnsFound found;
+    for (int candidate = 0; candidate <= 2 * search.Turns; ++candidate) {
+        const float turn = TurnAt(candidate, search.Step);
+        const Quaternion hand = search.Rot * Quaternion::AngleAxis(turn, Vector3::Up) * Rot.Inverse();
+        const Vector3 wrist = search.Pos - hand * Offset;
+        if (candidate > 0 && Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
+        const bool jumps = candidate > 0 && !_snapping && std::abs(turn - GripTurn) > LargestJump;
+        if (jumps && !search.BeyondTheJump) continue;
+        TurnCandidate& best = jumps ? found.Beyond : found.Within;
+        // No score is below 0, and a turn beyond the jump is taken only where it beats the best within, so a turn
+        // whose own costs already reach the lowest total that it must beat cannot win: spare its search.
+        const float turnCost = TurnCost * std::abs(turn);
+        const float changeCost = TurnChangeCost * std::abs(turn - GripTurn);
+        if (turnCost + changeCost >= Min(best.Cost, found.Within.Cost)) continue;
+        const Swivelling about =
+            KeptOffFor({wrist, search.Pole, (wrist - shoulder).Normalized()}, turn, search.Pos, handleAxis);
+        float score = 0.0f;
+        const float swivel = BestSwivel(about, trial, hand, search.Pos, score);
+        const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(DeltaAngle(Swivel, swivel));
+        if (cost < best.Cost) best = {turn, swivel, cost};
+    }
+    return found;
+}
+
+// Where the best turn beyond the jump beats the best within it, the hand sets out towards it, aimed no further than
+// the jump from the turn it holds, and eases there as to any other: it leaves the trunk without flipping over the
+// handle, and keeps on its way on the frames after, though the arm is out of the trunk before it gets there.
+HandFrame::ArmTurns HandFrame::AimedTurns(const TurnsFound& found) {
+    _turningOut = found.Beyond.Cost < found.Within.Cost;
+    ArmTurns aimed{found.Within.Turn, found.Within.Swivel};
+    if (_turningOut)
+        aimed = {GripTurn + Clamp(found.Beyond.Turn - GripTurn, -LargestJump, LargestJump), found.Beyond.Swivel};
+    // The unturned hand is always a candidate, however far from the turn held; every other turn is within the jump.
+    assert(_snapping || aimed.Turn == 0.0f || std::abs(aimed.Turn - GripTurn) <= LargestJump + JumpRounding);
+    return aimed;
+}
+
 // The trials are posed apart from the bones, and only the chosen pose goes to them.
 HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 pole, float gripFree) {
     ArmChain chain;
@@ -326,40 +364,14 @@ HandFrame::Placement HandFrame::LeastRoll(Vector3 pos, Quaternion rot, Vector3 p
     const int turns = TurnCount(gripFree);
     const float step = turns > 0 ? gripFree / static_cast<float>(turns) : 0.0f;
 
-    const Vector3 handleAxis = rot * Vector3::Up;
     _snapping = dt >= JumpingDt;
     // The spear's turns have a low of their own at each end of the range: held at the one that leaves the forearm
     // through the trunk, the hand found the other, clear, only beyond the jump and stayed for good. While the arm lies
-    // in the trunk, or the hand is on its way out, the turns beyond the jump are tried too, and the hand goes towards
-    // the best of them no further than the jump a frame, so that it leaves the trunk without flipping over the handle.
-    const bool seeking = !_snapping && (_turningOut || InTrunk > TrappedInTrunk);
-    Candidate nearest;
-    Candidate beyond;
-    for (int candidate = 0; candidate <= 2 * turns; ++candidate) {
-        const float turn = TurnAt(candidate, step);
-        const Quaternion hand = rot * Quaternion::AngleAxis(turn, Vector3::Up) * fromFrame;
-        const Vector3 wrist = pos - hand * Offset;
-        const bool jumps = candidate > 0 && dt < JumpingDt && std::abs(turn - GripTurn) > LargestJump;
-        if (candidate > 0 && Vector3::Distance(wrist, shoulder) > ReachShare * (L1 + L2)) continue;
-        if (jumps && !seeking) continue;
-        Candidate& best = jumps ? beyond : nearest;
-        // No score is below 0, so a turn whose own costs already reach the lowest total cannot win: spare its search.
-        const float turnCost = TurnCost * std::abs(turn);
-        const float changeCost = TurnChangeCost * std::abs(turn - GripTurn);
-        if (turnCost + changeCost >= Min(best.Cost, nearest.Cost)) continue;
-        const Swivelling about = KeptOffFor({wrist, pole, (wrist - shoulder).Normalized()}, turn, pos, handleAxis);
-        float score = 0.0f;
-        const float swivel = BestSwivel(about, trial, hand, pos, score);
-        const float cost = score + turnCost + changeCost + SwivelChangeCost * std::abs(DeltaAngle(Swivel, swivel));
-        if (cost < best.Cost) best = {turn, swivel, cost};
-    }
-    _turningOut = seeking && beyond.Cost < nearest.Cost;
-    float chosenTurn = nearest.Turn;
-    float chosenSwivel = nearest.Swivel;
-    if (_turningOut) {
-        chosenTurn = GripTurn + Clamp(beyond.Turn - GripTurn, -LargestJump, LargestJump);
-        chosenSwivel = beyond.Swivel;
-    }
+    // in the trunk, or the hand is on its way out, the turns beyond the jump are tried too.
+    const bool beyondTheJump = !_snapping && (_turningOut || InTrunk > TrappedInTrunk);
+    const ArmTurns aimed = AimedTurns(SearchTurns(trial, {pos, rot, pole, turns, step, beyondTheJump}));
+    const float chosenTurn = aimed.Turn;
+    float chosenSwivel = aimed.Swivel;
 
     const float k = Clamp01(1.0f - std::exp(-SmoothRate * dt));
     GripTurn = gripFree > 0.5f ? EasedTurn(trial, pos, rot, pole, chosenTurn, k) : 0.0f;
