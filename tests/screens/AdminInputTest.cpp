@@ -41,17 +41,34 @@ TEST(AdminInput, AClickOnTheMapTeleportsThereAndClosesThePanel) {
     EXPECT_TRUE(world.RunUntil([&] { return std::hypot(client.RenderX - x, client.RenderZ - z) < 3.0f; }));
 }
 
-TEST(AdminInput, TheItemTabGivesTheClickedItem) {
-    PlayedWorld world;
+void ShowScrapAlone(PlayedWorld& world) {
     world.Root->AdminOpen = true;
     world.App.Step(5);
     world.Click({MapTab.X - 170.0f, MapTab.Y});
     world.Click({240.0f, 121.0f});  // The search field.
     world.Type("scrap");
     world.App.Step(20);
+}
+
+// The first tile of the grid, under the search field.
+constexpr Vector2 FirstTile{30.0f + 40.0f, 96.0f + 52.0f + 12.0f + 40.0f};
+
+TEST(AdminInput, TheItemTabGivesTheClickedItem) {
+    PlayedWorld world;
+    ShowScrapAlone(world);
     Keep(world, "admin_items");
-    // The first tile of the grid, under the search field.
-    world.Click({30.0f + 40.0f, 96.0f + 52.0f + 12.0f + 40.0f});
+    world.Click(FirstTile);
+    EXPECT_TRUE(world.RunUntil([&] { return world.Client().Inv.CountOf(ItemId::Scrap) >= 1; }));
+}
+
+// A press on a tile that travels 8u or less is still a click, one that travels further is a scroll and gives nothing,
+// though it ends on the tile it began on. The unit is a pixel at 1280 x 720.
+TEST(AdminInput, ATileGivesOnlyToAPressThatTravelsNoFurtherThanTheSlop) {
+    PlayedWorld world;
+    ShowScrapAlone(world);
+    world.Drag(FirstTile, FirstTile + Vector2{0.0f, 12.0f});
+    EXPECT_FALSE(world.RunUntil([&] { return world.Client().Inv.CountOf(ItemId::Scrap) >= 1; }, 1.0f));
+    world.Drag(FirstTile, FirstTile + Vector2{3.0f, 8.0f});
     EXPECT_TRUE(world.RunUntil([&] { return world.Client().Inv.CountOf(ItemId::Scrap) >= 1; }));
 }
 

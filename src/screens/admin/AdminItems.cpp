@@ -5,6 +5,7 @@
 #include "base/Utf8.h"
 #include "icons/Icons.h"
 #include "net/client/GameClient.h"
+#include "screens/widgets/PageDrag.h"
 #include "screens/widgets/TextFit.h"
 #include "settings/Settings.h"
 #include "shared/core/Admin.h"
@@ -14,7 +15,6 @@ namespace OstrelKethra::Client {
 namespace {
 
 constexpr int SearchLength = 24;
-constexpr float DragSlop = 8.0f;  // Units a press moves before it scrolls instead of giving.
 constexpr float WheelPitch = 30.0f;
 constexpr float NameShrink = 0.6f;  // The smallest share of its font that a name under its tile is drawn at.
 
@@ -111,7 +111,7 @@ bool AdminItems::AdminScroll(const Rect& rect, float maxScroll) {
         _adminDragFrom = _adminScroll;
     } else if (event.Type == GuiEventType::MouseDrag && _adminDragY >= 0.0f) {
         const float moved = point.Y - _adminDragY;
-        if (std::abs(moved) > DragSlop * _ui.U) _adminDragged = true;
+        if (std::abs(moved) > ScrollSlop * _ui.U) _adminDragged = true;
         if (_adminDragged) {
             _adminScroll = _adminDragFrom - moved;
             event.Use();

@@ -8,8 +8,6 @@
 namespace OstrelKethra::Client {
 namespace {
 
-constexpr float DragSlop = 8.0f;  // Units a press travels before it scrolls the page.
-
 float ThumbTop(const PageSpan& span, float scroll) {
     return span.Bar.Y + scroll / span.Range * (span.Bar.Height - span.Thumb);
 }
@@ -56,7 +54,7 @@ bool PageDrag::Takes(float pointerY, float unit) {
         _hold = Hold::None;
         return false;
     }
-    if (std::abs(pointerY - _pressY) <= DragSlop * unit) return false;
+    if (std::abs(pointerY - _pressY) <= ScrollSlop * unit) return false;
     Gui::ReleaseHotControl();
     _hold = Hold::Page;
     return true;

@@ -9,6 +9,10 @@
 
 namespace OstrelKethra::Client {
 
+// Units a press on something that scrolls travels before it scrolls it, and no longer presses what lies under it. The
+// admin item grid and the scrolled pages hold to the same.
+inline constexpr float ScrollSlop = 8.0f;
+
 // Where a scrolled page and its bar stand, in pixels.
 struct PageSpan {
     Rect Room;
@@ -28,7 +32,8 @@ private:
     enum class Hold { None, Pressed, Page, Bar };
 
     void Press(const PageSpan& span, float scroll, Vector2 pointer);
-    // Whether this drag moves the page or the bar.
+    // Whether this drag moves the page or the bar. A press that a slider holds is left to it; one on a button or on
+    // nothing becomes the page's once it has travelled past the slop, and the button lets it go.
     bool Takes(float pointerY, float unit);
     float Dragged(const PageSpan& span, float scroll, float pointerY) const;
 
