@@ -21,9 +21,9 @@ public:
         for (std::size_t i = 0; i < fingers.size(); ++i) _whole[i] = fingers[i].Radius;
     }
 
-    void Give(bool gives) {
+    void Lay(Girth girth) {
         for (std::size_t i = 0; i < _fingers.size(); ++i)
-            _fingers[i].Radius = gives ? Max(0.0f, _whole[i] - FingerGive) : _whole[i];
+            _fingers[i].Radius = girth == Girth::Given ? Max(0.0f, _whole[i] - FingerGive) : _whole[i];
     }
 
 private:

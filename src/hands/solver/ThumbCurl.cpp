@@ -43,10 +43,10 @@ ThumbCurl::ThumbCurl(HandPose& pose, const GripTarget& target, const GripRequest
     const int topFinger = request.Index == IndexMode::Wrap ? Finger::Index : Finger::Middle;
     const int covered = HandRig::Id(topFinger, Phalanx::Intermediate);
     _fistGoal = Vector3::Lerp(pose.A(covered), pose.B(covered), 0.5f);
-    _flesh.Give(PressesOnTheFingers());
 }
 
 FingerAngles ThumbCurl::Search() {
+    _flesh.Lay(Searched());
     _fist ? SearchFist() : SearchDisc();
     Finish();
     if (!_fist) return _best;
@@ -66,7 +66,8 @@ FingerAngles ThumbCurl::Search() {
     return _best;
 }
 
-FingerAngles ThumbCurl::Polished(const FingerAngles& from) {
+FingerAngles ThumbCurl::Polished(const FingerAngles& from, Girth girth) {
+    _flesh.Lay(girth);
     _best = from;
     _pose.SetFinger(Finger::Thumb, _best.Flex, _best.Side);
     Polish();
@@ -77,7 +78,7 @@ FingerAngles ThumbCurl::Polished(const FingerAngles& from) {
 void ThumbCurl::LieAsAFist(bool fist) {
     _fist = fist;
     _root = fist ? FistRoot : WrapRoot;
-    _flesh.Give(PressesOnTheFingers());
+    _flesh.Lay(Searched());
 }
 
 void ThumbCurl::SearchDisc() {

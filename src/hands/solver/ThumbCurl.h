@@ -18,19 +18,21 @@ namespace OstrelKethra::Client::HandContact {
 
 class ThumbCurl {
 public:
-    // Lets the fingers' flesh give as the thumb that the request asks for presses on them.
     ThumbCurl(HandPose& pose, const GripTarget& target, const GripRequest& request, const ThumbHold& hold,
               const ThumbGauge& gauge, FingerFlesh& flesh);
 
+    // Among the fingers as the thumb that the request asks for meets them; `Searched` says how that was.
     FingerAngles Search();
-    // From the angles given, polished as the search ends, the fingers giving as they are.
-    FingerAngles Polished(const FingerAngles& from);
+    // The girth at which the search's answer was read: given under a thumb that closes a fist over the fingers or
+    // presses on them wherever it lies, else whole.
+    Girth Searched() const { return _fist || _hold.PressesWhenLaid() ? Girth::Given : Girth::Whole; }
+    // From the angles given, polished as the search ends, among the fingers at `girth`.
+    FingerAngles Polished(const FingerAngles& from, Girth girth);
 
 private:
     static constexpr std::size_t PolishedAngles = 4;  // The three flexes and the root's side.
 
     void LieAsAFist(bool fist);
-    bool PressesOnTheFingers() const { return _fist || _hold.PressesWhenLaid(); }
     void SearchDisc();
     void SearchFist();
     void Try(float rootFlex, float side);

@@ -47,7 +47,8 @@ public:
     // Only a thumb laid along its grip is checked: checked so, a fist's thumb closed over a machete's fingers left its
     // tip 3.0 mm off them.
     FingerAngles Run() {
-        const FingerAngles found = ReachRest(_curl.Search());
+        const FingerAngles searched = _curl.Search();
+        const FingerAngles found = ReachRest(searched, _curl.Searched());
         return _hold.Mode == ThumbMode::Along ? CheckRoot(found) : found;
     }
 
@@ -80,8 +81,9 @@ private:
         float Misfit() const { return Max(Sunk(), TipOff); }
     };
 
-    // Among the fingers as the fit was chosen among.
+    // Among the fingers as a thumb laid along the item finds them, as its fit was chosen among them.
     CheckedFit Check(const FingerAngles& angles) {
+        _flesh.Lay(_hold.GirthWhenLaid());
         _pose.SetFinger(Finger::Thumb, angles.Flex, angles.Side);
         return {SegContact(_pose, _target, RootJoint), SegContactExact(_pose, _target, RootJoint),
                 Max(0.0f, _gauge.TipRest() - Stop)};
@@ -90,8 +92,8 @@ private:
     // As the search ended, from the angles given, the fingers giving only as they do under a laid thumb: polished with
     // the give of a fist's fingers, the first-person rifle's thumb sank 4 mm into them.
     FingerAngles Repolish(const FingerAngles& from) {
-        _flesh.Give(_hold.PressesWhenLaid());
-        return ReachRest(_curl.Polished(from));
+        const Girth laid = _hold.GirthWhenLaid();
+        return ReachRest(_curl.Polished(from, laid), laid);
     }
 
     // A thumb that wraps without a squeeze is weighed against its ease (below). Any other thumb keeps the search's fit
@@ -108,16 +110,16 @@ private:
     // but lies on whatever it meets, and the fingers keep their whole girth: given their give, the first-person rifle's
     // and the third-person crossbow's first thumbs lay up to 4.5 and 6.0 mm in them. A hand that squeezes its item
     // still presses its thumb on them: laid on them at their whole girth, the first-person tools' thumb tips stood
-    // 4-9 mm off their handles round where the hand rests.
-    FingerAngles ReachRest(const FingerAngles& found) {
-        const LaidFit judged = _reach.Judged(found);
-        if (_reach.WeighsTheEase()) return NearerTheEase(found, judged);
-        if (judged.Rests()) return LieDown(judged);
-        _flesh.Give(_hold.PressesWhenLaid());
-        const LaidFit own = Sweep(judged);
+    // 4-9 mm off their handles round where the hand rests. Whether the search's fit rests is read among the fingers
+    // as the search found them, `searchedAt`.
+    FingerAngles ReachRest(const FingerAngles& found, Girth searchedAt) {
+        const LaidFit asSearched = JudgedAt(found, searchedAt);
+        if (_reach.WeighsTheEase()) return NearerTheEase(found, asSearched);
+        if (asSearched.Rests()) return LieDown(asSearched);
+        const LaidFit own = Sweep(found);
         if (!_gauge.HasOtherHand() || !_gauge.SinksDeep(own.Angles)) return _gauge.Pose(own.Angles);
         _gauge.LetRestOnOtherHand();
-        const LaidFit amongOther = Sweep(_reach.Judged(found));
+        const LaidFit amongOther = Sweep(found);
         const bool restsThere = _gauge.Depth(amongOther.Angles) <= Tol && amongOther.Misfit < _gauge.Misfit(own.Angles);
         return _gauge.Pose(restsThere ? amongOther.Angles : own.Angles);
     }
@@ -130,7 +132,10 @@ private:
     // nearer resting than the lying one's: at 21 of the 75 places half a millimetre apart round where the hand rests,
     // and at 78 of the 196 a tenth of a millimetre apart. Any other keeps to the best: refining three, a body's thumb
     // round a blast charge found a rest whose tip the drawn skin showed 3.6 mm off.
-    LaidFit Sweep(const LaidFit& found) {
+    //
+    // The sweep and its start are read among the fingers as a thumb laid on whatever it meets finds them.
+    LaidFit Sweep(const FingerAngles& from) {
+        const LaidFit found = JudgedAt(from, _hold.GirthWhenLaid());
         std::array<LaidFit, RefinedRests> coarse{};
         coarse[0] = found;
         LaidFit lying = found;
@@ -174,13 +179,11 @@ private:
     // rifle's first thumb, resting nowhere, kept that fit at some places with its tip up to 3.9 mm off the gun, and
     // took a swept one lying along the grip half a millimetre on; eased between the two, its tip stood up to 9.0 mm
     // off, where it now stands up to 3.2.
-    FingerAngles NearerTheEase(const FingerAngles& found, const LaidFit& judged) {
-        _flesh.Give(_hold.PressesWhenLaid());
-        const LaidFit atWholeGirth = _reach.Judged(found);
-        const LaidFit plain = judged.Rests() ? judged : Sweep(atWholeGirth);
-        if (!judged.Rests() && _reach.KeepsNearTheEase()) return _gauge.Pose(plain.Angles);
+    FingerAngles NearerTheEase(const FingerAngles& found, const LaidFit& asSearched) {
+        const LaidFit plain = asSearched.Rests() ? asSearched : Sweep(found);
+        if (!asSearched.Rests() && _reach.KeepsNearTheEase()) return _gauge.Pose(plain.Angles);
         _reach.KeepNearTheEase(true);
-        const LaidFit nearest = Sweep(atWholeGirth);
+        const LaidFit nearest = Sweep(found);
         _reach.KeepNearTheEase(false);
         const bool noDeeper = nearest.Rests() && _gauge.ExactDepth(nearest.Angles) <= _gauge.ExactDepth(plain.Angles);
         return _gauge.Pose(noDeeper ? nearest.Angles : plain.Angles);
@@ -192,8 +195,13 @@ private:
     // as well.
     FingerAngles LieDown(const LaidFit& resting) {
         if (!_hold.LiesDown || !(resting.Standing > StandingOff)) return _gauge.Pose(resting.Angles);
-        _flesh.Give(_hold.PressesWhenLaid());
+        _flesh.Lay(_hold.GirthWhenLaid());
         return _gauge.Pose(_lying.LaidAlong(resting).Angles);
+    }
+
+    LaidFit JudgedAt(const FingerAngles& angles, Girth girth) {
+        _flesh.Lay(girth);
+        return _reach.Judged(angles);
     }
 
     HandPose& _pose;

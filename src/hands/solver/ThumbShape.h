@@ -39,6 +39,10 @@ inline constexpr float RootAllowance =
     2.0f * Closing::Tol;                    // The ball of the thumb is soft: it may sink in twice as far.
 inline constexpr float RootGapCost = 0.3f;  // Per metre.
 
+// The fingers as the thumb meets them: at their whole girth, or thinner by the give of their flesh under a thumb that
+// presses on them.
+enum class Girth { Whole, Given };
+
 // What the request asks of the thumb, the whole fit long.
 struct ThumbHold {
     ThumbMode Mode = ThumbMode::Wrap;
@@ -50,6 +54,7 @@ struct ThumbHold {
 
     // Laid on whatever it meets after the search, a fist's thumb no longer presses.
     bool PressesWhenLaid() const { return Squeezes || Mode == ThumbMode::Along; }
+    Girth GirthWhenLaid() const { return PressesWhenLaid() ? Girth::Given : Girth::Whole; }
     // Over the fingers, round a haft that the hand squeezes or round a gun's grip beside the trigger.
     constexpr bool ClosesAFist() const { return Mode == ThumbMode::Wrap && (Squeezes || BesideTrigger); }
 };
