@@ -72,6 +72,7 @@ void Server::Tick() {
     _loot.Tick();
     _supplies.Tick();
     _drops.Tick();
+    _containers.Tick();
     _estate.Tick();
 
     _groups.Tick();

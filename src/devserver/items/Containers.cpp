@@ -17,6 +17,10 @@ namespace {
 constexpr float ReachSlack = 1.5f;  // Reach is measured to a container's origin, and some are large.
 constexpr std::string_view DoesNotGoThere = "Сюда это положить нельзя";
 
+bool HasLid(StructureKind kind) {
+    return kind == StructureKind::Box || kind == StructureKind::LargeBox;
+}
+
 bool StructureAccepts(StructureKind kind, int slot, ItemId item) {
     if (Crafting::IsOven(kind)) return Smelting::Accepts(slot, item);
     switch (kind) {
@@ -66,6 +70,22 @@ void Containers::Report(Player& player) {
     if (!open) player.OpenContainer = 0;
     _realm.Out.SendIfChanged(
         player, ToClient::Container{.Id = player.OpenContainer, .Contents = open ? *open.Items : Inventory()});
+}
+
+void Containers::Tick() {
+    std::set<int> open;
+    for (const Player* player : _realm.Players.Online()) {
+        const Structure* chest = _estate.Find(player->OpenContainer);
+        if (chest && HasLid(chest->Kind)) open.insert(chest->Id);
+    }
+    for (const int id : open) {
+        if (Structure* chest = _estate.Find(id)) _estate.SetOpen(*chest, true);
+    }
+    for (const int id : _openLids) {
+        Structure* chest = _estate.Find(id);
+        if (chest && !open.contains(id)) _estate.SetOpen(*chest, false);
+    }
+    _openLids = std::move(open);
 }
 
 void Containers::Handle(Player& player, const ToServer::MoveItem& request) {

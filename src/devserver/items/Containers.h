@@ -1,6 +1,8 @@
 // The container that each player has open, and every request that moves items about.
 #pragma once
 
+#include <set>
+
 #include "devserver/items/Drops.h"
 #include "devserver/items/Stash.h"
 #include "devserver/vehicles/Fleet.h"
@@ -27,6 +29,9 @@ public:
     // Sends the open container, or closes it once it is out of reach.
     void Report(Player& player);
 
+    // A chest's lid stands open while anyone has the chest open, for every player to see and hear.
+    void Tick();
+
 private:
     // Only what the player carries or has open.
     Stash Reach(Player& player, int container);
@@ -38,6 +43,7 @@ private:
     Estate& _estate;
     Drops& _drops;
     Fleet& _fleet;
+    std::set<int> _openLids;
 };
 
 }  // namespace OstrelKethra::DevServer
