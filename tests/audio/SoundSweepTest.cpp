@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AudioFixture.h"
@@ -45,7 +46,7 @@ constexpr float BeyondEveryRange = 600.0f;
 constexpr float Distances[] = {2.0f, 12.0f, 40.0f, 120.0f, BeyondEveryRange};
 constexpr float AnimalBelow = 0.6f;      // An animal cries from a metre above the ground.
 constexpr float LevelOffAllowed = 1.5f;  // dB from the near curve, for a sound of one layer.
-constexpr int RemoteShooter = 201, FirstVehicle = 400;
+constexpr int RemoteShooter = 201, RemoteWalker = 202, FirstVehicle = 400;
 
 struct Heard {
     float Peak = 0.0f;
@@ -154,6 +155,17 @@ protected:
         if (driven) vehicle->State.Pos = Vec3{at.X, StagedClient::GroundLevel, at.Z};
     }
 
+    // Another player, seen first where the walk starts and then a frame's walk further on each time.
+    void Walker(Vector3 at, float speed, bool crouched) {
+        auto& player = Game().Players[RemoteWalker];
+        if (!player) {
+            player = std::make_shared<RemotePlayer>(RemotePlayer{
+                .Id = RemoteWalker, .Visible = true, .X = at.X, .Y = StagedClient::GroundLevel, .Z = -speed});
+        }
+        player->Crouched = crouched;
+        player->Z += speed * Frame;
+    }
+
     // A player holding the gun stands where the shot comes from.
     void Shooter(ItemId gun, Vector3 at) {
         Game().Players[RemoteShooter] = std::make_shared<RemotePlayer>(
@@ -252,6 +264,14 @@ std::vector<Event> SoundSweepTest::Events() {
         positional(fmt::format("driven {}", NameOf(kind)), [this, kind](Vector3 at) { Drive(kind, at, true); });
         events.back().Hold = 2.0f;
         events.back().Release = [this, kind] { Drive(kind, Ear->Position(), false); };
+    }
+    // Another player walks, sprints or crouches past for two seconds, along the line the ear looks down.
+    for (const auto& [gait, speed, crouched] :
+         {std::tuple{"walks", 4.5f, false}, {"sprints", 7.0f, false}, {"crouches", 2.2f, true}}) {
+        positional(fmt::format("another player {}", gait),
+                   [this, speed, crouched](Vector3 at) { Walker(at, speed, crouched); });
+        events.back().Hold = 2.0f;
+        events.back().Release = [this] { Game().Players.erase(RemoteWalker); };
     }
     own("dry fire", [] { GameAudio::DryFire(); });
     own("swing", [] { GameAudio::Swing(ItemId::Hatchet); });
