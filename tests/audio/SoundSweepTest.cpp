@@ -46,7 +46,7 @@ constexpr float BeyondEveryRange = 600.0f;
 constexpr float Distances[] = {2.0f, 12.0f, 40.0f, 120.0f, BeyondEveryRange};
 constexpr float AnimalBelow = 0.6f;      // An animal cries from a metre above the ground.
 constexpr float LevelOffAllowed = 1.5f;  // dB from the near curve, for a sound of one layer.
-constexpr int RemoteShooter = 201, RemoteWalker = 202, FirstVehicle = 400;
+constexpr int RemoteShooter = 201, RemoteWalker = 202, FirstVehicle = 400, FirstFire = 800;
 
 struct Heard {
     float Peak = 0.0f;
@@ -153,6 +153,19 @@ protected:
         vehicle->Flags = driven ? VehicleFlags::Driven : 0;
         vehicle->State.Rotor = driven ? 1.0f : 0.0f;
         if (driven) vehicle->State.Pos = Vec3{at.X, StagedClient::GroundLevel, at.Z};
+    }
+
+    // The fire of that kind, lit where it stands or put out; it stays where it was put out.
+    void Light(StructureKind kind, Vector3 at, bool lit) {
+        StructurePtr& piece = Game().Structures->All[FirstFire + static_cast<int>(kind)];
+        if (!piece) {
+            piece = std::make_shared<Structure>();
+            piece->Id = FirstFire + static_cast<int>(kind);
+            piece->Kind = kind;
+            piece->Lock = 100;
+        }
+        piece->Open = lit;
+        if (lit) piece->X = at.X, piece->Y = StagedClient::GroundLevel, piece->Z = at.Z;
     }
 
     // Another player, seen first where the walk starts and then a frame's walk further on each time.
@@ -264,6 +277,12 @@ std::vector<Event> SoundSweepTest::Events() {
         positional(fmt::format("driven {}", NameOf(kind)), [this, kind](Vector3 at) { Drive(kind, at, true); });
         events.back().Hold = 2.0f;
         events.back().Release = [this, kind] { Drive(kind, Ear->Position(), false); };
+    }
+    // A campfire, a furnace and a smelter at full heat lit for two seconds and then put out: their fire must end.
+    for (const StructureKind kind : {StructureKind::Campfire, StructureKind::Furnace, StructureKind::Smelter}) {
+        positional(fmt::format("lit {}", NameOf(kind)), [this, kind](Vector3 at) { Light(kind, at, true); });
+        events.back().Hold = 2.0f;
+        events.back().Release = [this, kind] { Light(kind, Ear->Position(), false); };
     }
     // Another player walks, sprints or crouches past for two seconds, along the line the ear looks down.
     for (const auto& [gait, speed, crouched] :
