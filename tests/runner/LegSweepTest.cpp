@@ -198,8 +198,8 @@ struct Unmet {
 };
 constexpr Turn QuarterTurn{.Rate = 90.0f}, FullTurn{.Rate = 360.0f}, DoubleTurn{.Rate = 720.0f},
     Flicked{.Flick = 120.0f};
-// Turning on the spot two turns a second on flat ground, with every hold and both bodies, the bones snap 9.1-12.6 times
-// a second upright and 9.1 crouched (limit 8); the same turn on the slopes and the rock snaps them 6.6 times at most,
+// Turning on the spot two turns a second on flat ground, with every hold and both bodies, the bones snap 9.1-12.1 times
+// a second upright and 9.1 crouched (limit 8); the same turn on the slopes and the rock snaps them 7.1 times at most,
 // and a full turn a second on flat ground 7.1. Not traced yet. Crouched at the edge of a step, turning on the spot, a
 // foot points past the limit off the body's forward: at 40 cm at every rate, and at 25 cm another's body turning a full
 // turn a second. Not traced yet either.
@@ -208,7 +208,7 @@ constexpr std::array<Unmet, 4> Unmets{{
      .Held = nullptr,
      .From = 0.0f,
      .To = 0.0f,
-     .Why = "upright, turning on the spot two turns a second on flat ground: bones snap 9.1-12.6 times a second",
+     .Why = "upright, turning on the spot two turns a second on flat ground: bones snap 9.1-12.1 times a second",
      .Ground = "flat",
      .Turning = DoubleTurn},
     {.Way = Stance::CrouchStill,

@@ -47,6 +47,12 @@ float CarriedToward(float eased, float carry, float ground) {
     return eased + Clamp(carry, Min(gap, 0.0f), Max(gap, 0.0f));
 }
 
+// Metres that ground of this normal rises over a move in plan; none on ground steeper than about 72 degrees.
+float RiseOver(Vector3 normal, Vector3 move) {
+    const float along = move.Flat().Length();
+    return along <= 0.0f ? 0.0f : FeetOnGround::AlongGround(normal, move).Y * along;
+}
+
 float WrapRadians(float angle) {
     return std::remainder(angle, TwoPi);
 }
@@ -164,6 +170,14 @@ float FeetOnGround::GroundUnder(Vector3 point, Vector3& normal) const {
     return Ground(*_avatar.World(), point, root.Y, FloorUnder(*_avatar.World(), root), normal);
 }
 
+bool FeetOnGround::OnItsGround(bool left, Vector3 toe, float tolerance) const {
+    const std::optional<UnderFoot>& foot = left ? _lastUnderL : _lastUnderR;
+    if (!foot || std::abs(foot->Rise - (left ? StandL : StandR)) > tolerance) return false;
+    UnderFoot underToe{.At = toe};
+    underToe.Rise = GroundUnder(toe, underToe.Normal);
+    return std::abs(underToe.Rise - foot->Rise - SlopeRise(*foot, underToe)) <= tolerance;
+}
+
 float FeetOnGround::SupportUnder(const Shared::CollisionWorld& world, Vector3 point) {
     return world.Ground(point.X, point.Z, point.Y + Reach, FootRadius, RockStep).Height;
 }
@@ -219,26 +233,26 @@ void FeetOnGround::Plant(float dt) {
     const float sole = gear ? gear->SoleLift : 0.0f;
 
     const Floor floor = FloorUnder(*world, _avatar.Model()->Position());
-    Vector3 normalL, normalR;
-    const float groundL = Ground(*world, rig.FootL->Position(), rootHeight, floor, normalL);
-    const float groundR = Ground(*world, rig.FootR->Position(), rootHeight, floor, normalR);
-    FootOffL = Damp(FootOffL, groundL, GroundRate, dt);
-    FootOffR = Damp(FootOffR, groundR, GroundRate, dt);
+    UnderFoot underL{.At = rig.FootL->Position()}, underR{.At = rig.FootR->Position()};
+    underL.Rise = Ground(*world, underL.At, rootHeight, floor, underL.Normal);
+    underR.Rise = Ground(*world, underR.At, rootHeight, floor, underR.Normal);
+    FootOffL = Damp(FootOffL, underL.Rise, GroundRate, dt);
+    FootOffR = Damp(FootOffR, underR.Rise, GroundRate, dt);
     const float ankleRest = _avatar.Height() * AnkleHeight / 1.8f + sole;
-    Stand(rootHeight, ankleRest, sole, groundL, groundR, dt);
-
     const AvatarMotion& motion = _avatar.Motion();
-    const float drop = HipsDrop(Min(FootOffL, FootOffR, 0.0f), floor, motion.Crouched);
     const float walking = Clamp01((motion.Speed - StandingSpeed) / (WalkingSpeed - StandingSpeed));
+    Stand(rootHeight, ankleRest, sole, underL, underR, walking, dt);
+
+    const float drop = HipsDrop(Min(FootOffL, FootOffR, 0.0f), floor, motion.Crouched);
     StrideDrop = Lerp(drop, Damp(StrideDrop, drop, StrideRate, dt), walking);
     HipsTarget = Lerp(drop, Damp(HipsTarget, StrideDrop, StrideRate, dt), walking);
     Pelvis = Damp(Pelvis, HipsTarget, HipsRate, dt);
     if (Pelvis > -0.002f && std::abs(FootOffL) < Level && std::abs(FootOffR) < Level) return;
 
     rig.Hips->Translate(Vector3::Up * Pelvis);
-    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, ToePitchL, ToeHeightL + sole}, StandL - Pelvis, normalL,
+    Leg({rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, ToePitchL, ToeHeightL + sole}, StandL - Pelvis, underL.Normal,
         rootHeight, ankleRest);
-    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR, ToeHeightR + sole}, StandR - Pelvis, normalR,
+    Leg({rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, ToePitchR, ToeHeightR + sole}, StandR - Pelvis, underR.Normal,
         rootHeight, ankleRest);
 }
 
@@ -257,15 +271,36 @@ float FeetOnGround::HipsDrop(float lowest, const Floor& floor, bool crouched) {
 // past it. The hips keep to the ground eased as it was, which drops them steadily down the slope. A crouched body's
 // legs are folded already, and its feet stay low through the whole stride: carried, its knees turned from side to side
 // up to 11 times a second walking backwards down the steepest slope, so its feet keep to the eased ground.
-void FeetOnGround::Stand(float rootHeight, float ankle, float sole, float groundL, float groundR, float dt) {
+// A body standing on the spot also carries each leg's ground by as much as the slope under its foot explains of how the
+// ground there rose or fell since the last pass. Turning on the spot, its clip steps the feet round under it over
+// ground that rises and falls under them as fast as the turn takes them across the slope: eased alone, that ground
+// trailed the ground under a foot by up to 15 cm on the rock at a full turn a second, and a foot stepping round stood
+// that far in the rock or over it. What the slope does not explain, the edge of a step passing under a foot, is eased
+// as before: taken at once, the leg jumped with it and the knee moved up to 30 cm in a frame.
+void FeetOnGround::Stand(float rootHeight, float ankle, float sole, const UnderFoot& underL, const UnderFoot& underR,
+                         float walking, float dt) {
     const AvatarRig& rig = _avatar.Rig();
     const float rose = _lastRoot ? rootHeight - *_lastRoot : 0.0f;
     _lastRoot = rootHeight;
     const float carried = _avatar.Motion().Crouched ? 0.0f : -rose;
     const float onL = OnTheFloor(*rig.FootL, rig.ToeL, ToeHeightL + sole, rootHeight, ankle);
     const float onR = OnTheFloor(*rig.FootR, rig.ToeR, ToeHeightR + sole, rootHeight, ankle);
-    StandL = Damp(CarriedToward(StandL, carried * onL, groundL), groundL, GroundRate, dt);
-    StandR = Damp(CarriedToward(StandR, carried * onR, groundR), groundR, GroundRate, dt);
+    StandL = StandOn(StandL, carried * onL, underL, _lastUnderL, 1.0f - walking, dt);
+    StandR = StandOn(StandR, carried * onR, underR, _lastUnderR, 1.0f - walking, dt);
+}
+
+float FeetOnGround::StandOn(float eased, float carry, const UnderFoot& under, std::optional<UnderFoot>& last,
+                            float standing, float dt) {
+    if (last) carry += standing * SlopeRise(*last, under);
+    last = under;
+    return Damp(CarriedToward(eased, carry, under.Rise), under.Rise, GroundRate, dt);
+}
+
+// Ground out of reach reads as level with the root, its normal straight up, so a foot passing out of reach or back
+// into it meets no slope to explain the change by, and it is eased.
+float FeetOnGround::SlopeRise(const UnderFoot& from, const UnderFoot& to) {
+    const Vector3 move = to.At - from.At;
+    return 0.5f * (RiseOver(from.Normal, move) + RiseOver(to.Normal, move));
 }
 
 float FeetOnGround::OnTheFloor(const Node& foot, const Node* toe, float toeRest, float rootHeight, float ankle) {

@@ -51,13 +51,13 @@ public:
     void Plant(float dt);
     void Reset() {
         FootOffL = FootOffR = StandL = StandR = StrideDrop = HipsTarget = Pelvis = 0.0f;
-        _lastRoot.reset();
+        Forget();
     }
     // A pass that does not plant the feet: the hips stand as the clip has them, and the feet's ground, met again
     // later, is not carried across the gap.
     void Unplanted() {
         Pelvis = HipsTarget = StrideDrop = 0.0f;
-        _lastRoot.reset();
+        Forget();
     }
 
     // The floor under a body's middle, its root at `root`.
@@ -69,6 +69,10 @@ public:
                         Vector3& normal);
     // The same for this body's feet.
     float GroundUnder(Vector3 point, Vector3& normal) const;
+    // Whether a foot stands wholly on ground that its leg stands on, within `tolerance` metres: the leg's ground has
+    // caught up with the ground under the foot, and the ground under its toe at `toe` lies where the slope under the
+    // foot carries on to. Not while a leg eases toward a step's ground, nor with its foot across a step's edge.
+    bool OnItsGround(bool left, Vector3 toe, float tolerance) const;
     // The height of the ground under a point for a foot standing there, however far it lies from the root.
     static float SupportUnder(const Shared::CollisionWorld& world, Vector3 point);
 
@@ -105,8 +109,23 @@ private:
     // How far the hips drop, never above 0, for the lower foot's ground `lowest` below the root.
     static float HipsDrop(float lowest, const Floor& floor, bool crouched);
     void Leg(const LegBones& bones, float raise, Vector3 normal, float rootHeight, float ankle);
-    // Eases each leg's ground, `StandL` and `StandR`, carried with the root under a foot on the floor.
-    void Stand(float rootHeight, float ankle, float sole, float groundL, float groundR, float dt);
+    // The ground under one foot on one pass: how far it lies over the root, its normal, and where it was read.
+    struct UnderFoot {
+        float Rise = 0.0f;
+        Vector3 Normal = Vector3::Up;
+        Vector3 At;
+    };
+    // Eases each leg's ground, `StandL` and `StandR`, carried with the root under a foot on the floor, and under a body
+    // standing on the spot with the slope under a foot: `walking` is 0 there and 1 from a walk's speed on.
+    void Stand(float rootHeight, float ankle, float sole, const UnderFoot& underL, const UnderFoot& underR,
+               float walking, float dt);
+    // One leg's ground eased from `eased`, carried by `carry` and by `standing` of what the slope explains of the
+    // ground's change since `last`, which it then holds.
+    static float StandOn(float eased, float carry, const UnderFoot& under, std::optional<UnderFoot>& last,
+                         float standing, float dt);
+    // Metres that the ground under a foot rose between two passes as far as its slope explains it: the foot's move in
+    // plan times the ground's rise along it, the mean of the slopes read at either end.
+    static float SlopeRise(const UnderFoot& from, const UnderFoot& to);
     // How far the clip sets a foot on the floor: 1 with its heel or its toe at rest on it, 0 from a step's height up.
     static float OnTheFloor(const Node& foot, const Node* toe, float toeRest, float rootHeight, float ankle);
     // The raise of a foot that the clip lifts `lift` metres off the floor, over ground of this normal.
@@ -118,8 +137,15 @@ private:
     // The target, drawn in along the leg's line where it lies near or beyond the leg's reach.
     static Vector3 WithinReach(const Node* thigh, const Node* shin, const Node* foot, Vector3 target);
 
+    void Forget() {
+        _lastRoot.reset();
+        _lastUnderL.reset();
+        _lastUnderR.reset();
+    }
+
     PlayerAvatar& _avatar;
-    std::optional<float> _lastRoot;  // The root's height when the feet were last planted.
+    std::optional<float> _lastRoot;                     // The root's height when the feet were last planted.
+    std::optional<UnderFoot> _lastUnderL, _lastUnderR;  // The ground under each foot then.
 };
 
 }  // namespace OstrelKethra::Client

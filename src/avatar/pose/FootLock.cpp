@@ -70,6 +70,8 @@ void FootLock::Hold(float dt, bool setDown, bool keepSides) {
     const float sole = gear ? gear->SoleLift : 0.0f;
     const Vector3 side = Vector3::Cross(Vector3::Up, _avatar.Model()->Forward().Flat().Normalized());
     const Vector3 right = keepSides ? side : Vector3{};
+    _feet[0].OnItsGround = Standing() && feet.OnItsGround(true, rig.ToeL->Position(), LiftRise);
+    _feet[1].OnItsGround = Standing() && feet.OnItsGround(false, rig.ToeR->Position(), LiftRise);
     HoldFoot(_feet[0], {rig.ThighL, rig.ShinL, rig.FootL, rig.ToeL, -side}, feet.ToeHeightL + sole, dt, setDown,
              -right);
     HoldFoot(_feet[1], {rig.ThighR, rig.ShinR, rig.FootR, rig.ToeR, side}, feet.ToeHeightR + sole, dt, setDown, right);
@@ -109,7 +111,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
     if (!low || speed > SetDownSpeed) state.Lifted = true;
     if (state.Held) {
         state.Lowest = Min(state.Lowest, height);
-        const bool lifted = height > state.Lowest + LiftRise;
+        const bool lifted = height > state.Lowest + LiftRise && !Settling(state, height, standingToe);
         const bool turned = Vector3::Angle(state.Facing, _root.Forward) > MaxToeTurn;
         if (!setDown || lifted || turned || drift > Drift * _avatar.Scale()) {
             state.Held = false;
@@ -135,7 +137,8 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
             if (TurnsWithBody(state)) state.HeldRotation = _turn * state.HeldRotation;
         }
         state.Rose = lifted;
-    } else if (setDown && !Stepping(state) && (state.Lifted || BackDown(state, height, standingToe)) && low &&
+    } else if (setDown && !Stepping(state) &&
+               (state.Lifted || BackDown(state, height, standingToe) || BackOnClip(state)) && low &&
                speed <= SetDownSpeed && (shown - under).Flat().Length() <= Drift * _avatar.Scale()) {
         SetDown(state, shown, height);
     }
@@ -159,6 +162,7 @@ void FootLock::HoldFoot(Foot& state, const LegBones& leg, float standingToe, flo
     }
     if (state.Weight > 0.0f) PlaceFoot(state, leg, toe, under, outward, standingToe);
     state.LastShown = leg.Toe->Position();
+    if (state.Held) state.Stood = height;
 }
 
 void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward,
@@ -173,7 +177,14 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
     const Vector3 shownUnder = state.Held ? state.Spot : Grounded(Vector3::Lerp(under, state.Spot, state.Share()));
     Vector3 toeAt = toe + shownUnder - under;
     const float ground = shownUnder.Y;
-    if (Stepping(state) && state.FromStanding) toeAt.Y += Max(ground + standingToe - toeAt.Y, 0.0f) * state.Share();
+    // Stepping off its spot, a foot let go while the keys turned rises from its standing height over the ground, and
+    // one of a body standing on the spot from the height that it stood at: the clip's toe that a held foot keeps the
+    // height of may sink on into the ground as the body turns over it. On the rock, a foot whose clip's toe had sunk
+    // 10.8 cm under its standing height stepped off only 2 cm higher and 1.4 cm along in its first frame.
+    if (Stepping(state) && (state.FromStanding || state.OnItsGround)) {
+        const float from = state.FromStanding ? standingToe : state.Stood;
+        toeAt.Y += Max(ground + from - toeAt.Y, 0.0f) * state.Share();
+    }
     if (!state.Held) toeAt.Y += state.Step * std::sin(Pi * (1.0f - state.Weight)) + state.Raise * state.Share();
     if (!state.Held && state.Clears) toeAt.Y += Clearing(state, toeAt, ground, standingToe) * state.Share();
     Placement placed = Place(leg, toeAt, turn, state.Held);
@@ -233,6 +244,14 @@ void FootLock::PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 
         state.Step = placed.Folded ? StepLift * _avatar.Scale() : StepHeight(WayToClip(state, under));
     }
     MoveFoot(leg, placed);
+}
+
+bool FootLock::Settling(const Foot& state, float height, float standingToe) const {
+    return state.OnItsGround && height <= standingToe + LiftRise;
+}
+
+bool FootLock::BackOnClip(const Foot& state) const {
+    return state.OnItsGround && state.Weight <= 0.0f;
 }
 
 bool FootLock::BackDown(const Foot& state, float height, float standingToe) const {

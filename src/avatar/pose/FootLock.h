@@ -146,9 +146,14 @@ private:
         bool Clears = false;  // Rises clear of the ground as it leaves: let go as the keys took it another way.
         // Once lifted off, the spot's offset in plan from the clip's toe, carried along with that toe.
         Vector3 Behind;
-        Vector3 Facing;           // The body's flat forward when the foot was set down.
-        float Lowest = 0.0f;      // Metres the clip's toe came over its ground while set down, at the least.
-        float Highest = 0.0f;     // The same since it last let go, at the most.
+        Vector3 Facing;        // The body's flat forward when the foot was set down.
+        float Lowest = 0.0f;   // Metres the clip's toe came over its ground while set down, at the least.
+        float Stood = 0.0f;    // The same on the last pass that the foot was held.
+        float Highest = 0.0f;  // The same since it last let go, at the most.
+        // The body stands on the spot, and the foot on ground that its leg stands on: the rules that follow a standing
+        // body's clip over the ground under it hold there, and not across a step's edge or while the leg eases toward a
+        // step's ground, where the clip's toe sinks into the step and rises out of it with the easing.
+        bool OnItsGround = false;
         Quaternion HeldRotation;  // The foot's turn in the world on the last frame it was held.
         Vector3 LastToe;          // The clip's toe on the last pass, for its speed.
         Vector3 LastShown;        // The toe as it was shown on the last pass.
@@ -193,6 +198,11 @@ private:
     // when the body stands.
     void PlaceFoot(Foot& state, const LegBones& leg, Vector3 toe, Vector3 under, Vector3 outward,
                    float standingToe) const;
+    // A standing body's toe that comes up from low in the ground only to within a lift of its standing height is its
+    // leg settling onto the ground under it, not the clip lifting the foot: turning on the spot, the clip's toe may
+    // sink as it passes over a hillside and its leg stands it up again, and read as lifted, the foot was let go there
+    // and slid.
+    bool Settling(const Foot& state, float height, float standingToe) const;
     // A foot let go whose clip brings its toe back down to where it stood before lifting it clear, as a sidestep's
     // rolling foot does: it is set down again where it is shown. Not one that left its spot because the leg could no
     // longer keep to it: that spot is behind the body now.
@@ -200,6 +210,11 @@ private:
     // within a lift of its standing height: the clip's steps of a turn on the spot lift a toe only 4-6 cm over a
     // hillside, never clear of the set-down band, and may set it down a little higher over the ground than it stood.
     bool BackDown(const Foot& state, float height, float standingToe) const;
+    // So is a standing body's foot let go that has come back onto its clip's path: a clip stepping a foot round on the
+    // spot may lift its toe only a little and then skim it over the ground just outside the set-down band's reach from
+    // its lowest, and the foot followed it round. On the middling slope, let go as its clip lifted the toe 3.4 cm over
+    // its standing height, a foot followed it held 2.1-2.5 cm over that height and slid 1.3 cm.
+    bool BackOnClip(const Foot& state) const;
     // Notes, as a foot lets go, the spot that it leaves and whether it is to rise clear of the ground as it does.
     void LeaveSpot(Foot& state) const;
     // How far the toe at `toeAt` of a foot let go, over the ground at height `ground`, is to be raised to clear it.

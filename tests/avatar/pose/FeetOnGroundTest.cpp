@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -16,9 +17,50 @@ namespace OstrelKethra::Testing {
 namespace {
 
 using namespace Client;
-using FeetOnGroundTest = AvatarTest;
 constexpr float SteepestRise =
     Shared::CollisionWorld::SteepSlope;  // Metres a metre: the steepest ground the motor walks.
+
+// How a standing body's legs stood while it turned a full turn a second on the spot for a second, its feet free.
+struct TurnedOnTheSpot {
+    float Trail = 0.0f;       // Metres, at the most, between a leg's ground and the ground under its foot.
+    float GroundStep = 0.0f;  // Metres that the ground under a foot changed in a frame, at the most.
+    float LegStep = 0.0f;     // The same for a leg's ground.
+};
+
+class FeetOnGroundTest : public AvatarTest {
+protected:
+    TurnedOnTheSpot TurnOnTheSpot(const Shared::BareWorld& ground);
+};
+
+TurnedOnTheSpot FeetOnGroundTest::TurnOnTheSpot(const Shared::BareWorld& ground) {
+    constexpr float TurnRate = 360.0f;  // Degrees a second.
+    struct Unheld {
+        Unheld() { FootLock::Lock = false; }
+        ~Unheld() { FootLock::Lock = true; }
+    } unheld;
+    AddCamera({0.0f, 120.0f, 0.1f}, {});  // So that the animation writes the bones.
+    PlayerAvatar& avatar = Spawn();
+    avatar.SetWorld(&ground.World);
+    const AvatarRig& rig = avatar.Rig();
+    const FeetOnGround& feet = avatar.Feet();
+    TurnedOnTheSpot turned;
+    std::optional<std::array<float, 4>> last;  // The grounds under the feet and the legs' grounds.
+    for (int frame = 0; frame < 120; ++frame) {
+        Body.Yaw = TurnRate * static_cast<float>(frame) * Frame;
+        Drive(1, Frame, true);
+        if (frame < 60) continue;
+        Vector3 normal;
+        const std::array now{feet.GroundUnder(rig.FootL->Position(), normal),
+                             feet.GroundUnder(rig.FootR->Position(), normal), feet.StandL, feet.StandR};
+        turned.Trail = Max(turned.Trail, std::abs(now[2] - now[0]), std::abs(now[3] - now[1]));
+        if (last) {
+            turned.GroundStep = Max(turned.GroundStep, std::abs(now[0] - (*last)[0]), std::abs(now[1] - (*last)[1]));
+            turned.LegStep = Max(turned.LegStep, std::abs(now[2] - (*last)[2]), std::abs(now[3] - (*last)[3]));
+        }
+        last = now;
+    }
+    return turned;
+}
 
 // Terrain 0.2 m below the root, and a platform level with it under the right foot only.
 struct LeftFootOverLowerGround : Shared::BareWorld {
@@ -229,6 +271,28 @@ TEST_F(FeetOnGroundTest, AStandingBodysFeetLieOnTheSlopeFacingDownIt) {
             }
         }
     }
+}
+
+// Turning on the spot, a body's clip steps its feet round under it over ground that rises and falls under them as fast
+// as the turn takes them across the slope; each leg stands on the ground under its foot on every frame. Eased after it,
+// the ground that a leg was set onto trailed the ground under its foot by up to 10.9 cm on the steepest slope, and a
+// foot stepping round stood as far in the hillside or over it.
+TEST_F(FeetOnGroundTest, AStandingBodyTurningOnAHillsideStandsEachLegOnTheGroundUnderItsFoot) {
+    constexpr float Within = 0.01f;  // Metres: the planting may draw a straight leg's foot in a little along it.
+    const Shared::BareWorld slope([](float, float z) { return z * SteepestRise; });
+    EXPECT_LT(TurnOnTheSpot(slope).Trail, Within);
+}
+
+// Turning on the spot with one foot on a platform and the other on ground a step lower, each foot passes the step's
+// edge, and the ground under it jumps by the step's height: the leg's ground eases after it rather than jumping with
+// it. Taken at once, the leg jumped and the knee moved up to 30 cm in a frame.
+TEST_F(FeetOnGroundTest, AStandingBodyTurningAtTheEdgeOfAStepEasesEachLegOntoTheGroundBeyondIt) {
+    constexpr float Step = 0.25f;
+    Shared::BareWorld ground(-Step);
+    ground.AddBox({0.0f, 2.0f, -1.0f, 0.0f, -2.0f, 2.0f})->Platform = true;
+    const TurnedOnTheSpot turned = TurnOnTheSpot(ground);
+    EXPECT_GT(turned.GroundStep, Step * 0.9f);
+    EXPECT_LT(turned.LegStep, Step * 0.5f);
 }
 
 // On a hillside, facing up it, across it or down it, the leg check reads a standing toe as on the ground and the same
