@@ -250,21 +250,47 @@ Quaternion HandFrame::HeldAgainstTheForearm(Vector3 wrist, Vector3 pole, Quatern
 
 // Where no swivel takes the arm clear of the trunk, as where the straight way from a backhand's end to the haft runs
 // across the chest, the arm keeps the clip's pose for the frame rather than go deeper into the body than the clip has
-// it: a walking backhand's second upper arm went 56 mm into the chest for a frame on its way back to the haft.
+// it: a walking backhand's second upper arm went 56 mm into the chest for a frame on its way back to the haft. A hand
+// given back from a clip to the turns it held its item with, or let go from them, goes only the least share of the way
+// back to the clip's pose that keeps it as clear: late in its way back the clip's pose lies far from the hand's, and
+// taken whole for a frame for a search that left the arm 1.0 mm in the trunk where the clip had none, a stone
+// hatchet's hand turned 101.5 degrees to the clip's and 107.3 back onto its haft in the next frame. A second hand
+// letting go of an item drawn keeps the clip's pose whole, where its clip is about to carry it: taken only part of the
+// way, the pickaxe's second hand leapt 28.4 cm in the frame after, where the drawing hand was handed to its clip.
 void HandFrame::SearchedBlend(Vector3 fist, Quaternion frame, Vector3 pole) {
-    const Quaternion clipUpper = Upper->LocalRotation();
-    const Quaternion clipLower = Lower->LocalRotation();
-    const float clipDepth =
-        TrunkDepth(Upper->Position(), Lower->Position(), Hand->Position(), Frame->Position(), MaxFloat);
+    const ArmPose clip = PoseNow();
+    const float clipDepth = PosedTrunkDepth();
     Unplaced = true;
-    const Quaternion hand = LeastRoll(fist, frame, pole, 0.0f).Hand;
-    if (InTrunk > clipDepth + BlendedTrunkAllowance) {
-        Upper->SetLocalRotation(clipUpper);
-        Lower->SetLocalRotation(clipLower);
-        InTrunk = clipDepth;
-        return;
+    Hand->SetRotation(LeastRoll(fist, frame, pole, 0.0f).Hand);
+    if (InTrunk <= clipDepth + BlendedTrunkAllowance) return;
+    const ArmPose searched = PoseNow();
+    Pose(searched, clip, FullTurns ? LeastShareAsClear(searched, clip, clipDepth) : 1.0f);
+    InTrunk = PosedTrunkDepth();
+}
+
+float HandFrame::LeastShareAsClear(const ArmPose& searched, const ArmPose& clip, float clipDepth) {
+    float deep = 0.0f;   // Shares of the way to the clip's pose: one that leaves the arm too deep...
+    float clear = 1.0f;  // ...and one that does not.
+    for (int halving = 0; halving < ClipShareHalvings; ++halving) {
+        const float share = 0.5f * (deep + clear);
+        Pose(searched, clip, share);
+        (PosedTrunkDepth() <= clipDepth + BlendedTrunkAllowance ? clear : deep) = share;
     }
-    Hand->SetRotation(hand);
+    return clear;
+}
+
+HandFrame::ArmPose HandFrame::PoseNow() const {
+    return {Upper->LocalRotation(), Lower->LocalRotation(), Hand->Rotation()};
+}
+
+void HandFrame::Pose(const ArmPose& from, const ArmPose& to, float share) {
+    Upper->SetLocalRotation(Quaternion::Slerp(from.Upper, to.Upper, share));
+    Lower->SetLocalRotation(Quaternion::Slerp(from.Lower, to.Lower, share));
+    Hand->SetRotation(Quaternion::Slerp(from.Hand, to.Hand, share));
+}
+
+float HandFrame::PosedTrunkDepth() const {
+    return TrunkDepth(Upper->Position(), Lower->Position(), Hand->Position(), Frame->Position(), MaxFloat);
 }
 
 bool HandFrame::BlendedIntoTrunk(Vector3 wrist, Vector3 pole, Vector3 fist) const {

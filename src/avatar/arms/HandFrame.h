@@ -188,9 +188,24 @@ private:
     static constexpr float TurnBlendedAgainstTheForearm = 90.0f;
     Blend LetGo(Vector3 pos, Quaternion rot, Vector3 pole, float weight);
     Quaternion HeldAgainstTheForearm(Vector3 wrist, Vector3 pole, Quaternion hand) const;
-    // Such a reach, searched for the grip frame at `fist` and `frame`; keeps the clip's arm where the search leaves it
-    // deeper in the trunk.
+    // Such a reach, searched for the grip frame at `fist` and `frame`; goes back towards the clip's arm where the
+    // search leaves it deeper in the trunk.
     void SearchedBlend(Vector3 fist, Quaternion frame, Vector3 pole);
+    static constexpr int ClipShareHalvings = 6;  // Of the way back to the clip's pose, for the least share that clears.
+    // The upper arm and the forearm against their parents, and the hand in the world.
+    struct ArmPose {
+        Quaternion Upper;
+        Quaternion Lower;
+        Quaternion Hand;
+    };
+    ArmPose PoseNow() const;
+    // The arm posed `share` of the way from one pose to the other.
+    void Pose(const ArmPose& from, const ArmPose& to, float share);
+    // Metres of upper arm, forearm, hand and fist in the trunk as the arm is posed now.
+    float PosedTrunkDepth() const;
+    // The least share of the way from the searched pose to the clip's that leaves the arm no deeper in the trunk than
+    // the clip has it; the arm is left posed somewhere on the way.
+    float LeastShareAsClear(const ArmPose& searched, const ArmPose& clip, float clipDepth);
     // The elbow swivels about the line from the shoulder to the wrist, from the pole.
     struct Swivelling {
         Vector3 Wrist;
