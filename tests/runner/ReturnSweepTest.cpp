@@ -1,7 +1,7 @@
-// Every item that frees the arms for what it does, swung forehand and backhand, thrust or thrown, by another player's
-// body and the own body, standing, crouched, walking, walking crouched and sprinting: the table gives each case's
-// fastest turn of the holding hand in a frame as the arms come back onto the item after the action, and over the
-// whole action.
+// Every item that frees the arms for what it does, swung forehand and backhand or thrown, by another player's body and
+// the own body, standing, crouched, walking, walking crouched and sprinting: the holding hand may turn no more than a
+// quarter turn in a frame as the arms come back onto the item after the action, and the table gives each case's
+// fastest turn then and over the whole action.
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -23,6 +23,10 @@ using namespace Client;
 constexpr float SettleSeconds = 1.0f;
 constexpr float BeforeSeconds = 0.2f;
 constexpr float WatchSeconds = 2.2f;
+// Degrees that the hand may turn in a frame coming back, a quarter turn. Taken back whole to the clip's pose for a
+// frame, a stone hatchet's hand turned 107.3 degrees onto its haft; turned off the body about one axis and then about
+// nearly the opposite one, a thrown spear's 92.6.
+constexpr float ReturnTurn = 90.0f;
 
 enum class Does { Swing, Backhand, Throw };
 
@@ -156,23 +160,26 @@ private:
     }
 };
 
-TEST_F(ReturnSweepTest, EveryActionHandsTheArmsBackToTheItem) {
+TEST_F(ReturnSweepTest, EveryActionHandsTheArmsBackToTheItemWithoutAFlip) {
     std::string table;
     Figures worst;
     for (const Action& action : Actions) {
         for (const SweptBody& whose : SweptBodiesOf) {
             for (const Stance& stance : Stances) {
                 const Figures seen = Watch(action, whose, stance);
-                table += fmt::format(
-                    "{:13} {:8} {:5} {:12}: hand {:5.1f}°/frame coming back, {:5.1f} over the action\n", action.Name,
-                    NameOf(action.What), whose.Name, stance.Name, seen.ReturnTurn, seen.WholeTurn);
+                const std::string line = fmt::format(
+                    "{:4} {:13} {:8} {:5} {:12}: hand {:5.1f}°/frame coming back, {:5.1f} over the action\n",
+                    seen.ReturnTurn <= ReturnTurn ? "pass" : "FAIL", action.Name, NameOf(action.What), whose.Name,
+                    stance.Name, seen.ReturnTurn, seen.WholeTurn);
+                EXPECT_LE(seen.ReturnTurn, ReturnTurn) << line;
+                table += line;
                 worst.ReturnTurn = Max(worst.ReturnTurn, seen.ReturnTurn);
                 worst.WholeTurn = Max(worst.WholeTurn, seen.WholeTurn);
             }
         }
     }
-    std::printf("%sthe worst: hand %.1f°/frame coming back, %.1f over the action\n", table.c_str(), worst.ReturnTurn,
-                worst.WholeTurn);
+    std::printf("%sthe worst: hand %.1f°/frame coming back (limit %.0f), %.1f over the action\n", table.c_str(),
+                worst.ReturnTurn, ReturnTurn, worst.WholeTurn);
 }
 
 }  // namespace

@@ -251,7 +251,17 @@ void AvatarHold::MainHand(Solving& at) {
 bool AvatarHold::WristClears(const Solving& at) const {
     const bool aimedGun = IsGun(at.Class()) && at.St.Aim > 0.5f;
     const bool thrusting = at.Class() == HoldClass::Spear && at.St.Thrust > 0.0f;
-    return WristClearOn && at.MainWeight > 0.5f && Body && !aimedGun && at.Class() != HoldClass::Bow && !thrusting;
+    return WristClearOn && at.MainWeight > WristClearsFrom && Body && !aimedGun && at.Class() != HoldClass::Bow &&
+           !thrusting;
+}
+
+// Turned whole from half weight on, the wrist turned the item off the body by up to its whole turn in the frame the
+// hand came to hold it by half, and dropped it in the frame it no longer did; and where the partly weighted hand takes
+// the item through the body, the point deepest in it can change sides from one frame to the next, and the whole turn
+// goes round one way and then the other: a spear taken back from a throw, crouched, turned 50 degrees about one axis
+// and 41 about nearly the opposite one in the next frame, the hand 92.6 degrees in a frame.
+float AvatarHold::WristTurnAtMost(const Solving& at) {
+    return WristMostTurn * Clamp01((at.MainWeight - WristClearsFrom) / (1.0f - WristClearsFrom));
 }
 
 // How far along the item, towards the grip, the support hand must slide before its arm reaches: the least slide that

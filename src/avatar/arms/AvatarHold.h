@@ -163,7 +163,9 @@ private:
     void SupportReachRoundTheBody(Solving& at) const;
     float RoundTurnShare(const Solving& at, float takenBack) const;
     static Vector3 TurnsAbout(const Solving& at);
-    void WristClear(HandFrame& main, Node& item, int skip) const;
+    // Turns the holding hand about the wrist, by at most `mostTurn` degrees in all, until the item lies out of the
+    // body.
+    void WristClear(HandFrame& main, Node& item, int skip, float mostTurn) const;
 
     void MainHand(Solving& at);
     static bool HasStock(const Solving& at);
@@ -182,8 +184,13 @@ private:
     // The stock's points within the holding upper arm's reach, for its elbow to keep off; none for an item without one.
     std::optional<HandFrame::KeptOff> StockOffTheArm(const Solving& at);
     void ClearOfTheBody(Solving& at);
-    // The wrist turns the item off the body this frame, after the reach.
+    // The wrist turns the item off the body this frame, after the reach, once the hand holds it by more than half.
     bool WristClears(const Solving& at) const;
+    static constexpr float WristClearsFrom = 0.5f;  // Of the main hand's weight.
+    static constexpr float WristMostTurn = 50.0f;   // Degrees.
+    // The most that the wrist may turn the item off the body: all of `WristMostTurn` once the hand holds it fully, and
+    // as the hand lets go of the item or takes it back, from none where the wrist starts turning it.
+    static float WristTurnAtMost(const Solving& at);
     // The item's point `local` where the main hand will take it, judged by where it left it last time.
     Vector3 WhereTheHandTakes(const Solving& at, Vector3 local) const;
     void RememberWhereTheHandLeft(const Solving& at);

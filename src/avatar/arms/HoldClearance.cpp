@@ -71,7 +71,6 @@ constexpr float AsideAheadBy = 0.03f;
 constexpr float WristClearDepth = 0.004f;
 constexpr float WristShortest = 0.05f;
 constexpr float WristExtra = 0.006f;
-constexpr float WristMostTurn = 50.0f;
 constexpr int WristTurns = 8;
 
 SharedHeldPoints ItemPoints(Node& item) {
@@ -634,12 +633,12 @@ void AvatarHold::FrontGuardStep(Solving& at) {
     _results.LastFrontFix = minimum - front;
 }
 
-void AvatarHold::WristClear(HandFrame& main, Node& item, int skip) const {
+void AvatarHold::WristClear(HandFrame& main, Node& item, int skip, float mostTurn) const {
     const SharedHeldPoints points = BodyProbe::PointsOf(&item, item.InstanceId());
     if (!points) return;
     BodyProbe::Refresh(Body);
     float total = 0.0f;
-    for (int turn = 0; turn < WristTurns && total < WristMostTurn; ++turn) {
+    for (int turn = 0; turn < WristTurns && total < mostTurn; ++turn) {
         Vector3 deepestPoint;
         Vector3 normal;
         const float deepest = BodyProbe::DeepestOf(Body, item, points.get(), skip, deepestPoint, normal);
@@ -648,7 +647,7 @@ void AvatarHold::WristClear(HandFrame& main, Node& item, int skip) const {
         if (arm.Length() < WristShortest) return;
         const Vector3 axis = Vector3::Cross(arm, normal);
         if (axis.LengthSq() < 1e-8f) return;
-        const float angle = Min(WristMostTurn - total, (deepest + WristExtra) / arm.Length() * RadToDeg);
+        const float angle = Min(mostTurn - total, (deepest + WristExtra) / arm.Length() * RadToDeg);
         main.Hand->Rotate(Quaternion::AngleAxis(angle, axis.Normalized()));
         total += angle;
     }

@@ -81,7 +81,7 @@ void AvatarHold::ClearOfTheBody(Solving& at) {
 }
 
 void AvatarHold::TurnOffTheBody(Solving& at) {
-    WristClear(*at.Main, *at.Holder, at.SkipPart());
+    WristClear(*at.Main, *at.Holder, at.SkipPart(), WristTurnAtMost(at));
     if (HasStock(at) && at.Support) TurnStockOffTheArm(at);
 }
 
