@@ -34,6 +34,7 @@ Garrison::Garrison(Realm& realm, Drops& drops) : _realm(realm), _drops(drops) {
                 .Id = static_cast<int>(_guards.size()) + 1, .Site = &site, .Post = &post, .Beat = BeatOf(site, post)}));
         }
     }
+    _onGunshot = realm.Gunshot.Subscribe([this](Vec3 shot, const Player& shooter) { Hear(shot, shooter); });
 }
 
 bool Garrison::Guard::TurnTowards(TurretRules::Angles aim) {
@@ -108,6 +109,14 @@ void Garrison::Alarm(Guard& caller, const Player& player) {
     }
 }
 
+void Garrison::Hear(Vec3 shot, const Player& shooter) {
+    for (Guard& guard : _guards) {
+        if (!guard.Dead() && !IsMannequin(guard) && guard.Target == 0 &&
+            Within(guard.Position, shot, GuardRules::HearShots))
+            Alarm(guard, shooter);
+    }
+}
+
 bool Garrison::HasLineTo(const Guard& guard, const Player& player) const {
     return player.Active() && Within(guard.Position, player.Feet(), FightRange) &&
            !_realm.Land.Collision.SegmentBlocked(guard.Eye(), player.Chest(), 0.3f);
@@ -135,7 +144,9 @@ void Garrison::Patrol(Guard& guard) {
         guard.Leg = (guard.Leg + 1) % guard.Beat.size();
         return;
     }
-    guard.TurnTowards({YawTowards(guard.Position, goal), 0.0f});
+    // It turns on the spot before walking on: on a short beat, such as the tower's, turning while walking had it
+    // walk backwards and spin.
+    if (!guard.TurnTowards({YawTowards(guard.Position, goal), 0.0f})) return;
     guard.Position += (goal - guard.Position).Normalized() * step;
 }
 

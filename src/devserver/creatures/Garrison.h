@@ -1,4 +1,4 @@
-// The monuments' guards: they walk their beats, and shoot at players they see or who hurt them.
+// The monuments' guards: they walk their beats, and shoot at players they see, hear shooting or who hurt them.
 #pragma once
 
 #include <vector>
@@ -52,6 +52,8 @@ private:
     void Patrol(Guard& guard);
     void LookOut(Guard& guard);
     void Alarm(Guard& guard, const Player& player);
+    // A shot within earshot puts every guard who hears it on the shooter.
+    void Hear(Vec3 shot, const Player& shooter);
     void Fight(Guard& guard, Battlefield& field);
     bool HasLineTo(const Guard& guard, const Player& player) const;
     void Send();
@@ -59,6 +61,7 @@ private:
     Realm& _realm;
     Drops& _drops;
     std::vector<Guard> _guards;
+    Subscription _onGunshot;
 };
 
 }  // namespace OstrelKethra::DevServer
