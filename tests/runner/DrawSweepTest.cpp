@@ -58,15 +58,18 @@ struct Unmet {
 constexpr const char* TakenOver =
     "switched, the hand carries the item from where it took it onto its way out within the draw's first frames";
 constexpr Unmet Unmets[]{
-    // 57.4-82.8 cm: taken at the hand, the bow lay across the thigh 5 cm in the body, so it is still taken where it
-    // lies put away, and the bow hand reaches the back in the draw's first frame; where it leaps less there, its
-    // worst comes at stow 0.32-0.38, as the way out of the body past the head changes sides.
-    {"", "bow", 83.0f, "the bow is taken on the back, where it lies put away"},
-    // 24.4-56.2 cm, at stow 0.36-0.48 of the put-away.
-    {"bow", "", 56.5f, "putting the bow away, its way out of the body past the head changes sides"},
+    // 19.4-25.8 cm: at stow 0.48, carried up from its hand, the bow stands upright by the shoulder and the body pushes
+    // its lower limb out of the shoulder first in front and then behind; or at stow 0.79, as the carry ends.
+    {"", "bow", 26.0f, "the bow's way out of the body by the shoulder changes sides"},
+    // 69.7-71.6 cm: the pistol's second hand is left at the right hip, across the body, where the bow taken at the hand
+    // was carried up through the belly, so it is taken where it lies put away, and its hand reaches the back in the
+    // draw's first frame.
+    {"handgun", "bow", 72.0f, "the bow is taken on the back, where it lies put away"},
+    // 19.0-23.2 cm, at stow 0.32-0.54 of the put-away, or the item drawn next carried onto its way out.
+    {"bow", "", 23.5f, "putting the bow away, its way out of the body by the shoulder changes sides"},
     // 21.0-24.7 cm, at stow 0 to 0.01: the tool's draw clip frees the arms from the draw's start, and the main hand
     // goes over to the clip in one frame as the draw ends.
-    {"long gun, spear, one-handed, throwable, consumable, empty hands", "two-handed tool", 25.0f,
+    {"long gun, bow, spear, one-handed, throwable, consumable, empty hands", "two-handed tool", 25.0f,
      "the tool's draw clip takes the hand as the draw ends"},
     // 27.4-28.0 cm, the left hand on the frame the item is taken: the tool's draw clip starts there, and the upper
     // layer's weight goes to 0.6 at once under the pistol's free second hand.

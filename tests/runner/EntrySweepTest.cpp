@@ -205,16 +205,15 @@ constexpr const char* SeatedChest = "seated, the chest carries 54-57% of the spi
 constexpr std::string_view HandsStep = {};
 // Getting in, the arms ease from the hold into the seat's pose over the same time as empty ones, from further off;
 // getting out, the item is drawn from fully put away as the body stands, and that draw moves the hands so with the body
-// standing too: a bow drawn by a body standing with empty hands moves its hand 54.7 cm in a frame.
+// standing too: a bow drawn by a body standing with empty hands moves its hand 19.4-22.8 cm in a frame.
 constexpr const char* EasedIn =
     "getting in with an item the hands move faster than the empty hands, eased from further off";
 constexpr const char* DrawnOut = "getting out the item is drawn from fully put away, and the draw moves the hands";
 // Getting out, the item is drawn from fully put away, where the put-away has pitched it 150° up and over onto the back
 // and rolled it 20°: the main hand, which holds it there at full weight, is rolled 151-156° about its forearm, and
 // since the main wrist is left unclamped while it holds an item, each of the six twist joints rolls a sixth of that.
-// With the pickaxe they roll 25.4-26.0° (limit 25) as the draw begins; the own bow's, getting out of a passenger seat,
-// 25.2°. Drawn by a body standing with empty hands, the same draws read 25.5-25.6°, the pickaxe 0.95 put away, and
-// 26.4°, the bow 0.43 put away, where no sweep watches the wrists.
+// With the pickaxe they roll 25.4-26.0° (limit 25) as the draw begins. Drawn by a body standing with empty hands, the
+// same draw reads 25.5-25.6°, 0.95 put away, where no sweep watches the wrists.
 constexpr const char* PutAwayWrist =
     "getting out the item is drawn from fully put away, turned onto the back and 151-156° about the main forearm, and "
     "the main wrist, unclamped while it holds an item, leaves a sixth of that roll to each twist joint";
@@ -229,19 +228,17 @@ constexpr Unmet SeatUnmets[]{
     {"Truck seat 0 getting in", "consumable", "other", HandsStep, EasedIn},                  // 5.6.
     {"Truck seat 1 getting in", "long gun, spear, throwable", "", HandsStep, EasedIn},       // 5.9-8.4, empty 4.9.
     {"Buggy seat 0 getting out", "long gun, handgun, bow, one-handed, two-handed tool", "", HandsStep,
-     DrawnOut},  // 9.3-24.3, empty 6.9.
-    {"Buggy seat 1 getting out", "bow, one-handed, two-handed tool", "", HandsStep,
-     DrawnOut},                                                                     // 18.2-27.3, empty 16.4.
-    {"Minicopter seat 0 getting out", "long gun", "", HandsStep, DrawnOut},         // 39.3-40.4, empty 36.2.
-    {"Minicopter seat 0 getting out", "handgun", "other", HandsStep, DrawnOut},     // 37.7.
-    {"Minicopter seat 1 getting out", "two-handed tool", "", HandsStep, DrawnOut},  // 26.5-27.3, empty 23.3.
-    {"Minicopter seat 1 getting out", "one-handed", "other", HandsStep, DrawnOut},  // 24.4.
+     DrawnOut},                                                                            // 9.3-24.3, empty 6.9.
+    {"Buggy seat 1 getting out", "one-handed, two-handed tool", "", HandsStep, DrawnOut},  // 18.2-27.3, empty 16.4.
+    {"Minicopter seat 0 getting out", "long gun", "", HandsStep, DrawnOut},                // 39.3-40.4, empty 36.2.
+    {"Minicopter seat 0 getting out", "handgun", "other", HandsStep, DrawnOut},            // 37.7.
+    {"Minicopter seat 1 getting out", "two-handed tool", "", HandsStep, DrawnOut},         // 26.5-27.3, empty 23.3.
+    {"Minicopter seat 1 getting out", "one-handed", "other", HandsStep, DrawnOut},         // 24.4.
     {"Truck seat 0 getting out", "long gun, handgun, bow, one-handed, two-handed tool", "", HandsStep,
      DrawnOut},  // 8.4-24.3, empty 6.4.
     {"Truck seat 1 getting out", "long gun, handgun, bow, spear, one-handed, two-handed tool", "", HandsStep,
      DrawnOut},  // 6.0-27.3, empty 5.0.
     {"getting out", "two-handed tool", "", "a wrist joint rolled", PutAwayWrist},
-    {"seat 1 getting out", "bow", "own", "a wrist joint rolled", PutAwayWrist},
     {"Buggy", "", "", SeatedSpine, SeatedChest},
     {"Minicopter", "", "", SeatedSpine, SeatedChest},
 };

@@ -109,6 +109,7 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
     _results.SupportUsed = false;
     _results.MainError = _results.SupportError = _results.MainWeight = _results.SupportWeight = 0.0f;
     _results.LastYawOffChest = _results.LastFrontFix = 0.0f;
+    _bowHandPole.reset();
     BodyProbe::RefreshCapsules(Body);
     if (dead || !_gear.RightHand || !_gear.LeftHand) return;
 
@@ -158,7 +159,7 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
         _reloadCurl = -1.0f;
         if (at.Class() == HoldClass::Bow) {
             _bow.BowHand(at.St, at.Spec, *at.Holder, at.ShR, at.B, at.Scale());
-            ClearOfStringArm(at);
+            if (at.St.Stow > 0.001f) _bowHandPole = at.MainPole();
         } else if (at.Spec.Support) {
             SupportHand(at);
         }
@@ -167,17 +168,23 @@ void AvatarHold::Solve(const HoldState& state, bool dead) {
     _results.SupportCurl = _reloadCurl;
 }
 
-// On its way to the back or out of it the bow swings past the head and the drawing arm, and the drawing hand's moves
-// can bring the two together again after the clearance: the bow hand then takes the bow out of the body once more.
-void AvatarHold::ClearOfStringArm(Solving& at) {
-    if (!Body || at.St.Stow <= 0.001f) return;
-    Node& bow = *at.Holder;
+// On its way to the back or out of it the bow swings past the head, the drawing arm and the hips, and what moves after
+// the clearance can bring the two together again: the drawing hand's moves, and the legs, bent over the feet held where
+// they stand once the arms are posed. Taken out of the body before the legs were, the bow's lower limb lay 1.0-1.2 cm
+// in the front of the hips a third of the way through a put-away or a draw. The bow hand takes it out once more, of
+// the body as it now stands.
+bool AvatarHold::ClearTheBowOnceMore() {
+    const std::optional<Vector3> pole = std::exchange(_bowHandPole, std::nullopt);
+    if (!Body || !pole || !_gear.HeldObject) return false;
+    Node& bow = *_gear.HeldObject;
     BodyProbe::Refresh(Body);
-    const Vector3 step = Clear(at.Spec, bow, false, bow.Position(), bow.Rotation(), at.B, at.St.Aim) - bow.Position();
-    if (step.LengthSq() < 1e-8f) return;
-    HandFrame& main = *at.Main;
-    main.Reach(main.Frame->Position() + step, main.Frame->Rotation(), at.MainPole(), 1.0f, 0.0f);
+    const Vector3 step =
+        Clear(_gear.HeldSpec, bow, false, bow.Position(), bow.Rotation(), Quaternion::Identity, 0.0f) - bow.Position();
+    if (step.LengthSq() < 1e-8f) return false;
+    HandFrame& main = *_gear.Main();
+    main.Reach(main.Frame->Position() + step, main.Frame->Rotation(), *pole, 1.0f, 0.0f);
     _results.MainTarget += step;
+    return true;
 }
 
 void AvatarHold::LimitFacing(Solving& at) {

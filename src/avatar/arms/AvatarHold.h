@@ -81,6 +81,9 @@ public:
     Vector3 Face() const { return _look.Face(); }
     Vector3 Look(Vector3 wanted, bool spread) const { return _look.Look(wanted, spread); }
     void BowAfterPose() { _bow.BowAfterPose(); }
+    // Once the whole body is posed, legs and all: takes a bow on its way to the back or out of it out of the body once
+    // more, and says whether that moved its hand.
+    bool ClearTheBowOnceMore();
 
     const HoldResults& Results() const { return _results; }
     float ClipCarryWeight() const { return _clipCarry; }
@@ -113,7 +116,11 @@ private:
     bool ClipCarryPose(const HoldSpec& spec, Quaternion carry, Vector3& point, Quaternion& rotation) const;
     void StrideSway(Solving& at) const;
     void StowBlend(Solving& at) const;
+    static Quaternion OverTheShoulder(Quaternion held, Quaternion upright, Quaternion stowed, float t);
+    static Quaternion UprightBow(const Solving& at);
     static void FromWhereTaken(Solving& at, Vector3 grip);
+    static float OnItsWay(const Solving& at);
+    static bool OnTheBowsSide(const Solving& at, Vector3 grip);
     void SteadyCarryStep(Solving& at);
 
     void WallCheck(Solving& at);
@@ -220,7 +227,6 @@ private:
     class SwingTrial;
     SecondWrist SecondHandsHold(const Solving& at) const;
     void TurnStockOffTheArm(Solving& at);
-    void ClearOfStringArm(Solving& at);
     void SupportHand(Solving& at);
     float StraightThroughTrunk(Vector3 shoulder, Vector3 wrist, float bodyScale) const;
     // Of the second arm's length: the second hand slides along the item until its wrist lies this near the shoulder.
@@ -237,6 +243,8 @@ private:
     HeadLook _look;
     ReloadHands _reload;
     BowHold _bow;
+    // While the bow is on its way, the pole of its hand's reach out of the body once more.
+    std::optional<Vector3> _bowHandPole;
     std::unique_ptr<AvatarBody> _body;
     const Shared::CollisionWorld* _world = nullptr;
 

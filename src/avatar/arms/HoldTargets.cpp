@@ -26,6 +26,8 @@ constexpr float StandRate = 8.0f;   // ...and its carry eases back onto the anim
 // Of a draw, over which the item is carried from where the hand took it onto its own way out of the back or the hip.
 // Carried over half the draw, a blast charge taken where a bandage was put away came 1.2 cm into the body.
 constexpr float TakenOverShare = 0.3f;
+// Degrees that the bow, stood upright in its hand, is turned out from the body's forward, as it is at low ready.
+constexpr float BowTurnedOut = 30.0f;
 
 Quaternion E(float x, float y, float z) {
     return Quaternion::Euler(x, y, z);
@@ -256,19 +258,48 @@ void AvatarHold::StowBlend(Solving& at) const {
     }
     const float t = Ease::InOutSine(Clamp01(at.St.Stow));
     at.P = Vector3::Lerp(Vector3::Lerp(at.P, via, t), Vector3::Lerp(via, stow, t), t);
-    at.R = Quaternion::Slerp(at.R, stowRot, t);
-    if (at.St.DrawnFrom && at.Class() != HoldClass::Bow) FromWhereTaken(at, *at.St.DrawnFrom);
+    at.R = hold == HoldClass::Bow ? OverTheShoulder(at.R, UprightBow(at), stowRot, t)
+                                  : Quaternion::Slerp(at.R, stowRot, t);
+    if (!at.St.DrawnFrom) return;
+    if (hold != HoldClass::Bow) {
+        FromWhereTaken(at, *at.St.DrawnFrom);
+    } else if (OnTheBowsSide(at, *at.St.DrawnFrom)) {
+        at.R = Quaternion::Slerp(UprightBow(at), at.R, OnItsWay(at));
+        FromWhereTaken(at, *at.St.DrawnFrom);
+    }
+}
+
+// Turned the shortest way from low ready onto the back, the bow lay flat across the chest and then the head as it
+// went, and the body pushed it out now in front and now behind: its hand leapt 24-56 cm in a frame as it was put away.
+// It stands upright at the side instead on its way out past the shoulder, and is turned onto the back from there.
+Quaternion AvatarHold::OverTheShoulder(Quaternion held, Quaternion upright, Quaternion stowed, float t) {
+    return Quaternion::Slerp(Quaternion::Slerp(held, upright, t), Quaternion::Slerp(upright, stowed, t), t);
+}
+
+Quaternion AvatarHold::UprightBow(const Solving& at) {
+    return at.B * E(0.0f, BowTurnedOut * (at.Spec.LeftMain ? -1.0f : 1.0f), 0.0f);
 }
 
 // Drawn, an item is taken where the hand is, empty or just through putting another away, and not where it lies put
 // away: taken there, it brought the hand to the back or the hip within a frame, 63-81 cm. It is turned as on its way
 // out all the same: turned as the hand was, a rifle taken at the hip where a pistol was put away pointed down the
-// thigh, and the palm's seat on the new grip took it 1.8-2.6 cm into the body. The bow is taken where it lies: taken
-// at the hanging left hand, it lay across the thigh and 5 cm in the body.
+// thigh, and the palm's seat on the new grip took it 1.8-2.6 cm into the body. The bow is taken upright, as it stands
+// at the side on its way out: turned as it lies on the back, it lay across the thigh and 5 cm in the body.
 void AvatarHold::FromWhereTaken(Solving& at, Vector3 grip) {
     const Vector3 origin = grip - at.R * at.Spec.Grip;
-    const float onItsWay = Ease::InOutSine(Clamp01((1.0f - at.St.Stow) / TakenOverShare));
-    at.P = Vector3::Lerp(origin, at.P, onItsWay);
+    at.P = Vector3::Lerp(origin, at.P, OnItsWay(at));
+}
+
+float AvatarHold::OnItsWay(const Solving& at) {
+    return Ease::InOutSine(Clamp01((1.0f - at.St.Stow) / TakenOverShare));
+}
+
+// The bow's hand can be left across the body by the item before, as the pistol's second hand is at the right hip: the
+// bow, upright there with its string behind its grip, was carried up through the belly, 4.6 cm in the body. It is
+// taken where it lies put away, as before.
+bool AvatarHold::OnTheBowsSide(const Solving& at, Vector3 grip) {
+    const float side = at.Spec.LeftMain ? -1.0f : 1.0f;
+    return Vector3::Dot(grip - at.M, at.B * Vector3::Right) * side > 0.0f;
 }
 
 void AvatarHold::SteadyCarryStep(Solving& at) {

@@ -31,10 +31,12 @@ void HeldSwitch::BeginSwitch(ItemId item) {
     }
 }
 
-// The bow's drawing hand is the one a right-handed item was held by, and the bow's own solve has it from the draw's
-// first frame.
+// The hand that held the item put away, where it is not the main hand of the one drawn next. The bow's drawing hand is
+// one too: the bow's own solve lets it go while the bow comes off the back and takes it onto the string only over the
+// draw's last sixth, so that left to that solve it went from the item put away on the back to the clip's pose in one
+// frame, 74-77 cm where a spear or a pickaxe was put away.
 bool HeldSwitch::LeavesFree(bool leftHeld) const {
-    return Spec.LeftMain != leftHeld && Hold != HoldClass::Bow;
+    return Spec.LeftMain != leftHeld;
 }
 
 void HeldSwitch::BeginDraw() {

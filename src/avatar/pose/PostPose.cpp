@@ -186,6 +186,8 @@ void PlayerAvatar::StandingBody(float dt) {
     }
     if (aligning && _world) _legs.AlignLegs(true);
     HoldFeet(dt, planting && !_interaction.Feet().LegsOwned(), aligning && _world);
+    // Last, over the legs as they now stand; a bow hand moved out of them has its wrist turned again.
+    if (_holdPose && _holdPose->ClearTheBowOnceMore() && WristFix) Wrists();
     _interaction.InteractArms();
 }
 
