@@ -18,7 +18,11 @@ constexpr float EditOpacity = 0.35f;
 constexpr float FloatingStickOpacity = 0.5f;
 
 constexpr float WideAspect = 1.35f;
-constexpr float CaptionShrink = 0.6f;  // The smallest share of its font that a label under its icon shrinks to.
+// The smallest share of its font that a label under its icon shrinks to, to stand in its caption's width. The caption
+// is a quarter of the button high, and in a short button the tiny font's line is taller than that while its letters
+// stand inside the button and clear of the icon: shrunk to the caption's height too, "Повернуть" stood about half as
+// tall as the "Снести" beside it.
+constexpr float CaptionShrink = 0.6f;
 
 struct Arrow {
     HudIcon Icon;
@@ -116,7 +120,7 @@ void ControlPainter::DrawButtonFace(const ControlButton& button) const {
         Paint::Shadowed(group.RightStrip(labelWidth), button.Label, tiny);
     } else {
         Icon(rect.PointAt(0.5f, 0.43f), 0.88f * radius, icon);
-        TextFit::FitCaption(Caption(rect, 14.0f * _ui.U, 0.24f), button.Label, tiny, CaptionShrink);
+        TextFit::FitLabel(Caption(rect, 14.0f * _ui.U, 0.24f), button.Label, tiny, /*shadow=*/true, CaptionShrink);
     }
 }
 

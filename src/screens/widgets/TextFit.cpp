@@ -281,16 +281,6 @@ void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bo
     Gui::Label(rect, fitted.Text, Unwrapped(style, fitted.Size));
 }
 
-void FitCaption(const Rect& rect, std::string_view text, const GuiStyle& style, float minScale) {
-    if (text.empty() || !Gui::IsRepaint()) return;
-    const int floor = FloorSize(style, minScale, SmallestOneLine);
-    int size = style.FontSize;
-    while (size > floor && Gui::MeasureText("Я", Unwrapped(style, size)).Y > rect.Height) --size;
-    // What is left of the shrinking for the width, from the size that stands in the height.
-    const float shrunk = (static_cast<float>(floor) + 0.5f) / static_cast<float>(size);
-    FitLabel(rect, text, Unwrapped(style, size), /*shadow=*/true, Min(1.0f, shrunk));
-}
-
 void BoxedLabel(const Rect& rect, std::string_view text, const GuiStyle& style, float minScale) {
     const int lines = 1 + static_cast<int>(std::ranges::count(text, '\n'));
     const bool standsAsItIs =

@@ -20,9 +20,6 @@ struct Fitted {
 };
 
 void FitLabel(const Rect& rect, std::string_view text, const GuiStyle& style, bool shadow, float minScale);
-// One shadowed line that shrinks, towards `minScale` of its size, until it stands in the box's height as well as its
-// width; at that size it is cut short.
-void FitCaption(const Rect& rect, std::string_view text, const GuiStyle& style, float minScale);
 // A plain label kept inside its box: a text too long for one line, or of more lines than the box holds, wraps on as
 // many lines as the box holds at the size tried, and shrinks towards `minScale` of its size until its lines stand in
 // the box; at that size it is cut short. Its line feeds stay.

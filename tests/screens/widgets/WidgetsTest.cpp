@@ -90,23 +90,6 @@ TEST(Ui, AWrappedCaptionStaysInsideItsButtonsHeight) {
     EXPECT_EQ(report.WordCut.Words, 0) << report.WordCut.What;
 }
 
-// A label under a button's icon has a strip a quarter of the button high: in a short button its font shrinks to the
-// strip, and only a font that has shrunk as far as it may stands taller.
-TEST(TextFit, ACaptionShrinksToItsStripsHeight) {
-    GuiFixture gui(LaunchOptions::ForTests(1280, 1024));
-    const GuiStyle style{.FontSize = 26, .Alignment = GuiAlign::MiddleCenter};
-    const auto tallest = [&](float height, float minScale) {
-        gui.Show([&] { TextFit::FitCaption({0, 0, 300, height}, "Повернуть", style, minScale); });
-        gui.App.Step();
-        Platform::GuiAudit::Start();
-        gui.App.Step();
-        return Platform::GuiAudit::Stop().TooTall.Pixels;
-    };
-    EXPECT_LE(tallest(21.0f, 0.6f), 1.0f);
-    EXPECT_LE(tallest(40.0f, 0.6f), 1.0f);
-    EXPECT_GT(tallest(21.0f, 1.0f), 1.0f);
-}
-
 TEST(Ui, AScreenFadesInAgainOnlyAfterAGap) {
     GuiFixture gui;
     Ui ui;
